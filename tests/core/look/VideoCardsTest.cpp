@@ -19,10 +19,6 @@ VideoCards read(const char* text) {
     return cards.value_or(VideoCards{});
 }
 
-QStringList sortedKeys(const QJsonObject& o) {
-    return o.keys();
-}
-
 } // namespace
 
 TEST(CardFont, ParsesAliasesAndNames) {
