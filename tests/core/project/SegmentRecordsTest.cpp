@@ -11,7 +11,9 @@ using namespace vistrel;
 
 namespace {
 
-QJsonValue parse(const char* text) { return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0); }
+QJsonValue parse(const char* text) {
+    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
+}
 
 } // namespace
 
@@ -36,7 +38,8 @@ TEST(SegmentRecords, CutReasonFallsBackToManual) {
         {R"({"range": {}, "reason": 2})", Cut::Reason::manual},
         {R"({"range": {}})", Cut::Reason::manual},
     };
-    for (const auto& c : cases) EXPECT_EQ(Cut::fromJson(parse(c.json))->reason, c.expected) << c.json;
+    for (const auto& c : cases)
+        EXPECT_EQ(Cut::fromJson(parse(c.json))->reason, c.expected) << c.json;
 }
 
 TEST(SegmentRecords, MissingOrBadIdGivesAFreshOne) {
@@ -55,13 +58,12 @@ TEST(SegmentRecords, SpeedIsClampedOnReadingAndConstruction) {
         const char* json;
         double expected;
     } cases[] = {
-        {R"({"range": {}, "speed": 0})", 0.25},
-        {R"({"range": {}, "speed": 100})", 8},
-        {R"({"range": {}, "speed": "fast"})", 1},
-        {R"({"range": {}})", 1},
+        {R"({"range": {}, "speed": 0})", 0.25},   {R"({"range": {}, "speed": 100})", 8},
+        {R"({"range": {}, "speed": "fast"})", 1}, {R"({"range": {}})", 1},
         {R"({"range": {}, "speed": 1.5})", 1.5},
     };
-    for (const auto& c : cases) EXPECT_EQ(SpeedRange::fromJson(parse(c.json))->speed, c.expected) << c.json;
+    for (const auto& c : cases)
+        EXPECT_EQ(SpeedRange::fromJson(parse(c.json))->speed, c.expected) << c.json;
 
     EXPECT_EQ(SpeedRange(TimeRange(0, 1), 0.1).speed, 0.25);
     EXPECT_EQ(SpeedRange(TimeRange(0, 1), 20).speed, 8);
@@ -113,7 +115,8 @@ TEST(SegmentRecords, WritingAndReadingBackKeepsEveryField) {
     const SpeedRange speed(TimeRange(3, 4), 2);
     EXPECT_EQ(SpeedRange::fromJson(speed.toJson()), speed);
 
-    const LayoutSegment layout(TimeRange(0, 5), LayoutSegment::Layout::cameraOnly, LayoutSegment::Transition::cut);
+    const LayoutSegment layout(TimeRange(0, 5), LayoutSegment::Layout::cameraOnly,
+                               LayoutSegment::Transition::cut);
     EXPECT_EQ(LayoutSegment::fromJson(layout.toJson()), layout);
 
     Chapter chapter(4, QStringLiteral("Setup"));
