@@ -17,7 +17,17 @@ std::optional<CursorSample> CursorSample::fromJson(const QJsonValue& value) {
 }
 
 QJsonObject CursorSample::toJson() const {
-    return {{QStringLiteral("shape"), shape}, {QStringLiteral("t"), t}, {QStringLiteral("x"), x}, {QStringLiteral("y"), y}};
+    // A log holds hundreds of thousands of samples. Copying an object that already has every key
+    // lets Qt allocate each sample once at its final size instead of growing it key by key,
+    // which made writing a long log several times slower.
+    static const QJsonObject kAllKeys{
+        {QStringLiteral("shape"), 0}, {QStringLiteral("t"), 0}, {QStringLiteral("x"), 0}, {QStringLiteral("y"), 0}};
+    QJsonObject object = kAllKeys;
+    object.insert(QLatin1StringView("shape"), shape);
+    object.insert(QLatin1StringView("t"), t);
+    object.insert(QLatin1StringView("x"), x);
+    object.insert(QLatin1StringView("y"), y);
+    return object;
 }
 
 } // namespace vistrel
