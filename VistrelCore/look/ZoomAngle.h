@@ -3,6 +3,7 @@
 #include "VistrelCore/look/AnglePosition.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
+#include <QHashFunctions>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -53,5 +54,9 @@ struct ZoomAngle {
     // "position" always; the other keys only when they differ from the default angle.
     QJsonObject toJson() const;
 };
+
+inline size_t qHash(const ZoomAngle& a, size_t seed = 0) {
+    return qHashMulti(seed, static_cast<int>(a.position), a.depth + 0.0, static_cast<int>(a.motion), a.leanIntoClick);
+}
 
 } // namespace vistrel
