@@ -11,27 +11,46 @@ AnglePosition at(int row, int column) {
     return allCases[static_cast<std::size_t>(r * 3 + c)];
 }
 
-int row(AnglePosition position) { return static_cast<int>(position) / 3; }
+int row(AnglePosition position) {
+    return static_cast<int>(position) / 3;
+}
 
-int column(AnglePosition position) { return static_cast<int>(position) % 3; }
+int column(AnglePosition position) {
+    return static_cast<int>(position) % 3;
+}
 
-double verticalSign(AnglePosition position) { return 1.0 - row(position); }
+double verticalSign(AnglePosition position) {
+    return 1.0 - row(position);
+}
 
-double horizontalSign(AnglePosition position) { return 1.0 - column(position); }
+double horizontalSign(AnglePosition position) {
+    return 1.0 - column(position);
+}
 
-bool isFlat(AnglePosition position) { return position == AnglePosition::flat; }
+bool isFlat(AnglePosition position) {
+    return position == AnglePosition::flat;
+}
 
 QString title(AnglePosition position) {
     switch (position) {
-    case AnglePosition::highLeft: return QStringLiteral("High left");
-    case AnglePosition::high: return QStringLiteral("High");
-    case AnglePosition::highRight: return QStringLiteral("High right");
-    case AnglePosition::left: return QStringLiteral("Left");
-    case AnglePosition::flat: return QStringLiteral("Flat");
-    case AnglePosition::right: return QStringLiteral("Right");
-    case AnglePosition::lowLeft: return QStringLiteral("Low left");
-    case AnglePosition::low: return QStringLiteral("Low");
-    case AnglePosition::lowRight: return QStringLiteral("Low right");
+    case AnglePosition::highLeft:
+        return QStringLiteral("High left");
+    case AnglePosition::high:
+        return QStringLiteral("High");
+    case AnglePosition::highRight:
+        return QStringLiteral("High right");
+    case AnglePosition::left:
+        return QStringLiteral("Left");
+    case AnglePosition::flat:
+        return QStringLiteral("Flat");
+    case AnglePosition::right:
+        return QStringLiteral("Right");
+    case AnglePosition::lowLeft:
+        return QStringLiteral("Low left");
+    case AnglePosition::low:
+        return QStringLiteral("Low");
+    case AnglePosition::lowRight:
+        return QStringLiteral("Low right");
     }
     return {};
 }
@@ -39,15 +58,24 @@ QString title(AnglePosition position) {
 QString summary(AnglePosition position) {
     switch (position) {
     case AnglePosition::highLeft:
-        return QStringLiteral("Seen from above and to the left. The top leans back, the right edge comes forward.");
-    case AnglePosition::high: return QStringLiteral("Seen from above. A hero angle for dashboards.");
-    case AnglePosition::highRight: return QStringLiteral("Seen from above and to the right.");
-    case AnglePosition::left: return QStringLiteral("Seen from the left. Good when the action is on the right.");
-    case AnglePosition::flat: return QStringLiteral("Straight on, no tilt. The classic zoom.");
-    case AnglePosition::right: return QStringLiteral("Seen from the right. Good when the action is on the left.");
-    case AnglePosition::lowLeft: return QStringLiteral("Seen from below and to the left. Dramatic, use sparingly.");
-    case AnglePosition::low: return QStringLiteral("Seen from below. Makes a screen feel big.");
-    case AnglePosition::lowRight: return QStringLiteral("Seen from below and to the right.");
+        return QStringLiteral(
+            "Seen from above and to the left. The top leans back, the right edge comes forward.");
+    case AnglePosition::high:
+        return QStringLiteral("Seen from above. A hero angle for dashboards.");
+    case AnglePosition::highRight:
+        return QStringLiteral("Seen from above and to the right.");
+    case AnglePosition::left:
+        return QStringLiteral("Seen from the left. Good when the action is on the right.");
+    case AnglePosition::flat:
+        return QStringLiteral("Straight on, no tilt. The classic zoom.");
+    case AnglePosition::right:
+        return QStringLiteral("Seen from the right. Good when the action is on the left.");
+    case AnglePosition::lowLeft:
+        return QStringLiteral("Seen from below and to the left. Dramatic, use sparingly.");
+    case AnglePosition::low:
+        return QStringLiteral("Seen from below. Makes a screen feel big.");
+    case AnglePosition::lowRight:
+        return QStringLiteral("Seen from below and to the right.");
     }
     return {};
 }
@@ -63,6 +91,8 @@ std::vector<AnglePosition> neighbours(AnglePosition position) {
     return result;
 }
 
-AnglePosition mirrored(AnglePosition position) { return at(row(position), 2 - column(position)); }
+AnglePosition mirrored(AnglePosition position) {
+    return at(row(position), 2 - column(position));
+}
 
 } // namespace vistrel::AnglePositions

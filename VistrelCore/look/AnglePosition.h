@@ -29,9 +29,9 @@ inline constexpr std::array kEnumTexts<AnglePosition> = {
 namespace AnglePositions {
 
 inline constexpr std::array allCases = {
-    AnglePosition::highLeft, AnglePosition::high,    AnglePosition::highRight,
-    AnglePosition::left,     AnglePosition::flat,    AnglePosition::right,
-    AnglePosition::lowLeft,  AnglePosition::low,     AnglePosition::lowRight,
+    AnglePosition::highLeft, AnglePosition::high, AnglePosition::highRight,
+    AnglePosition::left,     AnglePosition::flat, AnglePosition::right,
+    AnglePosition::lowLeft,  AnglePosition::low,  AnglePosition::lowRight,
 };
 
 // Row and column clamp to 0...2 first, so any pair of integers names a case.

@@ -39,7 +39,8 @@ struct AngleSettings {
 };
 
 inline size_t qHash(const AngleSettings& s, size_t seed = 0) {
-    return qHashMulti(seed, s.angle.has_value(), s.angle ? qHash(*s.angle) : 0, static_cast<int>(s.scope), s.vary);
+    return qHashMulti(seed, s.angle.has_value(), s.angle ? qHash(*s.angle) : 0, static_cast<int>(s.scope),
+                      s.vary);
 }
 
 } // namespace vistrel

@@ -29,7 +29,8 @@ std::optional<Background> fail(QString* error, const QString& reason) {
     return std::nullopt;
 }
 
-std::optional<Background> readPayload(const QString& caseName, const QJsonValue& payloadValue, QString* error) {
+std::optional<Background> readPayload(const QString& caseName, const QJsonValue& payloadValue,
+                                      QString* error) {
     if (!payloadValue.isObject())
         return fail(error, QStringLiteral("The payload of \"%1\" is not an object.").arg(caseName));
     const QJsonObject payload = payloadValue.toObject();
@@ -51,7 +52,8 @@ std::optional<Background> readPayload(const QString& caseName, const QJsonValue&
         if (!to) return missing("_1");
         const auto angle = readAngle(payload.value(u"angle"));
         if (!angle) return missing("angle");
-        return Background::gradient(*from, *to, std::isfinite(*angle) ? *angle : Background::kDefaultGradientAngle);
+        return Background::gradient(*from, *to,
+                                    std::isfinite(*angle) ? *angle : Background::kDefaultGradientAngle);
     }
     const QJsonValue text = payload.value(u"_0");
     if (!text.isString()) return missing("_0");

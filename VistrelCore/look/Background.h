@@ -48,7 +48,8 @@ struct Background {
     // Also the angle a gradient read with a non-finite angle gets.
     static constexpr double kDefaultGradientAngle = 135;
 
-    std::variant<Solid, Gradient, Image, None, Wallpaper> value = Gradient{RGBAColor::violet(), RGBAColor::coral()};
+    std::variant<Solid, Gradient, Image, None, Wallpaper> value =
+        Gradient{RGBAColor::violet(), RGBAColor::coral()};
 
     static Background solid(const RGBAColor& color) { return {Solid{color}}; }
     static Background gradient(const RGBAColor& from, const RGBAColor& to, double angle) {

@@ -4,9 +4,12 @@ namespace vistrel {
 
 QString DeviceFrames::displayName(DeviceFrame frame) {
     switch (frame) {
-    case DeviceFrame::none: return QStringLiteral("None");
-    case DeviceFrame::macBook: return QStringLiteral("MacBook");
-    case DeviceFrame::browser: return QStringLiteral("Browser");
+    case DeviceFrame::none:
+        return QStringLiteral("None");
+    case DeviceFrame::macBook:
+        return QStringLiteral("MacBook");
+    case DeviceFrame::browser:
+        return QStringLiteral("Browser");
     }
     return {};
 }

@@ -20,8 +20,12 @@ Tilt::Tilt(const ZoomAngle& angle, double strength) {
     yaw = AnglePositions::horizontalSign(angle.position) * magnitude;
 }
 
-bool Tilt::isFlat() const { return std::fabs(pitch) < kFlatThreshold && std::fabs(yaw) < kFlatThreshold; }
+bool Tilt::isFlat() const {
+    return std::fabs(pitch) < kFlatThreshold && std::fabs(yaw) < kFlatThreshold;
+}
 
-Tilt Tilt::clamped(double limit) const { return {clampedField(pitch, limit), clampedField(yaw, limit)}; }
+Tilt Tilt::clamped(double limit) const {
+    return {clampedField(pitch, limit), clampedField(yaw, limit)};
+}
 
 } // namespace vistrel

@@ -6,18 +6,19 @@ namespace vistrel {
 
 QString AngleMotions::title(AngleMotion motion) {
     switch (motion) {
-    case AngleMotion::settle: return QStringLiteral("Settle");
-    case AngleMotion::hold: return QStringLiteral("Hold");
-    case AngleMotion::float_: return QStringLiteral("Float");
+    case AngleMotion::settle:
+        return QStringLiteral("Settle");
+    case AngleMotion::hold:
+        return QStringLiteral("Hold");
+    case AngleMotion::float_:
+        return QStringLiteral("Float");
     }
     return {};
 }
 
 ZoomAngle::ZoomAngle(AnglePosition position, double depth, AngleMotion motion, bool leanIntoClick)
-    : position(position),
-      depth(std::isfinite(depth) ? clampFinite(depth, 0, 1) : kDefaultDepth),
-      motion(motion),
-      leanIntoClick(leanIntoClick) {}
+    : position(position), depth(std::isfinite(depth) ? clampFinite(depth, 0, 1) : kDefaultDepth),
+      motion(motion), leanIntoClick(leanIntoClick) {}
 
 std::optional<ZoomAngle> ZoomAngle::fromJson(const QJsonValue& value) {
     if (!value.isObject()) return std::nullopt;

@@ -56,7 +56,8 @@ struct ZoomAngle {
 };
 
 inline size_t qHash(const ZoomAngle& a, size_t seed = 0) {
-    return qHashMulti(seed, static_cast<int>(a.position), a.depth + 0.0, static_cast<int>(a.motion), a.leanIntoClick);
+    return qHashMulti(seed, static_cast<int>(a.position), a.depth + 0.0, static_cast<int>(a.motion),
+                      a.leanIntoClick);
 }
 
 } // namespace vistrel

@@ -13,6 +13,7 @@
 #include <QUuid>
 
 #include <optional>
+#include <utility>
 
 namespace vistrel {
 

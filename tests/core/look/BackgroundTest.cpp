@@ -8,7 +8,9 @@ using namespace vistrel;
 using vistrel::testing::json;
 
 namespace {
-RGBAColor hex(const char* text) { return RGBAColor::parse(QString::fromLatin1(text)); }
+RGBAColor hex(const char* text) {
+    return RGBAColor::parse(QString::fromLatin1(text));
+}
 } // namespace
 
 TEST(Background, EveryCaseRoundTripsInItsStoredForm) {
@@ -34,7 +36,8 @@ TEST(Background, ReadingNeedsExactlyOneCaseAndItsPayload) {
         const char* json;
         const char* error;
     } failures[] = {
-        {R"({"solid": {"_0": "#000000"}, "image": {"_0": "/a.png"}})", "Invalid number of keys found, expected one."},
+        {R"({"solid": {"_0": "#000000"}, "image": {"_0": "/a.png"}})",
+         "Invalid number of keys found, expected one."},
         {R"({"colour": {"_0": "#000000"}})", "Invalid number of keys found, expected one."},
         {"{}", "Invalid number of keys found, expected one."},
         {R"({"gradient": {"_0": "#000000", "angle": 10}})", nullptr},
@@ -58,12 +61,14 @@ TEST(Background, ReadingNeedsExactlyOneCaseAndItsPayload) {
 
 TEST(Background, NonFiniteGradientAngleBecomesTheDefault) {
     for (const char* angle : {R"("+inf")", R"("-inf")", R"("nan")"}) {
-        const QByteArray text = QByteArray(R"({"gradient": {"_0": "#112233", "_1": "#445566", "angle": )") + angle + "}}";
+        const QByteArray text =
+            QByteArray(R"({"gradient": {"_0": "#112233", "_1": "#445566", "angle": )") + angle + "}}";
         EXPECT_EQ(Background::fromJson(json(text.constData())),
                   Background::gradient(hex("#112233"), hex("#445566"), 135))
             << angle;
     }
-    EXPECT_FALSE(Background::fromJson(json(R"({"gradient": {"_0": "#112233", "_1": "#445566", "angle": "wide"}})")));
+    EXPECT_FALSE(
+        Background::fromJson(json(R"({"gradient": {"_0": "#112233", "_1": "#445566", "angle": "wide"}})")));
 }
 
 TEST(Background, PresetsAndWallpaperID) {

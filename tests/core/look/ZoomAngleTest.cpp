@@ -1,6 +1,6 @@
+#include "VistrelCore/look/ZoomAngle.h"
 #include "VistrelCore/look/AngleSettings.h"
 #include "VistrelCore/look/Tilt.h"
-#include "VistrelCore/look/ZoomAngle.h"
 
 #include "core/look/JsonFixtures.h"
 
@@ -32,7 +32,8 @@ TEST(AnglePosition, GridGeometry) {
 
     EXPECT_EQ(AnglePositions::neighbours(P::lowRight), (std::vector{P::right, P::low}));
     EXPECT_EQ(AnglePositions::neighbours(P::left), (std::vector{P::highLeft, P::high, P::lowLeft, P::low}));
-    EXPECT_EQ(AnglePositions::neighbours(P::high), (std::vector{P::highLeft, P::highRight, P::left, P::right}));
+    EXPECT_EQ(AnglePositions::neighbours(P::high),
+              (std::vector{P::highLeft, P::highRight, P::left, P::right}));
     EXPECT_EQ(AnglePositions::neighbours(P::flat).size(), 8u);
 
     EXPECT_EQ(AnglePositions::mirrored(P::highLeft), P::highRight);
@@ -46,11 +47,14 @@ TEST(AnglePosition, ReadsOnlyExactStoredTexts) {
         const char* json;
         P expected;
     } cases[] = {
-        {R"("high")", P::high}, {R"("lowRight")", P::lowRight}, {R"("flat")", P::flat},
-        {R"("High")", P::flat}, {R"(" high")", P::flat},        {R"("upper")", P::flat},
-        {"3", P::flat},         {"true", P::flat},              {"{}", P::flat},
+        {R"("high")", P::high},  {R"("lowRight")", P::lowRight},
+        {R"("flat")", P::flat},  {R"("High")", P::flat},
+        {R"(" high")", P::flat}, {R"("upper")", P::flat},
+        {"3", P::flat},          {"true", P::flat},
+        {"{}", P::flat},
     };
-    for (const auto& c : cases) EXPECT_EQ(decodeTolerantEnum(json(c.json), P::flat), c.expected) << c.json;
+    for (const auto& c : cases)
+        EXPECT_EQ(decodeTolerantEnum(json(c.json), P::flat), c.expected) << c.json;
     EXPECT_EQ(decodeTolerantEnum(json("null"), AngleMotion::settle), AngleMotion::settle);
 }
 
@@ -59,7 +63,8 @@ TEST(ZoomAngle, DepthIsClampedOrDefaulted) {
         double given;
         double stored;
     } cases[] = {{1.7, 1}, {-0.2, 0}, {kNaN, 0.55}, {kInf, 0.55}, {-kInf, 0.55}, {0.3, 0.3}};
-    for (const auto& c : cases) EXPECT_EQ(ZoomAngle(P::high, c.given).depth, c.stored) << c.given;
+    for (const auto& c : cases)
+        EXPECT_EQ(ZoomAngle(P::high, c.given).depth, c.stored) << c.given;
 }
 
 TEST(ZoomAngle, JsonReadingAndWriting) {
@@ -127,14 +132,15 @@ TEST(AngleSettings, JsonReadingAndWriting) {
     EXPECT_FALSE(varied.isDefault());
     EXPECT_EQ(varied.toJson(), json(R"({"vary": true})").toObject());
 
-    const auto full =
-        AngleSettings::fromJson(json(R"({"angle": {"position": "high", "depth": 0.2}, "scope": "wholeVideo"})"));
+    const auto full = AngleSettings::fromJson(
+        json(R"({"angle": {"position": "high", "depth": 0.2}, "scope": "wholeVideo"})"));
     ASSERT_TRUE(full);
     EXPECT_EQ(full->angle, ZoomAngle(P::high, 0.2));
     EXPECT_EQ(full->scope, AngleScope::wholeVideo);
     EXPECT_EQ(AngleSettings::fromJson(full->toJson()), full);
 
-    const auto damaged = AngleSettings::fromJson(json(R"({"angle": "high", "scope": "everything", "vary": 1})"));
+    const auto damaged =
+        AngleSettings::fromJson(json(R"({"angle": "high", "scope": "everything", "vary": 1})"));
     EXPECT_EQ(damaged, AngleSettings());
     EXPECT_FALSE(AngleSettings::fromJson(json("null")));
 }
