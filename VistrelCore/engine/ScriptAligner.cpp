@@ -26,6 +26,21 @@ struct BestCandidate {
     }
 };
 
+// Fuzzy equality of two unequal words given as sequences of characters.
+template <typename Characters>
+bool areSimilarWords(const Characters& first, const Characters& second) {
+    const bool firstIsShorter = std::size(first) <= std::size(second);
+    const auto& shorter = firstIsShorter ? first : second;
+    const auto& longer = firstIsShorter ? second : first;
+    const auto shorterCount = static_cast<qsizetype>(std::size(shorter));
+    const auto longerCount = static_cast<qsizetype>(std::size(longer));
+    if (shorterCount <= 2) return false;
+    if (shorterCount >= 4 && std::equal(std::begin(shorter), std::end(shorter), std::begin(longer))) return true;
+    if (longerCount - shorterCount > 2) return false;
+    const qsizetype allowed = shorterCount >= 7 ? 2 : 1;
+    return editDistance(first, second) <= allowed;
+}
+
 double aheadPenalty(qsizetype distance) { return 0.15 * static_cast<double>(distance - 1); }
 double behindPenalty(qsizetype distance) { return 0.6 * static_cast<double>(distance) + 0.3; }
 
@@ -84,15 +99,9 @@ qsizetype ScriptAligner::remaining() const {
 
 bool ScriptAligner::wordsMatch(QStringView a, QStringView b) {
     if (a == b) return true;
-    const auto first = graphemeClusters(a);
-    const auto second = graphemeClusters(b);
-    const auto& shorter = first.size() <= second.size() ? first : second;
-    const auto& longer = first.size() <= second.size() ? second : first;
-    if (shorter.size() <= 2) return false;
-    if (shorter.size() >= 4 && std::equal(shorter.begin(), shorter.end(), longer.begin())) return true;
-    if (longer.size() - shorter.size() > 2) return false;
-    const qsizetype allowed = shorter.size() >= 7 ? 2 : 1;
-    return levenshtein(first, second) <= allowed;
+    // Plain words are compared unit by unit, sparing the split into characters.
+    if (isOneUnitPerCharacter(a) && isOneUnitPerCharacter(b)) return areSimilarWords(a, b);
+    return areSimilarWords(graphemeClusters(a), graphemeClusters(b));
 }
 
 qsizetype ScriptAligner::matchCount(std::span<const QString> tail, qsizetype endingAt) const {

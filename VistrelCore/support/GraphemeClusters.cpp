@@ -6,15 +6,10 @@
 
 namespace vistrel {
 
-namespace {
-
-// Below U+0300 nothing extends or joins a character except CR before LF, so each code unit is
-// a character of its own: the common case of plain Latin words, without a boundary finder.
+// Below U+0300 nothing extends or joins a character except CR before LF.
 bool isOneUnitPerCharacter(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x300 && c != u'\r'; });
 }
-
-} // namespace
 
 std::vector<QStringView> graphemeClusters(QStringView text) {
     std::vector<QStringView> clusters;
