@@ -1,0 +1,179 @@
+#include "VistrelCore/engine/ScriptAligner.h"
+
+#include "VistrelCore/support/GraphemeClusters.h"
+#include "VistrelCore/support/Levenshtein.h"
+
+#include <algorithm>
+
+namespace vistrel {
+
+namespace {
+
+bool isFiller(const QString& word) {
+    return std::find(ScriptAligner::fillerWords.begin(), ScriptAligner::fillerWords.end(), word) !=
+           ScriptAligner::fillerWords.end();
+}
+
+// The highest score seen; on equal scores the earlier candidate stays.
+struct BestCandidate {
+    std::optional<qsizetype> index;
+    double score = 0;
+
+    void offer(qsizetype candidate, double candidateScore) {
+        if (index && candidateScore <= score) return;
+        index = candidate;
+        score = candidateScore;
+    }
+};
+
+// Fuzzy equality of two unequal words given as sequences of characters.
+template <typename Characters>
+bool areSimilarWords(const Characters& first, const Characters& second) {
+    const bool firstIsShorter = std::size(first) <= std::size(second);
+    const auto& shorter = firstIsShorter ? first : second;
+    const auto& longer = firstIsShorter ? second : first;
+    const auto shorterCount = static_cast<qsizetype>(std::size(shorter));
+    const auto longerCount = static_cast<qsizetype>(std::size(longer));
+    if (shorterCount <= 2) return false;
+    if (shorterCount >= 4 && std::equal(std::begin(shorter), std::end(shorter), std::begin(longer))) return true;
+    if (longerCount - shorterCount > 2) return false;
+    const qsizetype allowed = shorterCount >= 7 ? 2 : 1;
+    return editDistance(first, second) <= allowed;
+}
+
+double aheadPenalty(qsizetype distance) { return 0.15 * static_cast<double>(distance - 1); }
+double behindPenalty(qsizetype distance) { return 0.6 * static_cast<double>(distance) + 0.3; }
+
+} // namespace
+
+ScriptAligner::ScriptAligner(std::vector<QString> words) : m_words(std::move(words)) {}
+
+ScriptAligner::ScriptAligner(const PromptScript& script) : ScriptAligner(script.words) {}
+
+bool ScriptAligner::hear(const QString& text) { return hear(PromptScript::normalizedWords(text)); }
+
+bool ScriptAligner::hear(const std::vector<QString>& heardWords) {
+    std::vector<QString> filtered;
+    filtered.reserve(heardWords.size());
+    std::copy_if(heardWords.begin(), heardWords.end(), std::back_inserter(filtered),
+                 [](const QString& word) { return !isFiller(word); });
+    if (filtered == m_heard) return false;
+
+    m_heard = std::move(filtered);
+    const auto heardCount = static_cast<qsizetype>(m_heard.size());
+    m_heardAtLastMatch = std::min(m_heardAtLastMatch, heardCount); // a new, shorter utterance
+    if (m_heard.empty() || m_words.empty()) return false;
+    const qsizetype fresh = heardCount - m_heardAtLastMatch;
+    if (fresh <= 0) return false;
+
+    const auto tailSize = static_cast<size_t>(std::min(m_tailLength, heardCount));
+    const std::span<const QString> tail(m_heard.data() + m_heard.size() - tailSize, tailSize);
+    const auto match = bestMatch(tail);
+    const bool wasOffScript = m_isOffScript;
+    if (!match) {
+        if (fresh < m_offScriptAfter) return false;
+        m_isOffScript = true;
+        return !wasOffScript;
+    }
+    const qsizetype oldPosition = m_position;
+    m_position = *match;
+    m_isOffScript = false;
+    m_heardAtLastMatch = heardCount;
+    return m_position != oldPosition || wasOffScript;
+}
+
+void ScriptAligner::jump(qsizetype to) {
+    m_position = std::clamp<qsizetype>(to, -1, static_cast<qsizetype>(m_words.size()) - 1);
+    m_isOffScript = false;
+    m_heardAtLastMatch = static_cast<qsizetype>(m_heard.size());
+}
+
+void ScriptAligner::resetHeard() {
+    m_heard.clear();
+    m_heardAtLastMatch = 0;
+}
+
+qsizetype ScriptAligner::remaining() const {
+    return std::max<qsizetype>(static_cast<qsizetype>(m_words.size()) - m_position - 1, 0);
+}
+
+bool ScriptAligner::wordsMatch(QStringView a, QStringView b) {
+    if (a == b) return true;
+    // Plain words are compared unit by unit, sparing the split into characters.
+    if (isOneUnitPerCharacter(a) && isOneUnitPerCharacter(b)) return areSimilarWords(a, b);
+    return areSimilarWords(graphemeClusters(a), graphemeClusters(b));
+}
+
+qsizetype ScriptAligner::matchCount(std::span<const QString> tail, qsizetype endingAt) const {
+    const auto wordCount = static_cast<qsizetype>(m_words.size());
+    if (tail.empty() || endingAt < 0 || endingAt >= wordCount) return 0;
+    if (!wordsMatch(tail.back(), m_words[static_cast<size_t>(endingAt)])) return 0;
+
+    const auto rest = tail.first(tail.size() - 1);
+    const auto reach = 2 * static_cast<qsizetype>(tail.size()) + 2;
+    const auto contextStart = static_cast<size_t>(std::max<qsizetype>(endingAt - reach, 0));
+    const std::span<const QString> context(m_words.data() + contextStart, static_cast<size_t>(endingAt) - contextStart);
+    if (rest.empty() || context.empty()) return 1;
+
+    // Longest common subsequence under fuzzy equality, one row of the table at a time.
+    std::vector<qsizetype> above(context.size() + 1, 0);
+    std::vector<qsizetype> row(context.size() + 1, 0);
+    for (const QString& heardWord : rest) {
+        for (size_t j = 1; j <= context.size(); ++j)
+            row[j] = wordsMatch(heardWord, context[j - 1]) ? above[j - 1] + 1 : std::max(above[j], row[j - 1]);
+        std::swap(above, row);
+    }
+    return 1 + above.back();
+}
+
+std::optional<qsizetype> ScriptAligner::bestMatch(std::span<const QString> tail) const {
+    if (auto local = bestInWindow(tail)) return local;
+    return bestInWholeScript(tail);
+}
+
+std::optional<qsizetype> ScriptAligner::bestInWindow(std::span<const QString> tail) const {
+    const auto tailCount = static_cast<qsizetype>(tail.size());
+    const qsizetype lo = std::max<qsizetype>(m_position - m_window, 0);
+    const qsizetype hi = std::min<qsizetype>(m_position + m_window, static_cast<qsizetype>(m_words.size()) - 1);
+    BestCandidate best;
+    for (qsizetype i = lo; i <= hi; ++i) {
+        qsizetype required = 0;
+        double penalty = 0;
+        if (i > m_position) {
+            const qsizetype distance = i - m_position;
+            if (distance <= 2 && !m_isOffScript) required = 1;
+            else required = std::min<qsizetype>(tailCount, distance > m_lineLength ? 3 : 2);
+            penalty = aheadPenalty(distance);
+        } else {
+            // Going back needs more evidence, and a long way back a whole tail.
+            const qsizetype distance = m_position - i;
+            if (distance <= m_lineLength) required = 3;
+            else if (tailCount < 3) continue;
+            else required = tailCount;
+            penalty = behindPenalty(distance);
+        }
+        const qsizetype count = matchCount(tail, i);
+        if (count == 0 || count < required) continue;
+        best.offer(i, 10.0 * static_cast<double>(count) - penalty);
+    }
+    return best.index;
+}
+
+std::optional<qsizetype> ScriptAligner::bestInWholeScript(std::span<const QString> tail) const {
+    const auto tailCount = static_cast<qsizetype>(tail.size());
+    const auto wordCount = static_cast<qsizetype>(m_words.size());
+    if (tailCount < m_tailLength || wordCount == 0) return std::nullopt;
+    const qsizetype windowStart = m_position - m_window;
+    const qsizetype windowEnd = std::min<qsizetype>(m_position + m_window, wordCount - 1);
+    BestCandidate best;
+    for (qsizetype j = 0; j < wordCount; ++j) {
+        if (j >= windowStart && j <= windowEnd) continue;
+        const qsizetype count = matchCount(tail, j);
+        if (count < tailCount) continue;
+        const double penalty = j > m_position ? aheadPenalty(j - m_position) : behindPenalty(m_position - j);
+        best.offer(j, 10.0 * static_cast<double>(count) - penalty);
+    }
+    return best.index;
+}
+
+} // namespace vistrel

@@ -1,0 +1,76 @@
+#pragma once
+
+// Follows recognised speech through a script's words. It is fed the words heard so far in the
+// current utterance and moves its reading position with fuzzy word matching, preferring small
+// moves ahead over moves back and long jumps; when enough fresh words find no match the speaker
+// is off script. A plain value without locking: its owner serialises the calls.
+
+#include "VistrelCore/engine/PromptScript.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace vistrel {
+
+class ScriptAligner {
+public:
+    static constexpr std::array<QStringView, 10> fillerWords{u"um", u"umm", u"uh", u"uhh", u"uhm",
+                                                             u"er", u"erm", u"ah", u"hmm", u"mm"};
+
+    explicit ScriptAligner(std::vector<QString> words);
+    explicit ScriptAligner(const PromptScript& script);
+
+    const std::vector<QString>& words() const { return m_words; }
+    // Index of the last word read; -1 before the first.
+    qsizetype position() const { return m_position; }
+    bool isOffScript() const { return m_isOffScript; }
+    const std::vector<QString>& heard() const { return m_heard; }
+    qsizetype heardAtLastMatch() const { return m_heardAtLastMatch; }
+
+    qsizetype tailLength() const { return m_tailLength; }
+    qsizetype window() const { return m_window; }
+    qsizetype lineLength() const { return m_lineLength; }
+    void setLineLength(qsizetype words) { m_lineLength = words; }
+    qsizetype offScriptAfter() const { return m_offScriptAfter; }
+    void setOffScriptAfter(qsizetype words) { m_offScriptAfter = words; }
+
+    // Feeds a partial recognition result. Returns whether the position or the off-script state changed.
+    bool hear(const QString& text);
+    // Feeds all normalised words of the current utterance so far. Same result.
+    bool hear(const std::vector<QString>& heardWords);
+
+    // Moves the position (clamped to -1 ... last word) on the user's request; what was heard
+    // so far no longer counts as fresh.
+    void jump(qsizetype to);
+    // Ends the utterance.
+    void resetHeard();
+    qsizetype remaining() const;
+
+    static bool wordsMatch(QStringView a, QStringView b);
+
+    // How well `tail` fits the script ending at word `endingAt`: 0 when its last word does not
+    // match there, else 1 + the longest common subsequence of the rest with the words before.
+    qsizetype matchCount(std::span<const QString> tail, qsizetype endingAt) const;
+    // The best-scoring word for `tail` to end at, near the position first, then the whole script.
+    std::optional<qsizetype> bestMatch(std::span<const QString> tail) const;
+
+private:
+    std::optional<qsizetype> bestInWindow(std::span<const QString> tail) const;
+    std::optional<qsizetype> bestInWholeScript(std::span<const QString> tail) const;
+
+    std::vector<QString> m_words;
+    qsizetype m_position = -1;
+    bool m_isOffScript = false;
+    qsizetype m_tailLength = 4;
+    qsizetype m_window = 30;
+    qsizetype m_lineLength = 8;
+    qsizetype m_offScriptAfter = 4;
+    std::vector<QString> m_heard;
+    qsizetype m_heardAtLastMatch = 0;
+};
+
+} // namespace vistrel

@@ -1,0 +1,33 @@
+#pragma once
+
+// A settings suite kept in one INI file. The file may hold secrets, so it is readable by its
+// owner only: it is created with mode 0600 before its first write and set back to 0600 after
+// every write.
+
+#include "VistrelCore/platform/SettingsSuite.h"
+
+#include <QSettings>
+
+#include <mutex>
+
+namespace vistrel {
+
+class IniSettingsSuite final : public SettingsSuite {
+public:
+    explicit IniSettingsSuite(const QString& filePath);
+
+    bool isOpen() const override;
+    std::optional<QString> text(const QString& key) const override;
+    bool setText(const QString& key, const QString& value) override;
+
+private:
+    bool ensurePrivateFile() const;
+
+    QString m_filePath;
+    bool m_open = false;
+    // One QSettings object is not safe to share between threads.
+    mutable std::mutex m_mutex;
+    mutable QSettings m_settings;
+};
+
+} // namespace vistrel

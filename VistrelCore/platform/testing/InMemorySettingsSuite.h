@@ -1,0 +1,38 @@
+#pragma once
+
+// A settings suite held in memory, for tests; `open` false stands for storage that failed to open.
+
+#include "VistrelCore/platform/SettingsSuite.h"
+
+#include <QHash>
+
+#include <mutex>
+
+namespace vistrel {
+
+class InMemorySettingsSuite final : public SettingsSuite {
+public:
+    explicit InMemorySettingsSuite(bool open = true) : m_open(open) {}
+
+    bool isOpen() const override { return m_open; }
+
+    std::optional<QString> text(const QString& key) const override {
+        const std::lock_guard lock(m_mutex);
+        if (!m_open || !m_values.contains(key)) return std::nullopt;
+        return m_values.value(key);
+    }
+
+    bool setText(const QString& key, const QString& value) override {
+        const std::lock_guard lock(m_mutex);
+        if (!m_open) return false;
+        m_values.insert(key, value);
+        return true;
+    }
+
+private:
+    bool m_open;
+    mutable std::mutex m_mutex;
+    QHash<QString, QString> m_values;
+};
+
+} // namespace vistrel
