@@ -1,6 +1,6 @@
 #include "VistrelCore/engine/PromptScript.h"
 
-#include "VistrelCore/support/GraphemeClusters.h"
+#include "VistrelCore/support/TextUnits.h"
 #include "VistrelCore/support/TextUnits.h"
 #include "VistrelCore/support/UnicodeScalars.h"
 

@@ -1,6 +1,6 @@
 #include "VistrelCore/engine/ScriptAligner.h"
 
-#include "VistrelCore/support/GraphemeClusters.h"
+#include "VistrelCore/support/TextUnits.h"
 #include "VistrelCore/support/Levenshtein.h"
 
 #include <algorithm>
