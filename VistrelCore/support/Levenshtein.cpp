@@ -1,6 +1,6 @@
 #include "VistrelCore/support/Levenshtein.h"
 
-#include "VistrelCore/support/GraphemeClusters.h"
+#include "VistrelCore/support/TextUnits.h"
 
 namespace vistrel {
 
