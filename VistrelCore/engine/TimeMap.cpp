@@ -1,5 +1,7 @@
 #include "VistrelCore/engine/TimeMap.h"
 
+#include "VistrelCore/project/Timeline.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -78,6 +80,15 @@ std::vector<TimeMap::Piece> buildPieces(const std::vector<TimeRange>& kept, cons
     return pieces;
 }
 
+TimeMap::Edits editsOf(const Timeline& timeline) {
+    TimeMap::Edits edits{timeline.trimStart, timeline.trimEnd, {}, {}};
+    edits.cuts.reserve(timeline.cuts.size());
+    for (const Cut& cut : timeline.cuts) edits.cuts.push_back(cut.range);
+    edits.speeds.reserve(timeline.speeds.size());
+    for (const SpeedRange& speed : timeline.speeds) edits.speeds.push_back({speed.range, speed.speed});
+    return edits;
+}
+
 struct HoldKey {
     double time;
     double order;
@@ -92,6 +103,9 @@ TimeMap::TimeMap(const Edits& edits, const std::vector<HoldRequest>& holds, doub
     insertHolds(holds);
     updateOrderFlags();
 }
+
+TimeMap::TimeMap(const Timeline& timeline, const std::vector<HoldRequest>& holds, double duration)
+    : TimeMap(editsOf(timeline), holds, duration) {}
 
 void TimeMap::updateOrderFlags() {
     sourceOrdered_ = true;

@@ -16,6 +16,8 @@
 
 namespace vistrel {
 
+struct Timeline;
+
 class TimeMap {
 public:
     struct Piece {
@@ -75,6 +77,7 @@ public:
 
     TimeMap() = default;
     TimeMap(const Edits& edits, const std::vector<HoldRequest>& holds, double duration);
+    TimeMap(const Timeline& timeline, const std::vector<HoldRequest>& holds, double duration);
 
     const std::vector<Piece>& pieces() const { return pieces_; }
     const std::vector<Hold>& holds() const { return holds_; }
