@@ -38,7 +38,7 @@ void expectMappings(const TimeMap& map, std::initializer_list<Mapping> mappings)
 } // namespace
 
 TEST(TimeMap, PlainRecordingIsTheIdentity) {
-    const TimeMap map({}, {}, 10);
+    const TimeMap map(TimeMap::Edits{}, {}, 10);
     ASSERT_EQ(map.pieces().size(), 1u);
     EXPECT_EQ(map.pieces()[0], (TimeMap::Piece{TimeRange(0, 10), 1, 0}));
     EXPECT_EQ(map.outputDuration(), 10);
@@ -47,7 +47,7 @@ TEST(TimeMap, PlainRecordingIsTheIdentity) {
 
 TEST(TimeMap, BadDurationGivesAnEmptyMap) {
     for (const double duration : {kNaN, -3.0, std::numeric_limits<double>::infinity()}) {
-        const TimeMap map({}, {{Kind::title(), 0, 3}}, duration);
+        const TimeMap map(TimeMap::Edits{}, {{Kind::title(), 0, 3}}, duration);
         EXPECT_TRUE(map.pieces().empty());
         EXPECT_TRUE(map.holds().empty());
         EXPECT_EQ(map.outputTime(5), 0);
@@ -58,7 +58,7 @@ TEST(TimeMap, BadDurationGivesAnEmptyMap) {
 }
 
 TEST(TimeMap, TrimCutAndSpeedMappings) {
-    const TimeMap trimmed({2, 8, {}, {}}, {}, 10);
+    const TimeMap trimmed(TimeMap::Edits{2, 8, {}, {}}, {}, 10);
     ASSERT_EQ(trimmed.pieces().size(), 1u);
     expectMappings(trimmed, {{Mapping::toOutput, 1, 0},
                              {Mapping::keptToOutput, 1, std::nullopt},
@@ -75,7 +75,7 @@ TEST(TimeMap, TrimCutAndSpeedMappings) {
                              {Mapping::toOutput, 12, 9}});
     EXPECT_EQ(withCut.outputDuration(), 9);
 
-    const TimeMap fast({0, std::nullopt, {}, {{TimeRange(2, 4), 2}, {TimeRange(5, 6), 0}, {TimeRange(6, 7), -1}}}, {},
+    const TimeMap fast(TimeMap::Edits{0, std::nullopt, {}, {{TimeRange(2, 4), 2}, {TimeRange(5, 6), 0}, {TimeRange(6, 7), -1}}}, {},
                        10);
     ASSERT_EQ(fast.pieces().size(), 3u);
     EXPECT_EQ(fast.pieces()[1], (TimeMap::Piece{TimeRange(2, 4), 2, 2}));
@@ -84,12 +84,12 @@ TEST(TimeMap, TrimCutAndSpeedMappings) {
 }
 
 TEST(TimeMap, SliversAndOverlappingSpeeds) {
-    const TimeMap slivers({0, std::nullopt, {TimeRange(2, 3), TimeRange(3.0004, 5)}, {}}, {}, 10);
+    const TimeMap slivers(TimeMap::Edits{0, std::nullopt, {TimeRange(2, 3), TimeRange(3.0004, 5)}, {}}, {}, 10);
     ASSERT_EQ(slivers.pieces().size(), 2u);
     EXPECT_EQ(slivers.pieces()[1].source, TimeRange(5, 10));
 
     // The speed range with the latest start wins at each midpoint.
-    const TimeMap overlapping({0, std::nullopt, {}, {{TimeRange(1, 5), 2}, {TimeRange(3, 4), 4}}}, {}, 6);
+    const TimeMap overlapping(TimeMap::Edits{0, std::nullopt, {}, {{TimeRange(1, 5), 2}, {TimeRange(3, 4), 4}}}, {}, 6);
     ASSERT_EQ(overlapping.pieces().size(), 5u);
     EXPECT_EQ(overlapping.pieces()[2].speed, 4);
     EXPECT_EQ(overlapping.pieces()[3].speed, 2);
@@ -105,14 +105,14 @@ TEST(TimeMap, TitleAndEndHolds) {
     EXPECT_EQ(map.outputDuration(), 14);
     expectMappings(map, {{Mapping::toSource, 1, 0}, {Mapping::toSource, 13, 10}, {Mapping::toOutput, 0, 3}});
 
-    const TimeMap twoTitles({}, {{Kind::title(), 0, 1}, {Kind::title(), 0, 2}}, 10);
+    const TimeMap twoTitles(TimeMap::Edits{}, {{Kind::title(), 0, 1}, {Kind::title(), 0, 2}}, 10);
     EXPECT_EQ(twoTitles.holds()[1].outputStart, 1);
     EXPECT_EQ(twoTitles.holds()[1].duration, 2);
 }
 
 TEST(TimeMap, ChapterHoldSplitsAPiece) {
     const QUuid chapterId = QUuid::createUuid();
-    const TimeMap map({}, {{Kind::chapter(chapterId), 4, 2.5}}, 10);
+    const TimeMap map(TimeMap::Edits{}, {{Kind::chapter(chapterId), 4, 2.5}}, 10);
     ASSERT_EQ(map.pieces().size(), 2u);
     EXPECT_EQ(map.pieces()[0], (TimeMap::Piece{TimeRange(0, 4), 1, 0}));
     EXPECT_EQ(map.pieces()[1], (TimeMap::Piece{TimeRange(4, 10), 1, 6.5}));
@@ -127,7 +127,7 @@ TEST(TimeMap, ChapterHoldSplitsAPiece) {
 
 TEST(TimeMap, ChapterNearTheEdgesGetsNoHold) {
     const QUuid id = QUuid::createUuid();
-    const TimeMap map({}, {{Kind::chapter(id), 0.03, 2}, {Kind::chapter(id), 9.96, 2}, {Kind::chapter(id), kNaN, 2}},
+    const TimeMap map(TimeMap::Edits{}, {{Kind::chapter(id), 0.03, 2}, {Kind::chapter(id), 9.96, 2}, {Kind::chapter(id), kNaN, 2}},
                       10);
     EXPECT_TRUE(map.holds().empty());
     EXPECT_EQ(map.chapterStart(id, 0.0005), 0);
