@@ -4,14 +4,11 @@
 #include <QFileInfo>
 
 namespace vistrel {
-namespace {
 
 bool isSinglePathComponent(const QString& name) {
     return !name.isEmpty() && name != u"." && name != u".." && !name.contains(u'/') &&
            !name.contains(QChar(0));
 }
-
-} // namespace
 
 std::optional<QString> resolvePackageFile(const QString& packageDir, const QString& reference) {
     if (reference.startsWith(u'/')) {

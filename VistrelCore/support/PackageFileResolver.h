@@ -12,6 +12,9 @@ namespace vistrel {
 //    and no NUL), resolved inside `packageDir`; or
 //  - an absolute path that names an existing regular file.
 // Anything else, and any reference when `packageDir` is empty, gives nothing.
+// A name that can only mean a file directly inside a folder.
+bool isSinglePathComponent(const QString& name);
+
 std::optional<QString> resolvePackageFile(const QString& packageDir, const QString& reference);
 
 } // namespace vistrel
