@@ -49,23 +49,6 @@ QStringView trimmedOfPunctuationAndSpaces(QStringView text) {
     return text.sliced(begin, end - begin);
 }
 
-// Start order with equal starts kept in list order. A start that is not a number sorts last,
-// so the comparison stays a strict weak order.
-bool startsBefore(double a, double b) {
-    if (std::isnan(a)) return false;
-    if (std::isnan(b)) return true;
-    return a < b;
-}
-
-std::vector<const Transcript::Word*> wordsInStartOrder(const std::vector<Transcript::Word>& words) {
-    std::vector<const Transcript::Word*> sorted;
-    sorted.reserve(words.size());
-    for (const auto& word : words) sorted.push_back(&word);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const auto* a, const auto* b) { return startsBefore(a->start, b->start); });
-    return sorted;
-}
-
 } // namespace
 
 const QSet<QString>& TranscriptEditor::fillerWords() {
@@ -93,26 +76,26 @@ int TranscriptEditor::markFillers(Transcript& transcript) {
 }
 
 std::vector<TranscriptEditor::WordCutSpan> TranscriptEditor::wordCutSpans(const std::vector<Transcript::Word>& words) {
-    const auto sorted = wordsInStartOrder(words);
+    const auto sorted = Transcript::sortedByStart(words);
     std::vector<WordCutSpan> spans;
     const std::size_t count = sorted.size();
     std::size_t i = 0;
     while (i < count) {
-        if (!sorted[i]->deleted) {
+        if (!sorted[i].deleted) {
             ++i;
             continue;
         }
         const std::size_t first = i;
         bool fillersOnly = true;
-        while (i < count && sorted[i]->deleted) {
-            fillersOnly = fillersOnly && sorted[i]->isFiller;
+        while (i < count && sorted[i].deleted) {
+            fillersOnly = fillersOnly && sorted[i].isFiller;
             ++i;
         }
         const std::size_t last = i - 1;
-        const double before = first > 0 ? sorted[first - 1]->end : sorted[first]->start;
-        const double after = i < count ? sorted[i]->start : sorted[last]->end;
-        const double cutStart = std::max(before + kNeighbourGap, sorted[first]->start - kCutMargin);
-        const double cutEnd = std::min(sorted[last]->end + kCutMargin, after - kNeighbourGap);
+        const double before = first > 0 ? sorted[first - 1].end : sorted[first].start;
+        const double after = i < count ? sorted[i].start : sorted[last].end;
+        const double cutStart = std::max(before + kNeighbourGap, sorted[first].start - kCutMargin);
+        const double cutEnd = std::min(sorted[last].end + kCutMargin, after - kNeighbourGap);
         if (cutEnd > cutStart) spans.push_back({TimeRange(cutStart, cutEnd), fillersOnly});
     }
     return spans;

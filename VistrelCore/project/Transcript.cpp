@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel {
 
@@ -39,6 +40,16 @@ QString Transcript::joinedText(const std::vector<Word>& words) {
     for (const Word& word : words)
         if (!word.deleted) kept.append(word.text);
     return kept.join(QLatin1Char(' '));
+}
+
+std::vector<Transcript::Word> Transcript::sortedByStart(std::vector<Word> words) {
+    // NaN must not reach the comparison as it is: it would break the sort's ordering contract.
+    std::stable_sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        if (std::isnan(a.start)) return false;
+        if (std::isnan(b.start)) return true;
+        return a.start < b.start;
+    });
+    return words;
 }
 
 std::optional<Transcript> Transcript::fromJson(const QJsonValue& value) {

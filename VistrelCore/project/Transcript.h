@@ -49,6 +49,10 @@ struct Transcript {
     static QString joinedText(const std::vector<Word>& words);
     QString text() const { return joinedText(words); }
 
+    // A copy of `words` in start order; equal starts keep their list order and a start that is
+    // not a number goes last.
+    static std::vector<Word> sortedByStart(std::vector<Word> words);
+
     bool operator==(const Transcript&) const = default;
 
     // Fails only when `value` is not an object; unreadable words are skipped.
