@@ -1,0 +1,54 @@
+#pragma once
+
+#include "VistrelCore/inputs/ClickEvent.h"
+#include "VistrelCore/inputs/CursorSample.h"
+#include "VistrelCore/inputs/CursorShape.h"
+#include "VistrelCore/inputs/KeyEvent.h"
+#include "VistrelCore/project/NPoint.h"
+
+#include <QJsonObject>
+#include <QJsonValue>
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace vistrel {
+
+// What the user did with the pointer and the keyboard during one take. Each of the three event
+// lists is in ascending time order; the look-ups rely on that and never sort.
+struct InputLog {
+    std::vector<CursorSample> cursor;
+    std::vector<ClickEvent> clicks;
+    std::vector<KeyEvent> keys;
+    // The distinct cursor pictures seen during the take.
+    std::vector<CursorShape> cursorShapes;
+
+    // A take without recorded input: no monitoring, a missing or unreadable file, a new project.
+    static const InputLog empty;
+
+    // The cursor position at `t` seconds, interpolated linearly between the samples around it
+    // and held at the first and last sample; absent only when there are no samples.
+    std::optional<NPoint> cursorPosition(double t) const { return interpolatedCursor(cursor, t); }
+    static std::optional<NPoint> interpolatedCursor(std::span<const CursorSample> samples, double t);
+
+    // The shape of the sample in effect at `t` seconds (the first sample's before it), 0 when
+    // there are no samples. Shapes switch exactly at a sample's time; there is no blending.
+    int cursorShapeID(double t) const;
+
+    // Adds `offsetSeconds` to every event time, then drops the events that fall before 0.
+    // Cursor shapes are left alone.
+    void shift(double offsetSeconds);
+
+    bool operator==(const InputLog&) const = default;
+
+    // Fails only when `value` is not an object. A list that is missing or not a list reads as
+    // empty, and an element that cannot be read is skipped, so damage costs single records.
+    static std::optional<InputLog> fromJson(const QJsonValue& value);
+    // All four lists are always written, even when empty.
+    QJsonObject toJson() const;
+};
+
+inline const InputLog InputLog::empty{};
+
+} // namespace vistrel
