@@ -14,8 +14,7 @@ PropKindDefaults defaultsFor(const QString& id) {
 }
 
 // A stored text naming a case exactly; anything else is unset.
-template <typename E>
-std::optional<E> decodeOptionalEnum(const QJsonObject& object, QStringView key) {
+template <typename E> std::optional<E> decodeOptionalEnum(const QJsonObject& object, QStringView key) {
     const QJsonValue value = object.value(key);
     if (!value.isString()) return std::nullopt;
     return enumFromText<E>(value.toString());
@@ -31,7 +30,8 @@ std::optional<std::int64_t> decodeClickIndex(const QJsonObject& object, QStringV
     } else {
         const double number = value.toDouble();
         // 2^63 is exact in a double, so this bound keeps the cast in range.
-        if (!std::isfinite(number) || number != std::trunc(number) || std::fabs(number) >= 9223372036854775808.0)
+        if (!std::isfinite(number) || number != std::trunc(number) ||
+            std::fabs(number) >= 9223372036854775808.0)
             return std::nullopt;
         index = static_cast<std::int64_t>(number);
     }
@@ -64,9 +64,10 @@ std::optional<PropStyle> PropStyle::fromJson(const QJsonValue& value) {
     const QJsonObject object = value.toObject();
     QString id = decodeString(object, u"id");
     if (id.isEmpty()) id = QStringLiteral("box");
-    return PropStyle(id, decodeDouble(object, u"rotation", 0), decodeOptionalEnum<PropEnter>(object, u"enter"),
-                     decodeTolerantEnum(object.value(u"exit"), PropExit::fade),
-                     decodeOptionalEnum<PropEmphasis>(object, u"emphasis"), decodeClickIndex(object, u"click"));
+    return PropStyle(
+        id, decodeDouble(object, u"rotation", 0), decodeOptionalEnum<PropEnter>(object, u"enter"),
+        decodeTolerantEnum(object.value(u"exit"), PropExit::fade),
+        decodeOptionalEnum<PropEmphasis>(object, u"emphasis"), decodeClickIndex(object, u"click"));
 }
 
 QJsonObject PropStyle::toJson() const {

@@ -34,8 +34,10 @@ inline constexpr std::array kEnumTexts<PropExit> = {
 
 template <>
 inline constexpr std::array kEnumTexts<PropEmphasis> = {
-    EnumText<PropEmphasis>{PropEmphasis::none, "none"},     EnumText<PropEmphasis>{PropEmphasis::pulse, "pulse"},
-    EnumText<PropEmphasis>{PropEmphasis::wiggle, "wiggle"}, EnumText<PropEmphasis>{PropEmphasis::bounce, "bounce"},
+    EnumText<PropEmphasis>{PropEmphasis::none, "none"},
+    EnumText<PropEmphasis>{PropEmphasis::pulse, "pulse"},
+    EnumText<PropEmphasis>{PropEmphasis::wiggle, "wiggle"},
+    EnumText<PropEmphasis>{PropEmphasis::bounce, "bounce"},
     EnumText<PropEmphasis>{PropEmphasis::glow, "glow"},
 };
 

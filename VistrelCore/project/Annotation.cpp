@@ -25,14 +25,18 @@ std::optional<Annotation> Annotation::fromJson(const QJsonValue& value) {
     annotation.textSize = normalizedTextSize(decodeFiniteIfPresent(object, u"textSize"));
     annotation.id = decodeIdOrNew(object, u"id");
     if (annotation.kind == Kind::prop)
-        annotation.prop = PropStyle::fromJson(object.value(u"prop")).value_or(PropStyle(QStringLiteral("box")));
+        annotation.prop =
+            PropStyle::fromJson(object.value(u"prop")).value_or(PropStyle(QStringLiteral("box")));
     return annotation;
 }
 
 QJsonObject Annotation::toJson() const {
-    QJsonObject object{{QStringLiteral("id"), uuidText(id)},         {QStringLiteral("kind"), encodeEnum(kind)},
-                       {QStringLiteral("range"), range.toJson()},    {QStringLiteral("rect"), rect.toJson()},
-                       {QStringLiteral("text"), text},               {QStringLiteral("color"), color.toJson()}};
+    QJsonObject object{{QStringLiteral("id"), uuidText(id)},
+                       {QStringLiteral("kind"), encodeEnum(kind)},
+                       {QStringLiteral("range"), range.toJson()},
+                       {QStringLiteral("rect"), rect.toJson()},
+                       {QStringLiteral("text"), text},
+                       {QStringLiteral("color"), color.toJson()}};
     if (textSize) object.insert(QStringLiteral("textSize"), *textSize);
     if (prop) object.insert(QStringLiteral("prop"), prop->toJson());
     return object;

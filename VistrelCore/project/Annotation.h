@@ -13,6 +13,7 @@
 #include <QUuid>
 
 #include <optional>
+#include <utility>
 
 namespace vistrel {
 
@@ -67,8 +68,8 @@ inline constexpr std::array kEnumTexts<Annotation::Kind> = {
 };
 
 inline size_t qHash(const Annotation& a, size_t seed = 0) {
-    seed = qHashMulti(seed, a.id, static_cast<int>(a.kind), a.range, a.rect, a.text, a.color, a.textSize.has_value(),
-                      a.textSize.value_or(0) + 0.0, a.prop.has_value());
+    seed = qHashMulti(seed, a.id, static_cast<int>(a.kind), a.range, a.rect, a.text, a.color,
+                      a.textSize.has_value(), a.textSize.value_or(0) + 0.0, a.prop.has_value());
     return a.prop ? qHash(*a.prop, seed) : seed;
 }
 

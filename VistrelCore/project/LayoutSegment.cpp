@@ -4,10 +4,14 @@ namespace vistrel {
 
 QString LayoutSegment::title(Layout layout) {
     switch (layout) {
-    case Layout::pictureInPicture: return QStringLiteral("Picture in picture");
-    case Layout::screenOnly: return QStringLiteral("Screen only");
-    case Layout::cameraOnly: return QStringLiteral("Camera only");
-    case Layout::sideBySide: return QStringLiteral("Split screen");
+    case Layout::pictureInPicture:
+        return QStringLiteral("Picture in picture");
+    case Layout::screenOnly:
+        return QStringLiteral("Screen only");
+    case Layout::cameraOnly:
+        return QStringLiteral("Camera only");
+    case Layout::sideBySide:
+        return QStringLiteral("Split screen");
     }
     return {};
 }

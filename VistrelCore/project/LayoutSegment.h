@@ -19,8 +19,8 @@ struct LayoutSegment {
     enum class Transition { cut, fade, morph };
 
     // In the order the layout panel offers them.
-    static constexpr std::array kAllLayouts = {Layout::pictureInPicture, Layout::screenOnly, Layout::cameraOnly,
-                                               Layout::sideBySide};
+    static constexpr std::array kAllLayouts = {Layout::pictureInPicture, Layout::screenOnly,
+                                               Layout::cameraOnly, Layout::sideBySide};
     static constexpr std::array kAllTransitions = {Transition::cut, Transition::fade, Transition::morph};
 
     // English title shown for a layout.

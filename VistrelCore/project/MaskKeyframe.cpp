@@ -14,6 +14,8 @@ std::optional<MaskKeyframe> MaskKeyframe::fromJson(const QJsonValue& value) {
     return MaskKeyframe{t, *rect};
 }
 
-QJsonObject MaskKeyframe::toJson() const { return {{QStringLiteral("t"), t}, {QStringLiteral("rect"), rect.toJson()}}; }
+QJsonObject MaskKeyframe::toJson() const {
+    return {{QStringLiteral("t"), t}, {QStringLiteral("rect"), rect.toJson()}};
+}
 
 } // namespace vistrel

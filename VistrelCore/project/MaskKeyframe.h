@@ -22,6 +22,8 @@ struct MaskKeyframe {
     QJsonObject toJson() const;
 };
 
-inline size_t qHash(const MaskKeyframe& k, size_t seed = 0) { return qHashMulti(seed, k.t + 0.0, k.rect); }
+inline size_t qHash(const MaskKeyframe& k, size_t seed = 0) {
+    return qHashMulti(seed, k.t + 0.0, k.rect);
+}
 
 } // namespace vistrel

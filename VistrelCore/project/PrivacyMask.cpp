@@ -8,14 +8,15 @@ NRect PrivacyMask::rectAt(double seconds) const {
     if (!track || track->empty()) return rect;
     const std::vector<MaskKeyframe>& keys = *track;
     if (keys.front().t >= seconds) return keys.front().rect;
-    const auto next = std::find_if(keys.begin(), keys.end(), [&](const MaskKeyframe& k) { return k.t > seconds; });
+    const auto next =
+        std::find_if(keys.begin(), keys.end(), [&](const MaskKeyframe& k) { return k.t > seconds; });
     if (next == keys.end()) return keys.back().rect;
     const MaskKeyframe& prev = *(next - 1);
     // A minimum gap keeps keyframes at (almost) the same time from dividing by zero.
     const double f = (seconds - prev.t) / std::max(next->t - prev.t, 0.0001);
     auto mix = [f](double a, double b) { return a + (b - a) * f; };
-    return {mix(prev.rect.x, next->rect.x), mix(prev.rect.y, next->rect.y), mix(prev.rect.width, next->rect.width),
-            mix(prev.rect.height, next->rect.height)};
+    return {mix(prev.rect.x, next->rect.x), mix(prev.rect.y, next->rect.y),
+            mix(prev.rect.width, next->rect.width), mix(prev.rect.height, next->rect.height)};
 }
 
 std::optional<PrivacyMask> PrivacyMask::fromJson(const QJsonValue& value) {

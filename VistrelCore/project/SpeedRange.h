@@ -32,6 +32,8 @@ struct SpeedRange {
     QJsonObject toJson() const;
 };
 
-inline size_t qHash(const SpeedRange& s, size_t seed = 0) { return qHashMulti(seed, s.id, s.range, s.speed + 0.0); }
+inline size_t qHash(const SpeedRange& s, size_t seed = 0) {
+    return qHashMulti(seed, s.id, s.range, s.speed + 0.0);
+}
 
 } // namespace vistrel

@@ -10,9 +10,13 @@ using namespace vistrel;
 
 namespace {
 
-QJsonObject object(const char* text) { return QJsonDocument::fromJson(text).object(); }
+QJsonObject object(const char* text) {
+    return QJsonDocument::fromJson(text).object();
+}
 
-PropStyle read(const char* text) { return *PropStyle::fromJson(object(text)); }
+PropStyle read(const char* text) {
+    return *PropStyle::fromJson(object(text));
+}
 
 } // namespace
 
@@ -28,9 +32,11 @@ TEST(PropStyle, KindDefaultsFillUnsetAnimations) {
         {R"({"id": ""})", "box", PropEnter::draw, PropEmphasis::glow},
         {R"({"id": 7})", "box", PropEnter::draw, PropEmphasis::glow},
         {R"({"id": "Arrow"})", "Arrow", PropEnter::pop, PropEmphasis::none},
-        {R"({"id": "mystery", "enter": "zoom", "emphasis": "spin"})", "mystery", PropEnter::pop, PropEmphasis::none},
+        {R"({"id": "mystery", "enter": "zoom", "emphasis": "spin"})", "mystery", PropEnter::pop,
+         PropEmphasis::none},
         {R"({"id": "typer", "enter": "Type"})", "typer", PropEnter::type, PropEmphasis::none},
-        {R"({"id": "ring", "enter": "slide", "emphasis": "none"})", "ring", PropEnter::slide, PropEmphasis::none},
+        {R"({"id": "ring", "enter": "slide", "emphasis": "none"})", "ring", PropEnter::slide,
+         PropEmphasis::none},
     };
     for (const auto& c : cases) {
         const PropStyle style = read(c.json);
@@ -66,8 +72,14 @@ TEST(PropStyle, RotationIsNormalized) {
         double in;
         double out;
     } cases[] = {
-        {540, 180}, {-180, 180}, {359.9995, 0}, {-0.0009, 0}, {190, -170}, {-190, 170},
-        {std::numeric_limits<double>::quiet_NaN(), 0}, {std::numeric_limits<double>::infinity(), 0},
+        {540, 180},
+        {-180, 180},
+        {359.9995, 0},
+        {-0.0009, 0},
+        {190, -170},
+        {-190, 170},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+        {std::numeric_limits<double>::infinity(), 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PropStyle::normalizedRotation(c.in), c.out) << c.in;
@@ -82,11 +94,16 @@ TEST(PropStyle, ClickAndExitReading) {
         const char* json;
         std::optional<std::int64_t> click;
     } clicks[] = {
-        {R"({"click": 3})", 3},    {R"({"click": 3.0})", 3},   {R"({"click": -1})", std::nullopt},
-        {R"({"click": 2.5})", std::nullopt}, {R"({"click": "3"})", std::nullopt}, {R"({"click": 1e30})", std::nullopt},
+        {R"({"click": 3})", 3},
+        {R"({"click": 3.0})", 3},
+        {R"({"click": -1})", std::nullopt},
+        {R"({"click": 2.5})", std::nullopt},
+        {R"({"click": "3"})", std::nullopt},
+        {R"({"click": 1e30})", std::nullopt},
         {R"({"click": 9007199254740993})", 9007199254740993},
     };
-    for (const auto& c : clicks) EXPECT_EQ(read(c.json).click, c.click) << c.json;
+    for (const auto& c : clicks)
+        EXPECT_EQ(read(c.json).click, c.click) << c.json;
 
     EXPECT_EQ(read(R"({"exit": "shrink"})").exit, PropExit::shrink);
     EXPECT_EQ(read(R"({"exit": "SHRINK"})").exit, PropExit::fade);

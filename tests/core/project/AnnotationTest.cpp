@@ -10,7 +10,9 @@ using namespace vistrel;
 
 namespace {
 
-QJsonValue parse(const char* text) { return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0); }
+QJsonValue parse(const char* text) {
+    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
+}
 
 } // namespace
 
@@ -18,7 +20,8 @@ TEST(Annotation, MissingFieldsTakeTheirDefaults) {
     EXPECT_FALSE(Annotation::fromJson(parse(R"({"kind": "text"})")));
     EXPECT_FALSE(Annotation::fromJson(parse("5")));
 
-    const Annotation a = *Annotation::fromJson(parse(R"({"range": {"start": 1, "end": 2}, "kind": "laser"})"));
+    const Annotation a =
+        *Annotation::fromJson(parse(R"({"range": {"start": 1, "end": 2}, "kind": "laser"})"));
     EXPECT_EQ(a.kind, Annotation::Kind::box);
     EXPECT_EQ(a.rect, (NRect{0.35, 0.35, 0.3, 0.2}));
     EXPECT_EQ(a.text, "");
@@ -38,8 +41,14 @@ TEST(Annotation, TextSizeIsNormalized) {
         std::optional<double> in;
         std::optional<double> out;
     } cases[] = {
-        {std::nullopt, std::nullopt}, {1.0005, std::nullopt}, {0.9995, std::nullopt}, {nan, std::nullopt},
-        {0.2, 0.5},                   {5, 3},                 {1.5, 1.5},           {1.002, 1.002},
+        {std::nullopt, std::nullopt},
+        {1.0005, std::nullopt},
+        {0.9995, std::nullopt},
+        {nan, std::nullopt},
+        {0.2, 0.5},
+        {5, 3},
+        {1.5, 1.5},
+        {1.002, 1.002},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Annotation::normalizedTextSize(c.in), c.out) << c.in.value_or(-1);
@@ -50,11 +59,13 @@ TEST(Annotation, TextSizeIsNormalized) {
 }
 
 TEST(Annotation, OnlyPropsHoldAPropStyle) {
-    const Annotation arrow = *Annotation::fromJson(parse(R"({"range": {}, "kind": "arrow", "prop": {"id": "ring"}})"));
+    const Annotation arrow =
+        *Annotation::fromJson(parse(R"({"range": {}, "kind": "arrow", "prop": {"id": "ring"}})"));
     EXPECT_FALSE(arrow.prop);
     EXPECT_FALSE(arrow.toJson().contains("prop"));
 
-    for (const char* json : {R"({"range": {}, "kind": "prop"})", R"({"range": {}, "kind": "prop", "prop": 4})"}) {
+    for (const char* json :
+         {R"({"range": {}, "kind": "prop"})", R"({"range": {}, "kind": "prop", "prop": 4})"}) {
         const Annotation prop = *Annotation::fromJson(parse(json));
         ASSERT_TRUE(prop.prop) << json;
         EXPECT_EQ(*prop.prop, PropStyle(QStringLiteral("box"))) << json;

@@ -11,7 +11,9 @@ using namespace vistrel;
 
 namespace {
 
-QJsonValue parse(const char* text) { return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0); }
+QJsonValue parse(const char* text) {
+    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
+}
 
 const NRect kFixed{0.1, 0.1, 0.2, 0.2};
 const NRect kA{0, 0, 0.25, 0.5};
@@ -31,9 +33,11 @@ TEST(PrivacyMask, RectFollowsTheTrack) {
         double t;
         NRect expected;
     } cases[] = {
-        {0.5, kA}, {1, kA}, {2, {0.25, 0.125, 0.5, 0.75}}, {3, kB}, {7, kB}, {std::numeric_limits<double>::quiet_NaN(), kB},
+        {0.5, kA}, {1, kA}, {2, {0.25, 0.125, 0.5, 0.75}},
+        {3, kB},   {7, kB}, {std::numeric_limits<double>::quiet_NaN(), kB},
     };
-    for (const auto& c : cases) EXPECT_EQ(mask.rectAt(c.t), c.expected) << c.t;
+    for (const auto& c : cases)
+        EXPECT_EQ(mask.rectAt(c.t), c.expected) << c.t;
 }
 
 TEST(PrivacyMask, RectEdgeTracks) {
@@ -41,7 +45,8 @@ TEST(PrivacyMask, RectEdgeTracks) {
     EXPECT_EQ(PrivacyMask(TimeRange(0, 1), kFixed, PrivacyMask::Style::solid).rectAt(2), kFixed);
 
     const PrivacyMask single = trackedMask({{4, kA}});
-    for (double t : {0.0, 4.0, 9.0}) EXPECT_EQ(single.rectAt(t), kA) << t;
+    for (double t : {0.0, 4.0, 9.0})
+        EXPECT_EQ(single.rectAt(t), kA) << t;
 
     // Two keyframes at one time: the first holds at that time, the second right after it.
     const PrivacyMask doubled = trackedMask({{2, kA}, {2, kB}});
@@ -55,13 +60,14 @@ TEST(PrivacyMask, Reading) {
     EXPECT_FALSE(PrivacyMask::fromJson(parse(R"({"range": {}, "rect": "full"})")));
 
     for (const char* style : {R"(3)", R"("frosted")", R"(null)"})
-        EXPECT_EQ(PrivacyMask::fromJson(parse((std::string(R"({"range": {}, "rect": {}, "style": )") + style + "}")
-                                                  .c_str()))
+        EXPECT_EQ(PrivacyMask::fromJson(
+                      parse((std::string(R"({"range": {}, "rect": {}, "style": )") + style + "}").c_str()))
                       ->style,
                   PrivacyMask::Style::blur)
             << style;
 
-    const PrivacyMask mask = *PrivacyMask::fromJson(parse(R"({"range": {"start": 1, "end": 5}, "rect": {"width": 0.5},
+    const PrivacyMask mask =
+        *PrivacyMask::fromJson(parse(R"({"range": {"start": 1, "end": 5}, "rect": {"width": 0.5},
         "style": "pixelate", "label": "Email",
         "track": [{"t": -2, "rect": {"x": 0.3}}, {"t": 1}, "junk", {"t": 2, "rect": {"x": 0.6}}]})"));
     EXPECT_EQ(mask.style, PrivacyMask::Style::pixelate);

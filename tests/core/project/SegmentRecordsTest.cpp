@@ -2,6 +2,7 @@
 #include "VistrelCore/project/Cut.h"
 #include "VistrelCore/project/LayoutSegment.h"
 #include "VistrelCore/project/SpeedRange.h"
+#include "VistrelCore/project/ZoomSegment.h"
 
 #include <QJsonDocument>
 
@@ -11,7 +12,9 @@ using namespace vistrel;
 
 namespace {
 
-QJsonValue parse(const char* text) { return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0); }
+QJsonValue parse(const char* text) {
+    return QJsonDocument::fromJson(QByteArray("[") + text + "]").array().at(0);
+}
 
 } // namespace
 
@@ -36,7 +39,8 @@ TEST(SegmentRecords, CutReasonFallsBackToManual) {
         {R"({"range": {}, "reason": 2})", Cut::Reason::manual},
         {R"({"range": {}})", Cut::Reason::manual},
     };
-    for (const auto& c : cases) EXPECT_EQ(Cut::fromJson(parse(c.json))->reason, c.expected) << c.json;
+    for (const auto& c : cases)
+        EXPECT_EQ(Cut::fromJson(parse(c.json))->reason, c.expected) << c.json;
 }
 
 TEST(SegmentRecords, MissingOrBadIdGivesAFreshOne) {
@@ -55,13 +59,12 @@ TEST(SegmentRecords, SpeedIsClampedOnReadingAndConstruction) {
         const char* json;
         double expected;
     } cases[] = {
-        {R"({"range": {}, "speed": 0})", 0.25},
-        {R"({"range": {}, "speed": 100})", 8},
-        {R"({"range": {}, "speed": "fast"})", 1},
-        {R"({"range": {}})", 1},
+        {R"({"range": {}, "speed": 0})", 0.25},   {R"({"range": {}, "speed": 100})", 8},
+        {R"({"range": {}, "speed": "fast"})", 1}, {R"({"range": {}})", 1},
         {R"({"range": {}, "speed": 1.5})", 1.5},
     };
-    for (const auto& c : cases) EXPECT_EQ(SpeedRange::fromJson(parse(c.json))->speed, c.expected) << c.json;
+    for (const auto& c : cases)
+        EXPECT_EQ(SpeedRange::fromJson(parse(c.json))->speed, c.expected) << c.json;
 
     EXPECT_EQ(SpeedRange(TimeRange(0, 1), 0.1).speed, 0.25);
     EXPECT_EQ(SpeedRange(TimeRange(0, 1), 20).speed, 8);
@@ -113,7 +116,8 @@ TEST(SegmentRecords, WritingAndReadingBackKeepsEveryField) {
     const SpeedRange speed(TimeRange(3, 4), 2);
     EXPECT_EQ(SpeedRange::fromJson(speed.toJson()), speed);
 
-    const LayoutSegment layout(TimeRange(0, 5), LayoutSegment::Layout::cameraOnly, LayoutSegment::Transition::cut);
+    const LayoutSegment layout(TimeRange(0, 5), LayoutSegment::Layout::cameraOnly,
+                               LayoutSegment::Transition::cut);
     EXPECT_EQ(LayoutSegment::fromJson(layout.toJson()), layout);
 
     Chapter chapter(4, QStringLiteral("Setup"));
@@ -122,4 +126,64 @@ TEST(SegmentRecords, WritingAndReadingBackKeepsEveryField) {
     chapter.card = false;
     EXPECT_EQ(chapter.toJson().value("card"), QJsonValue(false));
     EXPECT_EQ(Chapter::fromJson(chapter.toJson()), chapter);
+}
+
+TEST(SegmentRecords, ZoomScaleSourceAndAngle) {
+    const struct {
+        const char* json;
+        double scale;
+    } cases[] = {
+        {R"({"range": {}, "scale": 0.5})", 1},
+        {R"({"range": {}, "scale": 9})", 4},
+        {R"({"range": {}, "scale": "x"})", 2},
+        {R"({"range": {}})", 2},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ZoomSegment::fromJson(parse(c.json))->scale, c.scale) << c.json;
+    EXPECT_EQ(ZoomSegment(TimeRange(0, 1), 6, {}, ZoomSegment::Source::manual).scale, 4);
+    EXPECT_FALSE(ZoomSegment::fromJson(parse(R"({"scale": 2})")));
+
+    const ZoomSegment plain =
+        *ZoomSegment::fromJson(parse(R"({"range": {}, "source": "autoScroll", "angle": 3})"));
+    EXPECT_EQ(plain.source, ZoomSegment::Source::manual);
+    EXPECT_FALSE(plain.angle);
+    EXPECT_FALSE(plain.toJson().contains("angle"));
+
+    const ZoomSegment angled(TimeRange(1, 3), 2.5, ZoomSegment::Focus::fixed({0.25, 0.75}),
+                             ZoomSegment::Source::autoClick, ZoomAngle(AnglePosition::flat, 0.3));
+    const QJsonObject written = angled.toJson();
+    EXPECT_TRUE(written.contains("angle"));
+    EXPECT_EQ(ZoomSegment::fromJson(written), angled);
+}
+
+TEST(SegmentRecords, ZoomFocusForm) {
+    const struct {
+        const char* json;
+        std::optional<NPoint> fixedPoint; // inside a zoom; a bad focus follows the cursor
+        const char* ownError;             // reading the focus on its own; empty when it succeeds
+    } cases[] = {
+        {R"({"followCursor": {}})", std::nullopt, ""},
+        {R"({"followCursor": {"ignored": 1}, "other": 2})", std::nullopt, ""},
+        {R"({"fixed": {"_0": {"x": 0.25, "y": 0.5}}})", NPoint{0.25, 0.5}, ""},
+        {"{}", std::nullopt, "Invalid number of keys found, expected one."},
+        {R"({"followCursor": {}, "fixed": {"_0": {}}})", std::nullopt,
+         "Invalid number of keys found, expected one."},
+        {R"({"fixed": {}})", std::nullopt, "Expected a point under \"fixed\".\"_0\"."},
+        {R"({"fixed": [1]})", std::nullopt, "Expected an object under \"fixed\"."},
+        {R"({"followCursor": true})", std::nullopt, "Expected an object under \"followCursor\"."},
+    };
+    for (const auto& c : cases) {
+        const QJsonValue focus = parse(c.json);
+        QJsonObject zoom{{"range", QJsonObject()}, {"focus", focus}};
+        EXPECT_EQ(ZoomSegment::fromJson(zoom)->focus.fixedPoint, c.fixedPoint) << c.json;
+
+        QString error;
+        const auto own = ZoomSegment::Focus::fromJson(focus, &error);
+        EXPECT_EQ(own.has_value(), *c.ownError == 0) << c.json;
+        EXPECT_EQ(error, QString::fromUtf8(c.ownError)) << c.json;
+    }
+
+    EXPECT_EQ(ZoomSegment::Focus::followCursor().toJson(), parse(R"({"followCursor": {}})").toObject());
+    EXPECT_EQ(ZoomSegment::Focus::fixed({0.5, 0.5}).toJson(),
+              parse(R"({"fixed": {"_0": {"x": 0.5, "y": 0.5}}})").toObject());
 }
