@@ -1,5 +1,7 @@
 #include "VistrelCore/engine/TranscriptEditor.h"
 
+#include "VistrelCore/engine/TimeRangeRemoval.h"
+
 #include <QStringView>
 
 #include <algorithm>
@@ -12,6 +14,9 @@ namespace {
 constexpr double kNeighbourGap = 0.04;
 constexpr double kCutMargin = 0.08;
 constexpr double kCarryTolerance = 0.02;
+constexpr double kShortestKeptRemnant = 0.05;
+
+bool isWordCut(const Cut& cut) { return cut.reason == Cut::Reason::transcript || cut.reason == Cut::Reason::filler; }
 
 bool isPunctuationOrSpace(char32_t c) {
     if (c == U'\t') return true;
@@ -131,6 +136,39 @@ void TranscriptEditor::carryDeletions(const Transcript& old, Transcript& fresh) 
         const auto k = static_cast<std::size_t>(after - deleted.begin() - 1);
         if (reachEnds[k] >= mid) word.deleted = true;
     }
+}
+
+void TranscriptEditor::applyWordCuts(const std::vector<Transcript::Word>& words, Timeline& timeline) {
+    std::erase_if(timeline.cuts, isWordCut);
+    for (const auto& span : wordCutSpans(words))
+        timeline.cuts.emplace_back(span.range, span.fillersOnly ? Cut::Reason::filler : Cut::Reason::transcript);
+}
+
+void TranscriptEditor::applyWordCuts(const Transcript& transcript, Timeline& timeline) {
+    applyWordCuts(transcript.words, timeline);
+}
+
+void TranscriptEditor::applySilenceCuts(const std::vector<TimeRange>& ranges, Timeline& timeline) {
+    std::erase_if(timeline.cuts, [](const Cut& cut) { return cut.reason == Cut::Reason::silence; });
+    for (const TimeRange& range : ranges) timeline.cuts.emplace_back(range, Cut::Reason::silence);
+}
+
+void TranscriptEditor::carryEdits(const std::optional<Transcript>& old, Transcript& fresh, Timeline& timeline) {
+    if (old) carryDeletions(*old, fresh);
+
+    std::vector<TimeRange> previousWordCuts;
+    for (const Cut& cut : timeline.cuts)
+        if (isWordCut(cut)) previousWordCuts.push_back(cut.range);
+
+    applyWordCuts(fresh.words, timeline);
+
+    std::vector<TimeRange> covered;
+    for (const Cut& cut : timeline.cuts)
+        if (isWordCut(cut)) covered.push_back(cut.range);
+    const bool ordered = areOrdered(covered);
+    for (const TimeRange& previous : previousWordCuts)
+        for (const TimeRange& piece : removing(previous, covered, ordered))
+            if (piece.duration() > kShortestKeptRemnant) timeline.cuts.emplace_back(piece, Cut::Reason::manual);
 }
 
 } // namespace vistrel

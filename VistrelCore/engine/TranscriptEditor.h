@@ -1,11 +1,13 @@
 #pragma once
 
 #include "VistrelCore/project/TimeRange.h"
+#include "VistrelCore/project/Timeline.h"
 #include "VistrelCore/project/Transcript.h"
 
 #include <QSet>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace vistrel {
@@ -40,6 +42,20 @@ std::vector<WordCutSpan> wordCutSpans(const std::vector<Transcript::Word>& words
 // Marks as deleted every word of `fresh` whose midpoint lies inside a deleted word of `old`
 // widened by 0.02 s on both sides. Nothing is un-deleted.
 void carryDeletions(const Transcript& old, Transcript& fresh);
+
+// Replaces the timeline's word cuts (reasons transcript and filler) by the cuts of
+// wordCutSpans, appended after the cuts that stay; a run of fillers only is cut as a filler.
+void applyWordCuts(const std::vector<Transcript::Word>& words, Timeline& timeline);
+void applyWordCuts(const Transcript& transcript, Timeline& timeline);
+
+// Replaces the timeline's silence cuts by one cut per range, in the given order.
+void applySilenceCuts(const std::vector<TimeRange>& ranges, Timeline& timeline);
+
+// Takes a fresh transcription into the timeline: carries the deletions of `old` (when there is
+// one) over to `fresh`, rebuilds the word cuts, and keeps whatever the old word cuts removed
+// that the new ones do not as manual cuts (pieces longer than 0.05 s), so no edit is lost when
+// the new words do not line up with the old ones.
+void carryEdits(const std::optional<Transcript>& old, Transcript& fresh, Timeline& timeline);
 
 } // namespace TranscriptEditor
 

@@ -109,3 +109,88 @@ TEST(TranscriptEditor, CarryDeletionsUsesRunningMaximumOfEnds) {
     TranscriptEditor::carryDeletions(old, fresh);
     EXPECT_TRUE(fresh.words[0].deleted);
 }
+
+namespace {
+
+struct CutShape {
+    TimeRange range;
+    Cut::Reason reason;
+};
+
+void expectCuts(const Timeline& timeline, const std::vector<CutShape>& expected, const char* context) {
+    ASSERT_EQ(timeline.cuts.size(), expected.size()) << context;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_NEAR(timeline.cuts[i].range.start, expected[i].range.start, 1e-9) << context << " cut " << i;
+        EXPECT_NEAR(timeline.cuts[i].range.end, expected[i].range.end, 1e-9) << context << " cut " << i;
+        EXPECT_EQ(timeline.cuts[i].reason, expected[i].reason) << context << " cut " << i;
+    }
+}
+
+} // namespace
+
+TEST(TranscriptEditor, ApplyWordCutsReplacesOnlyWordCuts) {
+    Timeline timeline;
+    timeline.cuts = {Cut({5, 6}, Cut::Reason::transcript), Cut({7, 8}, Cut::Reason::manual),
+                     Cut({9, 10}, Cut::Reason::filler), Cut({11, 12}, Cut::Reason::silence)};
+    const Transcript transcript = transcriptOf({word("um", 1, 1.5, true, true), word("b", 2, 2.5), word("c", 3, 3.5, true)});
+
+    TranscriptEditor::applyWordCuts(transcript, timeline);
+    const std::vector<CutShape> expected{{{7, 8}, Cut::Reason::manual},
+                                         {{11, 12}, Cut::Reason::silence},
+                                         {{1.04, 1.58}, Cut::Reason::filler},
+                                         {{2.92, 3.46}, Cut::Reason::transcript}};
+    expectCuts(timeline, expected, "first call");
+    const QUuid firstId = timeline.cuts[2].id;
+
+    TranscriptEditor::applyWordCuts(transcript, timeline);
+    expectCuts(timeline, expected, "second call");
+    EXPECT_NE(timeline.cuts[2].id, firstId);
+}
+
+TEST(TranscriptEditor, ApplySilenceCutsReplacesOnlySilenceCuts) {
+    Timeline timeline;
+    timeline.cuts = {Cut({1, 2}, Cut::Reason::silence), Cut({3, 4}, Cut::Reason::transcript)};
+    TranscriptEditor::applySilenceCuts({{8, 9}, {5, 6}}, timeline);
+    expectCuts(timeline,
+               {{{3, 4}, Cut::Reason::transcript}, {{8, 9}, Cut::Reason::silence}, {{5, 6}, Cut::Reason::silence}},
+               "silence");
+}
+
+TEST(TranscriptEditor, CarryEditsKeepsUncoveredRemnantsAsManualCuts) {
+    const struct {
+        const char* name;
+        double deletedStart, deletedEnd; // one deleted word of the new transcript
+        std::vector<CutShape> expected;
+    } cases[] = {
+        {"remnant of 0.04 s dropped", 1.96, 3.0, {{{2.0, 2.96}, Cut::Reason::transcript}}},
+        {"half kept as manual", 1.96, 2.54, {{{2.0, 2.5}, Cut::Reason::transcript}, {{2.5, 3.0}, Cut::Reason::manual}}},
+    };
+    for (const auto& c : cases) {
+        Timeline timeline;
+        timeline.cuts = {Cut({2.0, 3.0}, Cut::Reason::transcript)};
+        Transcript fresh = transcriptOf({word("x", c.deletedStart, c.deletedEnd, true)});
+        TranscriptEditor::carryEdits(std::nullopt, fresh, timeline);
+        expectCuts(timeline, c.expected, c.name);
+    }
+
+    Timeline untouched;
+    Transcript fresh = transcriptOf({word("a", 0, 1), word("b", 1.2, 1.5, true), word("c", 1.6, 2)});
+    TranscriptEditor::carryEdits(std::nullopt, fresh, untouched);
+    expectCuts(untouched, {{{1.12, 1.56}, Cut::Reason::transcript}}, "no old transcript");
+}
+
+TEST(TranscriptEditor, CarryEditsMovesDeletionsToNewWords) {
+    const Transcript old = transcriptOf({word("a", 0, 1), word("b", 1, 2, true), word("c", 2, 3)});
+    Timeline timeline;
+    timeline.cuts = {Cut({10, 11}, Cut::Reason::manual), Cut({12, 13}, Cut::Reason::silence)};
+    TranscriptEditor::applyWordCuts(old, timeline);
+
+    Transcript fresh = transcriptOf({word("a", 0, 0.9), word("b", 1.05, 1.95), word("c", 2.1, 3)});
+    TranscriptEditor::carryEdits(old, fresh, timeline);
+    EXPECT_TRUE(fresh.words[1].deleted);
+    EXPECT_FALSE(fresh.words[0].deleted);
+    EXPECT_FALSE(fresh.words[2].deleted);
+    expectCuts(timeline,
+               {{{10, 11}, Cut::Reason::manual}, {{12, 13}, Cut::Reason::silence}, {{0.97, 2.03}, Cut::Reason::transcript}},
+               "carried");
+}
