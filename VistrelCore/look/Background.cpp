@@ -8,11 +8,12 @@
 namespace vistrel {
 namespace {
 
-const QString kSolid = QStringLiteral("solid");
-const QString kGradient = QStringLiteral("gradient");
-const QString kImage = QStringLiteral("image");
-const QString kNone = QStringLiteral("none");
-const QString kWallpaper = QStringLiteral("wallpaper");
+// Case names, constant-initialised so they are usable from any static initialiser.
+constexpr QLatin1String kSolid("solid");
+constexpr QLatin1String kGradient("gradient");
+constexpr QLatin1String kImage("image");
+constexpr QLatin1String kNone("none");
+constexpr QLatin1String kWallpaper("wallpaper");
 
 // A number, or one of the texts the sanitising encoder writes for non-finite numbers.
 std::optional<double> readAngle(const QJsonValue& value) {
@@ -88,7 +89,7 @@ std::optional<Background> Background::fromJson(const QJsonValue& value, QString*
     const QJsonObject object = value.toObject();
     QString caseName;
     int caseKeys = 0;
-    for (const QString& name : {kSolid, kGradient, kImage, kNone, kWallpaper}) {
+    for (const QLatin1String name : {kSolid, kGradient, kImage, kNone, kWallpaper}) {
         if (!object.contains(name)) continue;
         caseName = name;
         ++caseKeys;
@@ -102,17 +103,17 @@ QJsonObject Background::toJson() const {
         [](const auto& payload) -> QJsonObject {
             using T = std::decay_t<decltype(payload)>;
             if constexpr (std::is_same_v<T, Solid>)
-                return {{kSolid, QJsonObject{{QStringLiteral("_0"), payload.color.toJson()}}}};
+                return {{QString(kSolid), QJsonObject{{QStringLiteral("_0"), payload.color.toJson()}}}};
             else if constexpr (std::is_same_v<T, Gradient>)
-                return {{kGradient, QJsonObject{{QStringLiteral("_0"), payload.from.toJson()},
-                                                {QStringLiteral("_1"), payload.to.toJson()},
-                                                {QStringLiteral("angle"), payload.angle}}}};
+                return {{QString(kGradient), QJsonObject{{QStringLiteral("_0"), payload.from.toJson()},
+                                                         {QStringLiteral("_1"), payload.to.toJson()},
+                                                         {QStringLiteral("angle"), payload.angle}}}};
             else if constexpr (std::is_same_v<T, Image>)
-                return {{kImage, QJsonObject{{QStringLiteral("_0"), payload.path}}}};
+                return {{QString(kImage), QJsonObject{{QStringLiteral("_0"), payload.path}}}};
             else if constexpr (std::is_same_v<T, None>)
-                return {{kNone, QJsonObject{}}};
+                return {{QString(kNone), QJsonObject{}}};
             else
-                return {{kWallpaper, QJsonObject{{QStringLiteral("_0"), payload.id}}}};
+                return {{QString(kWallpaper), QJsonObject{{QStringLiteral("_0"), payload.id}}}};
         },
         value);
 }

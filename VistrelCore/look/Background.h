@@ -31,7 +31,8 @@ struct Background {
         double angle = kDefaultGradientAngle; // degrees
         bool operator==(const Gradient&) const = default;
     };
-    // An image file by its absolute path, or by a file name inside the project package.
+    // An image file by its absolute path, or by a file name inside the project package. The text
+    // is stored as read; open it only through resolvePackageFile.
     struct Image {
         QString path;
         bool operator==(const Image&) const = default;

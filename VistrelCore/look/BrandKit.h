@@ -17,7 +17,8 @@ namespace vistrel {
 struct BrandKit {
     static constexpr std::size_t kMaxColors = 8;
 
-    // An absolute path, or the name of a file inside the project package; never empty.
+    // An absolute path, or the name of a file inside the project package; never empty. Stored as
+    // read; open it only through resolvePackageFile.
     std::optional<QString> logo;
     CameraStyle::Anchor logoAnchor = CameraStyle::Anchor::topRight;
     double logoSize = 0.16;        // fraction, 0.02...0.8

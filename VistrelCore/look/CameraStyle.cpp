@@ -1,5 +1,7 @@
 #include "VistrelCore/look/CameraStyle.h"
 
+#include "VistrelCore/look/OutputVersion.h"
+
 namespace vistrel {
 namespace {
 
@@ -121,6 +123,18 @@ QString CameraStyle::displayName(BackgroundEffect effect) {
 const RGBAColor& CameraStyle::defaultBackgroundColor() {
     static const RGBAColor color = RGBAColor::parse(QStringLiteral("#1A1E33"));
     return color;
+}
+
+void CameraStyle::apply(const OutputVersionCamera& placement) {
+    anchor = placement.anchor;
+    customCenter = placement.customCenter;
+    size = placement.size;
+    shape = placement.shape;
+    defaultLayout = placement.defaultLayout;
+    splitRatio = placement.splitRatio;
+    splitCameraFirst = placement.splitCameraFirst;
+    roundness = placement.roundness;
+    margin = placement.margin;
 }
 
 std::optional<CameraStyle> CameraStyle::fromJson(const QJsonValue& value) {

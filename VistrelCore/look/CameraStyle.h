@@ -15,6 +15,8 @@
 
 namespace vistrel {
 
+struct OutputVersionCamera;
+
 // How the camera recording is shown over the video.
 struct CameraStyle {
     enum class Shape { circle, roundedRect, square, r16x9, r3x2, r2x3, r9x16 };
@@ -70,6 +72,9 @@ struct CameraStyle {
     BackgroundEffect backgroundEffect = BackgroundEffect::none;
     RGBAColor backgroundColor = defaultBackgroundColor();
     std::optional<double> roundness; // 0...0.5; unset leaves the rounding to the shape
+
+    // Writes an output version's placement fields; the styling fields stay.
+    void apply(const OutputVersionCamera& placement);
 
     bool operator==(const CameraStyle&) const = default;
 

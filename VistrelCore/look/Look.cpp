@@ -1,8 +1,18 @@
 #include "VistrelCore/look/Look.h"
 
+#include "VistrelCore/look/OutputVersion.h"
+
 #include "VistrelCore/support/TolerantDecoding.h"
 
 namespace vistrel {
+
+void Look::apply(const OutputVersion& version) {
+    aspect = version.aspect;
+    crop = version.crop;
+    padding = version.padding;
+    edgeToEdge = version.edgeToEdge;
+    camera.apply(version.camera);
+}
 
 std::optional<Look> Look::fromJson(const QJsonValue& value) {
     if (!value.isObject()) return std::nullopt;

@@ -19,6 +19,8 @@
 
 namespace vistrel {
 
+struct OutputVersion;
+
 // The visual style of one video. Lengths are fractions; the renderer decides of what.
 struct Look {
     Background background;
@@ -41,6 +43,9 @@ struct Look {
 
     // The padding that applies: 0 edge to edge.
     double effectivePadding() const { return edgeToEdge ? 0 : padding; }
+
+    // Writes a version's framing (aspect, crop, padding, edge to edge, camera placement).
+    void apply(const OutputVersion& version);
 
     bool operator==(const Look&) const = default;
 
