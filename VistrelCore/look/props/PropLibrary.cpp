@@ -30,7 +30,7 @@ struct Row {
 // columns are part of the file format: changing one changes how existing projects read.
 // clang-format off
 constexpr Row kRows[] = {
-    // id          group         name               width height enter  emphasis strokes sample text
+    // id         group         name             width  height  enter  emphasis strokes sample text
     {"arrow",     pointers,     "Arrow",             9,   16,   draw,  none,    stroke, nullptr},
     {"curve",     pointers,     "Curved arrow",     10,   17,   draw,  none,    stroke, nullptr},
     {"hand",      pointers,     "Hand",              6,   11,   slide, bounce,  solid,  nullptr},
@@ -175,3 +175,4 @@ const std::vector<RGBAColor>& colors() {
 }
 
 } // namespace vistrel::PropLibrary
+
