@@ -175,4 +175,3 @@ const std::vector<RGBAColor>& colors() {
 }
 
 } // namespace vistrel::PropLibrary
-
