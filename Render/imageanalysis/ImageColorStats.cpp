@@ -53,7 +53,8 @@ std::optional<double> meanChroma(const QString& filePath, std::int64_t step) {
     const QSize size = reader.size();
     if (size.isValid() && std::int64_t(size.width()) * size.height() > kMaxDecodedPixels) {
         const double factor = std::sqrt(double(kMaxDecodedPixels) / (double(size.width()) * size.height()));
-        reader.setScaledSize(QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor))));
+        reader.setScaledSize(
+            QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor))));
     }
     // Formats that cannot decode scaled, or that declare no size up front, are still bounded by
     // QImageReader's process-wide allocation limit.

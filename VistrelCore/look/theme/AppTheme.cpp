@@ -12,7 +12,8 @@ std::vector<ThemeAccent> accentChoices(AppTheme theme) {
         // White would vanish against midnight's light text, so it is kept for glass.
         return {ThemeAccent::gold, ThemeAccent::violet, ThemeAccent::coral, ThemeAccent::mint};
     case AppTheme::glass:
-        return {ThemeAccent::white, ThemeAccent::gold, ThemeAccent::violet, ThemeAccent::coral, ThemeAccent::mint};
+        return {ThemeAccent::white, ThemeAccent::gold, ThemeAccent::violet, ThemeAccent::coral,
+                ThemeAccent::mint};
     case AppTheme::mono:
     case AppTheme::retro:
         break;

@@ -19,7 +19,8 @@ std::vector<ResolvedTheme> ResolvedTheme::allVariants() {
     std::vector<ResolvedTheme> variants;
     for (const AppTheme theme : AppThemes::allCases) {
         std::vector<std::optional<ThemeAccent>> accents;
-        for (const ThemeAccent accent : AppThemes::accentChoices(theme)) accents.push_back(accent);
+        for (const ThemeAccent accent : AppThemes::accentChoices(theme))
+            accents.push_back(accent);
         if (accents.empty()) accents.push_back(std::nullopt);
         std::vector<MonoStyle> monoStyles{MonoStyle::black};
         if (theme == AppTheme::mono) monoStyles.push_back(MonoStyle::white);

@@ -33,8 +33,14 @@ const AccentColours& coloursOf(ThemeAccent accent) {
 
 } // namespace
 
-const QString& swatchHex(ThemeAccent accent) { return coloursOf(accent).swatch; }
-const QString& glassHex(ThemeAccent accent) { return coloursOf(accent).glass; }
-const QString& onAccentHex(ThemeAccent accent) { return coloursOf(accent).onAccent; }
+const QString& swatchHex(ThemeAccent accent) {
+    return coloursOf(accent).swatch;
+}
+const QString& glassHex(ThemeAccent accent) {
+    return coloursOf(accent).glass;
+}
+const QString& onAccentHex(ThemeAccent accent) {
+    return coloursOf(accent).onAccent;
+}
 
 } // namespace vistrel::ThemeAccents

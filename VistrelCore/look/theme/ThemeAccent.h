@@ -13,10 +13,8 @@ enum class ThemeAccent { gold, violet, coral, mint, white };
 
 template <>
 inline constexpr std::array kEnumTexts<ThemeAccent> = {
-    EnumText<ThemeAccent>{ThemeAccent::gold, "gold"},
-    EnumText<ThemeAccent>{ThemeAccent::violet, "violet"},
-    EnumText<ThemeAccent>{ThemeAccent::coral, "coral"},
-    EnumText<ThemeAccent>{ThemeAccent::mint, "mint"},
+    EnumText<ThemeAccent>{ThemeAccent::gold, "gold"},   EnumText<ThemeAccent>{ThemeAccent::violet, "violet"},
+    EnumText<ThemeAccent>{ThemeAccent::coral, "coral"}, EnumText<ThemeAccent>{ThemeAccent::mint, "mint"},
     EnumText<ThemeAccent>{ThemeAccent::white, "white"},
 };
 

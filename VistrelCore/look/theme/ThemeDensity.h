@@ -19,7 +19,9 @@ namespace ThemeDensities {
 inline constexpr std::array allCases = {ThemeDensity::comfortable, ThemeDensity::compact};
 
 // The factor applied to the design system's layout metrics.
-constexpr double scale(ThemeDensity density) { return density == ThemeDensity::compact ? 0.85 : 1.0; }
+constexpr double scale(ThemeDensity density) {
+    return density == ThemeDensity::compact ? 0.85 : 1.0;
+}
 } // namespace ThemeDensities
 
 } // namespace vistrel

@@ -22,7 +22,8 @@ ThemeOptions ThemeOptions::load(const UserDefaults& defaults) {
 }
 
 void ThemeOptions::save(UserDefaults& defaults) const {
-    if (const std::optional<QByteArray> data = JsonCoding::encode(toJson())) defaults.setData(defaultsKey, *data);
+    if (const std::optional<QByteArray> data = JsonCoding::encode(toJson()))
+        defaults.setData(defaultsKey, *data);
 }
 
 ThemeOptions ThemeOptions::effective(bool outsideMainWindow) const {
@@ -56,7 +57,8 @@ std::optional<ThemeOptions> ThemeOptions::fromJson(const QJsonValue& value) {
     options.monoStyle = decodeTolerantEnum(o.value(u"monoStyle"), defaults.monoStyle);
     options.density = decodeTolerantEnum(o.value(u"density"), defaults.density);
     options.matchAllWindows = decodeBool(o, u"matchAllWindows", defaults.matchAllWindows);
-    options.followIncreaseContrast = decodeBool(o, u"followIncreaseContrast", defaults.followIncreaseContrast);
+    options.followIncreaseContrast =
+        decodeBool(o, u"followIncreaseContrast", defaults.followIncreaseContrast);
     return options;
 }
 

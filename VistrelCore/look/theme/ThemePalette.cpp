@@ -11,8 +11,7 @@ namespace {
 // The columns of the tables below.
 enum Column { midnightColumn, monoBlackColumn, monoWhiteColumn, retroColumn, glassColumn, columnCount };
 
-template <typename Value>
-using Row = std::array<Value, columnCount>;
+template <typename Value> using Row = std::array<Value, columnCount>;
 
 struct ColourToken {
     QString ThemePalette::*token;
@@ -108,9 +107,12 @@ constexpr OpacityChange kHighContrastOpacities[] = {
 
 ThemePalette basePalette(Column column) {
     ThemePalette palette;
-    for (const FlagToken& row : kFlags) palette.*row.token = row.values[column];
-    for (const ColourToken& row : kColours) palette.*row.token = QString::fromLatin1(row.values[column]);
-    for (const OpacityToken& row : kOpacities) palette.*row.token = row.values[column];
+    for (const FlagToken& row : kFlags)
+        palette.*row.token = row.values[column];
+    for (const ColourToken& row : kColours)
+        palette.*row.token = QString::fromLatin1(row.values[column]);
+    for (const OpacityToken& row : kOpacities)
+        palette.*row.token = row.values[column];
     return palette;
 }
 
@@ -157,16 +159,36 @@ Column columnOf(const ThemeOptions& options) {
 
 } // namespace
 
-const ThemePalette& ThemePalette::midnight() { return palettes().base[midnightColumn]; }
-const ThemePalette& ThemePalette::monoBlack() { return palettes().base[monoBlackColumn]; }
-const ThemePalette& ThemePalette::monoWhite() { return palettes().base[monoWhiteColumn]; }
-const ThemePalette& ThemePalette::retro() { return palettes().base[retroColumn]; }
-const ThemePalette& ThemePalette::glass() { return palettes().base[glassColumn]; }
-const ThemePalette& ThemePalette::midnightHighContrast() { return palettes().highContrast[midnightColumn]; }
-const ThemePalette& ThemePalette::monoBlackHighContrast() { return palettes().highContrast[monoBlackColumn]; }
-const ThemePalette& ThemePalette::monoWhiteHighContrast() { return palettes().highContrast[monoWhiteColumn]; }
-const ThemePalette& ThemePalette::retroHighContrast() { return palettes().highContrast[retroColumn]; }
-const ThemePalette& ThemePalette::glassHighContrast() { return palettes().highContrast[glassColumn]; }
+const ThemePalette& ThemePalette::midnight() {
+    return palettes().base[midnightColumn];
+}
+const ThemePalette& ThemePalette::monoBlack() {
+    return palettes().base[monoBlackColumn];
+}
+const ThemePalette& ThemePalette::monoWhite() {
+    return palettes().base[monoWhiteColumn];
+}
+const ThemePalette& ThemePalette::retro() {
+    return palettes().base[retroColumn];
+}
+const ThemePalette& ThemePalette::glass() {
+    return palettes().base[glassColumn];
+}
+const ThemePalette& ThemePalette::midnightHighContrast() {
+    return palettes().highContrast[midnightColumn];
+}
+const ThemePalette& ThemePalette::monoBlackHighContrast() {
+    return palettes().highContrast[monoBlackColumn];
+}
+const ThemePalette& ThemePalette::monoWhiteHighContrast() {
+    return palettes().highContrast[monoWhiteColumn];
+}
+const ThemePalette& ThemePalette::retroHighContrast() {
+    return palettes().highContrast[retroColumn];
+}
+const ThemePalette& ThemePalette::glassHighContrast() {
+    return palettes().highContrast[glassColumn];
+}
 
 ThemePalette ThemePalette::preset(const ThemeOptions& options, bool highContrast) {
     const Column column = columnOf(options);

@@ -80,10 +80,18 @@ const ThemeStyle& baseStyle(AppTheme theme) {
 
 } // namespace
 
-const ThemeStyle& ThemeStyle::midnight() { return baseStyle(AppTheme::midnight); }
-const ThemeStyle& ThemeStyle::mono() { return baseStyle(AppTheme::mono); }
-const ThemeStyle& ThemeStyle::retro() { return baseStyle(AppTheme::retro); }
-const ThemeStyle& ThemeStyle::glass() { return baseStyle(AppTheme::glass); }
+const ThemeStyle& ThemeStyle::midnight() {
+    return baseStyle(AppTheme::midnight);
+}
+const ThemeStyle& ThemeStyle::mono() {
+    return baseStyle(AppTheme::mono);
+}
+const ThemeStyle& ThemeStyle::retro() {
+    return baseStyle(AppTheme::retro);
+}
+const ThemeStyle& ThemeStyle::glass() {
+    return baseStyle(AppTheme::glass);
+}
 
 ThemeStyle ThemeStyle::style(AppTheme theme, bool highContrast) {
     if (theme == AppTheme::glass && highContrast) return styles().glassHighContrast;

@@ -27,7 +27,8 @@ quint32 crc32(const QByteArray& bytes) {
     quint32 crc = 0xFFFFFFFF;
     for (const char byte : bytes) {
         crc ^= quint8(byte);
-        for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320 & (0 - (crc & 1)));
     }
     return ~crc;
 }
@@ -74,19 +75,22 @@ TEST(ImageColorStats, MeanChromaOfImages) {
         {"no pixels", QImage(), 0},
         {"no rows", QImage(4, 0, QImage::Format_ARGB32), 0},
     };
-    for (const auto& c : cases) EXPECT_NEAR(ImageColorStats::meanChroma(c.image, 1), c.chroma, 1e-9) << c.label;
+    for (const auto& c : cases)
+        EXPECT_NEAR(ImageColorStats::meanChroma(c.image, 1), c.chroma, 1e-9) << c.label;
 }
 
 TEST(ImageColorStats, StepSamplesEveryStepthRowAndColumn) {
     // Red columns at 0, 2, 4 ... and grey ones between: a step of 2 sees only red.
     QImage stripes = filled({6, 4}, QColor(128, 128, 128));
     for (int x = 0; x < 6; x += 2)
-        for (int y = 0; y < 4; ++y) stripes.setPixelColor(x, y, Qt::red);
+        for (int y = 0; y < 4; ++y)
+            stripes.setPixelColor(x, y, Qt::red);
     const struct {
         std::int64_t step;
         double chroma;
     } cases[] = {{1, 0.5}, {0, 0.5}, {-4, 0.5}, {2, 1}, {4, 1}, {1000, 1}, {INT64_MAX, 1}};
-    for (const auto& c : cases) EXPECT_DOUBLE_EQ(ImageColorStats::meanChroma(stripes, c.step), c.chroma) << c.step;
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(ImageColorStats::meanChroma(stripes, c.step), c.chroma) << c.step;
 }
 
 TEST(ImageColorStats, MeanChromaOfFiles) {

@@ -7,7 +7,8 @@ namespace vistrel {
 QSettingsUserDefaults::QSettingsUserDefaults()
     : m_settings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("vistrel")) {}
 
-QSettingsUserDefaults::QSettingsUserDefaults(const QString& filePath) : m_settings(filePath, QSettings::IniFormat) {}
+QSettingsUserDefaults::QSettingsUserDefaults(const QString& filePath)
+    : m_settings(filePath, QSettings::IniFormat) {}
 
 std::optional<QByteArray> QSettingsUserDefaults::data(const QString& key) const {
     const std::lock_guard lock(m_mutex);

@@ -20,7 +20,8 @@ TEST(ResolvedTheme, HighContrastNeedsBothTheSwitchAndTheDesktopSetting) {
         options.followIncreaseContrast = c.follow;
         const ResolvedTheme theme(options, c.system);
         EXPECT_EQ(theme.highContrast, c.highContrast);
-        EXPECT_EQ(theme.palette, c.highContrast ? ThemePalette::midnightHighContrast() : ThemePalette::midnight());
+        EXPECT_EQ(theme.palette,
+                  c.highContrast ? ThemePalette::midnightHighContrast() : ThemePalette::midnight());
         EXPECT_EQ(theme.options, options);
     }
 }
@@ -51,7 +52,8 @@ TEST(ResolvedTheme, TwentyFourVariantsWithUniqueIds) {
     for (const ResolvedTheme& variant : variants) {
         ids << variant.variantID();
         ++perTheme[variant.theme()];
-        EXPECT_EQ(variant, ResolvedTheme(variant.options, variant.highContrast)) << variant.variantID().toStdString();
+        EXPECT_EQ(variant, ResolvedTheme(variant.options, variant.highContrast))
+            << variant.variantID().toStdString();
     }
     EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), 24);
     EXPECT_EQ(perTheme[AppTheme::midnight], 8);
@@ -60,12 +62,12 @@ TEST(ResolvedTheme, TwentyFourVariantsWithUniqueIds) {
     EXPECT_EQ(perTheme[AppTheme::glass], 10);
 
     EXPECT_EQ(ids, QStringList({
-                       "midnight/gold",     "midnight/gold/hc",   "midnight/violet", "midnight/violet/hc",
-                       "midnight/coral",    "midnight/coral/hc",  "midnight/mint",   "midnight/mint/hc",
-                       "mono/black",        "mono/black/hc",      "mono/white",      "mono/white/hc",
-                       "retro",             "retro/hc",           "glass/white",     "glass/white/hc",
-                       "glass/gold",        "glass/gold/hc",      "glass/violet",    "glass/violet/hc",
-                       "glass/coral",       "glass/coral/hc",     "glass/mint",      "glass/mint/hc",
+                       "midnight/gold",  "midnight/gold/hc",  "midnight/violet", "midnight/violet/hc",
+                       "midnight/coral", "midnight/coral/hc", "midnight/mint",   "midnight/mint/hc",
+                       "mono/black",     "mono/black/hc",     "mono/white",      "mono/white/hc",
+                       "retro",          "retro/hc",          "glass/white",     "glass/white/hc",
+                       "glass/gold",     "glass/gold/hc",     "glass/violet",    "glass/violet/hc",
+                       "glass/coral",    "glass/coral/hc",    "glass/mint",      "glass/mint/hc",
                    }));
 
     EXPECT_EQ(variants.front(), ResolvedTheme::defaultTheme());
@@ -83,12 +85,17 @@ TEST(ResolvedTheme, EveryVariantIsReadable) {
         const ThemePalette& p = variant.palette;
         const std::string id = variant.variantID().toStdString();
         for (const QString* token : {&p.text, &p.muted, &p.faint})
-            EXPECT_GE(WCAGContrast::ratio(*token, p.window, 1), minimumTextRatio) << id << " " << token->toStdString();
+            EXPECT_GE(WCAGContrast::ratio(*token, p.window, 1), minimumTextRatio)
+                << id << " " << token->toStdString();
         EXPECT_GE(WCAGContrast::ratio(p.onGold, p.gold, 1), minimumTextRatio) << id;
         if (variant.highContrast) {
             const ThemePalette base = ThemePalette::preset(variant.options, false);
-            EXPECT_GT(WCAGContrast::ratio(p.muted, p.window, 1), WCAGContrast::ratio(base.muted, base.window, 1)) << id;
-            EXPECT_GT(WCAGContrast::ratio(p.faint, p.window, 1), WCAGContrast::ratio(base.faint, base.window, 1)) << id;
+            EXPECT_GT(WCAGContrast::ratio(p.muted, p.window, 1),
+                      WCAGContrast::ratio(base.muted, base.window, 1))
+                << id;
+            EXPECT_GT(WCAGContrast::ratio(p.faint, p.window, 1),
+                      WCAGContrast::ratio(base.faint, base.window, 1))
+                << id;
         }
     }
 }

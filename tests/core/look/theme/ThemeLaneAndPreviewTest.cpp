@@ -11,10 +11,11 @@ TEST(TimelineLaneColors, GreysReplaceLaneColoursExactly) {
         const char* lane;
         const char* grey;
     } cases[] = {
-        {"#AC601B", "#555555"}, {"#5A6B8C", "#6B6B6B"}, {"#3678B4", "#3F3F3F"},
+        {"#AC601B", "#555555"}, {"#5A6B8C", "#6B6B6B"},  {"#3678B4", "#3F3F3F"},
         {"#5a6b8c", "#555555"}, {"#3678B4 ", "#555555"}, {"", "#555555"},
     };
-    for (const auto& c : cases) EXPECT_EQ(TimelineLaneColors::monoGrey(QString::fromLatin1(c.lane)), c.grey) << c.lane;
+    for (const auto& c : cases)
+        EXPECT_EQ(TimelineLaneColors::monoGrey(QString::fromLatin1(c.lane)), c.grey) << c.lane;
 }
 
 TEST(ThemePreviewRule, OnlyMonoPreviewsAreGreyUntilActive) {

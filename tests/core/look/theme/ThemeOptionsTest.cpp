@@ -41,8 +41,8 @@ TEST(ThemeOptions, LoadReadsEachKeyTolerantly) {
         {"", ThemeOptions{}},
         {R"({"theme": "glass", "accent": "mint", "glassAccent": "coral", "monoStyle": "white",
              "density": "compact", "matchAllWindows": false, "followIncreaseContrast": false})",
-         options(AppTheme::glass, ThemeAccent::mint, ThemeAccent::coral, MonoStyle::white, ThemeDensity::compact,
-                 false, false)},
+         options(AppTheme::glass, ThemeAccent::mint, ThemeAccent::coral, MonoStyle::white,
+                 ThemeDensity::compact, false, false)},
         // Texts must match exactly; anything else takes the key's default.
         {R"({"theme": "Glass"})", ThemeOptions{}},
         {R"({"theme": 3, "accent": null, "density": "Compact", "monoStyle": "WHITE"})", ThemeOptions{}},
@@ -51,15 +51,16 @@ TEST(ThemeOptions, LoadReadsEachKeyTolerantly) {
         {R"({"accent": "violet"})", options(AppTheme::midnight, ThemeAccent::violet, ThemeAccent::white,
                                             MonoStyle::black, ThemeDensity::comfortable, true, true)},
         {R"({"glassAccent": "gold", "theme": "retro"})",
-         options(AppTheme::retro, ThemeAccent::gold, ThemeAccent::gold, MonoStyle::black, ThemeDensity::comfortable,
-                 true, true)},
+         options(AppTheme::retro, ThemeAccent::gold, ThemeAccent::gold, MonoStyle::black,
+                 ThemeDensity::comfortable, true, true)},
         {R"({"glassAccent": "purple"})", ThemeOptions{}},
         {R"({"matchAllWindows": "false", "followIncreaseContrast": 0})", ThemeOptions{}},
         {R"({"matchAllWindows": false, "unknown": 7})",
          options(AppTheme::midnight, ThemeAccent::gold, ThemeAccent::white, MonoStyle::black,
                  ThemeDensity::comfortable, false, true)},
     };
-    for (const auto& c : cases) EXPECT_EQ(loadStored(c.stored), c.expected) << c.stored;
+    for (const auto& c : cases)
+        EXPECT_EQ(loadStored(c.stored), c.expected) << c.stored;
 }
 
 TEST(ThemeOptions, LoadWithoutStoredDataGivesDefaults) {
@@ -71,8 +72,8 @@ TEST(ThemeOptions, LoadWithoutStoredDataGivesDefaults) {
 }
 
 TEST(ThemeOptions, SaveWritesAllSevenKeysAndLoadsBack) {
-    const ThemeOptions chosen = options(AppTheme::mono, ThemeAccent::coral, ThemeAccent::mint, MonoStyle::white,
-                                        ThemeDensity::compact, false, false);
+    const ThemeOptions chosen = options(AppTheme::mono, ThemeAccent::coral, ThemeAccent::mint,
+                                        MonoStyle::white, ThemeDensity::compact, false, false);
     InMemoryUserDefaults defaults;
     chosen.save(defaults);
     const QJsonObject stored = QJsonDocument::fromJson(*defaults.data(ThemeOptions::defaultsKey)).object();
@@ -85,7 +86,8 @@ TEST(ThemeOptions, SaveWritesAllSevenKeysAndLoadsBack) {
     for (const AppTheme theme : AppThemes::allCases) {
         for (const ThemeAccent accent : ThemeAccents::allCases) {
             for (const MonoStyle monoStyle : MonoStyles::allCases) {
-                ThemeOptions saved = options(theme, accent, accent, monoStyle, ThemeDensity::compact, true, false);
+                ThemeOptions saved =
+                    options(theme, accent, accent, monoStyle, ThemeDensity::compact, true, false);
                 saved.save(defaults);
                 if (accent == ThemeAccent::white) saved.accent = ThemeAccent::gold;
                 EXPECT_EQ(ThemeOptions::load(defaults), saved) << enumText(theme).toStdString();
@@ -95,8 +97,8 @@ TEST(ThemeOptions, SaveWritesAllSevenKeysAndLoadsBack) {
 }
 
 TEST(ThemeOptions, EffectiveOptionsOfOtherWindows) {
-    const ThemeOptions retroOwn = options(AppTheme::retro, ThemeAccent::mint, ThemeAccent::coral, MonoStyle::white,
-                                          ThemeDensity::compact, false, false);
+    const ThemeOptions retroOwn = options(AppTheme::retro, ThemeAccent::mint, ThemeAccent::coral,
+                                          MonoStyle::white, ThemeDensity::compact, false, false);
     ThemeOptions expected;
     expected.followIncreaseContrast = false;
     EXPECT_EQ(retroOwn.effective(true), expected);
@@ -134,7 +136,8 @@ TEST(ThemeOptions, ActiveAccentFollowsTheTheme) {
 
 TEST(ThemeOptions, AccentChoicesPerTheme) {
     using A = ThemeAccent;
-    EXPECT_EQ(AppThemes::accentChoices(AppTheme::midnight), (std::vector{A::gold, A::violet, A::coral, A::mint}));
+    EXPECT_EQ(AppThemes::accentChoices(AppTheme::midnight),
+              (std::vector{A::gold, A::violet, A::coral, A::mint}));
     EXPECT_EQ(AppThemes::accentChoices(AppTheme::glass),
               (std::vector{A::white, A::gold, A::violet, A::coral, A::mint}));
     EXPECT_TRUE(AppThemes::accentChoices(AppTheme::mono).empty());

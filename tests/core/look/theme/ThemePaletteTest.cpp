@@ -101,16 +101,21 @@ TEST(ThemePalette, HighContrastChangesOnlyTextLinesAndAccentLikeTokens) {
         const ThemePalette& highContrast;
         QStringList changed;
     } cases[] = {
-        {ThemePalette::midnight(), ThemePalette::midnightHighContrast(),
+        {ThemePalette::midnight(),
+         ThemePalette::midnightHighContrast(),
          {"muted", "faint", "violet", "onViolet", "lineOpacity", "lineStrongOpacity", "lineWarmOpacity",
           "hudMutedOpacity"}},
-        {ThemePalette::monoBlack(), ThemePalette::monoBlackHighContrast(),
+        {ThemePalette::monoBlack(),
+         ThemePalette::monoBlackHighContrast(),
          {"muted", "faint", "lineOpacity", "lineStrongOpacity", "lineWarmOpacity", "hudMutedOpacity"}},
-        {ThemePalette::monoWhite(), ThemePalette::monoWhiteHighContrast(),
+        {ThemePalette::monoWhite(),
+         ThemePalette::monoWhiteHighContrast(),
          {"muted", "faint", "lineOpacity", "lineStrongOpacity", "lineWarmOpacity", "hudMutedOpacity"}},
-        {ThemePalette::retro(), ThemePalette::retroHighContrast(),
+        {ThemePalette::retro(),
+         ThemePalette::retroHighContrast(),
          {"muted", "faint", "gold", "coral", "hudMutedOpacity"}},
-        {ThemePalette::glass(), ThemePalette::glassHighContrast(),
+        {ThemePalette::glass(),
+         ThemePalette::glassHighContrast(),
          {"muted", "faint", "lineOpacity", "lineStrongOpacity", "lineWarmOpacity", "hudGlassOpacity",
           "hudMutedOpacity"}},
     };
@@ -127,8 +132,8 @@ TEST(ThemePalette, PresetAppliesTheAccentOfMidnightAndGlassOnly) {
         const char* gold;
         const char* onGold;
     } cases[] = {
-        {"midnight violet", optionsOf(AppTheme::midnight, ThemeAccent::violet), false, ThemePalette::midnight(),
-         "#A78BFF", "#170C3A"},
+        {"midnight violet", optionsOf(AppTheme::midnight, ThemeAccent::violet), false,
+         ThemePalette::midnight(), "#A78BFF", "#170C3A"},
         {"midnight white as gold", optionsOf(AppTheme::midnight, ThemeAccent::white), false,
          ThemePalette::midnight(), "#FFC24B", "#241604"},
         {"midnight mint hc", optionsOf(AppTheme::midnight, ThemeAccent::mint), true,
@@ -140,28 +145,30 @@ TEST(ThemePalette, PresetAppliesTheAccentOfMidnightAndGlassOnly) {
          ThemePalette::glassHighContrast(), "#FFD3DB", "#2A0712"},
         {"mono violet", optionsOf(AppTheme::mono, ThemeAccent::violet, ThemeAccent::mint), false,
          ThemePalette::monoBlack(), "#FFFFFF", "#000000"},
-        {"mono white hc", optionsOf(AppTheme::mono, ThemeAccent::coral, ThemeAccent::mint, MonoStyle::white), true,
-         ThemePalette::monoWhiteHighContrast(), "#000000", "#FFFFFF"},
-        {"retro hc", optionsOf(AppTheme::retro, ThemeAccent::violet, ThemeAccent::coral, MonoStyle::white), true,
-         ThemePalette::retroHighContrast(), "#922620", "#FFFAF0"},
+        {"mono white hc", optionsOf(AppTheme::mono, ThemeAccent::coral, ThemeAccent::mint, MonoStyle::white),
+         true, ThemePalette::monoWhiteHighContrast(), "#000000", "#FFFFFF"},
+        {"retro hc", optionsOf(AppTheme::retro, ThemeAccent::violet, ThemeAccent::coral, MonoStyle::white),
+         true, ThemePalette::retroHighContrast(), "#922620", "#FFFAF0"},
     };
     for (const auto& c : cases) {
         ThemePalette expected = c.palette;
         expected.gold = c.gold;
         expected.onGold = c.onGold;
         const ThemePalette palette = ThemePalette::preset(c.options, c.highContrast);
-        EXPECT_EQ(palette, expected) << c.label << ": " << differingTokens(palette, expected).join(", ").toStdString();
+        EXPECT_EQ(palette, expected) << c.label << ": "
+                                     << differingTokens(palette, expected).join(", ").toStdString();
     }
 }
 
 TEST(ThemePalette, HighContrastValues) {
-    const ThemePalette midnightHc = ThemePalette::preset(optionsOf(AppTheme::midnight, ThemeAccent::mint), true);
+    const ThemePalette midnightHc =
+        ThemePalette::preset(optionsOf(AppTheme::midnight, ThemeAccent::mint), true);
     EXPECT_EQ(midnightHc.violet, "#A78BFF");
     EXPECT_EQ(midnightHc.onViolet, "#170C3A");
     const ThemePalette retroHc = ThemePalette::preset(optionsOf(AppTheme::retro), true);
     EXPECT_EQ(retroHc.coral, "#8A251F");
-    const ThemePalette monoWhiteHc =
-        ThemePalette::preset(optionsOf(AppTheme::mono, ThemeAccent::gold, ThemeAccent::white, MonoStyle::white), true);
+    const ThemePalette monoWhiteHc = ThemePalette::preset(
+        optionsOf(AppTheme::mono, ThemeAccent::gold, ThemeAccent::white, MonoStyle::white), true);
     EXPECT_EQ(monoWhiteHc.muted, "#222222");
     EXPECT_EQ(monoWhiteHc.faint, "#444444");
     EXPECT_EQ(monoWhiteHc.lineOpacity, 0.4);

@@ -1,5 +1,5 @@
-#include "VistrelCore/look/theme/GlassBackdrop.h"
 #include "VistrelCore/look/theme/ThemeStyle.h"
+#include "VistrelCore/look/theme/GlassBackdrop.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +17,8 @@ TEST(ThemeStyle, EachThemeHasItsOwnShapeAndType) {
         bool usesMaterial, rainbowStripe;
         Reactor reactor;
     } cases[] = {
-        {AppTheme::midnight, ThemeStyle::midnight(), 1.0, 1.0, 0, Font::system, Font::condensed, 1.6, false, false,
-         Reactor::glow},
+        {AppTheme::midnight, ThemeStyle::midnight(), 1.0, 1.0, 0, Font::system, Font::condensed, 1.6, false,
+         false, Reactor::glow},
         {AppTheme::mono, ThemeStyle::mono(), 0.4, 1.0, 0, Font::system, Font::mono, 1.2, false, false,
          Reactor::rings},
         {AppTheme::retro, ThemeStyle::retro(), 0.28, 2.0, 3.0, Font::pixel, Font::pixel, 0.8, false, true,
@@ -56,11 +56,8 @@ TEST(ThemeStyle, RadiusIsScaledRoundedAndAtLeastTheMinimum) {
         double base;
         double midnight, mono, retro, glass;
     } cases[] = {
-        {10, 10, 4, 3, 14},
-        {1, 2, 2, 2, 2},
-        {0, 2, 2, 2, 2},
-        {1.25, 2, 2, 2, 2},
-        {12.5, 13, 5, 4, 18}, // halves round away from zero: 12.5, 5.0, 3.5, 17.5
+        {10, 10, 4, 3, 14}, {1, 2, 2, 2, 2},      {0, 2, 2, 2, 2},
+        {1.25, 2, 2, 2, 2}, {12.5, 13, 5, 4, 18}, // halves round away from zero: 12.5, 5.0, 3.5, 17.5
         {-8, 2, 2, 2, 2},
     };
     for (const auto& c : cases) {

@@ -40,7 +40,8 @@ TEST(WCAGContrast, CompositingLaysTheColourOverTheBackground) {
     const RGBAColor half = WCAGContrast::composite(QStringLiteral("#FFFFFF80"), 1, RGBAColor::black);
     EXPECT_DOUBLE_EQ(half.r, 128.0 / 255);
     EXPECT_EQ(half.a, 1);
-    EXPECT_EQ(WCAGContrast::composite(QStringLiteral("#FF0000"), 0.5, RGBAColor::white), (RGBAColor{1, 0.5, 0.5, 1}));
+    EXPECT_EQ(WCAGContrast::composite(QStringLiteral("#FF0000"), 0.5, RGBAColor::white),
+              (RGBAColor{1, 0.5, 0.5, 1}));
 }
 
 TEST(WCAGContrast, TokensAreMeasuredAsSeenOnScreen) {
@@ -62,7 +63,8 @@ TEST(WCAGContrast, TokensAreMeasuredAsSeenOnScreen) {
         {"#FFFFFF", "xxxxxxxx", 1, 21},
     };
     for (const auto& c : cases)
-        EXPECT_NEAR(WCAGContrast::ratio(QString::fromLatin1(c.foreground), QString::fromLatin1(c.background), c.opacity),
+        EXPECT_NEAR(WCAGContrast::ratio(QString::fromLatin1(c.foreground), QString::fromLatin1(c.background),
+                                        c.opacity),
                     c.ratio, 0.005)
             << c.foreground << " on " << c.background;
 }
