@@ -1,6 +1,6 @@
 #include "VistrelCore/look/theme/ThemeOptions.h"
 
-#include "VistrelCore/platform/UserDefaults.h"
+#include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/support/JsonCoding.h"
 
 namespace vistrel {
@@ -13,7 +13,7 @@ ThemeAccent midnightAccent(ThemeAccent accent) {
 
 } // namespace
 
-ThemeOptions ThemeOptions::load(const UserDefaults& defaults) {
+ThemeOptions ThemeOptions::load(const SettingsSuite& defaults) {
     const std::optional<QByteArray> data = defaults.data(defaultsKey);
     if (!data) return {};
     const std::optional<QJsonValue> json = JsonCoding::decode(*data).value;
@@ -21,7 +21,7 @@ ThemeOptions ThemeOptions::load(const UserDefaults& defaults) {
     return fromJson(*json).value_or(ThemeOptions{});
 }
 
-void ThemeOptions::save(UserDefaults& defaults) const {
+void ThemeOptions::save(SettingsSuite& defaults) const {
     if (const std::optional<QByteArray> data = JsonCoding::encode(toJson()))
         defaults.setData(defaultsKey, *data);
 }

@@ -13,7 +13,7 @@
 
 namespace vistrel {
 
-class UserDefaults;
+class SettingsSuite;
 
 // The user's choice of appearance for the application's windows.
 struct ThemeOptions {
@@ -31,9 +31,9 @@ struct ThemeOptions {
     static const QString defaultsKey; // "appearance.options"
 
     // The stored options, or the defaults when nothing readable is stored. Never fails.
-    static ThemeOptions load(const UserDefaults& defaults);
+    static ThemeOptions load(const SettingsSuite& defaults);
     // Writes all seven keys as one JSON object under `defaultsKey`.
-    void save(UserDefaults& defaults) const;
+    void save(SettingsSuite& defaults) const;
 
     // The options that apply to a window: the main window always takes them as they are; other
     // windows take the defaults (keeping `followIncreaseContrast`) unless `matchAllWindows` is on.

@@ -1,5 +1,5 @@
 #include "VistrelCore/look/theme/ThemeOptions.h"
-#include "VistrelCore/platform/testing/InMemoryUserDefaults.h"
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@ using namespace vistrel;
 namespace {
 
 ThemeOptions loadStored(const QByteArray& data) {
-    InMemoryUserDefaults defaults;
+    InMemorySettingsSuite defaults;
     defaults.setData(ThemeOptions::defaultsKey, data);
     return ThemeOptions::load(defaults);
 }
@@ -64,17 +64,17 @@ TEST(ThemeOptions, LoadReadsEachKeyTolerantly) {
 }
 
 TEST(ThemeOptions, LoadWithoutStoredDataGivesDefaults) {
-    InMemoryUserDefaults defaults;
+    InMemorySettingsSuite defaults;
     EXPECT_EQ(ThemeOptions::load(defaults), ThemeOptions{});
     // A value of another kind (not data) under the key counts as nothing stored.
-    defaults.setValue(ThemeOptions::defaultsKey, QStringLiteral(R"({"theme": "glass"})"));
+    defaults.setText(ThemeOptions::defaultsKey, QStringLiteral(R"({"theme": "glass"})"));
     EXPECT_EQ(ThemeOptions::load(defaults), ThemeOptions{});
 }
 
 TEST(ThemeOptions, SaveWritesAllSevenKeysAndLoadsBack) {
     const ThemeOptions chosen = options(AppTheme::mono, ThemeAccent::coral, ThemeAccent::mint,
                                         MonoStyle::white, ThemeDensity::compact, false, false);
-    InMemoryUserDefaults defaults;
+    InMemorySettingsSuite defaults;
     chosen.save(defaults);
     const QJsonObject stored = QJsonDocument::fromJson(*defaults.data(ThemeOptions::defaultsKey)).object();
     EXPECT_EQ(stored, QJsonDocument::fromJson(R"({"theme": "mono", "accent": "coral", "glassAccent": "mint",

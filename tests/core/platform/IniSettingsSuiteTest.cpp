@@ -1,4 +1,4 @@
-#include "VistrelCore/platform/linux/qsettings/QSettingsUserDefaults.h"
+#include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
 
 #include <gtest/gtest.h>
 
@@ -7,17 +7,17 @@
 
 using namespace vistrel;
 
-TEST(QSettingsUserDefaults, DataSurvivesIntoAnotherInstance) {
+TEST(IniSettingsSuite, DataSurvivesIntoAnotherInstance) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const QString file = dir.filePath(QStringLiteral("vistrel.ini"));
     const QByteArray bytes("{\"theme\": \"retro\"}\n\0binary", 26);
     {
-        QSettingsUserDefaults defaults(file);
+        IniSettingsSuite defaults(file);
         EXPECT_FALSE(defaults.data(QStringLiteral("appearance.options")));
         defaults.setData(QStringLiteral("appearance.options"), bytes);
     }
-    QSettingsUserDefaults reopened(file);
+    IniSettingsSuite reopened(file);
     EXPECT_EQ(reopened.data(QStringLiteral("appearance.options")), bytes);
 
     // A value that is not data, as another writer might leave it, reads as nothing.
