@@ -30,8 +30,8 @@ QString Project::exportFileName(const OutputVersion& version, const QString& ext
     const QString title = meta.title.trimmed();
     const QString base = orFallback(trimmedOfSpacesAndDots(fileNameSafeText(title.isEmpty() ? name : title)));
     // The title gives way when an unusually long extension would push the name past the limit.
-    const qsizetype titleBytes = std::min(
-        kMaxTitleBytes, kMaxNameBytes - kSeparatorBytes - utf8Length(suffix) - 1 - utf8Length(extension));
+    const qsizetype titleBytes = std::min(kMaxTitleBytes, kMaxNameBytes - kSeparatorBytes -
+                                                              utf8Length(suffix) - 1 - utf8Length(extension));
     const QString cut = orFallback(prefixWithinUtf8Bytes(base, titleBytes).trimmed());
     return cut + kSeparator.toString() + suffix + u'.' + extension;
 }

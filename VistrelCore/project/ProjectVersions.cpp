@@ -42,7 +42,8 @@ QString unusedSuffix(const QString& base, const QSet<QString>& used) {
 
 void Project::syncCurrentVersionFromLook() {
     if (!storedVersions || storedVersions->empty() || !storedCurrentVersionID) return;
-    const auto current = std::find_if(storedVersions->begin(), storedVersions->end(), hasID(*storedCurrentVersionID));
+    const auto current =
+        std::find_if(storedVersions->begin(), storedVersions->end(), hasID(*storedCurrentVersionID));
     if (current == storedVersions->end()) return;
     const OutputVersion synced(current->id, current->name, look_);
     if (synced != *current) *current = synced;
@@ -174,7 +175,8 @@ void Project::resetVersions() {
 
 std::optional<QString> Project::uniqueVersionName(const QString& base) const {
     QSet<QString> taken;
-    for (const OutputVersion& version : versions()) taken.insert(version.displayName().toLower());
+    for (const OutputVersion& version : versions())
+        taken.insert(version.displayName().toLower());
     if (!taken.contains(base.toLower())) {
         if (isAspectLabel(base)) return std::nullopt;
         return base;
@@ -208,8 +210,8 @@ QHash<QUuid, QString> Project::versionFileSuffixes() const {
     QHash<QUuid, QString> suffixes;
     QSet<QString> used;
     for (const OutputVersion& version : all) {
-        const auto sharing = std::count_if(all.begin(), all.end(),
-                                           [&](const OutputVersion& v) { return v.aspect == version.aspect; });
+        const auto sharing = std::count_if(
+            all.begin(), all.end(), [&](const OutputVersion& v) { return v.aspect == version.aspect; });
         QString base = sharing > 1 ? fileNameSuffixText(version.displayName()) : QString();
         if (base.isEmpty()) base = version.aspectFileLabel();
         const QString suffix = unusedSuffix(base, used);

@@ -61,7 +61,8 @@ TEST(ExportFileNames, LongTitlesAreCutAtWholeCharacters) {
         {QString(146, u'a') + emoji + "b", QString(146, u'a') + emoji},
         {QString(149, u'a') + " b", QString(149, u'a')}, // the cut leaves a blank, trimmed away
     };
-    for (const auto& c : cases) EXPECT_EQ(fileName(c.title), c.expectedBase + kDash + "16x9.mp4");
+    for (const auto& c : cases)
+        EXPECT_EQ(fileName(c.title), c.expectedBase + kDash + "16x9.mp4");
 }
 
 TEST(ExportFileNames, SuffixComesFromTheVersion) {

@@ -13,14 +13,16 @@ using Selection = Project::VersionSelection;
 
 QStringList displayNames(const Project& project) {
     QStringList names;
-    for (const OutputVersion& v : project.versions()) names << v.displayName();
+    for (const OutputVersion& v : project.versions())
+        names << v.displayName();
     return names;
 }
 
 QStringList suffixes(const Project& project) {
     const auto map = project.versionFileSuffixes();
     QStringList ordered;
-    for (const OutputVersion& v : project.versions()) ordered << map.value(v.id);
+    for (const OutputVersion& v : project.versions())
+        ordered << map.value(v.id);
     return ordered;
 }
 
@@ -97,7 +99,8 @@ TEST(ProjectVersions, AddedVersionDerivesFromTheCurrentOne) {
         {AspectRatio::r9x16, Anchor::topCenter, 0.35, {}, AspectRatio::r16x9, Anchor::bottomRight, 0.22, {}},
         {AspectRatio::r9x16, Anchor::topLeft, 0.35, {}, AspectRatio::r16x9, Anchor::topLeft, 0.22, {}},
         {AspectRatio::r16x9, Anchor::topLeft, 0.25, dragged, AspectRatio::r1x1, Anchor::topLeft, 0.25, {}},
-        {AspectRatio::r16x9, Anchor::topLeft, 0.25, dragged, AspectRatio::r16x9, Anchor::topLeft, 0.25, dragged},
+        {AspectRatio::r16x9, Anchor::topLeft, 0.25, dragged, AspectRatio::r16x9, Anchor::topLeft, 0.25,
+         dragged},
     };
     for (const auto& c : cases) {
         Project project;
@@ -302,7 +305,8 @@ TEST(ProjectVersions, TypedReferencesResolve) {
     project.renameVersion(portrait, QStringLiteral("Phone"));
     auto ids = [&](const char* reference) {
         std::vector<QUuid> found;
-        for (const OutputVersion& v : project.versionsMatching(QString::fromUtf8(reference))) found.push_back(v.id);
+        for (const OutputVersion& v : project.versionsMatching(QString::fromUtf8(reference)))
+            found.push_back(v.id);
         return found;
     };
     EXPECT_EQ(ids(" ALL "), std::vector<QUuid>({firstWide, portrait, secondWide}));
@@ -343,7 +347,8 @@ TEST(ProjectVersions, FileSuffixesFromNamesAreCleanedAndCut) {
     Project project;
     const QUuid second = project.addVersion(AspectRatio::r16x9, Selection::keepCurrent);
     const QUuid third = project.addVersion(AspectRatio::r16x9, Selection::keepCurrent);
-    const QString family = QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one character, 18 bytes
+    const QString family =
+        QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467"); // one character, 18 bytes
     const QString longName = QString(70, u'a') + family + family;
     project.renameVersion(project.id, longName);
     project.renameVersion(second, longName);
