@@ -1,0 +1,36 @@
+// Applying a layout template: format, camera layout and bubble together, and a fresh layout lane.
+
+#include "VistrelCore/project/Project.h"
+
+#include "VistrelCore/look/LayoutTemplate.h"
+
+#include <algorithm>
+
+namespace vistrel {
+
+void Project::applyTemplate(const LayoutTemplate& layoutTemplate) {
+    // The format first, on its own, so the current version records the new aspect before the
+    // camera moves.
+    updateLook([&](Look& look) { look.aspect = layoutTemplate.aspect; });
+    updateLook([&](Look& look) {
+        CameraStyle& camera = look.camera;
+        camera.visible = layoutTemplate.layout != LayoutSegment::Layout::screenOnly;
+        camera.shape = layoutTemplate.shape;
+        camera.size = layoutTemplate.size;
+        camera.anchor = layoutTemplate.anchor;
+        camera.customCenter.reset();
+        camera.defaultLayout = layoutTemplate.layout;
+        camera.splitRatio = layoutTemplate.splitRatio;
+        camera.splitCameraFirst = layoutTemplate.splitCameraFirst;
+    });
+
+    timeline.layouts.clear();
+    if (layoutTemplate.cameraIntro > 0 && media.camera) {
+        const double start = timeline.trimStart;
+        const double end = std::max(start, std::min(sourceDuration, start + layoutTemplate.cameraIntro));
+        timeline.layouts.emplace_back(TimeRange(start, end), LayoutSegment::Layout::cameraOnly,
+                                      LayoutSegment::Transition::morph);
+    }
+}
+
+} // namespace vistrel
