@@ -1,5 +1,6 @@
 #include "VistrelCore/engine/MotionBaker.h"
 
+#include "VistrelCore/engine/CursorPlayhead.h"
 #include "VistrelCore/engine/ZoomFollowMotion.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
@@ -121,6 +122,7 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments, std::
     Spring y{0.5, 0, 0.5, centreFrequency};
     const double deadZone = ZoomFollowMotion::deadZone(follow);
     double currentScale = 1;
+    CursorPlayhead rawCursor(cursor);
 
     MotionTrack<CameraState> track{sampleRate, {}, &CameraState::interpolate};
     const std::size_t count = sampleCount(durationSeconds);
@@ -134,7 +136,7 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments, std::
         NPoint pointer = NPoint::center;
         if (useSmoothed)
             pointer = *smoothedCursor->value(t);
-        else if (const auto raw = InputLog::interpolatedCursor(cursor, t))
+        else if (const auto raw = rawCursor.position(t))
             pointer = *raw;
 
         double targetScale = 1;
@@ -182,9 +184,10 @@ std::optional<MotionTrack<NPoint>> bakePath(const InputLog& log, double duration
     const std::size_t count = sampleCount(durationSeconds);
     track.values.reserve(count);
     std::size_t nextClick = 0;
+    CursorPlayhead rawCursor(log.cursor);
     for (std::size_t j = 0; j < count; ++j) {
         const double t = sampleTime(j);
-        const NPoint raw = *log.cursorPosition(t);
+        const NPoint raw = *rawCursor.position(t);
         x.target = raw.x;
         y.target = raw.y;
         stepSpring(x, kTimeStep);
