@@ -51,7 +51,8 @@ InputLog makeHourLog() {
     const double burstSpacing = kTakeSeconds / (kKeys / kKeysPerBurst);
     for (int i = 0; i < kKeys; ++i) {
         const double t = (i / kKeysPerBurst) * burstSpacing + (i % kKeysPerBurst) * 0.15 + 0.5;
-        log.keys.push_back(i % 40 == 0 ? KeyEvent{t, false, QStringLiteral("Ctrl+S")} : KeyEvent{t, true, std::nullopt});
+        log.keys.push_back(i % 40 == 0 ? KeyEvent{t, false, QStringLiteral("Ctrl+S")}
+                                       : KeyEvent{t, true, std::nullopt});
     }
     return log;
 }
@@ -63,13 +64,15 @@ const InputLog& hourLog() {
 
 void BM_PlanZooms(benchmark::State& state) {
     const InputLog& log = hourLog();
-    for (auto _ : state) benchmark::DoNotOptimize(ZoomEngine::plan(log, AutoZoomConfig{}, kTakeSeconds));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ZoomEngine::plan(log, AutoZoomConfig{}, kTakeSeconds));
 }
 BENCHMARK(BM_PlanZooms)->Unit(benchmark::kMillisecond);
 
 void BM_BakeCursorPath(benchmark::State& state) {
     const InputLog& log = hourLog();
-    for (auto _ : state) benchmark::DoNotOptimize(MotionBaker::bakePath(log, kTakeSeconds, 0.6));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MotionBaker::bakePath(log, kTakeSeconds, 0.6));
 }
 BENCHMARK(BM_BakeCursorPath)->Unit(benchmark::kMillisecond);
 
@@ -87,7 +90,8 @@ void BM_BakeCameraFromPath(benchmark::State& state) {
     const auto zooms = ZoomEngine::plan(log, AutoZoomConfig{}, kTakeSeconds);
     const auto path = MotionBaker::bakePath(log, kTakeSeconds, 0.6);
     for (auto _ : state)
-        benchmark::DoNotOptimize(MotionBaker::bakeCamera(zooms, log.cursor, path, ZoomFollow::calm, kTakeSeconds, {}));
+        benchmark::DoNotOptimize(
+            MotionBaker::bakeCamera(zooms, log.cursor, path, ZoomFollow::calm, kTakeSeconds, {}));
 }
 BENCHMARK(BM_BakeCameraFromPath)->Unit(benchmark::kMillisecond);
 

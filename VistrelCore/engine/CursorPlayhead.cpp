@@ -10,7 +10,8 @@ std::optional<NPoint> CursorPlayhead::position(double seconds) {
     if (seconds >= samples_.back().t) return samples_.back().point();
     // Going back in time (or NaN) costs a bisection.
     if (!(samples_[before_].t <= seconds)) return InputLog::interpolatedCursor(samples_, seconds);
-    while (before_ + 1 < samples_.size() && samples_[before_ + 1].t <= seconds) ++before_;
+    while (before_ + 1 < samples_.size() && samples_[before_ + 1].t <= seconds)
+        ++before_;
     if (before_ + 1 == samples_.size()) return InputLog::interpolatedCursor(samples_, seconds);
 
     const CursorSample& before = samples_[before_];

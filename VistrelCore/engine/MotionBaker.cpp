@@ -28,13 +28,17 @@ constexpr double kClickPassedSeconds = 0.15;
 constexpr double kStillDistance = 0.002;
 constexpr double kFadeSeconds = 0.4;
 
-double angularFrequency(double responseSeconds) { return 2 * std::numbers::pi / responseSeconds; }
+double angularFrequency(double responseSeconds) {
+    return 2 * std::numbers::pi / responseSeconds;
+}
 
 NPoint interpolatePoint(const NPoint& from, const NPoint& to, double fraction) {
     return {from.x + (to.x - from.x) * fraction, from.y + (to.y - from.y) * fraction};
 }
 
-double sampleTime(std::size_t index) { return static_cast<double>(index) / sampleRate; }
+double sampleTime(std::size_t index) {
+    return static_cast<double>(index) / sampleRate;
+}
 
 // Keeps a centre coordinate at least `margin` from both edges.
 double limitToFrame(double coordinate, double margin) {
@@ -71,8 +75,8 @@ double lastMovement(std::span<const CursorSample> samples, std::size_t k, double
     return samples[k].t;
 }
 
-double opacity(double seconds, std::span<const CursorSample> samples, const std::optional<double>& latestClick,
-               const CursorStyle& style) {
+double opacity(double seconds, std::span<const CursorSample> samples,
+               const std::optional<double>& latestClick, const CursorStyle& style) {
     double movedAt = lastMovement(samples, intervalStart(samples, seconds), style.idleDelay);
     if (latestClick) movedAt = std::max(movedAt, *latestClick);
     const double idle = seconds - movedAt;
@@ -81,7 +85,8 @@ double opacity(double seconds, std::span<const CursorSample> samples, const std:
 }
 
 // Whether the opacity rule has an answer before any click is looked up.
-std::optional<double> settledOpacity(double seconds, std::span<const CursorSample> samples, const CursorStyle& style) {
+std::optional<double> settledOpacity(double seconds, std::span<const CursorSample> samples,
+                                     const CursorStyle& style) {
     if (!style.visible) return 0;
     if (!style.hideWhenIdle || samples.empty() || seconds < samples.front().t) return 1;
     return std::nullopt;
@@ -99,18 +104,21 @@ void stepSpring(Spring& spring, double dt) {
     const double h = dt / kSubsteps;
     const double omega = spring.angularFrequency;
     for (int i = 0; i < kSubsteps; ++i) {
-        const double acceleration = omega * omega * (spring.target - spring.value) - 2 * omega * spring.velocity;
+        const double acceleration =
+            omega * omega * (spring.target - spring.value) - 2 * omega * spring.velocity;
         spring.velocity += acceleration * h;
         spring.value += spring.velocity * h;
     }
 }
 
-MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments, std::span<const CursorSample> cursor,
-                                    const std::optional<MotionTrack<NPoint>>& smoothedCursor, ZoomFollow follow,
-                                    double durationSeconds, CameraFlags flags) {
+MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
+                                    std::span<const CursorSample> cursor,
+                                    const std::optional<MotionTrack<NPoint>>& smoothedCursor,
+                                    ZoomFollow follow, double durationSeconds, CameraFlags flags) {
     std::vector<const ZoomSegment*> sorted;
     sorted.reserve(segments.size());
-    for (const ZoomSegment& segment : segments) sorted.push_back(&segment);
+    for (const ZoomSegment& segment : segments)
+        sorted.push_back(&segment);
     std::stable_sort(sorted.begin(), sorted.end(), [](const ZoomSegment* a, const ZoomSegment* b) {
         return a->range.start < b->range.start;
     });
@@ -130,8 +138,10 @@ MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments, std::
     std::size_t next = 0;
     for (std::size_t j = 0; j < count; ++j) {
         const double t = sampleTime(j);
-        while (next < sorted.size() && sorted[next]->range.end <= t) ++next;
-        const ZoomSegment* active = next < sorted.size() && sorted[next]->range.start <= t ? sorted[next] : nullptr;
+        while (next < sorted.size() && sorted[next]->range.end <= t)
+            ++next;
+        const ZoomSegment* active =
+            next < sorted.size() && sorted[next]->range.start <= t ? sorted[next] : nullptr;
 
         NPoint pointer = NPoint::center;
         if (useSmoothed)
@@ -177,7 +187,8 @@ std::optional<MotionTrack<NPoint>> bakePath(const InputLog& log, double duration
 
     std::vector<double> clickTimes;
     clickTimes.reserve(log.clicks.size());
-    for (const ClickEvent& click : log.clicks) clickTimes.push_back(click.t);
+    for (const ClickEvent& click : log.clicks)
+        clickTimes.push_back(click.t);
     std::sort(clickTimes.begin(), clickTimes.end());
 
     MotionTrack<NPoint> track{sampleRate, {}, &interpolatePoint};
@@ -192,7 +203,8 @@ std::optional<MotionTrack<NPoint>> bakePath(const InputLog& log, double duration
         y.target = raw.y;
         stepSpring(x, kTimeStep);
         stepSpring(y, kTimeStep);
-        while (nextClick < clickTimes.size() && clickTimes[nextClick] < t - kClickPassedSeconds) ++nextClick;
+        while (nextClick < clickTimes.size() && clickTimes[nextClick] < t - kClickPassedSeconds)
+            ++nextClick;
         if (nextClick < clickTimes.size()) {
             const double distance = std::abs(clickTimes[nextClick] - t);
             if (distance < kClickPullSeconds) {
@@ -206,14 +218,14 @@ std::optional<MotionTrack<NPoint>> bakePath(const InputLog& log, double duration
     return track;
 }
 
-double cursorOpacity(double seconds, std::span<const CursorSample> samples, const LatestClickLookup& latestClick,
-                     const CursorStyle& style) {
+double cursorOpacity(double seconds, std::span<const CursorSample> samples,
+                     const LatestClickLookup& latestClick, const CursorStyle& style) {
     if (const auto settled = settledOpacity(seconds, samples, style)) return *settled;
     return opacity(seconds, samples, latestClick ? latestClick(seconds) : std::nullopt, style);
 }
 
-double cursorOpacity(double seconds, std::span<const CursorSample> samples, std::span<const ClickEvent> clicks,
-                     const CursorStyle& style) {
+double cursorOpacity(double seconds, std::span<const CursorSample> samples,
+                     std::span<const ClickEvent> clicks, const CursorStyle& style) {
     if (const auto settled = settledOpacity(seconds, samples, style)) return *settled;
     std::optional<double> latestClick;
     for (auto click = clicks.rbegin(); click != clicks.rend(); ++click) {

@@ -50,9 +50,10 @@ struct CameraFlags {
 // The camera that follows `segments`: the scale springs towards each zoom's scale, the centre
 // towards its fixed point or the cursor (the smoothed track when given and not empty, else the
 // raw samples), with a dead zone that keeps small cursor movements from moving a zoomed view.
-MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments, std::span<const CursorSample> cursor,
-                                    const std::optional<MotionTrack<NPoint>>& smoothedCursor, ZoomFollow follow,
-                                    double durationSeconds, CameraFlags flags);
+MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
+                                    std::span<const CursorSample> cursor,
+                                    const std::optional<MotionTrack<NPoint>>& smoothedCursor,
+                                    ZoomFollow follow, double durationSeconds, CameraFlags flags);
 
 // The smoothed cursor path, pulled onto the real pointer around each click so that click effects
 // appear where the click happened. `smoothing` 0...1 sets a response of 0.02...0.18 s. Absent when
@@ -64,10 +65,10 @@ using LatestClickLookup = std::function<std::optional<double>(double seconds)>;
 
 // How visible the cursor is at `seconds`, 0...1: it fades out over 0.4 s once it has rested for
 // the style's idle delay; a click counts as movement.
-double cursorOpacity(double seconds, std::span<const CursorSample> samples, const LatestClickLookup& latestClick,
-                     const CursorStyle& style);
+double cursorOpacity(double seconds, std::span<const CursorSample> samples,
+                     const LatestClickLookup& latestClick, const CursorStyle& style);
 // The same, finding the latest click by scanning `clicks` from the end.
-double cursorOpacity(double seconds, std::span<const CursorSample> samples, std::span<const ClickEvent> clicks,
-                     const CursorStyle& style);
+double cursorOpacity(double seconds, std::span<const CursorSample> samples,
+                     std::span<const ClickEvent> clicks, const CursorStyle& style);
 
 } // namespace vistrel::MotionBaker

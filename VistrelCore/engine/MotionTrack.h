@@ -9,8 +9,7 @@ namespace vistrel {
 
 // Values sampled at a fixed rate: sample k belongs to time k / rate. Reading a time costs one
 // index and one interpolation, so a renderer can read it for every frame.
-template <typename T>
-struct MotionTrack {
+template <typename T> struct MotionTrack {
     using Interpolate = T (*)(const T& from, const T& to, double fraction);
 
     double rate = 0; // samples per second

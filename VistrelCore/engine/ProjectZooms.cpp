@@ -9,7 +9,9 @@
 namespace vistrel::ProjectZooms {
 namespace {
 
-bool zoomsPaused(const Project& project) { return project.zoomsPaused.value_or(false); }
+bool zoomsPaused(const Project& project) {
+    return project.zoomsPaused.value_or(false);
+}
 
 // Answers "does any zoom cover t" with one bisection: zooms sorted by start, and for each prefix
 // the latest end among them.

@@ -42,7 +42,8 @@ double trimmedEnd(const InputLog& log, StopMethod stop, double durationSeconds) 
 
     double candidate = d;
     switch (stop) {
-    case StopMethod::remote: return d;
+    case StopMethod::remote:
+        return d;
     case StopMethod::hotkey: {
         const auto pressed = hotkeyPressTime(log, d);
         candidate = pressed ? *pressed - kBeforeHotkeyPress : d - kHotkeyFallback;

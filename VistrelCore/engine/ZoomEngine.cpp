@@ -18,28 +18,31 @@ constexpr double kShortestZoomSeconds = 0.2;
 // Fitted segments this short or shorter are not worth making.
 constexpr double kShortestFittedSeconds = 0.3;
 
-template <typename Event>
-std::vector<Event> sortedByTime(std::vector<Event> events) {
+template <typename Event> std::vector<Event> sortedByTime(std::vector<Event> events) {
     std::stable_sort(events.begin(), events.end(), [](const Event& a, const Event& b) { return a.t < b.t; });
     return events;
 }
 
 void sortByStart(std::vector<ZoomSegment>& segments) {
-    std::stable_sort(segments.begin(), segments.end(),
-                     [](const ZoomSegment& a, const ZoomSegment& b) { return a.range.start < b.range.start; });
+    std::stable_sort(segments.begin(), segments.end(), [](const ZoomSegment& a, const ZoomSegment& b) {
+        return a.range.start < b.range.start;
+    });
 }
 
 std::vector<TimeRange> rangesByStart(std::span<const ZoomSegment> zooms) {
     std::vector<TimeRange> ranges;
     ranges.reserve(zooms.size());
-    for (const ZoomSegment& zoom : zooms) ranges.push_back(zoom.range);
+    for (const ZoomSegment& zoom : zooms)
+        ranges.push_back(zoom.range);
     std::stable_sort(ranges.begin(), ranges.end(),
                      [](const TimeRange& a, const TimeRange& b) { return a.start < b.start; });
     return ranges;
 }
 
 // A range from `start` whose end is never before it.
-TimeRange rangeFrom(double start, double end) { return {start, std::max(start, end)}; }
+TimeRange rangeFrom(double start, double end) {
+    return {start, std::max(start, end)};
+}
 
 } // namespace
 
@@ -47,13 +50,15 @@ std::vector<ZoomSegment> plan(const InputLog& log, const AutoZoomConfig& config,
     return makeSegments(log, config, durationSeconds);
 }
 
-std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig& config, double durationSeconds) {
+std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig& config,
+                                      double durationSeconds) {
     if (!config.enabled || !(durationSeconds > 0)) return {};
     std::vector<ZoomSegment> segments;
 
     std::vector<ClickEvent> group;
     for (const ClickEvent& click : leftClicksInTimeOrder(log.clicks)) {
-        if (!group.empty() && click.t - group.back().t > config.clickWindow) clickSegment(group, config, segments);
+        if (!group.empty() && click.t - group.back().t > config.clickWindow)
+            clickSegment(group, config, segments);
         group.push_back(click);
     }
     clickSegment(group, config, segments);
@@ -73,7 +78,8 @@ std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig&
     return merge(std::move(segments), config.mergeGap, durationSeconds);
 }
 
-void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config, std::vector<ZoomSegment>& out) {
+void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config,
+                  std::vector<ZoomSegment>& out) {
     const std::size_t minimum = static_cast<std::size_t>(std::max(config.minClicks, 1));
     if (group.size() >= minimum) {
         const double start = group.front().t - config.leadIn;
@@ -147,13 +153,15 @@ void rebuild(Project& project, const InputLog& log) {
     std::vector<ZoomSegment> zooms;
     for (const ZoomSegment& zoom : project.timeline.zooms)
         if (zoom.source == ZoomSegment::Source::manual) zooms.push_back(zoom);
-    for (ZoomSegment& planned : plan(log, project.autoZoom, project.sourceDuration)) zooms.push_back(std::move(planned));
+    for (ZoomSegment& planned : plan(log, project.autoZoom, project.sourceDuration))
+        zooms.push_back(std::move(planned));
     sortByStart(zooms);
     project.timeline.zooms = std::move(zooms);
 }
 
-std::vector<ZoomSegment> zoomSegments(std::span<const ClickEvent> clicks, std::span<const ZoomSegment> existing,
-                                      const AutoZoomConfig& config, double durationSeconds) {
+std::vector<ZoomSegment> zoomSegments(std::span<const ClickEvent> clicks,
+                                      std::span<const ZoomSegment> existing, const AutoZoomConfig& config,
+                                      double durationSeconds) {
     const std::vector<TimeRange> avoided = rangesByStart(existing);
     AutoZoomConfig everyClick = config;
     everyClick.enabled = true;
@@ -172,8 +180,9 @@ std::optional<ZoomSegment> fitted(const ZoomSegment& segment, std::span<const Cl
                                   std::span<const TimeRange> avoiding) {
     double start = segment.range.start;
     double end = segment.range.end;
-    const auto anchorClick = std::find_if(clicks.begin(), clicks.end(),
-                                          [&](const ClickEvent& click) { return start <= click.t && click.t < end; });
+    const auto anchorClick = std::find_if(clicks.begin(), clicks.end(), [&](const ClickEvent& click) {
+        return start <= click.t && click.t < end;
+    });
     const double anchor = anchorClick != clicks.end() ? anchorClick->t : start;
     for (const TimeRange& avoid : avoiding) {
         if (!(avoid.start < end && avoid.end > start)) continue;

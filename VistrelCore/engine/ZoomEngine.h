@@ -24,11 +24,13 @@ std::vector<ZoomSegment> plan(const InputLog& log, const AutoZoomConfig& config,
 
 // Click-group zooms and typing zooms, clipped to the recording, merged, sorted by start. Empty
 // when zooming is off or the duration is not positive.
-std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig& config, double durationSeconds);
+std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig& config,
+                                      double durationSeconds);
 
 // Closes a group of left clicks (in time order): appends one click zoom when the group holds at
 // least `minClicks` clicks (at least one), then empties the group.
-void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config, std::vector<ZoomSegment>& out);
+void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config,
+                  std::vector<ZoomSegment>& out);
 
 // Closes a burst of typing keys (in time order): appends one typing zoom when the burst lasted at
 // least `typingMinDuration`, then empties the burst. `log` supplies the clicks and cursor
@@ -53,8 +55,9 @@ void rebuild(Project& project, const InputLog& log);
 
 // New manual zooms for `clicks` (each left click its own candidate), shortened so that none
 // overlaps an existing zoom.
-std::vector<ZoomSegment> zoomSegments(std::span<const ClickEvent> clicks, std::span<const ZoomSegment> existing,
-                                      const AutoZoomConfig& config, double durationSeconds);
+std::vector<ZoomSegment> zoomSegments(std::span<const ClickEvent> clicks,
+                                      std::span<const ZoomSegment> existing, const AutoZoomConfig& config,
+                                      double durationSeconds);
 
 // A manual copy of `segment` shortened to stay clear of `avoiding` (sorted by start): it gives
 // way on the side away from the first click it holds. Absent when 0.3 s or less would be left.

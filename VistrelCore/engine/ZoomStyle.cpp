@@ -14,9 +14,12 @@ struct Preset {
 
 Preset preset(ZoomStyle style) {
     switch (style) {
-    case ZoomStyle::roomy: return {1.5, 0.6, 2.4, 1.6};
-    case ZoomStyle::balanced: return {1.8, 0.5, 1.6, 1.2};
-    case ZoomStyle::tight: return {2.2, 0.35, 1.0, 0.8};
+    case ZoomStyle::roomy:
+        return {1.5, 0.6, 2.4, 1.6};
+    case ZoomStyle::balanced:
+        return {1.8, 0.5, 1.6, 1.2};
+    case ZoomStyle::tight:
+        return {2.2, 0.35, 1.0, 0.8};
     }
     return {1.8, 0.5, 1.6, 1.2};
 }

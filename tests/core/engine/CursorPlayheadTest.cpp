@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 using namespace vistrel;
@@ -20,12 +21,15 @@ TEST(CursorPlayhead, ReadsWhatTheLogInterpolates) {
     }
 
     std::vector<double> times;
-    for (double s = 0; s < t + 0.5; s += 1.0 / 120) times.push_back(s);
-    for (const CursorSample& sample : samples) times.push_back(sample.t);
+    for (double s = 0; s < t + 0.5; s += 1.0 / 120)
+        times.push_back(s);
+    for (const CursorSample& sample : samples)
+        times.push_back(sample.t);
     std::sort(times.begin(), times.end());
     times.insert(times.begin() + 300, {1.0, 0.2, 3.0}); // a step back, then on again
 
     CursorPlayhead playhead(samples);
-    for (const double s : times) EXPECT_EQ(playhead.position(s), InputLog::interpolatedCursor(samples, s)) << s;
+    for (const double s : times)
+        EXPECT_EQ(playhead.position(s), InputLog::interpolatedCursor(samples, s)) << s;
     EXPECT_EQ(CursorPlayhead({}).position(1), std::nullopt);
 }

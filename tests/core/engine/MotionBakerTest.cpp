@@ -11,9 +11,13 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-double lerp(const double& from, const double& to, double fraction) { return from + (to - from) * fraction; }
+double lerp(const double& from, const double& to, double fraction) {
+    return from + (to - from) * fraction;
+}
 
-std::vector<CursorSample> stillCursor(NPoint at) { return {{0, at.x, at.y, 0}}; }
+std::vector<CursorSample> stillCursor(NPoint at) {
+    return {{0, at.x, at.y, 0}};
+}
 
 // Cursor samples every 1/60 s from `from` to `to` seconds, moving along x from x0 to x1.
 std::vector<CursorSample> sweep(double from, double to, double x0, double x1, double y = 0.5) {
@@ -27,13 +31,16 @@ std::vector<CursorSample> sweep(double from, double to, double x0, double x1, do
 }
 
 ZoomSegment followZoom(double start, double end, double scale) {
-    return ZoomSegment(TimeRange(start, end), scale, ZoomSegment::Focus::followCursor(), ZoomSegment::Source::autoClick);
+    return ZoomSegment(TimeRange(start, end), scale, ZoomSegment::Focus::followCursor(),
+                       ZoomSegment::Source::autoClick);
 }
 
 constexpr MotionBaker::CameraFlags kClamped{.alwaysFollow = false, .clampToFrame = true};
 constexpr MotionBaker::CameraFlags kUnclamped{.alwaysFollow = false, .clampToFrame = false};
 
-CameraState at(const MotionTrack<CameraState>& track, double seconds) { return *track.value(seconds); }
+CameraState at(const MotionTrack<CameraState>& track, double seconds) {
+    return *track.value(seconds);
+}
 
 } // namespace
 
@@ -43,8 +50,9 @@ TEST(MotionBaker, SampleCountCoversTheDurationWithinTheCap) {
         double duration;
         std::size_t expected;
     };
-    for (const Case& c : {Case{0.1, 14}, Case{1, 122}, Case{0, 2}, Case{-5, 2}, Case{kNaN, 2},
-                          Case{MotionBaker::maxBakeSeconds, capped}, Case{10'000'000, capped}, Case{kInfinity, capped}})
+    for (const Case& c :
+         {Case{0.1, 14}, Case{1, 122}, Case{0, 2}, Case{-5, 2}, Case{kNaN, 2},
+          Case{MotionBaker::maxBakeSeconds, capped}, Case{10'000'000, capped}, Case{kInfinity, capped}})
         EXPECT_EQ(MotionBaker::sampleCount(c.duration), c.expected) << c.duration;
 }
 
@@ -75,10 +83,12 @@ TEST(MotionBaker, SpringSettlesWithoutOvershoot) {
 }
 
 TEST(MotionBaker, CameraStaysOnTheWholeFrameWithoutZooms) {
-    const auto track = MotionBaker::bakeCamera({}, sweep(0, 3, 0.1, 0.9), std::nullopt, ZoomFollow::calm, 3, kClamped);
+    const auto track =
+        MotionBaker::bakeCamera({}, sweep(0, 3, 0.1, 0.9), std::nullopt, ZoomFollow::calm, 3, kClamped);
     EXPECT_EQ(track.rate, 120);
     ASSERT_EQ(track.values.size(), MotionBaker::sampleCount(3));
-    for (const CameraState& state : track.values) EXPECT_EQ(state, CameraState::identity);
+    for (const CameraState& state : track.values)
+        EXPECT_EQ(state, CameraState::identity);
 }
 
 TEST(MotionBaker, CameraZoomsTowardsTheCursorAndStaysInsideTheFrame) {
@@ -100,8 +110,8 @@ TEST(MotionBaker, CameraZoomsTowardsTheCursorAndStaysInsideTheFrame) {
         EXPECT_LE(state.center.x, 1 - 0.5 / state.scale + 1e-12);
     }
 
-    const auto unclamped =
-        MotionBaker::bakeCamera(zooms, stillCursor({0.8, 0.5}), std::nullopt, ZoomFollow::calm, 8, kUnclamped);
+    const auto unclamped = MotionBaker::bakeCamera(zooms, stillCursor({0.8, 0.5}), std::nullopt,
+                                                   ZoomFollow::calm, 8, kUnclamped);
     EXPECT_NEAR(at(unclamped, 3.9).center.x, 0.8, 0.005);
 }
 
@@ -115,16 +125,18 @@ TEST(MotionBaker, DeadZoneIgnoresSmallCursorMoves) {
     EXPECT_EQ(bake(0.85, ZoomFollow::calm), still) << "0.05 is inside the calm dead zone of about 0.1375";
     EXPECT_NE(bake(0.6, ZoomFollow::calm), still);
     EXPECT_EQ(bake(0.9, ZoomFollow::calm), still);
-    EXPECT_NE(bake(0.9, ZoomFollow::snappy), bake(0.8, ZoomFollow::snappy)) << "0.1 leaves the snappy zone of 0.075";
+    EXPECT_NE(bake(0.9, ZoomFollow::snappy), bake(0.8, ZoomFollow::snappy))
+        << "0.1 leaves the snappy zone of 0.075";
 }
 
 TEST(MotionBaker, CameraPointSources) {
-    const ZoomSegment fixed(TimeRange(1, 5), 2, ZoomSegment::Focus::fixed({0.3, 0.3}), ZoomSegment::Source::autoTyping);
+    const ZoomSegment fixed(TimeRange(1, 5), 2, ZoomSegment::Focus::fixed({0.3, 0.3}),
+                            ZoomSegment::Source::autoTyping);
     const std::vector<ZoomSegment> fixedZooms = {fixed};
-    const auto left = MotionBaker::bakeCamera(fixedZooms, stillCursor({0.1, 0.9}), std::nullopt, ZoomFollow::calm, 6,
-                                              kUnclamped);
-    const auto right = MotionBaker::bakeCamera(fixedZooms, sweep(0, 6, 0.9, 0.6), std::nullopt, ZoomFollow::calm, 6,
-                                               kUnclamped);
+    const auto left = MotionBaker::bakeCamera(fixedZooms, stillCursor({0.1, 0.9}), std::nullopt,
+                                              ZoomFollow::calm, 6, kUnclamped);
+    const auto right = MotionBaker::bakeCamera(fixedZooms, sweep(0, 6, 0.9, 0.6), std::nullopt,
+                                               ZoomFollow::calm, 6, kUnclamped);
     EXPECT_EQ(left, right) << "a fixed focus ignores the cursor";
     EXPECT_NEAR(at(left, 4.9).center.x, 0.3, 0.005);
 
@@ -136,16 +148,18 @@ TEST(MotionBaker, CameraPointSources) {
     EXPECT_NEAR(at(fromTrack, 4.9).center.y, 0.7, 0.005);
 
     const MotionTrack<NPoint> empty{120, {}, nullptr};
-    EXPECT_EQ(MotionBaker::bakeCamera(follow, stillCursor({0.9, 0.1}), empty, ZoomFollow::calm, 6, kUnclamped),
-              MotionBaker::bakeCamera(follow, stillCursor({0.9, 0.1}), std::nullopt, ZoomFollow::calm, 6, kUnclamped));
+    EXPECT_EQ(
+        MotionBaker::bakeCamera(follow, stillCursor({0.9, 0.1}), empty, ZoomFollow::calm, 6, kUnclamped),
+        MotionBaker::bakeCamera(follow, stillCursor({0.9, 0.1}), std::nullopt, ZoomFollow::calm, 6,
+                                kUnclamped));
 
     const auto noCursor = MotionBaker::bakeCamera(follow, {}, std::nullopt, ZoomFollow::calm, 6, kUnclamped);
     EXPECT_NEAR(at(noCursor, 4.9).center.x, 0.5, 1e-9);
 }
 
 TEST(MotionBaker, AlwaysFollowTracksTheCursorOutsideZooms) {
-    const auto track = MotionBaker::bakeCamera({}, stillCursor({0.9, 0.2}), std::nullopt, ZoomFollow::snappy, 3,
-                                               {.alwaysFollow = true, .clampToFrame = false});
+    const auto track = MotionBaker::bakeCamera({}, stillCursor({0.9, 0.2}), std::nullopt, ZoomFollow::snappy,
+                                               3, {.alwaysFollow = true, .clampToFrame = false});
     EXPECT_EQ(at(track, 3).scale, 1);
     EXPECT_NEAR(at(track, 3).center.x, 0.9, 0.005);
     EXPECT_NEAR(at(track, 3).center.y, 0.2, 0.005);
@@ -161,7 +175,9 @@ TEST(MotionBaker, AbsurdDurationsBakeABoundedTrackThatHoldsItsLastValue) {
         EXPECT_EQ(path->value(9'000'000), path->values.back());
     }
     EXPECT_EQ(MotionBaker::bakePath(log, kNaN, 0.5)->values.size(), 2u);
-    EXPECT_EQ(MotionBaker::bakeCamera({}, log.cursor, std::nullopt, ZoomFollow::calm, kNaN, kClamped).values.size(), 2u);
+    EXPECT_EQ(
+        MotionBaker::bakeCamera({}, log.cursor, std::nullopt, ZoomFollow::calm, kNaN, kClamped).values.size(),
+        2u);
 }
 
 TEST(MotionBaker, CursorPathSmoothsAndLandsOnClicks) {
@@ -208,12 +224,15 @@ TEST(MotionBaker, CursorOpacityFadesAnIdleCursor) {
     };
     for (const Case& c : {Case{9, 1, 1}, Case{12, 1, 1}, Case{12.2, 0.5, 1}, Case{12.4, 0, 1}, Case{13, 0, 1},
                           Case{13.2, 0, 0.5}, Case{20, 0, 0}, Case{25, 0, 0}}) {
-        EXPECT_NEAR(MotionBaker::cursorOpacity(c.seconds, samples, noClicks, style), c.withoutClick, 1e-9) << c.seconds;
-        EXPECT_NEAR(MotionBaker::cursorOpacity(c.seconds, samples, clicks, style), c.withClickAt11, 1e-9) << c.seconds;
+        EXPECT_NEAR(MotionBaker::cursorOpacity(c.seconds, samples, noClicks, style), c.withoutClick, 1e-9)
+            << c.seconds;
+        EXPECT_NEAR(MotionBaker::cursorOpacity(c.seconds, samples, clicks, style), c.withClickAt11, 1e-9)
+            << c.seconds;
         const MotionBaker::LatestClickLookup lookup = [](double t) {
             return t >= 11 ? std::optional<double>(11) : std::nullopt;
         };
-        EXPECT_NEAR(MotionBaker::cursorOpacity(c.seconds, samples, lookup, style), c.withClickAt11, 1e-9) << c.seconds;
+        EXPECT_NEAR(MotionBaker::cursorOpacity(c.seconds, samples, lookup, style), c.withClickAt11, 1e-9)
+            << c.seconds;
     }
 
     CursorStyle hidden = style;

@@ -34,7 +34,8 @@ ClickEvent textFieldClick(double t, QString role = QStringLiteral("AXTextField")
 
 std::vector<KeyEvent> typing(std::initializer_list<double> times) {
     std::vector<KeyEvent> keys;
-    for (const double t : times) keys.push_back({t, true, std::nullopt});
+    for (const double t : times)
+        keys.push_back({t, true, std::nullopt});
     return keys;
 }
 
@@ -83,19 +84,35 @@ TEST(ZoomEngine, ClickGroupingClippingAndDropping) {
     };
     const Case cases[] = {
         {"a gap equal to the window joins", {click(10), click(13)}, noMerging, 60, {{9.5, 14.6}}},
-        {"a longer gap starts a new group", {click(10), click(13.01)}, noMerging, 60, {{9.5, 11.6}, {12.51, 14.61}}},
+        {"a longer gap starts a new group",
+         {click(10), click(13.01)},
+         noMerging,
+         60,
+         {{9.5, 11.6}, {12.51, 14.61}}},
         {"nearby groups merge", {click(10), click(13.01)}, AutoZoomConfig{}, 60, {{9.5, 14.61}}},
         {"clicks are sorted first", {click(13.01), click(10)}, noMerging, 60, {{9.5, 11.6}, {12.51, 14.61}}},
-        {"other buttons never zoom", {click(10, MouseButton::right), click(20, MouseButton::other)}, {}, 60, {}},
+        {"other buttons never zoom",
+         {click(10, MouseButton::right), click(20, MouseButton::other)},
+         {},
+         60,
+         {}},
         {"a click near the start is clipped", {click(0.2)}, {}, 60, {{0, 1.8}}},
         {"a click near the end is clipped", {click(9.9)}, {}, 10, {{9.4, 10}}},
         {"0.2 s or less is dropped",
-         {click(9.95)}, configWith([](AutoZoomConfig& c) { c.leadIn = 0.1; }), 10, {}},
+         {click(9.95)},
+         configWith([](AutoZoomConfig& c) { c.leadIn = 0.1; }),
+         10,
+         {}},
         {"a group below minClicks is skipped",
-         {click(10), click(30), click(31)}, configWith([](AutoZoomConfig& c) { c.minClicks = 2; }), 60,
+         {click(10), click(30), click(31)},
+         configWith([](AutoZoomConfig& c) { c.minClicks = 2; }),
+         60,
          {{29.5, 32.6}}},
         {"minClicks below one still needs a click",
-         {click(10)}, configWith([](AutoZoomConfig& c) { c.minClicks = 0; }), 60, {{9.5, 11.6}}},
+         {click(10)},
+         configWith([](AutoZoomConfig& c) { c.minClicks = 0; }),
+         60,
+         {{9.5, 11.6}}},
         {"disabled", {click(10)}, configWith([](AutoZoomConfig& c) { c.enabled = false; }), 60, {}},
         {"no duration", {click(10)}, {}, 0, {}},
         {"NaN duration", {click(10)}, {}, nan, {}},
@@ -133,7 +150,9 @@ TEST(ZoomEngine, TypingBursts) {
         {"a gap of 1.01 s splits", typing({5.0, 6.0, 7.01}), {}, {}},
         {"keys that are not typing are ignored", withShortcuts, {}, {{4.5, 7.8}}},
         {"typing zooms can be off",
-         typing({5.0, 5.6, 6.2}), configWith([](AutoZoomConfig& c) { c.zoomOnTyping = false; }), {}},
+         typing({5.0, 5.6, 6.2}),
+         configWith([](AutoZoomConfig& c) { c.zoomOnTyping = false; }),
+         {}},
     };
     for (const Case& c : cases) {
         InputLog log;
@@ -175,7 +194,9 @@ TEST(ZoomEngine, TypingFocusLooksAtTheLastClickedTextField) {
         {"exactly 30 s before is too old", {textFieldClick(10)}, cursorAtStart},
         {"a later click hides the field", {textFieldClick(28), click(35)}, cursorAtStart},
         {"another role", {textFieldClick(28, QStringLiteral("AXButton"))}, cursorAtStart},
-        {"a field without a frame", {textFieldClick(28, QStringLiteral("AXTextField"), std::nullopt)}, cursorAtStart},
+        {"a field without a frame",
+         {textFieldClick(28, QStringLiteral("AXTextField"), std::nullopt)},
+         cursorAtStart},
         {"no clicks", {}, cursorAtStart},
     };
     for (const Case& c : cases)
@@ -230,7 +251,8 @@ TEST(ZoomEngine, RebuildKeepsManualZoomsAndReplansTheRest) {
     project.autoZoom.enabled = true;
     ZoomEngine::rebuild(project, log);
     expectRanges(project.timeline.zooms, {{9.5, 10}, {9.5, 11.6}, {30, 32}}, "replanned");
-    EXPECT_EQ(project.timeline.zooms[0].source, Source::manual) << "a manual zoom stays first on an equal start";
+    EXPECT_EQ(project.timeline.zooms[0].source, Source::manual)
+        << "a manual zoom stays first on an equal start";
     EXPECT_EQ(project.timeline.zooms[1].source, Source::autoClick);
 }
 
@@ -274,13 +296,13 @@ TEST(ZoomEngine, ZoomsForClicksIgnoreTheGroupingSettingsAndAvoidExistingZooms) {
 TEST(ProjectZooms, ClicksWithoutZoom) {
     Project project;
     project.sourceDuration = 20;
-    project.timeline.zooms = {zoom(3, 3.5), zoom(2, 4),
-                              zoom(std::numeric_limits<double>::quiet_NaN(), 100)};
+    project.timeline.zooms = {zoom(3, 3.5), zoom(2, 4), zoom(std::numeric_limits<double>::quiet_NaN(), 100)};
     project.timeline.cuts = {Cut(TimeRange(6, 7), Cut::Reason::manual)};
-    const std::vector<ClickEvent> clicks = {click(8), click(2),   click(4), click(3.6),
-                                            click(6.5), click(1), click(8.5, MouseButton::right)};
+    const std::vector<ClickEvent> clicks = {
+        click(8), click(2), click(4), click(3.6), click(6.5), click(1), click(8.5, MouseButton::right)};
     std::vector<double> left;
-    for (const ClickEvent& c : ProjectZooms::clicksWithoutZoom(project, clicks)) left.push_back(c.t);
+    for (const ClickEvent& c : ProjectZooms::clicksWithoutZoom(project, clicks))
+        left.push_back(c.t);
     EXPECT_EQ(left, (std::vector<double>{1, 4, 8}));
 }
 
@@ -306,8 +328,9 @@ TEST(ZoomStyle, PresetsAndMatching) {
         ZoomStyle style;
         double scale, leadIn, hold, mergeGap;
     };
-    for (const Case& c : {Case{ZoomStyle::roomy, 1.5, 0.6, 2.4, 1.6}, Case{ZoomStyle::balanced, 1.8, 0.5, 1.6, 1.2},
-                          Case{ZoomStyle::tight, 2.2, 0.35, 1.0, 0.8}}) {
+    for (const Case& c :
+         {Case{ZoomStyle::roomy, 1.5, 0.6, 2.4, 1.6}, Case{ZoomStyle::balanced, 1.8, 0.5, 1.6, 1.2},
+          Case{ZoomStyle::tight, 2.2, 0.35, 1.0, 0.8}}) {
         AutoZoomConfig config;
         config.minClicks = 3;
         ZoomStyles::apply(c.style, config);
