@@ -57,6 +57,25 @@ const std::vector<LayoutTemplate>& LayoutTemplate::builtIn() {
     return templates;
 }
 
+const LayoutTemplate* LayoutTemplate::builtIn(const QString& id) {
+    for (const LayoutTemplate& entry : builtIn())
+        if (entry.id == id) return &entry;
+    return nullptr;
+}
+
+void LayoutTemplate::applyTo(Look& look) const {
+    look.aspect = aspect;
+    CameraStyle& camera = look.camera;
+    camera.visible = layout != Layout::screenOnly;
+    camera.shape = shape;
+    camera.size = size;
+    camera.anchor = anchor;
+    camera.customCenter.reset();
+    camera.defaultLayout = layout;
+    camera.splitRatio = splitRatio;
+    camera.splitCameraFirst = splitCameraFirst;
+}
+
 bool LayoutTemplate::matches(const Project& project) const {
     const Look& look = project.look();
     if (look.aspect != aspect || look.camera.defaultLayout != layout) return false;

@@ -12,6 +12,7 @@
 namespace vistrel {
 
 class Project;
+struct Look;
 
 // A ready-made combination of output format, camera layout and camera bubble for a kind of
 // video. Built in, never stored; the built-in recording presets are made from these.
@@ -30,6 +31,12 @@ struct LayoutTemplate {
 
     // The seven built-in templates, in the order the layout panel lists them.
     static const std::vector<LayoutTemplate>& builtIn();
+    static const LayoutTemplate* builtIn(const QString& id);
+
+    // Sets the look's aspect and the camera's placement and layout from the template; the
+    // camera's styling (margin, mirror, border, background, roundness) and the rest of the look
+    // stay. A custom bubble position is cleared so the bubble returns to the template's anchor.
+    void applyTo(Look& look) const;
 
     // True when the project's look already shows this template. Size, split ratio, camera
     // visibility, the intro and layout segments are not compared, so several may match.

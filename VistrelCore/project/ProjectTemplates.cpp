@@ -12,17 +12,7 @@ void Project::applyTemplate(const LayoutTemplate& layoutTemplate) {
     // The format first, on its own, so the current version records the new aspect before the
     // camera moves.
     updateLook([&](Look& look) { look.aspect = layoutTemplate.aspect; });
-    updateLook([&](Look& look) {
-        CameraStyle& camera = look.camera;
-        camera.visible = layoutTemplate.layout != LayoutSegment::Layout::screenOnly;
-        camera.shape = layoutTemplate.shape;
-        camera.size = layoutTemplate.size;
-        camera.anchor = layoutTemplate.anchor;
-        camera.customCenter.reset();
-        camera.defaultLayout = layoutTemplate.layout;
-        camera.splitRatio = layoutTemplate.splitRatio;
-        camera.splitCameraFirst = layoutTemplate.splitCameraFirst;
-    });
+    updateLook([&](Look& look) { layoutTemplate.applyTo(look); });
 
     timeline.layouts.clear();
     if (layoutTemplate.cameraIntro > 0 && media.camera) {
