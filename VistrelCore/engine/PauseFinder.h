@@ -41,15 +41,16 @@ struct Cuts {
     std::vector<TimeRange> skipped;
     bool operator==(const Cuts&) const = default;
 };
-// Cuts each gap, leaving `margin` at its sides; around activity only the free parts of a gap are
-// cut, each as a gap of its own.
+// Cuts each gap, leaving `margin` at its sides; around activity (none when null) only the free
+// parts of a gap are cut, each as a gap of its own.
 Cuts cuts(const std::vector<QuietGap>& gaps, double minimumPause, double margin, const PauseActivity* activity);
 
 // The source stretches the map keeps, contiguous ones merged whatever their speeds.
 std::vector<TimeRange> keptSourceRanges(const TimeMap& map);
 
 // The pauses of the project that still lie in the material its edit keeps. Words are used when
-// the transcript has any, else the levels when given; with neither, nothing is found.
+// the transcript has any, else the levels when given (not null); with neither, nothing is found.
+// A null `activity` spares nothing.
 PauseSearch find(const Project& project, const AudioLevels* levels, PausePreset preset, const PauseActivity* activity);
 
 // One silence cut per range, appended in order; nothing is merged or sorted.
