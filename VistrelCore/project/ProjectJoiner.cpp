@@ -34,8 +34,7 @@ std::vector<Item> concatenated(std::vector<Item> first, const std::vector<Item>&
     return first;
 }
 
-template <typename Item>
-void sortByRangeStart(std::vector<Item>& items) {
+template <typename Item> void sortByRangeStart(std::vector<Item>& items) {
     stableSortBy(items, [](const Item& item) { return item.range.start; });
 }
 
@@ -46,11 +45,13 @@ Timeline joinedTimeline(const Project& base, const Project& other, const Project
     // The base enters whole, so what its trim hid becomes cuts.
     const double trimStart = base.timeline.trimStart;
     if (trimStart > ProjectJoiner::kEdgeTolerance)
-        joined.cuts.emplace_back(TimeRange(layout.baseShift, layout.baseShift + trimStart), Cut::Reason::manual);
+        joined.cuts.emplace_back(TimeRange(layout.baseShift, layout.baseShift + trimStart),
+                                 Cut::Reason::manual);
     const std::optional<double> trimEnd = base.timeline.trimEnd;
     if (trimEnd && *trimEnd < base.sourceDuration - ProjectJoiner::kEdgeTolerance)
-        joined.cuts.emplace_back(TimeRange(*trimEnd + layout.baseShift, base.sourceDuration + layout.baseShift),
-                                 Cut::Reason::manual);
+        joined.cuts.emplace_back(
+            TimeRange(*trimEnd + layout.baseShift, base.sourceDuration + layout.baseShift),
+            Cut::Reason::manual);
 
     const Timeline added = TimelineShift::mapped(
         TimelineShift::shifted(TimelineShift::clipped(other.timeline, layout.otherRange), layout.otherShift),
@@ -112,23 +113,28 @@ void shiftLine(CaptionTranslation::Line& line, double seconds) {
     line.end += seconds;
 }
 
-std::optional<std::vector<CaptionTranslation>> joinedCaptionTranslations(const Project& base, const Project& other,
+std::optional<std::vector<CaptionTranslation>> joinedCaptionTranslations(const Project& base,
+                                                                         const Project& other,
                                                                          const ProjectJoiner::Layout& layout,
                                                                          const OtherWindow& window) {
-    std::vector<CaptionTranslation> joined = base.captionTranslations.value_or(std::vector<CaptionTranslation>{});
+    std::vector<CaptionTranslation> joined =
+        base.captionTranslations.value_or(std::vector<CaptionTranslation>{});
     for (CaptionTranslation& translation : joined)
-        for (CaptionTranslation::Line& line : translation.lines) shiftLine(line, layout.baseShift);
+        for (CaptionTranslation::Line& line : translation.lines)
+            shiftLine(line, layout.baseShift);
 
-    for (const CaptionTranslation& translation : other.captionTranslations.value_or(std::vector<CaptionTranslation>{})) {
+    for (const CaptionTranslation& translation :
+         other.captionTranslations.value_or(std::vector<CaptionTranslation>{})) {
         std::vector<CaptionTranslation::Line> kept;
         for (CaptionTranslation::Line line : translation.lines)
             if (window.holds(line.start)) {
                 shiftLine(line, layout.otherShift);
                 kept.push_back(std::move(line));
             }
-        const auto same = std::find_if(joined.begin(), joined.end(), [&translation](const CaptionTranslation& t) {
-            return t.language == translation.language;
-        });
+        const auto same =
+            std::find_if(joined.begin(), joined.end(), [&translation](const CaptionTranslation& t) {
+                return t.language == translation.language;
+            });
         if (same != joined.end()) {
             same->lines = concatenated(std::move(same->lines), kept);
             stableSortBy(same->lines, [](const CaptionTranslation::Line& line) { return line.start; });
@@ -146,7 +152,8 @@ void shiftLine(VoiceoverScript::Line& line, double seconds) {
 }
 
 std::optional<VoiceoverScript> joinedVoiceover(const Project& base, const Project& other,
-                                               const ProjectJoiner::Layout& layout, const OtherWindow& window) {
+                                               const ProjectJoiner::Layout& layout,
+                                               const OtherWindow& window) {
     if (!base.voiceover && !other.voiceover) return std::nullopt;
     VoiceoverScript joined = base.voiceover ? *base.voiceover : *other.voiceover;
     joined.lines.clear();
@@ -165,8 +172,8 @@ std::optional<VoiceoverScript> joinedVoiceover(const Project& base, const Projec
     return joined;
 }
 
-std::vector<Chapter> joinedChapters(const Project& base, const Project& other, const ProjectJoiner::Layout& layout,
-                                    const OtherWindow& window) {
+std::vector<Chapter> joinedChapters(const Project& base, const Project& other,
+                                    const ProjectJoiner::Layout& layout, const OtherWindow& window) {
     std::vector<Chapter> joined;
     for (Chapter chapter : base.meta.chapters) {
         chapter.start += layout.baseShift;
@@ -181,8 +188,8 @@ std::vector<Chapter> joinedChapters(const Project& base, const Project& other, c
     return joined;
 }
 
-std::optional<Guide> joinedGuide(const Project& base, const Project& other, const ProjectJoiner::Layout& layout,
-                                 const OtherWindow& window) {
+std::optional<Guide> joinedGuide(const Project& base, const Project& other,
+                                 const ProjectJoiner::Layout& layout, const OtherWindow& window) {
     if (!base.guide && !other.guide) return std::nullopt;
     const Guide& heading = base.guide ? *base.guide : *other.guide;
     Guide joined{heading.title, heading.intro, {}};
@@ -198,7 +205,8 @@ std::optional<Guide> joinedGuide(const Project& base, const Project& other, cons
             step.time += layout.otherShift;
             if (step.marker) step.marker = ProjectJoiner::mapPoint(*step.marker, layout.fit);
             if (step.highlight) step.highlight = ProjectJoiner::mapRect(*step.highlight, layout.fit);
-            for (NRect& redaction : step.redactions) redaction = ProjectJoiner::mapRect(redaction, layout.fit);
+            for (NRect& redaction : step.redactions)
+                redaction = ProjectJoiner::mapRect(redaction, layout.fit);
             joined.steps.push_back(std::move(step));
         }
     stableSortBy(joined.steps, [](const GuideStep& step) { return step.time; });
@@ -222,8 +230,9 @@ ProjectJoiner::Layout ProjectJoiner::layout(const Project& base, const Project& 
     Layout layout;
     layout.otherRange = kept;
     layout.duration = keptLength + baseLength;
-    layout.fit = fitRect(static_cast<double>(other.capture.pixelWidth), static_cast<double>(other.capture.pixelHeight),
-                         static_cast<double>(base.capture.pixelWidth), static_cast<double>(base.capture.pixelHeight));
+    layout.fit =
+        fitRect(static_cast<double>(other.capture.pixelWidth), static_cast<double>(other.capture.pixelHeight),
+                static_cast<double>(base.capture.pixelWidth), static_cast<double>(base.capture.pixelHeight));
     switch (placement) {
     case Placement::after:
         layout.baseShift = 0;
@@ -263,7 +272,8 @@ ProjectJoiner::Result ProjectJoiner::join(const Project& base, const InputLog& b
                                           JoinPoint::Transition transition,
                                           const RenameCursorImage& renameCursorImage) {
     const Layout layout = ProjectJoiner::layout(base, other, placement);
-    const OtherWindow window{layout.otherRange.start - kEdgeTolerance, layout.otherRange.end + kEdgeTolerance};
+    const OtherWindow window{layout.otherRange.start - kEdgeTolerance,
+                             layout.otherRange.end + kEdgeTolerance};
 
     Result result{base, {}, {}};
     Project& joined = result.project;
@@ -275,7 +285,8 @@ ProjectJoiner::Result ProjectJoiner::join(const Project& base, const InputLog& b
     joined.voiceover = joinedVoiceover(base, other, layout, window);
     joined.meta.chapters = joinedChapters(base, other, layout, window);
     joined.guide = joinedGuide(base, other, layout, window);
-    result.inputLog = mergedInputLog(base, baseLog, otherLog, layout, renameCursorImage, result.cursorImageRenames);
+    result.inputLog =
+        mergedInputLog(base, baseLog, otherLog, layout, renameCursorImage, result.cursorImageRenames);
     return result;
 }
 

@@ -28,11 +28,11 @@ struct ProjectJoiner {
 
     // The geometry of one join; times in seconds of the joined recording.
     struct Layout {
-        double baseShift = 0;   // added to every base time
-        TimeRange otherRange;   // the kept span of the other recording, in its own time
-        double otherShift = 0;  // added to every kept other time
-        double joinTime = 0;    // the seam between the two recordings
-        double duration = 0;    // length of the joined recording
+        double baseShift = 0;    // added to every base time
+        TimeRange otherRange;    // the kept span of the other recording, in its own time
+        double otherShift = 0;   // added to every kept other time
+        double joinTime = 0;     // the seam between the two recordings
+        double duration = 0;     // length of the joined recording
         NRect fit = NRect::unit; // the other frame inside the base frame, in fractions of it
 
         bool operator==(const Layout&) const = default;
@@ -75,9 +75,10 @@ struct ProjectJoiner {
     //
     // Other cursor shape ids move past the base's largest id. The sums are formed in 64 bits and
     // held to ±CursorShape::kIdLimit, the bound every stored id is read within, so the merged log
-    // reads back as written; only ids that already sit at that bound can then coincide.
-    static Result join(const Project& base, const InputLog& baseLog, const Project& other, const InputLog& otherLog,
-                       Placement placement, JoinPoint::Transition transition,
+    // reads back as written. Ids can coincide only where a sum passes that bound, which takes ids
+    // near a billion; the recorder counts them from 0.
+    static Result join(const Project& base, const InputLog& baseLog, const Project& other,
+                       const InputLog& otherLog, Placement placement, JoinPoint::Transition transition,
                        const RenameCursorImage& renameCursorImage);
 
     // The part of a project's recording that its trim leaves.

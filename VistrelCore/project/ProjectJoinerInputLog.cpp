@@ -24,8 +24,9 @@ int offsetShapeId(int id, std::int64_t offset) {
 // Past every base id, so the other shapes never take a base shape's place.
 std::int64_t shapeIdOffset(const std::vector<CursorShape>& baseShapes) {
     if (baseShapes.empty()) return 0;
-    const auto largest = std::max_element(baseShapes.begin(), baseShapes.end(),
-                                          [](const CursorShape& a, const CursorShape& b) { return a.id < b.id; });
+    const auto largest =
+        std::max_element(baseShapes.begin(), baseShapes.end(),
+                         [](const CursorShape& a, const CursorShape& b) { return a.id < b.id; });
     return std::int64_t{largest->id} + 1;
 }
 
@@ -42,14 +43,14 @@ std::vector<Event> baseEvents(const std::vector<Event>& events, double bound, do
 
 // Stable by time. The positions are sorted rather than the events: each event moves once, and
 // GCC 12 misreads the in-place rotations of events with optional members as uninitialised reads.
-template <typename Event>
-std::vector<Event> sortedByTime(std::vector<Event> events) {
+template <typename Event> std::vector<Event> sortedByTime(std::vector<Event> events) {
     std::vector<std::size_t> order(events.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     stableSortBy(order, [&events](std::size_t index) { return events[index].t; });
     std::vector<Event> sorted;
     sorted.reserve(events.size());
-    for (const std::size_t index : order) sorted.push_back(std::move(events[index]));
+    for (const std::size_t index : order)
+        sorted.push_back(std::move(events[index]));
     return sorted;
 }
 
@@ -97,12 +98,14 @@ InputLog ProjectJoiner::mergedInputLog(const Project& base, const InputLog& base
                           sample.y = point.y;
                           sample.shape = offsetShapeId(sample.shape, offset);
                       });
-    appendOtherEvents(merged.clicks, otherLog.clicks, layout.otherRange, layout.otherShift, [&](ClickEvent& click) {
-        const NPoint point = mapPoint(click.point(), fit);
-        click.x = point.x;
-        click.y = point.y;
-        if (click.element && click.element->frame) click.element->frame = mapRect(*click.element->frame, fit);
-    });
+    appendOtherEvents(merged.clicks, otherLog.clicks, layout.otherRange, layout.otherShift,
+                      [&](ClickEvent& click) {
+                          const NPoint point = mapPoint(click.point(), fit);
+                          click.x = point.x;
+                          click.y = point.y;
+                          if (click.element && click.element->frame)
+                              click.element->frame = mapRect(*click.element->frame, fit);
+                      });
     appendOtherEvents(merged.keys, otherLog.keys, layout.otherRange, layout.otherShift, [](KeyEvent&) {});
     return merged;
 }

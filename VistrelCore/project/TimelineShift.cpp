@@ -10,13 +10,12 @@ namespace {
 
 constexpr double kEdgeTolerance = ProjectJoiner::kEdgeTolerance;
 
-template <typename Item>
-void shiftRanges(std::vector<Item>& items, double seconds) {
-    for (Item& item : items) item.range = TimeRange(item.range.start + seconds, item.range.end + seconds);
+template <typename Item> void shiftRanges(std::vector<Item>& items, double seconds) {
+    for (Item& item : items)
+        item.range = TimeRange(item.range.start + seconds, item.range.end + seconds);
 }
 
-template <typename Item>
-void clipRanges(std::vector<Item>& items, const TimeRange& bounds) {
+template <typename Item> void clipRanges(std::vector<Item>& items, const TimeRange& bounds) {
     std::vector<Item> kept;
     kept.reserve(items.size());
     for (Item& item : items) {
@@ -45,9 +44,12 @@ Timeline TimelineShift::shifted(const Timeline& timeline, double seconds) {
     shiftRanges(result.looks, seconds);
     for (PrivacyMask& mask : result.masks)
         if (mask.track)
-            for (MaskKeyframe& key : *mask.track) key.t += seconds;
-    for (double& split : result.splits) split += seconds;
-    for (JoinPoint& join : result.joins) join.time += seconds;
+            for (MaskKeyframe& key : *mask.track)
+                key.t += seconds;
+    for (double& split : result.splits)
+        split += seconds;
+    for (JoinPoint& join : result.joins)
+        join.time += seconds;
     return result;
 }
 
@@ -75,13 +77,16 @@ Timeline TimelineShift::mapped(const Timeline& timeline, const NRect& fit) {
     if (fit == NRect::unit) return timeline;
     Timeline result = timeline;
     for (ZoomSegment& zoom : result.zooms)
-        if (zoom.focus.fixedPoint) zoom.focus.fixedPoint = ProjectJoiner::mapPoint(*zoom.focus.fixedPoint, fit);
+        if (zoom.focus.fixedPoint)
+            zoom.focus.fixedPoint = ProjectJoiner::mapPoint(*zoom.focus.fixedPoint, fit);
     for (PrivacyMask& mask : result.masks) {
         mask.rect = ProjectJoiner::mapRect(mask.rect, fit);
         if (mask.track)
-            for (MaskKeyframe& key : *mask.track) key.rect = ProjectJoiner::mapRect(key.rect, fit);
+            for (MaskKeyframe& key : *mask.track)
+                key.rect = ProjectJoiner::mapRect(key.rect, fit);
     }
-    for (Annotation& annotation : result.annotations) annotation.rect = ProjectJoiner::mapRect(annotation.rect, fit);
+    for (Annotation& annotation : result.annotations)
+        annotation.rect = ProjectJoiner::mapRect(annotation.rect, fit);
     return result;
 }
 

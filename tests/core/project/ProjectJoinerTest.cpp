@@ -28,19 +28,21 @@ QString prefixed(const QString& name) {
 ProjectJoiner::Result join(const Project& base, const Project& other, Placement placement = Placement::after,
                            const InputLog& baseLog = {}, const InputLog& otherLog = {},
                            const ProjectJoiner::RenameCursorImage& rename = prefixed) {
-    return ProjectJoiner::join(base, baseLog, other, otherLog, placement, JoinPoint::Transition::fade, rename);
+    return ProjectJoiner::join(base, baseLog, other, otherLog, placement, JoinPoint::Transition::fade,
+                               rename);
 }
 
 std::vector<TimeRange> cutRanges(const Timeline& timeline) {
     std::vector<TimeRange> ranges;
-    for (const Cut& cut : timeline.cuts) ranges.push_back(cut.range);
+    for (const Cut& cut : timeline.cuts)
+        ranges.push_back(cut.range);
     return ranges;
 }
 
-template <typename Event>
-std::vector<double> times(const std::vector<Event>& events) {
+template <typename Event> std::vector<double> times(const std::vector<Event>& events) {
     std::vector<double> out;
-    for (const Event& event : events) out.push_back(event.t);
+    for (const Event& event : events)
+        out.push_back(event.t);
     return out;
 }
 
@@ -59,16 +61,36 @@ TEST(ProjectJoiner, LayoutPlacesTheKeptSpans) {
         ProjectJoiner::Layout expected;
     } cases[] = {
         {"after", recording(10, 2, 8), recording(6), Placement::after, {0, {0, 6}, 10, 10, 16, NRect::unit}},
-        {"before, other trimmed", recording(10), recording(6, 1, 4), Placement::before, {3, {1, 4}, -1, 3, 13, NRect::unit}},
-        {"trim end past the recording", recording(10), recording(6, 0, 9), Placement::after, {0, {0, 6}, 10, 10, 16, NRect::unit}},
-        {"trim start past the end", recording(10), recording(6, 8), Placement::after, {0, {6, 6}, 4, 10, 10, NRect::unit}},
-        {"negative trim start", recording(10), recording(6, -2, 5), Placement::before, {5, {0, 5}, 0, 5, 15, NRect::unit}},
+        {"before, other trimmed",
+         recording(10),
+         recording(6, 1, 4),
+         Placement::before,
+         {3, {1, 4}, -1, 3, 13, NRect::unit}},
+        {"trim end past the recording",
+         recording(10),
+         recording(6, 0, 9),
+         Placement::after,
+         {0, {0, 6}, 10, 10, 16, NRect::unit}},
+        {"trim start past the end",
+         recording(10),
+         recording(6, 8),
+         Placement::after,
+         {0, {6, 6}, 4, 10, 10, NRect::unit}},
+        {"negative trim start",
+         recording(10),
+         recording(6, -2, 5),
+         Placement::before,
+         {5, {0, 5}, 0, 5, 15, NRect::unit}},
         {"empty base", recording(0), recording(6), Placement::before, {6, {0, 6}, 0, 6, 6, NRect::unit}},
         {"negative base", recording(-3), recording(6), Placement::after, {0, {0, 6}, 0, 0, 6, NRect::unit}},
-        {"portrait other", recording(10), recording(6, 0, std::nullopt, 1080, 1920), Placement::after,
+        {"portrait other",
+         recording(10),
+         recording(6, 0, std::nullopt, 1080, 1920),
+         Placement::after,
          {0, {0, 6}, 10, 10, 16, {0.341796875, 0, 0.31640625, 1}}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ProjectJoiner::layout(c.base, c.other, c.placement), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(ProjectJoiner::layout(c.base, c.other, c.placement), c.expected) << c.name;
 }
 
 TEST(ProjectJoiner, FitRectCentresTheOtherFrameInsideTheBase) {
@@ -88,17 +110,20 @@ TEST(ProjectJoiner, FitRectCentresTheOtherFrameInsideTheBase) {
         {1920, 1080, inf, 1080, NRect::unit},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ProjectJoiner::fitRect(c.w1, c.h1, c.w0, c.h0), c.expected) << c.w1 << "x" << c.h1 << " in " << c.w0 << "x" << c.h0;
+        EXPECT_EQ(ProjectJoiner::fitRect(c.w1, c.h1, c.w0, c.h0), c.expected)
+            << c.w1 << "x" << c.h1 << " in " << c.w0 << "x" << c.h0;
 }
 
 TEST(ProjectJoiner, JoinAfterCarriesBothTimelines) {
     Project base = recording(10, 2, 8);
     base.name = QStringLiteral("Base");
-    base.timeline.zooms.emplace_back(TimeRange(3, 4), 2, ZoomSegment::Focus::followCursor(), ZoomSegment::Source::manual);
+    base.timeline.zooms.emplace_back(TimeRange(3, 4), 2, ZoomSegment::Focus::followCursor(),
+                                     ZoomSegment::Source::manual);
     base.timeline.splits = {5};
     Project other = recording(6);
     other.timeline.cuts.emplace_back(TimeRange(1, 2), Cut::Reason::silence);
-    other.timeline.zooms.emplace_back(TimeRange(0.5, 1), 2, ZoomSegment::Focus::followCursor(), ZoomSegment::Source::autoClick);
+    other.timeline.zooms.emplace_back(TimeRange(0.5, 1), 2, ZoomSegment::Focus::followCursor(),
+                                      ZoomSegment::Source::autoClick);
     other.timeline.splits = {3};
     other.timeline.joins = {JoinPoint(2, JoinPoint::Transition::cut)};
     const QDateTime before = QDateTime::currentDateTimeUtc();
@@ -131,7 +156,8 @@ TEST(ProjectJoiner, JoinAfterCarriesBothTimelines) {
 TEST(ProjectJoiner, JoinBeforeClipsTheOtherAndMovesTheBase) {
     Project base = recording(10);
     base.timeline.cuts.emplace_back(TimeRange(5, 6), Cut::Reason::manual);
-    base.timeline.annotations.emplace_back(Annotation::Kind::box, TimeRange(0, 10), NRect::unit, QString(), RGBAColor::coral());
+    base.timeline.annotations.emplace_back(Annotation::Kind::box, TimeRange(0, 10), NRect::unit, QString(),
+                                           RGBAColor::coral());
     Project other = recording(6, 1, 4);
     other.timeline.cuts.emplace_back(TimeRange(0, 2), Cut::Reason::filler);
     other.timeline.cuts.emplace_back(TimeRange(4.5, 5), Cut::Reason::filler); // outside the kept span
@@ -166,7 +192,8 @@ TEST(ProjectJoiner, BaseTrimBecomesCutsOnlyBeyondHalfAMillisecond) {
 
 TEST(ProjectJoiner, OtherPositionsArePlacedIntoTheFit) {
     Project other = recording(6, 0, std::nullopt, 1080, 1920);
-    other.timeline.zooms.emplace_back(TimeRange(1, 2), 2, ZoomSegment::Focus::fixed({0, 1}), ZoomSegment::Source::manual);
+    other.timeline.zooms.emplace_back(TimeRange(1, 2), 2, ZoomSegment::Focus::fixed({0, 1}),
+                                      ZoomSegment::Source::manual);
     GuideStep step(1, NPoint{1, 0}, NRect::unit, QStringLiteral("Open"), QString());
     step.redactions = {NRect{0, 0, 0.5, 0.5}};
     other.guide = Guide{QString(), QString(), {step}};
@@ -197,11 +224,14 @@ TEST(ProjectJoiner, OtherPositionsArePlacedIntoTheFit) {
 TEST(ProjectJoiner, DocumentsTakeOtherItemsWithToleranceAndLogEventsWithout) {
     Project base = recording(10);
     base.transcript = Transcript{QStringLiteral("en-US"),
-                                 {Transcript::Word(QStringLiteral("last"), 9.9, 10), Transcript::Word(QStringLiteral("gone"), 10, 10.2)},
+                                 {Transcript::Word(QStringLiteral("last"), 9.9, 10),
+                                  Transcript::Word(QStringLiteral("gone"), 10, 10.2)},
                                  QStringLiteral("base-engine")};
     Project other = recording(6, 1, 4);
     other.transcript = Transcript{QStringLiteral("de-DE"),
-                                  {Transcript::Word(QStringLiteral("early"), 0.9996, 1.2), Transcript::Word(QStringLiteral("too early"), 0.9994, 1.2), Transcript::Word(QStringLiteral("in"), 4.0004, 4.5),
+                                  {Transcript::Word(QStringLiteral("early"), 0.9996, 1.2),
+                                   Transcript::Word(QStringLiteral("too early"), 0.9994, 1.2),
+                                   Transcript::Word(QStringLiteral("in"), 4.0004, 4.5),
                                    Transcript::Word(QStringLiteral("out"), 4.0006, 4.5)},
                                   QStringLiteral("other-engine")};
     InputLog baseLog;
@@ -224,8 +254,10 @@ TEST(ProjectJoiner, DocumentsTakeOtherItemsWithToleranceAndLogEventsWithout) {
 }
 
 TEST(ProjectJoiner, TranscriptComesFromWhicheverRecordingHasOne) {
-    const Transcript otherInside{QStringLiteral("fr"), {Transcript::Word(QStringLiteral("bonjour"), 1, 2)}, QStringLiteral("whisper")};
-    const Transcript otherOutside{QStringLiteral("fr"), {Transcript::Word(QStringLiteral("après"), 7, 8)}, QStringLiteral("whisper")};
+    const Transcript otherInside{
+        QStringLiteral("fr"), {Transcript::Word(QStringLiteral("bonjour"), 1, 2)}, QStringLiteral("whisper")};
+    const Transcript otherOutside{
+        QStringLiteral("fr"), {Transcript::Word(QStringLiteral("après"), 7, 8)}, QStringLiteral("whisper")};
     const Transcript baseEmpty{QStringLiteral("en"), {}, QStringLiteral("engine")};
     const struct {
         const char* name;
@@ -255,7 +287,9 @@ TEST(ProjectJoiner, TranscriptComesFromWhicheverRecordingHasOne) {
 
 TEST(ProjectJoiner, CursorShapesAreRenumberedPastTheBaseAndRenamed) {
     InputLog baseLog;
-    baseLog.cursorShapes = {{0, "cursor-0.png", 1, 1, 16, 16}, {4, "cursor-4.png", 1, 1, 16, 16}, {1, "cursor-1.png", 1, 1, 16, 16}};
+    baseLog.cursorShapes = {{0, "cursor-0.png", 1, 1, 16, 16},
+                            {4, "cursor-4.png", 1, 1, 16, 16},
+                            {1, "cursor-1.png", 1, 1, 16, 16}};
     InputLog otherLog;
     otherLog.cursorShapes = {{0, "cursor-0.png", 2, 3, 24, 24}, {1, "cursor-1.png", 0, 0, 8, 8}};
     otherLog.cursor = {sample(1, 0.5, 0.5, 1), sample(2, 0.5, 0.5, 0)};
@@ -267,11 +301,15 @@ TEST(ProjectJoiner, CursorShapesAreRenumberedPastTheBaseAndRenamed) {
     };
     const auto result = join(recording(10), recording(6), Placement::after, baseLog, otherLog, rename);
     EXPECT_EQ(asked, (std::vector<QString>{"cursor-0.png", "cursor-1.png"}));
-    const std::vector<CursorShape> expectedShapes = {baseLog.cursorShapes[0], baseLog.cursorShapes[1], baseLog.cursorShapes[2],
-                                                     {5, "j1-cursor-0.png", 2, 3, 24, 24}, {6, "j1-cursor-1.png", 0, 0, 8, 8}};
+    const std::vector<CursorShape> expectedShapes = {baseLog.cursorShapes[0],
+                                                     baseLog.cursorShapes[1],
+                                                     baseLog.cursorShapes[2],
+                                                     {5, "j1-cursor-0.png", 2, 3, 24, 24},
+                                                     {6, "j1-cursor-1.png", 0, 0, 8, 8}};
     EXPECT_EQ(result.inputLog.cursorShapes, expectedShapes);
-    EXPECT_EQ(result.cursorImageRenames, (std::vector<ProjectJoiner::CursorImageRename>{
-                                             {"cursor-0.png", "j1-cursor-0.png"}, {"cursor-1.png", "j1-cursor-1.png"}}));
+    EXPECT_EQ(result.cursorImageRenames,
+              (std::vector<ProjectJoiner::CursorImageRename>{{"cursor-0.png", "j1-cursor-0.png"},
+                                                             {"cursor-1.png", "j1-cursor-1.png"}}));
     EXPECT_EQ(result.inputLog.cursor[0].shape, 6);
     EXPECT_EQ(result.inputLog.cursor[1].shape, 5);
 
@@ -292,8 +330,9 @@ TEST(ProjectJoiner, RenamedCursorImagesStayInsideThePackage) {
     InputLog baseLog;
     baseLog.cursorShapes = {{2, "cursor-2.png", 0, 0, 8, 8}};
     const auto result = join(recording(10), recording(6), Placement::after, baseLog, otherLog, rename);
-    EXPECT_EQ(result.cursorImageRenames, (std::vector<ProjectJoiner::CursorImageRename>{
-                                             {"a.png", "cursor-3.png"}, {"b.png", "cursor-4.png"}, {"c.png", "j-c.png"}}));
+    EXPECT_EQ(result.cursorImageRenames,
+              (std::vector<ProjectJoiner::CursorImageRename>{
+                  {"a.png", "cursor-3.png"}, {"b.png", "cursor-4.png"}, {"c.png", "j-c.png"}}));
     EXPECT_EQ(result.inputLog.cursorShapes[1].imageFile, QStringLiteral("cursor-3.png"));
 }
 
@@ -304,12 +343,8 @@ TEST(ProjectJoiner, ShapeIdsStayWithinTheStoredBound) {
         int otherId;
         int expected;
     } cases[] = {
-        {limit, limit, limit},
-        {INT_MAX, INT_MAX, limit},
-        {limit - 2, 1, limit},
-        {limit - 3, 1, limit - 1},
-        {-5, -limit, -limit},
-        {INT_MIN, INT_MIN, -limit},
+        {limit, limit, limit},     {INT_MAX, INT_MAX, limit}, {limit - 2, 1, limit},
+        {limit - 3, 1, limit - 1}, {-5, -limit, -limit},      {INT_MIN, INT_MIN, -limit},
     };
     for (const auto& c : cases) {
         InputLog baseLog;
@@ -349,13 +384,16 @@ TEST(ProjectJoiner, CaptionTranslationsMergeByLanguage) {
     Project base = recording(10);
     base.captionTranslations = std::vector<CaptionTranslation>{{"de", {{9, 9.5, "Ende"}, {1, 2, "Hallo"}}}};
     Project other = recording(6);
-    other.captionTranslations = std::vector<CaptionTranslation>{
-        {"de", {{0.5, 1, "Weiter"}, {7, 8, "draußen"}}}, {"fr", {{2, 3, "Suite"}}}, {"es", {{8, 9, "fuera"}}}};
+    other.captionTranslations =
+        std::vector<CaptionTranslation>{{"de", {{0.5, 1, "Weiter"}, {7, 8, "draußen"}}},
+                                        {"fr", {{2, 3, "Suite"}}},
+                                        {"es", {{8, 9, "fuera"}}}};
 
     const auto translations = *join(base, other).project.captionTranslations;
     ASSERT_EQ(translations.size(), 2u);
     EXPECT_EQ(translations[0].language, QStringLiteral("de"));
-    EXPECT_EQ(translations[0].lines, (std::vector<Line>{{1, 2, "Hallo"}, {9, 9.5, "Ende"}, {10.5, 11, "Weiter"}}));
+    EXPECT_EQ(translations[0].lines,
+              (std::vector<Line>{{1, 2, "Hallo"}, {9, 9.5, "Ende"}, {10.5, 11, "Weiter"}}));
     EXPECT_EQ(translations[1], (CaptionTranslation{"fr", {{12, 13, "Suite"}}}));
 
     // Base lines are never dropped, not even past the base recording.
@@ -384,7 +422,8 @@ TEST(ProjectJoiner, VoiceoverChaptersAndGuideAreMerged) {
     Project other = recording(6, 1, 4);
     other.meta.title = QStringLiteral("Other title");
     other.meta.chapters = {Chapter(0.5, "Before span"), Chapter(2, "Middle")};
-    other.voiceover = VoiceoverScript({{1.5, 2, "inside"}, {5, 6, "outside"}}, QStringLiteral("voice"), QStringLiteral("de-DE"));
+    other.voiceover = VoiceoverScript({{1.5, 2, "inside"}, {5, 6, "outside"}}, QStringLiteral("voice"),
+                                      QStringLiteral("de-DE"));
     GuideStep otherCaptured(2, std::nullopt, std::nullopt, QStringLiteral("Other picture"), QString());
     otherCaptured.image = QStringLiteral("other.png");
     const GuideStep plain(3, std::nullopt, std::nullopt, QStringLiteral("Other plain"), QString());
@@ -399,7 +438,8 @@ TEST(ProjectJoiner, VoiceoverChaptersAndGuideAreMerged) {
 
     EXPECT_EQ(joined.meta.title, QStringLiteral("Base title"));
     std::vector<std::pair<double, QString>> chapters;
-    for (const Chapter& chapter : joined.meta.chapters) chapters.emplace_back(chapter.start, chapter.title);
+    for (const Chapter& chapter : joined.meta.chapters)
+        chapters.emplace_back(chapter.start, chapter.title);
     EXPECT_EQ(chapters, (std::vector<std::pair<double, QString>>{{1, "Middle"}, {3, "Intro"}, {11, "Wrap"}}));
 
     ASSERT_TRUE(joined.guide);

@@ -22,13 +22,20 @@ Timeline everyKind(TimeRange range) {
 
 std::vector<TimeRange> allRanges(const Timeline& t) {
     std::vector<TimeRange> ranges;
-    for (const auto& i : t.cuts) ranges.push_back(i.range);
-    for (const auto& i : t.speeds) ranges.push_back(i.range);
-    for (const auto& i : t.zooms) ranges.push_back(i.range);
-    for (const auto& i : t.masks) ranges.push_back(i.range);
-    for (const auto& i : t.annotations) ranges.push_back(i.range);
-    for (const auto& i : t.layouts) ranges.push_back(i.range);
-    for (const auto& i : t.looks) ranges.push_back(i.range);
+    for (const auto& i : t.cuts)
+        ranges.push_back(i.range);
+    for (const auto& i : t.speeds)
+        ranges.push_back(i.range);
+    for (const auto& i : t.zooms)
+        ranges.push_back(i.range);
+    for (const auto& i : t.masks)
+        ranges.push_back(i.range);
+    for (const auto& i : t.annotations)
+        ranges.push_back(i.range);
+    for (const auto& i : t.layouts)
+        ranges.push_back(i.range);
+    for (const auto& i : t.looks)
+        ranges.push_back(i.range);
     return ranges;
 }
 
@@ -65,13 +72,13 @@ TEST(TimelineShift, ClipKeepsOnlyWhatOverlapsTheRangeByMoreThanHalfAMillisecond)
         TimeRange item;
         std::optional<TimeRange> clipped;
     } cases[] = {
-        {{1, 3.0004}, std::nullopt},      // overlaps by 0.0004 s
+        {{1, 3.0004}, std::nullopt}, // overlaps by 0.0004 s
         {{1, 3.001}, TimeRange(3, 3.001)},
         {{4, 9}, TimeRange(4, 5)},
         {{3.5, 4.5}, TimeRange(3.5, 4.5)}, // inside: unchanged
         {{2, 6}, TimeRange(3, 5)},
-        {{5, 7}, std::nullopt},            // only touches the end
-        {{0, 1}, std::nullopt},            // before the range
+        {{5, 7}, std::nullopt}, // only touches the end
+        {{0, 1}, std::nullopt}, // before the range
     };
     for (const auto& c : cases) {
         Timeline timeline = everyKind(c.item);
@@ -85,13 +92,15 @@ TEST(TimelineShift, ClipKeepsOnlyWhatOverlapsTheRangeByMoreThanHalfAMillisecond)
             EXPECT_TRUE(allRanges(clipped).empty()) << c.item.start << "..." << c.item.end;
             continue;
         }
-        EXPECT_EQ(allRanges(clipped), std::vector<TimeRange>(7, *c.clipped)) << c.item.start << "..." << c.item.end;
+        EXPECT_EQ(allRanges(clipped), std::vector<TimeRange>(7, *c.clipped))
+            << c.item.start << "..." << c.item.end;
         // Only the range changed; mask keyframes are not clipped.
         Timeline expected = timeline;
         expected.trimStart = 0;
         expected.trimEnd.reset();
-        expected.cuts[0].range = expected.speeds[0].range = expected.zooms[0].range = expected.masks[0].range =
-            expected.annotations[0].range = expected.layouts[0].range = expected.looks[0].range = *c.clipped;
+        expected.cuts[0].range = expected.speeds[0].range = expected.zooms[0].range =
+            expected.masks[0].range = expected.annotations[0].range = expected.layouts[0].range =
+                expected.looks[0].range = *c.clipped;
         EXPECT_EQ(clipped, expected);
     }
 }
@@ -99,7 +108,8 @@ TEST(TimelineShift, ClipKeepsOnlyWhatOverlapsTheRangeByMoreThanHalfAMillisecond)
 TEST(TimelineShift, ClipKeepsSplitsAndJoinsStrictlyInside) {
     Timeline timeline;
     timeline.splits = {3.0004, 3.001, 4.9994, 4.9996, 2, 6};
-    for (const double time : {3.0, 4.0, 5.0, 3.0001}) timeline.joins.emplace_back(time, JoinPoint::Transition::cut);
+    for (const double time : {3.0, 4.0, 5.0, 3.0001})
+        timeline.joins.emplace_back(time, JoinPoint::Transition::cut);
     const Timeline clipped = TimelineShift::clipped(timeline, {3, 5});
     EXPECT_EQ(clipped.splits, (std::vector<double>{3.001, 4.9994}));
     ASSERT_EQ(clipped.joins.size(), 2u);
@@ -109,8 +119,10 @@ TEST(TimelineShift, ClipKeepsSplitsAndJoinsStrictlyInside) {
 
 TEST(TimelineShift, MapPlacesPositionsAndRectanglesIntoTheFit) {
     Timeline timeline = everyKind({1, 2});
-    timeline.zooms.emplace_back(TimeRange(2, 3), 3, ZoomSegment::Focus::fixed({0, 1}), ZoomSegment::Source::manual);
-    timeline.zooms.emplace_back(TimeRange(3, 4), 3, ZoomSegment::Focus::followCursor(), ZoomSegment::Source::autoClick);
+    timeline.zooms.emplace_back(TimeRange(2, 3), 3, ZoomSegment::Focus::fixed({0, 1}),
+                                ZoomSegment::Source::manual);
+    timeline.zooms.emplace_back(TimeRange(3, 4), 3, ZoomSegment::Focus::followCursor(),
+                                ZoomSegment::Source::autoClick);
     timeline.masks[0].track = std::vector<MaskKeyframe>{{1.5, NRect{0.5, 0.5, 0.5, 0.5}}};
 
     const NRect fit{0.25, 0, 0.5, 1};
