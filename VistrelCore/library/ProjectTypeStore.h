@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VistrelCore/support/StoreFile.h"
+
 // The project types: the seven built in, followed by the user's own from "project-types.json"
 // in the support folder. Every operation reads the file afresh.
 //
@@ -53,9 +55,8 @@ public:
     ProjectType duplicate(const ProjectType& type) const;
 
 private:
-    struct Decoded;
+    using Decoded = StoreFile::DecodedList<ProjectType>;
     Decoded decodeFile() const;
-    bool backUpUnreadableFile() const;
     void write(const std::vector<ProjectType>& types) const;
 
     QString folder_;
