@@ -51,10 +51,6 @@ QString packageFileName(const QString& name, int number) {
     return safe + u'.' + packageExtension;
 }
 
-bool isPackageName(const QString& fileName) {
-    return fileName.size() > packageExtension.size() + 1 && fileName.endsWith(u'.' + packageExtension);
-}
-
 QString packageBaseName(const ProjectPackage& package) {
     return QFileInfo(package.url).fileName().chopped(packageExtension.size() + 1);
 }
@@ -82,6 +78,10 @@ bool isProjectsRootCustom() { return chosenProjectsRoot().has_value(); }
 void setProjectsRoot(const std::optional<QString>& folder) {
     // The suite has no removal; an empty text reads as no choice.
     sharedSettingsSuite()->setText(projectsRootKey, folder ? QDir::cleanPath(*folder) : QString());
+}
+
+bool hasPackageExtension(const QString& fileName) {
+    return fileName.size() > packageExtension.size() + 1 && fileName.endsWith(u'.' + packageExtension);
 }
 
 QString uniquePackageURL(const QString& name, const QString& folder) {
@@ -117,7 +117,7 @@ std::vector<ProjectPackage> listProjects(const QString& folder) {
     const QFileInfoList found = QDir(folder).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& info : found) {
-        if (!isPackageName(info.fileName())) continue;
+        if (!hasPackageExtension(info.fileName())) continue;
         const QDateTime modified = info.lastModified();
         entries.push_back({ProjectPackage(QDir::cleanPath(info.absoluteFilePath())),
                            modified.isValid() ? modified.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min()});

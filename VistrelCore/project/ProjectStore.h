@@ -42,6 +42,9 @@ void setProjectsRoot(const std::optional<QString>& folder);
 
 // ---- Packages ------------------------------------------------------------------------------
 
+// Whether a file name is a package's: "<something>.vistrel", exactly in that letter case.
+bool hasPackageExtension(const QString& fileName);
+
 // A free path "<name>.vistrel" in `folder`, else "<name> 2.vistrel", "<name> 3.vistrel" and so
 // on; "/" in the name becomes "-" and ":" becomes ".". Any item, even a dangling link, takes a
 // name.
