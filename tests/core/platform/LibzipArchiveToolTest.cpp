@@ -89,6 +89,9 @@ TEST_F(LibzipArchiveToolTest, RefusesHostileArchivesBeforeWritingAnything) {
         {"link", {{"Demo.vistrel/project.json", "{}"}, {"Demo.vistrel/media", "/etc", S_IFLNK | 0777}}},
         {"pipe", {{"Demo.vistrel/project.json", "{}"}, {"Demo.vistrel/fifo", "", S_IFIFO | 0644}}},
         {"only a dot", {{".", "x"}}},
+        {"file then below it", {{"a/b", "file"}, {"a/b/c/d", "below a file"}}},
+        {"folder then a file of its name", {{"a/b/c", "deep"}, {"a/b", "file"}}},
+        {"same file twice", {{"a/b", "one"}, {"a/./b", "two"}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -110,6 +113,15 @@ TEST_F(LibzipArchiveToolTest, RefusesHostileArchivesBeforeWritingAnything) {
     }
 }
 
+TEST_F(LibzipArchiveToolTest, RefusesArchivesThatUnpackBeyondTheLimit) {
+    ASSERT_TRUE(ziptest::writeZip(path("big.zip"), {{"a", QByteArray(600, 'a')}, {"b", QByteArray(600, 'b')}}));
+    QDir().mkpath(path("out"));
+    EXPECT_THROW(LibzipArchiveTool(1000).unpack(path("big.zip"), path("out")), VistrelError);
+    EXPECT_TRUE(tree(path("out")).isEmpty());
+    LibzipArchiveTool(1200).unpack(path("big.zip"), path("out"));
+    EXPECT_EQ(tree(path("out")), (QStringList{"a", "b"}));
+}
+
 TEST_F(LibzipArchiveToolTest, ReportsFilesThatAreNotArchives) {
     QDir().mkpath(path("out"));
     writeBytes(path("garbage.zip"), "PK this is not a zip file at all");
@@ -117,9 +129,4 @@ TEST_F(LibzipArchiveToolTest, ReportsFilesThatAreNotArchives) {
     EXPECT_THROW(m_tool.unpack(path("missing.zip"), path("out")), FileSystemError);
     EXPECT_THROW(m_tool.pack(path("missing folder"), path("x.zip")), FileSystemError);
     EXPECT_FALSE(QFileInfo::exists(path("x.zip")));
-
-    // Two entries that claim one path: the second is refused, never written over the first.
-    ASSERT_TRUE(ziptest::writeZip(path("twice.zip"), {{"a/b", "file"}, {"a/b/c", "below a file"}}));
-    EXPECT_THROW(m_tool.unpack(path("twice.zip"), path("out")), VistrelError);
-    EXPECT_EQ(readBytes(path("out/a/b")), "file");
 }

@@ -7,6 +7,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 
 #include <sys/stat.h>
 #include <zip.h>
@@ -76,11 +77,34 @@ std::optional<QString> safeRelativePath(const QString& name) {
     return clean;
 }
 
-std::vector<Entry> checkedEntries(zip_t* archive) {
+// Refuses a path that two entries claim in different ways: a file where another entry needs a
+// folder, or the same file twice.
+class PathClaims {
+public:
+    void claim(const QString& relativePath, bool isDirectory) {
+        for (qsizetype slash = relativePath.indexOf(u'/'); slash >= 0; slash = relativePath.indexOf(u'/', slash + 1))
+            claimFolder(relativePath.left(slash));
+        if (isDirectory) return claimFolder(relativePath);
+        if (m_files.contains(relativePath) || m_folders.contains(relativePath)) refuse();
+        m_files.insert(relativePath);
+    }
+
+private:
+    void claimFolder(const QString& path) {
+        if (m_files.contains(path)) refuse();
+        m_folders.insert(path);
+    }
+
+    QSet<QString> m_files;
+    QSet<QString> m_folders;
+};
+
+std::vector<Entry> checkedEntries(zip_t* archive, std::uint64_t maxUnpackedBytes) {
     const zip_int64_t count = zip_get_num_entries(archive, 0);
     if (count < 0) refuse();
     std::vector<Entry> entries;
     entries.reserve(static_cast<std::size_t>(count));
+    PathClaims claims;
     zip_uint64_t totalBytes = 0;
     for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(count); ++index) {
         zip_stat_t stat;
@@ -102,28 +126,23 @@ std::vector<Entry> checkedEntries(zip_t* archive) {
 
         const bool isDirectory = name.endsWith(u'/') || type == S_IFDIR;
         if (isDirectory && stat.size != 0) refuse();
-        if (stat.size > LibzipArchiveTool::maxUnpackedBytes - totalBytes) refuse();
+        if (stat.size > maxUnpackedBytes - totalBytes) refuse();
         totalBytes += stat.size;
+        claims.claim(*relativePath, isDirectory);
         entries.push_back({index, *relativePath, isDirectory, stat.size});
     }
     return entries;
 }
 
 void makeFolder(const QString& path) {
-    if (QFileInfo(path).isDir()) return;
-    // A file where a folder belongs: two entries claim one path.
-    if (QFileInfo::exists(path)) refuse();
-    if (!QDir().mkpath(path)) throw FileSystemError::writing(path);
+    if (!QFileInfo(path).isDir() && !QDir().mkpath(path)) throw FileSystemError::writing(path);
 }
 
 void extractFile(zip_t* archive, const Entry& entry, const QString& path) {
     makeFolder(QFileInfo(path).absolutePath());
     QFile out(path);
-    // Exclusive creation: a repeated name is refused, and no existing link is written through.
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        if (QFileInfo(path).exists() || QFileInfo(path).isSymLink()) refuse();
-        throw FileSystemError::writing(path);
-    }
+    // Exclusive creation: nothing already in the destination is replaced or written through.
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throw FileSystemError::writing(path);
     const EntryHandle in(zip_fopen_index(archive, entry.index, 0));
     if (!in) refuse();
     std::vector<char> buffer(kReadChunkBytes);
@@ -185,7 +204,7 @@ void LibzipArchiveTool::unpack(const QString& archivePath, const QString& destin
     }
     if (!QFileInfo(destinationPath).isDir()) throw FileSystemError::writing(destinationPath);
 
-    const std::vector<Entry> entries = checkedEntries(archive.get());
+    const std::vector<Entry> entries = checkedEntries(archive.get(), m_maxUnpackedBytes);
     const QString root = QDir::cleanPath(QFileInfo(destinationPath).absoluteFilePath());
     for (const Entry& entry : entries) {
         const QString path = root + u'/' + entry.relativePath;
