@@ -47,7 +47,7 @@ Project ProjectPackage::load() const { return decodeProject(FileOperations::read
 
 QByteArray ProjectPackage::save(const Project& project) const {
     if (project.version > Project::currentFormatVersion) throw ProjectFileError::newerVersion();
-    if (!isTaken(url)) throw ProjectFileError::packageMissing(url);
+    if (!QFileInfo::exists(url)) throw ProjectFileError::packageMissing(url);
 
     Project written = project;
     written.modifiedAt = QDateTime::currentDateTimeUtc();
