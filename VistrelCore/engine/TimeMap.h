@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace vistrel {
@@ -93,6 +94,15 @@ public:
     double outputDuration() const;
     TimeRange outputRange() const;
     double chapterStart(const std::optional<QUuid>& chapterId, double source) const;
+
+    // ---- Clips of the edited video (TimeMapClips.cpp); `splits` are the timeline's split points.
+    // Output times, ascending, where the video jumps over a cut, changes speed, was split by the
+    // user, or enters or leaves a card pause.
+    std::vector<double> editPoints(std::span<const double> splits) const;
+    // The stretches between edit points, in order; card pauses are no clips.
+    std::vector<TimeRange> clips(std::span<const double> splits) const;
+    // The clip containing `output`, the last clip when none does, nothing without clips.
+    std::optional<TimeRange> clip(double output, std::span<const double> splits) const;
 
     bool operator==(const TimeMap&) const = default;
 

@@ -1,6 +1,6 @@
 #include "VistrelCore/look/PropStyle.h"
 
-#include "VistrelCore/look/PropKindDefaults.h"
+#include "VistrelCore/look/props/PropLibrary.h"
 
 #include <QVariant>
 
@@ -9,8 +9,12 @@
 namespace vistrel {
 namespace {
 
-PropKindDefaults defaultsFor(const QString& id) {
-    return propKindDefaults(id).value_or(PropKindDefaults{PropEnter::pop, PropEmphasis::none});
+PropEnter defaultEnter(const PropKind* kind) {
+    return kind ? kind->enter : PropEnter::pop;
+}
+
+PropEmphasis defaultEmphasis(const PropKind* kind) {
+    return kind ? kind->emphasis : PropEmphasis::none;
 }
 
 // A stored text naming a case exactly; anything else is unset.
@@ -44,9 +48,13 @@ std::optional<std::int64_t> decodeClickIndex(const QJsonObject& object, QStringV
 PropStyle::PropStyle(QString id, double rotation, std::optional<PropEnter> enter, PropExit exit,
                      std::optional<PropEmphasis> emphasis, std::optional<std::int64_t> click)
     : id(std::move(id)), rotation(normalizedRotation(rotation)), exit(exit), click(click) {
-    const PropKindDefaults defaults = defaultsFor(this->id);
-    this->enter = enter.value_or(defaults.enter);
-    this->emphasis = emphasis.value_or(defaults.emphasis);
+    const PropKind* const catalogueKind = kind();
+    this->enter = enter.value_or(defaultEnter(catalogueKind));
+    this->emphasis = emphasis.value_or(defaultEmphasis(catalogueKind));
+}
+
+const PropKind* PropStyle::kind() const {
+    return PropLibrary::kind(id);
 }
 
 double PropStyle::normalizedRotation(double degrees) {
@@ -71,12 +79,13 @@ std::optional<PropStyle> PropStyle::fromJson(const QJsonValue& value) {
 }
 
 QJsonObject PropStyle::toJson() const {
-    const PropKindDefaults defaults = defaultsFor(id);
+    const PropKind* const catalogueKind = kind();
     QJsonObject object{{QStringLiteral("id"), id}};
     if (rotation != 0) object.insert(QStringLiteral("rotation"), rotation);
-    if (enter != defaults.enter) object.insert(QStringLiteral("enter"), encodeEnum(enter));
+    if (enter != defaultEnter(catalogueKind)) object.insert(QStringLiteral("enter"), encodeEnum(enter));
     if (exit == PropExit::shrink) object.insert(QStringLiteral("exit"), encodeEnum(exit));
-    if (emphasis != defaults.emphasis) object.insert(QStringLiteral("emphasis"), encodeEnum(emphasis));
+    if (emphasis != defaultEmphasis(catalogueKind))
+        object.insert(QStringLiteral("emphasis"), encodeEnum(emphasis));
     if (click) object.insert(QStringLiteral("click"), static_cast<qint64>(*click));
     return object;
 }

@@ -12,6 +12,8 @@
 
 namespace vistrel {
 
+struct PropKind;
+
 // How a prop enters.
 enum class PropEnter { pop, fade, slide, draw, type };
 // How a prop leaves.
@@ -61,6 +63,9 @@ struct PropStyle {
 
     // Into (-180, 180]; non-finite gives 0, and magnitudes below 0.001 snap to 0.
     static double normalizedRotation(double degrees);
+
+    // The catalogue kind named by `id`; nullptr when the catalogue has none.
+    const PropKind* kind() const;
 
     bool operator==(const PropStyle&) const = default;
 

@@ -7,36 +7,46 @@
 #include <mutex>
 
 namespace vistrel {
-
 namespace {
 
-std::mutex& suiteMutex() {
-    static std::mutex mutex;
-    return mutex;
+struct InstalledSuite {
+    std::mutex mutex;
+    std::shared_ptr<SettingsSuite> suite;
+
+    std::shared_ptr<SettingsSuite> get(const QString& fileName) {
+        const std::lock_guard lock(mutex);
+        if (!suite)
+            suite = std::make_shared<IniSettingsSuite>(
+                QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + u'/' + fileName);
+        return suite;
+    }
+
+    void install(std::shared_ptr<SettingsSuite> replacement) {
+        const std::lock_guard lock(mutex);
+        suite = std::move(replacement);
+    }
+};
+
+InstalledSuite& sharedSuite() {
+    static InstalledSuite installed;
+    return installed;
 }
 
-std::shared_ptr<SettingsSuite>& installedSuite() {
-    static std::shared_ptr<SettingsSuite> suite;
-    return suite;
-}
-
-QString sharedSuitePath() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-           QStringLiteral("/com.vistrel.shared.ini");
+InstalledSuite& standardSuite() {
+    static InstalledSuite installed;
+    return installed;
 }
 
 } // namespace
 
 std::shared_ptr<SettingsSuite> sharedSettingsSuite() {
-    const std::lock_guard lock(suiteMutex());
-    auto& suite = installedSuite();
-    if (!suite) suite = std::make_shared<IniSettingsSuite>(sharedSuitePath());
-    return suite;
+    return sharedSuite().get(QStringLiteral("com.vistrel.shared.ini"));
 }
 
-void installSharedSettingsSuite(std::shared_ptr<SettingsSuite> suite) {
-    const std::lock_guard lock(suiteMutex());
-    installedSuite() = std::move(suite);
-}
+void installSharedSettingsSuite(std::shared_ptr<SettingsSuite> suite) { sharedSuite().install(std::move(suite)); }
+
+std::shared_ptr<SettingsSuite> standardSettingsSuite() { return standardSuite().get(QStringLiteral("vistrel.ini")); }
+
+void installStandardSettingsSuite(std::shared_ptr<SettingsSuite> suite) { standardSuite().install(std::move(suite)); }
 
 } // namespace vistrel

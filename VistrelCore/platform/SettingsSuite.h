@@ -1,9 +1,10 @@
 #pragma once
 
-// A named suite of user settings that several processes share (the application and its
-// command-line tool). Text values under keys; every read sees what another process wrote.
-// Implementations are safe to call from any thread.
+// A named suite of user settings: texts or bytes under keys. Every read sees what another
+// process (the application and its command-line tool) wrote since. Implementations are safe to
+// call from any thread.
 
+#include <QByteArray>
 #include <QString>
 
 #include <memory>
@@ -23,6 +24,12 @@ public:
 
     // Stores `value` under `key` and writes it through; false when that failed.
     virtual bool setText(const QString& key, const QString& value) = 0;
+
+    // The bytes stored under `key`; absent when there are none or the value is not data.
+    virtual std::optional<QByteArray> data(const QString& key) const = 0;
+
+    // Stores `value` under `key` and writes it through; false when that failed.
+    virtual bool setData(const QString& key, const QByteArray& value) = 0;
 };
 
 // The suite "com.vistrel.shared", opened on first use and kept for the life of the process.
@@ -30,5 +37,9 @@ std::shared_ptr<SettingsSuite> sharedSettingsSuite();
 
 // Replaces the process's shared suite (chosen at start-up, or a temporary one in tests).
 void installSharedSettingsSuite(std::shared_ptr<SettingsSuite> suite);
+
+// The application's own preferences, "vistrel", opened on first use.
+std::shared_ptr<SettingsSuite> standardSettingsSuite();
+void installStandardSettingsSuite(std::shared_ptr<SettingsSuite> suite);
 
 } // namespace vistrel

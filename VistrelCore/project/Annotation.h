@@ -51,6 +51,9 @@ struct Annotation {
     static std::optional<double> normalizedTextSize(std::optional<double> factor);
     double effectiveTextSize() const { return textSize.value_or(1); }
 
+    // The catalogue kind a prop shows; nullptr for other annotations and for unknown kinds.
+    const PropKind* propKind() const { return kind == Kind::prop && prop ? prop->kind() : nullptr; }
+
     bool operator==(const Annotation&) const = default;
 
     // Fails when `value` is not an object or has no "range" object.

@@ -19,16 +19,20 @@
 #include "VistrelCore/project/VoiceoverScript.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <QUuid>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace vistrel {
+
+struct LayoutTemplate;
 
 // The document of one recording: everything needed to turn the media of one package into a
 // finished video. A plain value; `project.json` in the package holds it.
@@ -95,8 +99,59 @@ public:
     // Restores the stored versions' invariants: unique ids, never an empty list or a lone
     // unnamed version, a current id that names a stored version.
     void normalizeVersions();
+    // Whether adding or duplicating a version also makes the new one current.
+    enum class VersionSelection { keepCurrent, selectNew };
+
+    // The stored versions, else the one implicit version: the look's framing under the project's id.
+    std::vector<OutputVersion> versions() const;
+    QUuid currentVersionID() const;
+    // The version with currentVersionID(), else the first version.
+    OutputVersion currentVersion() const;
+    // The first version with `id`. (`version` itself names the document's format version.)
+    std::optional<OutputVersion> versionWithID(const QUuid& id) const;
+    // Makes the version with `id` current and writes its framing into the look; an unknown id
+    // changes nothing.
+    void selectVersion(const QUuid& id);
+    // A copy in which `version` is current and its framing is in the look, for exporting it.
+    Project withVersion(const OutputVersion& version) const;
+    // Appends `version` after the existing ones (materialising the implicit one); returns its id.
+    QUuid appendVersion(const OutputVersion& version, VersionSelection selection);
+    // Adds a version for `aspect` derived from the current one, named only when its aspect's
+    // label is taken.
+    QUuid addVersion(AspectRatio aspect, VersionSelection selection);
+    // A copy of the version with `id`, named "<name> copy"; none when no version has the id.
+    std::optional<QUuid> duplicateVersion(const QUuid& id, VersionSelection selection);
+    // Sets or (for a blank or missing text) clears a version's name, trimmed; names may repeat.
+    void renameVersion(const QUuid& id, const std::optional<QString>& name);
+    // Runs `change` on the version with `id`; the version keeps its id.
+    void updateVersion(const QUuid& id, const std::function<void(OutputVersion&)>& change);
+    // Deletes a version unless it is the last; deleting the current one selects a neighbour.
+    void deleteVersion(const QUuid& id);
+    // Back to the one implicit version made from the look.
+    void resetVersions();
+    // `base`, or `base` with the first free number from 2, compared ignoring case; none when
+    // `base` is free and an aspect's own label, so the version is shown under its aspect.
+    std::optional<QString> uniqueVersionName(const QString& base) const;
+    // The versions a typed reference means: "all", an id, a name or an aspect ("16x9").
+    std::vector<OutputVersion> versionsMatching(const QString& reference) const;
+    // The text naming each version in export file names: unique ignoring case, free of control
+    // characters, short enough for a file name.
+    QHash<QUuid, QString> versionFileSuffixes() const;
+
+    // ---- Export file names --------------------------------------------------------------------
+    // "<title> – <suffix>.<extension>" for exporting `version`; at most 255 UTF-8 bytes for
+    // extensions up to 16 bytes.
+    QString exportFileName(const OutputVersion& version, const QString& extension) const;
+    // Adds an unselected version for each aspect the project lacks ("Source" never); returns the
+    // aspects added, in the order asked.
+    std::vector<AspectRatio> ensureVersions(const std::vector<AspectRatio>& aspects);
 
     bool operator==(const Project&) const = default;
+
+    // ---- Layout templates ---------------------------------------------------------------------
+    // Sets the template's format, camera layout and bubble (back at its anchor), and replaces the
+    // layout lane: empty, or the template's camera-only opening when there is a camera recording.
+    void applyTemplate(const LayoutTemplate& layoutTemplate);
 
 private:
     Look look_;

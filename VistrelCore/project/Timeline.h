@@ -41,6 +41,10 @@ struct Timeline {
     // A speed within 0.01 of 1, or a non-finite one, returns the range to normal speed.
     void setSpeed(double speed, TimeRange range);
 
+    // Adds a split point at `sourceTime`, keeping `splits` ascending. Refuses (false, nothing
+    // changed) a time that is not finite or lies within 0.05 s of an existing split point.
+    bool addSplit(double sourceTime);
+
     // The look segment in force at `seconds`, or none.
     std::optional<LookSegment> lookSegment(double seconds) const {
         return LookSegment::segmentAt(looks, seconds);

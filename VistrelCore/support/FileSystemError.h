@@ -8,7 +8,8 @@
 namespace vistrel {
 
 // A file or folder operation that failed: reading, writing, listing, copying or moving. The
-// description is what the user is told; `path` names the item at fault.
+// description names the item and the reason, and is what the user is told; `path` names the
+// item at fault when the thrower knew it.
 class FileSystemError : public std::exception {
 public:
     enum class Kind {
@@ -17,6 +18,8 @@ public:
         fileExists,   // something already occupies the destination
         other,
     };
+
+    explicit FileSystemError(QString description) : FileSystemError(Kind::other, {}, std::move(description)) {}
 
     FileSystemError(Kind kind, QString path, QString description)
         : kind_(kind), path_(std::move(path)), description_(std::move(description)),

@@ -29,10 +29,24 @@ public:
         return true;
     }
 
+    std::optional<QByteArray> data(const QString& key) const override {
+        const std::lock_guard lock(m_mutex);
+        if (!m_open || !m_data.contains(key)) return std::nullopt;
+        return m_data.value(key);
+    }
+
+    bool setData(const QString& key, const QByteArray& value) override {
+        const std::lock_guard lock(m_mutex);
+        if (!m_open) return false;
+        m_data.insert(key, value);
+        return true;
+    }
+
 private:
     bool m_open;
     mutable std::mutex m_mutex;
     QHash<QString, QString> m_values;
+    QHash<QString, QByteArray> m_data;
 };
 
 } // namespace vistrel

@@ -20,16 +20,30 @@ IniSettingsSuite::IniSettingsSuite(const QString& filePath)
 
 bool IniSettingsSuite::isOpen() const { return m_open; }
 
-std::optional<QString> IniSettingsSuite::text(const QString& key) const {
-    if (!m_open) return std::nullopt;
+QVariant IniSettingsSuite::freshValue(const QString& key) const {
+    if (!m_open) return {};
     const std::lock_guard lock(m_mutex);
     m_settings.sync(); // picks up what another process wrote since
-    const QVariant value = m_settings.value(key);
+    return m_settings.value(key);
+}
+
+std::optional<QString> IniSettingsSuite::text(const QString& key) const {
+    const QVariant value = freshValue(key);
     if (value.typeId() != QMetaType::QString) return std::nullopt;
     return value.toString();
 }
 
-bool IniSettingsSuite::setText(const QString& key, const QString& value) {
+std::optional<QByteArray> IniSettingsSuite::data(const QString& key) const {
+    const QVariant value = freshValue(key);
+    if (value.typeId() != QMetaType::QByteArray) return std::nullopt;
+    return value.toByteArray();
+}
+
+bool IniSettingsSuite::setText(const QString& key, const QString& value) { return write(key, value); }
+
+bool IniSettingsSuite::setData(const QString& key, const QByteArray& value) { return write(key, value); }
+
+bool IniSettingsSuite::write(const QString& key, const QVariant& value) {
     if (!m_open) return false;
     const std::lock_guard lock(m_mutex);
     if (!ensurePrivateFile()) return false;

@@ -19,8 +19,12 @@ public:
     bool isOpen() const override;
     std::optional<QString> text(const QString& key) const override;
     bool setText(const QString& key, const QString& value) override;
+    std::optional<QByteArray> data(const QString& key) const override;
+    bool setData(const QString& key, const QByteArray& value) override;
 
 private:
+    QVariant freshValue(const QString& key) const;
+    bool write(const QString& key, const QVariant& value);
     bool ensurePrivateFile() const;
 
     QString m_filePath;

@@ -1,0 +1,74 @@
+#pragma once
+
+// Turns a zoom plan and the recorded cursor into smooth motion sampled at a fixed rate: the
+// virtual camera, and a smoothed cursor path. Motion comes from critically damped springs stepped
+// at that rate, so a bake depends only on its inputs, never on frame timing. Also decides how
+// visible the cursor is at a time (an idle cursor fades out).
+
+#include "VistrelCore/engine/CameraState.h"
+#include "VistrelCore/engine/MotionTrack.h"
+#include "VistrelCore/inputs/InputLog.h"
+#include "VistrelCore/look/CursorStyle.h"
+#include "VistrelCore/project/ZoomFollow.h"
+#include "VistrelCore/project/ZoomSegment.h"
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <span>
+
+namespace vistrel::MotionBaker {
+
+inline constexpr double sampleRate = 120; // samples per second
+
+// A bake covers at most four hours of recording (1,728,002 samples); later times read the last
+// sample. Durations from damaged documents can be far larger, and must not decide how much memory
+// a bake takes.
+inline constexpr double maxBakeSeconds = 4 * 3600;
+
+// Samples in a bake of `durationSeconds`: one every 1/120 s from 0, plus one past the end. Two
+// for a duration that is not positive (or NaN).
+std::size_t sampleCount(double durationSeconds);
+
+struct Spring {
+    double value = 0;
+    double velocity = 0;
+    double target = 0;
+    double angularFrequency = 0; // 2π / response in seconds
+};
+
+// Advances a critically damped spring by `dt` seconds (four semi-implicit Euler substeps).
+void stepSpring(Spring& spring, double dt);
+
+struct CameraFlags {
+    // Keep following the cursor outside zooms too, rather than returning to the frame's centre.
+    bool alwaysFollow = false;
+    // Keep the centre far enough from the edges that the view never shows past the recording.
+    bool clampToFrame = true;
+};
+
+// The camera that follows `segments`: the scale springs towards each zoom's scale, the centre
+// towards its fixed point or the cursor (the smoothed track when given and not empty, else the
+// raw samples), with a dead zone that keeps small cursor movements from moving a zoomed view.
+MotionTrack<CameraState> bakeCamera(std::span<const ZoomSegment> segments,
+                                    std::span<const CursorSample> cursor,
+                                    const std::optional<MotionTrack<NPoint>>& smoothedCursor,
+                                    ZoomFollow follow, double durationSeconds, CameraFlags flags);
+
+// The smoothed cursor path, pulled onto the real pointer around each click so that click effects
+// appear where the click happened. `smoothing` 0...1 sets a response of 0.02...0.18 s. Absent when
+// the log has no cursor samples.
+std::optional<MotionTrack<NPoint>> bakePath(const InputLog& log, double durationSeconds, double smoothing);
+
+// Returns the time of the latest click at or before a time, if any.
+using LatestClickLookup = std::function<std::optional<double>(double seconds)>;
+
+// How visible the cursor is at `seconds`, 0...1: it fades out over 0.4 s once it has rested for
+// the style's idle delay; a click counts as movement.
+double cursorOpacity(double seconds, std::span<const CursorSample> samples,
+                     const LatestClickLookup& latestClick, const CursorStyle& style);
+// The same, finding the latest click by scanning `clicks` from the end.
+double cursorOpacity(double seconds, std::span<const CursorSample> samples,
+                     std::span<const ClickEvent> clicks, const CursorStyle& style);
+
+} // namespace vistrel::MotionBaker

@@ -1,0 +1,59 @@
+#include "VistrelCore/engine/PauseActivity.h"
+
+#include "VistrelCore/inputs/InputLog.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel {
+
+PauseActivity::PauseActivity(std::vector<TimeRange> windows) {
+    std::erase_if(windows, [](const TimeRange& w) { return !(w.end > w.start); });
+    std::stable_sort(windows.begin(), windows.end(), [](const TimeRange& a, const TimeRange& b) { return a.start < b.start; });
+    for (const TimeRange& w : windows) {
+        if (!windows_.empty() && !(w.start > windows_.back().end))
+            windows_.back().end = std::max(windows_.back().end, w.end);
+        else
+            windows_.push_back(w);
+    }
+}
+
+PauseActivity PauseActivity::windows(const InputLog& log) {
+    std::vector<TimeRange> windows;
+    windows.reserve(log.clicks.size() + log.keys.size());
+    for (const ClickEvent& click : log.clicks) windows.emplace_back(click.t - clickLead, click.t + clickTail);
+
+    std::vector<double> keyTimes;
+    keyTimes.reserve(log.keys.size());
+    for (const KeyEvent& key : log.keys)
+        if (!std::isnan(key.t)) keyTimes.push_back(key.t);
+    std::sort(keyTimes.begin(), keyTimes.end());
+    for (std::size_t first = 0; first < keyTimes.size();) {
+        std::size_t last = first;
+        while (last + 1 < keyTimes.size() && keyTimes[last + 1] - keyTimes[last] < typingGap) ++last;
+        windows.emplace_back(keyTimes[first] - keyLead, keyTimes[last] + keyTail);
+        first = last + 1;
+    }
+    return PauseActivity(std::move(windows));
+}
+
+std::span<const TimeRange> PauseActivity::windowsOverlapping(double from, double to) const {
+    // Windows neither overlap nor touch, so their ends ascend with their starts.
+    const auto first = std::partition_point(windows_.begin(), windows_.end(),
+                                            [from](const TimeRange& w) { return w.end <= from; });
+    const auto last = std::partition_point(first, windows_.end(), [to](const TimeRange& w) { return w.start < to; });
+    return {first, last};
+}
+
+std::vector<TimeRange> PauseActivity::freeRanges(double from, double to) const {
+    std::vector<TimeRange> free;
+    double cursor = from;
+    for (const TimeRange& w : windowsOverlapping(from, to)) {
+        if (cursor < w.start) free.emplace_back(cursor, w.start);
+        cursor = std::max(cursor, w.end);
+    }
+    if (cursor < to) free.emplace_back(cursor, to);
+    return free;
+}
+
+} // namespace vistrel

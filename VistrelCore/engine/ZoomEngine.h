@@ -1,0 +1,69 @@
+#pragma once
+
+// Plans automatic zooms from what the user did during a take: a zoom where they clicked in quick
+// succession, and one where they typed for a while. Works in source seconds and in the input
+// log's normalized screen coordinates. Every segment it makes has its scale limited to 1...4.
+
+#include "VistrelCore/inputs/InputLog.h"
+#include "VistrelCore/project/AutoZoomConfig.h"
+#include "VistrelCore/project/TimeRange.h"
+#include "VistrelCore/project/ZoomSegment.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace vistrel {
+
+class Project;
+
+namespace ZoomEngine {
+
+// The zooms a take gets when it is finished; the same as makeSegments.
+std::vector<ZoomSegment> plan(const InputLog& log, const AutoZoomConfig& config, double durationSeconds);
+
+// Click-group zooms and typing zooms, clipped to the recording, merged, sorted by start. Empty
+// when zooming is off or the duration is not positive.
+std::vector<ZoomSegment> makeSegments(const InputLog& log, const AutoZoomConfig& config,
+                                      double durationSeconds);
+
+// Closes a group of left clicks (in time order): appends one click zoom when the group holds at
+// least `minClicks` clicks (at least one), then empties the group.
+void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config,
+                  std::vector<ZoomSegment>& out);
+
+// Closes a burst of typing keys (in time order): appends one typing zoom when the burst lasted at
+// least `typingMinDuration`, then empties the burst. `log` supplies the clicks and cursor
+// samples that decide where the zoom looks.
+void typingSegments(std::vector<KeyEvent>& burst, const AutoZoomConfig& config, const InputLog& log,
+                    std::vector<ZoomSegment>& out);
+
+// Where a typing zoom looks: the centre of the text field clicked last before the burst (within
+// 30 s), otherwise the cursor at the burst's start; absent without either.
+std::optional<NPoint> typingFocus(double burstStart, std::span<const ClickEvent> clicks,
+                                  std::span<const CursorSample> cursor);
+
+// Clips the segments to 0...duration, drops those of 0.2 s or less and merges each into the one
+// before it when the gap between them is at most `gapSeconds`.
+std::vector<ZoomSegment> merge(std::vector<ZoomSegment> segments, double gapSeconds, double durationSeconds);
+
+// The log's left clicks in time order (stable on equal times); only they start zooms.
+std::vector<ClickEvent> leftClicksInTimeOrder(std::span<const ClickEvent> clicks);
+
+// Replans the project's automatic zooms from `log`, keeping every zoom the user made by hand.
+void rebuild(Project& project, const InputLog& log);
+
+// New manual zooms for `clicks` (each left click its own candidate), shortened so that none
+// overlaps an existing zoom.
+std::vector<ZoomSegment> zoomSegments(std::span<const ClickEvent> clicks,
+                                      std::span<const ZoomSegment> existing, const AutoZoomConfig& config,
+                                      double durationSeconds);
+
+// A manual copy of `segment` shortened to stay clear of `avoiding` (sorted by start): it gives
+// way on the side away from the first click it holds. Absent when 0.3 s or less would be left.
+std::optional<ZoomSegment> fitted(const ZoomSegment& segment, std::span<const ClickEvent> clicks,
+                                  std::span<const TimeRange> avoiding);
+
+} // namespace ZoomEngine
+
+} // namespace vistrel

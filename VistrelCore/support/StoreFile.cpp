@@ -1,0 +1,80 @@
+#include "VistrelCore/support/StoreFile.h"
+
+#include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/JsonCoding.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace vistrel::StoreFile {
+namespace {
+
+QString corruptPrefix(const QString& path) {
+    return QFileInfo(path).fileName() + QStringLiteral(".corrupt-");
+}
+
+std::optional<QString> writeFailure(const QString& path, const QByteArray& data) {
+    const QFileInfo info(path);
+    if (!QDir().mkpath(info.absolutePath())) return QStringLiteral("the folder could not be created");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (file.write(data) != data.size()) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
+    if (!file.commit()) return file.errorString();
+    return std::nullopt;
+}
+
+} // namespace
+
+ReadResult read(const QString& path) {
+    QFile file(path);
+    if (!file.exists()) return {};
+    if (!file.open(QIODevice::ReadOnly)) return {ReadResult::Status::unreadable, {}, file.errorString()};
+    QByteArray data = file.readAll();
+    if (file.error() != QFileDevice::NoError) return {ReadResult::Status::unreadable, {}, file.errorString()};
+    return {ReadResult::Status::read, std::move(data), {}};
+}
+
+void writeAtomically(const QString& path, const QByteArray& data) {
+    if (const auto failure = writeFailure(path, data))
+        throw FileSystemError(
+            QStringLiteral("Couldn't save “%1”: %2").arg(QFileInfo(path).fileName(), *failure));
+}
+
+void writeJsonAtomically(const QString& path, const QJsonValue& value) {
+    const std::optional<QByteArray> data = JsonCoding::encode(value);
+    if (!data)
+        throw FileSystemError(QStringLiteral("Couldn't save “%1”: it holds a number that isn't finite.")
+                                  .arg(QFileInfo(path).fileName()));
+    writeAtomically(path, *data);
+}
+
+bool tryWriteAtomically(const QString& path, const QByteArray& data) {
+    return !writeFailure(path, data);
+}
+
+QString backupPath(const QString& path) {
+    // QDateTime formats with the C locale, so the stamp has ASCII digits everywhere.
+    return path + QStringLiteral(".corrupt-") +
+           QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+}
+
+bool keepBackup(const QString& path, const QByteArray& data) {
+    const QDir folder = QFileInfo(path).absoluteDir();
+    const QStringList backups = folder.entryList({corruptPrefix(path) + u'*'}, QDir::Files | QDir::Hidden);
+    for (const QString& name : backups) {
+        const ReadResult backup = read(folder.filePath(name));
+        if (backup.status == ReadResult::Status::read && backup.data == data) return true;
+    }
+    const QString target = backupPath(path);
+    if (QFileInfo::exists(target)) return false;
+    return tryWriteAtomically(target, data);
+}
+
+} // namespace vistrel::StoreFile

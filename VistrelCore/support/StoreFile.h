@@ -1,0 +1,44 @@
+#pragma once
+
+// Whole-file access for the small list files of the support folder. Each operation of a store
+// reads its file afresh and writes the whole list back with an atomic replace, so a crash or a
+// full disk never leaves half a file behind.
+
+#include <QByteArray>
+#include <QJsonValue>
+#include <QString>
+
+#include <optional>
+
+namespace vistrel::StoreFile {
+
+struct ReadResult {
+    enum class Status { missing, unreadable, read };
+    Status status = Status::missing;
+    QByteArray data;
+    QString error; // why an existing file could not be read
+};
+
+ReadResult read(const QString& path);
+
+// Replaces the file with `data` in one step, creating its folder when needed.
+// Throws FileSystemError.
+void writeAtomically(const QString& path, const QByteArray& data);
+
+// Writes `value` with the shared JSON encoder (indented, keys sorted) by an atomic replace.
+// Throws FileSystemError, also when the value holds a number that is not finite.
+void writeJsonAtomically(const QString& path, const QJsonValue& value);
+
+// Like writeAtomically, but reports failure instead of throwing.
+bool tryWriteAtomically(const QString& path, const QByteArray& data);
+
+// The name a damaged file is copied aside under: path + ".corrupt-" + local "yyyyMMdd-HHmmss".
+QString backupPath(const QString& path);
+
+// Keeps `data`, the bytes of the store file at `path` that could not be (wholly) read, as a
+// backup next to it: nothing is written when a backup of that file with the same bytes already
+// exists, so a damaged file is copied once however often it is read. An existing backup is
+// never replaced. True when such a backup exists afterwards.
+bool keepBackup(const QString& path, const QByteArray& data);
+
+} // namespace vistrel::StoreFile

@@ -1,0 +1,350 @@
+#include "VistrelCore/engine/ZoomEngine.h"
+
+#include "VistrelCore/engine/ProjectZooms.h"
+#include "VistrelCore/engine/ZoomStyle.h"
+#include "VistrelCore/project/Project.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+using namespace vistrel;
+
+namespace {
+
+using Source = ZoomSegment::Source;
+using Focus = ZoomSegment::Focus;
+
+ClickEvent click(double t, MouseButton button = MouseButton::left) {
+    ClickEvent event;
+    event.t = t;
+    event.button = button;
+    return event;
+}
+
+const NRect kField{0.2, 0.3, 0.4, 0.1};
+
+ClickEvent textFieldClick(double t, QString role = QStringLiteral("AXTextField"),
+                          std::optional<NRect> frame = kField) {
+    ClickEvent event = click(t);
+    event.element = UIElementInfo{role, {}, {}, {}, frame};
+    return event;
+}
+
+std::vector<KeyEvent> typing(std::initializer_list<double> times) {
+    std::vector<KeyEvent> keys;
+    for (const double t : times)
+        keys.push_back({t, true, std::nullopt});
+    return keys;
+}
+
+AutoZoomConfig configWith(const std::function<void(AutoZoomConfig&)>& change) {
+    AutoZoomConfig config;
+    change(config);
+    return config;
+}
+
+void expectRanges(const std::vector<ZoomSegment>& zooms, const std::vector<TimeRange>& expected,
+                  const std::string& label) {
+    ASSERT_EQ(zooms.size(), expected.size()) << label;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_DOUBLE_EQ(zooms[i].range.start, expected[i].start) << label << " zoom " << i;
+        EXPECT_DOUBLE_EQ(zooms[i].range.end, expected[i].end) << label << " zoom " << i;
+    }
+}
+
+ZoomSegment zoom(double start, double end, Source source = Source::manual) {
+    return ZoomSegment(TimeRange(start, end), 2, Focus::followCursor(), source);
+}
+
+} // namespace
+
+TEST(ZoomEngine, SingleClickWithDefaultsZoomsInFollowingTheCursor) {
+    InputLog log;
+    log.clicks = {click(10)};
+    const auto zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 60);
+    expectRanges(zooms, {{9.5, 11.6}}, "one click");
+    ASSERT_EQ(zooms.size(), 1u);
+    EXPECT_EQ(zooms[0].scale, 2.0);
+    EXPECT_TRUE(zooms[0].focus.isFollowingCursor());
+    EXPECT_EQ(zooms[0].source, Source::autoClick);
+    EXPECT_FALSE(zooms[0].angle);
+}
+
+TEST(ZoomEngine, ClickGroupingClippingAndDropping) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const auto noMerging = configWith([](AutoZoomConfig& c) { c.mergeGap = 0; });
+    struct Case {
+        const char* label;
+        std::vector<ClickEvent> clicks;
+        AutoZoomConfig config;
+        double duration;
+        std::vector<TimeRange> expected;
+    };
+    const Case cases[] = {
+        {"a gap equal to the window joins", {click(10), click(13)}, noMerging, 60, {{9.5, 14.6}}},
+        {"a longer gap starts a new group",
+         {click(10), click(13.01)},
+         noMerging,
+         60,
+         {{9.5, 11.6}, {12.51, 14.61}}},
+        {"nearby groups merge", {click(10), click(13.01)}, AutoZoomConfig{}, 60, {{9.5, 14.61}}},
+        {"clicks are sorted first", {click(13.01), click(10)}, noMerging, 60, {{9.5, 11.6}, {12.51, 14.61}}},
+        {"other buttons never zoom",
+         {click(10, MouseButton::right), click(20, MouseButton::other)},
+         {},
+         60,
+         {}},
+        {"a click near the start is clipped", {click(0.2)}, {}, 60, {{0, 1.8}}},
+        {"a click near the end is clipped", {click(9.9)}, {}, 10, {{9.4, 10}}},
+        {"0.2 s or less is dropped",
+         {click(9.95)},
+         configWith([](AutoZoomConfig& c) { c.leadIn = 0.1; }),
+         10,
+         {}},
+        {"a group below minClicks is skipped",
+         {click(10), click(30), click(31)},
+         configWith([](AutoZoomConfig& c) { c.minClicks = 2; }),
+         60,
+         {{29.5, 32.6}}},
+        {"minClicks below one still needs a click",
+         {click(10)},
+         configWith([](AutoZoomConfig& c) { c.minClicks = 0; }),
+         60,
+         {{9.5, 11.6}}},
+        {"disabled", {click(10)}, configWith([](AutoZoomConfig& c) { c.enabled = false; }), 60, {}},
+        {"no duration", {click(10)}, {}, 0, {}},
+        {"NaN duration", {click(10)}, {}, nan, {}},
+    };
+    for (const Case& c : cases) {
+        InputLog log;
+        log.clicks = c.clicks;
+        expectRanges(ZoomEngine::makeSegments(log, c.config, c.duration), c.expected, c.label);
+    }
+}
+
+TEST(ZoomEngine, ClickScaleIsLimited) {
+    InputLog log;
+    log.clicks = {click(10)};
+    for (const auto& [scale, expected] : {std::pair{9.0, 4.0}, {0.5, 1.0}}) {
+        const auto zooms = ZoomEngine::plan(log, configWith([&](AutoZoomConfig& c) { c.scale = scale; }), 60);
+        ASSERT_EQ(zooms.size(), 1u);
+        EXPECT_EQ(zooms[0].scale, expected) << scale;
+    }
+}
+
+TEST(ZoomEngine, TypingBursts) {
+    struct Case {
+        const char* label;
+        std::vector<KeyEvent> keys;
+        AutoZoomConfig config;
+        std::vector<TimeRange> expected;
+    };
+    std::vector<KeyEvent> withShortcuts = typing({5.0, 5.6, 6.2});
+    withShortcuts.insert(withShortcuts.begin() + 1, {30.0, false, QStringLiteral("Ctrl+S")});
+    const Case cases[] = {
+        {"6.2 - 5.0 reaches 1.2", typing({5.0, 5.6, 6.2}), {}, {{4.5, 7.8}}},
+        {"2.3 - 1.1 falls short of 1.2", typing({1.1, 1.7, 2.3}), {}, {}},
+        {"a gap of exactly 1 s joins", typing({5.0, 6.0, 7.0}), {}, {{4.5, 8.6}}},
+        {"a gap of 1.01 s splits", typing({5.0, 6.0, 7.01}), {}, {}},
+        {"keys that are not typing are ignored", withShortcuts, {}, {{4.5, 7.8}}},
+        {"typing zooms can be off",
+         typing({5.0, 5.6, 6.2}),
+         configWith([](AutoZoomConfig& c) { c.zoomOnTyping = false; }),
+         {}},
+    };
+    for (const Case& c : cases) {
+        InputLog log;
+        log.keys = c.keys;
+        expectRanges(ZoomEngine::plan(log, c.config, 60), c.expected, c.label);
+    }
+
+    InputLog log;
+    log.keys = typing({5.0, 5.6, 6.2});
+    const auto zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 60);
+    ASSERT_EQ(zooms.size(), 1u);
+    EXPECT_DOUBLE_EQ(zooms[0].scale, 2.3);
+    EXPECT_EQ(zooms[0].source, Source::autoTyping);
+    EXPECT_TRUE(zooms[0].focus.isFollowingCursor()) << "no click and no cursor: nothing to fix on";
+
+    const auto close = ZoomEngine::plan(log, configWith([](AutoZoomConfig& c) { c.scale = 3.9; }), 60);
+    ASSERT_EQ(close.size(), 1u);
+    EXPECT_EQ(close[0].scale, 4.0);
+}
+
+TEST(ZoomEngine, TypingFocusLooksAtTheLastClickedTextField) {
+    const double burstStart = 40;
+    const std::vector<CursorSample> cursor = {{0, 0.6, 0.6, 0}, {80, 0.6, 0.6, 0}};
+    const NPoint field = kField.center();
+    const NPoint cursorAtStart{0.6, 0.6};
+    struct Case {
+        const char* label;
+        std::vector<ClickEvent> clicks;
+        std::optional<NPoint> expected;
+    };
+    ClickEvent rightClickOnField = textFieldClick(28);
+    rightClickOnField.button = MouseButton::right;
+    const Case cases[] = {
+        {"text field 12 s before", {textFieldClick(28)}, field},
+        {"every text-input role counts", {textFieldClick(28, QStringLiteral("AXSearchField"))}, field},
+        {"any button counts", {rightClickOnField}, field},
+        {"clicks after the start are passed over", {textFieldClick(28), click(41)}, field},
+        {"31 s before is too old", {textFieldClick(9)}, cursorAtStart},
+        {"exactly 30 s before is too old", {textFieldClick(10)}, cursorAtStart},
+        {"a later click hides the field", {textFieldClick(28), click(35)}, cursorAtStart},
+        {"another role", {textFieldClick(28, QStringLiteral("AXButton"))}, cursorAtStart},
+        {"a field without a frame",
+         {textFieldClick(28, QStringLiteral("AXTextField"), std::nullopt)},
+         cursorAtStart},
+        {"no clicks", {}, cursorAtStart},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ZoomEngine::typingFocus(burstStart, c.clicks, cursor), c.expected) << c.label;
+    EXPECT_EQ(ZoomEngine::typingFocus(burstStart, {}, {}), std::nullopt);
+}
+
+TEST(ZoomEngine, TypingZoomOnAFieldIsFixedAndLendsItsFocusWhenMerged) {
+    InputLog log;
+    log.clicks = {textFieldClick(10)};
+    log.keys = typing({22.0, 22.7, 23.4});
+    auto zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 60);
+    ASSERT_EQ(zooms.size(), 2u);
+    EXPECT_EQ(zooms[1].source, Source::autoTyping);
+    EXPECT_EQ(zooms[1].focus, Focus::fixed(kField.center()));
+
+    log.keys = typing({11.5, 12.1, 12.8});
+    zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 60);
+    expectRanges(zooms, {{9.5, 14.4}}, "typing merged into the click zoom");
+    ASSERT_EQ(zooms.size(), 1u);
+    EXPECT_EQ(zooms[0].source, Source::autoClick);
+    EXPECT_EQ(zooms[0].focus, Focus::fixed(kField.center()));
+    EXPECT_DOUBLE_EQ(zooms[0].scale, 2.3);
+}
+
+TEST(ZoomEngine, MergeKeepsTheEarlierSegmentAndNeverShortensIt) {
+    const ZoomSegment outer = zoom(0, 5, Source::autoClick);
+    ZoomSegment inner = zoom(1, 2, Source::autoTyping);
+    inner.scale = 3;
+    const auto merged = ZoomEngine::merge({inner, outer}, 1.2, 60);
+    ASSERT_EQ(merged.size(), 1u);
+    EXPECT_EQ(merged[0].id, outer.id);
+    EXPECT_EQ(merged[0].range, TimeRange(0, 5));
+    EXPECT_EQ(merged[0].scale, 3);
+    EXPECT_TRUE(merged[0].focus.isFollowingCursor()) << "a typing zoom following the cursor lends no focus";
+
+    expectRanges(ZoomEngine::merge({zoom(0, 1), zoom(3, 4)}, 1.2, 60), {{0, 1}, {3, 4}}, "far apart");
+}
+
+TEST(ZoomEngine, RebuildKeepsManualZoomsAndReplansTheRest) {
+    Project project;
+    project.sourceDuration = 60;
+    project.timeline.zooms = {zoom(30, 32), zoom(5, 7, Source::autoClick), zoom(9.5, 10)};
+    InputLog log;
+    log.clicks = {click(10)};
+
+    project.autoZoom.enabled = false;
+    Project off = project;
+    ZoomEngine::rebuild(off, log);
+    expectRanges(off.timeline.zooms, {{9.5, 10}, {30, 32}}, "disabled");
+
+    project.autoZoom.enabled = true;
+    ZoomEngine::rebuild(project, log);
+    expectRanges(project.timeline.zooms, {{9.5, 10}, {9.5, 11.6}, {30, 32}}, "replanned");
+    EXPECT_EQ(project.timeline.zooms[0].source, Source::manual)
+        << "a manual zoom stays first on an equal start";
+    EXPECT_EQ(project.timeline.zooms[1].source, Source::autoClick);
+}
+
+TEST(ZoomEngine, FittingAroundExistingZooms) {
+    const ZoomSegment planned = zoom(4.5, 6.6, Source::autoClick);
+    const std::vector<ClickEvent> clicks = {click(5.0)};
+    struct Case {
+        TimeRange existing;
+        std::optional<TimeRange> expected;
+    };
+    const Case cases[] = {
+        {{6, 9}, TimeRange(4.5, 6.0)},
+        {{3, 5.5}, TimeRange(5.5, 6.6)},
+        {{3, 6.5}, std::nullopt},
+        {{7, 9}, TimeRange(4.5, 6.6)},
+    };
+    for (const Case& c : cases) {
+        const std::vector<TimeRange> avoiding = {c.existing};
+        const auto fitted = ZoomEngine::fitted(planned, clicks, avoiding);
+        ASSERT_EQ(fitted.has_value(), c.expected.has_value()) << c.existing.start;
+        if (!fitted) continue;
+        EXPECT_EQ(fitted->range, *c.expected);
+        EXPECT_EQ(fitted->source, Source::manual);
+        EXPECT_NE(fitted->id, planned.id);
+    }
+}
+
+TEST(ZoomEngine, ZoomsForClicksIgnoreTheGroupingSettingsAndAvoidExistingZooms) {
+    const auto strict = configWith([](AutoZoomConfig& c) {
+        c.enabled = false;
+        c.minClicks = 5;
+    });
+    const std::vector<ClickEvent> clicks = {click(5.0), click(20.0)};
+    const std::vector<ZoomSegment> existing = {zoom(19, 23), zoom(6, 9)};
+    const auto made = ZoomEngine::zoomSegments(clicks, existing, strict, 60);
+    expectRanges(made, {{4.5, 6.0}}, "the click inside an existing zoom gets none");
+    ASSERT_EQ(made.size(), 1u);
+    EXPECT_EQ(made[0].source, Source::manual);
+}
+
+TEST(ProjectZooms, ClicksWithoutZoom) {
+    Project project;
+    project.sourceDuration = 20;
+    project.timeline.zooms = {zoom(3, 3.5), zoom(2, 4), zoom(std::numeric_limits<double>::quiet_NaN(), 100)};
+    project.timeline.cuts = {Cut(TimeRange(6, 7), Cut::Reason::manual)};
+    const std::vector<ClickEvent> clicks = {
+        click(8), click(2), click(4), click(3.6), click(6.5), click(1), click(8.5, MouseButton::right)};
+    std::vector<double> left;
+    for (const ClickEvent& c : ProjectZooms::clicksWithoutZoom(project, clicks))
+        left.push_back(c.t);
+    EXPECT_EQ(left, (std::vector<double>{1, 4, 8}));
+}
+
+TEST(ProjectZooms, PausedZoomsAreNotRendered) {
+    Project project;
+    project.timeline.zooms = {zoom(1, 2)};
+    EXPECT_EQ(ProjectZooms::renderedZooms(project).size(), 1u);
+    EXPECT_EQ(ProjectZooms::forRendering(project), project);
+
+    project.zoomsPaused = true;
+    EXPECT_TRUE(ProjectZooms::renderedZooms(project).empty());
+    const Project rendered = ProjectZooms::forRendering(project);
+    EXPECT_TRUE(rendered.timeline.zooms.empty());
+    EXPECT_EQ(project.timeline.zooms.size(), 1u);
+}
+
+TEST(ZoomStyle, PresetsAndMatching) {
+    EXPECT_EQ(ZoomStyles::allCases, (std::array{ZoomStyle::roomy, ZoomStyle::balanced, ZoomStyle::tight}));
+    EXPECT_EQ(ZoomStyles::displayName(ZoomStyle::balanced), QStringLiteral("Balanced"));
+    EXPECT_EQ(ZoomStyles::matching(AutoZoomConfig{}), std::nullopt) << "2.0 is a custom scale";
+
+    struct Case {
+        ZoomStyle style;
+        double scale, leadIn, hold, mergeGap;
+    };
+    for (const Case& c :
+         {Case{ZoomStyle::roomy, 1.5, 0.6, 2.4, 1.6}, Case{ZoomStyle::balanced, 1.8, 0.5, 1.6, 1.2},
+          Case{ZoomStyle::tight, 2.2, 0.35, 1.0, 0.8}}) {
+        AutoZoomConfig config;
+        config.minClicks = 3;
+        ZoomStyles::apply(c.style, config);
+        EXPECT_EQ(config.scale, c.scale);
+        EXPECT_EQ(config.leadIn, c.leadIn);
+        EXPECT_EQ(config.hold, c.hold);
+        EXPECT_EQ(config.mergeGap, c.mergeGap);
+        EXPECT_EQ(config.minClicks, 3);
+        EXPECT_EQ(ZoomStyles::matching(config), c.style);
+    }
+
+    AutoZoomConfig near;
+    near.scale = 2.2009;
+    EXPECT_EQ(ZoomStyles::matching(near), ZoomStyle::tight);
+    near.scale = 2.202;
+    EXPECT_EQ(ZoomStyles::matching(near), std::nullopt);
+}
