@@ -1,0 +1,68 @@
+#pragma once
+
+#include "Render/imageops/EdgeMode.h"
+
+#include <QImage>
+#include <QPoint>
+
+#include <cstdint>
+#include <vector>
+
+namespace vistrel::imageops::detail {
+
+// How a Gaussian of a given sigma is computed: on a plane reduced by `factor` in each
+// direction (box averages of factor x factor pixels), blurred there with `reducedSigma`, and
+// brought back by bilinear interpolation. The reduction and the interpolation blur a little
+// themselves; reducedSigma leaves room for that, so the total spread matches sigma. Large
+// blurs thus cost about the same as a blur of sigma 4 to 8.
+struct BlurPlan {
+    int factor = 1;
+    double reducedSigma = 0;
+};
+BlurPlan planBlur(double sigma);
+
+// A plane reduced by `factor`: cell (i, j) covers the full-resolution pixels from
+// origin + (i, j) * factor, `factor` wide and high.
+struct ReducedPlane {
+    QImage image; // Format_ARGB32_Premultiplied or Format_Alpha8, like the source
+    QPoint origin;
+    int factor = 1;
+};
+
+// Box averages of `source` (ARGB32 premultiplied or Alpha8) over factor x factor cells,
+// with `margin` cells added on every side. Cells that reach past the source average its pixels
+// only (Clamp) or count the missing ones as empty (Transparent); margin cells repeat the edge
+// cells (Clamp) or are empty (Transparent).
+ReducedPlane reduceByBoxes(const QImage& source, int factor, int margin, EdgeMode edges);
+
+// One output coordinate's two source samples and their weights (of 256).
+struct AxisTap {
+    int first = 0;
+    int second = 0;
+    uint32_t firstWeight = 0;
+    uint32_t secondWeight = 0;
+};
+
+// For outputs o = 0 ... count - 1, the source position start + o * step (in source pixels,
+// integers at pixel centres) split into two neighbouring samples. Samples outside 0 ...
+// sourceCount - 1 are clamped to the edge (Clamp) or get no weight (Transparent).
+std::vector<AxisTap> axisTaps(int count, double start, double step, int sourceCount, EdgeMode edges);
+
+// Bilinear sampling of a plane (ARGB32 premultiplied or Alpha8) one output row at a time.
+class BilinearRows {
+public:
+    BilinearRows(const QImage& source, std::vector<AxisTap> columns);
+
+    // Writes the output row sampled at `rowTap` into `out` (columns.size() pixels, the source's
+    // bytes per pixel).
+    void row(const AxisTap& rowTap, uchar* out);
+
+private:
+    QImage source_;
+    std::vector<AxisTap> columns_;
+    int channels_;
+    std::vector<uint32_t> mixed_; // the current pair of source rows mixed vertically
+    AxisTap mixedTap_{-1, -1, 0, 0};
+};
+
+} // namespace vistrel::imageops::detail
