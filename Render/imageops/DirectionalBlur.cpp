@@ -16,34 +16,37 @@ namespace {
 using namespace detail;
 
 // Row pointers of the source and the result, possibly in reverse order, so that the smear
-// always runs down to the right.
+// always runs down to the right. The source rows reach two rows past each edge, filled per
+// EdgeMode, so reading them needs no checks.
 struct Rows {
-    std::vector<const uint32_t*> in;
+    std::vector<const uint32_t*> in; // in[y + 2] for y in -2 ... height + 1
     std::vector<uint32_t*> out;
+    std::vector<uint32_t> empty;
 };
 
-Rows rowsOf(const QImage& source, QImage& out, bool reversed) {
+Rows rowsOf(const QImage& source, QImage& out, bool reversed, EdgeMode edges) {
     Rows rows;
     const int height = source.height();
-    for (int y = 0; y < height; ++y) {
-        const int from = reversed ? height - 1 - y : y;
-        rows.in.push_back(reinterpret_cast<const uint32_t*>(source.constScanLine(from)));
-        rows.out.push_back(reinterpret_cast<uint32_t*>(out.scanLine(from)));
-    }
+    rows.empty.assign(source.width(), 0);
+    const auto sourceRow = [&](int y) -> const uint32_t* {
+        if (y < 0 || y >= height) {
+            if (edges == EdgeMode::Transparent) return rows.empty.data();
+            y = std::clamp(y, 0, height - 1);
+        }
+        return reinterpret_cast<const uint32_t*>(source.constScanLine(reversed ? height - 1 - y : y));
+    };
+    for (int y = -2; y <= height + 1; ++y) rows.in.push_back(sourceRow(y));
+    for (int y = 0; y < height; ++y)
+        rows.out.push_back(reinterpret_cast<uint32_t*>(out.scanLine(reversed ? height - 1 - y : y)));
     return rows;
-}
-
-void unpack(uint32_t pixel, uint16_t* channels) {
-    for (int c = 0; c < 4; ++c) channels[c] = uint16_t((pixel >> (8 * c)) & 0xff);
 }
 
 // The smear along lines that drop `slope` rows (0...1) per column, `halfLength` columns to
 // either side. Each line through the image is sampled at every column (between two rows,
 // interpolated), box-averaged along its length with running sums, and the results are
-// interpolated back between the two lines that pass each pixel. Values are kept at 256 times
-// their 8-bit size until the end.
-template <EdgeMode Edges>
-void smear(const Rows& rows, int width, int height, double slope, double halfLength) {
+// interpolated back between the two lines that pass each pixel. The averages are kept at 256
+// times their 8-bit size until the end.
+void smear(const Rows& rows, int width, int height, double slope, double halfLength, EdgeMode edges) {
     int radius = int(halfLength);
     uint32_t edgeWeight = uint32_t(std::lround((halfLength - radius) * 256));
     if (edgeWeight == 256) {
@@ -67,59 +70,58 @@ void smear(const Rows& rows, int width, int height, double slope, double halfLen
     }
 
     const int pad = radius + 1;
-    std::vector<uint16_t> samples(size_t(width + 2 * pad) * 4);
-    uint16_t* line = samples.data() + pad * 4; // line[u * 4 + c] for u in -pad ... width + pad - 1
-    std::vector<uint16_t> current(size_t(width) * 4), previous(current.size());
-    const auto rowPixel = [&](int u, int y) -> uint32_t {
-        if constexpr (Edges == EdgeMode::Clamp) return rows.in[std::clamp(y, 0, height - 1)][u];
-        return y >= 0 && y < height ? rows.in[y][u] : 0;
-    };
+    std::vector<uint32_t> samples(size_t(width) + 2 * pad);
+    uint32_t* line = samples.data() + pad; // line[u] for u in -pad ... width + pad - 1
+    std::vector<uint16_t> currentAverages(size_t(width) * 4), previousAverages(currentAverages.size());
+    uint16_t* current = currentAverages.data();
+    uint16_t* previous = previousAverages.data();
+    const uint32_t* const* in = rows.in.data() + 2;
 
     for (int c = -drop[width - 1] - 1; c < height; ++c) {
         // Columns where this line lies within a row of the image: those give outputs for this
         // line and the next.
         const int lo = int(std::lower_bound(drop.begin(), drop.end(), -1 - c) - drop.begin());
         const int hi = int(std::upper_bound(drop.begin(), drop.end(), height - c) - drop.begin());
-        if (lo >= hi) {
-            std::swap(current, previous);
-            continue;
-        }
-        const int sampledLo = std::max(0, lo - pad), sampledHi = std::min(width, hi + pad);
-        for (int u = sampledLo; u < sampledHi; ++u) {
-            const int y = c + drop[u];
-            uint16_t upper[4], lower[4];
-            unpack(rowPixel(u, y), upper);
-            unpack(rowPixel(u, y + 1), lower);
-            for (int ch = 0; ch < 4; ++ch)
-                line[u * 4 + ch] = uint16_t((256 - fraction[u]) * upper[ch] + fraction[u] * lower[ch]);
-        }
-        for (int u = lo - pad; u < sampledLo; ++u)
-            for (int ch = 0; ch < 4; ++ch) line[u * 4 + ch] = Edges == EdgeMode::Clamp ? line[ch] : 0;
-        for (int u = sampledHi; u < hi + pad; ++u)
-            for (int ch = 0; ch < 4; ++ch) line[u * 4 + ch] = Edges == EdgeMode::Clamp ? line[(width - 1) * 4 + ch] : 0;
-
-        uint64_t sums[4] = {};
-        for (int u = lo - radius; u <= lo + radius; ++u)
-            for (int ch = 0; ch < 4; ++ch) sums[ch] += line[u * 4 + ch];
-        for (int u = lo; u < hi; ++u) {
-            for (int ch = 0; ch < 4; ++ch) {
-                const uint64_t ends = uint64_t(line[(u - radius - 1) * 4 + ch]) + line[(u + radius + 1) * 4 + ch];
-                current[u * 4 + ch] = uint16_t(divide((sums[ch] << 8) + edgeWeight * ends));
-                sums[ch] += line[(u + radius + 1) * 4 + ch];
-                sums[ch] -= line[(u - radius) * 4 + ch];
+        if (lo < hi) {
+            const int sampledLo = std::max(0, lo - pad), sampledHi = std::min(width, hi + pad);
+            for (int u = sampledLo; u < sampledHi; ++u) {
+                // Columns past lo ... hi only feed the box's ends; rows beyond the image read
+                // the same there as one row beyond it.
+                const int y = std::clamp(c + drop[u], -2, height);
+                line[u] = mixPixels256(in[y][u], 256 - fraction[u], in[y + 1][u], fraction[u]);
             }
-        }
+            const bool clamp = edges == EdgeMode::Clamp;
+            std::fill(line + lo - pad, line + sampledLo, clamp ? line[0] : 0);
+            std::fill(line + sampledHi, line + hi + pad, clamp ? line[width - 1] : 0);
 
-        // Pixel (u, y) lies between this line (1 - fraction below it) and the previous one.
-        for (int u = lo; u < hi; ++u) {
-            const int y = c + drop[u];
-            if (y < 0 || y >= height) continue;
-            uint32_t pixel = 0;
-            for (int ch = 0; ch < 4; ++ch) {
-                const uint32_t mixed = (256 - fraction[u]) * current[u * 4 + ch] + fraction[u] * previous[u * 4 + ch];
-                pixel |= std::min<uint32_t>((mixed + 32768) >> 16, 255) << (8 * ch);
+            uint32_t sums[4] = {};
+            for (int u = lo - radius; u <= lo + radius; ++u)
+                for (int ch = 0; ch < 4; ++ch) sums[ch] += (line[u] >> (8 * ch)) & 0xff;
+            for (int u = lo; u < hi; ++u) {
+                const uint32_t before = line[u - radius - 1], after = line[u + radius + 1], leaving = line[u - radius];
+#pragma GCC unroll 4
+                for (int ch = 0; ch < 4; ++ch) {
+                    const int shift = 8 * ch;
+                    const uint64_t ends = ((before >> shift) & 0xff) + ((after >> shift) & 0xff);
+                    current[u * 4 + ch] = uint16_t(divide((uint64_t(sums[ch]) << 16) + ((edgeWeight * ends) << 8)));
+                    sums[ch] += ((after >> shift) & 0xff);
+                    sums[ch] -= ((leaving >> shift) & 0xff);
+                }
             }
-            rows.out[y][u] = pixel;
+
+            // Pixel (u, y) lies between this line (1 - fraction below it) and the previous one.
+            for (int u = lo; u < hi; ++u) {
+                const int y = c + drop[u];
+                if (y < 0 || y >= height) continue;
+                const uint32_t below = 256 - fraction[u], above = fraction[u];
+                uint32_t pixel = 0;
+#pragma GCC unroll 4
+                for (int ch = 0; ch < 4; ++ch) {
+                    const uint32_t mixed = below * current[u * 4 + ch] + above * previous[u * 4 + ch];
+                    pixel |= std::min<uint32_t>((mixed + 32768) >> 16, 255) << (8 * ch);
+                }
+                rows.out[y][u] = pixel;
+            }
         }
         std::swap(current, previous);
     }
@@ -133,15 +135,30 @@ QImage zoomPass(const QImage& source, QPointF center, double spread) {
     const int64_t inwardStep = toFixed(inward), outwardStep = toFixed(outward);
     // Sample positions in pixel indices: centre + (pixel centre - centre) * scale - 0.5.
     const auto position = [](double centre, double pixel, double scale) { return toFixed(centre + (pixel + 0.5 - centre) * scale - 0.5); };
-    for (int y = 0; y < source.height(); ++y) {
+    const int width = source.width(), height = source.height();
+    for (int y = 0; y < height; ++y) {
         const int64_t inY = position(center.y(), y, inward), outY = position(center.y(), y, outward);
-        int64_t inX = position(center.x(), 0, inward), outX = position(center.x(), 0, outward);
+        const int64_t inX0 = position(center.x(), 0, inward), outX0 = position(center.x(), 0, outward);
         auto* row = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        for (int x = 0; x < source.width(); ++x) {
-            row[x] = mixPixels256(sampler.at(inX, inY), 128, sampler.at(outX, outY), 128);
-            inX += inwardStep;
-            outX += outwardStep;
+        // Where both samples and their neighbours lie inside the image, no edge checks are
+        // needed; that is nearly every pixel.
+        int fastFirst = 0, fastLast = 0;
+        const auto rowInside = [&](int64_t position) { return position >= 0 && position < int64_t(height - 1) * 65536; };
+        if (rowInside(inY) && rowInside(outY)) {
+            const auto [inFirst, inLast] = PackedSampler<Edges>::insideRange(inX0, inwardStep, width, width);
+            const auto [outFirst, outLast] = PackedSampler<Edges>::insideRange(outX0, outwardStep, width, width);
+            fastFirst = std::max(inFirst, outFirst);
+            fastLast = std::max(fastFirst, std::min(inLast, outLast));
         }
+        const auto sample = [&](int x, bool inside) {
+            const int64_t inX = inX0 + x * inwardStep, outX = outX0 + x * outwardStep;
+            const uint32_t a = inside ? sampler.inside(inX, inY) : sampler.at(inX, inY);
+            const uint32_t b = inside ? sampler.inside(outX, outY) : sampler.at(outX, outY);
+            return mixPixels256(a, 128, b, 128);
+        };
+        for (int x = 0; x < fastFirst; ++x) row[x] = sample(x, false);
+        for (int x = fastFirst; x < fastLast; ++x) row[x] = sample(x, true);
+        for (int x = fastLast; x < width; ++x) row[x] = sample(x, false);
     }
     return out;
 }
@@ -167,10 +184,8 @@ QImage motionBlur(const QImage& image, double angleRadians, double radius, EdgeM
 
     const QImage work = steep ? transposed(source) : source;
     QImage out(work.size(), QImage::Format_ARGB32_Premultiplied);
-    const Rows rows = rowsOf(work, out, dy < 0);
-    const double slope = std::abs(dy) / dx;
-    if (edges == EdgeMode::Clamp) smear<EdgeMode::Clamp>(rows, work.width(), work.height(), slope, halfLength);
-    else smear<EdgeMode::Transparent>(rows, work.width(), work.height(), slope, halfLength);
+    const Rows rows = rowsOf(work, out, dy < 0, edges);
+    smear(rows, work.width(), work.height(), std::abs(dy) / dx, halfLength, edges);
     return steep ? transposed(out) : out;
 }
 
@@ -188,12 +203,12 @@ QImage zoomBlur(const QImage& image, QPointF center, double amount, EdgeMode edg
                                  QPointF(source.width(), source.height())})
         farthest = std::max(farthest, std::hypot(corner.x() - center.x(), corner.y() - center.y()));
     const double longestSmear = 2 * spread * farthest;
-    if (longestSmear < 1) return source;
+    if (longestSmear < 2) return source;
 
     // Each pass averages two samples, scaled in and out by half the previous spread. After n
-    // passes every pixel is the mean of 2^n evenly spaced samples covering the whole spread,
-    // at most a pixel apart where the smear is longest.
-    const int passes = std::min(16, int(std::ceil(std::log2(longestSmear))));
+    // passes every pixel is the mean of 2^n evenly spaced samples covering the whole spread, at
+    // most two pixels apart where the smear is longest; the bilinear reads fill the gaps.
+    const int passes = std::min(16, int(std::ceil(std::log2(longestSmear / 2))));
     QImage result = source;
     for (int k = 1; k <= passes; ++k) {
         const double passSpread = spread / double(1 << k);

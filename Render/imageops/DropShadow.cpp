@@ -86,7 +86,10 @@ void compositeLayer(QImage& out, ReducedPlane& plane, const CheckedLayer& checke
     for (int i = 0; i < target.height(); ++i) {
         rows.row(rowTaps[i], alpha.data());
         auto* pixels = reinterpret_cast<uint32_t*>(out.scanLine(target.top() + i)) + target.left();
-        for (int x = 0; x < target.width(); ++x) pixels[x] = sourceOver(pixels[x], tint[alpha[x]]);
+        for (int x = 0; x < target.width(); ++x) {
+            if (alpha[x] == 0) continue;
+            pixels[x] = pixels[x] == 0 ? tint[alpha[x]] : sourceOver(pixels[x], tint[alpha[x]]);
+        }
     }
 }
 

@@ -35,8 +35,12 @@ BoxPass boxPassFor(double sigma) {
 // One box pass over `lanes` parallel lines whose consecutive samples are `stride` values apart,
 // producing the samples [lo, hi) of `out`. The caller keeps radius + 1 valid samples on both
 // sides of that range in `in`.
-void boxPass(const uint16_t* in, uint16_t* out, int lo, int hi, int lanes, qsizetype stride, BoxPass pass,
-             const FixedDivisor& divide, std::vector<uint64_t>& sums) {
+// Lanes is the number of lanes when known at compile time (a row's channels), 0 otherwise.
+template <int Lanes>
+void boxPass(const uint16_t* in, uint16_t* out, int lo, int hi, int runtimeLanes, qsizetype stride, BoxPass pass,
+             const FixedDivisor& sharedDivide, std::vector<uint64_t>& sums) {
+    const int lanes = Lanes > 0 ? Lanes : runtimeLanes;
+    const FixedDivisor divide = sharedDivide; // a local copy stays in a register across the stores
     const int r = pass.radius;
     std::fill(sums.begin(), sums.begin() + lanes, 0);
     for (int k = lo - r; k <= lo + r; ++k) {
@@ -60,12 +64,13 @@ void boxPass(const uint16_t* in, uint16_t* out, int lo, int hi, int lanes, qsize
 // Three passes over a padded buffer of `length` samples per lane, from `a` into `b`. Each pass
 // leaves radius + 1 fewer valid samples at each end; the padding of 3 * (radius + 1) is used up
 // exactly, so the middle comes out as if the lines continued forever.
+template <int Lanes>
 void threePasses(uint16_t* a, uint16_t* b, int length, int lanes, qsizetype stride, BoxPass pass,
                  const FixedDivisor& divide, std::vector<uint64_t>& sums) {
     const int step = pass.radius + 1;
-    boxPass(a, b, step, length - step, lanes, stride, pass, divide, sums);
-    boxPass(b, a, 2 * step, length - 2 * step, lanes, stride, pass, divide, sums);
-    boxPass(a, b, 3 * step, length - 3 * step, lanes, stride, pass, divide, sums);
+    boxPass<Lanes>(a, b, step, length - step, lanes, stride, pass, divide, sums);
+    boxPass<Lanes>(b, a, 2 * step, length - 2 * step, lanes, stride, pass, divide, sums);
+    boxPass<Lanes>(a, b, 3 * step, length - 3 * step, lanes, stride, pass, divide, sums);
 }
 
 // Copies `count` samples into the padded buffer and fills `pad` samples on each side.
@@ -85,7 +90,8 @@ void fillPadding(uint16_t* line, int count, int pad, int lanes, qsizetype stride
 
 uint8_t packed(uint16_t value) { return uint8_t(std::min<uint32_t>((value + (1u << (kValueShift - 1))) >> kValueShift, 255)); }
 
-void blurRows(QImage& plane, int channels, BoxPass pass, const FixedDivisor& divide, EdgeMode edges) {
+template <int channels>
+void blurRows(QImage& plane, BoxPass pass, const FixedDivisor& divide, EdgeMode edges) {
     const int width = plane.width();
     const int pad = 3 * (pass.radius + 1);
     const int length = width + 2 * pad;
@@ -95,7 +101,7 @@ void blurRows(QImage& plane, int channels, BoxPass pass, const FixedDivisor& div
         uchar* row = plane.scanLine(y);
         for (int i = 0; i < width * channels; ++i) a[pad * channels + i] = uint16_t(row[i] << kValueShift);
         fillPadding(a.data(), width, pad, channels, channels, edges);
-        threePasses(a.data(), b.data(), length, channels, channels, pass, divide, sums);
+        threePasses<channels>(a.data(), b.data(), length, channels, channels, pass, divide, sums);
         for (int i = 0; i < width * channels; ++i) row[i] = packed(b[pad * channels + i]);
     }
 }
@@ -118,7 +124,7 @@ void blurColumns(QImage& plane, int channels, BoxPass pass, const FixedDivisor& 
             for (int j = 0; j < lanes; ++j) line[j] = uint16_t(row[j] << kValueShift);
         }
         fillPadding(a.data(), height, pad, lanes, stripValues, edges);
-        threePasses(a.data(), b.data(), length, lanes, stripValues, pass, divide, sums);
+        threePasses<0>(a.data(), b.data(), length, lanes, stripValues, pass, divide, sums);
         for (int y = 0; y < height; ++y) {
             uchar* row = plane.scanLine(y) + x0;
             const uint16_t* line = b.data() + size_t(pad + y) * stripValues;
@@ -135,7 +141,8 @@ void boxBlur(QImage& plane, double sigma, EdgeMode edges) {
     if (pass.radius == 0 && pass.edgeWeight == 0) return;
     const int channels = plane.depth() / 8;
     const FixedDivisor divide(256 * uint64_t(2 * pass.radius + 1) + 2 * pass.edgeWeight);
-    blurRows(plane, channels, pass, divide, edges);
+    if (channels == 4) blurRows<4>(plane, pass, divide, edges);
+    else blurRows<1>(plane, pass, divide, edges);
     blurColumns(plane, channels, pass, divide, edges);
 }
 

@@ -1,5 +1,8 @@
 #include "Render/imageops/detail/Resampling.h"
 
+#include "Render/imageops/detail/FixedDivisor.h"
+#include "Render/imageops/detail/PixelMath.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -7,15 +10,73 @@
 namespace vistrel::imageops::detail {
 
 BlurPlan planBlur(double sigma) {
-    // Below this the box passes are cheap enough at full resolution.
-    constexpr double kReduceFrom = 8;
-    if (!(sigma >= kReduceFrom)) return {1, sigma};
-    const int factor = int(sigma / 4);
+    // The reduced blur keeps a sigma of at least 2.4 cells: enough that interpolating back is
+    // smooth and that detail folded by the reduction is blurred away (to 3 % of its contrast
+    // at worst).
+    constexpr double kCellsPerSigma = 2.5;
+    if (!(sigma >= 2 * kCellsPerSigma)) return {1, sigma};
+    const int factor = int(std::min(sigma, 1e6) / kCellsPerSigma);
     const double k = factor;
     // Averaging over k pixels adds (k² - 1) / 12 of variance, interpolating back about k² / 6.
     const double reducedVariance = (sigma * sigma - (k * k - 1) / 12 - k * k / 6) / (k * k);
     return {factor, std::sqrt(reducedVariance)};
 }
+
+namespace {
+
+// Sums the cells of one row of cells into `sums` (cellsAcross x Channels).
+template <int Channels>
+void sumCellRow(const QImage& source, int factor, int y0, int y1, std::vector<uint32_t>& sums) {
+    const int width = source.width();
+    std::fill(sums.begin(), sums.end(), 0);
+    for (int y = y0; y < y1; ++y) {
+        const uchar* row = source.constScanLine(y);
+        uint32_t* sum = sums.data();
+        for (int x0 = 0; x0 < width; x0 += factor, sum += Channels) {
+            const int x1 = std::min(width, x0 + factor);
+            uint32_t cell[Channels] = {};
+            for (int x = x0; x < x1; ++x)
+#pragma GCC unroll 4
+                for (int c = 0; c < Channels; ++c) cell[c] += row[x * Channels + c];
+            for (int c = 0; c < Channels; ++c) sum[c] += cell[c];
+        }
+    }
+}
+
+void fillMargins(QImage& image, int margin, int channels) {
+    const int cellsAcross = image.width() - 2 * margin, cellsDown = image.height() - 2 * margin;
+    for (int y = margin; y < margin + cellsDown; ++y) {
+        uchar* row = image.scanLine(y);
+        for (int x = 0; x < margin; ++x) {
+            std::memcpy(row + x * channels, row + margin * channels, channels);
+            std::memcpy(row + (margin + cellsAcross + x) * channels, row + (margin + cellsAcross - 1) * channels, channels);
+        }
+    }
+    const qsizetype rowBytes = qsizetype(image.width()) * channels;
+    for (int y = 0; y < margin; ++y) {
+        std::memcpy(image.scanLine(y), image.constScanLine(margin), rowBytes);
+        std::memcpy(image.scanLine(margin + cellsDown + y), image.constScanLine(margin + cellsDown - 1), rowBytes);
+    }
+}
+
+void mixPixelColumns(const uint32_t* mixed, const std::vector<AxisTap>& columns, uchar* out) {
+    auto* pixels = reinterpret_cast<uint32_t*>(out);
+    const AxisTap* taps = columns.data();
+    for (size_t o = 0; o < columns.size(); ++o) {
+        const AxisTap tap = taps[o];
+        pixels[o] = mixPixels256(mixed[tap.first], tap.firstWeight, mixed[tap.second], tap.secondWeight);
+    }
+}
+
+void mixByteColumns(const uchar* mixed, const std::vector<AxisTap>& columns, uchar* out) {
+    const AxisTap* taps = columns.data();
+    for (size_t o = 0; o < columns.size(); ++o) {
+        const AxisTap tap = taps[o];
+        out[o] = uchar((tap.firstWeight * mixed[tap.first] + tap.secondWeight * mixed[tap.second] + 128) >> 8);
+    }
+}
+
+} // namespace
 
 ReducedPlane reduceByBoxes(const QImage& source, int factor, int margin, EdgeMode edges) {
     const int channels = source.depth() / 8;
@@ -33,41 +94,18 @@ ReducedPlane reduceByBoxes(const QImage& source, int factor, int margin, EdgeMod
     for (int cellY = 0; cellY < cellsDown; ++cellY) {
         const int y0 = cellY * factor;
         const int y1 = std::min(height, y0 + factor);
-        std::fill(sums.begin(), sums.end(), 0);
-        for (int y = y0; y < y1; ++y) {
-            const uchar* row = source.constScanLine(y);
-            for (int cellX = 0; cellX < cellsAcross; ++cellX) {
-                uint32_t* sum = sums.data() + cellX * channels;
-                const int x1 = std::min(width, (cellX + 1) * factor);
-                for (int x = cellX * factor; x < x1; ++x)
-                    for (int c = 0; c < channels; ++c) sum[c] += row[x * channels + c];
-            }
-        }
+        if (channels == 4) sumCellRow<4>(source, factor, y0, y1, sums);
+        else sumCellRow<1>(source, factor, y0, y1, sums);
         uchar* out = reduced.image.scanLine(margin + cellY) + margin * channels;
+        const auto countFor = [&](int columns) { return edges == EdgeMode::Clamp ? uint64_t(columns * (y1 - y0)) : uint64_t(factor * factor); };
+        const FixedDivisor fullCell(countFor(factor));
+        const FixedDivisor lastCell(countFor(width - (cellsAcross - 1) * factor));
         for (int cellX = 0; cellX < cellsAcross; ++cellX) {
-            const int columns = std::min(width, (cellX + 1) * factor) - cellX * factor;
-            const uint32_t count = edges == EdgeMode::Clamp ? uint32_t(columns * (y1 - y0)) : uint32_t(factor * factor);
-            for (int c = 0; c < channels; ++c)
-                out[cellX * channels + c] = uchar((sums[cellX * channels + c] + count / 2) / count);
+            const FixedDivisor& divide = cellX + 1 < cellsAcross ? fullCell : lastCell;
+            for (int c = 0; c < channels; ++c) out[cellX * channels + c] = uchar(divide(sums[cellX * channels + c]));
         }
     }
-
-    if (edges == EdgeMode::Clamp && margin > 0) {
-        QImage& image = reduced.image;
-        const int bytes = channels;
-        for (int y = margin; y < margin + cellsDown; ++y) {
-            uchar* row = image.scanLine(y);
-            for (int x = 0; x < margin; ++x) {
-                std::memcpy(row + x * bytes, row + margin * bytes, bytes);
-                std::memcpy(row + (margin + cellsAcross + x) * bytes, row + (margin + cellsAcross - 1) * bytes, bytes);
-            }
-        }
-        const qsizetype rowBytes = qsizetype(image.width()) * bytes;
-        for (int y = 0; y < margin; ++y) {
-            std::memcpy(image.scanLine(y), image.constScanLine(margin), rowBytes);
-            std::memcpy(image.scanLine(margin + cellsDown + y), image.constScanLine(margin + cellsDown - 1), rowBytes);
-        }
-    }
+    if (edges == EdgeMode::Clamp && margin > 0) fillMargins(reduced.image, margin, channels);
     return reduced;
 }
 
@@ -101,28 +139,25 @@ std::vector<AxisTap> axisTaps(int count, double start, double step, int sourceCo
 
 BilinearRows::BilinearRows(const QImage& source, std::vector<AxisTap> columns)
     : source_(source), columns_(std::move(columns)), channels_(source.depth() / 8),
-      mixed_(size_t(source.width()) * channels_) {}
+      mixed_((size_t(source.width()) * channels_ + 3) / 4) {}
 
 void BilinearRows::row(const AxisTap& rowTap, uchar* out) {
-    const int channels = channels_;
     if (rowTap.firstWeight == 0 && rowTap.secondWeight == 0) {
-        std::memset(out, 0, columns_.size() * channels);
+        std::memset(out, 0, columns_.size() * channels_);
         return;
     }
     if (rowTap.first != mixedTap_.first || rowTap.second != mixedTap_.second ||
         rowTap.firstWeight != mixedTap_.firstWeight || rowTap.secondWeight != mixedTap_.secondWeight) {
         const uchar* a = source_.constScanLine(rowTap.first);
         const uchar* b = source_.constScanLine(rowTap.second);
-        for (size_t i = 0; i < mixed_.size(); ++i) mixed_[i] = rowTap.firstWeight * a[i] + rowTap.secondWeight * b[i];
+        const uint32_t wa = rowTap.firstWeight, wb = rowTap.secondWeight;
+        auto* mixed = reinterpret_cast<uchar*>(mixed_.data());
+        const size_t bytes = size_t(source_.width()) * channels_;
+        for (size_t i = 0; i < bytes; ++i) mixed[i] = uchar((wa * a[i] + wb * b[i] + 128) >> 8);
         mixedTap_ = rowTap;
     }
-    for (size_t o = 0; o < columns_.size(); ++o) {
-        const AxisTap& tap = columns_[o];
-        const uint32_t* first = mixed_.data() + tap.first * channels;
-        const uint32_t* second = mixed_.data() + tap.second * channels;
-        for (int c = 0; c < channels; ++c)
-            out[o * channels + c] = uchar((tap.firstWeight * first[c] + tap.secondWeight * second[c] + 32768) >> 16);
-    }
+    if (channels_ == 4) mixPixelColumns(mixed_.data(), columns_, out);
+    else mixByteColumns(reinterpret_cast<const uchar*>(mixed_.data()), columns_, out);
 }
 
 } // namespace vistrel::imageops::detail

@@ -61,7 +61,7 @@ private:
     QImage source_;
     std::vector<AxisTap> columns_;
     int channels_;
-    std::vector<uint32_t> mixed_; // the current pair of source rows mixed vertically
+    std::vector<uint32_t> mixed_; // the current pair of source rows mixed vertically, as source bytes
     AxisTap mixedTap_{-1, -1, 0, 0};
 };
 

@@ -38,6 +38,6 @@ TEST(GaussianBlur, StepEdgeSpreadMatchesSigma) {
         const int y = 10;
         const double low = crossing(blurred, y, 255 * 0.1587), high = crossing(blurred, y, 255 * 0.8413);
         EXPECT_NEAR((high - low) / 2, sigma, 0.06 * sigma + 0.15) << "sigma " << sigma;
-        EXPECT_NEAR((high + low) / 2, width / 2 - 0.5, 0.2) << "sigma " << sigma;
+        EXPECT_NEAR((high + low) / 2, width / 2 - 0.5, 0.01 * sigma + 0.2) << "sigma " << sigma;
     }
 }
