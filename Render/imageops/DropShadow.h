@@ -23,7 +23,7 @@ struct ShadowLayer {
 // The shadow of an arbitrary shape (its alpha channel), with the layers drawn in order, each
 // over the ones before, and cropped to the shape image's size. Parts of the blur that come in
 // from beyond the shape image's edges are included. A layer whose opacity is NaN or zero, or
-// whose sigma or offset is not finite, adds nothing; a NaN or negative sigma means no blur.
+// whose sigma or offset is not finite, adds nothing; a negative sigma means no blur.
 QImage dropShadow(const QImage& shape, std::span<const ShadowLayer> layers);
 
 struct RoundedRectShadowLayer {

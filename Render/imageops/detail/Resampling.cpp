@@ -24,13 +24,16 @@ BlurPlan planBlur(double sigma) {
 
 namespace {
 
-// Sums the cells of one row of cells into `sums` (cellsAcross x Channels).
+// Sums the cells of one row of cells into `sums` (cellsAcross x Channels). Cells that reach
+// past the source count the missing pixels as copies of the edge (Clamp) or as empty.
 template <int Channels>
-void sumCellRow(const QImage& source, int factor, int y0, int y1, std::vector<uint32_t>& sums) {
-    const int width = source.width();
+void sumCellRow(const QImage& source, int factor, int y0, EdgeMode edges, std::vector<uint32_t>& sums) {
+    const int width = source.width(), height = source.height();
+    const bool clamp = edges == EdgeMode::Clamp;
     std::fill(sums.begin(), sums.end(), 0);
+    const int y1 = clamp ? y0 + factor : std::min(height, y0 + factor);
     for (int y = y0; y < y1; ++y) {
-        const uchar* row = source.constScanLine(y);
+        const uchar* row = source.constScanLine(std::min(y, height - 1));
         uint32_t* sum = sums.data();
         for (int x0 = 0; x0 < width; x0 += factor, sum += Channels) {
             const int x1 = std::min(width, x0 + factor);
@@ -38,24 +41,44 @@ void sumCellRow(const QImage& source, int factor, int y0, int y1, std::vector<ui
             for (int x = x0; x < x1; ++x)
 #pragma GCC unroll 4
                 for (int c = 0; c < Channels; ++c) cell[c] += row[x * Channels + c];
+            if (clamp)
+                for (int c = 0; c < Channels; ++c) cell[c] += uint32_t(x0 + factor - x1) * row[(width - 1) * Channels + c];
             for (int c = 0; c < Channels; ++c) sum[c] += cell[c];
         }
     }
 }
 
-void fillMargins(QImage& image, int margin, int channels) {
-    const int cellsAcross = image.width() - 2 * margin, cellsDown = image.height() - 2 * margin;
-    for (int y = margin; y < margin + cellsDown; ++y) {
-        uchar* row = image.scanLine(y);
-        for (int x = 0; x < margin; ++x) {
-            std::memcpy(row + x * channels, row + margin * channels, channels);
-            std::memcpy(row + (margin + cellsAcross + x) * channels, row + (margin + cellsAcross - 1) * channels, channels);
+// Margin cells of a clamped reduction: the reduction of what lies beyond the edge, which is the
+// edge row or column of pixels repeated outwards (the corner pixel beyond the corners).
+void fillClampedMargins(QImage& plane, const QImage& source, int factor, int margin) {
+    const int channels = source.depth() / 8;
+    const int width = source.width(), height = source.height();
+    const int cellsAcross = plane.width() - 2 * margin, cellsDown = plane.height() - 2 * margin;
+    const auto edge = [&](int x, int y, int w, int h) {
+        return reduceByBoxes(source.copy(x, y, w, h), factor, 0, EdgeMode::Clamp).image;
+    };
+    const QImage left = edge(0, 0, 1, height), right = edge(width - 1, 0, 1, height);
+    const QImage top = edge(0, 0, width, 1), bottom = edge(0, height - 1, width, 1);
+    const auto pixel = [&](const QImage& image, int x, int y) { return image.constScanLine(y) + x * channels; };
+
+    for (int y = 0; y < plane.height(); ++y) {
+        const int cellY = y - margin;
+        const bool above = cellY < 0, below = cellY >= cellsDown;
+        uchar* row = plane.scanLine(y);
+        for (int x = 0; x < plane.width(); ++x) {
+            const int cellX = x - margin;
+            const bool before = cellX < 0, after = cellX >= cellsAcross;
+            if (!above && !below && !before && !after) continue;
+            const uchar* value;
+            if (above || below) {
+                const int sourceY = above ? 0 : height - 1;
+                if (before || after) value = pixel(source, before ? 0 : width - 1, sourceY);
+                else value = pixel(above ? top : bottom, cellX, 0);
+            } else {
+                value = pixel(before ? left : right, 0, cellY);
+            }
+            std::memcpy(row + x * channels, value, channels);
         }
-    }
-    const qsizetype rowBytes = qsizetype(image.width()) * channels;
-    for (int y = 0; y < margin; ++y) {
-        std::memcpy(image.scanLine(y), image.constScanLine(margin), rowBytes);
-        std::memcpy(image.scanLine(margin + cellsDown + y), image.constScanLine(margin + cellsDown - 1), rowBytes);
     }
 }
 
@@ -91,21 +114,14 @@ ReducedPlane reduceByBoxes(const QImage& source, int factor, int margin, EdgeMod
     reduced.image.fill(0);
 
     std::vector<uint32_t> sums(size_t(cellsAcross) * channels);
+    const FixedDivisor divide(uint64_t(factor) * factor);
     for (int cellY = 0; cellY < cellsDown; ++cellY) {
-        const int y0 = cellY * factor;
-        const int y1 = std::min(height, y0 + factor);
-        if (channels == 4) sumCellRow<4>(source, factor, y0, y1, sums);
-        else sumCellRow<1>(source, factor, y0, y1, sums);
+        if (channels == 4) sumCellRow<4>(source, factor, cellY * factor, edges, sums);
+        else sumCellRow<1>(source, factor, cellY * factor, edges, sums);
         uchar* out = reduced.image.scanLine(margin + cellY) + margin * channels;
-        const auto countFor = [&](int columns) { return edges == EdgeMode::Clamp ? uint64_t(columns * (y1 - y0)) : uint64_t(factor * factor); };
-        const FixedDivisor fullCell(countFor(factor));
-        const FixedDivisor lastCell(countFor(width - (cellsAcross - 1) * factor));
-        for (int cellX = 0; cellX < cellsAcross; ++cellX) {
-            const FixedDivisor& divide = cellX + 1 < cellsAcross ? fullCell : lastCell;
-            for (int c = 0; c < channels; ++c) out[cellX * channels + c] = uchar(divide(sums[cellX * channels + c]));
-        }
+        for (size_t i = 0; i < sums.size(); ++i) out[i] = uchar(divide(sums[i]));
     }
-    if (edges == EdgeMode::Clamp && margin > 0) fillMargins(reduced.image, margin, channels);
+    if (edges == EdgeMode::Clamp && margin > 0) fillClampedMargins(reduced.image, source, factor, margin);
     return reduced;
 }
 

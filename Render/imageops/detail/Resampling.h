@@ -30,9 +30,9 @@ struct ReducedPlane {
 };
 
 // Box averages of `source` (ARGB32 premultiplied or Alpha8) over factor x factor cells,
-// with `margin` cells added on every side. Cells that reach past the source average its pixels
-// only (Clamp) or count the missing ones as empty (Transparent); margin cells repeat the edge
-// cells (Clamp) or are empty (Transparent).
+// with `margin` cells added on every side. Cells that reach past the source count the missing
+// pixels as copies of the edge pixels (Clamp) or as empty (Transparent); margin cells repeat
+// the edge cells (Clamp) or are empty (Transparent).
 ReducedPlane reduceByBoxes(const QImage& source, int factor, int margin, EdgeMode edges);
 
 // One output coordinate's two source samples and their weights (of 256).
