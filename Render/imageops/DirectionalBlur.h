@@ -24,7 +24,8 @@ inline constexpr double kMaxZoomAmount = 100;
 // line through the centre, over `amount` percent of its distance from the centre, half on
 // either side. The renderer's amounts of up to 4 smear a point 500 pixels from the centre over
 // 20 pixels. An amount or centre that is not finite, or an amount of zero or less, returns the
-// image unchanged; amounts above kMaxZoomAmount are clamped.
+// image unchanged; amounts above kMaxZoomAmount and centres more than a million pixels out are
+// clamped. Smears shorter than two pixels everywhere are left out.
 QImage zoomBlur(const QImage& image, QPointF center, double amount, EdgeMode edges = EdgeMode::Clamp);
 
 } // namespace vistrel::imageops

@@ -15,9 +15,9 @@ inline constexpr double kMaxBlurSigma = 4096;
 // image's size; beyond the image the blur reads per `edges`: Clamp for pictures, Transparent
 // for shapes. A sigma that is NaN, zero or negative returns the image unchanged.
 //
-// Three box passes per axis approximate the Gaussian; from sigma 8 on they run at a resolution
-// reduced by about sigma / 4 and the result is interpolated back, so the cost hardly grows
-// with sigma.
+// Three box passes per axis approximate the Gaussian (within a few levels of a direct one);
+// from sigma 5 on they run at a resolution reduced by about sigma / 2.5 and the result is
+// interpolated back, so the cost hardly grows with sigma.
 QImage gaussianBlur(const QImage& image, double sigma, EdgeMode edges = EdgeMode::Clamp);
 
 // The same blur computed only for `region` (image pixels), for patches such as a blurred

@@ -12,7 +12,7 @@ namespace vistrel::imageops {
 // centre turns by the full angle and the turn fades smoothly to nothing at the radius; the
 // rest of the image stays in place. Samples are read bilinearly, beyond the image per `edges`.
 // A centre, radius or angle that is not finite, or a radius of zero or less, returns the image
-// unchanged.
+// unchanged; centres more than a million pixels out and radii beyond four million are clamped.
 QImage twirl(const QImage& image, QPointF center, double radius, double angleRadians, EdgeMode edges = EdgeMode::Clamp);
 
 } // namespace vistrel::imageops

@@ -1,5 +1,5 @@
-// Every operation is a pure function: run all of them from several threads at once and they
-// must give byte-identical results to a run on one thread.
+// Properties every operation shares: byte-identical results from many threads at once, and
+// well-formed results for the smallest images and the most extreme parameters.
 
 #include "Render/imageops/Blend.h"
 #include "Render/imageops/ColorMatrix.h"
@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <thread>
 #include <vector>
 
@@ -66,4 +67,36 @@ TEST(ImageOperations, ConcurrentCallsAreDeterministicAndValid) {
     for (int t = 0; t < kThreads; ++t)
         for (size_t i = 0; i < operations.size(); ++i)
             EXPECT_EQ(results[t][i], expected[(i + t) % operations.size()]) << "thread " << t << " operation " << i;
+}
+
+TEST(ImageOperations, TinyImagesAndExtremeParameters) {
+    constexpr double kHuge = 1e300;
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const ShadowLayer wide{RGBAColor::black, 1, 5000, QPointF(-3, 2)};
+    for (QSize size : {QSize(1, 1), QSize(1, 7), QSize(7, 1), QSize(2, 3)}) {
+        const QImage image = pattern(size);
+        const std::vector<std::function<QImage()>> operations{
+            [&] { return gaussianBlur(image, 0.4); },
+            [&] { return gaussianBlur(image, 9); },
+            [&] { return gaussianBlur(image, kInfinity, EdgeMode::Transparent); },
+            [&] { return motionBlur(image, 0.3, 2); },
+            [&] { return motionBlur(image, 1.3, kHuge, EdgeMode::Transparent); },
+            [&] { return zoomBlur(image, QPointF(0, 0), kHuge); },
+            [&] { return zoomBlur(image, QPointF(-kHuge, kHuge), 50, EdgeMode::Transparent); },
+            [&] { return pixellate(image, 3, QPointF(0.5, 0.5)); },
+            [&] { return twirl(image, QPointF(0.5, 0.5), 10, kHuge); },
+            [&] { return dissolve(image, QImage(), 0.5); },
+            [&] { return applyColorMatrix(image, ColorMatrix::identity()); },
+            [&] { return dropShadow(image, std::span(&wide, 1)); },
+        };
+        for (size_t i = 0; i < operations.size(); ++i) {
+            const QImage result = operations[i]();
+            EXPECT_EQ(result.size(), size) << "operation " << i << " on " << size.width() << "x" << size.height();
+            EXPECT_TRUE(isPremultipliedValid(result)) << "operation " << i;
+        }
+        const RoundedRectShadowLayer rounded{QRectF(0, 0, 1, 1), kHuge, wide};
+        EXPECT_EQ(roundedRectShadow(size, std::span(&rounded, 1)).size(), size);
+        EXPECT_EQ(pixellateRegion(image, 2, QPointF(), QRect(-1, -1, 3, 3)).size(), QSize(3, 3));
+        EXPECT_EQ(gaussianBlurRegion(image, 4, EdgeMode::Clamp, QRect(-1, -1, 3, 3)).size(), QSize(3, 3));
+    }
 }
