@@ -82,21 +82,15 @@ void fillClampedMargins(QImage& plane, const QImage& source, int factor, int mar
     }
 }
 
-void mixPixelColumns(const uint32_t* mixed, const std::vector<AxisTap>& columns, uchar* out) {
-    auto* pixels = reinterpret_cast<uint32_t*>(out);
-    const AxisTap* taps = columns.data();
-    for (size_t o = 0; o < columns.size(); ++o) {
-        const AxisTap tap = taps[o];
-        pixels[o] = mixPixels256(mixed[tap.first], tap.firstWeight, mixed[tap.second], tap.secondWeight);
-    }
-}
-
-void mixByteColumns(const uchar* mixed, const std::vector<AxisTap>& columns, uchar* out) {
-    const AxisTap* taps = columns.data();
-    for (size_t o = 0; o < columns.size(); ++o) {
-        const AxisTap tap = taps[o];
-        out[o] = uchar((tap.firstWeight * mixed[tap.first] + tap.secondWeight * mixed[tap.second] + 128) >> 8);
-    }
+// out = (a * wa + b * wb) / 256, rounded, byte by byte (the same as the packed lanes). The
+// buffers never overlap, and blocks of a fixed size let the compiler vectorise them.
+void mixBytes(const uchar* __restrict a, uint32_t wa, const uchar* __restrict b, uint32_t wb, uchar* __restrict out,
+              size_t count) {
+    constexpr size_t kBlock = 16;
+    size_t i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (size_t j = i; j < i + kBlock; ++j) out[j] = uchar((wa * a[j] + wb * b[j] + 128) >> 8);
+    for (; i < count; ++i) out[i] = uchar((wa * a[i] + wb * b[i] + 128) >> 8);
 }
 
 } // namespace
@@ -154,26 +148,43 @@ std::vector<AxisTap> axisTaps(int count, double start, double step, int sourceCo
 }
 
 BilinearRows::BilinearRows(const QImage& source, std::vector<AxisTap> columns)
-    : source_(source), columns_(std::move(columns)), channels_(source.depth() / 8),
-      mixed_((size_t(source.width()) * channels_ + 3) / 4) {}
+    : source_(source), columns_(std::move(columns)), channels_(source.depth() / 8) {
+    for (WidenedRow& row : rows_) row.words.resize((columns_.size() * channels_ + 3) / 4);
+}
+
+const uchar* BilinearRows::widened(int index, int keep) {
+    for (const WidenedRow& row : rows_)
+        if (row.index == index) return reinterpret_cast<const uchar*>(row.words.data());
+    WidenedRow& row = rows_[0].index == keep ? rows_[1] : rows_[0];
+    row.index = index;
+    const AxisTap* taps = columns_.data();
+    const size_t count = columns_.size();
+    if (channels_ == 4) {
+        const auto* in = reinterpret_cast<const uint32_t*>(source_.constScanLine(index));
+        for (size_t o = 0; o < count; ++o) {
+            const AxisTap tap = taps[o];
+            row.words[o] = mixPixels256(in[tap.first], tap.firstWeight, in[tap.second], tap.secondWeight);
+        }
+    } else {
+        const uchar* in = source_.constScanLine(index);
+        auto* out = reinterpret_cast<uchar*>(row.words.data());
+        for (size_t o = 0; o < count; ++o) {
+            const AxisTap tap = taps[o];
+            out[o] = uchar((tap.firstWeight * in[tap.first] + tap.secondWeight * in[tap.second] + 128) >> 8);
+        }
+    }
+    return reinterpret_cast<const uchar*>(row.words.data());
+}
 
 void BilinearRows::row(const AxisTap& rowTap, uchar* out) {
+    const size_t bytes = columns_.size() * channels_;
     if (rowTap.firstWeight == 0 && rowTap.secondWeight == 0) {
-        std::memset(out, 0, columns_.size() * channels_);
+        std::memset(out, 0, bytes);
         return;
     }
-    if (rowTap.first != mixedTap_.first || rowTap.second != mixedTap_.second ||
-        rowTap.firstWeight != mixedTap_.firstWeight || rowTap.secondWeight != mixedTap_.secondWeight) {
-        const uchar* a = source_.constScanLine(rowTap.first);
-        const uchar* b = source_.constScanLine(rowTap.second);
-        const uint32_t wa = rowTap.firstWeight, wb = rowTap.secondWeight;
-        auto* mixed = reinterpret_cast<uchar*>(mixed_.data());
-        const size_t bytes = size_t(source_.width()) * channels_;
-        for (size_t i = 0; i < bytes; ++i) mixed[i] = uchar((wa * a[i] + wb * b[i] + 128) >> 8);
-        mixedTap_ = rowTap;
-    }
-    if (channels_ == 4) mixPixelColumns(mixed_.data(), columns_, out);
-    else mixByteColumns(reinterpret_cast<const uchar*>(mixed_.data()), columns_, out);
+    const uchar* a = widened(rowTap.first, rowTap.second);
+    const uchar* b = widened(rowTap.second, rowTap.first);
+    mixBytes(a, rowTap.firstWeight, b, rowTap.secondWeight, out, bytes);
 }
 
 } // namespace vistrel::imageops::detail

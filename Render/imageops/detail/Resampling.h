@@ -48,7 +48,9 @@ struct AxisTap {
 // sourceCount - 1 are clamped to the edge (Clamp) or get no weight (Transparent).
 std::vector<AxisTap> axisTaps(int count, double start, double step, int sourceCount, EdgeMode edges);
 
-// Bilinear sampling of a plane (ARGB32 premultiplied or Alpha8) one output row at a time.
+// Bilinear sampling of a plane (ARGB32 premultiplied or Alpha8) one output row at a time. Each
+// source row is interpolated across once, to the output's width, and kept while the output
+// rows that need it are made; the rows are then mixed in one plain loop.
 class BilinearRows {
 public:
     BilinearRows(const QImage& source, std::vector<AxisTap> columns);
@@ -58,11 +60,18 @@ public:
     void row(const AxisTap& rowTap, uchar* out);
 
 private:
+    // Source row `index` interpolated across, evicting neither it nor row `keep`.
+    const uchar* widened(int index, int keep);
+
+    struct WidenedRow {
+        int index = -1;
+        std::vector<uint32_t> words; // the output row's bytes
+    };
+
     QImage source_;
     std::vector<AxisTap> columns_;
     int channels_;
-    std::vector<uint32_t> mixed_; // the current pair of source rows mixed vertically, as source bytes
-    AxisTap mixedTap_{-1, -1, 0, 0};
+    WidenedRow rows_[2];
 };
 
 } // namespace vistrel::imageops::detail
