@@ -24,27 +24,38 @@ BlurPlan planBlur(double sigma) {
 
 namespace {
 
-// Sums the cells of one row of cells into `sums` (cellsAcross x Channels). Cells that reach
-// past the source count the missing pixels as copies of the edge (Clamp) or as empty.
+// sums[i] += bytes[i]. The buffers never overlap, and blocks of a fixed size let the compiler
+// vectorise them.
+void addBytes(uint32_t* __restrict sums, const uchar* __restrict bytes, size_t count) {
+    constexpr size_t kBlock = 16;
+    size_t i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (size_t j = i; j < i + kBlock; ++j) sums[j] += bytes[j];
+    for (; i < count; ++i) sums[i] += bytes[i];
+}
+
+// Sums the cells of one row of cells into `cellSums` (cellsAcross x Channels): first the
+// source rows into one row of column sums, then the columns of each cell. Cells that reach past
+// the source count the missing pixels as copies of the edge (Clamp) or as empty.
 template <int Channels>
-void sumCellRow(const QImage& source, int factor, int y0, EdgeMode edges, std::vector<uint32_t>& sums) {
+void sumCellRow(const QImage& source, int factor, int y0, EdgeMode edges, std::vector<uint32_t>& columnSums,
+                std::vector<uint32_t>& cellSums) {
     const int width = source.width(), height = source.height();
     const bool clamp = edges == EdgeMode::Clamp;
-    std::fill(sums.begin(), sums.end(), 0);
+    std::fill(columnSums.begin(), columnSums.end(), 0);
     const int y1 = clamp ? y0 + factor : std::min(height, y0 + factor);
-    for (int y = y0; y < y1; ++y) {
-        const uchar* row = source.constScanLine(std::min(y, height - 1));
-        uint32_t* sum = sums.data();
-        for (int x0 = 0; x0 < width; x0 += factor, sum += Channels) {
-            const int x1 = std::min(width, x0 + factor);
-            uint32_t cell[Channels] = {};
-            for (int x = x0; x < x1; ++x)
+    for (int y = y0; y < y1; ++y) addBytes(columnSums.data(), source.constScanLine(std::min(y, height - 1)), columnSums.size());
+
+    uint32_t* sum = cellSums.data();
+    for (int x0 = 0; x0 < width; x0 += factor, sum += Channels) {
+        const int x1 = std::min(width, x0 + factor);
+        uint32_t cell[Channels] = {};
+        for (int x = x0; x < x1; ++x)
 #pragma GCC unroll 4
-                for (int c = 0; c < Channels; ++c) cell[c] += row[x * Channels + c];
-            if (clamp)
-                for (int c = 0; c < Channels; ++c) cell[c] += uint32_t(x0 + factor - x1) * row[(width - 1) * Channels + c];
-            for (int c = 0; c < Channels; ++c) sum[c] += cell[c];
-        }
+            for (int c = 0; c < Channels; ++c) cell[c] += columnSums[x * Channels + c];
+        if (clamp)
+            for (int c = 0; c < Channels; ++c) cell[c] += uint32_t(x0 + factor - x1) * columnSums[(width - 1) * Channels + c];
+        for (int c = 0; c < Channels; ++c) sum[c] = cell[c];
     }
 }
 
@@ -107,11 +118,11 @@ ReducedPlane reduceByBoxes(const QImage& source, int factor, int margin, EdgeMod
     reduced.image = QImage(cellsAcross + 2 * margin, cellsDown + 2 * margin, source.format());
     reduced.image.fill(0);
 
-    std::vector<uint32_t> sums(size_t(cellsAcross) * channels);
+    std::vector<uint32_t> columnSums(size_t(width) * channels), sums(size_t(cellsAcross) * channels);
     const FixedDivisor divide(uint64_t(factor) * factor);
     for (int cellY = 0; cellY < cellsDown; ++cellY) {
-        if (channels == 4) sumCellRow<4>(source, factor, cellY * factor, edges, sums);
-        else sumCellRow<1>(source, factor, cellY * factor, edges, sums);
+        if (channels == 4) sumCellRow<4>(source, factor, cellY * factor, edges, columnSums, sums);
+        else sumCellRow<1>(source, factor, cellY * factor, edges, columnSums, sums);
         uchar* out = reduced.image.scanLine(margin + cellY) + margin * channels;
         for (size_t i = 0; i < sums.size(); ++i) out[i] = uchar(divide(sums[i]));
     }
