@@ -36,7 +36,8 @@ Rows rowsOf(const QImage& source, QImage& out, bool reversed, EdgeMode edges) {
         }
         return reinterpret_cast<const uint32_t*>(source.constScanLine(reversed ? height - 1 - y : y));
     };
-    for (int y = -2; y <= height + 1; ++y) rows.in.push_back(sourceRow(y));
+    for (int y = -2; y <= height + 1; ++y)
+        rows.in.push_back(sourceRow(y));
     for (int y = 0; y < height; ++y)
         rows.out.push_back(reinterpret_cast<uint32_t*>(out.scanLine(reversed ? height - 1 - y : y)));
     return rows;
@@ -97,14 +98,17 @@ void smear(const Rows& rows, int width, int height, double slope, double halfLen
 
             uint32_t sums[4] = {};
             for (int u = lo - radius; u <= lo + radius; ++u)
-                for (int ch = 0; ch < 4; ++ch) sums[ch] += (line[u] >> (8 * ch)) & 0xff;
+                for (int ch = 0; ch < 4; ++ch)
+                    sums[ch] += (line[u] >> (8 * ch)) & 0xff;
             for (int u = lo; u < hi; ++u) {
-                const uint32_t before = line[u - radius - 1], after = line[u + radius + 1], leaving = line[u - radius];
+                const uint32_t before = line[u - radius - 1], after = line[u + radius + 1],
+                               leaving = line[u - radius];
 #pragma GCC unroll 4
                 for (int ch = 0; ch < 4; ++ch) {
                     const int shift = 8 * ch;
                     const uint64_t ends = ((before >> shift) & 0xff) + ((after >> shift) & 0xff);
-                    current[u * 4 + ch] = uint16_t(divide((uint64_t(sums[ch]) << 16) + ((edgeWeight * ends) << 8)));
+                    current[u * 4 + ch] =
+                        uint16_t(divide((uint64_t(sums[ch]) << 16) + ((edgeWeight * ends) << 8)));
                     sums[ch] += ((after >> shift) & 0xff);
                     sums[ch] -= ((leaving >> shift) & 0xff);
                 }
@@ -181,11 +185,13 @@ QImage motionBlur(const QImage& image, double angleRadians, double radius, EdgeM
 
 QImage zoomBlur(const QImage& image, QPointF center, double amount, EdgeMode edges) {
     const QImage source = toPremultiplied(image);
-    if (source.isNull() || !(amount > 0) || !std::isfinite(center.x()) || !std::isfinite(center.y())) return source;
+    if (source.isNull() || !(amount > 0) || !std::isfinite(center.x()) || !std::isfinite(center.y()))
+        return source;
     // A centre a million pixels away smears like parallel lines already; the bound keeps the
     // fixed-point positions small.
     constexpr double kFarAway = 1e6;
-    center = QPointF(std::clamp(center.x(), -kFarAway, kFarAway), std::clamp(center.y(), -kFarAway, kFarAway));
+    center =
+        QPointF(std::clamp(center.x(), -kFarAway, kFarAway), std::clamp(center.y(), -kFarAway, kFarAway));
     const double spread = std::min(amount, kMaxZoomAmount) / 200;
 
     double farthest = 0;

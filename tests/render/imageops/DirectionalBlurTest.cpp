@@ -32,13 +32,15 @@ TEST(MotionBlur, SmearsADotAlongTheAngleOnly) {
         double angle;
         int dx, dy; // one step along the smear
     } cases[] = {
-        {0, 1, 0},     {kPi, 1, 0},     {kPi / 2, 0, 1}, {-kPi / 2, 0, 1},
+        {0, 1, 0},       {kPi, 1, 0},       {kPi / 2, 0, 1},      {-kPi / 2, 0, 1},
         {kPi / 4, 1, 1}, {-kPi / 4, 1, -1}, {3 * kPi / 4, 1, -1}, {std::atan2(1.0, 2.0), 2, 1},
     };
     const QPoint centre(40, 40);
     for (const auto& c : cases) {
         const QImage blurred = motionBlur(dot(QSize(81, 81), centre), c.angle, 8, EdgeMode::Transparent);
-        const auto alongAt = [&](int k) { return alphaAt(blurred, centre.x() + k * c.dx, centre.y() + k * c.dy); };
+        const auto alongAt = [&](int k) {
+            return alphaAt(blurred, centre.x() + k * c.dx, centre.y() + k * c.dy);
+        };
         const double stepLength = std::hypot(c.dx, c.dy);
         for (int k = 1; k * stepLength <= 7; ++k) {
             EXPECT_GT(alongAt(k), 0) << "angle " << c.angle << " step " << k;
@@ -53,7 +55,8 @@ TEST(MotionBlur, SmearsADotAlongTheAngleOnly) {
 
 TEST(MotionBlur, HorizontalSmearIsAnExactBox) {
     const QImage blurred = motionBlur(dot(QSize(41, 5), QPoint(20, 2)), 0, 3, EdgeMode::Transparent);
-    for (int x = 17; x <= 23; ++x) EXPECT_EQ(alphaAt(blurred, x, 2), 36) << x; // 255 / 7
+    for (int x = 17; x <= 23; ++x)
+        EXPECT_EQ(alphaAt(blurred, x, 2), 36) << x; // 255 / 7
     EXPECT_EQ(alphaAt(blurred, 16, 2), 0);
     EXPECT_EQ(alphaAt(blurred, 20, 1), 0);
 }
@@ -72,8 +75,10 @@ TEST(MotionBlur, EdgesAndUniformImages) {
 
 TEST(MotionBlur, UnusableParameters) {
     const QImage image = pattern(QSize(30, 20));
-    for (double radius : {kNaN, 0.0, -2.0}) EXPECT_EQ(motionBlur(image, 0.5, radius), image) << radius;
-    for (double angle : {kNaN, kInfinity}) EXPECT_EQ(motionBlur(image, angle, 4), image);
+    for (double radius : {kNaN, 0.0, -2.0})
+        EXPECT_EQ(motionBlur(image, 0.5, radius), image) << radius;
+    for (double angle : {kNaN, kInfinity})
+        EXPECT_EQ(motionBlur(image, angle, 4), image);
     // An endless smear is clamped to the image's size: a uniform image stays uniform.
     const QImage field = solid(QSize(30, 20), Qt::red);
     EXPECT_EQ(maxDifference(motionBlur(field, 1.0, kInfinity), field), 0);
@@ -104,7 +109,8 @@ TEST(ZoomBlur, UniformImagesAndUnusableParameters) {
         EXPECT_EQ(maxDifference(zoomBlur(field, centre, 30), field), 0);
 
     const QImage image = pattern(QSize(30, 20));
-    for (double amount : {kNaN, 0.0, -3.0}) EXPECT_EQ(zoomBlur(image, QPointF(15, 10), amount), image) << amount;
+    for (double amount : {kNaN, 0.0, -3.0})
+        EXPECT_EQ(zoomBlur(image, QPointF(15, 10), amount), image) << amount;
     EXPECT_EQ(zoomBlur(image, QPointF(kNaN, 10), 4), image);
     // A smear shorter than two pixels is left out.
     EXPECT_EQ(zoomBlur(image, QPointF(15, 10), 0.5), image);
