@@ -58,10 +58,14 @@ void smear(const Rows& rows, int width, int height, double slope, double halfLen
     const FixedDivisor divide(256 * uint64_t(2 * radius + 1) + 2 * edgeWeight);
 
     // Line c passes column u between rows c + drop[u] and c + drop[u] + 1, `fraction` (of 256)
-    // of the way down.
-    std::vector<int> drop(width);
-    std::vector<uint32_t> fraction(width);
-    for (int u = 0; u < width; ++u) {
+    // of the way down. The lines run on past the left and right edges as far as the box
+    // reaches, so that the image's surroundings are read along them too.
+    const int pad = radius + 1;
+    std::vector<int> drops(size_t(width) + 2 * pad);
+    std::vector<uint32_t> fractions(drops.size());
+    int* drop = drops.data() + pad; // drop[u] for u in -pad ... width + pad - 1
+    uint32_t* fraction = fractions.data() + pad;
+    for (int u = -pad; u < width + pad; ++u) {
         const double position = u * slope;
         drop[u] = int(std::floor(position));
         fraction[u] = uint32_t(std::lround((position - drop[u]) * 256));
@@ -71,30 +75,32 @@ void smear(const Rows& rows, int width, int height, double slope, double halfLen
         }
     }
 
-    const int pad = radius + 1;
-    std::vector<uint32_t> samples(size_t(width) + 2 * pad);
+    std::vector<uint32_t> samples(drops.size());
     uint32_t* line = samples.data() + pad; // line[u] for u in -pad ... width + pad - 1
     std::vector<uint16_t> currentAverages(size_t(width) * 4), previousAverages(currentAverages.size());
     uint16_t* current = currentAverages.data();
     uint16_t* previous = previousAverages.data();
     const uint32_t* const* in = rows.in.data() + 2;
+    const bool clamp = edges == EdgeMode::Clamp;
 
     for (int c = -drop[width - 1] - 1; c < height; ++c) {
         // Columns where this line lies within a row of the image: those give outputs for this
         // line and the next.
-        const int lo = int(std::lower_bound(drop.begin(), drop.end(), -1 - c) - drop.begin());
-        const int hi = int(std::upper_bound(drop.begin(), drop.end(), height - c) - drop.begin());
+        const int lo = int(std::lower_bound(drop, drop + width, -1 - c) - drop);
+        const int hi = int(std::upper_bound(drop, drop + width, height - c) - drop);
         if (lo < hi) {
-            const int sampledLo = std::max(0, lo - pad), sampledHi = std::min(width, hi + pad);
-            for (int u = sampledLo; u < sampledHi; ++u) {
+            for (int u = lo - pad; u < hi + pad; ++u) {
+                const bool outside = u < 0 || u >= width;
+                if (outside && !clamp) {
+                    line[u] = 0;
+                    continue;
+                }
                 // Columns past lo ... hi only feed the box's ends; rows beyond the image read
                 // the same there as one row beyond it.
                 const int y = std::clamp(c + drop[u], -2, height);
-                line[u] = mixPixels256(in[y][u], 256 - fraction[u], in[y + 1][u], fraction[u]);
+                const int x = outside ? std::clamp(u, 0, width - 1) : u;
+                line[u] = mixPixels256(in[y][x], 256 - fraction[u], in[y + 1][x], fraction[u]);
             }
-            const bool clamp = edges == EdgeMode::Clamp;
-            std::fill(line + lo - pad, line + sampledLo, clamp ? line[0] : 0);
-            std::fill(line + sampledHi, line + hi + pad, clamp ? line[width - 1] : 0);
 
             uint32_t sums[4] = {};
             for (int u = lo - radius; u <= lo + radius; ++u)

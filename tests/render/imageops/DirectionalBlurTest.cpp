@@ -1,9 +1,11 @@
 #include "Render/imageops/DirectionalBlur.h"
+#include "Render/imageops/GaussianBlur.h"
 
 #include "tests/render/imageops/ImageTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -23,7 +25,42 @@ QImage dot(QSize size, QPoint at) {
     return image;
 }
 
+// Red at a position (integers at pixel centres), bilinear, clamped to the image.
+double redBetween(const QImage& image, double x, double y) {
+    x = std::clamp(x, 0.0, image.width() - 1.0);
+    y = std::clamp(y, 0.0, image.height() - 1.0);
+    const int x0 = std::min(int(x), image.width() - 2), y0 = std::min(int(y), image.height() - 2);
+    const double fx = x - x0, fy = y - y0;
+    const auto at = [&](int px, int py) { return double(redAt(image, px, py)); };
+    return (1 - fy) * ((1 - fx) * at(x0, y0) + fx * at(x0 + 1, y0)) +
+           fy * ((1 - fx) * at(x0, y0 + 1) + fx * at(x0 + 1, y0 + 1));
+}
+
 } // namespace
+
+// The mean along the segment, computed directly, for a smooth picture at several angles, edges
+// included: catches lines that are sheared or put back wrongly, and surroundings read along the
+// wrong line. Sampling whole pixels rather than a continuous segment differs by a few levels.
+TEST(MotionBlur, MatchesTheMeanAlongTheSegment) {
+    const QImage picture = gaussianBlur(pattern(QSize(90, 70)), 1.5);
+    const double radius = 6;
+    for (double angle : {0.0, 0.4, -0.9, kPi / 4, 1.3, 2.2, -2.8}) {
+        const QImage blurred = motionBlur(picture, angle, radius);
+        double worst = 0;
+        for (int y = 0; y < picture.height(); y += 4)
+            for (int x = 0; x < picture.width(); x += 4) {
+                double sum = 0;
+                constexpr int kSteps = 240;
+                for (int i = 0; i <= kSteps; ++i) {
+                    const double t = -radius + 2 * radius * i / kSteps;
+                    sum += redBetween(picture, x + t * std::cos(angle), y + t * std::sin(angle));
+                }
+                const double error = std::abs(sum / (kSteps + 1) - redAt(blurred, x, y));
+                worst = std::max(worst, error);
+            }
+        EXPECT_LT(worst, 8) << "angle " << angle;
+    }
+}
 
 TEST(MotionBlur, SmearsADotAlongTheAngleOnly) {
     // Angles are measured towards y downwards: pi / 2 smears vertically, pi / 4 from top left
