@@ -83,12 +83,20 @@ void smear(const Rows& rows, int width, int height, double slope, double halfLen
     const uint32_t* const* in = rows.in.data() + 2;
     const bool clamp = edges == EdgeMode::Clamp;
 
-    for (int c = -drop[width - 1] - 1; c < height; ++c) {
-        // Columns where this line lies within a row of the image: those give outputs for this
-        // line and the next.
-        const int lo = int(std::lower_bound(drop, drop + width, -1 - c) - drop);
-        const int hi = int(std::upper_bound(drop, drop + width, height - c) - drop);
-        if (lo < hi) {
+    // The lines are walked in strips of columns: a line crosses many rows, and a narrow strip
+    // keeps the rows that neighbouring lines share in the cache.
+    constexpr int kStripColumns = 256;
+    for (int stripStart = 0; stripStart < width; stripStart += kStripColumns) {
+        const int stripEnd = std::min(width, stripStart + kStripColumns);
+        for (int c = -drop[stripEnd - 1] - 1; c < height - drop[stripStart]; ++c) {
+            // Columns where this line lies within a row of the image: those give outputs for
+            // this line and the next.
+            const int lo = int(std::lower_bound(drop + stripStart, drop + stripEnd, -1 - c) - drop);
+            const int hi = int(std::upper_bound(drop + stripStart, drop + stripEnd, height - c) - drop);
+            if (lo >= hi) {
+                std::swap(current, previous);
+                continue;
+            }
             for (int u = lo - pad; u < hi + pad; ++u) {
                 const bool outside = u < 0 || u >= width;
                 if (outside && !clamp) {
@@ -133,8 +141,8 @@ void smear(const Rows& rows, int width, int height, double slope, double halfLen
                 }
                 rows.out[y][u] = pixel;
             }
+            std::swap(current, previous);
         }
-        std::swap(current, previous);
     }
 }
 

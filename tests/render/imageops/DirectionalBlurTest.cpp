@@ -42,23 +42,26 @@ double redBetween(const QImage& image, double x, double y) {
 // included: catches lines that are sheared or put back wrongly, and surroundings read along the
 // wrong line. Sampling whole pixels rather than a continuous segment differs by a few levels.
 TEST(MotionBlur, MatchesTheMeanAlongTheSegment) {
-    const QImage picture = gaussianBlur(pattern(QSize(90, 70)), 1.5);
-    const double radius = 6;
-    for (double angle : {0.0, 0.4, -0.9, kPi / 4, 1.3, 2.2, -2.8}) {
-        const QImage blurred = motionBlur(picture, angle, radius);
-        double worst = 0;
-        for (int y = 0; y < picture.height(); y += 4)
-            for (int x = 0; x < picture.width(); x += 4) {
-                double sum = 0;
-                constexpr int kSteps = 240;
-                for (int i = 0; i <= kSteps; ++i) {
-                    const double t = -radius + 2 * radius * i / kSteps;
-                    sum += redBetween(picture, x + t * std::cos(angle), y + t * std::sin(angle));
+    // The wide and the tall picture span several of the strips the lines are walked in, for
+    // flat and for steep angles.
+    for (QSize size : {QSize(90, 70), QSize(700, 24), QSize(24, 600)}) {
+        const QImage picture = gaussianBlur(pattern(size), 1.5);
+        const double radius = 6;
+        for (double angle : {0.0, 0.4, -0.9, kPi / 4, 1.3, 2.2, -2.8}) {
+            const QImage blurred = motionBlur(picture, angle, radius);
+            double worst = 0;
+            for (int y = 0; y < picture.height(); y += 4)
+                for (int x = 0; x < picture.width(); x += 4) {
+                    double sum = 0;
+                    constexpr int kSteps = 240;
+                    for (int i = 0; i <= kSteps; ++i) {
+                        const double t = -radius + 2 * radius * i / kSteps;
+                        sum += redBetween(picture, x + t * std::cos(angle), y + t * std::sin(angle));
+                    }
+                    worst = std::max(worst, std::abs(sum / (kSteps + 1) - redAt(blurred, x, y)));
                 }
-                const double error = std::abs(sum / (kSteps + 1) - redAt(blurred, x, y));
-                worst = std::max(worst, error);
-            }
-        EXPECT_LT(worst, 8) << "angle " << angle;
+            EXPECT_LT(worst, 8) << "angle " << angle << " width " << size.width();
+        }
     }
 }
 
