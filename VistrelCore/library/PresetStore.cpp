@@ -1,5 +1,7 @@
 #include "VistrelCore/library/PresetStore.h"
 
+#include "VistrelCore/project/ProjectStore.h"
+
 #include "VistrelCore/look/LayoutTemplate.h"
 #include "VistrelCore/look/LookPreset.h"
 #include "VistrelCore/support/FileSystemError.h"
@@ -57,6 +59,8 @@ std::optional<QString> PresetStore::templateWallpaper(const QString& templateID)
         if (id == templateID) return wallpaper;
     return std::nullopt;
 }
+
+PresetStore::PresetStore() : PresetStore(ProjectStore::supportFolder()) {}
 
 PresetStore::PresetStore(QString supportFolder) : folder_(std::move(supportFolder)) {}
 

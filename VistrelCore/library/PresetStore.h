@@ -34,6 +34,8 @@ public:
     static std::optional<QString> templateWallpaper(const QString& templateID);
 
     // A store over the files in `supportFolder`.
+    // The store in the application's support folder.
+    PresetStore();
     explicit PresetStore(QString supportFolder);
 
     const QString& supportFolder() const { return folder_; }

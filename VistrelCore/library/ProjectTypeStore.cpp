@@ -1,5 +1,7 @@
 #include "VistrelCore/library/ProjectTypeStore.h"
 
+#include "VistrelCore/project/ProjectStore.h"
+
 #include "VistrelCore/support/JsonCoding.h"
 #include "VistrelCore/support/StoreFile.h"
 #include "VistrelCore/support/TolerantDecoding.h"
@@ -24,6 +26,8 @@ QString ProjectTypeStore::StoreError::description() const {
     }
     return {};
 }
+
+ProjectTypeStore::ProjectTypeStore() : ProjectTypeStore(ProjectStore::supportFolder()) {}
 
 ProjectTypeStore::ProjectTypeStore(QString supportFolder) : folder_(std::move(supportFolder)) {}
 

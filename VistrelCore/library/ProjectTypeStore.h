@@ -36,6 +36,8 @@ public:
     };
 
     // A store over "project-types.json" in `supportFolder`.
+    // The store in the application's support folder.
+    ProjectTypeStore();
     explicit ProjectTypeStore(QString supportFolder);
 
     QString filePath() const;
