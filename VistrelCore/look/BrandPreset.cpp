@@ -49,6 +49,19 @@ BrandPreset::BrandPreset(const QString& name, const CardDesign& design, const Vi
       introDuration(cards.title.duration), outroDuration(cards.end.duration),
       chapterDuration(cards.chapters.duration) {}
 
+CardDesign BrandPreset::cardDesign(const std::optional<QString>& logo) const {
+    CardDesign design;
+    design.kitID = id;
+    design.kitName = name;
+    design.primary = primary;
+    design.secondary = secondary;
+    design.font = font;
+    design.titleStyle = titleStyle;
+    design.chapterStyle = chapterStyle;
+    design.logo = logo;
+    return design;
+}
+
 std::optional<BrandPreset> BrandPreset::fromJson(const QJsonValue& value, QString* error) {
     auto fail = [&](const QString& why) -> std::optional<BrandPreset> {
         if (error) *error = why;

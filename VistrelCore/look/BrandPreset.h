@@ -63,6 +63,10 @@ struct BrandPreset {
 
     bool isBuiltIn() const { return id == builtInID(); }
 
+    // The card design of this kit. `logo` is the reference that suits the project (a copy in its
+    // package, say), not the kit's own logo path; absent gives a design without a logo.
+    CardDesign cardDesign(const std::optional<QString>& logo) const;
+
     bool operator==(const BrandPreset&) const = default;
 
     // Fails when `value` is not an object, or when its name is missing, not text or blank

@@ -2,6 +2,7 @@
 
 #include "VistrelCore/engine/TimeMap.h"
 #include "VistrelCore/guides/Guide.h"
+#include "VistrelCore/look/CardRemoval.h"
 #include "VistrelCore/look/CardSpan.h"
 #include "VistrelCore/look/Look.h"
 #include "VistrelCore/look/OutputVersion.h"
@@ -25,10 +26,14 @@
 #include <QUuid>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
 namespace vistrel {
+
+struct BrandPreset;
+class BrandStore;
 
 // The document of one recording: everything needed to turn the media of one package into a
 // finished video. A plain value; `project.json` in the package holds it.
@@ -67,8 +72,7 @@ public:
     // copied into the current stored version.
     const Look& look() const { return look_; }
     void setLook(const Look& look);
-    template <typename Change>
-    void updateLook(Change&& change) {
+    template <typename Change> void updateLook(Change&& change) {
         change(look_);
         syncCurrentVersionFromLook();
     }
@@ -97,6 +101,27 @@ public:
     void normalizeVersions();
 
     bool operator==(const Project&) const = default;
+
+    // ---- Card editing -----------------------------------------------------------------------
+    // Changes the cards (the defaults when there are none). The cards are dropped only when the
+    // result is the default value as a whole, so switching cards off keeps what was typed.
+    void editCards(const std::function<void(VideoCards&)>& change);
+    // Each turns its card on and replaces the fields given; durations are stored unclamped.
+    void setTitleCard(const std::optional<QString>& text, const std::optional<QString>& subtitle,
+                      std::optional<double> duration);
+    void setChapterCards(std::optional<ChapterCardMode> mode, std::optional<double> duration);
+    void setEndCard(const std::optional<QString>& headline, const std::optional<QString>& subline,
+                    const std::optional<QString>& handle, std::optional<double> duration);
+    // Turns cards off as editCards does, keeping their texts, durations and design.
+    void removeCards(CardRemoval which);
+    // Gives the look the kit's colours (and its logo, when the kit shows it on the video) and the
+    // cards the kit's design, lengths and end texts. `logo` is the reference to use for the
+    // kit's logo in this project.
+    void applyBrand(const BrandPreset& preset, const std::optional<QString>& logo);
+    // A copy whose logos from `store`'s logos folder are copied into the package at
+    // `packageFolder` and referenced by file name; each source file is copied once. References
+    // that cannot be copied stay as they are.
+    Project copyingLogos(const QString& packageFolder, const BrandStore& store) const;
 
 private:
     Look look_;
