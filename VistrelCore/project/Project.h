@@ -72,7 +72,8 @@ public:
     // copied into the current stored version.
     const Look& look() const { return look_; }
     void setLook(const Look& look);
-    template <typename Change> void updateLook(Change&& change) {
+    template <typename Change>
+    void updateLook(Change&& change) {
         change(look_);
         syncCurrentVersionFromLook();
     }
