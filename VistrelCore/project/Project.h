@@ -2,6 +2,7 @@
 
 #include "VistrelCore/engine/TimeMap.h"
 #include "VistrelCore/guides/Guide.h"
+#include "VistrelCore/look/AngleTrack.h"
 #include "VistrelCore/look/CardRemoval.h"
 #include "VistrelCore/look/CardSpan.h"
 #include "VistrelCore/look/Look.h"
@@ -20,6 +21,7 @@
 #include "VistrelCore/project/VoiceoverScript.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonObject>
 #include <QString>
 #include <QStringList>
@@ -34,6 +36,7 @@ namespace vistrel {
 
 struct BrandPreset;
 class BrandStore;
+struct InputLog;
 
 // The document of one recording: everything needed to turn the media of one package into a
 // finished video. A plain value; `project.json` in the package holds it.
@@ -123,6 +126,18 @@ public:
     // `packageFolder` and referenced by file name; each source file is copied once. References
     // that cannot be copied stay as they are.
     Project copyingLogos(const QString& packageFolder, const BrandStore& store) const;
+
+    // ---- Zoom angles ------------------------------------------------------------------------
+    // The angle of every zoom that gets a tilt, by zoom id; resolved anew on every call.
+    QHash<QUuid, ZoomAngle> resolvedZoomAngles() const;
+    // The zoom's resolved angle, else its own, else the default (flat) angle.
+    ZoomAngle zoomAngle(const ZoomSegment& zoom) const;
+    // The angle that stands for the whole project: the whole-video angle, else the most used
+    // zoom angle (the first when none is used twice); absent when nothing is tilted.
+    std::optional<ZoomAngle> representativeAngle() const;
+    bool hasZoomAngles() const;
+    // The tilt of the screen over time; paused zooms leave only the whole-video angle.
+    AngleTrack angleTrack(const InputLog& log) const;
 
 private:
     Look look_;
