@@ -1,5 +1,9 @@
 #include "VistrelCore/look/BrandStore.h"
 
+#include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/support/EncodingError.h"
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
@@ -7,7 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -38,15 +41,6 @@ std::optional<LossyList<BrandPreset>> decodeBrands(const QByteArray& data) {
     return decodeLossyList<BrandPreset>(*decoded.value);
 }
 
-// Replaces the file at `path` in one step, creating its folder when missing.
-bool writeAtomically(const QString& path, const QByteArray& data, QString* error) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
-    if (!written && error) *error = file.errorString();
-    return written;
-}
-
 // `path` with its links resolved. A file that does not exist is resolved through the links
 // leading to it and the folder it would lie in, so a dangling link still shows where it points.
 QString resolvedPath(const QString& path) {
@@ -71,6 +65,10 @@ const QSet<QString>& BrandStore::pictureExtensions() {
 }
 
 BrandStore::BrandStore(const QString& supportFolder) : supportFolder_(QDir(supportFolder).absolutePath()) {}
+
+BrandStore BrandStore::inSupportFolder() {
+    return BrandStore(ProjectStore::supportFolder());
+}
 
 QString BrandStore::filePath(const QString& name) const {
     return supportFolder_ + QLatin1Char('/') + name;
@@ -125,13 +123,13 @@ QString BrandStore::defaultBrandID() const {
     return brand(text) ? text : BrandPreset::builtInID();
 }
 
-bool BrandStore::writeDefaultBrandFile(const QString& id, QString* error) const {
-    return writeAtomically(filePath(defaultBrandFileName()), id.toUtf8(), error);
+void BrandStore::writeFile(const QString& name, const QByteArray& data) const {
+    QDir().mkpath(supportFolder_);
+    FileOperations::writeFileAtomically(filePath(name), data);
 }
 
 void BrandStore::setDefaultBrandID(const QString& id) const {
-    QString error;
-    if (!writeDefaultBrandFile(id, &error)) throw BrandStoreError(BrandStoreError::Kind::file, error);
+    writeFile(defaultBrandFileName(), id.toUtf8());
 }
 
 BrandPreset BrandStore::defaultBrand() const {
@@ -155,10 +153,14 @@ void BrandStore::remove(const QString& id) const {
     std::vector<BrandPreset> presets = storedBrands();
     std::erase_if(presets, [&](const BrandPreset& preset) { return preset.id == id; });
     write(presets);
-    // Either way defaultBrandID() already reads as the built-in id, so a failure to store it
-    // changes nothing the caller could notice.
-    if (defaultBrandID() == id || !QFileInfo::exists(filePath(defaultBrandFileName())))
-        writeDefaultBrandFile(BrandPreset::builtInID(), nullptr);
+    if (defaultBrandID() == id || !QFileInfo::exists(filePath(defaultBrandFileName()))) {
+        try {
+            setDefaultBrandID(BrandPreset::builtInID());
+        } catch (const FileSystemError&) {
+            // Either way defaultBrandID() already reads as the built-in id: the kits were
+            // removed and nothing the caller could notice is left undone.
+        }
+    }
 }
 
 void BrandStore::write(const std::vector<BrandPreset>& presets) const {
@@ -168,15 +170,12 @@ void BrandStore::write(const std::vector<BrandPreset>& presets) const {
     if (current) {
         const auto decoded = decodeBrands(*current);
         if (!decoded) throw BrandStoreError(BrandStoreError::Kind::unreadable);
-        QString error;
-        if (decoded->dropped > 0 && !writeAtomically(filePath(brandsBackupFileName()), *current, &error))
-            throw BrandStoreError(BrandStoreError::Kind::file, error);
+        if (decoded->dropped > 0) writeFile(brandsBackupFileName(), *current);
     }
 
     const std::optional<QByteArray> data = JsonCoding::encode(encodeElements(presets));
-    if (!data) throw BrandStoreError(BrandStoreError::Kind::encoding);
-    QString error;
-    if (!writeAtomically(path, *data, &error)) throw BrandStoreError(BrandStoreError::Kind::file, error);
+    if (!data) throw EncodingError();
+    writeFile(brandsFileName(), *data);
 }
 
 QString BrandStore::logosFolder() const {
@@ -192,8 +191,8 @@ QString BrandStore::importLogo(const QString& sourcePath) const {
 
     const QString destination =
         logosFolder() + QStringLiteral("/logo-") + uuidText(newId()).left(8) + QLatin1Char('.') + extension;
-    QFile source(sourcePath);
-    if (!source.copy(destination)) throw BrandStoreError(BrandStoreError::Kind::file, source.errorString());
+    // A copy of the content: a link copied as a link could point out of the folder.
+    if (!QFile::copy(sourcePath, destination)) throw FileSystemError::copying(sourcePath, destination);
     return QFileInfo(destination).absoluteFilePath();
 }
 

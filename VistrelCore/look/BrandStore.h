@@ -15,7 +15,7 @@ namespace vistrel {
 // kits), "default-brand.txt" (the default kit's id) and the "Brand Logos" folder. Nothing is held
 // in memory: every call reads or writes the files at once, so hand edits are seen by the next
 // call. Calls do their file work on the caller's thread; each write replaces a whole file
-// atomically. Failing operations throw BrandStoreError.
+// atomically. Refused changes throw BrandStoreError, failed file operations FileSystemError.
 class BrandStore {
 public:
     static QString brandsFileName() { return QStringLiteral("brands.json"); }
@@ -28,6 +28,8 @@ public:
     static const QSet<QString>& pictureExtensions();
 
     explicit BrandStore(const QString& supportFolder);
+    // The store in the application's support folder.
+    static BrandStore inSupportFolder();
 
     const QString& supportFolder() const { return supportFolder_; }
 
@@ -42,7 +44,7 @@ public:
 
     // The stored default id when a kit has it, else the built-in id.
     QString defaultBrandID() const;
-    // Stores `id` unchecked. Throws a file error when it cannot be written.
+    // Stores `id` unchecked. Throws FileSystemError when it cannot be written.
     void setDefaultBrandID(const QString& id) const;
     BrandPreset defaultBrand() const;
 
@@ -69,7 +71,8 @@ private:
     QString filePath(const QString& name) const;
     // The kits as stored (logos unchecked), first of each id, the built-in kit added in front.
     std::vector<BrandPreset> storedBrands() const;
-    bool writeDefaultBrandFile(const QString& id, QString* error) const;
+    // Replaces one file of the support folder atomically, creating the folder when missing.
+    void writeFile(const QString& name, const QByteArray& data) const;
 
     QString supportFolder_;
 };

@@ -7,17 +7,16 @@
 
 namespace vistrel {
 
-// Why the brand store could not change its files. The description is what the user is told.
+// Why the brand store refused a change. The description is what the user is told. Failures of
+// the file system itself come as FileSystemError, and kits that JSON cannot hold as EncodingError.
 class BrandStoreError : public std::exception {
 public:
     enum class Kind {
         unreadable,  // the brands file exists but cannot be read or decoded, so it was left alone
         notAPicture, // a logo to import is not a picture
-        encoding,    // a kit holds a value JSON cannot store (a number that is not finite)
-        file,        // the file system refused; the description is the system's message
     };
 
-    BrandStoreError(Kind kind, QString fileMessage = {});
+    explicit BrandStoreError(Kind kind);
 
     Kind kind() const { return kind_; }
     const QString& description() const { return description_; }

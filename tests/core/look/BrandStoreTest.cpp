@@ -1,4 +1,5 @@
 #include "VistrelCore/look/BrandStore.h"
+#include "VistrelCore/support/FileSystemError.h"
 
 #include <QDir>
 #include <QFile>
@@ -196,8 +197,7 @@ TEST_F(BrandStoreTest, FailedWritesReachTheCaller) {
         try {
             change();
             ADD_FAILURE() << name << " reported success";
-        } catch (const BrandStoreError& error) {
-            EXPECT_EQ(error.kind(), BrandStoreError::Kind::file) << name;
+        } catch (const FileSystemError& error) {
             EXPECT_FALSE(error.description().isEmpty()) << name;
         }
     }
@@ -227,8 +227,16 @@ TEST_F(BrandStoreTest, ImportsPicturesOnly) {
         EXPECT_EQ(error.kind(), BrandStoreError::Kind::notAPicture);
         EXPECT_EQ(error.description(), "A logo must be a picture (PNG, JPEG, HEIC, TIFF, GIF, WebP or BMP).");
     }
-    EXPECT_THROW(store.importLogo(dir.path() + "/missing.jpg"), BrandStoreError);
+    EXPECT_THROW(store.importLogo(dir.path() + "/missing.jpg"), FileSystemError);
     EXPECT_EQ(QDir(store.logosFolder()).entryList(QDir::Files), before);
+}
+
+TEST_F(BrandStoreTest, DefaultStoreLivesInTheSupportFolder) {
+    const QByteArray saved = qgetenv("VISTREL_SUPPORT_DIR");
+    qputenv("VISTREL_SUPPORT_DIR", QFile::encodeName(dir.path() + "/env-support"));
+    const BrandStore standard = BrandStore::inSupportFolder();
+    saved.isNull() ? qunsetenv("VISTREL_SUPPORT_DIR") : qputenv("VISTREL_SUPPORT_DIR", saved);
+    EXPECT_EQ(standard.supportFolder(), dir.path() + "/env-support");
 }
 
 TEST_F(BrandStoreTest, MatchesByIdOrNameIgnoringCase) {
