@@ -1,4 +1,5 @@
 #include "VistrelCore/look/BrandStore.h"
+#include "VistrelCore/support/EncodingError.h"
 #include "VistrelCore/support/FileSystemError.h"
 
 #include <QDir>
@@ -9,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <limits>
 
 #include <gtest/gtest.h>
 
@@ -201,6 +203,11 @@ TEST_F(BrandStoreTest, FailedWritesReachTheCaller) {
             EXPECT_FALSE(error.description().isEmpty()) << name;
         }
     }
+
+    BrandPreset broken("B", "Broken");
+    broken.introDuration = std::numeric_limits<double>::quiet_NaN();
+    EXPECT_THROW(store.save(broken), EncodingError);
+    EXPECT_FALSE(QFile::exists(supportPath("brands.json")));
 }
 
 TEST_F(BrandStoreTest, ImportsPicturesOnly) {
