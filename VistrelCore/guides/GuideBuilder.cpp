@@ -28,11 +28,13 @@ std::optional<QString> appName(const ClickEvent& click) {
 
 // The click pass: one step per click that is not too soon after the last accepted click and not
 // a quick second click on the same spot; `stepClicks` receives the click of every step.
-std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks, const std::vector<double>& typingTimes,
+std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks,
+                                  const std::vector<double>& typingTimes,
                                   const GuideBuilder::Options& options, std::vector<ClickEvent>& stepClicks) {
     std::vector<double> clickTimes;
     clickTimes.reserve(clicks.size());
-    for (const ClickEvent& click : clicks) clickTimes.push_back(click.t);
+    for (const ClickEvent& click : clicks)
+        clickTimes.push_back(click.t);
 
     std::vector<GuideStep> steps;
     double lastAccepted = -10;
@@ -43,7 +45,8 @@ std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks, const s
             steps.back().marker->distance(click.point()) < options.sameSpotDistance)
             continue;
 
-        const double nextClick = i + 1 < clicks.size() ? clicks[i + 1].t : std::numeric_limits<double>::infinity();
+        const double nextClick =
+            i + 1 < clicks.size() ? clicks[i + 1].t : std::numeric_limits<double>::infinity();
         const auto firstTypingAfter = std::upper_bound(typingTimes.begin(), typingTimes.end(), click.t);
         const bool typingFollows = firstTypingAfter != typingTimes.end() && *firstTypingAfter < nextClick;
 
@@ -55,8 +58,10 @@ std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks, const s
         if (const auto app = appName(click)) {
             std::optional<QString> previousApp;
             if (!steps.empty()) {
-                const auto after = std::upper_bound(clickTimes.begin(), clickTimes.end(), steps.back().time + 0.1);
-                if (after != clickTimes.begin()) previousApp = appName(clicks[size_t(after - clickTimes.begin()) - 1]);
+                const auto after =
+                    std::upper_bound(clickTimes.begin(), clickTimes.end(), steps.back().time + 0.1);
+                if (after != clickTimes.begin())
+                    previousApp = appName(clicks[size_t(after - clickTimes.begin()) - 1]);
             }
             if (previousApp != app) step.detail = QStringLiteral("In ") + *app + QStringLiteral(".");
         }
@@ -79,7 +84,9 @@ QString guideTitle(const Project& project, const std::vector<ClickEvent>& clicks
 
 } // namespace
 
-Guide GuideBuilder::guide(const InputLog& log, const Project& project) { return build(log.clicks, log.keys, project); }
+Guide GuideBuilder::guide(const InputLog& log, const Project& project) {
+    return build(log.clicks, log.keys, project);
+}
 
 Guide GuideBuilder::build(const std::vector<ClickEvent>& allClicks, const std::vector<KeyEvent>& keys,
                           const Project& project, const Options& options) {
@@ -89,10 +96,12 @@ Guide GuideBuilder::build(const std::vector<ClickEvent>& allClicks, const std::v
     std::vector<const ClickEvent*> inWindow;
     for (const ClickEvent& click : allClicks)
         if (window.contains(click.t)) inWindow.push_back(&click);
-    std::stable_sort(inWindow.begin(), inWindow.end(), [](const auto* a, const auto* b) { return a->t < b->t; });
+    std::stable_sort(inWindow.begin(), inWindow.end(),
+                     [](const auto* a, const auto* b) { return a->t < b->t; });
     std::vector<ClickEvent> clicks;
     clicks.reserve(inWindow.size());
-    for (const ClickEvent* click : inWindow) clicks.push_back(*click);
+    for (const ClickEvent* click : inWindow)
+        clicks.push_back(*click);
 
     std::vector<double> typingTimes;
     for (const KeyEvent& key : keys)
@@ -100,12 +109,15 @@ Guide GuideBuilder::build(const std::vector<ClickEvent>& allClicks, const std::v
     std::sort(typingTimes.begin(), typingTimes.end());
 
     std::vector<ClickEvent> stepClicks;
-    std::vector<GuideStep> steps = menuPhrase(clickSteps(clicks, typingTimes, options, stepClicks), stepClicks, options);
+    std::vector<GuideStep> steps =
+        menuPhrase(clickSteps(clicks, typingTimes, options, stepClicks), stepClicks, options);
 
     for (const KeyEvent& key : keys)
         if (key.shortcut && window.contains(key.t))
-            steps.emplace_back(key.t, std::nullopt, std::nullopt, QStringLiteral("Press **") + *key.shortcut + QStringLiteral("**"), QString());
-    std::stable_sort(steps.begin(), steps.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+            steps.emplace_back(key.t, std::nullopt, std::nullopt,
+                               QStringLiteral("Press **") + *key.shortcut + QStringLiteral("**"), QString());
+    std::stable_sort(steps.begin(), steps.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
 
     return Guide{guideTitle(project, clicks), project.meta.description, std::move(steps)};
 }

@@ -22,13 +22,13 @@ namespace GuideBuilder {
 
 // The thresholds of the click pass and of menu merging, in seconds and normalised units.
 struct Options {
-    double minClickGap = 0.45;        // clicks closer than this to the last accepted one are ignored
-    double sameSpotWindow = 1.5;      // a click this soon after a step ...
-    double sameSpotDistance = 0.01;   // ... and this close to its marker is ignored
-    double stepLead = 0.05;           // a click step starts this much before its click
-    double repeatWindow = 1.5;        // an unlabelled repeat of the last title this soon is dropped
-    double menuItemGap = 6;           // menu items later than this after the previous click end a path
-    int labelCharacters = 60;         // labels are cut to this many characters in step titles
+    double minClickGap = 0.45;      // clicks closer than this to the last accepted one are ignored
+    double sameSpotWindow = 1.5;    // a click this soon after a step ...
+    double sameSpotDistance = 0.01; // ... and this close to its marker is ignored
+    double stepLead = 0.05;         // a click step starts this much before its click
+    double repeatWindow = 1.5;      // an unlabelled repeat of the last title this soon is dropped
+    double menuItemGap = 6;         // menu items later than this after the previous click end a path
+    int labelCharacters = 60;       // labels are cut to this many characters in step titles
 };
 
 // A guide from the recording's input log and its project, with the default options.

@@ -4,11 +4,15 @@ namespace vistrel::GuideHtmlText {
 
 QString escaped(const QString& text) {
     QString result = text;
-    result.replace(u'&', QStringLiteral("&amp;")).replace(u'<', QStringLiteral("&lt;")).replace(u'>', QStringLiteral("&gt;"));
+    result.replace(u'&', QStringLiteral("&amp;"))
+        .replace(u'<', QStringLiteral("&lt;"))
+        .replace(u'>', QStringLiteral("&gt;"));
     return result;
 }
 
-QString attributeEscaped(const QString& text) { return escaped(text).replace(u'"', QStringLiteral("&quot;")); }
+QString attributeEscaped(const QString& text) {
+    return escaped(text).replace(u'"', QStringLiteral("&quot;"));
+}
 
 QString withBoldSpans(const QString& text, QString (*escape)(const QString&)) {
     static const QString mark = QStringLiteral("**");
@@ -34,11 +38,21 @@ QString scriptString(const QString& text) {
     result += u'"';
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'\\': result += QStringLiteral("\\\\"); break;
-        case u'"': result += QStringLiteral("\\\""); break;
-        case u'\n': result += QStringLiteral("\\n"); break;
-        case u'\r': result += QStringLiteral("\\r"); break;
-        case u'\t': result += QStringLiteral("\\t"); break;
+        case u'\\':
+            result += QStringLiteral("\\\\");
+            break;
+        case u'"':
+            result += QStringLiteral("\\\"");
+            break;
+        case u'\n':
+            result += QStringLiteral("\\n");
+            break;
+        case u'\r':
+            result += QStringLiteral("\\r");
+            break;
+        case u'\t':
+            result += QStringLiteral("\\t");
+            break;
         default:
             // Line separators end a line in older script engines, so they are escaped as well.
             if (c.unicode() < 0x20 || c.unicode() == 0x7F || c.unicode() == 0x2028 || c.unicode() == 0x2029)
@@ -51,14 +65,16 @@ QString scriptString(const QString& text) {
     return result;
 }
 
-QString dataUrl(const QByteArray& bytes, const QString& mimeType) {
+void appendDataUrl(QString& out, const QByteArray& bytes, const QString& mimeType) {
     // The type comes from the caller; keeping only the characters of a media type keeps it from
     // ending the attribute or the script string it is written into.
     QString type;
     for (const QChar c : mimeType)
-        if (c.isLetterOrNumber() && c.unicode() < 0x80) type += c;
-        else if (c == u'/' || c == u'+' || c == u'-' || c == u'.' || c == u'_') type += c;
-    return QStringLiteral("data:") + type + QStringLiteral(";base64,") + QString::fromLatin1(bytes.toBase64());
+        if ((c.isLetterOrNumber() && c.unicode() < 0x80) || QStringView(u"/+-._").contains(c)) type += c;
+    const QByteArray base64 = bytes.toBase64();
+    out.reserve(out.size() + type.size() + base64.size() + 16);
+    out += QStringLiteral("data:") + type + QStringLiteral(";base64,");
+    out += QLatin1StringView(base64);
 }
 
 } // namespace vistrel::GuideHtmlText

@@ -18,8 +18,8 @@ QString withBoldSpans(const QString& text, QString (*escape)(const QString&));
 // characters and the two Unicode line separators as escape sequences.
 QString scriptString(const QString& text);
 
-// "data:<type>;base64,<bytes in standard Base64>"; characters that cannot be part of a media
-// type are left out of the type.
-QString dataUrl(const QByteArray& bytes, const QString& mimeType);
+// Appends "data:<type>;base64,<bytes in standard Base64>" to `out`; characters that cannot be
+// part of a media type are left out of the type. Pictures are large, so nothing is copied twice.
+void appendDataUrl(QString& out, const QByteArray& bytes, const QString& mimeType);
 
 } // namespace vistrel::GuideHtmlText

@@ -10,7 +10,8 @@ namespace {
 // link or raw HTML. Each text becomes one line, and the characters that would open such
 // structures are backslash-escaped (which renders them unchanged).
 QString inlineText(const QString& text) {
-    static const QRegularExpression lineBreaks(QStringLiteral("\\s*(\\r\\n|[\\r\\n\\x{2028}\\x{2029}\\x{85}])\\s*"));
+    static const QRegularExpression lineBreaks(
+        QStringLiteral("\\s*(\\r\\n|[\\r\\n\\x{2028}\\x{2029}\\x{85}])\\s*"));
     QString line = text;
     line.replace(lineBreaks, QStringLiteral(" "));
     QString result;
@@ -32,7 +33,8 @@ QString paragraphText(const QString& text) {
     if (QStringView(u"#>+-=_~|").contains(first) ||
         (first == u'*' && (line.size() == 1 || line.at(1).isSpace() || starsOnly.match(line).hasMatch())))
         return u'\\' + line;
-    if (const auto list = orderedListStart.match(line); list.hasMatch()) line.insert(list.capturedStart(2), u'\\');
+    if (const auto list = orderedListStart.match(line); list.hasMatch())
+        line.insert(list.capturedStart(2), u'\\');
     return line;
 }
 
@@ -40,7 +42,8 @@ QString paragraphText(const QString& text) {
 QString headingText(const QString& text) {
     QString line = inlineText(text).trimmed();
     qsizetype runStart = line.size();
-    while (runStart > 0 && line.at(runStart - 1) == u'#') --runStart;
+    while (runStart > 0 && line.at(runStart - 1) == u'#')
+        --runStart;
     if (runStart < line.size()) line.insert(runStart, u'\\');
     return line;
 }
@@ -53,16 +56,20 @@ QString GuideBuilder::markdown(const Guide& guide, const ImageNameFunction& imag
     for (int position = 0; position < int(guide.steps.size()); ++position) {
         const GuideStep& step = guide.steps[size_t(position)];
         const QString number = QString::number(position + 1);
-        text += QStringLiteral("## ") + number + QStringLiteral(". ") + headingText(step.title) + QStringLiteral("\n\n");
+        text += QStringLiteral("## ") + number + QStringLiteral(". ") + headingText(step.title) +
+                QStringLiteral("\n\n");
         if (!step.detail.isEmpty()) text += paragraphText(step.detail) + QStringLiteral("\n\n");
         if (const auto path = imageName ? imageName(position) : std::nullopt)
-            text += QStringLiteral("![Step ") + number + QStringLiteral("](") + *path + QStringLiteral(")\n\n");
+            text +=
+                QStringLiteral("![Step ") + number + QStringLiteral("](") + *path + QStringLiteral(")\n\n");
     }
     return text;
 }
 
 QString GuideBuilder::markdownImagePath(int position) {
-    return QStringLiteral("%1/step-%2.png").arg(kMarkdownImagesFolder).arg(position + 1, 2, 10, QLatin1Char('0'));
+    return QStringLiteral("%1/step-%2.png")
+        .arg(kMarkdownImagesFolder)
+        .arg(position + 1, 2, 10, QLatin1Char('0'));
 }
 
 } // namespace vistrel

@@ -32,12 +32,14 @@ QString verb(const ClickEvent& click) {
 
 bool opensMenuPath(const ClickEvent& click) {
     return click.element &&
-           roleIsOneOf(*click.element, {QLatin1StringView("AXMenuBarItem"), QLatin1StringView("AXPopUpButton"),
-                                        QLatin1StringView("AXMenuButton")}) &&
+           roleIsOneOf(*click.element,
+                       {QLatin1StringView("AXMenuBarItem"), QLatin1StringView("AXPopUpButton"),
+                        QLatin1StringView("AXMenuButton")}) &&
            !trimmedLabel(click).isEmpty();
 }
 
-bool continuesMenuPath(const ClickEvent& click, const ClickEvent& previous, const GuideBuilder::Options& options) {
+bool continuesMenuPath(const ClickEvent& click, const ClickEvent& previous,
+                       const GuideBuilder::Options& options) {
     return click.element && click.element->role == QLatin1StringView("AXMenuItem") &&
            click.t - previous.t < options.menuItemGap && !trimmedLabel(click).isEmpty();
 }
@@ -46,7 +48,8 @@ QString menuPathTitle(const ClickEvent& opener, const QStringList& labels) {
     static const QString separator = QStringLiteral(" \u203A ");
     if (opener.element->role == QLatin1StringView("AXMenuBarItem"))
         return QStringLiteral("Choose **") + labels.join(separator) + QStringLiteral("**");
-    return QStringLiteral("Choose **") + labels.sliced(1).join(separator) + QStringLiteral("** from **") + labels.first() + QStringLiteral("**");
+    return QStringLiteral("Choose **") + labels.sliced(1).join(separator) + QStringLiteral("** from **") +
+           labels.first() + QStringLiteral("**");
 }
 
 } // namespace
@@ -62,7 +65,8 @@ QString GuideBuilder::phrase(const ClickEvent& click, bool typingFollows, const 
 
     using L = QLatin1StringView;
     if (roleIsOneOf(element, {L("AXTextField"), L("AXTextArea"), L("AXComboBox"), L("AXSearchField")})) {
-        const QString field = labelled ? QStringLiteral("Click the") + quoted + QStringLiteral(" field") : QStringLiteral("Click the text field");
+        const QString field = labelled ? QStringLiteral("Click the") + quoted + QStringLiteral(" field")
+                                       : QStringLiteral("Click the text field");
         return typingFollows ? field + QStringLiteral(" and type your text") : field;
     }
     if (roleIsOneOf(element, {L("AXButton"), L("AXPopUpButton"), L("AXMenuButton")}))
@@ -74,14 +78,16 @@ QString GuideBuilder::phrase(const ClickEvent& click, bool typingFollows, const 
     if (roleIsOneOf(element, {L("AXRadioButton"), L("AXTab")}))
         return labelled ? QStringLiteral("Select") + quoted : QStringLiteral("Select the option");
     if (roleIsOneOf(element, {L("AXLink")}))
-        return labelled ? QStringLiteral("Open the") + quoted + QStringLiteral(" link") : QStringLiteral("Open the link");
+        return labelled ? QStringLiteral("Open the") + quoted + QStringLiteral(" link")
+                        : QStringLiteral("Open the link");
     if (roleIsOneOf(element, {L("AXRow"), L("AXCell"), L("AXOutlineRow")}))
         return labelled ? QStringLiteral("Select") + quoted : QStringLiteral("Select the row");
     return clickVerb + (labelled ? quoted : QStringLiteral(" here"));
 }
 
 std::vector<GuideStep> GuideBuilder::menuPhrase(const std::vector<GuideStep>& steps,
-                                                const std::vector<ClickEvent>& clicks, const Options& options) {
+                                                const std::vector<ClickEvent>& clicks,
+                                                const Options& options) {
     const size_t count = std::min(steps.size(), clicks.size());
     std::vector<GuideStep> result;
     result.reserve(count);

@@ -20,14 +20,17 @@ struct Candidate {
     QString title;
 };
 
-QString withoutBoldMarks(QString text) { return text.remove(QStringLiteral("**")); }
+QString withoutBoldMarks(QString text) {
+    return text.remove(QStringLiteral("**"));
+}
 
 void addApplicationSwitches(const std::vector<ClickEvent>& clicks, const MetaGenerator::Options& options,
                             std::vector<Candidate>& candidates) {
     std::vector<const ClickEvent*> inOrder;
     for (const ClickEvent& click : clicks)
         if (click.element && click.element->appName) inOrder.push_back(&click);
-    std::stable_sort(inOrder.begin(), inOrder.end(), [](const auto* a, const auto* b) { return a->t < b->t; });
+    std::stable_sort(inOrder.begin(), inOrder.end(),
+                     [](const auto* a, const auto* b) { return a->t < b->t; });
     std::optional<QString> lastApp;
     for (const ClickEvent* click : inOrder) {
         const QString& app = *click->element->appName;
@@ -44,7 +47,8 @@ void addSpeechPauses(const Transcript& transcript, const MetaGenerator::Options&
     const std::vector<Transcript::Word> words = Transcript::sortedByStart(transcript.words);
     std::vector<double> starts;
     starts.reserve(words.size());
-    for (const auto& word : words) starts.push_back(word.start);
+    for (const auto& word : words)
+        starts.push_back(word.start);
 
     for (size_t k = 1; k < words.size(); ++k) {
         const double resume = words[k].start;
@@ -58,7 +62,8 @@ void addSpeechPauses(const Transcript& transcript, const MetaGenerator::Options&
 }
 
 // A guide step shortly after a chapter start says better what the chapter is about.
-void nameAfterGuideSteps(const Guide& guide, const MetaGenerator::Options& options, std::vector<Candidate>& candidates) {
+void nameAfterGuideSteps(const Guide& guide, const MetaGenerator::Options& options,
+                         std::vector<Candidate>& candidates) {
     for (Candidate& candidate : candidates) {
         if (!(candidate.time > 0)) continue;
         const auto step = std::find_if(guide.steps.begin(), guide.steps.end(), [&](const GuideStep& s) {
@@ -76,8 +81,10 @@ QString trimmedKeepingLineBreaks(const QString& text) {
     };
     qsizetype begin = 0;
     qsizetype end = text.size();
-    while (begin < end && isTrimmed(text.at(begin))) ++begin;
-    while (end > begin && isTrimmed(text.at(end - 1))) --end;
+    while (begin < end && isTrimmed(text.at(begin)))
+        ++begin;
+    while (end > begin && isTrimmed(text.at(end - 1)))
+        --end;
     return text.sliced(begin, end - begin);
 }
 
@@ -96,7 +103,8 @@ std::vector<Chapter> MetaGenerator::generate(const std::vector<ClickEvent>& clic
     addApplicationSwitches(clicks, options, candidates);
     if (transcript) addSpeechPauses(*transcript, options, candidates);
     if (guide) nameAfterGuideSteps(*guide, options, candidates);
-    std::stable_sort(candidates.begin(), candidates.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.time < b.time; });
 
     std::vector<Chapter> chapters;
     for (Candidate& candidate : candidates) {
@@ -109,7 +117,8 @@ std::vector<Chapter> MetaGenerator::generate(const std::vector<ClickEvent>& clic
     return chapters;
 }
 
-QString MetaGenerator::title(const InputLog& log, const std::optional<Transcript>& transcript, const QString& fallback) {
+QString MetaGenerator::title(const InputLog& log, const std::optional<Transcript>& transcript,
+                             const QString& fallback) {
     std::vector<QString> apps;
     std::vector<QString> labels;
     for (const ClickEvent& click : log.clicks) {
@@ -121,30 +130,36 @@ QString MetaGenerator::title(const InputLog& log, const std::optional<Transcript
         }
     }
     if (const auto app = mostFrequent(apps)) {
-        if (const auto label = mostFrequent(labels)) return *app + QStringLiteral(": ") + *label + QStringLiteral(" walkthrough");
+        if (const auto label = mostFrequent(labels))
+            return *app + QStringLiteral(": ") + *label + QStringLiteral(" walkthrough");
         return *app + QStringLiteral(" walkthrough");
     }
     if (transcript && transcript->words.size() >= 5) {
         QStringList texts;
-        for (size_t w = 0; w < transcript->words.size() && w < 8; ++w) texts.append(transcript->words[w].text);
+        for (size_t w = 0; w < transcript->words.size() && w < 8; ++w)
+            texts.append(transcript->words[w].text);
         return withUppercaseFirstCharacter(texts.join(u' '));
     }
     return fallback;
 }
 
-QString MetaGenerator::description(const std::optional<Transcript>& transcript, const std::optional<Guide>& guide) {
+QString MetaGenerator::description(const std::optional<Transcript>& transcript,
+                                   const std::optional<Guide>& guide) {
     const QString spoken = transcript ? transcript->text() : QString();
     if (!spoken.isEmpty()) {
         static const QRegularExpression sentenceEnds(QStringLiteral("[.?!]"));
         const QStringList pieces = spoken.split(sentenceEnds, Qt::SkipEmptyParts);
         QStringList sentences;
-        for (qsizetype i = 0; i < pieces.size() && i < 2; ++i) sentences.append(trimmedKeepingLineBreaks(pieces[i]));
+        for (qsizetype i = 0; i < pieces.size() && i < 2; ++i)
+            sentences.append(trimmedKeepingLineBreaks(pieces[i]));
         return sentences.join(QStringLiteral(". ")) + u'.';
     }
     if (guide && !guide->steps.empty()) {
         QStringList titles;
-        for (size_t i = 0; i < guide->steps.size() && i < 4; ++i) titles.append(withoutBoldMarks(guide->steps[i].title));
-        return QStringLiteral("In this video: ") + withLowercaseFirstCharacter(titles.join(QStringLiteral(", "))) + u'.';
+        for (size_t i = 0; i < guide->steps.size() && i < 4; ++i)
+            titles.append(withoutBoldMarks(guide->steps[i].title));
+        return QStringLiteral("In this video: ") +
+               withLowercaseFirstCharacter(titles.join(QStringLiteral(", "))) + u'.';
     }
     return {};
 }
@@ -154,10 +169,12 @@ QString MetaGenerator::chapterLines(const std::vector<Chapter>& chapters, const 
     constexpr double kLongestSeconds = 1e12;
     QStringList lines;
     for (const Chapter& chapter : chapters) {
-        const double output = clampFinite(timeMap.chapterStart(chapter.id, chapter.start), 0, kLongestSeconds);
+        const double output =
+            clampFinite(timeMap.chapterStart(chapter.id, chapter.start), 0, kLongestSeconds);
         const auto seconds = static_cast<long long>(std::trunc(output));
         lines.append(QStringLiteral("%1:%2 %3")
-                         .arg(QString::number(seconds / 60), QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0')),
+                         .arg(QString::number(seconds / 60),
+                              QStringLiteral("%1").arg(seconds % 60, 2, 10, QLatin1Char('0')),
                               chapter.title));
     }
     return lines.join(u'\n');

@@ -21,14 +21,14 @@ namespace MetaGenerator {
 
 // The thresholds of the chapter suggestion, in seconds.
 struct Options {
-    double earliestSwitch = 5;      // application switches up to this time make no chapter
-    double switchLead = 1;          // a switch chapter starts this much before the click
-    double minPause = 2.5;          // a gap in the speech longer than this starts a chapter
-    double pauseLead = 0.3;         // a pause chapter starts this much before the next word
-    int pauseTitleWords = 6;        // words of speech that name a pause chapter
-    double guideStepWindow = 8;     // a guide step this soon after a chapter start names it
-    double minChapterLength = 10;   // chapters start at least this far apart ...
-    double endMargin = 10;          // ... and this far before the end
+    double earliestSwitch = 5;    // application switches up to this time make no chapter
+    double switchLead = 1;        // a switch chapter starts this much before the click
+    double minPause = 2.5;        // a gap in the speech longer than this starts a chapter
+    double pauseLead = 0.3;       // a pause chapter starts this much before the next word
+    int pauseTitleWords = 6;      // words of speech that name a pause chapter
+    double guideStepWindow = 8;   // a guide step this soon after a chapter start names it
+    double minChapterLength = 10; // chapters start at least this far apart ...
+    double endMargin = 10;        // ... and this far before the end
     int maxChapters = 12;
 };
 
@@ -38,8 +38,9 @@ std::vector<Chapter> meta(const InputLog& log, const std::optional<Transcript>& 
 
 // An introduction at 0, then application switches and speech pauses, named after a guide step
 // that follows closely, spaced out and capped. Never empty.
-std::vector<Chapter> generate(const std::vector<ClickEvent>& clicks, const std::optional<Transcript>& transcript,
-                              const std::optional<Guide>& guide, double durationSeconds, const Options& options = {});
+std::vector<Chapter> generate(const std::vector<ClickEvent>& clicks,
+                              const std::optional<Transcript>& transcript, const std::optional<Guide>& guide,
+                              double durationSeconds, const Options& options = {});
 
 // "App: Label walkthrough" from the clicks, else the first spoken words, else `fallback`.
 QString title(const InputLog& log, const std::optional<Transcript>& transcript, const QString& fallback);

@@ -12,7 +12,8 @@ namespace vistrel {
 // that occurs first. None for an empty list.
 inline std::optional<QString> mostFrequent(const std::vector<QString>& texts) {
     QHash<QString, int> counts;
-    for (const QString& text : texts) ++counts[text];
+    for (const QString& text : texts)
+        ++counts[text];
     std::optional<QString> best;
     int bestCount = 0;
     for (const QString& text : texts) {

@@ -40,13 +40,15 @@ Project project(QString metaTitle = {}) {
 
 QStringList titles(const Guide& guide) {
     QStringList list;
-    for (const GuideStep& step : guide.steps) list.append(step.title);
+    for (const GuideStep& step : guide.steps)
+        list.append(step.title);
     return list;
 }
 
 void expectTimes(const Guide& guide, const std::vector<double>& expected) {
     ASSERT_EQ(guide.steps.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(guide.steps[i].time, expected[i], 1e-9) << i;
+    for (size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(guide.steps[i].time, expected[i], 1e-9) << i;
 }
 
 QJsonValue readFixture(const char* name) {
@@ -61,7 +63,8 @@ TEST(GuideBuilderPhrase, RoleButtonAndLabelChooseTheSentence) {
     const QString eighty(80, u'x');
     // 61 user-visible characters of two code units each: the cut counts characters, not units.
     QString accented;
-    for (int i = 0; i < 61; ++i) accented += QStringLiteral("e\u0301");
+    for (int i = 0; i < 61; ++i)
+        accented += QStringLiteral("e\u0301");
 
     const struct {
         std::optional<UIElementInfo> on;
@@ -78,7 +81,8 @@ TEST(GuideBuilderPhrase, RoleButtonAndLabelChooseTheSentence) {
         {element("AXPopUpButton"), MouseButton::other, 1, false, "Click the button"},
         {element("AXSearchField"), MouseButton::left, 1, true, "Click the text field and type your text"},
         {element("AXTextField", "Email"), MouseButton::right, 2, false, "Click the **Email** field"},
-        {element("AXComboBox", "Font"), MouseButton::left, 1, true, "Click the **Font** field and type your text"},
+        {element("AXComboBox", "Font"), MouseButton::left, 1, true,
+         "Click the **Font** field and type your text"},
         {element("AXMenuItem", "Save"), MouseButton::right, 1, false, "Choose **Save**"},
         {element("AXMenuBarItem"), MouseButton::left, 1, false, "Choose the menu item"},
         {element("AXCheckBox", "Wrap"), MouseButton::left, 2, false, "Toggle **Wrap**"},
@@ -119,7 +123,8 @@ TEST(GuideBuilderBuild, TrimWindowSelectsEvents) {
     Project trimmed = project();
     trimmed.timeline.trimStart = 1;
     trimmed.timeline.trimEnd = 9;
-    EXPECT_EQ(titles(GuideBuilder::guide(log, trimmed)), (QStringList{"Click here", "Press **Ctrl+B**", "Click here"}));
+    EXPECT_EQ(titles(GuideBuilder::guide(log, trimmed)),
+              (QStringList{"Click here", "Press **Ctrl+B**", "Click here"}));
     expectTimes(GuideBuilder::guide(log, trimmed), {0.95, 4, 4.95});
 
     trimmed.timeline.trimEnd = 0.5; // before the start: nothing is inside
@@ -129,9 +134,10 @@ TEST(GuideBuilderBuild, TrimWindowSelectsEvents) {
 TEST(GuideBuilderBuild, ClickPassIgnoresQuickAndSameSpotClicks) {
     // 10.3 s is within 0.45 s of the accepted 10.0 s; 10.5 s is not.
     const auto button = [](const char* label) { return element("AXButton", label); };
-    const Guide quick = GuideBuilder::build({click(10.5, 0.7, 0.7, button("C")), click(10.0, 0.1, 0.1, button("A")),
-                                             click(10.3, 0.4, 0.4, button("B"))},
-                                            {}, project());
+    const Guide quick =
+        GuideBuilder::build({click(10.5, 0.7, 0.7, button("C")), click(10.0, 0.1, 0.1, button("A")),
+                             click(10.3, 0.4, 0.4, button("B"))},
+                            {}, project());
     expectTimes(quick, {9.95, 10.45});
     EXPECT_EQ(quick.steps[0].marker, (NPoint{0.1, 0.1}));
 
@@ -140,11 +146,11 @@ TEST(GuideBuilderBuild, ClickPassIgnoresQuickAndSameSpotClicks) {
         ClickEvent second;
         size_t steps;
     } cases[] = {
-        {click(6, 0.505, 0.5, labelled), 1},  // same spot within 1.5 s: ignored, label or not
-        {click(6, 0.6, 0.5, labelled), 2},    // elsewhere and labelled: a step of its own
-        {click(6, 0.6, 0.5), 1},              // elsewhere, unlabelled and the same title: a repeat
-        {click(7, 0.6, 0.5), 2},              // the same title, but not soon enough to be a repeat
-        {click(6.6, 0.505, 0.5), 2},          // same spot, but 1.65 s after the step
+        {click(6, 0.505, 0.5, labelled), 1}, // same spot within 1.5 s: ignored, label or not
+        {click(6, 0.6, 0.5, labelled), 2},   // elsewhere and labelled: a step of its own
+        {click(6, 0.6, 0.5), 1},             // elsewhere, unlabelled and the same title: a repeat
+        {click(7, 0.6, 0.5), 2},             // the same title, but not soon enough to be a repeat
+        {click(6.6, 0.505, 0.5), 2},         // same spot, but 1.65 s after the step
     };
     for (const auto& c : cases) {
         const Guide guide = GuideBuilder::build({click(5, 0.5, 0.5), c.second}, {}, project());
@@ -153,8 +159,8 @@ TEST(GuideBuilderBuild, ClickPassIgnoresQuickAndSameSpotClicks) {
 }
 
 TEST(GuideBuilderBuild, StepTimesAndShortcutOrder) {
-    const Guide guide =
-        GuideBuilder::build({click(0.02, 0.1, 0.1), click(3.02, 0.5, 0.5)}, {{3.0, false, "Ctrl+S"}}, project());
+    const Guide guide = GuideBuilder::build({click(0.02, 0.1, 0.1), click(3.02, 0.5, 0.5)},
+                                            {{3.0, false, "Ctrl+S"}}, project());
     EXPECT_EQ(titles(guide), (QStringList{"Click here", "Click here", "Press **Ctrl+S**"}));
     EXPECT_EQ(guide.steps[0].time, 0);
     EXPECT_NEAR(guide.steps[1].time, 2.97, 1e-9);
@@ -173,24 +179,28 @@ TEST(GuideBuilderBuild, StepTimesAndShortcutOrder) {
 TEST(GuideBuilderBuild, TypingMustFallBeforeTheNextClick) {
     const auto field = element("AXTextField", "Name");
     // Typing at 2.5 s follows the first click only; the ignored click at 1.2 s still bounds it.
-    const Guide guide = GuideBuilder::build({click(1, 0.2, 0.2, field), click(3, 0.6, 0.6, field), click(1.2, 0.9, 0.9)},
-                                            {{2.5, true, std::nullopt}, {0.5, true, std::nullopt}}, project());
+    const Guide guide =
+        GuideBuilder::build({click(1, 0.2, 0.2, field), click(3, 0.6, 0.6, field), click(1.2, 0.9, 0.9)},
+                            {{2.5, true, std::nullopt}, {0.5, true, std::nullopt}}, project());
     EXPECT_EQ(titles(guide), (QStringList{"Click the **Name** field", "Click the **Name** field"}));
 
     const Guide typed = GuideBuilder::build({click(1, 0.2, 0.2, field), click(3, 0.6, 0.6, field)},
                                             {{2.5, true, std::nullopt}}, project());
-    EXPECT_EQ(titles(typed), (QStringList{"Click the **Name** field and type your text", "Click the **Name** field"}));
+    EXPECT_EQ(titles(typed),
+              (QStringList{"Click the **Name** field and type your text", "Click the **Name** field"}));
 }
 
 TEST(GuideBuilderBuild, ApplicationNotesAndTitle) {
     const NRect frame{0.1, 0.2, 0.3, 0.1};
     const Guide guide = GuideBuilder::build(
-        {click(1, 0.1, 0.1, element("AXButton", "A", "Files", frame)), click(3, 0.2, 0.2, element("AXButton", "B", "Files")),
+        {click(1, 0.1, 0.1, element("AXButton", "A", "Files", frame)),
+         click(3, 0.2, 0.2, element("AXButton", "B", "Files")),
          click(5, 0.3, 0.3, element("AXButton", "C", "Mail")), click(7, 0.4, 0.4, element("AXButton", "D")),
          click(9, 0.5, 0.5, element("AXButton", "E", "Mail")), click(11, 0.6, 0.6)},
         {}, project());
     std::vector<QString> details;
-    for (const auto& step : guide.steps) details.push_back(step.detail);
+    for (const auto& step : guide.steps)
+        details.push_back(step.detail);
     EXPECT_EQ(details, (std::vector<QString>{"In Files.", "", "In Mail.", "", "In Mail.", ""}));
     EXPECT_EQ(guide.steps[0].highlight, frame);
     EXPECT_FALSE(guide.steps[1].highlight);
@@ -199,14 +209,16 @@ TEST(GuideBuilderBuild, ApplicationNotesAndTitle) {
 }
 
 TEST(GuideBuilderBuild, MenuPathsMerge) {
-    const auto item = [](double t, const char* label) { return click(t, t / 10, 0.3, element("AXMenuItem", label)); };
+    const auto item = [](double t, const char* label) {
+        return click(t, t / 10, 0.3, element("AXMenuItem", label));
+    };
     const auto titlesOf = [](std::vector<ClickEvent> clicks) {
         return titles(GuideBuilder::build(clicks, {}, project()));
     };
 
-    const Guide file = GuideBuilder::build(
-        {click(5, 0.05, 0.01, element("AXMenuBarItem", "File", "Ledger")), item(6, " Export "), item(7, "PDF")}, {},
-        project());
+    const Guide file = GuideBuilder::build({click(5, 0.05, 0.01, element("AXMenuBarItem", "File", "Ledger")),
+                                            item(6, " Export "), item(7, "PDF")},
+                                           {}, project());
     ASSERT_EQ(file.steps.size(), 1u);
     EXPECT_EQ(file.steps[0].title, "Choose **File \u203A Export \u203A PDF**");
     EXPECT_NEAR(file.steps[0].time, 6.95, 1e-9);
@@ -236,7 +248,8 @@ TEST(GuideBuilderBuild, GuideFromFixtureProject) {
                                           "Choose **File \u203A Export \u203A PDF**", "Click **Send**",
                                           "Press **Ctrl+S**"}));
     std::vector<QString> details;
-    for (const auto& step : guide.steps) details.push_back(step.detail);
+    for (const auto& step : guide.steps)
+        details.push_back(step.detail);
     EXPECT_EQ(details, (std::vector<QString>{"In Ledger.", "", "In Mail.", ""}));
     EXPECT_EQ(guide.steps[0].highlight, (NRect{0.2, 0.15, 0.3, 0.05}));
     EXPECT_EQ(Guide::fromJson(guide.toJson()), guide);

@@ -31,7 +31,9 @@ GuideBuilder::ImageDataFunction pictures(QString mimeType = QStringLiteral("imag
     return [mimeType](int) { return GuideBuilder::ImageData{kPicture, mimeType}; };
 }
 
-const GuideBuilder::ImageDataFunction kNoPictures = [](int) { return std::optional<GuideBuilder::ImageData>(); };
+const GuideBuilder::ImageDataFunction kNoPictures = [](int) {
+    return std::optional<GuideBuilder::ImageData>();
+};
 
 // The text after `start` up to the end of the document.
 QString from(const QString& page, const QString& start) {
@@ -45,8 +47,9 @@ Guide hostileGuide() {
     Project project(QStringLiteral("<script>alert(1)</script>"));
     ClickEvent click;
     click.t = 1;
-    click.element = UIElementInfo{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("<script>alert(1)</script>"),
-                                  QStringLiteral("<img src=x onerror=alert(2)>"), std::nullopt};
+    click.element =
+        UIElementInfo{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("<script>alert(1)</script>"),
+                      QStringLiteral("<img src=x onerror=alert(2)>"), std::nullopt};
     Guide guide = GuideBuilder::build({click}, {}, project);
     guide.intro = QStringLiteral("</p><script>alert(3)</script>");
     return guide;
@@ -63,7 +66,8 @@ TEST(GuideHtmlText, BoldSpansAndEscapes) {
     } cases[] = {
         {"Click **OK**", "Click <strong>OK</strong>", "Click <strong>OK</strong>"},
         {"Press ** here", "Press <strong> here</strong>", "Press <strong> here</strong>"},
-        {"**a** and **b**", "<strong>a</strong> and <strong>b</strong>", "<strong>a</strong> and <strong>b</strong>"},
+        {"**a** and **b**", "<strong>a</strong> and <strong>b</strong>",
+         "<strong>a</strong> and <strong>b</strong>"},
         {"****", "<strong></strong>", "<strong></strong>"},
         {"plain", "plain", "plain"},
         {"a < b & \"c\" > d", "a &lt; b &amp; \"c\" &gt; d", "a &lt; b &amp; &quot;c&quot; &gt; d"},
@@ -74,9 +78,14 @@ TEST(GuideHtmlText, BoldSpansAndEscapes) {
         EXPECT_EQ(withBoldSpans(c.text, attributeEscaped), c.interactive) << c.text.toStdString();
     }
 
-    EXPECT_EQ(scriptString(QStringLiteral("a\"b\\c\nd\te\r\x01\u2028z")), R"("a\"b\\c\nd\te\r\u0001\u2028z")");
-    EXPECT_EQ(dataUrl(kPicture, "image/jpeg"), "data:image/jpeg;base64,AAEC/w==");
-    EXPECT_EQ(dataUrl(kPicture, "image/svg+xml\"><script>"), "data:image/svg+xmlscript;base64,AAEC/w==");
+    EXPECT_EQ(scriptString(QStringLiteral("a\"b\\c\nd\te\r\x01\u2028z")),
+              R"("a\"b\\c\nd\te\r\u0001\u2028z")");
+    QString url = QStringLiteral("src=");
+    appendDataUrl(url, kPicture, "image/jpeg");
+    EXPECT_EQ(url, "src=data:image/jpeg;base64,AAEC/w==");
+    url.clear();
+    appendDataUrl(url, kPicture, "image/svg+xml\"><script>");
+    EXPECT_EQ(url, "data:image/svg+xmlscript;base64,AAEC/w==");
 }
 
 TEST(GuideMarkdown, WritesHeadingsDetailsAndPictures) {
@@ -106,7 +115,8 @@ TEST(GuideMarkdown, ProjectTextCannotChangeTheStructure) {
     } cases[] = {
         {"Click **<script>alert(1)</script>**", "", "## 1. Click **\\<script\\>alert(1)\\</script\\>**\n\n"},
         {"Line one\n\nLine two", "a\r\n\n# b", "## 1. Line one Line two\n\na # b\n\n"},
-        {"Open [x](javascript:alert(1))", "`code` and \\", "## 1. Open \\[x\\](javascript:alert(1))\n\n\\`code\\` and \\\\\n\n"},
+        {"Open [x](javascript:alert(1))", "`code` and \\",
+         "## 1. Open \\[x\\](javascript:alert(1))\n\n\\`code\\` and \\\\\n\n"},
         {"Press **#**", "# Not a heading", "## 1. Press **#**\n\n\\# Not a heading\n\n"},
         {"Use C #", "1. Not a list", "## 1. Use C \\#\n\n1\\. Not a list\n\n"},
         {"A", "- item", "## 1. A\n\n\\- item\n\n"},
@@ -123,10 +133,11 @@ TEST(GuideMarkdown, ProjectTextCannotChangeTheStructure) {
 }
 
 TEST(GuideHtml, WritesTheStepListWithInlinePictures) {
-    const QString page = GuideBuilder::html(sampleGuide(), [](int position) -> std::optional<GuideBuilder::ImageData> {
-        if (position == 0) return GuideBuilder::ImageData{kPicture, "image/jpeg"};
-        return std::nullopt;
-    });
+    const QString page =
+        GuideBuilder::html(sampleGuide(), [](int position) -> std::optional<GuideBuilder::ImageData> {
+            if (position == 0) return GuideBuilder::ImageData{kPicture, "image/jpeg"};
+            return std::nullopt;
+        });
     EXPECT_TRUE(page.startsWith("<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\">\n"
                                 "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n"
                                 "<title>Send an invoice</title>\n<style>\n"));
@@ -140,7 +151,8 @@ TEST(GuideHtml, WritesTheStepListWithInlinePictures) {
     const QString quiet = GuideBuilder::html(sampleGuide(""), kNoPictures);
     EXPECT_FALSE(quiet.contains("class=\"intro\""));
     EXPECT_FALSE(quiet.contains("<img"));
-    EXPECT_TRUE(GuideBuilder::html(Guide{"a \"b\" <c>", "", {}}, nullptr).contains("<h1>a \"b\" &lt;c&gt;</h1>"));
+    EXPECT_TRUE(
+        GuideBuilder::html(Guide{"a \"b\" <c>", "", {}}, nullptr).contains("<h1>a \"b\" &lt;c&gt;</h1>"));
 }
 
 TEST(GuideInteractiveHtml, WritesOneScriptObjectPerPicturedStep) {
@@ -149,24 +161,28 @@ TEST(GuideInteractiveHtml, WritesOneScriptObjectPerPicturedStep) {
     guide.steps[0].detail = "Line \"one\"\nand two";
     guide.steps.push_back(GuideStep(3, NPoint{0.05, 0.2}, std::nullopt, "Click here", ""));
 
-    const QString page = GuideBuilder::interactiveHTML(guide, [](int position) -> std::optional<GuideBuilder::ImageData> {
-        if (position == 1) return std::nullopt;
-        return GuideBuilder::ImageData{kPicture, "image/png"};
-    });
+    const QString page =
+        GuideBuilder::interactiveHTML(guide, [](int position) -> std::optional<GuideBuilder::ImageData> {
+            if (position == 1) return std::nullopt;
+            return GuideBuilder::ImageData{kPicture, "image/png"};
+        });
     EXPECT_TRUE(page.contains("<title>Say &quot;hi&quot; &lt;now&gt; \u2014 interactive demo</title>"));
-    EXPECT_TRUE(page.contains("<header><h1>Say &quot;hi&quot; &lt;now&gt;</h1><span class=\"count\" id=\"count\">"));
+    EXPECT_TRUE(
+        page.contains("<header><h1>Say &quot;hi&quot; &lt;now&gt;</h1><span class=\"count\" id=\"count\">"));
     EXPECT_TRUE(page.contains("<footer>Use \u2190 \u2192 to navigate</footer>"));
     EXPECT_FALSE(page.contains("Ledger")); // the intro is not shown
     EXPECT_TRUE(page.contains(
         "const steps=["
         "{img:\"data:image/png;base64,AAEC/w==\",title:\"Click <strong>New</strong>\","
-        "detail:\"Line &quot;one&quot;\\nand two\",x:50.000,y:80.000,hx:10.000,hy:20.000,hw:30.000,hh:40.000},"
+        "detail:\"Line &quot;one&quot;\\nand "
+        "two\",x:50.000,y:80.000,hx:10.000,hy:20.000,hw:30.000,hh:40.000},"
         "{img:\"data:image/png;base64,AAEC/w==\",title:\"Click here\",detail:\"\",x:5.000,y:20.000}];\n"));
     EXPECT_TRUE(page.endsWith("go(0);\n</script></body></html>"));
 
     EXPECT_TRUE(GuideBuilder::interactiveHTML(guide, kNoPictures).contains("const steps=[];\n"));
 
-    guide.steps = {GuideStep(0, NPoint{std::numeric_limits<double>::quiet_NaN(), 0.5}, std::nullopt, "A", "")};
+    guide.steps = {
+        GuideStep(0, NPoint{std::numeric_limits<double>::quiet_NaN(), 0.5}, std::nullopt, "A", "")};
     EXPECT_TRUE(GuideBuilder::interactiveHTML(guide, pictures()).contains(",x:0.000,y:50.000}"));
 }
 
@@ -249,27 +265,30 @@ QJsonArray runScript(const QString& page, const QStringList& keys) {
 } // namespace
 
 TEST(GuideInteractiveHtml, ScriptNavigatesAndPlacesThePanel) {
-    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty()) GTEST_SKIP() << "node is not installed";
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        GTEST_SKIP() << "node is not installed";
 
-    const Guide guide{"Demo", "", {GuideStep(1, NPoint{0.5, 0.8}, NRect{0.1, 0.2, 0.3, 0.4}, "A", ""),
-                                   GuideStep(2, NPoint{0.05, 0.2}, std::nullopt, "B", "Detail"),
-                                   GuideStep(3, NPoint{0.95, 0.5}, std::nullopt, "C", ""),
-                                   GuideStep(4, std::nullopt, std::nullopt, "Press **Ctrl+S**", "")}};
-    const QJsonArray states = runScript(GuideBuilder::interactiveHTML(guide, pictures()),
-                                        {"ArrowLeft", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowRight",
-                                         "ArrowLeft", "ArrowRight"});
+    const Guide guide{"Demo",
+                      "",
+                      {GuideStep(1, NPoint{0.5, 0.8}, NRect{0.1, 0.2, 0.3, 0.4}, "A", ""),
+                       GuideStep(2, NPoint{0.05, 0.2}, std::nullopt, "B", "Detail"),
+                       GuideStep(3, NPoint{0.95, 0.5}, std::nullopt, "C", ""),
+                       GuideStep(4, std::nullopt, std::nullopt, "Press **Ctrl+S**", "")}};
+    const QJsonArray states = runScript(
+        GuideBuilder::interactiveHTML(guide, pictures()),
+        {"ArrowLeft", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowLeft", "ArrowRight"});
     const struct {
         const char* count;
         const char* tip;
         const char* buttons;
         const char* hot;
     } expected[] = {
-        {"Step 1 of 4", "38% 50% ", "Next", "50% 80%"},    // loaded
-        {"Step 1 of 4", "38% 50% ", "Next", "50% 80%"},    // left on the first step stays
+        {"Step 1 of 4", "38% 50% ", "Next", "50% 80%"}, // loaded
+        {"Step 1 of 4", "38% 50% ", "Next", "50% 80%"}, // left on the first step stays
         {"Step 2 of 4", "2% 26% ", "BackNext", "5% 20%"},
         {"Step 3 of 4", "70% 56% ", "BackNext", "95% 50%"},
         {"Step 4 of 4", "50% 50% translate(-50%,-50%)", "BackFinish", ""},
-        {"Done", "", "", ""},                              // right on the last step ends
+        {"Done", "", "", ""}, // right on the last step ends
         {"Step 4 of 4", "50% 50% translate(-50%,-50%)", "BackFinish", ""},
         {"Done", "", "", ""},
     };
