@@ -61,13 +61,17 @@ using ImageNameFunction = std::function<std::optional<QString>(int)>;
 using ImageDataFunction = std::function<std::optional<ImageData>(int)>;
 
 // The Markdown document: a title heading, the intro, then one numbered heading per step with
-// its detail and, where `imageName` gives a path, a picture reference.
+// its detail and, where `imageName` gives a path, a picture reference. Texts keep their **bold**
+// spans; each becomes one line, and characters that would start markup of their own (HTML,
+// links, code, headings, lists, quotes) are backslash-escaped.
 QString markdown(const Guide& guide, const ImageNameFunction& imageName);
 
-// One self-contained HTML page with its style sheet and the pictures inline.
+// One self-contained HTML page with its style sheet and the pictures inline. Every text of the
+// guide is escaped; **bold** spans become <strong>.
 QString html(const Guide& guide, const ImageDataFunction& imageData);
 
-// One self-contained HTML page that plays the steps with pictures as a click-through demo.
+// One self-contained HTML page that plays the steps with pictures as a click-through demo; steps
+// without a picture are left out, and so is the intro.
 QString interactiveHTML(const Guide& guide, const ImageDataFunction& imageData);
 
 // Where the guide export keeps a Markdown guide: "guide.md" beside the folder "images" with the
