@@ -6,18 +6,11 @@
 // onto it in one step, so a reader never sees a half-written target. Paths are absolute.
 namespace vistrel::AudioFileInstall {
 
-// Creates the folder with the folders above it; an existing folder is fine. Throws
-// FileSystemError.
-void makeFolder(const QString& path);
-
 // A hidden, unused path in `folder`: "." + `stem` + a fresh upper-case UUID + ".caf".
 QString temporaryPath(const QString& folder, const QString& stem);
 
 // Moves `temporary` onto `target`, replacing an existing file atomically. On failure the
 // temporary file is removed and FileSystemError is thrown; the target is left as it was.
 void install(const QString& temporary, const QString& target);
-
-// Removes a file, ignoring every error.
-void removeQuietly(const QString& path);
 
 } // namespace vistrel::AudioFileInstall

@@ -3,6 +3,8 @@
 #include "Render/audio/AudioFileInstall.h"
 #include "Render/audio/CafAudioReader.h"
 #include "Render/audio/CafAudioWriter.h"
+#include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/VistrelError.h"
 
 #include <algorithm>
@@ -46,20 +48,24 @@ QString fileURL(const Effect& effect, const QString& cacheFolder) {
     const QString target = cacheFolder + u'/' + fileName(effect);
     if (CafAudioReader::frameCount(target).value_or(0) >= 1) return target;
 
-    AudioFileInstall::makeFolder(cacheFolder);
+    FileOperations::createFolders(cacheFolder);
     const QString temporary = AudioFileInstall::temporaryPath(cacheFolder, QStringLiteral("sound-"));
     try {
         write(effect, temporary);
     } catch (...) {
-        AudioFileInstall::removeQuietly(temporary);
+        FileOperations::removeQuietly(temporary);
         throw;
     }
     if (CafAudioReader::frameCount(temporary).value_or(0) < 1) {
-        AudioFileInstall::removeQuietly(temporary);
+        FileOperations::removeQuietly(temporary);
         throw VistrelError::exportFailed(QStringLiteral("Couldn't create the click sound."));
     }
     AudioFileInstall::install(temporary, target);
     return target;
+}
+
+QString fileURL(const Effect& effect) {
+    return fileURL(effect, ProjectStore::supportFolder());
 }
 
 void write(const Effect& effect, const QString& path) {

@@ -46,13 +46,15 @@ inline size_t qHash(const Effect& effect, size_t seed = 0) {
 // "click-v1.caf" for the soft click, "click-<style>-v1.caf" for the others, "key-<k>-v1.caf".
 QString fileName(const Effect& effect);
 
-// The absolute path of a readable .caf file of the effect in `cacheFolder`, made there when it is
+// The path of a readable .caf file of the effect in `cacheFolder`, made there when it is
 // missing, unreadable or empty. Safe from any thread: one file is checked and made at a time
 // within the process, and the file is only ever installed complete, so processes sharing the
 // folder never see a partial file. Throws FileSystemError when the folder cannot be made or the
 // file cannot be moved into place, AudioError when writing fails, and
 // VistrelError::exportFailed when the written file does not read back.
 QString fileURL(const Effect& effect, const QString& cacheFolder);
+// The same, in the application's support folder.
+QString fileURL(const Effect& effect);
 
 // The effect's samples at 48 kHz; the same effect always gives the same samples.
 std::vector<float> synthesize(const Effect& effect);

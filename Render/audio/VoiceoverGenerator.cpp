@@ -5,6 +5,7 @@
 #include "Render/audio/CafAudioWriter.h"
 #include "Render/audio/SampleCollector.h"
 #include "VistrelCore/support/CancellationError.h"
+#include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/TextUnits.h"
 
 #include <QFileInfo>
@@ -163,7 +164,7 @@ void render(const VoiceoverScript& script, double durationSeconds, const QString
         writer.finish();
         if (stop.stop_requested()) throw CancellationError();
     } catch (...) {
-        AudioFileInstall::removeQuietly(temporary);
+        FileOperations::removeQuietly(temporary);
         throw;
     }
     AudioFileInstall::install(temporary, destinationPath);

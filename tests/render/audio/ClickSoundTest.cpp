@@ -144,6 +144,17 @@ TEST(ClickSound, CacheMakesReusesAndRepairsFiles) {
     EXPECT_TRUE(leftoverTemporaries(cache).isEmpty());
 }
 
+TEST(ClickSound, CacheDefaultsToTheSupportFolder) {
+    QTemporaryDir support;
+    ASSERT_TRUE(support.isValid());
+    const QByteArray saved = qgetenv("VISTREL_SUPPORT_DIR");
+    qputenv("VISTREL_SUPPORT_DIR", QFile::encodeName(support.path()));
+    const QString path = ClickSound::fileURL(Effect::key(2));
+    qputenv("VISTREL_SUPPORT_DIR", saved);
+    EXPECT_EQ(path, support.path() + QStringLiteral("/key-2-v1.caf"));
+    EXPECT_EQ(CafAudioReader::frameCount(path), 2400);
+}
+
 TEST(ClickSound, CacheFolderThatCannotBeMadeIsAnError) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());
