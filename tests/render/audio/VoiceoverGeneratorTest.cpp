@@ -1,5 +1,6 @@
 #include "Render/audio/VoiceoverGenerator.h"
 
+#include "Render/audio/AudioError.h"
 #include "Render/audio/CafAudioReader.h"
 #include "Render/platform/testing/FakeSpeechSynthesizer.h"
 #include "VistrelCore/support/CancellationError.h"
@@ -285,6 +286,14 @@ TEST_F(VoiceoverRender, CancellationLeavesTheDestinationAlone) {
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("old voiceover"));
     EXPECT_EQ(folderEntries(), QStringList{QStringLiteral("voiceover.caf")});
+}
+
+TEST_F(VoiceoverRender, SpeechThatCannotBeConvertedFailsTheRender) {
+    fake.beforeChunk = [this] { fake.sampleRate = 0; }; // speech that claims no sample rate
+    EXPECT_THROW(
+        VoiceoverGenerator::render(scriptOf({Line(0, 1, QStringLiteral("hello"))}), 2, destination(), fake),
+        AudioError);
+    EXPECT_TRUE(folderEntries().isEmpty());
 }
 
 TEST_F(VoiceoverRender, MissingDestinationFolderIsAnError) {

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <stdexcept>
 
 using namespace vistrel;
 
@@ -74,13 +75,28 @@ TEST(EspeakSpeechSynthesizer, VoiceoverLinesStartAtTheirTimes) {
     }
 }
 
-TEST(EspeakSpeechSynthesizer, StopsWhenTheSinkSaysSo) {
+TEST(EspeakSpeechSynthesizer, StopsWhenTheSinkSaysSoOrFails) {
     EspeakSpeechSynthesizer engine;
+    const QString text = QStringLiteral("A sentence long enough to come in many chunks of sound.");
     int chunks = 0;
-    engine.speak(QStringLiteral("A sentence long enough to come in many chunks of sound."), std::nullopt,
-                 engine.defaultWordsPerMinute(), [&](const SpeechSynthesizer::Audio& audio) {
+    engine.speak(text, std::nullopt, engine.defaultWordsPerMinute(),
+                 [&](const SpeechSynthesizer::Audio& audio) {
                      EXPECT_GT(audio.sampleRate, 0);
                      return ++chunks < 2;
                  });
     EXPECT_EQ(chunks, 2);
+
+    // An error of the sink reaches the caller, and the engine still speaks afterwards.
+    const auto failing = [](const SpeechSynthesizer::Audio&) -> bool {
+        throw std::runtime_error("sink failed");
+    };
+    EXPECT_THROW(engine.speak(text, std::nullopt, engine.defaultWordsPerMinute(), failing),
+                 std::runtime_error);
+    std::size_t samples = 0;
+    engine.speak(text, std::nullopt, engine.defaultWordsPerMinute(),
+                 [&](const SpeechSynthesizer::Audio& audio) {
+                     samples += audio.samples.size();
+                     return true;
+                 });
+    EXPECT_GT(samples, 22'050u);
 }
