@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+
 #include <sys/stat.h>
 
 using namespace vistrel;
@@ -185,4 +188,24 @@ TEST_F(ExportDestinationTest, FailedMoveKeepsBothItems) {
     EXPECT_THROW(destination->commit(), FileSystemError);
     EXPECT_EQ(read(at("Demo.mp4")), "old");
     EXPECT_TRUE(QFileInfo(destination->partial()).isDir());
+}
+
+TEST_F(ExportDestinationTest, OfClaimsRacingForOneFileExactlyOneWins) {
+    std::atomic<int> won = 0;
+    std::atomic<int> refused = 0;
+    std::vector<std::unique_ptr<Destination>> held(8);
+    {
+        std::vector<std::jthread> racers;
+        for (size_t i = 0; i < held.size(); ++i)
+            racers.emplace_back([&, i] {
+                try {
+                    held[i] = Destination::claim(at("Demo.mp4"));
+                    ++won;
+                } catch (const ExportError&) {
+                    ++refused;
+                }
+            });
+    }
+    EXPECT_EQ(won, 1);
+    EXPECT_EQ(refused, 7);
 }
