@@ -1,5 +1,7 @@
 #include "VistrelCore/library/PresetStore.h"
 
+#include "VistrelCore/project/ProjectStore.h"
+
 #include "VistrelCore/look/LayoutTemplate.h"
 #include "VistrelCore/look/LookPreset.h"
 #include "VistrelCore/support/FileSystemError.h"
@@ -28,12 +30,6 @@ bool hasID(const std::vector<RecordingPreset>& presets, const QString& id) {
 }
 
 } // namespace
-
-struct PresetStore::Decoded {
-    enum class Status { missing, unreadable, undecodable, decoded };
-    Status status = Status::missing;
-    LossyList<RecordingPreset> presets;
-};
 
 const std::vector<RecordingPreset>& PresetStore::builtInPresets() {
     static const std::vector<RecordingPreset> presets = [] {
@@ -64,6 +60,8 @@ std::optional<QString> PresetStore::templateWallpaper(const QString& templateID)
     return std::nullopt;
 }
 
+PresetStore::PresetStore() : PresetStore(ProjectStore::supportFolder()) {}
+
 PresetStore::PresetStore(QString supportFolder) : folder_(std::move(supportFolder)) {}
 
 QString PresetStore::filePath(const QString& name) const {
@@ -75,25 +73,7 @@ QString PresetStore::presetsPath() const {
 }
 
 PresetStore::Decoded PresetStore::decodeFile() const {
-    const StoreFile::ReadResult file = StoreFile::read(presetsPath());
-    switch (file.status) {
-    case StoreFile::ReadResult::Status::missing:
-        return {};
-    case StoreFile::ReadResult::Status::unreadable:
-        return {Decoded::Status::unreadable, {}};
-    case StoreFile::ReadResult::Status::read:
-        break;
-    }
-    const JsonCoding::DecodeResult json = JsonCoding::decode(file.data);
-    auto list = json.value ? decodeLossyList<RecordingPreset>(*json.value) : std::nullopt;
-    if (!list) return {Decoded::Status::undecodable, {}};
-    return {Decoded::Status::decoded, std::move(*list)};
-}
-
-bool PresetStore::backUpUnreadableFile() const {
-    const StoreFile::ReadResult file = StoreFile::read(presetsPath());
-    if (file.status != StoreFile::ReadResult::Status::read) return false;
-    return StoreFile::keepBackup(presetsPath(), file.data);
+    return StoreFile::decodeList<RecordingPreset>(presetsPath());
 }
 
 std::vector<RecordingPreset> PresetStore::customPresets() const {
@@ -103,13 +83,13 @@ std::vector<RecordingPreset> PresetStore::customPresets() const {
         return migrateIfNeeded();
     case Decoded::Status::unreadable:
     case Decoded::Status::undecodable:
-        backUpUnreadableFile();
+        StoreFile::backUpCurrentFile(presetsPath());
         return {};
     case Decoded::Status::decoded:
         break;
     }
-    if (decoded.presets.dropped > 0) backUpUnreadableFile();
-    return std::move(decoded.presets.items);
+    if (decoded.list.dropped > 0) StoreFile::backUpCurrentFile(presetsPath());
+    return std::move(decoded.list.items);
 }
 
 std::vector<RecordingPreset> PresetStore::allPresets() const {
@@ -128,12 +108,12 @@ std::optional<RecordingPreset> PresetStore::preset(const QString& id) const {
 
 void PresetStore::write(const std::vector<RecordingPreset>& presets) const {
     const Decoded current = decodeFile();
-    const bool unreadable =
-        current.status == Decoded::Status::unreadable || current.status == Decoded::Status::undecodable;
+    const bool unreadable = current.isDamaged();
     // Entries that could not be read are left out of the new list: replace the file only
     // once its bytes are safe in a backup.
-    const bool droppedWithoutBackup = current.presets.dropped > 0 && !backUpUnreadableFile();
-    if (unreadable) backUpUnreadableFile();
+    const bool droppedWithoutBackup =
+        current.list.dropped > 0 && !StoreFile::backUpCurrentFile(presetsPath());
+    if (unreadable) StoreFile::backUpCurrentFile(presetsPath());
     if (unreadable || droppedWithoutBackup) throw PresetFileError(PresetFileError::Kind::unreadableStore);
 
     QJsonArray array;
@@ -209,7 +189,7 @@ std::optional<QString> PresetStore::loadProblem() const {
     case Decoded::Status::decoded:
         break;
     }
-    const int n = decoded.presets.dropped;
+    const int n = decoded.list.dropped;
     if (n < 1) return std::nullopt;
     return QString::number(n) + QStringLiteral(" custom preset") +
            (n == 1 ? QString() : QStringLiteral("s")) + QStringLiteral(" couldn't be read and ") +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VistrelCore/support/StoreFile.h"
+
 // The recording presets: the seven built in, followed by the user's own from "presets.json" in
 // the support folder. "default-preset.txt" names the default one. Every operation reads the
 // files afresh; only the built-in list stays in memory.
@@ -32,6 +34,8 @@ public:
     static std::optional<QString> templateWallpaper(const QString& templateID);
 
     // A store over the files in `supportFolder`.
+    // The store in the application's support folder.
+    PresetStore();
     explicit PresetStore(QString supportFolder);
 
     const QString& supportFolder() const { return folder_; }
@@ -71,9 +75,8 @@ public:
     std::vector<RecordingPreset> migrateIfNeeded() const;
 
 private:
-    struct Decoded;
+    using Decoded = StoreFile::DecodedList<RecordingPreset>;
     Decoded decodeFile() const;
-    bool backUpUnreadableFile() const;
     void write(const std::vector<RecordingPreset>& presets) const;
     std::optional<QString> storedDefaultID() const;
     void writeDefaultID(const std::optional<QString>& id) const;

@@ -1,5 +1,7 @@
 #include "VistrelCore/library/ProjectTypeStore.h"
 
+#include "VistrelCore/project/ProjectStore.h"
+
 #include "VistrelCore/support/JsonCoding.h"
 #include "VistrelCore/support/StoreFile.h"
 #include "VistrelCore/support/TolerantDecoding.h"
@@ -25,11 +27,7 @@ QString ProjectTypeStore::StoreError::description() const {
     return {};
 }
 
-struct ProjectTypeStore::Decoded {
-    enum class Status { missing, unreadable, undecodable, decoded };
-    Status status = Status::missing;
-    LossyList<ProjectType> types;
-};
+ProjectTypeStore::ProjectTypeStore() : ProjectTypeStore(ProjectStore::supportFolder()) {}
 
 ProjectTypeStore::ProjectTypeStore(QString supportFolder) : folder_(std::move(supportFolder)) {}
 
@@ -38,31 +36,13 @@ QString ProjectTypeStore::filePath() const {
 }
 
 ProjectTypeStore::Decoded ProjectTypeStore::decodeFile() const {
-    const StoreFile::ReadResult file = StoreFile::read(filePath());
-    switch (file.status) {
-    case StoreFile::ReadResult::Status::missing:
-        return {};
-    case StoreFile::ReadResult::Status::unreadable:
-        return {Decoded::Status::unreadable, {}};
-    case StoreFile::ReadResult::Status::read:
-        break;
-    }
-    const JsonCoding::DecodeResult json = JsonCoding::decode(file.data);
-    auto list = json.value ? decodeLossyList<ProjectType>(*json.value) : std::nullopt;
-    if (!list) return {Decoded::Status::undecodable, {}};
-    return {Decoded::Status::decoded, std::move(*list)};
-}
-
-bool ProjectTypeStore::backUpUnreadableFile() const {
-    const StoreFile::ReadResult file = StoreFile::read(filePath());
-    if (file.status != StoreFile::ReadResult::Status::read) return false;
-    return StoreFile::keepBackup(filePath(), file.data);
+    return StoreFile::decodeList<ProjectType>(filePath());
 }
 
 std::vector<ProjectType> ProjectTypeStore::storedTypes() const {
     Decoded decoded = decodeFile();
-    if (decoded.status == Decoded::Status::undecodable) backUpUnreadableFile();
-    return std::move(decoded.types.items);
+    if (decoded.status == Decoded::Status::undecodable) StoreFile::backUpCurrentFile(filePath());
+    return std::move(decoded.list.items);
 }
 
 std::vector<ProjectType> ProjectTypeStore::allTypes() const {
@@ -80,12 +60,11 @@ std::optional<ProjectType> ProjectTypeStore::type(const QString& id) const {
 
 void ProjectTypeStore::write(const std::vector<ProjectType>& types) const {
     const Decoded current = decodeFile();
-    const bool unreadable =
-        current.status == Decoded::Status::unreadable || current.status == Decoded::Status::undecodable;
+    const bool unreadable = current.isDamaged();
     // The new list leaves out the entries that could not be read: replace the file only once
     // its bytes are safe in a backup.
-    const bool droppedWithoutBackup = current.types.dropped > 0 && !backUpUnreadableFile();
-    if (unreadable) backUpUnreadableFile();
+    const bool droppedWithoutBackup = current.list.dropped > 0 && !StoreFile::backUpCurrentFile(filePath());
+    if (unreadable) StoreFile::backUpCurrentFile(filePath());
     if (unreadable || droppedWithoutBackup) throw StoreError(StoreError::Kind::unreadable);
 
     QJsonArray array;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VistrelCore/support/StoreFile.h"
+
 // The project types: the seven built in, followed by the user's own from "project-types.json"
 // in the support folder. Every operation reads the file afresh.
 //
@@ -34,6 +36,8 @@ public:
     };
 
     // A store over "project-types.json" in `supportFolder`.
+    // The store in the application's support folder.
+    ProjectTypeStore();
     explicit ProjectTypeStore(QString supportFolder);
 
     QString filePath() const;
@@ -53,9 +57,8 @@ public:
     ProjectType duplicate(const ProjectType& type) const;
 
 private:
-    struct Decoded;
+    using Decoded = StoreFile::DecodedList<ProjectType>;
     Decoded decodeFile() const;
-    bool backUpUnreadableFile() const;
     void write(const std::vector<ProjectType>& types) const;
 
     QString folder_;

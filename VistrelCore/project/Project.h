@@ -2,6 +2,8 @@
 
 #include "VistrelCore/engine/TimeMap.h"
 #include "VistrelCore/guides/Guide.h"
+#include "VistrelCore/look/AngleTrack.h"
+#include "VistrelCore/look/CardRemoval.h"
 #include "VistrelCore/look/CardSpan.h"
 #include "VistrelCore/look/Look.h"
 #include "VistrelCore/look/OutputVersion.h"
@@ -32,6 +34,9 @@
 
 namespace vistrel {
 
+struct BrandPreset;
+class BrandStore;
+struct InputLog;
 struct LayoutTemplate;
 
 // The document of one recording: everything needed to turn the media of one package into a
@@ -148,10 +153,45 @@ public:
 
     bool operator==(const Project&) const = default;
 
+<<<<<<< HEAD
     // ---- Layout templates ---------------------------------------------------------------------
     // Sets the template's format, camera layout and bubble (back at its anchor), and replaces the
     // layout lane: empty, or the template's camera-only opening when there is a camera recording.
     void applyTemplate(const LayoutTemplate& layoutTemplate);
+=======
+    // ---- Card editing -----------------------------------------------------------------------
+    // Changes the cards (the defaults when there are none). The cards are dropped only when the
+    // result is the default value as a whole, so switching cards off keeps what was typed.
+    void editCards(const std::function<void(VideoCards&)>& change);
+    // Each turns its card on and replaces the fields given; durations are stored unclamped.
+    void setTitleCard(const std::optional<QString>& text, const std::optional<QString>& subtitle,
+                      std::optional<double> duration);
+    void setChapterCards(std::optional<ChapterCardMode> mode, std::optional<double> duration);
+    void setEndCard(const std::optional<QString>& headline, const std::optional<QString>& subline,
+                    const std::optional<QString>& handle, std::optional<double> duration);
+    // Turns cards off as editCards does, keeping their texts, durations and design.
+    void removeCards(CardRemoval which);
+    // Gives the look the kit's colours (and its logo, when the kit shows it on the video) and the
+    // cards the kit's design, lengths and end texts. `logo` is the reference to use for the
+    // kit's logo in this project.
+    void applyBrand(const BrandPreset& preset, const std::optional<QString>& logo);
+    // A copy whose logos from `store`'s logos folder are copied into the package at
+    // `packageFolder` and referenced by file name; each source file is copied once. References
+    // that cannot be copied stay as they are.
+    Project copyingLogos(const QString& packageFolder, const BrandStore& store) const;
+
+    // ---- Zoom angles ------------------------------------------------------------------------
+    // The angle of every zoom that gets a tilt, by zoom id; resolved anew on every call.
+    QHash<QUuid, ZoomAngle> resolvedZoomAngles() const;
+    // The zoom's resolved angle, else its own, else the default (flat) angle.
+    ZoomAngle zoomAngle(const ZoomSegment& zoom) const;
+    // The angle that stands for the whole project: the whole-video angle, else the most used
+    // zoom angle (the first when none is used twice); absent when nothing is tilted.
+    std::optional<ZoomAngle> representativeAngle() const;
+    bool hasZoomAngles() const;
+    // The tilt of the screen over time; paused zooms leave only the whole-video angle.
+    AngleTrack angleTrack(const InputLog& log) const;
+>>>>>>> brand
 
 private:
     Look look_;

@@ -1,25 +1,14 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
-#include <exception>
+#include "VistrelCore/support/UserFacingError.h"
 
 namespace vistrel {
 
 // A document that cannot be read at all: not JSON, the wrong kind of value, or not the kind of
-// document asked for. The description is what the user is told.
-class DecodingError : public std::exception {
+// document asked for.
+class DecodingError : public UserFacingError {
 public:
-    explicit DecodingError(QString description)
-        : description_(std::move(description)), what_(description_.toUtf8()) {}
-
-    const QString& description() const { return description_; }
-    const char* what() const noexcept override { return what_.constData(); }
-
-private:
-    QString description_;
-    QByteArray what_;
+    using UserFacingError::UserFacingError;
 };
 
 } // namespace vistrel

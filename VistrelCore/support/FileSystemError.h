@@ -1,24 +1,41 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
-#include <exception>
+#include "VistrelCore/support/UserFacingError.h"
 
 namespace vistrel {
 
-// A file that could not be read or written. The description names the file and the reason.
-class FileSystemError : public std::exception {
+// A file or folder operation that failed: reading, writing, listing, copying or moving. The
+// description names the item and the reason; `path` names the item at fault when the thrower
+// knew it.
+class FileSystemError : public UserFacingError {
 public:
-    explicit FileSystemError(QString description)
-        : description_(std::move(description)), what_(description_.toUtf8()) {}
+    enum class Kind {
+        noSuchFile,   // the item, or a folder on its path, does not exist
+        noPermission, // the item or its folder may not be read or written
+        fileExists,   // something already occupies the destination
+        other,
+    };
 
-    const QString& description() const { return description_; }
-    const char* what() const noexcept override { return what_.constData(); }
+    explicit FileSystemError(QString description) : FileSystemError(Kind::other, {}, std::move(description)) {}
+
+    FileSystemError(Kind kind, QString path, QString description)
+        : UserFacingError(std::move(description)), kind_(kind), path_(std::move(path)) {}
+
+    // Errors of a failed operation on `path`, their kind read from the file system as it is now
+    // (what is missing, what may not be read or written).
+    static FileSystemError reading(const QString& path);
+    static FileSystemError writing(const QString& path);
+    static FileSystemError copying(const QString& source, const QString& destination);
+    static FileSystemError moving(const QString& source, const QString& destination);
+    static FileSystemError listing(const QString& folderPath);
+    static FileSystemError alreadyExists(const QString& path);
+
+    Kind kind() const { return kind_; }
+    const QString& path() const { return path_; }
 
 private:
-    QString description_;
-    QByteArray what_;
+    Kind kind_;
+    QString path_;
 };
 
 } // namespace vistrel

@@ -65,6 +65,12 @@ QString backupPath(const QString& path) {
            QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
 }
 
+bool backUpCurrentFile(const QString& path) {
+    const ReadResult file = read(path);
+    if (file.status != ReadResult::Status::read) return false;
+    return keepBackup(path, file.data);
+}
+
 bool keepBackup(const QString& path, const QByteArray& data) {
     const QDir folder = QFileInfo(path).absoluteDir();
     const QStringList backups = folder.entryList({corruptPrefix(path) + u'*'}, QDir::Files | QDir::Hidden);

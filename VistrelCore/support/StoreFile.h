@@ -4,6 +4,9 @@
 // reads its file afresh and writes the whole list back with an atomic replace, so a crash or a
 // full disk never leaves half a file behind.
 
+#include "VistrelCore/support/JsonCoding.h"
+#include "VistrelCore/support/TolerantDecoding.h"
+
 #include <QByteArray>
 #include <QJsonValue>
 #include <QString>
@@ -20,6 +23,36 @@ struct ReadResult {
 };
 
 ReadResult read(const QString& path);
+
+// A store's list file, read as a lossy list of records.
+template <typename T> struct DecodedList {
+    enum class Status { missing, unreadable, undecodable, decoded };
+    Status status = Status::missing;
+    LossyList<T> list;
+
+    bool isDamaged() const { return status == Status::unreadable || status == Status::undecodable; }
+};
+
+template <typename T> DecodedList<T> decodeList(const QString& path) {
+    using Status = typename DecodedList<T>::Status;
+    const ReadResult file = read(path);
+    switch (file.status) {
+    case ReadResult::Status::missing:
+        return {};
+    case ReadResult::Status::unreadable:
+        return {Status::unreadable, {}};
+    case ReadResult::Status::read:
+        break;
+    }
+    const JsonCoding::DecodeResult json = JsonCoding::decode(file.data);
+    auto list = json.value ? decodeLossyList<T>(*json.value) : std::nullopt;
+    if (!list) return {Status::undecodable, {}};
+    return {Status::decoded, std::move(*list)};
+}
+
+// Copies the current bytes of the file at `path` aside (see keepBackup); false when the file
+// cannot be read or the copy failed.
+bool backUpCurrentFile(const QString& path);
 
 // Replaces the file with `data` in one step, creating its folder when needed.
 // Throws FileSystemError.

@@ -1,0 +1,130 @@
+#include "VistrelCore/support/FileOperations.h"
+
+#include "VistrelCore/support/FileSystemError.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace vistrel::FileOperations {
+namespace {
+
+QByteArray nativePath(const QString& path) { return QFile::encodeName(path); }
+
+bool existsOrDangles(const QString& path) {
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+void copyLink(const QString& source, const QString& destination) {
+    QByteArray target(PATH_MAX, '\0');
+    const ssize_t length = ::readlink(nativePath(source).constData(), target.data(), target.size());
+    if (length < 0 || length >= target.size()) throw FileSystemError::reading(source);
+    target.truncate(length);
+    if (::symlink(target.constData(), nativePath(destination).constData()) != 0)
+        throw FileSystemError::copying(source, destination);
+}
+
+// Copies into a `destination` that does not exist; the caller cleans up after a failure.
+void copyTree(const QString& source, const QString& destination) {
+    const QFileInfo info(source);
+    if (info.isSymLink()) return copyLink(source, destination);
+    if (info.isDir()) {
+        if (::mkdir(nativePath(destination).constData(), 0777) != 0)
+            throw FileSystemError::copying(source, destination);
+        const QStringList names =
+            QDir(source).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : names) copyTree(source + u'/' + name, destination + u'/' + name);
+        return;
+    }
+    if (info.isFile()) {
+        if (!QFile::copy(source, destination)) throw FileSystemError::copying(source, destination);
+        return;
+    }
+    if (!info.exists()) throw FileSystemError::reading(source);
+    // A socket or a pipe: nothing that could be copied as data.
+}
+
+} // namespace
+
+QByteArray readFile(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) throw FileSystemError::reading(path);
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) throw FileSystemError::reading(path);
+    return bytes;
+}
+
+void writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) throw FileSystemError::writing(path);
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        throw FileSystemError::writing(path);
+    }
+    if (!file.commit()) throw FileSystemError::writing(path);
+}
+
+void createFolders(const QString& path) {
+    if (QFileInfo(path).isDir()) return;
+    if (!QDir().mkpath(path)) {
+        if (existsOrDangles(path)) throw FileSystemError::alreadyExists(path);
+        throw FileSystemError::writing(path);
+    }
+}
+
+bool createFolderIfFree(const QString& path) {
+    if (::mkdir(nativePath(path).constData(), 0777) == 0) return true;
+    if (errno == EEXIST) return false;
+    throw FileSystemError::writing(path);
+}
+
+void copyItem(const QString& source, const QString& destination) {
+    if (existsOrDangles(destination)) throw FileSystemError::alreadyExists(destination);
+    try {
+        copyTree(source, destination);
+    } catch (...) {
+        removeQuietly(destination);
+        throw;
+    }
+}
+
+bool moveFolderIfFree(const QString& source, const QString& destination) {
+    if (!QFileInfo(source).isDir()) throw FileSystemError::reading(source);
+    // Claiming the name with an exclusive mkdir first makes the rename below replace only our own
+    // empty folder: a plain rename would silently replace an empty folder someone else made.
+    if (!createFolderIfFree(destination)) return false;
+    if (::rename(nativePath(source).constData(), nativePath(destination).constData()) == 0) return true;
+    const int renameError = errno;
+    if (renameError == ENOTEMPTY || renameError == EEXIST) return false; // filled by someone else meanwhile
+    if (renameError != EXDEV) {
+        ::rmdir(nativePath(destination).constData());
+        throw FileSystemError::moving(source, destination);
+    }
+    // Another file system: copy into the claimed folder, then drop the source.
+    try {
+        const QStringList names =
+            QDir(source).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        for (const QString& name : names) copyTree(source + u'/' + name, destination + u'/' + name);
+    } catch (...) {
+        removeQuietly(destination);
+        throw;
+    }
+    removeQuietly(source);
+    return true;
+}
+
+void removeQuietly(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isDir() && !info.isSymLink())
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+
+} // namespace vistrel::FileOperations

@@ -1,0 +1,37 @@
+#pragma once
+
+// File operations of the stores, each reporting a failure as a FileSystemError. Paths are
+// absolute local paths. None of them ever replaces an item it did not create, except
+// writeFileAtomically, whose job is to replace one file.
+
+#include <QByteArray>
+#include <QString>
+
+namespace vistrel::FileOperations {
+
+// The whole content of a file.
+QByteArray readFile(const QString& path);
+
+// Replaces the file at `path` in one step: a reader sees the old bytes or the new ones, never a
+// mix, and a failure leaves the old file as it was.
+void writeFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Creates a folder with the folders above it; an existing folder is fine.
+void createFolders(const QString& path);
+
+// Creates one folder whose parent exists. False when something is at `path` already.
+bool createFolderIfFree(const QString& path);
+
+// Copies a file or a whole folder to `destination`, which must not exist. Symbolic links are
+// copied as links; sockets and pipes are left out. A failure removes the partial copy.
+void copyItem(const QString& source, const QString& destination);
+
+// Moves the folder `source` to `destination`, copying when the two lie on different file
+// systems. False, with nothing moved, when something is at `destination` already.
+bool moveFolderIfFree(const QString& source, const QString& destination);
+
+// Removes a file, a link or a folder with its content; errors are ignored. A link is removed
+// itself, never followed.
+void removeQuietly(const QString& path);
+
+} // namespace vistrel::FileOperations

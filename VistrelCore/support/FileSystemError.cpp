@@ -1,0 +1,80 @@
+#include "VistrelCore/support/FileSystemError.h"
+
+#include <QFileInfo>
+
+namespace vistrel {
+namespace {
+
+QString nameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+QString folderNameOf(const QString& path) { return QFileInfo(QFileInfo(path).absolutePath()).fileName(); }
+
+bool existsOrDangles(const QFileInfo& info) { return info.exists() || info.isSymLink(); }
+
+} // namespace
+
+FileSystemError FileSystemError::reading(const QString& path) {
+    const QFileInfo info(path);
+    const QString name = nameOf(path);
+    if (!existsOrDangles(info))
+        return {Kind::noSuchFile, path,
+                QStringLiteral("The file “%1” couldn’t be opened because there is no such file.").arg(name)};
+    if (!info.isReadable())
+        return {Kind::noPermission, path,
+                QStringLiteral("The file “%1” couldn’t be opened because you don’t have permission to view it.")
+                    .arg(name)};
+    return {Kind::other, path, QStringLiteral("The file “%1” couldn’t be opened.").arg(name)};
+}
+
+FileSystemError FileSystemError::writing(const QString& path) {
+    const QFileInfo info(path);
+    const QFileInfo folder(info.absolutePath());
+    const QString name = nameOf(path);
+    if (!folder.isDir())
+        return {Kind::noSuchFile, path,
+                QStringLiteral("The file “%1” couldn’t be saved because the folder “%2” doesn’t exist.")
+                    .arg(name, folderNameOf(path))};
+    if (!folder.isWritable() || (info.exists() && !info.isWritable()))
+        return {Kind::noPermission, path,
+                QStringLiteral("You don’t have permission to save the file “%1” in the folder “%2”.")
+                    .arg(name, folderNameOf(path))};
+    return {Kind::other, path, QStringLiteral("The file “%1” couldn’t be saved.").arg(name)};
+}
+
+FileSystemError FileSystemError::copying(const QString& source, const QString& destination) {
+    if (!existsOrDangles(QFileInfo(source))) return reading(source);
+    if (existsOrDangles(QFileInfo(destination))) return alreadyExists(destination);
+    const FileSystemError cause = writing(destination);
+    if (cause.kind() != Kind::other) return cause;
+    return {Kind::other, source,
+            QStringLiteral("“%1” couldn’t be copied to “%2”.").arg(nameOf(source), folderNameOf(destination))};
+}
+
+FileSystemError FileSystemError::moving(const QString& source, const QString& destination) {
+    if (!existsOrDangles(QFileInfo(source))) return reading(source);
+    if (existsOrDangles(QFileInfo(destination))) return alreadyExists(destination);
+    const FileSystemError cause = writing(destination);
+    if (cause.kind() != Kind::other) return cause;
+    return {Kind::other, source,
+            QStringLiteral("“%1” couldn’t be moved to “%2”.").arg(nameOf(source), folderNameOf(destination))};
+}
+
+FileSystemError FileSystemError::listing(const QString& folderPath) {
+    const QFileInfo info(folderPath);
+    const QString name = nameOf(folderPath);
+    if (!existsOrDangles(info))
+        return {Kind::noSuchFile, folderPath, QStringLiteral("The folder “%1” doesn’t exist.").arg(name)};
+    if (info.isDir() && !info.isReadable())
+        return {Kind::noPermission, folderPath,
+                QStringLiteral("The folder “%1” couldn’t be opened because you don’t have permission to see its contents.")
+                    .arg(name)};
+    return {Kind::other, folderPath, QStringLiteral("The folder “%1” couldn’t be opened.").arg(name)};
+}
+
+FileSystemError FileSystemError::alreadyExists(const QString& path) {
+    return {Kind::fileExists, path,
+            QStringLiteral("“%1” couldn’t be created because an item with the same name already exists.")
+                .arg(nameOf(path))};
+}
+
+} // namespace vistrel

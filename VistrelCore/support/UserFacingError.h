@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <exception>
+
+namespace vistrel {
+
+// An error whose description is meant for the user, as it stands.
+class UserFacingError : public std::exception {
+public:
+    explicit UserFacingError(QString description)
+        : description_(std::move(description)), what_(description_.toUtf8()) {}
+
+    const QString& description() const { return description_; }
+    const char* what() const noexcept override { return what_.constData(); }
+
+private:
+    QString description_;
+    QByteArray what_;
+};
+
+} // namespace vistrel

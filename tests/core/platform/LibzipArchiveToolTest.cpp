@@ -1,0 +1,132 @@
+#include "core/platform/ZipTestArchives.h"
+
+#include "VistrelCore/platform/linux/libzip/LibzipArchiveTool.h"
+#include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/VistrelError.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace vistrel;
+using ziptest::ZipEntry;
+
+namespace {
+
+class LibzipArchiveToolTest : public ::testing::Test {
+protected:
+    QString path(const QString& relative) const { return m_root.path() + u'/' + relative; }
+
+    static void writeBytes(const QString& file, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(file).absolutePath());
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(bytes);
+    }
+
+    static QByteArray readBytes(const QString& file) {
+        QFile in(file);
+        return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+    }
+
+    // Every item below `folder` as "relative path" or "relative path/" for folders, sorted.
+    static QStringList tree(const QString& folder) {
+        QStringList items;
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString item = it.next();
+            items.append(QDir(folder).relativeFilePath(item) + (it.fileInfo().isDir() ? "/" : ""));
+        }
+        items.sort();
+        return items;
+    }
+
+    QTemporaryDir m_root;
+    LibzipArchiveTool m_tool;
+};
+
+} // namespace
+
+TEST_F(LibzipArchiveToolTest, PacksAFolderUnderItsOwnNameAndUnpacksItWhole) {
+    QByteArray binary(70'000, '\0');
+    for (int k = 0; k < binary.size(); ++k) binary[k] = static_cast<char>(k * 7);
+    writeBytes(path("Demo.vistrel/project.json"), "{}");
+    writeBytes(path("Demo.vistrel/screen.mov"), binary);
+    writeBytes(path("Demo.vistrel/.hidden"), "h");
+    writeBytes(path("Demo.vistrel/sub/deeper/note.txt"), "n");
+    QDir().mkpath(path("Demo.vistrel/empty"));
+    writeBytes(path("outside.txt"), "linked");
+    QFile::link(path("outside.txt"), path("Demo.vistrel/link.txt"));
+    QFile::link(path("Demo.vistrel/sub"), path("Demo.vistrel/loop"));
+
+    m_tool.pack(path("Demo.vistrel"), path("Demo.vistrelproj"));
+    const auto names = ziptest::zipEntryNames(path("Demo.vistrelproj"));
+    ASSERT_TRUE(names);
+    for (const QString& name : *names) EXPECT_TRUE(name.startsWith("Demo.vistrel/")) << name.toStdString();
+
+    QDir().mkpath(path("out"));
+    m_tool.unpack(path("Demo.vistrelproj"), path("out"));
+    EXPECT_EQ(tree(path("out")),
+              (QStringList{"Demo.vistrel/", "Demo.vistrel/.hidden", "Demo.vistrel/empty/", "Demo.vistrel/link.txt",
+                           "Demo.vistrel/project.json", "Demo.vistrel/screen.mov", "Demo.vistrel/sub/",
+                           "Demo.vistrel/sub/deeper/", "Demo.vistrel/sub/deeper/note.txt"}));
+    EXPECT_EQ(readBytes(path("out/Demo.vistrel/screen.mov")), binary);
+    EXPECT_FALSE(QFileInfo(path("out/Demo.vistrel/link.txt")).isSymLink()) << "a linked file is packed as a file";
+    EXPECT_EQ(readBytes(path("out/Demo.vistrel/link.txt")), "linked");
+}
+
+TEST_F(LibzipArchiveToolTest, RefusesHostileArchivesBeforeWritingAnything) {
+    const struct {
+        const char* label;
+        std::vector<ZipEntry> entries;
+    } cases[] = {
+        {"parent", {{"Demo.vistrel/project.json", "{}"}, {"../x", "escaped"}}},
+        {"nested parent", {{"Demo.vistrel/project.json", "{}"}, {"Demo.vistrel/../../x", "escaped"}}},
+        {"absolute", {{"Demo.vistrel/project.json", "{}"}, {"/tmp/vistrel-absolute-entry", "escaped"}}},
+        {"link", {{"Demo.vistrel/project.json", "{}"}, {"Demo.vistrel/media", "/etc", S_IFLNK | 0777}}},
+        {"pipe", {{"Demo.vistrel/project.json", "{}"}, {"Demo.vistrel/fifo", "", S_IFIFO | 0644}}},
+        {"only a dot", {{".", "x"}}},
+        {"file then below it", {{"a/b", "file"}, {"a/b/c/d", "below a file"}}},
+        {"folder then a file of its name", {{"a/b/c", "deep"}, {"a/b", "file"}}},
+        {"same file twice", {{"a/b", "one"}, {"a/./b", "two"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        QTemporaryDir work;
+        const QString archive = work.path() + "/hostile.zip";
+        ASSERT_TRUE(ziptest::writeZip(archive, c.entries));
+        const QString destination = work.path() + "/a/b";
+        QDir().mkpath(destination);
+        try {
+            m_tool.unpack(archive, destination);
+            FAIL() << "unpacked";
+        } catch (const VistrelError& error) {
+            EXPECT_EQ(error, VistrelError::invalidArchive());
+            EXPECT_EQ(error.description(), "The file is not a Vistrel project archive.");
+        }
+        EXPECT_TRUE(tree(destination).isEmpty());
+        EXPECT_EQ(tree(work.path()), (QStringList{"a/", "a/b/", "hostile.zip"}));
+        EXPECT_FALSE(QFileInfo::exists("/tmp/vistrel-absolute-entry"));
+    }
+}
+
+TEST_F(LibzipArchiveToolTest, RefusesArchivesThatUnpackBeyondTheLimit) {
+    ASSERT_TRUE(ziptest::writeZip(path("big.zip"), {{"a", QByteArray(600, 'a')}, {"b", QByteArray(600, 'b')}}));
+    QDir().mkpath(path("out"));
+    EXPECT_THROW(LibzipArchiveTool(1000).unpack(path("big.zip"), path("out")), VistrelError);
+    EXPECT_TRUE(tree(path("out")).isEmpty());
+    LibzipArchiveTool(1200).unpack(path("big.zip"), path("out"));
+    EXPECT_EQ(tree(path("out")), (QStringList{"a", "b"}));
+}
+
+TEST_F(LibzipArchiveToolTest, ReportsFilesThatAreNotArchives) {
+    QDir().mkpath(path("out"));
+    writeBytes(path("garbage.zip"), "PK this is not a zip file at all");
+    EXPECT_THROW(m_tool.unpack(path("garbage.zip"), path("out")), VistrelError);
+    EXPECT_THROW(m_tool.unpack(path("missing.zip"), path("out")), FileSystemError);
+    EXPECT_THROW(m_tool.pack(path("missing folder"), path("x.zip")), FileSystemError);
+    EXPECT_FALSE(QFileInfo::exists(path("x.zip")));
+}
