@@ -58,7 +58,7 @@ void CompositionTrack::insertEmptyTimeRange(const MediaTimeRange& range) {
 }
 
 void CompositionTrack::scaleTimeRange(const MediaTimeRange& range, MediaTime duration) {
-    if (range.isEmpty() || duration <= MediaTime() || range.start >= end()) return;
+    if (range.isEmpty() || duration < MediaTime() || range.start >= end()) return;
     const std::size_t first = splitAt(range.start);
     const std::size_t last = splitAt(range.end());
     const auto remap = [&](MediaTime t) {

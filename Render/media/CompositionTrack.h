@@ -52,7 +52,8 @@ public:
     // Inserts empty time over `range` (same rules).
     void insertEmptyTimeRange(const MediaTimeRange& range);
     // Retimes the output stretch `range` to last `duration`; what follows moves by the change.
-    // A range beyond the end or a non-positive duration changes nothing.
+    // A zero duration removes the stretch; a range beyond the end or a negative duration
+    // changes nothing.
     void scaleTimeRange(const MediaTimeRange& range, MediaTime duration);
 
     // The segment whose output range contains `output`; none outside the track.

@@ -52,11 +52,18 @@ TEST(CompositionTrack, ScalingRetimesOnlyTheRangeAndMovesWhatFollows) {
                                  {450, 150, 1000, 300},
                                  {600, 300, 1300, 300},
                              }));
-    // A range beyond the end and a non-positive length change nothing.
+    // A range beyond the end and a negative length change nothing; a zero length removes.
     const auto before = layout(track);
     track.scaleTimeRange(r(900, 100), t(50));
-    track.scaleTimeRange(r(0, 100), t(0));
+    track.scaleTimeRange(r(0, 100), t(-5));
     EXPECT_EQ(layout(track), before);
+    track.scaleTimeRange(r(400, 100), t(0));
+    EXPECT_EQ(layout(track), (std::vector<Row>{
+                                 {0, 300, 0, 300},
+                                 {300, 100, 300, 200},
+                                 {400, 100, 1100, 200},
+                                 {500, 300, 1300, 300},
+                             }));
 }
 
 TEST(CompositionTrack, LooksUpSegmentsAndMapsOutputTimeIntoTheSource) {
