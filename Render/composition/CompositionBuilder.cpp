@@ -29,10 +29,11 @@ ScreenSource openScreen(const Project& project, const QString& packageDir) {
     const std::vector<MediaInfo::Track> videos = info.tracksOf(MediaKind::video);
     if (videos.empty()) throw VistrelError::missingMedia(QStringLiteral("screen video track"));
     const MediaInfo::Track& video = videos.front();
-    if (video.timeRange.duration <= MediaTime()) throw VistrelError::missingMedia(QStringLiteral("screen video frames"));
+    if (video.timeRange.duration <= MediaTime())
+        throw VistrelError::missingMedia(QStringLiteral("screen video frames"));
     const MediaTime declared = video.minFrameDuration.value_or(kDefaultFrameLength);
-    const MediaTime frameLength = std::min(declared > MediaTime() ? declared : kDefaultFrameLength,
-                                           video.timeRange.duration);
+    const MediaTime frameLength =
+        std::min(declared > MediaTime() ? declared : kDefaultFrameLength, video.timeRange.duration);
     return {std::move(info), {{*path, video.streamIndex}, video.timeRange, frameLength}};
 }
 
@@ -56,8 +57,8 @@ BuiltComposition build(const Project& project, const ProjectPackage& package, co
         throw MediaError(QStringLiteral("The composition has no room for the screen recording."));
     CompositionLayout layout(composition, warnings, screen.screen, VideoComposition::kScreenTrackID);
 
-    const auto cameras =
-        CompositionSources::load(project.media.camera, QStringLiteral("camera"), MediaKind::video, package.url, warnings);
+    const auto cameras = CompositionSources::load(project.media.camera, QStringLiteral("camera"),
+                                                  MediaKind::video, package.url, warnings);
     if (!cameras.empty() && composition.addTrack(MediaKind::video, VideoComposition::kCameraTrackID))
         layout.setCamera(VideoComposition::kCameraTrackID, cameras.front());
 
@@ -78,7 +79,8 @@ BuiltComposition build(const Project& project, const ProjectPackage& package, co
         if (!track) continue;
         sound.lane.trackID = track->trackID();
         layout.addAudio(track->trackID(), sound.source,
-                        sound.lane.kind == u"mic" ? QStringLiteral("narration") : QStringLiteral("system audio"));
+                        sound.lane.kind == u"mic" ? QStringLiteral("narration")
+                                                  : QStringLiteral("system audio"));
         audioLanes.push_back(sound.lane);
     }
 
@@ -91,23 +93,25 @@ BuiltComposition build(const Project& project, const ProjectPackage& package, co
     if (cameraLane && !built.hasCamera) composition.removeTrack(cameraLane->trackID);
     for (std::size_t index = 0; index < audioLanes.size(); ++index) {
         const CompositionLayout::Lane& lane = layout.audioLanes()[index];
-        if (lane.failed || !lane.inserted) composition.removeTrack(lane.trackID);
-        else built.audioLanes.push_back(audioLanes[index]);
+        if (lane.failed || !lane.inserted)
+            composition.removeTrack(lane.trackID);
+        else
+            built.audioLanes.push_back(audioLanes[index]);
     }
 
     built.scene = sceneInputs(project, package, log, built.hasCamera);
-    built.music =
-        CompositionSources::load(project.media.music, QStringLiteral("music"), MediaKind::audio, package.url, warnings);
-    built.videoComposition = makeVideoComposition(built.scene, built.total, renderWidth, renderHeight, frameRate,
-                                                  built.hasCamera, frameRendererFactory);
+    built.music = CompositionSources::load(project.media.music, QStringLiteral("music"), MediaKind::audio,
+                                           package.url, warnings);
+    built.videoComposition = makeVideoComposition(built.scene, built.total, renderWidth, renderHeight,
+                                                  frameRate, built.hasCamera, frameRendererFactory);
     built.duration = built.total.seconds();
     return built;
 }
 
-std::pair<VideoComposition, RenderSceneInputs> buildPreview(const BuiltComposition& built, const Project& project,
-                                                            const ProjectPackage& package, const InputLog& log,
-                                                            double renderWidth, double renderHeight, int frameRate,
-                                                            const OutputFrameRendererFactory& frameRendererFactory) {
+std::pair<VideoComposition, RenderSceneInputs>
+buildPreview(const BuiltComposition& built, const Project& project, const ProjectPackage& package,
+             const InputLog& log, double renderWidth, double renderHeight, int frameRate,
+             const OutputFrameRendererFactory& frameRendererFactory) {
     RenderSceneInputs scene = sceneInputs(project, package, log, built.hasCamera);
     VideoComposition video = makeVideoComposition(scene, built.total, renderWidth, renderHeight, frameRate,
                                                   built.hasCamera, frameRendererFactory);

@@ -26,10 +26,10 @@ BuiltComposition build(const Project& project, const ProjectPackage& package, co
 // A new scene and video composition for an edited project over an already built composition,
 // without loading media: fits only a project whose time map and media files are those the
 // composition was built from. Never fails.
-std::pair<VideoComposition, RenderSceneInputs> buildPreview(const BuiltComposition& built, const Project& project,
-                                                            const ProjectPackage& package, const InputLog& log,
-                                                            double renderWidth, double renderHeight, int frameRate,
-                                                            const OutputFrameRendererFactory& frameRendererFactory = {});
+std::pair<VideoComposition, RenderSceneInputs>
+buildPreview(const BuiltComposition& built, const Project& project, const ProjectPackage& package,
+             const InputLog& log, double renderWidth, double renderHeight, int frameRate,
+             const OutputFrameRendererFactory& frameRendererFactory = {});
 
 // The video composition over `duration`: the render size made even (at least 2 pixels a side),
 // the frame rate clamped to 1...240, BT.709 colour tags and one instruction naming the screen

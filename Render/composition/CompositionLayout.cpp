@@ -28,16 +28,18 @@ MediaTime clampedTime(double seconds, MediaTime low, MediaTime high) {
 
 } // namespace
 
-CompositionLayout::CompositionLayout(Composition& composition, QStringList& warnings, Screen screen, int screenTrackID)
-    : composition_(composition), warnings_(warnings), screen_(std::move(screen)),
-      screenLane_{screenTrackID, QStringLiteral("screen")} {}
+CompositionLayout::CompositionLayout(Composition& composition, QStringList& warnings, Screen screen,
+                                     int screenTrackID)
+    : composition_(composition), warnings_(warnings),
+      screen_(std::move(screen)), screenLane_{screenTrackID, QStringLiteral("screen")} {}
 
 void CompositionLayout::setCamera(int trackID, const CompositionSources::SourceTrack& camera) {
     cameraLane_ = Lane{trackID, QStringLiteral("camera")};
     camera_ = camera;
 }
 
-void CompositionLayout::addAudio(int trackID, const CompositionSources::SourceTrack& source, const QString& name) {
+void CompositionLayout::addAudio(int trackID, const CompositionSources::SourceTrack& source,
+                                 const QString& name) {
     audioLanes_.push_back({trackID, name});
     audioSources_.push_back(source);
 }
@@ -52,7 +54,8 @@ void CompositionLayout::layOut(const TimeMap& map) {
         }
         layOutPiece(piece);
     }
-    for (const TimeMap::Hold& hold : holds) insertHold(hold);
+    for (const TimeMap::Hold& hold : holds)
+        insertHold(hold);
 }
 
 void CompositionLayout::layOutPiece(const TimeMap::Piece& piece) {
@@ -75,23 +78,26 @@ void CompositionLayout::layOutPiece(const TimeMap::Piece& piece) {
             insertStretched(lastFrame(), screen_.ref, outputAt(shown.end()), pieceRange.end() - shown.end(),
                             screenLane_);
     } else {
-        insertStretched(pieceRange.start < screen_.range.start ? firstFrame() : lastFrame(), screen_.ref, cursor_,
-                        *pieceLength, screenLane_);
+        insertStretched(pieceRange.start < screen_.range.start ? firstFrame() : lastFrame(), screen_.ref,
+                        cursor_, *pieceLength, screenLane_);
     }
 
     if (cameraLane_) {
         const MediaTimeRange overlap = pieceRange.intersection(camera_->range);
-        tryOnLane(*cameraLane_, [&] { insertRange(overlap, camera_->ref, outputAt(overlap.start), *cameraLane_); });
+        tryOnLane(*cameraLane_,
+                  [&] { insertRange(overlap, camera_->ref, outputAt(overlap.start), *cameraLane_); });
     }
     for (std::size_t index = 0; index < audioLanes_.size(); ++index) {
         Lane& lane = audioLanes_[index];
         const MediaTimeRange overlap = pieceRange.intersection(audioSources_[index].range);
-        tryOnLane(lane, [&] { insertRange(overlap, audioSources_[index].ref, outputAt(overlap.start), lane); });
+        tryOnLane(lane,
+                  [&] { insertRange(overlap, audioSources_[index].ref, outputAt(overlap.start), lane); });
     }
 
     padTo(pieceEnd, screenLane_);
     if (cameraLane_) padTo(pieceEnd, *cameraLane_);
-    for (Lane& lane : audioLanes_) padTo(pieceEnd, lane);
+    for (Lane& lane : audioLanes_)
+        padTo(pieceEnd, lane);
 
     // One retiming of the whole composition moves every lane together.
     if (std::abs(speed - 1) > kSpeedTolerance) {
@@ -117,17 +123,19 @@ void CompositionLayout::insertHold(const TimeMap::Hold& hold) {
 
     if (cameraLane_ && !cameraLane_->failed) {
         const MediaTime frame = std::min(camera_->range.duration, kCameraHoldFrame);
-        const MediaTime cameraFrozen = clampedTime(hold.anchor, camera_->range.start, camera_->range.end() - frame);
-        tryOnLane(*cameraLane_,
-                  [&] { insertStretched({cameraFrozen, frame}, camera_->ref, cursor_, *length, *cameraLane_); });
+        const MediaTime cameraFrozen =
+            clampedTime(hold.anchor, camera_->range.start, camera_->range.end() - frame);
+        tryOnLane(*cameraLane_, [&] {
+            insertStretched({cameraFrozen, frame}, camera_->ref, cursor_, *length, *cameraLane_);
+        });
     }
     cursor_ += *length;
     if (cameraLane_) padTo(cursor_, *cameraLane_);
-    for (Lane& lane : audioLanes_) padTo(cursor_, lane);
+    for (Lane& lane : audioLanes_)
+        padTo(cursor_, lane);
 }
 
-template <typename Insertion>
-void CompositionLayout::tryOnLane(Lane& lane, Insertion&& insertion) {
+template <typename Insertion> void CompositionLayout::tryOnLane(Lane& lane, Insertion&& insertion) {
     try {
         insertion();
     } catch (const MediaError& error) {
@@ -146,8 +154,8 @@ void CompositionLayout::insertRange(const MediaTimeRange& range, const MediaTrac
     lane.inserted = true;
 }
 
-void CompositionLayout::insertStretched(const MediaTimeRange& range, const MediaTrackRef& source, MediaTime at,
-                                        MediaTime length, Lane& lane) {
+void CompositionLayout::insertStretched(const MediaTimeRange& range, const MediaTrackRef& source,
+                                        MediaTime at, MediaTime length, Lane& lane) {
     if (lane.failed || length <= MediaTime() || range.isEmpty()) return;
     padTo(at, lane);
     CompositionTrack& track = *composition_.track(lane.trackID);

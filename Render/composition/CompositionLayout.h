@@ -51,14 +51,15 @@ private:
     void layOutPiece(const TimeMap::Piece& piece);
     void insertHold(const TimeMap::Hold& hold);
     void insertRange(const MediaTimeRange& range, const MediaTrackRef& source, MediaTime at, Lane& lane);
-    void insertStretched(const MediaTimeRange& range, const MediaTrackRef& source, MediaTime at, MediaTime length,
-                         Lane& lane);
+    void insertStretched(const MediaTimeRange& range, const MediaTrackRef& source, MediaTime at,
+                         MediaTime length, Lane& lane);
     // Runs `insertion` on a lane other than the screen's; a failure marks it failed and warns.
-    template <typename Insertion>
-    void tryOnLane(Lane& lane, Insertion&& insertion);
+    template <typename Insertion> void tryOnLane(Lane& lane, Insertion&& insertion);
     void padTo(MediaTime time, Lane& lane);
     MediaTimeRange firstFrame() const { return {screen_.range.start, screen_.frameLength}; }
-    MediaTimeRange lastFrame() const { return {screen_.range.end() - screen_.frameLength, screen_.frameLength}; }
+    MediaTimeRange lastFrame() const {
+        return {screen_.range.end() - screen_.frameLength, screen_.frameLength};
+    }
 
     Composition& composition_;
     QStringList& warnings_;

@@ -20,15 +20,18 @@ std::vector<SourceTrack> load(const std::optional<QString>& file, const QString&
     try {
         info = MediaInfo::probe(*path);
     } catch (const MediaError& error) {
-        warnings << lead + QStringLiteral("couldn't be read, so it was left out (%1).").arg(error.description());
+        warnings << lead +
+                        QStringLiteral("couldn't be read, so it was left out (%1).").arg(error.description());
         return {};
     }
     std::vector<SourceTrack> usable;
     for (const MediaInfo::Track& track : info.tracksOf(kind))
-        if (track.timeRange.duration > MediaTime()) usable.push_back({{*path, track.streamIndex}, track.timeRange});
+        if (track.timeRange.duration > MediaTime())
+            usable.push_back({{*path, track.streamIndex}, track.timeRange});
     if (usable.empty())
         warnings << lead + QStringLiteral("has no usable %1, so it was left out.")
-                               .arg(kind == MediaKind::video ? QStringLiteral("video") : QStringLiteral("audio"));
+                               .arg(kind == MediaKind::video ? QStringLiteral("video")
+                                                             : QStringLiteral("audio"));
     return usable;
 }
 
@@ -39,8 +42,8 @@ std::vector<SourceTrack> narration(const Project& project, const QString& packag
         tracks = load(media.voiceover, QStringLiteral("voiceover"), MediaKind::audio, packageDir, warnings);
     QStringList heldBack;
     if (tracks.empty() && project.audio.useEnhancedMic && media.microphoneEnhanced)
-        tracks = load(media.microphoneEnhanced, QStringLiteral("enhanced microphone"), MediaKind::audio, packageDir,
-                      heldBack);
+        tracks = load(media.microphoneEnhanced, QStringLiteral("enhanced microphone"), MediaKind::audio,
+                      packageDir, heldBack);
     if (tracks.empty()) {
         tracks = load(media.microphone, QStringLiteral("microphone"), MediaKind::audio, packageDir, warnings);
         if (!media.microphone) warnings << heldBack;

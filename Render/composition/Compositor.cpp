@@ -10,13 +10,15 @@ namespace vistrel {
 
 Compositor::Compositor(Composition composition, VideoComposition video, QThreadPool* pool)
     : composition_(std::move(composition)), video_(std::move(video)),
-      pool_(pool ? pool : QThreadPool::globalInstance()), maxInFlight_(std::max(2, 2 * pool_->maxThreadCount())),
-      reader_(composition_) {
+      pool_(pool ? pool : QThreadPool::globalInstance()),
+      maxInFlight_(std::max(2, 2 * pool_->maxThreadCount())), reader_(composition_) {
     blankScreen_ = QImage(video_.instruction.blankScreenSize, QImage::Format_ARGB32_Premultiplied);
     blankScreen_.fill(Qt::black);
 }
 
-Compositor::~Compositor() { cancelAll(); }
+Compositor::~Compositor() {
+    cancelAll();
+}
 
 std::int64_t Compositor::generation() const {
     const std::lock_guard lock(stateMutex_);
@@ -25,7 +27,8 @@ std::int64_t Compositor::generation() const {
 
 Compositor::SourceFrames Compositor::fetch(std::int64_t index, MediaTime time) {
     const VideoComposition::Instruction& instruction = video_.instruction;
-    if (!instruction.renderer || !instruction.timeRange.contains(time)) throw CompositorError::missingInstruction();
+    if (!instruction.renderer || !instruction.timeRange.contains(time))
+        throw CompositorError::missingInstruction();
     const std::lock_guard lock(readerMutex_);
     SourceFrames frames{index, time, reader_.frame(instruction.screenTrackID, time), nullptr};
     if (instruction.cameraTrackID) frames.camera = reader_.frame(*instruction.cameraTrackID, time);
@@ -42,7 +45,9 @@ ComposedFrame Compositor::compose(const SourceFrames& frames) const {
     return {frames.index, frames.time, std::move(image), video_.colorTags};
 }
 
-ComposedFrame Compositor::renderFrame(MediaTime outputTime) { return compose(fetch(0, outputTime)); }
+ComposedFrame Compositor::renderFrame(MediaTime outputTime) {
+    return compose(fetch(0, outputTime));
+}
 
 void Compositor::start(std::vector<MediaTime> outputTimes) {
     const std::lock_guard control(controlMutex_);
@@ -116,8 +121,10 @@ void Compositor::render(std::int64_t generation, const SourceFrames& frames) {
     const std::lock_guard lock(stateMutex_);
     --running_;
     if (generation_ == generation) {
-        if (composed) finished_.emplace(frames.index, std::move(*composed));
-        else if (error && (!failure_ || failure_->first > frames.index)) failure_ = {frames.index, error};
+        if (composed)
+            finished_.emplace(frames.index, std::move(*composed));
+        else if (error && (!failure_ || failure_->first > frames.index))
+            failure_ = {frames.index, error};
     }
     changed_.notify_all();
 }

@@ -92,10 +92,10 @@ private:
     mutable std::mutex stateMutex_;
     std::condition_variable changed_;
     std::int64_t generation_ = 0;
-    std::int64_t requested_ = 0;     // frames in the current request
+    std::int64_t requested_ = 0; // frames in the current request
     std::int64_t nextToReturn_ = 0;
-    int inFlight_ = 0;               // fetched and not yet returned
-    int running_ = 0;                // render tasks submitted and not finished
+    int inFlight_ = 0; // fetched and not yet returned
+    int running_ = 0;  // render tasks submitted and not finished
     std::map<std::int64_t, ComposedFrame> finished_;
     std::optional<std::pair<std::int64_t, std::exception_ptr>> failure_; // the earliest failed frame
 };

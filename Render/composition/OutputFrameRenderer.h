@@ -37,6 +37,7 @@ using OutputFrameRendererFactory =
     std::function<std::shared_ptr<const OutputFrameRenderer>(const RenderSceneInputs& scene, QSize canvas)>;
 
 // The renderer used when a caller names no factory.
-std::shared_ptr<const OutputFrameRenderer> makeDefaultFrameRenderer(const RenderSceneInputs& scene, QSize canvas);
+std::shared_ptr<const OutputFrameRenderer> makeDefaultFrameRenderer(const RenderSceneInputs& scene,
+                                                                    QSize canvas);
 
 } // namespace vistrel

@@ -8,8 +8,8 @@ namespace {
 
 QRect fitted(QSize picture, QRect box) {
     const QSize size = picture.scaled(box.size(), Qt::KeepAspectRatio);
-    return {box.x() + (box.width() - size.width()) / 2, box.y() + (box.height() - size.height()) / 2, size.width(),
-            size.height()};
+    return {box.x() + (box.width() - size.width()) / 2, box.y() + (box.height() - size.height()) / 2,
+            size.width(), size.height()};
 }
 
 } // namespace
@@ -22,7 +22,8 @@ QImage ScaledScreenRenderer::render(const QImage& screen, const QImage* camera, 
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(fitted(screen.size(), frame.rect()), screen);
     if (camera && !camera->isNull()) {
-        const QRect quarter(canvas_.width() / 2, canvas_.height() / 2, canvas_.width() / 2, canvas_.height() / 2);
+        const QRect quarter(canvas_.width() / 2, canvas_.height() / 2, canvas_.width() / 2,
+                            canvas_.height() / 2);
         painter.drawImage(fitted(camera->size(), quarter), *camera);
     }
     return frame;

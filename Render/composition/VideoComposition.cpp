@@ -1,10 +1,10 @@
 #include "Render/composition/VideoComposition.h"
 
+#include "Render/composition/CanvasGeometry.h"
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/imageops/ImageLimits.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace vistrel {
 
@@ -13,23 +13,18 @@ namespace {
 constexpr int kMinFrameRate = 1;
 constexpr int kMaxFrameRate = 240;
 
-// The canvas rounding of the frame renderer: the nearest whole number (halves away from zero)
-// of at most 1,000,000, made even by dropping an odd pixel, never below 2; 2 for NaN and infinity.
-int evenCanvasPixels(double length) {
-    if (!std::isfinite(length)) return 2;
-    const auto rounded = std::int64_t(std::round(std::min(length, 1'000'000.0)));
-    return int(std::max<std::int64_t>(rounded - (rounded % 2 != 0 ? 1 : 0), 2));
-}
-
 // A side of the black picture that stands in for a missing screen frame.
-int blankSide(std::int64_t pixels) { return int(std::clamp<std::int64_t>(pixels, 2, imageops::kMaxImageSide)); }
+int blankSide(std::int64_t pixels) {
+    return int(std::clamp<std::int64_t>(pixels, 2, imageops::kMaxImageSide));
+}
 
 } // namespace
 
 MediaTime VideoComposition::frameTime(std::int64_t index) const {
     const std::int64_t scaled = index * MediaTime::kTicksPerSecond;
     // Halves away from zero, in integers.
-    const std::int64_t ticks = (scaled + (scaled >= 0 ? framesPerSecond / 2 : -(framesPerSecond / 2))) / framesPerSecond;
+    const std::int64_t ticks =
+        (scaled + (scaled >= 0 ? framesPerSecond / 2 : -(framesPerSecond / 2))) / framesPerSecond;
     return MediaTime::fromTicks(ticks);
 }
 
@@ -45,7 +40,8 @@ VideoComposition makeVideoComposition(const RenderSceneInputs& scene, MediaTime 
                                       double renderHeight, int frameRate, bool hasCamera,
                                       const OutputFrameRendererFactory& frameRendererFactory) {
     VideoComposition video;
-    video.renderSize = QSize(evenCanvasPixels(renderWidth), evenCanvasPixels(renderHeight));
+    video.renderSize =
+        QSize(CanvasGeometry::evenPixels(renderWidth), CanvasGeometry::evenPixels(renderHeight));
     video.framesPerSecond = std::clamp(frameRate, kMinFrameRate, kMaxFrameRate);
     VideoComposition::Instruction& instruction = video.instruction;
     instruction.timeRange = {MediaTime(), duration};

@@ -44,13 +44,14 @@ private:
     void resetResampler() {
         const AVCodecContext& codec = stream_.codec();
         AVChannelLayout inLayout{};
-        if (codec.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC || av_channel_layout_copy(&inLayout, &codec.ch_layout) < 0)
+        if (codec.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC ||
+            av_channel_layout_copy(&inLayout, &codec.ch_layout) < 0)
             av_channel_layout_default(&inLayout, std::max(codec.ch_layout.nb_channels, 1));
         AVChannelLayout outLayout{};
         av_channel_layout_default(&outLayout, channels_);
         SwrContext* raw = nullptr;
-        int status = swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_FLT, AudioDecoder::kSampleRate, &inLayout,
-                                         codec.sample_fmt, codec.sample_rate, 0, nullptr);
+        int status = swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_FLT, AudioDecoder::kSampleRate,
+                                         &inLayout, codec.sample_fmt, codec.sample_rate, 0, nullptr);
         av_channel_layout_uninit(&inLayout);
         av_channel_layout_uninit(&outLayout);
         resampler_.reset(raw);
@@ -134,20 +135,25 @@ std::vector<float> AudioDecoder::read(MediaTime start, std::int64_t frameCount) 
     const std::int64_t last = first + frameCount;
 
     const auto bufferedEnd = [&] { return bufferedStart_ + std::int64_t(buffered_.size()) / channels_; };
-    if (!positioned_ && buffered_.empty() && !drained_) restartAt(first);
-    else if (first < bufferedStart_ || (!drained_ && first > bufferedEnd() + kSeekAheadSamples)) restartAt(first);
+    if (!positioned_ && buffered_.empty() && !drained_)
+        restartAt(first);
+    else if (first < bufferedStart_ || (!drained_ && first > bufferedEnd() + kSeekAheadSamples))
+        restartAt(first);
 
-    while ((!positioned_ || bufferedEnd() < last) && decodeMore()) {}
+    while ((!positioned_ || bufferedEnd() < last) && decodeMore()) {
+    }
 
     const std::int64_t from = std::max(first, bufferedStart_);
     const std::int64_t to = std::min(last, bufferedEnd());
     if (to > from)
         std::copy_n(buffered_.begin() + std::ptrdiff_t((from - bufferedStart_) * channels_),
-                    std::ptrdiff_t((to - from) * channels_), out.begin() + std::ptrdiff_t((from - first) * channels_));
+                    std::ptrdiff_t((to - from) * channels_),
+                    out.begin() + std::ptrdiff_t((from - first) * channels_));
 
     // Reads move forward: what lies before this read's start is no longer needed.
     const std::int64_t keepFrom = std::clamp(first, bufferedStart_, bufferedEnd());
-    buffered_.erase(buffered_.begin(), buffered_.begin() + std::ptrdiff_t((keepFrom - bufferedStart_) * channels_));
+    buffered_.erase(buffered_.begin(),
+                    buffered_.begin() + std::ptrdiff_t((keepFrom - bufferedStart_) * channels_));
     bufferedStart_ = keepFrom;
     return out;
 }

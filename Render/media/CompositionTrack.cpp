@@ -12,11 +12,14 @@ MediaTime CompositionSegment::sourceTime(MediaTime output) const {
     return sourceRange.start + offset.scaledFloor(sourceRange.duration.ticks(), outputRange.duration.ticks());
 }
 
-MediaTime CompositionTrack::end() const { return segments_.empty() ? MediaTime() : segments_.back().outputRange.end(); }
+MediaTime CompositionTrack::end() const {
+    return segments_.empty() ? MediaTime() : segments_.back().outputRange.end();
+}
 
 std::size_t CompositionTrack::splitAt(MediaTime output) {
-    const auto after = std::upper_bound(segments_.begin(), segments_.end(), output,
-                                        [](MediaTime t, const CompositionSegment& s) { return t < s.outputRange.start; });
+    const auto after =
+        std::upper_bound(segments_.begin(), segments_.end(), output,
+                         [](MediaTime t, const CompositionSegment& s) { return t < s.outputRange.start; });
     if (after == segments_.begin()) return 0;
     const auto index = std::size_t(after - segments_.begin()) - 1;
     CompositionSegment& segment = segments_[index];
@@ -37,7 +40,8 @@ std::size_t CompositionTrack::splitAt(MediaTime output) {
 
 void CompositionTrack::insert(CompositionSegment segment) {
     const MediaTime at = segment.outputRange.start;
-    if (at < MediaTime()) throw MediaError(QStringLiteral("Media can't be inserted before the start of a track."));
+    if (at < MediaTime())
+        throw MediaError(QStringLiteral("Media can't be inserted before the start of a track."));
     if (segment.outputRange.isEmpty()) return;
     const MediaTime trackEnd = end();
     if (at > trackEnd) segments_.push_back({std::nullopt, {}, {trackEnd, at - trackEnd}});
@@ -47,7 +51,8 @@ void CompositionTrack::insert(CompositionSegment segment) {
     segments_.insert(segments_.begin() + std::ptrdiff_t(index), std::move(segment));
 }
 
-void CompositionTrack::insertTimeRange(const MediaTimeRange& range, const MediaTrackRef& source, MediaTime at) {
+void CompositionTrack::insertTimeRange(const MediaTimeRange& range, const MediaTrackRef& source,
+                                       MediaTime at) {
     if (range.isEmpty()) return;
     insert({source, range, {at, range.duration}});
 }
@@ -80,8 +85,9 @@ void CompositionTrack::scaleTimeRange(const MediaTimeRange& range, MediaTime dur
 }
 
 const CompositionSegment* CompositionTrack::segmentAt(MediaTime output) const {
-    const auto after = std::upper_bound(segments_.begin(), segments_.end(), output,
-                                        [](MediaTime t, const CompositionSegment& s) { return t < s.outputRange.start; });
+    const auto after =
+        std::upper_bound(segments_.begin(), segments_.end(), output,
+                         [](MediaTime t, const CompositionSegment& s) { return t < s.outputRange.start; });
     if (after == segments_.begin()) return nullptr;
     const CompositionSegment& segment = *(after - 1);
     return segment.outputRange.contains(output) ? &segment : nullptr;

@@ -13,8 +13,9 @@ using namespace media_detail;
 namespace {
 
 MediaTimeRange streamTimeRange(const AVFormatContext& file, const AVStream& stream) {
-    const MediaTime start = stream.start_time != AV_NOPTS_VALUE ? fromStreamTime(stream.start_time, stream.time_base)
-                                                                : MediaTime();
+    const MediaTime start = stream.start_time != AV_NOPTS_VALUE
+                                ? fromStreamTime(stream.start_time, stream.time_base)
+                                : MediaTime();
     if (stream.duration != AV_NOPTS_VALUE && stream.duration > 0)
         return {start, fromStreamTime(stream.duration, stream.time_base)};
     // Containers without per-stream durations (Matroska, WebM): the file's end bounds the track.
@@ -38,8 +39,8 @@ std::optional<MediaTime> minFrameDuration(const AVStream& stream) {
 }
 
 int rotationDegrees(const AVStream& stream) {
-    const auto* matrix =
-        reinterpret_cast<const int32_t*>(av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
+    const auto* matrix = reinterpret_cast<const int32_t*>(
+        av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
     if (!matrix) return 0;
     const double counterClockwise = av_display_rotation_get(matrix);
     if (!std::isfinite(counterClockwise)) return 0;

@@ -32,8 +32,14 @@ public:
 
     constexpr MediaTime operator+(MediaTime other) const { return MediaTime(ticks_ + other.ticks_); }
     constexpr MediaTime operator-(MediaTime other) const { return MediaTime(ticks_ - other.ticks_); }
-    constexpr MediaTime& operator+=(MediaTime other) { ticks_ += other.ticks_; return *this; }
-    constexpr MediaTime& operator-=(MediaTime other) { ticks_ -= other.ticks_; return *this; }
+    constexpr MediaTime& operator+=(MediaTime other) {
+        ticks_ += other.ticks_;
+        return *this;
+    }
+    constexpr MediaTime& operator-=(MediaTime other) {
+        ticks_ -= other.ticks_;
+        return *this;
+    }
     constexpr auto operator<=>(const MediaTime&) const = default;
 
     // This time × numerator / denominator, rounded towards negative infinity (a position inside

@@ -12,7 +12,8 @@ constexpr std::int64_t kSamplesPerTick = AudioDecoder::kSamplesPerTick;
 // `count` frames of `source` from the 48 kHz frame index `first`, which need not fall on a tick.
 std::vector<float> readFrames(AudioDecoder& source, std::int64_t first, std::int64_t count) {
     const std::int64_t lead = ((first % kSamplesPerTick) + kSamplesPerTick) % kSamplesPerTick;
-    std::vector<float> samples = source.read(MediaTime::fromTicks((first - lead) / kSamplesPerTick), count + lead);
+    std::vector<float> samples =
+        source.read(MediaTime::fromTicks((first - lead) / kSamplesPerTick), count + lead);
     samples.erase(samples.begin(), samples.begin() + std::ptrdiff_t(lead * source.channels()));
     return samples;
 }
@@ -53,7 +54,8 @@ void TrackAudioReader::readSegment(const CompositionSegment& segment, std::int64
     const MediaTime sourceStart = segment.sourceRange.start;
 
     if (outputLength == sourceLength) {
-        const std::vector<float> samples = readFrames(source, sourceStart.ticks() * kSamplesPerTick + outputOffset, count);
+        const std::vector<float> samples =
+            readFrames(source, sourceStart.ticks() * kSamplesPerTick + outputOffset, count);
         std::copy(samples.begin(), samples.end(), target);
         return;
     }

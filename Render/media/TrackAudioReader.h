@@ -21,8 +21,8 @@ public:
     std::vector<float> read(MediaTime start, std::int64_t frameCount);
 
 private:
-    void readSegment(const CompositionSegment& segment, std::int64_t from, std::int64_t to, std::int64_t first,
-                     std::vector<float>& out);
+    void readSegment(const CompositionSegment& segment, std::int64_t from, std::int64_t to,
+                     std::int64_t first, std::vector<float>& out);
     AudioDecoder& decoder(const MediaTrackRef& source);
 
     CompositionTrack track_;

@@ -19,15 +19,20 @@ constexpr MediaTime kFallbackFrameDuration = MediaTime::fromTicks(MediaTime::kTi
 VideoDecoder::VideoDecoder(const QString& path, int streamIndex, int threads)
     : stream_(std::make_unique<StreamDecoder>(path, MediaKind::video, streamIndex, threads)) {
     const AVRational rate = stream_->stream().avg_frame_rate;
-    nominalFrameDuration_ = rate.num > 0 && rate.den > 0 ? fromStreamTime(1, av_inv_q(rate)) : kFallbackFrameDuration;
+    nominalFrameDuration_ =
+        rate.num > 0 && rate.den > 0 ? fromStreamTime(1, av_inv_q(rate)) : kFallbackFrameDuration;
     if (nominalFrameDuration_ <= MediaTime()) nominalFrameDuration_ = kFallbackFrameDuration;
 }
 
 VideoDecoder::~VideoDecoder() = default;
 
-const QString& VideoDecoder::path() const { return stream_->path(); }
+const QString& VideoDecoder::path() const {
+    return stream_->path();
+}
 
-int VideoDecoder::streamIndex() const { return stream_->stream().index; }
+int VideoDecoder::streamIndex() const {
+    return stream_->stream().index;
+}
 
 std::shared_ptr<const VideoFrame> VideoDecoder::decodeNext() {
     if (drained_) return nullptr;

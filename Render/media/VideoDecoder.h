@@ -44,7 +44,7 @@ private:
     std::unique_ptr<media_detail::StreamDecoder> stream_;
     std::shared_ptr<const VideoFrame> current_; // the frame last answered or passed over
     std::shared_ptr<const VideoFrame> next_;    // decoded but starting after the last time asked
-    MediaTime coveredFrom_; // the earliest time current_ answers for
+    MediaTime coveredFrom_;                     // the earliest time current_ answers for
     bool drained_ = false;
     MediaTime nominalFrameDuration_;
 };

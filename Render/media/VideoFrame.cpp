@@ -7,9 +7,13 @@ namespace vistrel {
 
 VideoFrame::VideoFrame(AVFrame* frame, MediaTime time) : frame_(frame), time_(time) {}
 
-VideoFrame::~VideoFrame() { av_frame_free(&frame_); }
+VideoFrame::~VideoFrame() {
+    av_frame_free(&frame_);
+}
 
-QSize VideoFrame::size() const { return {frame_->width, frame_->height}; }
+QSize VideoFrame::size() const {
+    return {frame_->width, frame_->height};
+}
 
 QImage VideoFrame::image() const {
     std::call_once(converted_, [this] { image_ = media_detail::convertPicture(*frame_); });

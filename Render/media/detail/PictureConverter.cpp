@@ -16,12 +16,18 @@ SourceFormat normalisedFormat(const AVFrame& frame) {
     const auto format = AVPixelFormat(frame.format);
     bool fullRange = frame.color_range == AVCOL_RANGE_JPEG;
     switch (format) {
-    case AV_PIX_FMT_YUVJ420P: return {AV_PIX_FMT_YUV420P, true};
-    case AV_PIX_FMT_YUVJ422P: return {AV_PIX_FMT_YUV422P, true};
-    case AV_PIX_FMT_YUVJ444P: return {AV_PIX_FMT_YUV444P, true};
-    case AV_PIX_FMT_YUVJ440P: return {AV_PIX_FMT_YUV440P, true};
-    case AV_PIX_FMT_YUVJ411P: return {AV_PIX_FMT_YUV411P, true};
-    default: return {format, fullRange};
+    case AV_PIX_FMT_YUVJ420P:
+        return {AV_PIX_FMT_YUV420P, true};
+    case AV_PIX_FMT_YUVJ422P:
+        return {AV_PIX_FMT_YUV422P, true};
+    case AV_PIX_FMT_YUVJ444P:
+        return {AV_PIX_FMT_YUV444P, true};
+    case AV_PIX_FMT_YUVJ440P:
+        return {AV_PIX_FMT_YUV440P, true};
+    case AV_PIX_FMT_YUVJ411P:
+        return {AV_PIX_FMT_YUV411P, true};
+    default:
+        return {format, fullRange};
     }
 }
 
@@ -31,10 +37,13 @@ int matrixOf(const AVFrame& frame) {
     case AVCOL_SPC_FCC:
     case AVCOL_SPC_BT470BG:
     case AVCOL_SPC_SMPTE170M:
-    case AVCOL_SPC_SMPTE240M: return frame.colorspace;
+    case AVCOL_SPC_SMPTE240M:
+        return frame.colorspace;
     case AVCOL_SPC_BT2020_NCL:
-    case AVCOL_SPC_BT2020_CL: return SWS_CS_BT2020;
-    default: return frame.height >= 720 || frame.width >= 1280 ? SWS_CS_ITU709 : SWS_CS_ITU601;
+    case AVCOL_SPC_BT2020_CL:
+        return SWS_CS_BT2020;
+    default:
+        return frame.height >= 720 || frame.width >= 1280 ? SWS_CS_ITU709 : SWS_CS_ITU601;
     }
 }
 
@@ -53,15 +62,16 @@ QImage convertPicture(const AVFrame& frame) {
     if (!description || frame.width < 1 || frame.height < 1) return {};
     const bool hasAlpha = description->flags & AV_PIX_FMT_FLAG_ALPHA;
 
-    QImage image(frame.width, frame.height, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
+    QImage image(frame.width, frame.height,
+                 hasAlpha ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
     if (image.isNull()) return {};
 
     const int matrix = matrixOf(frame);
     const auto key = std::make_tuple(int(source.format), frame.width, frame.height, matrix, source.fullRange);
     if (key != scaler.key || !scaler.context) {
-        scaler.context.reset(sws_getContext(frame.width, frame.height, source.format, frame.width, frame.height,
-                                            AV_PIX_FMT_RGB32, SWS_BILINEAR | SWS_ACCURATE_RND, nullptr, nullptr,
-                                            nullptr));
+        scaler.context.reset(sws_getContext(frame.width, frame.height, source.format, frame.width,
+                                            frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR | SWS_ACCURATE_RND,
+                                            nullptr, nullptr, nullptr));
         if (!scaler.context) return {};
         const int* coefficients = sws_getCoefficients(matrix);
         sws_setColorspaceDetails(scaler.context.get(), coefficients, source.fullRange ? 1 : 0,

@@ -9,9 +9,13 @@ namespace vistrel::media_detail {
 
 namespace {
 
-bool isPicture(const AVStream& stream) { return stream.disposition & AV_DISPOSITION_ATTACHED_PIC; }
+bool isPicture(const AVStream& stream) {
+    return stream.disposition & AV_DISPOSITION_ATTACHED_PIC;
+}
 
-AVMediaType avType(MediaKind kind) { return kind == MediaKind::video ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO; }
+AVMediaType avType(MediaKind kind) {
+    return kind == MediaKind::video ? AVMEDIA_TYPE_VIDEO : AVMEDIA_TYPE_AUDIO;
+}
 
 } // namespace
 
@@ -22,12 +26,14 @@ StreamDecoder::StreamDecoder(const QString& path, MediaKind kind, int streamInde
         const bool wanted = streamIndex < 0 ? !isPicture(*candidate) : int(index) == streamIndex;
         if (wanted && candidate->codecpar->codec_type == avType(kind)) stream_ = candidate;
     }
-    if (!stream_) throw MediaError::fromCode(QStringLiteral("Finding a stream in"), path, AVERROR_STREAM_NOT_FOUND);
+    if (!stream_)
+        throw MediaError::fromCode(QStringLiteral("Finding a stream in"), path, AVERROR_STREAM_NOT_FOUND);
     for (unsigned index = 0; index < file_->nb_streams; ++index)
         file_->streams[index]->discard = file_->streams[index] == stream_ ? AVDISCARD_DEFAULT : AVDISCARD_ALL;
 
     const AVCodec* decoder = avcodec_find_decoder(stream_->codecpar->codec_id);
-    if (!decoder) throw MediaError::fromCode(QStringLiteral("Finding a decoder for"), path, AVERROR_DECODER_NOT_FOUND);
+    if (!decoder)
+        throw MediaError::fromCode(QStringLiteral("Finding a decoder for"), path, AVERROR_DECODER_NOT_FOUND);
     codec_.reset(avcodec_alloc_context3(decoder));
     if (!codec_) throw std::bad_alloc();
     int status = avcodec_parameters_to_context(codec_.get(), stream_->codecpar);
@@ -43,7 +49,8 @@ bool StreamDecoder::receive(AVFrame* frame) {
         const int received = avcodec_receive_frame(codec_.get(), frame);
         if (received == 0) return true;
         if (received == AVERROR_EOF) return false;
-        if (received != AVERROR(EAGAIN)) throw MediaError::fromCode(QStringLiteral("Decoding"), path_, received);
+        if (received != AVERROR(EAGAIN))
+            throw MediaError::fromCode(QStringLiteral("Decoding"), path_, received);
         if (flushing_) return false;
 
         const int read = av_read_frame(file_.get(), packet_.get());

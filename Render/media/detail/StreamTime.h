@@ -15,7 +15,8 @@ inline MediaTime fromStreamTime(std::int64_t value, AVRational timeBase) {
 }
 
 inline std::int64_t toStreamTime(MediaTime time, AVRational timeBase) {
-    return av_rescale_q_rnd(time.ticks(), kTickBase, timeBase, AVRounding(AV_ROUND_NEAR_INF | AV_ROUND_PASS_MINMAX));
+    return av_rescale_q_rnd(time.ticks(), kTickBase, timeBase,
+                            AVRounding(AV_ROUND_NEAR_INF | AV_ROUND_PASS_MINMAX));
 }
 
 } // namespace vistrel::media_detail

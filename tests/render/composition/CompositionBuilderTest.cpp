@@ -13,17 +13,21 @@ using namespace vistrel::testing;
 
 namespace {
 
-MediaTime at(double s) { return *MediaTime::fromSeconds(s); }
+MediaTime at(double s) {
+    return *MediaTime::fromSeconds(s);
+}
 
 BuiltComposition buildAt30(const PackageFixture& fixture) {
     return CompositionBuilder::build(fixture.project, fixture.package, InputLog::empty, 320, 180, 30);
 }
 
 // Source times the built composition shows at each output time, read back from the frames.
-void expectFrames(const BuiltComposition& built, const std::vector<std::pair<double, double>>& outputToSource) {
+void expectFrames(const BuiltComposition& built,
+                  const std::vector<std::pair<double, double>>& outputToSource) {
     Compositor compositor(built.composition, built.videoComposition);
     for (const auto& [output, source] : outputToSource)
-        EXPECT_EQ(frameMark(compositor.renderFrame(at(output)).image), expectedMark(source)) << "at output " << output;
+        EXPECT_EQ(frameMark(compositor.renderFrame(at(output)).image), expectedMark(source))
+            << "at output " << output;
 }
 
 class CompositionBuilderTest : public ::testing::Test {
@@ -62,7 +66,8 @@ TEST_F(CompositionBuilderTest, SpeedPiecesAreRetimedWithinTheLimits) {
             EXPECT_EQ(track.end(), built.total) << "speed " << c.speed;
     }
     fixture.project.timeline.speeds = {SpeedRange({4, 8}, 2)};
-    expectFrames(buildAt30(fixture), {{3.9, 3.9}, {4.0, 4.0}, {5.0, 6.0}, {5.9, 7.8}, {6.0, 8.0}, {7.5, 9.5}});
+    expectFrames(buildAt30(fixture),
+                 {{3.9, 3.9}, {4.0, 4.0}, {5.0, 6.0}, {5.9, 7.8}, {6.0, 8.0}, {7.5, 9.5}});
 }
 
 TEST_F(CompositionBuilderTest, ATitleCardHoldRepeatsTheFirstFrame) {
@@ -130,11 +135,17 @@ TEST_F(CompositionBuilderTest, TheNarrationChainFallsBackAndKeepsItsWarningsForT
         std::size_t narrationLanes;
     } cases[] = {
         // The voiceover is missing: its warning, then the microphone plays.
-        {true, QStringLiteral("mic.mov"), {"The voiceover file (voice.mov) is missing, so it was left out."}, 1},
+        {true,
+         QStringLiteral("mic.mov"),
+         {"The voiceover file (voice.mov) is missing, so it was left out."},
+         1},
         // The enhanced microphone fails silently while there is a microphone file.
         {false, QStringLiteral("mic.mov"), {}, 1},
         // Without a microphone file its warning shows.
-        {false, std::nullopt, {"The enhanced microphone file (clean.mov) is missing, so it was left out."}, 0},
+        {false,
+         std::nullopt,
+         {"The enhanced microphone file (clean.mov) is missing, so it was left out."},
+         0},
     };
     for (const auto& c : cases) {
         fixture.project.audio.useVoiceover = c.voiceover;

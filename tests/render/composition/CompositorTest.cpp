@@ -1,5 +1,5 @@
-#include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/Compositor.h"
+#include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/CompositorError.h"
 
 #include "render/support/MediaFixtures.h"
@@ -16,7 +16,9 @@ using namespace vistrel::testing;
 
 namespace {
 
-MediaTime at(double s) { return *MediaTime::fromSeconds(s); }
+MediaTime at(double s) {
+    return *MediaTime::fromSeconds(s);
+}
 
 // Paints the screen picture's centre colour over a small canvas, marks in the top left pixel
 // whether a camera picture came, and writes the output time in tenths of a second into the red
@@ -47,18 +49,21 @@ Fixture countingComposition(double seconds, bool camera) {
     Fixture fixture;
     const MediaTrackRef source{countingVideo("compositor-4s.mov", 4), 0};
     for (const int id : camera ? std::vector<int>{1, 2} : std::vector<int>{1})
-        fixture.composition.addTrack(MediaKind::video, id)->insertTimeRange({at(0), at(seconds)}, source, at(0));
+        fixture.composition.addTrack(MediaKind::video, id)
+            ->insertTimeRange({at(0), at(seconds)}, source, at(0));
     RenderSceneInputs scene;
     scene.project.capture.pixelWidth = 64;
     scene.project.capture.pixelHeight = 0;
     fixture.video = CompositionBuilder::makeVideoComposition(
-        scene, at(seconds), 8, 8, 30, camera, [&](const RenderSceneInputs&, QSize) { return fixture.renderer; });
+        scene, at(seconds), 8, 8, 30, camera,
+        [&](const RenderSceneInputs&, QSize) { return fixture.renderer; });
     return fixture;
 }
 
 std::vector<MediaTime> frameTimes(const VideoComposition& video, MediaTime duration) {
     std::vector<MediaTime> times;
-    for (std::int64_t index = 0; index < video.frameCount(duration); ++index) times.push_back(video.frameTime(index));
+    for (std::int64_t index = 0; index < video.frameCount(duration); ++index)
+        times.push_back(video.frameTime(index));
     return times;
 }
 
@@ -172,11 +177,12 @@ TEST(VideoComposition, SizeFrameRateAndTracksFollowTheArguments) {
     const RenderSceneInputs scene;
     for (const auto& c : cases) {
         QSize factorySize;
-        const VideoComposition video = CompositionBuilder::makeVideoComposition(
-            scene, at(5), c.width, c.height, c.frameRate, c.camera, [&](const RenderSceneInputs&, QSize size) {
-                factorySize = size;
-                return std::make_shared<ProbeRenderer>();
-            });
+        const VideoComposition video =
+            CompositionBuilder::makeVideoComposition(scene, at(5), c.width, c.height, c.frameRate, c.camera,
+                                                     [&](const RenderSceneInputs&, QSize size) {
+                                                         factorySize = size;
+                                                         return std::make_shared<ProbeRenderer>();
+                                                     });
         EXPECT_EQ(video.renderSize, c.size) << c.width << "x" << c.height;
         EXPECT_EQ(factorySize, c.size);
         EXPECT_EQ(video.framesPerSecond, c.fps) << c.frameRate;
@@ -193,7 +199,7 @@ TEST(VideoComposition, FrameTimesAndCountsUseTheExactRate) {
     EXPECT_EQ(video.frameCount(at(1)), 30);
     EXPECT_EQ(video.frameCount(MediaTime::fromTicks(6001)), 31);
     video.framesPerSecond = 7;
-    EXPECT_EQ(video.frameTime(1).ticks(), 857); // 857.14
+    EXPECT_EQ(video.frameTime(1).ticks(), 857);  // 857.14
     EXPECT_EQ(video.frameTime(4).ticks(), 3429); // 3428.57
     EXPECT_EQ(video.frameCount(at(1)), 7);
     EXPECT_EQ(video.frameCount(MediaTime()), 0);

@@ -9,7 +9,9 @@ using namespace vistrel::testing;
 
 namespace {
 
-MediaTime at(double s) { return *MediaTime::fromSeconds(s); }
+MediaTime at(double s) {
+    return *MediaTime::fromSeconds(s);
+}
 constexpr std::int64_t kRate = AudioDecoder::kSampleRate;
 
 } // namespace
@@ -44,8 +46,10 @@ TEST(AudioDecoder, SequentialReadsJoinUpAndGoingBackReadsTheSameSamples) {
         joined.insert(joined.end(), part.begin(), part.end());
     }
     ASSERT_EQ(joined.size(), once.size());
-    for (std::size_t i = 0; i < once.size(); i += 97) ASSERT_FLOAT_EQ(joined[i], once[i]) << i;
+    for (std::size_t i = 0; i < once.size(); i += 97)
+        ASSERT_FLOAT_EQ(joined[i], once[i]) << i;
 
     const std::vector<float> again = pieces.read(at(0.5), kRate / 2);
-    for (std::size_t i = 0; i < once.size(); i += 97) ASSERT_NEAR(again[i], once[i], 0.01) << i;
+    for (std::size_t i = 0; i < once.size(); i += 97)
+        ASSERT_NEAR(again[i], once[i], 0.01) << i;
 }

@@ -7,8 +7,12 @@ using namespace vistrel;
 
 namespace {
 
-MediaTime t(std::int64_t ticks) { return MediaTime::fromTicks(ticks); }
-MediaTimeRange r(std::int64_t start, std::int64_t duration) { return {t(start), t(duration)}; }
+MediaTime t(std::int64_t ticks) {
+    return MediaTime::fromTicks(ticks);
+}
+MediaTimeRange r(std::int64_t start, std::int64_t duration) {
+    return {t(start), t(duration)};
+}
 const MediaTrackRef kSource{"/media/a.mov", 0};
 
 // Each segment as (output start, output length, source start or -1 for empty, source length).
@@ -71,13 +75,13 @@ TEST(CompositionTrack, LooksUpSegmentsAndMapsOutputTimeIntoTheSource) {
     track.insertEmptyTimeRange(r(0, 100));
     track.insertTimeRange(r(1000, 200), kSource, t(100));
     track.insertTimeRange(r(5000, 10), kSource, t(300)); // one frame...
-    track.scaleTimeRange(r(300, 10), t(6000));            // ...frozen for a second
+    track.scaleTimeRange(r(300, 10), t(6000));           // ...frozen for a second
     const struct {
         std::int64_t output;
         std::optional<std::int64_t> source; // -1: empty time
     } cases[] = {
-        {-1, std::nullopt}, {0, -1}, {99, -1},  {100, 1000}, {299, 1199}, {300, 5000},
-        {3300, 5005},       {6299, 5009},       {6300, std::nullopt},
+        {-1, std::nullopt}, {0, -1},      {99, -1},     {100, 1000},          {299, 1199},
+        {300, 5000},        {3300, 5005}, {6299, 5009}, {6300, std::nullopt},
     };
     for (const auto& c : cases) {
         const CompositionSegment* segment = track.segmentAt(t(c.output));

@@ -1,5 +1,5 @@
-#include "Render/media/MediaError.h"
 #include "Render/media/MediaInfo.h"
+#include "Render/media/MediaError.h"
 
 #include "render/support/MediaFixtures.h"
 
@@ -13,7 +13,9 @@ using namespace vistrel::testing;
 
 namespace {
 
-MediaTime seconds(double s) { return *MediaTime::fromSeconds(s); }
+MediaTime seconds(double s) {
+    return *MediaTime::fromSeconds(s);
+}
 
 } // namespace
 
@@ -22,8 +24,8 @@ TEST(MediaInfo, ProbesVideoAndAudioTracksWithTheirRanges) {
     const QString video = countingVideo("probe-video.mov", 2);
     const QString withSound = QDir(fixtureFolder()).filePath("probe-av.mov");
     // The display matrix of a phone held upright: turn the picture 90° clockwise to show it.
-    ASSERT_TRUE(runFfmpeg({"-i", video, "-f", "lavfi", "-i", "sine=duration=2", "-c:v", "copy", "-c:a", "pcm_s16le",
-                           "-metadata:s:v:0", "rotate=270", withSound}));
+    ASSERT_TRUE(runFfmpeg({"-i", video, "-f", "lavfi", "-i", "sine=duration=2", "-c:v", "copy", "-c:a",
+                           "pcm_s16le", "-metadata:s:v:0", "rotate=270", withSound}));
 
     const MediaInfo info = MediaInfo::probe(withSound);
     ASSERT_EQ(info.tracks.size(), 2u);

@@ -14,9 +14,19 @@ TEST(MediaTime, FromSecondsRoundsHalvesAwayFromZeroAndRefusesWhatIsNoTime) {
         double seconds;
         std::optional<std::int64_t> ticks;
     } cases[] = {
-        {0, 0},         {1, 6000},         {1.0 / 12000, 1},   {-1.0 / 12000, -1}, {0.4 / 6000, 0},
-        {2.5, 15000},   {1.0 / 60, 100},   {-3, -18000},       {1e12, std::int64_t(6e15)},       {1.0000001e12, std::nullopt},
-        {nan, std::nullopt}, {inf, std::nullopt}, {-inf, std::nullopt},
+        {0, 0},
+        {1, 6000},
+        {1.0 / 12000, 1},
+        {-1.0 / 12000, -1},
+        {0.4 / 6000, 0},
+        {2.5, 15000},
+        {1.0 / 60, 100},
+        {-3, -18000},
+        {1e12, std::int64_t(6e15)},
+        {1.0000001e12, std::nullopt},
+        {nan, std::nullopt},
+        {inf, std::nullopt},
+        {-inf, std::nullopt},
     };
     for (const auto& c : cases) {
         const auto time = MediaTime::fromSeconds(c.seconds);
@@ -33,10 +43,10 @@ TEST(MediaTime, FromSecondsOnAnotherClockRoundsThereFirst) {
         std::int64_t timescale;
         std::optional<std::int64_t> ticks;
     } cases[] = {
-        {1.2345, 600, 7410},        // 740.7 units of 1/600 s → 741
-        {1.0 / 1200, 600, 10},      // half a unit goes up
-        {-1.0 / 1200, 600, -10},    // and down below zero
-        {0.7, 30, 4200},            // 21 frames
+        {1.2345, 600, 7410},     // 740.7 units of 1/600 s → 741
+        {1.0 / 1200, 600, 10},   // half a unit goes up
+        {-1.0 / 1200, 600, -10}, // and down below zero
+        {0.7, 30, 4200},         // 21 frames
         {1, 0, std::nullopt},
     };
     for (const auto& c : cases) {

@@ -1,5 +1,5 @@
-#include "Render/media/MediaInfo.h"
 #include "Render/media/TrackAudioReader.h"
+#include "Render/media/MediaInfo.h"
 
 #include "render/support/MediaFixtures.h"
 
@@ -10,7 +10,9 @@ using namespace vistrel::testing;
 
 namespace {
 
-MediaTime at(double s) { return *MediaTime::fromSeconds(s); }
+MediaTime at(double s) {
+    return *MediaTime::fromSeconds(s);
+}
 constexpr std::int64_t kRate = AudioDecoder::kSampleRate;
 
 } // namespace

@@ -44,7 +44,7 @@ double rms(const std::vector<float>& samples);
 
 } // namespace vistrel::testing
 
-#define SKIP_WITHOUT_FFMPEG()                                                                          \
-    do {                                                                                               \
-        if (!vistrel::testing::hasFfmpegCommand()) GTEST_SKIP() << "the ffmpeg command is not installed"; \
+#define SKIP_WITHOUT_FFMPEG()                                                                                \
+    do {                                                                                                     \
+        if (!vistrel::testing::hasFfmpegCommand()) GTEST_SKIP() << "the ffmpeg command is not installed";    \
     } while (false)
