@@ -126,6 +126,20 @@ TEST_F(CompositionBuilderTest, ACameraRecordingBecomesTrackTwo) {
     EXPECT_TRUE(camera->segmentAt(at(5))->isEmpty()); // the camera stopped after 4 s
 }
 
+TEST_F(CompositionBuilderTest, ACameraThatOverlapsNoKeptPieceIsDroppedWithoutAWarning) {
+    // The camera starts 5 s into the take; only the first 2 s are kept, after a title card.
+    const QString late = QDir(fixture.folder.path()).filePath("camera.mov");
+    ASSERT_TRUE(runFfmpeg({"-itsoffset", "5", "-i", countingVideo("camera-4s.mov", 4), "-c", "copy", late}));
+    fixture.project.media.camera = QStringLiteral("camera.mov");
+    fixture.project.timeline.trimEnd = 2;
+    fixture.project.cards = VideoCards::defaults();
+    fixture.project.cards->title.enabled = true;
+    const BuiltComposition built = buildAt30(fixture);
+    EXPECT_FALSE(built.hasCamera);
+    EXPECT_EQ(built.composition.track(VideoComposition::kCameraTrackID), nullptr);
+    EXPECT_TRUE(built.warnings.isEmpty()) << built.warnings.join('\n').toStdString();
+}
+
 TEST_F(CompositionBuilderTest, TheNarrationChainFallsBackAndKeepsItsWarningsForTheRightCase) {
     ASSERT_TRUE(fixture.add(tone("mic-2s.mov", 2), "mic.mov"));
     const struct {
