@@ -8,5 +8,6 @@ namespace vistrel::cli {
 // exit code; failures are thrown as CommandError.
 int info(const QStringList& arguments);
 int captions(const QStringList& arguments);
+int frame(const QStringList& arguments);
 
 } // namespace vistrel::cli

@@ -1,7 +1,7 @@
 #include "CommandLine.h"
 #include "Commands.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
 
@@ -19,6 +19,8 @@ Commands:
   info PACKAGE                                A JSON summary of a project.
   captions PACKAGE --format srt|vtt [--out FILE]
                                               The project's captions as a file.
+  frame PACKAGE --time SECONDS --out FILE.png [--height N]
+                                              One frame of the edited video.
   help                                        Show this text.
 
 PACKAGE is a package folder, or a project's name or id in the projects folder.
@@ -33,6 +35,7 @@ const std::map<QString, Command>& commands() {
     static const std::map<QString, Command> table{
         {QStringLiteral("info"), vistrel::cli::info},
         {QStringLiteral("captions"), vistrel::cli::captions},
+        {QStringLiteral("frame"), vistrel::cli::frame},
     };
     return table;
 }
@@ -40,9 +43,11 @@ const std::map<QString, Command>& commands() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("vistrel"));
-    const QStringList args = QCoreApplication::arguments().mid(1);
+    // Drawing text needs a GUI application; the offscreen platform needs no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("vistrel"));
+    const QStringList args = QGuiApplication::arguments().mid(1);
     QTextStream out(stdout);
     QTextStream err(stderr);
     if (args.isEmpty() || args.first() == u"help" || args.first() == u"--help" || args.first() == u"-h") {
