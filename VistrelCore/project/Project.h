@@ -153,12 +153,11 @@ public:
 
     bool operator==(const Project&) const = default;
 
-<<<<<<< HEAD
     // ---- Layout templates ---------------------------------------------------------------------
     // Sets the template's format, camera layout and bubble (back at its anchor), and replaces the
     // layout lane: empty, or the template's camera-only opening when there is a camera recording.
     void applyTemplate(const LayoutTemplate& layoutTemplate);
-=======
+
     // ---- Card editing -----------------------------------------------------------------------
     // Changes the cards (the defaults when there are none). The cards are dropped only when the
     // result is the default value as a whole, so switching cards off keeps what was typed.
@@ -191,7 +190,6 @@ public:
     bool hasZoomAngles() const;
     // The tilt of the screen over time; paused zooms leave only the whole-video angle.
     AngleTrack angleTrack(const InputLog& log) const;
->>>>>>> brand
 
 private:
     Look look_;

@@ -1,0 +1,317 @@
+#include "VistrelCore/guides/GuideBuilder.h"
+#include "VistrelCore/guides/GuideHtmlText.h"
+#include "VistrelCore/project/Project.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+using namespace vistrel;
+
+namespace {
+
+const QByteArray kPicture("\x00\x01\x02\xff", 4); // "AAEC/w==" in Base64
+
+Guide sampleGuide(QString intro = QStringLiteral("Start in **Ledger**.")) {
+    GuideStep first(1, NPoint{0.5, 0.8}, NRect{0.1, 0.2, 0.3, 0.4}, "Click **New**", "In Ledger.");
+    GuideStep second(2, std::nullopt, std::nullopt, "Press **Ctrl+S**", "");
+    return Guide{"Send an invoice", std::move(intro), {first, second}};
+}
+
+GuideBuilder::ImageDataFunction pictures(QString mimeType = QStringLiteral("image/jpeg")) {
+    return [mimeType](int) { return GuideBuilder::ImageData{kPicture, mimeType}; };
+}
+
+const GuideBuilder::ImageDataFunction kNoPictures = [](int) {
+    return std::optional<GuideBuilder::ImageData>();
+};
+
+// The text after `start` up to the end of the document.
+QString from(const QString& page, const QString& start) {
+    const qsizetype at = page.indexOf(start);
+    EXPECT_NE(at, -1) << start.toStdString();
+    return at == -1 ? QString() : page.sliced(at);
+}
+
+// A guide whose every project text is hostile markup, built the way a recording would build it.
+Guide hostileGuide() {
+    Project project(QStringLiteral("<script>alert(1)</script>"));
+    ClickEvent click;
+    click.t = 1;
+    click.element =
+        UIElementInfo{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("<script>alert(1)</script>"),
+                      QStringLiteral("<img src=x onerror=alert(2)>"), std::nullopt};
+    Guide guide = GuideBuilder::build({click}, {}, project);
+    guide.intro = QStringLiteral("</p><script>alert(3)</script>");
+    return guide;
+}
+
+} // namespace
+
+TEST(GuideHtmlText, BoldSpansAndEscapes) {
+    using namespace GuideHtmlText;
+    const struct {
+        QString text;
+        QString page;
+        QString interactive;
+    } cases[] = {
+        {"Click **OK**", "Click <strong>OK</strong>", "Click <strong>OK</strong>"},
+        {"Press ** here", "Press <strong> here</strong>", "Press <strong> here</strong>"},
+        {"**a** and **b**", "<strong>a</strong> and <strong>b</strong>",
+         "<strong>a</strong> and <strong>b</strong>"},
+        {"****", "<strong></strong>", "<strong></strong>"},
+        {"plain", "plain", "plain"},
+        {"a < b & \"c\" > d", "a &lt; b &amp; \"c\" &gt; d", "a &lt; b &amp; &quot;c&quot; &gt; d"},
+        {"**&lt;**", "<strong>&amp;lt;</strong>", "<strong>&amp;lt;</strong>"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(withBoldSpans(c.text, escaped), c.page) << c.text.toStdString();
+        EXPECT_EQ(withBoldSpans(c.text, attributeEscaped), c.interactive) << c.text.toStdString();
+    }
+
+    EXPECT_EQ(scriptString(QStringLiteral("a\"b\\c\nd\te\r\x01\u2028z")),
+              R"("a\"b\\c\nd\te\r\u0001\u2028z")");
+    QString url = QStringLiteral("src=");
+    appendDataUrl(url, kPicture, "image/jpeg");
+    EXPECT_EQ(url, "src=data:image/jpeg;base64,AAEC/w==");
+    url.clear();
+    appendDataUrl(url, kPicture, "image/svg+xml\"><script>");
+    EXPECT_EQ(url, "data:image/svg+xmlscript;base64,AAEC/w==");
+}
+
+TEST(GuideMarkdown, WritesHeadingsDetailsAndPictures) {
+    std::vector<int> asked;
+    const auto imageName = [&](int position) -> std::optional<QString> {
+        asked.push_back(position);
+        if (position == 0) return GuideBuilder::markdownImagePath(position);
+        return std::nullopt;
+    };
+    EXPECT_EQ(GuideBuilder::markdown(sampleGuide(), imageName),
+              "# Send an invoice\n\nStart in **Ledger**.\n\n"
+              "## 1. Click **New**\n\nIn Ledger.\n\n![Step 1](images/step-01.png)\n\n"
+              "## 2. Press **Ctrl+S**\n\n");
+    EXPECT_EQ(asked, (std::vector<int>{0, 1}));
+    EXPECT_EQ(GuideBuilder::markdown(sampleGuide(""), nullptr),
+              "# Send an invoice\n\n## 1. Click **New**\n\nIn Ledger.\n\n## 2. Press **Ctrl+S**\n\n");
+
+    EXPECT_EQ(GuideBuilder::markdownImagePath(9), "images/step-10.png");
+    EXPECT_EQ(GuideBuilder::markdownImagePath(99), "images/step-100.png");
+}
+
+TEST(GuideMarkdown, ProjectTextCannotChangeTheStructure) {
+    const struct {
+        QString title;
+        QString detail;
+        QString expected; // the step's part of the document
+    } cases[] = {
+        {"Click **<script>alert(1)</script>**", "", "## 1. Click **\\<script\\>alert(1)\\</script\\>**\n\n"},
+        {"Line one\n\nLine two", "a\r\n\n# b", "## 1. Line one Line two\n\na # b\n\n"},
+        {"Open [x](javascript:alert(1))", "`code` and \\",
+         "## 1. Open \\[x\\](javascript:alert(1))\n\n\\`code\\` and \\\\\n\n"},
+        {"Press **#**", "# Not a heading", "## 1. Press **#**\n\n\\# Not a heading\n\n"},
+        {"Use C #", "1. Not a list", "## 1. Use C \\#\n\n1\\. Not a list\n\n"},
+        {"A", "- item", "## 1. A\n\n\\- item\n\n"},
+        {"A", "* item", "## 1. A\n\n\\* item\n\n"},
+        {"A", "**Bold** start", "## 1. A\n\n**Bold** start\n\n"},
+        {"A", "    indented code", "## 1. A\n\nindented code\n\n"},
+        {"A", "> quote", "## 1. A\n\n\\> quote\n\n"},
+    };
+    for (const auto& c : cases) {
+        const Guide guide{"T", "", {GuideStep(0, std::nullopt, std::nullopt, c.title, c.detail)}};
+        EXPECT_EQ(GuideBuilder::markdown(guide, nullptr), "# T\n\n" + c.expected) << c.title.toStdString();
+    }
+    EXPECT_EQ(GuideBuilder::markdown(Guide{"Title\n# Injected", "", {}}, nullptr), "# Title # Injected\n\n");
+}
+
+TEST(GuideHtml, WritesTheStepListWithInlinePictures) {
+    const QString page =
+        GuideBuilder::html(sampleGuide(), [](int position) -> std::optional<GuideBuilder::ImageData> {
+            if (position == 0) return GuideBuilder::ImageData{kPicture, "image/jpeg"};
+            return std::nullopt;
+        });
+    EXPECT_TRUE(page.startsWith("<!doctype html><html lang=\"en\"><head><meta charset=\"utf-8\">\n"
+                                "<meta name=\"viewport\" content=\"width=device-width,initial-scale=1\">\n"
+                                "<title>Send an invoice</title>\n<style>\n"));
+    EXPECT_EQ(from(page, "</style>"),
+              "</style></head><body>\n<h1>Send an invoice</h1>\n<p class=\"intro\">Start in **Ledger**.</p>\n"
+              "<ol class=\"steps\">\n"
+              "<li><h2>Click <strong>New</strong></h2><p>In Ledger.</p>"
+              "<img alt=\"Step 1\" src=\"data:image/jpeg;base64,AAEC/w==\"></li>\n"
+              "<li><h2>Press <strong>Ctrl+S</strong></h2></li>\n</ol>\n\n</body></html>");
+
+    const QString quiet = GuideBuilder::html(sampleGuide(""), kNoPictures);
+    EXPECT_FALSE(quiet.contains("class=\"intro\""));
+    EXPECT_FALSE(quiet.contains("<img"));
+    EXPECT_TRUE(
+        GuideBuilder::html(Guide{"a \"b\" <c>", "", {}}, nullptr).contains("<h1>a \"b\" &lt;c&gt;</h1>"));
+}
+
+TEST(GuideInteractiveHtml, WritesOneScriptObjectPerPicturedStep) {
+    Guide guide = sampleGuide();
+    guide.title = "Say \"hi\" <now>";
+    guide.steps[0].detail = "Line \"one\"\nand two";
+    guide.steps.push_back(GuideStep(3, NPoint{0.05, 0.2}, std::nullopt, "Click here", ""));
+
+    const QString page =
+        GuideBuilder::interactiveHTML(guide, [](int position) -> std::optional<GuideBuilder::ImageData> {
+            if (position == 1) return std::nullopt;
+            return GuideBuilder::ImageData{kPicture, "image/png"};
+        });
+    EXPECT_TRUE(page.contains("<title>Say &quot;hi&quot; &lt;now&gt; \u2014 interactive demo</title>"));
+    EXPECT_TRUE(
+        page.contains("<header><h1>Say &quot;hi&quot; &lt;now&gt;</h1><span class=\"count\" id=\"count\">"));
+    EXPECT_TRUE(page.contains("<footer>Use \u2190 \u2192 to navigate</footer>"));
+    EXPECT_FALSE(page.contains("Ledger")); // the intro is not shown
+    EXPECT_TRUE(page.contains(
+        "const steps=["
+        "{img:\"data:image/png;base64,AAEC/w==\",title:\"Click <strong>New</strong>\","
+        "detail:\"Line &quot;one&quot;\\nand "
+        "two\",x:50.000,y:80.000,hx:10.000,hy:20.000,hw:30.000,hh:40.000},"
+        "{img:\"data:image/png;base64,AAEC/w==\",title:\"Click here\",detail:\"\",x:5.000,y:20.000}];\n"));
+    EXPECT_TRUE(page.endsWith("go(0);\n</script></body></html>"));
+
+    EXPECT_TRUE(GuideBuilder::interactiveHTML(guide, kNoPictures).contains("const steps=[];\n"));
+
+    guide.steps = {
+        GuideStep(0, NPoint{std::numeric_limits<double>::quiet_NaN(), 0.5}, std::nullopt, "A", "")};
+    EXPECT_TRUE(GuideBuilder::interactiveHTML(guide, pictures()).contains(",x:0.000,y:50.000}"));
+}
+
+TEST(GuideWriters, HostileProjectTextAppearsOnlyEscaped) {
+    const Guide guide = hostileGuide();
+    ASSERT_EQ(guide.steps.size(), 1u);
+    EXPECT_EQ(guide.steps[0].title, "Click **<script>alert(1)</script>**");
+    EXPECT_EQ(guide.title, "How to use <img src=x onerror=alert(2)>");
+
+    const QString escapedScript = QStringLiteral("&lt;script&gt;alert(1)&lt;/script&gt;");
+    const QString escapedImage = QStringLiteral("&lt;img src=x onerror=alert(2)&gt;");
+    const QString page = GuideBuilder::html(guide, pictures());
+    EXPECT_FALSE(page.contains("<script", Qt::CaseInsensitive));
+    EXPECT_FALSE(page.contains("<img src=x"));
+    EXPECT_EQ(page.count(escapedScript), 1);
+    EXPECT_EQ(page.count(escapedImage), 3); // the title twice and the detail
+    EXPECT_TRUE(page.contains("&lt;/p&gt;&lt;script&gt;alert(3)"));
+
+    const QString demo = GuideBuilder::interactiveHTML(guide, pictures());
+    EXPECT_EQ(demo.count("<script"), 1); // the page's own
+    EXPECT_EQ(demo.count("</script"), 1);
+    EXPECT_FALSE(demo.contains("<img src=x"));
+    EXPECT_EQ(demo.count(escapedScript), 1);
+    EXPECT_EQ(demo.count(escapedImage), 3);
+
+    const QString markdown = GuideBuilder::markdown(guide, nullptr);
+    static const QRegularExpression unescapedAngle(QStringLiteral("(^|[^\\\\])<"));
+    EXPECT_FALSE(markdown.contains(unescapedAngle)) << markdown.toStdString();
+}
+
+namespace {
+
+// Runs the page's script under Node with a minimal stand-in for the page's elements, presses
+// the given arrow keys one after the other and reports what the page shows after loading and
+// after each key.
+const char* const kScriptHarness = R"JS(
+const fs = require("fs"), vm = require("vm");
+const page = fs.readFileSync(process.argv[2], "utf8");
+const script = page.slice(page.indexOf("<script>\n") + 9, page.lastIndexOf("</script>"));
+class Element {
+  constructor() { this.style = {}; this.children = []; this.className = ""; this.textContent = ""; this.innerHTML = ""; }
+  appendChild(c) { c.parent = this; this.children.push(c); return c; }
+  remove() { this.parent.children = this.parent.children.filter(c => c !== this); }
+  querySelectorAll(s) { const names = s.split(",").map(n => n.slice(1)); return this.children.filter(c => names.includes(c.className)); }
+}
+const ids = {}; for (const id of ["stage", "img", "end", "count", "bar"]) ids[id] = new Element();
+const handlers = [];
+const document = { getElementById: id => ids[id], createElement: () => new Element(), addEventListener: (type, f) => handlers.push(f) };
+const states = [];
+const report = () => {
+  const find = name => ids.stage.children.find(c => c.className === name);
+  const tip = find("tip"), hot = find("hot"), hl = find("hl");
+  states.push({ count: ids.count.textContent, end: ids.end.style.display, bar: ids.bar.style.width,
+                tip: tip ? [tip.style.left, tip.style.top, tip.style.transform || ""].join(" ") : "",
+                buttons: tip ? [...tip.innerHTML.matchAll(/>(Back|Next|Finish)</g)].map(m => m[1]).join("") : "",
+                hot: hot ? hot.style.left + " " + hot.style.top : "", hl: hl ? hl.style.width : "" });
+};
+vm.runInNewContext(script, { document, Math });
+report();
+for (const key of process.argv.slice(3)) { handlers.forEach(h => h({ key })); report(); }
+console.log(JSON.stringify(states));
+)JS";
+
+QJsonArray runScript(const QString& page, const QStringList& keys) {
+    const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
+    if (node.isEmpty()) return {};
+    QTemporaryDir dir;
+    QFile pageFile(dir.filePath("page.html")), harness(dir.filePath("harness.js"));
+    EXPECT_TRUE(pageFile.open(QIODevice::WriteOnly) && pageFile.write(page.toUtf8()) > 0);
+    EXPECT_TRUE(harness.open(QIODevice::WriteOnly) && harness.write(kScriptHarness) > 0);
+    pageFile.close();
+    harness.close();
+    QProcess process;
+    process.start(node, QStringList{harness.fileName(), pageFile.fileName()} + keys);
+    EXPECT_TRUE(process.waitForFinished(30000));
+    EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).array();
+}
+
+} // namespace
+
+TEST(GuideInteractiveHtml, ScriptNavigatesAndPlacesThePanel) {
+    if (QStandardPaths::findExecutable(QStringLiteral("node")).isEmpty())
+        GTEST_SKIP() << "node is not installed";
+
+    const Guide guide{"Demo",
+                      "",
+                      {GuideStep(1, NPoint{0.5, 0.8}, NRect{0.1, 0.2, 0.3, 0.4}, "A", ""),
+                       GuideStep(2, NPoint{0.05, 0.2}, std::nullopt, "B", "Detail"),
+                       GuideStep(3, NPoint{0.95, 0.5}, std::nullopt, "C", ""),
+                       GuideStep(4, std::nullopt, std::nullopt, "Press **Ctrl+S**", "")}};
+    const QJsonArray states = runScript(
+        GuideBuilder::interactiveHTML(guide, pictures()),
+        {"ArrowLeft", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowRight", "ArrowLeft", "ArrowRight"});
+    const struct {
+        const char* count;
+        const char* tip;
+        const char* buttons;
+        const char* hot;
+    } expected[] = {
+        {"Step 1 of 4", "38% 50% ", "Next", "50% 80%"}, // loaded
+        {"Step 1 of 4", "38% 50% ", "Next", "50% 80%"}, // left on the first step stays
+        {"Step 2 of 4", "2% 26% ", "BackNext", "5% 20%"},
+        {"Step 3 of 4", "70% 56% ", "BackNext", "95% 50%"},
+        {"Step 4 of 4", "50% 50% translate(-50%,-50%)", "BackFinish", ""},
+        {"Done", "", "", ""}, // right on the last step ends
+        {"Step 4 of 4", "50% 50% translate(-50%,-50%)", "BackFinish", ""},
+        {"Done", "", "", ""},
+    };
+    ASSERT_EQ(states.size(), qsizetype(std::size(expected)));
+    for (qsizetype i = 0; i < states.size(); ++i) {
+        const QJsonObject state = states[i].toObject();
+        const auto& e = expected[i];
+        EXPECT_EQ(state["count"].toString(), e.count) << i;
+        EXPECT_EQ(state["tip"].toString(), e.tip) << i;
+        EXPECT_EQ(state["buttons"].toString(), e.buttons) << i;
+        EXPECT_EQ(state["hot"].toString(), e.hot) << i;
+        EXPECT_EQ(state["end"].toString(), QString(e.count) == "Done" ? "flex" : "none") << i;
+    }
+    EXPECT_EQ(states[0].toObject()["bar"].toString(), "0%");
+    EXPECT_EQ(states[0].toObject()["hl"].toString(), "30%");
+    EXPECT_EQ(states[2].toObject()["bar"].toString(), "25%");
+    EXPECT_EQ(states[5].toObject()["bar"].toString(), "100%");
+
+    // Without pictures no step takes part: the end panel shows at once, and stays on a left arrow.
+    const QJsonArray empty = runScript(GuideBuilder::interactiveHTML(guide, kNoPictures), {"ArrowLeft"});
+    ASSERT_EQ(empty.size(), 2);
+    for (const auto& state : empty) {
+        EXPECT_EQ(state.toObject()["count"].toString(), "Done");
+        EXPECT_EQ(state.toObject()["end"].toString(), "flex");
+    }
+}
