@@ -1,22 +1,21 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
-#include <exception>
+#include "VistrelCore/support/UserFacingError.h"
 
 namespace vistrel {
 
 // Why a preset file or the custom presets file was refused.
-class PresetFileError : public std::exception {
+class PresetFileError : public UserFacingError {
 public:
     enum class Kind { notAPreset, unreadableStore };
 
-    explicit PresetFileError(Kind kind) : kind_(kind), what_(description().toUtf8()) {}
+    explicit PresetFileError(Kind kind) : UserFacingError(describe(kind)), kind_(kind) {}
 
     Kind kind() const { return kind_; }
-    QString description() const {
-        switch (kind_) {
+
+private:
+    static QString describe(Kind kind) {
+        switch (kind) {
         case Kind::notAPreset:
             return QStringLiteral("This file isn't a Vistrel preset.");
         case Kind::unreadableStore:
@@ -26,11 +25,8 @@ public:
         }
         return {};
     }
-    const char* what() const noexcept override { return what_.constData(); }
 
-private:
     Kind kind_;
-    QByteArray what_;
 };
 
 } // namespace vistrel

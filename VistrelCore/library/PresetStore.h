@@ -1,7 +1,5 @@
 #pragma once
 
-#include "VistrelCore/support/StoreFile.h"
-
 // The recording presets: the seven built in, followed by the user's own from "presets.json" in
 // the support folder. "default-preset.txt" names the default one. Every operation reads the
 // files afresh; only the built-in list stays in memory.
@@ -11,6 +9,7 @@
 
 #include "VistrelCore/library/PresetFileError.h"
 #include "VistrelCore/library/RecordingPreset.h"
+#include "VistrelCore/support/StoreFile.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
 #include <QString>

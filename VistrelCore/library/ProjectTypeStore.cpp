@@ -13,10 +13,10 @@
 
 namespace vistrel {
 
-ProjectTypeStore::StoreError::StoreError(Kind kind) : kind_(kind), what_(description().toUtf8()) {}
+ProjectTypeStore::StoreError::StoreError(Kind kind) : UserFacingError(describe(kind)), kind_(kind) {}
 
-QString ProjectTypeStore::StoreError::description() const {
-    switch (kind_) {
+QString ProjectTypeStore::StoreError::describe(Kind kind) {
+    switch (kind) {
     case Kind::unreadable:
         return QStringLiteral(
             "Your saved project types couldn't be read, so Vistrel won't overwrite them. A backup "

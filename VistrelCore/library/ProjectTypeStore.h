@@ -1,7 +1,5 @@
 #pragma once
 
-#include "VistrelCore/support/StoreFile.h"
-
 // The project types: the seven built in, followed by the user's own from "project-types.json"
 // in the support folder. Every operation reads the file afresh.
 //
@@ -10,6 +8,8 @@
 // file is copied aside before a write leaves them out.
 
 #include "VistrelCore/library/ProjectType.h"
+#include "VistrelCore/support/StoreFile.h"
+#include "VistrelCore/support/UserFacingError.h"
 
 #include <QByteArray>
 #include <QString>
@@ -22,17 +22,16 @@ namespace vistrel {
 
 class ProjectTypeStore {
 public:
-    class StoreError : public std::exception {
+    class StoreError : public UserFacingError {
     public:
         enum class Kind { unreadable, builtIn };
         explicit StoreError(Kind kind);
         Kind kind() const { return kind_; }
-        QString description() const;
-        const char* what() const noexcept override { return what_.constData(); }
 
     private:
+        static QString describe(Kind kind);
+
         Kind kind_;
-        QByteArray what_;
     };
 
     // A store over "project-types.json" in `supportFolder`.

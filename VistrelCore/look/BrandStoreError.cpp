@@ -17,6 +17,6 @@ QString descriptionOf(BrandStoreError::Kind kind) {
 } // namespace
 
 BrandStoreError::BrandStoreError(Kind kind)
-    : kind_(kind), description_(descriptionOf(kind)), what_(description_.toUtf8()) {}
+    : UserFacingError(descriptionOf(kind)), kind_(kind) {}
 
 } // namespace vistrel

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
-#include <exception>
+#include "VistrelCore/support/UserFacingError.h"
 
 namespace vistrel {
 
 // Why the brand store refused a change. The description is what the user is told. Failures of
 // the file system itself come as FileSystemError, and kits that JSON cannot hold as EncodingError.
-class BrandStoreError : public std::exception {
+class BrandStoreError : public UserFacingError {
 public:
     enum class Kind {
         unreadable,  // the brands file exists but cannot be read or decoded, so it was left alone
@@ -19,13 +16,9 @@ public:
     explicit BrandStoreError(Kind kind);
 
     Kind kind() const { return kind_; }
-    const QString& description() const { return description_; }
-    const char* what() const noexcept override { return what_.constData(); }
 
 private:
     Kind kind_;
-    QString description_;
-    QByteArray what_;
 };
 
 } // namespace vistrel

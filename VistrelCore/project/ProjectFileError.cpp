@@ -6,7 +6,7 @@
 namespace vistrel {
 
 ProjectFileError::ProjectFileError(Kind kind, QString packagePath)
-    : kind_(kind), packagePath_(std::move(packagePath)), what_(description().toUtf8()) {}
+    : UserFacingError(describe(kind, packagePath)), kind_(kind), packagePath_(std::move(packagePath)) {}
 
 ProjectFileError ProjectFileError::packageMissing(const QString& packagePath) {
     return {Kind::packageMissing, packagePath};
@@ -14,11 +14,11 @@ ProjectFileError ProjectFileError::packageMissing(const QString& packagePath) {
 
 ProjectFileError ProjectFileError::newerVersion() { return {Kind::newerVersion, {}}; }
 
-QString ProjectFileError::description() const {
-    switch (kind_) {
+QString ProjectFileError::describe(Kind kind, const QString& packagePath) {
+    switch (kind) {
     case Kind::packageMissing:
         return QStringLiteral("The project %1 was moved or deleted.")
-            .arg(QFileInfo(QDir::cleanPath(packagePath_)).completeBaseName());
+            .arg(QFileInfo(QDir::cleanPath(packagePath)).completeBaseName());
     case Kind::newerVersion:
         return QStringLiteral("This project was saved by a newer version of Vistrel. Update Vistrel to edit it.");
     }

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
-#include <exception>
+#include "VistrelCore/support/UserFacingError.h"
 
 namespace vistrel {
 
 // Why a project package could not be saved. The description is what the user is told.
-class ProjectFileError : public std::exception {
+class ProjectFileError : public UserFacingError {
 public:
     enum class Kind { packageMissing, newerVersion };
 
@@ -21,8 +18,6 @@ public:
     // Only for packageMissing.
     const QString& packagePath() const { return packagePath_; }
 
-    QString description() const;
-    const char* what() const noexcept override { return what_.constData(); }
 
     bool operator==(const ProjectFileError& other) const {
         return kind_ == other.kind_ && (kind_ != Kind::packageMissing || packagePath_ == other.packagePath_);
@@ -30,10 +25,10 @@ public:
 
 private:
     ProjectFileError(Kind kind, QString packagePath);
+    static QString describe(Kind kind, const QString& packagePath);
 
     Kind kind_;
     QString packagePath_;
-    QByteArray what_;
 };
 
 } // namespace vistrel

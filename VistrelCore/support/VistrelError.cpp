@@ -3,7 +3,8 @@
 namespace vistrel {
 
 VistrelError::VistrelError(Kind kind, QString subject, int exitStatus)
-    : kind_(kind), subject_(std::move(subject)), exitStatus_(exitStatus), what_(description().toUtf8()) {}
+    : UserFacingError(describe(kind, subject, exitStatus)), kind_(kind), subject_(std::move(subject)),
+      exitStatus_(exitStatus) {}
 
 VistrelError VistrelError::toolFailed(const QString& toolPath, int exitStatus) {
     return {Kind::toolFailed, toolPath, exitStatus};
@@ -17,16 +18,16 @@ VistrelError VistrelError::notFound(const QString& name) { return {Kind::notFoun
 
 VistrelError VistrelError::invalidArchive() { return {Kind::invalidArchive, {}}; }
 
-QString VistrelError::description() const {
-    switch (kind_) {
+QString VistrelError::describe(Kind kind, const QString& subject, int exitStatus) {
+    switch (kind) {
     case Kind::toolFailed:
-        return QStringLiteral("%1 failed with exit code %2.").arg(subject_, QString::number(exitStatus_));
+        return QStringLiteral("%1 failed with exit code %2.").arg(subject, QString::number(exitStatus));
     case Kind::missingMedia:
-        return QStringLiteral("The media file %1 is missing from the project.").arg(subject_);
+        return QStringLiteral("The media file %1 is missing from the project.").arg(subject);
     case Kind::exportFailed:
-        return QStringLiteral("Export failed: ") + subject_;
+        return QStringLiteral("Export failed: ") + subject;
     case Kind::notFound:
-        return subject_ + QStringLiteral(" was not found.");
+        return subject + QStringLiteral(" was not found.");
     case Kind::invalidArchive:
         return QStringLiteral("The file is not a Vistrel project archive.");
     }

@@ -1,14 +1,11 @@
 #pragma once
 
-#include <QByteArray>
-#include <QString>
-
-#include <exception>
+#include "VistrelCore/support/UserFacingError.h"
 
 namespace vistrel {
 
 // Failures shared by several areas of the application. The description is what the user is told.
-class VistrelError : public std::exception {
+class VistrelError : public UserFacingError {
 public:
     enum class Kind { toolFailed, missingMedia, exportFailed, notFound, invalidArchive };
 
@@ -24,8 +21,6 @@ public:
     // Only for toolFailed.
     int exitStatus() const { return exitStatus_; }
 
-    QString description() const;
-    const char* what() const noexcept override { return what_.constData(); }
 
     bool operator==(const VistrelError& other) const {
         return kind_ == other.kind_ && subject_ == other.subject_ && exitStatus_ == other.exitStatus_;
@@ -33,11 +28,11 @@ public:
 
 private:
     VistrelError(Kind kind, QString subject, int exitStatus = 0);
+    static QString describe(Kind kind, const QString& subject, int exitStatus);
 
     Kind kind_;
     QString subject_;
     int exitStatus_;
-    QByteArray what_;
 };
 
 } // namespace vistrel

@@ -1,0 +1,53 @@
+#include "CommandLine.h"
+
+#include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/support/DecodingError.h"
+#include "VistrelCore/support/FileSystemError.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace vistrel::cli {
+
+QStringList parseArguments(QCommandLineParser& parser, const QString& command, const QStringList& arguments,
+                           int positionalCount) {
+    if (!parser.parse(QStringList{command} + arguments))
+        throw CommandError(parser.errorText() + QLatin1Char('.'), CommandError::usageExitCode);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() != positionalCount)
+        throw CommandError(QStringLiteral("\"vistrel %1\" expects %2 argument(s); see \"vistrel --help\".")
+                               .arg(command)
+                               .arg(positionalCount),
+                           CommandError::usageExitCode);
+    return positional;
+}
+
+OpenedPackage openPackage(const QString& reference) {
+    std::optional<ProjectPackage> package;
+    if (QFileInfo(reference).isDir())
+        package = ProjectPackage(QFileInfo(reference).absoluteFilePath());
+    else
+        package = ProjectStore::findPackage(reference);
+    if (!package) throw CommandError(QStringLiteral("No project \"%1\" was found.").arg(reference));
+    try {
+        return {*package, package->load()};
+    } catch (const UserFacingError& error) {
+        throw CommandError(QStringLiteral("%1 could not be opened: %2")
+                               .arg(QFileInfo(package->url).fileName(), error.description()));
+    }
+}
+
+void writeOutput(const QString& path, const QByteArray& bytes) {
+    if (path.isEmpty()) {
+        std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+        std::fflush(stdout);
+        return;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw CommandError(FileSystemError::writing(path).description());
+}
+
+} // namespace vistrel::cli

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QStringList>
+
+namespace vistrel::cli {
+
+// Each command takes its own arguments (without the tool and command names) and answers the
+// exit code; failures are thrown as CommandError.
+int info(const QStringList& arguments);
+int captions(const QStringList& arguments);
+
+} // namespace vistrel::cli
