@@ -4,12 +4,9 @@
 #include "Render/media/detail/EncoderOutput.h"
 #include "Render/media/detail/StreamTime.h"
 
-extern "C" {
-#include <libavutil/opt.h>
-}
-
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel::media_detail {

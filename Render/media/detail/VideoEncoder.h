@@ -7,6 +7,8 @@
 #include <QImage>
 #include <QString>
 
+#include <optional>
+
 namespace vistrel::media_detail {
 
 // The video stream of a MediaWriter: converts pictures to 4:2:0 with the BT.709 matrix in
