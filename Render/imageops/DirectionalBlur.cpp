@@ -1,0 +1,221 @@
+#include "Render/imageops/DirectionalBlur.h"
+
+#include "Render/imageops/ImageLimits.h"
+#include "Render/imageops/detail/FixedDivisor.h"
+#include "Render/imageops/detail/PackedSampler.h"
+#include "Render/imageops/detail/Transpose.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+namespace vistrel::imageops {
+namespace {
+
+using namespace detail;
+
+// Row pointers of the source and the result, possibly in reverse order, so that the smear
+// always runs down to the right. The source rows reach two rows past each edge, filled per
+// EdgeMode, so reading them needs no checks.
+struct Rows {
+    std::vector<const uint32_t*> in; // in[y + 2] for y in -2 ... height + 1
+    std::vector<uint32_t*> out;
+    std::vector<uint32_t> empty;
+};
+
+Rows rowsOf(const QImage& source, QImage& out, bool reversed, EdgeMode edges) {
+    Rows rows;
+    const int height = source.height();
+    rows.empty.assign(source.width(), 0);
+    const auto sourceRow = [&](int y) -> const uint32_t* {
+        if (y < 0 || y >= height) {
+            if (edges == EdgeMode::Transparent) return rows.empty.data();
+            y = std::clamp(y, 0, height - 1);
+        }
+        return reinterpret_cast<const uint32_t*>(source.constScanLine(reversed ? height - 1 - y : y));
+    };
+    for (int y = -2; y <= height + 1; ++y) rows.in.push_back(sourceRow(y));
+    for (int y = 0; y < height; ++y)
+        rows.out.push_back(reinterpret_cast<uint32_t*>(out.scanLine(reversed ? height - 1 - y : y)));
+    return rows;
+}
+
+// The smear along lines that drop `slope` rows (0...1) per column, `halfLength` columns to
+// either side. Each line through the image is sampled at every column (between two rows,
+// interpolated), box-averaged along its length with running sums, and the results are
+// interpolated back between the two lines that pass each pixel. The averages are kept at 256
+// times their 8-bit size until the end.
+void smear(const Rows& rows, int width, int height, double slope, double halfLength, EdgeMode edges) {
+    int radius = int(halfLength);
+    uint32_t edgeWeight = uint32_t(std::lround((halfLength - radius) * 256));
+    if (edgeWeight == 256) {
+        ++radius;
+        edgeWeight = 0;
+    }
+    const FixedDivisor divide(256 * uint64_t(2 * radius + 1) + 2 * edgeWeight);
+
+    // Line c passes column u between rows c + drop[u] and c + drop[u] + 1, `fraction` (of 256)
+    // of the way down.
+    std::vector<int> drop(width);
+    std::vector<uint32_t> fraction(width);
+    for (int u = 0; u < width; ++u) {
+        const double position = u * slope;
+        drop[u] = int(std::floor(position));
+        fraction[u] = uint32_t(std::lround((position - drop[u]) * 256));
+        if (fraction[u] == 256) {
+            ++drop[u];
+            fraction[u] = 0;
+        }
+    }
+
+    const int pad = radius + 1;
+    std::vector<uint32_t> samples(size_t(width) + 2 * pad);
+    uint32_t* line = samples.data() + pad; // line[u] for u in -pad ... width + pad - 1
+    std::vector<uint16_t> currentAverages(size_t(width) * 4), previousAverages(currentAverages.size());
+    uint16_t* current = currentAverages.data();
+    uint16_t* previous = previousAverages.data();
+    const uint32_t* const* in = rows.in.data() + 2;
+
+    for (int c = -drop[width - 1] - 1; c < height; ++c) {
+        // Columns where this line lies within a row of the image: those give outputs for this
+        // line and the next.
+        const int lo = int(std::lower_bound(drop.begin(), drop.end(), -1 - c) - drop.begin());
+        const int hi = int(std::upper_bound(drop.begin(), drop.end(), height - c) - drop.begin());
+        if (lo < hi) {
+            const int sampledLo = std::max(0, lo - pad), sampledHi = std::min(width, hi + pad);
+            for (int u = sampledLo; u < sampledHi; ++u) {
+                // Columns past lo ... hi only feed the box's ends; rows beyond the image read
+                // the same there as one row beyond it.
+                const int y = std::clamp(c + drop[u], -2, height);
+                line[u] = mixPixels256(in[y][u], 256 - fraction[u], in[y + 1][u], fraction[u]);
+            }
+            const bool clamp = edges == EdgeMode::Clamp;
+            std::fill(line + lo - pad, line + sampledLo, clamp ? line[0] : 0);
+            std::fill(line + sampledHi, line + hi + pad, clamp ? line[width - 1] : 0);
+
+            uint32_t sums[4] = {};
+            for (int u = lo - radius; u <= lo + radius; ++u)
+                for (int ch = 0; ch < 4; ++ch) sums[ch] += (line[u] >> (8 * ch)) & 0xff;
+            for (int u = lo; u < hi; ++u) {
+                const uint32_t before = line[u - radius - 1], after = line[u + radius + 1], leaving = line[u - radius];
+#pragma GCC unroll 4
+                for (int ch = 0; ch < 4; ++ch) {
+                    const int shift = 8 * ch;
+                    const uint64_t ends = ((before >> shift) & 0xff) + ((after >> shift) & 0xff);
+                    current[u * 4 + ch] = uint16_t(divide((uint64_t(sums[ch]) << 16) + ((edgeWeight * ends) << 8)));
+                    sums[ch] += ((after >> shift) & 0xff);
+                    sums[ch] -= ((leaving >> shift) & 0xff);
+                }
+            }
+
+            // Pixel (u, y) lies between this line (1 - fraction below it) and the previous one.
+            for (int u = lo; u < hi; ++u) {
+                const int y = c + drop[u];
+                if (y < 0 || y >= height) continue;
+                const uint32_t below = 256 - fraction[u], above = fraction[u];
+                uint32_t pixel = 0;
+#pragma GCC unroll 4
+                for (int ch = 0; ch < 4; ++ch) {
+                    const uint32_t mixed = below * current[u * 4 + ch] + above * previous[u * 4 + ch];
+                    pixel |= std::min<uint32_t>((mixed + 32768) >> 16, 255) << (8 * ch);
+                }
+                rows.out[y][u] = pixel;
+            }
+        }
+        std::swap(current, previous);
+    }
+}
+
+template <EdgeMode Edges>
+QImage zoomPass(const QImage& source, QPointF center, double spread) {
+    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
+    const PackedSampler<Edges> sampler(source);
+    const double inward = 1 - spread, outward = 1 + spread;
+    const int64_t inwardStep = toFixed(inward), outwardStep = toFixed(outward);
+    // Sample positions in pixel indices: centre + (pixel centre - centre) * scale - 0.5.
+    const auto position = [](double centre, double pixel, double scale) { return toFixed(centre + (pixel + 0.5 - centre) * scale - 0.5); };
+    const int width = source.width(), height = source.height();
+    for (int y = 0; y < height; ++y) {
+        const int64_t inY = position(center.y(), y, inward), outY = position(center.y(), y, outward);
+        const int64_t inX0 = position(center.x(), 0, inward), outX0 = position(center.x(), 0, outward);
+        auto* row = reinterpret_cast<uint32_t*>(out.scanLine(y));
+        // Where both samples and their neighbours lie inside the image, no edge checks are
+        // needed; that is nearly every pixel.
+        int fastFirst = 0, fastLast = 0;
+        const auto rowInside = [&](int64_t position) { return position >= 0 && position < int64_t(height - 1) * 65536; };
+        if (rowInside(inY) && rowInside(outY)) {
+            const auto [inFirst, inLast] = PackedSampler<Edges>::insideRange(inX0, inwardStep, width, width);
+            const auto [outFirst, outLast] = PackedSampler<Edges>::insideRange(outX0, outwardStep, width, width);
+            fastFirst = std::max(inFirst, outFirst);
+            fastLast = std::max(fastFirst, std::min(inLast, outLast));
+        }
+        const auto sample = [&](int x, bool inside) {
+            const int64_t inX = inX0 + x * inwardStep, outX = outX0 + x * outwardStep;
+            const uint32_t a = inside ? sampler.inside(inX, inY) : sampler.at(inX, inY);
+            const uint32_t b = inside ? sampler.inside(outX, outY) : sampler.at(outX, outY);
+            return mixPixels256(a, 128, b, 128);
+        };
+        for (int x = 0; x < fastFirst; ++x) row[x] = sample(x, false);
+        for (int x = fastFirst; x < fastLast; ++x) row[x] = sample(x, true);
+        for (int x = fastLast; x < width; ++x) row[x] = sample(x, false);
+    }
+    return out;
+}
+
+} // namespace
+
+QImage motionBlur(const QImage& image, double angleRadians, double radius, EdgeMode edges) {
+    const QImage source = toPremultiplied(image);
+    if (source.isNull() || !(radius > 0) || !std::isfinite(angleRadians)) return source;
+    radius = std::min(radius, double(std::max(source.width(), source.height())));
+
+    // Lines steeper than 45 degrees are smeared in the transposed image, so the smear always
+    // walks along the rows.
+    double dx = std::cos(angleRadians), dy = std::sin(angleRadians);
+    const bool steep = std::abs(dy) > std::abs(dx);
+    if (steep) std::swap(dx, dy);
+    if (dx < 0) {
+        dx = -dx;
+        dy = -dy;
+    }
+    const double halfLength = radius * dx;
+    if (halfLength < 1.0 / 512) return source;
+
+    const QImage work = steep ? transposed(source) : source;
+    QImage out(work.size(), QImage::Format_ARGB32_Premultiplied);
+    const Rows rows = rowsOf(work, out, dy < 0, edges);
+    smear(rows, work.width(), work.height(), std::abs(dy) / dx, halfLength, edges);
+    return steep ? transposed(out) : out;
+}
+
+QImage zoomBlur(const QImage& image, QPointF center, double amount, EdgeMode edges) {
+    const QImage source = toPremultiplied(image);
+    if (source.isNull() || !(amount > 0) || !std::isfinite(center.x()) || !std::isfinite(center.y())) return source;
+    // A centre a million pixels away smears like parallel lines already; the bound keeps the
+    // fixed-point positions small.
+    constexpr double kFarAway = 1e6;
+    center = QPointF(std::clamp(center.x(), -kFarAway, kFarAway), std::clamp(center.y(), -kFarAway, kFarAway));
+    const double spread = std::min(amount, kMaxZoomAmount) / 200;
+
+    double farthest = 0;
+    for (const QPointF corner : {QPointF(0, 0), QPointF(source.width(), 0), QPointF(0, source.height()),
+                                 QPointF(source.width(), source.height())})
+        farthest = std::max(farthest, std::hypot(corner.x() - center.x(), corner.y() - center.y()));
+    const double longestSmear = 2 * spread * farthest;
+    if (longestSmear < 2) return source;
+
+    // Each pass averages two samples, scaled in and out by half the previous spread. After n
+    // passes every pixel is the mean of 2^n evenly spaced samples covering the whole spread, at
+    // most two pixels apart where the smear is longest; the bilinear reads fill the gaps.
+    const int passes = std::min(16, int(std::ceil(std::log2(longestSmear / 2))));
+    QImage result = source;
+    for (int k = 1; k <= passes; ++k) {
+        const double passSpread = spread / double(1 << k);
+        result = edges == EdgeMode::Clamp ? zoomPass<EdgeMode::Clamp>(result, center, passSpread)
+                                          : zoomPass<EdgeMode::Transparent>(result, center, passSpread);
+    }
+    return result;
+}
+
+} // namespace vistrel::imageops

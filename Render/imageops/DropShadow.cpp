@@ -1,0 +1,167 @@
+#include "Render/imageops/DropShadow.h"
+
+#include "Render/imageops/GaussianBlur.h"
+#include "Render/imageops/ImageLimits.h"
+#include "Render/imageops/detail/BoxBlur.h"
+#include "Render/imageops/detail/PixelMath.h"
+#include "Render/imageops/detail/Resampling.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+
+namespace vistrel::imageops {
+namespace {
+
+using namespace detail;
+
+struct CheckedLayer {
+    ShadowLayer layer;
+    BlurPlan plan;
+    int reach = 0; // pixels the blur spreads the shape, at most
+};
+
+std::optional<CheckedLayer> checked(const ShadowLayer& layer) {
+    if (!(layer.opacity > 0) || !std::isfinite(layer.sigma) || !std::isfinite(layer.offset.x()) ||
+        !std::isfinite(layer.offset.y()))
+        return std::nullopt;
+    CheckedLayer result{layer, {}, 0};
+    result.layer.opacity = std::min(layer.opacity, 1.0);
+    const double sigma = std::clamp(layer.sigma, 0.0, kMaxBlurSigma);
+    result.layer.sigma = sigma;
+    result.plan = planBlur(sigma);
+    // Three boxes spread about 3 sigma; the reduction adds up to a cell on each side.
+    result.reach = sigma > 0 ? int(std::ceil(4.5 * sigma)) + 2 : 1;
+    return result;
+}
+
+double unit(double value) { return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0; }
+
+// The premultiplied shadow pixel for each blurred alpha.
+std::array<uint32_t, 256> tintTable(const ShadowLayer& layer) {
+    const RGBAColor& color = layer.color;
+    const double strength = layer.opacity * unit(color.a);
+    std::array<uint32_t, 256> table{};
+    for (int a = 0; a < 256; ++a) {
+        const long alpha = std::lround(a * strength);
+        const auto premultiplied = [&](double component) { return uint32_t(std::lround(unit(component) * alpha)); };
+        table[a] = uint32_t(alpha) << 24 | premultiplied(color.r) << 16 | premultiplied(color.g) << 8 |
+                   premultiplied(color.b);
+    }
+    return table;
+}
+
+// Coordinates are clamped to this before they become integers; it leaves room for widths.
+constexpr double kCoordinateLimit = 1 << 28;
+
+// Integer rectangle covering `rect`, its corners clamped first.
+QRect coveringRect(const QRectF& rect) {
+        const auto lower = [](double v) { return int(std::floor(std::clamp(v, -kCoordinateLimit, kCoordinateLimit))); };
+    const auto upper = [](double v) { return int(std::ceil(std::clamp(v, -kCoordinateLimit, kCoordinateLimit))); };
+    return QRect(QPoint(lower(rect.left()), lower(rect.top())), QPoint(upper(rect.right()) - 1, upper(rect.bottom()) - 1));
+}
+
+// Blurs the plane and composites the tinted, moved result over `out`.
+void compositeLayer(QImage& out, ReducedPlane& plane, const CheckedLayer& checkedLayer) {
+    const ShadowLayer& layer = checkedLayer.layer;
+    const BlurPlan& plan = checkedLayer.plan;
+    boxBlur(plane.image, plan.reducedSigma, EdgeMode::Transparent);
+
+    const QRectF reached(QPointF(plane.origin) + layer.offset,
+                         QSizeF(plane.image.width(), plane.image.height()) * plane.factor);
+    const QRect target = coveringRect(reached) & out.rect();
+    if (target.isEmpty()) return;
+
+    const double step = 1.0 / plane.factor;
+    const auto start = [&](int first, double offset, int origin) { return (first + 0.5 - offset - origin) * step - 0.5; };
+    BilinearRows rows(plane.image, axisTaps(target.width(), start(target.left(), layer.offset.x(), plane.origin.x()), step,
+                                            plane.image.width(), EdgeMode::Transparent));
+    const std::vector<AxisTap> rowTaps = axisTaps(target.height(), start(target.top(), layer.offset.y(), plane.origin.y()),
+                                                  step, plane.image.height(), EdgeMode::Transparent);
+    const std::array<uint32_t, 256> tint = tintTable(layer);
+    std::vector<uchar> alpha(target.width());
+    for (int i = 0; i < target.height(); ++i) {
+        rows.row(rowTaps[i], alpha.data());
+        auto* pixels = reinterpret_cast<uint32_t*>(out.scanLine(target.top() + i)) + target.left();
+        for (int x = 0; x < target.width(); ++x) {
+            if (alpha[x] == 0) continue;
+            pixels[x] = pixels[x] == 0 ? tint[alpha[x]] : sourceOver(pixels[x], tint[alpha[x]]);
+        }
+    }
+}
+
+QImage transparentImage(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(0);
+    return image;
+}
+
+} // namespace
+
+QImage dropShadow(const QImage& shape, std::span<const ShadowLayer> layers) {
+    if (shape.isNull()) return {};
+    QImage out = transparentImage(shape.size());
+    const QImage alpha = shape.convertToFormat(QImage::Format_Alpha8);
+    for (const ShadowLayer& layer : layers) {
+        const std::optional<CheckedLayer> checkedLayer = checked(layer);
+        if (!checkedLayer) continue;
+        const int factor = checkedLayer->plan.factor;
+        ReducedPlane plane = reduceByBoxes(alpha, factor, (checkedLayer->reach + factor - 1) / factor, EdgeMode::Transparent);
+        compositeLayer(out, plane, *checkedLayer);
+    }
+    return out;
+}
+
+QImage roundedRectShadow(QSize canvas, std::span<const RoundedRectShadowLayer> layers) {
+    if (!boundedImageSize(canvas)) return {};
+    QImage out = transparentImage(canvas);
+    for (const RoundedRectShadowLayer& shaped : layers) {
+        const std::optional<CheckedLayer> checkedLayer = checked(shaped.shadow);
+        const QRectF rect = shaped.rect;
+        if (!checkedLayer || !std::isfinite(rect.x()) || !std::isfinite(rect.y()) || !std::isfinite(rect.width()) ||
+            !std::isfinite(rect.height()) || !(rect.width() > 0) || !(rect.height() > 0))
+            continue;
+        const int reach = checkedLayer->reach;
+        const int factor = checkedLayer->plan.factor;
+
+        // Only the blur that lands on the canvas is computed: the plane covers the canvas
+        // (moved back by the offset) as far as the rectangle's blur reaches, plus the reach
+        // of the blur around that.
+        const QRect needed = coveringRect(QRectF(out.rect()).translated(-shaped.shadow.offset)) &
+                             coveringRect(rect).adjusted(-reach, -reach, reach, reach);
+        if (needed.isEmpty()) continue;
+        const QRect covered = needed.adjusted(-reach, -reach, reach, reach);
+
+        ReducedPlane plane;
+        plane.factor = factor;
+        plane.origin = covered.topLeft();
+        plane.image = QImage((covered.width() + factor - 1) / factor, (covered.height() + factor - 1) / factor,
+                             QImage::Format_Alpha8);
+        plane.image.fill(0);
+
+        // Far outside the plane the rectangle's edges are straight, so it is cut down to keep
+        // coordinates small; the corners stay where they were as long as the cut leaves the
+        // radius clear of the plane.
+        const double radius = std::isfinite(shaped.cornerRadius)
+                                  ? std::clamp(shaped.cornerRadius, 0.0, std::min(rect.width(), rect.height()) / 2)
+                                  : 0.0;
+        const double clear = radius + 2;
+        const QRectF drawn = rect & QRectF(covered).adjusted(-clear, -clear, clear, clear);
+        QPainter painter(&plane.image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(Qt::black);
+        painter.scale(1.0 / factor, 1.0 / factor);
+        painter.translate(-QPointF(plane.origin));
+        painter.drawRoundedRect(drawn, radius, radius);
+        painter.end();
+
+        compositeLayer(out, plane, *checkedLayer);
+    }
+    return out;
+}
+
+} // namespace vistrel::imageops

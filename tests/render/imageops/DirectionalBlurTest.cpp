@@ -1,0 +1,112 @@
+#include "Render/imageops/DirectionalBlur.h"
+
+#include "tests/render/imageops/ImageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+using namespace vistrel::imageops;
+using namespace vistrel::imageops::testing;
+
+namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kPi = std::numbers::pi;
+
+QImage dot(QSize size, QPoint at) {
+    QImage image = solid(size, Qt::transparent);
+    reinterpret_cast<QRgb*>(image.scanLine(at.y()))[at.x()] = 0xffffffff;
+    return image;
+}
+
+} // namespace
+
+TEST(MotionBlur, SmearsADotAlongTheAngleOnly) {
+    // Angles are measured towards y downwards: pi / 2 smears vertically, pi / 4 from top left
+    // to bottom right. Opposite angles smear alike.
+    const struct {
+        double angle;
+        int dx, dy; // one step along the smear
+    } cases[] = {
+        {0, 1, 0},     {kPi, 1, 0},     {kPi / 2, 0, 1}, {-kPi / 2, 0, 1},
+        {kPi / 4, 1, 1}, {-kPi / 4, 1, -1}, {3 * kPi / 4, 1, -1}, {std::atan2(1.0, 2.0), 2, 1},
+    };
+    const QPoint centre(40, 40);
+    for (const auto& c : cases) {
+        const QImage blurred = motionBlur(dot(QSize(81, 81), centre), c.angle, 8, EdgeMode::Transparent);
+        const auto alongAt = [&](int k) { return alphaAt(blurred, centre.x() + k * c.dx, centre.y() + k * c.dy); };
+        const double stepLength = std::hypot(c.dx, c.dy);
+        for (int k = 1; k * stepLength <= 7; ++k) {
+            EXPECT_GT(alongAt(k), 0) << "angle " << c.angle << " step " << k;
+            EXPECT_GT(alongAt(-k), 0) << "angle " << c.angle << " step " << -k;
+        }
+        EXPECT_EQ(alongAt(int(std::ceil(10 / stepLength))), 0) << "angle " << c.angle;
+        // Across the smear nothing, and the alpha is kept.
+        EXPECT_EQ(alphaAt(blurred, centre.x() - 3 * c.dy, centre.y() + 3 * c.dx), 0) << "angle " << c.angle;
+        EXPECT_NEAR(double(alphaSum(blurred)), 255, 12) << "angle " << c.angle;
+    }
+}
+
+TEST(MotionBlur, HorizontalSmearIsAnExactBox) {
+    const QImage blurred = motionBlur(dot(QSize(41, 5), QPoint(20, 2)), 0, 3, EdgeMode::Transparent);
+    for (int x = 17; x <= 23; ++x) EXPECT_EQ(alphaAt(blurred, x, 2), 36) << x; // 255 / 7
+    EXPECT_EQ(alphaAt(blurred, 16, 2), 0);
+    EXPECT_EQ(alphaAt(blurred, 20, 1), 0);
+}
+
+TEST(MotionBlur, EdgesAndUniformImages) {
+    const QImage field = solid(QSize(60, 40), QColor(30, 60, 90, 200));
+    for (double angle : {0.0, 0.3, kPi / 4, 1.2, kPi / 2, 2.5})
+        EXPECT_EQ(maxDifference(motionBlur(field, angle, 6), field), 0) << angle;
+
+    // Transparent edges: a horizontal smear thins the left and right borders only.
+    const QImage opaque = solid(QSize(60, 40), Qt::white);
+    const QImage smeared = motionBlur(opaque, 0, 6, EdgeMode::Transparent);
+    EXPECT_EQ(alphaAt(smeared, 30, 0), 255);
+    EXPECT_NEAR(alphaAt(smeared, 0, 20), 255 * 7 / 13, 2);
+}
+
+TEST(MotionBlur, UnusableParameters) {
+    const QImage image = pattern(QSize(30, 20));
+    for (double radius : {kNaN, 0.0, -2.0}) EXPECT_EQ(motionBlur(image, 0.5, radius), image) << radius;
+    for (double angle : {kNaN, kInfinity}) EXPECT_EQ(motionBlur(image, angle, 4), image);
+    // An endless smear is clamped to the image's size: a uniform image stays uniform.
+    const QImage field = solid(QSize(30, 20), Qt::red);
+    EXPECT_EQ(maxDifference(motionBlur(field, 1.0, kInfinity), field), 0);
+    EXPECT_TRUE(motionBlur(QImage(), 0, 3).isNull());
+}
+
+TEST(ZoomBlur, SmearsRadiallyAndKeepsTheCentre) {
+    // A dot 200 pixels right of the centre smears along the ray (horizontally) over 4 % of its
+    // distance, 8 pixels, and not across it.
+    const QPoint centre(100, 60);
+    const QImage blurred = zoomBlur(dot(QSize(400, 120), QPoint(300, 60)), centre, 4, EdgeMode::Transparent);
+    EXPECT_GT(alphaAt(blurred, 297, 60), 0);
+    EXPECT_GT(alphaAt(blurred, 303, 60), 0);
+    EXPECT_EQ(alphaAt(blurred, 307, 60), 0);
+    EXPECT_EQ(alphaAt(blurred, 300, 57), 0);
+    EXPECT_NEAR(double(alphaSum(blurred)), 255, 30);
+
+    // The pixels at the centre hardly move.
+    const QImage image = pattern(QSize(200, 120));
+    const QImage zoomed = zoomBlur(image, centre, 4);
+    EXPECT_LE(maxDifference(zoomed.copy(99, 59, 2, 2), image.copy(99, 59, 2, 2)), 2);
+    EXPECT_GT(maxDifference(zoomed, image), 20);
+}
+
+TEST(ZoomBlur, UniformImagesAndUnusableParameters) {
+    const QImage field = solid(QSize(80, 50), QColor(10, 200, 100));
+    for (QPointF centre : {QPointF(40, 25), QPointF(-500, 2000), QPointF(1e300, 0)})
+        EXPECT_EQ(maxDifference(zoomBlur(field, centre, 30), field), 0);
+
+    const QImage image = pattern(QSize(30, 20));
+    for (double amount : {kNaN, 0.0, -3.0}) EXPECT_EQ(zoomBlur(image, QPointF(15, 10), amount), image) << amount;
+    EXPECT_EQ(zoomBlur(image, QPointF(kNaN, 10), 4), image);
+    // A smear shorter than two pixels is left out.
+    EXPECT_EQ(zoomBlur(image, QPointF(15, 10), 0.5), image);
+    EXPECT_EQ(zoomBlur(image, QPointF(15, 10), kInfinity), zoomBlur(image, QPointF(15, 10), kMaxZoomAmount));
+}
