@@ -2,7 +2,8 @@
 
 #include "Render/imageops/ImageLimits.h"
 #include "Render/imageops/detail/FixedDivisor.h"
-#include "Render/imageops/detail/PackedSampler.h"
+#include "Render/imageops/detail/PixelMath.h"
+#include "Render/imageops/detail/Resampling.h"
 #include "Render/imageops/detail/Transpose.h"
 
 #include <algorithm>
@@ -127,38 +128,27 @@ void smear(const Rows& rows, int width, int height, double slope, double halfLen
     }
 }
 
-template <EdgeMode Edges>
-QImage zoomPass(const QImage& source, QPointF center, double spread) {
-    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
-    const PackedSampler<Edges> sampler(source);
-    const double inward = 1 - spread, outward = 1 + spread;
-    const int64_t inwardStep = toFixed(inward), outwardStep = toFixed(outward);
-    // Sample positions in pixel indices: centre + (pixel centre - centre) * scale - 0.5.
-    const auto position = [](double centre, double pixel, double scale) { return toFixed(centre + (pixel + 0.5 - centre) * scale - 0.5); };
+// The mean of the image scaled about the centre by 1 - spread and by 1 + spread. Scaling
+// about a point is separable, so each copy is read with one table of column taps and one of
+// row taps.
+QImage zoomPass(const QImage& source, QPointF center, double spread, EdgeMode edges) {
     const int width = source.width(), height = source.height();
+    // Output pixel o reads centre + (o + 0.5 - centre) * scale - 0.5 (integers at pixel centres).
+    const auto taps = [&](double centre, int count, double scale) {
+        return axisTaps(count, centre + (0.5 - centre) * scale - 0.5, scale, count, edges);
+    };
+    BilinearRows inward(source, taps(center.x(), width, 1 - spread));
+    BilinearRows outward(source, taps(center.x(), width, 1 + spread));
+    const std::vector<AxisTap> inwardRows = taps(center.y(), height, 1 - spread);
+    const std::vector<AxisTap> outwardRows = taps(center.y(), height, 1 + spread);
+
+    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
+    std::vector<uint32_t> a(width), b(width);
     for (int y = 0; y < height; ++y) {
-        const int64_t inY = position(center.y(), y, inward), outY = position(center.y(), y, outward);
-        const int64_t inX0 = position(center.x(), 0, inward), outX0 = position(center.x(), 0, outward);
-        auto* row = reinterpret_cast<uint32_t*>(out.scanLine(y));
-        // Where both samples and their neighbours lie inside the image, no edge checks are
-        // needed; that is nearly every pixel.
-        int fastFirst = 0, fastLast = 0;
-        const auto rowInside = [&](int64_t position) { return position >= 0 && position < int64_t(height - 1) * 65536; };
-        if (rowInside(inY) && rowInside(outY)) {
-            const auto [inFirst, inLast] = PackedSampler<Edges>::insideRange(inX0, inwardStep, width, width);
-            const auto [outFirst, outLast] = PackedSampler<Edges>::insideRange(outX0, outwardStep, width, width);
-            fastFirst = std::max(inFirst, outFirst);
-            fastLast = std::max(fastFirst, std::min(inLast, outLast));
-        }
-        const auto sample = [&](int x, bool inside) {
-            const int64_t inX = inX0 + x * inwardStep, outX = outX0 + x * outwardStep;
-            const uint32_t a = inside ? sampler.inside(inX, inY) : sampler.at(inX, inY);
-            const uint32_t b = inside ? sampler.inside(outX, outY) : sampler.at(outX, outY);
-            return mixPixels256(a, 128, b, 128);
-        };
-        for (int x = 0; x < fastFirst; ++x) row[x] = sample(x, false);
-        for (int x = fastFirst; x < fastLast; ++x) row[x] = sample(x, true);
-        for (int x = fastLast; x < width; ++x) row[x] = sample(x, false);
+        inward.row(inwardRows[y], reinterpret_cast<uchar*>(a.data()));
+        outward.row(outwardRows[y], reinterpret_cast<uchar*>(b.data()));
+        mixBytes(reinterpret_cast<const uchar*>(a.data()), 128, reinterpret_cast<const uchar*>(b.data()), 128,
+                 out.scanLine(y), size_t(width) * 4);
     }
     return out;
 }
@@ -212,8 +202,7 @@ QImage zoomBlur(const QImage& image, QPointF center, double amount, EdgeMode edg
     QImage result = source;
     for (int k = 1; k <= passes; ++k) {
         const double passSpread = spread / double(1 << k);
-        result = edges == EdgeMode::Clamp ? zoomPass<EdgeMode::Clamp>(result, center, passSpread)
-                                          : zoomPass<EdgeMode::Transparent>(result, center, passSpread);
+        result = zoomPass(result, center, passSpread, edges);
     }
     return result;
 }

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <utility>
 
 namespace vistrel::imageops::detail {
 
@@ -25,25 +24,6 @@ public:
         const uint32_t top = mixPixels256(pixel(ix, iy), 256 - fx, pixel(ix + 1, iy), fx);
         const uint32_t bottom = mixPixels256(pixel(ix, iy + 1), 256 - fx, pixel(ix + 1, iy + 1), fx);
         return mixPixels256(top, 256 - fy, bottom, fy);
-    }
-
-    // The same as at() for positions whose four neighbours all lie inside the image.
-    uint32_t inside(int64_t x, int64_t y) const {
-        const uint32_t fx = uint32_t(x >> 8) & 0xff, fy = uint32_t(y >> 8) & 0xff;
-        const auto* top = reinterpret_cast<const uint32_t*>(bits_ + (y >> 16) * stride_) + (x >> 16);
-        const auto* bottom = reinterpret_cast<const uint32_t*>(reinterpret_cast<const uchar*>(top) + stride_);
-        return mixPixels256(mixPixels256(top[0], 256 - fx, top[1], fx), 256 - fy,
-                            mixPixels256(bottom[0], 256 - fx, bottom[1], fx), fy);
-    }
-
-    // The indices i in [0, count) for which start + i * step (16.16, step > 0) has both
-    // neighbours inside an axis of `size` pixels, as [first, last).
-    static std::pair<int, int> insideRange(int64_t start, int64_t step, int size, int count) {
-        const int64_t upper = int64_t(size - 1) * 65536 - 1; // the last position with ix <= size - 2
-        if (size < 2) return {0, 0};
-        const int64_t first = start >= 0 ? 0 : (-start + step - 1) / step;
-        const int64_t last = upper < start ? -1 : (upper - start) / step;
-        return {int(std::clamp<int64_t>(first, 0, count)), int(std::clamp<int64_t>(last + 1, 0, count))};
     }
 
     uint32_t pixel(int64_t x, int64_t y) const {

@@ -93,17 +93,6 @@ void fillClampedMargins(QImage& plane, const QImage& source, int factor, int mar
     }
 }
 
-// out = (a * wa + b * wb) / 256, rounded, byte by byte (the same as the packed lanes). The
-// buffers never overlap, and blocks of a fixed size let the compiler vectorise them.
-void mixBytes(const uchar* __restrict a, uint32_t wa, const uchar* __restrict b, uint32_t wb, uchar* __restrict out,
-              size_t count) {
-    constexpr size_t kBlock = 16;
-    size_t i = 0;
-    for (; i + kBlock <= count; i += kBlock)
-        for (size_t j = i; j < i + kBlock; ++j) out[j] = uchar((wa * a[j] + wb * b[j] + 128) >> 8);
-    for (; i < count; ++i) out[i] = uchar((wa * a[i] + wb * b[i] + 128) >> 8);
-}
-
 } // namespace
 
 ReducedPlane reduceByBoxes(const QImage& source, int factor, int margin, EdgeMode edges) {
@@ -196,6 +185,17 @@ void BilinearRows::row(const AxisTap& rowTap, uchar* out) {
     const uchar* a = widened(rowTap.first, rowTap.second);
     const uchar* b = widened(rowTap.second, rowTap.first);
     mixBytes(a, rowTap.firstWeight, b, rowTap.secondWeight, out, bytes);
+}
+
+// out = (a * wa + b * wb) / 256, rounded, byte by byte (the same as the packed lanes). The
+// buffers never overlap, and blocks of a fixed size let the compiler vectorise them.
+void mixBytes(const uchar* __restrict a, uint32_t wa, const uchar* __restrict b, uint32_t wb, uchar* __restrict out,
+              size_t count) {
+    constexpr size_t kBlock = 16;
+    size_t i = 0;
+    for (; i + kBlock <= count; i += kBlock)
+        for (size_t j = i; j < i + kBlock; ++j) out[j] = uchar((wa * a[j] + wb * b[j] + 128) >> 8);
+    for (; i < count; ++i) out[i] = uchar((wa * a[i] + wb * b[i] + 128) >> 8);
 }
 
 } // namespace vistrel::imageops::detail
