@@ -80,9 +80,11 @@ public:
                                 double radiusFraction);
 
     // ---- Screen effects and background ---------------------------------------------------------
-    // Draws `layer`, whose pixels cover the rectangle `clip` of the canvas (y up), mapped onto `quad`.
-    static void tilt(QPainter& painter, const QImage& layer, const QRectF& clip, const Perspective::Quad& quad,
-                     CanvasSpace space);
+    // Draws `layer`, whose pixel (0, 0) lies at `layerOrigin` of the canvas (image coordinates),
+    // tilted: the rectangle `clip` of the canvas (y up) goes onto `quad`. The layer must not reach
+    // beyond the clip.
+    static void tilt(QPainter& painter, const QImage& layer, QPointF layerOrigin, const QRectF& clip,
+                     const Perspective::Quad& quad, CanvasSpace space);
     // The shadow of an arbitrary canvas-sized shape in the look's shadow style; null for `none`.
     static QImage dropShadow(const Look& look, const QImage& shape, double zoom, QSize canvas);
     // Black, with the source's alpha times min(opacity, 1).
@@ -100,6 +102,7 @@ private:
     void drawZoomedBackground(QPainter& painter, const Look& look, const CameraView& view) const;
     void drawFlat(QImage& frame, const LookFrame& look, const QImage& screen) const;
     bool drawTilted(QImage& frame, const LookFrame& look, const QImage& screen, double visibility) const;
+    QRect visiblePart(const QRect& clip, const Tilt& tilt, QPointF centre, double distance) const;
     void applyMotionBlur(QImage& frame, const LookFrame& look) const;
 
     // Passes drawn on the screen layer, in canvas image coordinates.

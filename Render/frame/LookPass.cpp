@@ -96,6 +96,26 @@ QRectF grown(const QRectF& rect, double dx, double dy) {
 
 } // namespace
 
+// The part of `clip` (y up) that the tilt brings onto the canvas: the flat points under the
+// canvas's corners, with a margin for the sampling; all of `clip` when the canvas reaches past
+// what the tilted plane can show.
+QRect FrameRenderer::visiblePart(const QRect& clip, const Tilt& tilt, QPointF centre, double distance) const {
+    constexpr int kMargin = 2;
+    QRectF bounds;
+    for (const QPointF corner : {QPointF(0, 0), QPointF(canvas_.width(), 0), QPointF(0, canvas_.height()),
+                                 QPointF(canvas_.width(), canvas_.height())}) {
+        const auto flat = Perspective::unproject(tilt, corner, centre, distance);
+        if (!flat) return clip;
+        bounds = bounds.isNull() ? QRectF(*flat, QSizeF(0, 0)) : bounds.united(QRectF(*flat, QSizeF(0, 0)));
+    }
+    const QRect reach = integralRect(bounds).adjusted(-kMargin, -kMargin, kMargin, kMargin).intersected(clip);
+    return reach.isEmpty() ? clip : reach;
+}
+
+namespace {
+
+} // namespace
+
 QImage FrameRenderer::cachedBackground(const Look& look) const {
     const auto& picture = scene_->backgroundImage();
     return ImageCache::frames().obtain(backgroundKey(look, picture, canvas_),
@@ -185,7 +205,8 @@ void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& sc
     const QRectF zoomed = space.toImage(f.zoomed);
     // Nothing shows through an opaque screen, so what lies beneath it is not drawn at all.
     QRegion beneath(QRect(QPoint(0, 0), canvas_));
-    if (!screen.hasAlphaChannel() && f.device == DeviceFrame::none) beneath -= opaqueInterior(zoomed, f.maskRadius);
+    const bool opaqueScreen = !screen.isNull() && !screen.hasAlphaChannel() && !f.crop.intersected(screen.rect()).isEmpty();
+    if (opaqueScreen && f.device == DeviceFrame::none) beneath -= opaqueInterior(zoomed, f.maskRadius);
 
     // Every pixel is written: the background where it shows, the screen over the rest.
     frame = QImage(canvas_, QImage::Format_ARGB32_Premultiplied);
@@ -243,17 +264,18 @@ bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& 
     if (clipArea.isEmpty() || clipArea.width() <= 2 || clipArea.height() <= 2) return false;
     if (!imageops::boundedImageSize(clipArea.size())) return false;
     const QRectF clip(clipArea);
-    const Perspective::Quad quad =
-        Perspective::quad(clip, region.center(), *tiltNow, std::max({w, h, 1.0}) * kTiltCameraDistance);
+    const double distance = std::max({w, h, 1.0}) * kTiltCameraDistance;
+    const Perspective::Quad quad = Perspective::quad(clip, region.center(), *tiltNow, distance);
     if (!quad.isConvex()) return false;
 
     const CanvasSpace space{h};
-    const QRectF clipImage = space.toImage(clip);
     const ScreenLayer layerInfo = f.layer(clip, scene_->project().capture.scale);
 
-    // The screen layer, drawn in canvas coordinates into an image covering the clip rectangle.
-    QImage layer = blankCanvas(clipArea.size());
-    const QPoint layerOrigin = clipImage.topLeft().toPoint();
+    // The screen layer, drawn in canvas coordinates into an image covering the part of the clip
+    // rectangle that lands on the canvas once tilted.
+    const QRect layerArea = visiblePart(clipArea, *tiltNow, region.center(), distance);
+    QImage layer = blankCanvas(layerArea.size());
+    const QPoint layerOrigin = space.toImage(QRectF(layerArea)).topLeft().toPoint();
     {
         QPainter painter(&layer);
         painter.translate(-layerOrigin);
@@ -295,7 +317,7 @@ bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& 
         const QImage shadow = dropShadow(look, shape, f.view.zoom, canvas_);
         if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
     }
-    tilt(painter, layer, clip, quad, space);
+    tilt(painter, layer, layerOrigin, clip, quad, space);
     painter.end();
     applyMotionBlur(frame, f);
     return true;

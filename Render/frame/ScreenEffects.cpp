@@ -110,11 +110,10 @@ std::optional<QTransform> perspectiveTransform(const QRectF& clip, const Perspec
     return transform;
 }
 
-void FrameRenderer::tilt(QPainter& painter, const QImage& layer, const QRectF& clip, const Perspective::Quad& quad,
-                         CanvasSpace space) {
+void FrameRenderer::tilt(QPainter& painter, const QImage& layer, QPointF layerOrigin, const QRectF& clip,
+                         const Perspective::Quad& quad, CanvasSpace space) {
     const auto transform = perspectiveTransform(clip, quad, space);
     if (layer.isNull() || !transform) return;
-    const QPointF layerOrigin = space.toImage(clip).topLeft();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);

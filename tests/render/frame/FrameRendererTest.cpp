@@ -179,6 +179,11 @@ TEST(FrameRenderer, EdgeToEdgeHasNoPaddingCornersOrShadow) {
     EXPECT_TRUE(near(barred.pixel(240, 0), cellColor(0, 0)));
 }
 
+TEST(FrameRenderer, AMissingScreenPictureLeavesTheStageEmpty) {
+    const QImage frame = FrameRenderer(sceneOf(fixtureProject()), kCanvas).renderFrame(QImage(), std::nullopt, 0.5);
+    EXPECT_EQ(frame.pixel(960, 540), rgbOf(kBackdrop));
+}
+
 TEST(FrameRenderer, CameraViewAndTiltRules) {
     const auto scene = sceneOf(tilted(zoomedFixture()));
     const FrameRenderer renderer(scene, kCanvas);
