@@ -215,6 +215,14 @@ TEST(RenderScene, PicturesAreReadOnlyFromRegularFilesOfTheirPackage) {
     project.updateLook([](Look& look) { look.background = Background::image(QStringLiteral("backdrop.png")); });
     EXPECT_FALSE(sceneOf(project)->backgroundImage());
 
+    // Cursor shapes: the hot spot moves to pixels of the decoded picture, counted from the bottom.
+    InputLog log;
+    log.cursorShapes = {{1, QStringLiteral("backdrop.png"), 2, 3, 10, 5}, {2, QStringLiteral("missing.png"), 0, 0, 1, 1}};
+    const auto cursors = RenderScene::make(fixtureProject(), package.path(), log)->cursorImages();
+    ASSERT_EQ(cursors.size(), 1);
+    EXPECT_EQ(cursors[1].hotspot, QPointF(2 * 40 / 10.0, 20 - 20 / 5.0 * 3));
+    EXPECT_EQ(cursors[1].pointSize, QSizeF(10, 5));
+
     // A look segment's picture background shows the picture loaded for the project's own look.
     project.timeline.looks = {LookSegment({2, 4}, Background::image(QStringLiteral("other.png")))};
     const auto scene = RenderScene::make(project, package.path(), InputLog::empty);
