@@ -36,7 +36,8 @@ Rows rowsOf(const QImage& source, QImage& out, bool reversed, EdgeMode edges) {
         }
         return reinterpret_cast<const uint32_t*>(source.constScanLine(reversed ? height - 1 - y : y));
     };
-    for (int y = -2; y <= height + 1; ++y) rows.in.push_back(sourceRow(y));
+    for (int y = -2; y <= height + 1; ++y)
+        rows.in.push_back(sourceRow(y));
     for (int y = 0; y < height; ++y)
         rows.out.push_back(reinterpret_cast<uint32_t*>(out.scanLine(reversed ? height - 1 - y : y)));
     return rows;
@@ -57,10 +58,14 @@ void smear(const Rows& rows, int width, int height, double slope, double halfLen
     const FixedDivisor divide(256 * uint64_t(2 * radius + 1) + 2 * edgeWeight);
 
     // Line c passes column u between rows c + drop[u] and c + drop[u] + 1, `fraction` (of 256)
-    // of the way down.
-    std::vector<int> drop(width);
-    std::vector<uint32_t> fraction(width);
-    for (int u = 0; u < width; ++u) {
+    // of the way down. The lines run on past the left and right edges as far as the box
+    // reaches, so that the image's surroundings are read along them too.
+    const int pad = radius + 1;
+    std::vector<int> drops(size_t(width) + 2 * pad);
+    std::vector<uint32_t> fractions(drops.size());
+    int* drop = drops.data() + pad; // drop[u] for u in -pad ... width + pad - 1
+    uint32_t* fraction = fractions.data() + pad;
+    for (int u = -pad; u < width + pad; ++u) {
         const double position = u * slope;
         drop[u] = int(std::floor(position));
         fraction[u] = uint32_t(std::lround((position - drop[u]) * 256));
@@ -70,41 +75,54 @@ void smear(const Rows& rows, int width, int height, double slope, double halfLen
         }
     }
 
-    const int pad = radius + 1;
-    std::vector<uint32_t> samples(size_t(width) + 2 * pad);
+    std::vector<uint32_t> samples(drops.size());
     uint32_t* line = samples.data() + pad; // line[u] for u in -pad ... width + pad - 1
     std::vector<uint16_t> currentAverages(size_t(width) * 4), previousAverages(currentAverages.size());
     uint16_t* current = currentAverages.data();
     uint16_t* previous = previousAverages.data();
     const uint32_t* const* in = rows.in.data() + 2;
+    const bool clamp = edges == EdgeMode::Clamp;
 
-    for (int c = -drop[width - 1] - 1; c < height; ++c) {
-        // Columns where this line lies within a row of the image: those give outputs for this
-        // line and the next.
-        const int lo = int(std::lower_bound(drop.begin(), drop.end(), -1 - c) - drop.begin());
-        const int hi = int(std::upper_bound(drop.begin(), drop.end(), height - c) - drop.begin());
-        if (lo < hi) {
-            const int sampledLo = std::max(0, lo - pad), sampledHi = std::min(width, hi + pad);
-            for (int u = sampledLo; u < sampledHi; ++u) {
+    // The lines are walked in strips of columns: a line crosses many rows, and a narrow strip
+    // keeps the rows that neighbouring lines share in the cache.
+    constexpr int kStripColumns = 256;
+    for (int stripStart = 0; stripStart < width; stripStart += kStripColumns) {
+        const int stripEnd = std::min(width, stripStart + kStripColumns);
+        for (int c = -drop[stripEnd - 1] - 1; c < height - drop[stripStart]; ++c) {
+            // Columns where this line lies within a row of the image: those give outputs for
+            // this line and the next.
+            const int lo = int(std::lower_bound(drop + stripStart, drop + stripEnd, -1 - c) - drop);
+            const int hi = int(std::upper_bound(drop + stripStart, drop + stripEnd, height - c) - drop);
+            if (lo >= hi) {
+                std::swap(current, previous);
+                continue;
+            }
+            for (int u = lo - pad; u < hi + pad; ++u) {
+                const bool outside = u < 0 || u >= width;
+                if (outside && !clamp) {
+                    line[u] = 0;
+                    continue;
+                }
                 // Columns past lo ... hi only feed the box's ends; rows beyond the image read
                 // the same there as one row beyond it.
                 const int y = std::clamp(c + drop[u], -2, height);
-                line[u] = mixPixels256(in[y][u], 256 - fraction[u], in[y + 1][u], fraction[u]);
+                const int x = outside ? std::clamp(u, 0, width - 1) : u;
+                line[u] = mixPixels256(in[y][x], 256 - fraction[u], in[y + 1][x], fraction[u]);
             }
-            const bool clamp = edges == EdgeMode::Clamp;
-            std::fill(line + lo - pad, line + sampledLo, clamp ? line[0] : 0);
-            std::fill(line + sampledHi, line + hi + pad, clamp ? line[width - 1] : 0);
 
             uint32_t sums[4] = {};
             for (int u = lo - radius; u <= lo + radius; ++u)
-                for (int ch = 0; ch < 4; ++ch) sums[ch] += (line[u] >> (8 * ch)) & 0xff;
+                for (int ch = 0; ch < 4; ++ch)
+                    sums[ch] += (line[u] >> (8 * ch)) & 0xff;
             for (int u = lo; u < hi; ++u) {
-                const uint32_t before = line[u - radius - 1], after = line[u + radius + 1], leaving = line[u - radius];
+                const uint32_t before = line[u - radius - 1], after = line[u + radius + 1],
+                               leaving = line[u - radius];
 #pragma GCC unroll 4
                 for (int ch = 0; ch < 4; ++ch) {
                     const int shift = 8 * ch;
                     const uint64_t ends = ((before >> shift) & 0xff) + ((after >> shift) & 0xff);
-                    current[u * 4 + ch] = uint16_t(divide((uint64_t(sums[ch]) << 16) + ((edgeWeight * ends) << 8)));
+                    current[u * 4 + ch] =
+                        uint16_t(divide((uint64_t(sums[ch]) << 16) + ((edgeWeight * ends) << 8)));
                     sums[ch] += ((after >> shift) & 0xff);
                     sums[ch] -= ((leaving >> shift) & 0xff);
                 }
@@ -123,8 +141,8 @@ void smear(const Rows& rows, int width, int height, double slope, double halfLen
                 }
                 rows.out[y][u] = pixel;
             }
+            std::swap(current, previous);
         }
-        std::swap(current, previous);
     }
 }
 
@@ -181,11 +199,13 @@ QImage motionBlur(const QImage& image, double angleRadians, double radius, EdgeM
 
 QImage zoomBlur(const QImage& image, QPointF center, double amount, EdgeMode edges) {
     const QImage source = toPremultiplied(image);
-    if (source.isNull() || !(amount > 0) || !std::isfinite(center.x()) || !std::isfinite(center.y())) return source;
+    if (source.isNull() || !(amount > 0) || !std::isfinite(center.x()) || !std::isfinite(center.y()))
+        return source;
     // A centre a million pixels away smears like parallel lines already; the bound keeps the
     // fixed-point positions small.
     constexpr double kFarAway = 1e6;
-    center = QPointF(std::clamp(center.x(), -kFarAway, kFarAway), std::clamp(center.y(), -kFarAway, kFarAway));
+    center =
+        QPointF(std::clamp(center.x(), -kFarAway, kFarAway), std::clamp(center.y(), -kFarAway, kFarAway));
     const double spread = std::min(amount, kMaxZoomAmount) / 200;
 
     double farthest = 0;

@@ -31,14 +31,15 @@ std::optional<CheckedLayer> checked(const ShadowLayer& layer) {
     CheckedLayer result{layer, {}, 0};
     result.layer.opacity = std::min(layer.opacity, 1.0);
     const double sigma = std::clamp(layer.sigma, 0.0, kMaxBlurSigma);
-    result.layer.sigma = sigma;
     result.plan = planBlur(sigma);
     // Three boxes spread about 3 sigma; the reduction adds up to a cell on each side.
     result.reach = sigma > 0 ? int(std::ceil(4.5 * sigma)) + 2 : 1;
     return result;
 }
 
-double unit(double value) { return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0; }
+double unit(double value) {
+    return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
+}
 
 // The premultiplied shadow pixel for each blurred alpha.
 std::array<uint32_t, 256> tintTable(const ShadowLayer& layer) {
@@ -47,7 +48,9 @@ std::array<uint32_t, 256> tintTable(const ShadowLayer& layer) {
     std::array<uint32_t, 256> table{};
     for (int a = 0; a < 256; ++a) {
         const long alpha = std::lround(a * strength);
-        const auto premultiplied = [&](double component) { return uint32_t(std::lround(unit(component) * alpha)); };
+        const auto premultiplied = [&](double component) {
+            return uint32_t(std::lround(unit(component) * alpha));
+        };
         table[a] = uint32_t(alpha) << 24 | premultiplied(color.r) << 16 | premultiplied(color.g) << 8 |
                    premultiplied(color.b);
     }
@@ -59,9 +62,14 @@ constexpr double kCoordinateLimit = 1 << 28;
 
 // Integer rectangle covering `rect`, its corners clamped first.
 QRect coveringRect(const QRectF& rect) {
-        const auto lower = [](double v) { return int(std::floor(std::clamp(v, -kCoordinateLimit, kCoordinateLimit))); };
-    const auto upper = [](double v) { return int(std::ceil(std::clamp(v, -kCoordinateLimit, kCoordinateLimit))); };
-    return QRect(QPoint(lower(rect.left()), lower(rect.top())), QPoint(upper(rect.right()) - 1, upper(rect.bottom()) - 1));
+    const auto lower = [](double v) {
+        return int(std::floor(std::clamp(v, -kCoordinateLimit, kCoordinateLimit)));
+    };
+    const auto upper = [](double v) {
+        return int(std::ceil(std::clamp(v, -kCoordinateLimit, kCoordinateLimit)));
+    };
+    return QRect(QPoint(lower(rect.left()), lower(rect.top())),
+                 QPoint(upper(rect.right()) - 1, upper(rect.bottom()) - 1));
 }
 
 // Blurs the plane and composites the tinted, moved result over `out`.
@@ -76,11 +84,15 @@ void compositeLayer(QImage& out, ReducedPlane& plane, const CheckedLayer& checke
     if (target.isEmpty()) return;
 
     const double step = 1.0 / plane.factor;
-    const auto start = [&](int first, double offset, int origin) { return (first + 0.5 - offset - origin) * step - 0.5; };
-    BilinearRows rows(plane.image, axisTaps(target.width(), start(target.left(), layer.offset.x(), plane.origin.x()), step,
-                                            plane.image.width(), EdgeMode::Transparent));
-    const std::vector<AxisTap> rowTaps = axisTaps(target.height(), start(target.top(), layer.offset.y(), plane.origin.y()),
-                                                  step, plane.image.height(), EdgeMode::Transparent);
+    const auto start = [&](int first, double offset, int origin) {
+        return (first + 0.5 - offset - origin) * step - 0.5;
+    };
+    BilinearRows rows(plane.image,
+                      axisTaps(target.width(), start(target.left(), layer.offset.x(), plane.origin.x()), step,
+                               plane.image.width(), EdgeMode::Transparent));
+    const std::vector<AxisTap> rowTaps =
+        axisTaps(target.height(), start(target.top(), layer.offset.y(), plane.origin.y()), step,
+                 plane.image.height(), EdgeMode::Transparent);
     const std::array<uint32_t, 256> tint = tintTable(layer);
     std::vector<uchar> alpha(target.width());
     for (int i = 0; i < target.height(); ++i) {
@@ -109,7 +121,8 @@ QImage dropShadow(const QImage& shape, std::span<const ShadowLayer> layers) {
         const std::optional<CheckedLayer> checkedLayer = checked(layer);
         if (!checkedLayer) continue;
         const int factor = checkedLayer->plan.factor;
-        ReducedPlane plane = reduceByBoxes(alpha, factor, (checkedLayer->reach + factor - 1) / factor, EdgeMode::Transparent);
+        ReducedPlane plane =
+            reduceByBoxes(alpha, factor, (checkedLayer->reach + factor - 1) / factor, EdgeMode::Transparent);
         compositeLayer(out, plane, *checkedLayer);
     }
     return out;
@@ -121,8 +134,9 @@ QImage roundedRectShadow(QSize canvas, std::span<const RoundedRectShadowLayer> l
     for (const RoundedRectShadowLayer& shaped : layers) {
         const std::optional<CheckedLayer> checkedLayer = checked(shaped.shadow);
         const QRectF rect = shaped.rect;
-        if (!checkedLayer || !std::isfinite(rect.x()) || !std::isfinite(rect.y()) || !std::isfinite(rect.width()) ||
-            !std::isfinite(rect.height()) || !(rect.width() > 0) || !(rect.height() > 0))
+        if (!checkedLayer || !std::isfinite(rect.x()) || !std::isfinite(rect.y()) ||
+            !std::isfinite(rect.width()) || !std::isfinite(rect.height()) || !(rect.width() > 0) ||
+            !(rect.height() > 0))
             continue;
         const int reach = checkedLayer->reach;
         const int factor = checkedLayer->plan.factor;
@@ -138,17 +152,18 @@ QImage roundedRectShadow(QSize canvas, std::span<const RoundedRectShadowLayer> l
         ReducedPlane plane;
         plane.factor = factor;
         plane.origin = covered.topLeft();
-        plane.image = QImage((covered.width() + factor - 1) / factor, (covered.height() + factor - 1) / factor,
-                             QImage::Format_Alpha8);
+        plane.image = QImage((covered.width() + factor - 1) / factor,
+                             (covered.height() + factor - 1) / factor, QImage::Format_Alpha8);
         plane.image.fill(0);
 
         // Far outside the plane the rectangle's edges are straight, so it is cut down to keep
-        // coordinates small; the corners stay where they were as long as the cut leaves the
-        // radius clear of the plane.
-        const double radius = std::isfinite(shaped.cornerRadius)
-                                  ? std::clamp(shaped.cornerRadius, 0.0, std::min(rect.width(), rect.height()) / 2)
-                                  : 0.0;
-        const double clear = radius + 2;
+        // coordinates small. Cutting two radii beyond the plane keeps the new corners out of
+        // it and every remaining side long enough that the painter need not shrink the radius.
+        const double radius =
+            std::isfinite(shaped.cornerRadius)
+                ? std::clamp(shaped.cornerRadius, 0.0, std::min(rect.width(), rect.height()) / 2)
+                : 0.0;
+        const double clear = 2 * radius + 2;
         const QRectF drawn = rect & QRectF(covered).adjusted(-clear, -clear, clear, clear);
         QPainter painter(&plane.image);
         painter.setRenderHint(QPainter::Antialiasing);

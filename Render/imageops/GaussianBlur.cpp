@@ -22,7 +22,8 @@ QImage enlarge(const ReducedPlane& reduced, QSize size, EdgeMode edges) {
     BilinearRows rows(reduced.image, taps(size.width(), reduced.origin.x(), reduced.image.width()));
     const std::vector<AxisTap> rowTaps = taps(size.height(), reduced.origin.y(), reduced.image.height());
     QImage out(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y) rows.row(rowTaps[y], out.scanLine(y));
+    for (int y = 0; y < size.height(); ++y)
+        rows.row(rowTaps[y], out.scanLine(y));
     return out;
 }
 

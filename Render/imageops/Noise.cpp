@@ -16,7 +16,9 @@ uint64_t mix(uint64_t value) {
 }
 
 // 64 random bits for a group of pixels of one row.
-uint64_t bitsFor(uint64_t seedKey, int group, int y) { return mix(seedKey ^ (uint64_t(uint32_t(y)) << 32 | uint32_t(group))); }
+uint64_t bitsFor(uint64_t seedKey, int group, int y) {
+    return mix(seedKey ^ (uint64_t(uint32_t(y)) << 32 | uint32_t(group)));
+}
 
 } // namespace
 
@@ -32,8 +34,9 @@ QImage noiseImage(QSize size, uint64_t seed, NoiseKind kind) {
             const uint64_t bits = bitsFor(seedKey, group, y);
             const int end = std::min(perDraw, size.width() - group * perDraw);
             for (int slot = 0; slot < end; ++slot) {
-                const uint32_t value = kind == NoiseKind::Grey ? (uint32_t(bits >> (8 * slot)) & 0xff) * 0x010101u
-                                                               : uint32_t(bits >> (24 * slot)) & 0xffffff;
+                const uint32_t value = kind == NoiseKind::Grey
+                                           ? (uint32_t(bits >> (8 * slot)) & 0xff) * 0x010101u
+                                           : uint32_t(bits >> (24 * slot)) & 0xffffff;
                 row[group * perDraw + slot] = 0xff000000u | value;
             }
         }

@@ -19,12 +19,14 @@ struct CellSpan {
 std::vector<CellSpan> cellSpans(int count, double cellSize, double origin, int first, int last) {
     const auto cellOf = [&](int pixel) { return std::floor((pixel + 0.5 - origin) / cellSize); };
     int begin = first;
-    while (begin > 0 && cellOf(begin - 1) == cellOf(first)) --begin;
+    while (begin > 0 && cellOf(begin - 1) == cellOf(first))
+        --begin;
     std::vector<CellSpan> spans;
     for (int pixel = begin; pixel <= last;) {
         const double cell = cellOf(pixel);
         int end = pixel + 1;
-        while (end < count && cellOf(end) == cell) ++end;
+        while (end < count && cellOf(end) == cell)
+            ++end;
         spans.push_back({pixel, end});
         pixel = end;
     }
@@ -36,11 +38,13 @@ uint32_t cellAverage(const QImage& image, const CellSpan& columns, const CellSpa
     for (int y = rows.begin; y < rows.end; ++y) {
         const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
         for (int x = columns.begin; x < columns.end; ++x)
-            for (int c = 0; c < 4; ++c) sums[c] += (row[x] >> (8 * c)) & 0xff;
+            for (int c = 0; c < 4; ++c)
+                sums[c] += (row[x] >> (8 * c)) & 0xff;
     }
     const uint64_t count = uint64_t(columns.end - columns.begin) * (rows.end - rows.begin);
     uint32_t pixel = 0;
-    for (int c = 0; c < 4; ++c) pixel |= uint32_t((sums[c] + count / 2) / count) << (8 * c);
+    for (int c = 0; c < 4; ++c)
+        pixel |= uint32_t((sums[c] + count / 2) / count) << (8 * c);
     return pixel;
 }
 
@@ -59,18 +63,23 @@ QImage pixellateRegion(const QImage& image, double cellSize, QPointF gridOrigin,
     const QRect inside = region & source.rect();
     if (inside.isEmpty()) return patch;
 
-    const double cell = std::isnan(cellSize) ? 1.0 : std::clamp(cellSize, 1.0, double(std::max(source.width(), source.height())));
+    const double cell = std::isnan(cellSize)
+                            ? 1.0
+                            : std::clamp(cellSize, 1.0, double(std::max(source.width(), source.height())));
     // Only the origin's position within one cell matters; reducing it keeps the arithmetic exact
     // for origins far away.
     const auto phase = [&](double origin) { return std::isfinite(origin) ? std::fmod(origin, cell) : 0.0; };
-    const std::vector<CellSpan> columns = cellSpans(source.width(), cell, phase(gridOrigin.x()), inside.left(), inside.right());
-    const std::vector<CellSpan> rows = cellSpans(source.height(), cell, phase(gridOrigin.y()), inside.top(), inside.bottom());
+    const std::vector<CellSpan> columns =
+        cellSpans(source.width(), cell, phase(gridOrigin.x()), inside.left(), inside.right());
+    const std::vector<CellSpan> rows =
+        cellSpans(source.height(), cell, phase(gridOrigin.y()), inside.top(), inside.bottom());
 
     for (const CellSpan& rowSpan : rows) {
         const int y0 = std::max(rowSpan.begin, inside.top()), y1 = std::min(rowSpan.end, inside.bottom() + 1);
         for (const CellSpan& columnSpan : columns) {
             const uint32_t average = cellAverage(source, columnSpan, rowSpan);
-            const int x0 = std::max(columnSpan.begin, inside.left()), x1 = std::min(columnSpan.end, inside.right() + 1);
+            const int x0 = std::max(columnSpan.begin, inside.left()),
+                      x1 = std::min(columnSpan.end, inside.right() + 1);
             for (int y = y0; y < y1; ++y) {
                 auto* row = reinterpret_cast<uint32_t*>(patch.scanLine(y - region.top()));
                 std::fill(row + (x0 - region.left()), row + (x1 - region.left()), average);

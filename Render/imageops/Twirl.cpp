@@ -49,7 +49,9 @@ QImage twirlWith(const QImage& source, QPointF center, double radius, double ang
             const double dx = x + 0.5 - center.x();
             const double distanceSquared = dx * dx + dy * dy;
             if (distanceSquared >= radiusSquared) continue;
-            const size_t step = std::min(turns.size() - 1, size_t(std::max(0L, std::lround((std::sqrt(distanceSquared) - nearest) * kStepsPerPixel))));
+            const size_t step = std::min(
+                turns.size() - 1,
+                size_t(std::max(0L, std::lround((std::sqrt(distanceSquared) - nearest) * kStepsPerPixel))));
             const Turn& turn = turns[step];
             // The content now at (dx, dy) came from there turned back clockwise (as seen).
             const double sourceX = center.x() + turn.cosine * dx - turn.sine * dy - 0.5;
@@ -69,7 +71,8 @@ QImage twirl(const QImage& image, QPointF center, double radius, double angleRad
         return source;
     // Bounds far beyond any image keep the sample positions within fixed-point range.
     constexpr double kFarAway = 1e6;
-    center = QPointF(std::clamp(center.x(), -kFarAway, kFarAway), std::clamp(center.y(), -kFarAway, kFarAway));
+    center =
+        QPointF(std::clamp(center.x(), -kFarAway, kFarAway), std::clamp(center.y(), -kFarAway, kFarAway));
     radius = std::min(radius, 4 * kFarAway);
     return edges == EdgeMode::Clamp ? twirlWith<EdgeMode::Clamp>(source, center, radius, angleRadians)
                                     : twirlWith<EdgeMode::Transparent>(source, center, radius, angleRadians);

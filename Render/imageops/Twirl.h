@@ -13,6 +13,7 @@ namespace vistrel::imageops {
 // rest of the image stays in place. Samples are read bilinearly, beyond the image per `edges`.
 // A centre, radius or angle that is not finite, or a radius of zero or less, returns the image
 // unchanged; centres more than a million pixels out and radii beyond four million are clamped.
-QImage twirl(const QImage& image, QPointF center, double radius, double angleRadians, EdgeMode edges = EdgeMode::Clamp);
+QImage twirl(const QImage& image, QPointF center, double radius, double angleRadians,
+             EdgeMode edges = EdgeMode::Clamp);
 
 } // namespace vistrel::imageops

@@ -37,15 +37,16 @@ BoxPass boxPassFor(double sigma) {
 // sides of that range in `in`.
 // Lanes is the number of lanes when known at compile time (a row's channels), 0 otherwise.
 template <int Lanes>
-void boxPass(const uint16_t* in, uint16_t* out, int lo, int hi, int runtimeLanes, qsizetype stride, BoxPass pass,
-             const FixedDivisor& sharedDivide, std::vector<uint64_t>& sums) {
+void boxPass(const uint16_t* in, uint16_t* out, int lo, int hi, int runtimeLanes, qsizetype stride,
+             BoxPass pass, const FixedDivisor& sharedDivide, std::vector<uint64_t>& sums) {
     const int lanes = Lanes > 0 ? Lanes : runtimeLanes;
     const FixedDivisor divide = sharedDivide; // a local copy stays in a register across the stores
     const int r = pass.radius;
     std::fill(sums.begin(), sums.begin() + lanes, 0);
     for (int k = lo - r; k <= lo + r; ++k) {
         const uint16_t* line = in + k * stride;
-        for (int j = 0; j < lanes; ++j) sums[j] += line[j];
+        for (int j = 0; j < lanes; ++j)
+            sums[j] += line[j];
     }
     for (int i = lo; i < hi; ++i) {
         const uint16_t* before = in + (i - r - 1) * stride;
@@ -88,7 +89,9 @@ void fillPadding(uint16_t* line, int count, int pad, int lanes, qsizetype stride
     }
 }
 
-uint8_t packed(uint16_t value) { return uint8_t(std::min<uint32_t>((value + (1u << (kValueShift - 1))) >> kValueShift, 255)); }
+uint8_t packed(uint16_t value) {
+    return uint8_t(std::min<uint32_t>((value + (1u << (kValueShift - 1))) >> kValueShift, 255));
+}
 
 template <int channels>
 void blurRows(QImage& plane, BoxPass pass, const FixedDivisor& divide, EdgeMode edges) {
@@ -99,10 +102,12 @@ void blurRows(QImage& plane, BoxPass pass, const FixedDivisor& divide, EdgeMode 
     std::vector<uint64_t> sums(channels);
     for (int y = 0; y < plane.height(); ++y) {
         uchar* row = plane.scanLine(y);
-        for (int i = 0; i < width * channels; ++i) a[pad * channels + i] = uint16_t(row[i] << kValueShift);
+        for (int i = 0; i < width * channels; ++i)
+            a[pad * channels + i] = uint16_t(row[i] << kValueShift);
         fillPadding(a.data(), width, pad, channels, channels, edges);
         threePasses<channels>(a.data(), b.data(), length, channels, channels, pass, divide, sums);
-        for (int i = 0; i < width * channels; ++i) row[i] = packed(b[pad * channels + i]);
+        for (int i = 0; i < width * channels; ++i)
+            row[i] = packed(b[pad * channels + i]);
     }
 }
 
@@ -121,14 +126,16 @@ void blurColumns(QImage& plane, int channels, BoxPass pass, const FixedDivisor& 
         for (int y = 0; y < height; ++y) {
             const uchar* row = plane.constScanLine(y) + x0;
             uint16_t* line = a.data() + size_t(pad + y) * stripValues;
-            for (int j = 0; j < lanes; ++j) line[j] = uint16_t(row[j] << kValueShift);
+            for (int j = 0; j < lanes; ++j)
+                line[j] = uint16_t(row[j] << kValueShift);
         }
         fillPadding(a.data(), height, pad, lanes, stripValues, edges);
         threePasses<0>(a.data(), b.data(), length, lanes, stripValues, pass, divide, sums);
         for (int y = 0; y < height; ++y) {
             uchar* row = plane.scanLine(y) + x0;
             const uint16_t* line = b.data() + size_t(pad + y) * stripValues;
-            for (int j = 0; j < lanes; ++j) row[j] = packed(line[j]);
+            for (int j = 0; j < lanes; ++j)
+                row[j] = packed(line[j]);
         }
     }
 }
@@ -141,8 +148,10 @@ void boxBlur(QImage& plane, double sigma, EdgeMode edges) {
     if (pass.radius == 0 && pass.edgeWeight == 0) return;
     const int channels = plane.depth() / 8;
     const FixedDivisor divide(256 * uint64_t(2 * pass.radius + 1) + 2 * pass.edgeWeight);
-    if (channels == 4) blurRows<4>(plane, pass, divide, edges);
-    else blurRows<1>(plane, pass, divide, edges);
+    if (channels == 4)
+        blurRows<4>(plane, pass, divide, edges);
+    else
+        blurRows<1>(plane, pass, divide, edges);
     blurColumns(plane, channels, pass, divide, edges);
 }
 

@@ -8,7 +8,8 @@ namespace vistrel::imageops::detail {
 // nearest. Exact to well under half a unit for quotients below 2^16 and divisors below 2^24.
 class FixedDivisor {
 public:
-    explicit FixedDivisor(uint64_t divisor) : reciprocal_(((uint64_t(1) << kShift) + divisor / 2) / divisor) {}
+    explicit FixedDivisor(uint64_t divisor)
+        : reciprocal_(((uint64_t(1) << kShift) + divisor / 2) / divisor) {}
 
     uint32_t operator()(uint64_t sum) const {
         return uint32_t((sum * reciprocal_ + (uint64_t(1) << (kShift - 1))) >> kShift);

@@ -12,11 +12,11 @@ namespace vistrel::imageops::detail {
 
 // Bilinear reads from a premultiplied ARGB32 image at 16.16 fixed-point pixel positions
 // (integers at pixel centres), with the image's surroundings per EdgeMode.
-template <EdgeMode Edges>
-class PackedSampler {
+template <EdgeMode Edges> class PackedSampler {
 public:
     explicit PackedSampler(const QImage& image)
-        : bits_(image.constBits()), stride_(image.bytesPerLine()), width_(image.width()), height_(image.height()) {}
+        : bits_(image.constBits()), stride_(image.bytesPerLine()), width_(image.width()),
+          height_(image.height()) {}
 
     uint32_t at(int64_t x, int64_t y) const {
         const int64_t ix = x >> 16, iy = y >> 16;
@@ -44,6 +44,8 @@ private:
 };
 
 // 16.16 fixed point of a position already bounded by the caller.
-inline int64_t toFixed(double value) { return int64_t(std::llround(value * 65536)); }
+inline int64_t toFixed(double value) {
+    return int64_t(std::llround(value * 65536));
+}
 
 } // namespace vistrel::imageops::detail

@@ -48,6 +48,8 @@ inline uint32_t sourceOver(uint32_t dst, uint32_t src) {
     return src + multiplyPixel(dst, 255 - alpha);
 }
 
-inline uint8_t clampToByte(int value) { return uint8_t(qBound(0, value, 255)); }
+inline uint8_t clampToByte(int value) {
+    return uint8_t(qBound(0, value, 255));
+}
 
 } // namespace vistrel::imageops::detail

@@ -30,8 +30,10 @@ void addBytes(uint32_t* __restrict sums, const uchar* __restrict bytes, size_t c
     constexpr size_t kBlock = 16;
     size_t i = 0;
     for (; i + kBlock <= count; i += kBlock)
-        for (size_t j = i; j < i + kBlock; ++j) sums[j] += bytes[j];
-    for (; i < count; ++i) sums[i] += bytes[i];
+        for (size_t j = i; j < i + kBlock; ++j)
+            sums[j] += bytes[j];
+    for (; i < count; ++i)
+        sums[i] += bytes[i];
 }
 
 // Sums the cells of one row of cells into `cellSums` (cellsAcross x Channels): first the
@@ -44,7 +46,8 @@ void sumCellRow(const QImage& source, int factor, int y0, EdgeMode edges, std::v
     const bool clamp = edges == EdgeMode::Clamp;
     std::fill(columnSums.begin(), columnSums.end(), 0);
     const int y1 = clamp ? y0 + factor : std::min(height, y0 + factor);
-    for (int y = y0; y < y1; ++y) addBytes(columnSums.data(), source.constScanLine(std::min(y, height - 1)), columnSums.size());
+    for (int y = y0; y < y1; ++y)
+        addBytes(columnSums.data(), source.constScanLine(std::min(y, height - 1)), columnSums.size());
 
     uint32_t* sum = cellSums.data();
     for (int x0 = 0; x0 < width; x0 += factor, sum += Channels) {
@@ -52,10 +55,13 @@ void sumCellRow(const QImage& source, int factor, int y0, EdgeMode edges, std::v
         uint32_t cell[Channels] = {};
         for (int x = x0; x < x1; ++x)
 #pragma GCC unroll 4
-            for (int c = 0; c < Channels; ++c) cell[c] += columnSums[x * Channels + c];
+            for (int c = 0; c < Channels; ++c)
+                cell[c] += columnSums[x * Channels + c];
         if (clamp)
-            for (int c = 0; c < Channels; ++c) cell[c] += uint32_t(x0 + factor - x1) * columnSums[(width - 1) * Channels + c];
-        for (int c = 0; c < Channels; ++c) sum[c] = cell[c];
+            for (int c = 0; c < Channels; ++c)
+                cell[c] += uint32_t(x0 + factor - x1) * columnSums[(width - 1) * Channels + c];
+        for (int c = 0; c < Channels; ++c)
+            sum[c] = cell[c];
     }
 }
 
@@ -70,7 +76,9 @@ void fillClampedMargins(QImage& plane, const QImage& source, int factor, int mar
     };
     const QImage left = edge(0, 0, 1, height), right = edge(width - 1, 0, 1, height);
     const QImage top = edge(0, 0, width, 1), bottom = edge(0, height - 1, width, 1);
-    const auto pixel = [&](const QImage& image, int x, int y) { return image.constScanLine(y) + x * channels; };
+    const auto pixel = [&](const QImage& image, int x, int y) {
+        return image.constScanLine(y) + x * channels;
+    };
 
     for (int y = 0; y < plane.height(); ++y) {
         const int cellY = y - margin;
@@ -83,8 +91,10 @@ void fillClampedMargins(QImage& plane, const QImage& source, int factor, int mar
             const uchar* value;
             if (above || below) {
                 const int sourceY = above ? 0 : height - 1;
-                if (before || after) value = pixel(source, before ? 0 : width - 1, sourceY);
-                else value = pixel(above ? top : bottom, cellX, 0);
+                if (before || after)
+                    value = pixel(source, before ? 0 : width - 1, sourceY);
+                else
+                    value = pixel(above ? top : bottom, cellX, 0);
             } else {
                 value = pixel(before ? left : right, 0, cellY);
             }
@@ -110,10 +120,13 @@ ReducedPlane reduceByBoxes(const QImage& source, int factor, int margin, EdgeMod
     std::vector<uint32_t> columnSums(size_t(width) * channels), sums(size_t(cellsAcross) * channels);
     const FixedDivisor divide(uint64_t(factor) * factor);
     for (int cellY = 0; cellY < cellsDown; ++cellY) {
-        if (channels == 4) sumCellRow<4>(source, factor, cellY * factor, edges, columnSums, sums);
-        else sumCellRow<1>(source, factor, cellY * factor, edges, columnSums, sums);
+        if (channels == 4)
+            sumCellRow<4>(source, factor, cellY * factor, edges, columnSums, sums);
+        else
+            sumCellRow<1>(source, factor, cellY * factor, edges, columnSums, sums);
         uchar* out = reduced.image.scanLine(margin + cellY) + margin * channels;
-        for (size_t i = 0; i < sums.size(); ++i) out[i] = uchar(divide(sums[i]));
+        for (size_t i = 0; i < sums.size(); ++i)
+            out[i] = uchar(divide(sums[i]));
     }
     if (edges == EdgeMode::Clamp && margin > 0) fillClampedMargins(reduced.image, source, factor, margin);
     return reduced;
@@ -149,7 +162,8 @@ std::vector<AxisTap> axisTaps(int count, double start, double step, int sourceCo
 
 BilinearRows::BilinearRows(const QImage& source, std::vector<AxisTap> columns)
     : source_(source), columns_(std::move(columns)), channels_(source.depth() / 8) {
-    for (WidenedRow& row : rows_) row.words.resize((columns_.size() * channels_ + 3) / 4);
+    for (WidenedRow& row : rows_)
+        row.words.resize((columns_.size() * channels_ + 3) / 4);
 }
 
 const uchar* BilinearRows::widened(int index, int keep) {
@@ -189,13 +203,15 @@ void BilinearRows::row(const AxisTap& rowTap, uchar* out) {
 
 // out = (a * wa + b * wb) / 256, rounded, byte by byte (the same as the packed lanes). The
 // buffers never overlap, and blocks of a fixed size let the compiler vectorise them.
-void mixBytes(const uchar* __restrict a, uint32_t wa, const uchar* __restrict b, uint32_t wb, uchar* __restrict out,
-              size_t count) {
+void mixBytes(const uchar* __restrict a, uint32_t wa, const uchar* __restrict b, uint32_t wb,
+              uchar* __restrict out, size_t count) {
     constexpr size_t kBlock = 16;
     size_t i = 0;
     for (; i + kBlock <= count; i += kBlock)
-        for (size_t j = i; j < i + kBlock; ++j) out[j] = uchar((wa * a[j] + wb * b[j] + 128) >> 8);
-    for (; i < count; ++i) out[i] = uchar((wa * a[i] + wb * b[i] + 128) >> 8);
+        for (size_t j = i; j < i + kBlock; ++j)
+            out[j] = uchar((wa * a[j] + wb * b[j] + 128) >> 8);
+    for (; i < count; ++i)
+        out[i] = uchar((wa * a[i] + wb * b[i] + 128) >> 8);
 }
 
 } // namespace vistrel::imageops::detail

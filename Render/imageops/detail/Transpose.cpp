@@ -16,7 +16,8 @@ QImage transposed(const QImage& image) {
             const int y1 = std::min(y0 + kTile, image.height()), x1 = std::min(x0 + kTile, image.width());
             for (int y = y0; y < y1; ++y) {
                 const auto* row = reinterpret_cast<const uint32_t*>(image.constScanLine(y));
-                for (int x = x0; x < x1; ++x) reinterpret_cast<uint32_t*>(bits + x * stride)[y] = row[x];
+                for (int x = x0; x < x1; ++x)
+                    reinterpret_cast<uint32_t*>(bits + x * stride)[y] = row[x];
             }
         }
     return out;

@@ -27,13 +27,14 @@ TEST(BlendWithMask, TheMaskLuminanceWeighsForegroundAgainstBackground) {
     } cases[] = {
         {qRgba(255, 255, 255, 255), front},
         {qRgba(0, 0, 0, 255), back},
-        {qRgba(0, 0, 0, 0), back},                      // transparent counts as black
+        {qRgba(0, 0, 0, 0), back}, // transparent counts as black
         {qRgba(128, 128, 128, 255), qRgba(100, 20, 50, 168)},
         {qRgba(0, 255, 0, 255), qRgba(143, 11, 71, 205)}, // green alone weighs 0.715
         {qRgba(255, 0, 0, 255), qRgba(42, 32, 21, 117)},  // red alone 0.21
     };
     for (const auto& c : cases)
-        EXPECT_EQ(pixelAt(blendWithMask(pixel(front), pixel(back), pixel(c.mask)), 0, 0), c.expected) << std::hex << c.mask;
+        EXPECT_EQ(pixelAt(blendWithMask(pixel(front), pixel(back), pixel(c.mask)), 0, 0), c.expected)
+            << std::hex << c.mask;
 }
 
 TEST(BlendWithMask, SizesFollowTheBackground) {
@@ -43,7 +44,7 @@ TEST(BlendWithMask, SizesFollowTheBackground) {
     const QImage out = blendWithMask(front, back, mask);
     ASSERT_EQ(out.size(), back.size());
     EXPECT_EQ(pixelAt(out, 1, 1), qRgb(255, 0, 0));
-    EXPECT_EQ(pixelAt(out, 2, 1), 0u);             // white mask, no foreground: transparent
+    EXPECT_EQ(pixelAt(out, 2, 1), 0u);              // white mask, no foreground: transparent
     EXPECT_EQ(pixelAt(out, 3, 1), qRgb(0, 0, 255)); // no mask: background
     EXPECT_TRUE(blendWithMask(front, QImage(), mask).isNull());
 }

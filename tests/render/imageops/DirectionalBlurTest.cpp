@@ -1,9 +1,11 @@
 #include "Render/imageops/DirectionalBlur.h"
+#include "Render/imageops/GaussianBlur.h"
 
 #include "tests/render/imageops/ImageTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -23,7 +25,45 @@ QImage dot(QSize size, QPoint at) {
     return image;
 }
 
+// Red at a position (integers at pixel centres), bilinear, clamped to the image.
+double redBetween(const QImage& image, double x, double y) {
+    x = std::clamp(x, 0.0, image.width() - 1.0);
+    y = std::clamp(y, 0.0, image.height() - 1.0);
+    const int x0 = std::min(int(x), image.width() - 2), y0 = std::min(int(y), image.height() - 2);
+    const double fx = x - x0, fy = y - y0;
+    const auto at = [&](int px, int py) { return double(redAt(image, px, py)); };
+    return (1 - fy) * ((1 - fx) * at(x0, y0) + fx * at(x0 + 1, y0)) +
+           fy * ((1 - fx) * at(x0, y0 + 1) + fx * at(x0 + 1, y0 + 1));
+}
+
 } // namespace
+
+// The mean along the segment, computed directly, for a smooth picture at several angles, edges
+// included: catches lines that are sheared or put back wrongly, and surroundings read along the
+// wrong line. Sampling whole pixels rather than a continuous segment differs by a few levels.
+TEST(MotionBlur, MatchesTheMeanAlongTheSegment) {
+    // The wide and the tall picture span several of the strips the lines are walked in, for
+    // flat and for steep angles.
+    for (QSize size : {QSize(90, 70), QSize(700, 24), QSize(24, 600)}) {
+        const QImage picture = gaussianBlur(pattern(size), 1.5);
+        const double radius = 6;
+        for (double angle : {0.0, 0.4, -0.9, kPi / 4, 1.3, 2.2, -2.8}) {
+            const QImage blurred = motionBlur(picture, angle, radius);
+            double worst = 0;
+            for (int y = 0; y < picture.height(); y += 4)
+                for (int x = 0; x < picture.width(); x += 4) {
+                    double sum = 0;
+                    constexpr int kSteps = 120;
+                    for (int i = 0; i <= kSteps; ++i) {
+                        const double t = -radius + 2 * radius * i / kSteps;
+                        sum += redBetween(picture, x + t * std::cos(angle), y + t * std::sin(angle));
+                    }
+                    worst = std::max(worst, std::abs(sum / (kSteps + 1) - redAt(blurred, x, y)));
+                }
+            EXPECT_LT(worst, 8) << "angle " << angle << " width " << size.width();
+        }
+    }
+}
 
 TEST(MotionBlur, SmearsADotAlongTheAngleOnly) {
     // Angles are measured towards y downwards: pi / 2 smears vertically, pi / 4 from top left
@@ -32,13 +72,15 @@ TEST(MotionBlur, SmearsADotAlongTheAngleOnly) {
         double angle;
         int dx, dy; // one step along the smear
     } cases[] = {
-        {0, 1, 0},     {kPi, 1, 0},     {kPi / 2, 0, 1}, {-kPi / 2, 0, 1},
+        {0, 1, 0},       {kPi, 1, 0},       {kPi / 2, 0, 1},      {-kPi / 2, 0, 1},
         {kPi / 4, 1, 1}, {-kPi / 4, 1, -1}, {3 * kPi / 4, 1, -1}, {std::atan2(1.0, 2.0), 2, 1},
     };
     const QPoint centre(40, 40);
     for (const auto& c : cases) {
         const QImage blurred = motionBlur(dot(QSize(81, 81), centre), c.angle, 8, EdgeMode::Transparent);
-        const auto alongAt = [&](int k) { return alphaAt(blurred, centre.x() + k * c.dx, centre.y() + k * c.dy); };
+        const auto alongAt = [&](int k) {
+            return alphaAt(blurred, centre.x() + k * c.dx, centre.y() + k * c.dy);
+        };
         const double stepLength = std::hypot(c.dx, c.dy);
         for (int k = 1; k * stepLength <= 7; ++k) {
             EXPECT_GT(alongAt(k), 0) << "angle " << c.angle << " step " << k;
@@ -53,7 +95,8 @@ TEST(MotionBlur, SmearsADotAlongTheAngleOnly) {
 
 TEST(MotionBlur, HorizontalSmearIsAnExactBox) {
     const QImage blurred = motionBlur(dot(QSize(41, 5), QPoint(20, 2)), 0, 3, EdgeMode::Transparent);
-    for (int x = 17; x <= 23; ++x) EXPECT_EQ(alphaAt(blurred, x, 2), 36) << x; // 255 / 7
+    for (int x = 17; x <= 23; ++x)
+        EXPECT_EQ(alphaAt(blurred, x, 2), 36) << x; // 255 / 7
     EXPECT_EQ(alphaAt(blurred, 16, 2), 0);
     EXPECT_EQ(alphaAt(blurred, 20, 1), 0);
 }
@@ -72,8 +115,10 @@ TEST(MotionBlur, EdgesAndUniformImages) {
 
 TEST(MotionBlur, UnusableParameters) {
     const QImage image = pattern(QSize(30, 20));
-    for (double radius : {kNaN, 0.0, -2.0}) EXPECT_EQ(motionBlur(image, 0.5, radius), image) << radius;
-    for (double angle : {kNaN, kInfinity}) EXPECT_EQ(motionBlur(image, angle, 4), image);
+    for (double radius : {kNaN, 0.0, -2.0})
+        EXPECT_EQ(motionBlur(image, 0.5, radius), image) << radius;
+    for (double angle : {kNaN, kInfinity})
+        EXPECT_EQ(motionBlur(image, angle, 4), image);
     // An endless smear is clamped to the image's size: a uniform image stays uniform.
     const QImage field = solid(QSize(30, 20), Qt::red);
     EXPECT_EQ(maxDifference(motionBlur(field, 1.0, kInfinity), field), 0);
@@ -104,7 +149,8 @@ TEST(ZoomBlur, UniformImagesAndUnusableParameters) {
         EXPECT_EQ(maxDifference(zoomBlur(field, centre, 30), field), 0);
 
     const QImage image = pattern(QSize(30, 20));
-    for (double amount : {kNaN, 0.0, -3.0}) EXPECT_EQ(zoomBlur(image, QPointF(15, 10), amount), image) << amount;
+    for (double amount : {kNaN, 0.0, -3.0})
+        EXPECT_EQ(zoomBlur(image, QPointF(15, 10), amount), image) << amount;
     EXPECT_EQ(zoomBlur(image, QPointF(kNaN, 10), 4), image);
     // A smear shorter than two pixels is left out.
     EXPECT_EQ(zoomBlur(image, QPointF(15, 10), 0.5), image);

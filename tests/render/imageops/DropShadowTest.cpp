@@ -22,14 +22,19 @@ QImage squareShape(QSize canvas, QRect square) {
     return shape;
 }
 
-QImage roundedShape(QSize canvas, QRectF rect, double radius) {
-    QImage shape = solid(canvas, Qt::transparent);
+// The shadow of a rounded rectangle drawn into an image first. The image reaches `margin`
+// beyond the canvas on every side, so that parts of the shape off the canvas still cast their
+// shadow onto it.
+QImage shadowOfDrawnShape(QSize canvas, QRectF rect, double radius, const ShadowLayer& look) {
+    const int margin = 400;
+    QImage shape = solid(canvas.grownBy(QMargins(margin, margin, margin, margin)), Qt::transparent);
     QPainter painter(&shape);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
     painter.setBrush(Qt::white);
-    painter.drawRoundedRect(rect, radius, radius);
-    return shape;
+    painter.drawRoundedRect(rect.translated(margin, margin), radius, radius);
+    painter.end();
+    return dropShadow(shape, std::span(&look, 1)).copy(QRect(QPoint(margin, margin), canvas));
 }
 
 } // namespace
@@ -42,9 +47,9 @@ TEST(DropShadow, HardShadowIsTheTintedShapeMovedRightAndDown) {
     ASSERT_EQ(shadow.size(), shape.size());
     EXPECT_EQ(pixelAt(shadow, 40, 40), 0xff000000u);
     EXPECT_EQ(pixelAt(shadow, 64, 64), 0xff000000u);
-    EXPECT_EQ(pixelAt(shadow, 25, 25), 0u);  // the shape's own place, uncovered
-    EXPECT_EQ(pixelAt(shadow, 66, 66), 0u);  // just past the moved square
-    EXPECT_EQ(pixelAt(shadow, 35, 34), 0u);  // just above it
+    EXPECT_EQ(pixelAt(shadow, 25, 25), 0u); // the shape's own place, uncovered
+    EXPECT_EQ(pixelAt(shadow, 66, 66), 0u); // just past the moved square
+    EXPECT_EQ(pixelAt(shadow, 35, 34), 0u); // just above it
 
     // A tint at half opacity: premultiplied half red.
     const ShadowLayer red{RGBAColor{1, 0, 0, 1}, 0.5, 0, QPointF(0, 0)};
@@ -59,8 +64,8 @@ TEST(DropShadow, LaterLayersLieOverEarlierOnes) {
     };
     const QImage shadow = dropShadow(shape, layers);
     EXPECT_EQ(pixelAt(shadow, 12, 20), qRgba(255, 0, 0, 255));   // red only
-    EXPECT_EQ(pixelAt(shadow, 25, 20), qRgba(127, 0, 128, 255));  // half blue over red
-    EXPECT_EQ(pixelAt(shadow, 35, 20), qRgba(0, 0, 128, 128));    // blue only
+    EXPECT_EQ(pixelAt(shadow, 25, 20), qRgba(127, 0, 128, 255)); // half blue over red
+    EXPECT_EQ(pixelAt(shadow, 35, 20), qRgba(0, 0, 128, 128));   // blue only
 }
 
 TEST(DropShadow, BlurReachingInFromBeyondTheEdgeIsKept) {
@@ -77,31 +82,47 @@ TEST(DropShadow, BlurReachingInFromBeyondTheEdgeIsKept) {
 TEST(DropShadow, UnusableLayersAddNothing) {
     const QImage shape = squareShape(QSize(40, 40), QRect(10, 10, 20, 20));
     const ShadowLayer layers[] = {
-        {RGBAColor::black, kNaN, 2, QPointF()},           {RGBAColor::black, 0, 2, QPointF()},
-        {RGBAColor::black, -1, 2, QPointF()},             {RGBAColor::black, 1, kNaN, QPointF()},
-        {RGBAColor::black, 1, kInfinity, QPointF()},      {RGBAColor::black, 1, 2, QPointF(kNaN, 0)},
-        {RGBAColor::black, 1, 2, QPointF(0, kInfinity)},  {RGBAColor::black, 1, 2, QPointF(1e300, 1e300)},
+        {RGBAColor::black, kNaN, 2, QPointF()},
+        {RGBAColor::black, 0, 2, QPointF()},
+        {RGBAColor::black, -1, 2, QPointF()},
+        {RGBAColor::black, 1, kNaN, QPointF()},
+        {RGBAColor::black, 1, kInfinity, QPointF()},
+        {RGBAColor::black, 1, 2, QPointF(kNaN, 0)},
+        {RGBAColor::black, 1, 2, QPointF(0, kInfinity)},
+        {RGBAColor::black, 1, 2, QPointF(1e300, 1e300)},
     };
-    for (const ShadowLayer& layer : layers) EXPECT_EQ(alphaSum(dropShadow(shape, std::span(&layer, 1))), 0);
+    for (const ShadowLayer& layer : layers)
+        EXPECT_EQ(alphaSum(dropShadow(shape, std::span(&layer, 1))), 0);
     // A negative sigma means no blur.
     const ShadowLayer sharp{RGBAColor::black, 1, -3, QPointF()}, unblurred{RGBAColor::black, 1, 0, QPointF()};
     EXPECT_EQ(dropShadow(shape, std::span(&sharp, 1)), dropShadow(shape, std::span(&unblurred, 1)));
     EXPECT_TRUE(dropShadow(QImage(), std::span(&sharp, 1)).isNull());
 }
 
-// The rounded-rectangle shadow draws its shape straight into the reduced plane; it must agree
-// with the shadow of the same shape drawn first, on both blur paths.
+// The rounded-rectangle shadow draws its shape straight into the reduced plane and only as far
+// as it reaches the canvas; it must agree with the shadow of the same shape drawn first, on
+// both blur paths.
 TEST(RoundedRectShadow, AgreesWithTheShadowOfTheDrawnShape) {
     const QSize canvas(240, 160);
-    const QRectF rect(40.5, 30.25, 150, 90);
-    for (double sigma : {0.0, 3.0, 12.0, 40.0}) {
-        const ShadowLayer look{RGBAColor::black, 0.8, sigma, QPointF(3.5, 10)};
-        const RoundedRectShadowLayer shaped{rect, 16, look};
-        const QImage direct = roundedRectShadow(canvas, std::span(&shaped, 1));
-        const QImage viaShape = dropShadow(roundedShape(canvas, rect, 16), std::span(&look, 1));
-        ASSERT_EQ(direct.size(), canvas);
-        EXPECT_LE(maxDifference(direct, viaShape), sigma == 0 ? 2 : 4) << "sigma " << sigma;
-    }
+    const struct {
+        QRectF rect;
+        double radius;
+    } shapes[] = {
+        {QRectF(40.5, 30.25, 150, 90), 16},
+        // Reaching far off the left: only the right corners show, and their radius must survive
+        // the cut that keeps the drawing small.
+        {QRectF(-5000, 20, 5030, 130), 65},
+    };
+    for (const auto& shape : shapes)
+        for (double sigma : {0.0, 3.0, 12.0, 40.0}) {
+            const ShadowLayer look{RGBAColor::black, 0.8, sigma, QPointF(3.5, 10)};
+            const RoundedRectShadowLayer shaped{shape.rect, shape.radius, look};
+            const QImage direct = roundedRectShadow(canvas, std::span(&shaped, 1));
+            const QImage viaShape = shadowOfDrawnShape(canvas, shape.rect, shape.radius, look);
+            ASSERT_EQ(direct.size(), canvas);
+            EXPECT_LE(maxDifference(direct, viaShape), sigma == 0 ? 2 : 4)
+                << "sigma " << sigma << " x " << shape.rect.x();
+        }
 }
 
 TEST(RoundedRectShadow, RectanglesFarBeyondTheCanvasAndBadInput) {

@@ -63,7 +63,8 @@ TEST(GaussianBlur, MatchesAReferenceGaussian) {
                 double worst = 0;
                 for (int y = 0; y < image.height(); y += 15)
                     for (int x = 0; x < width; x += 11)
-                        worst = std::max(worst, std::abs(referenceBlur(image, x, y, sigma, edges) - redAt(blurred, x, y)));
+                        worst = std::max(
+                            worst, std::abs(referenceBlur(image, x, y, sigma, edges) - redAt(blurred, x, y)));
                 EXPECT_LT(worst, 5) << "sigma " << sigma << " width " << width << " transparent "
                                     << (edges == EdgeMode::Transparent);
             }
@@ -109,7 +110,8 @@ TEST(GaussianBlur, TransparentEdgesFadeAndKeepTheMass) {
         QImage blob = solid(QSize(300, 300), Qt::transparent);
         QPainter(&blob).fillRect(QRect(150 - b.side / 2, 150 - b.side / 2, b.side, b.side), Qt::white);
         const QImage blurred = gaussianBlur(blob, b.sigma, EdgeMode::Transparent);
-        EXPECT_NEAR(double(alphaSum(blurred)), double(alphaSum(blob)), 0.01 * alphaSum(blob)) << "sigma " << b.sigma;
+        EXPECT_NEAR(double(alphaSum(blurred)), double(alphaSum(blob)), 0.01 * alphaSum(blob))
+            << "sigma " << b.sigma;
         EXPECT_LT(alphaAt(blurred, 150, 150), 255);
         EXPECT_TRUE(isPremultipliedValid(blurred));
     }
@@ -117,7 +119,8 @@ TEST(GaussianBlur, TransparentEdgesFadeAndKeepTheMass) {
 
 TEST(GaussianBlur, UnusableSigmaLeavesTheImage) {
     const QImage image = pattern(QSize(20, 10));
-    for (double sigma : {kNaN, 0.0, -4.0, -kInfinity}) EXPECT_EQ(gaussianBlur(image, sigma), image) << sigma;
+    for (double sigma : {kNaN, 0.0, -4.0, -kInfinity})
+        EXPECT_EQ(gaussianBlur(image, sigma), image) << sigma;
     // Any input format comes back premultiplied.
     const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
     EXPECT_EQ(gaussianBlur(straight, kNaN).format(), QImage::Format_ARGB32_Premultiplied);
@@ -133,7 +136,9 @@ TEST(GaussianBlurRegion, MatchesTheWholeBlurInsideAndIsEmptyOutside) {
     for (const auto& c : cases) {
         const QImage whole = gaussianBlur(image, c.sigma);
         const QRect region(40, 30, 50, 40);
-        EXPECT_LE(maxDifference(gaussianBlurRegion(image, c.sigma, EdgeMode::Clamp, region), whole.copy(region)), c.tolerance)
+        EXPECT_LE(
+            maxDifference(gaussianBlurRegion(image, c.sigma, EdgeMode::Clamp, region), whole.copy(region)),
+            c.tolerance)
             << "sigma " << c.sigma;
 
         // Partly outside: the inside part matches, the rest is transparent.

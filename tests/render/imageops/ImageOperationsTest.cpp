@@ -63,10 +63,12 @@ TEST(ImageOperations, ConcurrentCallsAreDeterministicAndValid) {
                     if (round == 0) results[t].push_back(std::move(image));
                 }
         });
-    for (std::thread& thread : threads) thread.join();
+    for (std::thread& thread : threads)
+        thread.join();
     for (int t = 0; t < kThreads; ++t)
         for (size_t i = 0; i < operations.size(); ++i)
-            EXPECT_EQ(results[t][i], expected[(i + t) % operations.size()]) << "thread " << t << " operation " << i;
+            EXPECT_EQ(results[t][i], expected[(i + t) % operations.size()])
+                << "thread " << t << " operation " << i;
 }
 
 TEST(ImageOperations, TinyImagesAndExtremeParameters) {
@@ -91,7 +93,8 @@ TEST(ImageOperations, TinyImagesAndExtremeParameters) {
         };
         for (size_t i = 0; i < operations.size(); ++i) {
             const QImage result = operations[i]();
-            EXPECT_EQ(result.size(), size) << "operation " << i << " on " << size.width() << "x" << size.height();
+            EXPECT_EQ(result.size(), size)
+                << "operation " << i << " on " << size.width() << "x" << size.height();
             EXPECT_TRUE(isPremultipliedValid(result)) << "operation " << i;
         }
         const RoundedRectShadowLayer rounded{QRectF(0, 0, 1, 1), kHuge, wide};

@@ -20,11 +20,21 @@ inline QImage solid(QSize size, QColor color) {
 inline int channel(const QImage& image, int x, int y, int shift) {
     return int((reinterpret_cast<const QRgb*>(image.constScanLine(y))[x] >> shift) & 0xff);
 }
-inline int alphaAt(const QImage& image, int x, int y) { return channel(image, x, y, 24); }
-inline int redAt(const QImage& image, int x, int y) { return channel(image, x, y, 16); }
-inline int greenAt(const QImage& image, int x, int y) { return channel(image, x, y, 8); }
-inline int blueAt(const QImage& image, int x, int y) { return channel(image, x, y, 0); }
-inline QRgb pixelAt(const QImage& image, int x, int y) { return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x]; }
+inline int alphaAt(const QImage& image, int x, int y) {
+    return channel(image, x, y, 24);
+}
+inline int redAt(const QImage& image, int x, int y) {
+    return channel(image, x, y, 16);
+}
+inline int greenAt(const QImage& image, int x, int y) {
+    return channel(image, x, y, 8);
+}
+inline int blueAt(const QImage& image, int x, int y) {
+    return channel(image, x, y, 0);
+}
+inline QRgb pixelAt(const QImage& image, int x, int y) {
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+}
 
 // Largest difference of any channel of any pixel; images must have one size and format.
 inline int maxDifference(const QImage& a, const QImage& b) {
@@ -49,7 +59,8 @@ inline bool isPremultipliedValid(const QImage& image) {
 inline long long alphaSum(const QImage& image) {
     long long sum = 0;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) sum += alphaAt(image, x, y);
+        for (int x = 0; x < image.width(); ++x)
+            sum += alphaAt(image, x, y);
     return sum;
 }
 

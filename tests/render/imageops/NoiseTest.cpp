@@ -36,7 +36,8 @@ TEST(Noise, OpaqueAndEvenlySpread) {
         }
     EXPECT_TRUE(colourDiffers);
     // 4096 expected per bucket; a fair source strays by a few percent at most.
-    for (int count : histogram) EXPECT_NEAR(count, 4096, 300);
+    for (int count : histogram)
+        EXPECT_NEAR(count, 4096, 300);
 }
 
 TEST(Noise, SizesOutsideTheLimitsGiveNoImage) {

@@ -18,7 +18,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 QImage ramp(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) image.setPixel(x, y, qRgb(10 * x, y, 0));
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb(10 * x, y, 0));
     return image;
 }
 
@@ -76,7 +77,8 @@ TEST(Pixellate, RegionsMatchTheWholeImageAndAreEmptyOutsideIt) {
 
 TEST(Pixellate, CellSizesOutOfRange) {
     const QImage image = pattern(QSize(30, 20));
-    for (double cell : {kNaN, 0.0, 0.5, -8.0, 1.0}) EXPECT_EQ(pixellate(image, cell, QPointF()), image) << cell;
+    for (double cell : {kNaN, 0.0, 0.5, -8.0, 1.0})
+        EXPECT_EQ(pixellate(image, cell, QPointF()), image) << cell;
     // A cell larger than the image is clamped to its longer side: one cell holds everything.
     for (double cell : {30.0, 1e9, kInfinity}) {
         const QImage one = pixellate(image, cell, QPointF());

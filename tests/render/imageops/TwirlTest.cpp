@@ -57,10 +57,12 @@ TEST(Twirl, UnusableParameters) {
         QPointF centre;
         double radius, angle;
     } cases[] = {
-        {QPointF(kNaN, 5), 10, 1}, {QPointF(5, 5), kNaN, 1}, {QPointF(5, 5), -10, 1},
-        {QPointF(5, 5), 0, 1},     {QPointF(5, 5), 10, kNaN}, {QPointF(5, 5), std::numeric_limits<double>::infinity(), 1},
+        {QPointF(kNaN, 5), 10, 1}, {QPointF(5, 5), kNaN, 1},
+        {QPointF(5, 5), -10, 1},   {QPointF(5, 5), 0, 1},
+        {QPointF(5, 5), 10, kNaN}, {QPointF(5, 5), std::numeric_limits<double>::infinity(), 1},
     };
-    for (const auto& c : cases) EXPECT_EQ(twirl(image, c.centre, c.radius, c.angle), image);
+    for (const auto& c : cases)
+        EXPECT_EQ(twirl(image, c.centre, c.radius, c.angle), image);
     // Far-away centres and enormous radii stay bounded: a uniform image stays uniform.
     const QImage field = solid(QSize(30, 20), Qt::green);
     EXPECT_EQ(maxDifference(twirl(field, QPointF(1e200, -1e200), 1e300, 5), field), 0);
