@@ -23,17 +23,17 @@ struct FrameRenderer::LookFrame {
     const Look* look = nullptr;
     CameraLayout::Geometry geometry;
     double seconds = 0;
-    QRect crop;                  // of the screen picture, image coordinates
-    QRectF content;              // the unzoomed screen rectangle, y up
+    QRect crop;     // of the screen picture, image coordinates
+    QRectF content; // the unzoomed screen rectangle, y up
     CameraView view;
-    QRectF zoomed;               // the zoomed screen rectangle, y up
+    QRectF zoomed; // the zoomed screen rectangle, y up
     double pixelsPerSourcePixel = 1;
     DeviceFrame device = DeviceFrame::none;
-    RoundedTarget screen;        // where the screen picture goes, with its corner mask
+    RoundedTarget screen; // where the screen picture goes, with its corner mask
     double maskRadius = 0;
-    QRectF chrome;               // the device frame around the screen (the screen itself without one), y up
+    QRectF chrome; // the device frame around the screen (the screen itself without one), y up
     double shadowRadius = 0;
-    QImage background;           // unzoomed
+    QImage background; // unzoomed
 
     ScreenLayer layer(std::optional<QRectF> clip, double captureScale) const {
         return {seconds, zoomed, view.zoom, pixelsPerSourcePixel * captureScale, clip};
@@ -49,7 +49,6 @@ constexpr double kMaxZoomBlurAmount = 4;
 constexpr double kMaxMotionBlurRadius = 10;
 constexpr double kTiltMargin = 0.03;       // of the canvas's shorter side, around the device frame
 constexpr double kTiltRegionGrowth = 0.75; // of the screen region's size, on every side
-constexpr double kTiltCameraDistance = 1.6;
 
 bool isNone(const Background& background) {
     return background == Background::none();
@@ -57,8 +56,8 @@ bool isNone(const Background& background) {
 
 // The rectangle of the screen picture the look's crop keeps, whole pixels, image coordinates.
 QRect cropRect(QSize picture, const NRect& crop) {
-    return integralRect(QRectF(picture.width() * crop.x, picture.height() * crop.y, picture.width() * crop.width,
-                               picture.height() * crop.height));
+    return integralRect(QRectF(picture.width() * crop.x, picture.height() * crop.y,
+                               picture.width() * crop.width, picture.height() * crop.height));
 }
 
 // Whole-pixel rectangles fully inside a rounded rectangle (image coordinates), where an opaque
@@ -76,11 +75,13 @@ QRegion opaqueInterior(const QRectF& rect, double radius) {
 }
 
 QString backgroundKey(const Look& look, const std::optional<QImage>& picture, QSize canvas) {
-    return QStringList{QStringLiteral("background"),
-                       QString::fromUtf8(QJsonDocument(look.background.toJson()).toJson(QJsonDocument::Compact)),
-                       look.edgeToEdge ? QStringLiteral("edge") : QStringLiteral("framed"),
-                       QString::number(picture ? picture->cacheKey() : 0), QString::number(canvas.width()),
-                       QString::number(canvas.height())}
+    return QStringList{
+        QStringLiteral("background"),
+        QString::fromUtf8(QJsonDocument(look.background.toJson()).toJson(QJsonDocument::Compact)),
+        look.edgeToEdge ? QStringLiteral("edge") : QStringLiteral("framed"),
+        QString::number(picture ? picture->cacheKey() : 0),
+        QString::number(canvas.width()),
+        QString::number(canvas.height())}
         .join(u'|');
 }
 
@@ -112,17 +113,14 @@ QRect FrameRenderer::visiblePart(const QRect& clip, const Tilt& tilt, QPointF ce
     return reach.isEmpty() ? clip : reach;
 }
 
-namespace {
-
-} // namespace
-
 QImage FrameRenderer::cachedBackground(const Look& look) const {
     const auto& picture = scene_->backgroundImage();
     return ImageCache::frames().obtain(backgroundKey(look, picture, canvas_),
                                        [&] { return background(look, picture, canvas_); });
 }
 
-FrameRenderer::LookFrame FrameRenderer::prepareLook(const QImage& screen, const CameraLayout::Geometry& geometry,
+FrameRenderer::LookFrame FrameRenderer::prepareLook(const QImage& screen,
+                                                    const CameraLayout::Geometry& geometry,
                                                     double seconds) const {
     const Look& look = scene_->project().look();
     LookFrame f;
@@ -167,7 +165,8 @@ FrameRenderer::LookFrame FrameRenderer::prepareLook(const QImage& screen, const 
 }
 
 QImage FrameRenderer::renderLook(const QImage& screen, const std::optional<QImage>& camera,
-                                 const CameraLayout::Geometry& geometry, double seconds, double visibility) const {
+                                 const CameraLayout::Geometry& geometry, double seconds,
+                                 double visibility) const {
     if (!imageops::boundedImageSize(canvas_)) return {};
     const LookFrame f = prepareLook(screen, geometry, seconds);
     const QImage masked = applyPrivacyMasks(screen, *scene_, seconds);
@@ -205,7 +204,8 @@ void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& sc
     const QRectF zoomed = space.toImage(f.zoomed);
     // Nothing shows through an opaque screen, so what lies beneath it is not drawn at all.
     QRegion beneath(QRect(QPoint(0, 0), canvas_));
-    const bool opaqueScreen = !screen.isNull() && !screen.hasAlphaChannel() && !f.crop.intersected(screen.rect()).isEmpty();
+    const bool opaqueScreen =
+        !screen.isNull() && !screen.hasAlphaChannel() && !f.crop.intersected(screen.rect()).isEmpty();
     if (opaqueScreen && f.device == DeviceFrame::none) beneath -= opaqueInterior(zoomed, f.maskRadius);
 
     // Every pixel is written: the background where it shows, the screen over the rest.
@@ -249,7 +249,8 @@ void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& sc
     drawCursor(cursor, layer);
 }
 
-bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& screen, double visibility) const {
+bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& screen,
+                               double visibility) const {
     const auto tiltNow = screenTilt(f.seconds, f.geometry, visibility);
     if (!tiltNow) return false;
     const Look& look = *f.look;
@@ -264,7 +265,7 @@ bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& 
     if (clipArea.isEmpty() || clipArea.width() <= 2 || clipArea.height() <= 2) return false;
     if (!imageops::boundedImageSize(clipArea.size())) return false;
     const QRectF clip(clipArea);
-    const double distance = std::max({w, h, 1.0}) * kTiltCameraDistance;
+    const double distance = std::max({w, h, 1.0}) * Perspective::kCameraDistanceFactor;
     const Perspective::Quad quad = Perspective::quad(clip, region.center(), *tiltNow, distance);
     if (!quad.isConvex()) return false;
 
@@ -325,7 +326,8 @@ bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& 
 
 void FrameRenderer::applyMotionBlur(QImage& frame, const LookFrame& f) const {
     if (!f.look->motionBlur) return;
-    const CameraView before = cameraState(f.geometry, std::max(f.seconds - kMotionBlurLookBack, 0.0), f.content);
+    const CameraView before =
+        cameraState(f.geometry, std::max(f.seconds - kMotionBlurLookBack, 0.0), f.content);
     const QRectF previous = before.transform.mapRect(f.content);
     const QRectF& current = f.zoomed;
     const QPointF movement = current.center() - previous.center();

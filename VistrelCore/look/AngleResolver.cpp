@@ -18,7 +18,8 @@ namespace {
 
 std::uint64_t bigEndianHalf(const QByteArray& bytes, int offset) {
     std::uint64_t value = 0;
-    for (int i = 0; i < 8; ++i) value = (value << 8) | static_cast<std::uint8_t>(bytes[offset + i]);
+    for (int i = 0; i < 8; ++i)
+        value = (value << 8) | static_cast<std::uint8_t>(bytes[offset + i]);
     return value;
 }
 
@@ -76,9 +77,10 @@ QHash<QUuid, ZoomAngle> angles(std::span<const ZoomSegment> zooms, const AngleSe
             previous.reset();
         } else if (settings.vary) {
             const AnglePosition position = pick(settings.angle->position, seed(zoom.id), previous);
-            const double depth =
-                settings.angle->depth < kMinimumVariedDepth ? ZoomAngle::kDefaultDepth : settings.angle->depth;
-            result.insert(zoom.id, ZoomAngle(position, depth, settings.angle->motion, settings.angle->leanIntoClick));
+            const double depth = settings.angle->depth < kMinimumVariedDepth ? ZoomAngle::kDefaultDepth
+                                                                             : settings.angle->depth;
+            result.insert(zoom.id,
+                          ZoomAngle(position, depth, settings.angle->motion, settings.angle->leanIntoClick));
             previous = position;
         } else if (settings.angle->isFlat()) {
             previous.reset();

@@ -4,8 +4,8 @@
 // Variation between zooms is seeded from each zoom's id, so a project renders the same way every
 // time. Pure functions.
 
-#include "VistrelCore/look/AngleSettings.h"
 #include "VistrelCore/look/AnglePosition.h"
+#include "VistrelCore/look/AngleSettings.h"
 #include "VistrelCore/project/ZoomSegment.h"
 
 #include <QHash>

@@ -49,7 +49,8 @@ std::optional<std::pair<double, Strength>> windowStrength(const AngleTrack::Wind
     } else {
         const double f = (t - end) / AngleTrack::kRampOut;
         weight = 1 - smoothstep(f);
-        settle = AngleTrack::kRampOutSwing * std::sin(std::numbers::pi * f) + settledLevel(length - rampIn) * (1 - f);
+        settle = AngleTrack::kRampOutSwing * std::sin(std::numbers::pi * f) +
+                 settledLevel(length - rampIn) * (1 - f);
     }
 
     Strength strength;
@@ -125,9 +126,9 @@ AngleTrack AngleTrack::make(const Project& project, const InputLog& log) {
             if (zoom.focus.fixedPoint) {
                 window.target = zoom.focus.fixedPoint;
             } else {
-                const auto click = std::find_if(leftClicks.begin(), leftClicks.end(), [&](const ClickEvent& c) {
-                    return range.start <= c.t && c.t < range.end;
-                });
+                const auto click =
+                    std::find_if(leftClicks.begin(), leftClicks.end(),
+                                 [&](const ClickEvent& c) { return range.start <= c.t && c.t < range.end; });
                 if (click != leftClicks.end()) window.target = NPoint{click->x, click->y};
             }
         }

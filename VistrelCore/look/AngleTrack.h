@@ -32,7 +32,7 @@ struct AngleTrack {
     // One zoom's angle over the zoom's range (finite, end after start).
     struct Window {
         TimeRange range;
-        ZoomAngle angle; // never flat
+        ZoomAngle angle;              // never flat
         std::optional<NPoint> target; // where the tilt leans
         bool operator==(const Window&) const = default;
     };

@@ -1,6 +1,6 @@
+#include "VistrelCore/look/AngleTrack.h"
 #include "VistrelCore/inputs/InputLog.h"
 #include "VistrelCore/look/AngleResolver.h"
-#include "VistrelCore/look/AngleTrack.h"
 #include "VistrelCore/project/Project.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,8 @@ using namespace vistrel;
 namespace {
 
 ZoomSegment zoom(double start, double end, std::optional<ZoomAngle> angle = std::nullopt) {
-    return ZoomSegment({start, end}, 2, ZoomSegment::Focus::fixed({0.5, 0.5}), ZoomSegment::Source::manual, angle);
+    return ZoomSegment({start, end}, 2, ZoomSegment::Focus::fixed({0.5, 0.5}), ZoomSegment::Source::manual,
+                       angle);
 }
 
 AngleTrack trackOf(const std::vector<ZoomSegment>& zooms, const AngleSettings& settings) {
@@ -28,7 +29,8 @@ AngleTrack trackOf(const std::vector<ZoomSegment>& zooms, const AngleSettings& s
 
 TEST(AngleTrack, SettlingZoomRampsHoldsRelaxesAndFades) {
     // 10 s to 20 s, seen from above at depth 0.5: 14 degrees at full strength.
-    const AngleTrack track = trackOf({zoom(10, 20, ZoomAngle(AnglePosition::high, 0.5, AngleMotion::settle, false))}, {});
+    const AngleTrack track =
+        trackOf({zoom(10, 20, ZoomAngle(AnglePosition::high, 0.5, AngleMotion::settle, false))}, {});
     const struct {
         double t;
         double pitch;
@@ -41,7 +43,8 @@ TEST(AngleTrack, SettlingZoomRampsHoldsRelaxesAndFades) {
 }
 
 TEST(AngleTrack, ShortZoomRampsInOverFortyPercentAndOutOverSixTenths) {
-    const AngleTrack track = trackOf({zoom(10, 11, ZoomAngle(AnglePosition::left, 1, AngleMotion::hold, false))}, {});
+    const AngleTrack track =
+        trackOf({zoom(10, 11, ZoomAngle(AnglePosition::left, 1, AngleMotion::hold, false))}, {});
     EXPECT_NEAR(track.tilt(10.2).yaw, 28 * 0.5, 1e-9); // smoothstep(0.5)
     EXPECT_NEAR(track.tilt(10.7).yaw, 28, 1e-9);
     EXPECT_GT(track.tilt(11.59).yaw, 0);
@@ -66,10 +69,11 @@ TEST(AngleTrack, WholeVideoAngleRestsBetweenZoomsEvenWhilePaused) {
 }
 
 TEST(AngleTrack, OnOverlapTheHeavierWindowWinsAndOlderWindowsAreIgnored) {
-    const AngleTrack track = trackOf({zoom(0, 10, ZoomAngle(AnglePosition::low, 1, AngleMotion::hold, false)),
-                                      zoom(5, 5.2, ZoomAngle(AnglePosition::left, 1, AngleMotion::hold, false)),
-                                      zoom(5.1, 9, ZoomAngle(AnglePosition::right, 1, AngleMotion::hold, false))},
-                                     {});
+    const AngleTrack track =
+        trackOf({zoom(0, 10, ZoomAngle(AnglePosition::low, 1, AngleMotion::hold, false)),
+                 zoom(5, 5.2, ZoomAngle(AnglePosition::left, 1, AngleMotion::hold, false)),
+                 zoom(5.1, 9, ZoomAngle(AnglePosition::right, 1, AngleMotion::hold, false))},
+                {});
     // At 5.15 the first window is at full weight but is the third latest, so it no longer counts;
     // of the other two, the short one holds at full weight while the last one only begins.
     const Tilt tilt = track.tilt(5.15);
@@ -82,7 +86,8 @@ TEST(AngleResolver, VariedZoomsStayAroundTheBaseAndNeverRepeatTheLastPosition) {
     settings.angle = ZoomAngle(AnglePosition::high, 0);
     settings.vary = true;
     std::vector<ZoomSegment> zooms;
-    for (int i = 0; i < 40; ++i) zooms.push_back(zoom(i, i + 0.5));
+    for (int i = 0; i < 40; ++i)
+        zooms.push_back(zoom(i, i + 0.5));
     const auto angles = AngleResolver::angles(zooms, settings);
     const std::set allowed = {AnglePosition::high, AnglePosition::highLeft, AnglePosition::highRight,
                               AnglePosition::left, AnglePosition::right};

@@ -49,7 +49,8 @@ QImage render(const Project& project, double seconds, const std::optional<QImage
 
 // A recording pixel of the unzoomed, untilted fixture in canvas image coordinates.
 QPointF onScreen(double sourceX, double sourceY) {
-    return {kScreen.x() + sourceX / 1920 * kScreen.width(), 1080 - kScreen.y() - kScreen.height() + sourceY / 1080 * kScreen.height()};
+    return {kScreen.x() + sourceX / 1920 * kScreen.width(),
+            1080 - kScreen.y() - kScreen.height() + sourceY / 1080 * kScreen.height()};
 }
 
 QRgb at(const QImage& frame, QPointF imagePoint) {
@@ -119,8 +120,10 @@ TEST(FrameRenderer, TiltedFrameFollowsThePerspective) {
     EXPECT_TRUE(near(at(frame, top + QPointF(0, 6)), cellColor(4, 0), 3));
     EXPECT_FALSE(near(at(frame, top - QPointF(0, 6)), cellColor(4, 0), 30));
     // The far (right) side is shorter than the near one.
-    const double leftHeight = projected(kScreen.left(), kScreen.top()).y() - projected(kScreen.left(), kScreen.bottom()).y();
-    const double rightHeight = projected(kScreen.right(), kScreen.top()).y() - projected(kScreen.right(), kScreen.bottom()).y();
+    const double leftHeight =
+        projected(kScreen.left(), kScreen.top()).y() - projected(kScreen.left(), kScreen.bottom()).y();
+    const double rightHeight =
+        projected(kScreen.right(), kScreen.top()).y() - projected(kScreen.right(), kScreen.bottom()).y();
     EXPECT_GT(leftHeight, rightHeight + 20);
 }
 
@@ -133,8 +136,10 @@ TEST(FrameRenderer, ManyThreadsRenderTheSameBytes) {
     expected.save(renderedFramesDir() + QStringLiteral("/tilted-zooming-frame.png"));
     std::vector<std::future<QImage>> frames;
     for (int i = 0; i < 8; ++i)
-        frames.push_back(std::async(std::launch::async, [&] { return renderer.renderFrame(recording(), camera, t); }));
-    for (auto& frame : frames) EXPECT_EQ(frame.get(), expected);
+        frames.push_back(
+            std::async(std::launch::async, [&] { return renderer.renderFrame(recording(), camera, t); }));
+    for (auto& frame : frames)
+        EXPECT_EQ(frame.get(), expected);
 }
 
 TEST(FrameRenderer, CardsAndJoinsDarkenTheFrame) {
@@ -145,7 +150,8 @@ TEST(FrameRenderer, CardsAndJoinsDarkenTheFrame) {
     const FrameRenderer renderer(sceneOf(project), kCanvas);
     EXPECT_EQ(renderer.renderFrame(recording(), std::nullopt, 1).pixel(960, 540), qRgb(0, 0, 0));
     EXPECT_EQ(renderer.renderFrame(recording(), std::nullopt, 3 + 5).pixel(960, 540), qRgb(0, 0, 0));
-    EXPECT_TRUE(near(at(renderer.renderFrame(recording(), std::nullopt, 3 + 6), onScreen(840, 607.5)), cellColor(3, 4)));
+    EXPECT_TRUE(near(at(renderer.renderFrame(recording(), std::nullopt, 3 + 6), onScreen(840, 607.5)),
+                     cellColor(3, 4)));
 }
 
 TEST(FrameRenderer, SideBySideClipsTheScreenToItsRegion) {
@@ -180,7 +186,8 @@ TEST(FrameRenderer, EdgeToEdgeHasNoPaddingCornersOrShadow) {
 }
 
 TEST(FrameRenderer, AMissingScreenPictureLeavesTheStageEmpty) {
-    const QImage frame = FrameRenderer(sceneOf(fixtureProject()), kCanvas).renderFrame(QImage(), std::nullopt, 0.5);
+    const QImage frame =
+        FrameRenderer(sceneOf(fixtureProject()), kCanvas).renderFrame(QImage(), std::nullopt, 0.5);
     EXPECT_EQ(frame.pixel(960, 540), rgbOf(kBackdrop));
 }
 
@@ -205,7 +212,8 @@ TEST(FrameRenderer, CameraViewAndTiltRules) {
     withBubble.cameraRect = QRectF(100, 100, 200, 200);
     EXPECT_EQ(*FrameRenderer::morphGeometry(geometry, withBubble, 0).cameraRect, QRectF(200, 200, 0, 0));
     EXPECT_EQ(*FrameRenderer::morphGeometry(geometry, withBubble, 1).cameraRect, QRectF(100, 100, 200, 200));
-    EXPECT_EQ(*FrameRenderer::morphGeometry(withBubble, geometry, 0.5).cameraRect, QRectF(150, 150, 100, 100));
+    EXPECT_EQ(*FrameRenderer::morphGeometry(withBubble, geometry, 0.5).cameraRect,
+              QRectF(150, 150, 100, 100));
     EXPECT_FALSE(FrameRenderer::morphGeometry(geometry, geometry, 0.5).cameraRect);
 }
 
