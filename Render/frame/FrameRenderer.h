@@ -102,6 +102,8 @@ private:
                        double seconds) const;
     LookFrame prepareLook(const QImage& screen, const CameraLayout::Geometry& geometry, double seconds) const;
     QImage cachedBackground(const Look& look) const;
+    // The unzoomed background with the screen's shadow on it, as every still frame shows it.
+    QImage shadowedStage(const LookFrame& look) const;
     void drawZoomedBackground(QPainter& painter, const Look& look, const CameraView& view) const;
     void drawFlat(QImage& frame, const LookFrame& look, const QImage& screen) const;
     bool drawTilted(QImage& frame, const LookFrame& look, const QImage& screen, double visibility) const;

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vistrel {
 
@@ -83,6 +84,16 @@ QString backgroundKey(const Look& look, const std::optional<QImage>& picture, QS
         QString::number(canvas.width()),
         QString::number(canvas.height())}
         .join(u'|');
+}
+
+// Copies the pixels of `region` from `source` to `target`, both of one size and format.
+void copyRegion(QImage& target, const QImage& source, const QRegion& region) {
+    for (const QRect& rect : region) {
+        const QRect r = rect.intersected(target.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(target.scanLine(y) + r.left() * 4, source.constScanLine(y) + r.left() * 4,
+                        std::size_t(r.width()) * 4);
+    }
 }
 
 QImage blankCanvas(QSize canvas) {
@@ -179,14 +190,28 @@ QImage FrameRenderer::renderLook(const QImage& screen, const std::optional<QImag
     if (geometry.screenRegion != canvasRect) {
         // Outside its region the screen layer gives way to the unzoomed background.
         const QRect region = CanvasSpace{double(canvas_.height())}.toImage(geometry.screenRegion).toRect();
-        QPainter painter(&frame);
-        painter.setClipRegion(QRegion(frame.rect()) - QRegion(region));
-        painter.drawImage(QPointF(0, 0), f.background);
+        copyRegion(frame, f.background, QRegion(frame.rect()) - QRegion(region));
     }
     const auto& cameraRect = geometry.cameraRect;
     if (camera && cameraRect && cameraRect->width() > 2 && cameraRect->height() > 2)
         compositeCamera(frame, *camera, *f.look, *cameraRect, geometry.cameraRadius);
     return frame;
+}
+
+QImage FrameRenderer::shadowedStage(const LookFrame& f) const {
+    const Look& look = *f.look;
+    const QString key = QStringList{QStringLiteral("stage"), backgroundKey(look, scene_->backgroundImage(), canvas_),
+                                    keyNumber(look.shadowOpacity), keyNumber(look.shadowRadius),
+                                    enumText(look.shadowStyle), keyNumber(f.chrome.x()), keyNumber(f.chrome.y()),
+                                    keyNumber(f.chrome.width()), keyNumber(f.chrome.height()),
+                                    keyNumber(f.shadowRadius), keyNumber(f.view.zoom)}
+                            .join(u'|');
+    return ImageCache::frames().obtain(key, [&] {
+        QImage stage = f.background.copy();
+        const QImage shadow = roundedRectShadow(look, f.chrome, f.shadowRadius, f.view.zoom, canvas_);
+        if (!shadow.isNull()) QPainter(&stage).drawImage(QPointF(0, 0), shadow);
+        return stage;
+    });
 }
 
 void FrameRenderer::drawZoomedBackground(QPainter& painter, const Look& look, const CameraView& view) const {
@@ -209,26 +234,28 @@ void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& sc
     if (opaqueScreen && f.device == DeviceFrame::none) beneath -= opaqueInterior(zoomed, f.maskRadius);
 
     // Every pixel is written: the background where it shows, the screen over the rest.
+    const bool castsShadow = !look.edgeToEdge && look.shadowOpacity > 0 && !isNone(look.background);
     frame = QImage(canvas_, QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&frame);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipRegion(beneath);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (f.view.zoom > 1) {
-        painter.fillRect(frame.rect(), Qt::transparent);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPainter painter;
+    if (beneath.isEmpty()) {
+        painter.begin(&frame); // a zoomed screen covers the whole canvas
+        painter.setRenderHint(QPainter::Antialiasing);
+    } else if (f.view.zoom > 1) {
+        frame.fill(Qt::transparent);
+        painter.begin(&frame);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRegion(beneath);
         drawZoomedBackground(painter, look, f.view);
+        if (castsShadow) {
+            const QImage shadow = roundedRectShadow(look, f.chrome, f.shadowRadius, f.view.zoom, canvas_);
+            if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
+        }
+        painter.setClipping(false);
     } else {
-        painter.drawImage(QPointF(0, 0), f.background);
-        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        copyRegion(frame, castsShadow ? shadowedStage(f) : f.background, beneath);
+        painter.begin(&frame);
+        painter.setRenderHint(QPainter::Antialiasing);
     }
-
-    if (!look.edgeToEdge && look.shadowOpacity > 0 && !isNone(look.background)) {
-        const QImage shadow = roundedRectShadow(look, f.chrome, f.shadowRadius, f.view.zoom, canvas_);
-        if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
-    }
-    painter.setClipping(false);
     drawDeviceFrame(painter, f);
     painter.end();
 
