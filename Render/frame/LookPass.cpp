@@ -3,6 +3,7 @@
 #include "Render/frame/DeviceChrome.h"
 #include "Render/frame/FrameRenderer.h"
 #include "Render/frame/ImageCache.h"
+#include "Render/frame/ScaledPicture.h"
 
 #include "Render/imageops/DirectionalBlur.h"
 #include "Render/imageops/ImageLimits.h"
@@ -28,7 +29,7 @@ struct FrameRenderer::LookFrame {
     QRectF zoomed;               // the zoomed screen rectangle, y up
     double pixelsPerSourcePixel = 1;
     DeviceFrame device = DeviceFrame::none;
-    QPainterPath mask;           // the screen's corner mask, canvas image coordinates
+    RoundedTarget screen;        // where the screen picture goes, with its corner mask
     double maskRadius = 0;
     QRectF chrome;               // the device frame around the screen (the screen itself without one), y up
     double shadowRadius = 0;
@@ -129,21 +130,16 @@ FrameRenderer::LookFrame FrameRenderer::prepareLook(const QImage& screen, const 
     switch (f.device) {
     case DeviceFrame::macBook:
         f.maskRadius = 0.006 * width;
-        f.mask = roundedRectPath(f.zoomed, f.maskRadius, space);
         break;
-    case DeviceFrame::browser: {
-        // Only the bottom corners are rounded: the toolbar sits on the top edge.
+    case DeviceFrame::browser:
         f.maskRadius = 0.01 * width;
-        QPainterPath topHalf;
-        topHalf.addRect(space.toImage(QRectF(f.zoomed.x(), f.zoomed.center().y(), width, f.zoomed.height() / 2)));
-        f.mask = roundedRectPath(f.zoomed, f.maskRadius, space).united(topHalf);
         break;
-    }
     case DeviceFrame::none:
         f.maskRadius = look.edgeToEdge ? 0 : m * look.cornerRadius * f.view.zoom;
-        f.mask = roundedRectPath(f.zoomed, f.maskRadius, space);
         break;
     }
+    // A browser's toolbar sits on the screen's top edge: only its bottom corners are rounded.
+    f.screen = {space.toImage(f.zoomed), f.maskRadius, f.device != DeviceFrame::browser, true};
     f.chrome = DeviceChrome::frameRect(f.zoomed, f.device);
     f.shadowRadius = f.device == DeviceFrame::none ? f.maskRadius : 0.014 * width;
     f.background = cachedBackground(look);
@@ -191,13 +187,21 @@ void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& sc
     QRegion beneath(QRect(QPoint(0, 0), canvas_));
     if (!screen.hasAlphaChannel() && f.device == DeviceFrame::none) beneath -= opaqueInterior(zoomed, f.maskRadius);
 
-    const bool zoomedIn = f.view.zoom > 1;
-    frame = zoomedIn ? blankCanvas(canvas_) : f.background;
+    // Every pixel is written: the background where it shows, the screen over the rest.
+    frame = QImage(canvas_, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setClipRegion(beneath);
-    if (zoomedIn) drawZoomedBackground(painter, look, f.view);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (f.view.zoom > 1) {
+        painter.fillRect(frame.rect(), Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        drawZoomedBackground(painter, look, f.view);
+    } else {
+        painter.drawImage(QPointF(0, 0), f.background);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
 
     if (!look.edgeToEdge && look.shadowOpacity > 0 && !isNone(look.background)) {
         const QImage shadow = roundedRectShadow(look, f.chrome, f.shadowRadius, f.view.zoom, canvas_);
@@ -205,12 +209,14 @@ void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& sc
     }
     painter.setClipping(false);
     drawDeviceFrame(painter, f);
+    painter.end();
 
-    painter.setClipPath(f.mask);
-    painter.drawImage(zoomed, screen, QRectF(f.crop));
-    painter.setClipping(false);
+    drawScaledPicture(frame, QPoint(0, 0), screen, f.crop, f.screen);
 
     const ScreenLayer layer = f.layer(std::nullopt, scene_->project().capture.scale);
+    painter.begin(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     drawAnnotations(painter, layer);
     drawClickEffects(painter, layer);
     painter.end();
@@ -247,16 +253,18 @@ bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& 
 
     // The screen layer, drawn in canvas coordinates into an image covering the clip rectangle.
     QImage layer = blankCanvas(clipArea.size());
+    const QPoint layerOrigin = clipImage.topLeft().toPoint();
+    {
+        QPainter painter(&layer);
+        painter.translate(-layerOrigin);
+        drawDeviceFrame(painter, f);
+    }
+    drawScaledPicture(layer, layerOrigin, screen, f.crop, f.screen);
     {
         QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate(-clipImage.topLeft());
-        drawDeviceFrame(painter, f);
-        painter.save();
-        painter.setClipPath(f.mask);
-        painter.drawImage(space.toImage(f.zoomed), screen, QRectF(f.crop));
-        painter.restore();
+        painter.translate(-layerOrigin);
         drawAnnotations(painter, layerInfo);
         drawClickEffects(painter, layerInfo);
         drawCursor(painter, layerInfo);
