@@ -41,8 +41,8 @@ std::shared_ptr<const RenderScene> defaultLookScene(QSize capture, bool motionBl
     project.capture.pixelWidth = capture.width();
     project.capture.pixelHeight = capture.height();
     project.updateLook([&](Look& look) { look.motionBlur = motionBlur; });
-    project.timeline.zooms.push_back(ZoomSegment({kZoomStart, kZoomEnd}, 2, ZoomSegment::Focus::fixed({0.35, 0.4}),
-                                                 ZoomSegment::Source::manual));
+    project.timeline.zooms.push_back(ZoomSegment(
+        {kZoomStart, kZoomEnd}, 2, ZoomSegment::Focus::fixed({0.35, 0.4}), ZoomSegment::Source::manual));
     return RenderScene::make(project, QString(), InputLog::empty, {false, std::nullopt});
 }
 
@@ -66,24 +66,58 @@ void renderFrames(benchmark::State& state, QSize canvas, bool motionBlur, bool s
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_frame1080pMovingZoom(benchmark::State& state) { renderFrames(state, {1920, 1080}, true, false); }
-void BM_frame1080pMovingZoomNoMotionBlur(benchmark::State& state) { renderFrames(state, {1920, 1080}, false, false); }
-void BM_frame1080pStill(benchmark::State& state) { renderFrames(state, {1920, 1080}, true, true); }
-void BM_frame2160pMovingZoom(benchmark::State& state) { renderFrames(state, {3840, 2160}, true, false); }
-void BM_frame2160pMovingZoomNoMotionBlur(benchmark::State& state) { renderFrames(state, {3840, 2160}, false, false); }
-void BM_frame2160pStill(benchmark::State& state) { renderFrames(state, {3840, 2160}, true, true); }
+void BM_frame1080pMovingZoom(benchmark::State& state) {
+    renderFrames(state, {1920, 1080}, true, false);
+}
+void BM_frame1080pMovingZoomNoMotionBlur(benchmark::State& state) {
+    renderFrames(state, {1920, 1080}, false, false);
+}
+void BM_frame1080pStill(benchmark::State& state) {
+    renderFrames(state, {1920, 1080}, true, true);
+}
+void BM_frame2160pMovingZoom(benchmark::State& state) {
+    renderFrames(state, {3840, 2160}, true, false);
+}
+void BM_frame2160pMovingZoomNoMotionBlur(benchmark::State& state) {
+    renderFrames(state, {3840, 2160}, false, false);
+}
+void BM_frame2160pStill(benchmark::State& state) {
+    renderFrames(state, {3840, 2160}, true, true);
+}
 
 const int kCores = int(std::max(1u, std::thread::hardware_concurrency()));
 
 BENCHMARK(BM_frame1080pMovingZoom)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_frame1080pMovingZoom)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Threads(kCores);
-BENCHMARK(BM_frame1080pMovingZoomNoMotionBlur)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_frame1080pMovingZoomNoMotionBlur)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Threads(kCores);
+BENCHMARK(BM_frame1080pMovingZoom)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Threads(kCores);
+BENCHMARK(BM_frame1080pMovingZoomNoMotionBlur)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_frame1080pMovingZoomNoMotionBlur)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Threads(kCores);
 BENCHMARK(BM_frame1080pStill)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_frame1080pStill)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Threads(kCores);
+BENCHMARK(BM_frame1080pStill)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Threads(kCores);
 BENCHMARK(BM_frame2160pMovingZoom)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK(BM_frame2160pMovingZoom)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime()->Threads(kCores);
-BENCHMARK(BM_frame2160pMovingZoomNoMotionBlur)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_frame2160pMovingZoom)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Threads(kCores);
+BENCHMARK(BM_frame2160pMovingZoomNoMotionBlur)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(BM_frame2160pStill)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace

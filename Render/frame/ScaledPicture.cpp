@@ -36,7 +36,8 @@ Taps taps(int destinationStart, int count, double targetStart, double scale, int
     t.weight.resize(std::size_t(count));
     for (std::size_t i = 0; i < std::size_t(count); ++i) {
         const double centre = destinationStart + double(i) + 0.5;
-        const double u = std::clamp(cropStart + (centre - targetStart) * scale - 0.5, double(cropStart), double(cropEnd - 1));
+        const double u = std::clamp(cropStart + (centre - targetStart) * scale - 0.5, double(cropStart),
+                                    double(cropEnd - 1));
         const int base = int(std::floor(u));
         const auto weight = uint32_t(std::lround((u - base) * 256));
         // A weight of 256 is the next pixel on its own.
@@ -72,7 +73,8 @@ void mix(const uint32_t* a, const uint32_t* b, const uint16_t* weights, bool per
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
         const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
         const auto blend = [&](__m128i xs, __m128i ys, __m128i w) {
-            const __m128i sum = _mm_add_epi16(_mm_mullo_epi16(xs, _mm_sub_epi16(full, w)), _mm_mullo_epi16(ys, w));
+            const __m128i sum =
+                _mm_add_epi16(_mm_mullo_epi16(xs, _mm_sub_epi16(full, w)), _mm_mullo_epi16(ys, w));
             return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
         };
         const __m128i first = blend(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero), low);
@@ -98,9 +100,10 @@ std::vector<uint16_t> channelWeights(const Taps& taps) {
 class RowCache {
 public:
     RowCache(const QImage& picture, const Taps& columns)
-        : picture_(picture), columns_(columns), weights_(channelWeights(columns)), firsts_(columns.first.size()),
-          seconds_(columns.first.size()) {
-        for (auto& row : rows_) row.resize(columns.first.size());
+        : picture_(picture), columns_(columns), weights_(channelWeights(columns)),
+          firsts_(columns.first.size()), seconds_(columns.first.size()) {
+        for (auto& row : rows_)
+            row.resize(columns.first.size());
     }
     const uint32_t* row(int index) {
         for (std::size_t s = 0; s < 2; ++s)
@@ -134,8 +137,8 @@ private:
 };
 
 // Blends `sample` with the given coverage onto `out` over [begin, end).
-void composite(uint32_t* out, const uint32_t* sample, const uint32_t* cover, std::size_t begin, std::size_t end,
-               bool opaque) {
+void composite(uint32_t* out, const uint32_t* sample, const uint32_t* cover, std::size_t begin,
+               std::size_t end, bool opaque) {
     for (std::size_t i = begin; i < end; ++i) {
         const uint32_t c = cover[i];
         if (c == 255 && opaque)
@@ -166,21 +169,23 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
                               .intersected(frame.rect());
     if (touched.isEmpty()) return;
 
-    const Taps columns = taps(touched.left(), touched.width(), left, crop.width() / rect.width(), source.left(),
-                              source.left() + source.width());
+    const Taps columns = taps(touched.left(), touched.width(), left, crop.width() / rect.width(),
+                              source.left(), source.left() + source.width());
     const Taps rows = taps(touched.top(), touched.height(), top, crop.height() / rect.height(), source.top(),
                            source.top() + source.height());
     const double radius = std::clamp(target.radius, 0.0, std::min(rect.width(), rect.height()) / 2);
 
     const std::size_t width = std::size_t(touched.width());
     std::vector<uint32_t> columnCover(width);
-    for (std::size_t i = 0; i < width; ++i) columnCover[i] = coverage(touched.left() + double(i), left, right);
+    for (std::size_t i = 0; i < width; ++i)
+        columnCover[i] = coverage(touched.left() + double(i), left, right);
 
     // The columns the rectangle covers completely.
     const auto firstFull = std::find(columnCover.begin(), columnCover.end(), 255u);
     const std::size_t fullStart = std::size_t(firstFull - columnCover.begin());
-    const std::size_t fullEnd =
-        fullStart + std::size_t(std::find_if(firstFull, columnCover.end(), [](uint32_t c) { return c != 255; }) - firstFull);
+    const std::size_t fullEnd = fullStart + std::size_t(std::find_if(firstFull, columnCover.end(),
+                                                                     [](uint32_t c) { return c != 255; }) -
+                                                        firstFull);
 
     RowCache cache(pixels, columns);
     std::vector<uint32_t> line(width);
@@ -213,7 +218,8 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
         }
 
         // Rows at the rectangle's top and bottom edges and beside its rounded corners.
-        for (std::size_t i = 0; i < width; ++i) cover[i] = columnCover[i] * rowCover / 255;
+        for (std::size_t i = 0; i < width; ++i)
+            cover[i] = columnCover[i] * rowCover / 255;
         if ((topBand || bottomBand) && radius > 0) {
             const double dy = centreY - (topBand ? top + radius : bottom - radius);
             for (std::size_t i = 0; i < width; ++i) {

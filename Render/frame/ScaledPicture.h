@@ -14,9 +14,9 @@
 namespace vistrel {
 
 struct RoundedTarget {
-    QRectF rect;            // image coordinates of the frame's canvas, y down
-    double radius = 0;      // capped at half the shorter side
-    bool roundTop = true;   // the top corners are rounded
+    QRectF rect;             // image coordinates of the frame's canvas, y down
+    double radius = 0;       // capped at half the shorter side
+    bool roundTop = true;    // the top corners are rounded
     bool roundBottom = true; // the bottom corners are rounded
 };
 

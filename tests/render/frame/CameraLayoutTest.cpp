@@ -101,9 +101,12 @@ TEST(CameraLayout, BubbleShapesKeepTheirAreaAndRounding) {
         double aspect;
         double area;
         double radius;
-    } shapes[] = {{Shape::circle, 1, 160000, 0.5},       {Shape::square, 1, 160000, 0.06},
-                  {Shape::roundedRect, 4.0 / 3, 160000 * 4 / 3.0, 0.14}, {Shape::r16x9, 16.0 / 9, 160000, 0.12},
-                  {Shape::r2x3, 2.0 / 3, 160000, 0.12},      {Shape::r9x16, 0.5625, 160000, 0.12}};
+    } shapes[] = {{Shape::circle, 1, 160000, 0.5},
+                  {Shape::square, 1, 160000, 0.06},
+                  {Shape::roundedRect, 4.0 / 3, 160000 * 4 / 3.0, 0.14},
+                  {Shape::r16x9, 16.0 / 9, 160000, 0.12},
+                  {Shape::r2x3, 2.0 / 3, 160000, 0.12},
+                  {Shape::r9x16, 0.5625, 160000, 0.12}};
     for (const auto& c : shapes) {
         look.camera.shape = c.shape;
         const QSizeF size = CameraLayout::bubbleSize(look, canvas);
@@ -132,19 +135,23 @@ TEST(CameraLayout, BackgroundEffectsReplaceWhatTheMaskLeavesOut) {
     mask.fill(Qt::black);
     mask.setPixel(0, 0, qRgb(255, 255, 255)); // the person
     const RGBAColor green{0, 1, 0, 1};
-    const QImage coloured = CameraLayout::replaceBackground(CameraStyle::BackgroundEffect::color, camera, green, mask);
+    const QImage coloured =
+        CameraLayout::replaceBackground(CameraStyle::BackgroundEffect::color, camera, green, mask);
     EXPECT_EQ(coloured.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(coloured.pixel(3, 1), qRgb(0, 255, 0));
-    const QImage removed = CameraLayout::replaceBackground(CameraStyle::BackgroundEffect::remove, camera, green, mask);
+    const QImage removed =
+        CameraLayout::replaceBackground(CameraStyle::BackgroundEffect::remove, camera, green, mask);
     EXPECT_EQ(qAlpha(removed.pixel(3, 1)), 0);
     // Without person segmentation the picture is left as it is.
-    EXPECT_EQ(CameraLayout::applyBackgroundEffect(CameraStyle::BackgroundEffect::blur, camera, green), camera);
+    EXPECT_EQ(CameraLayout::applyBackgroundEffect(CameraStyle::BackgroundEffect::blur, camera, green),
+              camera);
 }
 
 TEST(DeviceChrome, FitsFramedScreensIntoTheirRectangle) {
-    expectRect(DeviceChrome::screenRect({0, 0, 1000, 1000}, DeviceFrame::none, 16.0 / 9), {0, 218.75, 1000, 562.5},
-               "no frame");
-    expectRect(DeviceChrome::screenRect({0, 0, 1154, 1000}, DeviceFrame::macBook, 2), {77, 264, 1000, 500}, "laptop");
+    expectRect(DeviceChrome::screenRect({0, 0, 1000, 1000}, DeviceFrame::none, 16.0 / 9),
+               {0, 218.75, 1000, 562.5}, "no frame");
+    expectRect(DeviceChrome::screenRect({0, 0, 1154, 1000}, DeviceFrame::macBook, 2), {77, 264, 1000, 500},
+               "laptop");
     expectRect(DeviceChrome::frameRect({77, 264, 1000, 500}, DeviceFrame::macBook), {0, 206, 1154, 588},
                "laptop frame");
     expectRect(DeviceChrome::frameRect({0, 0, 1920, 1080}, DeviceFrame::browser),

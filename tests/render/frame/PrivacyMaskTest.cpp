@@ -56,7 +56,8 @@ TEST(PrivacyMasks, PixelCellsHangFromTheMasksBottomLeftCorner) {
     // Cells of 0.018 x 1000 = 18 pixels; the mask's bottom-left corner is (100, 400).
     const QImage image = masked({PrivacyMask({0, 5}, {0.1, 0.2, 0.6, 0.6}, Style::pixelate)}, 1);
     EXPECT_EQ(image.pixel(100, 399), image.pixel(117, 382));
-    EXPECT_NE(image.pixel(117, 399), image.pixel(118, 399)); // a cell boundary that crosses the grid's colours
+    EXPECT_NE(image.pixel(117, 399),
+              image.pixel(118, 399)); // a cell boundary that crosses the grid's colours
     EXPECT_EQ(image.pixel(99, 399), recording().pixel(99, 399));
 }
 

@@ -26,7 +26,8 @@ Project withCamera(Project project) {
 
 TEST(RenderScene, DefaultLayoutDependsOnTheCameraAndItsVisibility) {
     const RenderScene::LayoutState screenOnly{Layout::screenOnly, Layout::screenOnly, Transition::cut, 1};
-    const RenderScene::LayoutState bubble{Layout::pictureInPicture, Layout::pictureInPicture, Transition::cut, 1};
+    const RenderScene::LayoutState bubble{Layout::pictureInPicture, Layout::pictureInPicture, Transition::cut,
+                                          1};
     EXPECT_EQ(sceneOf(fixtureProject())->layout(3), screenOnly);
     EXPECT_EQ(sceneOf(withCamera(fixtureProject()))->layout(3), bubble);
     EXPECT_EQ(sceneOf(fixtureProject(), {true, std::nullopt})->layout(3), bubble);
@@ -40,9 +41,9 @@ TEST(RenderScene, LayoutSegmentsTransitionInAndOut) {
     project.timeline.trimStart = 1;
     project.timeline.layouts = {
         {{5, 6}, Layout::sideBySide, Transition::fade},
-        {{1.04, 2}, Layout::cameraOnly, Transition::morph},   // at the trim start: no transition
-        {{2.005, 3}, Layout::screenOnly, Transition::morph},  // touches the one before
-        {{5.5, 7}, Layout::cameraOnly, Transition::cut},      // the later start wins over [5, 6) from inside it
+        {{1.04, 2}, Layout::cameraOnly, Transition::morph},  // at the trim start: no transition
+        {{2.005, 3}, Layout::screenOnly, Transition::morph}, // touches the one before
+        {{5.5, 7}, Layout::cameraOnly, Transition::cut}, // the later start wins over [5, 6) from inside it
     };
     const auto scene = sceneOf(project);
     const double eased = Easing::easeInOutCubic(0.2 / 0.45);
@@ -95,7 +96,9 @@ TEST(RenderScene, LooksCrossFadeAfterBoundariesButNotAtTheTrimStart) {
 
 TEST(RenderScene, ShortcutsShowForOnePointThreeSecondsAndClickWindowsExcludeTheirStart) {
     InputLog log;
-    log.keys = {{0.5, false, QStringLiteral("Ctrl+C")}, {2, true, std::nullopt}, {5, false, QStringLiteral("Ctrl+V")}};
+    log.keys = {{0.5, false, QStringLiteral("Ctrl+C")},
+                {2, true, std::nullopt},
+                {5, false, QStringLiteral("Ctrl+V")}};
     for (const double t : {1.0, 2.0, 2.5})
         log.clicks.push_back({t, 0.5, 0.5, MouseButton::left, 1, std::nullopt});
     log.clicks.push_back({2.2, 0.1, 0.1, MouseButton::right, 1, std::nullopt});
@@ -135,7 +138,8 @@ TEST(RenderScene, CardsCoverTheFrameAndTheFinalCardLingers) {
         double t;
         double cover;
     } cases[] = {{0, 1}, {2.9, 0.1 / 0.35}, {3.5, 0}, {13.1, 0.1 / 0.35}, {16.9, 1}, {17.4, 1}};
-    for (const auto& c : cases) EXPECT_NEAR(scene->fullScreenCardCover(c.t), c.cover, 1e-9) << c.t;
+    for (const auto& c : cases)
+        EXPECT_NEAR(scene->fullScreenCardCover(c.t), c.cover, 1e-9) << c.t;
     EXPECT_EQ(scene->cards(17.5).size(), 1u);
     EXPECT_TRUE(scene->cards(17.51).empty());
     EXPECT_EQ(scene->cards(1).front().kind.type, CardSpan::Kind::Type::title);
@@ -146,7 +150,8 @@ TEST(RenderScene, SizeHelpers) {
         double length;
         int even;
     } lengths[] = {{3, 2}, {5.5, 6}, {1079, 1078}, {-4, 2}, {INFINITY, 2}, {NAN, 2}, {2e6, 1'000'000}};
-    for (const auto& c : lengths) EXPECT_EQ(evenPixels(c.length), c.even) << c.length;
+    for (const auto& c : lengths)
+        EXPECT_EQ(evenPixels(c.length), c.even) << c.length;
 
     const struct {
         AspectRatio aspect;
@@ -174,7 +179,8 @@ TEST(RenderScene, SizeHelpers) {
 TEST(RenderScene, MotionIsBakedOverTheRealRecordingNotADamagedDuration) {
     Project damaged = fixtureProject();
     damaged.sourceDuration = TimeRange::kMaxSeconds;
-    damaged.timeline.zooms.push_back(ZoomSegment({1, 3}, 2, ZoomSegment::Focus::fixed({0.3, 0.3}), ZoomSegment::Source::manual));
+    damaged.timeline.zooms.push_back(
+        ZoomSegment({1, 3}, 2, ZoomSegment::Focus::fixed({0.3, 0.3}), ZoomSegment::Source::manual));
     const auto scene = sceneOf(damaged, {false, 5});
     EXPECT_DOUBLE_EQ(scene->bakeDuration(), 5);
     EXPECT_LE(scene->camera().values.size(), 5u * 120 + 2);
@@ -205,15 +211,25 @@ TEST(RenderScene, PicturesAreReadOnlyFromRegularFilesOfTheirPackage) {
     ASSERT_TRUE(backgroundOf(QStringLiteral("backdrop.png")));
     EXPECT_EQ(backgroundOf(QStringLiteral("backdrop.png"))->size(), QSize(40, 20));
     EXPECT_TRUE(backgroundOf(package.filePath("backdrop.png")));
-    for (const QString& refused : {QStringLiteral("../backdrop.png"), QStringLiteral("sub/backdrop.png"),
-                                   QStringLiteral("pipe.png"), QStringLiteral("huge.png"),
-                                   QStringLiteral("missing.png")})
+    for (const QString& refused :
+         {QStringLiteral("../backdrop.png"), QStringLiteral("sub/backdrop.png"), QStringLiteral("pipe.png"),
+          QStringLiteral("huge.png"), QStringLiteral("missing.png")})
         EXPECT_FALSE(backgroundOf(refused)) << refused.toStdString();
 
     // Without a package nothing of it is read.
     Project project = fixtureProject();
-    project.updateLook([](Look& look) { look.background = Background::image(QStringLiteral("backdrop.png")); });
+    project.updateLook(
+        [](Look& look) { look.background = Background::image(QStringLiteral("backdrop.png")); });
     EXPECT_FALSE(sceneOf(project)->backgroundImage());
+
+    // Cursor shapes: the hot spot moves to pixels of the decoded picture, counted from the bottom.
+    InputLog log;
+    log.cursorShapes = {{1, QStringLiteral("backdrop.png"), 2, 3, 10, 5},
+                        {2, QStringLiteral("missing.png"), 0, 0, 1, 1}};
+    const auto cursors = RenderScene::make(fixtureProject(), package.path(), log)->cursorImages();
+    ASSERT_EQ(cursors.size(), 1);
+    EXPECT_EQ(cursors[1].hotspot, QPointF(2 * 40 / 10.0, 20 - 20 / 5.0 * 3));
+    EXPECT_EQ(cursors[1].pointSize, QSizeF(10, 5));
 
     // A look segment's picture background shows the picture loaded for the project's own look.
     project.timeline.looks = {LookSegment({2, 4}, Background::image(QStringLiteral("other.png")))};

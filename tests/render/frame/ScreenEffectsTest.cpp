@@ -24,14 +24,15 @@ Look lookWith(Background background) {
 TEST(ScreenEffects, GradientBackgroundsRunAlongTheirAngle) {
     const struct {
         double angle;
-        QPoint redEnd;  // image coordinates
+        QPoint redEnd; // image coordinates
         QPoint blueEnd;
-    } cases[] = {{0, {160, 179}, {160, 0}},     // red at the bottom
-                 {180, {160, 0}, {160, 179}},   // red at the top
-                 {90, {0, 90}, {319, 90}},      // red at the left
-                 {135, {0, 0}, {319, 179}}};    // red at the top left
+    } cases[] = {{0, {160, 179}, {160, 0}},   // red at the bottom
+                 {180, {160, 0}, {160, 179}}, // red at the top
+                 {90, {0, 90}, {319, 90}},    // red at the left
+                 {135, {0, 0}, {319, 179}}};  // red at the top left
     for (const auto& c : cases) {
-        const QImage image = FrameRenderer::background(lookWith(Background::gradient(kRed, kBlue, c.angle)), {}, kCanvas);
+        const QImage image =
+            FrameRenderer::background(lookWith(Background::gradient(kRed, kBlue, c.angle)), {}, kCanvas);
         EXPECT_GT(qRed(image.pixel(c.redEnd)), 240) << c.angle;
         EXPECT_GT(qBlue(image.pixel(c.blueEnd)), 240) << c.angle;
     }
@@ -43,10 +44,13 @@ TEST(ScreenEffects, PictureBackgroundsFillTheCanvasWithoutBars) {
     picture.fill(Qt::green);
     QPainter(&picture).fillRect(QRect(0, 0, 160, 180), Qt::red);
     const QImage image = FrameRenderer::background(lookWith(Background::image("x.png")), picture, kCanvas);
-    for (const QPoint p : {QPoint(0, 0), QPoint(0, 179), QPoint(319, 90)}) EXPECT_EQ(image.pixel(p), qRgb(0, 255, 0));
+    for (const QPoint p : {QPoint(0, 0), QPoint(0, 179), QPoint(319, 90)})
+        EXPECT_EQ(image.pixel(p), qRgb(0, 255, 0));
 
-    EXPECT_EQ(FrameRenderer::background(lookWith(Background::image("x.png")), {}, kCanvas).pixel(5, 5), qRgb(0, 0, 0));
-    EXPECT_EQ(FrameRenderer::background(lookWith(Background::none()), {}, kCanvas).pixel(5, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(FrameRenderer::background(lookWith(Background::image("x.png")), {}, kCanvas).pixel(5, 5),
+              qRgb(0, 0, 0));
+    EXPECT_EQ(FrameRenderer::background(lookWith(Background::none()), {}, kCanvas).pixel(5, 5),
+              qRgb(0, 0, 0));
     Look edge = lookWith(Background::solid(kRed));
     EXPECT_EQ(FrameRenderer::background(edge, {}, kCanvas).pixel(5, 5), qRgb(255, 0, 0));
     edge.edgeToEdge = true;
@@ -54,7 +58,8 @@ TEST(ScreenEffects, PictureBackgroundsFillTheCanvasWithoutBars) {
 }
 
 TEST(ScreenEffects, UnknownWallpapersDrawTheFirstOfTheCatalogue) {
-    const QImage unknown = FrameRenderer::background(lookWith(Background::wallpaper("no-such-wallpaper")), {}, kCanvas);
+    const QImage unknown =
+        FrameRenderer::background(lookWith(Background::wallpaper("no-such-wallpaper")), {}, kCanvas);
     const QImage first =
         FrameRenderer::background(lookWith(Background::wallpaper(Wallpaper::all().front().id)), {}, kCanvas);
     EXPECT_EQ(unknown, first);
@@ -65,8 +70,8 @@ TEST(ScreenEffects, RoundedRectanglesCapTheirRadius) {
     const QImage capsule = roundedRectangleImage({10, 10, 100, 40}, 500, RGBAColor::white, kCanvas);
     const QImage square = roundedRectangleImage({10, 10, 100, 40}, 0, RGBAColor::white, kCanvas);
     const int top = kCanvas.height() - 50;
-    EXPECT_EQ(qAlpha(capsule.pixel(11, top)), 0);             // the capsule's corner is cut away
-    EXPECT_EQ(qAlpha(capsule.pixel(30, top + 20)), 255);     // ...but its end is full height
+    EXPECT_EQ(qAlpha(capsule.pixel(11, top)), 0);        // the capsule's corner is cut away
+    EXPECT_EQ(qAlpha(capsule.pixel(30, top + 20)), 255); // ...but its end is full height
     EXPECT_EQ(qAlpha(capsule.pixel(12, top + 20)), 255);
     EXPECT_EQ(qAlpha(square.pixel(10, top)), 255);
     EXPECT_EQ(qAlpha(square.pixel(9, top)), 0);
