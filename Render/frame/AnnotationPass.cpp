@@ -15,12 +15,12 @@ namespace vistrel {
 namespace {
 
 constexpr double kFadeSeconds = 0.2;
-constexpr double kTextSize = 0.034;       // of the canvas's shorter side, at zoom 1
-constexpr double kTextMaxWidth = 0.5;     // of the canvas's width, at zoom 1
+constexpr double kTextSize = 0.034;   // of the canvas's shorter side, at zoom 1
+constexpr double kTextMaxWidth = 0.5; // of the canvas's width, at zoom 1
 constexpr double kTextWeight = 0.5;
-constexpr double kArrowWidth = 0.007;     // of the shorter side; the arrow scales with the zoom
-constexpr double kBoxLine = 0.005;        // of the shorter side, at zoom 1
-constexpr double kBoxRadius = 0.01;       // of the shorter side, at zoom 1
+constexpr double kArrowWidth = 0.007; // of the shorter side; the arrow scales with the zoom
+constexpr double kBoxLine = 0.005;    // of the shorter side, at zoom 1
+constexpr double kBoxRadius = 0.01;   // of the shorter side, at zoom 1
 constexpr double kSpotlightDim = 0.6;
 constexpr double kSpotlightMargin = 0.01; // of the shorter side, around the lit rectangle
 constexpr double kSpotlightRadius = 0.012;
@@ -83,7 +83,8 @@ void FrameRenderer::drawAnnotations(QPainter& painter, const ScreenLayer& layer)
             break;
         }
         case Annotation::Kind::arrow:
-            if (const auto arrow = art.arrow(space.toImage(p), space.toImage(q), annotation.color, kArrowWidth * m, f))
+            if (const auto arrow =
+                    art.arrow(space.toImage(p), space.toImage(q), annotation.color, kArrowWidth * m, f))
                 drawPlaced(painter, *arrow, QTransform(), fade);
             break;
         case Annotation::Kind::box: {
@@ -92,7 +93,8 @@ void FrameRenderer::drawAnnotations(QPainter& painter, const ScreenLayer& layer)
             if (!outline) break;
             // The drawing's outline starts one line width in: it lands on the box's edge.
             const QRectF target = space.toImage(box);
-            drawPlaced(painter, *outline, QTransform::fromTranslate(target.x() - line, target.y() - line), fade);
+            drawPlaced(painter, *outline, QTransform::fromTranslate(target.x() - line, target.y() - line),
+                       fade);
             break;
         }
         case Annotation::Kind::spotlight: {
@@ -105,7 +107,8 @@ void FrameRenderer::drawAnnotations(QPainter& painter, const ScreenLayer& layer)
             dim.addRect(space.toImage(area));
             dim = dim.subtracted(
                 roundedRectPath(box.adjusted(-margin, -margin, margin, margin), kSpotlightRadius * m, space));
-            painter.fillPath(dim, QColor::fromRgbF(0, 0, 0, float(kSpotlightDim * std::clamp(fade, 0.0, 1.0))));
+            painter.fillPath(dim,
+                             QColor::fromRgbF(0, 0, 0, float(kSpotlightDim * std::clamp(fade, 0.0, 1.0))));
             break;
         }
         case Annotation::Kind::prop:

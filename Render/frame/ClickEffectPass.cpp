@@ -46,7 +46,8 @@ void FrameRenderer::drawClickEffects(QPainter& painter, const ScreenLayer& layer
                 drawCentred(painter, *spark, centre, ClickMarks::kSparkSpan * unit, 1);
             continue;
         }
-        for (const ClickMarks::Disc& disc : ClickMarks::discs(style.clickEffect, progress, unit, look.brand)) {
+        for (const ClickMarks::Disc& disc :
+             ClickMarks::discs(style.clickEffect, progress, unit, look.brand)) {
             if (!(disc.diameter > kSmallestDisc)) continue;
             if (const auto image = art.ring(disc.filled, kDiscArtSide, disc.color))
                 drawCentred(painter, *image, centre, disc.diameter, disc.alpha);

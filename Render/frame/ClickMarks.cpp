@@ -35,7 +35,8 @@ double duration(CursorStyle::ClickEffect effect) {
     return 0;
 }
 
-std::vector<Disc> discs(CursorStyle::ClickEffect effect, double progress, double unit, const BrandKit& brand) {
+std::vector<Disc> discs(CursorStyle::ClickEffect effect, double progress, double unit,
+                        const BrandKit& brand) {
     using Effect = CursorStyle::ClickEffect;
     const double p = progress;
     const double e = Easing::easeOutCubic(p);
@@ -47,7 +48,8 @@ std::vector<Disc> discs(CursorStyle::ClickEffect effect, double progress, double
         return {{true, 30 * unit, RGBAColor::coral(), 0.45 * fading}};
     case Effect::pulse: {
         const double d = (20 + 26 * e) * unit;
-        return {{true, d, brandFirst(brand), 0.4 * fading}, {true, 0.32 * d, RGBAColor::white, 0.85 * fading}};
+        return {{true, d, brandFirst(brand), 0.4 * fading},
+                {true, 0.32 * d, RGBAColor::white, 0.85 * fading}};
     }
     case Effect::ring:
         // It shrinks towards the click, fading in over the first fifth and out after.

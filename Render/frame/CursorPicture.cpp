@@ -28,8 +28,8 @@ bool isArrowLike(const RenderScene::CursorImage& shape) {
     return shape.hotspot.x() < 0.4 * shape.image.width() && shape.hotspot.y() > 0.6 * shape.image.height();
 }
 
-std::optional<Choice> choose(const CursorStyle& style, const RenderScene::CursorImage* recorded, double pointScale,
-                             double press, Artwork& art) {
+std::optional<Choice> choose(const CursorStyle& style, const RenderScene::CursorImage* recorded,
+                             double pointScale, double press, Artwork& art) {
     if (recorded && recorded->image.isNull()) recorded = nullptr;
     const double size = pointScale * style.size * press;
 
@@ -39,7 +39,8 @@ std::optional<Choice> choose(const CursorStyle& style, const RenderScene::Cursor
     }
     if (recorded) {
         const QImage& image = recorded->image;
-        const double scale = pointScale * recorded->pointSize.width() * style.size * press / std::max(1, image.width());
+        const double scale =
+            pointScale * recorded->pointSize.width() * style.size * press / std::max(1, image.width());
         if (!(std::isfinite(scale) && scale > 0)) return std::nullopt;
         return Choice{image, QPointF(recorded->hotspot.x(), image.height() - recorded->hotspot.y()), scale};
     }

@@ -35,7 +35,7 @@ bool isArrowLike(const RenderScene::CursorImage& shape);
 // factor `press` and the recorded shape in force, if any. A theme replaces recorded arrows
 // (and stands in when nothing was recorded); other recorded shapes are kept; without either,
 // the default arrow. Nothing when no picture can be made.
-std::optional<Choice> choose(const CursorStyle& style, const RenderScene::CursorImage* recorded, double pointScale,
-                             double press, Artwork& art = Artwork::shared());
+std::optional<Choice> choose(const CursorStyle& style, const RenderScene::CursorImage* recorded,
+                             double pointScale, double press, Artwork& art = Artwork::shared());
 
 } // namespace vistrel::CursorPicture

@@ -33,10 +33,10 @@ constexpr struct {
     double bezelLine = 0.002;   // at least one pixel
     double cameraAbove = 0.015; // the camera's centre above the screen
     double cameraRadius = 0.0045;
-    double lensShare = 0.4;     // of the camera's radius
+    double lensShare = 0.4; // of the camera's radius
     double baseHeight = 0.028;
     double notchWidth = 0.15;
-    double notchHeight = 0.32;  // of the base's height, as is the radius
+    double notchHeight = 0.32; // of the base's height, as is the radius
     double notchRadius = 0.16;
     const char* lid = "#17181D";
     const char* bezel = "#474A55";
@@ -48,7 +48,7 @@ constexpr struct {
 
 constexpr struct {
     double cornerRadius = 0.014;
-    double line = 0.0015; // at least one pixel
+    double line = 0.0015;         // at least one pixel
     double toolbarMiddle = 0.029; // above the screen: half the toolbar's height
     double lightRadius = 0.0075;
     std::array<Light, 3> lights = {{{0.03, "#FF6B6B"}, {0.052, "#FFC24B"}, {0.074, "#3ECF8E"}}};
@@ -117,7 +117,8 @@ void drawLaptop(QPainter& painter, const QRectF& screen, double frameWidth) {
     painter.save();
     painter.setClipPath(base);
     QLinearGradient shine(0, b, 0, 0);
-    for (const Stop& stop : k.base) shine.setColorAt(stop.at, hex(stop.color));
+    for (const Stop& stop : k.base)
+        shine.setColorAt(stop.at, hex(stop.color));
     painter.fillRect(QRectF(0, 0, frameWidth, b), shine);
     const QRectF notch(frameWidth / 2 - k.notchWidth * u / 2, (1 - k.notchHeight) * b, k.notchWidth * u,
                        k.notchHeight * b);
@@ -134,7 +135,8 @@ void drawBrowser(QPainter& painter, const QRectF& screen, QSizeF frame) {
     strokeRounded(painter, window, k.cornerRadius * u, line, k.border);
 
     const double cy = maxY(screen) + k.toolbarMiddle * u;
-    for (const Light& light : k.lights) fillDisc(painter, {light.x * u, cy}, k.lightRadius * u, light.color);
+    for (const Light& light : k.lights)
+        fillDisc(painter, {light.x * u, cy}, k.lightRadius * u, light.color);
 
     const double t = k.fieldHeight * u;
     const QRectF field(frame.width() / 2 - k.fieldWidth * u / 2, cy - t / 2, k.fieldWidth * u, t);
@@ -152,7 +154,8 @@ void drawBrowser(QPainter& painter, const QRectF& screen, QSizeF frame) {
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(arc);
 
-    const QRectF placeholder(body.x() + body.width() + 0.35 * t, cy - 0.1 * t, k.placeholderWidth * u, 0.2 * t);
+    const QRectF placeholder(body.x() + body.width() + 0.35 * t, cy - 0.1 * t, k.placeholderWidth * u,
+                             0.2 * t);
     fillRounded(painter, placeholder, placeholder.height() / 2, k.placeholder);
     painter.fillRect(QRectF(screen.x(), maxY(screen), u, line), hex(k.separator));
 }
@@ -167,8 +170,8 @@ double drawingScale(double scale) {
 std::optional<PlacedArt> image(DeviceFrame style, QSizeF points, double scale, Artwork& art) {
     const double width = points.width();
     const double height = points.height();
-    if (style == DeviceFrame::none || !std::isfinite(width) || !std::isfinite(height) || !std::isfinite(scale) ||
-        width <= 4 || height <= 4 || scale <= 0)
+    if (style == DeviceFrame::none || !std::isfinite(width) || !std::isfinite(height) ||
+        !std::isfinite(scale) || width <= 4 || height <= 4 || scale <= 0)
         return std::nullopt;
     const double q = drawingScale(scale);
     const double w = std::round(width * q);
@@ -178,7 +181,8 @@ std::optional<PlacedArt> image(DeviceFrame style, QSizeF points, double scale, A
     const double frameHeight = h + (i.top + i.bottom) * w;
     if (!(frameWidth * frameHeight < kMaxFramePixels)) return std::nullopt;
 
-    const ArtKey key(QStringLiteral("device"), {ArtKey::text(enumText(style)), ArtKey::number(w), ArtKey::number(h)});
+    const ArtKey key(QStringLiteral("device"),
+                     {ArtKey::text(enumText(style)), ArtKey::number(w), ArtKey::number(h)});
     const auto drawn = art.cache().findOrDraw(key, [&] {
         QImage bitmap(std::max(1, int(std::ceil(frameWidth))), std::max(1, int(std::ceil(frameHeight))),
                       QImage::Format_ARGB32_Premultiplied);
@@ -199,7 +203,8 @@ std::optional<PlacedArt> image(DeviceFrame style, QSizeF points, double scale, A
     return PlacedArt{*drawn, r == 1 ? QTransform() : QTransform::fromScale(r, r)};
 }
 
-void draw(QPainter& painter, DeviceFrame style, QSizeF points, double scale, QPointF frameOrigin, CanvasSpace space) {
+void draw(QPainter& painter, DeviceFrame style, QSizeF points, double scale, QPointF frameOrigin,
+          CanvasSpace space) {
     const auto frame = image(style, points, scale);
     if (!frame) return;
     const double drawnHeight = frame->transform.mapRect(QRectF(frame->image.rect())).height();

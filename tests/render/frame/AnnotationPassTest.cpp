@@ -22,7 +22,8 @@ QImage frameAt(const Project& project, double seconds) {
 }
 
 TEST(AnnotationPass, NothingToDrawLeavesTheFrameAlone) {
-    const Project project = annotated({Annotation(Annotation::Kind::box, {5, 6}, {0.3, 0.3, 0.2, 0.2}, {}, kRed)});
+    const Project project =
+        annotated({Annotation(Annotation::Kind::box, {5, 6}, {0.3, 0.3, 0.2, 0.2}, {}, kRed)});
     EXPECT_EQ(frameAt(project, 2), frameAt(annotated({}), 2));
     EXPECT_EQ(frameAt(project, 6), frameAt(annotated({}), 6)); // the end is not included
 }
@@ -30,11 +31,13 @@ TEST(AnnotationPass, NothingToDrawLeavesTheFrameAlone) {
 TEST(AnnotationPass, TextPillHangsFromTheTopLeftCornerAndGrowsWithTheZoom) {
     // At 1920 x 1080 the font size is round(0.034 x 1080) = 37 at zoom 1 and 74 at zoom 2, and
     // the pill is 2.18 font sizes tall: one line of 1.28 plus 0.9 of padding.
-    const Annotation text(Annotation::Kind::text, {0, 10}, {0.35, 0.35, 0.2, 0.1}, QStringLiteral("Hi"), kGreen);
+    const Annotation text(Annotation::Kind::text, {0, 10}, {0.35, 0.35, 0.2, 0.1}, QStringLiteral("Hi"),
+                          kGreen);
     for (const double zoom : {1.0, 2.0}) {
         std::optional<ZoomSegment> segment;
         if (zoom > 1)
-            segment = ZoomSegment({0, 10}, zoom, ZoomSegment::Focus::fixed({0.4, 0.4}), ZoomSegment::Source::manual);
+            segment = ZoomSegment({0, 10}, zoom, ZoomSegment::Focus::fixed({0.4, 0.4}),
+                                  ZoomSegment::Source::manual);
         const Project project = annotated({text}, segment);
         const FrameRenderer renderer(RenderScene::make(project, QString(), InputLog::empty), kCanvas);
         const QImage frame = renderer.renderFrame(gridRecording(), std::nullopt, 5);
@@ -66,11 +69,12 @@ TEST(AnnotationPass, FadesInAndOutOverAFifthOfASecond) {
         double seconds;
         double alpha;
     } cases[] = {
-        {{1, 3}, 1, 0},      {{1, 3}, 1.1, 0.5}, {{1, 3}, 1.2, 1}, {{1, 3}, 2.9, 0.5}, {{1, 3}, 3, 0},
-        {{1, 1.3}, 1.15, 0.75}, // too short to reach full opacity
+        {{1, 3}, 1, 0},     {{1, 3}, 1.1, 0.5}, {{1, 3}, 1.2, 1},
+        {{1, 3}, 2.9, 0.5}, {{1, 3}, 3, 0},     {{1, 1.3}, 1.15, 0.75}, // too short to reach full opacity
     };
     for (const auto& c : cases)
-        EXPECT_TRUE(near(probe(pill(c.range), c.seconds), mixed(rgbOf(kGreen), c.alpha, under), 3)) << c.seconds;
+        EXPECT_TRUE(near(probe(pill(c.range), c.seconds), mixed(rgbOf(kGreen), c.alpha, under), 3))
+            << c.seconds;
 }
 
 TEST(AnnotationPass, SpotlightDimsAllButARoundedHole) {
@@ -83,8 +87,8 @@ TEST(AnnotationPass, SpotlightDimsAllButARoundedHole) {
         QPointF point;
         double dim;
     } cases[] = {
-        {2, {100, 100}, 0.6},   {2, {1, 1}, 0.6},      {2, {1910, 1070}, 0.6}, {2, {960, 540}, 0},
-        {2, {475, 540}, 0},     {2, {1445, 400}, 0},   {2, {460, 540}, 0.6},   {2, {960, 255}, 0.6},
+        {2, {100, 100}, 0.6},   {2, {1, 1}, 0.6},    {2, {1910, 1070}, 0.6}, {2, {960, 540}, 0},
+        {2, {475, 540}, 0},     {2, {1445, 400}, 0}, {2, {460, 540}, 0.6},   {2, {960, 255}, 0.6},
         {2, {471, 261}, 0.6},   // the hole's corner is rounded off
         {1.1, {100, 100}, 0.3}, // fading in
     };

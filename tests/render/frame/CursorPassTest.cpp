@@ -50,9 +50,13 @@ TEST(ClickMarks, DiscsFollowTheirCurves) {
 }
 
 TEST(ClickMarks, DurationsAndBrandColours) {
-    for (const auto& [effect, seconds] : {std::pair{Effect::ripple, 0.5}, {Effect::highlight, 0.5},
-                                          {Effect::pulse, 0.5}, {Effect::ring, 0.5}, {Effect::spark, 0.6},
-                                          {Effect::none, 0.0}, {Effect::press, 0.0}})
+    for (const auto& [effect, seconds] : {std::pair{Effect::ripple, 0.5},
+                                          {Effect::highlight, 0.5},
+                                          {Effect::pulse, 0.5},
+                                          {Effect::ring, 0.5},
+                                          {Effect::spark, 0.6},
+                                          {Effect::none, 0.0},
+                                          {Effect::press, 0.0}})
         EXPECT_EQ(ClickMarks::duration(effect), seconds) << enumText(effect).toStdString();
 
     BrandKit brand;
@@ -71,9 +75,10 @@ TEST(CursorPicture, PressDip) {
         std::optional<double> elapsed;
         double scale;
     } cases[] = {
-        {Effect::press, 0.15, 0.7},  {Effect::press, 0.3, 1},    {Effect::press, 0, 1},
-        {Effect::press, 0.075, 1 - 0.3 * std::sin(std::numbers::pi / 4)},    {Effect::ripple, 0.09, 0.88},
-        {Effect::ripple, 0.18, 1},   {Effect::none, 0.09, 0.88}, {Effect::ripple, std::nullopt, 1},
+        {Effect::press, 0.15, 0.7},   {Effect::press, 0.3, 1},
+        {Effect::press, 0, 1},        {Effect::press, 0.075, 1 - 0.3 * std::sin(std::numbers::pi / 4)},
+        {Effect::ripple, 0.09, 0.88}, {Effect::ripple, 0.18, 1},
+        {Effect::none, 0.09, 0.88},   {Effect::ripple, std::nullopt, 1},
         {Effect::press, -0.1, 1},
     };
     for (const auto& c : cases)
@@ -148,8 +153,8 @@ TEST(CursorPass, DefaultPointerTipSitsOnThePointer) {
     for (const double zoom : {1.0, 2.0}) {
         Project project = pointerProject([](CursorStyle&) {});
         if (zoom > 1)
-            project.timeline.zooms.push_back(
-                ZoomSegment({0, 10}, zoom, ZoomSegment::Focus::fixed({0.4, 0.4}), ZoomSegment::Source::manual));
+            project.timeline.zooms.push_back(ZoomSegment({0, 10}, zoom, ZoomSegment::Focus::fixed({0.4, 0.4}),
+                                                         ZoomSegment::Source::manual));
         const InputLog log = restingAt(kPointer);
         const FrameRenderer renderer(RenderScene::make(project, QString(), log), kCanvas);
         ASSERT_NEAR(zoomedScreen(renderer, 5).width(), 1920 * zoom, 0.5);
@@ -182,7 +187,8 @@ TEST(CursorPass, ThemeHotspotAndSize) {
         EXPECT_TRUE(near(pixelAt(frame, centre), ink, 3)) << size;
         EXPECT_TRUE(near(pixelAt(frame, centre + QPointF(5 * units, 0)), ink, 3)) << size;
         EXPECT_TRUE(near(pixelAt(frame, centre + QPointF(0, 7 * units)), qRgb(255, 255, 255), 30)) << size;
-        EXPECT_EQ(pixelAt(frame, centre + QPointF(-12 * units, 0)), pixelAt(plain, centre + QPointF(-12 * units, 0)))
+        EXPECT_EQ(pixelAt(frame, centre + QPointF(-12 * units, 0)),
+                  pixelAt(plain, centre + QPointF(-12 * units, 0)))
             << size;
     }
 }
@@ -197,7 +203,8 @@ TEST(CursorPass, IdlePointerFadesThenHides) {
     const QRgb ink = rgbOf(RGBAColor::ink());
     const QRgb under = pixelAt(renderAt(withoutPointer(project), restingAt(kPointer), 0.5), centre);
     // Still for 1 s, then fading out over 0.4 s.
-    for (const auto& [seconds, opacity] : {std::pair{0.5, 1.0}, {1.2, 0.5}, {1.39, 0.025}, {1.4, 0.0}, {3.0, 0.0}}) {
+    for (const auto& [seconds, opacity] :
+         {std::pair{0.5, 1.0}, {1.2, 0.5}, {1.39, 0.025}, {1.4, 0.0}, {3.0, 0.0}}) {
         const QImage frame = renderAt(project, restingAt(kPointer), seconds);
         EXPECT_TRUE(near(pixelAt(frame, centre), mixed(ink, opacity, under), 3)) << seconds;
     }
@@ -232,7 +239,8 @@ TEST(ClickEffectPass, RippleRingGrowsAndFades) {
         const QImage frame = renderAt(project, log, c.seconds);
         for (const QPointF direction : {QPointF(1, 0), QPointF(0, -1), QPointF(-0.6, 0.8)}) {
             const QPointF onRing = centre + direction * 0.42 * c.diameter;
-            EXPECT_TRUE(near(pixelAt(frame, onRing), mixed(qRgb(255, 255, 255), c.alpha, pixelAt(plain, onRing)), 8))
+            EXPECT_TRUE(
+                near(pixelAt(frame, onRing), mixed(qRgb(255, 255, 255), c.alpha, pixelAt(plain, onRing)), 8))
                 << c.seconds;
         }
         EXPECT_EQ(pixelAt(frame, centre), pixelAt(plain, centre)) << c.seconds;
@@ -256,7 +264,8 @@ TEST(ClickEffectPass, WhichEffectsDrawAtTheClick) {
     };
     for (const auto& c : cases) {
         const QImage frame = renderAt(effectProject(c.effect), log, c.seconds);
-        const QImage reference = c.seconds == 1.05 ? plain : renderAt(effectProject(Effect::none), log, c.seconds);
+        const QImage reference =
+            c.seconds == 1.05 ? plain : renderAt(effectProject(Effect::none), log, c.seconds);
         EXPECT_EQ(frame != reference, c.draws) << enumText(c.effect).toStdString() << " " << c.seconds;
     }
 }
@@ -266,10 +275,12 @@ TEST(ClickEffectPass, HighlightDiscInCoral) {
     const QPointF centre(960, 540);
     const QImage frame = renderAt(effectProject(Effect::highlight), log, 1.25);
     const QImage plain = renderAt(effectProject(Effect::none), log, 1.25);
-    EXPECT_TRUE(near(pixelAt(frame, centre), mixed(rgbOf(RGBAColor::coral()), 0.45 * 0.5, pixelAt(plain, centre)), 3));
+    EXPECT_TRUE(near(pixelAt(frame, centre),
+                     mixed(rgbOf(RGBAColor::coral()), 0.45 * 0.5, pixelAt(plain, centre)), 3));
     // 30 units of 3 pixels across, less the drawing's 8 % inset on each side.
     EXPECT_NE(pixelAt(frame, centre + QPointF(0.4 * 90, 0)), pixelAt(plain, centre + QPointF(0.4 * 90, 0)));
-    EXPECT_EQ(pixelAt(frame, centre + QPointF(0.5 * 90 + 1, 0)), pixelAt(plain, centre + QPointF(0.5 * 90 + 1, 0)));
+    EXPECT_EQ(pixelAt(frame, centre + QPointF(0.5 * 90 + 1, 0)),
+              pixelAt(plain, centre + QPointF(0.5 * 90 + 1, 0)));
 }
 
 // A pointer resting until 0.8 s, then sweeping from left to right at `pixelsPerSecond`.

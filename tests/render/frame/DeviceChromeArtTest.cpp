@@ -45,7 +45,8 @@ TEST(DeviceChromeArt, BitmapSizesAndDrawingScales) {
 TEST(DeviceChromeArt, NearbyScalesShareOneDrawing) {
     Artwork art;
     ASSERT_TRUE(DeviceChrome::image(DeviceFrame::browser, {1000, 500}, 1.2, art));
-    ASSERT_TRUE(DeviceChrome::image(DeviceFrame::browser, {1000, 500}, 1.3, art)); // also the square root of 2
+    ASSERT_TRUE(
+        DeviceChrome::image(DeviceFrame::browser, {1000, 500}, 1.3, art)); // also the square root of 2
     EXPECT_EQ(art.cache().count(), 1);
     ASSERT_TRUE(DeviceChrome::image(DeviceFrame::browser, {1000, 500}, 2, art));
     ASSERT_TRUE(DeviceChrome::image(DeviceFrame::macBook, {1000, 500}, 2, art));
@@ -61,10 +62,10 @@ TEST(DeviceChromeArt, RefusesWhatCannotBeFramed) {
         QSizeF points;
         double scale;
     } refused[] = {
-        {DeviceFrame::none, {1000, 500}, 1},     {DeviceFrame::macBook, {4, 4}, 1},
-        {DeviceFrame::macBook, {100, 4}, 1},     {DeviceFrame::browser, {nan, 500}, 1},
-        {DeviceFrame::browser, {1000, inf}, 1},  {DeviceFrame::browser, {1000, 500}, 0},
-        {DeviceFrame::browser, {1000, 500}, -2}, {DeviceFrame::browser, {1000, 500}, nan},
+        {DeviceFrame::none, {1000, 500}, 1},      {DeviceFrame::macBook, {4, 4}, 1},
+        {DeviceFrame::macBook, {100, 4}, 1},      {DeviceFrame::browser, {nan, 500}, 1},
+        {DeviceFrame::browser, {1000, inf}, 1},   {DeviceFrame::browser, {1000, 500}, 0},
+        {DeviceFrame::browser, {1000, 500}, -2},  {DeviceFrame::browser, {1000, 500}, nan},
         {DeviceFrame::macBook, {10000, 8000}, 1}, // 11,540 x 8,880 pixels: past 80 million
     };
     for (const auto& c : refused)
@@ -142,7 +143,8 @@ TEST(DeviceChromeArt, FrameSitsAroundTheScreenInTheFrame) {
     const double u = screen.width();
     const double middle = screen.y() + screen.height() / 2;
     EXPECT_TRUE(near(pixelUp(frame, screen.x() - 0.011 * u, middle), hex("#17181D"), 3));
-    EXPECT_TRUE(near(pixelUp(frame, outer.x() + outer.width() / 4, outer.y() + 0.001 * u), hex("#8F929B"), 8));
+    EXPECT_TRUE(
+        near(pixelUp(frame, outer.x() + outer.width() / 4, outer.y() + 0.001 * u), hex("#8F929B"), 8));
     // The screen goes over the plate.
     EXPECT_TRUE(near(pixelUp(frame, screen.x() + screen.width() / 2 + 5, middle + 5), cellColor(4, 3), 3));
 }
