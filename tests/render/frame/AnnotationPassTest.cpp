@@ -99,6 +99,25 @@ TEST(AnnotationPass, SpotlightDimsAllButARoundedHole) {
     }
 }
 
+TEST(AnnotationPass, SpotlightOnATiltedScreenDimsOnlyTheLayer) {
+    // A tilted screen layer ends a little beyond its frame: the canvas's corners lie outside it.
+    Project project = fixtureProject();
+    project.updateLook([](Look& look) {
+        look.angles.angle = ZoomAngle(AnglePosition::right, 1);
+        look.angles.scope = AngleScope::wholeVideo;
+    });
+    const QImage plain =
+        FrameRenderer(sceneOf(project), kCanvas).renderFrame(gridRecording(), std::nullopt, 2);
+    project.timeline.annotations = {
+        Annotation(Annotation::Kind::spotlight, {1, 3}, {0.4, 0.4, 0.2, 0.2}, {}, kRed)};
+    const QImage lit = FrameRenderer(sceneOf(project), kCanvas).renderFrame(gridRecording(), std::nullopt, 2);
+    for (const QPoint corner : {QPoint(2, 2), QPoint(1917, 1077)})
+        EXPECT_EQ(lit.pixel(corner), plain.pixel(corner)) << corner.x() << "," << corner.y();
+    const QPoint onScreen(500, 300);
+    EXPECT_TRUE(near(lit.pixel(onScreen), mixed(qRgb(0, 0, 0), 0.6, plain.pixel(onScreen)), 3));
+    EXPECT_EQ(lit.pixel(960, 540), plain.pixel(960, 540)); // in the hole
+}
+
 TEST(AnnotationPass, BoxOutlinesItsRectangle) {
     // (576, 324) to (960, 540); the 5.4 pixel line is centred on the edge.
     const Annotation box(Annotation::Kind::box, {1, 3}, {0.3, 0.3, 0.2, 0.2}, {}, kRed);
