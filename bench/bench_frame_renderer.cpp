@@ -4,17 +4,26 @@
 // The recording has the canvas's own size, as a screen capture at the output resolution would.
 // Target: under 10 ms per 1080p frame on one thread.
 //
+// The pointer cases add what follows the mouse: a drawn cursor theme circling the screen with
+// its motion blur, a click every quarter second with its ripple or spark, over a wallpaper
+// backdrop (drawn once per scene and canvas, then reused like any background). Their still
+// variants keep the screen unzoomed while the pointer moves: set against the still case, they
+// show what the cursor and the click effects cost.
+//
 // Qt's raster engine spreads large fills over a thread pool of its own, so the CPU column is the
 // whole process's CPU time per frame: on one thread a frame costs that much, and on a busy
 // machine the wall-clock column says more about the other processes than about the renderer.
 
 #include "Render/frame/FrameRenderer.h"
 #include "Render/frame/RenderScene.h"
+#include "VistrelCore/library/Wallpaper.h"
 
 #include <QGuiApplication>
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <numbers>
 #include <thread>
 
 using namespace vistrel;
@@ -46,6 +55,38 @@ std::shared_ptr<const RenderScene> defaultLookScene(QSize capture, bool motionBl
     return RenderScene::make(project, QString(), InputLog::empty, {false, std::nullopt});
 }
 
+// The default look over a wallpaper, with a drawn cursor that circles the screen twice a
+// second and clicks every quarter second.
+std::shared_ptr<const RenderScene> pointerScene(QSize capture, CursorStyle::ClickEffect effect) {
+    Project project(QStringLiteral("Bench"));
+    project.sourceDuration = 6;
+    project.capture.pixelWidth = capture.width();
+    project.capture.pixelHeight = capture.height();
+    project.updateLook([&](Look& look) {
+        look.background = Background::wallpaper(Wallpaper::all().front().id);
+        look.cursor.theme = CursorTheme::vistrel;
+        look.cursor.clickEffect = effect;
+        look.cursor.hideWhenIdle = false;
+    });
+    project.timeline.zooms.push_back(ZoomSegment(
+        {kZoomStart, kZoomEnd}, 2, ZoomSegment::Focus::fixed({0.35, 0.4}), ZoomSegment::Source::manual));
+    InputLog log;
+    for (int i = 0; i <= 6 * 60; ++i) {
+        const double t = i / 60.0;
+        const double angle = 4 * std::numbers::pi * t;
+        log.cursor.push_back({t, 0.4 + 0.2 * std::cos(angle), 0.45 + 0.2 * std::sin(angle), 0});
+    }
+    for (double t = 0.1; t < 6; t += 0.25) {
+        ClickEvent click;
+        click.t = t;
+        const NPoint at = *log.cursorPosition(t);
+        click.x = at.x;
+        click.y = at.y;
+        log.clicks.push_back(click);
+    }
+    return RenderScene::make(project, QString(), log, {false, std::nullopt});
+}
+
 // Frame times that walk through the zoom's movement in, its hold and its movement out.
 double frameTime(std::int64_t frame) {
     constexpr double kTimes[] = {1.05, 1.15, 1.25, 1.35, 2.0, 3.05, 3.15, 3.25, 3.35, 0.5};
@@ -61,6 +102,23 @@ void renderFrames(benchmark::State& state, QSize canvas, bool motionBlur, bool s
     std::int64_t frame = state.thread_index();
     for (auto _ : state) {
         benchmark::DoNotOptimize(renderer.renderFrame(screen, std::nullopt, still ? 0.5 : frameTime(frame)));
+        frame += state.threads();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+// Frame times before the zoom: the screen stands still while the pointer moves and clicks.
+double unzoomedTime(std::int64_t frame) {
+    return 0.1 + 0.05 * double(frame % 17);
+}
+
+void renderPointerFrames(benchmark::State& state, QSize canvas, CursorStyle::ClickEffect effect, bool still) {
+    const FrameRenderer renderer(pointerScene(canvas, effect), canvas);
+    const QImage screen = recording(canvas);
+    std::int64_t frame = state.thread_index();
+    for (auto _ : state) {
+        const double seconds = still ? unzoomedTime(frame) : frameTime(frame);
+        benchmark::DoNotOptimize(renderer.renderFrame(screen, std::nullopt, seconds));
         frame += state.threads();
     }
     state.SetItemsProcessed(state.iterations());
@@ -83,6 +141,22 @@ void BM_frame2160pMovingZoomNoMotionBlur(benchmark::State& state) {
 }
 void BM_frame2160pStill(benchmark::State& state) {
     renderFrames(state, {3840, 2160}, true, true);
+}
+
+void BM_frame1080pPointerRipple(benchmark::State& state) {
+    renderPointerFrames(state, {1920, 1080}, CursorStyle::ClickEffect::ripple, false);
+}
+void BM_frame1080pPointerRippleStill(benchmark::State& state) {
+    renderPointerFrames(state, {1920, 1080}, CursorStyle::ClickEffect::ripple, true);
+}
+void BM_frame1080pPointerSparkStill(benchmark::State& state) {
+    renderPointerFrames(state, {1920, 1080}, CursorStyle::ClickEffect::spark, true);
+}
+void BM_frame2160pPointerRipple(benchmark::State& state) {
+    renderPointerFrames(state, {3840, 2160}, CursorStyle::ClickEffect::ripple, false);
+}
+void BM_frame2160pPointerRippleStill(benchmark::State& state) {
+    renderPointerFrames(state, {3840, 2160}, CursorStyle::ClickEffect::ripple, true);
 }
 
 const int kCores = int(std::max(1u, std::thread::hardware_concurrency()));
@@ -119,6 +193,30 @@ BENCHMARK(BM_frame2160pMovingZoomNoMotionBlur)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
 BENCHMARK(BM_frame2160pStill)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_frame1080pPointerRipple)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_frame1080pPointerRipple)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Threads(kCores);
+BENCHMARK(BM_frame1080pPointerRippleStill)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_frame1080pPointerRippleStill)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->Threads(kCores);
+BENCHMARK(BM_frame1080pPointerSparkStill)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_frame2160pPointerRipple)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_frame2160pPointerRippleStill)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 

@@ -113,6 +113,8 @@ private:
     // Passes drawn on the screen layer, in canvas image coordinates.
     void drawDeviceFrame(QPainter& painter, const LookFrame& look) const;
     void drawAnnotations(QPainter& painter, const ScreenLayer& layer) const;
+    // One prop annotation visible at the layer's time; its own animation sets its opacity.
+    void drawProp(QPainter& painter, const Annotation& annotation, const ScreenLayer& layer) const;
     void drawClickEffects(QPainter& painter, const ScreenLayer& layer) const;
     void drawCursor(QPainter& painter, const ScreenLayer& layer) const;
     // Captions, key overlay, brand logo and cards over the finished frame.

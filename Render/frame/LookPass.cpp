@@ -372,4 +372,10 @@ void FrameRenderer::applyMotionBlur(QImage& frame, const LookFrame& f) const {
     }
 }
 
+void FrameRenderer::drawDeviceFrame(QPainter& painter, const LookFrame& f) const {
+    // Drawn for the unzoomed screen at the zoom, so a zoom reuses the frame's cached drawings.
+    DeviceChrome::draw(painter, f.device, f.content.size(), f.view.zoom,
+                       QPointF(f.chrome.x(), f.chrome.y()), CanvasSpace{double(canvas_.height())});
+}
+
 } // namespace vistrel

@@ -1,0 +1,106 @@
+// The cursor, re-drawn from the input log at the smoothed position: faded when idle, in the
+// look's theme or the recorded shape, squashed on each press and smeared when it moves fast.
+
+#include "Render/frame/CursorPicture.h"
+#include "Render/frame/FrameRenderer.h"
+
+#include "Render/imageops/DirectionalBlur.h"
+#include "VistrelCore/engine/MotionBaker.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel {
+namespace {
+
+constexpr double kHiddenOpacity = 0.01;
+constexpr double kBlurLookBack = 1.0 / 60;
+constexpr double kLeastBlurDistance = 3; // canvas pixels per look-back
+constexpr double kBlurShare = 0.3;       // of the distance
+constexpr double kMaxBlurRadius = 14;
+
+bool motionBlurred(const Look& look) {
+    return look.cursor.motionBlur.value_or(look.motionBlur);
+}
+
+} // namespace
+
+void FrameRenderer::drawCursor(QPainter& painter, const ScreenLayer& layer) const {
+    const RenderScene& scene = *scene_;
+    const Look& look = scene.project().look();
+    const CursorStyle& style = look.cursor;
+    const InputLog& log = scene.log();
+    const double t = layer.seconds;
+
+    const double opacity = MotionBaker::cursorOpacity(
+        t, log.cursor, [&scene](double seconds) { return scene.lastClickTime(seconds); }, style);
+    if (!(opacity > kHiddenOpacity)) return;
+
+    const auto& track = scene.cursor();
+    std::optional<NPoint> position = track ? track->value(t) : std::nullopt;
+    if (!position) position = log.cursorPosition(t);
+    if (!position) return;
+    const QPointF pos = canvasPoint(*position, layer.zoomedScreen); // y up
+
+    const auto click = scene.lastLeftClick(t);
+    const double press =
+        CursorPicture::pressScale(style.clickEffect, click ? std::optional(t - click->t) : std::nullopt);
+    const auto& shapes = scene.cursorImages();
+    const auto shape = shapes.constFind(log.cursorShapeID(t));
+    const auto picture =
+        CursorPicture::choose(style, shape == shapes.constEnd() ? nullptr : &*shape, layer.pointScale, press);
+    if (!picture) return;
+
+    const CanvasSpace space{double(canvas_.height())};
+    const QPointF tip = space.toImage(pos);
+    const QTransform placement = QTransform::fromScale(picture->scale, picture->scale) *
+                                 QTransform::fromTranslate(tip.x() - picture->hotspot.x() * picture->scale,
+                                                           tip.y() - picture->hotspot.y() * picture->scale);
+
+    // A fast pointer leaves a smear along its path; the smear needs the smoothed track.
+    double distance = 0;
+    QPointF movement;
+    if (motionBlurred(look) && track) {
+        if (const auto before = track->value(std::max(t - kBlurLookBack, 0.0))) {
+            movement = pos - canvasPoint(*before, layer.zoomedScreen);
+            distance = std::hypot(movement.x(), movement.y());
+        }
+    }
+    painter.save();
+    painter.setOpacity(opacity);
+    if (!(distance > kLeastBlurDistance)) {
+        painter.setTransform(placement, true);
+        painter.drawImage(QPointF(0, 0), picture->image);
+        painter.restore();
+        return;
+    }
+
+    // The placed picture with room for the smear on every side, blurred over a clear ground so
+    // the smear fades out to the true transparency at its edges. The smear reaches no further
+    // than the blur's radius, however far the pointer jumped.
+    const double radius = std::min(kBlurShare * distance, kMaxBlurRadius);
+    const double room = std::ceil(radius) + 1;
+    const QRect area =
+        placement.mapRect(QRectF(picture->image.rect())).adjusted(-room, -room, room, room).toAlignedRect();
+    QImage smear(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (smear.isNull()) {
+        painter.restore();
+        return;
+    }
+    smear.fill(Qt::transparent);
+    {
+        QPainter art(&smear);
+        art.setRenderHint(QPainter::SmoothPixmapTransform);
+        art.setTransform(placement * QTransform::fromTranslate(-area.x(), -area.y()));
+        art.drawImage(QPointF(0, 0), picture->image);
+    }
+    // Image y runs downwards.
+    smear = imageops::motionBlur(smear, std::atan2(-movement.y(), movement.x()), radius,
+                                 imageops::EdgeMode::Transparent);
+    painter.drawImage(area.topLeft(), smear);
+    painter.restore();
+}
+
+} // namespace vistrel
