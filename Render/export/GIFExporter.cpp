@@ -1,0 +1,113 @@
+#include "Render/export/GIFExporter.h"
+
+#include "Render/composition/CompositionBuilder.h"
+#include "Render/composition/Compositor.h"
+#include "Render/export/GIFFrameDelays.h"
+#include "Render/export/GIFPlan.h"
+#include "Render/export/GIFWriter.h"
+#include "Render/imageops/PaletteQuantizer.h"
+#include "VistrelCore/support/CancellationError.h"
+#include "VistrelCore/support/VistrelError.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel::Exporter {
+
+namespace {
+
+// GIF frame times are taken on a clock of this many units a second.
+constexpr std::int64_t kFrameTimescale = 600;
+
+std::vector<MediaTime> frameTimes(std::int64_t first, std::int64_t count, int fps) {
+    std::vector<MediaTime> times;
+    times.reserve(std::size_t(std::max<std::int64_t>(0, count - first)));
+    for (std::int64_t i = first; i < count; ++i)
+        times.push_back(MediaTime::fromSeconds(double(i) / fps, kFrameTimescale).value_or(MediaTime()));
+    return times;
+}
+
+QString repeatedFramesWarning(std::int64_t repeated) {
+    if (repeated == 1) return QStringLiteral("1 GIF frame couldn't be drawn, so it repeats the frame before it.");
+    return QStringLiteral("%1 GIF frames couldn't be drawn, so they repeat the frame before them.").arg(repeated);
+}
+
+void throwIfStopped(const std::stop_token& stop) {
+    if (stop.stop_requested()) throw CancellationError();
+}
+
+} // namespace
+
+std::vector<QString> exportGIF(const Project& project, const ProjectPackage& package,
+                               const ExportSettings& settings, const QString& path,
+                               const std::function<void(double)>& progress, std::stop_token stop,
+                               const OutputFrameRendererFactory& frameRendererFactory) {
+    const double outputSeconds = project.timeMap().outputDuration();
+    if (!std::isfinite(outputSeconds) || outputSeconds < 1.0 / std::max(1, settings.gifFrameRate))
+        throw ExportError::emptyEdit();
+
+    const GIFPlan plan = planGIF(project, settings);
+    if (plan.error) throw *plan.error;
+
+    const InputLog log = package.loadInputLog(project);
+    const BuiltComposition built = CompositionBuilder::build(project, package, log, plan.size.width(),
+                                                             plan.size.height(), plan.frameRate, frameRendererFactory);
+
+    // Frames are counted on whole ticks, so 0.7 s at 30 fps is 21 frames, not 20.99.
+    const int fps = std::max(1, plan.frameRate);
+    const std::int64_t frames = built.total.ticks() * fps / MediaTime::kTicksPerSecond;
+    if (frames < 1) throw ExportError::emptyEdit();
+
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw VistrelError::exportFailed(QStringLiteral("Couldn't create the GIF file."));
+    const QSize size = plan.size.toSize();
+    GIFWriter writer(file, size.width(), size.height());
+    const std::vector<int> delays = gifFrameDelays(int(std::min<std::int64_t>(frames, INT32_MAX)), fps);
+
+    Compositor compositor(built.composition, built.videoComposition);
+    compositor.start(frameTimes(0, frames, fps));
+    std::int64_t written = 0;
+    std::int64_t repeated = 0;
+    QImage previous;
+    while (written < frames) {
+        throwIfStopped(stop);
+        QImage image;
+        try {
+            const std::optional<ComposedFrame> frame = compositor.next();
+            if (!frame) break;
+            image = frame->image;
+        } catch (...) {
+            if (previous.isNull()) throw;
+            // The request ended at the failed frame: show the last good picture in its place and
+            // carry on with the frames after it.
+            image = previous;
+            ++repeated;
+            compositor.start(frameTimes(written + 1, frames, fps));
+        }
+        if (image.size() != size)
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const std::size_t delayIndex = std::size_t(std::min<std::int64_t>(written, std::int64_t(delays.size()) - 1));
+        if (!writer.addFrame(imageops::quantize(image), delays[delayIndex]))
+            throw VistrelError::exportFailed(QStringLiteral("Couldn't write the GIF."));
+        ++written;
+        if (progress) progress(std::min(0.99, double(written) / double(frames)));
+        previous = image;
+    }
+    throwIfStopped(stop);
+    if (written != frames)
+        throw VistrelError::exportFailed(
+            QStringLiteral("Only %1 of %2 GIF frames were rendered.").arg(written).arg(frames));
+    if (!writer.finish() || !file.flush())
+        throw VistrelError::exportFailed(QStringLiteral("Couldn't write the GIF."));
+    file.close();
+
+    std::vector<QString> warnings = plan.notes;
+    for (const QString& warning : built.warnings) warnings.push_back(warning);
+    if (repeated > 0) warnings.push_back(repeatedFramesWarning(repeated));
+    return warnings;
+}
+
+} // namespace vistrel::Exporter

@@ -1,0 +1,166 @@
+#include "Render/export/GuideRenderer.h"
+
+#include "Render/export/FrameImages.h"
+#include "Render/frame/FontMap.h"
+#include "Render/frame/TextHelpers.h"
+#include "Render/imageops/DropShadow.h"
+#include "Render/imageops/ImageLimits.h"
+#include "Render/imageops/Pixellate.h"
+#include "Render/shotimaging/ShotImaging.h"
+#include "VistrelCore/support/VistrelError.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel::GuideRenderer {
+
+namespace {
+
+const RGBAColor kHighlightColor = RGBAColor::parse(QStringLiteral("#6C3BFF"));
+const RGBAColor kHaloColor = RGBAColor::parse(QStringLiteral("#FF5C7A55"));
+const RGBAColor kDotColor = RGBAColor::parse(QStringLiteral("#FF5C7A"));
+
+QColor qColor(const RGBAColor& colour) {
+    return QColor::fromRgbF(float(colour.r), float(colour.g), float(colour.b), float(colour.a));
+}
+
+[[noreturn]] void failRendering(const GuideStep& step) {
+    QString title = step.title;
+    title.remove(QStringLiteral("**"));
+    throw VistrelError::exportFailed(QStringLiteral("Couldn't render the screenshot for “%1”.").arg(title));
+}
+
+// A normalised rectangle in pixels of a W × H picture, grown to whole pixels (origin down, far
+// edges up) and kept inside the picture.
+QRect pixelRect(const NRect& rect, double width, double height) {
+    const double left = std::floor(rect.x * width);
+    const double top = std::floor(rect.y * height);
+    const double right = std::ceil((rect.x + rect.width) * width);
+    const double bottom = std::ceil((rect.y + rect.height) * height);
+    if (!std::isfinite(left) || !std::isfinite(top) || !std::isfinite(right) || !std::isfinite(bottom)) return {};
+    const double x0 = std::clamp(left, 0.0, width), y0 = std::clamp(top, 0.0, height);
+    const double x1 = std::clamp(right, 0.0, width), y1 = std::clamp(bottom, 0.0, height);
+    return QRect(int(x0), int(y0), int(x1 - x0), int(y1 - y0));
+}
+
+// Each redaction in order, pixellated from the picture as it is after the ones before, its grid
+// starting at the rectangle's corner; the picture's edges repeat outwards, so a redaction at
+// the edge is not darkened.
+QImage redacted(const QImage& source, const std::vector<NRect>& redactions) {
+    QImage current = imageops::toPremultiplied(source);
+    const double cell = std::max(current.width(), current.height()) * 0.02;
+    for (const NRect& redaction : redactions) {
+        const QRect region = pixelRect(redaction, current.width(), current.height());
+        if (region.isEmpty()) continue;
+        const QImage patch = imageops::pixellateRegion(current, cell, QPointF(region.topLeft()), region);
+        if (patch.isNull()) continue;
+        current.detach();
+        QPainter painter(&current);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        painter.drawImage(region.topLeft(), patch);
+    }
+    return current;
+}
+
+// The part of the picture shown: all of it, or a 16:10 window 0.55 of the width wide around the
+// marker of a zoomed step, pushed back inside the picture.
+QRectF cropRect(const GuideStep& step, double width, double height) {
+    if (!step.zoomed || !step.marker) return QRectF(0, 0, width, height);
+    const double cropWidth = width * 0.55;
+    const double cropHeight = std::min(cropWidth * 10 / 16, height);
+    const QPointF centre(step.marker->x * width, step.marker->y * height);
+    double x = std::max(0.0, centre.x() - cropWidth / 2);
+    double y = std::max(0.0, centre.y() - cropHeight / 2);
+    x = std::min(x, width - cropWidth);
+    y = std::min(y, height - cropHeight);
+    if (!std::isfinite(x) || !std::isfinite(y)) return QRectF(0, 0, width, height);
+    const double left = std::floor(x), top = std::floor(y);
+    return QRectF(left, top, std::ceil(x + cropWidth) - left, std::ceil(y + cropHeight) - top);
+}
+
+void drawMarker(QPainter& painter, QPointF centre, double unit, int number, bool plain, QSize canvas) {
+    const double radius = (plain ? 14 : 19) * unit;
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(qColor(kHaloColor));
+    painter.drawEllipse(centre, radius * 1.7, radius * 1.7);
+
+    const imageops::RoundedRectShadowLayer shadow{
+        QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius), radius,
+        imageops::ShadowLayer{RGBAColor{0, 0, 0, 0.35}, 1, 2 * unit, QPointF(0, 1.5 * unit)}};
+    const QImage shadowImage = imageops::roundedRectShadow(canvas, std::span(&shadow, 1));
+    if (!shadowImage.isNull()) painter.drawImage(QPoint(0, 0), shadowImage);
+    painter.setBrush(qColor(kDotColor));
+    painter.drawEllipse(centre, radius, radius);
+
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::white, 3 * unit));
+    painter.drawEllipse(centre, radius, radius);
+    if (plain) return;
+
+    // Centre the ink of the digits, not their advance box, on the dot.
+    const QFont font = displayFont(number < 10 ? radius * 1.2 : radius, 0.6);
+    const QString digits = QString::number(number);
+    const QRectF ink = FontMap::metrics(font).tightBoundingRect(digits);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    painter.drawText(centre - ink.center(), digits);
+}
+
+} // namespace
+
+QImage picture(const QString& path, const ProjectPackage& package) {
+    if (!path.startsWith(u'/') && !path.startsWith(u'~')) {
+        if (const auto file = ShotImaging::fileURL(path, package.url))
+            if (auto image = ShotImaging::loadImage(*file)) return *image;
+    }
+    throw VistrelError::exportFailed(
+        QStringLiteral("The picture for a guide step (%1) is missing from the project.").arg(path));
+}
+
+QImage stepImage(const QImage& source, const GuideStep& step, int number, bool plain, double maxWidth) {
+    if (source.isNull()) failRendering(step);
+    const double width = source.width(), height = source.height();
+    const QImage current = redacted(source, step.redactions);
+    const QRectF crop = cropRect(step, width, height);
+    const double scale = std::isnan(maxWidth) ? 1.0 : std::min(maxWidth / crop.width(), 1.0);
+    const double outWidth = std::round(crop.width() * scale), outHeight = std::round(crop.height() * scale);
+    if (!(outWidth >= 1 && outHeight >= 1)) failRendering(step);
+    const auto size = imageops::boundedImageSize(QSize(int(outWidth), int(outHeight)));
+    if (!size) failRendering(step);
+    QImage output(*size, QImage::Format_ARGB32_Premultiplied);
+    if (output.isNull()) failRendering(step);
+    output.fill(Qt::transparent);
+    FontMap::prepareForText(output);
+
+    QPainter painter(&output);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(0, 0, crop.width() * scale, crop.height() * scale), current, crop);
+
+    const double unit = std::max(outWidth, outHeight) / 1000;
+    const auto place = [&](double x, double y) {
+        return QPointF((x * width - crop.left()) * scale, (y * height - crop.top()) * scale);
+    };
+    if (step.highlight) {
+        const NRect& h = *step.highlight;
+        const QRectF outline = QRectF(place(h.x, h.y), place(h.x + h.width, h.y + h.height)).normalized();
+        painter.setPen(QPen(qColor(kHighlightColor), 3 * unit));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(outline.adjusted(-4 * unit, -4 * unit, 4 * unit, 4 * unit), 6 * unit, 6 * unit);
+    }
+    if (step.marker) drawMarker(painter, place(step.marker->x, step.marker->y), unit, number, plain, *size);
+    painter.end();
+    return output;
+}
+
+QImage image(const GuideStep& step, const Project& project, const ProjectPackage& package, int number, bool plain,
+             double maxWidth) {
+    const QImage source = step.image ? picture(*step.image, package)
+                                     : Exporter::sourceFrameImage(package, project, step.time,
+                                                                  maxWidth > 0 ? 2 * maxWidth : 0);
+    return stepImage(source, step, number, plain, maxWidth);
+}
+
+} // namespace vistrel::GuideRenderer

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+
+#include <cstdint>
+#include <vector>
+
+namespace vistrel::imageops {
+
+// An image as palette indices, row by row, for formats limited to a few colours.
+struct IndexedImage {
+    int width = 0;
+    int height = 0;
+    std::vector<QRgb> palette;      // 1...256 opaque colours
+    std::vector<std::uint8_t> indices; // width × height entries into `palette`
+
+    bool isNull() const { return palette.empty(); }
+};
+
+// The image reduced to at most `maxColors` (2...256) colours of its own by median cut over a
+// histogram of 15-bit colours: the box with the widest channel spread is split at its median
+// pixel until there are enough boxes, and each box's colour is the average of its pixels.
+// Alpha is ignored (the image is taken as opaque). A null image gives a null result. Pure.
+IndexedImage quantize(const QImage& image, int maxColors = 256);
+
+} // namespace vistrel::imageops
