@@ -4,6 +4,7 @@
 // coordinates, so the same pass serves the flat and the tilted screen layer.
 
 #include "Render/frame/FrameRenderer.h"
+#include "Render/props/PropRenderer.h"
 
 namespace vistrel {
 
@@ -11,8 +12,17 @@ void FrameRenderer::drawDeviceFrame(QPainter&, const LookFrame&) const {
     // The laptop and browser frames are not drawn yet; the screen keeps its place inside them.
 }
 
-void FrameRenderer::drawAnnotations(QPainter&, const ScreenLayer&) const {
-    // Annotations and props are not drawn yet.
+void FrameRenderer::drawAnnotations(QPainter& painter, const ScreenLayer& layer) const {
+    // In timeline order, each over the ones before. Only props are drawn yet.
+    for (const Annotation& annotation : scene_->project().timeline.annotations) {
+        if (annotation.kind != Annotation::Kind::prop || !annotation.range.contains(layer.seconds)) continue;
+        const QPointF corner = canvasPoint({annotation.rect.x, annotation.rect.y}, layer.zoomedScreen);
+        const QPointF opposite = canvasPoint({annotation.rect.x + annotation.rect.width, annotation.rect.y + annotation.rect.height},
+                                             layer.zoomedScreen);
+        const PropRenderer::Placement placement{layer.seconds, QRectF(corner, opposite).normalized(), layer.clip, layer.zoom,
+                                                canvas_};
+        PropRenderer::composite(painter, annotation, placement);
+    }
 }
 
 void FrameRenderer::drawClickEffects(QPainter&, const ScreenLayer&) const {

@@ -39,27 +39,6 @@ void drawLine(PropCanvas& canvas, const StyledLine& line, QPointF baselineOrigin
     canvas.draw([&](QPainter& painter) { line.draw(painter, baselineOrigin); });
 }
 
-struct StepCount {
-    qint64 total = 3;
-    qint64 current = 2;
-};
-
-// "current/total", each part read on its own; parts that are no number are skipped.
-StepCount stepCount(const QString& text) {
-    std::vector<qint64> numbers;
-    for (const QString& part : text.split(u'/', Qt::SkipEmptyParts))
-        if (const auto value = integerValue(trimmedHorizontally(part))) numbers.push_back(*value);
-    StepCount count;
-    if (numbers.empty()) return count;
-    if (numbers.size() == 1) {
-        count.current = numbers[0] < 1 ? 0 : std::min<qint64>(3, numbers[0]);
-        return count;
-    }
-    count.total = std::clamp<qint64>(numbers[1], 1, 8);
-    count.current = numbers[0] < 1 ? 0 : std::min(count.total, numbers[0]);
-    return count;
-}
-
 } // namespace
 
 void drawKeys(const Params& params, const QRectF& rect, PropCanvas& canvas) {
@@ -97,7 +76,7 @@ void drawKeys(const Params& params, const QRectF& rect, PropCanvas& canvas) {
 }
 
 void drawSteps(const Params& params, const QRectF& rect, PropCanvas& canvas) {
-    const StepCount count = stepCount(params.text);
+    const StepProgress count = stepProgress(params.text);
     drawCapsule(canvas, rect, color(QStringLiteral("#14162B"), 0.87), std::nullopt, 0);
 
     const QRectF inner = inset(rect, 0.22 * rect.height(), 0.18 * rect.height());
@@ -195,13 +174,7 @@ void drawQuote(const Params& params, const QRectF& rect, PropCanvas& canvas) {
 // Counts from the number in the text down to 1 over the prop's duration; the coloured sector
 // runs out towards twelve o'clock during each count.
 void drawTimer(const Params& params, const QRectF& rect, PropCanvas& canvas) {
-    const qint64 count = std::clamp<qint64>(integerValue(trimmedHorizontally(params.text)).value_or(3), 1, 99);
-    const double duration = params.duration > 0.1 ? params.duration : 0.1;
-    const double progress = params.elapsed / duration;
-    const double a = double(count) * (std::isnan(progress) ? 0.0 : std::clamp(progress, 0.0, 0.9999));
-    const double whole = std::floor(a);
-    const qint64 remaining = std::max<qint64>(1, count - qint64(whole));
-    const double fraction = 1 - (a - whole);
+    const auto [remaining, fraction] = countdown(params.text, params.elapsed, params.duration);
 
     const QRectF square = centredSquare(rect);
     const double d = square.width();

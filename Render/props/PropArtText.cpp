@@ -36,6 +36,29 @@ void drawLine(PropCanvas& canvas, const StyledLine& line, QPointF baselineOrigin
     canvas.draw([&](QPainter& painter) { line.draw(painter, baselineOrigin); });
 }
 
+// Characters asked to show as emoji (with the emoji variation selector) that the text faces
+// would otherwise draw as plain symbols: ℹ️ and ⚠️ take the emoji face.
+struct TextPiece {
+    QString text;
+    bool emoji = false;
+};
+
+std::vector<TextPiece> presentationPieces(const QString& text) {
+    std::vector<TextPiece> pieces;
+    for (const QStringView character : graphemeClusters(text)) {
+        const bool emoji = character.contains(QChar(0xFE0F));
+        if (pieces.empty() || pieces.back().emoji != emoji) pieces.push_back({QString(), emoji});
+        pieces.back().text += character;
+    }
+    return pieces;
+}
+
+QFont emojiFont(double size, const QFont& textFont) {
+    QFont emoji = FontMap::font(FontMap::Face::emoji, size);
+    emoji.setLetterSpacing(QFont::AbsoluteSpacing, textFont.letterSpacing());
+    return emoji;
+}
+
 } // namespace
 
 qsizetype revealedCount(qsizetype total, double reveal) {
@@ -75,17 +98,7 @@ StyledLine attributed(const std::vector<Segment>& segments, const QColor& color,
     qsizetype visible = revealedCount(total, reveal);
 
     StyledLine line;
-    for (std::size_t i = 0; i < segments.size() && visible > 0; ++i) {
-        const Segment& segment = segments[i];
-        const qsizetype count = graphemeCount(segment.text);
-        StyledLine::Run run;
-        run.text = count <= visible ? segment.text : graphemePrefix(segment.text, visible);
-        visible -= std::min(count, visible);
-        run.font = font(size, segment.weight, segment.mono);
-        if (tracking != 0 && std::isfinite(tracking)) run.font.setLetterSpacing(QFont::AbsoluteSpacing, size * tracking);
-        run.color = segment.accent.text.value_or(color);
-        run.highlight = segment.accent.highlight;
-        run.segment = i;
+    const auto append = [&](StyledLine::Run run) {
         run.x = line.width;
         if (!run.text.isEmpty()) {
             const QFontMetricsF metrics = FontMap::metrics(run.font);
@@ -95,6 +108,26 @@ StyledLine attributed(const std::vector<Segment>& segments, const QColor& color,
         }
         line.width += run.width;
         line.runs.push_back(std::move(run));
+    };
+    for (std::size_t i = 0; i < segments.size() && visible > 0; ++i) {
+        const Segment& segment = segments[i];
+        const qsizetype count = graphemeCount(segment.text);
+        const QString shown = count <= visible ? segment.text : graphemePrefix(segment.text, visible);
+        visible -= std::min(count, visible);
+        StyledLine::Run run;
+        run.font = font(size, segment.weight, segment.mono);
+        if (tracking != 0 && std::isfinite(tracking)) run.font.setLetterSpacing(QFont::AbsoluteSpacing, size * tracking);
+        run.color = segment.accent.text.value_or(color);
+        run.highlight = segment.accent.highlight;
+        run.segment = i;
+        const std::vector<TextPiece> pieces = presentationPieces(shown);
+        if (pieces.empty()) append(run); // an empty segment still holds its place
+        for (const TextPiece& piece : pieces) {
+            StyledLine::Run part = run;
+            part.text = piece.text;
+            if (piece.emoji) part.font = emojiFont(size, run.font);
+            append(std::move(part));
+        }
     }
     return line;
 }
@@ -126,9 +159,16 @@ void drawSegments(PropCanvas& canvas, const std::vector<Segment>& segments, cons
     const double baseline = rect.center().y() + (full.ascent - full.descent) / 2;
 
     const double pad = (full.ascent + full.descent) * 0.12;
-    for (const StyledLine::Run& run : shown.runs) {
-        if (!run.highlight || !(run.width > 0)) continue;
-        const QRectF box(x + run.x - pad, baseline - 0.92 * full.ascent, run.width + 2 * pad,
+    for (std::size_t first = 0; first < shown.runs.size();) {
+        // A segment may be shown in several runs; its highlight spans them all.
+        std::size_t end = first;
+        double runsWidth = 0;
+        while (end < shown.runs.size() && shown.runs[end].segment == shown.runs[first].segment)
+            runsWidth += shown.runs[end++].width;
+        const StyledLine::Run& run = shown.runs[first];
+        first = end;
+        if (!run.highlight || !(runsWidth > 0)) continue;
+        const QRectF box(x + run.x - pad, baseline - 0.92 * full.ascent, runsWidth + 2 * pad,
                          0.92 * full.ascent + 1.1 * full.descent);
         const double radius = std::max(0.0, std::min({0.15 * box.height(), box.width() / 2, box.height() / 2}));
         canvas.save();

@@ -56,7 +56,7 @@ struct StyledLine {
         QFont font;
         QColor color;
         std::optional<QColor> highlight;
-        std::size_t segment = 0; // the index of the segment it shows
+        std::size_t segment = 0; // the index of the segment it shows (part of)
         double x = 0;            // from the line's start
         double width = 0;
     };
@@ -71,8 +71,8 @@ struct StyledLine {
 };
 
 // The first floor(total × reveal) characters of the segments, in runs of the segments' fonts at
-// `size` with `tracking` × size of extra advance after each character. Segments after the
-// reveal point are left out.
+// `size` with `tracking` × size of extra advance after each character; characters that ask for
+// emoji presentation get a run in the emoji face. Segments after the reveal point are left out.
 StyledLine attributed(const std::vector<Segment>& segments, const QColor& color, double size, double tracking,
                       double reveal);
 

@@ -1,6 +1,8 @@
 #include "Render/props/PropTextParsing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace vistrel::PropArt {
 namespace {
@@ -55,6 +57,29 @@ QStringList nonEmptyLines(const QString& text) {
         if (!trimmed.isEmpty()) lines.append(trimmed);
     }
     return lines;
+}
+
+StepProgress stepProgress(const QString& text) {
+    std::vector<qint64> numbers;
+    for (const QString& part : text.split(u'/', Qt::SkipEmptyParts))
+        if (const auto value = integerValue(trimmedHorizontally(part))) numbers.push_back(*value);
+    StepProgress progress;
+    if (numbers.empty()) return progress;
+    if (numbers.size() == 1) {
+        progress.current = numbers[0] < 1 ? 0 : std::min<qint64>(progress.total, numbers[0]);
+        return progress;
+    }
+    progress.total = std::clamp<qint64>(numbers[1], 1, 8);
+    progress.current = numbers[0] < 1 ? 0 : std::min(progress.total, numbers[0]);
+    return progress;
+}
+
+Countdown countdown(const QString& text, double elapsed, double duration) {
+    const qint64 count = std::clamp<qint64>(integerValue(trimmedHorizontally(text)).value_or(3), 1, 99);
+    const double progress = elapsed / (duration > 0.1 ? duration : 0.1);
+    const double a = double(count) * (std::isnan(progress) ? 0.0 : std::clamp(progress, 0.0, 0.9999));
+    const double whole = std::floor(a);
+    return {std::max<qint64>(1, count - qint64(whole)), 1 - (a - whole)};
 }
 
 } // namespace vistrel::PropArt

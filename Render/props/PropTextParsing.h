@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <QtGlobal>
 
 namespace vistrel::PropArt {
 
@@ -22,5 +23,24 @@ std::optional<double> percentValue(const QString& text);
 
 // The text split at "\n", each line trimmed horizontally, the empty ones dropped.
 QStringList nonEmptyLines(const QString& text);
+
+// A step tracker's "current/total": parts that are no number are skipped; none gives 2 of 3,
+// one number n of 3, and two give the first of the second (the total within 1...8). A current
+// step below 1 is 0, and none lies past the total.
+struct StepProgress {
+    qint64 current = 2;
+    qint64 total = 3;
+    bool operator==(const StepProgress&) const = default;
+};
+StepProgress stepProgress(const QString& text);
+
+// Where a countdown from the number in `text` (3 when there is none; within 1...99) stands at
+// `elapsed` seconds of `duration` (at least 0.1): each number shows for duration / count, the
+// last stays to the end, and `fraction` of the current number's time is still left.
+struct Countdown {
+    qint64 remaining = 1;
+    double fraction = 1;
+};
+Countdown countdown(const QString& text, double elapsed, double duration);
 
 } // namespace vistrel::PropArt
