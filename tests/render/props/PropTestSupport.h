@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QRect>
 
+#include <cstdlib>
 #include <functional>
 
 namespace vistrel::testing {
@@ -62,6 +63,21 @@ inline double alphaSum(const QImage& image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) sum += qAlpha(image.pixel(x, y));
     return sum;
+}
+
+// The smallest rectangle holding every pixel that differs between two images of one size by
+// more than `tolerance` in any channel.
+inline QRect differenceBounds(const QImage& a, const QImage& b, int tolerance = 8) {
+    QRect bounds;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            if (std::abs(qRed(p) - qRed(q)) > tolerance || std::abs(qGreen(p) - qGreen(q)) > tolerance ||
+                std::abs(qBlue(p) - qBlue(q)) > tolerance || std::abs(qAlpha(p) - qAlpha(q)) > tolerance)
+                bounds |= QRect(x, y, 1, 1);
+        }
+    return bounds;
 }
 
 inline bool samePixels(const QImage& a, const QImage& b) {
