@@ -58,13 +58,11 @@ void drawTooltip(const Params& params, const QRectF& rect, PropCanvas& canvas) {
 }
 
 void drawStepBadge(const Params& params, const QRectF& rect, PropCanvas& canvas) {
-    const double d = std::min(rect.width(), rect.height());
-    const QRectF circle(rect.center().x() - d / 2, rect.center().y() - d / 2, d, d);
-    QPainterPath disc;
-    disc.addEllipse(circle);
+    const QRectF circle = centredSquare(rect);
+    const double d = circle.width();
     canvas.save();
     canvas.setShadow({0, 0.08 * d}, 0.22 * d, RGBAColor{0, 0, 0, 0.4});
-    canvas.fillPath(disc, color(params.color));
+    canvas.fillPath(ellipsePath(circle), color(params.color));
     canvas.restore();
     drawText(canvas, params, textColor(params.color), 1, {}, inset(circle, 0.2 * d, 0.24 * d), 0.8, 0, true);
 }

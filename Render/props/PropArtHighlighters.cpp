@@ -17,17 +17,6 @@ namespace {
 // From this share on the box outline is drawn closed, without a seam where it started.
 constexpr double kClosedOutline = 0.999;
 
-QPainterPath ellipsePath(const QRectF& rect) {
-    QPainterPath path;
-    path.addEllipse(rect);
-    return path;
-}
-
-QRectF centredSquare(const QRectF& rect) {
-    const double side = std::min(rect.width(), rect.height());
-    return {rect.center().x() - side / 2, rect.center().y() - side / 2, side, side};
-}
-
 // An outline drawn on clockwise from the top edge.
 void drawBox(const Params& params, const QRectF& rect, PropCanvas& canvas) {
     const QRectF r = inset(rect, 0.5 * params.line, 0.5 * params.line);
@@ -73,9 +62,9 @@ void drawLens(const Params& params, const QRectF& rect, PropCanvas& canvas) {
     canvas.setShadow({0, 0.06 * d}, 0.16 * d, RGBAColor{0, 0, 0, 0.5});
     canvas.strokePath(rim, color(params.color), width);
     canvas.restore();
-    const QColor white = color(QStringLiteral("#FFFFFF"));
-    const auto glass = [&](double alpha) { return QColor::fromRgbF(white.redF(), white.greenF(), white.blueF(), float(alpha)); };
-    fillRadialGradient(canvas, {{glass(0.32), 0}, {glass(0.1), 0.6}, {glass(0), 0.61}}, inset(square, 0.04 * d, 0.04 * d));
+    const QString glass = QStringLiteral("#FFFFFF");
+    fillRadialGradient(canvas, {{color(glass, 0.32), 0}, {color(glass, 0.1), 0.6}, {color(glass, 0), 0.61}},
+                       inset(square, 0.04 * d, 0.04 * d));
     canvas.strokePath(rim, color(params.color), width);
 }
 

@@ -24,21 +24,6 @@ constexpr double kKeyLabelPadding = 90;
 constexpr double kKeyGap = 20;
 constexpr double kKeyCorner = 22;
 
-QPainterPath circlePath(const QRectF& square) {
-    QPainterPath path;
-    path.addEllipse(square);
-    return path;
-}
-
-QRectF centredSquare(const QRectF& rect) {
-    const double side = std::min(rect.width(), rect.height());
-    return {rect.center().x() - side / 2, rect.center().y() - side / 2, side, side};
-}
-
-void drawLine(PropCanvas& canvas, const StyledLine& line, QPointF baselineOrigin) {
-    canvas.draw([&](QPainter& painter) { line.draw(painter, baselineOrigin); });
-}
-
 } // namespace
 
 void drawKeys(const Params& params, const QRectF& rect, PropCanvas& canvas) {
@@ -69,7 +54,7 @@ void drawKeys(const Params& params, const QRectF& rect, PropCanvas& canvas) {
         drawRoundedRect(canvas, QRectF(x, 0, w, kKeyFaceHeight), color(QStringLiteral("#FFFFFF")), std::nullopt,
                         std::min({kKeyCorner, w / 2, kKeyFaceHeight / 2}), 0);
         const StyledLine& label = labels[i];
-        drawLine(canvas, label, QPointF(x + w / 2 - label.width / 2, 72.5 + (label.ascent - label.descent) / 2));
+        drawStyledLine(canvas, label, QPointF(x + w / 2 - label.width / 2, 72.5 + (label.ascent - label.descent) / 2));
         x += w + kKeyGap;
     }
     canvas.restore();
@@ -92,7 +77,7 @@ void drawSteps(const Params& params, const QRectF& rect, PropCanvas& canvas) {
     for (qint64 i = 0; i < count.total; ++i) {
         const bool done = i < count.current;
         const QRectF circle(x, inner.center().y() - dot / 2, dot, dot);
-        canvas.fillPath(circlePath(circle), done ? color(params.color) : color(QStringLiteral("#2A2E52")));
+        canvas.fillPath(ellipsePath(circle), done ? color(params.color) : color(QStringLiteral("#2A2E52")));
         drawSegments(canvas, {Segment{QString::number(i + 1), 0.7, {}, false}},
                      done ? textColor(params.color) : color(QStringLiteral("#9EA1BA")), true,
                      inset(circle, 0.25 * dot, 0.22 * dot), 1, 0);
@@ -137,7 +122,7 @@ void drawChecklist(const Params& params, const QRectF& rect, PropCanvas& canvas)
         const StyledLine line = attributed({Segment{mark, 0.75, Segment::Accent::color(markColor), false},
                                             Segment{shown, 0.45, {}, false}},
                                            ink, size, 0, 1);
-        drawLine(canvas, line,
+        drawStyledLine(canvas, line,
                  QPointF(inner.left(), inner.top() + double(j) * rowHeight + 0.5 * rowHeight + 0.36 * size));
     }
 }
@@ -156,7 +141,7 @@ void drawQuote(const Params& params, const QRectF& rect, PropCanvas& canvas) {
 
     const QRectF inner = inset(rect, 0.07 * rect.width(), 0.12 * rect.height());
     const double markSize = 0.34 * inner.height();
-    drawLine(canvas, attributed({Segment{QStringLiteral("\u201C"), 0.8, {}, false}}, color(params.color), markSize, 0, 1),
+    drawStyledLine(canvas, attributed({Segment{QStringLiteral("\u201C"), 0.8, {}, false}}, color(params.color), markSize, 0, 1),
              QPointF(inner.left(), inner.top() + 0.78 * markSize));
 
     const QStringList lines = params.text.split(u'\n');
@@ -178,13 +163,13 @@ void drawTimer(const Params& params, const QRectF& rect, PropCanvas& canvas) {
 
     const QRectF square = centredSquare(rect);
     const double d = square.width();
-    canvas.fillPath(circlePath(square), color(QStringLiteral("#2A2E52")));
+    canvas.fillPath(ellipsePath(square), color(QStringLiteral("#2A2E52")));
     QPainterPath sector(square.center());
     sector.arcTo(square, 90, -fraction * 360); // clockwise on screen from twelve o'clock
     sector.closeSubpath();
     canvas.fillPath(sector, color(params.color));
     const QRectF inner = inset(square, 0.12 * d, 0.12 * d);
-    canvas.fillPath(circlePath(inner), color(QStringLiteral("#14162B")));
+    canvas.fillPath(ellipsePath(inner), color(QStringLiteral("#14162B")));
     drawSegments(canvas, {Segment{QString::number(remaining), 0.8, {}, true}}, color(QStringLiteral("#FFFFFF")), true,
                  inset(inner, 0.18 * d, 0.2 * d), 1, 0);
 }

@@ -22,8 +22,8 @@ struct CodeDeleter {
 } // namespace
 
 void drawQRCode(const Params& params, const QRectF& rect, PropCanvas& canvas) {
-    const double side = std::min(rect.width(), rect.height());
-    const QRectF square(rect.center().x() - side / 2, rect.center().y() - side / 2, side, side);
+    const QRectF square = centredSquare(rect);
+    const double side = square.width();
     drawRoundedRect(canvas, square, color(QStringLiteral("#FFFFFF")), std::nullopt, std::min(0.08 * side, side / 2), 0);
 
     const QByteArray message = params.text.trimmed().toUtf8();

@@ -37,6 +37,12 @@ QPainterPath roundedRectPath(const QRectF& rect, double radius) {
     return path;
 }
 
+QPainterPath ellipsePath(const QRectF& rect) {
+    QPainterPath path;
+    path.addEllipse(rect);
+    return path;
+}
+
 void drawCapsule(PropCanvas& canvas, const QRectF& rect, const QColor& fill, const std::optional<QColor>& stroke,
                  double lineWidth) {
     const double inset = stroke ? lineWidth / 2 : 0;

@@ -31,6 +31,7 @@ void drawCapsule(PropCanvas& canvas, const QRectF& rect, const QColor& fill, con
 void drawRoundedRect(PropCanvas& canvas, const QRectF& rect, const std::optional<QColor>& fill,
                      const std::optional<QColor>& stroke, double radius, double lineWidth);
 QPainterPath roundedRectPath(const QRectF& rect, double radius);
+QPainterPath ellipsePath(const QRectF& rect);
 // The outline of a rounded rectangle as 41 points, clockwise from the top edge's left end and
 // back to it (every corner arc in 9 points, also for a radius of 0).
 Polyline roundedRectOutline(const QRectF& rect, double radius);

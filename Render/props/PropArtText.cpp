@@ -31,11 +31,6 @@ QPainterPath roundedRectPath(const QRectF& rect, double radius) {
     return path;
 }
 
-void drawLine(PropCanvas& canvas, const StyledLine& line, QPointF baselineOrigin) {
-    if (line.runs.empty()) return;
-    canvas.draw([&](QPainter& painter) { line.draw(painter, baselineOrigin); });
-}
-
 // Characters asked to show as emoji (with the emoji variation selector) that the text faces
 // would otherwise draw as plain symbols: ℹ️ and ⚠️ take the emoji face.
 struct TextPiece {
@@ -88,6 +83,11 @@ void StyledLine::draw(QPainter& painter, QPointF baselineOrigin) const {
         painter.setPen(run.color);
         painter.drawText(QPointF(baselineOrigin.x() + run.x, baselineOrigin.y()), run.text);
     }
+}
+
+void drawStyledLine(PropCanvas& canvas, const StyledLine& line, QPointF baselineOrigin) {
+    if (line.runs.empty()) return;
+    canvas.draw([&](QPainter& painter) { line.draw(painter, baselineOrigin); });
 }
 
 StyledLine attributed(const std::vector<Segment>& segments, const QColor& color, double size, double tracking,
@@ -176,7 +176,7 @@ void drawSegments(PropCanvas& canvas, const std::vector<Segment>& segments, cons
         canvas.fillPath(roundedRectPath(box, radius), *run.highlight);
         canvas.restore();
     }
-    drawLine(canvas, shown, QPointF(x, baseline));
+    drawStyledLine(canvas, shown, QPointF(x, baseline));
 }
 
 void drawTextBlock(PropCanvas& canvas, const QString& text, const QColor& color, int maxLines, bool centred,
@@ -232,7 +232,7 @@ void drawTextBlock(PropCanvas& canvas, const QString& text, const QColor& color,
         const StyledLine full = attributed({Segment{line, weight, {}, false}}, color, size, 0, 1);
         const StyledLine shown = attributed({Segment{shownText, weight, {}, false}}, color, size, 0, 1);
         const double x = centred ? rect.center().x() - full.width / 2 : rect.left();
-        drawLine(canvas, shown, QPointF(x, top + 0.98 * size + double(k) * lineHeight * size));
+        drawStyledLine(canvas, shown, QPointF(x, top + 0.98 * size + double(k) * lineHeight * size));
     }
 }
 

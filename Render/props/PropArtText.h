@@ -70,6 +70,9 @@ struct StyledLine {
     void draw(QPainter& painter, QPointF baselineOrigin) const;
 };
 
+// Draws the line on the canvas (with its shadow and clip) from `baselineOrigin`.
+void drawStyledLine(PropCanvas& canvas, const StyledLine& line, QPointF baselineOrigin);
+
 // The first floor(total × reveal) characters of the segments, in runs of the segments' fonts at
 // `size` with `tracking` × size of extra advance after each character; characters that ask for
 // emoji presentation get a run in the emoji face. Segments after the reveal point are left out.

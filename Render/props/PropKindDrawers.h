@@ -11,6 +11,7 @@
 #include <QStringView>
 #include <QTransform>
 
+#include <algorithm>
 #include <span>
 
 namespace vistrel::PropArt {
@@ -34,6 +35,12 @@ std::span<const KindDrawer> socialKindDrawers();      // buttons, likes, progres
 // `rect` moved in by dx on the left and right and by dy at the top and bottom.
 inline QRectF inset(const QRectF& rect, double dx, double dy) {
     return rect.adjusted(dx, dy, -dx, -dy);
+}
+
+// The largest square centred in `rect`.
+inline QRectF centredSquare(const QRectF& rect) {
+    const double side = std::min(rect.width(), rect.height());
+    return {rect.center().x() - side / 2, rect.center().y() - side / 2, side, side};
 }
 
 // The 100-unit design box: the largest square centred in R, 100 units a side.
