@@ -4,11 +4,17 @@
 // layer.
 
 #include "Render/frame/FrameRenderer.h"
+#include "Render/props/PropRenderer.h"
 
 namespace vistrel {
 
-void FrameRenderer::drawProp(QPainter&, const Annotation&, const ScreenLayer&) const {
-    // Props are not drawn yet.
+void FrameRenderer::drawProp(QPainter& painter, const Annotation& annotation, const ScreenLayer& layer) const {
+    const QPointF corner = canvasPoint({annotation.rect.x, annotation.rect.y}, layer.zoomedScreen);
+    const QPointF opposite = canvasPoint(
+        {annotation.rect.x + annotation.rect.width, annotation.rect.y + annotation.rect.height}, layer.zoomedScreen);
+    const PropRenderer::Placement placement{layer.seconds, QRectF(corner, opposite).normalized(), layer.clip, layer.zoom,
+                                            canvas_};
+    PropRenderer::composite(painter, annotation, placement);
 }
 
 void FrameRenderer::renderOverlays(QImage&, double, double) const {
