@@ -1,0 +1,160 @@
+#include "Render/composition/Compositor.h"
+
+#include "Render/composition/CompositorError.h"
+
+#include <QThreadPool>
+
+#include <algorithm>
+
+namespace vistrel {
+
+Compositor::Compositor(Composition composition, VideoComposition video, QThreadPool* pool)
+    : composition_(std::move(composition)), video_(std::move(video)),
+      pool_(pool ? pool : QThreadPool::globalInstance()),
+      maxInFlight_(std::max(2, 2 * pool_->maxThreadCount())), reader_(composition_) {
+    blankScreen_ = QImage(video_.instruction.blankScreenSize, QImage::Format_ARGB32_Premultiplied);
+    blankScreen_.fill(Qt::black);
+}
+
+Compositor::~Compositor() {
+    cancelAll();
+}
+
+std::int64_t Compositor::generation() const {
+    const std::lock_guard lock(stateMutex_);
+    return generation_;
+}
+
+Compositor::SourceFrames Compositor::fetch(std::int64_t index, MediaTime time) {
+    const VideoComposition::Instruction& instruction = video_.instruction;
+    if (!instruction.renderer || !instruction.timeRange.contains(time))
+        throw CompositorError::missingInstruction();
+    const std::lock_guard lock(readerMutex_);
+    SourceFrames frames{index, time, reader_.frame(instruction.screenTrackID, time), nullptr};
+    if (instruction.cameraTrackID) frames.camera = reader_.frame(*instruction.cameraTrackID, time);
+    return frames;
+}
+
+ComposedFrame Compositor::compose(const SourceFrames& frames) const {
+    const QImage screen = frames.screen ? frames.screen->image() : blankScreen_;
+    const QImage camera = frames.camera ? frames.camera->image() : QImage();
+    if (screen.isNull()) throw CompositorError::noPixelBuffer();
+    QImage image = video_.instruction.renderer->render(screen, camera.isNull() ? nullptr : &camera,
+                                                       frames.time.seconds());
+    if (image.isNull()) throw CompositorError::noPixelBuffer();
+    return {frames.index, frames.time, std::move(image), video_.colorTags};
+}
+
+ComposedFrame Compositor::renderFrame(MediaTime outputTime) {
+    return compose(fetch(0, outputTime));
+}
+
+void Compositor::start(std::vector<MediaTime> outputTimes) {
+    const std::lock_guard control(controlMutex_);
+    std::unique_lock lock(stateMutex_);
+    stopLocked(lock);
+    requested_ = std::int64_t(outputTimes.size());
+    nextToReturn_ = 0;
+    feeder_ = std::thread(&Compositor::feed, this, generation_, std::move(outputTimes));
+}
+
+void Compositor::cancelAll() {
+    const std::lock_guard control(controlMutex_);
+    std::unique_lock lock(stateMutex_);
+    stopLocked(lock);
+}
+
+void Compositor::stopLocked(std::unique_lock<std::mutex>& lock) {
+    ++generation_;
+    changed_.notify_all();
+    if (feeder_.joinable()) {
+        lock.unlock();
+        feeder_.join();
+        lock.lock();
+    }
+    changed_.wait(lock, [&] { return running_ == 0; });
+    finished_.clear();
+    failure_.reset();
+    inFlight_ = 0;
+    requested_ = nextToReturn_ = 0;
+}
+
+void Compositor::feed(std::int64_t generation, std::vector<MediaTime> times) {
+    for (std::size_t index = 0; index < times.size(); ++index) {
+        {
+            std::unique_lock lock(stateMutex_);
+            changed_.wait(lock, [&] { return inFlight_ < maxInFlight_ || generation_ != generation; });
+            if (generation_ != generation) return;
+            ++inFlight_;
+        }
+        SourceFrames frames;
+        try {
+            frames = fetch(std::int64_t(index), times[index]);
+        } catch (...) {
+            fail(generation, std::int64_t(index), std::current_exception());
+            return;
+        }
+        {
+            const std::lock_guard lock(stateMutex_);
+            if (generation_ != generation) return;
+            ++running_;
+        }
+        pool_->start([this, generation, frames = std::move(frames)] { render(generation, frames); });
+    }
+}
+
+void Compositor::render(std::int64_t generation, const SourceFrames& frames) {
+    bool current;
+    {
+        const std::lock_guard lock(stateMutex_);
+        current = generation_ == generation;
+    }
+    std::optional<ComposedFrame> composed;
+    std::exception_ptr error;
+    if (current) {
+        try {
+            composed = compose(frames);
+        } catch (...) {
+            error = std::current_exception();
+        }
+    }
+    const std::lock_guard lock(stateMutex_);
+    --running_;
+    if (generation_ == generation) {
+        if (composed)
+            finished_.emplace(frames.index, std::move(*composed));
+        else if (error && (!failure_ || failure_->first > frames.index))
+            failure_ = {frames.index, error};
+    }
+    changed_.notify_all();
+}
+
+void Compositor::fail(std::int64_t generation, std::int64_t index, std::exception_ptr error) {
+    const std::lock_guard lock(stateMutex_);
+    if (generation_ == generation && (!failure_ || failure_->first > index)) failure_ = {index, error};
+    changed_.notify_all();
+}
+
+std::optional<ComposedFrame> Compositor::next() {
+    std::unique_lock lock(stateMutex_);
+    const std::int64_t generation = generation_;
+    for (;;) {
+        if (generation_ != generation || nextToReturn_ >= requested_) return std::nullopt;
+        if (const auto found = finished_.find(nextToReturn_); found != finished_.end()) {
+            ComposedFrame frame = std::move(found->second);
+            finished_.erase(found);
+            ++nextToReturn_;
+            --inFlight_;
+            changed_.notify_all();
+            return frame;
+        }
+        if (failure_ && failure_->first <= nextToReturn_) {
+            const std::exception_ptr error = failure_->second;
+            nextToReturn_ = requested_;
+            std::rethrow_exception(error);
+        }
+        changed_.wait(lock);
+    }
+}
+
+} // namespace vistrel

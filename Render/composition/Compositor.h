@@ -1,0 +1,103 @@
+#pragma once
+
+#include "Render/composition/SourceFrameReader.h"
+#include "Render/composition/VideoComposition.h"
+#include "Render/media/Composition.h"
+
+#include <QImage>
+
+#include <condition_variable>
+#include <cstdint>
+#include <exception>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+class QThreadPool;
+
+namespace vistrel {
+
+// One drawn output frame.
+struct ComposedFrame {
+    std::int64_t index = 0; // its place in the request
+    MediaTime time;         // output time
+    QImage image;           // the render size, premultiplied ARGB32
+    VideoColorTags colorTags;
+};
+
+// Draws the output frames of a composition: each frame is the frame renderer's picture of the
+// screen track's frame (black of the recorded screen's size where the screen track has none),
+// the camera track's frame (when the video composition names a camera track and it has one) and
+// the output time.
+//
+// Threads: source frames are decoded in order on one feeder thread, so every source file is read
+// sequentially by one decoder (decoders are not thread-safe); colour conversion and rendering run
+// in parallel on a thread pool, and frames come back in request order. At most twice the pool's
+// thread count of frames are in flight. Cancelling raises a generation counter: work of an older
+// generation is dropped, not delivered.
+//
+// start(), next() and renderFrame() are called by one consumer thread at a time; cancelAll() may
+// be called from any thread.
+class Compositor {
+public:
+    // `pool` null uses the global thread pool.
+    Compositor(Composition composition, VideoComposition video, QThreadPool* pool = nullptr);
+    ~Compositor();
+    Compositor(const Compositor&) = delete;
+    Compositor& operator=(const Compositor&) = delete;
+
+    // Starts drawing the frames at `outputTimes`, cancelling a request still running.
+    void start(std::vector<MediaTime> outputTimes);
+    // The next frame of the request, in order; blocks until it is drawn. Nothing once every
+    // frame was returned or after a cancel. Throws the error of a frame that failed
+    // (CompositorError, MediaError); the request ends there.
+    std::optional<ComposedFrame> next();
+    // Drops every frame not yet returned and returns once the renders already running are done.
+    void cancelAll();
+    std::int64_t generation() const;
+
+    // One frame drawn on the calling thread. Throws CompositorError or MediaError.
+    ComposedFrame renderFrame(MediaTime outputTime);
+
+private:
+    struct SourceFrames {
+        std::int64_t index = 0;
+        MediaTime time;
+        std::shared_ptr<const VideoFrame> screen;
+        std::shared_ptr<const VideoFrame> camera;
+    };
+
+    SourceFrames fetch(std::int64_t index, MediaTime time);
+    ComposedFrame compose(const SourceFrames& frames) const;
+    void feed(std::int64_t generation, std::vector<MediaTime> times);
+    void render(std::int64_t generation, const SourceFrames& frames);
+    void fail(std::int64_t generation, std::int64_t index, std::exception_ptr error);
+    void stopLocked(std::unique_lock<std::mutex>& lock);
+
+    const Composition composition_;
+    const VideoComposition video_;
+    QImage blankScreen_;
+    QThreadPool* pool_;
+    int maxInFlight_;
+
+    std::mutex readerMutex_; // guards reader_: the feeder or renderFrame()
+    SourceFrameReader reader_;
+
+    std::mutex controlMutex_; // serialises start() and cancelAll(), which own feeder_
+    std::thread feeder_;
+
+    // Lock order: controlMutex_, then stateMutex_; readerMutex_ is never held with stateMutex_.
+    mutable std::mutex stateMutex_;
+    std::condition_variable changed_;
+    std::int64_t generation_ = 0;
+    std::int64_t requested_ = 0; // frames in the current request
+    std::int64_t nextToReturn_ = 0;
+    int inFlight_ = 0; // fetched and not yet returned
+    int running_ = 0;  // render tasks submitted and not finished
+    std::map<std::int64_t, ComposedFrame> finished_;
+    std::optional<std::pair<std::int64_t, std::exception_ptr>> failure_; // the earliest failed frame
+};
+
+} // namespace vistrel

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "VistrelCore/inputs/InputLog.h"
+#include "VistrelCore/project/Project.h"
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+namespace vistrel {
+
+// Draws one output frame of a project from the screen frame, the camera frame and the output
+// time. The compositor calls render() from many threads at once, so implementations are
+// immutable after construction (or lock their caches).
+class OutputFrameRenderer {
+public:
+    virtual ~OutputFrameRenderer() = default;
+    // `screen` is never null; `camera` is null when the frame has no camera picture. The result
+    // is a premultiplied ARGB32 image of the canvas size the renderer was made for.
+    virtual QImage render(const QImage& screen, const QImage* camera, double outputSeconds) const = 0;
+};
+
+// What a project's render scene is made from: the project as drawn, its input log, its package
+// folder (for images it names) and whether a camera lane survived the build.
+struct RenderSceneInputs {
+    Project project;
+    InputLog log;
+    QString packageDir;
+    bool hasCamera = false;
+};
+
+// Makes the renderer of a scene for a canvas size.
+using OutputFrameRendererFactory =
+    std::function<std::shared_ptr<const OutputFrameRenderer>(const RenderSceneInputs& scene, QSize canvas)>;
+
+// The renderer used when a caller names no factory.
+std::shared_ptr<const OutputFrameRenderer> makeDefaultFrameRenderer(const RenderSceneInputs& scene,
+                                                                    QSize canvas);
+
+} // namespace vistrel

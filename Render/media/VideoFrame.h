@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Render/media/MediaTime.h"
+
+#include <QImage>
+
+#include <memory>
+#include <mutex>
+
+struct AVFrame;
+
+namespace vistrel {
+
+// One decoded picture of a video stream, kept in the decoder's own pixel format until someone
+// asks for its image. Shared between threads: image() may be called from several threads at
+// once and converts only once.
+class VideoFrame {
+public:
+    // Takes over `frame` (a reference to the decoder's buffers).
+    VideoFrame(AVFrame* frame, MediaTime time);
+    ~VideoFrame();
+    VideoFrame(const VideoFrame&) = delete;
+    VideoFrame& operator=(const VideoFrame&) = delete;
+
+    // Presentation time in the file's own time line.
+    MediaTime time() const { return time_; }
+    QSize size() const;
+
+    // The picture as premultiplied ARGB32 in 8-bit sRGB, converted from YUV with the stream's
+    // own matrix and range. A null image only when memory runs out.
+    QImage image() const;
+
+private:
+    AVFrame* frame_;
+    MediaTime time_;
+    mutable std::once_flag converted_;
+    mutable QImage image_;
+};
+
+} // namespace vistrel

@@ -1,0 +1,89 @@
+#include "Render/media/detail/PictureConverter.h"
+
+#include <tuple>
+
+namespace vistrel::media_detail {
+
+namespace {
+
+struct SourceFormat {
+    AVPixelFormat format;
+    bool fullRange;
+};
+
+// The deprecated "J" formats are their plain counterparts in full range.
+SourceFormat normalisedFormat(const AVFrame& frame) {
+    const auto format = AVPixelFormat(frame.format);
+    bool fullRange = frame.color_range == AVCOL_RANGE_JPEG;
+    switch (format) {
+    case AV_PIX_FMT_YUVJ420P:
+        return {AV_PIX_FMT_YUV420P, true};
+    case AV_PIX_FMT_YUVJ422P:
+        return {AV_PIX_FMT_YUV422P, true};
+    case AV_PIX_FMT_YUVJ444P:
+        return {AV_PIX_FMT_YUV444P, true};
+    case AV_PIX_FMT_YUVJ440P:
+        return {AV_PIX_FMT_YUV440P, true};
+    case AV_PIX_FMT_YUVJ411P:
+        return {AV_PIX_FMT_YUV411P, true};
+    default:
+        return {format, fullRange};
+    }
+}
+
+int matrixOf(const AVFrame& frame) {
+    switch (frame.colorspace) {
+    case AVCOL_SPC_BT709:
+    case AVCOL_SPC_FCC:
+    case AVCOL_SPC_BT470BG:
+    case AVCOL_SPC_SMPTE170M:
+    case AVCOL_SPC_SMPTE240M:
+        return frame.colorspace;
+    case AVCOL_SPC_BT2020_NCL:
+    case AVCOL_SPC_BT2020_CL:
+        return SWS_CS_BT2020;
+    default:
+        return frame.height >= 720 || frame.width >= 1280 ? SWS_CS_ITU709 : SWS_CS_ITU601;
+    }
+}
+
+// One scaler a thread, rebuilt only when the picture's format, size or colour description changes.
+struct ThreadScaler {
+    ScaleContextPtr context;
+    std::tuple<int, int, int, int, bool> key{-1, 0, 0, 0, false};
+};
+
+} // namespace
+
+QImage convertPicture(const AVFrame& frame) {
+    thread_local ThreadScaler scaler;
+    const SourceFormat source = normalisedFormat(frame);
+    const auto* description = av_pix_fmt_desc_get(source.format);
+    if (!description || frame.width < 1 || frame.height < 1) return {};
+    const bool hasAlpha = description->flags & AV_PIX_FMT_FLAG_ALPHA;
+
+    QImage image(frame.width, frame.height,
+                 hasAlpha ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull()) return {};
+
+    const int matrix = matrixOf(frame);
+    const auto key = std::make_tuple(int(source.format), frame.width, frame.height, matrix, source.fullRange);
+    if (key != scaler.key || !scaler.context) {
+        scaler.context.reset(sws_getContext(frame.width, frame.height, source.format, frame.width,
+                                            frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR | SWS_ACCURATE_RND,
+                                            nullptr, nullptr, nullptr));
+        if (!scaler.context) return {};
+        const int* coefficients = sws_getCoefficients(matrix);
+        sws_setColorspaceDetails(scaler.context.get(), coefficients, source.fullRange ? 1 : 0,
+                                 sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+        scaler.key = key;
+    }
+    // AV_PIX_FMT_RGB32 is ARGB in a native-endian 32-bit word, the layout of QImage::Format_ARGB32.
+    uint8_t* const target[4] = {image.bits(), nullptr, nullptr, nullptr};
+    const int targetStride[4] = {int(image.bytesPerLine()), 0, 0, 0};
+    sws_scale(scaler.context.get(), frame.data, frame.linesize, 0, frame.height, target, targetStride);
+    if (hasAlpha) image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+} // namespace vistrel::media_detail

@@ -1,0 +1,206 @@
+#include "Render/composition/Compositor.h"
+#include "Render/composition/CompositionBuilder.h"
+#include "Render/composition/CompositorError.h"
+
+#include "render/support/MediaFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QThreadPool>
+
+#include <atomic>
+#include <cmath>
+
+using namespace vistrel;
+using namespace vistrel::testing;
+
+namespace {
+
+MediaTime at(double s) {
+    return *MediaTime::fromSeconds(s);
+}
+
+// Paints the screen picture's centre colour over a small canvas, marks in the top left pixel
+// whether a camera picture came, and writes the output time in tenths of a second into the red
+// channel of the bottom right pixel.
+class ProbeRenderer : public OutputFrameRenderer {
+public:
+    QImage render(const QImage& screen, const QImage* camera, double outputSeconds) const override {
+        ++calls;
+        QImage frame(8, 8, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(screen.pixelColor(screen.width() / 2, screen.height() / 2));
+        frame.setPixelColor(0, 0, camera ? Qt::white : Qt::black);
+        frame.setPixelColor(7, 7, QColor(int(std::lround(outputSeconds * 10)), 0, 0));
+        lastScreenSize = screen.size();
+        return frame;
+    }
+    mutable std::atomic<int> calls = 0;
+    mutable QSize lastScreenSize;
+};
+
+struct Fixture {
+    Composition composition;
+    VideoComposition video;
+    std::shared_ptr<ProbeRenderer> renderer = std::make_shared<ProbeRenderer>();
+};
+
+// The counting video on track 1 from 0 to `seconds`, optionally on track 2 as well.
+Fixture countingComposition(double seconds, bool camera) {
+    Fixture fixture;
+    const MediaTrackRef source{countingVideo("compositor-4s.mov", 4), 0};
+    for (const int id : camera ? std::vector<int>{1, 2} : std::vector<int>{1})
+        fixture.composition.addTrack(MediaKind::video, id)
+            ->insertTimeRange({at(0), at(seconds)}, source, at(0));
+    RenderSceneInputs scene;
+    scene.project.capture.pixelWidth = 64;
+    scene.project.capture.pixelHeight = 0;
+    fixture.video = CompositionBuilder::makeVideoComposition(
+        scene, at(seconds), 8, 8, 30, camera,
+        [&](const RenderSceneInputs&, QSize) { return fixture.renderer; });
+    return fixture;
+}
+
+std::vector<MediaTime> frameTimes(const VideoComposition& video, MediaTime duration) {
+    std::vector<MediaTime> times;
+    for (std::int64_t index = 0; index < video.frameCount(duration); ++index)
+        times.push_back(video.frameTime(index));
+    return times;
+}
+
+} // namespace
+
+TEST(Compositor, DrawsFramesInParallelAndReturnsThemInOrder) {
+    SKIP_WITHOUT_FFMPEG();
+    Fixture fixture = countingComposition(4, false);
+    QThreadPool pool;
+    pool.setMaxThreadCount(4);
+    Compositor compositor(fixture.composition, fixture.video, &pool);
+    const std::vector<MediaTime> times = frameTimes(fixture.video, at(4));
+    ASSERT_EQ(times.size(), 120u);
+    compositor.start(times);
+    for (std::size_t index = 0; index < times.size(); ++index) {
+        const auto frame = compositor.next();
+        ASSERT_TRUE(frame) << index;
+        EXPECT_EQ(frame->index, std::int64_t(index));
+        EXPECT_EQ(frame->time, times[index]);
+        EXPECT_EQ(frameMark(frame->image), expectedMark(times[index].seconds())) << index;
+        EXPECT_EQ(frame->colorTags, VideoColorTags{});
+    }
+    EXPECT_FALSE(compositor.next());
+}
+
+TEST(Compositor, CancellingDropsStaleFramesAndTheNextRequestStartsClean) {
+    SKIP_WITHOUT_FFMPEG();
+    Fixture fixture = countingComposition(4, false);
+    Compositor compositor(fixture.composition, fixture.video);
+    const std::int64_t before = compositor.generation();
+    compositor.start(frameTimes(fixture.video, at(4)));
+    ASSERT_TRUE(compositor.next());
+    compositor.cancelAll();
+    EXPECT_GT(compositor.generation(), before);
+    EXPECT_FALSE(compositor.next());
+
+    // A new request sees only its own frames, even with older renders dropped midway.
+    compositor.start({at(3.5), at(0.5)});
+    compositor.start({at(1.0), at(2.0)});
+    const auto first = compositor.next();
+    const auto second = compositor.next();
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->time, at(1.0));
+    EXPECT_EQ(second->time, at(2.0));
+    EXPECT_EQ(frameMark(first->image), (FrameMark{1, 0}));
+    EXPECT_FALSE(compositor.next());
+}
+
+TEST(Compositor, MissingSourceFramesAreDrawnBlackOrLeftOut) {
+    SKIP_WITHOUT_FFMPEG();
+    Fixture fixture = countingComposition(2, true);
+    // Track 1 and track 2 run out after 2 s; the instruction covers 3 s.
+    fixture.composition.track(1)->insertEmptyTimeRange({at(2), at(1)});
+    fixture.video.instruction.timeRange = {at(0), at(3)};
+    Compositor compositor(fixture.composition, fixture.video);
+
+    const ComposedFrame withCamera = compositor.renderFrame(at(1));
+    EXPECT_EQ(withCamera.image.pixelColor(0, 0), QColor(Qt::white));
+    EXPECT_EQ(fixture.renderer->lastScreenSize, QSize(320, 180));
+
+    const ComposedFrame gap = compositor.renderFrame(at(2.5));
+    EXPECT_EQ(gap.image.pixelColor(0, 0), QColor(Qt::black)); // no camera frame
+    EXPECT_EQ(gap.image.pixelColor(4, 4), QColor(Qt::black)); // a black screen
+    // Of the recorded screen's size, each side at least 2 pixels.
+    EXPECT_EQ(fixture.renderer->lastScreenSize, QSize(64, 2));
+    // The renderer is given the output time.
+    EXPECT_EQ(gap.image.pixelColor(7, 7).red(), 25);
+}
+
+TEST(Compositor, FramesOutsideTheInstructionFailAndLaterFramesStillRender) {
+    SKIP_WITHOUT_FFMPEG();
+    Fixture fixture = countingComposition(2, false);
+    Compositor compositor(fixture.composition, fixture.video);
+    try {
+        compositor.renderFrame(at(2));
+        ADD_FAILURE() << "a frame at the end has no instruction";
+    } catch (const CompositorError& error) {
+        EXPECT_EQ(error.code(), 1);
+        EXPECT_EQ(error.description(), "The video composition has no Vistrel instruction for this frame.");
+    }
+    compositor.start({at(0.5), at(-1), at(1)});
+    EXPECT_TRUE(compositor.next());
+    EXPECT_THROW(compositor.next(), CompositorError);
+    EXPECT_FALSE(compositor.next());
+    EXPECT_NO_THROW(compositor.renderFrame(at(1)));
+}
+
+TEST(Compositor, WithoutACameraTrackInTheInstructionNoCameraFrameIsDrawn) {
+    SKIP_WITHOUT_FFMPEG();
+    Fixture fixture = countingComposition(2, true);
+    fixture.video.instruction.cameraTrackID.reset();
+    Compositor compositor(fixture.composition, fixture.video);
+    EXPECT_EQ(compositor.renderFrame(at(1)).image.pixelColor(0, 0), QColor(Qt::black));
+}
+
+TEST(VideoComposition, SizeFrameRateAndTracksFollowTheArguments) {
+    const double nan = std::nan("");
+    const struct {
+        double width, height;
+        int frameRate;
+        bool camera;
+        QSize size;
+        int fps;
+        std::vector<int> tracks;
+    } cases[] = {
+        {1079.6, 1919, 30, false, {1080, 1918}, 30, {1}},
+        {1, -5, 0, true, {2, 2}, 1, {1, 2}},
+        {nan, 1e9, 1000, false, {2, 1'000'000}, 240, {1}},
+        {640.5, 360.49, -3, false, {640, 360}, 1, {1}},
+    };
+    const RenderSceneInputs scene;
+    for (const auto& c : cases) {
+        QSize factorySize;
+        const VideoComposition video =
+            CompositionBuilder::makeVideoComposition(scene, at(5), c.width, c.height, c.frameRate, c.camera,
+                                                     [&](const RenderSceneInputs&, QSize size) {
+                                                         factorySize = size;
+                                                         return std::make_shared<ProbeRenderer>();
+                                                     });
+        EXPECT_EQ(video.renderSize, c.size) << c.width << "x" << c.height;
+        EXPECT_EQ(factorySize, c.size);
+        EXPECT_EQ(video.framesPerSecond, c.fps) << c.frameRate;
+        EXPECT_EQ(video.instruction.requiredSourceTrackIDs, c.tracks);
+        EXPECT_EQ(video.instruction.cameraTrackID.has_value(), c.camera);
+        EXPECT_EQ(video.instruction.timeRange, (MediaTimeRange{MediaTime(), at(5)}));
+    }
+}
+
+TEST(VideoComposition, FrameTimesAndCountsUseTheExactRate) {
+    VideoComposition video;
+    video.framesPerSecond = 30;
+    EXPECT_EQ(video.frameTime(1).ticks(), 200);
+    EXPECT_EQ(video.frameCount(at(1)), 30);
+    EXPECT_EQ(video.frameCount(MediaTime::fromTicks(6001)), 31);
+    video.framesPerSecond = 7;
+    EXPECT_EQ(video.frameTime(1).ticks(), 857);  // 857.14
+    EXPECT_EQ(video.frameTime(4).ticks(), 3429); // 3428.57
+    EXPECT_EQ(video.frameCount(at(1)), 7);
+    EXPECT_EQ(video.frameCount(MediaTime()), 0);
+}

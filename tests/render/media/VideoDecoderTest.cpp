@@ -1,0 +1,100 @@
+#include "Render/media/VideoDecoder.h"
+#include "Render/media/MediaError.h"
+
+#include "render/support/MediaFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+using namespace vistrel;
+using namespace vistrel::testing;
+
+namespace {
+
+MediaTime at(double s) {
+    return *MediaTime::fromSeconds(s);
+}
+
+std::optional<FrameMark> markAt(VideoDecoder& decoder, double seconds) {
+    const auto frame = decoder.frameAt(at(seconds));
+    if (!frame) return std::nullopt;
+    return frameMark(frame->image());
+}
+
+} // namespace
+
+TEST(VideoDecoder, AnswersTheFrameCoveringEachTimeInAnyOrder) {
+    SKIP_WITHOUT_FFMPEG();
+    // Key frames every second, so going back and jumping ahead both seek.
+    VideoDecoder decoder(countingVideo("decode-10s.mov", 10, 30, {}, {"-g", "30"}));
+    const double times[] = {0,   0.01, 1.0 / 30, 0.5,  0.51, 2.999, 3.0, 7.25,
+                            7.3, 1.2,  0.0,      9.99, 4.5,  4.4,   9.0};
+    for (const double t : times)
+        EXPECT_EQ(markAt(decoder, t), expectedMark(t)) << "at " << t;
+}
+
+TEST(VideoDecoder, TimesOutsideTheStreamGetItsFirstOrLastFrame) {
+    SKIP_WITHOUT_FFMPEG();
+    VideoDecoder decoder(countingVideo("decode-2s.mov", 2));
+    const struct {
+        double time;
+        FrameMark mark;
+    } cases[] = {{-1, {0, 0}}, {5, {1, 29}}, {-0.5, {0, 0}}, {2.0, {1, 29}}, {100, {1, 29}}, {1.0, {1, 0}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(markAt(decoder, c.time), c.mark) << "at " << c.time;
+}
+
+TEST(VideoDecoder, AVariableFrameRateHoldsTheLastFrameThroughAGap) {
+    SKIP_WITHOUT_FFMPEG();
+    // No frames between 2 s and 3 s.
+    VideoDecoder decoder(
+        countingVideo("decode-vfr.mkv", 4, 30, ",select='not(between(n\\,60\\,89))'", {"-fps_mode", "vfr"}));
+    const struct {
+        double time;
+        FrameMark mark;
+    } cases[] = {{1.99, {1, 29}}, {2.0, {1, 29}}, {2.7, {1, 29}},
+                 {3.0, {3, 0}},   {2.5, {1, 29}}, {3.5, {3, 15}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(markAt(decoder, c.time), c.mark) << "at " << c.time;
+}
+
+TEST(VideoDecoder, ConvertsWithTheStreamsOwnMatrixAndRange) {
+    SKIP_WITHOUT_FFMPEG();
+    const QColor colour(200, 40, 60);
+    const struct {
+        const char* name;
+        const char* matrix;
+        const char* range;
+        const char* colourspace;
+    } cases[] = {
+        {"colour-709-tv.mov", "bt709", "tv", "bt709"},
+        {"colour-601-pc.mov", "bt601", "pc", "smpte170m"},
+        {"colour-601-tv.mov", "bt601", "tv", "smpte170m"},
+    };
+    for (const auto& c : cases) {
+        const QString path = QDir(fixtureFolder()).filePath(c.name);
+        ASSERT_TRUE(runFfmpeg(
+            {"-f", "lavfi", "-i",
+             QStringLiteral(
+                 "color=c=0x%1:s=320x180:d=0.2,format=rgb24,scale=out_color_matrix=%2:out_range=%3,"
+                 "format=yuv420p")
+                 .arg(colour.name().mid(1), c.matrix, c.range),
+             "-c:v", "libx264", "-qp", "0", "-colorspace", c.colourspace, "-color_range", c.range, path}));
+        VideoDecoder decoder(path);
+        const auto frame = decoder.frameAt(MediaTime());
+        ASSERT_TRUE(frame);
+        const QImage image = frame->image();
+        EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+        const QColor decoded = image.pixelColor(160, 90);
+        EXPECT_NEAR(decoded.red(), colour.red(), 3) << c.name;
+        EXPECT_NEAR(decoded.green(), colour.green(), 3) << c.name;
+        EXPECT_NEAR(decoded.blue(), colour.blue(), 3) << c.name;
+        EXPECT_EQ(decoded.alpha(), 255);
+    }
+}
+
+TEST(VideoDecoder, AFileWithoutVideoFailsToOpen) {
+    SKIP_WITHOUT_FFMPEG();
+    EXPECT_THROW(VideoDecoder(tone("only-sound.mov", 1)), MediaError);
+}
