@@ -1,0 +1,17 @@
+#include "Render/composition/SceneFrameRenderer.h"
+
+namespace vistrel {
+
+SceneFrameRenderer::SceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas)
+    : renderer_(RenderScene::make(scene.project, scene.packageDir, scene.log, {.hasCamera = scene.hasCamera}),
+                canvas) {}
+
+QImage SceneFrameRenderer::render(const QImage& screen, const QImage* camera, double outputSeconds) const {
+    return renderer_.renderFrame(screen, camera ? std::optional<QImage>(*camera) : std::nullopt, outputSeconds);
+}
+
+std::shared_ptr<const OutputFrameRenderer> makeSceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas) {
+    return std::make_shared<SceneFrameRenderer>(scene, canvas);
+}
+
+} // namespace vistrel

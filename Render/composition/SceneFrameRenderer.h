@@ -1,0 +1,22 @@
+#pragma once
+
+#include "Render/composition/OutputFrameRenderer.h"
+#include "Render/frame/FrameRenderer.h"
+
+namespace vistrel {
+
+// Output frames drawn with the project's full look: the compositor's frames go through the
+// frame renderer of the project's render scene.
+class SceneFrameRenderer : public OutputFrameRenderer {
+public:
+    SceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas);
+    QImage render(const QImage& screen, const QImage* camera, double outputSeconds) const override;
+
+private:
+    FrameRenderer renderer_;
+};
+
+// The factory of SceneFrameRenderer, for CompositionBuilder::build.
+std::shared_ptr<const OutputFrameRenderer> makeSceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas);
+
+} // namespace vistrel

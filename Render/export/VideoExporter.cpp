@@ -1,0 +1,148 @@
+#include "Render/export/VideoExporter.h"
+
+#include "Render/audio/AudioMixer.h"
+#include "Render/composition/AudioMixBuild.h"
+#include "Render/composition/CompositionBuilder.h"
+#include "Render/composition/Compositor.h"
+#include "Render/composition/SceneFrameRenderer.h"
+#include "Render/export/ExportError.h"
+#include "Render/export/ExportToDestination.h"
+#include "Render/export/VideoPlan.h"
+#include "VistrelCore/support/CancellationError.h"
+
+#include <chrono>
+#include <cmath>
+#include <optional>
+
+namespace vistrel::Exporter {
+namespace {
+
+// One AAC frame of sound at a time.
+constexpr std::int64_t kAudioChunk = 1024;
+// The sound is kept this far ahead of the pictures, so the file interleaves closely.
+constexpr std::int64_t kAudioLead = AudioMixer::kSampleRate / 2;
+constexpr auto kProgressInterval = std::chrono::milliseconds(200);
+
+void throwIfStopped(const std::stop_token& stop) {
+    if (stop.stop_requested()) throw CancellationError();
+}
+
+// The start of every frame before `total` at `fps`, each on a whole tick.
+std::vector<MediaTime> frameTimes(MediaTime total, int fps) {
+    const std::int64_t count = (total.ticks() * fps + MediaTime::kTicksPerSecond - 1) / MediaTime::kTicksPerSecond;
+    std::vector<MediaTime> times;
+    times.reserve(std::size_t(count));
+    for (std::int64_t index = 0; index < count; ++index)
+        times.push_back(MediaTime::fromTicks(index * MediaTime::kTicksPerSecond / fps));
+    return times;
+}
+
+MediaWriter::VideoCodec writerCodec(ExportSettings::Codec codec) {
+    return codec == ExportSettings::Codec::hevc ? MediaWriter::VideoCodec::hevc : MediaWriter::VideoCodec::h264;
+}
+
+// Feeds the mixed sound to the writer up to a frame of the output, chunk by chunk.
+class AudioFeed {
+public:
+    AudioFeed(MediaWriter& writer, AudioMixer& mixer, std::int64_t totalFrames)
+        : writer_(writer), mixer_(mixer), total_(totalFrames) {}
+
+    void writeUntil(std::int64_t frame) {
+        frame = std::min(frame, total_);
+        while (written_ < frame) {
+            const std::int64_t count = std::min(kAudioChunk, total_ - written_);
+            const std::vector<float> samples = mixer_.read(written_, count);
+            writer_.writeAudio(samples);
+            written_ += count;
+        }
+    }
+    void writeAll() { writeUntil(total_); }
+
+private:
+    MediaWriter& writer_;
+    AudioMixer& mixer_;
+    std::int64_t total_;
+    std::int64_t written_ = 0;
+};
+
+} // namespace
+
+MediaWriter::Metadata movieMetadata(const Project& project) {
+    return {project.meta.title.isEmpty() ? project.name : project.meta.title, project.meta.description};
+}
+
+std::vector<QString> exportVideo(const Project& project, const ProjectPackage& package,
+                                 const ExportSettings& settings, const QString& path, ExportProgress& progress,
+                                 std::stop_token stop) {
+    const int fps = videoFrameRate(settings);
+    const double outputSeconds = project.timeMap().outputDuration();
+    if (!std::isfinite(outputSeconds) || outputSeconds < 1.0 / fps) throw ExportError::emptyEdit();
+
+    const VideoPlan plan = planVideo(project, settings);
+    const InputLog log = package.loadInputLog(project);
+    BuiltComposition built = CompositionBuilder::build(project, package, log, plan.size.width(),
+                                                       plan.size.height(), fps, makeSceneFrameRenderer);
+    if (built.duration < 1.0 / fps) throw ExportError::emptyEdit();
+    throwIfStopped(stop);
+    const std::optional<AudioMix> mix = CompositionBuilder::buildAudioMix(built, project);
+
+    MediaWriter::Settings output;
+    output.container = settings.format == ExportSettings::Format::mov ? MediaWriter::Container::quickTime
+                                                                       : MediaWriter::Container::mp4;
+    MediaWriter::VideoSettings video;
+    video.width = int(plan.size.width());
+    video.height = int(plan.size.height());
+    video.codec = writerCodec(plan.codec);
+    video.frameRate = fps;
+    output.video = video;
+    if (mix) output.audio = MediaWriter::AudioSettings{};
+    output.metadata = movieMetadata(project);
+    MediaWriter writer(path, output);
+
+    std::optional<AudioMixer> mixer;
+    std::optional<AudioFeed> audio;
+    if (mix) {
+        mixer.emplace(built.composition, *mix);
+        audio.emplace(writer, *mixer, built.total.ticks() * AudioDecoder::kSamplesPerTick);
+    }
+
+    // Decoding (the compositor's feeder), drawing (its thread pool) and encoding (here and in
+    // the encoder's own threads) all run at once; frames arrive in order.
+    const std::vector<MediaTime> times = frameTimes(built.total, fps);
+    Compositor compositor(built.composition, built.videoComposition);
+    compositor.start(times);
+    std::stop_callback cancelRendering(stop, [&compositor] { compositor.cancelAll(); });
+
+    auto lastReport = std::chrono::steady_clock::now();
+    std::size_t written = 0;
+    while (std::optional<ComposedFrame> frame = compositor.next()) {
+        throwIfStopped(stop);
+        if (audio) audio->writeUntil(frame->time.ticks() * AudioDecoder::kSamplesPerTick + kAudioLead);
+        writer.writeVideoFrame(frame->image, frame->time);
+        ++written;
+        const auto now = std::chrono::steady_clock::now();
+        if (now - lastReport >= kProgressInterval) {
+            progress.report(double(written) / double(times.size()));
+            lastReport = now;
+        }
+    }
+    // A stop that cancelled the compositor ends its frames early.
+    throwIfStopped(stop);
+    if (audio) audio->writeAll();
+    writer.finish();
+    progress.report(ExportProgress::maxWhileRendering);
+
+    std::vector<QString> warnings = plan.notes;
+    for (const QString& warning : built.warnings) warnings.push_back(warning);
+    return warnings;
+}
+
+ExportResult exportMovie(const Project& project, const ProjectPackage& package, const ExportSettings& settings,
+                         const QString& destination, ExportProgress& progress, std::stop_token stop) {
+    return exportToDestination(
+        destination,
+        [&](const QString& partialPath) { return exportVideo(project, package, settings, partialPath, progress, stop); },
+        progress, stop);
+}
+
+} // namespace vistrel::Exporter

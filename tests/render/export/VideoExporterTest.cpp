@@ -1,0 +1,177 @@
+#include "Render/export/VideoExporter.h"
+
+#include "Render/export/ExportError.h"
+#include "VistrelCore/support/CancellationError.h"
+
+#include "render/media/FFprobe.h"
+#include "render/support/MediaFixtures.h"
+#include "render/support/PackageFixture.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+using namespace vistrel;
+using namespace vistrel::testing;
+
+namespace {
+
+class VideoExporterTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SKIP_WITHOUT_FFMPEG();
+        if (!hasFfprobeCommand()) GTEST_SKIP() << "the ffprobe command is not installed";
+        ASSERT_TRUE(fixture.add(countingVideo("screen-4s.mov", 4), "screen.mov"));
+        ASSERT_TRUE(fixture.add(tone("mic-4s.mov", 4), "mic.mov"));
+        fixture.project.media.microphone = QStringLiteral("mic.mov");
+        fixture.project.sourceDuration = 4;
+        fixture.project.capture.frameRate = 30;
+    }
+
+    QString destination(const QString& name) const { return QDir(output.path()).filePath(name); }
+
+    ExportResult exportTo(const QString& path, const ExportSettings& settings) {
+        ExportProgress progress([this](double fraction) { reported.push_back(fraction); });
+        return Exporter::exportMovie(fixture.project, fixture.package, settings, path, progress);
+    }
+
+    // Files in the output folder, hidden ones too.
+    QStringList outputFiles() const {
+        return QDir(output.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+
+    static ExportSettings small(ExportSettings::Format format = ExportSettings::Format::mp4,
+                                ExportSettings::Codec codec = ExportSettings::Codec::h264) {
+        return ExportSettings(format, codec, 144, 30);
+    }
+
+    static double duration(const QJsonObject& probed, const QString& type) {
+        return streamOfType(probed, type)[QStringLiteral("duration")].toString().toDouble();
+    }
+
+    PackageFixture fixture;
+    QTemporaryDir output;
+    std::vector<double> reported;
+};
+
+} // namespace
+
+TEST_F(VideoExporterTest, ADefaultProjectExportsFullHDH264WithSoundAndTheIndexFirst) {
+    fixture.project.sourceDuration = 2;
+    fixture.project.meta.description = QStringLiteral("A short walkthrough");
+    const QString path = destination(QStringLiteral("Demo.mp4"));
+    const ExportResult result = exportTo(path, ExportSettings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 1080, 30));
+    EXPECT_EQ(result.path, path);
+    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("Demo.mp4")});
+
+    const QJsonObject probed = probe(path);
+    const QJsonObject video = streamOfType(probed, QStringLiteral("video"));
+    EXPECT_EQ(video[QStringLiteral("codec_name")].toString(), QStringLiteral("h264"));
+    EXPECT_EQ(video[QStringLiteral("width")].toInt(), 1920);
+    EXPECT_EQ(video[QStringLiteral("height")].toInt(), 1080);
+    EXPECT_EQ(video[QStringLiteral("pix_fmt")].toString(), QStringLiteral("yuv420p"));
+    EXPECT_EQ(video[QStringLiteral("r_frame_rate")].toString(), QStringLiteral("30/1"));
+    for (const char* tag : {"color_primaries", "color_transfer", "color_space"})
+        EXPECT_EQ(video[QLatin1String(tag)].toString(), QStringLiteral("bt709")) << tag;
+    EXPECT_NEAR(duration(probed, QStringLiteral("video")), 2, 0.05);
+
+    const QJsonObject audio = streamOfType(probed, QStringLiteral("audio"));
+    EXPECT_EQ(audio[QStringLiteral("codec_name")].toString(), QStringLiteral("aac"));
+    EXPECT_EQ(audio[QStringLiteral("sample_rate")].toString(), QStringLiteral("48000"));
+    // The encoder's priming is hidden: the sound starts with the pictures and lasts as long.
+    EXPECT_NEAR(audio[QStringLiteral("start_time")].toString().toDouble(), 0, 0.001);
+    EXPECT_NEAR(duration(probed, QStringLiteral("audio")), 2, 0.03);
+
+    const QJsonObject tags = probed[QStringLiteral("format")].toObject()[QStringLiteral("tags")].toObject();
+    EXPECT_EQ(tags[QStringLiteral("title")].toString(), QStringLiteral("Fixture"));
+    EXPECT_EQ(tags[QStringLiteral("description")].toString(), QStringLiteral("A short walkthrough"));
+
+    const std::vector<QByteArray> boxes = topLevelBoxes(path);
+    const auto moov = std::find(boxes.begin(), boxes.end(), "moov");
+    const auto mdat = std::find(boxes.begin(), boxes.end(), "mdat");
+    ASSERT_NE(moov, boxes.end());
+    ASSERT_NE(mdat, boxes.end());
+    EXPECT_LT(moov, mdat);
+
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back(), 1.0);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+    EXPECT_EQ(std::count(reported.begin(), reported.end(), 1.0), 1);
+}
+
+TEST_F(VideoExporterTest, ContainerCodecAndCutsShapeTheFile) {
+    const struct {
+        const char* name;
+        ExportSettings settings;
+        std::vector<Cut> cuts;
+        const char* codecTag;
+        double seconds;
+    } cases[] = {
+        {"cut.mp4", small(), {Cut({1, 3}, Cut::Reason::manual)}, "avc1", 2},
+        {"hevc.mov", small(ExportSettings::Format::mov, ExportSettings::Codec::hevc), {}, "hvc1", 4},
+    };
+    for (const auto& c : cases) {
+        fixture.project.timeline.cuts = c.cuts;
+        const QString path = destination(QLatin1String(c.name));
+        exportTo(path, c.settings);
+        const QJsonObject probed = probe(path);
+        const QJsonObject video = streamOfType(probed, QStringLiteral("video"));
+        EXPECT_EQ(video[QStringLiteral("codec_tag_string")].toString(), QLatin1String(c.codecTag)) << c.name;
+        EXPECT_EQ(video[QStringLiteral("height")].toInt(), 144) << c.name;
+        EXPECT_NEAR(duration(probed, QStringLiteral("video")), c.seconds, 0.05) << c.name;
+        EXPECT_NEAR(duration(probed, QStringLiteral("audio")), c.seconds, 0.03) << c.name;
+    }
+    EXPECT_TRUE(probe(destination(QStringLiteral("hevc.mov")))[QStringLiteral("format")]
+                    .toObject()[QStringLiteral("format_name")]
+                    .toString()
+                    .contains(QStringLiteral("mov")));
+}
+
+TEST_F(VideoExporterTest, FailuresAndStopsLeaveTheDestinationAsItWas) {
+    const QString path = destination(QStringLiteral("Existing.mp4"));
+    {
+        QFile existing(path);
+        ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+    }
+    const auto expectUntouched = [&](const char* what) {
+        QFile existing(path);
+        ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+        EXPECT_EQ(existing.readAll(), QByteArray("keep me")) << what;
+        EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("Existing.mp4")}) << what;
+    };
+
+    fixture.project.timeline.cuts = {Cut({0, 4}, Cut::Reason::manual)};
+    try {
+        exportTo(path, small());
+        ADD_FAILURE() << "an empty edit exported";
+    } catch (const ExportError& error) {
+        EXPECT_EQ(error.description(), QStringLiteral("Nothing to export \u2014 the edit is empty."));
+    }
+    expectUntouched("empty edit");
+
+    // A stop while encoding (or, on a fast machine, before the move) throws and cleans up.
+    fixture.project.timeline.cuts.clear();
+    std::stop_source stop;
+    ExportProgress progress([&](double) { stop.request_stop(); });
+    EXPECT_THROW(Exporter::exportMovie(fixture.project, fixture.package, small(), path, progress, stop.get_token()),
+                 CancellationError);
+    expectUntouched("stopped");
+
+    // The destination can be exported to again at once.
+    EXPECT_NO_THROW(exportTo(path, small()));
+    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("Existing.mp4")});
+}
+
+TEST(VideoExporterMetadata, TheTitleFallsBackToTheProjectName) {
+    Project project(QStringLiteral("Demo"));
+    EXPECT_EQ(Exporter::movieMetadata(project), (MediaWriter::Metadata{QStringLiteral("Demo"), QString()}));
+    project.meta.title = QStringLiteral("Title");
+    project.meta.description = QStringLiteral("About");
+    EXPECT_EQ(Exporter::movieMetadata(project), (MediaWriter::Metadata{QStringLiteral("Title"), QStringLiteral("About")}));
+}
