@@ -19,7 +19,7 @@ test: deps build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 run: deps build
-	$(BUILD_DIR)/tools/vistrel-cli/vistrel --help
+	$(BUILD_DIR)/tools/vistrel-cli/vistrel demo --into $(CURDIR)/vistrel-demo
 
 bench: deps build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done

@@ -9,5 +9,9 @@ namespace vistrel::cli {
 int info(const QStringList& arguments);
 int captions(const QStringList& arguments);
 int frame(const QStringList& arguments);
+int exportVideo(const QStringList& arguments);
+int guide(const QStringList& arguments);
+int sample(const QStringList& arguments);
+int demo(const QStringList& arguments);
 
 } // namespace vistrel::cli

@@ -16,6 +16,15 @@ Vistrel turns recordings of software walkthroughs into videos, guides and
 screenshots. This tool works headless on project packages.
 
 Commands:
+  sample [--into DIR]                         Create the built-in sample project; print its path.
+  demo [--into DIR]                           The sample exported to MP4, GIF, SRT and an HTML
+                                              guide in one folder (./vistrel-demo by default).
+  export PACKAGE [--format mp4|mov|gif] [--codec h264|hevc] [--height N] [--fps N]
+                 [--version NAME] [--out FILE]
+                                              Export the edited video. Ctrl-C cancels and
+                                              leaves no partial file.
+  guide PACKAGE --format md|html|interactive|pdf [--out PATH]
+                                              The step-by-step guide of the recording.
   info PACKAGE                                A JSON summary of a project.
   captions PACKAGE --format srt|vtt [--out FILE]
                                               The project's captions as a file.
@@ -36,6 +45,10 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("info"), vistrel::cli::info},
         {QStringLiteral("captions"), vistrel::cli::captions},
         {QStringLiteral("frame"), vistrel::cli::frame},
+        {QStringLiteral("export"), vistrel::cli::exportVideo},
+        {QStringLiteral("guide"), vistrel::cli::guide},
+        {QStringLiteral("sample"), vistrel::cli::sample},
+        {QStringLiteral("demo"), vistrel::cli::demo},
     };
     return table;
 }

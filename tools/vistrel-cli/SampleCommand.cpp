@@ -1,0 +1,73 @@
+// vistrel sample [--into DIR]: the built-in sample project; prints its path.
+// vistrel demo [--into DIR]: the sample exported to MP4, GIF, SRT and an HTML guide in one folder.
+
+#include "CommandLine.h"
+#include "Commands.h"
+#include "Exports.h"
+
+#include "Render/sample/SampleVideo.h"
+#include "VistrelCore/engine/Captions.h"
+#include "VistrelCore/library/PresetStore.h"
+#include "VistrelCore/project/ProjectStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace vistrel::cli {
+namespace {
+
+QString folderOption(const QStringList& arguments, const QString& command, const QString& fallback) {
+    QCommandLineParser parser;
+    const QCommandLineOption into(QStringLiteral("into"), QStringLiteral("The folder to write into."),
+                                  QStringLiteral("dir"));
+    parser.addOption(into);
+    parseArguments(parser, command, arguments, 0);
+    return QDir(parser.isSet(into) ? parser.value(into) : fallback).absolutePath();
+}
+
+ProjectPackage makeSample(const QString& folder) {
+    if (!QDir().mkpath(folder)) throw CommandError(QStringLiteral("The folder %1 could not be created.").arg(folder));
+    return createSampleProject(folder, PresetStore().defaultPreset());
+}
+
+} // namespace
+
+int sample(const QStringList& arguments) {
+    const QString folder = folderOption(arguments, QStringLiteral("sample"), ProjectStore::projectsRoot());
+    QTextStream(stdout) << makeSample(folder).url << '\n';
+    return 0;
+}
+
+int demo(const QStringList& arguments) {
+    const QString folder =
+        folderOption(arguments, QStringLiteral("demo"), QDir::current().filePath(QStringLiteral("vistrel-demo")));
+    QTextStream out(stdout);
+    const ProjectPackage package = makeSample(folder);
+    out << package.url << '\n';
+    out.flush();
+    const OpenedPackage opened = openPackage(package.url);
+    const QDir dir(folder);
+
+    const QString video = dir.filePath(QStringLiteral("Sample.mp4"));
+    exportMedia(opened, ExportSettings(), video);
+    out << video << '\n';
+    out.flush();
+
+    ExportSettings gif;
+    gif.format = ExportSettings::Format::gif;
+    const QString animation = dir.filePath(QStringLiteral("Sample.gif"));
+    exportMedia(opened, gif, animation);
+    out << animation << '\n';
+    out.flush();
+
+    const QString captionsPath = dir.filePath(QStringLiteral("Sample.srt"));
+    writeOutput(captionsPath, Captions::srt(Captions::lines(opened.project)).toUtf8());
+    out << captionsPath << '\n';
+
+    out << exportProjectGuide(opened, GuideRenderer::Format::html, dir.filePath(QStringLiteral("Sample guide.html")))
+        << '\n';
+    return 0;
+}
+
+} // namespace vistrel::cli
