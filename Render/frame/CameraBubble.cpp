@@ -1,0 +1,81 @@
+// The camera picture in its bubble: background effect, mirroring, aspect fill, shadow, border
+// and rounded corners.
+
+#include "Render/frame/FrameRenderer.h"
+#include "Render/frame/ImageCache.h"
+
+#include "Render/imageops/DropShadow.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QStringList>
+
+#include <algorithm>
+
+namespace vistrel {
+namespace {
+
+constexpr double kShadowFraction = 0.02; // of the canvas's shorter side
+constexpr double kShadowAlpha = 0.35;
+// A camera at least this share of the canvas width is a split pane, which gets no border.
+constexpr double kPaneWidthShare = 0.95;
+
+QImage bubbleShadow(const QRectF& rect, double radius, QSize canvas) {
+    const double s = kShadowFraction * std::min(canvas.width(), canvas.height());
+    const QString key = QStringList{QStringLiteral("bubbleShadow"), keyNumber(rect.x()), keyNumber(rect.y()),
+                                    keyNumber(rect.width()), keyNumber(rect.height()), keyNumber(radius),
+                                    QString::number(canvas.width()), QString::number(canvas.height())}
+                            .join(u'|');
+    return ImageCache::frames().obtain(key, [&] {
+        imageops::RoundedRectShadowLayer layer;
+        layer.rect = CanvasSpace{double(canvas.height())}.toImage(rect);
+        layer.cornerRadius = radius;
+        layer.shadow.color = RGBAColor::black;
+        layer.shadow.opacity = kShadowAlpha;
+        layer.shadow.sigma = 0.5 * s;
+        layer.shadow.offset = {0, 0.3 * s};
+        return imageops::roundedRectShadow(canvas, std::span(&layer, 1));
+    });
+}
+
+} // namespace
+
+void FrameRenderer::compositeCamera(QImage& frame, const QImage& camera, const Look& look, const QRectF& cameraRect,
+                                    double radiusFraction) {
+    if (camera.isNull() || frame.isNull()) return;
+    const QSize canvas = frame.size();
+    const CanvasSpace space{double(canvas.height())};
+    const CameraStyle& style = look.camera;
+    const QImage picture = CameraLayout::applyBackgroundEffect(style.backgroundEffect, camera, style.backgroundColor);
+    const double m = std::min(canvas.width(), canvas.height());
+    const double radius = radiusFraction * std::min(cameraRect.width(), cameraRect.height());
+
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+
+    const QImage shadow = bubbleShadow(cameraRect, radius, canvas);
+    if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
+
+    const double border = m * style.borderWidth;
+    if (border > 0.5 && cameraRect.width() < kPaneWidthShare * canvas.width()) {
+        const QRectF ring = cameraRect.adjusted(-border, -border, border, border);
+        painter.fillPath(roundedRectPath(ring, radius + border, space), toQColor(style.borderColor));
+    }
+
+    // Aspect fill about the rectangle's centre; a mirrored picture is flipped about its own
+    // centre first, which is the same centre once it is filled in.
+    const QRectF target = space.toImage(cameraRect);
+    const double scale =
+        std::max(cameraRect.width() / picture.width(), cameraRect.height() / picture.height());
+    QTransform placement;
+    placement.translate(target.center().x(), target.center().y());
+    placement.scale(style.mirror ? -scale : scale, scale);
+    placement.translate(-picture.width() / 2.0, -picture.height() / 2.0);
+
+    painter.setClipPath(roundedRectPath(cameraRect, radius, space));
+    painter.setTransform(placement);
+    painter.drawImage(QPointF(0, 0), picture);
+}
+
+} // namespace vistrel

@@ -1,0 +1,171 @@
+#include "Render/frame/FontMap.h"
+
+#include <QFontDatabase>
+#include <QImage>
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace vistrel::FontMap {
+namespace {
+
+constexpr double kMetersPerInch = 0.0254;
+
+QStringList preferred(Face face) {
+    switch (face) {
+    case Face::sans:
+        return {QStringLiteral("Inter"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")};
+    case Face::display:
+        return {QStringLiteral("Inter Display"), QStringLiteral("Inter"), QStringLiteral("Noto Sans"),
+                QStringLiteral("DejaVu Sans")};
+    case Face::rounded:
+        return {QStringLiteral("Nunito"), QStringLiteral("Inter"), QStringLiteral("Noto Sans"),
+                QStringLiteral("DejaVu Sans")};
+    case Face::serif:
+        return {QStringLiteral("Noto Serif"), QStringLiteral("DejaVu Serif")};
+    case Face::mono:
+        return {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Noto Sans Mono")};
+    case Face::emoji:
+        return {QStringLiteral("Noto Color Emoji")};
+    }
+    return {};
+}
+
+const QStringList kFallbacks = {QStringLiteral("Noto Color Emoji"), QStringLiteral("DejaVu Sans")};
+
+QStringList installedWithFallbacks(const QStringList& wanted) {
+    const QStringList installed = QFontDatabase::families();
+    QStringList result;
+    for (const QString& family : wanted)
+        if (installed.contains(family, Qt::CaseInsensitive) && !result.contains(family)) result << family;
+    for (const QString& family : kFallbacks)
+        if (!result.contains(family)) result << family;
+    return result;
+}
+
+struct FaceTable {
+    std::array<QStringList, 6> lists;
+    FaceTable() {
+        for (int i = 0; i < int(lists.size()); ++i) lists[i] = installedWithFallbacks(preferred(Face(i)));
+    }
+};
+
+const FaceTable& table() {
+    static const FaceTable instance;
+    return instance;
+}
+
+// Families the looks and documents name, by the face that replaces them.
+const std::array<std::pair<const char*, Face>, 16> kNamedFaces = {{
+    {"SF Pro", Face::sans},
+    {"SF Pro Text", Face::sans},
+    {"SF Pro Display", Face::display},
+    {"SF Pro Rounded", Face::rounded},
+    {"SF Rounded", Face::rounded},
+    {"System", Face::sans},
+    {"Helvetica", Face::sans},
+    {"Helvetica Neue", Face::sans},
+    {"Avenir Next", Face::sans},
+    {"New York", Face::serif},
+    {"Georgia", Face::serif},
+    {"Times New Roman", Face::serif},
+    {"SF Mono", Face::mono},
+    {"Menlo", Face::mono},
+    {"Monaco", Face::mono},
+    {"Apple Color Emoji", Face::emoji},
+}};
+
+} // namespace
+
+const QStringList& families(Face face) {
+    return table().lists[std::size_t(face)];
+}
+
+QStringList familiesForName(const QString& family) {
+    const QString trimmed = family.trimmed();
+    for (const auto& [name, face] : kNamedFaces)
+        if (trimmed.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) return families(face);
+    if (!trimmed.isEmpty() && QFontDatabase::families().contains(trimmed, Qt::CaseInsensitive))
+        return installedWithFallbacks({trimmed});
+    return families(Face::sans);
+}
+
+Face face(CaptionFont font) {
+    switch (font) {
+    case CaptionFont::sfPro:
+        return Face::display;
+    case CaptionFont::sfRounded:
+        return Face::rounded;
+    case CaptionFont::newYork:
+        return Face::serif;
+    case CaptionFont::sfMono:
+        return Face::mono;
+    case CaptionFont::avenirNext:
+        return Face::sans;
+    }
+    return Face::sans;
+}
+
+QStringList families(const CardFont& font) {
+    switch (font.kind()) {
+    case CardFont::Kind::named:
+        return familiesForName(font.name());
+    case CardFont::Kind::sfPro:
+        return families(Face::display);
+    case CardFont::Kind::newYork:
+        return families(Face::serif);
+    case CardFont::Kind::sfMono:
+        return families(Face::mono);
+    }
+    return families(Face::sans);
+}
+
+QFont::Weight weight(double trait) {
+    // The traits of the named weights, thinnest first, with their CSS weights.
+    static constexpr std::array<std::pair<double, int>, 9> kSteps = {{
+        {-0.8, 100}, {-0.6, 200}, {-0.4, 300}, {0, 400}, {0.23, 500}, {0.3, 600}, {0.4, 700}, {0.56, 800}, {0.62, 900},
+    }};
+    if (!std::isfinite(trait)) return QFont::Normal;
+    if (trait <= kSteps.front().first) return QFont::Weight(kSteps.front().second);
+    for (std::size_t i = 1; i < kSteps.size(); ++i) {
+        if (trait > kSteps[i].first) continue;
+        const auto [t0, w0] = kSteps[i - 1];
+        const auto [t1, w1] = kSteps[i];
+        return QFont::Weight(int(std::lround(w0 + (w1 - w0) * (trait - t0) / (t1 - t0))));
+    }
+    return QFont::Weight(kSteps.back().second);
+}
+
+QFont font(const QStringList& families, double pointSize, QFont::Weight weight) {
+    QFont result;
+    result.setFamilies(families);
+    result.setPointSizeF(std::isfinite(pointSize) && pointSize > 0 ? pointSize : 1);
+    result.setWeight(weight);
+    result.setStyleStrategy(QFont::PreferAntialias);
+    result.setHintingPreference(QFont::PreferNoHinting);
+    return result;
+}
+
+namespace {
+const QImage& measuringDevice() {
+    static const QImage device = [] {
+        QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+        prepareForText(image);
+        return image;
+    }();
+    return device;
+}
+} // namespace
+
+QFontMetricsF metrics(const QFont& font) {
+    return QFontMetricsF(font, &measuringDevice());
+}
+
+void prepareForText(QImage& image) {
+    const int dotsPerMeter = int(std::lround(kTextDpi / kMetersPerInch));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+}
+
+} // namespace vistrel::FontMap

@@ -1,0 +1,129 @@
+#pragma once
+
+// Draws one output frame of a project on the CPU: resolves the look and the camera layout in
+// force, runs the look pass (background, shadow, device frame, the privacy-masked, zoomed,
+// rounded and possibly tilted screen with everything drawn on it, motion blur, the camera
+// bubble), blends looks and layouts through their transitions, fades to black at joins and
+// hands the result to the overlay pass.
+//
+// Geometry is in canvas pixels, y up (CanvasSpace.h); frames are QImage
+// Format_ARGB32_Premultiplied in 8-bit sRGB. A renderer holds only its scene and canvas size;
+// renderFrame may be called from many threads at once on one renderer or scene. The drawings
+// that do not change from frame to frame (backgrounds, shadows) come from ImageCache::frames().
+
+#include "Render/frame/CameraLayout.h"
+#include "Render/frame/CanvasSpace.h"
+#include "Render/frame/RenderScene.h"
+#include "VistrelCore/look/Perspective.h"
+#include "VistrelCore/look/Tilt.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QTransform>
+
+#include <memory>
+#include <optional>
+
+class QPainter;
+
+namespace vistrel {
+
+class FrameRenderer {
+public:
+    // The virtual camera at a frame: maps the unzoomed screen onto the canvas (y up).
+    struct CameraView {
+        QTransform transform;
+        double zoom = 1;
+    };
+
+    // What the passes drawn on the screen layer need to know of it.
+    struct ScreenLayer {
+        double seconds = 0;               // recording time
+        QRectF zoomedScreen;              // the screen content on the canvas, y up
+        double zoom = 1;
+        double pointScale = 1;            // canvas pixels per recorded screen point
+        std::optional<QRectF> clip;       // the tilted layer's extent, y up; none when flat
+    };
+
+    FrameRenderer(std::shared_ptr<const RenderScene> scene, QSize canvas);
+
+    const RenderScene& scene() const { return *scene_; }
+    QSize canvas() const { return canvas_; }
+
+    // The frame at `outputSeconds` from the screen picture (the capture, or black when the
+    // recording has no frame there) and the camera picture when the build has one.
+    QImage renderFrame(const QImage& screen, const std::optional<QImage>& camera, double outputSeconds) const;
+
+    // One look and one layout geometry at recording time `seconds`; `visibility` 0...1 scales the tilt.
+    QImage renderLook(const QImage& screen, const std::optional<QImage>& camera, const CameraLayout::Geometry& geometry,
+                      double seconds, double visibility) const;
+
+    CameraLayout::Geometry geometry(LayoutSegment::Layout layout) const;
+    static CameraLayout::Geometry morphGeometry(const CameraLayout::Geometry& from, const CameraLayout::Geometry& to,
+                                                double progress);
+    // The camera view for `screenContent`, the unzoomed screen rectangle.
+    CameraView cameraState(const CameraLayout::Geometry& geometry, double seconds, const QRectF& screenContent) const;
+    // The tilt of the screen layer, or none when it is flat.
+    std::optional<Tilt> screenTilt(double seconds, const CameraLayout::Geometry& geometry, double visibility) const;
+    // A normalised recording point (y down) on the screen rectangle `screen` (y up), through the look's crop.
+    QPointF canvasPoint(NPoint point, const QRectF& screen) const;
+
+    // ---- Privacy masks, shadow and camera bubble ---------------------------------------------
+    // The screen picture with the privacy masks and privacy props active at `seconds` applied.
+    static QImage applyPrivacyMasks(const QImage& screen, const RenderScene& scene, double seconds);
+    // The shadow of a rounded rectangle (y up) in the look's shadow style, canvas-sized; null for `none`.
+    static QImage roundedRectShadow(const Look& look, const QRectF& rect, double radius, double zoom, QSize canvas);
+    // Draws the camera bubble onto `frame`: background effect, mirroring, aspect fill, shadow,
+    // border and rounded corners. `radiusFraction` is of the rectangle's shorter side.
+    static void compositeCamera(QImage& frame, const QImage& camera, const Look& look, const QRectF& cameraRect,
+                                double radiusFraction);
+
+    // ---- Screen effects and background ---------------------------------------------------------
+    // Draws `layer`, whose pixels cover the rectangle `clip` of the canvas (y up), mapped onto `quad`.
+    static void tilt(QPainter& painter, const QImage& layer, const QRectF& clip, const Perspective::Quad& quad,
+                     CanvasSpace space);
+    // The shadow of an arbitrary canvas-sized shape in the look's shadow style; null for `none`.
+    static QImage dropShadow(const Look& look, const QImage& shape, double zoom, QSize canvas);
+    // Black, with the source's alpha times min(opacity, 1).
+    static QImage shadowSilhouette(const QImage& image, double opacity);
+    // The canvas behind the screen.
+    static QImage background(const Look& look, const std::optional<QImage>& picture, QSize canvas);
+
+private:
+    struct LookFrame; // everything the look pass works out before drawing (LookPass.cpp)
+
+    QImage renderScene(const QImage& screen, const std::optional<QImage>& camera, double outputSeconds,
+                       double seconds) const;
+    LookFrame prepareLook(const QImage& screen, const CameraLayout::Geometry& geometry, double seconds) const;
+    QImage cachedBackground(const Look& look) const;
+    void drawZoomedBackground(QPainter& painter, const Look& look, const CameraView& view) const;
+    void drawFlat(QImage& frame, const LookFrame& look, const QImage& screen) const;
+    bool drawTilted(QImage& frame, const LookFrame& look, const QImage& screen, double visibility) const;
+    void applyMotionBlur(QImage& frame, const LookFrame& look) const;
+
+    // Passes drawn on the screen layer, in canvas image coordinates.
+    void drawDeviceFrame(QPainter& painter, const LookFrame& look) const;
+    void drawAnnotations(QPainter& painter, const ScreenLayer& layer) const;
+    void drawClickEffects(QPainter& painter, const ScreenLayer& layer) const;
+    void drawCursor(QPainter& painter, const ScreenLayer& layer) const;
+    // Captions, key overlay, brand logo and cards over the finished frame.
+    void renderOverlays(QImage& frame, double outputSeconds, double seconds) const;
+
+    std::shared_ptr<const RenderScene> scene_;
+    QSize canvas_;
+};
+
+// An image of `canvas` size holding the filled rounded rectangle `rect` (y up); the radius is
+// capped at half the shorter side.
+QImage roundedRectangleImage(const QRectF& rect, double radius, const RGBAColor& color, QSize canvas);
+// The outline of that rounded rectangle in image coordinates of a canvas `space`.
+QPainterPath roundedRectPath(const QRectF& rect, double radius, CanvasSpace space);
+
+// Maps canvas image coordinates inside `clip` (y up) onto the tilted `quad`; none when the quad
+// cannot be reached by a projective map.
+std::optional<QTransform> perspectiveTransform(const QRectF& clip, const Perspective::Quad& quad, CanvasSpace space);
+
+QColor toQColor(const RGBAColor& color);
+
+} // namespace vistrel

@@ -1,0 +1,316 @@
+// The look pass: one look and one layout geometry drawn at one recording time.
+
+#include "Render/frame/DeviceChrome.h"
+#include "Render/frame/FrameRenderer.h"
+#include "Render/frame/ImageCache.h"
+
+#include "Render/imageops/DirectionalBlur.h"
+#include "Render/imageops/ImageLimits.h"
+
+#include <QJsonDocument>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel {
+
+struct FrameRenderer::LookFrame {
+    const Look* look = nullptr;
+    CameraLayout::Geometry geometry;
+    double seconds = 0;
+    QRect crop;                  // of the screen picture, image coordinates
+    QRectF content;              // the unzoomed screen rectangle, y up
+    CameraView view;
+    QRectF zoomed;               // the zoomed screen rectangle, y up
+    double pixelsPerSourcePixel = 1;
+    DeviceFrame device = DeviceFrame::none;
+    QPainterPath mask;           // the screen's corner mask, canvas image coordinates
+    double maskRadius = 0;
+    QRectF chrome;               // the device frame around the screen (the screen itself without one), y up
+    double shadowRadius = 0;
+    QImage background;           // unzoomed
+
+    ScreenLayer layer(std::optional<QRectF> clip, double captureScale) const {
+        return {seconds, zoomed, view.zoom, pixelsPerSourcePixel * captureScale, clip};
+    }
+};
+
+namespace {
+
+constexpr double kMotionBlurLookBack = 1.0 / 60;
+constexpr double kLeastZoomChange = 0.003;
+constexpr double kLeastMovement = 1.5;
+constexpr double kMaxZoomBlurAmount = 4;
+constexpr double kMaxMotionBlurRadius = 10;
+constexpr double kTiltMargin = 0.03;       // of the canvas's shorter side, around the device frame
+constexpr double kTiltRegionGrowth = 0.75; // of the screen region's size, on every side
+constexpr double kTiltCameraDistance = 1.6;
+
+bool isNone(const Background& background) {
+    return background == Background::none();
+}
+
+// The rectangle of the screen picture the look's crop keeps, whole pixels, image coordinates.
+QRect cropRect(QSize picture, const NRect& crop) {
+    return integralRect(QRectF(picture.width() * crop.x, picture.height() * crop.y, picture.width() * crop.width,
+                               picture.height() * crop.height));
+}
+
+// Whole-pixel rectangles fully inside a rounded rectangle (image coordinates), where an opaque
+// picture hides everything beneath it.
+QRegion opaqueInterior(const QRectF& rect, double radius) {
+    const auto inside = [](const QRectF& r) {
+        const int left = int(std::ceil(r.left()));
+        const int top = int(std::ceil(r.top()));
+        const int right = int(std::floor(r.right()));
+        const int bottom = int(std::floor(r.bottom()));
+        return right > left && bottom > top ? QRegion(left, top, right - left, bottom - top) : QRegion();
+    };
+    const double r = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
+    return inside(rect.adjusted(r, 0, -r, 0)) + inside(rect.adjusted(0, r, 0, -r));
+}
+
+QString backgroundKey(const Look& look, const std::optional<QImage>& picture, QSize canvas) {
+    return QStringList{QStringLiteral("background"),
+                       QString::fromUtf8(QJsonDocument(look.background.toJson()).toJson(QJsonDocument::Compact)),
+                       look.edgeToEdge ? QStringLiteral("edge") : QStringLiteral("framed"),
+                       QString::number(picture ? picture->cacheKey() : 0), QString::number(canvas.width()),
+                       QString::number(canvas.height())}
+        .join(u'|');
+}
+
+QImage blankCanvas(QSize canvas) {
+    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+QRectF grown(const QRectF& rect, double dx, double dy) {
+    return rect.adjusted(-dx, -dy, dx, dy);
+}
+
+} // namespace
+
+QImage FrameRenderer::cachedBackground(const Look& look) const {
+    const auto& picture = scene_->backgroundImage();
+    return ImageCache::frames().obtain(backgroundKey(look, picture, canvas_),
+                                       [&] { return background(look, picture, canvas_); });
+}
+
+FrameRenderer::LookFrame FrameRenderer::prepareLook(const QImage& screen, const CameraLayout::Geometry& geometry,
+                                                    double seconds) const {
+    const Look& look = scene_->project().look();
+    LookFrame f;
+    f.look = &look;
+    f.geometry = geometry;
+    f.seconds = seconds;
+    f.crop = cropRect(screen.size(), look.crop);
+
+    const double pad = geometry.screenPadding;
+    const QRectF available = geometry.screenRegion.adjusted(pad, pad, -pad, -pad);
+    f.device = look.edgeToEdge ? DeviceFrame::none : look.deviceFrame;
+    if (available.width() > 1 && available.height() > 1) {
+        const double aspect = double(f.crop.width()) / std::max(f.crop.height(), 1);
+        f.content = DeviceChrome::screenRect(available, f.device, aspect);
+    } else {
+        f.content = geometry.screenRegion;
+    }
+    f.view = cameraState(geometry, seconds, f.content);
+    f.zoomed = f.view.transform.mapRect(f.content);
+    f.pixelsPerSourcePixel = f.zoomed.width() / std::max(f.crop.width(), 1);
+
+    const double m = std::min(canvas_.width(), canvas_.height());
+    const CanvasSpace space{double(canvas_.height())};
+    const double width = f.zoomed.width();
+    switch (f.device) {
+    case DeviceFrame::macBook:
+        f.maskRadius = 0.006 * width;
+        f.mask = roundedRectPath(f.zoomed, f.maskRadius, space);
+        break;
+    case DeviceFrame::browser: {
+        // Only the bottom corners are rounded: the toolbar sits on the top edge.
+        f.maskRadius = 0.01 * width;
+        QPainterPath topHalf;
+        topHalf.addRect(space.toImage(QRectF(f.zoomed.x(), f.zoomed.center().y(), width, f.zoomed.height() / 2)));
+        f.mask = roundedRectPath(f.zoomed, f.maskRadius, space).united(topHalf);
+        break;
+    }
+    case DeviceFrame::none:
+        f.maskRadius = look.edgeToEdge ? 0 : m * look.cornerRadius * f.view.zoom;
+        f.mask = roundedRectPath(f.zoomed, f.maskRadius, space);
+        break;
+    }
+    f.chrome = DeviceChrome::frameRect(f.zoomed, f.device);
+    f.shadowRadius = f.device == DeviceFrame::none ? f.maskRadius : 0.014 * width;
+    f.background = cachedBackground(look);
+    return f;
+}
+
+QImage FrameRenderer::renderLook(const QImage& screen, const std::optional<QImage>& camera,
+                                 const CameraLayout::Geometry& geometry, double seconds, double visibility) const {
+    if (!imageops::boundedImageSize(canvas_)) return {};
+    const LookFrame f = prepareLook(screen, geometry, seconds);
+    const QImage masked = applyPrivacyMasks(screen, *scene_, seconds);
+
+    QImage frame;
+    if (!drawTilted(frame, f, masked, visibility)) drawFlat(frame, f, masked);
+    if (frame.isNull()) return frame;
+
+    const QRectF canvasRect(QPointF(0, 0), QSizeF(canvas_));
+    if (geometry.screenRegion != canvasRect) {
+        // Outside its region the screen layer gives way to the unzoomed background.
+        const QRect region = CanvasSpace{double(canvas_.height())}.toImage(geometry.screenRegion).toRect();
+        QPainter painter(&frame);
+        painter.setClipRegion(QRegion(frame.rect()) - QRegion(region));
+        painter.drawImage(QPointF(0, 0), f.background);
+    }
+    const auto& cameraRect = geometry.cameraRect;
+    if (camera && cameraRect && cameraRect->width() > 2 && cameraRect->height() > 2)
+        compositeCamera(frame, *camera, *f.look, *cameraRect, geometry.cameraRadius);
+    return frame;
+}
+
+void FrameRenderer::drawZoomedBackground(QPainter& painter, const Look& look, const CameraView& view) const {
+    const CanvasSpace space{double(canvas_.height())};
+    painter.save();
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setTransform(space.imageTransform(view.transform, canvas_.height()), true);
+    painter.drawImage(QPointF(0, 0), cachedBackground(look));
+    painter.restore();
+}
+
+void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& screen) const {
+    const Look& look = *f.look;
+    const CanvasSpace space{double(canvas_.height())};
+    const QRectF zoomed = space.toImage(f.zoomed);
+    // Nothing shows through an opaque screen, so what lies beneath it is not drawn at all.
+    QRegion beneath(QRect(QPoint(0, 0), canvas_));
+    if (!screen.hasAlphaChannel() && f.device == DeviceFrame::none) beneath -= opaqueInterior(zoomed, f.maskRadius);
+
+    const bool zoomedIn = f.view.zoom > 1;
+    frame = zoomedIn ? blankCanvas(canvas_) : f.background;
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setClipRegion(beneath);
+    if (zoomedIn) drawZoomedBackground(painter, look, f.view);
+
+    if (!look.edgeToEdge && look.shadowOpacity > 0 && !isNone(look.background)) {
+        const QImage shadow = roundedRectShadow(look, f.chrome, f.shadowRadius, f.view.zoom, canvas_);
+        if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
+    }
+    painter.setClipping(false);
+    drawDeviceFrame(painter, f);
+
+    painter.setClipPath(f.mask);
+    painter.drawImage(zoomed, screen, QRectF(f.crop));
+    painter.setClipping(false);
+
+    const ScreenLayer layer = f.layer(std::nullopt, scene_->project().capture.scale);
+    drawAnnotations(painter, layer);
+    drawClickEffects(painter, layer);
+    painter.end();
+
+    applyMotionBlur(frame, f);
+    QPainter cursor(&frame);
+    cursor.setRenderHint(QPainter::Antialiasing);
+    cursor.setRenderHint(QPainter::SmoothPixmapTransform);
+    drawCursor(cursor, layer);
+}
+
+bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& screen, double visibility) const {
+    const auto tiltNow = screenTilt(f.seconds, f.geometry, visibility);
+    if (!tiltNow) return false;
+    const Look& look = *f.look;
+    const double w = canvas_.width();
+    const double h = canvas_.height();
+    const double m = std::min(w, h);
+    const QRectF& region = f.geometry.screenRegion;
+    const QRectF reach = grown(f.chrome, kTiltMargin * m, kTiltMargin * m)
+                             .intersected(grown(region, kTiltRegionGrowth * region.width(),
+                                                kTiltRegionGrowth * region.height()));
+    const QRect clipArea = integralRect(reach);
+    if (clipArea.isEmpty() || clipArea.width() <= 2 || clipArea.height() <= 2) return false;
+    if (!imageops::boundedImageSize(clipArea.size())) return false;
+    const QRectF clip(clipArea);
+    const Perspective::Quad quad =
+        Perspective::quad(clip, region.center(), *tiltNow, std::max({w, h, 1.0}) * kTiltCameraDistance);
+    if (!quad.isConvex()) return false;
+
+    const CanvasSpace space{h};
+    const QRectF clipImage = space.toImage(clip);
+    const ScreenLayer layerInfo = f.layer(clip, scene_->project().capture.scale);
+
+    // The screen layer, drawn in canvas coordinates into an image covering the clip rectangle.
+    QImage layer = blankCanvas(clipArea.size());
+    {
+        QPainter painter(&layer);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(-clipImage.topLeft());
+        drawDeviceFrame(painter, f);
+        painter.save();
+        painter.setClipPath(f.mask);
+        painter.drawImage(space.toImage(f.zoomed), screen, QRectF(f.crop));
+        painter.restore();
+        drawAnnotations(painter, layerInfo);
+        drawClickEffects(painter, layerInfo);
+        drawCursor(painter, layerInfo);
+    }
+
+    // The backdrop: an edge-to-edge look still shows its real background behind a tilted screen.
+    Look backdropLook = look;
+    if (look.edgeToEdge && !isNone(look.background)) backdropLook.edgeToEdge = false;
+    frame = blankCanvas(canvas_);
+    QPainter painter(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (f.view.zoom > 1)
+        drawZoomedBackground(painter, backdropLook, f.view);
+    else
+        painter.drawImage(QPointF(0, 0), cachedBackground(backdropLook));
+
+    if (look.shadowOpacity > 0 && !isNone(look.background)) {
+        QImage shape = blankCanvas(canvas_);
+        {
+            QPainter shapePainter(&shape);
+            shapePainter.setRenderHint(QPainter::Antialiasing);
+            if (const auto toQuad = perspectiveTransform(clip, quad, space)) {
+                shapePainter.setTransform(*toQuad);
+                shapePainter.fillPath(roundedRectPath(f.chrome, f.shadowRadius, space), Qt::white);
+            }
+        }
+        const QImage shadow = dropShadow(look, shape, f.view.zoom, canvas_);
+        if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
+    }
+    tilt(painter, layer, clip, quad, space);
+    painter.end();
+    applyMotionBlur(frame, f);
+    return true;
+}
+
+void FrameRenderer::applyMotionBlur(QImage& frame, const LookFrame& f) const {
+    if (!f.look->motionBlur) return;
+    const CameraView before = cameraState(f.geometry, std::max(f.seconds - kMotionBlurLookBack, 0.0), f.content);
+    const QRectF previous = before.transform.mapRect(f.content);
+    const QRectF& current = f.zoomed;
+    const QPointF movement = current.center() - previous.center();
+    const double distance = std::hypot(movement.x(), movement.y());
+    const double zoomChange = std::abs(current.width() / std::max(previous.width(), 1.0) - 1);
+    const CanvasSpace space{double(canvas_.height())};
+    if (zoomChange > kLeastZoomChange) {
+        const QPointF centre = space.toImage(current.center() - movement);
+        frame = imageops::zoomBlur(frame, centre, std::min(zoomChange * 120, kMaxZoomBlurAmount));
+    }
+    if (distance > kLeastMovement) {
+        // The smear runs along the movement; image y runs downwards.
+        frame = imageops::motionBlur(frame, std::atan2(-movement.y(), movement.x()),
+                                     std::min(distance * 0.25, kMaxMotionBlurRadius));
+    }
+}
+
+} // namespace vistrel

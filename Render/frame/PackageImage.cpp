@@ -1,0 +1,35 @@
+#include "Render/frame/PackageImage.h"
+
+#include "Render/imageops/ImageLimits.h"
+#include "VistrelCore/support/PackageFileResolver.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel::PackageImage {
+
+std::optional<QImage> load(const QString& packageDir, const QString& reference) {
+    const auto path = resolvePackageFile(packageDir, reference);
+    if (!path) return std::nullopt;
+    const QFileInfo info(*path);
+    if (!info.isFile() || info.size() > kMaxFileBytes) return std::nullopt;
+
+    QFile file(*path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    QImageReader reader(&file);
+    const QSize size = reader.size();
+    if (size.isValid() && std::int64_t(size.width()) * size.height() > kMaxDecodedPixels) {
+        const double factor = std::sqrt(double(kMaxDecodedPixels) / (double(size.width()) * size.height()));
+        reader.setScaledSize(QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor))));
+    }
+    // A format that declares no size up front is still bounded by the reader's allocation limit.
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    return imageops::toPremultiplied(image);
+}
+
+} // namespace vistrel::PackageImage
