@@ -1,6 +1,5 @@
-// The passes drawn on the screen layer and over the finished frame whose art lives elsewhere:
-// the device frame, annotations and props, click effects, the cursor, and the overlays
-// (captions, key overlay, brand logo and cards). Each draws with the painter in canvas image
+// The passes drawn on the screen layer whose art lives elsewhere: the device frame, annotations
+// and props, click effects and the cursor. Each draws with the painter in canvas image
 // coordinates, so the same pass serves the flat and the tilted screen layer.
 
 #include "Render/frame/FrameRenderer.h"
@@ -21,10 +20,6 @@ void FrameRenderer::drawClickEffects(QPainter&, const ScreenLayer&) const {
 
 void FrameRenderer::drawCursor(QPainter&, const ScreenLayer&) const {
     // The cursor is not drawn yet.
-}
-
-void FrameRenderer::renderOverlays(QImage&, double, double) const {
-    // Captions, the key overlay, the brand logo and cards are not drawn yet.
 }
 
 } // namespace vistrel
