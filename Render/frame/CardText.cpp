@@ -27,7 +27,9 @@ QColor qColor(const RGBAColor& c) {
 } // namespace
 
 QFont CardRenderer::font(const CardFont& font, bool bold, double size) {
-    return FontMap::font(FontMap::families(font), size, bold ? QFont::Bold : QFont::Normal);
+    // A named family that is not installed takes the system face, like the default card font.
+    const bool usable = font.kind() != CardFont::Kind::named || fontExists(font.name());
+    return FontMap::font(FontMap::families(usable ? font : CardFont::sfPro()), size, bold ? QFont::Bold : QFont::Normal);
 }
 
 bool CardRenderer::fontExists(const QString& name) {
