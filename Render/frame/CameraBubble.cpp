@@ -22,9 +22,14 @@ constexpr double kPaneWidthShare = 0.95;
 
 QImage bubbleShadow(const QRectF& rect, double radius, QSize canvas) {
     const double s = kShadowFraction * std::min(canvas.width(), canvas.height());
-    const QString key = QStringList{QStringLiteral("bubbleShadow"), keyNumber(rect.x()), keyNumber(rect.y()),
-                                    keyNumber(rect.width()), keyNumber(rect.height()), keyNumber(radius),
-                                    QString::number(canvas.width()), QString::number(canvas.height())}
+    const QString key = QStringList{QStringLiteral("bubbleShadow"),
+                                    keyNumber(rect.x()),
+                                    keyNumber(rect.y()),
+                                    keyNumber(rect.width()),
+                                    keyNumber(rect.height()),
+                                    keyNumber(radius),
+                                    QString::number(canvas.width()),
+                                    QString::number(canvas.height())}
                             .join(u'|');
     return ImageCache::frames().obtain(key, [&] {
         imageops::RoundedRectShadowLayer layer;
@@ -40,13 +45,14 @@ QImage bubbleShadow(const QRectF& rect, double radius, QSize canvas) {
 
 } // namespace
 
-void FrameRenderer::compositeCamera(QImage& frame, const QImage& camera, const Look& look, const QRectF& cameraRect,
-                                    double radiusFraction) {
+void FrameRenderer::compositeCamera(QImage& frame, const QImage& camera, const Look& look,
+                                    const QRectF& cameraRect, double radiusFraction) {
     if (camera.isNull() || frame.isNull()) return;
     const QSize canvas = frame.size();
     const CanvasSpace space{double(canvas.height())};
     const CameraStyle& style = look.camera;
-    const QImage picture = CameraLayout::applyBackgroundEffect(style.backgroundEffect, camera, style.backgroundColor);
+    const QImage picture =
+        CameraLayout::applyBackgroundEffect(style.backgroundEffect, camera, style.backgroundColor);
     const double m = std::min(canvas.width(), canvas.height());
     const double radius = radiusFraction * std::min(cameraRect.width(), cameraRect.height());
 

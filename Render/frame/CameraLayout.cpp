@@ -176,7 +176,8 @@ CameraStyle::Anchor nearestAnchor(NPoint point) {
     CameraStyle::Anchor best = CameraStyle::kAllAnchors.front();
     double bestDistance = INFINITY;
     for (const CameraStyle::Anchor anchor : CameraStyle::kAllAnchors) {
-        const double d = std::hypot(CameraStyle::xFraction(anchor) - point.x, CameraStyle::yFraction(anchor) - point.y);
+        const double d =
+            std::hypot(CameraStyle::xFraction(anchor) - point.x, CameraStyle::yFraction(anchor) - point.y);
         if (d < bestDistance) {
             best = anchor;
             bestDistance = d;
@@ -197,7 +198,8 @@ QImage replaceBackground(CameraStyle::BackgroundEffect effect, const QImage& cam
         return camera;
     case CameraStyle::BackgroundEffect::blur:
         background = imageops::gaussianBlur(
-            camera, kBackgroundBlurFraction * std::max(camera.width(), camera.height()), imageops::EdgeMode::Clamp);
+            camera, kBackgroundBlurFraction * std::max(camera.width(), camera.height()),
+            imageops::EdgeMode::Clamp);
         break;
     case CameraStyle::BackgroundEffect::color:
         background.fill(QColor::fromRgbF(float(color.r), float(color.g), float(color.b), float(color.a)));
@@ -209,7 +211,8 @@ QImage replaceBackground(CameraStyle::BackgroundEffect effect, const QImage& cam
     return imageops::blendWithMask(camera, background, mask);
 }
 
-QImage applyBackgroundEffect(CameraStyle::BackgroundEffect effect, const QImage& camera, const RGBAColor& color) {
+QImage applyBackgroundEffect(CameraStyle::BackgroundEffect effect, const QImage& camera,
+                             const RGBAColor& color) {
     if (effect == CameraStyle::BackgroundEffect::none) return camera;
     const auto mask = personMask(camera);
     if (!mask) return camera;

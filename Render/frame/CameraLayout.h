@@ -20,11 +20,11 @@
 namespace vistrel::CameraLayout {
 
 struct Geometry {
-    QRectF screenRegion;             // the part of the canvas given to the screen layer
+    QRectF screenRegion;              // the part of the canvas given to the screen layer
     std::optional<QRectF> cameraRect; // absent when no camera is shown
-    double cameraRadius = 0;         // corner radius as a fraction 0...0.5 of the camera's shorter side
-    double zoomWeight = 1;           // how much of the camera zoom and tilt the screen takes
-    double screenPadding = 0;        // pixels the screen keeps inside its region on every side
+    double cameraRadius = 0;          // corner radius as a fraction 0...0.5 of the camera's shorter side
+    double zoomWeight = 1;            // how much of the camera zoom and tilt the screen takes
+    double screenPadding = 0;         // pixels the screen keeps inside its region on every side
 
     bool operator==(const Geometry&) const = default;
 };
@@ -55,6 +55,7 @@ QImage replaceBackground(CameraStyle::BackgroundEffect effect, const QImage& cam
                          const QImage& mask);
 
 // replaceBackground with the person mask; the picture unchanged when there is no mask.
-QImage applyBackgroundEffect(CameraStyle::BackgroundEffect effect, const QImage& camera, const RGBAColor& color);
+QImage applyBackgroundEffect(CameraStyle::BackgroundEffect effect, const QImage& camera,
+                             const RGBAColor& color);
 
 } // namespace vistrel::CameraLayout

@@ -18,7 +18,9 @@ struct CanvasSpace {
     double height = 0; // of the canvas (or image) the y-up coordinates belong to
 
     QPointF toImage(QPointF up) const { return {up.x(), height - up.y()}; }
-    QRectF toImage(const QRectF& up) const { return {up.x(), height - up.y() - up.height(), up.width(), up.height()}; }
+    QRectF toImage(const QRectF& up) const {
+        return {up.x(), height - up.y() - up.height(), up.width(), up.height()};
+    }
     // The same flip: it is its own inverse.
     QRectF toUp(const QRectF& image) const { return toImage(image); }
 

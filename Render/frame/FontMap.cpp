@@ -47,7 +47,8 @@ QStringList installedWithFallbacks(const QStringList& wanted) {
 struct FaceTable {
     std::array<QStringList, 6> lists;
     FaceTable() {
-        for (int i = 0; i < int(lists.size()); ++i) lists[i] = installedWithFallbacks(preferred(Face(i)));
+        for (int i = 0; i < int(lists.size()); ++i)
+            lists[i] = installedWithFallbacks(preferred(Face(i)));
     }
 };
 
@@ -124,7 +125,15 @@ QStringList families(const CardFont& font) {
 QFont::Weight weight(double trait) {
     // The traits of the named weights, thinnest first, with their CSS weights.
     static constexpr std::array<std::pair<double, int>, 9> kSteps = {{
-        {-0.8, 100}, {-0.6, 200}, {-0.4, 300}, {0, 400}, {0.23, 500}, {0.3, 600}, {0.4, 700}, {0.56, 800}, {0.62, 900},
+        {-0.8, 100},
+        {-0.6, 200},
+        {-0.4, 300},
+        {0, 400},
+        {0.23, 500},
+        {0.3, 600},
+        {0.4, 700},
+        {0.56, 800},
+        {0.62, 900},
     }};
     if (!std::isfinite(trait)) return QFont::Normal;
     if (trait <= kSteps.front().first) return QFont::Weight(kSteps.front().second);

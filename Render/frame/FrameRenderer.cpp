@@ -49,14 +49,15 @@ QImage FrameRenderer::renderFrame(const QImage& screen, const std::optional<QIma
 
     QImage frame = FrameRenderer(looks->scene, canvas_).renderFrame(screen, camera, outputSeconds);
     if (looks->previous && looks->progress < 1) {
-        const QImage before = FrameRenderer(looks->previous, canvas_).renderFrame(screen, camera, outputSeconds);
+        const QImage before =
+            FrameRenderer(looks->previous, canvas_).renderFrame(screen, camera, outputSeconds);
         frame = imageops::dissolve(before, frame, looks->progress);
     }
     return frame;
 }
 
-QImage FrameRenderer::renderScene(const QImage& screen, const std::optional<QImage>& camera, double outputSeconds,
-                                  double seconds) const {
+QImage FrameRenderer::renderScene(const QImage& screen, const std::optional<QImage>& camera,
+                                  double outputSeconds, double seconds) const {
     const RenderScene::LayoutState layout = scene_->layout(seconds);
     const double cover = scene_->fullScreenCardCover(outputSeconds);
 
@@ -73,8 +74,8 @@ QImage FrameRenderer::renderScene(const QImage& screen, const std::optional<QIma
             frame = imageops::dissolve(from, to, layout.progress);
         } else {
             frame = renderLook(screen, camera,
-                               morphGeometry(geometry(layout.from), geometry(layout.to), layout.progress), seconds,
-                               visibility);
+                               morphGeometry(geometry(layout.from), geometry(layout.to), layout.progress),
+                               seconds, visibility);
         }
     }
     if (frame.isNull()) return frame;
@@ -137,11 +138,12 @@ FrameRenderer::CameraView FrameRenderer::cameraState(const CameraLayout::Geometr
     const QPointF centre = canvasPoint(camera.center, screenContent);
     const double windowWidth = region.width() / zoom;
     const double windowHeight = region.height() / zoom;
-    const double ox = std::min(std::max(centre.x() - windowWidth / 2, region.x()), region.x() + region.width() - windowWidth);
-    const double oy =
-        std::min(std::max(centre.y() - windowHeight / 2, region.y()), region.y() + region.height() - windowHeight);
-    const QTransform transform =
-        QTransform::fromTranslate(-ox, -oy) * QTransform::fromScale(zoom, zoom) * QTransform::fromTranslate(region.x(), region.y());
+    const double ox = std::min(std::max(centre.x() - windowWidth / 2, region.x()),
+                               region.x() + region.width() - windowWidth);
+    const double oy = std::min(std::max(centre.y() - windowHeight / 2, region.y()),
+                               region.y() + region.height() - windowHeight);
+    const QTransform transform = QTransform::fromTranslate(-ox, -oy) * QTransform::fromScale(zoom, zoom) *
+                                 QTransform::fromTranslate(region.x(), region.y());
     return {transform, zoom};
 }
 

@@ -39,11 +39,11 @@ public:
 
     // What the passes drawn on the screen layer need to know of it.
     struct ScreenLayer {
-        double seconds = 0;               // recording time
-        QRectF zoomedScreen;              // the screen content on the canvas, y up
+        double seconds = 0;  // recording time
+        QRectF zoomedScreen; // the screen content on the canvas, y up
         double zoom = 1;
-        double pointScale = 1;            // canvas pixels per recorded screen point
-        std::optional<QRectF> clip;       // the tilted layer's extent, y up; none when flat
+        double pointScale = 1;      // canvas pixels per recorded screen point
+        std::optional<QRectF> clip; // the tilted layer's extent, y up; none when flat
     };
 
     FrameRenderer(std::shared_ptr<const RenderScene> scene, QSize canvas);
@@ -56,16 +56,18 @@ public:
     QImage renderFrame(const QImage& screen, const std::optional<QImage>& camera, double outputSeconds) const;
 
     // One look and one layout geometry at recording time `seconds`; `visibility` 0...1 scales the tilt.
-    QImage renderLook(const QImage& screen, const std::optional<QImage>& camera, const CameraLayout::Geometry& geometry,
-                      double seconds, double visibility) const;
+    QImage renderLook(const QImage& screen, const std::optional<QImage>& camera,
+                      const CameraLayout::Geometry& geometry, double seconds, double visibility) const;
 
     CameraLayout::Geometry geometry(LayoutSegment::Layout layout) const;
-    static CameraLayout::Geometry morphGeometry(const CameraLayout::Geometry& from, const CameraLayout::Geometry& to,
-                                                double progress);
+    static CameraLayout::Geometry morphGeometry(const CameraLayout::Geometry& from,
+                                                const CameraLayout::Geometry& to, double progress);
     // The camera view for `screenContent`, the unzoomed screen rectangle.
-    CameraView cameraState(const CameraLayout::Geometry& geometry, double seconds, const QRectF& screenContent) const;
+    CameraView cameraState(const CameraLayout::Geometry& geometry, double seconds,
+                           const QRectF& screenContent) const;
     // The tilt of the screen layer, or none when it is flat.
-    std::optional<Tilt> screenTilt(double seconds, const CameraLayout::Geometry& geometry, double visibility) const;
+    std::optional<Tilt> screenTilt(double seconds, const CameraLayout::Geometry& geometry,
+                                   double visibility) const;
     // A normalised recording point (y down) on the screen rectangle `screen` (y up), through the look's crop.
     QPointF canvasPoint(NPoint point, const QRectF& screen) const;
 
@@ -73,16 +75,19 @@ public:
     // The screen picture with the privacy masks and privacy props active at `seconds` applied.
     static QImage applyPrivacyMasks(const QImage& screen, const RenderScene& scene, double seconds);
     // The shadow of a rounded rectangle (y up) in the look's shadow style, canvas-sized; null for `none`.
-    static QImage roundedRectShadow(const Look& look, const QRectF& rect, double radius, double zoom, QSize canvas);
+    static QImage roundedRectShadow(const Look& look, const QRectF& rect, double radius, double zoom,
+                                    QSize canvas);
     // Draws the camera bubble onto `frame`: background effect, mirroring, aspect fill, shadow,
     // border and rounded corners. `radiusFraction` is of the rectangle's shorter side.
-    static void compositeCamera(QImage& frame, const QImage& camera, const Look& look, const QRectF& cameraRect,
-                                double radiusFraction);
+    static void compositeCamera(QImage& frame, const QImage& camera, const Look& look,
+                                const QRectF& cameraRect, double radiusFraction);
 
     // ---- Screen effects and background ---------------------------------------------------------
-    // Draws `layer`, whose pixels cover the rectangle `clip` of the canvas (y up), mapped onto `quad`.
-    static void tilt(QPainter& painter, const QImage& layer, const QRectF& clip, const Perspective::Quad& quad,
-                     CanvasSpace space);
+    // Draws `layer`, whose pixel (0, 0) lies at `layerOrigin` of the canvas (image coordinates),
+    // tilted: the rectangle `clip` of the canvas (y up) goes onto `quad`. The layer must not reach
+    // beyond the clip.
+    static void tilt(QPainter& painter, const QImage& layer, QPointF layerOrigin, const QRectF& clip,
+                     const Perspective::Quad& quad, CanvasSpace space);
     // The shadow of an arbitrary canvas-sized shape in the look's shadow style; null for `none`.
     static QImage dropShadow(const Look& look, const QImage& shape, double zoom, QSize canvas);
     // Black, with the source's alpha times min(opacity, 1).
@@ -110,9 +115,12 @@ private:
                        double seconds) const;
     LookFrame prepareLook(const QImage& screen, const CameraLayout::Geometry& geometry, double seconds) const;
     QImage cachedBackground(const Look& look) const;
+    // The unzoomed background with the screen's shadow on it, as every still frame shows it.
+    QImage shadowedStage(const LookFrame& look) const;
     void drawZoomedBackground(QPainter& painter, const Look& look, const CameraView& view) const;
     void drawFlat(QImage& frame, const LookFrame& look, const QImage& screen) const;
     bool drawTilted(QImage& frame, const LookFrame& look, const QImage& screen, double visibility) const;
+    QRect visiblePart(const QRect& clip, const Tilt& tilt, QPointF centre, double distance) const;
     void applyMotionBlur(QImage& frame, const LookFrame& look) const;
 
     // Passes drawn on the screen layer, in canvas image coordinates.
@@ -135,7 +143,8 @@ QPainterPath roundedRectPath(const QRectF& rect, double radius, CanvasSpace spac
 
 // Maps canvas image coordinates inside `clip` (y up) onto the tilted `quad`; none when the quad
 // cannot be reached by a projective map.
-std::optional<QTransform> perspectiveTransform(const QRectF& clip, const Perspective::Quad& quad, CanvasSpace space);
+std::optional<QTransform> perspectiveTransform(const QRectF& clip, const Perspective::Quad& quad,
+                                               CanvasSpace space);
 
 QColor toQColor(const RGBAColor& color);
 

@@ -22,8 +22,7 @@ public:
     void insert(const QString& key, const QImage& image);
 
     // The image under `key`, drawing and storing it on a miss. `draw` runs without the lock.
-    template <typename Draw>
-    QImage obtain(const QString& key, Draw&& draw) {
+    template <typename Draw> QImage obtain(const QString& key, Draw&& draw) {
         if (auto hit = find(key)) return *hit;
         QImage image = draw();
         if (!image.isNull()) insert(key, image);

@@ -3,6 +3,7 @@
 #include "Render/frame/DeviceChrome.h"
 #include "Render/frame/FrameRenderer.h"
 #include "Render/frame/ImageCache.h"
+#include "Render/frame/ScaledPicture.h"
 
 #include "Render/imageops/DirectionalBlur.h"
 #include "Render/imageops/ImageLimits.h"
@@ -15,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace vistrel {
 
@@ -22,17 +24,17 @@ struct FrameRenderer::LookFrame {
     const Look* look = nullptr;
     CameraLayout::Geometry geometry;
     double seconds = 0;
-    QRect crop;                  // of the screen picture, image coordinates
-    QRectF content;              // the unzoomed screen rectangle, y up
+    QRect crop;     // of the screen picture, image coordinates
+    QRectF content; // the unzoomed screen rectangle, y up
     CameraView view;
-    QRectF zoomed;               // the zoomed screen rectangle, y up
+    QRectF zoomed; // the zoomed screen rectangle, y up
     double pixelsPerSourcePixel = 1;
     DeviceFrame device = DeviceFrame::none;
-    QPainterPath mask;           // the screen's corner mask, canvas image coordinates
+    RoundedTarget screen; // where the screen picture goes, with its corner mask
     double maskRadius = 0;
-    QRectF chrome;               // the device frame around the screen (the screen itself without one), y up
+    QRectF chrome; // the device frame around the screen (the screen itself without one), y up
     double shadowRadius = 0;
-    QImage background;           // unzoomed
+    QImage background; // unzoomed
 
     ScreenLayer layer(std::optional<QRectF> clip, double captureScale) const {
         return {seconds, zoomed, view.zoom, pixelsPerSourcePixel * captureScale, clip};
@@ -48,7 +50,6 @@ constexpr double kMaxZoomBlurAmount = 4;
 constexpr double kMaxMotionBlurRadius = 10;
 constexpr double kTiltMargin = 0.03;       // of the canvas's shorter side, around the device frame
 constexpr double kTiltRegionGrowth = 0.75; // of the screen region's size, on every side
-constexpr double kTiltCameraDistance = 1.6;
 
 bool isNone(const Background& background) {
     return background == Background::none();
@@ -56,8 +57,8 @@ bool isNone(const Background& background) {
 
 // The rectangle of the screen picture the look's crop keeps, whole pixels, image coordinates.
 QRect cropRect(QSize picture, const NRect& crop) {
-    return integralRect(QRectF(picture.width() * crop.x, picture.height() * crop.y, picture.width() * crop.width,
-                               picture.height() * crop.height));
+    return integralRect(QRectF(picture.width() * crop.x, picture.height() * crop.y,
+                               picture.width() * crop.width, picture.height() * crop.height));
 }
 
 // Whole-pixel rectangles fully inside a rounded rectangle (image coordinates), where an opaque
@@ -75,12 +76,24 @@ QRegion opaqueInterior(const QRectF& rect, double radius) {
 }
 
 QString backgroundKey(const Look& look, const std::optional<QImage>& picture, QSize canvas) {
-    return QStringList{QStringLiteral("background"),
-                       QString::fromUtf8(QJsonDocument(look.background.toJson()).toJson(QJsonDocument::Compact)),
-                       look.edgeToEdge ? QStringLiteral("edge") : QStringLiteral("framed"),
-                       QString::number(picture ? picture->cacheKey() : 0), QString::number(canvas.width()),
-                       QString::number(canvas.height())}
+    return QStringList{
+        QStringLiteral("background"),
+        QString::fromUtf8(QJsonDocument(look.background.toJson()).toJson(QJsonDocument::Compact)),
+        look.edgeToEdge ? QStringLiteral("edge") : QStringLiteral("framed"),
+        QString::number(picture ? picture->cacheKey() : 0),
+        QString::number(canvas.width()),
+        QString::number(canvas.height())}
         .join(u'|');
+}
+
+// Copies the pixels of `region` from `source` to `target`, both of one size and format.
+void copyRegion(QImage& target, const QImage& source, const QRegion& region) {
+    for (const QRect& rect : region) {
+        const QRect r = rect.intersected(target.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(target.scanLine(y) + r.left() * 4, source.constScanLine(y) + r.left() * 4,
+                        std::size_t(r.width()) * 4);
+    }
 }
 
 QImage blankCanvas(QSize canvas) {
@@ -95,13 +108,30 @@ QRectF grown(const QRectF& rect, double dx, double dy) {
 
 } // namespace
 
+// The part of `clip` (y up) that the tilt brings onto the canvas: the flat points under the
+// canvas's corners, with a margin for the sampling; all of `clip` when the canvas reaches past
+// what the tilted plane can show.
+QRect FrameRenderer::visiblePart(const QRect& clip, const Tilt& tilt, QPointF centre, double distance) const {
+    constexpr int kMargin = 2;
+    QRectF bounds;
+    for (const QPointF corner : {QPointF(0, 0), QPointF(canvas_.width(), 0), QPointF(0, canvas_.height()),
+                                 QPointF(canvas_.width(), canvas_.height())}) {
+        const auto flat = Perspective::unproject(tilt, corner, centre, distance);
+        if (!flat) return clip;
+        bounds = bounds.isNull() ? QRectF(*flat, QSizeF(0, 0)) : bounds.united(QRectF(*flat, QSizeF(0, 0)));
+    }
+    const QRect reach = integralRect(bounds).adjusted(-kMargin, -kMargin, kMargin, kMargin).intersected(clip);
+    return reach.isEmpty() ? clip : reach;
+}
+
 QImage FrameRenderer::cachedBackground(const Look& look) const {
     const auto& picture = scene_->backgroundImage();
     return ImageCache::frames().obtain(backgroundKey(look, picture, canvas_),
                                        [&] { return background(look, picture, canvas_); });
 }
 
-FrameRenderer::LookFrame FrameRenderer::prepareLook(const QImage& screen, const CameraLayout::Geometry& geometry,
+FrameRenderer::LookFrame FrameRenderer::prepareLook(const QImage& screen,
+                                                    const CameraLayout::Geometry& geometry,
                                                     double seconds) const {
     const Look& look = scene_->project().look();
     LookFrame f;
@@ -129,21 +159,16 @@ FrameRenderer::LookFrame FrameRenderer::prepareLook(const QImage& screen, const 
     switch (f.device) {
     case DeviceFrame::macBook:
         f.maskRadius = 0.006 * width;
-        f.mask = roundedRectPath(f.zoomed, f.maskRadius, space);
         break;
-    case DeviceFrame::browser: {
-        // Only the bottom corners are rounded: the toolbar sits on the top edge.
+    case DeviceFrame::browser:
         f.maskRadius = 0.01 * width;
-        QPainterPath topHalf;
-        topHalf.addRect(space.toImage(QRectF(f.zoomed.x(), f.zoomed.center().y(), width, f.zoomed.height() / 2)));
-        f.mask = roundedRectPath(f.zoomed, f.maskRadius, space).united(topHalf);
         break;
-    }
     case DeviceFrame::none:
         f.maskRadius = look.edgeToEdge ? 0 : m * look.cornerRadius * f.view.zoom;
-        f.mask = roundedRectPath(f.zoomed, f.maskRadius, space);
         break;
     }
+    // A browser's toolbar sits on the screen's top edge: only its bottom corners are rounded.
+    f.screen = {space.toImage(f.zoomed), f.maskRadius, f.device != DeviceFrame::browser, true};
     f.chrome = DeviceChrome::frameRect(f.zoomed, f.device);
     f.shadowRadius = f.device == DeviceFrame::none ? f.maskRadius : 0.014 * width;
     f.background = cachedBackground(look);
@@ -151,7 +176,8 @@ FrameRenderer::LookFrame FrameRenderer::prepareLook(const QImage& screen, const 
 }
 
 QImage FrameRenderer::renderLook(const QImage& screen, const std::optional<QImage>& camera,
-                                 const CameraLayout::Geometry& geometry, double seconds, double visibility) const {
+                                 const CameraLayout::Geometry& geometry, double seconds,
+                                 double visibility) const {
     if (!imageops::boundedImageSize(canvas_)) return {};
     const LookFrame f = prepareLook(screen, geometry, seconds);
     const QImage masked = applyPrivacyMasks(screen, *scene_, seconds);
@@ -164,14 +190,28 @@ QImage FrameRenderer::renderLook(const QImage& screen, const std::optional<QImag
     if (geometry.screenRegion != canvasRect) {
         // Outside its region the screen layer gives way to the unzoomed background.
         const QRect region = CanvasSpace{double(canvas_.height())}.toImage(geometry.screenRegion).toRect();
-        QPainter painter(&frame);
-        painter.setClipRegion(QRegion(frame.rect()) - QRegion(region));
-        painter.drawImage(QPointF(0, 0), f.background);
+        copyRegion(frame, f.background, QRegion(frame.rect()) - QRegion(region));
     }
     const auto& cameraRect = geometry.cameraRect;
     if (camera && cameraRect && cameraRect->width() > 2 && cameraRect->height() > 2)
         compositeCamera(frame, *camera, *f.look, *cameraRect, geometry.cameraRadius);
     return frame;
+}
+
+QImage FrameRenderer::shadowedStage(const LookFrame& f) const {
+    const Look& look = *f.look;
+    const QString key = QStringList{QStringLiteral("stage"), backgroundKey(look, scene_->backgroundImage(), canvas_),
+                                    keyNumber(look.shadowOpacity), keyNumber(look.shadowRadius),
+                                    enumText(look.shadowStyle), keyNumber(f.chrome.x()), keyNumber(f.chrome.y()),
+                                    keyNumber(f.chrome.width()), keyNumber(f.chrome.height()),
+                                    keyNumber(f.shadowRadius), keyNumber(f.view.zoom)}
+                            .join(u'|');
+    return ImageCache::frames().obtain(key, [&] {
+        QImage stage = f.background.copy();
+        const QImage shadow = roundedRectShadow(look, f.chrome, f.shadowRadius, f.view.zoom, canvas_);
+        if (!shadow.isNull()) QPainter(&stage).drawImage(QPointF(0, 0), shadow);
+        return stage;
+    });
 }
 
 void FrameRenderer::drawZoomedBackground(QPainter& painter, const Look& look, const CameraView& view) const {
@@ -189,28 +229,42 @@ void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& sc
     const QRectF zoomed = space.toImage(f.zoomed);
     // Nothing shows through an opaque screen, so what lies beneath it is not drawn at all.
     QRegion beneath(QRect(QPoint(0, 0), canvas_));
-    if (!screen.hasAlphaChannel() && f.device == DeviceFrame::none) beneath -= opaqueInterior(zoomed, f.maskRadius);
+    const bool opaqueScreen =
+        !screen.isNull() && !screen.hasAlphaChannel() && !f.crop.intersected(screen.rect()).isEmpty();
+    if (opaqueScreen && f.device == DeviceFrame::none) beneath -= opaqueInterior(zoomed, f.maskRadius);
 
-    const bool zoomedIn = f.view.zoom > 1;
-    frame = zoomedIn ? blankCanvas(canvas_) : f.background;
-    QPainter painter(&frame);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setClipRegion(beneath);
-    if (zoomedIn) drawZoomedBackground(painter, look, f.view);
-
-    if (!look.edgeToEdge && look.shadowOpacity > 0 && !isNone(look.background)) {
-        const QImage shadow = roundedRectShadow(look, f.chrome, f.shadowRadius, f.view.zoom, canvas_);
-        if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
+    // Every pixel is written: the background where it shows, the screen over the rest.
+    const bool castsShadow = !look.edgeToEdge && look.shadowOpacity > 0 && !isNone(look.background);
+    frame = QImage(canvas_, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter;
+    if (beneath.isEmpty()) {
+        painter.begin(&frame); // a zoomed screen covers the whole canvas
+        painter.setRenderHint(QPainter::Antialiasing);
+    } else if (f.view.zoom > 1) {
+        frame.fill(Qt::transparent);
+        painter.begin(&frame);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setClipRegion(beneath);
+        drawZoomedBackground(painter, look, f.view);
+        if (castsShadow) {
+            const QImage shadow = roundedRectShadow(look, f.chrome, f.shadowRadius, f.view.zoom, canvas_);
+            if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
+        }
+        painter.setClipping(false);
+    } else {
+        copyRegion(frame, castsShadow ? shadowedStage(f) : f.background, beneath);
+        painter.begin(&frame);
+        painter.setRenderHint(QPainter::Antialiasing);
     }
-    painter.setClipping(false);
     drawDeviceFrame(painter, f);
+    painter.end();
 
-    painter.setClipPath(f.mask);
-    painter.drawImage(zoomed, screen, QRectF(f.crop));
-    painter.setClipping(false);
+    drawScaledPicture(frame, QPoint(0, 0), screen, f.crop, f.screen);
 
     const ScreenLayer layer = f.layer(std::nullopt, scene_->project().capture.scale);
+    painter.begin(&frame);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
     drawAnnotations(painter, layer);
     drawClickEffects(painter, layer);
     painter.end();
@@ -222,7 +276,8 @@ void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& sc
     drawCursor(cursor, layer);
 }
 
-bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& screen, double visibility) const {
+bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& screen,
+                               double visibility) const {
     const auto tiltNow = screenTilt(f.seconds, f.geometry, visibility);
     if (!tiltNow) return false;
     const Look& look = *f.look;
@@ -237,26 +292,29 @@ bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& 
     if (clipArea.isEmpty() || clipArea.width() <= 2 || clipArea.height() <= 2) return false;
     if (!imageops::boundedImageSize(clipArea.size())) return false;
     const QRectF clip(clipArea);
-    const Perspective::Quad quad =
-        Perspective::quad(clip, region.center(), *tiltNow, std::max({w, h, 1.0}) * kTiltCameraDistance);
+    const double distance = std::max({w, h, 1.0}) * Perspective::kCameraDistanceFactor;
+    const Perspective::Quad quad = Perspective::quad(clip, region.center(), *tiltNow, distance);
     if (!quad.isConvex()) return false;
 
     const CanvasSpace space{h};
-    const QRectF clipImage = space.toImage(clip);
     const ScreenLayer layerInfo = f.layer(clip, scene_->project().capture.scale);
 
-    // The screen layer, drawn in canvas coordinates into an image covering the clip rectangle.
-    QImage layer = blankCanvas(clipArea.size());
+    // The screen layer, drawn in canvas coordinates into an image covering the part of the clip
+    // rectangle that lands on the canvas once tilted.
+    const QRect layerArea = visiblePart(clipArea, *tiltNow, region.center(), distance);
+    QImage layer = blankCanvas(layerArea.size());
+    const QPoint layerOrigin = space.toImage(QRectF(layerArea)).topLeft().toPoint();
+    {
+        QPainter painter(&layer);
+        painter.translate(-layerOrigin);
+        drawDeviceFrame(painter, f);
+    }
+    drawScaledPicture(layer, layerOrigin, screen, f.crop, f.screen);
     {
         QPainter painter(&layer);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.translate(-clipImage.topLeft());
-        drawDeviceFrame(painter, f);
-        painter.save();
-        painter.setClipPath(f.mask);
-        painter.drawImage(space.toImage(f.zoomed), screen, QRectF(f.crop));
-        painter.restore();
+        painter.translate(-layerOrigin);
         drawAnnotations(painter, layerInfo);
         drawClickEffects(painter, layerInfo);
         drawCursor(painter, layerInfo);
@@ -287,7 +345,7 @@ bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& 
         const QImage shadow = dropShadow(look, shape, f.view.zoom, canvas_);
         if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
     }
-    tilt(painter, layer, clip, quad, space);
+    tilt(painter, layer, layerOrigin, clip, quad, space);
     painter.end();
     applyMotionBlur(frame, f);
     return true;
@@ -295,7 +353,8 @@ bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& 
 
 void FrameRenderer::applyMotionBlur(QImage& frame, const LookFrame& f) const {
     if (!f.look->motionBlur) return;
-    const CameraView before = cameraState(f.geometry, std::max(f.seconds - kMotionBlurLookBack, 0.0), f.content);
+    const CameraView before =
+        cameraState(f.geometry, std::max(f.seconds - kMotionBlurLookBack, 0.0), f.content);
     const QRectF previous = before.transform.mapRect(f.content);
     const QRectF& current = f.zoomed;
     const QPointF movement = current.center() - previous.center();

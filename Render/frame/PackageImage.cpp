@@ -24,7 +24,8 @@ std::optional<QImage> load(const QString& packageDir, const QString& reference) 
     const QSize size = reader.size();
     if (size.isValid() && std::int64_t(size.width()) * size.height() > kMaxDecodedPixels) {
         const double factor = std::sqrt(double(kMaxDecodedPixels) / (double(size.width()) * size.height()));
-        reader.setScaledSize(QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor))));
+        reader.setScaledSize(
+            QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor))));
     }
     // A format that declares no size up front is still bounded by the reader's allocation limit.
     QImage image = reader.read();

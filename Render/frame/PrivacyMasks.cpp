@@ -17,8 +17,8 @@
 namespace vistrel {
 namespace {
 
-constexpr double kBlurSigmaFraction = 0.012;   // of the recording's longer side
-constexpr double kPixelCellFraction = 0.018;   // of the recording's longer side
+constexpr double kBlurSigmaFraction = 0.012; // of the recording's longer side
+constexpr double kPixelCellFraction = 0.018; // of the recording's longer side
 constexpr double kFaintestPropStrength = 0.002;
 constexpr double kOpaqueStrength = 0.999;
 
@@ -38,15 +38,17 @@ NRect positive(const NRect& rect) {
 std::vector<MaskEntry> activeMasks(const Project& project, double t) {
     std::vector<MaskEntry> entries;
     for (const PrivacyMask& mask : project.timeline.masks)
-        if (mask.range.start <= t && t < mask.range.end) entries.push_back({positive(mask.rectAt(t)), mask.style, 1});
+        if (mask.range.start <= t && t < mask.range.end)
+            entries.push_back({positive(mask.rectAt(t)), mask.style, 1});
     for (const Annotation& annotation : project.timeline.annotations) {
         if (!(annotation.range.start <= t && t < annotation.range.end)) continue;
         const PropKind* kind = annotation.propKind();
         if (!kind) continue;
         const auto style = kind->privacyStyle();
         if (!style) continue;
-        const double strength =
-            PropAnimation::frameState(*annotation.prop, t - annotation.range.start, annotation.range.duration()).alpha;
+        const double strength = PropAnimation::frameState(*annotation.prop, t - annotation.range.start,
+                                                          annotation.range.duration())
+                                    .alpha;
         if (!(strength > kFaintestPropStrength)) continue;
         entries.push_back({positive(annotation.rect), *style, std::min(strength, 1.0)});
     }
@@ -64,7 +66,8 @@ QImage patch(const QImage& input, const MaskEntry& entry, const QRect& full, con
     const double longer = std::max(input.width(), input.height());
     switch (entry.style) {
     case PrivacyMask::Style::blur:
-        return imageops::gaussianBlurRegion(input, kBlurSigmaFraction * longer, imageops::EdgeMode::Clamp, region);
+        return imageops::gaussianBlurRegion(input, kBlurSigmaFraction * longer, imageops::EdgeMode::Clamp,
+                                            region);
     case PrivacyMask::Style::pixelate:
         // The cell grid hangs from the mask's bottom-left corner, so it moves with the mask.
         return imageops::pixellateRegion(input, kPixelCellFraction * longer,

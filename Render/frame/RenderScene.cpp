@@ -30,8 +30,7 @@ bool followsInPortrait(const Project& project) {
            RenderScene::sourceAspect(project) > kPortraitFollowAspect;
 }
 
-template <typename T, typename Time>
-bool nonDecreasing(const std::vector<T>& items, Time time) {
+template <typename T, typename Time> bool nonDecreasing(const std::vector<T>& items, Time time) {
     for (std::size_t k = 1; k < items.size(); ++k)
         if (!(time(items[k]) >= time(items[k - 1]))) return false;
     return true;
@@ -71,10 +70,12 @@ std::vector<ClickEvent> leftClicksByTime(const std::vector<ClickEvent>& clicks) 
     std::vector<std::size_t> order;
     for (std::size_t k = 0; k < clicks.size(); ++k)
         if (clicks[k].button == MouseButton::left) order.push_back(k);
-    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return clicks[a].t < clicks[b].t; });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return clicks[a].t < clicks[b].t; });
     std::vector<ClickEvent> sorted;
     sorted.reserve(order.size());
-    for (const std::size_t k : order) sorted.push_back(clicks[k]);
+    for (const std::size_t k : order)
+        sorted.push_back(clicks[k]);
     return sorted;
 }
 
@@ -109,12 +110,15 @@ std::shared_ptr<const RenderScene> RenderScene::make(Project project, const QStr
             if (key.shortcut) data->shortcuts.push_back(key);
     data->clickTimes = leftClicksByTime(log.clicks);
     data->layouts = project.timeline.layouts;
-    std::stable_sort(data->layouts.begin(), data->layouts.end(),
-                     [](const LayoutSegment& a, const LayoutSegment& b) { return a.range.start < b.range.start; });
-    for (const ClickEvent& click : data->clickTimes) data->clickTs.push_back(click.t);
+    std::stable_sort(
+        data->layouts.begin(), data->layouts.end(),
+        [](const LayoutSegment& a, const LayoutSegment& b) { return a.range.start < b.range.start; });
+    for (const ClickEvent& click : data->clickTimes)
+        data->clickTs.push_back(click.t);
     std::vector<double> allTimes;
     allTimes.reserve(log.clicks.size());
-    for (const ClickEvent& click : log.clicks) allTimes.push_back(click.t);
+    for (const ClickEvent& click : log.clicks)
+        allTimes.push_back(click.t);
     data->allClicks = EventTimeIndex(allTimes);
 
     data->shortcutsOrdered = nonDecreasing(data->shortcuts, [](const KeyEvent& k) { return k.t; });
@@ -147,22 +151,54 @@ std::shared_ptr<const RenderScene> RenderScene::withCamera(const CameraStyle& ca
     return deriving(*this, std::move(copy));
 }
 
-const InputLog& RenderScene::log() const { return data_->log; }
-const TimeMap& RenderScene::timeMap() const { return data_->timeMap; }
-const MotionTrack<CameraState>& RenderScene::camera() const { return data_->camera; }
-const std::optional<MotionTrack<NPoint>>& RenderScene::cursor() const { return data_->cursor; }
-const std::vector<CaptionLine>& RenderScene::captionLines() const { return data_->captionLines; }
-bool RenderScene::hasCamera() const { return data_->hasCamera; }
-const QHash<int, RenderScene::CursorImage>& RenderScene::cursorImages() const { return data_->cursorImages; }
-const std::optional<QImage>& RenderScene::backgroundImage() const { return data_->backgroundImage; }
-const std::optional<QImage>& RenderScene::logoImage() const { return data_->logoImage; }
-const std::vector<KeyEvent>& RenderScene::shortcuts() const { return data_->shortcuts; }
-const std::vector<ClickEvent>& RenderScene::clickTimes() const { return data_->clickTimes; }
-const std::vector<LayoutSegment>& RenderScene::layouts() const { return data_->layouts; }
-const std::vector<CardSpan>& RenderScene::cards() const { return data_->cards; }
-const std::optional<QImage>& RenderScene::cardLogo() const { return data_->cardLogo; }
-const AngleTrack& RenderScene::angles() const { return data_->angles; }
-double RenderScene::bakeDuration() const { return data_->bakeDuration; }
+const InputLog& RenderScene::log() const {
+    return data_->log;
+}
+const TimeMap& RenderScene::timeMap() const {
+    return data_->timeMap;
+}
+const MotionTrack<CameraState>& RenderScene::camera() const {
+    return data_->camera;
+}
+const std::optional<MotionTrack<NPoint>>& RenderScene::cursor() const {
+    return data_->cursor;
+}
+const std::vector<CaptionLine>& RenderScene::captionLines() const {
+    return data_->captionLines;
+}
+bool RenderScene::hasCamera() const {
+    return data_->hasCamera;
+}
+const QHash<int, RenderScene::CursorImage>& RenderScene::cursorImages() const {
+    return data_->cursorImages;
+}
+const std::optional<QImage>& RenderScene::backgroundImage() const {
+    return data_->backgroundImage;
+}
+const std::optional<QImage>& RenderScene::logoImage() const {
+    return data_->logoImage;
+}
+const std::vector<KeyEvent>& RenderScene::shortcuts() const {
+    return data_->shortcuts;
+}
+const std::vector<ClickEvent>& RenderScene::clickTimes() const {
+    return data_->clickTimes;
+}
+const std::vector<LayoutSegment>& RenderScene::layouts() const {
+    return data_->layouts;
+}
+const std::vector<CardSpan>& RenderScene::cards() const {
+    return data_->cards;
+}
+const std::optional<QImage>& RenderScene::cardLogo() const {
+    return data_->cardLogo;
+}
+const AngleTrack& RenderScene::angles() const {
+    return data_->angles;
+}
+double RenderScene::bakeDuration() const {
+    return data_->bakeDuration;
+}
 
 int evenPixels(double length) {
     if (!std::isfinite(length)) return 2;

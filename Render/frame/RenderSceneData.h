@@ -17,7 +17,7 @@ struct RenderSceneData {
     QHash<int, RenderScene::CursorImage> cursorImages;
     std::optional<QImage> backgroundImage;
     std::optional<QImage> logoImage;
-    std::vector<KeyEvent> shortcuts; // log order
+    std::vector<KeyEvent> shortcuts;    // log order
     std::vector<ClickEvent> clickTimes; // left clicks by time
     std::vector<LayoutSegment> layouts; // by start
     std::vector<double> clickTs;

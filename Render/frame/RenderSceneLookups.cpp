@@ -33,8 +33,9 @@ RenderScene::LayoutState RenderScene::layout(double seconds) const {
     const auto current = after - 1;
     const LayoutSegment& segment = *current;
     const auto progressOf = [&](double since) {
-        return segment.transition == LayoutSegment::Transition::cut ? 1.0
-                                                                    : easedProgress(since, kLayoutTransitionSeconds);
+        return segment.transition == LayoutSegment::Transition::cut
+                   ? 1.0
+                   : easedProgress(since, kLayoutTransitionSeconds);
     };
 
     if (seconds < segment.range.end) {
@@ -64,7 +65,8 @@ const std::optional<RenderScene::LookScenes>& RenderScene::lookScenes() const {
         return deriving(*this, std::move(copy));
     };
     LookScenes scenes;
-    for (const LookSegment& segment : looks) scenes.segments.insert(segment.id, derive(segment));
+    for (const LookSegment& segment : looks)
+        scenes.segments.insert(segment.id, derive(segment));
     scenes.plain = derive(std::nullopt);
     lookScenes_ = std::move(scenes);
     return lookScenes_;
@@ -120,7 +122,8 @@ double RenderScene::fullScreenCardCover(double outputSeconds) const {
 
 double RenderScene::joinFade(double seconds) const {
     double fade = 0;
-    for (const JoinPoint& join : project_.timeline.joins) fade = std::max(fade, join.fadeAmount(seconds));
+    for (const JoinPoint& join : project_.timeline.joins)
+        fade = std::max(fade, join.fadeAmount(seconds));
     return fade;
 }
 
@@ -131,7 +134,8 @@ std::vector<ClickEvent> RenderScene::clicks(double seconds, double window) const
     if (data_->clicksOrdered) {
         const auto& times = data_->clickTs;
         auto k = std::size_t(std::upper_bound(times.begin(), times.end(), seconds) - times.begin());
-        while (k > 0 && inWindow(times[k - 1])) --k;
+        while (k > 0 && inWindow(times[k - 1]))
+            --k;
         const auto end = std::size_t(std::upper_bound(times.begin(), times.end(), seconds) - times.begin());
         result.assign(all.begin() + std::ptrdiff_t(k), all.begin() + std::ptrdiff_t(end));
         return result;
@@ -166,8 +170,8 @@ std::vector<CardSpan> RenderScene::cards(double outputSeconds) const {
     std::vector<CardSpan> shown;
     for (const CardSpan& span : data_->cards) {
         const bool inside = span.range.start <= t && t < span.range.end;
-        const bool lingering =
-            span.range.end >= duration - kEndTolerance && span.range.end <= t && t <= duration + kFinalCardLinger;
+        const bool lingering = span.range.end >= duration - kEndTolerance && span.range.end <= t &&
+                               t <= duration + kFinalCardLinger;
         if (inside || lingering) shown.push_back(span);
     }
     std::stable_partition(shown.begin(), shown.end(), [](const CardSpan& span) { return span.fullScreen; });
@@ -178,8 +182,9 @@ std::optional<CaptionLine> RenderScene::captionLine(double outputSeconds) const 
     const auto& lines = data_->captionLines;
     const double t = outputSeconds;
     if (data_->captionsOrdered) {
-        const auto after = std::upper_bound(lines.begin(), lines.end(), t,
-                                            [](double time, const CaptionLine& line) { return time < line.range.start; });
+        const auto after =
+            std::upper_bound(lines.begin(), lines.end(), t,
+                             [](double time, const CaptionLine& line) { return time < line.range.start; });
         if (after == lines.begin()) return std::nullopt;
         const CaptionLine& line = *(after - 1);
         if (t < line.range.end) return line;

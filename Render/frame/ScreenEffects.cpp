@@ -36,7 +36,8 @@ QImage filledCanvas(QSize canvas, const QColor& color) {
 
 // A linear gradient along `angleDegrees` (0: first colour at the bottom, 90: at the left) that
 // spans the canvas, in image coordinates.
-QLinearGradient canvasGradient(QSize canvas, const RGBAColor& from, const RGBAColor& to, double angleDegrees) {
+QLinearGradient canvasGradient(QSize canvas, const RGBAColor& from, const RGBAColor& to,
+                               double angleDegrees) {
     const double w = canvas.width();
     const double h = canvas.height();
     const double theta = angleDegrees * std::numbers::pi / 180;
@@ -52,9 +53,11 @@ QLinearGradient canvasGradient(QSize canvas, const RGBAColor& from, const RGBACo
 
 // The picture scaled to cover the canvas and centred on it.
 void drawAspectFill(QPainter& painter, const QImage& picture, QSize canvas) {
-    const double scale = std::max(double(canvas.width()) / picture.width(), double(canvas.height()) / picture.height());
+    const double scale =
+        std::max(double(canvas.width()) / picture.width(), double(canvas.height()) / picture.height());
     const QSizeF size(picture.width() * scale, picture.height() * scale);
-    const QRectF target(QPointF((canvas.width() - size.width()) / 2, (canvas.height() - size.height()) / 2), size);
+    const QRectF target(QPointF((canvas.width() - size.width()) / 2, (canvas.height() - size.height()) / 2),
+                        size);
     painter.drawImage(target, picture, QRectF(picture.rect()));
 }
 
@@ -81,7 +84,8 @@ QColor toQColor(const RGBAColor& color) {
 
 QPainterPath roundedRectPath(const QRectF& rect, double radius, CanvasSpace space) {
     const QRectF image = space.toImage(rect);
-    const double r = std::isfinite(radius) ? std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2) : 0;
+    const double r =
+        std::isfinite(radius) ? std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2) : 0;
     QPainterPath path;
     if (r > 0)
         path.addRoundedRect(image, r, r);
@@ -99,7 +103,8 @@ QImage roundedRectangleImage(const QRectF& rect, double radius, const RGBAColor&
     return image;
 }
 
-std::optional<QTransform> perspectiveTransform(const QRectF& clip, const Perspective::Quad& quad, CanvasSpace space) {
+std::optional<QTransform> perspectiveTransform(const QRectF& clip, const Perspective::Quad& quad,
+                                               CanvasSpace space) {
     const QRectF from = space.toImage(clip);
     // The clip's top left in the image is its (min x, max y) corner, which maps onto the quad's top left.
     const QPolygonF source({from.topLeft(), from.topRight(), from.bottomRight(), from.bottomLeft()});
@@ -110,11 +115,10 @@ std::optional<QTransform> perspectiveTransform(const QRectF& clip, const Perspec
     return transform;
 }
 
-void FrameRenderer::tilt(QPainter& painter, const QImage& layer, const QRectF& clip, const Perspective::Quad& quad,
-                         CanvasSpace space) {
+void FrameRenderer::tilt(QPainter& painter, const QImage& layer, QPointF layerOrigin, const QRectF& clip,
+                         const Perspective::Quad& quad, CanvasSpace space) {
     const auto transform = perspectiveTransform(clip, quad, space);
     if (layer.isNull() || !transform) return;
-    const QPointF layerOrigin = space.toImage(clip).topLeft();
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.setRenderHint(QPainter::Antialiasing);

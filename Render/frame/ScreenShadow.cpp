@@ -29,8 +29,8 @@ QString shadowKey(const Look& look, const QRectF& rect, double radius, double zo
         .join(u'|');
 }
 
-std::vector<imageops::RoundedRectShadowLayer> shadowLayers(const Look& look, const QRectF& imageRect, double radius,
-                                                          double zoom, QSize canvas) {
+std::vector<imageops::RoundedRectShadowLayer> shadowLayers(const Look& look, const QRectF& imageRect,
+                                                           double radius, double zoom, QSize canvas) {
     const double m = std::min(canvas.width(), canvas.height());
     const double o = look.shadowOpacity;
     const double h = look.shadowRadius * m * zoom;

@@ -103,7 +103,8 @@ QStringList wrappedLines(const QString& text, const QFont& font, double maxWidth
             continue;
         }
         if (!current.isEmpty()) lines << current;
-        for (qsizetype i = 0; i + 1 < pieces.size(); ++i) lines << pieces[i];
+        for (qsizetype i = 0; i + 1 < pieces.size(); ++i)
+            lines << pieces[i];
         current = pieces.last();
     }
     if (!current.isEmpty()) lines << current;
@@ -115,7 +116,8 @@ QSize pillSize(const QString& text, double fontSize, double weightTrait, double 
     const QFontMetricsF metrics = FontMap::metrics(font);
     const QStringList lines = wrappedLines(text, font, maxWidth - 1.6 * fontSize);
     double widest = 0;
-    for (const QString& line : lines) widest = std::max(widest, advance(line, metrics));
+    for (const QString& line : lines)
+        widest = std::max(widest, advance(line, metrics));
     const double width = std::ceil(widest + 1.6 * fontSize);
     const double height = std::ceil(1.28 * fontSize * double(lines.size()) + 0.9 * fontSize);
     const auto whole = [](double v) { return std::isfinite(v) ? int(std::clamp(v, 1.0, 1e9)) : 1; };
@@ -123,8 +125,8 @@ QSize pillSize(const QString& text, double fontSize, double weightTrait, double 
 }
 
 void drawArrowPointer(QPainter& painter, double scale) {
-    const QPainterPath outer = polygonPath(
-        {{2, 2}, {2, 22}, {7, 17.5}, {10.5, 25}, {13.5, 23.7}, {10.2, 16.5}, {16.5, 16.5}});
+    const QPainterPath outer =
+        polygonPath({{2, 2}, {2, 22}, {7, 17.5}, {10.5, 25}, {13.5, 23.7}, {10.2, 16.5}, {16.5, 16.5}});
     const QPainterPath inner = polygonPath(
         {{3.6, 5.6}, {3.6, 18.3}, {7.4, 14.9}, {11, 22.6}, {12, 22.2}, {8.6, 14.9}, {13.4, 14.9}});
 

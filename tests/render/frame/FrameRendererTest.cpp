@@ -2,28 +2,230 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <vector>
+
 namespace vistrel {
 namespace {
 
 using namespace testing;
 
-TEST(FrameRenderer, Smoke) {
+const QSize kCanvas(1920, 1080);
+
+// The unzoomed screen of the fixture: the padded canvas (75.6 pixels of padding) fitted to 16:9.
+const QRectF kScreen(134.4, 75.6, 1651.2, 928.8);
+
+const QImage& recording() {
+    static const QImage image = gridRecording();
+    return image;
+}
+
+// The fixture with a zoom to 2x on (0.3, 0.3) from 2 s to 6 s and a solid mask over
+// (0.6, 0.6, 0.2, 0.2) of the recording.
+Project zoomedFixture() {
     Project project = fixtureProject();
-    project.media.camera = QStringLiteral("camera.mov");
-    project.timeline.zooms.push_back(ZoomSegment({2, 6}, 2, ZoomSegment::Focus::fixed({0.3, 0.3}), ZoomSegment::Source::manual));
+    project.timeline.zooms.push_back(
+        ZoomSegment({2, 6}, 2, ZoomSegment::Focus::fixed({0.3, 0.3}), ZoomSegment::Source::manual));
     project.timeline.masks.push_back(PrivacyMask({0, 10}, {0.6, 0.6, 0.2, 0.2}, PrivacyMask::Style::solid));
-    const auto scene = sceneOf(project);
-    const FrameRenderer renderer(scene, {1920, 1080});
-    const QImage screen = gridRecording();
-    const QImage camera = splitCameraPicture();
-    renderer.renderFrame(screen, camera, 0.5).save(renderedFramesDir() + "/smoke-flat.png");
-    renderer.renderFrame(screen, camera, 4).save(renderedFramesDir() + "/smoke-zoom.png");
+    return project;
+}
+
+Project withCameraFile(Project project) {
+    project.media.camera = QStringLiteral("camera.mov");
+    return project;
+}
+
+Project tilted(Project project) {
     project.updateLook([](Look& look) {
-        look.angles.angle = ZoomAngle(AnglePosition::right, 1);
+        look.angles.angle = ZoomAngle(AnglePosition::right, 1); // yaw -9.8 over the whole video
         look.angles.scope = AngleScope::wholeVideo;
     });
-    FrameRenderer(sceneOf(project), {1920, 1080}).renderFrame(screen, camera, 0.5).save(renderedFramesDir() + "/smoke-tilt.png");
-    FrameRenderer(sceneOf(project), {1920, 1080}).renderFrame(screen, camera, 4).save(renderedFramesDir() + "/smoke-tilt-zoom.png");
+    return project;
+}
+
+QImage render(const Project& project, double seconds, const std::optional<QImage>& camera = std::nullopt) {
+    return FrameRenderer(sceneOf(project), kCanvas).renderFrame(recording(), camera, seconds);
+}
+
+// A recording pixel of the unzoomed, untilted fixture in canvas image coordinates.
+QPointF onScreen(double sourceX, double sourceY) {
+    return {kScreen.x() + sourceX / 1920 * kScreen.width(),
+            1080 - kScreen.y() - kScreen.height() + sourceY / 1080 * kScreen.height()};
+}
+
+QRgb at(const QImage& frame, QPointF imagePoint) {
+    return frame.pixel(int(imagePoint.x()), int(imagePoint.y()));
+}
+
+TEST(FrameRenderer, FlatFrameProbes) {
+    const QImage frame = render(withCameraFile(zoomedFixture()), 0.5, splitCameraPicture());
+    frame.save(renderedFramesDir() + QStringLiteral("/flat-frame.png"));
+    const QRgb backdrop = rgbOf(kBackdrop);
+
+    // Padding: the backdrop, untouched by the shadow far from the screen.
+    EXPECT_EQ(frame.pixel(20, 10), backdrop);
+    EXPECT_TRUE(near(frame.pixel(40, 540), backdrop, 1));
+    // The screen, scaled by 0.86, at the centre of cell (3, 4) and right inside its top edge.
+    EXPECT_TRUE(near(at(frame, onScreen(840, 607.5)), cellColor(3, 4)));
+    EXPECT_TRUE(near(frame.pixel(400, 76), cellColor(1, 0)));
+    // Rounded corners of radius 0.018 x 1080 = 19.44: the corner pixel shows no screen.
+    EXPECT_FALSE(near(frame.pixel(135, 76), cellColor(0, 0), 40));
+    EXPECT_TRUE(near(frame.pixel(154, 77), cellColor(0, 0)));
+    // The soft shadow is pushed down: darker below the screen than above it.
+    EXPECT_LT(qBlue(frame.pixel(960, 1004 + 8)), qBlue(backdrop) - 20);
+    EXPECT_GT(qBlue(frame.pixel(960, 75 - 8)), qBlue(frame.pixel(960, 1004 + 8)));
+    // The privacy mask over the recording's (0.6...0.8, 0.6...0.8).
+    EXPECT_EQ(at(frame, onScreen(1344, 756)), rgbOf(RGBAColor::ink()));
+    EXPECT_TRUE(near(at(frame, onScreen(1100, 756)), cellColor(4, 5)));
+
+    // The bubble: a 237.6 pixel circle 37.8 pixels from the bottom right, centred at (1763.4, 923.4),
+    // mirrored (the picture's red left half shows on the right), with a 4.32 pixel white ring.
+    EXPECT_EQ(frame.pixel(1763 - 60, 923), qRgb(0, 0, 255));
+    EXPECT_EQ(frame.pixel(1763 + 60, 923), qRgb(255, 0, 0));
+    EXPECT_EQ(frame.pixel(1763 + 121, 923), qRgb(255, 255, 255));
+    EXPECT_NE(frame.pixel(1763, 923 - 126), qRgb(255, 255, 255));
+}
+
+TEST(FrameRenderer, ZoomedFrameShowsTheFocusAtTheCentre) {
+    // At 4 s the camera has settled at 2x on (0.3, 0.3): the view is the region (149.76, 455.76,
+    // 960, 540) of the unzoomed canvas, scaled by 2. The screen covers the canvas.
+    const QImage frame = render(zoomedFixture(), 4);
+    frame.save(renderedFramesDir() + QStringLiteral("/zoomed-frame.png"));
+    EXPECT_TRUE(near(frame.pixel(960, 540), cellColor(2, 2)));
+    EXPECT_TRUE(near(frame.pixel(100, 100), cellColor(0, 0)));
+    // Recording x 720 (a cell edge) lands at (134.4 + 720 x 0.86 - 149.76) x 2 = 1207.68.
+    EXPECT_TRUE(near(frame.pixel(1205, 540), cellColor(2, 2)));
+    EXPECT_TRUE(near(frame.pixel(1210, 540), cellColor(3, 2)));
+    EXPECT_TRUE(near(frame.pixel(1919, 1079), cellColor(4, 4)));
+}
+
+TEST(FrameRenderer, TiltedFrameFollowsThePerspective) {
+    const QImage frame = render(tilted(fixtureProject()), 0.5);
+    frame.save(renderedFramesDir() + QStringLiteral("/tilted-frame.png"));
+    const Tilt tilt(0, -9.8);
+    const QPointF centre(960, 540);
+    const double distance = 1920 * 1.6;
+    const auto projected = [&](double x, double yUp) {
+        const QPointF p = Perspective::project(tilt, {x, yUp}, centre, distance);
+        return QPointF(p.x(), 1080 - p.y());
+    };
+    // The middle of the screen's left and right edges, and of its top edge, as projected.
+    const QPointF left = projected(kScreen.left(), 540);
+    const QPointF right = projected(kScreen.right(), 540);
+    const QPointF top = projected(960, kScreen.bottom());
+    EXPECT_TRUE(near(at(frame, left + QPointF(6, 0)), cellColor(0, 4), 3));
+    EXPECT_FALSE(near(at(frame, left - QPointF(6, 0)), cellColor(0, 4), 30));
+    EXPECT_TRUE(near(at(frame, right - QPointF(6, 0)), cellColor(7, 4), 3));
+    EXPECT_FALSE(near(at(frame, right + QPointF(6, 0)), cellColor(7, 4), 30));
+    EXPECT_TRUE(near(at(frame, top + QPointF(0, 6)), cellColor(4, 0), 3));
+    EXPECT_FALSE(near(at(frame, top - QPointF(0, 6)), cellColor(4, 0), 30));
+    // The far (right) side is shorter than the near one.
+    const double leftHeight =
+        projected(kScreen.left(), kScreen.top()).y() - projected(kScreen.left(), kScreen.bottom()).y();
+    const double rightHeight =
+        projected(kScreen.right(), kScreen.top()).y() - projected(kScreen.right(), kScreen.bottom()).y();
+    EXPECT_GT(leftHeight, rightHeight + 20);
+}
+
+TEST(FrameRenderer, ManyThreadsRenderTheSameBytes) {
+    const auto scene = sceneOf(tilted(withCameraFile(zoomedFixture())));
+    const FrameRenderer renderer(scene, kCanvas);
+    const QImage camera = splitCameraPicture();
+    const double t = 2.3; // zooming in: the camera moves
+    const QImage expected = renderer.renderFrame(recording(), camera, t);
+    expected.save(renderedFramesDir() + QStringLiteral("/tilted-zooming-frame.png"));
+    std::vector<std::future<QImage>> frames;
+    for (int i = 0; i < 8; ++i)
+        frames.push_back(
+            std::async(std::launch::async, [&] { return renderer.renderFrame(recording(), camera, t); }));
+    for (auto& frame : frames)
+        EXPECT_EQ(frame.get(), expected);
+}
+
+TEST(FrameRenderer, CardsAndJoinsDarkenTheFrame) {
+    Project project = fixtureProject();
+    project.cards = VideoCards{};
+    project.cards->title.enabled = true; // covers the first 3 s of output
+    project.timeline.joins.push_back(JoinPoint(5, JoinPoint::Transition::fade));
+    const FrameRenderer renderer(sceneOf(project), kCanvas);
+    // Under a full-screen card the look pass is skipped: the screen picture plays no part.
+    QImage black(recording().size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    EXPECT_EQ(renderer.renderFrame(recording(), std::nullopt, 1), renderer.renderFrame(black, std::nullopt, 1));
+    EXPECT_EQ(renderer.renderFrame(recording(), std::nullopt, 3 + 5).pixel(960, 540), qRgb(0, 0, 0));
+    EXPECT_TRUE(near(at(renderer.renderFrame(recording(), std::nullopt, 3 + 6), onScreen(840, 607.5)),
+                     cellColor(3, 4)));
+}
+
+TEST(FrameRenderer, SideBySideClipsTheScreenToItsRegion) {
+    Project project = withCameraFile(zoomedFixture());
+    project.updateLook([](Look& look) { look.camera.defaultLayout = LayoutSegment::Layout::sideBySide; });
+    const QImage frame = render(project, 4, splitCameraPicture());
+    frame.save(renderedFramesDir() + QStringLiteral("/side-by-side-frame.png"));
+    // The screen region is (0, 0, 1152, 1080); the camera column holds the camera inside a
+    // 45.36 pixel gap, over the unzoomed backdrop.
+    EXPECT_EQ(frame.pixel(1900, 540), rgbOf(kBackdrop));
+    EXPECT_EQ(frame.pixel(1160, 10), rgbOf(kBackdrop));
+    EXPECT_EQ(frame.pixel(1300, 540), qRgb(0, 0, 255));
+    // Without a camera picture there is no camera.
+    EXPECT_EQ(render(project, 4).pixel(1300, 540), rgbOf(kBackdrop));
+}
+
+TEST(FrameRenderer, EdgeToEdgeHasNoPaddingCornersOrShadow) {
+    Project project = fixtureProject();
+    project.updateLook([](Look& look) { look.edgeToEdge = true; });
+    const QImage full = render(project, 0.5);
+    EXPECT_TRUE(near(full.pixel(0, 0), cellColor(0, 0)));
+    EXPECT_TRUE(near(full.pixel(1919, 1079), cellColor(7, 7)));
+
+    // A 4:3 recording: black bars beside square corners.
+    const QImage narrow = gridRecording({1440, 1080});
+    project.capture.pixelWidth = 1440;
+    const QImage barred = FrameRenderer(sceneOf(project), kCanvas).renderFrame(narrow, std::nullopt, 0.5);
+    EXPECT_EQ(barred.pixel(100, 540), qRgb(0, 0, 0));
+    EXPECT_EQ(barred.pixel(239, 1079), qRgb(0, 0, 0));
+    EXPECT_TRUE(near(barred.pixel(240, 1079), cellColor(0, 7)));
+    EXPECT_TRUE(near(barred.pixel(240, 0), cellColor(0, 0)));
+}
+
+TEST(FrameRenderer, AMissingScreenPictureLeavesTheStageEmpty) {
+    const QImage frame =
+        FrameRenderer(sceneOf(fixtureProject()), kCanvas).renderFrame(QImage(), std::nullopt, 0.5);
+    EXPECT_EQ(frame.pixel(960, 540), rgbOf(kBackdrop));
+}
+
+TEST(FrameRenderer, CameraViewAndTiltRules) {
+    const auto scene = sceneOf(tilted(zoomedFixture()));
+    const FrameRenderer renderer(scene, kCanvas);
+    const auto geometry = renderer.geometry(LayoutSegment::Layout::screenOnly);
+    const auto still = renderer.cameraState(geometry, 0.5, kScreen);
+    EXPECT_EQ(still.zoom, 1);
+    EXPECT_TRUE(still.transform.isIdentity());
+    EXPECT_NEAR(renderer.cameraState(geometry, 4, kScreen).zoom, 2, 1e-6);
+
+    EXPECT_NEAR(renderer.screenTilt(1, geometry, 1)->yaw, -9.8, 1e-9);
+    EXPECT_NEAR(renderer.screenTilt(1, geometry, 0.5)->yaw, -4.9, 1e-9);
+    EXPECT_FALSE(renderer.screenTilt(1, geometry, 0.001));
+    auto cameraOnly = geometry;
+    cameraOnly.zoomWeight = 0;
+    EXPECT_FALSE(renderer.screenTilt(1, cameraOnly, 1));
+
+    // A bubble that appears grows from the centre of where it ends up.
+    auto withBubble = geometry;
+    withBubble.cameraRect = QRectF(100, 100, 200, 200);
+    EXPECT_EQ(*FrameRenderer::morphGeometry(geometry, withBubble, 0).cameraRect, QRectF(200, 200, 0, 0));
+    EXPECT_EQ(*FrameRenderer::morphGeometry(geometry, withBubble, 1).cameraRect, QRectF(100, 100, 200, 200));
+    EXPECT_EQ(*FrameRenderer::morphGeometry(withBubble, geometry, 0.5).cameraRect,
+              QRectF(150, 150, 100, 100));
+    EXPECT_FALSE(FrameRenderer::morphGeometry(geometry, geometry, 0.5).cameraRect);
+}
+
+TEST(FrameRenderer, MotionBlurOnlyWhileTheCameraMoves) {
+    Project blurred = zoomedFixture();
+    blurred.updateLook([](Look& look) { look.motionBlur = true; });
+    EXPECT_EQ(render(blurred, 0.5), render(zoomedFixture(), 0.5));
+    EXPECT_EQ(render(blurred, 4.5), render(zoomedFixture(), 4.5));
+    EXPECT_NE(render(blurred, 2.2), render(zoomedFixture(), 2.2));
 }
 
 } // namespace

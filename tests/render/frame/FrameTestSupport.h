@@ -36,7 +36,8 @@ inline QImage splitCameraPicture(QSize size = {640, 480}) {
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x) line[x] = x < size.width() / 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = x < size.width() / 2 ? qRgb(255, 0, 0) : qRgb(0, 0, 255);
     }
     return image;
 }

@@ -1,0 +1,238 @@
+#include "Render/frame/ScaledPicture.h"
+
+#include "Render/imageops/ImageLimits.h"
+#include "Render/imageops/detail/PixelMath.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace vistrel {
+namespace {
+
+using imageops::detail::mixPixels256;
+using imageops::detail::multiplyPixel;
+using imageops::detail::sourceOver;
+
+// For each destination pixel along one axis: the two source pixels it reads and the weight of
+// the second, in 256ths. Samples beyond the crop hold its border pixels.
+struct Taps {
+    std::vector<int> first;
+    std::vector<int> second;
+    std::vector<uint32_t> weight;
+};
+
+Taps taps(int destinationStart, int count, double targetStart, double scale, int cropStart, int cropEnd) {
+    Taps t;
+    t.first.resize(std::size_t(count));
+    t.second.resize(std::size_t(count));
+    t.weight.resize(std::size_t(count));
+    for (std::size_t i = 0; i < std::size_t(count); ++i) {
+        const double centre = destinationStart + double(i) + 0.5;
+        const double u = std::clamp(cropStart + (centre - targetStart) * scale - 0.5, double(cropStart),
+                                    double(cropEnd - 1));
+        const int base = int(std::floor(u));
+        const auto weight = uint32_t(std::lround((u - base) * 256));
+        // A weight of 256 is the next pixel on its own.
+        t.first[i] = weight == 256 ? std::min(base + 1, cropEnd - 1) : base;
+        t.second[i] = std::min(base + 1, cropEnd - 1);
+        t.weight[i] = weight == 256 ? 0 : weight;
+    }
+    return t;
+}
+
+// Share 0...255 of the pixel [p, p + 1] that lies in [lo, hi].
+uint32_t coverage(double p, double lo, double hi) {
+    return uint32_t(std::lround(std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0, 1.0) * 255));
+}
+
+// out = (a (256 - w) + b w + 128) / 256 per channel, with `weights` giving w for every channel
+// of every pixel (`perPixel`) or one w for all. The vector form never exceeds 16 bits per
+// channel (255 x 256 + 128 < 65536) and gives the same bytes as the scalar one.
+void mix(const uint32_t* a, const uint32_t* b, const uint16_t* weights, bool perPixel, uint32_t* out,
+         std::size_t count) {
+    std::size_t k = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256);
+    const __m128i half = _mm_set1_epi16(128);
+    __m128i low = _mm_set1_epi16(short(weights[0]));
+    __m128i high = low;
+    for (; k + 4 <= count; k += 4) {
+        if (perPixel) {
+            low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * k));
+            high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * k + 8));
+        }
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
+        const auto blend = [&](__m128i xs, __m128i ys, __m128i w) {
+            const __m128i sum =
+                _mm_add_epi16(_mm_mullo_epi16(xs, _mm_sub_epi16(full, w)), _mm_mullo_epi16(ys, w));
+            return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
+        };
+        const __m128i first = blend(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero), low);
+        const __m128i second = blend(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero), high);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(first, second));
+    }
+#endif
+    for (; k < count; ++k) {
+        const uint32_t w = weights[perPixel ? 4 * k : 0];
+        out[k] = mixPixels256(a[k], 256 - w, b[k], w);
+    }
+}
+
+// The weights of `taps` repeated for the four channels of each pixel.
+std::vector<uint16_t> channelWeights(const Taps& taps) {
+    std::vector<uint16_t> weights(taps.weight.size() * 4);
+    for (std::size_t i = 0; i < taps.weight.size(); ++i)
+        std::fill_n(weights.begin() + std::ptrdiff_t(4 * i), 4, uint16_t(taps.weight[i]));
+    return weights;
+}
+
+// Source rows resampled to the destination columns; the last two asked for are kept.
+class RowCache {
+public:
+    RowCache(const QImage& picture, const Taps& columns)
+        : picture_(picture), columns_(columns), weights_(channelWeights(columns)),
+          firsts_(columns.first.size()), seconds_(columns.first.size()) {
+        for (auto& row : rows_)
+            row.resize(columns.first.size());
+    }
+    const uint32_t* row(int index) {
+        for (std::size_t s = 0; s < 2; ++s)
+            if (index_[s] == index) return rows_[s].data();
+        const std::size_t slot = next_;
+        next_ ^= 1;
+        index_[slot] = index;
+        const auto* source = reinterpret_cast<const uint32_t*>(picture_.constScanLine(index));
+        const std::size_t count = firsts_.size();
+        const int* __restrict firstColumn = columns_.first.data();
+        const int* __restrict secondColumn = columns_.second.data();
+        uint32_t* __restrict firsts = firsts_.data();
+        uint32_t* __restrict seconds = seconds_.data();
+        for (std::size_t i = 0; i < count; ++i) {
+            firsts[i] = source[firstColumn[i]];
+            seconds[i] = source[secondColumn[i]];
+        }
+        mix(firsts_.data(), seconds_.data(), weights_.data(), true, rows_[slot].data(), count);
+        return rows_[slot].data();
+    }
+
+private:
+    const QImage& picture_;
+    const Taps& columns_;
+    std::vector<uint16_t> weights_;
+    std::vector<uint32_t> firsts_;
+    std::vector<uint32_t> seconds_;
+    std::array<std::vector<uint32_t>, 2> rows_;
+    std::array<int, 2> index_{-1, -1};
+    std::size_t next_ = 0;
+};
+
+// Blends `sample` with the given coverage onto `out` over [begin, end).
+void composite(uint32_t* out, const uint32_t* sample, const uint32_t* cover, std::size_t begin,
+               std::size_t end, bool opaque) {
+    for (std::size_t i = begin; i < end; ++i) {
+        const uint32_t c = cover[i];
+        if (c == 255 && opaque)
+            out[i] = sample[i];
+        else if (c != 0)
+            out[i] = sourceOver(out[i], c == 255 ? sample[i] : multiplyPixel(sample[i], c));
+    }
+}
+
+} // namespace
+
+void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture, const QRect& crop,
+                       const RoundedTarget& target) {
+    const QRect source = crop.intersected(picture.rect());
+    const QRectF& rect = target.rect;
+    if (source.isEmpty() || frame.isNull() || !(rect.width() > 0 && rect.height() > 0)) return;
+    if (frame.format() != QImage::Format_ARGB32_Premultiplied) return;
+    const bool opaque = picture.format() == QImage::Format_RGB32;
+    const QImage pixels = opaque ? picture : imageops::toPremultiplied(picture);
+
+    const QRectF inFrame = rect.translated(-frameOrigin);
+    const double left = inFrame.left();
+    const double right = inFrame.right();
+    const double top = inFrame.top();
+    const double bottom = inFrame.bottom();
+    const QRect touched = QRect(QPoint(int(std::floor(left)), int(std::floor(top))),
+                                QPoint(int(std::ceil(right)) - 1, int(std::ceil(bottom)) - 1))
+                              .intersected(frame.rect());
+    if (touched.isEmpty()) return;
+
+    const Taps columns = taps(touched.left(), touched.width(), left, crop.width() / rect.width(),
+                              source.left(), source.left() + source.width());
+    const Taps rows = taps(touched.top(), touched.height(), top, crop.height() / rect.height(), source.top(),
+                           source.top() + source.height());
+    const double radius = std::clamp(target.radius, 0.0, std::min(rect.width(), rect.height()) / 2);
+
+    const std::size_t width = std::size_t(touched.width());
+    std::vector<uint32_t> columnCover(width);
+    for (std::size_t i = 0; i < width; ++i)
+        columnCover[i] = coverage(touched.left() + double(i), left, right);
+
+    // The columns the rectangle covers completely.
+    const auto firstFull = std::find(columnCover.begin(), columnCover.end(), 255u);
+    const std::size_t fullStart = std::size_t(firstFull - columnCover.begin());
+    const std::size_t fullEnd = fullStart + std::size_t(std::find_if(firstFull, columnCover.end(),
+                                                                     [](uint32_t c) { return c != 255; }) -
+                                                        firstFull);
+
+    RowCache cache(pixels, columns);
+    std::vector<uint32_t> line(width);
+    std::vector<uint32_t> cover(width);
+    for (int j = 0; j < touched.height(); ++j) {
+        const int y = touched.top() + j;
+        const std::size_t r = std::size_t(j);
+        const uint32_t* upper = cache.row(rows.first[r]);
+        const uint32_t* sample = upper;
+        if (rows.weight[r] != 0) {
+            const auto weight = uint16_t(rows.weight[r]);
+            mix(upper, cache.row(rows.second[r]), &weight, false, line.data(), width);
+            sample = line.data();
+        }
+
+        auto* out = reinterpret_cast<uint32_t*>(frame.scanLine(y)) + touched.left();
+        const uint32_t rowCover = coverage(y, top, bottom);
+        const double centreY = y + 0.5;
+        const bool topBand = target.roundTop && centreY < top + radius;
+        const bool bottomBand = target.roundBottom && centreY > bottom - radius;
+        if (rowCover == 255 && !topBand && !bottomBand) {
+            // Most rows: only the partly covered pixels at the ends need blending.
+            composite(out, sample, columnCover.data(), 0, fullStart, opaque);
+            if (opaque)
+                std::memcpy(out + fullStart, sample + fullStart, (fullEnd - fullStart) * sizeof(uint32_t));
+            else
+                composite(out, sample, columnCover.data(), fullStart, fullEnd, false);
+            composite(out, sample, columnCover.data(), fullEnd, width, opaque);
+            continue;
+        }
+
+        // Rows at the rectangle's top and bottom edges and beside its rounded corners.
+        for (std::size_t i = 0; i < width; ++i)
+            cover[i] = columnCover[i] * rowCover / 255;
+        if ((topBand || bottomBand) && radius > 0) {
+            const double dy = centreY - (topBand ? top + radius : bottom - radius);
+            for (std::size_t i = 0; i < width; ++i) {
+                const double centreX = touched.left() + double(i) + 0.5;
+                const bool nearLeft = centreX < left + radius;
+                if (!nearLeft && !(centreX > right - radius)) continue;
+                const double dx = centreX - (nearLeft ? left + radius : right - radius);
+                const double inside = std::clamp(radius - std::sqrt(dx * dx + dy * dy) + 0.5, 0.0, 1.0);
+                cover[i] = std::min(cover[i], uint32_t(std::lround(inside * 255)));
+            }
+        }
+        composite(out, sample, cover.data(), 0, width, opaque);
+    }
+}
+
+} // namespace vistrel

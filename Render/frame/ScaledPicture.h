@@ -1,0 +1,28 @@
+#pragma once
+
+// Places a picture scaled onto a frame inside a rounded rectangle, the screen layer's most
+// frequent drawing: one pass of bilinear sampling (edges held at the picture's border), exact
+// antialiased corner coverage and source-over compositing. It runs on the caller's thread only
+// and touches only the pixels the rectangle covers, which makes it several times cheaper than a
+// smooth, path-clipped QPainter::drawImage of the same picture.
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+#include <QRectF>
+
+namespace vistrel {
+
+struct RoundedTarget {
+    QRectF rect;             // image coordinates of the frame's canvas, y down
+    double radius = 0;       // capped at half the shorter side
+    bool roundTop = true;    // the top corners are rounded
+    bool roundBottom = true; // the bottom corners are rounded
+};
+
+// Draws the part `crop` of `picture` stretched onto `target` over `frame`, whose pixel (0, 0)
+// lies at `frameOrigin` of the canvas. Nothing is drawn for an empty crop or target.
+void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture, const QRect& crop,
+                       const RoundedTarget& target);
+
+} // namespace vistrel
