@@ -1,6 +1,7 @@
 #include "Render/frame/CaptionArtwork.h"
 
 #include "Render/frame/ArtBitmap.h"
+#include "Render/frame/ArtColor.h"
 #include "Render/frame/ArtShadow.h"
 #include "Render/frame/Artwork.h"
 #include "Render/frame/FontMap.h"
@@ -24,11 +25,6 @@ using Style = CaptionSettings::Style;
 const RGBAColor kDarkFill{0.06, 0.07, 0.13, 0.78};
 constexpr double kPillWeight = 0.45;
 constexpr double kHighlightInkLuminance = 0.6;
-
-QColor qColor(const RGBAColor& c) {
-    const auto unit = [](double v) { return float(std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0)); };
-    return QColor::fromRgbF(unit(c.r), unit(c.g), unit(c.b), unit(c.a));
-}
 
 double luminance(const RGBAColor& c) {
     return 0.2126 * c.r + 0.7152 * c.g + 0.0722 * c.b;
@@ -74,22 +70,22 @@ void drawBackground(QPainter& painter, const Request& r, QSizeF size) {
     switch (r.style) {
     case Style::pill:
     case Style::karaoke:
-        fill(std::min(0.9 * s, 0.5 * size.height()), qColor(kDarkFill));
+        fill(std::min(0.9 * s, 0.5 * size.height()), toQColor(kDarkFill));
         break;
     case Style::box:
-        fill(0.12 * s, qColor({0, 0, 0, 0.86}));
+        fill(0.12 * s, toQColor({0, 0, 0, 0.86}));
         break;
     case Style::gradientBar: {
         const RGBAColor& a = r.accent;
         const RGBAColor end{a.r + (0.06 - a.r) * 0.55, a.g + (0.07 - a.g) * 0.55, a.b + (0.13 - a.b) * 0.55, 0.94};
         QLinearGradient gradient(0, 0, size.width(), 0);
-        gradient.setColorAt(0, qColor({a.r, a.g, a.b, 0.94}));
-        gradient.setColorAt(1, qColor(end));
+        gradient.setColorAt(0, toQColor({a.r, a.g, a.b, 0.94}));
+        gradient.setColorAt(1, toQColor(end));
         fill(0.5 * s, gradient);
         break;
     }
     case Style::typewriter:
-        fill(0.3 * s, qColor({0.06, 0.07, 0.13, 0.7}));
+        fill(0.3 * s, toQColor({0.06, 0.07, 0.13, 0.7}));
         break;
     case Style::outline:
     case Style::highlight:
@@ -164,9 +160,9 @@ std::optional<QImage> draw(const Request& r) {
             if (lines[i].contains(*r.word, Qt::CaseSensitive)) markedLine = i;
 
     std::optional<QColor> wordColor;
-    if (r.style == Style::karaoke) wordColor = qColor(r.accent);
+    if (r.style == Style::karaoke) wordColor = toQColor(r.accent);
     if (r.style == Style::highlight)
-        wordColor = qColor(luminance(r.accent) > kHighlightInkLuminance ? RGBAColor::ink() : r.textColor);
+        wordColor = toQColor(luminance(r.accent) > kHighlightInkLuminance ? RGBAColor::ink() : r.textColor);
 
     const auto baselineOf = [&](qsizetype i) { return 0.45 * s + double(i + 1) * 1.28 * s - 0.3 * s; };
     const auto xOf = [&](qsizetype i) { return (size.width() - widths[std::size_t(i)]) / 2; };
@@ -181,13 +177,13 @@ std::optional<QImage> draw(const Request& r) {
         QPainter painter(&bitmap);
         ArtBitmap::prepare(painter);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(qColor(r.accent));
+        painter.setBrush(toQColor(r.accent));
         painter.drawRoundedRect(QRectF(xOf(markedLine) + a - 0.18 * s, baseline - 0.9 * s, b - a + 0.36 * s, 1.18 * s),
                                 0.22 * s, 0.22 * s);
     }
 
     const auto drawLines = [&](QPainter& painter) {
-        const QColor text = qColor(r.textColor);
+        const QColor text = toQColor(r.textColor);
         qsizetype budget = r.reveal ? qsizetype(*r.reveal) : std::numeric_limits<qsizetype>::max();
         for (qsizetype i = 0; i < lines.size(); ++i) {
             const QString& line = lines[i];
@@ -198,7 +194,7 @@ std::optional<QImage> draw(const Request& r) {
                 TextLineLayout::draw(painter, typed, face, start, text);
                 const double caretX = start.x() + textLine(typed, face, r.textColor).width + 0.06 * s;
                 painter.fillRect(QRectF(caretX, start.y() + 0.15 * s - s, std::max(1.0, 0.08 * s), s),
-                                 qColor(r.accent));
+                                 toQColor(r.accent));
                 return;
             }
             std::optional<TextLineLayout::Span> span;

@@ -2,6 +2,7 @@
 // lower third sliding in from the left or a banner sliding down from the top of the card box.
 
 #include "Render/frame/ArtBitmap.h"
+#include "Render/frame/ArtColor.h"
 #include "Render/frame/Artwork.h"
 #include "Render/frame/CanvasSpace.h"
 #include "Render/frame/CardRenderer.h"
@@ -15,11 +16,6 @@ namespace vistrel {
 namespace {
 
 constexpr double kVisible = 0.999;
-
-QColor qColor(const RGBAColor& c) {
-    const auto unit = [](double v) { return float(std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0)); };
-    return QColor::fromRgbF(unit(c.r), unit(c.g), unit(c.b), unit(c.a));
-}
 
 // The measures of a panel on a canvas.
 struct PanelMetrics {
@@ -87,7 +83,7 @@ QImage panelArt(QSize size, double textHeight, const RGBAColor& accent, const Pa
                         const double radius = std::min(size.height() / 2.0, 0.45 * k.base);
                         painter.setBrush(QColor::fromRgbF(0.06f, 0.07f, 0.13f, 1));
                         painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
-                        painter.setBrush(qColor(accent));
+                        painter.setBrush(toQColor(accent));
                         const double r = k.bar / 2;
                         if (k.banner) {
                             painter.drawRoundedRect(

@@ -3,6 +3,7 @@
 
 #include "Render/frame/CardRenderer.h"
 
+#include "Render/frame/ArtColor.h"
 #include "Render/frame/Artwork.h"
 #include "Render/frame/CanvasSpace.h"
 #include "Render/frame/RenderScene.h"
@@ -22,11 +23,6 @@ constexpr double kTallRatio = 1.05;
 constexpr double kEndTolerance = 0.001;
 constexpr double kExitSeconds = 0.35;
 constexpr double kVisible = 0.999;
-
-QColor qColor(const RGBAColor& c) {
-    const auto unit = [](double v) { return float(std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0)); };
-    return QColor::fromRgbF(unit(c.r), unit(c.g), unit(c.b), unit(c.a));
-}
 
 RGBAColor withAlpha(RGBAColor color, double alpha) {
     color.a = alpha;
@@ -145,21 +141,21 @@ QImage CardRenderer::gradientBackground(const CardDesign& design, QSize canvas) 
     case TitleCardStyle::bold: {
         // From the top-left corner to the bottom-right one.
         QLinearGradient gradient(0, 0, w, h);
-        gradient.setColorAt(0, qColor(design.primary));
-        gradient.setColorAt(1, qColor(design.secondary));
+        gradient.setColorAt(0, toQColor(design.primary));
+        gradient.setColorAt(1, toQColor(design.secondary));
         painter.fillRect(all, gradient);
         break;
     }
     case TitleCardStyle::minimal: {
-        painter.fillRect(all, qColor(ink));
+        painter.fillRect(all, toQColor(ink));
         QRadialGradient glow(QPointF(w, h), 0.9 * std::max(w, h));
-        glow.setColorAt(0, qColor(withAlpha(design.primary, 0.35)));
+        glow.setColorAt(0, toQColor(withAlpha(design.primary, 0.35)));
         glow.setColorAt(1, QColor(0, 0, 0, 0));
         painter.fillRect(all, glow);
         break;
     }
     case TitleCardStyle::light:
-        painter.fillRect(all, qColor(paper));
+        painter.fillRect(all, toQColor(paper));
         break;
     }
     return image;
@@ -280,7 +276,7 @@ CardRenderer::CardImage CardRenderer::cardImage(const CardSpan& span, const Cont
     }
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(qColor(accent));
+    painter.setBrush(toQColor(accent));
     if (minimal) {
         const double barWidth = std::max(2.0, 0.009 * m);
         const QRectF bar(safe.x(), midY - total / 2 - slide, barWidth, std::max(1.0, total));

@@ -2,6 +2,7 @@
 // measured and drawn centred in line boxes 1.18 x its font size tall.
 
 #include "Render/frame/ArtBitmap.h"
+#include "Render/frame/ArtColor.h"
 #include "Render/frame/Artwork.h"
 #include "Render/frame/CardRenderer.h"
 #include "Render/frame/FontMap.h"
@@ -18,11 +19,6 @@ namespace vistrel {
 namespace {
 
 const QString kEllipsis = QStringLiteral("…");
-
-QColor qColor(const RGBAColor& c) {
-    const auto unit = [](double v) { return float(std::isnan(v) ? 0.0 : std::clamp(v, 0.0, 1.0)); };
-    return QColor::fromRgbF(unit(c.r), unit(c.g), unit(c.b), unit(c.a));
-}
 
 } // namespace
 
@@ -77,7 +73,7 @@ double CardRenderer::drawRuns(const std::vector<LaidOutRun>& runs, QPainter& pai
         for (std::size_t j = 0; j < run.widths.size(); ++j) {
             const double x = alignLeft ? 0 : (width - run.widths[j]) / 2;
             TextLineLayout::draw(painter, run.lines[qsizetype(j)], run.run.font, QPointF(x, y + double(j) * h + lift),
-                                 qColor(run.run.color));
+                                 toQColor(run.run.color));
         }
         y += run.run.gapAfter + h * double(run.lines.size());
     }
