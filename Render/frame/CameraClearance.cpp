@@ -15,8 +15,9 @@ constexpr double kCoveredElementShare = 0.4;
 
 using Anchor = CameraStyle::Anchor;
 // The bubble is never proposed for the centre: it would hide the middle of the screen.
-constexpr std::array kCandidates = {Anchor::bottomRight, Anchor::bottomLeft, Anchor::topRight,  Anchor::topLeft,
-                                    Anchor::bottomCenter, Anchor::topCenter, Anchor::middleRight, Anchor::middleLeft};
+constexpr std::array kCandidates = {Anchor::bottomRight, Anchor::bottomLeft,   Anchor::topRight,
+                                    Anchor::topLeft,     Anchor::bottomCenter, Anchor::topCenter,
+                                    Anchor::middleRight, Anchor::middleLeft};
 
 // Where a normalised area is drawn in the frame of `g`, in target coordinates.
 QRectF mapArea(const StageGeometry& g, const FrameRenderer& renderer, const NRect& a) {
@@ -68,7 +69,8 @@ std::vector<CoveredClick> coveredClicks(const std::vector<ClickEvent>& clicks, c
     std::vector<const ClickEvent*> left;
     for (const ClickEvent& click : clicks)
         if (click.button == MouseButton::left) left.push_back(&click);
-    std::stable_sort(left.begin(), left.end(), [](const ClickEvent* a, const ClickEvent* b) { return a->t < b->t; });
+    std::stable_sort(left.begin(), left.end(),
+                     [](const ClickEvent* a, const ClickEvent* b) { return a->t < b->t; });
     std::vector<CoveredClick> covered;
     for (const ClickEvent* click : left)
         if (const auto shown = coveredAt(*click, scene, canvas)) covered.push_back({*click, *shown});

@@ -55,7 +55,8 @@ std::optional<ArtShadow> textShadow(Style style, double s) {
     // Offsets are y down here: the shadow falls below the text.
     if (style == Style::outline || style == Style::highlight)
         return ArtShadow{QPointF(0, 0.06 * s), 0.25 * s, QColor::fromRgbF(0, 0, 0, 0.85f)};
-    if (style == Style::minimal) return ArtShadow{QPointF(0, 0.04 * s), 0.35 * s, QColor::fromRgbF(0, 0, 0, 0.55f)};
+    if (style == Style::minimal)
+        return ArtShadow{QPointF(0, 0.04 * s), 0.35 * s, QColor::fromRgbF(0, 0, 0, 0.55f)};
     return std::nullopt;
 }
 
@@ -77,7 +78,8 @@ void drawBackground(QPainter& painter, const Request& r, QSizeF size) {
         break;
     case Style::gradientBar: {
         const RGBAColor& a = r.accent;
-        const RGBAColor end{a.r + (0.06 - a.r) * 0.55, a.g + (0.07 - a.g) * 0.55, a.b + (0.13 - a.b) * 0.55, 0.94};
+        const RGBAColor end{a.r + (0.06 - a.r) * 0.55, a.g + (0.07 - a.g) * 0.55, a.b + (0.13 - a.b) * 0.55,
+                            0.94};
         QLinearGradient gradient(0, 0, size.width(), 0);
         gradient.setColorAt(0, toQColor({a.r, a.g, a.b, 0.94}));
         gradient.setColorAt(1, toQColor(end));
@@ -110,8 +112,8 @@ QFont font(CaptionFont font, double size, QFont::Weight weight) {
 
 std::optional<QImage> image(const Request& request) {
     if (isBlank(request.text)) return std::nullopt;
-    const bool pillStyle = request.style == Style::pill || request.style == Style::outline ||
-                           request.style == Style::karaoke;
+    const bool pillStyle =
+        request.style == Style::pill || request.style == Style::outline || request.style == Style::karaoke;
     if (request.font == CaptionFont::sfPro && pillStyle) {
         Artwork::Pill pill;
         pill.text = request.text;
@@ -178,8 +180,9 @@ std::optional<QImage> draw(const Request& r) {
         ArtBitmap::prepare(painter);
         painter.setPen(Qt::NoPen);
         painter.setBrush(toQColor(r.accent));
-        painter.drawRoundedRect(QRectF(xOf(markedLine) + a - 0.18 * s, baseline - 0.9 * s, b - a + 0.36 * s, 1.18 * s),
-                                0.22 * s, 0.22 * s);
+        painter.drawRoundedRect(
+            QRectF(xOf(markedLine) + a - 0.18 * s, baseline - 0.9 * s, b - a + 0.36 * s, 1.18 * s), 0.22 * s,
+            0.22 * s);
     }
 
     const auto drawLines = [&](QPainter& painter) {
@@ -198,7 +201,8 @@ std::optional<QImage> draw(const Request& r) {
                 return;
             }
             std::optional<TextLineLayout::Span> span;
-            if (i == markedLine && wordColor) span = TextLineLayout::Span{line.indexOf(*r.word), r.word->size(), *wordColor};
+            if (i == markedLine && wordColor)
+                span = TextLineLayout::Span{line.indexOf(*r.word), r.word->size(), *wordColor};
             TextLineLayout::draw(painter, line, face, start, text, span);
             if (r.style == Style::typewriter) budget -= count + 1;
         }

@@ -50,11 +50,13 @@ std::optional<PanelParts> panelParts(const CardSpan& span, const CardRenderer::C
     const QFont mainFont = CardRenderer::font(design.font, true, k.base);
     const std::vector<CardRenderer::Run> runs = {
         {k.banner ? QString() : span.label.toUpper(), eyebrowFont, accent, 0.2 * k.base, 1},
-        {k.banner ? span.label + QStringLiteral("  ·  ") + span.text : span.text, mainFont, RGBAColor::white, 0, 2},
+        {k.banner ? span.label + QStringLiteral("  ·  ") + span.text : span.text, mainFont, RGBAColor::white,
+         0, 2},
     };
-    const double width = k.banner ? k.box.width() - 2 * k.pad - 2 * k.bar
-                                  : k.box.width() * (CardRenderer::isTall(QSizeF(context.canvas)) ? 1 : 0.62) -
-                                        2 * k.pad - 2 * k.bar;
+    const double width = k.banner
+                             ? k.box.width() - 2 * k.pad - 2 * k.bar
+                             : k.box.width() * (CardRenderer::isTall(QSizeF(context.canvas)) ? 1 : 0.62) -
+                                   2 * k.pad - 2 * k.bar;
     const auto text = CardRenderer::textBlock(runs, !k.banner, width);
     if (!text) return std::nullopt;
     const double tw = text->width();
@@ -68,35 +70,36 @@ std::optional<PanelParts> panelParts(const CardSpan& span, const CardRenderer::C
 }
 
 QImage panelArt(QSize size, double textHeight, const RGBAColor& accent, const PanelMetrics& k) {
-    const ArtKey key(QStringLiteral("cardPanel"), {ArtKey::integer(size.width()), ArtKey::integer(size.height()),
-                                                   ArtKey::number(k.base), ArtKey::color(accent),
-                                                   ArtKey::flag(k.banner)});
+    const ArtKey key(QStringLiteral("cardPanel"),
+                     {ArtKey::integer(size.width()), ArtKey::integer(size.height()), ArtKey::number(k.base),
+                      ArtKey::color(accent), ArtKey::flag(k.banner)});
     return Artwork::shared()
         .cache()
-        .findOrDraw(key,
-                    [&] {
-                        QImage bitmap = ArtBitmap::make(size);
-                        if (bitmap.isNull()) return bitmap;
-                        QPainter painter(&bitmap);
-                        ArtBitmap::prepare(painter);
-                        painter.setPen(Qt::NoPen);
-                        const double radius = std::min(size.height() / 2.0, 0.45 * k.base);
-                        painter.setBrush(QColor::fromRgbF(0.06f, 0.07f, 0.13f, 1));
-                        painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
-                        painter.setBrush(toQColor(accent));
-                        const double r = k.bar / 2;
-                        if (k.banner) {
-                            painter.drawRoundedRect(
-                                QRectF(0.3 * size.width(), size.height() - k.bar, 0.4 * size.width(), k.bar), r, r);
-                        } else {
-                            // 0.55 pad in from the left and bottom edges (y up), th + 0.3 pad tall.
-                            const double barHeight = textHeight + 0.3 * k.pad;
-                            painter.drawRoundedRect(
-                                QRectF(0.55 * k.pad, size.height() - 0.55 * k.pad - barHeight, k.bar, barHeight), r,
-                                r);
-                        }
-                        return bitmap;
-                    })
+        .findOrDraw(
+            key,
+            [&] {
+                QImage bitmap = ArtBitmap::make(size);
+                if (bitmap.isNull()) return bitmap;
+                QPainter painter(&bitmap);
+                ArtBitmap::prepare(painter);
+                painter.setPen(Qt::NoPen);
+                const double radius = std::min(size.height() / 2.0, 0.45 * k.base);
+                painter.setBrush(QColor::fromRgbF(0.06f, 0.07f, 0.13f, 1));
+                painter.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), radius, radius);
+                painter.setBrush(toQColor(accent));
+                const double r = k.bar / 2;
+                if (k.banner) {
+                    painter.drawRoundedRect(
+                        QRectF(0.3 * size.width(), size.height() - k.bar, 0.4 * size.width(), k.bar), r, r);
+                } else {
+                    // 0.55 pad in from the left and bottom edges (y up), th + 0.3 pad tall.
+                    const double barHeight = textHeight + 0.3 * k.pad;
+                    painter.drawRoundedRect(
+                        QRectF(0.55 * k.pad, size.height() - 0.55 * k.pad - barHeight, k.bar, barHeight), r,
+                        r);
+                }
+                return bitmap;
+            })
         .value_or(QImage());
 }
 

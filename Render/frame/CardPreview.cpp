@@ -41,14 +41,16 @@ std::optional<QImage> render(const Project& project, const QString& packageDir, 
     copy.cards = cards;
     if (kind == Type::chapter && copy.chaptersWithCards().empty()) {
         const double second = std::min(std::max(copy.sourceDuration / 2, 0.6), 5.0);
-        copy.meta.chapters = {Chapter(0, QStringLiteral("Intro")), Chapter(second, QStringLiteral("Your chapter"))};
+        copy.meta.chapters = {Chapter(0, QStringLiteral("Intro")),
+                              Chapter(second, QStringLiteral("Your chapter"))};
         copy.cards->title.enabled = true;
     }
     if (!(copy.sourceDuration >= kShortestPreviewSource)) copy.sourceDuration = kPreviewSourceDuration;
 
     const auto scene = RenderScene::make(copy, packageDir, InputLog::empty);
     const auto& spans = scene->cards();
-    const auto span = std::find_if(spans.begin(), spans.end(), [&](const CardSpan& s) { return s.kind.type == kind; });
+    const auto span =
+        std::find_if(spans.begin(), spans.end(), [&](const CardSpan& s) { return s.kind.type == kind; });
     if (span == spans.end()) return std::nullopt;
 
     const QSize canvas = RenderScene::canvasSize(copy, shortSide);
@@ -59,7 +61,8 @@ std::optional<QImage> render(const Project& project, const QString& packageDir, 
     picture.fill(QColor::fromRgbF(0.9f, 0.91f, 0.94f, 1));
     CardSpan widened = *span;
     const double start = span->range.start;
-    widened.range = {start - kPanelWidening, std::max(span->range.end + kPanelWidening, start - kPanelWidening)};
+    widened.range = {start - kPanelWidening,
+                     std::max(span->range.end + kPanelWidening, start - kPanelWidening)};
     CardRenderer::composite(widened, picture, context, start);
     return picture;
 }

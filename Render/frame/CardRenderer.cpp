@@ -86,7 +86,8 @@ QRectF CardRenderer::safeArea(QSizeF canvas) {
 double CardRenderer::captionBand(const Project& project, QSizeF canvas) {
     const CaptionSettings& captions = project.captions;
     if (!captions.burnIn || captions.position != CaptionSettings::Position::bottom) return 0;
-    return std::min(1.2 * canvas.width(), canvas.height()) * captions.fontSize * 3.46 + 0.06 * canvas.height();
+    return std::min(1.2 * canvas.width(), canvas.height()) * captions.fontSize * 3.46 +
+           0.06 * canvas.height();
 }
 
 RGBAColor CardRenderer::inkColor(const CardDesign& design) {
@@ -201,8 +202,8 @@ CardRenderer::CardImage CardRenderer::cardImage(const CardSpan& span, const Cont
 
     std::vector<StackItem> items;
 
-    const bool wantsLogo = !span.kind.isChapter() &&
-                           (span.kind.type == CardSpan::Kind::Type::title || context.endShowsLogo);
+    const bool wantsLogo =
+        !span.kind.isChapter() && (span.kind.type == CardSpan::Kind::Type::title || context.endShowsLogo);
     if (const auto& logo = context.logo; wantsLogo && logo && logo->width() > 1 && logo->height() > 1) {
         const double k = span.kind.type == CardSpan::Kind::Type::end ? 0.16 : 0.12;
         const double scale = std::min(0.4 * w / logo->width(), k * m / logo->height());
@@ -217,7 +218,8 @@ CardRenderer::CardImage CardRenderer::cardImage(const CardSpan& span, const Cont
     const auto runsAt = [&](double f) {
         std::vector<Run> runs;
         if (!span.label.isEmpty())
-            runs.push_back({span.label.toUpper(), font(design.font, true, 0.32 * title), accent, 0.28 * title, 1});
+            runs.push_back(
+                {span.label.toUpper(), font(design.font, true, 0.32 * title), accent, 0.28 * title, 1});
         runs.push_back({span.text, font(design.font, true, title * f), inkColour, 0.3 * title, 4});
         if (!span.subtitle.isEmpty())
             runs.push_back({span.subtitle, font(design.font, false, 0.42 * title), withAlpha(inkColour, 0.82),
@@ -251,7 +253,8 @@ CardRenderer::CardImage CardRenderer::cardImage(const CardSpan& span, const Cont
 
     const double gap = 0.035 * m;
     double total = 0;
-    for (const StackItem& item : items) total += item.image.height();
+    for (const StackItem& item : items)
+        total += item.image.height();
     if (!items.empty()) total += gap * double(items.size() - 1);
     const double slide = (1 - p) * 0.035 * m;
     const double midX = safe.x() + safe.width() / 2;

@@ -86,8 +86,8 @@ public:
     static QSize blockSize(const std::vector<LaidOutRun>& runs);
     // Draws the runs downwards from `top` (image coordinates, y down) in a block `width` wide;
     // returns the y below the last run.
-    static double drawRuns(const std::vector<LaidOutRun>& runs, QPainter& painter, bool alignLeft, double width,
-                           double top);
+    static double drawRuns(const std::vector<LaidOutRun>& runs, QPainter& painter, bool alignLeft,
+                           double width, double top);
     static std::vector<ArtKey::Field> runKey(const LaidOutRun& run);
     // The runs set at `maxWidth`, cached; none when nothing is left to draw.
     static std::optional<QImage> textBlock(const std::vector<Run>& runs, bool alignLeft, double maxWidth);

@@ -25,7 +25,8 @@ const QString kEllipsis = QStringLiteral("…");
 QFont CardRenderer::font(const CardFont& font, bool bold, double size) {
     // A named family that is not installed takes the system face, like the default card font.
     const bool usable = font.kind() != CardFont::Kind::named || fontExists(font.name());
-    return FontMap::font(FontMap::families(usable ? font : CardFont::sfPro()), size, bold ? QFont::Bold : QFont::Normal);
+    return FontMap::font(FontMap::families(usable ? font : CardFont::sfPro()), size,
+                         bold ? QFont::Bold : QFont::Normal);
 }
 
 bool CardRenderer::fontExists(const QString& name) {
@@ -37,14 +38,16 @@ std::vector<CardRenderer::LaidOutRun> CardRenderer::layout(const std::vector<Run
     std::vector<LaidOutRun> result;
     for (const Run& run : runs) {
         if (run.text.trimmed().isEmpty()) continue;
-        LaidOutRun laid{run, wrappedLines(run.text, run.font, maxWidth), {}, kLineHeight * run.font.pointSizeF()};
+        LaidOutRun laid{
+            run, wrappedLines(run.text, run.font, maxWidth), {}, kLineHeight * run.font.pointSizeF()};
         const qsizetype limit = std::max(run.maxLines, 1);
         if (laid.lines.size() > limit) {
             // The wrapping is not redone, so the last kept line may come out wider than the block.
             laid.lines.resize(limit);
             laid.lines.last() += kEllipsis;
         }
-        for (const QString& line : laid.lines) laid.widths.push_back(textLine(line, run.font, run.color).width);
+        for (const QString& line : laid.lines)
+            laid.widths.push_back(textLine(line, run.font, run.color).width);
         result.push_back(std::move(laid));
     }
     return result;
@@ -54,16 +57,19 @@ QSize CardRenderer::blockSize(const std::vector<LaidOutRun>& runs) {
     double width = 0;
     double height = 0;
     for (const LaidOutRun& run : runs) {
-        for (const double w : run.widths) width = std::max(width, w);
+        for (const double w : run.widths)
+            width = std::max(width, w);
         height += double(run.lines.size()) * run.lineHeight + run.run.gapAfter;
     }
     if (!runs.empty()) height -= runs.back().run.gapAfter;
-    const auto whole = [](double v) { return std::isfinite(v) ? int(std::clamp(std::ceil(v), 0.0, 1e9)) : 0; };
+    const auto whole = [](double v) {
+        return std::isfinite(v) ? int(std::clamp(std::ceil(v), 0.0, 1e9)) : 0;
+    };
     return {whole(width), whole(height)};
 }
 
-double CardRenderer::drawRuns(const std::vector<LaidOutRun>& runs, QPainter& painter, bool alignLeft, double width,
-                              double top) {
+double CardRenderer::drawRuns(const std::vector<LaidOutRun>& runs, QPainter& painter, bool alignLeft,
+                              double width, double top) {
     double y = top;
     for (const LaidOutRun& run : runs) {
         const QFontMetricsF metrics = FontMap::metrics(run.run.font);
@@ -72,8 +78,8 @@ double CardRenderer::drawRuns(const std::vector<LaidOutRun>& runs, QPainter& pai
         const double lift = (metrics.ascent() + h - metrics.descent()) / 2;
         for (std::size_t j = 0; j < run.widths.size(); ++j) {
             const double x = alignLeft ? 0 : (width - run.widths[j]) / 2;
-            TextLineLayout::draw(painter, run.lines[qsizetype(j)], run.run.font, QPointF(x, y + double(j) * h + lift),
-                                 toQColor(run.run.color));
+            TextLineLayout::draw(painter, run.lines[qsizetype(j)], run.run.font,
+                                 QPointF(x, y + double(j) * h + lift), toQColor(run.run.color));
         }
         y += run.run.gapAfter + h * double(run.lines.size());
     }

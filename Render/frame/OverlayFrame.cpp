@@ -52,8 +52,8 @@ QRectF boundsOf(const std::array<QPointF, 4>& points) {
 } // namespace
 
 OverlayFrame OverlayFrame::make(const std::optional<std::vector<Annotation>>& annotations,
-                                const std::optional<std::vector<PrivacyMask>>& masks, const RenderScene& scene,
-                                double outputSeconds, QSize canvas) {
+                                const std::optional<std::vector<PrivacyMask>>& masks,
+                                const RenderScene& scene, double outputSeconds, QSize canvas) {
     const StageGeometry g = StageGeometry::make(scene, outputSeconds, canvas, StageGeometry::TiltUse::apply);
     const Project& project = scene.project();
 
@@ -73,11 +73,13 @@ OverlayFrame OverlayFrame::make(const std::optional<std::vector<Annotation>>& an
     for (const PrivacyMask& mask : masks.value_or(project.timeline.masks)) {
         if (!showsAt(mask.range, s)) continue;
         const Drawn drawn = frame.areaFrame(mask.rectAt(s));
-        frame.targets.push_back({mask.id, Kind::blur, drawn.frame, std::nullopt, std::nullopt, drawn.corners, 0});
+        frame.targets.push_back(
+            {mask.id, Kind::blur, drawn.frame, std::nullopt, std::nullopt, drawn.corners, 0});
     }
     for (const Annotation& annotation : annotations.value_or(project.timeline.annotations)) {
         if (!showsAt(annotation.range, s)) continue;
-        Target target{annotation.id, kindOf(annotation.kind), {}, std::nullopt, std::nullopt, std::nullopt, 0};
+        Target target{
+            annotation.id, kindOf(annotation.kind), {}, std::nullopt, std::nullopt, std::nullopt, 0};
         const NRect& r = annotation.rect;
         switch (annotation.kind) {
         case Annotation::Kind::text: {
@@ -99,7 +101,8 @@ OverlayFrame OverlayFrame::make(const std::optional<std::vector<Annotation>>& an
             const Drawn drawn = frame.areaFrame(r);
             target.frame = drawn.frame;
             target.corners = drawn.corners;
-            if (annotation.kind == Annotation::Kind::prop && annotation.prop) target.rotation = annotation.prop->rotation;
+            if (annotation.kind == Annotation::Kind::prop && annotation.prop)
+                target.rotation = annotation.prop->rotation;
             break;
         }
         }
@@ -111,7 +114,8 @@ OverlayFrame OverlayFrame::make(const std::optional<std::vector<Annotation>>& an
 QPointF OverlayFrame::project(QPointF flat) const {
     if (!tilt) return flat;
     const double h = canvas.height();
-    const QPointF q = Perspective::project(*tilt, {flat.x(), h - flat.y()}, {pivot.x(), h - pivot.y()}, focal);
+    const QPointF q =
+        Perspective::project(*tilt, {flat.x(), h - flat.y()}, {pivot.x(), h - pivot.y()}, focal);
     return {q.x(), h - q.y()};
 }
 

@@ -35,7 +35,7 @@ struct OverlayFrame {
     struct Target {
         QUuid id;
         Kind kind = Kind::box;
-        QRectF frame; // bounds as drawn
+        QRectF frame;                // bounds as drawn
         std::optional<QPointF> tail; // arrows only
         std::optional<QPointF> head;
         // When tilted: the drawn corners of the flat rectangle's top left, top right, bottom

@@ -82,7 +82,8 @@ QRectF FrameRenderer::logoRect(QSizeF logoSize) const {
     const double h = canvas_.height();
     const double s = std::min(w, h);
     const double width = brand.logoSize * s;
-    const double height = logoSize.width() > 1 ? logoSize.height() * width / logoSize.width() : logoSize.height() * width;
+    const double height =
+        logoSize.width() > 1 ? logoSize.height() * width / logoSize.width() : logoSize.height() * width;
     const double g = brand.logoMargin * s;
     const double x = CameraStyle::xFraction(brand.logoAnchor) * (w - 2 * g - width) + g;
     const double y = h - g - height - CameraStyle::yFraction(brand.logoAnchor) * (h - 2 * g - height);
@@ -122,7 +123,8 @@ void FrameRenderer::renderOverlays(QImage& frame, double outputSeconds, double s
             request.maxWidth = kCaptionWidthShare * w;
             if (highlightsCurrentWord(captions.style)) request.word = spokenWord(*line, t);
             if (captions.style == CaptionSettings::Style::typewriter) {
-                const int shown = CaptionArtwork::revealCount(line->text, line->range.start, line->range.end, t);
+                const int shown =
+                    CaptionArtwork::revealCount(line->text, line->range.start, line->range.end, t);
                 if (shown < graphemeCount(line->text)) request.reveal = shown;
             }
             if (const auto image = CaptionArtwork::image(request)) {
@@ -150,21 +152,23 @@ void FrameRenderer::renderOverlays(QImage& frame, double outputSeconds, double s
         }
     }
 
-    if (const auto& logo = scene_->logoImage(); !fullScreenCard && logo && logo->width() > 1 && logo->height() > 1) {
+    if (const auto& logo = scene_->logoImage();
+        !fullScreenCard && logo && logo->width() > 1 && logo->height() > 1) {
         const QRectF place = logoRect(QSizeF(logo->size()));
         const double alpha = look.brand.logoOpacity * logoFade(t);
         if (alpha > kInvisible && place.width() >= 1 && place.height() >= 1) {
             QPainter painter(&frame);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             if (alpha < kVisible) painter.setOpacity(alpha);
-            painter.drawImage(QRectF(place.x(), h - place.y() - place.height(), place.width(), place.height()),
-                              *logo);
+            painter.drawImage(
+                QRectF(place.x(), h - place.y() - place.height(), place.width(), place.height()), *logo);
         }
     }
 
     if (spans.empty()) return;
     const CardRenderer::Context context = CardRenderer::Context::of(*scene_, canvas_);
-    for (const CardSpan& span : spans) CardRenderer::composite(span, frame, context, t);
+    for (const CardSpan& span : spans)
+        CardRenderer::composite(span, frame, context, t);
 }
 
 } // namespace vistrel

@@ -34,15 +34,16 @@ std::optional<QRectF> captionBox(const RenderScene& scene, double outputSeconds,
     const double m = 0.82 * w;
     const double estimated = double(graphemeCount(line->text)) * f * 0.52;
     const double lines = std::max(1.0, std::ceil(estimated / std::max(1.0, m - 1.6 * f)));
-    const double bw = captions.style == CaptionSettings::Style::gradientBar ? m : std::min(m, 1.6 * f + estimated);
+    const double bw =
+        captions.style == CaptionSettings::Style::gradientBar ? m : std::min(m, 1.6 * f + estimated);
     const double bh = f * (1.28 * lines + 0.9);
     const double y = captions.position == CaptionSettings::Position::bottom ? 0.06 * h : h - 0.06 * h - bh;
     return QRectF((w - bw) / 2, y, bw, bh);
 }
 
 // The cursor tip (y up), when it is shown on the visible screen.
-std::optional<QPointF> cursorTip(const RenderScene& scene, const StageGeometry& g, const FrameRenderer& renderer,
-                                 const QRectF& visible) {
+std::optional<QPointF> cursorTip(const RenderScene& scene, const StageGeometry& g,
+                                 const FrameRenderer& renderer, const QRectF& visible) {
     const double s = g.seconds;
     const InputLog& log = scene.log();
     const double opacity = MotionBaker::cursorOpacity(
@@ -83,7 +84,8 @@ PreviewTargets PreviewTargets::make(const RenderScene& scene, double outputSecon
     targets.cursorSize = g.zoomed.width() / std::max(crop.width * double(project.capture.pixelWidth), 1.0) *
                          (project.capture.scale * kBaseCursorPoints) * project.look().cursor.size;
 
-    if (const auto box = captionBox(scene, outputSeconds, QSizeF(canvas))) targets.captions = g.toTarget(*box);
+    if (const auto box = captionBox(scene, outputSeconds, QSizeF(canvas)))
+        targets.captions = g.toTarget(*box);
 
     if (const auto& logo = scene.logoImage(); logo && logo->width() > 1 && logo->height() > 1) {
         const double alpha = project.look().brand.logoOpacity * renderer.logoFade(outputSeconds);
@@ -91,13 +93,15 @@ PreviewTargets PreviewTargets::make(const RenderScene& scene, double outputSecon
     }
 
     const std::vector<CardSpan> spans = scene.cards(outputSeconds);
-    const bool fullScreen = std::any_of(spans.begin(), spans.end(), [](const CardSpan& s) { return s.fullScreen; });
+    const bool fullScreen =
+        std::any_of(spans.begin(), spans.end(), [](const CardSpan& s) { return s.fullScreen; });
     if (fullScreen) {
         targets.card = QRectF(QPointF(0, 0), QSizeF(canvas));
         targets.captions.reset();
         targets.logo.reset();
     } else if (!spans.empty()) {
-        if (const auto panel = CardRenderer::panelFrame(spans.front(), CardRenderer::Context::of(scene, canvas)))
+        if (const auto panel =
+                CardRenderer::panelFrame(spans.front(), CardRenderer::Context::of(scene, canvas)))
             targets.card = g.toTarget(*panel);
     }
     return targets;

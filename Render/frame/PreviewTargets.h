@@ -27,7 +27,7 @@ struct PreviewTargets {
     QSizeF canvas;
     QRectF screen; // the visible part of the screen layer
     std::optional<QRectF> camera;
-    double cameraRadius = 0; // of the bubble's smaller side, 0...0.5
+    double cameraRadius = 0;       // of the bubble's smaller side, 0...0.5
     std::optional<QPointF> cursor; // the tip
     double cursorSize = 0;         // canvas pixels
     std::optional<QRectF> captions;

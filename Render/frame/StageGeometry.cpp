@@ -33,7 +33,8 @@ double StageGeometry::contentAspect(const Project& project) {
 
 FrameRenderer StageGeometry::rendererOf(const RenderScene& scene, QSize canvas) {
     // A pointer that shares no ownership: the caller keeps the scene alive.
-    return FrameRenderer(std::shared_ptr<const RenderScene>(std::shared_ptr<const RenderScene>(), &scene), canvas);
+    return FrameRenderer(std::shared_ptr<const RenderScene>(std::shared_ptr<const RenderScene>(), &scene),
+                         canvas);
 }
 
 StageGeometry StageGeometry::make(const RenderScene& scene, double outputSeconds, QSize canvas, TiltUse use) {

@@ -21,7 +21,8 @@ QTextLine singleLine(QTextLayout& layout) {
 
 } // namespace
 
-double TextLineLayout::offset(const QString& line, const QFont& font, QPaintDevice* device, qsizetype position) {
+double TextLineLayout::offset(const QString& line, const QFont& font, QPaintDevice* device,
+                              qsizetype position) {
     QTextLayout layout(line, font, device);
     const QTextLine textLine = singleLine(layout);
     if (!textLine.isValid()) return 0;

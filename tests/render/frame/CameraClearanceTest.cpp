@@ -48,15 +48,16 @@ TEST(CameraClearance, NothingToCheck) {
     hidden.updateLook([](Look& look) { look.camera.visible = false; });
     EXPECT_EQ(CameraClearance::check(noCamera, clicks, kStage), CameraClearance::Result::none);
     EXPECT_EQ(CameraClearance::check(hidden, clicks, kStage), CameraClearance::Result::none);
-    EXPECT_EQ(CameraClearance::check(cameraProject(), InputLog::empty, kStage), CameraClearance::Result::none);
+    EXPECT_EQ(CameraClearance::check(cameraProject(), InputLog::empty, kStage),
+              CameraClearance::Result::none);
 }
 
 TEST(CameraClearance, MovesTheBubbleAwayFromACoveredClick) {
     const Project project = cameraProject(Anchor::bottomRight);
     const Stage stage(project);
     const NPoint underBubble = stage.at(stage.bubble.center());
-    const InputLog log = logOf({click(3, underBubble), click(1, underBubble), click(2, underBubble, MouseButton::right),
-                                click(4, {0.3, 0.3})});
+    const InputLog log = logOf({click(3, underBubble), click(1, underBubble),
+                                click(2, underBubble, MouseButton::right), click(4, {0.3, 0.3})});
     const CameraClearance::Result result = CameraClearance::check(project, log, kStage);
     ASSERT_EQ(result.covered.size(), 2u);
     EXPECT_EQ(result.covered[0].click.t, 1); // in time order; the right click is ignored
@@ -126,7 +127,8 @@ TEST(CameraClearance, CustomPositionTriesEveryAnchorAndMayFindNone) {
     // A bubble as tall as the canvas hides the middle wherever it goes.
     Project huge = cameraProject();
     huge.updateLook([](Look& look) { look.camera.size = 1; });
-    const CameraClearance::Result result = CameraClearance::check(huge, logOf({click(1, {0.5, 0.5})}), kStage);
+    const CameraClearance::Result result =
+        CameraClearance::check(huge, logOf({click(1, {0.5, 0.5})}), kStage);
     EXPECT_EQ(result.covered.size(), 1u);
     EXPECT_FALSE(result.anchor);
 }

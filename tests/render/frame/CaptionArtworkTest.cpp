@@ -27,7 +27,8 @@ int countNear(const QImage& image, QRgb colour, int tolerance = 40) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb p = image.pixel(x, y);
             if (qAlpha(p) > 240 && std::abs(qRed(p) - qRed(colour)) < tolerance &&
-                std::abs(qGreen(p) - qGreen(colour)) < tolerance && std::abs(qBlue(p) - qBlue(colour)) < tolerance)
+                std::abs(qGreen(p) - qGreen(colour)) < tolerance &&
+                std::abs(qBlue(p) - qBlue(colour)) < tolerance)
                 ++count;
         }
     return count;
@@ -50,7 +51,8 @@ TEST(CaptionArtwork, SizeFollowsLinesAndTheGradientBarSpansTheWidth) {
     const auto bar = CaptionArtwork::draw(request(Style::gradientBar, QStringLiteral("Hi")));
     ASSERT_TRUE(bar);
     EXPECT_EQ(bar->width(), 900);
-    const auto wrapped = CaptionArtwork::draw(request(Style::box, QString(QStringLiteral("word ")).repeated(40)));
+    const auto wrapped =
+        CaptionArtwork::draw(request(Style::box, QString(QStringLiteral("word ")).repeated(40)));
     ASSERT_TRUE(wrapped);
     EXPECT_LE(wrapped->width(), 900);
     EXPECT_GT(wrapped->height(), 3 * 40);
@@ -95,11 +97,12 @@ TEST(CaptionArtwork, TypewriterRevealsCharactersAndDrawsACaret) {
     ASSERT_GT(nothing.height(), 3 * 40); // two lines
     EXPECT_EQ(countNear(nothing, white, 20), 0);
     EXPECT_GT(redColumns(nothing, 0, nothing.height() / 2).second, 0); // caret on the first line
-    typing.reveal = 5; // exactly "Alpha"
+    typing.reveal = 5;                                                 // exactly "Alpha"
     const QImage firstLine = *CaptionArtwork::draw(typing);
     EXPECT_GT(countNear(firstLine, white, 20), 50);
     EXPECT_EQ(redColumns(firstLine, 0, firstLine.height() / 2).second, 0);
-    EXPECT_GT(redColumns(firstLine, firstLine.height() / 2, firstLine.height()).second, 0); // next line's start
+    EXPECT_GT(redColumns(firstLine, firstLine.height() / 2, firstLine.height()).second,
+              0); // next line's start
     typing.reveal.reset();
     EXPECT_EQ(countNear(*CaptionArtwork::draw(typing), red, 1), 0);
 }
@@ -112,9 +115,9 @@ TEST(CaptionArtwork, RevealCount) {
         int expected;
     };
     const Case cases[] = {
-        {line36, 10, 20, 11, 18},  // typing takes min(7, 36 / 18) = 2 s
-        {line36, 10, 20, 12, 36},  // done
-        {line36, 10, 20, 9, 1},    // before the start: at least one
+        {line36, 10, 20, 11, 18},     // typing takes min(7, 36 / 18) = 2 s
+        {line36, 10, 20, 12, 36},     // done
+        {line36, 10, 20, 9, 1},       // before the start: at least one
         {line36, 10, 10.1, 10.1, 18}, // at least 0.2 s of typing
         {QString(), 0, 1, 0.5, 0},
         {QStringLiteral("e\u0301e\u0301"), 0, 10, 0.05, 1}, // characters, not code units

@@ -18,7 +18,8 @@ void expectRect(const QRectF& actual, const QRectF& expected) {
 }
 
 CardRenderer::Run run(QString text, double size, int maxLines, double gap = 10) {
-    return {std::move(text), CardRenderer::font(CardFont::sfPro(), true, size), RGBAColor::white, gap, maxLines};
+    return {std::move(text), CardRenderer::font(CardFont::sfPro(), true, size), RGBAColor::white, gap,
+            maxLines};
 }
 
 CardSpan span(CardSpan::Kind::Type type, TimeRange range, bool fullScreen = true, bool addsTime = false) {
@@ -50,7 +51,8 @@ TEST(CardRenderer, CaptionBandLiftsTheLowerThird) {
     context.canvas = {1920, 1080};
     context.captionBand = 232.956;
     EXPECT_NEAR(CardRenderer::lowerThirdOrigin(context, 100).y(), 259.956, 1e-9);
-    EXPECT_NEAR(CardRenderer::lowerThirdOrigin(context, 900).y(), 75.6 + 928.8 - 900, 1e-9); // never above the box
+    EXPECT_NEAR(CardRenderer::lowerThirdOrigin(context, 900).y(), 75.6 + 928.8 - 900,
+                1e-9); // never above the box
     context.captionBand = 0;
     EXPECT_NEAR(CardRenderer::lowerThirdOrigin(context, 100).y(), 75.6, 1e-9);
 }
@@ -110,10 +112,12 @@ TEST(CardRenderer, RunsKeepTheirLineLimitWithAnEllipsis) {
 }
 
 TEST(CardRenderer, BlockHeightCountsGapsBetweenRunsOnly) {
-    const auto onlySecond = CardRenderer::layout({run(QStringLiteral("  \n "), 30, 1, 50), run(QStringLiteral("Body"), 20, 2, 70)}, 500);
+    const auto onlySecond = CardRenderer::layout(
+        {run(QStringLiteral("  \n "), 30, 1, 50), run(QStringLiteral("Body"), 20, 2, 70)}, 500);
     ASSERT_EQ(onlySecond.size(), 1u);
     EXPECT_EQ(CardRenderer::blockSize(onlySecond).height(), int(std::ceil(1.18 * 20)));
-    const auto both = CardRenderer::layout({run(QStringLiteral("Head"), 30, 1, 50), run(QStringLiteral("Body"), 20, 2, 70)}, 500);
+    const auto both = CardRenderer::layout(
+        {run(QStringLiteral("Head"), 30, 1, 50), run(QStringLiteral("Body"), 20, 2, 70)}, 500);
     EXPECT_EQ(CardRenderer::blockSize(both).height(), int(std::ceil(1.18 * 30 + 50 + 1.18 * 20)));
     EXPECT_TRUE(CardRenderer::layout({run(QStringLiteral(" "), 30, 1)}, 500).empty());
     EXPECT_FALSE(CardRenderer::textBlock({run(QStringLiteral(" "), 30, 1)}, false, 500));
@@ -134,11 +138,13 @@ TEST(CardRenderer, TextBlocksAreCachedByEveryInput) {
 TEST(CardRenderer, NamedFontsFallBackToTheSystemFace) {
     EXPECT_TRUE(CardRenderer::fontExists(QStringLiteral("dejavu sans")));
     EXPECT_FALSE(CardRenderer::fontExists(QStringLiteral("No Such Typeface 42")));
-    const QFont missing = CardRenderer::font(CardFont::named(QStringLiteral("No Such Typeface 42")), true, 30);
+    const QFont missing =
+        CardRenderer::font(CardFont::named(QStringLiteral("No Such Typeface 42")), true, 30);
     const QFont system = CardRenderer::font(CardFont::sfPro(), true, 30);
     EXPECT_EQ(missing.families(), system.families());
     const QFont lowerCase = CardRenderer::font(CardFont::named(QStringLiteral("dejavu serif")), false, 30);
-    EXPECT_TRUE(lowerCase.families().first().compare(QStringLiteral("DejaVu Serif"), Qt::CaseInsensitive) == 0);
+    EXPECT_TRUE(lowerCase.families().first().compare(QStringLiteral("DejaVu Serif"), Qt::CaseInsensitive) ==
+                0);
     EXPECT_EQ(missing.pointSizeF(), system.pointSizeF());
     EXPECT_EQ(missing.weight(), system.weight());
 }
@@ -154,7 +160,8 @@ TEST(CardRenderer, TitleCardsShrinkLongTitlesAndShowLogosByKind) {
     const auto redAt = [](const CardRenderer::CardImage& card) {
         int count = 0;
         for (int y = 0; y < card.image.height(); y += 4)
-            for (int x = 0; x < card.image.width(); x += 4) count += card.image.pixel(x, y) == qRgb(255, 0, 0);
+            for (int x = 0; x < card.image.width(); x += 4)
+                count += card.image.pixel(x, y) == qRgb(255, 0, 0);
         return count;
     };
     EXPECT_GT(redAt(CardRenderer::cardImage(title, context, 1)), 0);

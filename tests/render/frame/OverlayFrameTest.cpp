@@ -100,14 +100,20 @@ TEST(OverlayFrame, TargetsFollowRangesAndOrder) {
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->id, startsNow.id);
     // Passing lists replaces the project's own.
-    EXPECT_TRUE(OverlayFrame::make(std::vector<Annotation>{}, std::vector<PrivacyMask>{}, *sceneOf(project), 2, kStage)
+    EXPECT_TRUE(OverlayFrame::make(std::vector<Annotation>{}, std::vector<PrivacyMask>{}, *sceneOf(project),
+                                   2, kStage)
                     .targets.empty());
 }
 
 TEST(OverlayFrame, HitToleranceAroundArrowsAndTiltedEdges) {
-    OverlayFrame::Target arrow{QUuid::createUuid(), OverlayFrame::Kind::arrow, {100, 100, 100, 0},
-                               QPointF(100, 100), QPointF(200, 100), std::nullopt, 0};
-    EXPECT_TRUE(arrow.contains({150, 103}, 2));  // within 2 + 2
+    OverlayFrame::Target arrow{QUuid::createUuid(),
+                               OverlayFrame::Kind::arrow,
+                               {100, 100, 100, 0},
+                               QPointF(100, 100),
+                               QPointF(200, 100),
+                               std::nullopt,
+                               0};
+    EXPECT_TRUE(arrow.contains({150, 103}, 2)); // within 2 + 2
     EXPECT_FALSE(arrow.contains({150, 105}, 2));
     EXPECT_TRUE(arrow.contains({96.5, 100}, 2)); // beyond the tail, measured to the end point
 
@@ -125,7 +131,8 @@ TEST(OverlayFrame, HitToleranceAroundArrowsAndTiltedEdges) {
 }
 
 TEST(OverlayFrame, TextPillSizeFollowsCanvasZoomAndTextSize) {
-    Annotation label = annotation(Annotation::Kind::text, {0, 5}, {0.25, 0.25, 0, 0}, QStringLiteral("Save the file"));
+    Annotation label =
+        annotation(Annotation::Kind::text, {0, 5}, {0.25, 0.25, 0, 0}, QStringLiteral("Save the file"));
     label.textSize = 2;
     // 720 x 0.034 x 2 = 48.96 rounds to 49; the pill may be half the canvas wide.
     EXPECT_EQ(OverlayFrame::pillSize(label, {1280, 720}, 1), QSizeF(pillSize(label.text, 49, 0.5, 640)));
@@ -164,7 +171,8 @@ TEST(OverlayFrame, UnprojectWithoutAnInverseLeavesThePoint) {
     const QPointF far(640, -1e7);
     EXPECT_EQ(frame.unproject(far), far);
     const NPoint mapped = frame.normalizedPoint(far);
-    const NPoint flat = OverlayFrame{frame.canvas, frame.content, frame.region, frame.crop}.normalizedPoint(far);
+    const NPoint flat =
+        OverlayFrame{frame.canvas, frame.content, frame.region, frame.crop}.normalizedPoint(far);
     EXPECT_DOUBLE_EQ(mapped.y, flat.y);
 }
 

@@ -22,12 +22,15 @@ const QImage& screenPicture() {
 
 QImage render(const Project& project, double t, QSize canvas = kStage, const InputLog& log = InputLog::empty,
               const QString& package = QString()) {
-    return FrameRenderer(RenderScene::make(project, package, log), canvas).renderFrame(screenPicture(), std::nullopt, t);
+    return FrameRenderer(RenderScene::make(project, package, log), canvas)
+        .renderFrame(screenPicture(), std::nullopt, t);
 }
 
 // `over` composited at `alpha` on an opaque pixel.
 QRgb blend(const RGBAColor& over, double alpha, QRgb under) {
-    const auto mix = [&](double top, int bottom) { return int(std::lround(top * 255 * alpha + bottom * (1 - alpha))); };
+    const auto mix = [&](double top, int bottom) {
+        return int(std::lround(top * 255 * alpha + bottom * (1 - alpha)));
+    };
     return qRgb(mix(over.r, qRed(under)), mix(over.g, qGreen(under)), mix(over.b, qBlue(under)));
 }
 
@@ -128,7 +131,8 @@ TEST(OverlayPass, KeyOverlayFadesInHoldsAndFadesOut) {
         SCOPED_TRACE(c.age);
         const QImage frame = render(project, 2 + c.age, kStage, log);
         const QRgb under = pixelUp(plain, probe.x(), probe.y());
-        EXPECT_TRUE(near(pixelUp(frame, probe.x(), probe.y()), blend({0.06, 0.07, 0.13, 1}, 0.86 * c.alpha, under), 3));
+        EXPECT_TRUE(near(pixelUp(frame, probe.x(), probe.y()),
+                         blend({0.06, 0.07, 0.13, 1}, 0.86 * c.alpha, under), 3));
         EXPECT_EQ(pixelUp(frame, outside.x(), outside.y()), pixelUp(plain, outside.x(), outside.y()));
     }
 }
@@ -146,7 +150,8 @@ TEST(OverlayPass, TitleCardCoversTheScreenWithItsGradient) {
     const CardDesign design;
     const double w = 1280, h = 720;
     // From the primary colour at the top left to the secondary at the bottom right, y down.
-    for (const QPointF p : {QPointF(4, 4), QPointF(0.1 * w, 0.5 * h), QPointF(0.9 * w, 0.2 * h), QPointF(w - 4, h - 4)}) {
+    for (const QPointF p :
+         {QPointF(4, 4), QPointF(0.1 * w, 0.5 * h), QPointF(0.9 * w, 0.2 * h), QPointF(w - 4, h - 4)}) {
         const double u = (p.x() * w + p.y() * h) / (w * w + h * h);
         EXPECT_TRUE(near(frame.pixel(int(p.x()), int(p.y())), lerp(design.primary, design.secondary, u), 3))
             << p.x() << "," << p.y();
@@ -155,7 +160,8 @@ TEST(OverlayPass, TitleCardCoversTheScreenWithItsGradient) {
 
 TEST(OverlayPass, LowerThirdChapterPanelSlidesInAtTheCardBox) {
     Project project = fixtureProject();
-    project.meta.chapters = {Chapter(0, QStringLiteral("Setup")), Chapter(5, QStringLiteral("Deploy the app"))};
+    project.meta.chapters = {Chapter(0, QStringLiteral("Setup")),
+                             Chapter(5, QStringLiteral("Deploy the app"))};
     project.setChapterCards(std::nullopt, 2.5);
     const QSize canvas(1920, 1080);
     const auto scene = sceneOf(project);
@@ -170,9 +176,11 @@ TEST(OverlayPass, LowerThirdChapterPanelSlidesInAtTheCardBox) {
     const QImage frame = render(project, 6, canvas);
     const double base = 0.052 * 1080, pad = 0.7 * base, bar = std::max(2.0, 0.14 * base);
     const RGBAColor accent = CardRenderer::readable(context.design.primary);
-    const QRgb fill = qRgb(int(std::lround(0.06 * 255)), int(std::lround(0.07 * 255)), int(std::lround(0.13 * 255)));
+    const QRgb fill =
+        qRgb(int(std::lround(0.06 * 255)), int(std::lround(0.07 * 255)), int(std::lround(0.13 * 255)));
     EXPECT_TRUE(near(pixelUp(frame, panel->right() - 0.4 * pad, panel->center().y()), fill, 2));
-    EXPECT_TRUE(near(pixelUp(frame, panel->x() + 0.55 * pad + bar / 2, panel->center().y()), rgbOf(accent), 2));
+    EXPECT_TRUE(
+        near(pixelUp(frame, panel->x() + 0.55 * pad + bar / 2, panel->center().y()), rgbOf(accent), 2));
     EXPECT_FALSE(near(pixelUp(frame, panel->x() - 2, panel->center().y()), fill, 10));
 
     // Half way into its entrance it is further left and partly transparent.
@@ -217,7 +225,8 @@ TEST(OverlayPass, BrandLogoTakesItsFrameAndFades) {
         double t;
         double fade;
     };
-    for (const Case c : {Case{0, 0}, Case{0.3, 0.5}, Case{0.6, 1}, Case{5, 1}, Case{9.7, 0.5}, Case{10, 0}, Case{11, 0}})
+    for (const Case c :
+         {Case{0, 0}, Case{0.3, 0.5}, Case{0.6, 1}, Case{5, 1}, Case{9.7, 0.5}, Case{10, 0}, Case{11, 0}})
         EXPECT_NEAR(fading.logoFade(c.t), c.fade, 1e-9) << c.t;
 }
 
@@ -265,17 +274,22 @@ TEST(OverlayPass, FramesRenderTheSameOnManyThreads) {
     key.t = 2.2;
     key.shortcut = QStringLiteral("Ctrl+K");
     log.keys = {key};
-    const auto renderer = std::make_shared<FrameRenderer>(RenderScene::make(project, QString(), log), QSize(640, 360));
+    const auto renderer =
+        std::make_shared<FrameRenderer>(RenderScene::make(project, QString(), log), QSize(640, 360));
     const std::vector<double> times = {0.2, 1.1, 2.3, 2.6, 3.1, 0.2, 1.1, 2.3, 2.6, 3.1};
     std::vector<QImage> expected;
-    for (std::size_t i = 0; i < 5; ++i) expected.push_back(renderer->renderFrame(screenPicture(), std::nullopt, times[i]));
+    for (std::size_t i = 0; i < 5; ++i)
+        expected.push_back(renderer->renderFrame(screenPicture(), std::nullopt, times[i]));
     Artwork::shared().cache().clear();
     std::vector<QImage> frames(times.size());
     std::vector<std::thread> threads;
     for (std::size_t i = 0; i < times.size(); ++i)
-        threads.emplace_back([&, i] { frames[i] = renderer->renderFrame(screenPicture(), std::nullopt, times[i]); });
-    for (std::thread& thread : threads) thread.join();
-    for (std::size_t i = 0; i < times.size(); ++i) EXPECT_EQ(frames[i], expected[i % 5]) << times[i];
+        threads.emplace_back(
+            [&, i] { frames[i] = renderer->renderFrame(screenPicture(), std::nullopt, times[i]); });
+    for (std::thread& thread : threads)
+        thread.join();
+    for (std::size_t i = 0; i < times.size(); ++i)
+        EXPECT_EQ(frames[i], expected[i % 5]) << times[i];
 }
 
 } // namespace

@@ -27,17 +27,21 @@ TEST(OverlaySmoke, EveryCaptionAndCardStyle) {
         ASSERT_TRUE(image) << entry.text;
         image->save(dir + QStringLiteral("/caption-%1.png").arg(QLatin1String(entry.text)));
     }
-    for (const TitleCardStyle style : {TitleCardStyle::bold, TitleCardStyle::minimal, TitleCardStyle::light}) {
+    for (const TitleCardStyle style :
+         {TitleCardStyle::bold, TitleCardStyle::minimal, TitleCardStyle::light}) {
         Project project = fixtureProject();
-        project.setTitleCard(QStringLiteral("Shipping a release in five minutes"), QStringLiteral("A short tour"), 3);
-        project.setEndCard(QStringLiteral("Thanks for watching"), std::nullopt, QStringLiteral("@vistrel"), 4);
+        project.setTitleCard(QStringLiteral("Shipping a release in five minutes"),
+                             QStringLiteral("A short tour"), 3);
+        project.setEndCard(QStringLiteral("Thanks for watching"), std::nullopt, QStringLiteral("@vistrel"),
+                           4);
         project.editCards([&](VideoCards& cards) {
             cards.design.titleStyle = style;
             cards.title.enabled = true;
         });
         project.meta.chapters = {Chapter(0, QStringLiteral("Setup")), Chapter(4, QStringLiteral("Deploy"))};
         const int n = int(style);
-        for (const auto kind : {CardSpan::Kind::Type::title, CardSpan::Kind::Type::end, CardSpan::Kind::Type::chapter}) {
+        for (const auto kind :
+             {CardSpan::Kind::Type::title, CardSpan::Kind::Type::end, CardSpan::Kind::Type::chapter}) {
             const auto picture = CardPreview::render(project, QString(), kind, 540);
             ASSERT_TRUE(picture);
             picture->save(dir + QStringLiteral("/card-%1-%2.png").arg(n).arg(int(kind)));

@@ -43,8 +43,8 @@ TEST(PreviewTargets, ScreenCameraAndBackground) {
 TEST(PreviewTargets, LayoutTransitionUsesTheLayoutBeingEntered) {
     Project project = cameraProject();
     project.updateLook([](Look& look) { look.camera.defaultLayout = LayoutSegment::Layout::screenOnly; });
-    project.timeline.layouts = {LayoutSegment({2, 8}, LayoutSegment::Layout::pictureInPicture,
-                                              LayoutSegment::Transition::fade)};
+    project.timeline.layouts = {
+        LayoutSegment({2, 8}, LayoutSegment::Layout::pictureInPicture, LayoutSegment::Transition::fade)};
     EXPECT_FALSE(targetsOf(project, 1.9).camera);
     EXPECT_TRUE(targetsOf(project, 2.1).camera); // mid-fade
 }
@@ -58,7 +58,8 @@ TEST(PreviewTargets, FullScreenCardTakesEverything) {
     EXPECT_EQ(*targets.card, QRectF(0, 0, 1280, 720));
     EXPECT_FALSE(targets.captions);
     EXPECT_FALSE(targets.logo);
-    for (const QPointF p : {QPointF(0, 0), QPointF(640, 360), QPointF(1279, 719)}) EXPECT_EQ(targets.hit(p), Hit::card);
+    for (const QPointF p : {QPointF(0, 0), QPointF(640, 360), QPointF(1279, 719)})
+        EXPECT_EQ(targets.hit(p), Hit::card);
 }
 
 TEST(PreviewTargets, ChapterPanelAndCaptionsBothStay) {
@@ -74,7 +75,8 @@ TEST(PreviewTargets, ChapterPanelAndCaptionsBothStay) {
     const PreviewTargets targets = PreviewTargets::make(*scene, 5.5, kStage);
     const auto panel = CardRenderer::panelFrame(spans[0], CardRenderer::Context::of(*scene, kStage));
     ASSERT_TRUE(panel && targets.card);
-    EXPECT_EQ(*targets.card, QRectF(panel->x(), 720 - panel->y() - panel->height(), panel->width(), panel->height()));
+    EXPECT_EQ(*targets.card,
+              QRectF(panel->x(), 720 - panel->y() - panel->height(), panel->width(), panel->height()));
     EXPECT_EQ(targets.hit(targets.card->center()), Hit::card);
 
     // Captions at 5.5 s: "one two three" is over, so look earlier, where the caption box shows.
@@ -102,12 +104,14 @@ TEST(PreviewTargets, CursorTargetAndItsGenerousHitRadius) {
     // Tilted, the tip still lies on the visible screen.
     const PreviewTargets tilted = targetsOf(tiltedProject(), 1, log);
     ASSERT_TRUE(tilted.cursor);
-    const OverlayFrame frame = OverlayFrame::make(std::nullopt, std::nullopt, *sceneOf(tiltedProject()), 1, kStage);
+    const OverlayFrame frame =
+        OverlayFrame::make(std::nullopt, std::nullopt, *sceneOf(tiltedProject()), 1, kStage);
     EXPECT_NEAR(QLineF(*tilted.cursor, frame.viewPoint({0.5, 0.5})).length(), 0, 1e-6);
 }
 
 TEST(PreviewTargets, HitNamesReadBack) {
-    for (const Hit hit : {Hit::card, Hit::captions, Hit::logo, Hit::camera, Hit::cursor, Hit::screen, Hit::background})
+    for (const Hit hit :
+         {Hit::card, Hit::captions, Hit::logo, Hit::camera, Hit::cursor, Hit::screen, Hit::background})
         EXPECT_EQ(enumFromText<Hit>(enumText(hit)), hit);
     EXPECT_FALSE(enumFromText<Hit>(u"Card"));
 }

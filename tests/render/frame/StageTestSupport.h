@@ -50,7 +50,8 @@ inline void addCaptions(Project& project, const QStringList& words, double start
 // A log whose cursor rests at `point` for the whole recording.
 inline InputLog restingCursor(NPoint point) {
     InputLog log;
-    for (int t = 0; t <= 10; ++t) log.cursor.push_back({double(t), point.x, point.y, 0});
+    for (int t = 0; t <= 10; ++t)
+        log.cursor.push_back({double(t), point.x, point.y, 0});
     return log;
 }
 
