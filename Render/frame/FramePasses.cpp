@@ -1,7 +1,5 @@
-// The passes drawn on the screen layer and over the finished frame whose art lives elsewhere:
-// props and the overlays (captions, key overlay, brand logo and cards). Each draws with the
-// painter in canvas image coordinates, so the same pass serves the flat and the tilted screen
-// layer.
+// The props pass: each prop annotation composited onto the screen layer with the painter in
+// canvas image coordinates, so the same pass serves the flat and the tilted screen layer.
 
 #include "Render/frame/FrameRenderer.h"
 #include "Render/props/PropRenderer.h"
@@ -15,10 +13,6 @@ void FrameRenderer::drawProp(QPainter& painter, const Annotation& annotation, co
     const PropRenderer::Placement placement{layer.seconds, QRectF(corner, opposite).normalized(), layer.clip, layer.zoom,
                                             canvas_};
     PropRenderer::composite(painter, annotation, placement);
-}
-
-void FrameRenderer::renderOverlays(QImage&, double, double) const {
-    // Captions, the key overlay, the brand logo and cards are not drawn yet.
 }
 
 } // namespace vistrel

@@ -95,6 +95,19 @@ public:
     // The canvas behind the screen.
     static QImage background(const Look& look, const std::optional<QImage>& picture, QSize canvas);
 
+    // ---- Overlays (OverlayPass.cpp) -----------------------------------------------------------
+    struct KeyOverlayColors {
+        RGBAColor text;
+        RGBAColor background;
+    };
+    KeyOverlayColors keyOverlayColors() const;
+    // The bottom edge (y up) of a key overlay pill `height` pixels tall.
+    double keyOverlayY(double height, double canvasHeight) const;
+    // The brand logo's frame (y up) for a logo picture of `logoSize` pixels.
+    QRectF logoRect(QSizeF logoSize) const;
+    // How far the logo has faded in at `outputSeconds`, 0...1.
+    double logoFade(double outputSeconds) const;
+
 private:
     struct LookFrame; // everything the look pass works out before drawing (LookPass.cpp)
 

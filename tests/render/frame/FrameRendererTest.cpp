@@ -148,7 +148,10 @@ TEST(FrameRenderer, CardsAndJoinsDarkenTheFrame) {
     project.cards->title.enabled = true; // covers the first 3 s of output
     project.timeline.joins.push_back(JoinPoint(5, JoinPoint::Transition::fade));
     const FrameRenderer renderer(sceneOf(project), kCanvas);
-    EXPECT_EQ(renderer.renderFrame(recording(), std::nullopt, 1).pixel(960, 540), qRgb(0, 0, 0));
+    // Under a full-screen card the look pass is skipped: the screen picture plays no part.
+    QImage black(recording().size(), QImage::Format_RGB32);
+    black.fill(Qt::black);
+    EXPECT_EQ(renderer.renderFrame(recording(), std::nullopt, 1), renderer.renderFrame(black, std::nullopt, 1));
     EXPECT_EQ(renderer.renderFrame(recording(), std::nullopt, 3 + 5).pixel(960, 540), qRgb(0, 0, 0));
     EXPECT_TRUE(near(at(renderer.renderFrame(recording(), std::nullopt, 3 + 6), onScreen(840, 607.5)),
                      cellColor(3, 4)));
