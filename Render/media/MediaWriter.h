@@ -1,0 +1,110 @@
+#pragma once
+
+// Encodes pictures and sound into an MP4 or QuickTime file: H.264 or HEVC video in 8-bit 4:2:0
+// tagged BT.709 (limited range), AAC audio at 48 kHz, the title, description and our software
+// name in the file's metadata.
+//
+// Calling order: construct (opens the file and writes its header), then writeVideoFrame and
+// writeAudio in any mix, roughly in time order, then finish() once. One thread at a time: an
+// instance is not thread-safe, and needs no more than being used from one thread after another.
+// Every failure throws MediaError; after a failure the writer accepts nothing more. A writer
+// destroyed before finish() closes its file as it stands (a fragmented file stays readable up to
+// its last fragment; a file with its index at the front has none and is unreadable).
+
+#include "Render/media/MediaTime.h"
+
+#include <QImage>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+
+namespace vistrel {
+
+class MediaWriter {
+public:
+    enum class Container { mp4, quickTime };
+    enum class VideoCodec { h264, hevc };
+
+    static constexpr int kAudioSampleRate = 48000;
+    // Written as the file's software name where the container has a place for it.
+    static inline const QString softwareName = QStringLiteral("Vistrel");
+
+    struct VideoSettings {
+        int width = 1920; // both even: 4:2:0 halves them
+        int height = 1080;
+        VideoCodec codec = VideoCodec::h264;
+        // The nominal rate, stored in the file; the frames' own times may vary.
+        int frameRate = 30;
+        // The encoder's speed preset and constant-quality factor (lower is better; none takes
+        // the codec's default of 20 for H.264 and 23 for HEVC, about the same look).
+        QString preset = QStringLiteral("veryfast");
+        std::optional<int> quality;
+        double keyFrameIntervalSeconds = 2;
+        // B-frames compress better; a live recording turns them off so each frame leaves the
+        // encoder as soon as it is coded.
+        bool frameReordering = true;
+
+        bool operator==(const VideoSettings&) const = default;
+    };
+
+    struct AudioSettings {
+        int channels = 2;
+        // Bits a second; none takes 192,000 for two or more channels and 128,000 for one.
+        std::optional<int> bitRate;
+
+        bool operator==(const AudioSettings&) const = default;
+    };
+
+    struct Metadata {
+        QString title;
+        QString description;
+
+        bool operator==(const Metadata&) const = default;
+    };
+
+    struct Settings {
+        Container container = Container::mp4;
+        std::optional<VideoSettings> video;
+        std::optional<AudioSettings> audio;
+        Metadata metadata;
+        // None: one index at the front of the file, moved there when finishing. Set: the file is
+        // written in fragments of about this length, each readable once written, so a file cut
+        // off by a crash keeps everything up to its last fragment. Held to 1 tick...1 hour.
+        std::optional<MediaTime> fragmentDuration;
+
+        bool operator==(const Settings&) const = default;
+    };
+
+    // Creates (or replaces) the file at `path` and writes its header. `settings` needs a video
+    // or an audio stream, or both.
+    MediaWriter(const QString& path, const Settings& settings);
+    ~MediaWriter();
+    MediaWriter(const MediaWriter&) = delete;
+    MediaWriter& operator=(const MediaWriter&) = delete;
+
+    // Encodes one picture shown from `time` (ticks of the file's time line, 0 at its start) until
+    // the next one. A frame not later than the one before, or before 0, is dropped and counted;
+    // the answer says whether it was taken. Any image format is accepted (ARGB32, premultiplied
+    // or not, and RGB32 without a copy; alpha is ignored, so a premultiplied picture shows as if
+    // over black); a picture of another size than the stream's is scaled to it.
+    bool writeVideoFrame(const QImage& image, MediaTime time);
+    int droppedVideoFrames() const;
+
+    // Appends interleaved float samples at 48 kHz (one value per channel per sample, nominally
+    // within -1...1) to the audio, which runs without gaps from time 0. A length that is not a
+    // whole number of sample frames is refused.
+    void writeAudio(std::span<const float> interleavedSamples);
+
+    // Drains the encoders and completes the file; with the index at the front this rewrites the
+    // file once. Calling it again does nothing.
+    void finish();
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace vistrel

@@ -1,0 +1,164 @@
+#include "Render/media/detail/VideoEncoder.h"
+
+#include "Render/media/MediaError.h"
+#include "Render/media/detail/EncoderOutput.h"
+#include "Render/media/detail/StreamTime.h"
+
+extern "C" {
+#include <libavutil/opt.h>
+}
+
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace vistrel::media_detail {
+
+namespace {
+
+constexpr int kMaxDimension = 16384;
+constexpr int kMaxFrameRate = 1000;
+
+void validate(const MediaWriter::VideoSettings& settings, const QString& path) {
+    const auto refuse = [&](const QString& reason) {
+        throw MediaError(QStringLiteral("Writing %1 failed: %2.").arg(QFileInfo(path).fileName(), reason));
+    };
+    const auto sizeFits = [](int side) { return side >= 2 && side <= kMaxDimension && side % 2 == 0; };
+    if (!sizeFits(settings.width) || !sizeFits(settings.height))
+        refuse(QStringLiteral("the video size %1 × %2 is not an even size up to %3")
+                   .arg(settings.width)
+                   .arg(settings.height)
+                   .arg(kMaxDimension));
+    if (settings.frameRate < 1 || settings.frameRate > kMaxFrameRate)
+        refuse(QStringLiteral("the frame rate %1 is out of range").arg(settings.frameRate));
+    if (!std::isfinite(settings.keyFrameIntervalSeconds) || settings.keyFrameIntervalSeconds <= 0 ||
+        settings.keyFrameIntervalSeconds > 3600)
+        refuse(QStringLiteral("the key frame interval is out of range"));
+    if (settings.quality && (*settings.quality < 0 || *settings.quality > 51))
+        refuse(QStringLiteral("the quality %1 is outside 0…51").arg(*settings.quality));
+}
+
+struct CodecChoice {
+    const char* encoderName;
+    int defaultQuality;
+};
+
+CodecChoice codecChoice(MediaWriter::VideoCodec codec) {
+    switch (codec) {
+    case MediaWriter::VideoCodec::h264:
+        return {"libx264", 20};
+    case MediaWriter::VideoCodec::hevc:
+        return {"libx265", 23};
+    }
+    return {"libx264", 20};
+}
+
+} // namespace
+
+VideoEncoder::VideoEncoder(AVFormatContext* file, const MediaWriter::VideoSettings& settings,
+                           const QString& path)
+    : file_(file), path_(path), frame_(allocFrame()), packet_(allocPacket()) {
+    validate(settings, path);
+    openEncoder(settings);
+
+    frame_->format = AV_PIX_FMT_YUV420P;
+    frame_->width = settings.width;
+    frame_->height = settings.height;
+    frame_->color_primaries = AVCOL_PRI_BT709;
+    frame_->color_trc = AVCOL_TRC_BT709;
+    frame_->colorspace = AVCOL_SPC_BT709;
+    frame_->color_range = AVCOL_RANGE_MPEG;
+    checkWriting(av_frame_get_buffer(frame_.get(), 0), path_);
+}
+
+void VideoEncoder::openEncoder(const MediaWriter::VideoSettings& settings) {
+    const CodecChoice choice = codecChoice(settings.codec);
+    const AVCodec* codec = avcodec_find_encoder_by_name(choice.encoderName);
+    if (!codec)
+        throw MediaError(QStringLiteral("Writing %1 failed: the %2 encoder is not available.")
+                             .arg(QFileInfo(path_).fileName(), QString::fromLatin1(choice.encoderName)));
+
+    stream_ = avformat_new_stream(file_, nullptr);
+    if (!stream_) throw std::bad_alloc();
+    encoder_.reset(avcodec_alloc_context3(codec));
+    if (!encoder_) throw std::bad_alloc();
+
+    AVCodecContext* c = encoder_.get();
+    c->width = settings.width;
+    c->height = settings.height;
+    c->pix_fmt = AV_PIX_FMT_YUV420P;
+    c->time_base = kTickBase;
+    c->framerate = AVRational{settings.frameRate, 1};
+    c->sample_aspect_ratio = AVRational{1, 1};
+    c->gop_size = std::max(1, int(std::lround(settings.keyFrameIntervalSeconds * settings.frameRate)));
+    if (!settings.frameReordering) c->max_b_frames = 0;
+    c->color_primaries = AVCOL_PRI_BT709;
+    c->color_trc = AVCOL_TRC_BT709;
+    c->colorspace = AVCOL_SPC_BT709;
+    c->color_range = AVCOL_RANGE_MPEG;
+    if (file_->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+
+    AVDictionary* options = nullptr;
+    av_dict_set(&options, "preset", settings.preset.toUtf8().constData(), 0);
+    av_dict_set_int(&options, "crf", settings.quality.value_or(choice.defaultQuality), 0);
+    if (settings.codec == MediaWriter::VideoCodec::hevc) {
+        // libx265 prints its own banner and statistics unless told otherwise, and follows the
+        // B-frame count only through its own parameters.
+        QByteArray params = "log-level=error";
+        if (!settings.frameReordering) params += ":bframes=0";
+        av_dict_set(&options, "x265-params", params.constData(), 0);
+    }
+    const int opened = avcodec_open2(c, codec, &options);
+    av_dict_free(&options);
+    checkWriting(opened, path_);
+
+    checkWriting(avcodec_parameters_from_context(stream_->codecpar, c), path_);
+    stream_->time_base = c->time_base;
+    stream_->avg_frame_rate = c->framerate;
+    // Players of QuickTime and MP4 files expect HEVC as 'hvc1' (parameter sets in the sample
+    // description only); FFmpeg's default is 'hev1'.
+    if (settings.codec == MediaWriter::VideoCodec::hevc)
+        stream_->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
+}
+
+void VideoEncoder::convert(const QImage& source) {
+    // QImage's 32-bit formats are native-endian 0xAARRGGBB words, FFmpeg's RGB32.
+    const QImage image =
+        (source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32 ||
+         source.format() == QImage::Format_ARGB32_Premultiplied)
+            ? source
+            : source.convertToFormat(QImage::Format_RGB32);
+    if (!scaler_ || image.size() != scalerSourceSize_) {
+        scaler_.reset(sws_getContext(image.width(), image.height(), AV_PIX_FMT_RGB32, frame_->width,
+                                     frame_->height, AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_ACCURATE_RND,
+                                     nullptr, nullptr, nullptr));
+        if (!scaler_) throw std::bad_alloc();
+        scalerSourceSize_ = image.size();
+        // Full-range RGB in, BT.709 limited-range YUV out.
+        checkWriting(sws_setColorspaceDetails(scaler_.get(), sws_getCoefficients(SWS_CS_ITU709), 1,
+                                              sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16),
+                     path_);
+    }
+    checkWriting(av_frame_make_writable(frame_.get()), path_);
+    const uint8_t* planes[] = {image.constBits()};
+    const int strides[] = {int(image.bytesPerLine())};
+    sws_scale(scaler_.get(), planes, strides, 0, image.height(), frame_->data, frame_->linesize);
+}
+
+bool VideoEncoder::encode(const QImage& image, MediaTime time) {
+    if (image.isNull() || time < MediaTime() || (lastTime_ && time <= *lastTime_)) {
+        ++dropped_;
+        return false;
+    }
+    convert(image);
+    frame_->pts = toStreamTime(time, encoder_->time_base);
+    encodeAndWrite(encoder_.get(), frame_.get(), stream_, file_, packet_.get(), path_);
+    lastTime_ = time;
+    return true;
+}
+
+void VideoEncoder::finish() {
+    encodeAndWrite(encoder_.get(), nullptr, stream_, file_, packet_.get(), path_);
+}
+
+} // namespace vistrel::media_detail

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "Render/media/MediaTime.h"
+#include "Render/media/MediaWriter.h"
+#include "Render/media/detail/FFmpeg.h"
+
+#include <QImage>
+#include <QString>
+
+namespace vistrel::media_detail {
+
+// The video stream of a MediaWriter: converts pictures to 4:2:0 with the BT.709 matrix in
+// limited range and encodes them with libx264 or libx265. Made before the file's header is
+// written (it adds the stream and opens the encoder); used after.
+class VideoEncoder {
+public:
+    VideoEncoder(AVFormatContext* file, const MediaWriter::VideoSettings& settings, const QString& path);
+
+    // False (and counted) for a frame not later than the last one or before 0.
+    bool encode(const QImage& image, MediaTime time);
+    void finish();
+    int droppedFrames() const { return dropped_; }
+
+private:
+    void openEncoder(const MediaWriter::VideoSettings& settings);
+    void convert(const QImage& image);
+
+    AVFormatContext* file_;
+    QString path_;
+    AVStream* stream_ = nullptr;
+    CodecContextPtr encoder_;
+    FramePtr frame_;
+    PacketPtr packet_;
+    ScaleContextPtr scaler_;
+    QSize scalerSourceSize_;
+    std::optional<MediaTime> lastTime_;
+    int dropped_ = 0;
+};
+
+} // namespace vistrel::media_detail
