@@ -240,6 +240,23 @@ TEST(MediaJoinerTest, ReencodesDifferentSizesFittedAt60fps) {
     EXPECT_EQ(info.tracksOf(MediaKind::audio).size(), 1u);
 }
 
+TEST(MediaJoinerTest, AVideoFileJoinsAsAScreenRecordingWithoutInput) {
+    const QString tall = screenFile(QStringLiteral("join-tall-1s.mov"), 1, {90, 160});
+    const QString tone = testing::tone(QStringLiteral("join-mic.mov"), 2);
+    SKIP_WITHOUT_FIXTURES(tall);
+    const MediaJoiner::Input input = MediaJoiner::Input::fromVideo(tall);
+    EXPECT_EQ(input.project.name, QStringLiteral("join-tall-1s"));
+    EXPECT_EQ(input.project.capture.pixelWidth, 90);
+    EXPECT_EQ(input.project.capture.pixelHeight, 160);
+    EXPECT_EQ(input.project.capture.scale, 1.0);
+    EXPECT_NEAR(input.project.sourceDuration, 1, 0.05);
+    EXPECT_EQ(input.project.media.screen, QStringLiteral("join-tall-1s.mov"));
+    EXPECT_EQ(input.log, InputLog::empty);
+    EXPECT_EQ(input.file(QStringLiteral("join-tall-1s.mov")), QFileInfo(tall).absoluteFilePath());
+    EXPECT_EQ(input.file(QStringLiteral("mic.m4a")), std::nullopt);
+    EXPECT_THROW(MediaJoiner::Input::fromVideo(tone), VistrelError);
+}
+
 TEST(MediaJoinerTest, AnAudioJoinThatCannotBeWrittenIsAnError) {
     const QString tone = testing::tone(QStringLiteral("join-mic.mov"), 2);
     SKIP_WITHOUT_FIXTURES(tone);
