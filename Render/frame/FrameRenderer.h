@@ -11,6 +11,7 @@
 // renderFrame may be called from many threads at once on one renderer or scene. The drawings
 // that do not change from frame to frame (backgrounds, shadows) come from ImageCache::frames().
 
+#include "Render/frame/ArtColor.h"
 #include "Render/frame/CameraLayout.h"
 #include "Render/frame/CanvasSpace.h"
 #include "Render/frame/RenderScene.h"
@@ -147,7 +148,5 @@ QPainterPath roundedRectPath(const QRectF& rect, double radius, CanvasSpace spac
 // cannot be reached by a projective map.
 std::optional<QTransform> perspectiveTransform(const QRectF& clip, const Perspective::Quad& quad,
                                                CanvasSpace space);
-
-QColor toQColor(const RGBAColor& color);
 
 } // namespace vistrel

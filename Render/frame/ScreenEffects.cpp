@@ -77,11 +77,6 @@ QImage wallpaperBackground(const Background::Wallpaper& choice, QSize canvas) {
 
 } // namespace
 
-QColor toQColor(const RGBAColor& color) {
-    const auto unit = [](double v) { return float(std::isfinite(v) ? std::clamp(v, 0.0, 1.0) : 0.0); };
-    return QColor::fromRgbF(unit(color.r), unit(color.g), unit(color.b), unit(color.a));
-}
-
 QPainterPath roundedRectPath(const QRectF& rect, double radius, CanvasSpace space) {
     const QRectF image = space.toImage(rect);
     const double r =
