@@ -25,7 +25,7 @@ std::optional<PointerArt> Artwork::themeCursor(CursorTheme theme, double size) {
         return bitmap;
     });
     if (!image) return std::nullopt;
-    const QPointF hotspot = CursorThemePreview::spec(theme).hotspot;
+    const QPointF hotspot = CursorThemePreview::drawingOf(theme).hotspot;
     return PointerArt{*image, QPointF(hotspot.x() * size, hotspot.y() * size + top)};
 }
 

@@ -31,7 +31,7 @@ struct ThemeSpec {
 };
 
 // The row of a theme; every theme has one.
-const ThemeSpec& spec(CursorTheme theme);
+const ThemeSpec& drawingOf(CursorTheme theme);
 
 // The shared arrow outline, its tip at (3, 3) for every factor k.
 QPainterPath arrowPath(double k);

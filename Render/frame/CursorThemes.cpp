@@ -140,7 +140,7 @@ constexpr std::array<const char*, 16> kRetroRows = {
 
 } // namespace
 
-const ThemeSpec& spec(CursorTheme theme) {
+const ThemeSpec& drawingOf(CursorTheme theme) {
     const auto found =
         std::find_if(kThemes.begin(), kThemes.end(), [&](const ThemeSpec& s) { return s.theme == theme; });
     return found != kThemes.end() ? *found : kThemes.front();
@@ -161,7 +161,7 @@ QPainterPath arrowPath(double k) {
 }
 
 void drawTheme(CursorTheme theme, QImage& bitmap, const QTransform& canvas) {
-    spec(theme).draw(bitmap, canvas);
+    drawingOf(theme).draw(bitmap, canvas);
 }
 
 void drawHand(QImage& bitmap, const QTransform& canvas) {

@@ -112,12 +112,12 @@ TEST(OverlayPass, KeyOverlayFadesInHoldsAndFadesOut) {
     key.shortcut = QStringLiteral("Ctrl+S");
     log.keys = {key};
     const QImage plain = render(project, 1.9, kStage, log);
-    Artwork::Pill spec;
-    spec.text = *key.shortcut;
-    spec.fontSize = 720 * project.look().keys.size;
-    spec.background = RGBAColor{0.06, 0.07, 0.13, 0.86};
-    spec.weight = 0.6;
-    const auto pill = Artwork::shared().pill(spec);
+    Artwork::Pill request;
+    request.text = *key.shortcut;
+    request.fontSize = 720 * project.look().keys.size;
+    request.background = RGBAColor{0.06, 0.07, 0.13, 0.86};
+    request.weight = 0.6;
+    const auto pill = Artwork::shared().pill(request);
     ASSERT_TRUE(pill);
     const double left = (1280 - pill->width()) / 2.0;
     const QPointF probe(left + 3, 0.08 * 720 + pill->height() / 2.0); // inside, left of the text

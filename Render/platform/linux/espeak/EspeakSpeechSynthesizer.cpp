@@ -94,9 +94,9 @@ std::optional<SpeechSynthesizer::Voice> EspeakSpeechSynthesizer::voice(const QSt
     if (!startedEngine() || language.isEmpty()) return std::nullopt;
     // espeak-ng names languages in lower case and lists the best match first.
     const QByteArray code = language.toLower().toUtf8();
-    espeak_VOICE spec{};
-    spec.languages = code.constData();
-    const auto found = usableVoices(espeak_ListVoices(&spec), 1);
+    espeak_VOICE wanted{};
+    wanted.languages = code.constData();
+    const auto found = usableVoices(espeak_ListVoices(&wanted), 1);
     if (found.empty()) return std::nullopt;
     return found.front();
 }
