@@ -6,6 +6,7 @@
 #include "Render/imageops/ColorMatrix.h"
 #include "Render/imageops/DropShadow.h"
 #include "Render/imageops/ImageLimits.h"
+#include "Render/frame/WallpaperRenderer.h"
 #include "VistrelCore/library/Wallpaper.h"
 
 #include <QLinearGradient>
@@ -61,18 +62,11 @@ void drawAspectFill(QPainter& painter, const QImage& picture, QSize canvas) {
     painter.drawImage(target, picture, QRectF(picture.rect()));
 }
 
-// Until wallpapers have art of their own, a wallpaper shows as a diagonal gradient of its
-// first and last colours.
+// An unknown wallpaper id shows the catalogue's first wallpaper.
 QImage wallpaperBackground(const Background::Wallpaper& choice, QSize canvas) {
     const Wallpaper* wallpaper = Wallpaper::withID(choice.id);
     if (!wallpaper) wallpaper = &Wallpaper::all().front();
-    if (wallpaper->colors.empty()) return filledCanvas(canvas, Qt::black);
-    QImage image = blankCanvas(canvas);
-    if (image.isNull()) return image;
-    QPainter painter(&image);
-    painter.fillRect(image.rect(), canvasGradient(canvas, wallpaper->colors.front(), wallpaper->colors.back(),
-                                                  Background::kDefaultGradientAngle));
-    return image;
+    return WallpaperRenderer::image(*wallpaper, QSizeF(canvas));
 }
 
 } // namespace
