@@ -8,6 +8,10 @@
 #include <functional>
 #include <map>
 
+extern "C" {
+#include <libavutil/log.h>
+}
+
 namespace {
 
 const char* const kUsage = R"(Usage: vistrel <command> [options]
@@ -59,6 +63,8 @@ int main(int argc, char* argv[]) {
     // Drawing text needs a GUI application; the offscreen platform needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    // Encoder statistics are not for the user; warnings and errors still show.
+    av_log_set_level(AV_LOG_WARNING);
     QGuiApplication::setApplicationName(QStringLiteral("vistrel"));
     const QStringList args = QGuiApplication::arguments().mid(1);
     QTextStream out(stdout);
