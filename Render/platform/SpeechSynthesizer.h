@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VistrelCore/support/UserFacingError.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -38,16 +40,9 @@ public:
     using AudioSink = std::function<bool(const Audio&)>;
 
     // The engine could not speak at all (missing data, a failed call).
-    class Failure : public std::exception {
+    class Failure : public UserFacingError {
     public:
-        explicit Failure(QString description)
-            : description_(std::move(description)), what_(description_.toUtf8()) {}
-        const QString& description() const { return description_; }
-        const char* what() const noexcept override { return what_.constData(); }
-
-    private:
-        QString description_;
-        QByteArray what_;
+        using UserFacingError::UserFacingError;
     };
 
     virtual ~SpeechSynthesizer() = default;
