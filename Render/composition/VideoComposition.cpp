@@ -1,6 +1,6 @@
 #include "Render/composition/VideoComposition.h"
 
-#include "Render/composition/CanvasGeometry.h"
+#include "Render/frame/RenderScene.h"
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/imageops/ImageLimits.h"
 
@@ -41,7 +41,7 @@ VideoComposition makeVideoComposition(const RenderSceneInputs& scene, MediaTime 
                                       const OutputFrameRendererFactory& frameRendererFactory) {
     VideoComposition video;
     video.renderSize =
-        QSize(CanvasGeometry::evenPixels(renderWidth), CanvasGeometry::evenPixels(renderHeight));
+        QSize(evenPixels(renderWidth), evenPixels(renderHeight));
     video.framesPerSecond = std::clamp(frameRate, kMinFrameRate, kMaxFrameRate);
     VideoComposition::Instruction& instruction = video.instruction;
     instruction.timeRange = {MediaTime(), duration};

@@ -1,6 +1,6 @@
 #include "Render/export/FrameImages.h"
 
-#include "Render/composition/CanvasGeometry.h"
+#include "Render/frame/RenderScene.h"
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/Compositor.h"
 #include "Render/media/MediaError.h"
@@ -31,7 +31,7 @@ MediaTime frameTime(double seconds) {
 QImage frameImage(const Project& project, const ProjectPackage& package, int height, double outputSeconds,
                   const OutputFrameRendererFactory& frameRendererFactory) {
     const InputLog log = package.loadInputLog(project);
-    const QSize canvas = CanvasGeometry::canvasSize(project, height);
+    const QSize canvas = RenderScene::canvasSize(project, height);
     const BuiltComposition built = CompositionBuilder::build(
         project, package, log, canvas.width(), canvas.height(), kFrameImageRate, frameRendererFactory);
     const double latest = std::max(built.duration - kEndMarginSeconds, 0.0);

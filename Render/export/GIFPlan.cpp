@@ -1,6 +1,6 @@
 #include "Render/export/GIFPlan.h"
 
-#include "Render/export/ExportCanvas.h"
+#include "Render/frame/RenderScene.h"
 #include "Render/export/ExportPlanText.h"
 #include "Render/export/ExporterLimits.h"
 #include "VistrelCore/project/Project.h"
@@ -22,7 +22,7 @@ constexpr double kMemoryBudgetPixels = 400'000'000;
 GIFPlan planGIF(const Project& project, const ExportSettings& settings,
                 std::optional<double> durationSeconds) {
     const double duration = durationSeconds ? *durationSeconds : project.timeMap().outputDuration();
-    const QSizeF canvas = ExportCanvas::canvasSize(project, plannedShortSide(settings.height));
+    const QSizeF canvas = RenderScene::canvasSize(project, plannedShortSide(settings.height));
 
     GIFPlan plan;
     plan.frameRate = std::clamp(settings.gifFrameRate, 1, kMaxFrameRate);
@@ -43,11 +43,11 @@ GIFPlan planGIF(const Project& project, const ExportSettings& settings,
         width = std::max(kMinReducedWidth, width * std::sqrt(kMemoryBudgetPixels / memory));
         plan.notes.push_back(
             QStringLiteral("The GIF was reduced to %1 px wide to keep its memory use in check.")
-                .arg(QString::number(ExportCanvas::evenPixels(width), 'f', 0)));
+                .arg(QString::number(evenPixels(width))));
     }
     // Both sides from the unrounded width, so the GIF keeps the video frame's shape.
-    plan.size = QSizeF(ExportCanvas::evenPixels(width),
-                       ExportCanvas::evenPixels(canvas.height() * width / canvas.width()));
+    plan.size = QSizeF(evenPixels(width),
+                       evenPixels(canvas.height() * width / canvas.width()));
 
     if (duration > longestAcceptedGIFSeconds) plan.error = ExportError::gifTooLong(duration, maxGIFSeconds);
     return plan;

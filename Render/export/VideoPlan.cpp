@@ -1,6 +1,6 @@
 #include "Render/export/VideoPlan.h"
 
-#include "Render/export/ExportCanvas.h"
+#include "Render/frame/RenderScene.h"
 #include "Render/export/ExportPlanText.h"
 
 #include <algorithm>
@@ -23,7 +23,7 @@ double longSide(QSizeF size) {
 
 VideoPlan planVideo(const Project& project, const ExportSettings& settings) {
     VideoPlan plan;
-    QSizeF size = ExportCanvas::canvasSize(project, plannedShortSide(settings.height));
+    QSizeF size = RenderScene::canvasSize(project, plannedShortSide(settings.height));
     const double area = size.width() * size.height();
 
     plan.codec = settings.codec;
@@ -38,8 +38,8 @@ VideoPlan planVideo(const Project& project, const ExportSettings& settings) {
         const double scale =
             std::min(std::sqrt(kEncoderMaxArea / area), kEncoderMaxLongSide / longSide(size));
         // One pixel less before rounding keeps the rounded sides inside the limit.
-        const QSizeF reduced(ExportCanvas::evenPixels(size.width() * scale - 1),
-                             ExportCanvas::evenPixels(size.height() * scale - 1));
+        const QSizeF reduced(evenPixels(size.width() * scale - 1),
+                             evenPixels(size.height() * scale - 1));
         plan.notes.push_back(sizeText(size) +
                              QStringLiteral(" is larger than the encoder allows, so the video is ") +
                              sizeText(reduced) + u'.');
@@ -47,7 +47,7 @@ VideoPlan planVideo(const Project& project, const ExportSettings& settings) {
     }
     plan.size = size;
 
-    const QSizeF source = ExportCanvas::croppedSourceSize(project);
+    const QSizeF source = RenderScene::croppedSourceSize(project);
     plan.upscaled = source.width() > 0 && source.height() > 0 &&
                     size.width() > source.width() * kUpscaleTolerance &&
                     size.height() > source.height() * kUpscaleTolerance;

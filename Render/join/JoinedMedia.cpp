@@ -1,6 +1,6 @@
 #include "Render/join/JoinedMedia.h"
 
-#include "Render/composition/CanvasGeometry.h"
+#include "Render/frame/RenderScene.h"
 #include "Render/join/SegmentAudio.h"
 #include "Render/join/StreamCopyJoin.h"
 #include "Render/media/MediaError.h"
@@ -105,7 +105,7 @@ private:
 
 void reencodeVideo(const std::vector<SegmentSource>& sources, bool withAudio, QSize size, const QString& destination,
                    const Progress& progress, std::stop_token stop) {
-    const QSize canvasSize(CanvasGeometry::evenPixels(size.width()), CanvasGeometry::evenPixels(size.height()));
+    const QSize canvasSize(evenPixels(size.width()), evenPixels(size.height()));
     const bool sound = withAudio && detail::SegmentAudio::anySound(sources);
     MediaWriter::Settings settings;
     settings.container = MediaWriter::Container::quickTime;

@@ -1,4 +1,4 @@
-#include "Render/export/ExportCanvas.h"
+#include "Render/frame/RenderScene.h"
 
 #include "tests/render/export/ExportPlanTestSupport.h"
 
@@ -9,7 +9,7 @@
 using namespace vistrel;
 using exporttesting::projectWithAspect;
 
-TEST(ExportCanvas, EvenPixels) {
+TEST(CanvasSize, EvenPixels) {
     const double infinity = std::numeric_limits<double>::infinity();
     const struct {
         double length, expected;
@@ -18,10 +18,10 @@ TEST(ExportCanvas, EvenPixels) {
         {-4, 2}, {0, 2},   {infinity, 2}, {-infinity, 2}, {std::nan(""), 2}, {3e6, 1'000'000},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ExportCanvas::evenPixels(c.length), c.expected) << c.length;
+        EXPECT_EQ(evenPixels(c.length), c.expected) << c.length;
 }
 
-TEST(ExportCanvas, CanvasSizes) {
+TEST(CanvasSize, CanvasSizes) {
     const struct {
         AspectRatio aspect;
         std::int64_t pixelWidth, pixelHeight;
@@ -42,18 +42,18 @@ TEST(ExportCanvas, CanvasSizes) {
     };
     for (const auto& c : cases) {
         const Project project = projectWithAspect(c.aspect, c.pixelWidth, c.pixelHeight);
-        EXPECT_EQ(ExportCanvas::canvasSize(project, c.shortSide), c.expected)
+        EXPECT_EQ(QSizeF(RenderScene::canvasSize(project, c.shortSide)), c.expected)
             << enumText(c.aspect).toStdString() << " " << c.pixelWidth << "x" << c.pixelHeight;
     }
 }
 
-TEST(ExportCanvas, CroppedSourceSize) {
+TEST(CanvasSize, CroppedSourceSize) {
     Project project = projectWithAspect(AspectRatio::r16x9, 1920, 1080);
     Look look = project.look();
     look.crop = NRect{0.1, 0.1, 0.5, 0.25};
     project.setLook(look);
-    EXPECT_EQ(ExportCanvas::croppedSourceSize(project), QSizeF(960, 270));
+    EXPECT_EQ(RenderScene::croppedSourceSize(project), QSizeF(960, 270));
     look.crop = NRect{0, 0, -1, std::numeric_limits<double>::infinity()};
     project.setLook(look);
-    EXPECT_EQ(ExportCanvas::croppedSourceSize(project), QSizeF(0, 0));
+    EXPECT_EQ(RenderScene::croppedSourceSize(project), QSizeF(0, 0));
 }
