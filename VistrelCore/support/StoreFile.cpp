@@ -1,5 +1,6 @@
 #include "VistrelCore/support/StoreFile.h"
 
+#include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
 
@@ -7,27 +8,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace vistrel::StoreFile {
 namespace {
 
 QString corruptPrefix(const QString& path) {
     return QFileInfo(path).fileName() + QStringLiteral(".corrupt-");
-}
-
-std::optional<QString> writeFailure(const QString& path, const QByteArray& data) {
-    const QFileInfo info(path);
-    if (!QDir().mkpath(info.absolutePath())) return QStringLiteral("the folder could not be created");
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(data) != data.size()) {
-        const QString error = file.errorString();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit()) return file.errorString();
-    return std::nullopt;
 }
 
 } // namespace
@@ -42,9 +28,8 @@ ReadResult read(const QString& path) {
 }
 
 void writeAtomically(const QString& path, const QByteArray& data) {
-    if (const auto failure = writeFailure(path, data))
-        throw FileSystemError(
-            QStringLiteral("Couldn't save “%1”: %2").arg(QFileInfo(path).fileName(), *failure));
+    FileOperations::createFolders(QFileInfo(path).absolutePath());
+    FileOperations::writeFileAtomically(path, data);
 }
 
 void writeJsonAtomically(const QString& path, const QJsonValue& value) {
@@ -56,7 +41,12 @@ void writeJsonAtomically(const QString& path, const QJsonValue& value) {
 }
 
 bool tryWriteAtomically(const QString& path, const QByteArray& data) {
-    return !writeFailure(path, data);
+    try {
+        writeAtomically(path, data);
+        return true;
+    } catch (const FileSystemError&) {
+        return false;
+    }
 }
 
 QString backupPath(const QString& path) {
