@@ -1,0 +1,12 @@
+#include "Vistrel/shell/AppIdentity.h"
+
+#include <QCoreApplication>
+
+namespace vistrel {
+
+void AppIdentity::apply(QCoreApplication& app) {
+    app.setApplicationName(QStringLiteral("Vistrel"));
+    app.setOrganizationDomain(QStringLiteral("vistrel.com"));
+}
+
+} // namespace vistrel

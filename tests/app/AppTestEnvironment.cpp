@@ -1,0 +1,27 @@
+// Widgets need an application object; the application tests share one, drawn offscreen unless a
+// test's own display (the rig in tests/support) is used by a child process.
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AppTestEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override {
+        if (QCoreApplication::instance()) return;
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+        static int argc = 1;
+        static char name[] = "app_tests";
+        static char* argv[] = {name, nullptr};
+        m_app = new QApplication(argc, argv);
+    }
+
+private:
+    QApplication* m_app = nullptr;
+};
+
+[[maybe_unused]] const auto* const kAppTestEnvironment = ::testing::AddGlobalTestEnvironment(new AppTestEnvironment);
+
+} // namespace
