@@ -1,0 +1,213 @@
+#include "VistrelCore/privacy/PIIDetector.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace vistrel::PIIDetector {
+namespace {
+
+using Option = QRegularExpression::PatternOption;
+
+QRegularExpression compile(const QString& pattern, bool caseInsensitive) {
+    QRegularExpression::PatternOptions options = Option::UseUnicodePropertiesOption;
+    if (caseInsensitive) options |= Option::CaseInsensitiveOption;
+    QRegularExpression expression(pattern, options);
+    expression.optimize();
+    Q_ASSERT(expression.isValid());
+    return expression;
+}
+
+// The published prefixes of payment keys, cloud key ids, hosting and chat tokens, and JWTs.
+const QString kKeyTypes = QStringLiteral("sk|pk|rk");
+const QString kKeyQualifiers = QStringLiteral("live|test|proj|ant");
+const QString kCloudPrefixes = QStringLiteral("AKIA|ASIA");
+const QString kTokenPrefixes = QStringLiteral("ghp|gho|ghu|ghs|github_pat|glpat|xoxa|xoxb|xoxp|xoxr");
+const QString kJwtStart = QStringLiteral("eyJ");
+
+QString moneyPattern(bool currencyFirst) {
+    QStringList symbols = {"US$", "CA$", "AU$", "NZ$", "HK$", "A$", "C$", "R$", "S$", "$", "€", "£",
+                           "¥",   "₹",   "₩",   "₽",   "₺",   "₪",  "₫",  "฿",  "₱",  "₦", "₴", "₡",
+                           "₲",   "₵",   "zł",  "Kč",  "kr",  "CHF", "Fr.", "lei", "Rp", "RM"};
+    std::stable_sort(symbols.begin(), symbols.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    for (QString& symbol : symbols) symbol = QRegularExpression::escape(symbol);
+    const QString codes = QStringLiteral(
+        "USD|EUR|GBP|JPY|CNY|RMB|INR|AUD|CAD|CHF|SEK|NOK|DKK|PLN|CZK|HUF|RON|BRL|MXN|ARS|CLP|COP|ZAR|NGN|KES|EGP|"
+        "TRY|RUB|UAH|ILS|AED|SAR|QAR|KRW|HKD|SGD|TWD|THB|VND|IDR|MYR|PHP|NZD|PKR|BDT|BTC|ETH|USDT|USDC");
+    const QString currency =
+        QStringLiteral("(?:(?<![A-Za-z])(?:") + symbols.join(u'|') + QStringLiteral(")(?![A-Za-z])|\\b(?:") + codes +
+        QStringLiteral(")\\b)");
+    const QString amount = QStringLiteral(
+        "\\d{1,3}(?:[,.'\\x{00A0}\\x{202F} ]\\d{3})+(?:[.,]\\d{1,2})?|\\d+(?:[.,]\\d{1,2})?");
+    const QString scale = QStringLiteral("(?:\\s?(?:k|K|m|M|bn|Bn|million|billion|thousand))?");
+    if (currencyFirst)
+        return QStringLiteral("[-\\x{2212}+]?") + currency + QStringLiteral("\\s?[-\\x{2212}]?(?:") + amount + u')' + scale;
+    return QStringLiteral("(?<![\\w.,])[-\\x{2212}]?(?:") + amount + u')' + scale + QStringLiteral("\\s?") + currency;
+}
+
+struct Patterns {
+    std::vector<std::pair<Kind, QRegularExpression>> table;
+    QRegularExpression tokenPrefix;
+    QRegularExpression uuid;
+};
+
+const Patterns& patterns() {
+    static const Patterns built = [] {
+        Patterns p;
+        const auto add = [&](Kind kind, const QString& pattern, bool caseInsensitive = true) {
+            p.table.emplace_back(kind, compile(pattern, caseInsensitive));
+        };
+        add(Kind::email, QStringLiteral("[A-Z0-9._%+\\-]+@[A-Z0-9.\\-]+\\.[A-Z]{2,}"));
+        add(Kind::secret, QStringLiteral("\\b(?:%1)[-_](?:(?:%2)[-_]?)?[A-Za-z0-9_\\-]{16,}").arg(kKeyTypes, kKeyQualifiers));
+        add(Kind::secret, QStringLiteral("\\b(?:%1)[0-9A-Z]{16}\\b").arg(kCloudPrefixes));
+        add(Kind::secret, QStringLiteral("\\b(?:%1)[-_][A-Za-z0-9_\\-]{16,}").arg(kTokenPrefixes));
+        add(Kind::secret, QStringLiteral("\\b%1[A-Za-z0-9_\\-]{10,}\\.[A-Za-z0-9_\\-]{10,}\\.[A-Za-z0-9_\\-]{6,}\\b").arg(kJwtStart));
+        add(Kind::secret, QStringLiteral("\\b[A-Za-z0-9_\\-]{32,}\\b"));
+        add(Kind::iban, QStringLiteral("\\b[A-Z]{2}\\d{2}(?:[ ]?[A-Z0-9]{4}){3,7}(?:[ ]?[A-Z0-9]{1,3})?\\b"));
+        add(Kind::card, QStringLiteral("\\b(?:\\d[ \\-]?){13,19}\\b"));
+        add(Kind::money, moneyPattern(true), false);
+        add(Kind::money, moneyPattern(false), false);
+        add(Kind::phone, QStringLiteral("(?:\\+\\d{1,3}[\\s.\\-]?)?(?:\\(\\d{2,4}\\)[\\s.\\-]?)?\\d{2,4}[\\s.\\-]\\d{3,4}(?:[\\s.\\-]?\\d{3,4})?\\b"));
+        add(Kind::ip, QStringLiteral("\\b(?:(?:25[0-5]|2[0-4]\\d|1?\\d?\\d)\\.){3}(?:25[0-5]|2[0-4]\\d|1?\\d?\\d)\\b"));
+        p.tokenPrefix = compile(QStringLiteral("^(?:(?:%1)[-_]|(?:%2)|(?:%3)[-_]|%4)")
+                                    .arg(kKeyTypes, kCloudPrefixes, kTokenPrefixes, kJwtStart),
+                                false);
+        p.uuid = compile(QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}$"), true);
+        return p;
+    }();
+    return built;
+}
+
+QString digitsOf(const QString& text) {
+    QString digits;
+    for (const QChar c : text)
+        if (c.isNumber()) digits += c;
+    return digits;
+}
+
+bool isPlausible(Kind kind, const QString& text) {
+    const QString digits = digitsOf(text);
+    switch (kind) {
+    case Kind::email:
+    case Kind::ip: return true;
+    case Kind::phone: {
+        const bool separated = std::any_of(text.begin(), text.end(), [](QChar c) {
+            return c == u' ' || c == u'.' || c == u'-' || c == u'(' || c == u')' || c == u'+';
+        });
+        return separated && digits.size() >= 9 && digits.size() <= 15 && (digits.size() < 13 || !passesLuhn(digits));
+    }
+    case Kind::card: return digits.size() >= 13 && digits.size() <= 19 && passesLuhn(digits);
+    case Kind::secret: {
+        const Patterns& p = patterns();
+        if (p.tokenPrefix.match(text).hasMatch()) return true;
+        if (p.uuid.match(text).hasMatch()) return false;
+        bool letter = false, upper = false, lower = false;
+        for (const QChar c : text) {
+            if (!c.isLetter()) continue;
+            letter = true;
+            upper = upper || c.isUpper();
+            lower = lower || c.isLower();
+        }
+        const bool mixed = upper && lower;
+        return letter && digits.size() >= 4 && (mixed || digits.size() >= 8) && entropy(text) > 3.5;
+    }
+    case Kind::iban: return digits.size() >= 10;
+    case Kind::money: return !digits.isEmpty() && digits.size() <= 15;
+    case Kind::face:
+    case Kind::name: return false;
+    }
+    return false;
+}
+
+bool overlaps(const Match& a, const Match& b) {
+    return a.start < a.end && b.start < b.end && a.start < b.end && b.start < a.end;
+}
+
+} // namespace
+
+const Kinds& defaultKinds() {
+    static const Kinds kinds = {Kind::email, Kind::phone, Kind::card, Kind::secret, Kind::iban, Kind::ip, Kind::face};
+    return kinds;
+}
+
+const Kinds& optInKinds() {
+    static const Kinds kinds = {Kind::money, Kind::name};
+    return kinds;
+}
+
+bool isOptIn(Kind kind) { return optInKinds().count(kind) > 0; }
+
+QString title(Kind kind) {
+    switch (kind) {
+    case Kind::email: return QStringLiteral("Email address");
+    case Kind::phone: return QStringLiteral("Phone number");
+    case Kind::card: return QStringLiteral("Card number");
+    case Kind::secret: return QStringLiteral("API key or secret");
+    case Kind::iban: return QStringLiteral("Bank account (IBAN)");
+    case Kind::ip: return QStringLiteral("IP address");
+    case Kind::money: return QStringLiteral("Money amount");
+    case Kind::face: return QStringLiteral("Face");
+    case Kind::name: return QStringLiteral("Person's name");
+    }
+    return {};
+}
+
+QString rawValue(Kind kind) {
+    static const char* const names[] = {"email", "phone", "card", "secret", "iban", "ip", "money", "face", "name"};
+    return QString::fromLatin1(names[int(kind)]);
+}
+
+std::optional<Kind> kindFromRawValue(const QString& text) {
+    for (const Kind kind : kAllKinds)
+        if (rawValue(kind) == text) return kind;
+    return std::nullopt;
+}
+
+std::vector<Match> findings(const QString& text, const Kinds& kinds) {
+    std::vector<Match> accepted;
+    if (text.isEmpty()) return accepted;
+    for (const auto& [kind, expression] : patterns().table) {
+        if (!kinds.count(kind)) continue;
+        std::vector<Match> fromEntry;
+        for (auto it = expression.globalMatch(text); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            Match match{kind, m.captured(), m.capturedStart(), m.capturedEnd()};
+            if (!isPlausible(kind, match.text)) continue;
+            if (std::any_of(accepted.begin(), accepted.end(), [&](const Match& a) { return overlaps(a, match); }))
+                continue;
+            fromEntry.push_back(std::move(match));
+        }
+        accepted.insert(accepted.end(), fromEntry.begin(), fromEntry.end());
+    }
+    std::stable_sort(accepted.begin(), accepted.end(), [](const Match& a, const Match& b) { return a.start < b.start; });
+    return accepted;
+}
+
+bool passesLuhn(const QString& digits) {
+    int sum = 0;
+    bool doubled = false;
+    for (auto it = digits.crbegin(); it != digits.crend(); ++it) {
+        int value = it->digitValue();
+        if (value < 0) return false;
+        if (doubled && (value *= 2) > 9) value -= 9;
+        sum += value;
+        doubled = !doubled;
+    }
+    return sum % 10 == 0;
+}
+
+double entropy(const QString& text) {
+    if (text.isEmpty()) return 0;
+    std::map<char16_t, int> counts;
+    for (const QChar c : text) ++counts[c.unicode()];
+    double bits = 0;
+    for (const auto& [c, count] : counts) {
+        const double p = double(count) / text.size();
+        bits -= p * std::log2(p);
+    }
+    return bits;
+}
+
+} // namespace vistrel::PIIDetector

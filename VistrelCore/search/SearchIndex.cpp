@@ -1,0 +1,180 @@
+#include "VistrelCore/search/SearchIndex.h"
+
+#include <QHash>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numeric>
+
+namespace vistrel {
+namespace {
+
+constexpr qsizetype kMaxInfixDocuments = 2000;
+
+double weightOf(std::uint8_t bits) {
+    static const std::array<double, 128> table = [] {
+        std::array<double, 128> t{};
+        for (int m = 1; m < 128; ++m)
+            for (const SearchField f : kAllSearchFields)
+                if (m & searchFieldBit(f)) t[m] = std::max(t[m], searchFieldWeight(f));
+        return t;
+    }();
+    return table[bits & 127];
+}
+
+} // namespace
+
+SearchIndex::SearchIndex(std::vector<SearchDocument> documents) : m_documents(std::move(documents)) {
+    QHash<QString, qsizetype> positions;
+    QStringList tokens;
+    std::vector<std::vector<Posting>> postings;
+    for (std::size_t d = 0; d < m_documents.size(); ++d) {
+        for (const SearchField field : kAllSearchFields) {
+            for (const QString& token : SearchText::tokens(m_documents[d].fieldText(field))) {
+                auto it = positions.find(token);
+                if (it == positions.end()) {
+                    it = positions.insert(token, tokens.size());
+                    tokens << token;
+                    postings.emplace_back();
+                }
+                std::vector<Posting>& list = postings[*it];
+                if (!list.empty() && list.back().doc == std::int32_t(d))
+                    list.back().fields |= searchFieldBit(field);
+                else
+                    list.push_back({std::int32_t(d), searchFieldBit(field)});
+            }
+        }
+    }
+    std::vector<qsizetype> order(tokens.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return tokens[a] < tokens[b]; });
+    for (const qsizetype i : order) {
+        m_tokens << tokens[i];
+        m_postings.push_back(std::move(postings[i]));
+    }
+}
+
+SearchIndex::Matches SearchIndex::termMatches(const QString& term) const {
+    Matches matches(m_documents.size());
+    qsizetype found = 0;
+    const auto enter = [&](qsizetype token, double factor) {
+        for (const Posting& p : m_postings[token]) {
+            const double w = weightOf(p.fields) * factor;
+            auto& entry = matches[p.doc];
+            if (!entry) {
+                entry = TermMatch{w, p.fields};
+                ++found;
+            } else {
+                entry->weight = std::max(entry->weight, w);
+                entry->bits |= p.fields;
+            }
+        }
+    };
+    const auto first = std::lower_bound(m_tokens.begin(), m_tokens.end(), term);
+    for (auto it = first; it != m_tokens.end() && it->startsWith(term); ++it) {
+        if (*it == term)
+            enter(it - m_tokens.begin(), 1.0);
+        else if (term.size() >= 2)
+            enter(it - m_tokens.begin(), 0.75);
+    }
+    if (found == 0 && term.size() >= 3) {
+        for (qsizetype i = 0; i < m_tokens.size(); ++i) {
+            if (m_tokens[i].size() <= term.size() || !m_tokens[i].contains(term)) continue;
+            enter(i, 0.5);
+            if (found > kMaxInfixDocuments) break;
+        }
+    }
+    return matches;
+}
+
+std::vector<SearchHit> SearchIndex::search(const SearchQuery& query, int limit,
+                                           const std::optional<std::set<SearchDocument::Kind>>& kindsArgument,
+                                           const QDateTime& now) const {
+    if (query.terms.isEmpty() || m_documents.empty() || limit <= 0) return {};
+    const auto& kinds = kindsArgument ? kindsArgument : query.kinds;
+    std::vector<Matches> perTerm;
+    for (const QString& term : query.terms) perTerm.push_back(termMatches(term));
+
+    struct Scored {
+        std::size_t doc;
+        double score;
+    };
+    const auto combine = [&](bool all) {
+        std::vector<Scored> kept;
+        for (std::size_t d = 0; d < m_documents.size(); ++d) {
+            double score = 0;
+            qsizetype count = 0;
+            for (const Matches& m : perTerm)
+                if (m[d]) {
+                    score += m[d]->weight;
+                    ++count;
+                }
+            if (count == 0 || (all && count != query.terms.size())) continue;
+            if (kinds && !kinds->count(m_documents[d].kind)) continue;
+            if (!all) score *= double(count) / query.terms.size() * 0.6;
+            kept.push_back({d, score});
+        }
+        return kept;
+    };
+    std::vector<Scored> scored = combine(true);
+    if (scored.empty() && query.terms.size() >= 2) scored = combine(false);
+
+    for (Scored& s : scored) {
+        const QDateTime& date = m_documents[s.doc].date;
+        const double age = date.isValid() ? std::max<double>(0, date.secsTo(now)) / 86400.0 : 0;
+        s.score += 0.5 * std::exp(-age / 60);
+    }
+    std::sort(scored.begin(), scored.end(), [&](const Scored& a, const Scored& b) {
+        if (a.score != b.score) return a.score > b.score;
+        return m_documents[a.doc].date > m_documents[b.doc].date;
+    });
+    if (scored.size() > std::size_t(limit)) scored.resize(std::size_t(limit));
+
+    std::vector<SearchHit> hits;
+    for (const Scored& s : scored) {
+        SearchField best = SearchField::title;
+        int bestCount = -1;
+        for (const SearchField field : kAllSearchFields) {
+            int count = 0;
+            for (const Matches& m : perTerm)
+                if (m[s.doc] && (m[s.doc]->bits & searchFieldBit(field))) ++count;
+            if (count > bestCount) {
+                bestCount = count;
+                best = field;
+            }
+        }
+        const SearchDocument& document = m_documents[s.doc];
+        hits.push_back({document, s.score, best, snippet(document.fieldText(best), query.terms), query.terms});
+    }
+    return hits;
+}
+
+QString SearchIndex::snippet(const QString& text, const QStringList& terms, int radius) {
+    QString flat = text;
+    flat.replace(u'\n', QStringLiteral(" \u00B7 "));
+    if (flat.size() <= 2 * radius + 10) return flat;
+    // Matching folds case and accents; folding can change lengths, so positions are searched
+    // character by character in a folded copy of the same length where possible.
+    const QString folded = SearchText::folded(flat);
+    const bool sameLength = folded.size() == flat.size();
+    qsizetype start = -1, length = 0;
+    for (const QString& term : terms) {
+        const qsizetype at = sameLength ? folded.indexOf(term) : flat.indexOf(term, 0, Qt::CaseInsensitive);
+        if (at >= 0 && (start < 0 || at < start)) {
+            start = at;
+            length = term.size();
+        }
+    }
+    if (start < 0) return flat.left(2 * radius) + QChar(0x2026);
+    const qsizetype from = std::max<qsizetype>(0, start - radius);
+    const qsizetype to = std::min<qsizetype>(flat.size(), start + length + radius);
+    QString window = flat.mid(from, to - from);
+    while (!window.isEmpty() && (window.front() == u' ' || window.front() == u'\t')) window.remove(0, 1);
+    while (!window.isEmpty() && (window.back() == u' ' || window.back() == u'\t')) window.chop(1);
+    if (from > 0) window.prepend(QChar(0x2026));
+    if (to < flat.size()) window.append(QChar(0x2026));
+    return window;
+}
+
+} // namespace vistrel

@@ -1,0 +1,189 @@
+#include "VistrelCore/shots/ShotStore.h"
+
+#include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/shots/ShotFileError.h"
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/JsonCoding.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <algorithm>
+
+namespace vistrel::ShotStore {
+namespace {
+
+const QStringList& renderFiles() {
+    static const QStringList names = {ShotPackage::renderFileName, ShotPackage::renderKeyFileName,
+                                      ShotPackage::thumbnailFileName};
+    return names;
+}
+
+std::optional<Shot> decodeShot(const QByteArray& bytes) {
+    const JsonCoding::DecodeResult json = JsonCoding::decode(bytes);
+    return json.value ? Shot::fromJson(*json.value) : std::nullopt;
+}
+
+QByteArray encodeShot(const Shot& shot) {
+    const std::optional<QByteArray> bytes = JsonCoding::encode(shot.toJson());
+    return bytes ? *bytes : JsonCoding::encodeSanitized(shot.toJson());
+}
+
+// A folder name made from the title: no "/", no leading ".", not empty, at most 100 characters.
+QString folderName(const QString& title) {
+    QString name = title.simplified().replace(u'/', u'-').replace(u':', u'.').left(100);
+    while (name.startsWith(u'.')) name.remove(0, 1);
+    return name.isEmpty() ? QStringLiteral("Shot") : name;
+}
+
+// Moves `temporary` to a free "<name>.vistrelshot", "<name> 2.vistrelshot", … in `folder`.
+QString moveIntoPlace(const QString& temporary, const QString& folder, const QString& name) {
+    for (int number = 1;; ++number) {
+        const QString candidate = QDir(folder).filePath(
+            (number == 1 ? name : name + u' ' + QString::number(number)) + u'.' + ShotPackage::extension);
+        if (FileOperations::moveFolderIfFree(temporary, candidate)) return candidate;
+    }
+}
+
+QString makeTemporaryFolder(const QString& folder) {
+    FileOperations::createFolders(folder);
+    const QString temporary = QDir(folder).filePath(u'.' + uuidText(newId()) + QStringLiteral(".tmp"));
+    if (!FileOperations::createFolderIfFree(temporary)) throw FileSystemError::writing(temporary);
+    return temporary;
+}
+
+} // namespace
+
+QString folderURL() { return QDir(ProjectStore::projectsRoot()).filePath(QStringLiteral("Shots")); }
+
+QString defaultTitle(const QDateTime& date) {
+    return QStringLiteral("Shot ") +
+           QLocale::c().toString(date.toLocalTime(), QStringLiteral("yyyy-MM-dd 'at' HH.mm.ss"));
+}
+
+ShotPackage create(const QByteArray& originalPNG, const Shot& shot, const QString& folder) {
+    const QString temporary = makeTemporaryFolder(folder);
+    try {
+        FileOperations::writeFileAtomically(temporary + u'/' + ShotPackage::originalFileName, originalPNG);
+        FileOperations::writeFileAtomically(temporary + u'/' + ShotPackage::shotFileName, encodeShot(shot));
+        return ShotPackage(moveIntoPlace(temporary, folder, folderName(shot.title)));
+    } catch (...) {
+        FileOperations::removeQuietly(temporary);
+        throw;
+    }
+}
+
+Shot read(const ShotPackage& package) {
+    QByteArray bytes;
+    try {
+        bytes = FileOperations::readFile(package.shotJSONURL());
+    } catch (const FileSystemError&) {
+        throw ShotFileError::missingFile(ShotPackage::shotFileName);
+    }
+    std::optional<Shot> shot = decodeShot(bytes);
+    if (!shot) throw ShotFileError::damaged();
+    if (!QFileInfo(package.originalURL()).isFile()) throw ShotFileError::missingFile(ShotPackage::originalFileName);
+    return std::move(*shot);
+}
+
+QByteArray save(const Shot& shot, const ShotPackage& package) {
+    if (shot.formatVersion > Shot::kCurrentFormatVersion) throw ShotFileError::newerVersion();
+    if (!QFileInfo(package.url).isDir()) throw ShotFileError::packageMissing();
+    const QByteArray bytes = encodeShot(shot);
+    try {
+        if (QFileInfo::exists(package.shotJSONURL())) {
+            const QByteArray previous = FileOperations::readFile(package.shotJSONURL());
+            if (previous == bytes) return bytes;
+            const std::optional<Shot> stored = decodeShot(previous);
+            if (!stored) throw ShotFileError::damaged();
+            if (stored->formatVersion > Shot::kCurrentFormatVersion) throw ShotFileError::newerVersion();
+            FileOperations::writeFileAtomically(package.backupURL(), previous);
+        }
+        FileOperations::writeFileAtomically(package.shotJSONURL(), bytes);
+    } catch (const FileSystemError& error) {
+        throw ShotFileError::writeFailed(error.description());
+    }
+    return bytes;
+}
+
+Shot modify(const ShotPackage& package, const std::function<void(Shot&)>& change) {
+    Shot shot = read(package);
+    change(shot);
+    save(shot, package);
+    return shot;
+}
+
+Shot rename(const ShotPackage& package, const QString& title) {
+    return modify(package, [&](Shot& shot) { shot.title = title; });
+}
+
+Shot setTags(const ShotPackage& package, const QStringList& tags) {
+    return modify(package, [&](Shot& shot) { shot.tags = tags; });
+}
+
+ShotPackage duplicate(const ShotPackage& package) {
+    Shot shot = read(package);
+    shot.id = newId();
+    shot.title += QStringLiteral(" copy");
+    const QString folder = QFileInfo(package.url).absolutePath();
+    const QString temporary = makeTemporaryFolder(folder);
+    try {
+        const QDir source(package.url);
+        for (const QString& name : source.entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            if (renderFiles().contains(name) || name == ShotPackage::shotFileName ||
+                name == ShotPackage::backupFileName)
+                continue;
+            FileOperations::copyItem(source.filePath(name), temporary + u'/' + name);
+        }
+        FileOperations::writeFileAtomically(temporary + u'/' + ShotPackage::shotFileName, encodeShot(shot));
+        return ShotPackage(moveIntoPlace(temporary, folder, folderName(shot.title)));
+    } catch (...) {
+        FileOperations::removeQuietly(temporary);
+        throw;
+    }
+}
+
+void removeRenders(const ShotPackage& package) {
+    for (const QString& name : renderFiles()) FileOperations::removeQuietly(package.fileURL(name));
+}
+
+std::vector<ShotListing> list(const QString& folder) {
+    const QDir dir(folder);
+    if (!dir.exists()) return {};
+    if (!QFileInfo(folder).isReadable()) throw FileSystemError::listing(folder);
+    struct Entry {
+        QString path;
+        QString name;
+        QDateTime date;
+    };
+    std::vector<Entry> entries;
+    for (const QFileInfo& info : dir.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (info.fileName().startsWith(u'.') || info.suffix() != ShotPackage::extension) continue;
+        entries.push_back({info.absoluteFilePath(), info.fileName(), info.lastModified()});
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.date != b.date ? a.date > b.date : a.name < b.name;
+    });
+    std::vector<ShotListing> result;
+    for (const Entry& entry : entries) {
+        ShotPackage package(entry.path);
+        try {
+            result.push_back({package, read(package), {}});
+        } catch (const UserFacingError& error) {
+            result.push_back({package, std::nullopt, error.description()});
+        }
+    }
+    return result;
+}
+
+std::vector<ShotListing> listings(const QString& folder) {
+    try {
+        return list(folder);
+    } catch (const UserFacingError&) {
+        return {};
+    }
+}
+
+} // namespace vistrel::ShotStore

@@ -1,0 +1,94 @@
+#include "VistrelCore/search/SearchIndex.h"
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using Kind = SearchDocument::Kind;
+
+SearchDocument document(const QString& id, Kind kind, const QString& title, const QStringList& tags = {},
+                        const QString& text = {}, int daysOld = 10) {
+    SearchDocument d;
+    d.id = id;
+    d.kind = kind;
+    d.title = title;
+    d.tags = tags;
+    d.text = text;
+    d.date = QDateTime(QDate(2026, 6, 1), QTime(0, 0), Qt::UTC).addDays(-daysOld);
+    return d;
+}
+
+const QDateTime kNow(QDate(2026, 6, 1), QTime(0, 0), Qt::UTC);
+
+TEST(SearchText, TokensFoldCaseAccentsAndWidth) {
+    EXPECT_EQ(SearchText::tokens("Café-Menü, ＡＢＣ 42x! 東京タワー"), QStringList({"cafe", "menu", "abc", "42x", "東京タワー"}));
+    EXPECT_TRUE(SearchText::tokens(" -- ").isEmpty());
+}
+
+TEST(SearchQuery, TermsAndKinds) {
+    const struct {
+        const char* typed;
+        QStringList terms;
+        std::optional<std::set<Kind>> kinds;
+    } cases[] = {
+        {"find the billing screenshot", {"billing"}, std::set{Kind::shot}},
+        {"billing video billing", {"billing"}, std::set{Kind::recording}},
+        {"billing shot video", {"billing"}, std::nullopt},
+        {"screenshots", {"screenshots"}, std::nullopt},
+        {"the a", {"the", "a"}, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const SearchQuery query(c.typed);
+        EXPECT_EQ(query.terms, c.terms) << c.typed;
+        EXPECT_EQ(query.kinds, c.kinds) << c.typed;
+    }
+    EXPECT_EQ(SearchQuery::searchText("Find me the Billing page?"), "the Billing page");
+    EXPECT_EQ(SearchQuery::searchText("which shot has the invoice"), "shot has the invoice");
+    EXPECT_FALSE(SearchQuery::searchText("show me how to export"));
+    EXPECT_FALSE(SearchQuery::searchText("record my screen"));
+    EXPECT_FALSE(SearchQuery::searchText("find ?"));
+}
+
+TEST(SearchIndex, RanksByFieldWeightPrefixAndRecency) {
+    const SearchIndex index({document("/a", Kind::shot, "Billing settings"),
+                             document("/b", Kind::recording, "Onboarding", {"billing"}),
+                             document("/c", Kind::shot, "Invoices", {}, "billingaddress field"),
+                             document("/d", Kind::shot, "Billed items", {}, {}, 0)});
+    const auto hits = index.search(SearchQuery("billing"), 10, std::nullopt, kNow);
+    ASSERT_EQ(hits.size(), 3u);
+    EXPECT_EQ(hits[0].document.id, "/a");
+    EXPECT_EQ(hits[0].reason(), "Title: Billing settings");
+    EXPECT_EQ(hits[1].document.id, "/b");
+    EXPECT_EQ(hits[1].field, SearchField::tag);
+    EXPECT_EQ(hits[2].document.id, "/c"); // "billingaddress" begins with the term
+
+    // A prefix counts three quarters; the inside of a token only when nothing else matched.
+    const auto prefix = index.search(SearchQuery("bill"), 10, std::nullopt, kNow);
+    ASSERT_EQ(prefix.size(), 4u);
+    EXPECT_EQ(prefix[0].document.id, "/d"); // as heavy as "/a", and newer
+    EXPECT_EQ(prefix.back().document.id, "/c");
+    const auto inside = index.search(SearchQuery("address"), 10, std::nullopt, kNow); // inside a token
+    ASSERT_EQ(inside.size(), 1u);
+    EXPECT_EQ(inside[0].document.id, "/c");
+
+    EXPECT_EQ(index.search(SearchQuery("billing"), 10, std::set{Kind::recording}, kNow).size(), 1u);
+    EXPECT_TRUE(index.search(SearchQuery("billing"), -1, std::nullopt, kNow).empty());
+    // No document has both terms: any-term matches count with a penalty.
+    const auto some = index.search(SearchQuery("billing onboarding"), 10, std::nullopt, kNow);
+    ASSERT_FALSE(some.empty());
+    EXPECT_EQ(some[0].document.id, "/b");
+}
+
+TEST(SearchIndex, Snippets) {
+    const QString longText = QString(60, u'x') + " the Invoice number " + QString(60, u'y');
+    EXPECT_EQ(SearchIndex::snippet("short\ntext", {"text"}), QString::fromUtf8("short · text"));
+    const QString snippet = SearchIndex::snippet(longText, {"invoice"});
+    EXPECT_TRUE(snippet.startsWith(QChar(0x2026)));
+    EXPECT_TRUE(snippet.endsWith(QChar(0x2026)));
+    EXPECT_TRUE(snippet.contains("Invoice"));
+    EXPECT_EQ(SearchIndex::snippet(longText, {"absent"}), longText.left(80) + QChar(0x2026));
+}
+
+} // namespace
+} // namespace vistrel
