@@ -47,3 +47,19 @@ std::optional<QImage> loadImage(const QString& path) {
 }
 
 } // namespace vistrel::ShotImaging
+
+namespace vistrel::ShotImaging {
+
+std::optional<QSize> pixelSize(const QString& path) {
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!size.isValid()) return std::nullopt;
+    return size;
+}
+
+QImage downscaled(const QImage& image, int longestSide) {
+    if (longestSide < 1 || std::max(image.width(), image.height()) <= longestSide) return image;
+    return image.scaled(longestSide, longestSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace vistrel::ShotImaging

@@ -1,0 +1,85 @@
+#include "Render/platform/linux/tesseract/TesseractTextRecognizer.h"
+
+#include <tesseract/baseapi.h>
+#include <tesseract/resultiterator.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel {
+namespace {
+
+// Tesseract reads best when capitals are some 30 pixels tall; screen text is often half that,
+// so small pictures (a cropped region, a small window) are enlarged first.
+constexpr double kUpscale = 2;
+constexpr int kMaxSideToEnlarge = 1000;
+
+QString utf8Text(tesseract::ResultIterator& it, tesseract::PageIteratorLevel level) {
+    const std::unique_ptr<char[]> text(it.GetUTF8Text(level));
+    return text ? QString::fromUtf8(text.get()).simplified() : QString();
+}
+
+QRectF boxOf(tesseract::ResultIterator& it, tesseract::PageIteratorLevel level, QSizeF size) {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    if (!it.BoundingBox(level, &left, &top, &right, &bottom)) return {};
+    return QRectF(left / size.width(), top / size.height(), (right - left) / size.width(), (bottom - top) / size.height());
+}
+
+} // namespace
+
+std::shared_ptr<TextRecognizer> TextRecognizer::system() {
+    static const std::shared_ptr<TextRecognizer> shared = TesseractTextRecognizer::make();
+    return shared;
+}
+
+std::shared_ptr<TesseractTextRecognizer> TesseractTextRecognizer::make() {
+    auto api = std::make_unique<tesseract::TessBaseAPI>();
+    if (api->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0) return nullptr;
+    api->SetPageSegMode(tesseract::PSM_AUTO);
+    return std::shared_ptr<TesseractTextRecognizer>(new TesseractTextRecognizer(std::move(api)));
+}
+
+TesseractTextRecognizer::TesseractTextRecognizer(std::unique_ptr<tesseract::TessBaseAPI> api) : m_api(std::move(api)) {}
+
+TesseractTextRecognizer::~TesseractTextRecognizer() {
+    if (m_api) m_api->End();
+}
+
+std::vector<TextRecognizer::Line> TesseractTextRecognizer::recognize(const QImage& image) {
+    if (image.isNull()) return {};
+    QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
+    const int longer = std::max(gray.width(), gray.height());
+    if (longer <= kMaxSideToEnlarge)
+        gray = gray.scaled(gray.size() * kUpscale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QSizeF size = gray.size();
+
+    std::lock_guard lock(m_mutex);
+    m_api->SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
+    m_api->SetSourceResolution(144);
+    std::vector<Line> lines;
+    if (m_api->Recognize(nullptr) != 0) {
+        m_api->Clear();
+        return lines;
+    }
+    std::unique_ptr<tesseract::ResultIterator> it(m_api->GetIterator());
+    if (it) {
+        do {
+            Line line{utf8Text(*it, tesseract::RIL_TEXTLINE), boxOf(*it, tesseract::RIL_TEXTLINE, size),
+                      std::clamp(it->Confidence(tesseract::RIL_TEXTLINE) / 100.0, 0.0, 1.0), {}};
+            do {
+                const QString word = utf8Text(*it, tesseract::RIL_WORD);
+                if (!word.isEmpty()) line.words.push_back({word, boxOf(*it, tesseract::RIL_WORD, size)});
+            } while (!it->IsAtFinalElement(tesseract::RIL_TEXTLINE, tesseract::RIL_WORD) && it->Next(tesseract::RIL_WORD));
+            if (!line.words.empty()) {
+                QStringList words;
+                for (const Word& w : line.words) words << w.text;
+                line.text = words.join(u' ');
+                lines.push_back(std::move(line));
+            }
+        } while (it->Next(tesseract::RIL_WORD));
+    }
+    m_api->Clear();
+    return lines;
+}
+
+} // namespace vistrel

@@ -1,0 +1,96 @@
+#include "Render/shotimaging/ShotImaging.h"
+
+#include <QBuffer>
+#include <QImageWriter>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel::ShotImaging {
+namespace {
+
+double dotsPerInch(double scale) { return 72 * std::max(std::isfinite(scale) ? scale : 1, 1.0); }
+
+std::optional<QByteArray> write(const QImage& image, const char* format, double scale, int quality) {
+    QImage marked = image;
+    const int dotsPerMeter = int(std::lround(dotsPerInch(scale) / 0.0254));
+    marked.setDotsPerMeterX(dotsPerMeter);
+    marked.setDotsPerMeterY(dotsPerMeter);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    writer.setQuality(std::clamp(quality, 0, 100));
+    if (!writer.write(marked)) return std::nullopt;
+    return bytes;
+}
+
+} // namespace
+
+std::optional<QByteArray> encode(const QImage& image, Format format, double scale, int quality) {
+    if (image.isNull()) return std::nullopt;
+    if (format == Format::png) return write(image, "png", scale, quality);
+    // JPEG has no transparency: flatten onto white.
+    QImage flat(image.size(), QImage::Format_RGB32);
+    flat.fill(Qt::white);
+    QPainter(&flat).drawImage(0, 0, image);
+    return write(flat, "jpeg", scale, quality);
+}
+
+QString rawValue(ExportFormat format) {
+    switch (format) {
+    case ExportFormat::png: return QStringLiteral("png");
+    case ExportFormat::jpeg: return QStringLiteral("jpeg");
+    case ExportFormat::pdf: return QStringLiteral("pdf");
+    case ExportFormat::webp: return QStringLiteral("webp");
+    }
+    return {};
+}
+
+std::optional<ExportFormat> exportFormat(const QString& raw) {
+    for (const ExportFormat f : {ExportFormat::png, ExportFormat::jpeg, ExportFormat::pdf, ExportFormat::webp})
+        if (rawValue(f) == raw) return f;
+    return std::nullopt;
+}
+
+QString mediaType(ExportFormat format) {
+    return format == ExportFormat::pdf ? QStringLiteral("application/pdf") : QStringLiteral("image/") + rawValue(format);
+}
+
+QString fileExtension(ExportFormat format) { return format == ExportFormat::jpeg ? QStringLiteral("jpg") : rawValue(format); }
+
+bool canWriteWebP() { return QImageWriter::supportedImageFormats().contains("webp"); }
+
+std::vector<ExportFormat> availableFormats() {
+    std::vector<ExportFormat> formats = {ExportFormat::png, ExportFormat::jpeg, ExportFormat::pdf};
+    if (canWriteWebP()) formats.push_back(ExportFormat::webp);
+    return formats;
+}
+
+std::optional<QByteArray> exportImage(const QImage& image, ExportFormat format, double scale) {
+    if (image.isNull()) return std::nullopt;
+    switch (format) {
+    case ExportFormat::png: return encode(image, Format::png, scale);
+    case ExportFormat::jpeg: return encode(image, Format::jpeg, scale);
+    case ExportFormat::webp: return canWriteWebP() ? write(image, "webp", scale, 90) : std::nullopt;
+    case ExportFormat::pdf: break;
+    }
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    const double dpi = dotsPerInch(scale);
+    QPdfWriter pdf(&buffer);
+    pdf.setResolution(int(std::lround(dpi)));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setPageSize(QPageSize(QSizeF(image.width() / dpi * 72, image.height() / dpi * 72), QPageSize::Point));
+    QPainter painter;
+    if (!painter.begin(&pdf)) return std::nullopt;
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(image.size())), image);
+    painter.end();
+    return bytes;
+}
+
+} // namespace vistrel::ShotImaging
