@@ -1,0 +1,51 @@
+#include "VistrelCore/organize/OrganizeHasher.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace vistrel {
+
+void OrganizeHasher::combine(QByteArrayView bytes) {
+    for (const char c : bytes) {
+        m_value ^= std::uint8_t(c);
+        m_value *= kPrime;
+    }
+}
+
+void OrganizeHasher::combine(const QString& text) {
+    combine(QByteArrayView(text.toUtf8()));
+    combine(QByteArrayView("\0", 1));
+}
+
+QString OrganizeHasher::hex() const { return QStringLiteral("%1").arg(m_value, 16, 16, QLatin1Char('0')); }
+
+std::optional<QString> OrganizeHasher::contentHash(const QString& path, qint64 maxBytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    constexpr qint64 kChunk = 1 << 20;
+    OrganizeHasher hasher;
+    qint64 total = 0;
+    while (total < maxBytes) {
+        const QByteArray chunk = file.read(kChunk);
+        if (chunk.isEmpty()) break;
+        hasher.combine(QByteArrayView(chunk));
+        total += chunk.size();
+    }
+    hasher.combine(QString::number(total));
+    return hasher.hex();
+}
+
+QString OrganizeHasher::fileStamp(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) return QStringLiteral("-1-0");
+    const QDateTime modified = info.lastModified();
+    return QString::number(info.size()) + u'-' + QString::number(modified.isValid() ? modified.toMSecsSinceEpoch() : 0);
+}
+
+QString OrganizeHasher::stamp(const QStringList& paths) {
+    QStringList parts;
+    for (const QString& path : paths) parts << fileStamp(path);
+    return parts.join(u'|');
+}
+
+} // namespace vistrel
