@@ -55,12 +55,13 @@ QImage make() {
         painter.drawText(field.adjusted(24, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, texts[i]);
     }
     // Dark text on a light button: every line reads the same way, which keeps text recognition sure.
-    const QRectF button(320, 590, 260, 72);
-    painter.setPen(QPen(QColor(0x2F, 0x5B, 0xEA), 3));
+    // A borderless fill: a stroked outline makes the recogniser take the button for a picture.
+    const QRectF button(320, 590, 300, 80);
+    painter.setPen(Qt::NoPen);
     painter.setBrush(QColor(0xE3, 0xEA, 0xFD));
     painter.drawRoundedRect(button, 12, 12);
     painter.setPen(QColor(0x1A, 0x3A, 0xB0));
-    painter.setFont(FontMap::font(FontMap::Face::sans, 28, QFont::DemiBold));
+    painter.setFont(FontMap::font(FontMap::Face::sans, 30, QFont::Bold));
     painter.drawText(button, Qt::AlignCenter, texts[5]);
     return image;
 }
