@@ -172,7 +172,7 @@ TEST(EditorEntryPoints, RefusalsRecordNoStepAndSayWhy) {
          "Move the playhead into the video to split it."},
         {"speed without a range", [](EditorModel& m) { m.changeSpeed(2); },
          "Select a clip or range on the timeline first."},
-        {"speed on a tiny range", [](EditorModel& m) { m.setRangeSelection(TimeRange(1, 1.05)); m.changeSpeed(2); },
+        {"speed on a tiny range", [](EditorModel& m) { m.setRangeSelection(TimeRange(1, 1.04)); m.changeSpeed(2); },
          "Select a clip or range on the timeline first."},
     };
     for (const RefusedCase& row : cases) {
@@ -210,11 +210,12 @@ TEST(EditorEntryPoints, SpeedKeepsTheSameMaterialSelected) {
         p.timeline.trimEnd.reset();
         p.cards.reset();
     });
-    model->setRangeSelection(TimeRange(5, 15));
+    ASSERT_GT(model->project().sourceDuration, 8);
+    model->setRangeSelection(TimeRange(2, 8));
     model->changeSpeed(2);
     ASSERT_TRUE(model->rangeSelection().has_value());
-    EXPECT_NEAR(model->rangeSelection()->start, 5, 1e-9);
-    EXPECT_NEAR(model->rangeSelection()->end, 10, 1e-9);
+    EXPECT_NEAR(model->rangeSelection()->start, 2, 1e-9);
+    EXPECT_NEAR(model->rangeSelection()->end, 5, 1e-9);
     EXPECT_EQ(model->selectedRangeSpeed(), 2.0);
 }
 

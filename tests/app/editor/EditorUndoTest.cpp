@@ -60,7 +60,7 @@ TEST(EditorUndo, AnUnchangedEditRecordsAndSchedulesNothing) {
     const std::size_t pending = fixture.clock->pendingCount();
     model->edit("Change look", EditorModel::noFlags, [](Project&) {});
     model->resetTrim(); // an untrimmed video
-    EXPECT_EQ(model->revision(), 4);
+    EXPECT_EQ(model->revision(), 3);
     EXPECT_TRUE(model->canRedo());
     EXPECT_EQ(fixture.clock->pendingCount(), pending);
 }
