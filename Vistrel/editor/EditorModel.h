@@ -273,6 +273,27 @@ public:
     // The canvas the stage draws the preview on.
     QSize previewCanvas() const;
 
+    // ---- Props and click attachments ------------------------------------------------------------------
+    std::optional<Annotation> annotation(const QUuid& id) const;
+    std::optional<Annotation> selectedAnnotation() const;
+    std::vector<RGBAColor> propColorChoices() const;
+    TimeRange propRange(std::optional<double> sourceTime);
+    // Adds a prop of the catalogue kind at the playhead, centred on `point` (frame coordinates)
+    // or on a default place; answers the click it was attached to.
+    std::optional<std::int64_t> addProp(const QString& kindID, std::optional<NPoint> point);
+    void attach(Annotation& annotation, std::int64_t clickIndex) const;
+    std::optional<std::int64_t> clickToAttach(const Annotation& annotation);
+    std::optional<std::int64_t> closestClick(const std::vector<std::size_t>& indices, double time) const;
+    int clickNumber(std::int64_t clickIndex);
+    QString clickLabel(std::int64_t clickIndex);
+    std::optional<std::int64_t> toggleClickAttachment(const QUuid& id);
+    void duplicateProp(const QUuid& id);
+    void deleteProp(const QUuid& id);
+    int numberClicks();
+    int ringEveryClick();
+    // Width over height of the recorded frame.
+    double frameAspect() const;
+
     // ---- Camera clearance -------------------------------------------------------------------------------
     CameraClearance::Result cameraClearance();
 
@@ -296,6 +317,7 @@ private:
     void publishPauseSearch(PausePreset preset, const PauseSearch& search, bool fromTranscript);
     void finishJob(const QUuid& token, std::exception_ptr failure, const JobCommit& commit, bool stopRequested);
     QString waitMessage() const;
+    int addPropOnEveryClick(const QString& kindID, const QString& undoName, const RGBAColor& color);
     void applyProgress(const QUuid& token, double fraction);
     double sourceTime(double outputTime);
 
