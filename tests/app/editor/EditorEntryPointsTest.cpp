@@ -241,3 +241,47 @@ TEST(EditorEntryPoints, RemovingAPauseOverCutMaterialCutsOnlyTheKeptParts) {
 
 } // namespace
 } // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+TEST(EditorEntryPoints, ClipsAreSelectedOnlyOnASplitVideo) {
+    EditorFixture fixture;
+    const std::unique_ptr<EditorModel> model = fixture.open();
+    model->edit("Clear", EditorModel::retime, [](Project& p) {
+        p.timeline = Timeline();
+        p.cards.reset();
+    });
+    model->setRangeSelection(TimeRange(1, 2));
+    model->selectClip(3);
+    EXPECT_FALSE(model->rangeSelection().has_value()); // one clip: nothing to select
+
+    model->setPlayhead(4);
+    model->split();
+    model->setSelection(Selection::zoom(QUuid::createUuid()));
+    model->selectClip(1);
+    ASSERT_TRUE(model->rangeSelection().has_value());
+    EXPECT_DOUBLE_EQ(model->rangeSelection()->end, 4);
+    EXPECT_TRUE(model->selectedRangeIsClip());
+    EXPECT_FALSE(model->selection().has_value());
+    model->selectClip(1e6); // past the end: the last clip
+    EXPECT_DOUBLE_EQ(model->rangeSelection()->start, 4);
+    model->setRangeSelection(TimeRange(4, 5));
+    EXPECT_FALSE(model->selectedRangeIsClip());
+}
+
+TEST(EditorEntryPoints, AQuickStyleEditAfterACutStillRebuildsInFull) {
+    EditorFixture fixture;
+    const std::unique_ptr<EditorModel> model = fixture.open();
+    const int full = fixture.preview->fullBuilds;
+    const int scene = fixture.preview->sceneBuilds;
+    model->setTrimStart(1);
+    fixture.clock->advance(0.01);
+    model->editLook("Change look", [](Look& look) { look.padding = 0.2; });
+    fixture.clock->advance(1);
+    EXPECT_EQ(fixture.preview->fullBuilds, full + 1);
+    EXPECT_EQ(fixture.preview->sceneBuilds, scene);
+}
+
+} // namespace
+} // namespace vistrel
