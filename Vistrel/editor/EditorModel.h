@@ -169,8 +169,12 @@ public:
 
     // ---- The transaction and undo -----------------------------------------------------------------
     enum EditFlag { noFlags = 0, retime = 1, coalescing = 2 };
-    // Applies `change` to the project as one named undo step (see the .cpp). Returns whether the
-    // project changed.
+    // The one way to change the project: runs `change` on it in place. An unchanged project
+    // records nothing. Otherwise: one undo step (none while a gesture is open; merged into the
+    // newest step when `coalescing`, the name matches and the previous edit came less than a
+    // second ago), a new revision, redo cleared, a preview rebuild (full with `retime` or when a
+    // card hold moved) and an autosave. Refused with the reason in `message` while editing is
+    // blocked, ignored once closed. Answers whether the project changed.
     bool edit(const QString& name, int flags, const std::function<void(Project&)>& change);
     bool edit(const QString& name, const std::function<void(Project&)>& change) { return edit(name, noFlags, change); }
     void pushUndo(const Project& before);
