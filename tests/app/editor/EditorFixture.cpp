@@ -1,0 +1,55 @@
+#include "EditorFixture.h"
+
+#include "VistrelCore/library/RecordingPreset.h"
+#include "VistrelCore/project/ProjectPackage.h"
+#include "VistrelCore/recording/SampleProject.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+
+namespace vistrel {
+
+EditorFixture::EditorFixture() {
+    folder = temp.path() + QStringLiteral("/Fixture.vistrel");
+    QDir().mkpath(folder);
+    SampleProject::Contents contents = SampleProject::build(RecordingPreset());
+    project = contents.project;
+    log = contents.log;
+    const ProjectPackage package(folder);
+    package.saveInputLog(log, project);
+    package.save(project);
+    project = package.load(); // as the model will read it
+}
+
+std::unique_ptr<EditorModel> EditorFixture::open(const QString& folderPath) {
+    EditorModel::Environment environment;
+    environment.clock = clock;
+    environment.preview = preview;
+    environment.narrationLevels = levels;
+    auto model = std::make_unique<EditorModel>(folderPath.isEmpty() ? folder : folderPath, environment);
+    clock->advance(0);
+    return model;
+}
+
+bool pumpUntil(const std::function<bool()>& done, int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(2);
+    }
+    return true;
+}
+
+int runShell(const QString& script, const QString& folder) {
+    QProcess shell;
+    shell.setWorkingDirectory(folder);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    shell.waitForFinished(10000);
+    return shell.exitCode();
+}
+
+} // namespace vistrel
