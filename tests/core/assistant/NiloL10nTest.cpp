@@ -1,7 +1,9 @@
-#include "tools/ToolTestSupport.h"
+#include "core/tools/ToolTestSupport.h"
 
 #include "VistrelCore/assistant/NiloService.h"
 #include "VistrelCore/library/Wallpaper.h"
+
+#include <cmath>
 
 using namespace vistrel;
 using namespace vistrel::testing;

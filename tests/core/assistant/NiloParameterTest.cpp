@@ -1,6 +1,7 @@
-#include "tools/ToolTestSupport.h"
+#include "core/tools/ToolTestSupport.h"
 
 #include "VistrelCore/assistant/NiloParameter.h"
+#include "VistrelCore/assistant/NiloPlan.h"
 
 using namespace vistrel;
 using namespace vistrel::testing;

@@ -1,4 +1,4 @@
-#include "tools/ToolTestSupport.h"
+#include "core/tools/ToolTestSupport.h"
 
 #include "VistrelCore/assistant/NiloPlan.h"
 #include "VistrelCore/assistant/NiloPlanValidator.h"
@@ -137,7 +137,9 @@ TEST(NiloPlanValidator, NotesAndArguments) {
         const NiloPlan plan = NiloPlanValidator::validate(NiloRawPlan{std::nullopt, {c.step}}, "r", NiloPlannerKind::onDeviceModel);
         EXPECT_EQ(plan.notes, c.notes) << c.step.tool.toStdString();
         ASSERT_EQ(plan.steps.size(), c.kept ? 1u : 0u) << c.step.tool.toStdString();
-        if (c.kept) EXPECT_EQ(plan.steps[0].call, *c.kept);
+        if (c.kept) {
+            EXPECT_EQ(plan.steps[0].call, *c.kept);
+        }
         EXPECT_EQ(plan.understood, c.kept.has_value());
     }
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QJsonArray>
+
 #include <QJsonDocument>
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "tools/ToolTestSupport.h"
+#include "core/tools/ToolTestSupport.h"
 
 using namespace vistrel;
 using namespace vistrel::testing;

@@ -1,4 +1,4 @@
-#include "tools/ToolTestSupport.h"
+#include "core/tools/ToolTestSupport.h"
 
 using namespace vistrel;
 using namespace vistrel::testing;
@@ -95,16 +95,19 @@ TEST(CardTools, ChapterCards) {
     meta.chapters = {Chapter(0, "Intro"), Chapter(20, "Set up"), Chapter(50, "Export"), Chapter(90, "Share")};
     context.meta = meta;
     EXPECT_EQ(runCall(call("add_chapter_cards"), copy, context).text,
-              "Finds 4 chapters and adds 3 chapter cards, over the video for 2.5 s each.");
+              "Finds 4 chapters and adds 4 chapter cards, over the video for 2.5 s each.");
     EXPECT_EQ(runCall(call("add_chapter_cards"), copy, context).text, "The chapter cards are already on.");
     EXPECT_EQ(runCall(call("add_chapter_cards", {{"mode", "pause"}, {"duration", 2}}), copy, context).text,
-              "Adds 3 chapter cards, each pausing the video 2.0 s.");
+              "Adds 4 chapter cards, each pausing the video 2.0 s.");
 
     copy = project;
     copy.meta.chapters = {Chapter(0, "Intro")};
+    copy.cards = VideoCards::defaults();
+    copy.cards->title.enabled = true;
+    const Project titled = copy;
     EXPECT_EQ(runCall(call("add_chapter_cards"), copy, context).text,
               "The only chapter starts the video, so there's nothing to put a card on.");
-    EXPECT_FALSE(copy.cards);
+    EXPECT_EQ(copy, titled);
 }
 
 TEST(CardTools, JapaneseSummaryEndsWithAnIdeographicStop) {

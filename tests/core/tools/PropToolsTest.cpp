@@ -1,4 +1,6 @@
-#include "tools/ToolTestSupport.h"
+#include "core/tools/ToolTestSupport.h"
+
+#include "VistrelCore/tools/PropTools.h"
 
 #include "VistrelCore/look/props/PropKind.h"
 #include "VistrelCore/look/props/PropLibrary.h"
@@ -72,7 +74,10 @@ TEST(PropTools, AddProp) {
     EXPECT_EQ(runCall(call("add_prop", {{"prop", "arrow"}, {"click", 3}}), copy, context).text, "This video has 2 clicks.");
     EXPECT_EQ(runCall(call("add_prop", {{"prop", "arrow"}, {"click", 1}}), copy, NiloContext(project, InputLog{})).text,
               "There are no clicks in this video.");
-    EXPECT_EQ(runCall(call("add_prop", {{"prop", "note"}, {"text", "  "}}), copy, context).text,
+    // A blank text made in code is ignored: the prop shows its sample text.
+    NiloArguments blankText;
+    blankText.values = {{QStringLiteral("prop"), QStringLiteral("note")}, {QStringLiteral("text"), QStringLiteral("  ")}};
+    EXPECT_EQ(NiloTools::type("add_prop")->make(blankText)->run(copy, context).summary,
               "Adds “Sticky note” in the middle of the picture at 0:00.");
     EXPECT_EQ(copy.timeline.annotations.back().text, PropLibrary::kind("note")->sampleText.value_or(QString()));
     const NRect middle = copy.timeline.annotations.back().rect;

@@ -1,4 +1,6 @@
-#include "tools/ToolTestSupport.h"
+#include "core/tools/ToolTestSupport.h"
+
+#include "VistrelCore/tools/ServiceTools.h"
 
 using namespace vistrel;
 using namespace vistrel::testing;

@@ -13,6 +13,11 @@
 #include <map>
 #include <optional>
 
+#include <ostream>
+
+// Texts in failure messages as text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 namespace vistrel::testing {
 
 // Runs every test in the language given, English by default, and restores English after.

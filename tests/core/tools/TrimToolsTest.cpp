@@ -1,4 +1,4 @@
-#include "tools/ToolTestSupport.h"
+#include "core/tools/ToolTestSupport.h"
 
 #include "VistrelCore/engine/PauseFinder.h"
 

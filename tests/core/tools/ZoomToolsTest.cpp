@@ -1,4 +1,4 @@
-#include "tools/ToolTestSupport.h"
+#include "core/tools/ToolTestSupport.h"
 
 using namespace vistrel;
 using namespace vistrel::testing;
@@ -123,7 +123,7 @@ TEST(ZoomTools, SetZoomAngleOnSettings) {
     Project copy = project;
     EXPECT_EQ(runCall(call("set_zoom_angle", {{"position", "flat"}}), copy, context).text, "The zooms are already flat.");
     EXPECT_EQ(runCall(call("set_zoom_angle", {{"position", "highLeft"}}), copy, context).text,
-              "Tilts the zoom from the high left, 55% deep, settle (there are no zooms yet: new ones will use it).");
+              "Tilts all 0 zooms from the high left, 55% deep, settle (there are no zooms yet: new ones will use it).");
     copy = project;
     copy.timeline.zooms = {zoom(1, 3), zoom(5, 7, ZoomAngle(AnglePosition::low, 0.3)), zoom(9, 11), zoom(13, 15)};
     EXPECT_EQ(runCall(call("set_zoom_angle", {{"position", "highLeft"}}), copy, context).text,
