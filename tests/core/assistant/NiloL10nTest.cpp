@@ -108,3 +108,23 @@ TEST(NiloTools, BackgroundByName) {
     const NamedBackground& preset = Background::presets().front();
     EXPECT_EQ(NiloTools::background(preset.name)->background, preset.background);
 }
+
+TEST(NiloL10n, TranslatedTextsAndCounts) {
+    LanguageScope english;
+    struct Case {
+        const char* language;
+        QString title;
+        QString counted;
+    };
+    const std::vector<Case> cases = {
+        {"en", "Cut the pauses", "Removes 3 zooms."},
+        {"ja", "間を詰める", "3個のズームを削除します。"},
+        {"zh-Hans", "去掉停顿", "删除 3 个缩放。"},
+        {"zh-Hant-TW", "去掉停頓", "刪除 3 個縮放。"},
+    };
+    for (const Case& c : cases) {
+        NiloL10n::setLanguage(QString::fromLatin1(c.language));
+        EXPECT_EQ(NiloTools::title(call("remove_pauses")), c.title) << c.language;
+        EXPECT_EQ(NiloL10n::counted("Removes %n zooms.", 3), c.counted) << c.language;
+    }
+}
