@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VistrelCore/assistant/NiloValue.h"
+#include "VistrelCore/support/EnumCases.h"
 
 #include <QString>
 #include <QStringList>
@@ -37,5 +38,14 @@ struct NiloParameter {
 
     bool operator==(const NiloParameter&) const = default;
 };
+
+// The raw texts of every case of a text-stored enumeration, in case order: the options of a
+// choice parameter.
+template <typename E>
+QStringList choiceOptions() {
+    QStringList options;
+    for (const E value : enumCases<E>()) options.append(enumText(value));
+    return options;
+}
 
 } // namespace vistrel

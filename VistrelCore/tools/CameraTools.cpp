@@ -15,12 +15,6 @@ using Kind = NiloParameter::Kind;
 using Anchor = CameraStyle::Anchor;
 using Shape = CameraStyle::Shape;
 
-template <typename E>
-QStringList rawValues() {
-    QStringList values;
-    for (const E value : enumCases<E>()) values.append(enumText(value));
-    return values;
-}
 
 void requireCamera(const Project& project) {
     if (!project.media.camera) throw NiloToolError::unavailable(NiloL10n::text("This recording has no camera."));
@@ -35,14 +29,14 @@ QString percentText(double fraction) { return QString::number(static_cast<qint64
 // ---- move_camera ------------------------------------------------------------------------------
 
 QString MoveCameraTool::summary() {
-    static const QString text = QStringLiteral("Move the camera bubble: ") + rawValues<Anchor>().join(QStringLiteral(", ")) +
+    static const QString text = QStringLiteral("Move the camera bubble: ") + choiceOptions<Anchor>().join(QStringLiteral(", ")) +
                                 QLatin1Char('.');
     return text;
 }
 
 const std::vector<NiloParameter>& MoveCameraTool::parameters() {
     static const std::vector<NiloParameter> list = {
-        {QStringLiteral("anchor"), Kind::choice(rawValues<Anchor>()), true, QStringLiteral("Where the camera goes")},
+        {QStringLiteral("anchor"), Kind::choice(choiceOptions<Anchor>()), true, QStringLiteral("Where the camera goes")},
     };
     return list;
 }
@@ -110,13 +104,13 @@ NiloStepResult ResizeCameraTool::run(Project& project, const NiloContext&) const
 
 QString CameraShapeTool::summary() {
     static const QString text = QStringLiteral("Change the camera bubble's shape: ") +
-                                rawValues<Shape>().join(QStringLiteral(", ")) + QLatin1Char('.');
+                                choiceOptions<Shape>().join(QStringLiteral(", ")) + QLatin1Char('.');
     return text;
 }
 
 const std::vector<NiloParameter>& CameraShapeTool::parameters() {
     static const std::vector<NiloParameter> list = {
-        {QStringLiteral("shape"), Kind::choice(rawValues<Shape>()), true, QStringLiteral("The shape")},
+        {QStringLiteral("shape"), Kind::choice(choiceOptions<Shape>()), true, QStringLiteral("The shape")},
     };
     return list;
 }

@@ -17,8 +17,7 @@ QString CaptionsTool::summary() {
 
 const std::vector<NiloParameter>& CaptionsTool::parameters() {
     static const std::vector<NiloParameter> list = [] {
-        QStringList styles;
-        for (const Style style : enumCases<Style>()) styles.append(enumText(style));
+        const QStringList styles = choiceOptions<Style>();
         return std::vector<NiloParameter>{
             {QStringLiteral("on"), NiloParameter::Kind::flag(), true, QStringLiteral("Captions on (yes) or off (no)")},
             {QStringLiteral("style"), NiloParameter::Kind::choice(styles), false, styles.join(QStringLiteral(", "))},

@@ -13,12 +13,6 @@ namespace {
 
 using Kind = NiloParameter::Kind;
 
-template <typename E>
-QStringList rawValues() {
-    QStringList values;
-    for (const E value : enumCases<E>()) values.append(enumText(value));
-    return values;
-}
 
 template <typename E>
 E requiredChoice(const NiloArguments& arguments, const QString& name, const char* message) {
@@ -98,7 +92,7 @@ QString SetShadowTool::summary() { return QStringLiteral("Change the screen's sh
 
 const std::vector<NiloParameter>& SetShadowTool::parameters() {
     static const std::vector<NiloParameter> list = {
-        {QStringLiteral("style"), Kind::choice(rawValues<ShadowStyle>()), true, QStringLiteral("none, soft, floating or hard")},
+        {QStringLiteral("style"), Kind::choice(choiceOptions<ShadowStyle>()), true, QStringLiteral("none, soft, floating or hard")},
     };
     return list;
 }
@@ -125,7 +119,7 @@ QString SetDeviceFrameTool::summary() {
 
 const std::vector<NiloParameter>& SetDeviceFrameTool::parameters() {
     static const std::vector<NiloParameter> list = {
-        {QStringLiteral("frame"), Kind::choice(rawValues<DeviceFrame>()), true, QStringLiteral("none, macBook or browser")},
+        {QStringLiteral("frame"), Kind::choice(choiceOptions<DeviceFrame>()), true, QStringLiteral("none, macBook or browser")},
     };
     return list;
 }
@@ -148,13 +142,13 @@ NiloStepResult SetDeviceFrameTool::run(Project& project, const NiloContext&) con
 
 QString SetClickEffectTool::summary() {
     static const QString text =
-        QStringLiteral("How clicks show: ") + rawValues<CursorStyle::ClickEffect>().join(QStringLiteral(", ")) + QLatin1Char('.');
+        QStringLiteral("How clicks show: ") + choiceOptions<CursorStyle::ClickEffect>().join(QStringLiteral(", ")) + QLatin1Char('.');
     return text;
 }
 
 const std::vector<NiloParameter>& SetClickEffectTool::parameters() {
     static const std::vector<NiloParameter> list = {
-        {QStringLiteral("effect"), Kind::choice(rawValues<CursorStyle::ClickEffect>()), true, QStringLiteral("The click effect")},
+        {QStringLiteral("effect"), Kind::choice(choiceOptions<CursorStyle::ClickEffect>()), true, QStringLiteral("The click effect")},
     };
     return list;
 }
@@ -178,14 +172,14 @@ NiloStepResult SetClickEffectTool::run(Project& project, const NiloContext&) con
 // ---- set_cursor -------------------------------------------------------------------------------
 
 QString SetCursorTool::summary() {
-    static const QString text = QStringLiteral("Change the pointer: its theme (") + rawValues<CursorTheme>().join(QStringLiteral(", ")) +
+    static const QString text = QStringLiteral("Change the pointer: its theme (") + choiceOptions<CursorTheme>().join(QStringLiteral(", ")) +
                                 QStringLiteral("), its size (1 is the system size) or whether it shows.");
     return text;
 }
 
 const std::vector<NiloParameter>& SetCursorTool::parameters() {
     static const std::vector<NiloParameter> list = {
-        {QStringLiteral("theme"), Kind::choice(rawValues<CursorTheme>()), false, QStringLiteral("The pointer artwork")},
+        {QStringLiteral("theme"), Kind::choice(choiceOptions<CursorTheme>()), false, QStringLiteral("The pointer artwork")},
         {QStringLiteral("size"), Kind::number(0.5, 4), false, QStringLiteral("Size, 1 = the system cursor")},
         {QStringLiteral("visible"), Kind::flag(), false, QStringLiteral("Show the pointer")},
     };

@@ -72,8 +72,7 @@ QString AddPropTool::summary() {
 
 const std::vector<NiloParameter>& AddPropTool::parameters() {
     static const std::vector<NiloParameter> list = [] {
-        QStringList emphases;
-        for (const PropEmphasis emphasis : enumCases<PropEmphasis>()) emphases.append(enumText(emphasis));
+        const QStringList emphases = choiceOptions<PropEmphasis>();
         return std::vector<NiloParameter>{
             {QStringLiteral("prop"), Kind::text(), true,
              QStringLiteral("Which prop: box, circle, arrow, spotlight, underline, step badge, speech bubble, sticky "

@@ -105,15 +105,11 @@ QString SetLayoutTool::summary() {
 }
 
 const std::vector<NiloParameter>& SetLayoutTool::parameters() {
-    static const std::vector<NiloParameter> list = [] {
-        QStringList options;
-        for (const Choice choice : enumCases<Choice>()) options.append(enumText(choice));
-        return std::vector<NiloParameter>{
-            {QStringLiteral("layout"), Kind::choice(options), true, QStringLiteral("The arrangement")},
-            {QStringLiteral("start"), Kind::time(), false, QStringLiteral("From here (default the whole video)")},
-            {QStringLiteral("end"), Kind::time(), false, QStringLiteral("Until here (default the end)")},
-        };
-    }();
+    static const std::vector<NiloParameter> list = {
+        {QStringLiteral("layout"), Kind::choice(choiceOptions<Choice>()), true, QStringLiteral("The arrangement")},
+        {QStringLiteral("start"), Kind::time(), false, QStringLiteral("From here (default the whole video)")},
+        {QStringLiteral("end"), Kind::time(), false, QStringLiteral("Until here (default the end)")},
+    };
     return list;
 }
 

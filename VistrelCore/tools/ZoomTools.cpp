@@ -23,12 +23,6 @@ using Match = NiloElementMatcher::Match;
 
 QString T(double seconds) { return NiloTime::text(seconds); }
 
-template <typename E>
-QStringList rawValues() {
-    QStringList values;
-    for (const E value : enumCases<E>()) values.append(enumText(value));
-    return values;
-}
 
 void sortByStart(std::vector<ZoomSegment>& zooms) {
     std::stable_sort(zooms.begin(), zooms.end(),
@@ -213,7 +207,7 @@ QString RebuildZoomsTool::summary() {
 
 const std::vector<NiloParameter>& RebuildZoomsTool::parameters() {
     static const std::vector<NiloParameter> list = {
-        {QStringLiteral("style"), Kind::choice(rawValues<ZoomStyle>()), false, QStringLiteral("roomy, balanced or tight")},
+        {QStringLiteral("style"), Kind::choice(choiceOptions<ZoomStyle>()), false, QStringLiteral("roomy, balanced or tight")},
     };
     return list;
 }
@@ -248,14 +242,14 @@ QString SetZoomAngleTool::summary() {
 
 const std::vector<NiloParameter>& SetZoomAngleTool::parameters() {
     static const std::vector<NiloParameter> list = {
-        {QStringLiteral("apply_to"), Kind::choice(rawValues<Scope>()), false,
+        {QStringLiteral("apply_to"), Kind::choice(choiceOptions<Scope>()), false,
          QStringLiteral("zoom (one zoom), all (every zoom) or wholeVideo; default all, or zoom when a moment or target is given")},
         {QStringLiteral("at"), Kind::time(), false, QStringLiteral("The zoom playing at this moment")},
         {QStringLiteral("target"), Kind::text(), false, QStringLiteral("The zoom on this button or element, e.g. “Save”")},
-        {QStringLiteral("position"), Kind::choice(rawValues<AnglePosition>()), false,
+        {QStringLiteral("position"), Kind::choice(choiceOptions<AnglePosition>()), false,
          QStringLiteral("Where the viewer stands: highLeft, high, highRight, left, flat, right, lowLeft, low, lowRight")},
         {QStringLiteral("depth"), Kind::number(0, 1), false, QStringLiteral("How far it tilts, 0 to 1 (default 0.55)")},
-        {QStringLiteral("motion"), Kind::choice(rawValues<AngleMotion>()), false,
+        {QStringLiteral("motion"), Kind::choice(choiceOptions<AngleMotion>()), false,
          QStringLiteral("settle (tilts in, flattens while holding), hold or float")},
         {QStringLiteral("vary"), Kind::flag(), false, QStringLiteral("Each zoom picks a different nearby angle")},
         {QStringLiteral("lean"), Kind::flag(), false, QStringLiteral("Lean a little further toward the click (default yes)")},
