@@ -1,0 +1,637 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>Nilo</name>
+    <message>
+        <source>There's no tool called “%1”.</source>
+        <translation>沒有名為「%1」的工具。</translation>
+    </message>
+    <message>
+        <source>%1 has no “%2” argument.</source>
+        <translation>%1 沒有「%2」參數。</translation>
+    </message>
+    <message>
+        <source>%1 needs “%2”.</source>
+        <translation>%1 需要「%2」。</translation>
+    </message>
+    <message>
+        <source>“%1” of %2 can't be “%3”.</source>
+        <translation>%2 的「%1」不能是「%3」。</translation>
+    </message>
+    <message>
+        <source>“%1” of %2 must be from %3 to %4 (got “%5”).</source>
+        <translation>%2 的「%1」必須在 %3 到 %4 之間（收到「%5」）。</translation>
+    </message>
+    <message>
+        <source>“%1” of %2 must be one of %3 (got “%4”).</source>
+        <translation>%2 的「%1」必須是 %3 之一（收到「%4」）。</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>Only the first %1 steps were kept.</source>
+        <translation>只保留了前 %1 個步驟。</translation>
+    </message>
+    <message>
+        <source>Dropped “%1”: Nilo has no such tool.</source>
+        <translation>已刪除「%1」：Nilo 沒有這個工具。</translation>
+    </message>
+    <message>
+        <source>Ignored “%1” for %2: it has no such argument.</source>
+        <translation>已忽略 %2 的「%1」：沒有這個參數。</translation>
+    </message>
+    <message>
+        <source>Ignored “%1” for %2: %3</source>
+        <translation>已忽略 %2 的「%1」：%3</translation>
+    </message>
+    <message>
+        <source>Dropped %1: %2</source>
+        <translation>已刪除 %1：%2</translation>
+    </message>
+    <message>
+        <source>Transcribe on this Mac</source>
+        <translation>在此 Mac 上轉寫</translation>
+    </message>
+    <message>
+        <source>Read the narration's loudness</source>
+        <translation>讀取旁白音量</translation>
+    </message>
+    <message>
+        <source>Scan the screen for private info</source>
+        <translation>掃描螢幕上的隱私資訊</translation>
+    </message>
+    <message>
+        <source>Look for it on screen</source>
+        <translation>在螢幕上尋找</translation>
+    </message>
+    <message>
+        <source>Write the title and scenes</source>
+        <translation>撰寫標題和場景</translation>
+    </message>
+    <message>
+        <source>Polish the guide's wording</source>
+        <translation>潤飾指南措辭</translation>
+    </message>
+    <message>
+        <source>Open the voiceover script</source>
+        <translation>打開配音腳本</translation>
+    </message>
+    <message>
+        <source>Find short clips</source>
+        <translation>尋找短片段</translation>
+    </message>
+    <message>
+        <source>Trim a slow start and end</source>
+        <translation>剪掉拖沓的開頭和結尾</translation>
+    </message>
+    <message>
+        <source>Trim a slow start</source>
+        <translation>剪掉拖沓的開頭</translation>
+    </message>
+    <message>
+        <source>Trim a slow end</source>
+        <translation>剪掉拖沓的結尾</translation>
+    </message>
+    <message>
+        <source>The start and end are already tight.</source>
+        <translation>開頭和結尾已經很緊湊。</translation>
+    </message>
+    <message>
+        <source>The start is already tight.</source>
+        <translation>開頭已經很緊湊。</translation>
+    </message>
+    <message>
+        <source>The end is already tight.</source>
+        <translation>結尾已經很緊湊。</translation>
+    </message>
+    <message>
+        <source>Trim</source>
+        <translation>修剪</translation>
+    </message>
+    <message>
+        <source>End the video at %1</source>
+        <translation>在 %1 結束影片</translation>
+    </message>
+    <message>
+        <source>Start the video at %1</source>
+        <translation>從 %1 開始影片</translation>
+    </message>
+    <message>
+        <source>Keep only %1–%2</source>
+        <translation>只保留 %1–%2</translation>
+    </message>
+    <message>
+        <source>The video is only %1 long.</source>
+        <translation>影片只有 %1 長。</translation>
+    </message>
+    <message>
+        <source>The end must come after the start.</source>
+        <translation>結束必須在開始之後。</translation>
+    </message>
+    <message>
+        <source>Cut the pauses</source>
+        <translation>去掉停頓</translation>
+    </message>
+    <message>
+        <source>Cut the pauses (%1)</source>
+        <translation>去掉停頓（%1）</translation>
+    </message>
+    <message>
+        <source>This recording has no narration to find pauses in.</source>
+        <translation>此錄製沒有可尋找停頓的旁白。</translation>
+    </message>
+    <message>
+        <source>No pauses over %1 s left.</source>
+        <translation>沒有超過 %1 秒的停頓了。</translation>
+    </message>
+    <message>
+        <source>Cut the filler words</source>
+        <translation>剪掉口頭禪</translation>
+    </message>
+    <message>
+        <source>Transcribe first to find filler words.</source>
+        <translation>請先轉寫以尋找口頭禪。</translation>
+    </message>
+    <message>
+        <source>No filler words left.</source>
+        <translation>沒有口頭禪了。</translation>
+    </message>
+    <message>
+        <source>Cut %1–%2</source>
+        <translation>剪掉 %1–%2</translation>
+    </message>
+    <message>
+        <source>Cuts %1–%2 (%3).</source>
+        <translation>剪掉 %1–%2（%3）。</translation>
+    </message>
+    <message>
+        <source>The cut must end after it starts.</source>
+        <translation>剪切的結束必須在開始之後。</translation>
+    </message>
+    <message>
+        <source>The stretch must end after it starts.</source>
+        <translation>區間的結束必須在開始之後。</translation>
+    </message>
+    <message>
+        <source>Play the whole video at %1</source>
+        <translation>以 %1 播放整部影片</translation>
+    </message>
+    <message>
+        <source>Play %1–the end at %2</source>
+        <translation>以 %2 播放 %1–結尾</translation>
+    </message>
+    <message>
+        <source>Play %1–%2 at %3</source>
+        <translation>以 %3 播放 %1–%2</translation>
+    </message>
+    <message>
+        <source>Plays %1–%2 at %3</source>
+        <translation>以 %3 播放 %1–%2</translation>
+    </message>
+    <message>
+        <source>Plays the whole video at %1</source>
+        <translation>以 %1 播放整部影片</translation>
+    </message>
+    <message>
+        <source>%1 (saves %2).</source>
+        <translation>%1（節省 %2）。</translation>
+    </message>
+    <message>
+        <source>%1 (adds %2).</source>
+        <translation>%1（增加 %2）。</translation>
+    </message>
+    <message>
+        <source>Zoom on “%1”</source>
+        <translation>放大「%1」</translation>
+    </message>
+    <message>
+        <source>Add a zoom at the playhead</source>
+        <translation>在播放頭處添加縮放</translation>
+    </message>
+    <message>
+        <source>Add a zoom at %1</source>
+        <translation>在 %1 添加縮放</translation>
+    </message>
+    <message>
+        <source>A zoom holds for 0.5 to 60 seconds.</source>
+        <translation>縮放持續 0.5 到 60 秒。</translation>
+    </message>
+    <message>
+        <source>Zoom on the clicks that have no zoom</source>
+        <translation>為沒有縮放的點擊添加縮放</translation>
+    </message>
+    <message>
+        <source>Every click already has a zoom.</source>
+        <translation>每次點擊都已有縮放。</translation>
+    </message>
+    <message>
+        <source>Remove the zooms</source>
+        <translation>刪除縮放</translation>
+    </message>
+    <message>
+        <source>There are no zooms to remove.</source>
+        <translation>沒有可刪除的縮放。</translation>
+    </message>
+    <message>
+        <source>There are no zooms there.</source>
+        <translation>那裡沒有縮放。</translation>
+    </message>
+    <message>
+        <source>Rebuild the zooms from your clicks</source>
+        <translation>根據點擊重建縮放</translation>
+    </message>
+    <message>
+        <source>There are no recorded clicks or typing to zoom on.</source>
+        <translation>沒有可縮放的點擊或輸入記錄。</translation>
+    </message>
+    <message>
+        <source>Say when to zoom, or what to zoom on.</source>
+        <translation>請說明何時縮放或縮放什麼。</translation>
+    </message>
+    <message>
+        <source>That's too close to the end for a zoom.</source>
+        <translation>離結尾太近，無法縮放。</translation>
+    </message>
+    <message>
+        <source>landscape (16:9)</source>
+        <translation>橫向（16:9）</translation>
+    </message>
+    <message>
+        <source>vertical (9:16)</source>
+        <translation>直向（9:16）</translation>
+    </message>
+    <message>
+        <source>square (1:1)</source>
+        <translation>方形（1:1）</translation>
+    </message>
+    <message>
+        <source>the recording's shape</source>
+        <translation>錄製時的比例</translation>
+    </message>
+    <message>
+        <source>Make it %1</source>
+        <translation>改成%1</translation>
+    </message>
+    <message>
+        <source>Add a %1 version</source>
+        <translation>新增 %1 版本</translation>
+    </message>
+    <message>
+        <source>set_version needs a format.</source>
+        <translation>set_version 需要格式。</translation>
+    </message>
+    <message>
+        <source>This is already the %1 version.</source>
+        <translation>這已經是 %1 版本。</translation>
+    </message>
+    <message>
+        <source>This recording has no camera.</source>
+        <translation>此錄製沒有攝影機畫面。</translation>
+    </message>
+    <message>
+        <source>The screen is already edge to edge.</source>
+        <translation>螢幕已經鋪滿。</translation>
+    </message>
+    <message>
+        <source>Show the screen edge to edge</source>
+        <translation>讓螢幕鋪滿畫面</translation>
+    </message>
+    <message>
+        <source>Turn captions off</source>
+        <translation>關閉字幕</translation>
+    </message>
+    <message>
+        <source>Turn captions on</source>
+        <translation>開啟字幕</translation>
+    </message>
+    <message>
+        <source>Captions word by word</source>
+        <translation>逐詞字幕</translation>
+    </message>
+    <message>
+        <source>Turn captions on (%1)</source>
+        <translation>開啟字幕（%1）</translation>
+    </message>
+    <message>
+        <source>Transcribe first to make captions.</source>
+        <translation>請先轉寫以產生字幕。</translation>
+    </message>
+    <message>
+        <source>Captions are already on.</source>
+        <translation>字幕已經開啟。</translation>
+    </message>
+    <message>
+        <source>Captions are already off.</source>
+        <translation>字幕已經關閉。</translation>
+    </message>
+    <message>
+        <source>Turns captions off.</source>
+        <translation>關閉字幕。</translation>
+    </message>
+    <message>
+        <source>Turns captions on, at the bottom.</source>
+        <translation>在底部開啟字幕。</translation>
+    </message>
+    <message>
+        <source>Turns captions on, at the top.</source>
+        <translation>在頂部開啟字幕。</translation>
+    </message>
+    <message>
+        <source>Word by word</source>
+        <translation>逐詞</translation>
+    </message>
+    <message>
+        <source>Remove the shadow</source>
+        <translation>去掉陰影</translation>
+    </message>
+    <message>
+        <source>Use a %1 shadow</source>
+        <translation>使用%1陰影</translation>
+    </message>
+    <message>
+        <source>Remove the device frame</source>
+        <translation>去掉裝置邊框</translation>
+    </message>
+    <message>
+        <source>Put the screen in a %1 frame</source>
+        <translation>把螢幕放進 %1 邊框</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <translation>瀏覽器</translation>
+    </message>
+    <message>
+        <source>Hide click effects</source>
+        <translation>隱藏點擊效果</translation>
+    </message>
+    <message>
+        <source>Show clicks as %1</source>
+        <translation>以%1顯示點擊</translation>
+    </message>
+    <message>
+        <source>It already uses %1.</source>
+        <translation>已經在使用%1。</translation>
+    </message>
+    <message>
+        <source>Hide the pointer</source>
+        <translation>隱藏指標</translation>
+    </message>
+    <message>
+        <source>Show the pointer</source>
+        <translation>顯示指標</translation>
+    </message>
+    <message>
+        <source>The pointer already looks like that.</source>
+        <translation>指標已經是這個樣子。</translation>
+    </message>
+    <message>
+        <source>Use the %1 wallpaper</source>
+        <translation>使用%1桌布</translation>
+    </message>
+    <message>
+        <source>Uses the %1 wallpaper.</source>
+        <translation>使用%1桌布。</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>柔和</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>硬朗</translation>
+    </message>
+    <message>
+        <source>Floating</source>
+        <translation>懸浮</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <translation>漣漪</translation>
+    </message>
+    <message>
+        <source>Move the camera to the %1</source>
+        <translation>把攝影機移到%1</translation>
+    </message>
+    <message>
+        <source>Moves the camera to the %1.</source>
+        <translation>把攝影機移到%1。</translation>
+    </message>
+    <message>
+        <source>The camera is already at the %1.</source>
+        <translation>攝影機已經在%1。</translation>
+    </message>
+    <message>
+        <source>Make the camera bigger</source>
+        <translation>放大攝影機</translation>
+    </message>
+    <message>
+        <source>Make the camera smaller</source>
+        <translation>縮小攝影機</translation>
+    </message>
+    <message>
+        <source>Make the camera square</source>
+        <translation>把攝影機改成方形</translation>
+    </message>
+    <message>
+        <source>Make the camera %1</source>
+        <translation>把攝影機改成 %1</translation>
+    </message>
+    <message>
+        <source>The camera is already that shape.</source>
+        <translation>攝影機已經是這個形狀。</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>左上角</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下角</translation>
+    </message>
+    <message>
+        <source>Blur anything private</source>
+        <translation>模糊隱私資訊</translation>
+    </message>
+    <message>
+        <source>The privacy scan runs in the Vistrel app.</source>
+        <translation>隱私掃描在 Vistrel 應用程式中執行。</translation>
+    </message>
+    <message>
+        <source>Nothing private was found on screen.</source>
+        <translation>螢幕上沒有發現隱私資訊。</translation>
+    </message>
+    <message>
+        <source>Transcribe your narration on this Mac</source>
+        <translation>在此 Mac 上轉寫旁白</translation>
+    </message>
+    <message>
+        <source>Transcription runs in the Vistrel app.</source>
+        <translation>轉寫在 Vistrel 應用程式中執行。</translation>
+    </message>
+    <message>
+        <source>No speech was found.</source>
+        <translation>沒有發現語音。</translation>
+    </message>
+    <message>
+        <source>AI writing runs in the Vistrel app.</source>
+        <translation>AI 寫作在 Vistrel 應用程式中執行。</translation>
+    </message>
+    <message>
+        <source>Write an AI voiceover script</source>
+        <translation>撰寫 AI 配音腳本</translation>
+    </message>
+    <message>
+        <source>Apply your brand kit</source>
+        <translation>套用品牌套件</translation>
+    </message>
+    <message>
+        <source>Add a title card</source>
+        <translation>新增標題卡</translation>
+    </message>
+    <message>
+        <source>Add chapter cards</source>
+        <translation>新增章節卡</translation>
+    </message>
+    <message>
+        <source>Add an end card</source>
+        <translation>新增片尾卡</translation>
+    </message>
+    <message>
+        <source>Remove the cards</source>
+        <translation>刪除卡片</translation>
+    </message>
+    <message>
+        <source>Remove the title card</source>
+        <translation>刪除標題卡</translation>
+    </message>
+    <message>
+        <source>Remove the chapter cards</source>
+        <translation>刪除章節卡</translation>
+    </message>
+    <message>
+        <source>Remove the end card</source>
+        <translation>刪除片尾卡</translation>
+    </message>
+    <message>
+        <source>This video has no cards.</source>
+        <translation>此影片沒有卡片。</translation>
+    </message>
+    <message>
+        <source>Those cards are already off.</source>
+        <translation>這些卡片已經關閉。</translation>
+    </message>
+    <message>
+        <source>Thanks for watching</source>
+        <translation>感謝觀看</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>粗體</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <translation>極簡</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>輕盈</translation>
+    </message>
+    <message>
+        <source>Number my clicks</source>
+        <translation>為點擊編號</translation>
+    </message>
+    <message>
+        <source>Ring every click</source>
+        <translation>為每次點擊加光環</translation>
+    </message>
+    <message>
+        <source>There are no clicks in this video.</source>
+        <translation>此影片中沒有點擊。</translation>
+    </message>
+    <message>
+        <source>Every click already has a pulse ring.</source>
+        <translation>每次點擊都已有脈衝光環。</translation>
+    </message>
+    <message>
+        <source>Every click already has a step badge.</source>
+        <translation>每次點擊都已有步驟徽章。</translation>
+    </message>
+    <message>
+        <source>There's no prop called “%1”.</source>
+        <translation>沒有名為「%1」的道具。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Skipped %n where you were clicking or typing.</source>
+        <translation>
+            <numerusform>保留了 %n 處你正在點擊或輸入的地方。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n pauses over %1 s (%2 in total), keeping %3 s at each cut so speech sounds natural.</source>
+        <translation>
+            <numerusform>找到 %n 處超過 %1 秒的停頓（共 %2），每處剪切兩側保留 %3 秒，讓語音聽起來自然。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Found %n filler words (%1) and cuts each one.</source>
+        <translation>
+            <numerusform>找到 %n 個口頭禪（%1），全部剪掉。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Adds %n zooms on clicks that had none.</source>
+        <translation>
+            <numerusform>為沒有縮放的點擊添加 %n 個縮放。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removes %n zooms.</source>
+        <translation>
+            <numerusform>刪除 %n 個縮放。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removes all %n zooms.</source>
+        <translation>
+            <numerusform>刪除全部 %n 個縮放。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zooms in all</source>
+        <translation>
+            <numerusform>共 %n 個縮放</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Transcribes %n words on this Mac.</source>
+        <translation>
+            <numerusform>在此 Mac 上轉寫 %n 個詞。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Adds step badges to %n clicks.</source>
+        <translation>
+            <numerusform>為 %n 次點擊添加步驟徽章。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Adds a pulse ring to %n clicks.</source>
+        <translation>
+            <numerusform>為 %n 次點擊添加脈衝光環。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>This video has %n clicks.</source>
+        <translation>
+            <numerusform>此影片有 %n 次點擊。</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
