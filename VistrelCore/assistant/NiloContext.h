@@ -2,7 +2,7 @@
 
 #include "VistrelCore/assistant/NiloElementMatcher.h"
 #include "VistrelCore/assistant/NiloService.h"
-#include "VistrelCore/assistant/PIIFinding.h"
+#include "VistrelCore/privacy/PIIFinding.h"
 #include "VistrelCore/engine/AudioLevels.h"
 #include "VistrelCore/engine/TimeMap.h"
 #include "VistrelCore/guides/Guide.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VistrelCore/assistant/NiloTerm.h"
-#include "VistrelCore/assistant/PIIFinding.h"
+#include "VistrelCore/privacy/PIIFinding.h"
 #include "VistrelCore/engine/PausePreset.h"
 #include "VistrelCore/engine/ZoomStyle.h"
 #include "VistrelCore/look/AnglePosition.h"

@@ -2,7 +2,7 @@
 
 #include "VistrelCore/assistant/NiloCall.h"
 #include "VistrelCore/assistant/NiloService.h"
-#include "VistrelCore/assistant/PIIFinding.h"
+#include "VistrelCore/privacy/PIIFinding.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
 #include <QJsonObject>

@@ -17,7 +17,7 @@ namespace {
 
 QStringList kindNames() {
     QStringList names;
-    for (const PIIDetector::Kind kind : PIIDetector::allKinds) names.append(enumText(kind));
+    for (const PIIDetector::Kind kind : PIIDetector::kAllKinds) names.append(PIIDetector::rawValue(kind));
     return names;
 }
 
@@ -52,7 +52,7 @@ PrivacyBlurTool::PrivacyBlurTool(const NiloArguments& arguments) {
     std::set<PIIDetector::Kind> kinds;
     static const QRegularExpression separators(QStringLiteral("[, ]"));
     for (const QString& piece : text->split(separators, Qt::SkipEmptyParts))
-        if (const auto kind = enumFromText<PIIDetector::Kind>(piece.toLower())) kinds.insert(*kind);
+        if (const auto kind = PIIDetector::kindFromRawValue(piece.toLower())) kinds.insert(*kind);
     if (kinds.empty())
         throw NiloToolError::badArgument(
             NiloL10n::text("privacy_blur kinds must be from %1.").arg(kindNames().join(QStringLiteral(", "))));

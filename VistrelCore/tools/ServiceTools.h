@@ -1,7 +1,7 @@
 #pragma once
 
 #include "VistrelCore/assistant/NiloTool.h"
-#include "VistrelCore/assistant/PIIFinding.h"
+#include "VistrelCore/privacy/PIIFinding.h"
 
 #include <set>
 
