@@ -257,6 +257,23 @@ TEST_F(MediaWriterFiles, WrongUseIsRefusedWithAMediaError) {
     EXPECT_THROW(writer.writeAudio(stereo), MediaError);
 }
 
+// A full disk stops the writer at the first write it refuses, not when the file is finished.
+TEST_F(MediaWriterFiles, AFullDiskFailsTheFirstWriteItRefuses) {
+    if (!QFile::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    MediaWriter::Settings settings;
+    settings.video = MediaWriter::VideoSettings{.width = 320, .height = 240, .keyFrameIntervalSeconds = 0.1};
+    MediaWriter writer("/dev/full", settings);
+    constexpr int kFrames = 900;
+    int written = 0;
+    try {
+        for (; written < kFrames; ++written)
+            writer.writeVideoFrame(picture(320, 240, written), ticks(written * 200));
+    } catch (const MediaError&) {
+    }
+    EXPECT_LT(written, kFrames / 3);
+    EXPECT_THROW(writer.finish(), MediaError);
+}
+
 TEST_F(MediaWriterFiles, AudioAloneAndOddSampleCounts) {
     MediaWriter::Settings settings;
     settings.audio = MediaWriter::AudioSettings{.channels = 1};
