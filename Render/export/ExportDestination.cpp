@@ -225,6 +225,7 @@ void Destination::commit() {
     // takes its place, and a link that appears meanwhile is replaced, never followed.
     if (std::rename(nativePath(partial_).constData(), nativePath(path_).constData()) != 0)
         throw FileSystemError::writing(path_);
+    committed_ = true;
 }
 
 void Destination::removePartial() noexcept {
@@ -232,11 +233,16 @@ void Destination::removePartial() noexcept {
 }
 
 void Destination::release() noexcept {
-    Registry& shared = registry();
-    const std::lock_guard lock(shared.lock);
-    if (released_) return;
-    released_ = true;
-    shared.keys.erase(key_);
+    {
+        Registry& shared = registry();
+        const std::lock_guard lock(shared.lock);
+        if (released_) return;
+        released_ = true;
+        shared.keys.erase(key_);
+    }
+    // An uncommitted partial file goes while its lock is still held, so no other export ever
+    // finds it unlocked.
+    if (!committed_ && !partial_.isEmpty()) removePartial();
     if (partialLock_ >= 0) ::close(partialLock_);
     partialLock_ = -1;
 }

@@ -53,7 +53,8 @@ public:
     // Deletes the partial file; never fails.
     void removePartial() noexcept;
 
-    // Gives up the registration and the lock; later calls do nothing.
+    // Gives up the registration and the lock, removing the partial file unless it was
+    // committed; later calls do nothing.
     void release() noexcept;
 
 private:
@@ -66,6 +67,7 @@ private:
     QString partial_;
     QString key_;
     int partialLock_ = -1;  // descriptor holding the partial file's lock
+    bool committed_ = false;
     bool released_ = false; // guarded by the registry's lock
 };
 

@@ -64,5 +64,5 @@ chmod o+rx "$work" "$work/projects" "$package"
 if "${as_user[@]}" "$vistrel" guide "$package" --format md --out locked/Guide >stdout 2>stderr; then
     fail "a guide was written into a read-only folder"
 fi
-grep -q "permission" stderr || fail "the read-only folder was reported as: $(cat stderr)"
+grep -q "have permission to save the file “Guide” in the folder “locked”" stderr || fail "the read-only folder was reported as: $(cat stderr)"
 [ -z "$(ls -A locked)" ] || fail "the failed guide left $(ls -A locked)"

@@ -177,7 +177,7 @@ TEST_F(ExportDestinationTest, ClaimsHoldAcrossProcesses) {
             char signal = 'c';
             (void)!::write(toParent[1], &signal, 1);
             (void)!::read(toChild[0], &signal, 1);
-            if (c.childReleases) held->removePartial();
+            if (c.childReleases) held.reset();
             ::_exit(0); // a dying process drops its lock without releasing
         }
         char signal = 0;
