@@ -3,6 +3,7 @@
 #include "FuzzSupport.h"
 
 #include "VistrelCore/platform/ArchiveTool.h"
+#include "VistrelCore/platform/linux/libzip/LibzipArchiveTool.h"
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QDir>
@@ -12,6 +13,13 @@
 using namespace vistrel;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    // The zip library's tool with a small unpacking limit: a bomb is refused all the same, and
+    // the run never fills the machine's memory-backed folder.
+    static const bool installed = [] {
+        installArchiveTool(std::make_shared<LibzipArchiveTool>(std::uint64_t{16} << 20));
+        return true;
+    }();
+    (void)installed;
     // In memory where the machine has it: the harness writes every input to a file.
     static const QString base = QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath();
     QTemporaryDir folder(base + QStringLiteral("/vistrel-fuzz-XXXXXX"));
