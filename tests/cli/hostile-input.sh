@@ -45,15 +45,21 @@ done
 env -u XDG_RUNTIME_DIR "$vistrel" info "$package" >stdout 2>stderr
 [ ! -s stderr ] || fail "vistrel info without XDG_RUNTIME_DIR said: $(cat stderr)"
 
-# Two exports to one file: exactly one wins, the other says why, and the file is whole.
-"$vistrel" export "$package" --height 144 --fps 10 --out race.mp4 >first.out 2>first.err & first=$!
-"$vistrel" export "$package" --height 144 --fps 10 --out race.mp4 >second.out 2>second.err & second=$!
-wins=0
-for pid in $first $second; do if wait "$pid"; then wins=$((wins + 1)); fi; done
-[ "$wins" = 1 ] || fail "$wins of two racing exports succeeded: $(cat first.err second.err)"
-grep -h "Already exporting to" first.err second.err >/dev/null || fail "the loser said: $(cat first.err second.err)"
+# Two exports to one file: the second, started while the first writes, is refused and says why;
+# the first finishes a whole file and no partial file is left.
+"$vistrel" export "$package" --fps 30 --out race.mp4 >first.out 2>first.err &
+first=$!
+for _ in $(seq 200); do
+    compgen -G '.race.vistrel-partial*' >/dev/null && break
+    sleep 0.1
+done
+if "$vistrel" export "$package" --height 144 --fps 10 --out race.mp4 >second.out 2>second.err; then
+    fail "a second export to the same file succeeded while the first ran"
+fi
+grep -q "Already exporting to “race.mp4”" second.err || fail "the second export said: $(cat second.err)"
+wait "$first" || fail "the first export failed: $(cat first.err)"
 ffprobe -v error -show_entries format=duration -of csv=p=0 race.mp4 >/dev/null || fail "the exported file is broken"
-[ "$(ls -A | grep -c vistrel-partial || true)" = 0 ] || fail "a partial file was left: $(ls -A)"
+! compgen -G '.race.vistrel-partial*' >/dev/null || fail "a partial file was left: $(ls -A)"
 
 # A Markdown guide into a folder that takes no new items: the message says so, nothing is left.
 mkdir locked
