@@ -215,9 +215,13 @@ bool Destination::isReleased() const {
 }
 
 void Destination::commit() {
-    if (!itemExists(partial_))
+    struct stat info {};
+    if (::lstat(nativePath(partial_).constData(), &info) != 0)
         throw VistrelError::exportFailed(
             QStringLiteral("The rendered file went missing before it could be saved."));
+    // The partial file is created empty for the export: still empty, nothing was rendered.
+    if (S_ISREG(info.st_mode) && info.st_size == 0)
+        throw VistrelError::exportFailed(QStringLiteral("Nothing was rendered into the file."));
     // A folder or a special item may have appeared at the destination while the export ran.
     checkReplaceable(path_);
     syncToDisk(partial_);

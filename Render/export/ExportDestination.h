@@ -45,7 +45,7 @@ public:
     bool isReleased() const;
 
     // Moves the partial file onto the destination. Throws VistrelError::exportFailed when the
-    // partial file is gone, ExportError when a folder or special item has appeared at the
+    // partial file is gone or still empty, ExportError when a folder or special item has appeared at the
     // destination, FileSystemError when the move fails; the partial file then stays for the
     // caller to remove, and the destination is untouched.
     void commit();
