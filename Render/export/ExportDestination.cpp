@@ -48,11 +48,6 @@ bool isFolder(const QString& path) {
     return ::stat(nativePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool itemExists(const QString& path) {
-    struct stat info {};
-    return ::lstat(nativePath(path).constData(), &info) == 0;
-}
-
 // Makes what was written to `path` durable before it replaces anything: after a crash the
 // destination then holds the old file or the complete new one.
 void syncToDisk(const QString& path) {
