@@ -13,9 +13,10 @@ fail() { echo "$*" >&2; exit 1; }
 # Refusals: arguments, expected exit code, a text stderr must hold.
 while IFS='|' read -r arguments code expected; do
     [ -n "$arguments" ] || continue
+    read -ra words <<<"$arguments"
+    for i in "${!words[@]}"; do [ "${words[$i]}" != PACKAGE ] || words[$i]=$package; done
     set +e
-    # shellcheck disable=SC2086
-    "$vistrel" $arguments >stdout 2>stderr
+    "$vistrel" "${words[@]}" >stdout 2>stderr
     status=$?
     set -e
     [ "$status" = "$code" ] || fail "vistrel $arguments exited $status, not $code: $(cat stderr)"
@@ -24,13 +25,13 @@ while IFS='|' read -r arguments code expected; do
     grep -qF '..' stderr && fail "vistrel $arguments: a doubled full stop: $(cat stderr)"
     [ ! -e out.mp4 ] || fail "vistrel $arguments wrote out.mp4"
 done <<TABLE
-export $package --fps 2147483647 --out out.mp4|2|--fps must be a whole number between 1 and 120.
-export $package --fps 0 --out out.mp4|2|--fps must be a whole number between 1 and 120.
-export $package --format gif --fps 60 --out out.mp4|2|--fps must be a whole number between 1 and 50.
-export $package --height 99999999 --out out.mp4|2|--height must be a whole number between 144 and 2160.
-export $package --height -5 --out out.mp4|2|--height must be a whole number between 144 and 2160.
-export $package --x --out out.mp4|2|Unknown option 'x'.
-guide $package --format md --bogus|2|Unknown option 'bogus'.
+export PACKAGE --fps 2147483647 --out out.mp4|2|--fps must be a whole number between 1 and 120.
+export PACKAGE --fps 0 --out out.mp4|2|--fps must be a whole number between 1 and 120.
+export PACKAGE --format gif --fps 60 --out out.mp4|2|--fps must be a whole number between 1 and 50.
+export PACKAGE --height 99999999 --out out.mp4|2|--height must be a whole number between 144 and 2160.
+export PACKAGE --height -5 --out out.mp4|2|--height must be a whole number between 144 and 2160.
+export PACKAGE --x --out out.mp4|2|Unknown option 'x'.
+guide PACKAGE --format md --bogus|2|Unknown option 'bogus'.
 TABLE
 
 # Any command's -h or --help shows that command's usage.
