@@ -2,7 +2,11 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench clean
+# Checked builds share the CPU with everything else: modest parallelism by default.
+CHECK_JOBS ?= 3
+FUZZ_SECONDS ?= 60
+
+.PHONY: deps checks-deps configure build test run bench sanitize fuzz clean
 
 deps:
 	@scripts/install-deps.sh
@@ -24,5 +28,31 @@ run: deps build
 bench: deps build
 	@for b in $(BUILD_DIR)/bench/bench_*; do echo "== $$b"; $$b; done
 
+checks-deps: deps
+	@scripts/install-deps.sh scripts/debian-packages-checks.txt
+
+# The checked build: Clang with AddressSanitizer and UndefinedBehaviorSanitizer, optimised
+# lightly so it builds and runs in reasonable time, with line tables for the reports.
+CHECKED_CONFIGURE = cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
+	-DVISTREL_SANITIZE=ON
+
+# The whole suite under the sanitizers; any report fails the test that made it.
+sanitize: checks-deps
+	$(CHECKED_CONFIGURE)
+	cmake --build build-asan -j $(CHECK_JOBS)
+	cd build-asan && QT_QPA_PLATFORM=offscreen \
+		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
+		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+		ctest --output-on-failure -j $(CHECK_JOBS)
+
+# Every libFuzzer harness of fuzz/ for FUZZ_SECONDS each, from seed corpora made of the test
+# fixtures; a crash, hang or memory blow-up fails it and keeps the input in build-asan/findings.
+fuzz: checks-deps
+	$(CHECKED_CONFIGURE) -DVISTREL_FUZZ=ON
+	cmake --build build-asan -j $(CHECK_JOBS) --target fuzz_harnesses
+	fuzz/run-all.sh build-asan $(FUZZ_SECONDS)
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-asan

@@ -37,6 +37,14 @@ ScreenSource openScreen(const Project& project, const QString& packageDir) {
     return {std::move(info), {{*path, video.streamIndex}, video.timeRange, frameLength}};
 }
 
+// The project with its recording no longer than the media that really exists: a document
+// may claim any length, and the edit past the last source would only repeat its last frame.
+Project boundedByMedia(const Project& project, MediaTime mediaEnd) {
+    Project bounded = project;
+    bounded.sourceDuration = std::min(project.sourceDuration, mediaEnd.seconds());
+    return bounded;
+}
+
 RenderSceneInputs sceneInputs(const Project& project, const ProjectPackage& package, const InputLog& log,
                               bool hasCamera) {
     return {ProjectZooms::forRendering(project), log, package.url, hasCamera};
@@ -47,7 +55,6 @@ RenderSceneInputs sceneInputs(const Project& project, const ProjectPackage& pack
 BuiltComposition build(const Project& project, const ProjectPackage& package, const InputLog& log,
                        double renderWidth, double renderHeight, int frameRate,
                        const OutputFrameRendererFactory& frameRendererFactory) {
-    const TimeMap map = project.timeMap();
     BuiltComposition built;
     Composition& composition = built.composition;
     QStringList& warnings = built.warnings;
@@ -84,7 +91,12 @@ BuiltComposition build(const Project& project, const ProjectPackage& package, co
         audioLanes.push_back(sound.lane);
     }
 
-    layout.layOut(map);
+    MediaTime mediaEnd = screen.screen.range.end();
+    for (const auto& camera : cameras)
+        mediaEnd = std::max(mediaEnd, camera.range.end());
+    for (const Sound& sound : sounds)
+        mediaEnd = std::max(mediaEnd, sound.source.range.end());
+    layout.layOut(boundedByMedia(project, mediaEnd).timeMap());
     built.total = layout.cursor();
 
     // Lanes that failed or never received real media leave the composition.

@@ -49,11 +49,11 @@ ComposedFrame Compositor::renderFrame(MediaTime outputTime) {
     return compose(fetch(0, outputTime));
 }
 
-void Compositor::start(std::vector<MediaTime> outputTimes) {
+void Compositor::start(FrameTimes outputTimes) {
     const std::lock_guard control(controlMutex_);
     std::unique_lock lock(stateMutex_);
     stopLocked(lock);
-    requested_ = std::int64_t(outputTimes.size());
+    requested_ = outputTimes.size();
     nextToReturn_ = 0;
     feeder_ = std::thread(&Compositor::feed, this, generation_, std::move(outputTimes));
 }
@@ -79,8 +79,8 @@ void Compositor::stopLocked(std::unique_lock<std::mutex>& lock) {
     requested_ = nextToReturn_ = 0;
 }
 
-void Compositor::feed(std::int64_t generation, std::vector<MediaTime> times) {
-    for (std::size_t index = 0; index < times.size(); ++index) {
+void Compositor::feed(std::int64_t generation, FrameTimes times) {
+    for (std::int64_t index = 0; index < times.size(); ++index) {
         {
             std::unique_lock lock(stateMutex_);
             changed_.wait(lock, [&] { return inFlight_ < maxInFlight_ || generation_ != generation; });
@@ -89,9 +89,9 @@ void Compositor::feed(std::int64_t generation, std::vector<MediaTime> times) {
         }
         SourceFrames frames;
         try {
-            frames = fetch(std::int64_t(index), times[index]);
+            frames = fetch(index, times.at(index));
         } catch (...) {
-            fail(generation, std::int64_t(index), std::current_exception());
+            fail(generation, index, std::current_exception());
             return;
         }
         {

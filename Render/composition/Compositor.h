@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Render/composition/FrameTimes.h"
 #include "Render/composition/SourceFrameReader.h"
 #include "Render/composition/VideoComposition.h"
 #include "Render/media/Composition.h"
@@ -49,7 +50,7 @@ public:
     Compositor& operator=(const Compositor&) = delete;
 
     // Starts drawing the frames at `outputTimes`, cancelling a request still running.
-    void start(std::vector<MediaTime> outputTimes);
+    void start(FrameTimes outputTimes);
     // The next frame of the request, in order; blocks until it is drawn. Nothing once every
     // frame was returned or after a cancel. Throws the error of a frame that failed
     // (CompositorError, MediaError); the request ends there.
@@ -71,7 +72,7 @@ private:
 
     SourceFrames fetch(std::int64_t index, MediaTime time);
     ComposedFrame compose(const SourceFrames& frames) const;
-    void feed(std::int64_t generation, std::vector<MediaTime> times);
+    void feed(std::int64_t generation, FrameTimes times);
     void render(std::int64_t generation, const SourceFrames& frames);
     void fail(std::int64_t generation, std::int64_t index, std::exception_ptr error);
     void stopLocked(std::unique_lock<std::mutex>& lock);

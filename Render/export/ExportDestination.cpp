@@ -9,11 +9,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
+#include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
 #include <mutex>
 #include <set>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,6 +25,7 @@ namespace {
 
 constexpr QStringView kPartialMark = u".vistrel-partial";
 constexpr qsizetype kMaxNameBytes = 255;
+constexpr qsizetype kTokenLength = 12;
 
 // The keys of every destination claimed in this process. The lock also guards each
 // destination's released flag; it is never held across file-system work.
@@ -44,11 +48,6 @@ bool isFolder(const QString& path) {
     return ::stat(nativePath(path).constData(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
-bool itemExists(const QString& path) {
-    struct stat info {};
-    return ::lstat(nativePath(path).constData(), &info) == 0;
-}
-
 // Makes what was written to `path` durable before it replaces anything: after a crash the
 // destination then holds the old file or the complete new one.
 void syncToDisk(const QString& path) {
@@ -63,14 +62,62 @@ QString standardizedPath(const QString& path) {
     return QDir::cleanPath(QDir::current().absoluteFilePath(path));
 }
 
+// Closes a descriptor when it goes out of scope, which also drops a lock held through it.
+struct DescriptorCloser {
+    int descriptor;
+    ~DescriptorCloser() {
+        if (descriptor >= 0) ::close(descriptor);
+    }
+};
+
+QString randomToken() {
+    QString token;
+    QRandomGenerator& random = *QRandomGenerator::system();
+    for (qsizetype i = 0; i < kTokenLength; ++i)
+        token += QChar(u"0123456789abcdef"[random.bounded(16)]);
+    return token;
+}
+
+bool isToken(QStringView text) {
+    if (text.size() != kTokenLength) return false;
+    for (const QChar c : text)
+        if (!c.isDigit() && (c < u'a' || c > u'f')) return false;
+    return true;
+}
+
+// Whether `entry` is a partial file of the destination named `fileName`: the fixed name of
+// earlier versions, or one with a token. Compared ignoring case, as claims are.
+bool isPartialOf(const QString& entry, const QString& fileName) {
+    if (entry.compare(Destination::partialFileName(fileName), Qt::CaseInsensitive) == 0) return true;
+    const QString pattern = Destination::partialFileName(fileName, QString(kTokenLength, u'0'));
+    const qsizetype tokenAt = pattern.lastIndexOf(kPartialMark) + kPartialMark.size() + 1;
+    if (entry.size() != pattern.size()) return false;
+    return entry.left(tokenAt).compare(pattern.left(tokenAt), Qt::CaseInsensitive) == 0 &&
+           entry.mid(tokenAt + kTokenLength).compare(pattern.mid(tokenAt + kTokenLength), Qt::CaseInsensitive) == 0 &&
+           isToken(QStringView(entry).mid(tokenAt, kTokenLength));
+}
+
+// Deletes the partial file at `path` unless a live export holds its lock; returns false then.
+bool removeIfStale(const QString& path) {
+    const int descriptor = ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) return true;
+    const DescriptorCloser closer{descriptor};
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode)) return true;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+    ::unlink(nativePath(path).constData());
+    return true;
+}
+
 } // namespace
 
-QString Destination::partialFileName(const QString& fileName) {
+QString Destination::partialFileName(const QString& fileName, const QString& token) {
     // Only the last extension moves to the end; a name's leading dot starts no extension.
     const qsizetype dot = fileName.lastIndexOf(u'.');
     const bool hasExtension = dot > 0 && dot < fileName.size() - 1;
     QString stem = hasExtension ? fileName.left(dot) : fileName;
-    const QString tail = kPartialMark.toString() + (hasExtension ? fileName.mid(dot) : QString());
+    const QString tail = kPartialMark.toString() + (token.isEmpty() ? QString() : u'-' + token) +
+                         (hasExtension ? fileName.mid(dot) : QString());
 
     // A destination name near the file system's limit would leave no room for the mark. The
     // stem is then cut, and a digest of the whole name keeps partial files of destinations
@@ -104,8 +151,7 @@ std::unique_ptr<Destination> Destination::claim(const QString& requested) {
 
     const QString resolvedFolder = QFileInfo(folder).canonicalFilePath();
     const QString key = QDir(resolvedFolder.isEmpty() ? folder : resolvedFolder).filePath(fileName).toLower();
-    std::unique_ptr<Destination> destination(
-        new Destination(path, QDir(folder).filePath(partialFileName(fileName)), key));
+    std::unique_ptr<Destination> destination(new Destination(path, key));
 
     bool inserted = false;
     {
@@ -117,12 +163,42 @@ std::unique_ptr<Destination> Destination::claim(const QString& requested) {
         if (!inserted) destination->released_ = true;
     }
     if (!inserted) throw ExportError::alreadyExporting(fileName);
-    destination->removePartial();
+    destination->claimAcrossProcesses();
     return destination;
 }
 
-Destination::Destination(QString path, QString partial, QString key)
-    : path_(std::move(path)), partial_(std::move(partial)), key_(std::move(key)) {}
+Destination::Destination(QString path, QString key) : path_(std::move(path)), key_(std::move(key)) {}
+
+void Destination::claimAcrossProcesses() {
+    const QString folder = QFileInfo(path_).path();
+    const QString fileName = QFileInfo(path_).fileName();
+    // Claims in one folder are made one at a time across processes: the folder's lock is held
+    // only while looking for live partial files and creating this export's own.
+    const DescriptorCloser folderLock{::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (folderLock.descriptor < 0) throw FileSystemError::writing(path_);
+    ::flock(folderLock.descriptor, LOCK_EX);
+
+    const QStringList entries =
+        QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QString& entry : entries)
+        if (isPartialOf(entry, fileName) && !removeIfStale(QDir(folder).filePath(entry)))
+            throw ExportError::alreadyExporting(fileName);
+
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const QString candidate = QDir(folder).filePath(partialFileName(fileName, randomToken()));
+        const int descriptor =
+            ::open(nativePath(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor < 0) {
+            if (errno == EEXIST) continue;
+            throw FileSystemError::writing(candidate);
+        }
+        ::flock(descriptor, LOCK_EX | LOCK_NB);
+        partial_ = candidate;
+        partialLock_ = descriptor;
+        return;
+    }
+    throw FileSystemError::alreadyExists(QDir(folder).filePath(partialFileName(fileName)));
+}
 
 Destination::~Destination() {
     release();
@@ -134,9 +210,13 @@ bool Destination::isReleased() const {
 }
 
 void Destination::commit() {
-    if (!itemExists(partial_))
+    struct stat info {};
+    if (::lstat(nativePath(partial_).constData(), &info) != 0)
         throw VistrelError::exportFailed(
             QStringLiteral("The rendered file went missing before it could be saved."));
+    // The partial file is created empty for the export: still empty, nothing was rendered.
+    if (S_ISREG(info.st_mode) && info.st_size == 0)
+        throw VistrelError::exportFailed(QStringLiteral("Nothing was rendered into the file."));
     // A folder or a special item may have appeared at the destination while the export ran.
     checkReplaceable(path_);
     syncToDisk(partial_);
@@ -144,6 +224,7 @@ void Destination::commit() {
     // takes its place, and a link that appears meanwhile is replaced, never followed.
     if (std::rename(nativePath(partial_).constData(), nativePath(path_).constData()) != 0)
         throw FileSystemError::writing(path_);
+    committed_ = true;
 }
 
 void Destination::removePartial() noexcept {
@@ -151,11 +232,18 @@ void Destination::removePartial() noexcept {
 }
 
 void Destination::release() noexcept {
-    Registry& shared = registry();
-    const std::lock_guard lock(shared.lock);
-    if (released_) return;
-    released_ = true;
-    shared.keys.erase(key_);
+    {
+        Registry& shared = registry();
+        const std::lock_guard lock(shared.lock);
+        if (released_) return;
+        released_ = true;
+        shared.keys.erase(key_);
+    }
+    // An uncommitted partial file goes while its lock is still held, so no other export ever
+    // finds it unlocked.
+    if (!committed_ && !partial_.isEmpty()) removePartial();
+    if (partialLock_ >= 0) ::close(partialLock_);
+    partialLock_ = -1;
 }
 
 } // namespace vistrel::Exporter

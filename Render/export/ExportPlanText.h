@@ -2,6 +2,8 @@
 
 // Pieces shared by the video and GIF plans.
 
+#include "Render/export/ExporterLimits.h"
+
 #include <QSizeF>
 #include <QString>
 
@@ -11,7 +13,7 @@ namespace vistrel::Exporter {
 
 // The requested short side kept within 144...2160 pixels.
 inline double plannedShortSide(int requestedHeight) {
-    return requestedHeight < 145 ? 144 : std::min(requestedHeight, 2160);
+    return std::clamp(requestedHeight, minShortSide, maxShortSide);
 }
 
 // "3840×2160": whole numbers around the multiplication sign.

@@ -10,4 +10,11 @@ inline constexpr double longestAcceptedGIFSeconds = maxGIFSeconds + 0.5;
 // The most frames a GIF may hold.
 inline constexpr int maxGIFFrames = 1500;
 
+// The short sides an export is planned at; a request outside is brought inside.
+inline constexpr int minShortSide = 144;
+inline constexpr int maxShortSide = 2160;
+// The frame rates a movie and a GIF are written at.
+inline constexpr int maxVideoFrameRate = 120;
+inline constexpr int maxGIFFrameRate = 50;
+
 } // namespace vistrel::Exporter

@@ -11,7 +11,6 @@
 namespace vistrel::Exporter {
 namespace {
 
-constexpr int kMaxFrameRate = 50;
 constexpr double kMinRequestedWidth = 64;
 constexpr double kMinReducedWidth = 160;
 // Pixels of all frames together that a GIF may take while it is being made.
@@ -25,7 +24,7 @@ GIFPlan planGIF(const Project& project, const ExportSettings& settings,
     const QSizeF canvas = RenderScene::canvasSize(project, plannedShortSide(settings.height));
 
     GIFPlan plan;
-    plan.frameRate = std::clamp(settings.gifFrameRate, 1, kMaxFrameRate);
+    plan.frameRate = std::clamp(settings.gifFrameRate, 1, maxGIFFrameRate);
     if (plan.frameRate * duration > maxGIFFrames) {
         // At most 1500 / 0.001 frames a second, so the value fits an int.
         plan.frameRate = std::max(1, static_cast<int>(std::floor(maxGIFFrames / std::max(0.001, duration))));

@@ -14,6 +14,9 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
+#include <QUuid>
+
+#include <cstdio>
 
 #include <filesystem>
 
@@ -61,38 +64,68 @@ void moveReplacing(const QString& source, const QString& destination) {
     if (error) throw FileSystemError::moving(source, destination);
 }
 
-// Step pictures of a Markdown guide are written into a hidden folder beside "images" and moved
-// over only once every step has rendered, so a failure leaves an older guide whole.
+// A Markdown guide is written whole into a hidden folder beside its own and moved into place
+// only once every file is there: a failure leaves no folder under the guide's name, and an
+// older guide there stays whole.
 class MarkdownStaging {
 public:
-    explicit MarkdownStaging(const QString& folder)
-        : images_(QDir(folder).filePath(GuideBuilder::kMarkdownImagesFolder)),
-          staging_(QDir(folder).filePath(Exporter::Destination::partialFileName(GuideBuilder::kMarkdownImagesFolder))) {
-        FileOperations::createFolders(images_);
-        FileOperations::removeQuietly(staging_);
-        FileOperations::createFolders(staging_);
+    explicit MarkdownStaging(const QString& folder) : folder_(folder) {
+        const QFileInfo info(folder);
+        FileOperations::createFolders(info.absolutePath());
+        try {
+            do {
+                const QString token = QUuid::createUuid().toString(QUuid::Id128).left(12);
+                staging_ = info.dir().filePath(Exporter::Destination::partialFileName(info.fileName(), token));
+            } while (!FileOperations::createFolderIfFree(staging_));
+        } catch (const FileSystemError&) {
+            staging_.clear();
+            throw FileSystemError::writing(folder_); // named as the user asked for it
+        }
+        FileOperations::createFolders(stagedImages());
     }
-    ~MarkdownStaging() { FileOperations::removeQuietly(staging_); }
+    ~MarkdownStaging() {
+        if (!committed_ && !staging_.isEmpty()) FileOperations::removeQuietly(staging_);
+    }
     MarkdownStaging(const MarkdownStaging&) = delete;
     MarkdownStaging& operator=(const MarkdownStaging&) = delete;
 
     void add(int position, const QByteArray& png) {
         const QString name = QFileInfo(GuideBuilder::markdownImagePath(position)).fileName();
-        const QString path = QDir(staging_).filePath(name);
+        const QString path = QDir(stagedImages()).filePath(name);
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(png) != png.size() || !file.flush())
-            throw FileSystemError::writing(path);
+            throw FileSystemError::writing(QDir(folder_).filePath(GuideBuilder::markdownImagePath(position)));
         names_.push_back(name);
     }
 
-    void commit() {
+    // Writes the text and moves the guide into place; returns the Markdown file's path.
+    QString commit(const QByteArray& text) {
+        const QString written = QDir(folder_).filePath(GuideBuilder::kMarkdownFileName);
+        const QString stagedText = QDir(staging_).filePath(GuideBuilder::kMarkdownFileName);
+        FileOperations::writeFileAtomically(stagedText, text);
+        // A new guide moves in whole; an existing folder keeps its other files and takes the
+        // new pictures and text one by one, the text last.
+        if (!QFileInfo(folder_).isDir() || QDir(folder_).isEmpty()) {
+            if (std::rename(QFile::encodeName(staging_).constData(), QFile::encodeName(folder_).constData()) == 0) {
+                committed_ = true;
+                return written;
+            }
+            if (!QFileInfo(folder_).isDir()) throw FileSystemError::moving(staging_, folder_);
+        }
+        const QString images = QDir(folder_).filePath(GuideBuilder::kMarkdownImagesFolder);
+        FileOperations::createFolders(images);
         for (const QString& name : names_)
-            moveReplacing(QDir(staging_).filePath(name), QDir(images_).filePath(name));
+            moveReplacing(QDir(stagedImages()).filePath(name), QDir(images).filePath(name));
+        moveReplacing(stagedText, written);
+        return written;
     }
 
 private:
-    QString images_;
+    QString stagedImages() const { return QDir(staging_).filePath(GuideBuilder::kMarkdownImagesFolder); }
+
+    QString folder_;
     QString staging_;
+    bool committed_ = false;
     std::vector<QString> names_;
 };
 
@@ -137,14 +170,12 @@ QString exportGuide(const Guide& guide, Format format, const Project& project, c
     };
     QString written = destination;
     switch (format) {
-    case Format::markdown: {
-        staging->commit();
-        written = QDir(folder).filePath(GuideBuilder::kMarkdownFileName);
-        const QString text = GuideBuilder::markdown(
-            guide, [](int position) { return std::optional<QString>(GuideBuilder::markdownImagePath(position)); });
-        FileOperations::writeFileAtomically(written, text.toUtf8());
+    case Format::markdown:
+        written = staging->commit(
+            GuideBuilder::markdown(guide, [](int position) {
+                return std::optional<QString>(GuideBuilder::markdownImagePath(position));
+            }).toUtf8());
         break;
-    }
     case Format::html:
         FileOperations::writeFileAtomically(destination, GuideBuilder::html(guide, imageData).toUtf8());
         break;

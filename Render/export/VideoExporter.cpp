@@ -4,6 +4,7 @@
 #include "Render/composition/AudioMixBuild.h"
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/Compositor.h"
+#include "Render/composition/FrameTimes.h"
 #include "Render/composition/SceneFrameRenderer.h"
 #include "Render/export/ExportError.h"
 #include "Render/export/ExportToDestination.h"
@@ -25,16 +26,6 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 
 void throwIfStopped(const std::stop_token& stop) {
     if (stop.stop_requested()) throw CancellationError();
-}
-
-// The start of every frame before `total` at `fps`, each on a whole tick.
-std::vector<MediaTime> frameTimes(MediaTime total, int fps) {
-    const std::int64_t count = (total.ticks() * fps + MediaTime::kTicksPerSecond - 1) / MediaTime::kTicksPerSecond;
-    std::vector<MediaTime> times;
-    times.reserve(std::size_t(count));
-    for (std::int64_t index = 0; index < count; ++index)
-        times.push_back(MediaTime::fromTicks(index * MediaTime::kTicksPerSecond / fps));
-    return times;
 }
 
 MediaWriter::VideoCodec writerCodec(ExportSettings::Codec codec) {
@@ -108,7 +99,7 @@ std::vector<QString> exportVideo(const Project& project, const ProjectPackage& p
 
     // Decoding (the compositor's feeder), drawing (its thread pool) and encoding (here and in
     // the encoder's own threads) all run at once; frames arrive in order.
-    const std::vector<MediaTime> times = frameTimes(built.total, fps);
+    const FrameTimes times = FrameTimes::before(built.total, fps);
     Compositor compositor(built.composition, built.videoComposition);
     compositor.start(times);
     std::stop_callback cancelRendering(stop, [&compositor] { compositor.cancelAll(); });

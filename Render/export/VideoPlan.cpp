@@ -2,6 +2,7 @@
 
 #include "Render/frame/RenderScene.h"
 #include "Render/export/ExportPlanText.h"
+#include "Render/export/ExporterLimits.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ VideoPlan planVideo(const Project& project, const ExportSettings& settings) {
 }
 
 int videoFrameRate(const ExportSettings& settings) {
-    return std::clamp(settings.frameRate, 1, 120);
+    return std::clamp(settings.frameRate, 1, maxVideoFrameRate);
 }
 
 } // namespace vistrel::Exporter

@@ -24,6 +24,9 @@ template <typename... Handlers>
 struct Overloaded : Handlers... {
     using Handlers::operator()...;
 };
+// Spelled out: not every compiler deduces an aggregate's template arguments by itself.
+template <typename... Handlers>
+Overloaded(Handlers...) -> Overloaded<Handlers...>;
 
 QString quoted(const QString& text) { return QStringLiteral("“") + text + QStringLiteral("”"); }
 

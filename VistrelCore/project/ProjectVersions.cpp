@@ -89,7 +89,8 @@ std::optional<OutputVersion> Project::versionWithID(const QUuid& versionID) cons
     return found ? std::optional(*found) : std::nullopt;
 }
 
-void Project::selectVersion(const QUuid& versionID) {
+void Project::selectVersion(const QUuid& id) {
+    const QUuid versionID = id; // `id` may live in the list this replaces
     if (versionID == currentVersionID()) return;
     const std::optional<OutputVersion> chosen = versionWithID(versionID);
     if (!chosen) return;
@@ -107,7 +108,8 @@ Project Project::withVersion(const OutputVersion& version) const {
     return copy;
 }
 
-QUuid Project::appendVersion(const OutputVersion& version, VersionSelection selection) {
+QUuid Project::appendVersion(const OutputVersion& appended, VersionSelection selection) {
+    const OutputVersion version = appended; // `appended` may live in the list this replaces
     std::vector<OutputVersion> all = versions();
     all.push_back(version);
     storedVersions = std::move(all);
@@ -137,7 +139,8 @@ void Project::renameVersion(const QUuid& versionID, const std::optional<QString>
     });
 }
 
-void Project::updateVersion(const QUuid& versionID, const std::function<void(OutputVersion&)>& change) {
+void Project::updateVersion(const QUuid& id, const std::function<void(OutputVersion&)>& change) {
+    const QUuid versionID = id; // `id` may live in the list this replaces
     std::vector<OutputVersion> all = versions();
     const auto target = std::find_if(all.begin(), all.end(), hasID(versionID));
     if (target == all.end()) return;
@@ -154,7 +157,8 @@ void Project::updateVersion(const QUuid& versionID, const std::function<void(Out
     normalizeVersions();
 }
 
-void Project::deleteVersion(const QUuid& versionID) {
+void Project::deleteVersion(const QUuid& id) {
+    const QUuid versionID = id; // `id` may live in the list this replaces
     std::vector<OutputVersion> all = versions();
     if (all.size() < 2) return;
     const auto target = std::find_if(all.begin(), all.end(), hasID(versionID));

@@ -73,8 +73,13 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
 void createFolders(const QString& path) {
     if (QFileInfo(path).isDir()) return;
     if (!QDir().mkpath(path)) {
-        if (existsOrDangles(path)) throw FileSystemError::alreadyExists(path);
-        throw FileSystemError::writing(path);
+        // The error names the first folder that could not be made, whose own folder exists:
+        // a read-only folder is then reported as such, not as a missing one further down.
+        QString failed = QDir::cleanPath(QDir::current().absoluteFilePath(path));
+        while (!QFileInfo(QFileInfo(failed).absolutePath()).isDir() && QFileInfo(failed).absolutePath() != failed)
+            failed = QFileInfo(failed).absolutePath();
+        if (existsOrDangles(failed)) throw FileSystemError::alreadyExists(failed);
+        throw FileSystemError::writing(failed);
     }
 }
 

@@ -4,6 +4,7 @@
 #include "VistrelCore/support/DecodingError.h"
 #include "VistrelCore/support/FileSystemError.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -13,8 +14,20 @@ namespace vistrel::cli {
 
 QStringList parseArguments(QCommandLineParser& parser, const QString& command, const QStringList& arguments,
                            int positionalCount) {
-    if (!parser.parse(QStringList{command} + arguments))
-        throw CommandError(parser.errorText() + QLatin1Char('.'), CommandError::usageExitCode);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this text."));
+    parser.addOption(help);
+    if (!parser.parse(QStringList{command} + arguments)) {
+        QString error = parser.errorText();
+        if (!error.endsWith(u'.')) error += u'.';
+        throw CommandError(error, CommandError::usageExitCode);
+    }
+    if (parser.isSet(help)) {
+        // The parser's usage line names the program as it was started; ours names the command.
+        QString usage = parser.helpText();
+        const QString started = QStringLiteral("Usage: ") + QCoreApplication::arguments().value(0) + u' ';
+        if (usage.startsWith(started)) usage.replace(0, started.size(), QStringLiteral("Usage: vistrel ") + command + u' ');
+        throw HelpRequested{usage};
+    }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() != positionalCount)
         throw CommandError(QStringLiteral("\"vistrel %1\" expects %2 argument(s); see \"vistrel --help\".")

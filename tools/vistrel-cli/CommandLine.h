@@ -26,8 +26,14 @@ private:
     int exitCode_;
 };
 
+// Asked for with -h or --help after a command: the tool prints `usage` and exits with 0.
+struct HelpRequested {
+    QString usage;
+};
+
 // Parses `arguments` (the command's own, without the tool and command names) and answers the
-// positional arguments; throws a usage error when their count is not `positionalCount`.
+// positional arguments; throws a usage error when their count is not `positionalCount`, and
+// HelpRequested when the arguments ask for the command's usage.
 QStringList parseArguments(QCommandLineParser& parser, const QString& command, const QStringList& arguments,
                            int positionalCount);
 

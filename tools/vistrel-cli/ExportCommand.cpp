@@ -5,6 +5,8 @@
 #include "Commands.h"
 #include "Exports.h"
 
+#include "Render/export/ExporterLimits.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -12,12 +14,17 @@
 namespace vistrel::cli {
 namespace {
 
-int intOption(const QCommandLineParser& parser, const QCommandLineOption& option, int fallback) {
+// A whole number within what the exporter honours, refused before any work starts.
+int intOption(const QCommandLineParser& parser, const QCommandLineOption& option, int fallback, int lowest,
+              int highest) {
     if (!parser.isSet(option)) return fallback;
     bool ok = false;
     const int value = parser.value(option).toInt(&ok);
-    if (!ok || value <= 0)
-        throw CommandError(QStringLiteral("--%1 must be a positive whole number.").arg(option.names().first()),
+    if (!ok || value < lowest || value > highest)
+        throw CommandError(QStringLiteral("--%1 must be a whole number between %2 and %3.")
+                               .arg(option.names().first())
+                               .arg(lowest)
+                               .arg(highest),
                            CommandError::usageExitCode);
     return value;
 }
@@ -46,9 +53,11 @@ int exportVideo(const QStringList& arguments) {
     ExportSettings settings;
     settings.format = *chosenFormat;
     settings.codec = *chosenCodec;
-    settings.height = intOption(parser, height, settings.height);
-    settings.frameRate = intOption(parser, fps, settings.frameRate);
-    settings.gifFrameRate = intOption(parser, fps, settings.gifFrameRate);
+    settings.height = intOption(parser, height, settings.height, Exporter::minShortSide, Exporter::maxShortSide);
+    const int maxFrameRate =
+        settings.format == ExportSettings::Format::gif ? Exporter::maxGIFFrameRate : Exporter::maxVideoFrameRate;
+    settings.frameRate = intOption(parser, fps, settings.frameRate, 1, maxFrameRate);
+    settings.gifFrameRate = intOption(parser, fps, settings.gifFrameRate, 1, maxFrameRate);
 
     OpenedPackage opened = openPackage(positional.first());
     if (parser.isSet(version)) {

@@ -44,6 +44,15 @@ Options:
 
 using Command = std::function<int(const QStringList&)>;
 
+QtMessageHandler qtHandler = nullptr;
+
+// Qt warns on every start where XDG_RUNTIME_DIR is unset (over ssh, in cron, in containers),
+// though the tool keeps nothing in a runtime folder: that one line is dropped.
+void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set")) return;
+    if (qtHandler) qtHandler(type, context, message);
+}
+
 const std::map<QString, Command>& commands() {
     static const std::map<QString, Command> table{
         {QStringLiteral("info"), vistrel::cli::info},
@@ -62,6 +71,7 @@ const std::map<QString, Command>& commands() {
 int main(int argc, char* argv[]) {
     // Drawing text needs a GUI application; the offscreen platform needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(withoutRuntimeFolderWarning);
     QGuiApplication app(argc, argv);
     // Encoder statistics are not for the user; warnings and errors still show.
     av_log_set_level(AV_LOG_WARNING);
@@ -80,6 +90,9 @@ int main(int argc, char* argv[]) {
     }
     try {
         return command->second(args.mid(1));
+    } catch (const vistrel::cli::HelpRequested& help) {
+        out << help.usage;
+        return 0;
     } catch (const vistrel::UserFacingError& error) {
         err << error.description() << '\n';
         const auto* commandError = dynamic_cast<const vistrel::cli::CommandError*>(&error);

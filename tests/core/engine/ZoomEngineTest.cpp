@@ -127,7 +127,8 @@ TEST(ZoomEngine, ClickGroupingClippingAndDropping) {
 TEST(ZoomEngine, ClickScaleIsLimited) {
     InputLog log;
     log.clicks = {click(10)};
-    for (const auto& [scale, expected] : {std::pair{9.0, 4.0}, {0.5, 1.0}}) {
+    for (const auto& [asked, expected] : {std::pair{9.0, 4.0}, {0.5, 1.0}}) {
+        const double scale = asked; // a lambda may not capture a structured binding under Clang 14
         const auto zooms = ZoomEngine::plan(log, configWith([&](AutoZoomConfig& c) { c.scale = scale; }), 60);
         ASSERT_EQ(zooms.size(), 1u);
         EXPECT_EQ(zooms[0].scale, expected) << scale;

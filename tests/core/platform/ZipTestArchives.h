@@ -34,11 +34,15 @@ inline bool writeZip(const QString& path, const std::vector<ZipEntry>& entries) 
         if (entry.name.endsWith(u'/')) {
             index = zip_dir_add(archive, name.constData(), ZIP_FL_ENC_UTF_8);
         } else {
-            // libzip reads the buffer at zip_close; the copy lives as long as the archive.
-            void* data = ::malloc(static_cast<size_t>(entry.content.size()) + 1);
-            ::memcpy(data, entry.content.constData(), static_cast<size_t>(entry.content.size()));
+            // libzip reads the buffer at zip_close; the copy lives as long as the archive. An
+            // empty entry takes no buffer: libzip would not free one.
+            void* data = nullptr;
+            if (!entry.content.isEmpty()) {
+                data = ::malloc(static_cast<size_t>(entry.content.size()));
+                ::memcpy(data, entry.content.constData(), static_cast<size_t>(entry.content.size()));
+            }
             zip_source_t* source =
-                zip_source_buffer(archive, data, static_cast<zip_uint64_t>(entry.content.size()), 1);
+                zip_source_buffer(archive, data, static_cast<zip_uint64_t>(entry.content.size()), data ? 1 : 0);
             index = zip_file_add(archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
             if (index < 0) zip_source_free(source);
         }

@@ -2,6 +2,8 @@
 
 #include <QJsonArray>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 using namespace vistrel;
@@ -127,6 +129,36 @@ TEST(ProjectVersions, NamesStayUniqueIgnoringCase) {
     // A free aspect label leaves the version unnamed, shown under its aspect.
     EXPECT_EQ(project.uniqueVersionName(QStringLiteral("4:5")), std::nullopt);
     EXPECT_EQ(project.uniqueVersionName(QStringLiteral("source")), "source");
+}
+
+// Each operation is handed a reference into the stored list it replaces; the sanitised build
+// reports any read through it after the list is gone.
+TEST(ProjectVersions, OperationsTakeAStoredVersionsOwnId) {
+    struct Case {
+        const char* name;
+        std::function<void(Project&)> run;
+        std::function<void(const Project&)> check;
+    };
+    const std::vector<Case> cases = {
+        {"rename", [](Project& p) { p.renameVersion(p.storedVersions->at(1).id, QStringLiteral("Phone")); },
+         [](const Project& p) { EXPECT_EQ(p.storedVersions->at(1).name, "Phone"); }},
+        {"update", [](Project& p) { p.updateVersion(p.storedVersions->at(0).id, [](OutputVersion& v) { v.name = QStringLiteral("Wide"); }); },
+         [](const Project& p) { EXPECT_EQ(p.currentVersion().name, "Wide"); }},
+        {"append", [](Project& p) { p.appendVersion(p.storedVersions->at(1), Selection::selectNew); },
+         [](const Project& p) { EXPECT_EQ(p.currentVersionID(), p.storedVersions->at(1).id); }},
+        {"select", [](Project& p) { p.selectVersion(p.storedVersions->at(1).id); },
+         [](const Project& p) { EXPECT_EQ(p.currentVersionID(), p.storedVersions->at(1).id); }},
+        {"duplicate", [](Project& p) { p.duplicateVersion(p.storedVersions->at(1).id, Selection::selectNew); },
+         [](const Project& p) { EXPECT_EQ(p.storedVersions->size(), 3u); }},
+        {"delete", [](Project& p) { p.deleteVersion(p.storedVersions->at(0).id); },
+         [](const Project& p) { EXPECT_EQ(p.storedVersions->size(), 1u); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project project = twoVersions();
+        c.run(project);
+        c.check(project);
+    }
 }
 
 TEST(ProjectVersions, DuplicateCopiesFramingUnderANewId) {

@@ -51,6 +51,19 @@ TEST_F(CompositionBuilderTest, ACutShortensTheOutputAndJoinsTheRecordingAroundIt
     expectFrames(built, {{0, 0}, {1.0, 1.0}, {1.99, 1.99}, {2.0, 4.0}, {2.5, 4.5}, {7.95, 9.95}});
 }
 
+// A document may claim any length; the edit ends with the media that exists.
+TEST_F(CompositionBuilderTest, TheEditEndsWithTheMedia) {
+    const struct {
+        double claimed;
+        double total;
+    } cases[] = {{1e7, 10}, {10.5, 10}, {10, 10}, {6, 6}};
+    for (const auto& c : cases) {
+        fixture.project.sourceDuration = c.claimed;
+        const BuiltComposition built = buildAt30(fixture);
+        EXPECT_EQ(built.total, at(c.total)) << "claimed " << c.claimed;
+    }
+}
+
 TEST_F(CompositionBuilderTest, SpeedPiecesAreRetimedWithinTheLimits) {
     const struct {
         double speed;

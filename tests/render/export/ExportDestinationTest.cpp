@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,6 +16,8 @@
 #include <thread>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace vistrel;
 using Exporter::Destination;
@@ -85,10 +88,11 @@ TEST_F(ExportDestinationTest, ClaimNamesTheFilesAndKey) {
     QDir(root).mkdir("Movies");
     const auto destination = Destination::claim(at("Movies/./extra/../Demo.mp4"));
     EXPECT_EQ(destination->path(), at("Movies/Demo.mp4"));
-    EXPECT_EQ(destination->partial(), at("Movies/.Demo.vistrel-partial.mp4"));
+    EXPECT_TRUE(destination->partial().startsWith(at("Movies/.Demo.vistrel-partial-")));
+    EXPECT_TRUE(destination->partial().endsWith(".mp4"));
     EXPECT_EQ(destination->key(), at("Movies/Demo.mp4").toLower());
     EXPECT_FALSE(destination->isReleased());
-    EXPECT_FALSE(QFile::exists(destination->partial()));
+    EXPECT_EQ(QFileInfo(destination->partial()).size(), 0); // created, empty, for this export alone
 }
 
 TEST_F(ExportDestinationTest, RefusedDestinations) {
@@ -140,10 +144,55 @@ TEST_F(ExportDestinationTest, DisposingReleases) {
     EXPECT_NO_THROW(Destination::claim(at("Demo.mp4")));
 }
 
-TEST_F(ExportDestinationTest, ClaimRemovesAStalePartialFile) {
-    write(at(".Demo.vistrel-partial.mp4"), "left over");
+TEST_F(ExportDestinationTest, ClaimRemovesStalePartialFilesOnly) {
+    const QStringList stale = {".Demo.vistrel-partial.mp4", ".Demo.vistrel-partial-0123456789ab.mp4",
+                               ".demo.vistrel-partial-ba9876543210.MP4"};
+    const QStringList unrelated = {".Demo.vistrel-partial-notatoken00.mp4", ".Demo.vistrel-partial-0123456789ab.mov",
+                                   ".Other.vistrel-partial-0123456789ab.mp4", "Demo.mp4"};
+    for (const QString& name : stale + unrelated)
+        write(at(name), "left over");
     const auto destination = Destination::claim(at("Demo.mp4"));
-    EXPECT_FALSE(QFile::exists(destination->partial()));
+    QStringList expected = unrelated + QStringList{QFileInfo(destination->partial()).fileName()};
+    expected.sort();
+    EXPECT_EQ(entries(), expected);
+}
+
+// A second process stands for another `vistrel export` to the same file: while it holds its
+// claim this one is refused, and once it has died its partial file is stale and removed.
+TEST_F(ExportDestinationTest, ClaimsHoldAcrossProcesses) {
+    const struct {
+        bool childReleases;
+        const char* what;
+    } cases[] = {{true, "released"}, {false, "died holding it"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        int toParent[2];
+        int toChild[2];
+        ASSERT_EQ(::pipe(toParent), 0);
+        ASSERT_EQ(::pipe(toChild), 0);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            auto held = Destination::claim(at("Demo.mp4"));
+            char signal = 'c';
+            (void)!::write(toParent[1], &signal, 1);
+            (void)!::read(toChild[0], &signal, 1);
+            if (c.childReleases) held.reset();
+            ::_exit(0); // a dying process drops its lock without releasing
+        }
+        char signal = 0;
+        ASSERT_EQ(::read(toParent[0], &signal, 1), 1);
+        EXPECT_EQ(exportErrorOf([&] { Destination::claim(at("Demo.mp4")); }),
+                  ExportError::alreadyExporting("Demo.mp4"));
+        ASSERT_EQ(::write(toChild[1], &signal, 1), 1);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        for (int descriptor : {toParent[0], toParent[1], toChild[0], toChild[1]})
+            ::close(descriptor);
+
+        const auto claimed = Destination::claim(at("Demo.mp4"));
+        EXPECT_EQ(entries(), QStringList{QFileInfo(claimed->partial()).fileName()});
+    }
 }
 
 TEST_F(ExportDestinationTest, CommitReplacesAnOlderFile) {
@@ -158,6 +207,7 @@ TEST_F(ExportDestinationTest, CommitReplacesAnOlderFile) {
 
 TEST_F(ExportDestinationTest, CommitWithoutPartialFileFails) {
     const auto destination = Destination::claim(at("Demo.mp4"));
+    destination->removePartial();
     try {
         destination->commit();
         FAIL() << "commit without a partial file";
@@ -184,6 +234,7 @@ TEST_F(ExportDestinationTest, FailedMoveKeepsBothItems) {
     write(at("Demo.mp4"), "old");
     const auto destination = Destination::claim(at("Demo.mp4"));
     // A folder cannot be renamed onto a file: the move fails after every check has passed.
+    destination->removePartial();
     QDir(root).mkdir(QFileInfo(destination->partial()).fileName());
     EXPECT_THROW(destination->commit(), FileSystemError);
     EXPECT_EQ(read(at("Demo.mp4")), "old");

@@ -41,7 +41,7 @@ protected:
         return [this, ending](const QString& partial) {
             EXPECT_EQ(QFileInfo(partial).path(), root);
             EXPECT_TRUE(QFileInfo(partial).fileName().startsWith(u'.'));
-            EXPECT_FALSE(QFile::exists(partial));
+            EXPECT_EQ(QFileInfo(partial).size(), 0); // created for this export alone
             progress.report(0.5);
             write(partial, "new");
             progress.report(1.0);

@@ -207,6 +207,20 @@ TEST_F(GuideExportTest, AFailureOrStopLeavesTheOlderGuideAndSendsNoCompletion) {
     EXPECT_EQ(readAll(output("Guide/guide.md")), oldMarkdown);
 }
 
+// A Markdown guide that fails or stops leaves nothing under its name and no staging beside it.
+TEST_F(GuideExportTest, AFailedNewMarkdownGuideLeavesNoFolder) {
+    const QStringList before = QDir(fixture.folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    guide.steps[2].image = QStringLiteral("missing.png");
+    EXPECT_THROW(exportAs(GuideRenderer::Format::markdown, "Fresh"), VistrelError);
+    guide.steps[2].image.reset();
+    std::stop_source stop;
+    stop.request_stop();
+    EXPECT_THROW(GuideRenderer::exportGuide(guide, GuideRenderer::Format::markdown, fixture.project, fixture.package,
+                                            output("Fresh"), {}, stop.get_token()),
+                 CancellationError);
+    EXPECT_EQ(QDir(fixture.folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), before);
+}
+
 TEST_F(GuideExportTest, AGuideWithoutStepsGivesItsTitlePageAndEmptyImages) {
     guide.steps.clear();
     std::vector<double> progress;

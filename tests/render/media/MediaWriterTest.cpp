@@ -257,6 +257,24 @@ TEST_F(MediaWriterFiles, WrongUseIsRefusedWithAMediaError) {
     EXPECT_THROW(writer.writeAudio(stereo), MediaError);
 }
 
+// A full disk stops the writer at the first write it refuses, not when the file is finished.
+TEST_F(MediaWriterFiles, AFullDiskFailsTheFirstWriteItRefuses) {
+    if (!QFile::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    MediaWriter::Settings settings;
+    settings.video = MediaWriter::VideoSettings{.width = 320, .height = 240, .keyFrameIntervalSeconds = 0.1};
+    constexpr int kFrames = 900;
+    int written = 0;
+    try {
+        MediaWriter writer("/dev/full", settings); // the header alone may already be refused
+        for (; written < kFrames; ++written)
+            writer.writeVideoFrame(picture(320, 240, written), ticks(written * 200));
+        writer.finish();
+        FAIL() << "a full disk took the whole file";
+    } catch (const MediaError&) {
+    }
+    EXPECT_LT(written, kFrames / 3);
+}
+
 TEST_F(MediaWriterFiles, AudioAloneAndOddSampleCounts) {
     MediaWriter::Settings settings;
     settings.audio = MediaWriter::AudioSettings{.channels = 1};

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Writes the seed corpora of the fuzz harnesses from the test fixtures.
+
+usage: fuzz/make-seeds.py CORPUS_DIR
+
+Each harness gets the fixture files of its format and the raw string literals of the tests of
+its reader, so the seeds follow the tests as they change. Archives are made here: a package,
+and the entries an archive must never unpack (escaping paths, links).
+"""
+import hashlib
+import io
+import pathlib
+import re
+import sys
+import zipfile
+
+root = pathlib.Path(__file__).resolve().parent.parent
+tests = root / "tests"
+corpus = pathlib.Path(sys.argv[1])
+
+RAW = re.compile(r'R"(?P<tag>[^(\s]*)\((?P<body>.*?)\)(?P=tag)"', re.S)
+LINK = re.compile(r'"(vistrel://[^"\\]*)"')
+
+
+def raw_strings(patterns):
+    for pattern in patterns:
+        for path in sorted(tests.glob(pattern)):
+            for match in RAW.finditer(path.read_text(encoding="utf-8")):
+                yield match.group("body").encode("utf-8")
+
+
+def fixtures(name):
+    for path in sorted((tests / "fixtures").rglob(name)):
+        yield path.read_bytes()
+
+
+def package_zip(entries):
+    buffer = io.BytesIO()
+    with zipfile.ZipFile(buffer, "w", zipfile.ZIP_DEFLATED) as archive:
+        for name, data, mode in entries:
+            info = zipfile.ZipInfo(name)
+            info.external_attr = mode << 16
+            archive.writestr(info, data)
+    return buffer.getvalue()
+
+
+def archives():
+    project = next(fixtures("project.json"), b"{}")
+    inputs = next(fixtures("inputs.json"), b"{}")
+    regular = 0o100644
+    yield package_zip([("Demo.vistrel/", b"", 0o40755), ("Demo.vistrel/project.json", project, regular),
+                       ("Demo.vistrel/inputs.json", inputs, regular)])
+    yield package_zip([("Demo.vistrel/../escaped.json", project, regular)])
+    yield package_zip([("/tmp/absolute.json", project, regular)])
+    yield package_zip([("Demo.vistrel/link", b"/etc/passwd", 0o120777)])
+
+
+seeds = {
+    "project_document": [*fixtures("project.json"), b'{"id":0,"sourceDuration":1e7}',
+                         *raw_strings(["core/project/*.cpp", "core/look/*.cpp"])],
+    "input_log": [*fixtures("inputs.json"), *raw_strings(["core/inputs/InputLog*.cpp"])],
+    "brand_kit": [*raw_strings(["core/look/Brand*.cpp"])],
+    "presets": [*raw_strings(["core/library/*.cpp"])],
+    "archive": [*archives()],
+    "recording_script": [*raw_strings(["core/inputs/RecordingScript*.cpp"])],
+    "remote_link": [m.encode("utf-8") for p in sorted(tests.rglob("*.cpp"))
+                    for m in LINK.findall(p.read_text(encoding="utf-8"))],
+}
+
+for harness, items in seeds.items():
+    folder = corpus / harness
+    folder.mkdir(parents=True, exist_ok=True)
+    for item in items or [b"{}"]:
+        (folder / ("seed-" + hashlib.sha1(item).hexdigest()[:16])).write_bytes(item)
