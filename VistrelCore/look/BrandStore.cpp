@@ -170,7 +170,16 @@ void BrandStore::write(const std::vector<BrandPreset>& presets) const {
     if (current) {
         const auto decoded = decodeBrands(*current);
         if (!decoded) throw BrandStoreError(BrandStoreError::Kind::unreadable);
-        if (decoded->dropped > 0) writeFile(brandsBackupFileName(), *current);
+        // Kits the new list loses without the caller asking for it: kits that no longer decode
+        // and all but the first of kits sharing an id. A list shorter than what was stored is
+        // kept too, whatever the reason.
+        QSet<QString> ids;
+        for (const BrandPreset& preset : decoded->items)
+            ids.insert(preset.id);
+        const bool hidesDuplicates = qsizetype(ids.size()) < qsizetype(decoded->items.size());
+        const auto stored = qsizetype(decoded->items.size()) + qsizetype(decoded->dropped);
+        if (decoded->dropped > 0 || hidesDuplicates || qsizetype(presets.size()) < stored)
+            writeFile(brandsBackupFileName(), *current);
     }
 
     const std::optional<QByteArray> data = JsonCoding::encode(encodeElements(presets));
