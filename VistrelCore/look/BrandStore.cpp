@@ -170,15 +170,16 @@ void BrandStore::write(const std::vector<BrandPreset>& presets) const {
     if (current) {
         const auto decoded = decodeBrands(*current);
         if (!decoded) throw BrandStoreError(BrandStoreError::Kind::unreadable);
-        // Kits the new list loses without the caller asking for it: kits that no longer decode
-        // and all but the first of kits sharing an id. A list shorter than what was stored is
-        // kept too, whatever the reason.
-        QSet<QString> ids;
+        // The new list may lose stored kits: kits that no longer decode, all but the first of
+        // kits sharing an id, and kits whose id the new list lacks.
+        QSet<QString> stored;
         for (const BrandPreset& preset : decoded->items)
-            ids.insert(preset.id);
-        const bool hidesDuplicates = qsizetype(ids.size()) < qsizetype(decoded->items.size());
-        const auto stored = qsizetype(decoded->items.size()) + qsizetype(decoded->dropped);
-        if (decoded->dropped > 0 || hidesDuplicates || qsizetype(presets.size()) < stored)
+            stored.insert(preset.id);
+        QSet<QString> kept;
+        for (const BrandPreset& preset : presets)
+            kept.insert(preset.id);
+        const bool hidesDuplicates = qsizetype(stored.size()) < qsizetype(decoded->items.size());
+        if (decoded->dropped > 0 || hidesDuplicates || !kept.contains(stored))
             writeFile(brandsBackupFileName(), *current);
     }
 

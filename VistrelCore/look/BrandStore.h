@@ -56,7 +56,7 @@ public:
     // Replaces the brands file with exactly `presets`. Refuses (unreadable) to replace a file
     // that exists but cannot be read or decoded, leaving it untouched; keeps a backup first
     // when the new list may lose stored kits: the file holds kits that no longer decode or
-    // several kits of one id, or the new list is shorter than the stored one.
+    // several kits of one id, or the new list lacks the id of a stored kit.
     void write(const std::vector<BrandPreset>& presets) const;
 
     // The "Brand Logos" folder, created when missing (a failure to create it is ignored).
