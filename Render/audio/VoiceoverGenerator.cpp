@@ -132,12 +132,12 @@ std::vector<float> speak(const QString& text, const std::optional<QString>& voic
     // The engine speaks on a thread of its own, so that a call that never returns can be left
     // behind at the deadline; once abandoned, the next stretch it delivers stops it.
     const auto session = std::make_shared<SpeechSession>();
-    std::thread([session, text, voiceIdentifier, wordsPerMinute, &synthesizer] {
+    std::thread([session, text, voiceIdentifier, wordsPerMinute, &synthesizer, stop] {
         std::exception_ptr error;
         try {
             synthesizer.speak(text, voiceIdentifier, wordsPerMinute, [&](const SpeechSynthesizer::Audio& audio) {
                 const std::scoped_lock held(session->mutex);
-                if (session->abandoned || session->error) return false;
+                if (session->abandoned || session->error || stop.stop_requested()) return false;
                 try {
                     session->collector.append(audio);
                 } catch (...) {
