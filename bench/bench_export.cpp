@@ -5,6 +5,7 @@
 //
 // Usage: bench_export [RECORDING]
 
+#include "Render/export/Exporter.h"
 #include "Render/export/VideoExporter.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ int main(int argc, char** argv) {
     ExportProgress progress;
 
     const auto start = std::chrono::steady_clock::now();
-    Exporter::exportMovie(project, package, settings, QDir(folder.path()).filePath("styled.mp4"), progress);
+    Exporter::exportProject(project, package, settings, QDir(folder.path()).filePath("styled.mp4"), progress);
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
 
     rusage usage{};

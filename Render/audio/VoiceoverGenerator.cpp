@@ -13,6 +13,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace vistrel::VoiceoverGenerator {
 
@@ -101,29 +105,73 @@ double timeoutSeconds(const QString& text, double rateFactor) {
     return std::max(10.0, readingSeconds / std::max(0.1, rateFactor) * 3.0);
 }
 
-std::vector<float> speak(const QString& text, const std::optional<QString>& voiceIdentifier,
-                         double wordsPerMinute, SpeechSynthesizer& synthesizer, std::stop_token stop) {
-    using Clock = std::chrono::steady_clock;
-    const double timeout = timeoutSeconds(text, wordsPerMinute / synthesizer.defaultWordsPerMinute());
-    const Clock::time_point deadline =
-        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(timeout));
+namespace {
 
-    enum class Ending { spoken, cancelled, timedOut };
-    Ending ending = Ending::spoken;
+// One line's speech, shared by the caller and the thread the engine speaks on: the caller may
+// give up on it (a stop, the deadline) while the engine is still inside its call.
+struct SpeechSession {
+    std::mutex mutex;
+    std::condition_variable changed;
     SampleCollector collector;
-    synthesizer.speak(text, voiceIdentifier, wordsPerMinute, [&](const SpeechSynthesizer::Audio& audio) {
-        if (stop.stop_requested())
-            ending = Ending::cancelled;
-        else if (Clock::now() > deadline)
-            ending = Ending::timedOut;
-        if (ending != Ending::spoken) return false;
-        collector.append(audio);
-        return true;
-    });
-    if (ending == Ending::cancelled || stop.stop_requested()) throw CancellationError();
-    if (ending == Ending::timedOut) throw Failure::timedOut(text);
-    collector.flush();
-    return collector.takeSamples();
+    std::exception_ptr error;
+    bool finished = false;
+    bool abandoned = false;
+};
+
+} // namespace
+
+std::vector<float> speak(const QString& text, const std::optional<QString>& voiceIdentifier,
+                         double wordsPerMinute, SpeechSynthesizer& synthesizer, std::stop_token stop,
+                         std::optional<double> timeout) {
+    using Clock = std::chrono::steady_clock;
+    const double seconds =
+        timeout.value_or(timeoutSeconds(text, wordsPerMinute / synthesizer.defaultWordsPerMinute()));
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds));
+
+    // The engine speaks on a thread of its own, so that a call that never returns can be left
+    // behind at the deadline; once abandoned, the next stretch it delivers stops it.
+    const auto session = std::make_shared<SpeechSession>();
+    std::thread([session, text, voiceIdentifier, wordsPerMinute, &synthesizer, stop] {
+        std::exception_ptr error;
+        try {
+            synthesizer.speak(text, voiceIdentifier, wordsPerMinute, [&](const SpeechSynthesizer::Audio& audio) {
+                const std::scoped_lock held(session->mutex);
+                if (session->abandoned || session->error || stop.stop_requested()) return false;
+                try {
+                    session->collector.append(audio);
+                } catch (...) {
+                    session->error = std::current_exception();
+                    return false;
+                }
+                return true;
+            });
+        } catch (...) {
+            error = std::current_exception();
+        }
+        {
+            const std::scoped_lock held(session->mutex);
+            if (error && !session->error) session->error = error;
+            session->finished = true;
+        }
+        session->changed.notify_all();
+    }).detach();
+
+    // Stops are polled: a stop token cannot wake a condition variable of the standard library
+    // that is waited on with a deadline of its own. A stop abandons the speech, which an engine
+    // that still delivers ends at once; only a hung engine is left behind, at the deadline.
+    constexpr auto kStopPoll = std::chrono::milliseconds(20);
+    std::unique_lock held(session->mutex);
+    while (!session->finished && Clock::now() < deadline) {
+        if (stop.stop_requested()) session->abandoned = true;
+        session->changed.wait_until(held, std::min(deadline, Clock::now() + kStopPoll));
+    }
+    session->abandoned = true;
+    if (stop.stop_requested()) throw CancellationError();
+    if (!session->finished) throw Failure::timedOut(text);
+    if (session->error) std::rethrow_exception(session->error);
+    session->collector.flush();
+    return session->collector.takeSamples();
 }
 
 void render(const VoiceoverScript& script, double durationSeconds, const QString& destinationPath,

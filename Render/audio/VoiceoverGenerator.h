@@ -69,9 +69,14 @@ void render(const VoiceoverScript& script, double durationSeconds, const QString
             SpeechSynthesizer& synthesizer, const Progress& progress = {}, std::stop_token stop = {});
 
 // The speech of one line at 48 kHz, mono. Throws CancellationError, Failure::timedOut when the
-// engine goes past timeoutSeconds, SpeechSynthesizer::Failure or AudioError.
+// engine has not finished after `timeout` seconds (none: timeoutSeconds of the line),
+// SpeechSynthesizer::Failure or AudioError. The engine speaks on a thread of its own, so a stop
+// or the deadline ends the call even when the engine hangs; the abandoned speech then ends at
+// the next stretch the engine delivers, so the synthesizer must outlive it (backends live for
+// the whole process).
 std::vector<float> speak(const QString& text, const std::optional<QString>& voiceIdentifier,
-                         double wordsPerMinute, SpeechSynthesizer& synthesizer, std::stop_token stop = {});
+                         double wordsPerMinute, SpeechSynthesizer& synthesizer, std::stop_token stop = {},
+                         std::optional<double> timeout = std::nullopt);
 
 // How long a line may take: 3 × its reading time at 15 characters a second, scaled by the speed
 // (`rateFactor`, 1 at the engine's default rate, taken as at least 0.1), and at least 10 s.

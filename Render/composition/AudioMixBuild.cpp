@@ -88,8 +88,7 @@ std::optional<int> addMusicLane(Composition& composition,
     return trackID;
 }
 
-std::optional<AudioMix> buildAudioMix(BuiltComposition& built, const Project& project,
-                                      const std::vector<int>& effectTrackIDs) {
+std::optional<AudioMix> buildAudioMix(BuiltComposition& built, const Project& project) {
     const TimeMap timeMap = project.timeMap();
     AudioMix mix;
 
@@ -104,7 +103,7 @@ std::optional<AudioMix> buildAudioMix(BuiltComposition& built, const Project& pr
         mix.inputs.push_back({*musicTrack, musicEnvelope(volume, speech)});
     }
 
-    for (const int trackID : effectTrackIDs)
+    for (const int trackID : built.effectTrackIDs)
         mix.inputs.push_back({trackID, VolumeEnvelope(float(project.audio.effectsVolume))});
 
     if (mix.inputs.empty()) return std::nullopt;

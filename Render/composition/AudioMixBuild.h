@@ -52,9 +52,8 @@ std::optional<int> addMusicLane(Composition& composition,
                                 QStringList& warnings);
 
 // Adds the music lane to `built` and makes its mix: the recorded lanes, the music, then the
-// effect tracks named by `effectTrackIDs`. Nothing when no track takes part. Never fails;
-// warnings go to `built.warnings`.
-std::optional<AudioMix> buildAudioMix(BuiltComposition& built, const Project& project,
-                                      const std::vector<int>& effectTrackIDs = {});
+// built effect tracks. Nothing when no track takes part. Never fails; warnings go to
+// `built.warnings`.
+std::optional<AudioMix> buildAudioMix(BuiltComposition& built, const Project& project);
 
 } // namespace vistrel::CompositionBuilder

@@ -27,6 +27,9 @@ struct BuiltComposition {
     std::vector<AudioLane> audioLanes; // system audio, then narration
     // The music file's usable audio tracks, for the music lane of the mix.
     std::vector<CompositionSources::SourceTrack> music;
+    // The effect tracks filled with click and key sounds: the click track first, then the key
+    // track; the audio mix plays them at the effects volume.
+    std::vector<int> effectTrackIDs;
     RenderSceneInputs scene;
     double duration = 0; // seconds of output
     bool hasCamera = false;

@@ -1,5 +1,6 @@
 #include "Render/composition/CompositionBuilder.h"
 
+#include "Render/composition/ClickSoundLane.h"
 #include "Render/composition/CompositionLayout.h"
 #include "Render/composition/CompositionSources.h"
 #include "Render/media/MediaError.h"
@@ -114,6 +115,7 @@ BuiltComposition build(const Project& project, const ProjectPackage& package, co
     built.scene = sceneInputs(project, package, log, built.hasCamera);
     built.music = CompositionSources::load(project.media.music, QStringLiteral("music"), MediaKind::audio,
                                            package.url, warnings);
+    built.effectTrackIDs = ClickSoundLane::addEffectTracks(composition, project, log, map, built.total, warnings);
     built.videoComposition = makeVideoComposition(built.scene, built.total, renderWidth, renderHeight,
                                                   frameRate, built.hasCamera, frameRendererFactory);
     built.duration = built.total.seconds();

@@ -18,7 +18,8 @@ namespace CompositionBuilder {
 
 // Throws VistrelError::missingMedia when the screen file, its video track or its frames are
 // missing, and MediaError when the screen file cannot be read. `frameRendererFactory` makes
-// the renderer of the video composition; empty takes makeDefaultFrameRenderer.
+// the renderer of the video composition; empty takes makeSceneFrameRenderer, which draws the
+// project's look.
 BuiltComposition build(const Project& project, const ProjectPackage& package, const InputLog& log,
                        double renderWidth, double renderHeight, int frameRate,
                        const OutputFrameRendererFactory& frameRendererFactory = {});

@@ -36,8 +36,4 @@ struct RenderSceneInputs {
 using OutputFrameRendererFactory =
     std::function<std::shared_ptr<const OutputFrameRenderer>(const RenderSceneInputs& scene, QSize canvas)>;
 
-// The renderer used when a caller names no factory.
-std::shared_ptr<const OutputFrameRenderer> makeDefaultFrameRenderer(const RenderSceneInputs& scene,
-                                                                    QSize canvas);
-
 } // namespace vistrel

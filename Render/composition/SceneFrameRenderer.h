@@ -16,7 +16,8 @@ private:
     FrameRenderer renderer_;
 };
 
-// The factory of SceneFrameRenderer, for CompositionBuilder::build.
+// The factory of SceneFrameRenderer: the renderer of every composition whose builder is given
+// no other factory.
 std::shared_ptr<const OutputFrameRenderer> makeSceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas);
 
 } // namespace vistrel

@@ -2,6 +2,7 @@
 
 #include "Render/frame/RenderScene.h"
 #include "Render/composition/CompositionBuilder.h"
+#include "Render/composition/SceneFrameRenderer.h"
 #include "Render/imageops/ImageLimits.h"
 
 #include <algorithm>
@@ -51,7 +52,7 @@ VideoComposition makeVideoComposition(const RenderSceneInputs& scene, MediaTime 
         instruction.cameraTrackID = VideoComposition::kCameraTrackID;
     }
     instruction.renderer = frameRendererFactory ? frameRendererFactory(scene, video.renderSize)
-                                                : makeDefaultFrameRenderer(scene, video.renderSize);
+                                                : makeSceneFrameRenderer(scene, video.renderSize);
     instruction.blankScreenSize =
         QSize(blankSide(scene.project.capture.pixelWidth), blankSide(scene.project.capture.pixelHeight));
     return video;

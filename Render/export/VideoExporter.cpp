@@ -7,7 +7,6 @@
 #include "Render/composition/FrameTimes.h"
 #include "Render/composition/SceneFrameRenderer.h"
 #include "Render/export/ExportError.h"
-#include "Render/export/ExportToDestination.h"
 #include "Render/export/VideoPlan.h"
 #include "VistrelCore/support/CancellationError.h"
 
@@ -126,14 +125,6 @@ std::vector<QString> exportVideo(const Project& project, const ProjectPackage& p
     std::vector<QString> warnings = plan.notes;
     for (const QString& warning : built.warnings) warnings.push_back(warning);
     return warnings;
-}
-
-ExportResult exportMovie(const Project& project, const ProjectPackage& package, const ExportSettings& settings,
-                         const QString& destination, ExportProgress& progress, std::stop_token stop) {
-    return exportToDestination(
-        destination,
-        [&](const QString& partialPath) { return exportVideo(project, package, settings, partialPath, progress, stop); },
-        progress, stop);
 }
 
 } // namespace vistrel::Exporter

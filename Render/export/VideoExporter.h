@@ -5,7 +5,6 @@
 // sits at the front.
 
 #include "Render/export/ExportProgress.h"
-#include "Render/export/ExportResult.h"
 #include "Render/export/ExportSettings.h"
 #include "Render/media/MediaWriter.h"
 #include "VistrelCore/project/Project.h"
@@ -18,19 +17,10 @@
 
 namespace vistrel::Exporter {
 
-// Exports `project` as a movie at `destination`: writes a hidden partial file next to it and
-// moves it into place only when complete, so a failure or a stop leaves an existing file there
-// untouched and no partial file behind. Progress rises to at most 0.99 while encoding and
-// reaches 1.0 once the file is in place. The warnings are the plan's notes, then the build's.
-//
-// Throws ExportError (the destination cannot be claimed, the edit is empty), VistrelError
-// (missing screen recording), MediaError (a file cannot be read or written) and
-// CancellationError when `stop` is requested. Runs on the calling thread and uses every core.
-ExportResult exportMovie(const Project& project, const ProjectPackage& package, const ExportSettings& settings,
-                         const QString& destination, ExportProgress& progress, std::stop_token stop = {});
-
-// Writes the movie to `path` (the partial file of a claimed destination) and returns the
-// warnings; moving the file into place is the caller's business.
+// Writes the movie to `path` (the partial file of a claimed destination; Exporter::exportProject
+// claims one) and returns the plan's notes, then the build's warnings; moving the file into
+// place is the caller's business. Throws ExportError (the edit is empty), VistrelError (missing
+// screen recording), MediaError and CancellationError.
 std::vector<QString> exportVideo(const Project& project, const ProjectPackage& package,
                                  const ExportSettings& settings, const QString& path, ExportProgress& progress,
                                  std::stop_token stop = {});

@@ -12,6 +12,10 @@ double quarterSteps(double size) {
     return std::round(size * 4) / 4;
 }
 
+// The largest size a theme is drawn at (pixels per unit of its 26 x 32 design); larger cursors
+// scale this drawing up rather than make ever larger bitmaps, and keep their theme.
+constexpr double kLargestDrawnThemeSize = 32;
+
 } // namespace
 
 double pressScale(CursorStyle::ClickEffect effect, std::optional<double> elapsed) {
@@ -34,8 +38,10 @@ std::optional<Choice> choose(const CursorStyle& style, const RenderScene::Cursor
     const double size = pointScale * style.size * press;
 
     if (style.theme != CursorTheme::system && (!recorded || isArrowLike(*recorded))) {
-        if (const auto theme = art.themeCursor(style.theme, std::max(0.25, quarterSteps(size))))
-            return Choice{theme->image, theme->hotspot, 1};
+        const double wanted = std::max(0.25, quarterSteps(size));
+        const double drawn = std::min(wanted, kLargestDrawnThemeSize);
+        if (const auto theme = art.themeCursor(style.theme, drawn))
+            return Choice{theme->image, theme->hotspot, wanted / drawn};
     }
     if (recorded) {
         const QImage& image = recorded->image;

@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace vistrel {
 
@@ -113,14 +114,18 @@ QRectF grown(const QRectF& rect, double dx, double dy) {
 // what the tilted plane can show.
 QRect FrameRenderer::visiblePart(const QRect& clip, const Tilt& tilt, QPointF centre, double distance) const {
     constexpr int kMargin = 2;
-    QRectF bounds;
+    // Bounds of points, kept by hand: QRectF::united takes a zero-size rectangle for no rectangle.
+    QPointF low(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity());
+    QPointF high = -low;
     for (const QPointF corner : {QPointF(0, 0), QPointF(canvas_.width(), 0), QPointF(0, canvas_.height()),
                                  QPointF(canvas_.width(), canvas_.height())}) {
         const auto flat = Perspective::unproject(tilt, corner, centre, distance);
         if (!flat) return clip;
-        bounds = bounds.isNull() ? QRectF(*flat, QSizeF(0, 0)) : bounds.united(QRectF(*flat, QSizeF(0, 0)));
+        low = QPointF(std::min(low.x(), flat->x()), std::min(low.y(), flat->y()));
+        high = QPointF(std::max(high.x(), flat->x()), std::max(high.y(), flat->y()));
     }
-    const QRect reach = integralRect(bounds).adjusted(-kMargin, -kMargin, kMargin, kMargin).intersected(clip);
+    const QRect reach =
+        integralRect(QRectF(low, high)).adjusted(-kMargin, -kMargin, kMargin, kMargin).intersected(clip);
     return reach.isEmpty() ? clip : reach;
 }
 

@@ -5,6 +5,7 @@
 #include "Render/frame/CaptionArtwork.h"
 #include "Render/frame/CardRenderer.h"
 #include "Render/frame/FrameRenderer.h"
+#include "Render/frame/ImageCache.h"
 #include "VistrelCore/support/TextUnits.h"
 
 #include <QPainter>
@@ -23,6 +24,17 @@ constexpr double kKeyWeight = 0.6;
 constexpr double kLogoFadeSeconds = 0.6;
 constexpr double kInvisible = 0.005;
 constexpr double kVisible = 0.999;
+
+// The logo at `size` pixels: reduced with an area-averaging filter once per logo and size, so
+// fine detail turns into its average instead of aliasing as it does under bilinear sampling.
+QImage logoAtSize(const QImage& logo, QSize size) {
+    if (size == logo.size()) return logo;
+    const QString key = QStringLiteral("logo|%1|%2x%3").arg(logo.cacheKey()).arg(size.width()).arg(size.height());
+    return ImageCache::frames().obtain(key, [&] {
+        return logo.convertToFormat(QImage::Format_ARGB32_Premultiplied)
+            .scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    });
+}
 
 void drawUp(QImage& frame, const QImage& image, QPointF originUp, double alpha) {
     if (!(alpha > 0)) return;
@@ -157,11 +169,12 @@ void FrameRenderer::renderOverlays(QImage& frame, double outputSeconds, double s
         const QRectF place = logoRect(QSizeF(logo->size()));
         const double alpha = look.brand.logoOpacity * logoFade(t);
         if (alpha > kInvisible && place.width() >= 1 && place.height() >= 1) {
+            const QSize size(std::max(1, int(std::lround(place.width()))),
+                             std::max(1, int(std::lround(place.height()))));
             QPainter painter(&frame);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             if (alpha < kVisible) painter.setOpacity(alpha);
-            painter.drawImage(
-                QRectF(place.x(), h - place.y() - place.height(), place.width(), place.height()), *logo);
+            painter.drawImage(QPointF(place.x(), h - place.y() - place.height()), logoAtSize(*logo, size));
         }
     }
 

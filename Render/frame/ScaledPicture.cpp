@@ -1,7 +1,9 @@
 #include "Render/frame/ScaledPicture.h"
 
+#include "Render/frame/ImageCache.h"
 #include "Render/imageops/ImageLimits.h"
 #include "Render/imageops/detail/PixelMath.h"
+#include "Render/imageops/detail/Resampling.h"
 
 #include <algorithm>
 #include <array>
@@ -29,23 +31,48 @@ struct Taps {
     std::vector<uint32_t> weight;
 };
 
-Taps taps(int destinationStart, int count, double targetStart, double scale, int cropStart, int cropEnd) {
+// `sampleStart` is where the target's start edge falls in the source (pixel edges at integers),
+// `scale` source pixels per destination pixel; samples are clamped to [clampStart, clampEnd).
+Taps taps(int destinationStart, int count, double targetStart, double scale, double sampleStart, int clampStart,
+          int clampEnd) {
     Taps t;
     t.first.resize(std::size_t(count));
     t.second.resize(std::size_t(count));
     t.weight.resize(std::size_t(count));
     for (std::size_t i = 0; i < std::size_t(count); ++i) {
         const double centre = destinationStart + double(i) + 0.5;
-        const double u = std::clamp(cropStart + (centre - targetStart) * scale - 0.5, double(cropStart),
-                                    double(cropEnd - 1));
+        const double u = std::clamp(sampleStart + (centre - targetStart) * scale - 0.5, double(clampStart),
+                                    double(clampEnd - 1));
         const int base = int(std::floor(u));
         const auto weight = uint32_t(std::lround((u - base) * 256));
         // A weight of 256 is the next pixel on its own.
-        t.first[i] = weight == 256 ? std::min(base + 1, cropEnd - 1) : base;
-        t.second[i] = std::min(base + 1, cropEnd - 1);
+        t.first[i] = weight == 256 ? std::min(base + 1, clampEnd - 1) : base;
+        t.second[i] = std::min(base + 1, clampEnd - 1);
         t.weight[i] = weight == 256 ? 0 : weight;
     }
     return t;
+}
+
+// Bilinear sampling reads two source pixels per destination pixel, so a picture reduced further
+// than this skips pixels and aliases: fine text shimmers as it moves.
+constexpr double kLargestBilinearReduction = 1.5;
+
+// Half-size levels of recent pictures. A held frame and a screen frame shown in several output
+// frames come back as the same image, and are reduced once.
+ImageCache& halfLevels() {
+    static ImageCache cache(qint64(96) * 1024 * 1024);
+    return cache;
+}
+
+// The picture reduced by `factor` (a power of two) with 2 x 2 box averages per halving.
+QImage reducedLevel(const QImage& picture, int factor) {
+    const QString key = QStringLiteral("%1|%2").arg(picture.cacheKey()).arg(factor);
+    return halfLevels().obtain(key, [&] {
+        QImage level = picture;
+        for (int f = 1; f < factor; f *= 2)
+            level = imageops::detail::reduceByBoxes(level, 2, 0, imageops::EdgeMode::Clamp).image;
+        return level;
+    });
 }
 
 // Share 0...255 of the pixel [p, p + 1] that lies in [lo, hi].
@@ -157,7 +184,7 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
     if (source.isEmpty() || frame.isNull() || !(rect.width() > 0 && rect.height() > 0)) return;
     if (frame.format() != QImage::Format_ARGB32_Premultiplied) return;
     const bool opaque = picture.format() == QImage::Format_RGB32;
-    const QImage pixels = opaque ? picture : imageops::toPremultiplied(picture);
+    const QImage full = opaque ? picture : imageops::toPremultiplied(picture);
 
     const QRectF inFrame = rect.translated(-frameOrigin);
     const double left = inFrame.left();
@@ -169,10 +196,20 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
                               .intersected(frame.rect());
     if (touched.isEmpty()) return;
 
-    const Taps columns = taps(touched.left(), touched.width(), left, crop.width() / rect.width(),
-                              source.left(), source.left() + source.width());
-    const Taps rows = taps(touched.top(), touched.height(), top, crop.height() / rect.height(), source.top(),
-                           source.top() + source.height());
+    // A picture reduced by more than the bilinear limit is sampled from an area-averaged level
+    // that halves it as often as needed.
+    int factor = 1;
+    while (crop.width() / (factor * rect.width()) > kLargestBilinearReduction &&
+           crop.height() / (factor * rect.height()) > kLargestBilinearReduction && source.width() >= 2 * factor &&
+           source.height() >= 2 * factor)
+        factor *= 2;
+    const QImage pixels = factor == 1 ? full : reducedLevel(full, factor);
+    const auto levelEnd = [&](int end) { return (end + factor - 1) / factor; };
+    const Taps columns =
+        taps(touched.left(), touched.width(), left, crop.width() / rect.width() / factor,
+             double(source.left()) / factor, source.left() / factor, levelEnd(source.left() + source.width()));
+    const Taps rows = taps(touched.top(), touched.height(), top, crop.height() / rect.height() / factor,
+                           double(source.top()) / factor, source.top() / factor, levelEnd(source.top() + source.height()));
     const double radius = std::clamp(target.radius, 0.0, std::min(rect.width(), rect.height()) / 2);
 
     const std::size_t width = std::size_t(touched.width());

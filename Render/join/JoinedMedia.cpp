@@ -150,7 +150,7 @@ void joinAudio(const std::vector<Segment>& segments, const QString& destination,
     const std::vector<SegmentSource> sources = detail::probeSegments(segments);
     const int channels = detail::SegmentAudio::channelsFor(sources);
     MediaWriter::Settings settings;
-    settings.container = MediaWriter::Container::mp4;
+    settings.container = MediaWriter::Container::m4a;
     settings.audio = MediaWriter::AudioSettings{channels, std::nullopt};
     auto writer = openWriter(destination, settings);
     detail::SegmentAudio audio(sources, channels);

@@ -35,8 +35,17 @@ public:
         return out.size() > before;
     }
 
+    // Seeks a little before `sample`: a lapped codec (AAC) decodes a frame whole only after the
+    // packet before it, and a file's first packet carries the encoder's priming, which the
+    // decoder skips only when it reads that packet. Seeking straight to the start would begin
+    // at the second packet and give a stretch of near silence. The caller drops what lies before
+    // the sample it asked for.
     void seek(std::int64_t sample) {
-        stream_.seek(av_rescale_q(sample, {1, AudioDecoder::kSampleRate}, stream_.stream().time_base));
+        const AVCodecParameters& parameters = *stream_.stream().codecpar;
+        const std::int64_t frameSamples = std::max(parameters.frame_size, 1024);
+        const std::int64_t preroll =
+            av_rescale(2 * frameSamples, AudioDecoder::kSampleRate, std::max(parameters.sample_rate, 1));
+        stream_.seek(av_rescale_q(sample - preroll, {1, AudioDecoder::kSampleRate}, stream_.stream().time_base));
         resetResampler();
     }
 

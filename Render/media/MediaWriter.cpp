@@ -43,6 +43,8 @@ const char* formatName(MediaWriter::Container container) {
         return "mp4";
     case MediaWriter::Container::quickTime:
         return "mov";
+    case MediaWriter::Container::m4a:
+        return "ipod";
     }
     return "mp4";
 }
@@ -110,8 +112,8 @@ MediaWriter::MediaWriter(const QString& path, const Settings& settings) : state_
     av_dict_free(&ioOptions);
     checkWriting(opened, path);
 
-    // The MP4 muxer writes its library's name as the encoding tool unless it muxes bit-exact.
-    if (settings.container == Container::mp4) file->flags |= AVFMT_FLAG_BITEXACT;
+    // The MP4 muxers write their library's name as the encoding tool unless they mux bit-exact.
+    if (settings.container != Container::quickTime) file->flags |= AVFMT_FLAG_BITEXACT;
     AVDictionary* options = muxerOptions(settings);
     const int initialised = avformat_init_output(file, &options);
     av_dict_free(&options);

@@ -25,7 +25,8 @@ namespace vistrel {
 
 class MediaWriter {
 public:
-    enum class Container { mp4, quickTime };
+    // m4a: an MPEG-4 file branded as audio ("M4A "), for sound alone.
+    enum class Container { mp4, quickTime, m4a };
     enum class VideoCodec { h264, hevc };
 
     static constexpr int kAudioSampleRate = 48000;

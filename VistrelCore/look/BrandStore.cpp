@@ -170,7 +170,17 @@ void BrandStore::write(const std::vector<BrandPreset>& presets) const {
     if (current) {
         const auto decoded = decodeBrands(*current);
         if (!decoded) throw BrandStoreError(BrandStoreError::Kind::unreadable);
-        if (decoded->dropped > 0) writeFile(brandsBackupFileName(), *current);
+        // The new list may lose stored kits: kits that no longer decode, all but the first of
+        // kits sharing an id, and kits whose id the new list lacks.
+        QSet<QString> stored;
+        for (const BrandPreset& preset : decoded->items)
+            stored.insert(preset.id);
+        QSet<QString> kept;
+        for (const BrandPreset& preset : presets)
+            kept.insert(preset.id);
+        const bool hidesDuplicates = qsizetype(stored.size()) < qsizetype(decoded->items.size());
+        if (decoded->dropped > 0 || hidesDuplicates || !kept.contains(stored))
+            writeFile(brandsBackupFileName(), *current);
     }
 
     const std::optional<QByteArray> data = JsonCoding::encode(encodeElements(presets));

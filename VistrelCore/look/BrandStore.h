@@ -19,7 +19,7 @@ namespace vistrel {
 class BrandStore {
 public:
     static QString brandsFileName() { return QStringLiteral("brands.json"); }
-    // The file a save keeps of a brands file holding kits that can no longer be read.
+    // The file a save keeps of a brands file whose kits the new list may lose.
     static QString brandsBackupFileName() { return QStringLiteral("brands.json.bak"); }
     static QString defaultBrandFileName() { return QStringLiteral("default-brand.txt"); }
     static QString logosFolderName() { return QStringLiteral("Brand Logos"); }
@@ -55,7 +55,8 @@ public:
     void remove(const QString& id) const;
     // Replaces the brands file with exactly `presets`. Refuses (unreadable) to replace a file
     // that exists but cannot be read or decoded, leaving it untouched; keeps a backup first
-    // when the file holds kits that no longer decode, since the new list drops them.
+    // when the new list may lose stored kits: the file holds kits that no longer decode or
+    // several kits of one id, or the new list lacks the id of a stored kit.
     void write(const std::vector<BrandPreset>& presets) const;
 
     // The "Brand Logos" folder, created when missing (a failure to create it is ignored).

@@ -1,6 +1,9 @@
 #include "VistrelCore/project/ExportFileNames.h"
 
 #include "VistrelCore/support/UnicodeScalars.h"
+#include "VistrelCore/support/Utf8Length.h"
+
+#include <algorithm>
 
 namespace vistrel {
 namespace {
@@ -13,12 +16,37 @@ bool isControlOrBreak(char32_t scalar) {
            category == QChar::Separator_Paragraph;
 }
 
+// The embeddings, overrides and isolates that reorder text as it is shown: in a file name they
+// make one name look like another ("exe.txt" shown for "txt.exe").
+bool isBidiControl(char32_t scalar) {
+    return (scalar >= 0x202A && scalar <= 0x202E) || (scalar >= 0x2066 && scalar <= 0x2069);
+}
+
+QString trimmedOfSpacesAndDots(const QString& text) {
+    auto keep = [](QChar c) { return !c.isSpace() && c != u'.'; };
+    const auto first = std::find_if(text.begin(), text.end(), keep);
+    const auto last = std::find_if(text.rbegin(), text.rend(), keep).base();
+    return first < last ? QString(first, last - first) : QString();
+}
+
+QString orFallback(const QString& title) {
+    return title.isEmpty() ? QStringLiteral("Vistrel export") : title;
+}
+
 } // namespace
+
+QString exportTitle(const QString& title, const QString& name, qsizetype maxBytes) {
+    const QString trimmed = title.trimmed();
+    const QString base = orFallback(trimmedOfSpacesAndDots(fileNameSafeText(trimmed.isEmpty() ? name : trimmed)));
+    return orFallback(prefixWithinUtf8Bytes(base, maxBytes).trimmed());
+}
 
 QString fileNameSafeText(const QString& text) {
     QString safe;
     safe.reserve(text.size());
     forEachCodePoint(text, [&](char32_t scalar, QStringView units) {
+        if (isBidiControl(scalar))
+            return true;
         if (scalar == u'/' || scalar == u':' || scalar == u'\\')
             safe.append(u'-');
         else if (isControlOrBreak(scalar))
@@ -34,6 +62,8 @@ QString fileNameSuffixText(const QString& name) {
     QString suffix;
     suffix.reserve(name.size());
     forEachCodePoint(name, [&](char32_t scalar, QStringView units) {
+        if (isBidiControl(scalar))
+            return true;
         if (scalar == u':')
             suffix.append(u'x');
         else if (scalar == u'/')

@@ -20,11 +20,18 @@ inline constexpr qsizetype kMaxSuffixBytes =
     kMaxNameBytes - kMaxTitleBytes - kSeparatorBytes - 1 - kMaxExtensionBytes;
 } // namespace ExportFileNames
 
-// "/", ":" and "\" become "-"; control characters and line or paragraph breaks become blanks.
+// "/", ":" and "\" become "-"; control characters and line or paragraph breaks become blanks;
+// bidirectional embeddings, overrides and isolates (U+202A...U+202E, U+2066...U+2069) are removed.
 QString fileNameSafeText(const QString& text);
 
-// A version's name as a file-name suffix: ":" as "x", "/" as "-", control characters and line
-// or paragraph breaks removed.
+// The title part of export file names: `title` trimmed (else `name`) made safe for a file name,
+// without leading or trailing blanks and dots, cut to `maxBytes` of UTF-8 at whole characters;
+// "Vistrel export" when nothing is left. Never a path: no "/", never "." or "..".
+QString exportTitle(const QString& title, const QString& name,
+                    qsizetype maxBytes = ExportFileNames::kMaxTitleBytes);
+
+// A version's name as a file-name suffix: ":" as "x", "/" as "-", control characters, line or
+// paragraph breaks and bidirectional controls removed.
 QString fileNameSuffixText(const QString& name);
 
 } // namespace vistrel

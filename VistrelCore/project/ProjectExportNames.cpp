@@ -8,32 +8,15 @@
 #include <algorithm>
 
 namespace vistrel {
-namespace {
-
-QString trimmedOfSpacesAndDots(const QString& text) {
-    auto keep = [](QChar c) { return !c.isSpace() && c != u'.'; };
-    const auto first = std::find_if(text.begin(), text.end(), keep);
-    const auto last = std::find_if(text.rbegin(), text.rend(), keep).base();
-    return first < last ? QString(first, last - first) : QString();
-}
-
-QString orFallback(const QString& title) {
-    return title.isEmpty() ? QStringLiteral("Vistrel export") : title;
-}
-
-} // namespace
 
 QString Project::exportFileName(const OutputVersion& version, const QString& extension) const {
     using namespace ExportFileNames;
     const QString suffix = versionFileSuffixes().value(version.id, version.aspectFileLabel());
 
-    const QString title = meta.title.trimmed();
-    const QString base = orFallback(trimmedOfSpacesAndDots(fileNameSafeText(title.isEmpty() ? name : title)));
     // The title gives way when an unusually long extension would push the name past the limit.
     const qsizetype titleBytes = std::min(kMaxTitleBytes, kMaxNameBytes - kSeparatorBytes -
                                                               utf8Length(suffix) - 1 - utf8Length(extension));
-    const QString cut = orFallback(prefixWithinUtf8Bytes(base, titleBytes).trimmed());
-    return cut + kSeparator.toString() + suffix + u'.' + extension;
+    return vistrel::exportTitle(meta.title, name, titleBytes) + kSeparator.toString() + suffix + u'.' + extension;
 }
 
 std::vector<AspectRatio> Project::ensureVersions(const std::vector<AspectRatio>& aspects) {

@@ -66,9 +66,12 @@ int exportVideo(const QStringList& arguments) {
             throw CommandError(QStringLiteral("The project has no version \"%1\".").arg(parser.value(version)));
         opened.project = opened.project.withVersion(matches.front());
     }
-    const QString path = parser.isSet(out) ? parser.value(out)
-                                           : QDir::current().filePath(opened.project.name + u'.' +
-                                                                      fileExtension(settings.format));
+    // Without --out the file takes the export file name of the version in the current folder: a
+    // project's name never steers where it is written.
+    const QString path =
+        parser.isSet(out) ? parser.value(out)
+                          : QDir::current().filePath(opened.project.exportFileName(opened.project.currentVersion(),
+                                                                                   fileExtension(settings.format)));
     QTextStream err(stderr);
     for (const QString& warning : exportMedia(opened, settings, path)) err << warning << '\n';
     QTextStream(stdout) << QFileInfo(path).absoluteFilePath() << '\n';

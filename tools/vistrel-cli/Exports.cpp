@@ -1,11 +1,7 @@
 #include "Exports.h"
 
-#include "Render/composition/SceneFrameRenderer.h"
-#include "Render/export/ExportDestination.h"
 #include "Render/export/ExportProgress.h"
-#include "Render/export/ExportToDestination.h"
-#include "Render/export/GIFExporter.h"
-#include "Render/export/VideoExporter.h"
+#include "Render/export/Exporter.h"
 #include "VistrelCore/guides/GuideBuilder.h"
 #include "VistrelCore/support/CancellationError.h"
 
@@ -63,13 +59,7 @@ std::vector<QString> exportMedia(const OpenedPackage& opened, const ExportSettin
     const std::stop_token stop = interruptionToken();
     ExportProgress progress(progressPrinter(QFileInfo(path).fileName()));
     try {
-        if (settings.format != ExportSettings::Format::gif)
-            return Exporter::exportMovie(opened.project, opened.package, settings, path, progress, stop).warnings;
-        const auto writeGIF = [&](const QString& partialPath) {
-            return Exporter::exportGIF(opened.project, opened.package, settings, partialPath,
-                                       [&](double f) { progress.report(f); }, stop, makeSceneFrameRenderer);
-        };
-        return Exporter::exportToDestination(path, writeGIF, progress, stop).warnings;
+        return Exporter::exportProject(opened.project, opened.package, settings, path, progress, stop).warnings;
     } catch (const CancellationError&) {
         throw CommandError(QStringLiteral("The export was cancelled; nothing was written."));
     }

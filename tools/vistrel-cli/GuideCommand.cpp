@@ -4,6 +4,8 @@
 #include "Commands.h"
 #include "Exports.h"
 
+#include "VistrelCore/project/ExportFileNames.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
@@ -32,8 +34,10 @@ int guide(const QStringList& arguments) {
 
     const OpenedPackage opened = openPackage(positional.first());
     const QString suffix = *chosen == Format::markdown ? QString() : (*chosen == Format::pdf ? ".pdf" : ".html");
+    // Without --out the guide is named by the export file-name rules in the current folder.
     const QString path = parser.isSet(out) ? parser.value(out)
-                                           : QDir::current().filePath(opened.project.name + " guide" + suffix);
+                                           : QDir::current().filePath(exportTitle(opened.project.meta.title, opened.project.name) +
+                                                                      QStringLiteral(" guide") + suffix);
     const QString written = exportProjectGuide(opened, *chosen, path);
     QTextStream(stdout) << QFileInfo(written).absoluteFilePath() << '\n';
     return 0;

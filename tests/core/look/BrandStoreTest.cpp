@@ -121,6 +121,26 @@ TEST_F(BrandStoreTest, SaveStoresTheBuiltInKitAndKeepsABackupOfUndecodableKits) 
     EXPECT_FALSE(QFile::exists(supportPath("brands.json.bak")));
 }
 
+TEST_F(BrandStoreTest, ASaveThatLosesKitsKeepsABackup) {
+    const struct {
+        const char* name;
+        QJsonArray stored;
+        std::function<void()> change;
+    } cases[] = {
+        // The second kit of id "B" is hidden by the first and would be gone once the list is saved.
+        {"duplicate ids", {kit("B", "Beta"), kit("B", "Second beta")}, [&] { store.save(BrandPreset("S", "Saved")); }},
+        {"shorter list", {kit("A", "Alpha"), kit("B", "Beta")}, [&] { store.write({BrandPreset("A", "Alpha")}); }},
+        {"removal", {kit("A", "Alpha"), kit("B", "Beta")}, [&] { store.remove("B"); }},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(supportPath("brands.json.bak"));
+        writeBrands(c.stored);
+        const QByteArray before = readFile(supportPath("brands.json"));
+        c.change();
+        EXPECT_EQ(readFile(supportPath("brands.json.bak")), before) << c.name;
+    }
+}
+
 TEST_F(BrandStoreTest, SavingKeepsTheStoredLogosOfOtherKits) {
     // The logos point into the logos folder of a support folder that has since moved.
     const QString oldLogo = dir.path() + "/old-support/Brand Logos/logo-12345678.png";

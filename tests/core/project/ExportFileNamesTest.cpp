@@ -29,6 +29,10 @@ TEST(ExportFileNames, SafeTextReplacesSeparatorsAndControls) {
         {u"para\u2029line\u2028end", u"para line end"},
         {u"\U0001F468\u200D\U0001F469", u"\U0001F468\u200D\U0001F469"}, // joiners stay
         {u"caf\u00E9 ..", u"caf\u00E9 .."},
+        // Bidirectional controls that would show one name as another are removed.
+        {u"\u202Etxt.exe", u"txt.exe"},
+        {u"a\u202Ab\u202Bc\u202Cd\u202De\u2066f\u2067g\u2068h\u2069", u"abcdefgh"},
+        {u"\u200F\u061C", u"\u200F\u061C"}, // marks reorder nothing on their own
     };
     for (const auto& c : cases)
         EXPECT_EQ(fileNameSafeText(QString::fromUtf16(c.text)), QString::fromUtf16(c.expected));
@@ -45,9 +49,18 @@ TEST(ExportFileNames, TitleBecomesTheBase) {
         {" . . ", "Project", "Vistrel export"},
         {"", "   ", "Vistrel export"},
         {" \n", "Named", "Named"},
+        {"", "../escaped", "-escaped"},
+        {"", "/abs/x", "-abs-x"},
+        {"", "..", "Vistrel export"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(fileName(c.title, c.name), c.expectedBase + kDash + "16x9.mp4") << c.title.toStdString();
+}
+
+TEST(ExportFileNames, ExportTitleIsTheBaseAlone) {
+    EXPECT_EQ(exportTitle(QString(), QStringLiteral("../Q1/Q2: Review")), QStringLiteral("-Q1-Q2- Review"));
+    EXPECT_EQ(exportTitle(QString(), QStringLiteral("../Q1/Q2: Review"), 4), QStringLiteral("-Q1-"));
+    EXPECT_EQ(exportTitle(QStringLiteral("\u202EDemo"), QStringLiteral("Name")), QStringLiteral("Demo"));
 }
 
 TEST(ExportFileNames, LongTitlesAreCutAtWholeCharacters) {

@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <map>
 
 using namespace vistrel;
@@ -349,4 +351,20 @@ TEST(VoiceoverGenerator, TimeOuts) {
     EXPECT_EQ(failure.description(), QStringLiteral("The voice stopped responding while speaking “") +
                                          QString(60, u'x') + QStringLiteral("”. Try another voice."));
     EXPECT_EQ(failure.lineText(), line);
+}
+
+TEST(VoiceoverGenerator, AHungEngineTimesOut) {
+    // The engine stops inside its call and delivers nothing until the test lets it go. It lives
+    // for the whole run: the abandoned speech still returns into it after the test.
+    static auto* const engine = new FakeSpeechSynthesizer;
+    static auto* const release = new std::promise<void>;
+    static const std::shared_future<void> released = release->get_future().share();
+    engine->beforeChunk = [] { released.wait(); };
+
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THROW(VoiceoverGenerator::speak(QStringLiteral("A line the engine never finishes."), std::nullopt, 175,
+                                           *engine, {}, 0.2),
+                 VoiceoverGenerator::Failure);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    release->set_value();
 }

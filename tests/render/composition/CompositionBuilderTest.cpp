@@ -17,8 +17,21 @@ MediaTime at(double s) {
     return *MediaTime::fromSeconds(s);
 }
 
-BuiltComposition buildAt30(const PackageFixture& fixture) {
-    return CompositionBuilder::build(fixture.project, fixture.package, InputLog::empty, 320, 180, 30);
+// Draws the screen frame as it is, stretched to the canvas: the source frame stays readable under
+// cards and looks, so a test can tell which frame the composition shows.
+class BareScreenRenderer : public OutputFrameRenderer {
+public:
+    explicit BareScreenRenderer(QSize canvas) : canvas_(canvas) {}
+    QImage render(const QImage& screen, const QImage*, double) const override {
+        return screen.scaled(canvas_).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+
+private:
+    QSize canvas_;
+};
+
+BuiltComposition buildAt30(const PackageFixture& fixture, const OutputFrameRendererFactory& renderers = {}) {
+    return CompositionBuilder::build(fixture.project, fixture.package, InputLog::empty, 320, 180, 30, renderers);
 }
 
 // Source times the built composition shows at each output time, read back from the frames.
@@ -87,7 +100,10 @@ TEST_F(CompositionBuilderTest, ATitleCardHoldRepeatsTheFirstFrame) {
     fixture.project.cards = VideoCards::defaults();
     fixture.project.cards->title.enabled = true;
     fixture.project.cards->title.duration = 3;
-    const BuiltComposition built = buildAt30(fixture);
+    // The card itself covers the screen; the frames beneath it are read through a bare renderer.
+    const BuiltComposition built = buildAt30(fixture, [](const RenderSceneInputs&, QSize canvas) {
+        return std::make_shared<BareScreenRenderer>(canvas);
+    });
     EXPECT_EQ(built.total, at(13));
     expectFrames(built, {{0, 0}, {1.5, 0}, {2.99, 0}, {3.0, 0}, {4.0, 1.0}, {12.95, 9.95}});
 }

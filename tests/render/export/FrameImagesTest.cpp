@@ -45,6 +45,19 @@ TEST_F(FrameImagesTest, TheEditedFrameAtATimeAndHeight) {
     }
 }
 
+TEST_F(FrameImagesTest, FramesAreDrawnWithTheLook) {
+    // Nothing names a renderer: the frame still has the look's padding on its backdrop around the
+    // screen, as the exported movie has.
+    fixture.project.updateLook([](Look& look) { look.background = Background::solid(RGBAColor{1, 0, 1, 1}); });
+    const QImage image = Exporter::frameImage(fixture.project, fixture.package, 360, 1.0);
+    ASSERT_EQ(image.size(), QSize(640, 360));
+    const QColor corner = image.pixelColor(3, 3);
+    EXPECT_GT(corner.red(), 240);
+    EXPECT_LT(corner.green(), 15);
+    EXPECT_GT(corner.blue(), 240);
+    EXPECT_EQ(frameMark(image), expectedMark(1.0));
+}
+
 TEST_F(FrameImagesTest, AnEditShorterThanTheEndMarginGivesItsFirstFrame) {
     fixture.project.timeline.cuts = {Cut({0.02, 10}, Cut::Reason::manual)};
     EXPECT_EQ(frameMark(Exporter::frameImage(fixture.project, fixture.package, 180, 1)), expectedMark(0));

@@ -1,4 +1,5 @@
 #include "Render/export/ExportError.h"
+#include "Render/export/Exporter.h"
 #include "Render/export/GIFExporter.h"
 #include "Render/export/GIFFrameDelays.h"
 #include "Render/export/GIFWriter.h"
@@ -216,6 +217,28 @@ TEST_F(GIFExportTest, TwoSecondsAtFifteenFramesLastTwoSecondsAndLoop) {
     probe.start(ffprobe, {"-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", path});
     ASSERT_TRUE(probe.waitForFinished(30000));
     EXPECT_NEAR(probe.readAllStandardOutput().trimmed().toDouble(), 2.0, 1e-6);
+}
+
+TEST_F(GIFExportTest, TheExporterEntryWritesAGIFWithTheLook) {
+    trimTo(1);
+    settings.format = ExportSettings::Format::gif;
+    settings.gifFrameRate = 10;
+    fixture.project.updateLook([](Look& look) { look.background = Background::solid(RGBAColor{1, 0, 1, 1}); });
+    const QString path = output("entry.gif");
+    ExportProgress progress;
+    const ExportResult result = Exporter::exportProject(fixture.project, fixture.package, settings, path, progress);
+    EXPECT_EQ(result.path, path);
+    EXPECT_EQ(QDir(fixture.folder.path()).entryList(QDir::Files | QDir::Hidden).filter(".partial").size(), 0);
+    const auto info = readGIFFileInfo(readAll(path));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->images, 10);
+    // The first frame has the look's backdrop in its corner, not the screen.
+    const QImage first = QImageReader(path, "gif").read();
+    ASSERT_FALSE(first.isNull());
+    const QColor corner = first.pixelColor(2, 2);
+    EXPECT_GT(corner.red(), 230);
+    EXPECT_LT(corner.green(), 25);
+    EXPECT_GT(corner.blue(), 230);
 }
 
 TEST_F(GIFExportTest, FramesAreCountedOnWholeTicks) {

@@ -1,6 +1,8 @@
+#include "Render/export/Exporter.h"
 #include "Render/export/VideoExporter.h"
 
 #include "Render/export/ExportError.h"
+#include "Render/media/AudioDecoder.h"
 #include "VistrelCore/support/CancellationError.h"
 
 #include "render/media/FFprobe.h"
@@ -37,7 +39,7 @@ protected:
 
     ExportResult exportTo(const QString& path, const ExportSettings& settings) {
         ExportProgress progress([this](double fraction) { reported.push_back(fraction); });
-        return Exporter::exportMovie(fixture.project, fixture.package, settings, path, progress);
+        return Exporter::exportProject(fixture.project, fixture.package, settings, path, progress);
     }
 
     // Files in the output folder, hidden ones too.
@@ -132,6 +134,30 @@ TEST_F(VideoExporterTest, ContainerCodecAndCutsShapeTheFile) {
                     .contains(QStringLiteral("mov")));
 }
 
+TEST_F(VideoExporterTest, ClickSoundsReachTheExportedMovie) {
+    // No recorded sound at all: whatever the movie plays comes from the click track.
+    fixture.project.media.microphone.reset();
+    fixture.project.updateLook([](Look& look) { look.cursor.clickSound = true; });
+    InputLog log;
+    for (const double t : {0.5, 1.5, 2.5})
+        log.clicks.push_back(ClickEvent{t, 0.5, 0.5, MouseButton::left, 1, std::nullopt});
+    fixture.package.saveInputLog(log, fixture.project);
+
+    const QString path = destination(QStringLiteral("clicks.mp4"));
+    exportTo(path, small());
+    ASSERT_FALSE(streamOfType(probe(path), QStringLiteral("audio")).isEmpty());
+
+    // Sound right after each click, silence well between them.
+    AudioDecoder decoder(path);
+    const auto loudness = [&](double from) {
+        return rms(decoder.read(*MediaTime::fromSeconds(from), AudioDecoder::kSampleRate / 20));
+    };
+    for (const double t : {0.5, 1.5, 2.5}) {
+        EXPECT_GT(loudness(t), 0.005) << t;
+        EXPECT_LT(loudness(t + 0.4), 0.0005) << t;
+    }
+}
+
 TEST_F(VideoExporterTest, FailuresAndStopsLeaveTheDestinationAsItWas) {
     const QString path = destination(QStringLiteral("Existing.mp4"));
     {
@@ -159,7 +185,7 @@ TEST_F(VideoExporterTest, FailuresAndStopsLeaveTheDestinationAsItWas) {
     fixture.project.timeline.cuts.clear();
     std::stop_source stop;
     ExportProgress progress([&](double) { stop.request_stop(); });
-    EXPECT_THROW(Exporter::exportMovie(fixture.project, fixture.package, small(), path, progress, stop.get_token()),
+    EXPECT_THROW(Exporter::exportProject(fixture.project, fixture.package, small(), path, progress, stop.get_token()),
                  CancellationError);
     expectUntouched("stopped");
 

@@ -115,8 +115,9 @@ TEST(CursorPicture, ThemeRecordedOrDefault) {
         {"theme over arrow", CursorTheme::dot, 2, &arrow, 1, {52, 64}, {26, 26}, 1},
         {"beam kept", CursorTheme::classic, 1, &beam, 2, {32, 32}, {16, 16}, 1},
         {"recorded arrow", CursorTheme::system, 1.5, &arrow, 2, {32, 32}, {4, 4}, 1.5},
-        // No theme art at 64 pixels per unit: the recorded shape stands in.
-        {"oversized theme", CursorTheme::classic, 1.6, &arrow, 40, {32, 32}, {4, 4}, 32},
+        // Past 32 pixels per unit the theme is drawn at 32 and scaled up, keeping the theme.
+        {"oversized theme", CursorTheme::classic, 1.6, &arrow, 40, {832, 1024}, {96, 96}, 2},
+        {"huge theme", CursorTheme::classic, 2, nullptr, 50, {832, 1024}, {96, 96}, 3.125},
     };
     for (const auto& c : cases) {
         CursorStyle style;

@@ -1,5 +1,9 @@
 #include "FrameTestSupport.h"
 
+#include "Render/frame/FontMap.h"
+
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 #include <future>
@@ -127,6 +131,47 @@ TEST(FrameRenderer, TiltedFrameFollowsThePerspective) {
     EXPECT_GT(leftHeight, rightHeight + 20);
 }
 
+// Whether a pixel shows one of the recording's cells (rather than the backdrop or a shadow).
+bool showsTheScreen(QRgb pixel) {
+    for (int cx = 0; cx < kCells; ++cx)
+        for (int cy = 0; cy < kCells; ++cy)
+            if (near(pixel, cellColor(cx, cy), 4)) return true;
+    return false;
+}
+
+TEST(FrameRenderer, TiltedZoomShowsTheScreen) {
+    struct Case {
+        const char* name;
+        AngleScope scope;
+        DeviceFrame device;
+        double zoom;
+    };
+    const Case cases[] = {
+        {"all-zooms", AngleScope::allZooms, DeviceFrame::none, 2},
+        {"whole-video", AngleScope::wholeVideo, DeviceFrame::none, 1.5},
+        {"device-frame", AngleScope::allZooms, DeviceFrame::macBook, 2},
+        {"browser", AngleScope::allZooms, DeviceFrame::browser, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Project project = fixtureProject();
+        project.timeline.zooms.push_back(
+            ZoomSegment({2, 6}, c.zoom, ZoomSegment::Focus::fixed({0.5, 0.5}), ZoomSegment::Source::manual));
+        project.updateLook([&](Look& look) {
+            look.angles.angle = ZoomAngle(AnglePosition::right, 1);
+            look.angles.scope = c.scope;
+            look.deviceFrame = c.device;
+        });
+        const QImage frame = render(project, 4); // settled at the zoom
+        frame.save(renderedFramesDir() + QStringLiteral("/tilted-zoom-%1.png").arg(QLatin1String(c.name)));
+        // Points around the middle of the canvas, away from the cells' edges, show the recording,
+        // not the backdrop.
+        for (const QPoint probe : {QPoint(850, 450), QPoint(700, 400), QPoint(1200, 400), QPoint(700, 700),
+                                   QPoint(1200, 700)})
+            EXPECT_TRUE(showsTheScreen(frame.pixel(probe))) << probe.x() << "," << probe.y();
+    }
+}
+
 TEST(FrameRenderer, ManyThreadsRenderTheSameBytes) {
     const auto scene = sceneOf(tilted(withCameraFile(zoomedFixture())));
     const FrameRenderer renderer(scene, kCanvas);
@@ -134,6 +179,7 @@ TEST(FrameRenderer, ManyThreadsRenderTheSameBytes) {
     const double t = 2.3; // zooming in: the camera moves
     const QImage expected = renderer.renderFrame(recording(), camera, t);
     expected.save(renderedFramesDir() + QStringLiteral("/tilted-zooming-frame.png"));
+    ASSERT_TRUE(showsTheScreen(expected.pixel(960, 540))); // the frames compared are not blank
     std::vector<std::future<QImage>> frames;
     for (int i = 0; i < 8; ++i)
         frames.push_back(
@@ -186,6 +232,46 @@ TEST(FrameRenderer, EdgeToEdgeHasNoPaddingCornersOrShadow) {
     EXPECT_EQ(barred.pixel(239, 1079), qRgb(0, 0, 0));
     EXPECT_TRUE(near(barred.pixel(240, 1079), cellColor(0, 7)));
     EXPECT_TRUE(near(barred.pixel(240, 0), cellColor(0, 0)));
+}
+
+TEST(FrameRenderer, DoubleSizeCaptureIsAveragedNotAliased) {
+    // A 3840 x 2160 recording of one-pixel black and white stripes, shown 1651 pixels wide: every
+    // screen pixel should be close to the stripes' average grey.
+    QImage stripes(3840, 2160, QImage::Format_RGB32);
+    for (int y = 0; y < stripes.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(stripes.scanLine(y));
+        for (int x = 0; x < stripes.width(); ++x)
+            line[x] = (x + y / 3) % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0);
+    }
+    Project project = fixtureProject();
+    project.capture.pixelWidth = 3840;
+    project.capture.pixelHeight = 2160;
+    project.capture.scale = 2;
+    const QImage frame = FrameRenderer(sceneOf(project), kCanvas).renderFrame(stripes, std::nullopt, 0.5);
+    int worst = 0;
+    for (int y = 200; y < 900; y += 7)
+        for (int x = 300; x < 1600; x += 3)
+            worst = std::max(worst, std::abs(qRed(frame.pixel(x, y)) - 128));
+    EXPECT_LE(worst, 20);
+
+    // For review: fine text recorded at twice the size, shown at 1080p.
+    QImage text(3840, 2160, QImage::Format_RGB32);
+    text.fill(Qt::white);
+    {
+        QPainter painter(&text);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        QFont font = FontMap::font(FontMap::Face::sans, 22);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (int row = 0; row < 60; ++row)
+            painter.drawText(QPointF(80, 80 + row * 34),
+                             QStringLiteral("%1  The quick brown fox jumps over the lazy dog — Settings › "
+                                            "Export › Format: MP4 (H.264), 1920 × 1080, 60 fps")
+                                 .arg(row + 1, 2));
+    }
+    FrameRenderer(sceneOf(project), kCanvas)
+        .renderFrame(text, std::nullopt, 0.5)
+        .save(renderedFramesDir() + QStringLiteral("/double-size-capture-text.png"));
 }
 
 TEST(FrameRenderer, AMissingScreenPictureLeavesTheStageEmpty) {

@@ -1,4 +1,5 @@
 #include "Render/frame/Artwork.h"
+#include "Render/frame/TextHelpers.h"
 
 #include "tests/render/imageops/ImageTestSupport.h"
 
@@ -72,6 +73,30 @@ TEST(Artwork, PillWrapsIntoLinesOfFixedPitch) {
     EXPECT_EQ(wrapped->height(), int(std::ceil(lines * 1.28 * 20 + 0.9 * 20)));
     EXPECT_LE(wrapped->width(), pill.maxWidth + 1);
     EXPECT_GT(alphaSum(*wrapped), 0);
+}
+
+TEST(Artwork, PillDrawsAtItsMeasuredSize) {
+    const double unlimited = std::numeric_limits<double>::infinity();
+    const struct {
+        QString text;
+        double fontSize, weight, maxWidth;
+    } cases[] = {
+        {"Save", 24, 0, unlimited},
+        {"Ctrl + Shift + S", 30, 0.4, unlimited},
+        {"Click the blue button in the toolbar to open the export settings and pick a format", 36, 0.3, 900},
+        {"Ünïcödé wörds — and a long-long-long-long-long-word", 20, -0.4, 260},
+        {"漢字のキャプション", 40, 0.23, unlimited},
+    };
+    Artwork art;
+    for (const auto& c : cases) {
+        Artwork::Pill pill = pillOf(c.text, c.fontSize);
+        pill.weight = c.weight;
+        pill.maxWidth = c.maxWidth;
+        pill.background = RGBAColor::ink();
+        const auto image = art.pill(pill);
+        ASSERT_TRUE(image) << c.text.toStdString();
+        EXPECT_EQ(image->size(), pillSize(c.text, c.fontSize, c.weight, c.maxWidth)) << c.text.toStdString();
+    }
 }
 
 TEST(Artwork, PillHighlightColourIsPartOfTheDrawing) {

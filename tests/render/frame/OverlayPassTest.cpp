@@ -188,6 +188,22 @@ TEST(OverlayPass, LowerThirdChapterPanelSlidesInAtTheCardBox) {
     EXPECT_FALSE(near(pixelUp(entering, panel->right() - 0.4 * pad, panel->center().y()), fill, 2));
 }
 
+TEST(OverlayPass, CaptionPillAndAnnotationBesideACard) {
+    // For review: a caption pill, a text annotation and a lower-third chapter card in one frame,
+    // all set in the font map's display face.
+    Project project = fixtureProject();
+    project.meta.chapters = {Chapter(0, QStringLiteral("Setup")), Chapter(5, QStringLiteral("Deploy the app"))};
+    project.setChapterCards(std::nullopt, 2.5);
+    addCaptions(project, {"Open", "the", "deploy", "settings", "and", "choose", "production"}, 3);
+    project.captions.style = CaptionSettings::Style::pill;
+    project.timeline.annotations = {Annotation(Annotation::Kind::text, {4, 9}, {0.55, 0.35, 0.3, 0.1},
+                                               QStringLiteral("Pick the production target here"),
+                                               RGBAColor{0.95, 0.3, 0.2, 1})};
+    const QImage frame = render(project, 6.5, QSize(1920, 1080));
+    frame.save(renderedFramesDir() + QStringLiteral("/caption-annotation-card.png"));
+    EXPECT_NE(frame, render(fixtureProject(), 6.5, QSize(1920, 1080)));
+}
+
 TEST(OverlayPass, BrandLogoTakesItsFrameAndFades) {
     QTemporaryDir package;
     ASSERT_TRUE(package.isValid());
@@ -228,6 +244,43 @@ TEST(OverlayPass, BrandLogoTakesItsFrameAndFades) {
     for (const Case c :
          {Case{0, 0}, Case{0.3, 0.5}, Case{0.6, 1}, Case{5, 1}, Case{9.7, 0.5}, Case{10, 0}, Case{11, 0}})
         EXPECT_NEAR(fading.logoFade(c.t), c.fade, 1e-9) << c.t;
+}
+
+TEST(OverlayPass, FineLogoIsAveragedWhenReduced) {
+    // A 1000 pixel logo of one-pixel black and white stripes shown 172.8 pixels wide: a reduction
+    // that averages areas gives an even grey, bilinear sampling a jagged mix of both.
+    QTemporaryDir package;
+    ASSERT_TRUE(package.isValid());
+    QImage logo(1000, 500, QImage::Format_RGB32);
+    for (int y = 0; y < logo.height(); ++y)
+        for (int x = 0; x < logo.width(); ++x)
+            logo.setPixel(x, y, x % 2 ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    ASSERT_TRUE(logo.save(package.filePath(QStringLiteral("stripes.png"))));
+    Project project = fixtureProject();
+    project.updateLook([](Look& look) {
+        look.brand.logo = QStringLiteral("stripes.png");
+        look.brand.logoSize = 0.16;
+        look.brand.logoOpacity = 1;
+    });
+    const QSize canvas(1920, 1080);
+    const FrameRenderer renderer(RenderScene::make(project, package.path(), InputLog::empty), canvas);
+    const QImage frame = renderer.renderFrame(screenPicture(), std::nullopt, 1);
+    const QRectF place = renderer.logoRect(QSizeF(logo.size()));
+    ASSERT_NEAR(place.width(), 172.8, 1e-9);
+    const QRect inside = QRectF(place.x(), 1080 - place.y() - place.height(), place.width(), place.height())
+                             .toAlignedRect()
+                             .adjusted(3, 3, -3, -3);
+    double sum = 0, squares = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const double v = qRed(frame.pixel(x, y));
+            sum += v;
+            squares += v * v;
+        }
+    const double n = double(inside.width()) * inside.height();
+    const double mean = sum / n;
+    EXPECT_NEAR(mean, 127.5, 8);
+    EXPECT_LT(std::sqrt(squares / n - mean * mean), 8);
 }
 
 TEST(OverlayPass, KeyOverlayPlacesAboveCaptions) {

@@ -257,6 +257,20 @@ TEST(MediaJoinerTest, AVideoFileJoinsAsAScreenRecordingWithoutInput) {
     EXPECT_THROW(MediaJoiner::Input::fromVideo(tone), VistrelError);
 }
 
+TEST(MediaJoinerTest, AnAudioJoinIsAnM4AFile) {
+    const QString tone = testing::tone(QStringLiteral("join-mic.mov"), 2);
+    SKIP_WITHOUT_FIXTURES(tone);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mic.m4a"));
+    MediaJoiner::joinAudio({{tone, TimeRange(0, 2), 0, 2}, {tone, TimeRange(0, 1), 0, 1}}, path);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(12);
+    EXPECT_EQ(head.mid(4, 4), QByteArray("ftyp"));
+    EXPECT_EQ(head.mid(8, 4), QByteArray("M4A "));
+    EXPECT_NEAR(MediaInfo::probe(path).tracksOf(MediaKind::audio).front().timeRange.duration.seconds(), 3, 0.05);
+}
+
 TEST(MediaJoinerTest, AnAudioJoinThatCannotBeWrittenIsAnError) {
     const QString tone = testing::tone(QStringLiteral("join-mic.mov"), 2);
     SKIP_WITHOUT_FIXTURES(tone);

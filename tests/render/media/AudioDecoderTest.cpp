@@ -2,7 +2,13 @@
 
 #include "render/support/MediaFixtures.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 
 using namespace vistrel;
 using namespace vistrel::testing;
@@ -52,4 +58,26 @@ TEST(AudioDecoder, SequentialReadsJoinUpAndGoingBackReadsTheSameSamples) {
     const std::vector<float> again = pieces.read(at(0.5), kRate / 2);
     for (std::size_t i = 0; i < once.size(); i += 97)
         ASSERT_NEAR(again[i], once[i], 0.01) << i;
+}
+
+TEST(AudioDecoder, AACStartsWithItsFirstRealSample) {
+    SKIP_WITHOUT_FFMPEG();
+    // The encoder's priming samples lie before the track's start: read from the start, a tone
+    // sounds at once, so a looped file joins up without a gap.
+    const struct {
+        const char* name;
+        int rate;
+    } cases[] = {{"tone-48k.m4a", 48'000}, {"tone-44k.m4a", 44'100}, {"tone-32k.mp4", 32'000}};
+    for (const auto& c : cases) {
+        const QString path = QDir(fixtureFolder()).filePath(QLatin1String(c.name));
+        ASSERT_TRUE(QFileInfo::exists(path) ||
+                    runFfmpeg({"-f", "lavfi", "-i", QStringLiteral("sine=frequency=440:duration=2:sample_rate=%1").arg(c.rate),
+                               "-c:a", "aac", "-b:a", "128k", path}))
+            << c.name;
+        AudioDecoder decoder(path, -1, 1);
+        const std::vector<float> start = decoder.read(at(0), kRate / 10);
+        const auto firstSound = std::find_if(start.begin(), start.end(), [](float s) { return std::abs(s) > 0.01f; });
+        EXPECT_LT(firstSound - start.begin(), 12) << c.name;
+        EXPECT_NEAR(rms(decoder.read(at(1), kRate / 2)), 0.125 / std::sqrt(2.0), 0.01) << c.name;
+    }
 }
