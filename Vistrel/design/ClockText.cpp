@@ -15,7 +15,8 @@ QString clockText(double seconds, bool showsTenths) {
     const QString minutesAndSeconds =
         QStringLiteral("%1:%2").arg(w / 60).arg(w % 60, 2, 10, QLatin1Char('0'));
     if (!showsTenths) return minutesAndSeconds;
-    const int tenth = std::clamp(int((t - whole) * 10), 0, 9);
+    // From the tenths count itself, so 61.9 (stored as 61.8999…) shows its 9.
+    const int tenth = std::clamp(int(std::trunc(t * 10) - whole * 10), 0, 9);
     return minutesAndSeconds + QLatin1Char('.') + QString::number(tenth);
 }
 

@@ -233,7 +233,9 @@ void paintCore(QPainter& painter, const QRectF& frame, ReactorPhase phase, std::
             ThemePainting::softShadow(painter, text, VColor::gold.opacity(0.7).color(p), 14);
             ThemePainting::softShadow(painter, text, QColor::fromRgbF(1, 1, 1, 0.8f), 2);
         }
-        painter.setBrush(glow ? VColor::gold.color(p) : hexColor(p.hudText));
+        // The HUD's text colour can match the disc of the ring looks (black on black in mono),
+        // so digits on a disc take the disc's own text colour.
+        painter.setBrush(glow ? VColor::gold.color(p) : hexColor(p.coreText));
         painter.drawPath(text);
         if (glow) {
             painter.save();

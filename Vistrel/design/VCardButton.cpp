@@ -49,8 +49,7 @@ void VCardButton::refresh() {
     const int room = m_dashed ? 0 : VCard::shadowRoom(ThemeContext::of(this));
     setContentsMargins(0, 0, room, room);
     const bool highlighted = isHighlighted();
-    for (QWidget* child : findChildren<QWidget*>())
-        if (auto* preview = qobject_cast<VThemedPreview*>(child->graphicsEffect())) preview->setHighlighted(highlighted);
+    for (VThemedPreview* preview : findChildren<VThemedPreview*>()) preview->setHighlighted(highlighted);
     update();
 }
 

@@ -5,20 +5,14 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QWidget>
 
 #include <cmath>
 
 namespace vistrel {
 
-VThemedPreview::VThemedPreview(QWidget* tile) : QGraphicsEffect(tile), m_tile(tile) {
-    tile->installEventFilter(this);
-}
-
-VThemedPreview* VThemedPreview::install(QWidget* tile) {
-    auto* effect = new VThemedPreview(tile);
-    tile->setGraphicsEffect(effect);
-    return effect;
+VThemedPreview::VThemedPreview(Painter paint, QWidget* parent) : QWidget(parent), m_paint(std::move(paint)) {
+    setObjectName(QStringLiteral("themed.preview"));
+    setAttribute(Qt::WA_Hover);
 }
 
 void VThemedPreview::setActive(bool active) {
@@ -34,18 +28,15 @@ void VThemedPreview::setHighlighted(bool highlighted) {
 }
 
 bool VThemedPreview::isGrey() const {
-    const bool focused = m_tile && m_tile->hasFocus();
-    return ThemePreviewRule::isGrayscale(ThemeContext::of(m_tile).theme(), m_active || m_highlighted || focused || m_hover);
+    return ThemePreviewRule::isGrayscale(ThemeContext::of(this).theme(),
+                                         m_active || m_highlighted || hasFocus() || m_hover);
 }
 
-bool VThemedPreview::eventFilter(QObject* watched, QEvent* event) {
+bool VThemedPreview::event(QEvent* event) {
     switch (event->type()) {
-    case QEvent::Enter:
-        m_hover = true;
-        update();
-        break;
-    case QEvent::Leave:
-        m_hover = false;
+    case QEvent::HoverEnter:
+    case QEvent::HoverLeave:
+        m_hover = event->type() == QEvent::HoverEnter;
         update();
         break;
     case QEvent::FocusIn:
@@ -53,23 +44,26 @@ bool VThemedPreview::eventFilter(QObject* watched, QEvent* event) {
         update();
         break;
     default:
-        if (event->type() == ThemeContext::themeChangedEvent()) update();
         break;
     }
-    return QGraphicsEffect::eventFilter(watched, event);
+    return QWidget::event(event);
 }
 
-void VThemedPreview::draw(QPainter* painter) {
+void VThemedPreview::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
     if (!isGrey()) {
-        drawSource(painter);
+        m_paint(painter, rect(), this);
         return;
     }
-    QPoint offset;
-    const QPixmap source = sourcePixmap(Qt::DeviceCoordinates, &offset, QGraphicsEffect::NoPad);
-    const QTransform previous = painter->worldTransform();
-    painter->setWorldTransform(QTransform());
-    painter->drawImage(offset, greyscale(source.toImage(), 1.06));
-    painter->setWorldTransform(previous);
+    const qreal scale = devicePixelRatioF();
+    QImage picture((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(scale);
+    picture.fill(Qt::transparent);
+    {
+        QPainter offscreen(&picture);
+        m_paint(offscreen, rect(), this);
+    }
+    painter.drawImage(QPointF(0, 0), greyscale(picture, 1.06));
 }
 
 QImage greyscale(const QImage& image, double contrast) {
@@ -80,9 +74,10 @@ QImage greyscale(const QImage& image, double contrast) {
             const QRgb px = line[x];
             const int a = qAlpha(px);
             if (a == 0) continue;
-            // Rec. 709 luma of the premultiplied colour, then contrast about mid-grey (scaled by alpha).
+            // Premultiplied channels: mid-grey scales with alpha too.
+            const double mid = 127.5 * a / 255.0;
             const double luma = 0.2126 * qRed(px) + 0.7152 * qGreen(px) + 0.0722 * qBlue(px);
-            const int v = std::clamp(int(std::lround((luma - 127.5 * a / 255.0) * contrast + 127.5 * a / 255.0)), 0, a);
+            const int v = std::clamp(int(std::lround((luma - mid) * contrast + mid)), 0, a);
             line[x] = qRgba(v, v, v, a);
         }
     }

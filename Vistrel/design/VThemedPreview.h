@@ -1,39 +1,40 @@
 #pragma once
 
-// Lets a preview tile fade to grey in the black-and-white theme until it matters: the tile is
-// drawn in colour while it is the active choice, highlighted by its container, focused or under
-// the pointer, and in greyscale (with a touch more contrast) otherwise. Other themes never grey.
-// Install it on the tile; it follows the tile's hover and focus itself.
+// A preview tile (a thumbnail, a theme miniature) that fades to grey in the black-and-white
+// theme until it matters: it is drawn in colour while it is the active choice, highlighted by
+// its card, focused or under the pointer, and in greyscale with a touch more contrast
+// otherwise. Other themes never grey it. The tile's picture comes from a paint function.
 
-#include <QGraphicsEffect>
-#include <QPointer>
+#include <QWidget>
+
+#include <functional>
 
 namespace vistrel {
 
-class VThemedPreview : public QGraphicsEffect {
+class VThemedPreview : public QWidget {
     Q_OBJECT
 public:
-    // Installs the effect on `tile` (which owns it).
-    static VThemedPreview* install(QWidget* tile);
+    using Painter = std::function<void(QPainter&, const QRectF&, const QWidget*)>;
+
+    explicit VThemedPreview(Painter paint, QWidget* parent = nullptr);
 
     void setActive(bool active);
+    // Set by the card around the tile while the card is hovered, focused or selected.
     void setHighlighted(bool highlighted);
     bool isGrey() const;
 
 protected:
-    void draw(QPainter* painter) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
-    explicit VThemedPreview(QWidget* tile);
-
-    QPointer<QWidget> m_tile;
+    Painter m_paint;
     bool m_active = false;
     bool m_highlighted = false;
     bool m_hover = false;
 };
 
-// Greyscale with contrast, as the mono previews draw it.
+// Greyscale (Rec. 709 luma) with contrast about mid-grey, as the mono previews are drawn.
 QImage greyscale(const QImage& image, double contrast);
 
 } // namespace vistrel
