@@ -3,6 +3,7 @@
 #include "Vistrel/design/ThemeFonts.h"
 #include "Vistrel/design/ThemePainting.h"
 #include "Vistrel/design/VColor.h"
+#include "VistrelCore/look/theme/WCAGContrast.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -24,6 +25,15 @@ QPen ringPen(const QColor& color, double width) {
     QPen pen(color, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
     pen.setMiterLimit(10);
     return pen;
+}
+
+// Text on the live (recording red) disc: white, unless the theme's recording colour is itself
+// so light that white would vanish (the black-and-white themes), then the disc's text colour.
+QColor liveInk(const ResolvedTheme& theme) {
+    const QString& live = theme.palette.hudRed;
+    const double white = WCAGContrast::ratio(RGBAColor::white, RGBAColor::parse(live));
+    const double core = WCAGContrast::ratio(RGBAColor::parse(theme.palette.coreText), RGBAColor::parse(live));
+    return white >= core ? QColor(Qt::white) : hexColor(theme.palette.coreText);
 }
 
 QRectF circleRect(QPointF center, double radius) {
@@ -247,10 +257,10 @@ void paintCore(QPainter& painter, const QRectF& frame, ReactorPhase phase, std::
         }
     } else if (label) {
         painter.setFont(trackedLabelFont());
-        painter.setPen(live ? QColor(Qt::white) : hexColor(p.coreText));
+        painter.setPen(live ? liveInk(theme) : hexColor(p.coreText));
         painter.drawText(frame, Qt::AlignCenter, *label);
     } else {
-        const QColor ink = live && look != ThemeStyle::ReactorLook::glow ? QColor(Qt::white) : hexColor(p.coreText);
+        const QColor ink = live && look != ThemeStyle::ReactorLook::glow ? liveInk(theme) : hexColor(p.coreText);
         const QFont wordFont = trackedLabelFont();
         QFont symbolFont = ThemeFonts::font(ThemeFonts::Family::mono, 10, QFont::Medium);
         const QFontMetricsF wordMetrics(wordFont);

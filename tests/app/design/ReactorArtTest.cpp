@@ -144,6 +144,25 @@ TEST(ReactorArt, CountdownWinsOverTheLabel) {
     EXPECT_NE(draw(7, QStringLiteral("GO")), draw(std::nullopt, QStringLiteral("GO")));
 }
 
+TEST(ReactorArt, TheLiveWordStandsOutFromTheDiscInEveryTheme) {
+    for (const ResolvedTheme& theme : ResolvedTheme::allVariants()) {
+        SCOPED_TRACE(theme.variantID().toStdString());
+        QImage image = canvas(94, 94);
+        QPainter painter(&image);
+        ReactorArt::paintCore(painter, QRectF(0, 0, 94, 94), ReactorPhase::live, std::nullopt, false, std::nullopt, theme);
+        painter.end();
+        // Across the word's band, some pixels are far from the disc colour around them.
+        const QColor disc = image.pixelColor(47, 20);
+        int strokes = 0;
+        for (int y = 36; y < 52; ++y)
+            for (int x = 25; x < 70; ++x) {
+                const QColor c = image.pixelColor(x, y);
+                strokes += std::abs(c.lightness() - disc.lightness()) > 90;
+            }
+        EXPECT_GT(strokes, 40);
+    }
+}
+
 TEST(LevelArc, ColourAndExtent) {
     const ResolvedTheme theme = themed(AppTheme::midnight);
     const QColor gold = VColor::gold.color(theme.palette);
