@@ -72,10 +72,7 @@ void VBrandMark::paint(QPainter& painter, QPointF origin, double s, const Resolv
         stroke(initial, outline, 2.4 * sw, Qt::RoundCap);
         stroke(triangle, outline, 1.1 * sw, Qt::FlatCap);
     }
-    const QBrush shading = retro ? QBrush(BrandColors::yellow)
-                                 : theme.theme() == AppTheme::midnight
-                                       ? QBrush(BrandColors::gradient(QRectF(origin, QSizeF(s, s))))
-                                       : brandBrush(theme, QRectF(origin, QSizeF(s, s)));
+    const QBrush shading = retro ? QBrush(BrandColors::yellow) : brandBrush(theme, QRectF(origin, QSizeF(s, s)));
     stroke(brackets, shading, sw, Qt::RoundCap);
     stroke(initial, shading, 1.3 * sw, Qt::RoundCap);
     painter.setPen(Qt::NoPen);
