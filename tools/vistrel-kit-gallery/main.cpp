@@ -10,6 +10,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QScrollArea>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include <cstdio>
@@ -40,31 +41,44 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // One chooser per axis; the gallery shows the variant named by the three choices.
     const auto variants = KitGallery::variants();
     QWidget window;
     window.setWindowTitle(QStringLiteral("Vistrel kit gallery"));
-    auto* column = new QVBoxLayout(&window);
-    column->setContentsMargins(0, 0, 0, 0);
-    QList<VChipGroup::Option> options;
-    for (const auto& [name, theme] : variants) options.append({name, name});
-    auto* gallery = new KitGallery(variants.front().second);
-    auto* chooser = new VChipGroup(options.mid(0, 8), variants.front().first, [](const QVariant& v) { return v.toString(); });
-    auto* chooser2 = new VChipGroup(options.mid(8), QVariant(), [](const QVariant& v) { return v.toString(); });
     ThemeContext* windowTheme = ThemeContext::fix(&window, variants.front().second);
-    const auto choose = [&variants, gallery, chooser, chooser2, windowTheme](const QVariant& value) {
-        for (const auto& [name, theme] : variants)
-            if (name == value.toString()) {
+    auto* column = new QVBoxLayout(&window);
+    auto* choosers = new QHBoxLayout;
+    choosers->setSpacing(12);
+    column->addLayout(choosers);
+    const auto options = [](const QStringList& names) {
+        QList<VChipGroup::Option> list;
+        for (const QString& name : names) list.append({name, name});
+        return list;
+    };
+    const auto id = [](const QVariant& value) { return QStringLiteral("gallery.") + value.toString(); };
+    auto* look = new VChipGroup(options({QStringLiteral("midnight"), QStringLiteral("mono_black"), QStringLiteral("mono_white"),
+                                         QStringLiteral("retro"), QStringLiteral("glass")}),
+                                QStringLiteral("midnight"), id);
+    auto* density = new VChipGroup(options({QStringLiteral("comfortable"), QStringLiteral("compact")}),
+                                   QStringLiteral("comfortable"), id);
+    auto* contrast = new VChipGroup(options({QStringLiteral("normal"), QStringLiteral("hc")}), QStringLiteral("normal"), id);
+    choosers->addWidget(look);
+    choosers->addWidget(density);
+    choosers->addWidget(contrast);
+    choosers->addStretch(1);
+    auto* gallery = new KitGallery(variants.front().second);
+    const auto choose = [=, &variants] {
+        const QString name = look->selection().toString() + QLatin1Char('-') + density->selection().toString() +
+                             QLatin1Char('-') + contrast->selection().toString();
+        for (const auto& [variant, theme] : variants)
+            if (variant == name) {
                 gallery->setTheme(theme);
                 windowTheme->setTheme(theme);
             }
-        chooser->setSelection(value);
-        chooser2->setSelection(value);
     };
-    QObject::connect(chooser, &VChipGroup::selectionChanged, choose);
-    QObject::connect(chooser2, &VChipGroup::selectionChanged, choose);
-    column->addWidget(chooser);
-    column->addWidget(chooser2);
+    for (VChipGroup* group : {look, density, contrast}) QObject::connect(group, &VChipGroup::selectionChanged, choose);
     auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(gallery);
     scroll->setWidgetResizable(true);
     column->addWidget(scroll, 1);
