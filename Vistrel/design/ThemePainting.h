@@ -1,0 +1,44 @@
+#pragma once
+
+// Painting helpers that turn the theme's style tokens into pixels: rounded shapes, outlines
+// drawn inside a shape's edge, the hard offset shadow, the frosted material backing, soft
+// shadows and the rainbow of the retro theme.
+
+#include "VistrelCore/look/theme/ResolvedTheme.h"
+
+#include <QColor>
+#include <QConicalGradient>
+#include <QPainterPath>
+
+#include <array>
+
+class QPainter;
+
+namespace vistrel::ThemePainting {
+
+// A rounded rectangle; a radius beyond half the shorter side makes a capsule.
+QPainterPath rounded(const QRectF& rect, double radius);
+
+// Strokes the rounded rectangle's border inside its edge (inset by half the pen width).
+void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QPen& pen);
+
+// A solid copy of `shape` in the palette's line colour, offset right and down by the theme's
+// hard shadow; nothing in themes without one.
+void hardShadow(QPainter& painter, const QPainterPath& shape, const ResolvedTheme& theme);
+
+// The frosted layer under translucent surfaces of themes drawn on a material; nothing in other
+// themes or when transparency is reduced. Without a compositor's blur it is a light tinted fill.
+void materialBacking(QPainter& painter, const QPainterPath& shape, const ResolvedTheme& theme, bool reduceTransparency);
+
+// A blurred copy of `shape` in `color`, `blurRadius` wide and offset by `offset`.
+void softShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, double blurRadius,
+                QPointF offset = {});
+
+// The five rainbow colours, left to right.
+const std::array<QColor, 5>& rainbowColors();
+// The rainbow as hard sectors around `center`, starting at the top and running clockwise.
+QConicalGradient rainbowGradient(QPointF center);
+// Five bars side by side filling `rect`.
+void rainbowStripe(QPainter& painter, const QRectF& rect);
+
+} // namespace vistrel::ThemePainting

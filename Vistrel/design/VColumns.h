@@ -1,0 +1,28 @@
+#pragma once
+
+// A grid of a fixed number of equal columns: cells fill it row by row, each stretched across
+// its column and to the tallest cell of its row, top-aligned; a short last row keeps the
+// column widths. A column count below 1 shows nothing.
+
+#include <QWidget>
+
+class QGridLayout;
+
+namespace vistrel {
+
+class VColumns : public QWidget {
+    Q_OBJECT
+public:
+    VColumns(int columns, int spacing, QWidget* parent = nullptr);
+
+    // Lays out `cells` (taking ownership), replacing earlier ones.
+    void setCells(const QList<QWidget*>& cells);
+    int columnCount() const { return m_columns; }
+    int rowCount() const;
+
+private:
+    int m_columns;
+    QGridLayout* m_grid;
+};
+
+} // namespace vistrel

@@ -1,0 +1,35 @@
+#pragma once
+
+// Feeds the desktop's accessibility display settings into AccessibilityFlags from the desktop
+// portal's settings (org.freedesktop.portal.Settings on the session bus): the appearance
+// contrast and GNOME's high-contrast switch turn on increased contrast, GNOME's animations
+// switch turned off means reduced motion. The desktop has no reduce-transparency setting, so
+// that flag stays off. Without a session bus or a portal nothing changes. Reads are
+// asynchronous, so a slow portal never holds up start-up.
+
+#include <QObject>
+#include <QDBusVariant>
+#include <QVariant>
+
+namespace vistrel {
+
+class AccessibilityFlags;
+
+class PortalAccessibilityWatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit PortalAccessibilityWatcher(AccessibilityFlags& flags, QObject* parent = nullptr);
+
+    // Applies one portal setting to `flags`; settings it does not know are ignored.
+    static void apply(const QString& nameSpace, const QString& key, const QVariant& value, AccessibilityFlags& flags);
+
+private slots:
+    void settingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
+
+private:
+    void read(const QString& nameSpace, const QString& key);
+
+    AccessibilityFlags& m_flags;
+};
+
+} // namespace vistrel

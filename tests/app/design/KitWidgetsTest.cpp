@@ -1,0 +1,318 @@
+// Behaviour of the kit's controls: layouts, chips, tags, search field, section header, switch,
+// buttons, cards, badges and themed previews.
+
+#include "Vistrel/design/AccessibilityFlags.h"
+#include "Vistrel/design/AnimationClock.h"
+#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/VBadge.h"
+#include "Vistrel/design/VButton.h"
+#include "Vistrel/design/VCard.h"
+#include "Vistrel/design/VCardButton.h"
+#include "Vistrel/design/VChip.h"
+#include "Vistrel/design/VChipGroup.h"
+#include "Vistrel/design/VColumns.h"
+#include "Vistrel/design/VFlowLayout.h"
+#include "Vistrel/design/VLinkButton.h"
+#include "Vistrel/design/VReactorButton.h"
+#include "Vistrel/design/VSearchField.h"
+#include "Vistrel/design/VSectionHeader.h"
+#include "Vistrel/design/VTag.h"
+#include "Vistrel/design/VTagFlow.h"
+#include "Vistrel/design/VThemedPreview.h"
+#include "Vistrel/design/VToggle.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <limits>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+ResolvedTheme themed(AppTheme theme, ThemeDensity density = ThemeDensity::comfortable) {
+    ThemeOptions options;
+    options.theme = theme;
+    options.density = density;
+    return ResolvedTheme(options, false);
+}
+
+void hover(QWidget* widget, bool inside) {
+    QEvent event(inside ? QEvent::HoverEnter : QEvent::HoverLeave);
+    QApplication::sendEvent(widget, &event);
+}
+
+TEST(VFlowLayout, BreaksRows) {
+    using Sizes = std::vector<QSizeF>;
+    EXPECT_EQ(VFlowLayout::size({}, std::nullopt, 4), QSizeF(0, 0));
+    EXPECT_EQ(VFlowLayout::size({}, 300.0, 4), QSizeF(300, 0));
+
+    const auto rows = VFlowLayout::rows(Sizes(3, QSizeF(100, 20)), 300, 4);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].indices, (std::vector<int>{0, 1}));
+    EXPECT_DOUBLE_EQ(rows[0].width, 204);
+    EXPECT_DOUBLE_EQ(rows[1].y, 24);
+    EXPECT_EQ(VFlowLayout::size(Sizes(3, QSizeF(100, 20)), 300.0, 4), QSizeF(300, 44));
+
+    // An exact fit stays on the row; a lone item wider than the row stays and overflows.
+    EXPECT_EQ(VFlowLayout::rows(Sizes(3, QSizeF(100, 20)), 308, 4).size(), 1u);
+    const auto wide = VFlowLayout::rows({QSizeF(500, 10), QSizeF(10, 10)}, 300, 4);
+    ASSERT_EQ(wide.size(), 2u);
+    EXPECT_EQ(wide[0].indices, std::vector<int>{0});
+    EXPECT_EQ(VFlowLayout::size({QSizeF(500, 10)}, 300.0, 4).width(), 300);
+    EXPECT_EQ(VFlowLayout::size(Sizes(3, QSizeF(100, 20)), std::nullopt, 4), QSizeF(308, 20));
+
+    // Placed widgets land where the rows say.
+    QWidget host;
+    auto* layout = new VFlowLayout(4, &host);
+    for (const char* text : {"alpha", "beta", "gamma", "delta"}) layout->addWidget(new VTag(QString::fromLatin1(text)));
+    const int width = layout->itemAt(0)->sizeHint().width() + layout->itemAt(1)->sizeHint().width() + 4;
+    layout->setGeometry(QRect(0, 0, width, 200));
+    EXPECT_EQ(layout->itemAt(1)->geometry().left(), layout->itemAt(0)->sizeHint().width() + 4);
+    EXPECT_EQ(layout->itemAt(2)->geometry().topLeft(), QPoint(0, layout->itemAt(0)->sizeHint().height() + 4));
+}
+
+TEST(VColumns, FillsTheLastRowWithClearFillers) {
+    VColumns grid(3, 8);
+    QList<QWidget*> cells;
+    for (int i = 0; i < 5; ++i) cells << new QWidget;
+    grid.setCells(cells);
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.findChildren<QWidget*>(QStringLiteral("columns.filler")).size(), 1);
+    grid.resize(308, 100);
+    grid.show();
+    QApplication::processEvents();
+    EXPECT_EQ(cells[3]->width(), cells[0]->width());
+    VColumns none(0, 8);
+    none.setCells({new QWidget, new QWidget});
+    EXPECT_EQ(none.rowCount(), 0);
+}
+
+TEST(VTagFlow, RepeatedTagsShowOnce) {
+    VTagFlow flow({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a")});
+    EXPECT_EQ(flow.tags(), (QStringList{QStringLiteral("a"), QStringLiteral("b")}));
+    EXPECT_EQ(flow.findChildren<VTag*>().size(), 2);
+}
+
+TEST(VChipGroup, SelectsOneValue) {
+    const QList<VChipGroup::Option> options = {{1, QStringLiteral("One")}, {2, QStringLiteral("Two")}};
+    VChipGroup group(options, 7, [](const QVariant& v) { return QStringLiteral("choice.") + v.toString(); });
+    for (VChip* chip : group.chips()) EXPECT_FALSE(chip->isSelected()) << "no option holds 7";
+    EXPECT_EQ(group.chips()[1]->objectName(), QStringLiteral("choice.2"));
+    QVariant chosen;
+    QObject::connect(&group, &VChipGroup::selectionChanged, [&](const QVariant& v) { chosen = v; });
+    group.chips()[1]->click();
+    EXPECT_EQ(chosen, QVariant(2));
+    EXPECT_TRUE(group.chips()[1]->isSelected());
+    EXPECT_FALSE(group.chips()[0]->isSelected());
+    // Clicking the selected chip keeps it selected.
+    group.chips()[1]->click();
+    EXPECT_TRUE(group.chips()[1]->isSelected());
+}
+
+TEST(VSearchField, ClearButtonAndIdentifiers) {
+    VSearchField field(QStringLiteral("Search projects"), {}, QStringLiteral("hub.search"));
+    field.show();
+    EXPECT_EQ(field.lineEdit()->objectName(), QStringLiteral("hub.search"));
+    EXPECT_EQ(field.lineEdit()->accessibleName(), QStringLiteral("Search projects"));
+    EXPECT_EQ(field.clearButton()->objectName(), QStringLiteral("hub.search.clear"));
+    EXPECT_EQ(field.clearButton()->accessibleName(), QStringLiteral("Clear search"));
+    EXPECT_FALSE(field.clearButton()->isVisible());
+    field.lineEdit()->insert(QStringLiteral("a"));
+    EXPECT_TRUE(field.clearButton()->isVisible());
+    static_cast<QAbstractButton*>(field.clearButton())->click();
+    EXPECT_EQ(field.text(), QString());
+    EXPECT_FALSE(field.clearButton()->isVisible());
+
+    VSearchField anonymous(QStringLiteral("Search"), QStringLiteral("Find a shot"));
+    EXPECT_EQ(anonymous.clearButton()->objectName(), QString());
+    EXPECT_EQ(anonymous.lineEdit()->accessibleName(), QStringLiteral("Find a shot"));
+}
+
+TEST(VSectionHeader, LinkOnlyWithTitleAndAction) {
+    int runs = 0;
+    VSectionHeader noAction(QStringLiteral("Recent"), {}, {QStringLiteral("See all"), nullptr, {}});
+    EXPECT_EQ(noAction.actionButton(), nullptr);
+    VSectionHeader plain(QStringLiteral("Recent"), {}, {QStringLiteral("See all"), [&] { ++runs; }, {}});
+    ASSERT_NE(plain.actionButton(), nullptr);
+    EXPECT_EQ(plain.actionButton()->objectName(), QStringLiteral("section.action"));
+    plain.actionButton()->click();
+    EXPECT_EQ(runs, 1);
+    VSectionHeader named(QStringLiteral("Recent"), {}, {QStringLiteral("See all"), [] {}, QStringLiteral("hub.recent.all")});
+    EXPECT_EQ(named.actionButton()->objectName(), QStringLiteral("hub.recent.all"));
+}
+
+TEST(VToggle, IsACheckBoxAndSlidesOnTheClock) {
+    VToggle toggle(QStringLiteral("Show clicks"));
+    ManualAnimationClock clock(10);
+    toggle.setClock(&clock);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&toggle);
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::CheckBox);
+    EXPECT_EQ(accessible->text(QAccessible::Name), QStringLiteral("Show clicks"));
+    EXPECT_EQ(toggle.toolTip(), QStringLiteral("Show clicks"));
+    EXPECT_FALSE(accessible->state().checked);
+
+    toggle.click();
+    EXPECT_TRUE(toggle.isChecked());
+    EXPECT_TRUE(accessible->state().checked);
+    EXPECT_DOUBLE_EQ(toggle.knobPosition(), 0);
+    clock.advance(VToggle::kSlideSeconds / 2);
+    EXPECT_NEAR(toggle.knobPosition(), 0.75, 1e-9); // ease-out: three quarters at half time
+    clock.advance(VToggle::kSlideSeconds);
+    EXPECT_DOUBLE_EQ(toggle.knobPosition(), 1);
+
+    AccessibilityFlags::shared().setReduceMotion(true);
+    toggle.click();
+    EXPECT_DOUBLE_EQ(toggle.knobPosition(), 0);
+    AccessibilityFlags::shared().setReduceMotion(false);
+}
+
+TEST(VButton, PaddingColoursAndStates) {
+    struct Case {
+        ThemeDensity density;
+        bool compact;
+        QSizeF padding;
+    };
+    for (const Case c : {Case{ThemeDensity::compact, true, {6.8, 5}}, Case{ThemeDensity::comfortable, false, {12, 7}},
+                         Case{ThemeDensity::compact, false, {10.2, 6}}}) {
+        const QSizeF padding = VButton::padding(themed(AppTheme::midnight, c.density), c.compact);
+        EXPECT_NEAR(padding.width(), c.padding.width(), 1e-9);
+        EXPECT_EQ(padding.height(), c.padding.height());
+    }
+    const ResolvedTheme retro = themed(AppTheme::retro);
+    const ResolvedTheme midnight = themed(AppTheme::midnight);
+    EXPECT_EQ(VButton::colors(VButton::Kind::primary, false, retro).border, VColor::line.color(retro.palette));
+    EXPECT_EQ(VButton::colors(VButton::Kind::record, false, retro).border, VColor::line.color(retro.palette));
+    EXPECT_EQ(VButton::colors(VButton::Kind::primary, false, midnight).border, VColor::gold.color(midnight.palette));
+    EXPECT_FALSE(VButton::colors(VButton::Kind::ghost, false, midnight).hardShadow);
+    EXPECT_EQ(VButton::colors(VButton::Kind::ghost, true, midnight).background, VColor::card2.color(midnight.palette));
+
+    // A disabled button is drawn at 45 % and does not brighten under the pointer.
+    QWidget host;
+    ThemeContext::fix(&host, midnight);
+    auto* button = new VButton(QStringLiteral("Export"), VButton::Kind::primary, &host);
+    button->resize(button->sizeHint());
+    const auto centreOf = [&] {
+        const QImage image = button->grab().toImage();
+        return image.pixelColor(image.width() / 2, 5 * int(image.devicePixelRatio()));
+    };
+    const QColor normal = centreOf();
+    hover(button, true);
+    const QColor hovered = centreOf();
+    EXPECT_GT(hovered.lightness(), normal.lightness());
+    button->setEnabled(false);
+    const QColor disabled = centreOf();
+    hover(button, true);
+    EXPECT_EQ(centreOf(), disabled);
+    // 45 % of the button over the window behind it.
+    const QColor ground = ThemeContext::windowBackground(midnight);
+    EXPECT_NEAR(disabled.red(), 0.45 * normal.red() + 0.55 * ground.red(), 3);
+    EXPECT_NEAR(disabled.green(), 0.45 * normal.green() + 0.55 * ground.green(), 3);
+}
+
+TEST(VCard, OutlineRules) {
+    ThemeOptions thick;
+    thick.theme = AppTheme::retro;
+    const ResolvedTheme retro(thick, false);
+    const ResolvedTheme midnight = themed(AppTheme::midnight);
+    ASSERT_EQ(midnight.style.outlineWidth, 1);
+    EXPECT_EQ(VCard::outlinePen({true}, midnight).widthF(), 2);
+    EXPECT_EQ(VCard::outlinePen({true}, midnight).color(), VColor::gold.color(midnight.palette));
+    EXPECT_EQ(VCard::outlinePen({true}, retro).widthF(), std::max(2.0, retro.style.outlineWidth));
+    const QPen dashed = VCard::outlinePen({true, VColor::card, 10, true}, midnight);
+    EXPECT_EQ(dashed.style(), Qt::CustomDashLine);
+    EXPECT_EQ(dashed.color(), VColor::line.color(midnight.palette));
+
+    // A focused card button draws the selected outline even when not selected.
+    QWidget host;
+    ThemeContext::fix(&host, midnight);
+    auto* card = new VCardButton(&host);
+    host.show();
+    EXPECT_FALSE(card->currentLook().selected);
+    card->setFocus();
+    QApplication::processEvents();
+    // Offscreen windows may not take focus; check the rule whenever focus arrived.
+    if (card->hasFocus()) {
+        EXPECT_TRUE(card->currentLook().selected);
+    }
+    hover(card, true);
+    EXPECT_EQ(card->currentLook().fill, VColor::card2);
+}
+
+TEST(VBadge, SharedToneIsSlightlyMoreOpaque) {
+    const ResolvedTheme theme = themed(AppTheme::midnight);
+    EXPECT_DOUBLE_EQ(VBadge::tintOpacity(VBadge::Tone::shared, theme), theme.palette.badgeTintOpacity + 0.04);
+    EXPECT_DOUBLE_EQ(VBadge::tintOpacity(VBadge::Tone::ready, theme), theme.palette.badgeTintOpacity);
+}
+
+TEST(VThemedPreview, GreysOnlyInMonoUntilItMatters) {
+    for (const AppTheme t : AppThemes::allCases) {
+        SCOPED_TRACE(enumText(t).toStdString());
+        QWidget host;
+        ThemeContext::fix(&host, themed(t));
+        auto* preview = new VThemedPreview([](QPainter& painter, const QRectF& rect, const QWidget*) {
+            painter.fillRect(rect, Qt::red);
+        }, &host);
+        const bool mono = t == AppTheme::mono;
+        EXPECT_EQ(preview->isGrey(), mono);
+        hover(preview, true);
+        EXPECT_FALSE(preview->isGrey());
+        hover(preview, false);
+        EXPECT_EQ(preview->isGrey(), mono);
+        preview->setActive(true);
+        EXPECT_FALSE(preview->isGrey());
+        preview->setActive(false);
+        preview->setHighlighted(true);
+        EXPECT_FALSE(preview->isGrey());
+        preview->setHighlighted(false);
+        preview->resize(20, 20);
+        const QColor drawn = preview->grab().toImage().pixelColor(10, 10);
+        if (mono) {
+            EXPECT_EQ(drawn.red(), drawn.green());
+        } else {
+            EXPECT_EQ(drawn.rgb(), QColor(Qt::red).rgb());
+        }
+    }
+}
+
+TEST(VReactorButton, GlowsOnlyUnderThePointerAndHitsItsCircle) {
+    QWidget host;
+    ThemeContext::fix(&host, themed(AppTheme::midnight));
+    ManualAnimationClock clock(2);
+    auto* button = new VReactorButton(200, QStringLiteral("REC"), &host);
+    button->setClock(&clock);
+    button->setRunning(false);
+    button->resize(200, 200);
+    EXPECT_EQ(button->accessibleName(), QStringLiteral("REC"));
+    // Just outside the disc, inside the orbit arcs' radius.
+    const auto glowAt = [&] { return button->grab().toImage().pixelColor(100 + 52, 100); };
+    const QColor still = glowAt();
+    hover(button, true);
+    const QColor glowing = glowAt();
+    EXPECT_GT(glowing.alpha() + glowing.red() + glowing.green(), still.alpha() + still.red() + still.green() + 20);
+    hover(button, false);
+    EXPECT_EQ(glowAt(), still);
+
+    int clicks = 0;
+    QObject::connect(button, &QAbstractButton::clicked, [&] { ++clicks; });
+    struct Probe {
+        QPoint at;
+        bool hits;
+    };
+    for (const Probe p : {Probe{{100, 100}, true}, Probe{{100, 2}, true}, Probe{{4, 4}, false}}) {
+        const int before = clicks;
+        QMouseEvent press(QEvent::MouseButtonPress, p.at, button->mapToGlobal(p.at), Qt::LeftButton, Qt::LeftButton, {});
+        QApplication::sendEvent(button, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, p.at, button->mapToGlobal(p.at), Qt::LeftButton, Qt::NoButton, {});
+        QApplication::sendEvent(button, &release);
+        EXPECT_EQ(clicks - before, p.hits ? 1 : 0) << p.at.x() << "," << p.at.y();
+    }
+}
+
+} // namespace
+} // namespace vistrel
