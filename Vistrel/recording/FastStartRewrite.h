@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace vistrel {
+
+// Rewrites a finished QuickTime file (fragmented while it was recorded) in place as an ordinary
+// one with its index in front, copying the streams without re-encoding. The new file is written
+// beside the old one and renamed over it only when complete, so a failure at any point leaves the
+// original untouched. Answers whether the file was replaced.
+bool rewriteAsFastStart(const QString& path);
+
+} // namespace vistrel

@@ -1,0 +1,55 @@
+#pragma once
+
+// A private desktop for one test: an Xvfb display (1920 × 1080 × 24, with COMPOSITE and RANDR),
+// a private D-Bus session bus, and a PulseAudio server with a null sink and a 440 Hz sine source
+// (the default source), all under a fresh 0700 runtime folder. Everything starts in the
+// constructor and stops in the destructor, so a test asks for a rig on its stack:
+//
+//     DesktopRig rig;                      // throws std::runtime_error naming what failed
+//     XcbConnection x(rig.display());      // ":N"
+//     // libpulse and D-Bus clients of this process reach the rig's servers
+//
+// While the rig lives, this process's DISPLAY, DBUS_SESSION_BUS_ADDRESS, XDG_RUNTIME_DIR and
+// PULSE_SERVER name its servers (the old values come back afterwards); environment() gives the
+// same variables for child processes. Works as root. One rig at a time per process.
+
+#include <QProcessEnvironment>
+#include <QString>
+
+#include <memory>
+
+namespace vistrel {
+
+class DesktopRig {
+public:
+    struct Options {
+        bool sound = true;
+        // Starts the accessibility bus (AT-SPI) on the rig's session bus.
+        bool accessibility = false;
+    };
+
+    static constexpr int kWidth = 1920;
+    static constexpr int kHeight = 1080;
+    static constexpr double kSineFrequency = 440;
+    static inline const QString sinkName = QStringLiteral("rig");
+    static inline const QString sineSourceName = QStringLiteral("rigsine");
+
+    explicit DesktopRig(Options options);
+    DesktopRig() : DesktopRig(Options{}) {}
+    ~DesktopRig();
+    DesktopRig(const DesktopRig&) = delete;
+    DesktopRig& operator=(const DesktopRig&) = delete;
+
+    QString display() const;
+    QString busAddress() const;
+    QString runtimeDir() const;
+    // "unix:<runtime folder>/pulse/native"; empty without sound.
+    QString pulseServer() const;
+    QProcessEnvironment environment() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace vistrel
