@@ -102,10 +102,13 @@ struct DesktopRig::State {
         launch(QStringLiteral("pulse"), QStringLiteral("pulseaudio"),
                {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
                 QStringLiteral("--use-pid-file=no"),
-                QStringLiteral("--load=module-null-sink sink_name=%1").arg(sinkName),
-                QStringLiteral("--load=module-sine-source source_name=%1 rate=48000 frequency=%2")
-                    .arg(sineSourceName)
-                    .arg(kSineFrequency),
+                QStringLiteral("--load=module-null-sink sink_name=%1 rate=48000 channels=1 format=float32le").arg(sinkName),
+                // The tone plays into the null sink; a source made from its monitor is paced by the
+                // sink's clock in real time (module-sine-source hands out seconds at once) and,
+                // unlike a monitor, is listed as a microphone.
+                QStringLiteral("--load=module-sine sink=%1 rate=48000 frequency=%2").arg(sinkName).arg(kSineFrequency),
+                QStringLiteral("--load=module-remap-source source_name=%1 master=%2.monitor")
+                    .arg(sineSourceName, sinkName),
                 QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1")},
                false);
         pulseServer = QStringLiteral("unix:") + runtime.filePath(QStringLiteral("pulse/native"));

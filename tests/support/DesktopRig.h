@@ -1,8 +1,8 @@
 #pragma once
 
 // A private desktop for one test: an Xvfb display (1920 × 1080 × 24, with COMPOSITE and RANDR),
-// a private D-Bus session bus, and a PulseAudio server with a null sink and a 440 Hz sine source
-// (the default source), all under a fresh 0700 runtime folder. Everything starts in the
+// a private D-Bus session bus, and a PulseAudio server with a null sink playing a 440 Hz sine at
+// half of full scale and a source of that sound (the default source, "rigsine"), all under a fresh 0700 runtime folder. Everything starts in the
 // constructor and stops in the destructor, so a test asks for a rig on its stack:
 //
 //     DesktopRig rig;                      // throws std::runtime_error naming what failed

@@ -27,7 +27,7 @@
 namespace vistrel {
 namespace {
 
-// PulseAudio's sine source plays at half of full scale: its peak reads −6.02 dBFS, its RMS −9.03.
+// The rig's tone plays at half of full scale: its peak reads −6.02 dBFS, its RMS −9.03.
 constexpr double kSinePeak = 0.5;
 
 void sleepUntilHost(double host) {
@@ -83,10 +83,10 @@ TEST(TestTakeTest, FiveSecondsOfPatternAndSineBecomeAQuickTimeFile) {
     writer.finish(end);
 
     const QRegularExpression statusLine(QStringLiteral(
-        "^screen\\.mov: status=2 started=true video=150 videoDropped=0 audio=(\\d+) audioDropped=0 error=none$"));
+        "^screen\\.mov: status=2 started=true video=15[01] videoDropped=0 audio=(\\d+) audioDropped=0 error=none$"));
     const QRegularExpressionMatch match = statusLine.match(writer.statusLine());
     ASSERT_TRUE(match.hasMatch()) << writer.statusLine().toStdString();
-    EXPECT_GT(match.captured(1).toInt(), 150) << "about fifty 20 ms buffers a second";
+    EXPECT_GT(match.captured(1).toInt(), 150) << "about fifty 20 ms buffers a second; the end may hold the last picture once more";
 
     const std::optional<MediaProbe> probe = MediaProbe::read(path);
     ASSERT_TRUE(probe);
@@ -117,7 +117,9 @@ TEST(TestTakeTest, TheMicrophoneRecordsAndMetersTheSineSource) {
         ++heard;
     };
     microphone.start();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // Sound heard before the take's first frame is metered, not written.
+    for (int waited = 0; heard == 0 && waited < 5000; waited += 10) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_GT(heard, 0) << "no sound within 5 s";
     clock.startIfNeeded(RecordingClock::hostTime());
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     const std::optional<QString> file = microphone.stop(SampleTime::fromSeconds(*clock.elapsed(), 600));
@@ -166,7 +168,7 @@ TEST(TestTakeTest, AMicrophoneThatGoesAwayIsReported) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     QProcess pactl;
     pactl.setProcessEnvironment(rig.environment());
-    pactl.start(QStringLiteral("pactl"), {QStringLiteral("unload-module"), QStringLiteral("module-sine-source")});
+    pactl.start(QStringLiteral("pactl"), {QStringLiteral("unload-module"), QStringLiteral("module-remap-source")});
     ASSERT_TRUE(pactl.waitForFinished(5000));
     for (int waited = 0; problems.isEmpty() && waited < 5000; waited += 50) processEventsFor(50);
     ASSERT_EQ(problems.size(), 1);

@@ -5,6 +5,7 @@
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <atomic>
+#include <cmath>
 #include <cstring>
 
 namespace vistrel::PulseMicrophones {
@@ -96,13 +97,22 @@ private:
                 sample.sampleRate = kSampleRate;
                 sample.samples.resize(bytes / sizeof(float));
                 std::memcpy(sample.samples.data(), data, sample.samples.size() * sizeof(float));
-                // The buffer's first frame was heard its own length ago.
-                const double firstFrame = RecordingClock::hostTime() - sample.durationSeconds();
-                sample.time = SampleTime::fromSeconds(firstFrame, 1'000'000'000).value_or(SampleTime{});
+                sample.time = SampleTime::fromSeconds(stampFor(sample.durationSeconds()), 1'000'000'000).value_or(SampleTime{});
                 callbacks_.audio(std::move(sample));
             }
             pa_stream_drop(stream_);
         }
+    }
+
+    // Host time of a buffer's first frame: buffers follow each other without gaps on the sample
+    // clock, re-anchored to the arrival time (the buffer was heard its own length ago) whenever
+    // the two part by more than 100 ms (a burst at the start, lost data, clock drift).
+    double stampFor(double durationSeconds) {
+        const double arrival = RecordingClock::hostTime() - durationSeconds;
+        if (!nextFrameHost_ || std::fabs(arrival - *nextFrameHost_) > 0.1) nextFrameHost_ = arrival;
+        const double stamp = *nextFrameHost_;
+        *nextFrameHost_ += durationSeconds;
+        return stamp;
     }
 
     void stateChanged() {
@@ -134,6 +144,7 @@ private:
     Callbacks callbacks_;
     pa_stream* stream_ = nullptr;
     std::uint32_t deviceIndex_ = PA_INVALID_INDEX;
+    std::optional<double> nextFrameHost_;
     std::atomic<bool> running_ = false;
     std::atomic<bool> reported_ = false;
 };
