@@ -42,12 +42,13 @@ std::vector<QImage> screenFrames(int count) {
     return frames;
 }
 
-double coresFor(int frameRate, int seconds, const std::vector<QImage>& frames) {
+double coresFor(const QString& preset, int frameRate, int seconds, const std::vector<QImage>& frames) {
     QTemporaryDir folder;
     const double before = cpuSeconds();
     {
         RecordingWriter::Options options;
         options.videoQueueCapacity = 1 << 20; // nothing dropped: every frame is encoded
+        options.encoderPreset = preset;
         RecordingWriter writer(folder.filePath(QStringLiteral("screen.mov")), options);
         writer.configureVideo(1920, 1080, RecordingWriter::VideoCodec::h264, frameRate);
         const int count = frameRate * seconds;
@@ -65,8 +66,11 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv);
     const std::vector<QImage> frames = screenFrames(60);
     constexpr int kSeconds = 10;
-    for (const int rate : {30, 60})
-        std::printf("writer 1920x1080@%d (%s): %.2f of one core\n", rate,
-                    RecordingWriter::Options{}.encoderPreset.toUtf8().constData(), coresFor(rate, kSeconds, frames));
+    // The live preset first, then the next slower one for comparison.
+    const QString live = RecordingWriter::Options{}.encoderPreset;
+    for (const QString& preset : {live, QStringLiteral("superfast")})
+        for (const int rate : {30, 60})
+            std::printf("writer 1920x1080@%d (%s%s): %.2f of one core\n", rate, preset.toUtf8().constData(),
+                        preset == live ? ", live" : "", coresFor(preset, rate, kSeconds, frames));
     return 0;
 }
