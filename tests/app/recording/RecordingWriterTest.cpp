@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <thread>
 
 namespace vistrel {
@@ -191,6 +192,8 @@ TEST(RecordingWriterChild, DISABLED_WritesInRealTimeUntilKilled) {
     ASSERT_FALSE(path.isEmpty());
     RecordingWriter writer(path, roomy());
     writer.configureVideo(kSize.width(), kSize.height(), RecordingWriter::VideoCodec::h264, 30);
+    std::printf("recording\n");
+    std::fflush(stdout);
     const auto start = std::chrono::steady_clock::now();
     for (int frame = 0; frame < 30 * 60; ++frame) {
         std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1'000'000 / 30));
@@ -208,6 +211,10 @@ TEST(RecordingWriterTest, AKilledTakeKeepsItsFragments) {
     child.start(QCoreApplication::applicationFilePath(),
                 {QStringLiteral("--gtest_filter=RecordingWriterChild.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
     ASSERT_TRUE(child.waitForStarted());
+    // Counted from the child's first frame, not from its start-up.
+    QByteArray output;
+    while (!(output += child.readAllStandardOutput()).contains("\nrecording\n"))
+        ASSERT_TRUE(child.waitForReadyRead(30000)) << "the child never began recording";
     std::this_thread::sleep_for(std::chrono::milliseconds(3300));
     ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardOutput().toStdString();
     child.kill(); // SIGKILL

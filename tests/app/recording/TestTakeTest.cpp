@@ -50,7 +50,11 @@ TEST(TestTakeTest, FiveSecondsOfPatternAndSineBecomeAQuickTimeFile) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("screen.mov"));
     RecordingClock clock;
-    RecordingWriter writer(path);
+    // A queue for the whole take: on a busy machine the encoder may fall behind for a while, and
+    // this take is about the file, not about dropping frames under load.
+    RecordingWriter::Options options;
+    options.videoQueueCapacity = 150;
+    RecordingWriter writer(path, options);
     constexpr QSize size(1280, 720);
     writer.configureVideo(size.width(), size.height(), RecordingWriter::VideoCodec::h264, 30);
     writer.configureAudio(2, 48000);
