@@ -1,7 +1,6 @@
 #include "Vistrel/recording/InputMonitor.h"
 
 #include <QDir>
-
 #include <QHash>
 
 #include <cmath>

@@ -129,11 +129,19 @@ struct RecordingWriter::State {
                 if (job.kind == Job::Kind::audio) --queuedAudio;
             }
             switch (job.kind) {
-            case Job::Kind::configureVideo:
-                video = MediaWriter::VideoSettings{job.width,     job.height,          mediaCodec(job.codec),
-                                                   job.rate,      options.encoderPreset, std::nullopt,
-                                                   kFragmentSeconds, false};
+            case Job::Kind::configureVideo: {
+                MediaWriter::VideoSettings settings;
+                settings.width = job.width;
+                settings.height = job.height;
+                settings.codec = mediaCodec(job.codec);
+                settings.frameRate = job.rate;
+                settings.preset = options.encoderPreset;
+                // A key frame at least every fragment, and every frame out of the encoder at once.
+                settings.keyFrameIntervalSeconds = kFragmentSeconds;
+                settings.frameReordering = false;
+                video = settings;
                 break;
+            }
             case Job::Kind::configureAudio:
                 audio = MediaWriter::AudioSettings{job.channels, audioBitRate(job.channels)};
                 break;
