@@ -74,12 +74,16 @@ TEST(TestTakeTest, FiveSecondsOfPatternAndSineBecomeAQuickTimeFile) {
     };
     sound->start(callbacks);
 
+    // Drawn beforehand, so a busy machine cannot make the take run late.
+    std::vector<QImage> pictures;
+    for (int frame = 0; frame < 30; ++frame) pictures.push_back(test::testPattern(size, frame));
     const double first = RecordingClock::hostTime();
     for (int frame = 0; frame < 150; ++frame) {
         const double host = first + frame / 30.0;
         sleepUntilHost(host);
         clock.startIfNeeded(host);
-        writer.appendVideo(test::testPattern(size, frame), *clock.retime(*SampleTime::fromSeconds(host, 1'000'000'000)));
+        writer.appendVideo(pictures[std::size_t(frame) % pictures.size()],
+                           *clock.retime(*SampleTime::fromSeconds(host, 1'000'000'000)));
     }
     sleepUntilHost(first + 5.0);
     const std::optional<SampleTime> end = SampleTime::fromSeconds(*clock.elapsed(), 600);
@@ -87,10 +91,13 @@ TEST(TestTakeTest, FiveSecondsOfPatternAndSineBecomeAQuickTimeFile) {
     writer.finish(end);
 
     const QRegularExpression statusLine(QStringLiteral(
-        "^screen\\.mov: status=2 started=true video=15[01] videoDropped=0 audio=(\\d+) audioDropped=0 error=none$"));
+        "^screen\\.mov: status=2 started=true video=(\\d+) videoDropped=0 audio=(\\d+) audioDropped=0 error=none$"));
     const QRegularExpressionMatch match = statusLine.match(writer.statusLine());
     ASSERT_TRUE(match.hasMatch()) << writer.statusLine().toStdString();
-    EXPECT_GT(match.captured(1).toInt(), 150) << "about fifty 20 ms buffers a second; the end may hold the last picture once more";
+    // The end time, a little after the last frame, may hold the last picture once or twice more.
+    EXPECT_GE(match.captured(1).toInt(), 150);
+    EXPECT_LE(match.captured(1).toInt(), 152);
+    EXPECT_GT(match.captured(2).toInt(), 150) << "about fifty 20 ms buffers a second";
 
     const std::optional<MediaProbe> probe = MediaProbe::read(path);
     ASSERT_TRUE(probe);
@@ -152,8 +159,10 @@ TEST(TestTakeTest, TheMicrophoneRecordsAndMetersTheSineSource) {
     MicLevelMonitor monitor(devices);
     monitor.start(DesktopRig::sineSourceName);
     EXPECT_TRUE(monitor.isActive());
-    processEventsFor(1200);
-    EXPECT_NEAR(monitor.level(), (LevelMeter::decibels(kSinePeak / std::sqrt(2.0)) + 60) / 60, 0.01);
+    const double expected = (LevelMeter::decibels(kSinePeak / std::sqrt(2.0)) + 60) / 60;
+    // The smoothed level closes half the remaining distance every 80 ms once sound arrives.
+    for (int waited = 0; std::abs(monitor.level() - expected) >= 0.01 && waited < 5000; waited += 100) processEventsFor(100);
+    EXPECT_NEAR(monitor.level(), expected, 0.01);
     monitor.stop();
     EXPECT_FALSE(monitor.isActive());
     EXPECT_EQ(monitor.level(), 0);
