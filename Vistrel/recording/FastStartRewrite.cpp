@@ -27,7 +27,7 @@ struct PacketFreer {
     void operator()(AVPacket* packet) const { av_packet_free(&packet); }
 };
 
-bool copyStreams(const QByteArray& source, const QByteArray& target) {
+bool copyStreams(const QByteArray& source, const QByteArray& target, std::optional<double> endSeconds) {
     AVDictionary* whitelist = nullptr;
     av_dict_set(&whitelist, "protocol_whitelist", "file", 0);
     AVFormatContext* rawInput = nullptr;
@@ -66,6 +66,11 @@ bool copyStreams(const QByteArray& source, const QByteArray& target) {
         if (read == AVERROR_EOF) break;
         if (read < 0) return false;
         const int index = packet->stream_index;
+        if (endSeconds && packet->pts != AV_NOPTS_VALUE &&
+            double(packet->pts) * av_q2d(input->streams[index]->time_base) >= *endSeconds) {
+            av_packet_unref(packet.get());
+            continue;
+        }
         av_packet_rescale_ts(packet.get(), input->streams[index]->time_base, output->streams[index]->time_base);
         packet->pos = -1;
         if (av_interleaved_write_frame(output.get(), packet.get()) < 0) return false;
@@ -75,10 +80,11 @@ bool copyStreams(const QByteArray& source, const QByteArray& target) {
 
 } // namespace
 
-bool rewriteAsFastStart(const QString& path) {
+bool rewriteAsFastStart(const QString& path, std::optional<double> endSeconds) {
     const QFileInfo info(path);
     const QString temporary = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".rewrite");
-    const bool copied = copyStreams("file:" + info.absoluteFilePath().toUtf8(), "file:" + temporary.toUtf8());
+    const bool copied =
+        copyStreams("file:" + info.absoluteFilePath().toUtf8(), "file:" + temporary.toUtf8(), endSeconds);
     // rename(2) replaces the old file in one step, so a reader sees one or the other whole file.
     if (!copied || std::rename(QFile::encodeName(temporary).constData(), QFile::encodeName(info.absoluteFilePath()).constData()) != 0) {
         QFile::remove(temporary);

@@ -302,11 +302,14 @@ struct RecordingWriter::State {
         }
         if (stopped) return signal();
 
+        // The take's one end time: every file reaches it (held picture, silence) and nothing
+        // goes beyond it (sound heard after it is cut when the file is rewritten). An end before
+        // the last picture is ignored.
+        std::optional<double> end;
+        if (endAt && endAt->isValid() && (!hasAppendedVideo || endAt->seconds() > lastVideoTime))
+            end = endAt->seconds();
         try {
-            if (endAt && endAt->isValid()) {
-                const double end = endAt->seconds();
-                if ((!hasAppendedVideo || end > lastVideoTime) && end >= lastAudioEnd) extendTo(end);
-            }
+            if (end) extendTo(*end);
             file->finish();
         } catch (const MediaError& error) {
             fail({WriterError::Kind::media, error.description()});
@@ -317,7 +320,7 @@ struct RecordingWriter::State {
             // After a time-out the caller has gone on: the fragmented file stays as it is.
             if (wait.timedOut) return;
         }
-        rewriteAsFastStart(path);
+        rewriteAsFastStart(path, end);
         {
             std::lock_guard lock(mutex);
             if (!failure) status = Status::completed;

@@ -72,8 +72,8 @@ public:
     void appendVideo(const QImage& image, SampleTime time);
     void appendAudio(AudioSample sample);
 
-    // Completes the file at `endAt` when that is later than the last video frame and not earlier
-    // than the end of the last sound; otherwise at the last sample. Returns when done or after
+    // Completes the file at `endAt` when that is later than the last video frame (sound past it
+    // is cut); otherwise at the last sample. Returns when done or after
     // `timeoutSeconds`, whichever comes first; the outcome is in statusLine() and isHealthy().
     void finish(std::optional<SampleTime> endAt, double timeoutSeconds = kFinishTimeoutSeconds);
 

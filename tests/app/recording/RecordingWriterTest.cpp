@@ -90,13 +90,13 @@ TEST(RecordingWriterTest, SkipsFramesNotLaterThanTheLastOneAndFinishesAFastStart
     EXPECT_EQ(file.readAll().indexOf("moof"), -1);
 }
 
-TEST(RecordingWriterTest, EndTimesEarlierThanTheLastSampleAreIgnored) {
+TEST(RecordingWriterTest, EndTimesBeforeTheLastFrameAreIgnoredAndSoundPastTheEndIsCut) {
     struct Case {
         const char* name;
         double endAt;
         double expectedDuration;
     };
-    const Case cases[] = {{"before the last frame", 0.5, 1.2}, {"before the end of the sound", 1.1, 1.2}};
+    const Case cases[] = {{"before the last frame", 0.5, 1.2}, {"before the end of the sound", 1.1, 1.1}};
     for (const Case& c : cases) {
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("screen.mov"));

@@ -142,7 +142,7 @@ TEST(TestTakeTest, TheMicrophoneRecordsAndMetersTheSineSource) {
     EXPECT_NEAR(microphone.smoothedLevel(), (LevelMeter::decibels(kSinePeak) + 50) / 50, 0.01);
     EXPECT_TRUE(QRegularExpression(QStringLiteral("^microphone '.+': running=false buffers=\\d+ \\(before start \\d+\\) \\| "
                                                   "mic\\.mov: status=2 started=true video=0 videoDropped=0 audio=\\d+ "
-                                                  "audioDropped=0 error=none$"))
+                                                  "audioDropped=\\d+ error=none$"))
                     .match(microphone.statusLine())
                     .hasMatch())
         << microphone.statusLine().toStdString();

@@ -105,11 +105,13 @@ private:
     }
 
     // Host time of a buffer's first frame: buffers follow each other without gaps on the sample
-    // clock, re-anchored to the arrival time (the buffer was heard its own length ago) whenever
-    // the two part by more than 100 ms (a burst at the start, lost data, clock drift).
+    // clock, re-anchored to the arrival time (the buffer was heard its own length ago) when sound
+    // comes more than 100 ms late (lost data, a slow device clock) or more than 250 ms early (a
+    // burst at the start). Smaller bursts from a busy server are absorbed without overlaps.
     double stampFor(double durationSeconds) {
         const double arrival = RecordingClock::hostTime() - durationSeconds;
-        if (!nextFrameHost_ || std::fabs(arrival - *nextFrameHost_) > 0.1) nextFrameHost_ = arrival;
+        if (!nextFrameHost_ || arrival - *nextFrameHost_ > 0.1 || *nextFrameHost_ - arrival > 0.25)
+            nextFrameHost_ = arrival;
         const double stamp = *nextFrameHost_;
         *nextFrameHost_ += durationSeconds;
         return stamp;
