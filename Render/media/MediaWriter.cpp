@@ -61,6 +61,9 @@ AVDictionary* muxerOptions(const MediaWriter::Settings& settings) {
         const std::int64_t microseconds =
             std::max<std::int64_t>(1, ticks * 1'000'000 / MediaTime::kTicksPerSecond);
         av_dict_set_int(&options, "frag_duration", microseconds, 0);
+        // Each fragment goes to the disk as it is made, not when the output buffer fills: small
+        // fragments would otherwise sit in memory and be lost with the process.
+        av_dict_set(&options, "flush_packets", "1", 0);
     } else {
         // A second pass when finishing moves the index in front of the media, so that a player
         // can start before the whole file has arrived.

@@ -1,0 +1,32 @@
+#pragma once
+
+// The user-interface element under a screen point, read through the desktop's accessibility
+// interface (roles in the recorded log's "AX…" words).
+
+#include <QPointF>
+#include <QRectF>
+#include <QString>
+
+#include <optional>
+
+namespace vistrel {
+
+class ElementLocator {
+public:
+    struct Element {
+        std::optional<QString> role;
+        std::optional<QString> subrole;
+        std::optional<QString> label;
+        std::optional<QString> app;
+        std::optional<QRectF> frame; // global screen pixels
+        bool operator==(const Element&) const = default;
+    };
+
+    virtual ~ElementLocator() = default;
+    // Whether the desktop's accessibility interface is switched on (without it every answer is none).
+    virtual bool isAvailable() = 0;
+    // Blocks for at most the locator's time-out; none when nothing could be read.
+    virtual std::optional<Element> elementAt(QPointF globalPoint) = 0;
+};
+
+} // namespace vistrel

@@ -1,0 +1,31 @@
+#pragma once
+
+// The one display name of a key, shared by recorded shortcuts and hot-key labels, so a key is
+// named alike wherever it shows and a hot key can be recognised among recorded chords. Keys are
+// X keysyms at shift level 0 (the unshifted symbol of the key's position).
+
+#include <QString>
+
+#include <cstdint>
+
+namespace vistrel::KeyNames {
+
+// "↩", "⇥", "Space", "⌫", "⎋", "⌦", arrows, "F1"…"F12"; a printable key's symbol in upper case;
+// empty for a key without a name.
+QString name(std::uint32_t keysym);
+
+// True for Shift, Control, Alt, Super, Meta, Hyper, the lock keys and the level shifts.
+bool isModifier(std::uint32_t keysym);
+
+// The chord's modifier symbols in their fixed order "⌃⌥⇧⌘" (Control, Alt, Shift, Super),
+// followed by the key's name.
+struct Modifiers {
+    bool control = false;
+    bool alt = false;
+    bool shift = false;
+    bool super = false;
+    bool operator==(const Modifiers&) const = default;
+};
+QString chordText(Modifiers modifiers, std::uint32_t keysym);
+
+} // namespace vistrel::KeyNames

@@ -1,0 +1,52 @@
+#pragma once
+
+// A connection to the PulseAudio server: its own threaded main loop and a ready context.
+// Callbacks of everything made on it run on the loop's thread; any other thread locks the loop
+// (Lock) around its calls.
+
+#include <QString>
+
+#include <pulse/pulseaudio.h>
+
+#include <functional>
+
+namespace vistrel {
+
+class PulseConnection {
+public:
+    // Throws UserFacingError when no server answers within a few seconds.
+    PulseConnection();
+    ~PulseConnection();
+    PulseConnection(const PulseConnection&) = delete;
+    PulseConnection& operator=(const PulseConnection&) = delete;
+
+    class Lock {
+    public:
+        explicit Lock(PulseConnection& connection) : loop_(connection.loop_) { pa_threaded_mainloop_lock(loop_); }
+        ~Lock() { pa_threaded_mainloop_unlock(loop_); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+
+    private:
+        pa_threaded_mainloop* loop_;
+    };
+
+    pa_context* context() const { return context_; }
+    pa_threaded_mainloop* loop() const { return loop_; }
+
+    // Runs an operation started by `begin` (with the loop locked) and waits for it to complete;
+    // the operation's callbacks must call signal().
+    void await(const std::function<pa_operation*()>& begin);
+    void signal() { pa_threaded_mainloop_signal(loop_, 0); }
+    // Ends the loop's thread: no callback runs after this returns. Call without the lock.
+    void stopLoop();
+
+private:
+    void close();
+
+    pa_threaded_mainloop* loop_ = nullptr;
+    pa_context* context_ = nullptr;
+    bool loopRunning_ = false;
+};
+
+} // namespace vistrel

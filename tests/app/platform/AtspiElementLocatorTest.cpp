@@ -1,0 +1,97 @@
+// The element under a point, read over AT-SPI from a Qt window on the desktop rig.
+
+#include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
+
+#include "tests/support/DesktopRig.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <thread>
+
+namespace vistrel {
+namespace {
+
+// Run by ElementsComeFromTheAccessibilityBus in a child process on the rig's display.
+TEST(AtspiWindowChild, DISABLED_ShowsAButtonAndALabel) {
+    QWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setGeometry(100, 100, 300, 200);
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The button fills the top half, the label the bottom half.
+    auto* button = new QPushButton(QStringLiteral("Save"));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(button, 1);
+    layout->addWidget(new QLabel(QStringLiteral("Plain words")), 1);
+    window.show();
+    QTimer::singleShot(500, [] {
+        std::printf("shown\n");
+        std::fflush(stdout);
+    });
+    QTimer::singleShot(30000, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+TEST(AtspiElementLocatorTest, ElementsComeFromTheAccessibilityBus) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    AtspiElementLocator locator;
+    EXPECT_FALSE(locator.isAvailable()) << "off until switched on";
+    EXPECT_FALSE(locator.elementAt(QPointF(10, 10)));
+
+    QProcess enable;
+    enable.setProcessEnvironment(rig.environment());
+    for (int attempt = 0; attempt < 50 && !locator.isAvailable(); ++attempt) {
+        enable.start(QStringLiteral("dbus-send"),
+                     {QStringLiteral("--session"), QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("--print-reply"),
+                      QStringLiteral("/org/a11y/bus"), QStringLiteral("org.freedesktop.DBus.Properties.Set"),
+                      QStringLiteral("string:org.a11y.Status"), QStringLiteral("string:IsEnabled"),
+                      QStringLiteral("variant:boolean:true")});
+        enable.waitForFinished(5000);
+        if (!locator.isAvailable()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(locator.isAvailable());
+
+    QProcess child;
+    QProcessEnvironment environment = rig.environment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=AtspiWindowChild.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
+    QByteArray output;
+    while (!(output += child.readAllStandardOutput()).contains("\nshown\n"))
+        ASSERT_TRUE(child.waitForReadyRead(30000)) << "the window never showed: " << child.readAllStandardError().toStdString();
+
+    std::optional<ElementLocator::Element> button;
+    for (int attempt = 0; attempt < 50 && !(button && button->label); ++attempt) {
+        button = locator.elementAt(QPointF(250, 140));
+        if (!(button && button->label)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(button);
+    EXPECT_EQ(button->role, QStringLiteral("AXButton"));
+    EXPECT_EQ(button->label, QStringLiteral("Save"));
+    EXPECT_EQ(button->app, QStringLiteral("app_tests"));
+    ASSERT_TRUE(button->frame);
+    EXPECT_TRUE(button->frame->contains(QPointF(250, 140)));
+
+    const std::optional<ElementLocator::Element> label = locator.elementAt(QPointF(250, 250));
+    ASSERT_TRUE(label);
+    EXPECT_EQ(label->role, QStringLiteral("AXStaticText"));
+    EXPECT_EQ(label->label, QStringLiteral("Plain words"));
+
+    child.kill();
+    child.waitForFinished();
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,186 @@
+#include "tests/support/DesktopRig.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace vistrel {
+
+namespace {
+
+constexpr int kStartTimeoutMs = 15000;
+const char* const kVariables[] = {"DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "PULSE_SERVER"};
+
+[[noreturn]] void fail(const QString& what, const QString& logPath = {}) {
+    QString message = QStringLiteral("desktop rig: ") + what;
+    QFile log(logPath);
+    if (!logPath.isEmpty() && log.open(QIODevice::ReadOnly))
+        message += QStringLiteral("\n--- %1 ---\n").arg(logPath) + QString::fromUtf8(log.readAll().right(2000));
+    throw std::runtime_error(message.toStdString());
+}
+
+// Reads the first line a server prints on its standard output when it is ready.
+QString firstLine(QProcess& process, const QString& name, const QString& logPath) {
+    QDeadlineTimer deadline(kStartTimeoutMs);
+    QByteArray output;
+    while (!output.contains('\n')) {
+        if (deadline.hasExpired()) fail(name + QStringLiteral(" did not get ready within 15 s"), logPath);
+        if (process.state() == QProcess::NotRunning && process.bytesAvailable() == 0)
+            fail(name + QStringLiteral(" exited at start"), logPath);
+        if (process.waitForReadyRead(int(std::max<qint64>(1, std::min<qint64>(200, deadline.remainingTime())))))
+            output += process.readAllStandardOutput();
+    }
+    return QString::fromUtf8(output.left(output.indexOf('\n'))).trimmed();
+}
+
+} // namespace
+
+struct DesktopRig::State {
+    QTemporaryDir runtime{QDir::tempPath() + QStringLiteral("/vistrel-rig-XXXXXX")};
+    QString display;
+    QString busAddress;
+    QString pulseServer;
+    std::vector<std::unique_ptr<QProcess>> servers; // stopped in reverse order
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> savedVariables;
+
+    QString logPath(const QString& name) const { return runtime.filePath(name + QStringLiteral(".log")); }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("DISPLAY"), display);
+        environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        if (pulseServer.isEmpty()) environment.remove(QStringLiteral("PULSE_SERVER"));
+        else environment.insert(QStringLiteral("PULSE_SERVER"), pulseServer);
+        return environment;
+    }
+
+    QProcess& launch(const QString& name, const QString& program, const QStringList& arguments, bool readOutput) {
+        auto process = std::make_unique<QProcess>();
+        QProcessEnvironment environment = this->environment();
+        // PulseAudio keeps its cookie and state under HOME: a private one leaves the user's alone.
+        environment.insert(QStringLiteral("HOME"), runtime.path());
+        process->setProcessEnvironment(environment);
+        process->setStandardErrorFile(logPath(name));
+        if (!readOutput) process->setStandardOutputFile(logPath(name + QStringLiteral("-out")));
+        process->start(program, arguments);
+        if (!process->waitForStarted(kStartTimeoutMs))
+            fail(QStringLiteral("%1 could not be started (%2): %3").arg(name, program, process->errorString()));
+        servers.push_back(std::move(process));
+        return *servers.back();
+    }
+
+    void startX() {
+        QProcess& x = launch(QStringLiteral("xvfb"), QStringLiteral("Xvfb"),
+                             {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                              QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight),
+                              QStringLiteral("+extension"), QStringLiteral("COMPOSITE"), QStringLiteral("+extension"),
+                              QStringLiteral("RANDR"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                             true);
+        // With -displayfd, Xvfb picks a free display itself and prints its number once it accepts clients.
+        display = QStringLiteral(":") + firstLine(x, QStringLiteral("Xvfb"), logPath(QStringLiteral("xvfb")));
+    }
+
+    void startBus() {
+        const QString address = QStringLiteral("unix:path=") + runtime.filePath(QStringLiteral("bus"));
+        QProcess& bus = launch(QStringLiteral("dbus"), QStringLiteral("dbus-daemon"),
+                               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                                QStringLiteral("--address=") + address, QStringLiteral("--print-address=1")},
+                               true);
+        busAddress = firstLine(bus, QStringLiteral("dbus-daemon"), logPath(QStringLiteral("dbus")));
+    }
+
+    void startSound() {
+        launch(QStringLiteral("pulse"), QStringLiteral("pulseaudio"),
+               {QStringLiteral("-n"), QStringLiteral("--daemonize=no"), QStringLiteral("--exit-idle-time=-1"),
+                QStringLiteral("--use-pid-file=no"),
+                QStringLiteral("--load=module-null-sink sink_name=%1 rate=48000 channels=1 format=float32le").arg(sinkName),
+                // The tone plays into the null sink; a source made from its monitor is paced by the
+                // sink's clock in real time (module-sine-source hands out seconds at once) and,
+                // unlike a monitor, is listed as a microphone.
+                QStringLiteral("--load=module-sine sink=%1 rate=48000 frequency=%2").arg(sinkName).arg(kSineFrequency),
+                QStringLiteral("--load=module-remap-source source_name=%1 master=%2.monitor")
+                    .arg(sineSourceName, sinkName),
+                QStringLiteral("--load=module-native-protocol-unix auth-anonymous=1")},
+               false);
+        pulseServer = QStringLiteral("unix:") + runtime.filePath(QStringLiteral("pulse/native"));
+        // Ready once a client can make the sine the default source.
+        QDeadlineTimer deadline(kStartTimeoutMs);
+        for (;;) {
+            QProcess pactl;
+            pactl.setProcessEnvironment(environment());
+            pactl.start(QStringLiteral("pactl"), {QStringLiteral("set-default-source"), sineSourceName});
+            if (pactl.waitForFinished(5000) && pactl.exitStatus() == QProcess::NormalExit && pactl.exitCode() == 0) return;
+            if (servers.back()->state() == QProcess::NotRunning)
+                fail(QStringLiteral("pulseaudio exited at start"), logPath(QStringLiteral("pulse")));
+            if (deadline.hasExpired())
+                fail(QStringLiteral("pulseaudio did not answer within 15 s"), logPath(QStringLiteral("pulse")));
+            QThread::msleep(50);
+        }
+    }
+
+    void startAccessibility() {
+        launch(QStringLiteral("atspi"), QStringLiteral("/usr/libexec/at-spi-bus-launcher"),
+               {QStringLiteral("--launch-immediately")}, false);
+    }
+
+    void exportVariables() {
+        const QProcessEnvironment environment = this->environment();
+        for (const char* name : kVariables) {
+            savedVariables.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+            if (environment.contains(QString::fromLatin1(name)))
+                qputenv(name, environment.value(QString::fromLatin1(name)).toUtf8());
+            else
+                qunsetenv(name);
+        }
+    }
+
+    void stop() {
+        for (const auto& [name, value] : savedVariables) {
+            if (value) qputenv(name.constData(), *value);
+            else qunsetenv(name.constData());
+        }
+        savedVariables.clear();
+        for (auto server = servers.rbegin(); server != servers.rend(); ++server) {
+            (*server)->terminate();
+            if (!(*server)->waitForFinished(3000)) {
+                (*server)->kill();
+                (*server)->waitForFinished(3000);
+            }
+        }
+        servers.clear();
+    }
+};
+
+DesktopRig::DesktopRig(Options options) : state_(std::make_unique<State>()) {
+    if (!state_->runtime.isValid()) fail(QStringLiteral("no runtime folder: ") + state_->runtime.errorString());
+    QFile::setPermissions(state_->runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    try {
+        state_->startX();
+        state_->startBus();
+        if (options.sound) state_->startSound();
+        if (options.accessibility) state_->startAccessibility();
+        state_->exportVariables();
+    } catch (...) {
+        state_->stop();
+        throw;
+    }
+}
+
+DesktopRig::~DesktopRig() { state_->stop(); }
+
+QString DesktopRig::display() const { return state_->display; }
+QString DesktopRig::busAddress() const { return state_->busAddress; }
+QString DesktopRig::runtimeDir() const { return state_->runtime.path(); }
+QString DesktopRig::pulseServer() const { return state_->pulseServer; }
+QProcessEnvironment DesktopRig::environment() const { return state_->environment(); }
+
+} // namespace vistrel

@@ -1,0 +1,34 @@
+#pragma once
+
+// Synthetic pointer and keyboard input on an X display through XTest, as if a user did it.
+// Each call is flushed and synchronised with the server before it returns.
+
+#include <QPoint>
+#include <QString>
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+
+namespace vistrel {
+
+class SyntheticInput {
+public:
+    // Throws std::runtime_error when the display or XTest is missing.
+    explicit SyntheticInput(const QString& display);
+    ~SyntheticInput();
+
+    void moveTo(QPoint point);
+    // X buttons: 1 left, 2 middle, 3 right.
+    void click(int button = 1);
+    // Presses the keys (keysyms) in order and releases them in reverse: a chord, or one key.
+    void keys(std::initializer_list<std::uint32_t> keysyms);
+    // Types ASCII letters and digits one key at a time.
+    void type(const QString& text);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace vistrel
