@@ -7,6 +7,7 @@
 
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -70,9 +71,15 @@ bool encode(const InputLog& log, const std::function<void(std::string_view)>& wr
 
 std::optional<QByteArray> encode(const InputLog& log) {
     QByteArray bytes;
-    bytes.reserve(qsizetype(log.cursor.size()) * 140 + 4096);
-    if (!encode(log, [&](std::string_view piece) { bytes.append(piece.data(), qsizetype(piece.size())); }))
-        return std::nullopt;
+    const auto append = [&](std::string_view piece) {
+        // A QByteArray grown past a reserved capacity grows by just what is appended, so it is
+        // grown here, by doubling.
+        const qsizetype needed = bytes.size() + qsizetype(piece.size());
+        if (needed > bytes.capacity()) bytes.reserve(std::max(needed, 2 * bytes.capacity()));
+        bytes.append(piece.data(), qsizetype(piece.size()));
+    };
+    bytes.reserve(qsizetype(log.cursor.size()) * 160 + (1 << 16));
+    if (!encode(log, append)) return std::nullopt;
     return bytes;
 }
 
