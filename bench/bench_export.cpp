@@ -17,7 +17,6 @@
 #include "Render/media/MediaWriter.h"
 #include "Render/media/VideoDecoder.h"
 #include "VistrelCore/engine/ZoomEngine.h"
-#include "VistrelCore/inputs/InputLogFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,7 +119,7 @@ int exportStyled(const QString& recording, const QString& scenario) {
     if (scenario == QLatin1String("realistic")) {
         const InputLog log = wanderingPointer();
         project = realisticProject(log);
-        InputLogFile::write(log, package.inputLogFile(project));
+        package.saveInputLog(log, project);
     }
     const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 1080, kRate);
     ExportProgress progress;
