@@ -193,6 +193,7 @@ std::optional<PeerTimes> runPeer(const QString& script, const QString& folder) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure shows as soon as it is measured
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     QString recording = argument(arguments, QStringLiteral("recording"));
