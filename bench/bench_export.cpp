@@ -1,24 +1,42 @@
-// Exporting a styled movie: 60 s of 1080p60 H.264 (the recording named on the command line, or
-// one made with the ffmpeg command) exported at 1080p60 H.264 with the default look (padding,
-// rounded corners, soft shadow over the background) and two 1.6x zooms. Prints the wall time
-// and the peak resident memory; compare with the same styling done by the ffmpeg command.
+// Exporting a styled movie against the bare re-encode of the same clip, in one run on one machine.
 //
-// Usage: bench_export [RECORDING]
+// The recording is 60 s of 1080p60 H.264 (made with ffmpeg, or the peer script's fixture, or the
+// file named with --recording). Each export runs in a child process of its own, so its peak
+// resident memory is its own:
+//   bare       the recording decoded and encoded again with the exporter's encoder settings;
+//   fixture    the default look (padding, rounded corners, soft shadow) and two 1.6x zooms;
+//   realistic  a recording whose cursor moves through the whole clip and clicks every three
+//              seconds, with the automatic zooms those clicks make, motion blur, the default
+//              look and burnt-in captions.
+// With --peer=SCRIPT (or VISTREL_PEER_EXPORT) the peer script's ffmpeg styled export runs too,
+// on the same recording.
+//
+// Usage: bench_export [--scenario=fixture|realistic|both] [--recording=PATH] [--peer=SCRIPT]
 
 #include "Render/export/Exporter.h"
 #include "Render/export/VideoExporter.h"
+#include "Render/media/MediaWriter.h"
+#include "Render/media/VideoDecoder.h"
+#include "VistrelCore/engine/ZoomEngine.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <spawn.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
+#include <optional>
+
+extern char** environ;
 
 using namespace vistrel;
 
@@ -26,6 +44,13 @@ namespace {
 
 constexpr double kSeconds = 60;
 constexpr int kRate = 60;
+
+QString argument(const QStringList& arguments, const QString& name) {
+    const QString prefix = QStringLiteral("--%1=").arg(name);
+    for (const QString& a : arguments)
+        if (a.startsWith(prefix)) return a.mid(prefix.size());
+    return {};
+}
 
 bool makeRecording(const QString& path) {
     QProcess ffmpeg;
@@ -36,43 +61,188 @@ bool makeRecording(const QString& path) {
     return ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0;
 }
 
-Project styledProject() {
+Project baseProject() {
     Project project(QStringLiteral("Bench"));
     project.sourceDuration = kSeconds;
     project.capture.pixelWidth = 1920;
     project.capture.pixelHeight = 1080;
     project.capture.frameRate = kRate;
+    return project;
+}
+
+Project fixtureProject() {
+    Project project = baseProject();
     const auto focus = ZoomSegment::Focus::fixed({0.625, 0.37});
     project.timeline.zooms = {ZoomSegment({10, 21.5}, 1.6, focus, ZoomSegment::Source::manual),
                               ZoomSegment({35, 46.5}, 1.6, focus, ZoomSegment::Source::manual)};
     return project;
 }
 
+// A pointer that wanders over the whole screen at 120 samples a second and clicks every three
+// seconds where it is.
+InputLog wanderingPointer() {
+    InputLog log;
+    for (int i = 0; i <= int(kSeconds * 120); ++i) {
+        const double t = i / 120.0;
+        log.cursor.push_back({t, 0.5 + 0.4 * std::sin(t * 1.3) * std::cos(t * 0.31),
+                              0.5 + 0.4 * std::sin(t * 0.9 + 1), 0});
+    }
+    for (double t = 1.5; t < kSeconds; t += 3) {
+        ClickEvent click;
+        click.t = t;
+        const NPoint at = *log.cursorPosition(t);
+        click.x = at.x;
+        click.y = at.y;
+        log.clicks.push_back(click);
+    }
+    return log;
+}
+
+Project realisticProject(const InputLog& log) {
+    Project project = baseProject();
+    project.updateLook([](Look& look) { look.motionBlur = true; });
+    project.timeline.zooms = ZoomEngine::plan(log, project.autoZoom, kSeconds);
+    Transcript transcript;
+    transcript.language = QStringLiteral("en-US");
+    const QStringList words = QStringLiteral("open the settings and choose a new theme for the editor then save").split(' ');
+    for (int i = 0; double(i) * 0.4 + 0.4 < kSeconds; ++i)
+        transcript.words.emplace_back(words[i % words.size()], i * 0.4, i * 0.4 + 0.35);
+    project.transcript = transcript;
+    project.captions.burnIn = true;
+    return project;
+}
+
+int exportStyled(const QString& recording, const QString& scenario) {
+    QTemporaryDir folder;
+    if (!QFile::link(QFileInfo(recording).absoluteFilePath(), QDir(folder.path()).filePath("screen.mov"))) return 1;
+    const ProjectPackage package(folder.path());
+    Project project = fixtureProject();
+    if (scenario == QLatin1String("realistic")) {
+        const InputLog log = wanderingPointer();
+        project = realisticProject(log);
+        package.saveInputLog(log, project);
+    }
+    const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 1080, kRate);
+    ExportProgress progress;
+    Exporter::exportProject(project, package, settings, QDir(folder.path()).filePath("styled.mp4"), progress);
+    return 0;
+}
+
+// Decoding and encoding alone, with the exporter's encoder settings.
+int exportBare(const QString& recording) {
+    QTemporaryDir folder;
+    VideoDecoder decoder(recording);
+    MediaWriter::Settings output;
+    MediaWriter::VideoSettings video;
+    video.frameRate = kRate;
+    output.video = video;
+    MediaWriter writer(QDir(folder.path()).filePath("bare.mp4"), output);
+    for (std::int64_t frame = 0; frame < std::int64_t(kSeconds * kRate); ++frame) {
+        const MediaTime time = *MediaTime::fromSeconds(double(frame) / kRate);
+        writer.writeVideoFrame(decoder.frameAt(time)->image(), time);
+    }
+    writer.finish();
+    return 0;
+}
+
+struct Run {
+    double seconds = 0;
+    double peakMiB = 0;
+};
+
+// Runs this program again with `arguments`; its wall time and peak resident memory.
+std::optional<Run> runChild(const QStringList& arguments) {
+    std::vector<QByteArray> storage{QCoreApplication::applicationFilePath().toLocal8Bit()};
+    for (const QString& a : arguments) storage.push_back(a.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& a : storage) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    const auto start = std::chrono::steady_clock::now();
+    pid_t child = 0;
+    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return std::nullopt;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return std::nullopt;
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    return Run{elapsed.count(), double(usage.ru_maxrss) / 1024.0};
+}
+
+struct PeerTimes {
+    double bare = 0;
+    double styled = 0;
+    QString recording;
+};
+
+std::optional<PeerTimes> runPeer(const QString& script, const QString& folder) {
+    QProcess peer;
+    peer.start(QStringLiteral("bash"), {script, folder});
+    if (!peer.waitForFinished(-1) || peer.exitCode() != 0) return std::nullopt;
+    const QString text = QString::fromLocal8Bit(peer.readAllStandardOutput());
+    const auto number = [&](const QString& label) -> std::optional<double> {
+        const auto match = QRegularExpression(label + QStringLiteral(": ([0-9.]+) s")).match(text);
+        if (!match.hasMatch()) return std::nullopt;
+        return match.captured(1).toDouble();
+    };
+    const auto bare = number(QStringLiteral("bare re-encode"));
+    const auto styled = number(QStringLiteral("ffmpeg styled export"));
+    if (!bare || !styled) return std::nullopt;
+    return PeerTimes{*bare, *styled, QDir(folder).filePath(QStringLiteral("screen1080p60.mp4"))};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure shows as soon as it is measured
     QGuiApplication app(argc, argv);
-    QTemporaryDir folder;
-    const QString screen = QDir(folder.path()).filePath("screen.mov");
     const QStringList arguments = app.arguments();
-    if (arguments.size() > 1 ? !QFile::link(QFileInfo(arguments[1]).absoluteFilePath(), screen)
-                             : !makeRecording(screen)) {
-        std::fprintf(stderr, "no recording to export\n");
-        return 1;
+    QString recording = argument(arguments, QStringLiteral("recording"));
+    const QString run = argument(arguments, QStringLiteral("run"));
+    if (run == QLatin1String("bare")) return exportBare(recording);
+    if (!run.isEmpty()) return exportStyled(recording, run);
+
+    QTemporaryDir folder;
+    QString peerScript = argument(arguments, QStringLiteral("peer"));
+    if (peerScript.isEmpty()) peerScript = qEnvironmentVariable("VISTREL_PEER_EXPORT");
+    std::optional<PeerTimes> peer;
+    if (!peerScript.isEmpty()) {
+        peer = runPeer(peerScript, QDir(folder.path()).filePath(QStringLiteral("peer")));
+        if (!peer) std::fprintf(stderr, "the peer script failed: %s\n", qPrintable(peerScript));
+        else if (recording.isEmpty()) recording = peer->recording;
+    }
+    if (recording.isEmpty()) {
+        recording = QDir(folder.path()).filePath(QStringLiteral("screen.mp4"));
+        if (!makeRecording(recording)) {
+            std::fprintf(stderr, "no recording to export\n");
+            return 1;
+        }
     }
 
-    const Project project = styledProject();
-    const ProjectPackage package(folder.path());
-    const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 1080, kRate);
-    ExportProgress progress;
-
-    const auto start = std::chrono::steady_clock::now();
-    Exporter::exportProject(project, package, settings, QDir(folder.path()).filePath("styled.mp4"), progress);
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("styled export of %.0f s at 1080p%d: %.1f s, peak memory %.0f MiB\n", kSeconds, kRate,
-                elapsed.count(), double(usage.ru_maxrss) / 1024.0);
-    return 0;
+    QString scenario = argument(arguments, QStringLiteral("scenario"));
+    const QStringList scenarios = scenario.isEmpty() || scenario == QLatin1String("both")
+                                      ? QStringList{QStringLiteral("fixture"), QStringLiteral("realistic")}
+                                      : QStringList{scenario};
+    const auto bare = runChild({QStringLiteral("--run=bare"), QStringLiteral("--recording=") + recording});
+    if (!bare) {
+        std::fprintf(stderr, "the bare encode failed\n");
+        return 1;
+    }
+    std::printf("bare encode of %.0f s at 1080p%d: %.1f s, peak memory %.0f MiB\n", kSeconds, kRate, bare->seconds,
+                bare->peakMiB);
+    int failures = 0;
+    for (const QString& name : scenarios) {
+        const auto styled = runChild({QStringLiteral("--run=") + name, QStringLiteral("--recording=") + recording});
+        if (!styled) {
+            std::fprintf(stderr, "the %s export failed\n", qPrintable(name));
+            ++failures;
+            continue;
+        }
+        std::printf("%s styled export: %.1f s (%.2fx the bare encode), peak memory %.0f MiB\n", qPrintable(name),
+                    styled->seconds, styled->seconds / bare->seconds, styled->peakMiB);
+        if (peer)
+            std::printf("  ffmpeg's styled export (peer script): %.1f s, %.2fx ours; its bare re-encode %.1f s\n",
+                        peer->styled, peer->styled / styled->seconds, peer->bare);
+    }
+    return failures == 0 ? 0 : 1;
 }

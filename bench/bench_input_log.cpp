@@ -1,42 +1,45 @@
-// Writing and reading the input log of a one-hour take: 120 cursor samples a second, a few
-// thousand clicks and key presses.
+// Writing and reading the input log of a one-hour and an eight-hour take: 120 cursor samples a
+// second, a few thousand clicks and key presses. The file's reader and writer, and for comparison
+// the JSON tree they replaced. Targets: one hour read in under 200 ms and written in under 300 ms,
+// eight hours under 2 s each way.
 
 #include "VistrelCore/inputs/InputLog.h"
+#include "VistrelCore/inputs/InputLogFile.h"
 #include "VistrelCore/support/JsonCoding.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <random>
 
 using namespace vistrel;
 
 namespace {
 
-constexpr double kTakeSeconds = 3600;
 constexpr int kSamplesPerSecond = 120;
 
-InputLog makeHourLog() {
+InputLog makeLog(double takeSeconds) {
     std::mt19937 random(42);
     std::uniform_real_distribution<double> unit(0, 1);
     InputLog log;
 
-    const auto sampleCount = static_cast<std::size_t>(kTakeSeconds * kSamplesPerSecond);
+    const auto sampleCount = static_cast<std::size_t>(takeSeconds * kSamplesPerSecond);
     log.cursor.reserve(sampleCount);
     for (std::size_t k = 0; k < sampleCount; ++k) {
         const double t = static_cast<double>(k) / kSamplesPerSecond;
         log.cursor.push_back({t, 0.5 + 0.4 * std::sin(t * 0.7), 0.5 + 0.4 * std::cos(t * 0.3),
                               static_cast<int>(k / 20'000 % 6)});
     }
-    for (double t = 0.3; t < kTakeSeconds; t += 1.2) {
+    for (double t = 0.3; t < takeSeconds; t += 1.2) {
         ClickEvent click{t, unit(random), unit(random), MouseButton::left, 1, std::nullopt};
         if (log.clicks.size() % 2 == 0)
             click.element = UIElementInfo{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Save changes"),
                                           QStringLiteral("Editor"), NRect{click.x - 0.05, click.y - 0.02, 0.1, 0.04}};
         log.clicks.push_back(std::move(click));
     }
-    for (double t = 0.1; t < kTakeSeconds; t += 0.6)
+    for (double t = 0.1; t < takeSeconds; t += 0.6)
         log.keys.push_back(log.keys.size() % 10 == 0 ? KeyEvent{t, false, QStringLiteral("Ctrl+S")}
                                                      : KeyEvent{t, true, std::nullopt});
     for (int id = 0; id < 6; ++id)
@@ -45,40 +48,67 @@ InputLog makeHourLog() {
 }
 
 const InputLog& hourLog() {
-    static const InputLog log = makeHourLog();
+    static const InputLog log = makeLog(3600);
     return log;
 }
 
-const QByteArray& hourLogBytes() {
-    static const QByteArray bytes = JsonCoding::encode(hourLog().toJson()).value();
+const InputLog& eightHourLog() {
+    static const InputLog log = makeLog(8 * 3600);
+    return log;
+}
+
+const QByteArray& bytesOf(const InputLog& log) {
+    static std::map<const InputLog*, QByteArray> written;
+    auto& bytes = written[&log];
+    if (bytes.isEmpty()) bytes = InputLogFile::encode(log).value();
     return bytes;
 }
 
-void BM_WriteHourLog(benchmark::State& state) {
-    const InputLog& log = hourLog();
+void writeLog(benchmark::State& state, const InputLog& log) {
     for (auto _ : state) {
-        auto bytes = JsonCoding::encode(log.toJson());
+        auto bytes = InputLogFile::encode(log);
         benchmark::DoNotOptimize(bytes);
     }
-    state.counters["bytes"] = static_cast<double>(hourLogBytes().size());
+    state.counters["MB"] = double(bytesOf(log).size()) / 1e6;
 }
 
-void BM_ReadHourLog(benchmark::State& state) {
-    const QByteArray& bytes = hourLogBytes();
+void readLog(benchmark::State& state, const InputLog& log) {
+    const QByteArray& bytes = bytesOf(log);
+    for (auto _ : state) {
+        auto read = InputLogFile::decode(bytes);
+        if (!read || read->cursor.size() != log.cursor.size()) std::abort();
+        benchmark::DoNotOptimize(read);
+    }
+    state.counters["samples"] = static_cast<double>(log.cursor.size());
+}
+
+void BM_WriteHourLog(benchmark::State& state) { writeLog(state, hourLog()); }
+void BM_ReadHourLog(benchmark::State& state) { readLog(state, hourLog()); }
+void BM_WriteEightHourLog(benchmark::State& state) { writeLog(state, eightHourLog()); }
+void BM_ReadEightHourLog(benchmark::State& state) { readLog(state, eightHourLog()); }
+
+void BM_WriteHourLogThroughTree(benchmark::State& state) {
+    for (auto _ : state) {
+        auto bytes = JsonCoding::encode(hourLog().toJson());
+        benchmark::DoNotOptimize(bytes);
+    }
+}
+
+void BM_ReadHourLogThroughTree(benchmark::State& state) {
+    const QByteArray& bytes = bytesOf(hourLog());
     for (auto _ : state) {
         const JsonCoding::DecodeResult decoded = JsonCoding::decode(bytes);
         auto log = InputLog::fromJson(decoded.value.value());
         if (!log || log->cursor.size() != hourLog().cursor.size()) std::abort();
         benchmark::DoNotOptimize(log);
     }
-    state.counters["samples"] = static_cast<double>(hourLog().cursor.size());
 }
 
 void BM_CursorLookups(benchmark::State& state) {
     const InputLog& log = hourLog();
     double t = 0;
     for (auto _ : state) {
-        t = t >= kTakeSeconds ? 0 : t + 1.0 / 60;
+        t = t >= 3600 ? 0 : t + 1.0 / 60;
         benchmark::DoNotOptimize(log.cursorPosition(t));
         benchmark::DoNotOptimize(log.cursorShapeID(t));
     }
@@ -88,6 +118,10 @@ void BM_CursorLookups(benchmark::State& state) {
 
 BENCHMARK(BM_WriteHourLog)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadHourLog)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteHourLogThroughTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadHourLogThroughTree)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteEightHourLog)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_ReadEightHourLog)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(BM_CursorLookups);
 
 BENCHMARK_MAIN();

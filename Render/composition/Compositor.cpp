@@ -11,7 +11,7 @@ namespace vistrel {
 Compositor::Compositor(Composition composition, VideoComposition video, QThreadPool* pool)
     : composition_(std::move(composition)), video_(std::move(video)),
       pool_(pool ? pool : QThreadPool::globalInstance()),
-      maxInFlight_(std::max(2, 2 * pool_->maxThreadCount())), reader_(composition_) {
+      maxInFlight_(std::max(1, pool_->maxThreadCount()) + 2), reader_(composition_) {
     blankScreen_ = QImage(video_.instruction.blankScreenSize, QImage::Format_ARGB32_Premultiplied);
     blankScreen_.fill(Qt::black);
 }

@@ -35,9 +35,11 @@ struct ComposedFrame {
 //
 // Threads: source frames are decoded in order on one feeder thread, so every source file is read
 // sequentially by one decoder (decoders are not thread-safe); colour conversion and rendering run
-// in parallel on a thread pool, and frames come back in request order. At most twice the pool's
-// thread count of frames are in flight. Cancelling raises a generation counter: work of an older
-// generation is dropped, not delivered.
+// in parallel on a thread pool, and frames come back in request order. At most the pool's thread
+// count and two more frames are in flight: one for every thread, and two drawn ahead of the
+// consumer, which is all an encoder taking frames in order can use; every further frame would only
+// hold two full pictures (its source and its drawing) in memory. Cancelling raises a generation
+// counter: work of an older generation is dropped, not delivered.
 //
 // start(), next() and renderFrame() are called by one consumer thread at a time; cancelAll() may
 // be called from any thread.

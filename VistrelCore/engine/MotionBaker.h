@@ -21,10 +21,10 @@ namespace vistrel::MotionBaker {
 
 inline constexpr double sampleRate = 120; // samples per second
 
-// A bake covers at most four hours of recording (1,728,002 samples); later times read the last
-// sample. Durations from damaged documents can be far larger, and must not decide how much memory
-// a bake takes.
-inline constexpr double maxBakeSeconds = 4 * 3600;
+// A bake covers at most ten hours of recording (4,320,002 samples, the longest take a project
+// type allows); later times read the last sample. Durations from damaged documents can be far
+// larger, and must not decide how much memory a bake takes.
+inline constexpr double maxBakeSeconds = 10 * 3600;
 
 // Samples in a bake of `durationSeconds`: one every 1/120 s from 0, plus one past the end. Two
 // for a duration that is not positive (or NaN).

@@ -1,5 +1,6 @@
 #include "VistrelCore/project/ProjectPackage.h"
 
+#include "VistrelCore/inputs/InputLogFile.h"
 #include "VistrelCore/project/ProjectFileError.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/DecodingError.h"
@@ -124,15 +125,11 @@ InputLog ProjectPackage::loadInputLog(const Project& project) const {
 }
 
 InputLog ProjectPackage::readInputLog(const Project& project) const {
-    const std::optional<InputLog> log = InputLog::fromJson(decodeJson(FileOperations::readFile(inputLogFile(project))));
-    if (!log) throw DecodingError(QStringLiteral("The data isn't in the correct format."));
-    return *log;
+    return InputLogFile::read(inputLogFile(project));
 }
 
 void ProjectPackage::saveInputLog(const InputLog& log, const Project& project) const {
-    const std::optional<QByteArray> bytes = JsonCoding::encode(log.toJson());
-    if (!bytes) throw EncodingError();
-    FileOperations::writeFileAtomically(inputLogFile(project), *bytes);
+    InputLogFile::write(log, inputLogFile(project));
 }
 
 qint64 ProjectPackage::diskSize() const {

@@ -1,4 +1,5 @@
 #include "VistrelCore/engine/MotionBaker.h"
+#include "VistrelCore/library/ProjectType.h"
 
 #include <gtest/gtest.h>
 
@@ -178,6 +179,24 @@ TEST(MotionBaker, AbsurdDurationsBakeABoundedTrackThatHoldsItsLastValue) {
     EXPECT_EQ(
         MotionBaker::bakeCamera({}, log.cursor, std::nullopt, ZoomFollow::calm, kNaN, kClamped).values.size(),
         2u);
+}
+
+TEST(MotionBaker, AFiveHourTakeKeepsItsCursorAndZoomsToTheEnd) {
+    static_assert(MotionBaker::maxBakeSeconds >= ProjectType::kMaxDuration, "every allowed take is baked whole");
+    constexpr double kHours = 3600;
+    InputLog log;
+    log.cursor = sweep(4.5 * kHours - 2, 4.5 * kHours + 2, 0.2, 0.8);
+    log.cursor.insert(log.cursor.begin(), {0, 0.2, 0.5, 0});
+    const double duration = 5 * kHours;
+
+    const auto path = MotionBaker::bakePath(log, duration, 0.5);
+    ASSERT_TRUE(path);
+    EXPECT_LT(path->value(4.5 * kHours - 1)->x, path->value(4.5 * kHours + 1)->x - 0.1) << "the cursor moves";
+
+    const std::vector<ZoomSegment> zooms = {followZoom(4.5 * kHours, 4.5 * kHours + 3, 2)};
+    const auto camera = MotionBaker::bakeCamera(zooms, log.cursor, path, ZoomFollow::calm, duration, kClamped);
+    EXPECT_EQ(at(camera, 4.5 * kHours - 0.01), CameraState::identity);
+    EXPECT_NEAR(at(camera, 4.5 * kHours + 2.9).scale, 2, 0.01) << "the zoom at 4:30 shows";
 }
 
 TEST(MotionBaker, CursorPathSmoothsAndLandsOnClicks) {

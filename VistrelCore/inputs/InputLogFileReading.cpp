@@ -1,0 +1,143 @@
+#include "VistrelCore/inputs/InputLogFile.h"
+
+#include "VistrelCore/support/DecodingError.h"
+#include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/JsonCoding.h"
+#include "VistrelCore/support/TolerantDecoding.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <simdjson.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel::InputLogFile {
+namespace {
+
+namespace json = simdjson::ondemand;
+
+// Thrown where the fast reader meets text it does not take (not JSON, or numbers out of range);
+// the document is then read through the JSON tree, whose verdict stands.
+struct NotFastReadable {};
+
+template <typename T>
+T take(simdjson::simdjson_result<T>&& result) {
+    T value;
+    if (std::move(result).get(value) != simdjson::SUCCESS) throw NotFastReadable{};
+    return value;
+}
+
+// A number's value; nothing for any other kind of value, as the tolerant readers have it.
+std::optional<double> numberOf(json::value value) {
+    if (take(value.type()) != json::json_type::number) return std::nullopt;
+    return take(value.get_double());
+}
+
+// A shape id: a whole number, limited to ±kIdLimit.
+std::optional<int> shapeOf(std::optional<double> number) {
+    if (!number || std::trunc(*number) != *number) return std::nullopt;
+    constexpr double kLimit = CursorShape::kIdLimit;
+    return static_cast<int>(std::clamp(*number, -kLimit, kLimit));
+}
+
+// A sample needs all four fields (the last of each key counts); anything else is skipped.
+std::optional<CursorSample> readSample(json::value element) {
+    if (take(element.type()) != json::json_type::object) return std::nullopt;
+    std::optional<double> t, x, y;
+    std::optional<int> shape;
+    for (auto entry : take(element.get_object())) {
+        json::field field = take(std::move(entry));
+        const std::string_view key = take(field.unescaped_key());
+        if (key == "t")
+            t = numberOf(field.value());
+        else if (key == "x")
+            x = numberOf(field.value());
+        else if (key == "y")
+            y = numberOf(field.value());
+        else if (key == "shape")
+            shape = shapeOf(numberOf(field.value()));
+    }
+    if (!t || !x || !y || !shape) return std::nullopt;
+    return CursorSample{*t, *x, *y, *shape};
+}
+
+std::vector<CursorSample> readCursor(json::array array) {
+    std::vector<CursorSample> samples;
+    samples.reserve(take(array.count_elements()));
+    for (auto element : array)
+        if (auto sample = readSample(take(std::move(element)))) samples.push_back(*sample);
+    return samples;
+}
+
+// The few clicks, keys and shapes go through the JSON tree and the records' own readers.
+template <typename T>
+std::vector<T> readThroughTree(json::array array) {
+    const std::string_view text = take(array.raw_json());
+    QJsonParseError error{};
+    const QJsonDocument document =
+        QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), qsizetype(text.size())), &error);
+    if (error.error != QJsonParseError::NoError) throw NotFastReadable{};
+    return decodeLossyArray<T>(document.array(), [](const QJsonValue& v) { return T::fromJson(v); }).items;
+}
+
+template <typename T>
+std::vector<T> readList(json::value value, std::vector<T> (*read)(json::array)) {
+    if (take(value.type()) != json::json_type::array) return {};
+    return read(take(value.get_array()));
+}
+
+std::optional<InputLog> readFast(const simdjson::padded_string_view text) {
+    json::parser parser;
+    json::document document = take(parser.iterate(text));
+    if (take(document.type()) != json::json_type::object) return std::nullopt;
+    InputLog log;
+    for (auto entry : take(document.get_object())) {
+        json::field field = take(std::move(entry));
+        const std::string_view key = take(field.unescaped_key());
+        if (key == "cursor")
+            log.cursor = readList(field.value(), &readCursor);
+        else if (key == "clicks")
+            log.clicks = readList(field.value(), &readThroughTree<ClickEvent>);
+        else if (key == "keys")
+            log.keys = readList(field.value(), &readThroughTree<KeyEvent>);
+        else if (key == "cursorShapes")
+            log.cursorShapes = readList(field.value(), &readThroughTree<CursorShape>);
+    }
+    // Past the object lies only the end of the text: anything else is not JSON.
+    if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) throw NotFastReadable{};
+    return log;
+}
+
+} // namespace
+
+std::optional<InputLog> decode(QByteArray json) {
+    if (json.capacity() - json.size() < qsizetype(simdjson::SIMDJSON_PADDING))
+        json.reserve(json.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+    try {
+        return readFast(simdjson::padded_string_view(json.constData(), std::size_t(json.size()),
+                                                     std::size_t(json.capacity())));
+    } catch (const NotFastReadable&) {
+        const JsonCoding::DecodeResult tree = JsonCoding::decode(json);
+        if (!tree.value) return std::nullopt;
+        return InputLog::fromJson(*tree.value);
+    }
+}
+
+InputLog read(const QString& path) {
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) throw FileSystemError::reading(path);
+    // Read straight into a buffer with room for the parser's padding, so it is never copied.
+    const qint64 size = file.size();
+    QByteArray bytes(qsizetype(size) + qsizetype(simdjson::SIMDJSON_PADDING), Qt::Uninitialized);
+    const qint64 count = file.read(bytes.data(), size);
+    if (count < 0 || file.error() != QFileDevice::NoError) throw FileSystemError::reading(path);
+    bytes.resize(qsizetype(count));
+    std::optional<InputLog> log = decode(std::move(bytes));
+    if (!log) throw DecodingError(QStringLiteral("The data isn't in the correct format."));
+    return std::move(*log);
+}
+
+} // namespace vistrel::InputLogFile

@@ -1,0 +1,112 @@
+// The input log's file reader and writer against the JSON tree they replace: every document reads
+// as InputLog::fromJson reads it, and every log is written byte for byte as JsonCoding::encode
+// writes toJson().
+
+#include "VistrelCore/inputs/InputLogFile.h"
+#include "VistrelCore/support/EncodingError.h"
+#include "VistrelCore/support/JsonCoding.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+using namespace vistrel;
+
+namespace {
+
+std::optional<InputLog> readThroughTree(const QByteArray& text) {
+    const JsonCoding::DecodeResult decoded = JsonCoding::decode(text);
+    if (!decoded.value) return std::nullopt;
+    return InputLog::fromJson(*decoded.value);
+}
+
+// Numbers of every magnitude, whole and not, and the edges where their written form changes.
+InputLog variedLog() {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> unit(0, 1);
+    InputLog log;
+    for (int i = 0; i < 5000; ++i) {
+        const double magnitude = std::pow(10.0, int(random() % 40) - 20);
+        double value = unit(random) * magnitude;
+        if (i % 3 == 0) value = std::round(value * 1000) / 1000;
+        if (i % 2 == 0) value = -value;
+        log.cursor.push_back({i / 120.0, value, unit(random), int(random() % 7) - 3});
+    }
+    for (const double edge : {0.0, -0.0, 1e-4, 1e-5, 0.001, 1e15, 9007199254740992.0, 9007199254740994.0, 1e16, 1e21,
+                              123456789012345680.0, 5e-324, 1.7976931348623157e308})
+        log.cursor.push_back({edge, -edge, edge / 3, CursorShape::kIdLimit});
+    log.clicks = {ClickEvent{2, 0.3, 0.4, MouseButton::right, 2, std::nullopt},
+                  ClickEvent{3, 0.5, 0.6, MouseButton::other, 1,
+                             UIElementInfo{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Save \"all\"\n\t✓"),
+                                           QStringLiteral("Editor"), NRect{0.1, 0.2, 0.3, 0.4}}}};
+    log.keys = {KeyEvent{4, true, std::nullopt}, KeyEvent{5, false, QStringLiteral("Ctrl+\\")}};
+    log.cursorShapes = {CursorShape{3, QStringLiteral("cursor-3.png"), 4, 5, 32, 32}};
+    return log;
+}
+
+} // namespace
+
+TEST(InputLogFile, ReadsEveryDocumentAsTheJsonTreeDoes) {
+    const char* const documents[] = {
+        // Damaged records are skipped, the rest kept.
+        R"({"cursor": [{"t": 1, "x": 0.1, "y": 0.1, "shape": 0}, {"t": 2, "x": 0.2, "y": 0.2},
+                       {"t": 3, "x": 0.3, "y": 0.3, "shape": 1.5}, {"t": 4, "x": "0.4", "y": 0.4, "shape": 0},
+                       {"t": 5, "x": 0.5, "y": 0.5, "shape": 2.0}, 7, null, [1, 2],
+                       {"t": 6, "x": 0.6, "y": 0.6, "shape": 99999999999999999999},
+                       {"t": 7, "x": 0.7, "y": 0.7, "shape": -9223372036854775807},
+                       {"t": 8, "x": 0.8, "y": 0.8, "shape": -0, "extra": {"nested": [true]}},
+                       {"t": null, "x": 0.9, "y": 0.9, "shape": 0}, {"t": 9, "x": 1e-7, "y": -2.5e3, "shape": 1e3}],
+            "clicks": [{"t": 1, "x": "a", "button": "right", "clickCount": 2.9, "element": {"label": "OK"}}, {"x": 1}],
+            "keys": [{"t": 1}, {"t": 2, "isTyping": true, "shortcut": "Ctrl+C"}, {"isTyping": true}],
+            "cursorShapes": [{"id": 0, "imageFile": "cursor-0.png", "hotspotX": 1, "hotspotY": 2, "width": 16},
+                             {"id": 1, "imageFile": "c.png", "hotspotX": 1, "hotspotY": 2, "width": 16, "height": 24}]})",
+        // Lists of the wrong kind read as empty; unknown keys are ignored.
+        R"({"cursor": null, "clicks": "x", "keys": 3, "cursorShapes": {}, "version": 2})",
+        "{}",
+        // The last of repeated keys counts, in records and at the top.
+        R"({"cursor": [{"t": 1, "x": 0.1, "y": 0.1, "shape": 0, "t": 2, "x": "no"}], "cursor": [{"t": 3, "x": 0.3, "y": 0.3, "shape": 1, "shape": 2}]})",
+        // Escaped keys and text.
+        R"({"\u0063ursor": [{"\u0074": 1, "x": 0.5, "y": 0.5, "shape": 0}], "keys": [{"t": 1, "shortcut": "Ctrl+\u00e9\n"}]})",
+        // Not a log: another kind of document, or not JSON at all.
+        "[]", "null", "3", "", "{", R"({"cursor": [}])", R"({"cursor": []} trailing)",
+        R"({"cursor": [{"t": 1e400, "x": 0, "y": 0, "shape": 0}]})", R"({"cursor": [{"t": 01, "x": 0, "y": 0, "shape": 0}]})",
+        "{\"keys\": [{\"t\": 1, \"shortcut\": \"\xff\"}]}",
+    };
+    for (const char* document : documents) {
+        const QByteArray text(document);
+        EXPECT_EQ(InputLogFile::decode(text), readThroughTree(text)) << document;
+    }
+}
+
+TEST(InputLogFile, WritesWhatTheJsonWriterWritesAndReadsItBack) {
+    for (const InputLog& log : {InputLog::empty, variedLog()}) {
+        const std::optional<QByteArray> written = InputLogFile::encode(log);
+        ASSERT_TRUE(written);
+        EXPECT_EQ(*written, JsonCoding::encode(log.toJson()).value());
+        EXPECT_EQ(InputLogFile::decode(*written), log);
+    }
+}
+
+TEST(InputLogFile, ANumberJsonCannotHoldFailsTheWriteAndKeepsTheFile) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("input.json"));
+    const InputLog saved = variedLog();
+    InputLogFile::write(saved, path);
+    EXPECT_EQ(InputLogFile::read(path), saved);
+
+    for (const double bad : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
+        InputLog log = saved;
+        log.cursor[10].x = bad;
+        EXPECT_FALSE(InputLogFile::encode(log));
+        EXPECT_THROW(InputLogFile::write(log, path), EncodingError);
+        log = saved;
+        log.clicks[0].y = bad;
+        EXPECT_THROW(InputLogFile::write(log, path), EncodingError);
+    }
+    EXPECT_EQ(InputLogFile::read(path), saved);
+}
