@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <utility>
 
@@ -55,7 +56,7 @@ LinuxPermissionProbes::LinuxPermissionProbes(QString display, QString deviceFold
 bool LinuxPermissionProbes::isGranted(PermissionKind kind) {
     switch (kind) {
     case PermissionKind::screen: return screenCaptureAvailable();
-    case PermissionKind::accessibility: return AtspiElementLocator().isAvailable();
+    case PermissionKind::accessibility: return accessibilityEnabled();
     case PermissionKind::inputMonitoring: return inputMonitoringAvailable();
     case PermissionKind::microphone: return !PulseMicrophones::devices().empty();
     case PermissionKind::camera: return cameraReadable();
@@ -65,18 +66,41 @@ bool LinuxPermissionProbes::isGranted(PermissionKind kind) {
 }
 
 void LinuxPermissionProbes::enableAccessibility() {
-    QDBusMessage call = QDBusMessage::createMethodCall(QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
-                                                       QStringLiteral("org.freedesktop.DBus.Properties"),
-                                                       QStringLiteral("Set"));
-    call << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled")
-         << QVariant::fromValue(QDBusVariant(true));
-    // A connection of our own reads the session bus address now, not the one cached at start-up.
+    accessibilityStatus(true);
+}
+
+bool LinuxPermissionProbes::accessibilityEnabled() const {
+    return accessibilityStatus(std::nullopt);
+}
+
+// Reads org.a11y.Status IsEnabled, first setting it when `enable` is given. A connection of our own
+// reads the session bus address now; the shared connections keep the address seen first in the process.
+bool LinuxPermissionProbes::accessibilityStatus(std::optional<bool> enable) const {
     const QString name = QStringLiteral("vistrel-permissions");
+    bool enabled = false;
     {
-        QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SessionBus, name);
-        if (bus.isConnected()) bus.call(call, QDBus::Block, AtspiElementLocator::kTimeoutMs);
+        QDBusConnection bus =
+            QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), name);
+        const auto call = [&](const QString& method) {
+            QDBusMessage message = QDBusMessage::createMethodCall(
+                QStringLiteral("org.a11y.Bus"), QStringLiteral("/org/a11y/bus"),
+                QStringLiteral("org.freedesktop.DBus.Properties"), method);
+            message << QStringLiteral("org.a11y.Status") << QStringLiteral("IsEnabled");
+            if (enable) message << QVariant::fromValue(QDBusVariant(*enable));
+            // Never starts an accessibility bus that is not running.
+            message.setAutoStartService(false);
+            return bus.call(message, QDBus::Block, AtspiElementLocator::kTimeoutMs);
+        };
+        if (bus.isConnected()) {
+            if (enable) call(QStringLiteral("Set"));
+            enable.reset();
+            const QDBusMessage reply = call(QStringLiteral("Get"));
+            if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty())
+                enabled = reply.arguments().constFirst().value<QDBusVariant>().variant().toBool();
+        }
     }
     QDBusConnection::disconnectFromBus(name);
+    return enabled;
 }
 
 bool LinuxPermissionProbes::screenCaptureAvailable() const {

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace vistrel {
 
 class LinuxPermissionProbes final : public PermissionProbes {
@@ -23,6 +25,8 @@ public:
     void enableAccessibility() override;
 
 private:
+    bool accessibilityEnabled() const;
+    bool accessibilityStatus(std::optional<bool> enable) const;
     bool screenCaptureAvailable() const;
     bool inputMonitoringAvailable() const;
     bool cameraReadable() const;
