@@ -1,0 +1,19 @@
+#pragma once
+
+// What the desktop lets the application do, probed rather than asked: there is no per-application
+// consent store, so each capability is granted when the session offers it.
+
+namespace vistrel {
+
+enum class PermissionKind { screen, accessibility, inputMonitoring, microphone, camera, speech };
+
+class PermissionProbes {
+public:
+    virtual ~PermissionProbes() = default;
+    // Reads the current state; never prompts and never changes anything.
+    virtual bool isGranted(PermissionKind kind) = 0;
+    // Switches the desktop's accessibility interface on; the only capability that can be asked for.
+    virtual void enableAccessibility() = 0;
+};
+
+} // namespace vistrel

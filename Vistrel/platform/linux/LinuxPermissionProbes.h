@@ -1,0 +1,39 @@
+#pragma once
+
+// The probes on an X11 desktop: screen capture needs the display's Composite and MIT-SHM
+// extensions, input monitoring XInput 2.2 or later, accessibility AT-SPI switched on, the
+// microphone a PulseAudio source, the camera a readable /dev/video* node and speech recognition
+// the installed English PocketSphinx model.
+
+#include "Vistrel/platform/PermissionProbes.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace vistrel {
+
+class LinuxPermissionProbes final : public PermissionProbes {
+public:
+    static QString defaultSpeechModelFolder();
+
+    // `display` empty means $DISPLAY; the folders are where cameras and the speech model are looked for.
+    explicit LinuxPermissionProbes(QString display = {}, QString deviceFolder = QStringLiteral("/dev"),
+                                   QString speechModelFolder = defaultSpeechModelFolder());
+
+    bool isGranted(PermissionKind kind) override;
+    void enableAccessibility() override;
+
+private:
+    bool accessibilityEnabled() const;
+    bool accessibilityStatus(std::optional<bool> enable) const;
+    bool screenCaptureAvailable() const;
+    bool inputMonitoringAvailable() const;
+    bool cameraReadable() const;
+
+    QString m_display;
+    QString m_deviceFolder;
+    QString m_speechModelFolder;
+};
+
+} // namespace vistrel

@@ -1,0 +1,64 @@
+#pragma once
+
+// Keeps crash and performance reports on this computer when the user opts in. Nothing is sent
+// anywhere: each delivered payload becomes one JSON file in the diagnostics folder, and the folder
+// is pruned to the newest files of the last 30 days. This platform has no source of payloads yet,
+// so the opt-in only decides whether deliveries are accepted.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+namespace vistrel {
+
+class SettingsSuite;
+
+class Diagnostics {
+public:
+    // The standard-settings key of the opt-in ("true" when on; absent means off).
+    static const QString optInKey;
+    static constexpr int keptFiles = 50;
+    static constexpr qint64 keptSeconds = 30 * 24 * 60 * 60;
+
+    // `folder` is where the files go; `settings` holds the opt-in.
+    Diagnostics(QString folder, std::shared_ptr<SettingsSuite> settings);
+
+    // The process-wide instance, on the user's data folder and the standard settings.
+    static Diagnostics& shared();
+    // "<user data folder>/Vistrel/Diagnostics"; it ignores the support-folder override.
+    static QString defaultFolder();
+
+    // Accepts deliveries while on; repeated calls with the same value change nothing.
+    void setEnabled(bool enabled);
+    bool isSubscribed() const { return m_subscribed; }
+
+    // The stored opt-in.
+    bool optIn() const;
+    // Stores the opt-in and applies it at once (the settings toggle).
+    void setOptIn(bool enabled);
+    // At launch: applies the stored opt-in and prunes, whether the opt-in is on or not.
+    void launch();
+
+    // The folder, created with its parents first; a failure to create it is ignored.
+    QString diagnosticsFolder() const;
+
+    // A delivery: one file per payload named "<kind>-<unix seconds>-<8 id chars>.json", then a
+    // prune. Dropped while not subscribed. Failed writes are skipped silently.
+    void deliver(const QList<QByteArray>& payloads, const QString& kind);
+    void write(const QList<QByteArray>& payloads, const QString& kind);
+
+    // Keeps at most the 50 newest ".json" files and none older than 30 days before `now`.
+    // Other files are never touched; a file whose date cannot be read counts as the oldest.
+    void prune(const QDateTime& now = QDateTime::currentDateTimeUtc()) const;
+
+private:
+    QString m_folder;
+    std::shared_ptr<SettingsSuite> m_settings;
+    std::atomic<bool> m_subscribed{false};
+};
+
+} // namespace vistrel

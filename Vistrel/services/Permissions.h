@@ -1,0 +1,54 @@
+#pragma once
+
+// The one place that knows which of the six capabilities the application has, asks for the one
+// that can be asked for and names and explains each to the user. Main thread only.
+
+#include "Vistrel/platform/PermissionProbes.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <optional>
+
+namespace vistrel {
+
+class Permissions : public QObject {
+    Q_OBJECT
+public:
+    using Kind = PermissionKind;
+    static constexpr std::array<Kind, 6> allKinds = {Kind::screen,     Kind::accessibility, Kind::inputMonitoring,
+                                                     Kind::microphone, Kind::camera,        Kind::speech};
+
+    static QString rawValue(Kind kind);
+    static std::optional<Kind> fromRawValue(const QString& raw);
+    static QString title(Kind kind);
+    static QString purpose(Kind kind);
+    // Where the user fixes a capability that is missing; shown in the application's help.
+    static QString howToGrant(Kind kind);
+
+    // Making it reads nothing; `refresh()` fills `granted()`.
+    explicit Permissions(std::shared_ptr<PermissionProbes> probes, QObject* parent = nullptr);
+
+    // Re-reads all six capabilities, in `allKinds` order. Never prompts.
+    void refresh();
+    // The stored answer, false when missing; callers that act on it refresh first.
+    bool isGranted(Kind kind) const;
+    const std::map<Kind, bool>& granted() const { return m_granted; }
+
+    // Accessibility is switched on; for the others, and for accessibility when it stays off,
+    // `helpRequested` asks the application to show `howToGrant`. Ends with a refresh.
+    void request(Kind kind);
+
+signals:
+    void grantedChanged();
+    void helpRequested(vistrel::PermissionKind kind);
+
+private:
+    std::shared_ptr<PermissionProbes> m_probes;
+    std::map<Kind, bool> m_granted;
+};
+
+} // namespace vistrel

@@ -1,0 +1,22 @@
+#pragma once
+
+// Whether a take is under way: counting down, preparing, recording, paused or finishing all count.
+// The recording controller answers it; services that must not disturb a take ask it.
+
+#include <QObject>
+
+namespace vistrel {
+
+class TakeActivity : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual bool isTakeRunning() const = 0;
+
+signals:
+    // Emitted on the main thread whenever the answer changes.
+    void takeRunningChanged(bool running);
+};
+
+} // namespace vistrel

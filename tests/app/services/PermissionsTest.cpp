@@ -1,0 +1,132 @@
+#include "Vistrel/services/Permissions.h"
+
+#include "Vistrel/platform/linux/LinuxPermissionProbes.h"
+#include "Vistrel/platform/testing/FakePermissionProbes.h"
+#include "tests/support/DesktopRig.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vistrel {
+namespace {
+
+using Kind = PermissionKind;
+
+TEST(PermissionsTest, KindsKeepTheirRawValuesTitlesAndPurposes) {
+    struct Case {
+        Kind kind;
+        const char* raw;
+        const char* title;
+        const char* purpose;
+    };
+    const Case cases[] = {
+        {Kind::screen, "screen", "Screen Recording", "Required to capture your screen."},
+        {Kind::accessibility, "accessibility", "Accessibility",
+         "Lets auto-zoom see which button or field you clicked, and names guide steps."},
+        {Kind::inputMonitoring, "inputMonitoring", "Input Monitoring",
+         "Detects typing and shortcuts for typing-aware zoom. Typed characters are never stored."},
+        {Kind::microphone, "microphone", "Microphone", "Records your narration."},
+        {Kind::camera, "camera", "Camera", "Records your camera bubble."},
+        {Kind::speech, "speech", "Speech Recognition",
+         "Transcribes narration on this computer for captions and transcript editing."},
+    };
+    std::size_t index = 0;
+    for (const Case& c : cases) {
+        EXPECT_EQ(Permissions::allKinds[index++], c.kind) << c.raw;
+        EXPECT_EQ(Permissions::rawValue(c.kind), QString::fromUtf8(c.raw));
+        EXPECT_EQ(Permissions::fromRawValue(QString::fromUtf8(c.raw)), c.kind);
+        EXPECT_EQ(Permissions::title(c.kind), QString::fromUtf8(c.title));
+        EXPECT_EQ(Permissions::purpose(c.kind), QString::fromUtf8(c.purpose));
+        EXPECT_FALSE(Permissions::howToGrant(c.kind).isEmpty());
+    }
+    EXPECT_FALSE(Permissions::fromRawValue(QStringLiteral("Screen")));
+    EXPECT_FALSE(Permissions::fromRawValue(QString()));
+}
+
+TEST(PermissionsTest, RefreshReadsAllSixAndMissingEntriesAreNotGranted) {
+    auto probes = std::make_shared<FakePermissionProbes>();
+    probes->granted = {{Kind::screen, true}, {Kind::microphone, true}};
+    Permissions permissions(probes);
+    EXPECT_EQ(probes->probes, 0) << "making it reads nothing";
+    EXPECT_FALSE(permissions.isGranted(Kind::screen)) << "no entry yet";
+
+    permissions.refresh();
+    EXPECT_EQ(permissions.granted().size(), 6u);
+    EXPECT_TRUE(permissions.isGranted(Kind::screen));
+    EXPECT_TRUE(permissions.isGranted(Kind::microphone));
+    EXPECT_FALSE(permissions.isGranted(Kind::inputMonitoring));
+}
+
+TEST(PermissionsTest, OnlyAccessibilityIsAskedForAndEveryRequestRefreshesAll) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        bool grantedBefore;
+        bool accessibilityStaysOff;
+        int accessibilityRequests;
+        bool helpShown;
+    };
+    const Case cases[] = {
+        {"accessibility switched on", Kind::accessibility, false, false, 1, false},
+        {"accessibility that stays off", Kind::accessibility, false, true, 1, true},
+        {"a missing camera", Kind::camera, false, false, 0, true},
+        {"a missing speech model", Kind::speech, false, false, 0, true},
+        {"a microphone that is there", Kind::microphone, true, false, 0, false},
+    };
+    for (const Case& c : cases) {
+        auto probes = std::make_shared<FakePermissionProbes>();
+        probes->accessibilityStaysOff = c.accessibilityStaysOff;
+        probes->granted[c.kind] = c.grantedBefore;
+        Permissions permissions(probes);
+        permissions.refresh();
+        probes->granted[Kind::screen] = true; // changed since the last refresh
+        std::vector<Kind> help;
+        QObject::connect(&permissions, &Permissions::helpRequested, [&](Kind kind) { help.push_back(kind); });
+
+        permissions.request(c.kind);
+
+        EXPECT_EQ(probes->accessibilityRequests, c.accessibilityRequests) << c.name;
+        EXPECT_EQ(help, c.helpShown ? std::vector<Kind>{c.kind} : std::vector<Kind>{}) << c.name;
+        EXPECT_TRUE(permissions.isGranted(Kind::screen)) << c.name << ": all six are current";
+    }
+}
+
+TEST(PermissionsTest, LinuxProbesReadTheRigDesktop) {
+    DesktopRig rig(DesktopRig::Options{.sound = true, .accessibility = true});
+    QTemporaryDir devices;
+    QTemporaryDir model;
+    LinuxPermissionProbes probes(rig.display(), devices.path(), model.path() + QStringLiteral("/en-us"));
+
+    EXPECT_TRUE(probes.isGranted(Kind::screen));
+    EXPECT_TRUE(probes.isGranted(Kind::inputMonitoring));
+    EXPECT_TRUE(probes.isGranted(Kind::microphone)) << "the rig's sine source";
+
+    EXPECT_FALSE(probes.isGranted(Kind::camera));
+    QFile node(devices.path() + QStringLiteral("/video0"));
+    ASSERT_TRUE(node.open(QIODevice::WriteOnly));
+    node.close();
+    EXPECT_TRUE(probes.isGranted(Kind::camera));
+
+    EXPECT_FALSE(probes.isGranted(Kind::speech));
+    ASSERT_TRUE(QDir(model.path()).mkdir(QStringLiteral("en-us")));
+    EXPECT_TRUE(probes.isGranted(Kind::speech));
+
+    EXPECT_FALSE(probes.isGranted(Kind::accessibility));
+    probes.enableAccessibility();
+    EXPECT_TRUE(probes.isGranted(Kind::accessibility));
+}
+
+TEST(PermissionsTest, LinuxProbesWithoutADisplayGrantNoScreen) {
+    LinuxPermissionProbes probes(QStringLiteral(":9999"));
+    EXPECT_FALSE(probes.isGranted(Kind::screen));
+    EXPECT_FALSE(probes.isGranted(Kind::inputMonitoring));
+}
+
+} // namespace
+} // namespace vistrel
