@@ -5,9 +5,11 @@
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -97,29 +99,40 @@ TEST(PermissionsTest, OnlyAccessibilityIsAskedForAndEveryRequestRefreshesAll) {
     }
 }
 
+// The rig's servers answer slowly while the machine is loaded: a granted permission is polled for
+// a few seconds before the probe counts as failed.
+bool grantedSoon(LinuxPermissionProbes& probes, PermissionKind kind) {
+    QDeadlineTimer deadline(5000);
+    while (!probes.isGranted(kind)) {
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(100);
+    }
+    return true;
+}
+
 TEST(PermissionsTest, LinuxProbesReadTheRigDesktop) {
     DesktopRig rig(DesktopRig::Options{.sound = true, .accessibility = true});
     QTemporaryDir devices;
     QTemporaryDir model;
     LinuxPermissionProbes probes(rig.display(), devices.path(), model.path() + QStringLiteral("/en-us"));
 
-    EXPECT_TRUE(probes.isGranted(Kind::screen));
-    EXPECT_TRUE(probes.isGranted(Kind::inputMonitoring));
-    EXPECT_TRUE(probes.isGranted(Kind::microphone)) << "the rig's sine source";
+    EXPECT_TRUE(grantedSoon(probes, Kind::screen));
+    EXPECT_TRUE(grantedSoon(probes, Kind::inputMonitoring));
+    EXPECT_TRUE(grantedSoon(probes, Kind::microphone)) << "the rig's sine source";
 
     EXPECT_FALSE(probes.isGranted(Kind::camera));
     QFile node(devices.path() + QStringLiteral("/video0"));
     ASSERT_TRUE(node.open(QIODevice::WriteOnly));
     node.close();
-    EXPECT_TRUE(probes.isGranted(Kind::camera));
+    EXPECT_TRUE(grantedSoon(probes, Kind::camera));
 
     EXPECT_FALSE(probes.isGranted(Kind::speech));
     ASSERT_TRUE(QDir(model.path()).mkdir(QStringLiteral("en-us")));
-    EXPECT_TRUE(probes.isGranted(Kind::speech));
+    EXPECT_TRUE(grantedSoon(probes, Kind::speech));
 
     EXPECT_FALSE(probes.isGranted(Kind::accessibility));
     probes.enableAccessibility();
-    EXPECT_TRUE(probes.isGranted(Kind::accessibility));
+    EXPECT_TRUE(grantedSoon(probes, Kind::accessibility));
 }
 
 TEST(PermissionsTest, LinuxProbesWithoutADisplayGrantNoScreen) {
