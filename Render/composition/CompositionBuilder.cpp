@@ -97,7 +97,8 @@ BuiltComposition build(const Project& project, const ProjectPackage& package, co
         mediaEnd = std::max(mediaEnd, camera.range.end());
     for (const Sound& sound : sounds)
         mediaEnd = std::max(mediaEnd, sound.source.range.end());
-    layout.layOut(boundedByMedia(project, mediaEnd).timeMap());
+    const TimeMap map = boundedByMedia(project, mediaEnd).timeMap();
+    layout.layOut(map);
     built.total = layout.cursor();
 
     // Lanes that failed or never received real media leave the composition.

@@ -22,6 +22,16 @@ class QThreadPool;
 
 namespace vistrel {
 
+// What a timeline media cache runs with; every member has a working default.
+struct TimelineMediaServices {
+    std::shared_ptr<EditorClock> clock;
+    std::function<std::vector<FilmstripThumbnails::Thumbnail>(const QString&, const std::vector<double>&,
+                                                              std::stop_token)>
+        makeThumbnails;
+    AudioLevelsMemo* memo = nullptr; // the shared memo when null
+    QThreadPool* pool = nullptr;     // the media cache's low-priority pool when null
+};
+
 // What one timeline view draws under its video lane: a filmstrip of small thumbnails of the
 // screen recording on a 0.5 s source grid, and the narration's waveform. Decoding runs on a
 // low-priority pool; results are applied on the main thread only while their request is still
@@ -30,16 +40,9 @@ namespace vistrel {
 class TimelineMedia final : public QObject {
     Q_OBJECT
 public:
-    using ThumbnailMaker = std::function<std::vector<FilmstripThumbnails::Thumbnail>(
-        const QString&, const std::vector<double>&, std::stop_token)>;
+    using ThumbnailMaker = decltype(TimelineMediaServices::makeThumbnails);
 
-    // What an instance runs with; every member has a working default.
-    struct Services {
-        std::shared_ptr<EditorClock> clock;
-        ThumbnailMaker makeThumbnails;
-        AudioLevelsMemo* memo = nullptr;
-        QThreadPool* pool = nullptr;
-    };
+    using Services = TimelineMediaServices;
 
     static constexpr double kGridSeconds = 0.5;
     static constexpr double kMaxSamples = 160;
