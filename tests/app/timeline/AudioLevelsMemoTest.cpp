@@ -46,8 +46,8 @@ TEST(AudioLevelsMemo, TheKeyIsThePathWithItsModificationTime) {
     const QString path = folder.filePath("mic.m4a");
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
     ASSERT_TRUE(file.setFileTime(QDateTime::fromSecsSinceEpoch(1'700'000'000), QFileDevice::FileModificationTime));
+    file.close();
     EXPECT_EQ(AudioLevelsMemo::key(path), path + "@1700000000.000");
     // A file whose time cannot be read is remembered under 0.
     EXPECT_EQ(AudioLevelsMemo::key(folder.filePath("gone.m4a")), folder.filePath("gone.m4a") + "@0.000");
