@@ -33,7 +33,7 @@ void pruneRegistry() { registry().removeIf([](const auto& entry) { return entry.
 EditorModel::Environment withDefaults(EditorModel::Environment environment) {
     if (!environment.clock) environment.clock = EditorClock::system();
     if (!environment.preview) environment.preview = EditorPreview::none();
-    if (!environment.narrationLevels) environment.narrationLevels = NarrationLevels::none();
+    if (!environment.narrationLevels) environment.narrationLevels = NarrationLevels::memoized();
     return environment;
 }
 

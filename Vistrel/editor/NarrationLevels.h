@@ -10,16 +10,15 @@
 
 namespace vistrel {
 
-// The audio levels of a media file, read off the main thread and handed back on it; the
-// timeline's media cache supplies the real one. `done` receives none when the file has no
-// readable audio.
+// The audio levels of a media file, read off the main thread and handed back on it. `done`
+// receives none when the file has no readable audio.
 class NarrationLevels {
 public:
     virtual ~NarrationLevels() = default;
     virtual void levels(const QString& mediaPath, std::function<void(std::optional<AudioLevels>)> done) = 0;
 
-    // Levels that are never available.
-    static std::shared_ptr<NarrationLevels> none();
+    // The levels the timeline's waveform shows, from the application's shared memo.
+    static std::shared_ptr<NarrationLevels> memoized();
 };
 
 } // namespace vistrel

@@ -1,0 +1,18 @@
+#include "Vistrel/timeline/MediaCachePool.h"
+
+#include <QThread>
+#include <QThreadPool>
+
+namespace vistrel {
+
+QThreadPool* mediaCachePool() {
+    static QThreadPool* const pool = [] {
+        auto* made = new QThreadPool; // lives until the process ends, as its results may
+        made->setMaxThreadCount(2);
+        made->setThreadPriority(QThread::LowPriority);
+        return made;
+    }();
+    return pool;
+}
+
+} // namespace vistrel
