@@ -44,8 +44,8 @@ public:
     void start(Callbacks callbacks) override {
         callbacks_ = std::move(callbacks);
         PulseConnection::Lock lock(connection_);
-        const pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kSampleRate, 1};
-        stream_ = pa_stream_new(connection_.context(), "Vistrel microphone", &spec, nullptr);
+        const pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kSampleRate, 1};
+        stream_ = pa_stream_new(connection_.context(), "Vistrel microphone", &format, nullptr);
         if (!stream_) return report(QString::fromUtf8(pa_strerror(pa_context_errno(connection_.context()))));
         pa_stream_set_read_callback(stream_, [](pa_stream*, size_t, void* self) { static_cast<PulseRecordStream*>(self)->read(); }, this);
         pa_stream_set_state_callback(stream_, [](pa_stream*, void* self) { static_cast<PulseRecordStream*>(self)->stateChanged(); }, this);
