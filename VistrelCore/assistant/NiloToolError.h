@@ -23,7 +23,9 @@ public:
     QString description() const;
     const char* what() const noexcept override { return "NiloToolError"; }
 
-    bool operator==(const NiloToolError& other) const = default;
+    bool operator==(const NiloToolError& other) const {
+        return kind_ == other.kind_ && payload_ == other.payload_;
+    }
 
 private:
     NiloToolError(Kind kind, QString payload) : kind_(kind), payload_(std::move(payload)) {}

@@ -47,7 +47,8 @@ NiloCall NiloTools::checkedCall(const NiloCall& call) {
     if (!found) throw NiloToolError::unknownTool(call.tool);
     const std::vector<NiloParameter>& parameters = found->parameters();
     NiloCall checked{call.tool, {}};
-    for (const auto& [name, raw] : call.arguments) {
+    for (const auto& [argumentName, raw] : call.arguments) {
+        const QString& name = argumentName;  // a plain reference, so the lambda below may capture it
         const auto parameter = std::find_if(parameters.begin(), parameters.end(),
                                             [&](const NiloParameter& p) { return p.name == name; });
         if (parameter == parameters.end())
