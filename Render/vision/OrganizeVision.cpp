@@ -27,14 +27,17 @@ constexpr int kAutoTags = 6;
 
 QString trimmedSpaces(const QString& text) {
     qsizetype start = 0, end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t')) ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
+    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
+    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
     return text.mid(start, end - start);
 }
 
 QString mediaStamp(const QString& packageFolder, const Project& project) {
     const QDir folder(packageFolder);
-    return OrganizeHasher::stamp({folder.filePath(project.media.screen), folder.filePath(project.media.inputLog)});
+    return OrganizeHasher::stamp(
+        {folder.filePath(project.media.screen), folder.filePath(project.media.inputLog)});
 }
 
 // The shortest decimal text that reads back as `value`; whole numbers keep one decimal place.
@@ -86,13 +89,16 @@ std::optional<QImage> frame(const QString& videoPath, double seconds) {
     }
 }
 
-QString fingerprint(const ShotPackage& package) { return OrganizeHasher::stamp({package.originalURL()}); }
+QString fingerprint(const ShotPackage& package) {
+    return OrganizeHasher::stamp({package.originalURL()});
+}
 
 std::optional<QString> contentHash(const ShotPackage& package) {
     return OrganizeHasher::contentHash(package.originalURL(), OrganizeHasher::kShotContentLimit);
 }
 
-std::optional<OrganizeInput> analyze(const ShotPackage& package, const Shot& shot, TextRecognizer* recognizer) {
+std::optional<OrganizeInput> analyze(const ShotPackage& package, const Shot& shot,
+                                     TextRecognizer* recognizer) {
     const std::optional<QImage> image = ShotImaging::loadImage(package.originalURL());
     if (!image) return std::nullopt;
     OrganizeInput input;
@@ -108,8 +114,8 @@ std::optional<OrganizeInput> analyze(const ShotPackage& package, const Shot& sho
 QString fingerprint(const QString& packageFolder, const Project& project) {
     const qsizetype words = project.transcript ? qsizetype(project.transcript->words.size()) : -1;
     const double tenths = std::isfinite(project.sourceDuration) ? std::trunc(project.sourceDuration * 10) : 0;
-    return mediaStamp(packageFolder, project) + QStringLiteral("|t") + QString::number(words) + QStringLiteral("|d") +
-           QString::number(qint64(std::clamp(tenths, -9e15, 9e15)));
+    return mediaStamp(packageFolder, project) + QStringLiteral("|t") + QString::number(words) +
+           QStringLiteral("|d") + QString::number(qint64(std::clamp(tenths, -9e15, 9e15)));
 }
 
 QString contentHash(const QString& packageFolder, const Project& project) {
@@ -126,7 +132,8 @@ OrganizeInput analyze(const QString& packageFolder, const Project& project, Text
     for (const ClickEvent& click : log.clicks) {
         if (!click.element) continue;
         if (click.element->appName && !click.element->appName->isEmpty()) ++apps[*click.element->appName];
-        if (const auto& label = click.element->label; label && label->size() >= kLeastLabel && label->size() <= kMostLabel)
+        if (const auto& label = click.element->label;
+            label && label->size() >= kLeastLabel && label->size() <= kMostLabel)
             ++labels[*label];
     }
     OrganizeInput input;
@@ -142,8 +149,8 @@ OrganizeInput analyze(const QString& packageFolder, const Project& project, Text
     return input;
 }
 
-OrganizeInfo makeInfo(const OrganizeInput& input, const std::optional<OrganizeInfo>& previous, const QString& stamp,
-                      const QString& contentHash, const QDateTime& now) {
+OrganizeInfo makeInfo(const OrganizeInput& input, const std::optional<OrganizeInfo>& previous,
+                      const QString& stamp, const QString& contentHash, const QDateTime& now) {
     OrganizeInfo info = previous.value_or(OrganizeInfo{});
     info.organizer = 1;
     info.stamp = stamp;
@@ -151,10 +158,12 @@ OrganizeInfo makeInfo(const OrganizeInput& input, const std::optional<OrganizeIn
     info.autoTags = OrganizeHeuristics::tags(input, kAutoTags);
     info.appNames = input.appNames;
     info.labels.clear();
-    for (size_t i = 0; i < input.labels.size() && i < size_t(kStoredLabels); ++i) info.labels.append(input.labels[i].first);
+    for (size_t i = 0; i < input.labels.size() && i < size_t(kStoredLabels); ++i)
+        info.labels.append(input.labels[i].first);
     const std::optional<QString> title = OrganizeHeuristics::title(input, info.autoTags);
     info.suggestedTitle = title && OrganizeText::redact(*title) == *title ? title : std::nullopt;
-    const std::optional<QString> summary = OrganizeHeuristics::summary(input, info.autoTags, info.suggestedTitle);
+    const std::optional<QString> summary =
+        OrganizeHeuristics::summary(input, info.autoTags, info.suggestedTitle);
     info.summary = summary ? std::optional(OrganizeText::redact(*summary)) : std::nullopt;
     info.summaryEngine = summary ? std::optional(QStringLiteral("heuristic")) : std::nullopt;
     const QString text = OrganizeText::redactedPrefix(input.text(), kStoredTextLimit);

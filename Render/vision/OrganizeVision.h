@@ -19,8 +19,8 @@
 // No on-device image classifier exists here, so inputs carry no image labels. Nothing throws.
 namespace vistrel::OrganizeVision {
 
-inline constexpr int kTextSide = 3000;   // pictures are read at most this large
-inline constexpr int kFrameSide = 2000;  // video frames are taken at most this large
+inline constexpr int kTextSide = 3000;  // pictures are read at most this large
+inline constexpr int kFrameSide = 2000; // video frames are taken at most this large
 inline constexpr qsizetype kTranscriptLimit = 6000;
 inline constexpr int kStoredTextLimit = 8000;
 
@@ -34,7 +34,8 @@ QString fingerprint(const ShotPackage& package);
 // Nothing when original.png can't be opened.
 std::optional<QString> contentHash(const ShotPackage& package);
 // Nothing when original.png can't be read as a picture.
-std::optional<OrganizeInput> analyze(const ShotPackage& package, const Shot& shot, TextRecognizer* recognizer);
+std::optional<OrganizeInput> analyze(const ShotPackage& package, const Shot& shot,
+                                     TextRecognizer* recognizer);
 
 // The stamp of the screen video and input log, the transcript's word count and the duration.
 QString fingerprint(const QString& packageFolder, const Project& project);
@@ -45,7 +46,8 @@ OrganizeInput analyze(const QString& packageFolder, const Project& project, Text
 
 // The record with the heuristics' tags, title (dropped when it holds personal data) and summary
 // (masked), and the masked on-screen text; what else `previous` holds is kept.
-OrganizeInfo makeInfo(const OrganizeInput& input, const std::optional<OrganizeInfo>& previous, const QString& stamp,
-                      const QString& contentHash, const QDateTime& now = QDateTime::currentDateTimeUtc());
+OrganizeInfo makeInfo(const OrganizeInput& input, const std::optional<OrganizeInfo>& previous,
+                      const QString& stamp, const QString& contentHash,
+                      const QDateTime& now = QDateTime::currentDateTimeUtc());
 
 } // namespace vistrel::OrganizeVision

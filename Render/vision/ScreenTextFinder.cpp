@@ -14,7 +14,9 @@ namespace {
 
 using Match = NiloElementMatcher::Match;
 
-double clickFrameTime(const ClickEvent& click) { return std::max(0.0, click.t - kClickLead); }
+double clickFrameTime(const ClickEvent& click) {
+    return std::max(0.0, click.t - kClickLead);
+}
 
 // The box of `length` characters from `index` of the line, narrowed within the word that holds
 // them; the line's box when its words don't cover the range.
@@ -42,17 +44,20 @@ std::vector<ClickEvent> keptClicks(const Project& project, std::span<const Click
     std::vector<const ClickEvent*> order;
     for (const ClickEvent& click : clicks)
         if (click.button == MouseButton::left && map.keptOutputTime(click.t)) order.push_back(&click);
-    std::stable_sort(order.begin(), order.end(), [](const ClickEvent* a, const ClickEvent* b) { return a->t < b->t; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](const ClickEvent* a, const ClickEvent* b) { return a->t < b->t; });
     std::vector<ClickEvent> kept;
     kept.reserve(order.size());
-    for (const ClickEvent* click : order) kept.push_back(*click);
+    for (const ClickEvent* click : order)
+        kept.push_back(*click);
     return kept;
 }
 
 std::vector<double> frameTimes(const Project& project, std::span<const ClickEvent> clicks) {
     const std::vector<ClickEvent> kept = keptClicks(project, clicks);
     std::vector<double> times;
-    for (size_t i = 0; i < kept.size() && i < size_t(kMaxClickFrames); ++i) times.push_back(clickFrameTime(kept[i]));
+    for (size_t i = 0; i < kept.size() && i < size_t(kMaxClickFrames); ++i)
+        times.push_back(clickFrameTime(kept[i]));
     const double start = project.timeline.trimStart;
     const double end = project.timeline.trimEnd.value_or(project.sourceDuration);
     if (int(times.size()) < kMaxFrames && start < end) {
@@ -141,7 +146,8 @@ std::vector<Match> find(const QString& phrase, const Project& project, std::span
 }
 
 std::vector<Match> find(const QString& phrase, const Project& project, const QString& packageFolder,
-                        std::span<const ClickEvent> clicks, const Progress& progress, const Cancelled& cancelled) {
+                        std::span<const ClickEvent> clicks, const Progress& progress,
+                        const Cancelled& cancelled) {
     if (frameTimes(project, clicks).empty()) return {};
     const std::shared_ptr<TextRecognizer> recognizer = TextRecognizer::system();
     if (!recognizer) return {};
@@ -151,7 +157,8 @@ std::vector<Match> find(const QString& phrase, const Project& project, const QSt
     } catch (const MediaError&) {
         return {};
     }
-    return find(phrase, project, clicks, [&](double s) { return (*reader)(s); }, *recognizer, progress, cancelled);
+    return find(
+        phrase, project, clicks, [&](double s) { return (*reader)(s); }, *recognizer, progress, cancelled);
 }
 
 } // namespace vistrel::ScreenTextFinder

@@ -21,10 +21,10 @@ namespace vistrel::ScreenTextFinder {
 
 inline constexpr int kMaxClickFrames = 60;
 inline constexpr int kMaxFrames = 90;
-inline constexpr double kClickLead = 0.12;   // seconds before a click its frame is taken
-inline constexpr double kLeastStep = 1.0;    // seconds between spread frames
+inline constexpr double kClickLead = 0.12; // seconds before a click its frame is taken
+inline constexpr double kLeastStep = 1.0;  // seconds between spread frames
 inline constexpr double kTimeTolerance = 0.002;
-inline constexpr double kClickReach = 0.02;  // a click hits a text box grown by this much
+inline constexpr double kClickReach = 0.02; // a click hits a text box grown by this much
 
 // The frame at a time (recording seconds); nothing when it cannot be produced.
 using FrameReader = std::function<std::optional<QImage>(double seconds)>;
@@ -54,8 +54,8 @@ std::vector<NiloElementMatcher::Match> find(const QString& phrase, const Project
                                             const Cancelled& cancelled = {});
 // The same over the project's screen video with the system's recognizer; an unreadable video
 // gives no matches.
-std::vector<NiloElementMatcher::Match> find(const QString& phrase, const Project& project, const QString& packageFolder,
-                                            std::span<const ClickEvent> clicks, const Progress& progress = {},
-                                            const Cancelled& cancelled = {});
+std::vector<NiloElementMatcher::Match> find(const QString& phrase, const Project& project,
+                                            const QString& packageFolder, std::span<const ClickEvent> clicks,
+                                            const Progress& progress = {}, const Cancelled& cancelled = {});
 
 } // namespace vistrel::ScreenTextFinder

@@ -12,17 +12,18 @@ namespace {
 
 constexpr std::uint64_t kHashBasis = 0xcbf29ce484222325ULL;
 constexpr std::uint64_t kHashPrime = 0x100000001b3ULL;
-constexpr int kLeastBand = 8;          // rows of a moving band worth matching
-constexpr int kLeastOverlap = 8;       // rows two frames must share
-constexpr int kLeastInformative = 4;   // rows with content needed to score a shift
-constexpr double kStillShare = 0.98;   // matching rows at shift 0 that make a frame a duplicate
-constexpr double kNearTie = 0.005;     // scores this close to the best count as ties
+constexpr int kLeastBand = 8;        // rows of a moving band worth matching
+constexpr int kLeastOverlap = 8;     // rows two frames must share
+constexpr int kLeastInformative = 4; // rows with content needed to score a shift
+constexpr double kStillShare = 0.98; // matching rows at shift 0 that make a frame a duplicate
+constexpr double kNearTie = 0.005;   // scores this close to the best count as ties
 constexpr QImage::Format kFormat = QImage::Format_RGBA8888_Premultiplied;
 
 } // namespace
 
 QString ScrollStitcher::nothingToLineUpText() {
-    return QCoreApplication::translate("ScrollStitcher", "There's nothing to line up in this part of the page.");
+    return QCoreApplication::translate("ScrollStitcher",
+                                       "There's nothing to line up in this part of the page.");
 }
 
 QString ScrollStitcher::didNotLineUpText() {
@@ -53,7 +54,8 @@ std::vector<std::uint64_t> ScrollStitcher::hashRows(const Buffer& buffer) const 
             h = (h ^ qFromLittleEndian<std::uint64_t>(p + i * 8)) * kHashPrime;
             h ^= h >> 29;
         }
-        for (std::size_t i = words * 8; i < rowBytes(); ++i) h = (h ^ p[i]) * kHashPrime;
+        for (std::size_t i = words * 8; i < rowBytes(); ++i)
+            h = (h ^ p[i]) * kHashPrime;
         hashes[std::size_t(r)] = h;
     }
     return hashes;
@@ -61,7 +63,8 @@ std::vector<std::uint64_t> ScrollStitcher::hashRows(const Buffer& buffer) const 
 
 // Header and footer rows must match exactly, not only by hash: they are kept as they are.
 bool ScrollStitcher::rowsEqual(const Buffer& a, const std::vector<std::uint64_t>& ha, int r) const {
-    return ha[std::size_t(r)] == lastHashes_[std::size_t(r)] && std::memcmp(row(a, r), row(last_, r), rowBytes()) == 0;
+    return ha[std::size_t(r)] == lastHashes_[std::size_t(r)] &&
+           std::memcmp(row(a, r), row(last_, r), rowBytes()) == 0;
 }
 
 QImage ScrollStitcher::imageOf(const Buffer& buffer) const {
@@ -116,10 +119,12 @@ ScrollStitcher::FrameResult ScrollStitcher::add(const QImage& frame) {
 
     // Rows that stayed put at the top and bottom.
     int top = 0;
-    while (top < n && rowsEqual(now, hashes, top)) ++top;
+    while (top < n && rowsEqual(now, hashes, top))
+        ++top;
     if (top == n) return FrameResult::of(Kind::duplicate);
     int bottom = 0;
-    while (bottom < n - top && rowsEqual(now, hashes, n - 1 - bottom)) ++bottom;
+    while (bottom < n - top && rowsEqual(now, hashes, n - 1 - bottom))
+        ++bottom;
     const int H = header_ ? std::min(top, *header_) : top;
     const int F = footer_ ? std::min(bottom, *footer_) : bottom;
     const int E = n - F;
@@ -144,7 +149,8 @@ ScrollStitcher::FrameResult ScrollStitcher::add(const QImage& frame) {
 
     if (M >= 0) {
         int same = 0;
-        for (const int r : informative) same += hashes[std::size_t(r)] == lastHashes_[std::size_t(r)];
+        for (const int r : informative)
+            same += hashes[std::size_t(r)] == lastHashes_[std::size_t(r)];
         if (double(same) / double(informative.size()) >= kStillShare) return FrameResult::of(Kind::duplicate);
     }
 
@@ -236,7 +242,8 @@ std::vector<ScrollStitcher::Range> ScrollStitcher::outputRows(std::int64_t& cut,
             if (from < n) ranges.push_back({&last_, std::max<std::int64_t>(from, 0), n});
         }
     }
-    for (const Range& r : ranges) total += r.end - r.first;
+    for (const Range& r : ranges)
+        total += r.end - r.first;
     if (!options_.keepHeader && acceptedFrames_ >= 2 && header_ && *header_ < total) cut = *header_;
     return ranges;
 }
@@ -246,7 +253,8 @@ int ScrollStitcher::stitchedHeight() const {
     std::int64_t height = frameHeight_;
     if (acceptedFrames_ > 1) {
         const std::int64_t C = std::min(canvasRows_, lastOffset_ + frameHeight_ - footer_.value_or(0));
-        height = options_.keepHeader ? C + footer_.value_or(0) : std::max<std::int64_t>(0, C - header_.value_or(0));
+        height = options_.keepHeader ? C + footer_.value_or(0)
+                                     : std::max<std::int64_t>(0, C - header_.value_or(0));
     }
     return int(std::clamp<std::int64_t>(height, 0, std::max<std::int64_t>(options_.maxHeight, 0)));
 }

@@ -20,8 +20,8 @@ class ScrollStitcher {
 public:
     struct Options {
         std::int64_t maxHeight = 20000;
-        bool keepHeader = true;    // keep the first frame's header on top and the last footer below
-        bool useVision = true;     // ask the image registration for a first guess of the distance
+        bool keepHeader = true;      // keep the first frame's header on top and the last footer below
+        bool useVision = true;       // ask the image registration for a first guess of the distance
         double minConfidence = 0.85; // least share of matching rows for a shift to count
         double minOverlap = 0.06;    // least overlap of two frames, of the moving band's height
     };
@@ -73,7 +73,9 @@ private:
     };
 
     std::size_t rowBytes() const { return std::size_t(width_) * 4; }
-    const std::uint8_t* row(const Buffer& buffer, std::int64_t r) const { return buffer.data() + std::size_t(r) * rowBytes(); }
+    const std::uint8_t* row(const Buffer& buffer, std::int64_t r) const {
+        return buffer.data() + std::size_t(r) * rowBytes();
+    }
     std::optional<Buffer> draw(const QImage& frame) const;
     std::vector<std::uint64_t> hashRows(const Buffer& buffer) const;
     bool rowsEqual(const Buffer& a, const std::vector<std::uint64_t>& ha, int r) const;

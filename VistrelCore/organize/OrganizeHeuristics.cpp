@@ -22,8 +22,10 @@ const QString kDash = QStringLiteral(" \u2014 ");
 
 QString trimmedSpaces(const QString& text) {
     qsizetype start = 0, end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t')) ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t')) --end;
+    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
+        ++start;
+    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
+        --end;
     return text.mid(start, end - start);
 }
 
@@ -31,13 +33,18 @@ int letterCount(const QString& text) {
     return int(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
 }
 
-QStringList words(const QString& text) { return text.split(u' ', Qt::SkipEmptyParts); }
+QStringList words(const QString& text) {
+    return text.split(u' ', Qt::SkipEmptyParts);
+}
 
-QString quoted(const QString& text) { return QStringLiteral("\u201C") + text + QStringLiteral("\u201D"); }
+QString quoted(const QString& text) {
+    return QStringLiteral("\u201C") + text + QStringLiteral("\u201D");
+}
 
 QStringList quotedAll(const QStringList& items) {
     QStringList result;
-    for (const QString& item : items) result.append(quoted(item));
+    for (const QString& item : items)
+        result.append(quoted(item));
     return result;
 }
 
@@ -55,25 +62,33 @@ std::optional<QString> firstApp(const OrganizeInput& input) {
 
 const std::vector<Topic>& topicKeywords() {
     static const std::vector<Topic> table = {
-        {"Settings", {"settings", "preferences", "general", "notifications", "privacy", "account settings", "configure",
-                      "options", "appearance", "advanced"}},
-        {"Billing", {"billing", "invoice", "invoices", "payment method", "payment", "subscription", "card ending",
-                     "receipt", "charges", "billing history", "plan"}},
-        {"Pricing", {"pricing", "per month", "/month", "/mo", "per user", "free trial", "upgrade", "choose a plan",
-                     "enterprise", "annually", "monthly", "compare plans"}},
-        {"Error", {"error", "failed", "failure", "exception", "invalid", "couldn't", "could not", "not found", "denied",
-                   "crash", "unable to", "went wrong", "fatal", "timed out", "warning"}},
+        {"Settings",
+         {"settings", "preferences", "general", "notifications", "privacy", "account settings", "configure",
+          "options", "appearance", "advanced"}},
+        {"Billing",
+         {"billing", "invoice", "invoices", "payment method", "payment", "subscription", "card ending",
+          "receipt", "charges", "billing history", "plan"}},
+        {"Pricing",
+         {"pricing", "per month", "/month", "/mo", "per user", "free trial", "upgrade", "choose a plan",
+          "enterprise", "annually", "monthly", "compare plans"}},
+        {"Error",
+         {"error", "failed", "failure", "exception", "invalid", "couldn't", "could not", "not found",
+          "denied", "crash", "unable to", "went wrong", "fatal", "timed out", "warning"}},
         {"Code", {}},
-        {"Chart", {"chart", "graph", "analytics", "metrics", "revenue", "conversion", "growth", "trend", "kpi"}},
-        {"Login", {"sign in", "log in", "login", "forgot password", "username", "sign up", "create account",
-                   "continue with", "two-factor", "password"}},
+        {"Chart",
+         {"chart", "graph", "analytics", "metrics", "revenue", "conversion", "growth", "trend", "kpi"}},
+        {"Login",
+         {"sign in", "log in", "login", "forgot password", "username", "sign up", "create account",
+          "continue with", "two-factor", "password"}},
         {"Dashboard", {"dashboard", "overview", "reports", "insights", "activity"}},
         {"Email", {"inbox", "compose", "reply", "forward", "subject", "unread", "drafts", "sent"}},
         {"Chat", {"message", "messages", "channel", "thread", "direct messages", "typing"}},
-        {"Calendar", {"calendar", "today", "monday", "tuesday", "wednesday", "thursday", "friday", "event", "schedule",
-                      "meeting"}},
-        {"Form", {"submit", "required", "first name", "last name", "address", "zip code", "postal code", "phone number",
-                  "date of birth"}},
+        {"Calendar",
+         {"calendar", "today", "monday", "tuesday", "wednesday", "thursday", "friday", "event", "schedule",
+          "meeting"}},
+        {"Form",
+         {"submit", "required", "first name", "last name", "address", "zip code", "postal code",
+          "phone number", "date of birth"}},
         {"Terminal", {"zsh", "bash", "sudo", "npm", "git", "brew", "localhost"}},
         {"Document", {}},
     };
@@ -82,9 +97,9 @@ const std::vector<Topic>& topicKeywords() {
 
 const std::vector<std::pair<QString, QString>>& labelTopics() {
     static const std::vector<std::pair<QString, QString>> table = {
-        {"chart", "Chart"},       {"graph", "Chart"},     {"diagram", "Chart"},  {"histogram", "Chart"},
-        {"line_graph", "Chart"},  {"bar_chart", "Chart"}, {"document", "Document"}, {"paper", "Document"},
-        {"text", "Document"},     {"receipt", "Billing"}, {"map", "Map"},
+        {"chart", "Chart"},      {"graph", "Chart"},     {"diagram", "Chart"},     {"histogram", "Chart"},
+        {"line_graph", "Chart"}, {"bar_chart", "Chart"}, {"document", "Document"}, {"paper", "Document"},
+        {"text", "Document"},    {"receipt", "Billing"}, {"map", "Map"},
     };
     return table;
 }
@@ -121,8 +136,11 @@ bool isHeadlineCandidate(const OrganizeTextLine& line) {
     const QString t = trimmedSpaces(line.text);
     const qsizetype n = t.size();
     const int letters = letterCount(t);
-    if (n < 3 || n > 60 || letters < 3 || double(letters) / double(n) <= 0.55 || !(line.top < 0.6)) return false;
-    if (t.contains(u'@') || t.toLower().startsWith(QLatin1String("http")) || t.contains(QLatin1String("www."))) return false;
+    if (n < 3 || n > 60 || letters < 3 || double(letters) / double(n) <= 0.55 || !(line.top < 0.6))
+        return false;
+    if (t.contains(u'@') || t.toLower().startsWith(QLatin1String("http")) ||
+        t.contains(QLatin1String("www.")))
+        return false;
     if (!PIIDetector::findings(t, PIIDetector::defaultKinds()).empty()) return false;
     return !isMenuBarLine(t);
 }
@@ -143,7 +161,8 @@ std::optional<QString> headline(const std::vector<OrganizeTextLine>& lines) {
     }
     if (!best) return std::nullopt;
     std::vector<double> heights;
-    for (const OrganizeTextLine& line : lines) heights.push_back(line.height);
+    for (const OrganizeTextLine& line : lines)
+        heights.push_back(line.height);
     std::sort(heights.begin(), heights.end());
     const double median = heights[heights.size() / 2];
     if (lines.size() < 4 || best->height >= 1.15 * median) return trimmedSpaces(best->text);
@@ -151,13 +170,15 @@ std::optional<QString> headline(const std::vector<OrganizeTextLine>& lines) {
 }
 
 bool looksLikeCode(const QString& text) {
-    static const QStringList prefixes = {"func ", "let ", "var ", "const ", "import ", "def ", "class ", "return ",
-                                         "if (", "for (", "#include", "public ", "private ", "struct ", "fn ",
-                                         "async ", "await ", "$ ", "% ", "npm ", "git ", "SELECT ", "<div", "</"};
+    static const QStringList prefixes = {"func ",    "let ",    "var ", "const ",  "import ",  "def ",
+                                         "class ",   "return ", "if (", "for (",   "#include", "public ",
+                                         "private ", "struct ", "fn ",  "async ",  "await ",   "$ ",
+                                         "% ",       "npm ",    "git ", "SELECT ", "<div",     "</"};
     static const QString symbols = QStringLiteral("{}();=<>[]_.");
     const QString t = trimmedSpaces(text);
     if (t.size() < 4) return false;
-    if (std::any_of(prefixes.begin(), prefixes.end(), [&](const QString& p) { return t.startsWith(p); })) return true;
+    if (std::any_of(prefixes.begin(), prefixes.end(), [&](const QString& p) { return t.startsWith(p); }))
+        return true;
     const auto s = std::count_if(t.begin(), t.end(), [](QChar c) { return symbols.contains(c); });
     if (double(s) / double(t.size()) <= 0.12) return false;
     if (t.endsWith(u';') || t.endsWith(u'{') || t.endsWith(u')')) return true;
@@ -166,7 +187,8 @@ bool looksLikeCode(const QString& text) {
 
 QStringList tags(const OrganizeInput& input, int limit) {
     QStringList bodyParts;
-    for (const OrganizeTextLine& line : input.lines) bodyParts.append(line.text);
+    for (const OrganizeTextLine& line : input.lines)
+        bodyParts.append(line.text);
     bodyParts.append(input.windowTitle.value_or(QString()));
     bodyParts.append(input.title);
     const QString body = bodyParts.join(u'\n').toLower();
@@ -189,7 +211,8 @@ QStringList tags(const OrganizeInput& input, int limit) {
     }
     const auto codeLines = std::count_if(input.lines.begin(), input.lines.end(),
                                          [](const OrganizeTextLine& l) { return looksLikeCode(l.text); });
-    if (codeLines > 2 || (codeLines == 2 && input.lines.size() <= 6)) scored.emplace_back("Code", double(codeLines));
+    if (codeLines > 2 || (codeLines == 2 && input.lines.size() <= 6))
+        scored.emplace_back("Code", double(codeLines));
 
     const auto find = [&](const QString& tag) {
         return std::find_if(scored.begin(), scored.end(), [&](const auto& s) { return s.first == tag; });
@@ -198,7 +221,8 @@ QStringList tags(const OrganizeInput& input, int limit) {
         if (!(confidence >= kLeastLabelConfidence)) continue;
         const auto& table = labelTopics();
         const QString key = identifier.toLower();
-        const auto entry = std::find_if(table.begin(), table.end(), [&](const auto& l) { return l.first == key; });
+        const auto entry =
+            std::find_if(table.begin(), table.end(), [&](const auto& l) { return l.first == key; });
         if (entry == table.end()) continue;
         if (const auto it = find(entry->second); it != scored.end())
             it->second += 2;
@@ -206,14 +230,16 @@ QStringList tags(const OrganizeInput& input, int limit) {
             scored.emplace_back(entry->second, confidence + 2);
     }
     if (find("Document") == scored.end() && input.lines.size() >= 25 &&
-        std::count_if(input.lines.begin(), input.lines.end(), [](const OrganizeTextLine& l) { return l.text.size() > 50; }) >= 8)
+        std::count_if(input.lines.begin(), input.lines.end(),
+                      [](const OrganizeTextLine& l) { return l.text.size() > 50; }) >= 8)
         scored.emplace_back("Document", 2);
 
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) {
         return a.second != b.second ? a.second > b.second : a.first < b.first;
     });
     QStringList result;
-    for (size_t i = 0; i < scored.size() && i < size_t(kScoredTags); ++i) result.append(scored[i].first);
+    for (size_t i = 0; i < scored.size() && i < size_t(kScoredTags); ++i)
+        result.append(scored[i].first);
     for (qsizetype i = 0; i < input.appNames.size() && i < kAppTags; ++i) {
         const QString& app = input.appNames[i];
         if (app.isEmpty() || result.contains(app, Qt::CaseInsensitive)) continue;
@@ -237,15 +263,16 @@ std::optional<QString> title(const OrganizeInput& input, const QStringList& tags
     }
     if (!candidate && input.kind == OrganizeInput::Kind::recording)
         candidate = !input.clickedLabels.isEmpty() ? std::optional(input.clickedLabels.first())
-                                                    : transcriptPhrase(input.transcript);
+                                                   : transcriptPhrase(input.transcript);
     std::optional<QString> result;
     if (app && candidate)
         result = candidate->contains(*app, Qt::CaseInsensitive) ? *candidate : *app + kDash + *candidate;
     else if (app && topic)
         result = *app + kDash + *topic;
     else if (app)
-        result = input.kind == OrganizeInput::Kind::recording ? std::optional(*app + QStringLiteral(" walkthrough"))
-                                                              : std::nullopt;
+        result = input.kind == OrganizeInput::Kind::recording
+                     ? std::optional(*app + QStringLiteral(" walkthrough"))
+                     : std::nullopt;
     else
         result = candidate ? candidate : topic;
     if (!result) return std::nullopt;
@@ -295,16 +322,20 @@ QString joinedList(const QStringList& items) {
     return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + items.last();
 }
 
-QStringList readableLines(const std::vector<OrganizeTextLine>& lines, const std::optional<QString>& headline) {
+QStringList readableLines(const std::vector<OrganizeTextLine>& lines,
+                          const std::optional<QString>& headline) {
     std::vector<const OrganizeTextLine*> ordered;
-    for (const OrganizeTextLine& line : lines) ordered.push_back(&line);
-    std::stable_sort(ordered.begin(), ordered.end(), [](const auto* a, const auto* b) { return a->height > b->height; });
+    for (const OrganizeTextLine& line : lines)
+        ordered.push_back(&line);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto* a, const auto* b) { return a->height > b->height; });
     static const QRegularExpression fourDigits(QStringLiteral("\\d{4}"));
     QStringList result;
     for (const OrganizeTextLine* line : ordered) {
         const QString t = trimmedSpaces(line->text);
-        if ((headline && t == *headline) || t.size() < 4 || t.size() > 40 || letterCount(t) < 3 || isMenuBarLine(t) ||
-            t.contains(fourDigits) || !PIIDetector::findings(t, everyKind()).empty() || result.contains(t))
+        if ((headline && t == *headline) || t.size() < 4 || t.size() > 40 || letterCount(t) < 3 ||
+            isMenuBarLine(t) || t.contains(fourDigits) || !PIIDetector::findings(t, everyKind()).empty() ||
+            result.contains(t))
             continue;
         result.append(t);
         if (result.size() == 3) break;
@@ -314,7 +345,8 @@ QStringList readableLines(const std::vector<OrganizeTextLine>& lines, const std:
 
 std::optional<QString> summary(const OrganizeInput& input, const QStringList& tags,
                                const std::optional<QString>& suggestedTitle) {
-    const qsizetype amount = qsizetype(input.lines.size()) + input.transcript.value_or(QString()).size() + input.appNames.size();
+    const qsizetype amount =
+        qsizetype(input.lines.size()) + input.transcript.value_or(QString()).size() + input.appNames.size();
     if (amount == 0 && !suggestedTitle) return std::nullopt;
     QStringList topics;
     for (const QString& tag : tags)
@@ -323,8 +355,10 @@ std::optional<QString> summary(const OrganizeInput& input, const QStringList& ta
     const bool recording = input.kind == OrganizeInput::Kind::recording;
     QString first;
     if (!recording) {
-        const std::optional<QString> app = input.appNames.isEmpty() ? std::nullopt : std::optional(input.appNames.first());
-        first = app ? article(*app) + u' ' + *app + QStringLiteral(" screenshot") : QStringLiteral("A screenshot");
+        const std::optional<QString> app =
+            input.appNames.isEmpty() ? std::nullopt : std::optional(input.appNames.first());
+        first = app ? article(*app) + u' ' + *app + QStringLiteral(" screenshot")
+                    : QStringLiteral("A screenshot");
         if (input.url) {
             const QUrl url(*input.url);
             if (url.isValid() && !url.host().isEmpty()) first = QStringLiteral("A capture of ") + url.host();
@@ -348,11 +382,13 @@ std::optional<QString> summary(const OrganizeInput& input, const QStringList& ta
         if (const auto opening = transcriptOpening(input.transcript))
             second = QStringLiteral("It starts: ") + quoted(*opening);
         else if (!input.clickedLabels.isEmpty())
-            second = QStringLiteral("It clicks ") + joinedList(quotedAll(input.clickedLabels.mid(0, 3))) + u'.';
+            second =
+                QStringLiteral("It clicks ") + joinedList(quotedAll(input.clickedLabels.mid(0, 3))) + u'.';
     }
     if (!second) {
         const QStringList readable = readableLines(input.lines, head);
-        if (!readable.isEmpty()) second = QStringLiteral("It reads ") + joinedList(quotedAll(readable)) + u'.';
+        if (!readable.isEmpty())
+            second = QStringLiteral("It reads ") + joinedList(quotedAll(readable)) + u'.';
     }
     return second ? first + u' ' + *second : first;
 }

@@ -5,7 +5,8 @@ namespace vistrel {
 QString OrganizeInput::text() const {
     QStringList texts;
     texts.reserve(qsizetype(lines.size()));
-    for (const OrganizeTextLine& line : lines) texts.append(line.text);
+    for (const OrganizeTextLine& line : lines)
+        texts.append(line.text);
     return texts.join(u'\n');
 }
 

@@ -23,15 +23,15 @@ struct OrganizeInput {
     enum class Kind { shot, recording };
 
     Kind kind = Kind::shot;
-    QString title;                                      // the item's current name
-    QStringList appNames;                               // most important first
-    std::optional<QString> windowTitle;                 // shots
-    std::optional<QString> url;                         // shots of web pages
-    std::vector<OrganizeTextLine> lines;                // text seen on the picture
-    std::vector<std::pair<QString, double>> labels;     // image classes and their confidence
-    std::optional<QString> transcript;                  // recordings
-    std::optional<double> duration;                     // recordings, seconds
-    QStringList clickedLabels;                          // recordings, most frequent first
+    QString title;                                  // the item's current name
+    QStringList appNames;                           // most important first
+    std::optional<QString> windowTitle;             // shots
+    std::optional<QString> url;                     // shots of web pages
+    std::vector<OrganizeTextLine> lines;            // text seen on the picture
+    std::vector<std::pair<QString, double>> labels; // image classes and their confidence
+    std::optional<QString> transcript;              // recordings
+    std::optional<double> duration;                 // recordings, seconds
+    QStringList clickedLabels;                      // recordings, most frequent first
 
     // The lines' texts joined with line breaks.
     QString text() const;

@@ -18,7 +18,8 @@ inline const QString kKey = QStringLiteral("organize.assistantsMaySearch");
 // Any other stored value reads as false: a value we can't read must not grant access.
 bool assistantsMaySearch(const std::shared_ptr<SettingsSuite>& suite = sharedSettingsSuite());
 // Does nothing when the suite can't be opened.
-void setAssistantsMaySearch(bool allowed, const std::shared_ptr<SettingsSuite>& suite = sharedSettingsSuite());
+void setAssistantsMaySearch(bool allowed,
+                            const std::shared_ptr<SettingsSuite>& suite = sharedSettingsSuite());
 
 } // namespace LibrarySearchAccess
 } // namespace vistrel

@@ -14,7 +14,8 @@ const QString kSeparator = QStringLiteral(" \u00B7 ");
 
 } // namespace
 
-SearchDocument documentForShot(const QString& packageFolder, const Shot& shot, const std::optional<OrganizeInfo>& info) {
+SearchDocument documentForShot(const QString& packageFolder, const Shot& shot,
+                               const std::optional<OrganizeInfo>& info) {
     SearchDocument document;
     document.id = SearchDocument::idFor(packageFolder);
     document.kind = SearchDocument::Kind::shot;
@@ -40,8 +41,9 @@ SearchDocument documentForProject(const QString& packageFolder, const Project& p
     document.id = SearchDocument::idFor(packageFolder);
     document.kind = SearchDocument::Kind::recording;
     const QString& videoTitle = project.meta.title;
-    document.title = !videoTitle.isEmpty() && videoTitle != project.name ? videoTitle + kSeparator + project.name
-                                                                          : project.name;
+    document.title = !videoTitle.isEmpty() && videoTitle != project.name
+                         ? videoTitle + kSeparator + project.name
+                         : project.name;
     document.tags = project.tags;
     if (info) {
         document.autoTags = info->visibleAutoTags(project.tags);
@@ -71,7 +73,8 @@ std::vector<SearchDocument> load(const QString& shotsFolder, const QString& proj
     }
     for (const ShotListing& listing : shots) {
         if (listing.isDamaged()) continue;
-        documents.push_back(documentForShot(listing.package.url, *listing.shot, OrganizeStore::read(listing.package.url)));
+        documents.push_back(
+            documentForShot(listing.package.url, *listing.shot, OrganizeStore::read(listing.package.url)));
     }
     std::vector<ProjectPackage> projects;
     try {

@@ -17,7 +17,8 @@ namespace LibrarySearchLoader {
 // The most user-visible characters of spoken text a recording's document carries.
 inline constexpr qsizetype kSpokenLimit = 20000;
 
-SearchDocument documentForShot(const QString& packageFolder, const Shot& shot, const std::optional<OrganizeInfo>& info);
+SearchDocument documentForShot(const QString& packageFolder, const Shot& shot,
+                               const std::optional<OrganizeInfo>& info);
 SearchDocument documentForProject(const QString& packageFolder, const Project& project,
                                   const std::optional<OrganizeInfo>& info);
 

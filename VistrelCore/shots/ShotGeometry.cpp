@@ -7,7 +7,8 @@ namespace vistrel::ShotGeometry {
 namespace {
 
 bool isFinite(const QRectF& r) {
-    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) && std::isfinite(r.height());
+    return std::isfinite(r.x()) && std::isfinite(r.y()) && std::isfinite(r.width()) &&
+           std::isfinite(r.height());
 }
 
 double overlapArea(const QRectF& a, const QRectF& b) {
@@ -18,7 +19,8 @@ double overlapArea(const QRectF& a, const QRectF& b) {
 } // namespace
 
 std::optional<QRect> pixelRect(const QRectF& selection, const QRectF& display, double scale) {
-    if (!(scale > 0) || !std::isfinite(scale) || !isFinite(selection) || !isFinite(display)) return std::nullopt;
+    if (!(scale > 0) || !std::isfinite(scale) || !isFinite(selection) || !isFinite(display))
+        return std::nullopt;
     const QRectF inside = selection.normalized().intersected(display.normalized());
     if (inside.isEmpty()) return std::nullopt;
     const QRectF local = inside.translated(-display.normalized().topLeft());
@@ -52,7 +54,8 @@ std::optional<int> displayIndex(const QRectF& rect, const std::vector<QRectF>& d
 }
 
 bool isPickable(const QRectF& frame, QPointF pointer, const QRectF& display) {
-    if (!isFinite(frame) || frame.width() < kLeastPickableSide || frame.height() < kLeastPickableSide) return false;
+    if (!isFinite(frame) || frame.width() < kLeastPickableSide || frame.height() < kLeastPickableSide)
+        return false;
     if (!frame.contains(pointer)) return false;
     return overlapArea(frame, display) >= kLeastOnDisplay * frame.width() * frame.height();
 }

@@ -22,7 +22,8 @@ std::optional<NPoint> markerInCrop(const NRect& mark, const std::optional<ShotCr
 } // namespace
 
 QString imagePath(const Shot& shot) {
-    return QStringLiteral("guide-shots/") + shot.id.toString(QUuid::WithoutBraces).toUpper() + QStringLiteral(".png");
+    return QStringLiteral("guide-shots/") + shot.id.toString(QUuid::WithoutBraces).toUpper() +
+           QStringLiteral(".png");
 }
 
 std::vector<GuideStep> steps(const Shot& shot, const QString& imagePath, double time) {
@@ -44,10 +45,12 @@ int addSteps(const Shot& shot, const QString& imagePath, Project& project) {
     if (!project.guide) guide.title = project.meta.title.isEmpty() ? project.name : project.meta.title;
     std::erase_if(guide.steps, [&](const GuideStep& s) { return s.image == imagePath; });
     double latest = 0;
-    for (const GuideStep& s : guide.steps) latest = std::max(latest, s.time);
+    for (const GuideStep& s : guide.steps)
+        latest = std::max(latest, s.time);
     std::vector<GuideStep> added = steps(shot, imagePath, latest);
     const int count = int(added.size());
-    guide.steps.insert(guide.steps.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    guide.steps.insert(guide.steps.end(), std::make_move_iterator(added.begin()),
+                       std::make_move_iterator(added.end()));
     project.guide = std::move(guide);
     return count;
 }

@@ -7,7 +7,9 @@ namespace {
 
 namespace H = OrganizeHeuristics;
 
-OrganizeTextLine line(const QString& text, double height = 0.03, double top = 0.5) { return {text, height, top}; }
+OrganizeTextLine line(const QString& text, double height = 0.03, double top = 0.5) {
+    return {text, height, top};
+}
 
 TEST(OrganizeHeuristics, WholeWordsAndCodeLines) {
     const struct {
@@ -15,26 +17,35 @@ TEST(OrganizeHeuristics, WholeWordsAndCodeLines) {
         const char* text;
         bool found;
     } words[] = {
-        {"plan", "our plans", false}, {"plan", "planet", false}, {"plan", "plan: pro", true},
-        {"plan", "the 2-plan option", true}, {"/mo", "just 9/month", true}, {"plan", "planplan plan", true},
+        {"plan", "our plans", false},         {"plan", "planet", false},     {"plan", "plan: pro", true},
+        {"plan", "the 2-plan option", true},  {"/mo", "just 9/month", true}, {"plan", "planplan plan", true},
         {"sign in", "please sign in.", true}, {"git", "digit", false},
     };
-    for (const auto& c : words) EXPECT_EQ(H::containsWord(c.keyword, c.text), c.found) << c.keyword << " in " << c.text;
+    for (const auto& c : words)
+        EXPECT_EQ(H::containsWord(c.keyword, c.text), c.found) << c.keyword << " in " << c.text;
 
     const struct {
         const char* text;
         bool code;
     } lines[] = {
-        {"let x = 1", true}, {"SELECT * FROM t", true}, {"  $ ls", true}, {"abc", false},
-        {"foo(bar);", true}, {"x => y + z_a", true}, {"Hello there, world.", false}, {"a.b", false},
+        {"let x = 1", true},
+        {"SELECT * FROM t", true},
+        {"  $ ls", true},
+        {"abc", false},
+        {"foo(bar);", true},
+        {"x => y + z_a", true},
+        {"Hello there, world.", false},
+        {"a.b", false},
     };
-    for (const auto& c : lines) EXPECT_EQ(H::looksLikeCode(c.text), c.code) << c.text;
+    for (const auto& c : lines)
+        EXPECT_EQ(H::looksLikeCode(c.text), c.code) << c.text;
     EXPECT_TRUE(H::isMenuBarLine("File Edit View Window Help"));
     EXPECT_FALSE(H::isMenuBarLine("file edit"));
 }
 
 TEST(OrganizeHeuristics, TopicScoresNeedTwoHitsOrThreePoints) {
-    const auto tagsOf = [](std::vector<OrganizeTextLine> lines, std::optional<QString> spoken = std::nullopt) {
+    const auto tagsOf = [](std::vector<OrganizeTextLine> lines,
+                           std::optional<QString> spoken = std::nullopt) {
         OrganizeInput input;
         input.lines = std::move(lines);
         input.transcript = spoken;
@@ -48,7 +59,8 @@ TEST(OrganizeHeuristics, TopicScoresNeedTwoHitsOrThreePoints) {
 
     const auto codeInput = [](int code, int total) {
         OrganizeInput input;
-        for (int i = 0; i < total; ++i) input.lines.push_back(line(i < code ? "let value = 1;" : "Plain words here"));
+        for (int i = 0; i < total; ++i)
+            input.lines.push_back(line(i < code ? "let value = 1;" : "Plain words here"));
         return input;
     };
     EXPECT_EQ(H::tags(codeInput(2, 6), 6), QStringList{"Code"});
@@ -75,7 +87,8 @@ TEST(OrganizeHeuristics, TopicScoresNeedTwoHitsOrThreePoints) {
     EXPECT_EQ(H::tags(longText, 6), QStringList{"Document"});
 
     OrganizeInput apps;
-    apps.lines = {line("invoice payment"), line("chart graph"), line("inbox compose"), line("sign in password")};
+    apps.lines = {line("invoice payment"), line("chart graph"), line("inbox compose"),
+                  line("sign in password")};
     apps.appNames = {"Safari", "email", "Notes"};
     EXPECT_EQ(H::tags(apps, 6), (QStringList{"Billing", "Chart", "Email", "Login", "Safari"}));
     EXPECT_EQ(H::tags(apps, 3), (QStringList{"Billing", "Chart", "Email"}));
@@ -93,19 +106,23 @@ TEST(OrganizeHeuristics, HeadlinesAndReadableLines) {
     EXPECT_FALSE(H::headline({line("Low on the page", 0.2, 0.7)}));
 
     const std::vector<OrganizeTextLine> lines = {
-        line("Big title", 0.09), line("File Edit View Window Help", 0.08), line("Invoice 2024", 0.07),
-        line("Call +44 20 7946 0958", 0.06), line("Your plan", 0.05), line("Your plan", 0.05),
-        line("Renew soon", 0.04), line("Extra line", 0.03),
+        line("Big title", 0.09),    line("File Edit View Window Help", 0.08),
+        line("Invoice 2024", 0.07), line("Call +44 20 7946 0958", 0.06),
+        line("Your plan", 0.05),    line("Your plan", 0.05),
+        line("Renew soon", 0.04),   line("Extra line", 0.03),
     };
-    EXPECT_EQ(H::readableLines(lines, QString("Big title")), (QStringList{"Your plan", "Renew soon", "Extra line"}));
+    EXPECT_EQ(H::readableLines(lines, QString("Big title")),
+              (QStringList{"Your plan", "Renew soon", "Extra line"}));
 }
 
 TEST(OrganizeHeuristics, SmallTexts) {
     const struct {
         double seconds;
         const char* text;
-    } durations[] = {{0.4, "1-second"}, {59.4, "59-second"}, {59.5, "1-minute"}, {89, "1-minute"}, {90, "2-minute"}, {480, "8-minute"}};
-    for (const auto& c : durations) EXPECT_EQ(H::durationText(c.seconds), c.text) << c.seconds;
+    } durations[] = {{0.4, "1-second"}, {59.4, "59-second"}, {59.5, "1-minute"},
+                     {89, "1-minute"},  {90, "2-minute"},    {480, "8-minute"}};
+    for (const auto& c : durations)
+        EXPECT_EQ(H::durationText(c.seconds), c.text) << c.seconds;
     EXPECT_EQ(H::article("8-minute"), "An");
     EXPECT_EQ(H::article("11-second"), "An");
     EXPECT_EQ(H::article("Xcode"), "A");

@@ -1,8 +1,8 @@
+#include "VistrelCore/search/LibrarySearchLoader.h"
 #include "VistrelCore/organize/OrganizeStore.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/search/LibrarySearchAccess.h"
-#include "VistrelCore/search/LibrarySearchLoader.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/support/FileOperations.h"
 
@@ -26,10 +26,14 @@ TEST(LibrarySearchLoader, ShotDocumentsJoinTitlesAndApps) {
     const struct {
         std::optional<QString> window;
         const char* title;
-    } titles[] = {{"Invoice", "Invoice"}, {"Billing – Settings", "Invoice · Billing – Settings"}, {"", "Invoice"}, {std::nullopt, "Invoice"}};
+    } titles[] = {{"Invoice", "Invoice"},
+                  {"Billing – Settings", "Invoice · Billing – Settings"},
+                  {"", "Invoice"},
+                  {std::nullopt, "Invoice"}};
     for (const auto& c : titles) {
         shot.capture.windowTitle = c.window;
-        EXPECT_EQ(LibrarySearchLoader::documentForShot("/tmp/a", shot, std::nullopt).title, QString::fromUtf8(c.title));
+        EXPECT_EQ(LibrarySearchLoader::documentForShot("/tmp/a", shot, std::nullopt).title,
+                  QString::fromUtf8(c.title));
     }
 
     shot.capture.appName = "Notes";
@@ -42,14 +46,16 @@ TEST(LibrarySearchLoader, ShotDocumentsJoinTitlesAndApps) {
         {std::nullopt, {"Notes"}},
         {record({"notes"}), {"Notes", "notes"}},
     };
-    for (const auto& c : apps) EXPECT_EQ(LibrarySearchLoader::documentForShot("/tmp/a", shot, c.info).appNames, c.apps);
+    for (const auto& c : apps)
+        EXPECT_EQ(LibrarySearchLoader::documentForShot("/tmp/a", shot, c.info).appNames, c.apps);
 
     OrganizeInfo info;
     info.autoTags = {"Billing", "Chart", "Email"};
     info.dismissedTags = {"chart"};
     info.summary = "A billing page";
     shot.tags = {"billing"};
-    const SearchDocument document = LibrarySearchLoader::documentForShot("/tmp/x/../a.vistrelshot", shot, info);
+    const SearchDocument document =
+        LibrarySearchLoader::documentForShot("/tmp/x/../a.vistrelshot", shot, info);
     EXPECT_EQ(document.autoTags, QStringList{"Email"});
     EXPECT_EQ(document.summary, "A billing page");
     EXPECT_EQ(document.id, "/tmp/a.vistrelshot");
@@ -61,24 +67,30 @@ TEST(LibrarySearchLoader, ProjectDocumentsTitleSummaryAndSpokenText) {
     const struct {
         const char* videoTitle;
         const char* title;
-    } titles[] = {{"Quarterly review", "Quarterly review · Recording 3"}, {"", "Recording 3"}, {"Recording 3", "Recording 3"}};
+    } titles[] = {{"Quarterly review", "Quarterly review · Recording 3"},
+                  {"", "Recording 3"},
+                  {"Recording 3", "Recording 3"}};
     for (const auto& c : titles) {
         project.meta.title = c.videoTitle;
-        EXPECT_EQ(LibrarySearchLoader::documentForProject("/p", project, std::nullopt).title, QString::fromUtf8(c.title));
+        EXPECT_EQ(LibrarySearchLoader::documentForProject("/p", project, std::nullopt).title,
+                  QString::fromUtf8(c.title));
     }
 
     project.meta.description = "How we close the books";
-    EXPECT_EQ(LibrarySearchLoader::documentForProject("/p", project, std::nullopt).summary, "How we close the books");
+    EXPECT_EQ(LibrarySearchLoader::documentForProject("/p", project, std::nullopt).summary,
+              "How we close the books");
     OrganizeInfo emptySummary;
     emptySummary.summary = QString();
     EXPECT_EQ(LibrarySearchLoader::documentForProject("/p", project, emptySummary).summary, "");
-    EXPECT_EQ(LibrarySearchLoader::documentForProject("/p", project, OrganizeInfo{}).summary, "How we close the books");
+    EXPECT_EQ(LibrarySearchLoader::documentForProject("/p", project, OrganizeInfo{}).summary,
+              "How we close the books");
 
     Transcript transcript;
     Transcript::Word gone("secret", 0, 1);
     gone.deleted = true;
     transcript.words.push_back(gone);
-    for (int i = 0; i < 2500; ++i) transcript.words.emplace_back(QStringLiteral("wordé%1").arg(i % 10, 3, 10, QChar('0')), i, i + 1);
+    for (int i = 0; i < 2500; ++i)
+        transcript.words.emplace_back(QStringLiteral("wordé%1").arg(i % 10, 3, 10, QChar('0')), i, i + 1);
     project.transcript = transcript;
     const QString spoken = LibrarySearchLoader::documentForProject("/p", project, std::nullopt).spoken;
     EXPECT_EQ(spoken.size(), LibrarySearchLoader::kSpokenLimit);

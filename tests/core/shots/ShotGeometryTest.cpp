@@ -16,7 +16,8 @@ TEST(ShotGeometry, PixelRectIsTheDisplayLocalPartInWholePixels) {
     EXPECT_EQ(ShotGeometry::pixelRect({1440.2, 0.4, 10.3, 10.2}, display, 1), QRect(0, 0, 11, 11));
     EXPECT_FALSE(ShotGeometry::pixelRect({0, 0, 100, 100}, display, 2)); // on another display
     EXPECT_FALSE(ShotGeometry::pixelRect({1500, 100, 200, 50}, display, 0));
-    EXPECT_FALSE(ShotGeometry::pixelRect({1500, 100, 200, 50}, display, std::numeric_limits<double>::quiet_NaN()));
+    EXPECT_FALSE(
+        ShotGeometry::pixelRect({1500, 100, 200, 50}, display, std::numeric_limits<double>::quiet_NaN()));
     EXPECT_EQ(ShotGeometry::pointRect(QRect(120, 200, 400, 100), 2), QRectF(60, 100, 200, 50));
     EXPECT_EQ(ShotGeometry::pointRect(QRect(1, 2, 3, 4), -1), QRectF(1, 2, 3, 4));
 }
@@ -30,7 +31,7 @@ TEST(ShotGeometry, DisplayAndPickableWindows) {
     const QRectF display = displays[0];
     EXPECT_TRUE(ShotGeometry::isPickable({100, 100, 8, 8}, {104, 104}, display));
     EXPECT_FALSE(ShotGeometry::isPickable({100, 100, 7.9, 8}, {104, 104}, display));
-    EXPECT_FALSE(ShotGeometry::isPickable({100, 100, 50, 50}, {300, 300}, display)); // pointer outside
+    EXPECT_FALSE(ShotGeometry::isPickable({100, 100, 50, 50}, {300, 300}, display));    // pointer outside
     EXPECT_TRUE(ShotGeometry::isPickable({1290, 100, 250, 100}, {1400, 150}, display)); // exactly 60 % on
     EXPECT_FALSE(ShotGeometry::isPickable({1291, 100, 250, 100}, {1400, 150}, display));
     const double inf = std::numeric_limits<double>::infinity();

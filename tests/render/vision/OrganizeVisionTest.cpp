@@ -1,5 +1,5 @@
-#include "Render/platform/testing/FakeTextRecognizer.h"
 #include "Render/vision/OrganizeVision.h"
+#include "Render/platform/testing/FakeTextRecognizer.h"
 #include "VistrelCore/organize/OrganizeHasher.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -58,21 +58,29 @@ TEST(OrganizeVision, AnalysesARecordingFromItsClicksAndTranscript) {
         c.element = element;
         return c;
     };
-    log.clicks = {click("Numbers", "ab"), click("Numbers", "abc"), click("Finder", QString(29, u'x')),
-                  click("Finder", QString(30, u'y')), click("", "Save"), click("Zed", "Save"),
-                  click("Zed", "One"), click("Zed", "Two"), click("Zed", "Three")};
+    log.clicks = {click("Numbers", "ab"),
+                  click("Numbers", "abc"),
+                  click("Finder", QString(29, u'x')),
+                  click("Finder", QString(30, u'y')),
+                  click("", "Save"),
+                  click("Zed", "Save"),
+                  click("Zed", "One"),
+                  click("Zed", "Two"),
+                  click("Zed", "Three")};
     ProjectPackage(packageFolder).saveInputLog(log, project);
 
     const QString withoutTranscript = OrganizeVision::fingerprint(packageFolder, project);
     EXPECT_TRUE(withoutTranscript.endsWith("|t-1|d632")) << withoutTranscript.toStdString();
     OrganizeHasher expected;
-    expected.combine(OrganizeHasher::stamp({QDir(packageFolder).filePath("screen.mov"), QDir(packageFolder).filePath("input.json")}));
+    expected.combine(OrganizeHasher::stamp(
+        {QDir(packageFolder).filePath("screen.mov"), QDir(packageFolder).filePath("input.json")}));
     expected.combine(QString());
     expected.combine(QString("63.27"));
     EXPECT_EQ(OrganizeVision::contentHash(packageFolder, project), expected.hex());
     project.sourceDuration = 12;
     OrganizeHasher whole;
-    whole.combine(OrganizeHasher::stamp({QDir(packageFolder).filePath("screen.mov"), QDir(packageFolder).filePath("input.json")}));
+    whole.combine(OrganizeHasher::stamp(
+        {QDir(packageFolder).filePath("screen.mov"), QDir(packageFolder).filePath("input.json")}));
     whole.combine(QString());
     whole.combine(QString("12.0"));
     EXPECT_EQ(OrganizeVision::contentHash(packageFolder, project), whole.hex());

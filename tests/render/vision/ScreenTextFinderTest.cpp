@@ -1,5 +1,5 @@
-#include "Render/platform/testing/FakeTextRecognizer.h"
 #include "Render/vision/ScreenTextFinder.h"
+#include "Render/platform/testing/FakeTextRecognizer.h"
 #include "VistrelCore/support/CancellationError.h"
 
 #include <gtest/gtest.h>
@@ -47,7 +47,8 @@ TEST(ScreenTextFinder, ChoosesFramesBeforeKeptLeftClicksThenSpreadsTheRest) {
 
     Project longer = recording(1000);
     std::vector<ClickEvent> many;
-    for (int i = 0; i < 70; ++i) many.push_back(click(10 + i, 0.5, 0.5));
+    for (int i = 0; i < 70; ++i)
+        many.push_back(click(10 + i, 0.5, 0.5));
     const auto capped = ScreenTextFinder::frameTimes(longer, many);
     EXPECT_EQ(capped.size(), 90u);
     EXPECT_NEAR(capped[59], 69 - 0.12, 1e-9);
@@ -59,7 +60,9 @@ TEST(ScreenTextFinder, ScoresLinesAndPlacesThemOnTheKeyWord) {
         FakeTextRecognizer::line("Save", {0.1, 0.1, 0.1, 0.05}),
         FakeTextRecognizer::line("Save draft copies locally", {0.1, 0.3, 0.4, 0.05}),
         FakeTextRecognizer::line("Cancel", {0.1, 0.5, 0.1, 0.05}),
-        FakeTextRecognizer::line("Save alpha beta gamma delta epsilon zeta theta iota kappa lambda sigma omega", {0.0, 0.7, 1.0, 0.05}),
+        FakeTextRecognizer::line(
+            "Save alpha beta gamma delta epsilon zeta theta iota kappa lambda sigma omega",
+            {0.0, 0.7, 1.0, 0.05}),
     };
     EXPECT_TRUE(ScreenTextFinder::candidates(lines, "Save report").empty()); // "report" appears nowhere
     const auto save = ScreenTextFinder::candidates(lines, "Save");
@@ -117,8 +120,9 @@ TEST(ScreenTextFinder, AnswersTheClickedMatchThenTheBestOne) {
     ASSERT_EQ(unclicked.size(), 1u);
     EXPECT_FALSE(unclicked[0].clicked);
 
-    EXPECT_THROW(ScreenTextFinder::find("Export", project, clicks, frameAt, recognizer, {}, [] { return true; }),
-                 CancellationError);
+    EXPECT_THROW(
+        ScreenTextFinder::find("Export", project, clicks, frameAt, recognizer, {}, [] { return true; }),
+        CancellationError);
     EXPECT_TRUE(ScreenTextFinder::find("Export", recording(0), {}, frameAt, recognizer).empty());
 }
 

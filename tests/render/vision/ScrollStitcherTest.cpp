@@ -1,5 +1,5 @@
-#include "Render/shotimaging/ShotSampleImage.h"
 #include "Render/vision/ScrollStitcher.h"
+#include "Render/shotimaging/ShotSampleImage.h"
 
 #include <gtest/gtest.h>
 
@@ -22,7 +22,8 @@ constexpr int kFrameHeight = kHeader + kBand + kFooter;
 QImage texturedPage() {
     QImage page = ShotSampleImage::make().convertToFormat(QImage::Format_RGBA8888_Premultiplied);
     for (int y = 0; y < page.height(); ++y)
-        for (int x = page.width() - 3; x < page.width(); ++x) page.setPixelColor(x, y, QColor(y & 0xFF, 0xE0, 0xE0 + (y >> 8)));
+        for (int x = page.width() - 3; x < page.width(); ++x)
+            page.setPixelColor(x, y, QColor(y & 0xFF, 0xE0, 0xE0 + (y >> 8)));
     return page;
 }
 
@@ -50,7 +51,8 @@ struct Page {
     // What stitching frames up to `lastOffset` should give.
     QImage expected(int lastOffset, bool keepHeader) const {
         const int body = kBand + lastOffset;
-        QImage image(page.width(), body + (keepHeader ? kHeader + kFooter : 0), QImage::Format_RGBA8888_Premultiplied);
+        QImage image(page.width(), body + (keepHeader ? kHeader + kFooter : 0),
+                     QImage::Format_RGBA8888_Premultiplied);
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         const int top = keepHeader ? kHeader : 0;
@@ -93,14 +95,16 @@ TEST(ScrollStitcher, JoinsOverlappingStripsOfThePageBackTogether) {
         EXPECT_EQ(stitcher.add(page.frame(0)), ScrollStitcher::FrameResult::of(Kind::started)) << c.name;
         for (size_t i = 1; i < offsets.size(); ++i) {
             const int dy = offsets[i] - offsets[i - 1];
-            EXPECT_EQ(stitcher.add(page.frame(offsets[i])), ScrollStitcher::FrameResult::appended(dy, dy)) << c.name << " " << i;
+            EXPECT_EQ(stitcher.add(page.frame(offsets[i])), ScrollStitcher::FrameResult::appended(dy, dy))
+                << c.name << " " << i;
         }
         EXPECT_EQ(stitcher.header(), kHeader) << c.name;
         EXPECT_EQ(stitcher.footer(), kFooter) << c.name;
         const QImage result = stitcher.result();
         const QImage expected = page.expected(offsets.back(), c.keepHeader);
         EXPECT_EQ(stitcher.stitchedHeight(), expected.height()) << c.name;
-        EXPECT_TRUE(result == expected) << c.name << ": " << result.height() << " rows, expected " << expected.height();
+        EXPECT_TRUE(result == expected)
+            << c.name << ": " << result.height() << " rows, expected " << expected.height();
         if (c.keepHeader && !c.useVision) {
             const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath("shot-renders");
             QDir().mkpath(dir);
@@ -127,13 +131,16 @@ TEST(ScrollStitcher, RefusesFramesItCannotUse) {
 
     // Scrolled up, or further than the frames overlap: no line-up.
     EXPECT_EQ(stitcher.add(page.frame(200)).kind, Kind::appended);
-    EXPECT_EQ(stitcher.add(page.frame(100)), ScrollStitcher::FrameResult::rejected(ScrollStitcher::didNotLineUpText()));
-    EXPECT_EQ(stitcher.add(page.frame(440)), ScrollStitcher::FrameResult::rejected(ScrollStitcher::didNotLineUpText()));
+    EXPECT_EQ(stitcher.add(page.frame(100)),
+              ScrollStitcher::FrameResult::rejected(ScrollStitcher::didNotLineUpText()));
+    EXPECT_EQ(stitcher.add(page.frame(440)),
+              ScrollStitcher::FrameResult::rejected(ScrollStitcher::didNotLineUpText()));
 
     // A blank band has nothing to line up.
     QImage blank = page.frame(200);
     QPainter(&blank).fillRect(QRect(0, kHeader, blank.width(), kBand), Qt::white);
-    EXPECT_EQ(stitcher.add(blank), ScrollStitcher::FrameResult::rejected(ScrollStitcher::nothingToLineUpText()));
+    EXPECT_EQ(stitcher.add(blank),
+              ScrollStitcher::FrameResult::rejected(ScrollStitcher::nothingToLineUpText()));
     EXPECT_EQ(stitcher.acceptedFrames(), 2);
     EXPECT_EQ(stitcher.offeredFrames(), 9);
     EXPECT_EQ(stitcher.result(), page.expected(200, true));

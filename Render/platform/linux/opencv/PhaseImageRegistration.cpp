@@ -13,17 +13,21 @@ constexpr int kMaxWidth = 640;
 cv::Mat floatGray(const QImage& image, double scale) {
     QImage gray = image.convertToFormat(QImage::Format_Grayscale8);
     if (scale < 1)
-        gray = gray.scaled(QSize(std::max(1, int(gray.width() * scale)), std::max(1, int(gray.height() * scale))),
-                           Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        gray = gray.scaled(
+            QSize(std::max(1, int(gray.width() * scale)), std::max(1, int(gray.height() * scale))),
+            Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     cv::Mat result;
-    cv::Mat(gray.height(), gray.width(), CV_8UC1, const_cast<uchar*>(gray.constBits()), size_t(gray.bytesPerLine()))
+    cv::Mat(gray.height(), gray.width(), CV_8UC1, const_cast<uchar*>(gray.constBits()),
+            size_t(gray.bytesPerLine()))
         .convertTo(result, CV_64F);
     return result;
 }
 
 } // namespace
 
-std::unique_ptr<ImageRegistration> ImageRegistration::make() { return std::make_unique<PhaseImageRegistration>(); }
+std::unique_ptr<ImageRegistration> ImageRegistration::make() {
+    return std::make_unique<PhaseImageRegistration>();
+}
 
 std::optional<double> PhaseImageRegistration::verticalShift(const QImage& reference, const QImage& moved) {
     if (reference.isNull() || moved.isNull() || reference.size() != moved.size()) return std::nullopt;
