@@ -209,6 +209,13 @@ ScrollStitcher::FrameResult ScrollStitcher::add(const QImage& frame) {
         canvasRows_ = contentEnd;
         canvas_.resize(std::size_t(canvasRows_) * rowBytes());
     }
+    // Rows the last frame lent to its footer that turn out to scroll (a run of rows that happened
+    // to match) would leave a hole between the canvas and this frame's band: the last frame shows
+    // them, so they fill it, and the canvas stays one row per canvas position.
+    if (canvasRows_ < offset + H) {
+        canvas_.insert(canvas_.end(), row(last_, canvasRows_ - lastOffset_), row(last_, offset + H - lastOffset_));
+        canvasRows_ = offset + H;
+    }
     const std::int64_t firstNew = std::max<std::int64_t>(H, canvasRows_ - offset);
     int rows = 0;
     if (firstNew < E) {

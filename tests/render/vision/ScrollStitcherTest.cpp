@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QPainter>
 
+#include <cstring>
+
 namespace vistrel {
 namespace {
 
@@ -112,6 +114,26 @@ TEST(ScrollStitcher, JoinsOverlappingStripsOfThePageBackTogether) {
             stitcher.preview(220).save(dir + "/stitched-preview.png");
         }
     }
+}
+
+// A list of identical rows (every 40 rows) below the page's top makes the first two frames agree
+// on a 100-row "footer"; the next frame shows it scrolls. The rows in between must come from the
+// last frame, not be left out (which left the canvas shorter than it claimed).
+TEST(ScrollStitcher, RowsTakenForAFooterThatScrollsAreKept) {
+    Page page;
+    // Rows copied byte for byte: the rows 200...239 repeat down to row 329.
+    for (int y = 240; y < 330; ++y)
+        std::memcpy(page.page.scanLine(y), page.page.constScanLine(200 + (y - 200) % 40), size_t(page.page.bytesPerLine()));
+
+    ScrollStitcher::Options options;
+    options.useVision = false;
+    ScrollStitcher stitcher(options);
+    EXPECT_EQ(stitcher.add(page.frame(0)).kind, Kind::started);
+    EXPECT_EQ(stitcher.add(page.frame(40)), ScrollStitcher::FrameResult::appended(40, 40));
+    EXPECT_EQ(stitcher.footer(), 100);
+    EXPECT_EQ(stitcher.add(page.frame(220)).dy, 180);
+    EXPECT_EQ(stitcher.footer(), kFooter);
+    EXPECT_EQ(stitcher.result(), page.expected(220, true));
 }
 
 TEST(ScrollStitcher, RefusesFramesItCannotUse) {
