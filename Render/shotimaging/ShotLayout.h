@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QSize>
+#include <QTransform>
 
 #include <optional>
 
@@ -49,6 +50,8 @@ struct ShotLayout {
     std::optional<QRectF> titleBar;
     // The frame's outer rectangle (title bar and content, or the device around the content).
     QRectF frame;
+    // When the shot is drawn tilted: maps the flat canvas positions above onto the tilted picture.
+    std::optional<QTransform> tilt;
 };
 
 } // namespace vistrel

@@ -28,6 +28,11 @@ constexpr double kHighlightAlpha = 0.45;
 // Both are fractions of the redacted area's shorter side, so text as tall as the area can't be read.
 constexpr double kBlurSigma = 0.25;  // at least 4 pixels
 constexpr double kPixelCell = 0.34;  // at least 8 pixels
+// A tilted shot keeps this fraction of the canvas's shorter side clear at every edge.
+constexpr double kTiltMargin = 0.03;
+// The floor reflection starts at this opacity and fades out over this fraction of the shot's height.
+constexpr double kReflectionOpacity = 0.3;
+constexpr double kReflectionReach = 0.45;
 
 double bounded(double value, double fallback, double hi) {
     return std::isfinite(value) && value > 0 ? std::min(value, hi) : fallback;
@@ -90,45 +95,138 @@ void drawWindowBar(QPainter& painter, const QRectF& bar, double scale, double ra
     }
 }
 
-void drawLook(QImage& canvas, const ShotLook& look, const ShotLayout& layout, const QImage& picture,
-              const ShotRenderer::Options& options) {
-    const QSize size = canvas.size();
-    const Look video = videoLook(look);
-    if (look.background != Background::none()) {
-        std::optional<QImage> backdrop;
-        if (const auto* image = std::get_if<Background::Image>(&look.background.value)) {
-            const QString path = QDir::isRelativePath(image->path) && options.directory
-                                     ? QDir(*options.directory).filePath(image->path)
-                                     : image->path;
-            backdrop = ShotImaging::loadImage(path);
-        }
-        canvas = FrameRenderer::background(video, backdrop, size);
+double frameRadius(const ShotLook& look, const ShotLayout& layout) {
+    if (look.frame == ShotFrame::macBook || look.frame == ShotFrame::browser) return 0;
+    return look.cornerRadius * std::max(layout.frame.width(), layout.frame.height());
+}
+
+// The canvas behind the shot: the look's background, or transparent without one.
+void drawBackdrop(QImage& canvas, const ShotLook& look, const ShotRenderer::Options& options) {
+    if (look.background == Background::none()) return;
+    std::optional<QImage> backdrop;
+    if (const auto* image = std::get_if<Background::Image>(&look.background.value)) {
+        const QString path = QDir::isRelativePath(image->path) && options.directory
+                                 ? QDir(*options.directory).filePath(image->path)
+                                 : image->path;
+        backdrop = ShotImaging::loadImage(path);
     }
-    QPainter painter(&canvas);
+    canvas = FrameRenderer::background(videoLook(look), backdrop, canvas.size());
+}
+
+// The shot itself: its frame (window bar or device) and the picture, with rounded corners.
+void drawBody(QPainter& painter, const ShotLook& look, const ShotLayout& layout, const QImage& picture) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-    const double longer = std::max(layout.frame.width(), layout.frame.height());
-    const double radius = look.frame == ShotFrame::macBook || look.frame == ShotFrame::browser
-                              ? 0
-                              : look.cornerRadius * longer;
-    const CanvasSpace space{double(size.height())};
-    if (video.shadowStyle != ShadowStyle::none) {
-        const QImage shadow = FrameRenderer::roundedRectShadow(video, space.toUp(layout.frame), radius, 1, size);
-        if (!shadow.isNull()) painter.drawImage(0, 0, shadow);
-    }
-    QPainterPath clip;
-    clip.addRoundedRect(layout.frame, radius, radius);
+    const double radius = frameRadius(look, layout);
     if (look.frame == ShotFrame::macBook || look.frame == ShotFrame::browser) {
         const DeviceFrame device = look.frame == ShotFrame::macBook ? DeviceFrame::macBook : DeviceFrame::browser;
         const QSizeF points = layout.content.size() / layout.outputScale;
+        const CanvasSpace space{double(painter.device()->height())};
         DeviceChrome::draw(painter, device, points, layout.outputScale, space.toUp(layout.frame).topLeft(), space);
         painter.drawImage(layout.content, picture);
         return;
     }
+    QPainterPath clip;
+    clip.addRoundedRect(layout.frame, radius, radius);
     painter.save();
     painter.setClipPath(clip);
     if (layout.titleBar) drawWindowBar(painter, *layout.titleBar, layout.outputScale, radius);
     painter.drawImage(layout.content.topLeft(), picture);
     painter.restore();
+}
+
+void drawFlatLook(QImage& canvas, const ShotLook& look, const ShotLayout& layout, const QImage& picture,
+                  const ShotRenderer::Options& options) {
+    drawBackdrop(canvas, look, options);
+    const Look video = videoLook(look);
+    QPainter painter(&canvas);
+    if (video.shadowStyle != ShadowStyle::none) {
+        const CanvasSpace space{double(canvas.height())};
+        const QImage shadow =
+            FrameRenderer::roundedRectShadow(video, space.toUp(layout.frame), frameRadius(look, layout), 1, canvas.size());
+        if (!shadow.isNull()) painter.drawImage(0, 0, shadow);
+    }
+    drawBody(painter, look, layout, picture);
+}
+
+// Where the tilted shot lands: the projected frame, moved so its bounds sit on the frame's centre
+// and shrunk when it would leave the canvas's margin. Also gives the floor below the frame, its
+// mirror image, under the same projection.
+struct TiltPlacement {
+    QRectF clip;  // the flat frame, canvas y up
+    QRectF floor; // the frame's mirror below its bottom edge, y up
+    Perspective::Quad quad;
+    Perspective::Quad floorQuad;
+};
+
+std::optional<TiltPlacement> placeTilt(const ShotLayout& layout, const Tilt& tilt) {
+    const QSizeF canvas(layout.canvasSize);
+    const CanvasSpace space{canvas.height()};
+    TiltPlacement p;
+    p.clip = space.toUp(layout.frame);
+    p.floor = p.clip.translated(0, -p.clip.height());
+    const QPointF centre = p.clip.center();
+    const double distance = Perspective::cameraDistance(canvas);
+    p.quad = Perspective::quad(p.clip, centre, tilt, distance);
+    p.floorQuad = Perspective::quad(p.floor, centre, tilt, distance);
+    if (!p.quad.isConvex()) return std::nullopt;
+    const QRectF bounds = p.quad.bounds();
+    const double margin = kTiltMargin * std::min(canvas.width(), canvas.height());
+    const double room = std::min((canvas.width() - 2 * margin) / bounds.width(),
+                                 (canvas.height() - 2 * margin) / bounds.height());
+    const double k = std::clamp(room, 0.0, 1.0);
+    const QPointF shift = centre - bounds.center();
+    for (Perspective::Quad* q : {&p.quad, &p.floorQuad})
+        *q = q->scaled(k, bounds.center()).offsetBy(shift.x(), shift.y());
+    if (!p.quad.isConvex()) return std::nullopt;
+    return p;
+}
+
+// The lower part of the frame in `layer`, mirrored and fading out, as the floor's picture.
+QImage floorReflection(const QImage& layer, const QRect& frame) {
+    QImage mirror = layer.copy(frame).mirrored(false, true).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&mirror);
+    painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+    QLinearGradient fade(0, 0, 0, mirror.height() * kReflectionReach);
+    fade.setColorAt(0, QColor::fromRgbF(0, 0, 0, float(kReflectionOpacity)));
+    fade.setColorAt(1, Qt::transparent);
+    painter.fillRect(mirror.rect(), fade);
+    return mirror;
+}
+
+// Draws the finished, flat shot `layer` (canvas-sized) tilted in perspective with the video
+// renderer's projection: backdrop, the projected shape's shadow, the floor reflection, then the
+// shot. False when the tilt can't be drawn, so the caller draws the shot flat.
+bool drawTiltedLook(QImage& canvas, const ShotLook& look, ShotLayout& layout, const QImage& layer, const Tilt& tilt,
+                    const ShotRenderer::Options& options) {
+    const auto placed = placeTilt(layout, tilt);
+    if (!placed) return false;
+    const CanvasSpace space{double(canvas.height())};
+    const auto toQuad = perspectiveTransform(placed->clip, placed->quad, space);
+    if (!toQuad) return false;
+    drawBackdrop(canvas, look, options);
+    QPainter painter(&canvas);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    const Look video = videoLook(look);
+    if (video.shadowStyle != ShadowStyle::none) {
+        QImage shape(canvas.size(), QImage::Format_ARGB32_Premultiplied);
+        shape.fill(Qt::transparent);
+        {
+            QPainter shapePainter(&shape);
+            shapePainter.setRenderHint(QPainter::Antialiasing);
+            shapePainter.setTransform(*toQuad);
+            shapePainter.fillPath(roundedRectPath(placed->clip, frameRadius(look, layout), space), Qt::white);
+        }
+        const QImage shadow = FrameRenderer::dropShadow(video, shape, 1, canvas.size());
+        if (!shadow.isNull()) painter.drawImage(0, 0, shadow);
+    }
+    if (look.tilt->reflection && placed->floorQuad.isConvex()) {
+        const QRect frame = layout.frame.toAlignedRect().intersected(layer.rect());
+        const QImage mirror = floorReflection(layer, frame);
+        FrameRenderer::tilt(painter, mirror, space.toImage(placed->floor).topLeft(), placed->floor, placed->floorQuad, space);
+    }
+    FrameRenderer::tilt(painter, layer, QPointF(0, 0), placed->clip, placed->quad, space);
+    layout.tilt = *toQuad;
+    return true;
 }
 
 void drawWatermark(QPainter& painter, const ShotWatermark& watermark, QSize canvas, const ShotRenderer::Options& options) {
@@ -293,18 +391,36 @@ std::optional<ShotRenderer::Result> ShotRenderer::draw(const Shot& shot, const Q
     canvas.fill(Qt::transparent);
     FontMap::prepareForText(canvas);
     const QImage picture = contentPicture(shot, original, layout, options);
-    if (drawn) {
-        drawLook(canvas, *drawn, layout, picture, options);
-        FontMap::prepareForText(canvas);
-    } else {
-        QPainter painter(&canvas);
-        painter.drawImage(layout.content.topLeft(), picture);
+    const std::optional<Tilt> tilt = drawn && drawn->tilt && !drawn->tilt->isFlat() && !options.flattensTilt
+                                         ? std::optional(drawn->tilt->tilt())
+                                         : std::nullopt;
+    ShotLayout placed = layout;
+    bool tilted = false;
+    if (tilt) {
+        // The shot and its marks are drawn flat onto a layer, which then turns in space.
+        QImage layer = canvas;
+        {
+            QPainter painter(&layer);
+            drawBody(painter, *drawn, layout, picture);
+            drawMarks(painter, shot, layout, options);
+        }
+        tilted = drawTiltedLook(canvas, *drawn, placed, layer, *tilt, options);
     }
-    QPainter painter(&canvas);
-    drawMarks(painter, shot, layout, options);
-    if (drawn && drawn->watermark) drawWatermark(painter, *drawn->watermark, canvas.size(), options);
-    painter.end();
-    return Result{canvas, layout};
+    if (!tilted) {
+        if (drawn)
+            drawFlatLook(canvas, *drawn, layout, picture, options);
+        else
+            QPainter(&canvas).drawImage(layout.content.topLeft(), picture);
+        FontMap::prepareForText(canvas);
+        QPainter painter(&canvas);
+        drawMarks(painter, shot, layout, options);
+    }
+    FontMap::prepareForText(canvas);
+    if (drawn && drawn->watermark) {
+        QPainter painter(&canvas);
+        drawWatermark(painter, *drawn->watermark, canvas.size(), options);
+    }
+    return Result{canvas, placed};
 }
 
 } // namespace vistrel

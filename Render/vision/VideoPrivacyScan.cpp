@@ -1,7 +1,7 @@
 #include "Render/vision/VideoPrivacyScan.h"
 
 #include "Render/media/MediaError.h"
-#include "Render/media/VideoDecoder.h"
+#include "Render/vision/ScreenFrameReader.h"
 #include "Render/vision/PIIScanner.h"
 #include "VistrelCore/support/CancellationError.h"
 #include "VistrelCore/support/VistrelError.h"
@@ -15,8 +15,6 @@
 
 namespace vistrel::VideoPrivacyScan {
 namespace {
-
-constexpr int kMaxFrameSide = 2560;
 
 struct Open {
     PIIFinding finding;
@@ -105,26 +103,13 @@ std::vector<PIIFinding> scan(double start, double end, const FrameReader& frames
 
 std::vector<PIIFinding> scan(const Project& project, const QString& packageFolder, const PIIDetector::Kinds& kinds,
                              double rate, const Progress& progress, const Cancelled& cancelled) {
-    std::unique_ptr<VideoDecoder> decoder;
+    std::optional<ScreenFrameReader> reader;
     try {
-        decoder = std::make_unique<VideoDecoder>(QDir(packageFolder).filePath(project.media.screen));
+        reader.emplace(QDir(packageFolder).filePath(project.media.screen));
     } catch (const MediaError&) {
         throw VistrelError::missingMedia(QStringLiteral("screen video"));
     }
-    const FrameReader frames = [&](double seconds) -> std::optional<QImage> {
-        const std::optional<MediaTime> time = MediaTime::fromSeconds(seconds);
-        if (!time) return std::nullopt;
-        try {
-            const auto frame = decoder->frameAt(*time);
-            if (!frame) return std::nullopt;
-            QImage image = frame->image();
-            if (std::max(image.width(), image.height()) > kMaxFrameSide)
-                image = image.scaled(kMaxFrameSide, kMaxFrameSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            return image;
-        } catch (const MediaError&) {
-            return std::nullopt;
-        }
-    };
+    const FrameReader frames = [&](double seconds) { return (*reader)(seconds); };
     const double start = project.timeline.trimStart;
     const double end = project.timeline.trimEnd.value_or(project.sourceDuration);
     const auto text = TextRecognizer::system();

@@ -10,6 +10,8 @@
 #include <QImageReader>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 namespace vistrel {
 namespace {
 
@@ -94,6 +96,52 @@ TEST(ShotRenderer, DrawsEveryMarkKindInEachLook) {
             const QRect untouched(1100, 300, 30, 30);
             EXPECT_LT(difference(result->image, original, untouched), 1);
         }
+    }
+}
+
+// Tilted looks go through the video renderer's projection; the renders are left for a reviewer.
+TEST(ShotRenderer, DrawsTiltedShotsInsideTheCanvas) {
+    const QString dir = QDir(QCoreApplication::applicationDirPath()).filePath("shot-renders");
+    QDir().mkpath(dir);
+    const QImage original = ShotSampleImage::make();
+    const auto all = looks();
+    const struct {
+        const char* name;
+        std::optional<ShotLook> look;
+        ShotTilt tilt;
+    } cases[] = {
+        {"tilt-window-high-left", all[1].look, ShotTilt(AnglePosition::highLeft, 0.6, 0, true)},
+        {"tilt-laptop-low-right", all[3].look, ShotTilt(AnglePosition::lowRight, 0.8, -10)},
+        {"tilt-browser-turn", all[2].look, ShotTilt(AnglePosition::flat, 0.6, 20, true)},
+    };
+    for (const auto& c : cases) {
+        Shot shot = markedShot();
+        shot.look = c.look;
+        shot.look->tilt = c.tilt;
+        const auto tilted = ShotRenderer::draw(shot, original, {});
+        ASSERT_TRUE(tilted) << c.name;
+        ASSERT_TRUE(tilted->image.save(dir + QStringLiteral("/shot-%1.png").arg(c.name))) << c.name;
+        ASSERT_TRUE(tilted->layout.tilt) << c.name;
+        // Every corner of the frame lands on the canvas, and the tilt really moves it.
+        const QRectF frame = tilted->layout.frame;
+        const QRectF canvas(QPointF(0, 0), QSizeF(tilted->layout.canvasSize));
+        double moved = 0;
+        for (const QPointF corner : {frame.topLeft(), frame.topRight(), frame.bottomLeft(), frame.bottomRight()}) {
+            const QPointF at = tilted->layout.tilt->map(corner);
+            EXPECT_TRUE(canvas.adjusted(-0.5, -0.5, 0.5, 0.5).contains(at)) << c.name;
+            moved += std::hypot(at.x() - corner.x(), at.y() - corner.y());
+        }
+        EXPECT_GT(moved, 40) << c.name;
+
+        ShotRenderer::Options flat;
+        flat.flattensTilt = true;
+        const auto flattened = ShotRenderer::draw(shot, original, flat);
+        shot.look->tilt.reset();
+        const auto untilted = ShotRenderer::draw(shot, original, {});
+        ASSERT_TRUE(flattened && untilted);
+        EXPECT_FALSE(flattened->layout.tilt);
+        EXPECT_EQ(flattened->image, untilted->image) << c.name;
+        EXPECT_NE(tilted->image, untilted->image) << c.name;
     }
 }
 
