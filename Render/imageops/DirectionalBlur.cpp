@@ -3,8 +3,9 @@
 #include "Render/imageops/ImageLimits.h"
 #include "Render/imageops/detail/FixedDivisor.h"
 #include "Render/imageops/detail/PixelMath.h"
-#include "Render/imageops/detail/Resampling.h"
-#include "Render/imageops/detail/Transpose.h"
+#include "Render/imageops/detail/ScaledPairMean.h"
+#include "Render/imageops/detail/SmearBox.h"
+#include "Render/imageops/detail/SteepSmear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,13 +50,10 @@ Rows rowsOf(const QImage& source, QImage& out, bool reversed, EdgeMode edges) {
 // interpolated back between the two lines that pass each pixel. The averages are kept at 256
 // times their 8-bit size until the end.
 void smear(const Rows& rows, int width, int height, double slope, double halfLength, EdgeMode edges) {
-    int radius = int(halfLength);
-    uint32_t edgeWeight = uint32_t(std::lround((halfLength - radius) * 256));
-    if (edgeWeight == 256) {
-        ++radius;
-        edgeWeight = 0;
-    }
-    const FixedDivisor divide(256 * uint64_t(2 * radius + 1) + 2 * edgeWeight);
+    const SmearBox box(halfLength);
+    const int radius = box.radius;
+    const uint32_t edgeWeight = box.edgeWeight;
+    const FixedDivisor divide(box.divisor());
 
     // Line c passes column u between rows c + drop[u] and c + drop[u] + 1, `fraction` (of 256)
     // of the way down. The lines run on past the left and right edges as far as the box
@@ -66,13 +64,9 @@ void smear(const Rows& rows, int width, int height, double slope, double halfLen
     int* drop = drops.data() + pad; // drop[u] for u in -pad ... width + pad - 1
     uint32_t* fraction = fractions.data() + pad;
     for (int u = -pad; u < width + pad; ++u) {
-        const double position = u * slope;
-        drop[u] = int(std::floor(position));
-        fraction[u] = uint32_t(std::lround((position - drop[u]) * 256));
-        if (fraction[u] == 256) {
-            ++drop[u];
-            fraction[u] = 0;
-        }
+        const LineOffset offset = LineOffset::at(u, slope);
+        drop[u] = offset.whole;
+        fraction[u] = offset.fraction;
     }
 
     std::vector<uint32_t> samples(drops.size());
@@ -146,31 +140,6 @@ void smear(const Rows& rows, int width, int height, double slope, double halfLen
     }
 }
 
-// The mean of the image scaled about the centre by 1 - spread and by 1 + spread. Scaling
-// about a point is separable, so each copy is read with one table of column taps and one of
-// row taps.
-QImage zoomPass(const QImage& source, QPointF center, double spread, EdgeMode edges) {
-    const int width = source.width(), height = source.height();
-    // Output pixel o reads centre + (o + 0.5 - centre) * scale - 0.5 (integers at pixel centres).
-    const auto taps = [&](double centre, int count, double scale) {
-        return axisTaps(count, centre + (0.5 - centre) * scale - 0.5, scale, count, edges);
-    };
-    BilinearRows inward(source, taps(center.x(), width, 1 - spread));
-    BilinearRows outward(source, taps(center.x(), width, 1 + spread));
-    const std::vector<AxisTap> inwardRows = taps(center.y(), height, 1 - spread);
-    const std::vector<AxisTap> outwardRows = taps(center.y(), height, 1 + spread);
-
-    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
-    std::vector<uint32_t> a(width), b(width);
-    for (int y = 0; y < height; ++y) {
-        inward.row(inwardRows[y], reinterpret_cast<uchar*>(a.data()));
-        outward.row(outwardRows[y], reinterpret_cast<uchar*>(b.data()));
-        mixBytes(reinterpret_cast<const uchar*>(a.data()), 128, reinterpret_cast<const uchar*>(b.data()), 128,
-                 out.scanLine(y), size_t(width) * 4);
-    }
-    return out;
-}
-
 } // namespace
 
 QImage motionBlur(const QImage& image, double angleRadians, double radius, EdgeMode edges) {
@@ -178,8 +147,8 @@ QImage motionBlur(const QImage& image, double angleRadians, double radius, EdgeM
     if (source.isNull() || !(radius > 0) || !std::isfinite(angleRadians)) return source;
     radius = std::min(radius, double(std::max(source.width(), source.height())));
 
-    // Lines steeper than 45 degrees are smeared in the transposed image, so the smear always
-    // walks along the rows.
+    // Lines up to 45 degrees are walked along the rows, steeper ones down the columns: the
+    // direction is turned so that it advances along that axis.
     double dx = std::cos(angleRadians), dy = std::sin(angleRadians);
     const bool steep = std::abs(dy) > std::abs(dx);
     if (steep) std::swap(dx, dy);
@@ -189,12 +158,12 @@ QImage motionBlur(const QImage& image, double angleRadians, double radius, EdgeM
     }
     const double halfLength = radius * dx;
     if (halfLength < 1.0 / 512) return source;
+    if (steep) return smearAlongColumns(source, dy / dx, halfLength, edges);
 
-    const QImage work = steep ? transposed(source) : source;
-    QImage out(work.size(), QImage::Format_ARGB32_Premultiplied);
-    const Rows rows = rowsOf(work, out, dy < 0, edges);
-    smear(rows, work.width(), work.height(), std::abs(dy) / dx, halfLength, edges);
-    return steep ? transposed(out) : out;
+    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
+    const Rows rows = rowsOf(source, out, dy < 0, edges);
+    smear(rows, source.width(), source.height(), std::abs(dy) / dx, halfLength, edges);
+    return out;
 }
 
 QImage zoomBlur(const QImage& image, QPointF center, double amount, EdgeMode edges) {
@@ -219,10 +188,15 @@ QImage zoomBlur(const QImage& image, QPointF center, double amount, EdgeMode edg
     // passes every pixel is the mean of 2^n evenly spaced samples covering the whole spread, at
     // most two pixels apart where the smear is longest; the bilinear reads fill the gaps.
     const int passes = std::min(16, int(std::ceil(std::log2(longestSmear / 2))));
-    QImage result = source;
-    for (int k = 1; k <= passes; ++k) {
-        const double passSpread = spread / double(1 << k);
-        result = zoomPass(result, center, passSpread, edges);
+    if (passes < 1) return source;
+    // The passes take turns between two images, so fresh memory is touched only twice.
+    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
+    QImage spare;
+    scaledPairMean(source, center, spread / 2, edges, result);
+    for (int k = 2; k <= passes; ++k) {
+        if (spare.isNull()) spare = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
+        scaledPairMean(result, center, spread / double(1 << k), edges, spare);
+        std::swap(result, spare);
     }
     return result;
 }
