@@ -4,8 +4,10 @@
 // difference of any 8-bit channel). Targets: a 1080p zoom move with motion blur within about
 // 12 ms in all.
 //
-//   bench_directional_blur [--rounds=N] [--frames=DIR] [--expected=DIR]
+//   bench_directional_blur [--rounds=N] [--only=TEXT] [--current-only] [--frames=DIR] [--expected=DIR]
 //
+// --only runs the cases whose name holds TEXT; --current-only leaves the earlier form out (for
+// a profiler).
 // --frames writes each case's picture, its earlier and its current result as PNG files, to
 // look at side by side. --expected writes the small images the tests compare the blurs with,
 // made by the earlier form (tests/fixtures/imageops).
@@ -114,6 +116,8 @@ std::vector<Case> cases() {
     return list;
 }
 
+constexpr QSize kFixtureSize(64, 48);
+
 // The tests' fixtures: name, operation. Inputs are ImageTestSupport's pattern.
 struct Fixture {
     const char* name;
@@ -129,7 +133,7 @@ std::vector<Fixture> fixtures() {
          [](const QImage& i) { return bench::motionBlurBefore(i, -1.9, 3.3, EdgeMode::Transparent); }},
         {"motion-vertical-clamp", [](const QImage& i) { return bench::motionBlurBefore(i, kPi / 2, 6.5); }},
         {"motion-diagonal-clamp", [](const QImage& i) { return bench::motionBlurBefore(i, 2.4, 8); }},
-        {"zoom-centre-clamp", [](const QImage& i) { return bench::zoomBlurBefore(i, QPointF(48, 30), 4); }},
+        {"zoom-centre-clamp", [](const QImage& i) { return bench::zoomBlurBefore(i, QPointF(30, 20), 12); }},
         {"zoom-outside-transparent",
          [](const QImage& i) { return bench::zoomBlurBefore(i, QPointF(-20, 80), 30, EdgeMode::Transparent); }},
     };
@@ -137,7 +141,7 @@ std::vector<Fixture> fixtures() {
 
 bool writeExpected(const QString& folder) {
     QDir().mkpath(folder);
-    const QImage input = imageops::testing::pattern(QSize(96, 64));
+    const QImage input = imageops::testing::pattern(kFixtureSize);
     for (const Fixture& fixture : fixtures()) {
         const QImage result = fixture.make(input);
         QFile file(folder + QLatin1Char('/') + QLatin1String(fixture.name) + QStringLiteral(".argb.z"));
@@ -153,11 +157,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv); // fonts for the picture
     int rounds = 5;
-    QString frames, expected;
+    QString frames, expected, only;
+    bool currentOnly = false;
     for (const QString& argument : application.arguments().mid(1)) {
         if (argument.startsWith(QStringLiteral("--rounds="))) rounds = std::max(1, argument.mid(9).toInt());
         else if (argument.startsWith(QStringLiteral("--frames="))) frames = argument.mid(9);
         else if (argument.startsWith(QStringLiteral("--expected="))) expected = argument.mid(11);
+        else if (argument.startsWith(QStringLiteral("--only="))) only = argument.mid(7);
+        else if (argument == QStringLiteral("--current-only")) currentOnly = true;
     }
     if (!expected.isEmpty()) return writeExpected(expected) ? 0 : 1;
     if (!frames.isEmpty()) QDir().mkpath(frames);
@@ -167,6 +174,7 @@ int main(int argc, char** argv) {
     QSize pictureSize;
     QImage picture;
     for (const Case& c : cases()) {
+        if (!QString::fromStdString(c.name).contains(only)) continue;
         if (c.size != pictureSize) {
             picture = screenPicture(c.size);
             pictureSize = c.size;
@@ -175,15 +183,21 @@ int main(int argc, char** argv) {
         QImage before, now;
         for (int round = 0; round < rounds; ++round) {
             double start = threadCpuMs();
-            before = c.before(picture);
-            bestBefore = std::min(bestBefore, threadCpuMs() - start);
+            if (!currentOnly) {
+                before = c.before(picture);
+                bestBefore = std::min(bestBefore, threadCpuMs() - start);
+            }
             start = threadCpuMs();
             now = c.now(picture);
             bestNow = std::min(bestNow, threadCpuMs() - start);
         }
-        const Difference d = differenceOf(before, now);
-        std::printf("%-34s %12.1f %12.1f %7.1fx %9d %9.3f\n", c.name.c_str(), bestBefore, bestNow,
-                    bestBefore / bestNow, d.largest, d.mean);
+        if (currentOnly) {
+            std::printf("%-34s %12s %12.1f\n", c.name.c_str(), "-", bestNow);
+        } else {
+            const Difference d = differenceOf(before, now);
+            std::printf("%-34s %12.1f %12.1f %7.1fx %9d %9.3f\n", c.name.c_str(), bestBefore, bestNow,
+                        bestBefore / bestNow, d.largest, d.mean);
+        }
         std::fflush(stdout);
         if (!frames.isEmpty()) {
             QString stem = QString::fromStdString(c.name).replace(QLatin1Char(' '), QLatin1Char('-'));

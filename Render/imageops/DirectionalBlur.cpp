@@ -3,7 +3,7 @@
 #include "Render/imageops/ImageLimits.h"
 #include "Render/imageops/detail/FixedDivisor.h"
 #include "Render/imageops/detail/PixelMath.h"
-#include "Render/imageops/detail/ScaledPairMean.h"
+#include "Render/imageops/detail/ScaledPairMeans.h"
 #include "Render/imageops/detail/SmearBox.h"
 #include "Render/imageops/detail/SteepSmear.h"
 
@@ -189,16 +189,10 @@ QImage zoomBlur(const QImage& image, QPointF center, double amount, EdgeMode edg
     // most two pixels apart where the smear is longest; the bilinear reads fill the gaps.
     const int passes = std::min(16, int(std::ceil(std::log2(longestSmear / 2))));
     if (passes < 1) return source;
-    // The passes take turns between two images, so fresh memory is touched only twice.
-    QImage result(source.size(), QImage::Format_ARGB32_Premultiplied);
-    QImage spare;
-    scaledPairMean(source, center, spread / 2, edges, result);
-    for (int k = 2; k <= passes; ++k) {
-        if (spare.isNull()) spare = QImage(source.size(), QImage::Format_ARGB32_Premultiplied);
-        scaledPairMean(result, center, spread / double(1 << k), edges, spare);
-        std::swap(result, spare);
-    }
-    return result;
+    std::vector<double> spreads;
+    for (int k = 1; k <= passes; ++k)
+        spreads.push_back(spread / double(1 << k));
+    return scaledPairMeans(source, center, spreads, edges);
 }
 
 } // namespace vistrel::imageops
