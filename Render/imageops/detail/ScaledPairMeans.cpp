@@ -1,6 +1,7 @@
 #include "Render/imageops/detail/ScaledPairMeans.h"
 
 #include "Render/imageops/detail/Resampling.h"
+#include "Render/imageops/detail/SmearKernels.h"
 #include "Render/imageops/detail/VectorClones.h"
 
 #include <algorithm>
@@ -57,18 +58,12 @@ ScaledColumns scaledColumns(int width, double start, double step) {
     return columns;
 }
 
-VISTREL_VECTOR_CLONES void resampleRun(const uint8_t* __restrict in, const uint16_t* __restrict near, const uint16_t* __restrict far,
-                 uint8_t* __restrict out, int bytes) {
-    // near * a + far * b + 128 stays below 2^16.
-    for (int k = 0; k < bytes; ++k)
-        out[k] = uint8_t(uint16_t(near[k] * in[k] + far[k] * in[k + 4] + 128) >> 8);
-}
-
 void resampleAcross(const uint8_t* padded, const ScaledColumns& columns, uint8_t* out) {
     for (const ShiftRun& run : columns.runs) {
         const int first = run.begin * 4;
-        resampleRun(padded + first + run.offset * 4, columns.nearWeights.data() + first,
-                    columns.farWeights.data() + first, out + first, (run.end - run.begin) * 4);
+        const uint8_t* in = padded + first + run.offset * 4;
+        mixWeightedBytes(in, in + 4, columns.nearWeights.data() + first, columns.farWeights.data() + first,
+                         out + first, (run.end - run.begin) * 4);
     }
 }
 

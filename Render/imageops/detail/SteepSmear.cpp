@@ -2,6 +2,8 @@
 
 #include "Render/imageops/detail/PixelMath.h"
 #include "Render/imageops/detail/SmearBox.h"
+#include "Render/imageops/detail/SmearKernels.h"
+#include "Render/imageops/detail/VectorClones.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -15,11 +17,11 @@ namespace {
 // columns, so the smear becomes a running sum down the rows; nothing is transposed.
 class ShearedRows {
 public:
-    ShearedRows(const QImage& source, double slope, int reach, EdgeMode edges)
+    ShearedRows(const QImage& source, double slope, int reach, int rowOrigin, EdgeMode edges)
         : source_(source), width_(source.width()), height_(source.height()), reach_(reach), edges_(edges) {
         offsets_.reserve(size_t(height_) + 2 * size_t(reach));
         for (int v = -reach; v < height_ + reach; ++v)
-            offsets_.push_back(LineOffset::at(v, slope));
+            offsets_.push_back(LineOffset::at(v + rowOrigin, slope));
     }
 
     const LineOffset& offset(int v) const { return offsets_[size_t(v + reach_)]; }
@@ -68,6 +70,18 @@ const uint8_t* bytesOf(const std::vector<uint32_t>& pixels, int index = 0) {
     return reinterpret_cast<const uint8_t*>(pixels.data() + index);
 }
 
+// sums += entering - leaving, byte by byte; no leaving row adds only.
+VISTREL_VECTOR_CLONES void moveSums(uint32_t* __restrict sums, const uint8_t* __restrict entering,
+                                    const uint8_t* __restrict leaving, int count) {
+    if (!leaving) {
+        for (int k = 0; k < count; ++k)
+            sums[k] += entering[k];
+        return;
+    }
+    for (int k = 0; k < count; ++k)
+        sums[k] += uint32_t(entering[k]) - uint32_t(leaving[k]);
+}
+
 } // namespace
 
 // Output row u needs lines c and c - 1 for c = x - offset(u).whole, x = 0 ... width - 1: the
@@ -75,44 +89,39 @@ const uint8_t* bytesOf(const std::vector<uint32_t>& pixels, int index = 0) {
 // channel) covers rows u - radius ... u + radius; the window moves by at most one line per row,
 // and the few lines that enter it are summed afresh. The averages are kept at 256 times their
 // 8-bit size until the lines are interpolated back to the pixels.
-QImage smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges) {
-    const int width = source.width(), height = source.height();
+void smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges,
+                       const ColumnSmearPart& part, QImage& out) {
+    const int width = source.width();
     const SmearBox box(halfLength);
     const int radius = box.radius;
-    const ShearedRows rows(source, slope, radius + 1, edges);
+    const ShearedRows rows(source, slope, radius + 1, part.rowOrigin, edges);
     const float scale = 256.0f / float(box.divisor());
 
     const int count = width + 1;
     const auto windowStart = [&](int u) { return -rows.offset(u).whole - 1; };
-    const int lowest = std::min(windowStart(0), windowStart(height - 1));
-    const int highest = std::max(windowStart(0), windowStart(height - 1)) + count;
+    const int lowest = std::min(windowStart(part.firstRow), windowStart(part.endRow - 1));
+    const int highest = std::max(windowStart(part.firstRow), windowStart(part.endRow - 1)) + count;
     std::vector<uint32_t> allSums(size_t(highest - lowest) * 4);
     std::vector<uint32_t> before(count), after(count), previousAfter(count), fresh(count);
     std::vector<uint16_t> averages(size_t(count) * 4);
 
-    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
     int previousStart = 0;
-    for (int u = 0; u < height; ++u) {
+    for (int u = part.firstRow; u < part.endRow; ++u) {
         const int start = windowStart(u);
         uint32_t* sums = allSums.data() + size_t(start - lowest) * 4;
         rows.sample(u - radius - 1, start, count, before.data());
-        if (u == 0) {
+        if (u == part.firstRow) {
             std::fill(sums, sums + size_t(count) * 4, 0u);
-            for (int v = -radius; v <= radius; ++v) {
+            for (int v = u - radius; v <= u + radius; ++v) {
                 rows.sample(v, start, count, fresh.data());
-                const uint8_t* add = bytesOf(fresh);
-                for (int k = 0; k < count * 4; ++k)
-                    sums[k] += add[k];
+                moveSums(sums, bytesOf(fresh), nullptr, count * 4);
             }
         } else {
             // Lines in both windows move down one row: row u + radius (the previous row's far
             // end) comes in, row u - radius - 1 (this row's near end) goes out.
             const int lo = std::max(start, previousStart), hi = std::min(start, previousStart) + count;
-            const uint8_t* add = bytesOf(previousAfter, lo - previousStart);
-            const uint8_t* remove = bytesOf(before, lo - start);
-            uint32_t* kept = sums + size_t(lo - start) * 4;
-            for (int k = 0; k < (hi - lo) * 4; ++k)
-                kept[k] += uint32_t(add[k]) - uint32_t(remove[k]);
+            moveSums(sums + size_t(lo - start) * 4, bytesOf(previousAfter, lo - previousStart), bytesOf(before, lo - start),
+                     (hi - lo) * 4);
             for (int c = start; c < start + count; ++c) {
                 if (c >= lo && c < hi) continue;
                 uint32_t* sum = sums + size_t(c - start) * 4;
@@ -127,27 +136,20 @@ QImage smearAlongColumns(const QImage& source, double slope, double halfLength, 
         }
         rows.sample(u + radius + 1, start, count, after.data());
 
-        const uint8_t* nearEnd = bytesOf(before);
-        const uint8_t* farEnd = bytesOf(after);
-        const uint32_t edgeWeight = box.edgeWeight;
-        for (int k = 0; k < count * 4; ++k) {
-            const uint32_t weighted = sums[k] * 256 + edgeWeight * (uint32_t(nearEnd[k]) + farEnd[k]);
-            averages[size_t(k)] = uint16_t(float(weighted) * scale + 0.5f);
-        }
+        boxAverages(sums, bytesOf(before), bytesOf(after), box.edgeWeight, scale, averages.data(), count * 4);
 
         // Pixel x lies between line c (1 - fraction to its right) and line c - 1: window
         // entries x + 1 and x.
-        const uint32_t toCurrent = 256 - rows.offset(u).fraction, toPrevious = rows.offset(u).fraction;
-        uint8_t* target = out.scanLine(u);
-        const uint16_t* current = averages.data() + 4;
-        const uint16_t* previous = averages.data();
-        for (int k = 0; k < width * 4; ++k) {
-            const uint32_t mixed = toCurrent * current[k] + toPrevious * previous[k];
-            target[k] = uint8_t(std::min<uint32_t>((mixed + 32768) >> 16, 255));
-        }
+        const uint32_t fraction = rows.offset(u).fraction;
+        linesToPixels(averages.data() + 4, averages.data(), 256 - fraction, fraction, out.scanLine(u - part.firstRow), width * 4);
         std::swap(after, previousAfter);
         previousStart = start;
     }
+}
+
+QImage smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges) {
+    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
+    smearAlongColumns(source, slope, halfLength, edges, {0, source.height(), 0}, out);
     return out;
 }
 
