@@ -12,6 +12,7 @@
 // look at side by side. --expected writes the small images the tests compare the blurs with,
 // made by the earlier form (tests/fixtures/imageops).
 
+#include "Render/frame/FrameMemory.h"
 #include "Render/imageops/DirectionalBlur.h"
 #include "bench/reference/DirectionalBlurBefore.h"
 #include "tests/render/imageops/ImageTestSupport.h"
@@ -156,6 +157,7 @@ bool writeExpected(const QString& folder) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv); // fonts for the picture
+    reuseFreedFrameMemory();                 // as the frame renderer has it
     int rounds = 5;
     QString frames, expected, only;
     bool currentOnly = false;
