@@ -1,4 +1,4 @@
-// The frame's motion and zoom blurs at 1080p and 2160p, against their earlier form (kept in
+// The frame's motion and zoom blurs at 1080p and 2160p and the cursor's smear, against their earlier form (kept in
 // bench/reference): CPU milliseconds of one call on this thread, best of several calls with
 // the two forms alternating, their ratio, and how far the results lie apart (largest and mean
 // difference of any 8-bit channel). Targets: a 1080p zoom move with motion blur within about
@@ -114,6 +114,13 @@ std::vector<Case> cases() {
                         [](const QImage& i) { return bench::motionBlurBefore(i, 0.5, 10); },
                         [](const QImage& i) { return motionBlur(i, 0.5, 10); }});
     }
+    // The cursor's smear: a small picture around the pointer, blurred by up to 14 pixels.
+    for (const double angle : {0.3, 1.3}) {
+        const std::string name = std::string("cursor 160x160 smear r=14, ") + (angle < 1 ? "shallow" : "steep");
+        list.push_back({name, QSize(160, 160),
+                        [=](const QImage& i) { return bench::motionBlurBefore(i, angle, 14, EdgeMode::Transparent); },
+                        [=](const QImage& i) { return motionBlur(i, angle, 14, EdgeMode::Transparent); }});
+    }
     return list;
 }
 
@@ -197,7 +204,7 @@ int main(int argc, char** argv) {
             std::printf("%-34s %12s %12.1f\n", c.name.c_str(), "-", bestNow);
         } else {
             const Difference d = differenceOf(before, now);
-            std::printf("%-34s %12.1f %12.1f %7.1fx %9d %9.3f\n", c.name.c_str(), bestBefore, bestNow,
+            std::printf("%-34s %12.2f %12.2f %7.1fx %9d %9.3f\n", c.name.c_str(), bestBefore, bestNow,
                         bestBefore / bestNow, d.largest, d.mean);
         }
         std::fflush(stdout);
