@@ -1,8 +1,8 @@
-// The frame's motion and zoom blurs at 1080p and 2160p and the cursor's smear, against their earlier form (kept in
-// bench/reference): CPU milliseconds of one call on this thread, best of several calls with
-// the two forms alternating, their ratio, and how far the results lie apart (largest and mean
-// difference of any 8-bit channel). Targets: a 1080p zoom move with motion blur within about
-// 12 ms in all.
+// The frame's motion and zoom blurs at 1080p and 2160p and the cursor's smear, against
+// their earlier form (kept in bench/reference): CPU milliseconds of one call on this thread,
+// best of several calls with the two forms alternating, their ratio, and how far the results
+// lie apart (largest and mean difference of any 8-bit channel). Target: a 1080p zoom move
+// with motion blur within about 12 ms in all.
 //
 //   bench_directional_blur [--rounds=N] [--only=TEXT] [--current-only] [--frames=DIR] [--expected=DIR]
 //
@@ -116,10 +116,12 @@ std::vector<Case> cases() {
     }
     // The cursor's smear: a small picture around the pointer, blurred by up to 14 pixels.
     for (const double angle : {0.3, 1.3}) {
-        const std::string name = std::string("cursor 160x160 smear r=14, ") + (angle < 1 ? "shallow" : "steep");
-        list.push_back({name, QSize(160, 160),
-                        [=](const QImage& i) { return bench::motionBlurBefore(i, angle, 14, EdgeMode::Transparent); },
-                        [=](const QImage& i) { return motionBlur(i, angle, 14, EdgeMode::Transparent); }});
+        const std::string name =
+            std::string("cursor 160x160 smear r=14, ") + (angle < 1 ? "shallow" : "steep");
+        list.push_back(
+            {name, QSize(160, 160),
+             [=](const QImage& i) { return bench::motionBlurBefore(i, angle, 14, EdgeMode::Transparent); },
+             [=](const QImage& i) { return motionBlur(i, angle, 14, EdgeMode::Transparent); }});
     }
     return list;
 }
@@ -143,7 +145,9 @@ std::vector<Fixture> fixtures() {
         {"motion-diagonal-clamp", [](const QImage& i) { return bench::motionBlurBefore(i, 2.4, 8); }},
         {"zoom-centre-clamp", [](const QImage& i) { return bench::zoomBlurBefore(i, QPointF(30, 20), 12); }},
         {"zoom-outside-transparent",
-         [](const QImage& i) { return bench::zoomBlurBefore(i, QPointF(-20, 80), 30, EdgeMode::Transparent); }},
+         [](const QImage& i) {
+             return bench::zoomBlurBefore(i, QPointF(-20, 80), 30, EdgeMode::Transparent);
+         }},
     };
 }
 
@@ -169,11 +173,16 @@ int main(int argc, char** argv) {
     QString frames, expected, only;
     bool currentOnly = false;
     for (const QString& argument : application.arguments().mid(1)) {
-        if (argument.startsWith(QStringLiteral("--rounds="))) rounds = std::max(1, argument.mid(9).toInt());
-        else if (argument.startsWith(QStringLiteral("--frames="))) frames = argument.mid(9);
-        else if (argument.startsWith(QStringLiteral("--expected="))) expected = argument.mid(11);
-        else if (argument.startsWith(QStringLiteral("--only="))) only = argument.mid(7);
-        else if (argument == QStringLiteral("--current-only")) currentOnly = true;
+        if (argument.startsWith(QStringLiteral("--rounds=")))
+            rounds = std::max(1, argument.mid(9).toInt());
+        else if (argument.startsWith(QStringLiteral("--frames=")))
+            frames = argument.mid(9);
+        else if (argument.startsWith(QStringLiteral("--expected=")))
+            expected = argument.mid(11);
+        else if (argument.startsWith(QStringLiteral("--only=")))
+            only = argument.mid(7);
+        else if (argument == QStringLiteral("--current-only"))
+            currentOnly = true;
     }
     if (!expected.isEmpty()) return writeExpected(expected) ? 0 : 1;
     if (!frames.isEmpty()) QDir().mkpath(frames);

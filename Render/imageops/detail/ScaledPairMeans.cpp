@@ -66,7 +66,8 @@ void resampleAcross(const uint8_t* padded, const ScaledColumns& columns, uint8_t
     }
 }
 
-VISTREL_VECTOR_CLONES void averageBytes(const uint8_t* __restrict a, const uint8_t* __restrict b, uint8_t* __restrict out, int count) {
+VISTREL_VECTOR_CLONES void averageBytes(const uint8_t* __restrict a, const uint8_t* __restrict b,
+                                        uint8_t* __restrict out, int count) {
     for (int k = 0; k < count; ++k)
         out[k] = uint8_t((a[k] + b[k] + 1) >> 1);
 }
@@ -77,7 +78,8 @@ VISTREL_VECTOR_CLONES void averageBytes(const uint8_t* __restrict a, const uint8
 class PairMeanPass {
 public:
     PairMeanPass(QSize size, QPointF center, double spread, EdgeMode edges)
-        : width_(size.width()), edges_(edges), padded_(size_t(width_) + 2 * kPad), inward_(width_), outward_(width_) {
+        : width_(size.width()), edges_(edges), padded_(size_t(width_) + 2 * kPad), inward_(width_),
+          outward_(width_) {
         // Output pixel o reads centre + (o + 0.5 - centre) * scale - 0.5.
         const auto start = [](double centre, double scale) { return centre + (0.5 - centre) * scale - 0.5; };
         const int height = size.height();
@@ -91,12 +93,11 @@ public:
     int lowestRowBelow(int y) const { return std::min(inwardRows_[y].first, outwardRows_[y].first); }
     int highestRowBelow(int y) const { return std::max(inwardRows_[y].second, outwardRows_[y].second); }
 
-    template <typename RowBelow>
-    void makeRow(int y, const RowBelow& rowBelow, uint8_t* out) {
+    template <typename RowBelow> void makeRow(int y, const RowBelow& rowBelow, uint8_t* out) {
         copyAcross(inwardRows_[y], inwardColumns_, rowBelow, inward_);
         copyAcross(outwardRows_[y], outwardColumns_, rowBelow, outward_);
-        averageBytes(reinterpret_cast<const uint8_t*>(inward_.data()), reinterpret_cast<const uint8_t*>(outward_.data()),
-                     out, width_ * 4);
+        averageBytes(reinterpret_cast<const uint8_t*>(inward_.data()),
+                     reinterpret_cast<const uint8_t*>(outward_.data()), out, width_ * 4);
     }
 
 private:
@@ -140,7 +141,8 @@ struct PassRows {
 // The passes run row by row, each pulling the rows it needs from the one below as it goes, so
 // the intermediate images never exist whole: only the source is read from memory and only
 // the result written to it, with the rows in between staying in the cache.
-QImage scaledPairMeans(const QImage& source, QPointF center, const std::vector<double>& spreads, EdgeMode edges) {
+QImage scaledPairMeans(const QImage& source, QPointF center, const std::vector<double>& spreads,
+                       EdgeMode edges) {
     if (spreads.empty()) return source;
     const int width = source.width(), height = source.height();
     std::vector<PairMeanPass> passes;
@@ -153,7 +155,8 @@ QImage scaledPairMeans(const QImage& source, QPointF center, const std::vector<d
     for (size_t k = 0; k < levels.size(); ++k) {
         int deepest = 1;
         for (int y = 0; y < height; ++y)
-            deepest = std::max(deepest, passes[k + 1].highestRowBelow(y) - passes[k + 1].lowestRowBelow(y) + 1);
+            deepest =
+                std::max(deepest, passes[k + 1].highestRowBelow(y) - passes[k + 1].lowestRowBelow(y) + 1);
         levels[k].ringRows = std::min(deepest, height);
         levels[k].ring.resize(size_t(levels[k].ringRows) * width);
     }
@@ -164,7 +167,8 @@ QImage scaledPairMeans(const QImage& source, QPointF center, const std::vector<d
         PassRows& rows = levels[level - 1];
         for (; rows.made <= y; ++rows.made) {
             const auto below = [&](int i) { return self(self, level - 1, i); };
-            passes[level - 1].makeRow(rows.made, below, reinterpret_cast<uint8_t*>(rows.slot(rows.made, width)));
+            passes[level - 1].makeRow(rows.made, below,
+                                      reinterpret_cast<uint8_t*>(rows.slot(rows.made, width)));
         }
         return reinterpret_cast<const uchar*>(rows.slot(y, width));
     };

@@ -13,6 +13,7 @@ namespace vistrel::imageops::detail {
 // mean of two bilinear copies of the previous pass scaled about `center` by 1 - spread and by
 // 1 + spread. Pixels read from past the image repeat its edge (Clamp) or are empty
 // (Transparent). No spreads return the source.
-QImage scaledPairMeans(const QImage& source, QPointF center, const std::vector<double>& spreads, EdgeMode edges);
+QImage scaledPairMeans(const QImage& source, QPointF center, const std::vector<double>& spreads,
+                       EdgeMode edges);
 
 } // namespace vistrel::imageops::detail

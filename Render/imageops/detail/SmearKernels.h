@@ -22,7 +22,7 @@ void linesToPixels(const uint16_t* current, const uint16_t* previous, uint32_t t
 
 // out = (nearWeights * a + farWeights * b + 128) / 256 byte by byte, the weights of each byte
 // adding up to 256.
-void mixWeightedBytes(const uint8_t* a, const uint8_t* b, const uint16_t* nearWeights, const uint16_t* farWeights,
-                      uint8_t* out, int count);
+void mixWeightedBytes(const uint8_t* a, const uint8_t* b, const uint16_t* nearWeights,
+                      const uint16_t* farWeights, uint8_t* out, int count);
 
 } // namespace vistrel::imageops::detail

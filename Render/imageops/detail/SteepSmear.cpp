@@ -120,8 +120,8 @@ void smearAlongColumns(const QImage& source, double slope, double halfLength, Ed
             // Lines in both windows move down one row: row u + radius (the previous row's far
             // end) comes in, row u - radius - 1 (this row's near end) goes out.
             const int lo = std::max(start, previousStart), hi = std::min(start, previousStart) + count;
-            moveSums(sums + size_t(lo - start) * 4, bytesOf(previousAfter, lo - previousStart), bytesOf(before, lo - start),
-                     (hi - lo) * 4);
+            moveSums(sums + size_t(lo - start) * 4, bytesOf(previousAfter, lo - previousStart),
+                     bytesOf(before, lo - start), (hi - lo) * 4);
             for (int c = start; c < start + count; ++c) {
                 if (c >= lo && c < hi) continue;
                 uint32_t* sum = sums + size_t(c - start) * 4;
@@ -141,7 +141,8 @@ void smearAlongColumns(const QImage& source, double slope, double halfLength, Ed
         // Pixel x lies between line c (1 - fraction to its right) and line c - 1: window
         // entries x + 1 and x.
         const uint32_t fraction = rows.offset(u).fraction;
-        linesToPixels(averages.data() + 4, averages.data(), 256 - fraction, fraction, out.scanLine(u - part.firstRow), width * 4);
+        linesToPixels(averages.data() + 4, averages.data(), 256 - fraction, fraction,
+                      out.scanLine(u - part.firstRow), width * 4);
         std::swap(after, previousAfter);
         previousStart = start;
     }

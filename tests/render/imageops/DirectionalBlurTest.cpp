@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -171,7 +171,8 @@ TEST(DirectionalBlur, KeepsTheLookOfItsEarlierForm) {
     };
     const Case cases[] = {
         {"motion-steep-clamp", [](const QImage& i) { return motionBlur(i, 1.2, 10); }},
-        {"motion-steep-up-transparent", [](const QImage& i) { return motionBlur(i, -1.9, 3.3, EdgeMode::Transparent); }},
+        {"motion-steep-up-transparent",
+         [](const QImage& i) { return motionBlur(i, -1.9, 3.3, EdgeMode::Transparent); }},
         {"motion-vertical-clamp", [](const QImage& i) { return motionBlur(i, kPi / 2, 6.5); }},
         {"motion-diagonal-clamp", [](const QImage& i) { return motionBlur(i, 2.4, 8); }},
         {"zoom-centre-clamp", [](const QImage& i) { return zoomBlur(i, QPointF(30, 20), 12); }},
