@@ -1,5 +1,6 @@
 #include "Render/frame/FrameRenderer.h"
 
+#include "Render/frame/FrameMemory.h"
 #include "Render/imageops/Blend.h"
 #include "Render/imageops/ImageLimits.h"
 
@@ -39,7 +40,11 @@ double lerp(double a, double b, double u) {
 } // namespace
 
 FrameRenderer::FrameRenderer(std::shared_ptr<const RenderScene> scene, QSize canvas)
-    : scene_(std::move(scene)), canvas_(canvas) {}
+    : scene_(std::move(scene)), canvas_(canvas) {
+    // Every frame allocates several canvas-sized images; without this each one faults in
+    // fresh pages.
+    reuseFreedFrameMemory();
+}
 
 QImage FrameRenderer::renderFrame(const QImage& screen, const std::optional<QImage>& camera,
                                   double outputSeconds) const {

@@ -1,5 +1,7 @@
 #include "Render/imageops/detail/Resampling.h"
 
+#include "Render/imageops/detail/VectorClones.h"
+
 #include "Render/imageops/detail/FixedDivisor.h"
 #include "Render/imageops/detail/PixelMath.h"
 
@@ -203,8 +205,8 @@ void BilinearRows::row(const AxisTap& rowTap, uchar* out) {
 
 // out = (a * wa + b * wb) / 256, rounded, byte by byte (the same as the packed lanes). The
 // buffers never overlap, and blocks of a fixed size let the compiler vectorise them.
-void mixBytes(const uchar* __restrict a, uint32_t wa, const uchar* __restrict b, uint32_t wb,
-              uchar* __restrict out, size_t count) {
+VISTREL_VECTOR_CLONES void mixBytes(const uchar* __restrict a, uint32_t wa, const uchar* __restrict b,
+                                    uint32_t wb, uchar* __restrict out, size_t count) {
     constexpr size_t kBlock = 16;
     size_t i = 0;
     for (; i + kBlock <= count; i += kBlock)

@@ -3,10 +3,13 @@
 
 #include "tests/render/imageops/ImageTestSupport.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <numbers>
 
@@ -155,4 +158,44 @@ TEST(ZoomBlur, UniformImagesAndUnusableParameters) {
     // A smear shorter than two pixels is left out.
     EXPECT_EQ(zoomBlur(image, QPointF(15, 10), 0.5), image);
     EXPECT_EQ(zoomBlur(image, QPointF(15, 10), kInfinity), zoomBlur(image, QPointF(15, 10), kMaxZoomAmount));
+}
+
+// The blurs against images made by their earlier, slower form (written by
+// bench_directional_blur --expected): the steep smear walked down sheared columns and the zoom
+// passes streamed row by row must keep the look. Rounding in another order may move a channel
+// by a level or two per pass, never more, and the mean stays far below one level.
+TEST(DirectionalBlur, KeepsTheLookOfItsEarlierForm) {
+    struct Case {
+        const char* name;
+        std::function<QImage(const QImage&)> blur;
+    };
+    const Case cases[] = {
+        {"motion-steep-clamp", [](const QImage& i) { return motionBlur(i, 1.2, 10); }},
+        {"motion-steep-up-transparent",
+         [](const QImage& i) { return motionBlur(i, -1.9, 3.3, EdgeMode::Transparent); }},
+        {"motion-vertical-clamp", [](const QImage& i) { return motionBlur(i, kPi / 2, 6.5); }},
+        {"motion-diagonal-clamp", [](const QImage& i) { return motionBlur(i, 2.4, 8); }},
+        {"zoom-centre-clamp", [](const QImage& i) { return zoomBlur(i, QPointF(30, 20), 12); }},
+        {"zoom-outside-transparent",
+         [](const QImage& i) { return zoomBlur(i, QPointF(-20, 80), 30, EdgeMode::Transparent); }},
+    };
+    const QImage picture = pattern(QSize(64, 48));
+    for (const Case& c : cases) {
+        QFile file(QStringLiteral(VISTREL_FIXTURES_DIR "/imageops/%1.argb.z").arg(QLatin1String(c.name)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
+        const QByteArray expectedBytes = qUncompress(file.readAll());
+        ASSERT_EQ(expectedBytes.size(), picture.sizeInBytes()) << c.name;
+        const QImage expected(reinterpret_cast<const uchar*>(expectedBytes.constData()), picture.width(),
+                              picture.height(), QImage::Format_ARGB32_Premultiplied);
+
+        const QImage blurred = c.blur(picture);
+        long long total = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                for (int shift = 0; shift < 32; shift += 8)
+                    total += std::abs(channel(blurred, x, y, shift) - channel(expected, x, y, shift));
+        EXPECT_LE(maxDifference(blurred, expected), 3) << c.name;
+        EXPECT_LT(double(total) / (picture.width() * picture.height() * 4), 0.2) << c.name;
+        EXPECT_TRUE(isPremultipliedValid(blurred)) << c.name;
+    }
 }

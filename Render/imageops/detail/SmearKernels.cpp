@@ -1,0 +1,47 @@
+#include "Render/imageops/detail/SmearKernels.h"
+
+#include "Render/imageops/detail/VectorClones.h"
+
+#include <algorithm>
+
+namespace vistrel::imageops::detail {
+
+VISTREL_VECTOR_CLONES void boxAverages(const uint32_t* __restrict sums, const uint8_t* __restrict nearEnd,
+                                       const uint8_t* __restrict farEnd, uint32_t edgeWeight, float scale,
+                                       uint16_t* __restrict out, int count) {
+    for (int k = 0; k < count; ++k) {
+        const uint32_t weighted = sums[k] * 256 + edgeWeight * (uint32_t(nearEnd[k]) + farEnd[k]);
+        out[k] = uint16_t(float(weighted) * scale + 0.5f);
+    }
+}
+
+VISTREL_VECTOR_CLONES void linesToPixels(const uint16_t* __restrict current,
+                                         const uint16_t* __restrict previous,
+                                         const uint16_t* __restrict toCurrent,
+                                         const uint16_t* __restrict toPrevious, uint8_t* __restrict out,
+                                         int count) {
+    for (int k = 0; k < count; ++k) {
+        const uint32_t mixed = uint32_t(toCurrent[k]) * current[k] + uint32_t(toPrevious[k]) * previous[k];
+        out[k] = uint8_t(std::min<uint32_t>((mixed + 32768) >> 16, 255));
+    }
+}
+
+VISTREL_VECTOR_CLONES void linesToPixels(const uint16_t* __restrict current,
+                                         const uint16_t* __restrict previous, uint32_t toCurrent,
+                                         uint32_t toPrevious, uint8_t* __restrict out, int count) {
+    for (int k = 0; k < count; ++k) {
+        const uint32_t mixed = toCurrent * current[k] + toPrevious * previous[k];
+        out[k] = uint8_t(std::min<uint32_t>((mixed + 32768) >> 16, 255));
+    }
+}
+
+VISTREL_VECTOR_CLONES void mixWeightedBytes(const uint8_t* __restrict a, const uint8_t* __restrict b,
+                                            const uint16_t* __restrict nearWeights,
+                                            const uint16_t* __restrict farWeights, uint8_t* __restrict out,
+                                            int count) {
+    // near * a + far * b + 128 stays below 2^16.
+    for (int k = 0; k < count; ++k)
+        out[k] = uint8_t(uint16_t(nearWeights[k] * a[k] + farWeights[k] * b[k] + 128) >> 8);
+}
+
+} // namespace vistrel::imageops::detail

@@ -1,0 +1,157 @@
+#include "Render/imageops/detail/SteepSmear.h"
+
+#include "Render/imageops/detail/PixelMath.h"
+#include "Render/imageops/detail/SmearBox.h"
+#include "Render/imageops/detail/SmearKernels.h"
+#include "Render/imageops/detail/VectorClones.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+namespace vistrel::imageops::detail {
+namespace {
+
+// The image seen along the lines: line c passes row v between columns c + offset(v).whole and
+// the next, offset(v).fraction of the way. Shearing each row by its offset turns the lines into
+// columns, so the smear becomes a running sum down the rows; nothing is transposed.
+class ShearedRows {
+public:
+    ShearedRows(const QImage& source, double slope, int reach, int rowOrigin, EdgeMode edges)
+        : source_(source), width_(source.width()), height_(source.height()), reach_(reach), edges_(edges) {
+        offsets_.reserve(size_t(height_) + 2 * size_t(reach));
+        for (int v = -reach; v < height_ + reach; ++v)
+            offsets_.push_back(LineOffset::at(v + rowOrigin, slope));
+    }
+
+    const LineOffset& offset(int v) const { return offsets_[size_t(v + reach_)]; }
+
+    // Lines first ... first + count - 1 sampled at row v (-reach ... height + reach - 1).
+    void sample(int v, int first, int count, uint32_t* out) const {
+        const uint32_t* row = rowAt(v);
+        if (!row) {
+            std::fill(out, out + count, 0u);
+            return;
+        }
+        const LineOffset& o = offset(v);
+        const uint32_t near = 256 - o.fraction, far = o.fraction;
+        const int shift = first + o.whole; // the source column of out[0]'s left sample
+        const int lo = std::clamp(-shift, 0, count), hi = std::clamp(width_ - 1 - shift, lo, count);
+        for (int i = 0; i < lo; ++i)
+            out[i] = mixPixels256(pixel(row, shift + i), near, pixel(row, shift + i + 1), far);
+        const uint32_t* in = row + shift;
+        for (int i = lo; i < hi; ++i)
+            out[i] = mixPixels256(in[i], near, in[i + 1], far);
+        for (int i = hi; i < count; ++i)
+            out[i] = mixPixels256(pixel(row, shift + i), near, pixel(row, shift + i + 1), far);
+    }
+
+private:
+    // Rows and columns past the image repeat its edge (Clamp) or are empty (Transparent).
+    const uint32_t* rowAt(int v) const {
+        if (v < 0 || v >= height_) {
+            if (edges_ == EdgeMode::Transparent) return nullptr;
+            v = std::clamp(v, 0, height_ - 1);
+        }
+        return reinterpret_cast<const uint32_t*>(source_.constScanLine(v));
+    }
+    uint32_t pixel(const uint32_t* row, int x) const {
+        if (x >= 0 && x < width_) return row[x];
+        return edges_ == EdgeMode::Clamp ? row[std::clamp(x, 0, width_ - 1)] : 0;
+    }
+
+    const QImage& source_;
+    int width_, height_, reach_;
+    EdgeMode edges_;
+    std::vector<LineOffset> offsets_;
+};
+
+const uint8_t* bytesOf(const std::vector<uint32_t>& pixels, int index = 0) {
+    return reinterpret_cast<const uint8_t*>(pixels.data() + index);
+}
+
+// sums += entering - leaving, byte by byte; no leaving row adds only.
+VISTREL_VECTOR_CLONES void moveSums(uint32_t* __restrict sums, const uint8_t* __restrict entering,
+                                    const uint8_t* __restrict leaving, int count) {
+    if (!leaving) {
+        for (int k = 0; k < count; ++k)
+            sums[k] += entering[k];
+        return;
+    }
+    for (int k = 0; k < count; ++k)
+        sums[k] += uint32_t(entering[k]) - uint32_t(leaving[k]);
+}
+
+} // namespace
+
+// Output row u needs lines c and c - 1 for c = x - offset(u).whole, x = 0 ... width - 1: the
+// window of width + 1 lines starting at -offset(u).whole - 1. Each line's running sum (per
+// channel) covers rows u - radius ... u + radius; the window moves by at most one line per row,
+// and the few lines that enter it are summed afresh. The averages are kept at 256 times their
+// 8-bit size until the lines are interpolated back to the pixels.
+void smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges,
+                       const ColumnSmearPart& part, QImage& out) {
+    const int width = source.width();
+    const SmearBox box(halfLength);
+    const int radius = box.radius;
+    const ShearedRows rows(source, slope, radius + 1, part.rowOrigin, edges);
+    const float scale = 256.0f / float(box.divisor());
+
+    const int count = width + 1;
+    const auto windowStart = [&](int u) { return -rows.offset(u).whole - 1; };
+    const int lowest = std::min(windowStart(part.firstRow), windowStart(part.endRow - 1));
+    const int highest = std::max(windowStart(part.firstRow), windowStart(part.endRow - 1)) + count;
+    std::vector<uint32_t> allSums(size_t(highest - lowest) * 4);
+    std::vector<uint32_t> before(count), after(count), previousAfter(count), fresh(count);
+    std::vector<uint16_t> averages(size_t(count) * 4);
+
+    int previousStart = 0;
+    for (int u = part.firstRow; u < part.endRow; ++u) {
+        const int start = windowStart(u);
+        uint32_t* sums = allSums.data() + size_t(start - lowest) * 4;
+        rows.sample(u - radius - 1, start, count, before.data());
+        if (u == part.firstRow) {
+            std::fill(sums, sums + size_t(count) * 4, 0u);
+            for (int v = u - radius; v <= u + radius; ++v) {
+                rows.sample(v, start, count, fresh.data());
+                moveSums(sums, bytesOf(fresh), nullptr, count * 4);
+            }
+        } else {
+            // Lines in both windows move down one row: row u + radius (the previous row's far
+            // end) comes in, row u - radius - 1 (this row's near end) goes out.
+            const int lo = std::max(start, previousStart), hi = std::min(start, previousStart) + count;
+            moveSums(sums + size_t(lo - start) * 4, bytesOf(previousAfter, lo - previousStart),
+                     bytesOf(before, lo - start), (hi - lo) * 4);
+            for (int c = start; c < start + count; ++c) {
+                if (c >= lo && c < hi) continue;
+                uint32_t* sum = sums + size_t(c - start) * 4;
+                std::fill(sum, sum + 4, 0u);
+                for (int v = u - radius; v <= u + radius; ++v) {
+                    uint32_t sample = 0;
+                    rows.sample(v, c, 1, &sample);
+                    for (int ch = 0; ch < 4; ++ch)
+                        sum[ch] += (sample >> (8 * ch)) & 0xff;
+                }
+            }
+        }
+        rows.sample(u + radius + 1, start, count, after.data());
+
+        boxAverages(sums, bytesOf(before), bytesOf(after), box.edgeWeight, scale, averages.data(), count * 4);
+
+        // Pixel x lies between line c (1 - fraction to its right) and line c - 1: window
+        // entries x + 1 and x.
+        const uint32_t fraction = rows.offset(u).fraction;
+        linesToPixels(averages.data() + 4, averages.data(), 256 - fraction, fraction,
+                      out.scanLine(u - part.firstRow), width * 4);
+        std::swap(after, previousAfter);
+        previousStart = start;
+    }
+}
+
+QImage smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges) {
+    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
+    smearAlongColumns(source, slope, halfLength, edges, {0, source.height(), 0}, out);
+    return out;
+}
+
+} // namespace vistrel::imageops::detail

@@ -1,0 +1,229 @@
+// The frame's motion and zoom blurs at 1080p and 2160p and the cursor's smear, against
+// their earlier form (kept in bench/reference): CPU milliseconds of one call on this thread,
+// best of several calls with the two forms alternating, their ratio, and how far the results
+// lie apart (largest and mean difference of any 8-bit channel). Target: a 1080p zoom move
+// with motion blur within about 12 ms in all.
+//
+//   bench_directional_blur [--rounds=N] [--only=TEXT] [--current-only] [--frames=DIR] [--expected=DIR]
+//
+// --only runs the cases whose name holds TEXT; --current-only leaves the earlier form out (for
+// a profiler).
+// --frames writes each case's picture, its earlier and its current result as PNG files, to
+// look at side by side. --expected writes the small images the tests compare the blurs with,
+// made by the earlier form (tests/fixtures/imageops).
+
+#include "Render/frame/FrameMemory.h"
+#include "Render/imageops/DirectionalBlur.h"
+#include "bench/reference/DirectionalBlurBefore.h"
+#include "tests/render/imageops/ImageTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLinearGradient>
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using namespace vistrel;
+using namespace vistrel::imageops;
+
+namespace {
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// A screen-like picture: a gradient, panels, text and thin lines, so that the PNGs show what
+// a recording would.
+QImage screenPicture(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(0, 0, size.width(), size.height());
+    gradient.setColorAt(0, QColor(40, 70, 140));
+    gradient.setColorAt(1, QColor(200, 90, 60));
+    painter.fillRect(image.rect(), gradient);
+    const double s = size.height() / 1080.0;
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(int(22 * s));
+    painter.setFont(font);
+    for (int panel = 0; panel < 6; ++panel) {
+        const QRectF box((80 + (panel % 3) * 600) * s, (80 + (panel / 3) * 480) * s, 540 * s, 420 * s);
+        painter.setBrush(QColor(245, 246, 250));
+        painter.setPen(QPen(QColor(30, 30, 30), 2 * s));
+        painter.drawRoundedRect(box, 16 * s, 16 * s);
+        for (int line = 0; line < 10; ++line)
+            painter.drawText(box.adjusted(24 * s, (30 + line * 36) * s, 0, 0),
+                             QStringLiteral("Line %1 of panel %2: the quick brown fox").arg(line).arg(panel));
+    }
+    for (int x = 0; x < size.width(); x += int(40 * s))
+        painter.drawLine(QPointF(x, 0), QPointF(x, 20 * s));
+    return image;
+}
+
+struct Difference {
+    int largest = 0;
+    double mean = 0;
+};
+
+Difference differenceOf(const QImage& a, const QImage& b) {
+    Difference d;
+    long long total = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const uchar* p = a.constScanLine(y);
+        const uchar* q = b.constScanLine(y);
+        for (int k = 0; k < a.width() * 4; ++k) {
+            const int delta = std::abs(int(p[k]) - int(q[k]));
+            total += delta;
+            d.largest = std::max(d.largest, delta);
+        }
+    }
+    d.mean = double(total) / (double(a.width()) * a.height() * 4);
+    return d;
+}
+
+struct Case {
+    std::string name;
+    QSize size;
+    std::function<QImage(const QImage&)> before;
+    std::function<QImage(const QImage&)> now;
+};
+
+std::vector<Case> cases() {
+    std::vector<Case> list;
+    for (const QSize size : {QSize(1920, 1080), QSize(3840, 2160)}) {
+        const std::string p = std::to_string(size.height()) + "p ";
+        const QPointF centre(size.width() * 0.4, size.height() * 0.45);
+        list.push_back({p + "zoom blur, amount 4", size,
+                        [=](const QImage& i) { return bench::zoomBlurBefore(i, centre, 4); },
+                        [=](const QImage& i) { return zoomBlur(i, centre, 4); }});
+        list.push_back({p + "motion blur r=10, steep", size,
+                        [](const QImage& i) { return bench::motionBlurBefore(i, 1.2, 10); },
+                        [](const QImage& i) { return motionBlur(i, 1.2, 10); }});
+        list.push_back({p + "motion blur r=10, shallow", size,
+                        [](const QImage& i) { return bench::motionBlurBefore(i, 0.5, 10); },
+                        [](const QImage& i) { return motionBlur(i, 0.5, 10); }});
+    }
+    // The cursor's smear: a small picture around the pointer, blurred by up to 14 pixels.
+    for (const double angle : {0.3, 1.3}) {
+        const std::string name =
+            std::string("cursor 160x160 smear r=14, ") + (angle < 1 ? "shallow" : "steep");
+        list.push_back(
+            {name, QSize(160, 160),
+             [=](const QImage& i) { return bench::motionBlurBefore(i, angle, 14, EdgeMode::Transparent); },
+             [=](const QImage& i) { return motionBlur(i, angle, 14, EdgeMode::Transparent); }});
+    }
+    return list;
+}
+
+constexpr QSize kFixtureSize(64, 48);
+
+// The tests' fixtures: name, operation. Inputs are ImageTestSupport's pattern.
+struct Fixture {
+    const char* name;
+    std::function<QImage(const QImage&)> make;
+};
+
+std::vector<Fixture> fixtures() {
+    using imageops::EdgeMode;
+    constexpr double kPi = std::numbers::pi;
+    return {
+        {"motion-steep-clamp", [](const QImage& i) { return bench::motionBlurBefore(i, 1.2, 10); }},
+        {"motion-steep-up-transparent",
+         [](const QImage& i) { return bench::motionBlurBefore(i, -1.9, 3.3, EdgeMode::Transparent); }},
+        {"motion-vertical-clamp", [](const QImage& i) { return bench::motionBlurBefore(i, kPi / 2, 6.5); }},
+        {"motion-diagonal-clamp", [](const QImage& i) { return bench::motionBlurBefore(i, 2.4, 8); }},
+        {"zoom-centre-clamp", [](const QImage& i) { return bench::zoomBlurBefore(i, QPointF(30, 20), 12); }},
+        {"zoom-outside-transparent",
+         [](const QImage& i) {
+             return bench::zoomBlurBefore(i, QPointF(-20, 80), 30, EdgeMode::Transparent);
+         }},
+    };
+}
+
+bool writeExpected(const QString& folder) {
+    QDir().mkpath(folder);
+    const QImage input = imageops::testing::pattern(kFixtureSize);
+    for (const Fixture& fixture : fixtures()) {
+        const QImage result = fixture.make(input);
+        QFile file(folder + QLatin1Char('/') + QLatin1String(fixture.name) + QStringLiteral(".argb.z"));
+        const QByteArray raw(reinterpret_cast<const char*>(result.constBits()), result.sizeInBytes());
+        if (!file.open(QIODevice::WriteOnly) || file.write(qCompress(raw, 9)) < 0) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv); // fonts for the picture
+    reuseFreedFrameMemory();                 // as the frame renderer has it
+    int rounds = 5;
+    QString frames, expected, only;
+    bool currentOnly = false;
+    for (const QString& argument : application.arguments().mid(1)) {
+        if (argument.startsWith(QStringLiteral("--rounds=")))
+            rounds = std::max(1, argument.mid(9).toInt());
+        else if (argument.startsWith(QStringLiteral("--frames=")))
+            frames = argument.mid(9);
+        else if (argument.startsWith(QStringLiteral("--expected=")))
+            expected = argument.mid(11);
+        else if (argument.startsWith(QStringLiteral("--only=")))
+            only = argument.mid(7);
+        else if (argument == QStringLiteral("--current-only"))
+            currentOnly = true;
+    }
+    if (!expected.isEmpty()) return writeExpected(expected) ? 0 : 1;
+    if (!frames.isEmpty()) QDir().mkpath(frames);
+
+    std::printf("%-34s %12s %12s %8s %9s %9s\n", "case (one thread, CPU ms, best)", "before", "now", "ratio",
+                "max diff", "mean diff");
+    QSize pictureSize;
+    QImage picture;
+    for (const Case& c : cases()) {
+        if (!QString::fromStdString(c.name).contains(only)) continue;
+        if (c.size != pictureSize) {
+            picture = screenPicture(c.size);
+            pictureSize = c.size;
+        }
+        double bestBefore = 1e300, bestNow = 1e300;
+        QImage before, now;
+        for (int round = 0; round < rounds; ++round) {
+            double start = threadCpuMs();
+            if (!currentOnly) {
+                before = c.before(picture);
+                bestBefore = std::min(bestBefore, threadCpuMs() - start);
+            }
+            start = threadCpuMs();
+            now = c.now(picture);
+            bestNow = std::min(bestNow, threadCpuMs() - start);
+        }
+        if (currentOnly) {
+            std::printf("%-34s %12s %12.1f\n", c.name.c_str(), "-", bestNow);
+        } else {
+            const Difference d = differenceOf(before, now);
+            std::printf("%-34s %12.2f %12.2f %7.1fx %9d %9.3f\n", c.name.c_str(), bestBefore, bestNow,
+                        bestBefore / bestNow, d.largest, d.mean);
+        }
+        std::fflush(stdout);
+        if (!frames.isEmpty()) {
+            QString stem = QString::fromStdString(c.name).replace(QLatin1Char(' '), QLatin1Char('-'));
+            stem.remove(QLatin1Char(','));
+            picture.save(frames + QStringLiteral("/%1-input.png").arg(c.size.height()));
+            before.save(frames + QStringLiteral("/%1-before.png").arg(stem));
+            now.save(frames + QStringLiteral("/%1-now.png").arg(stem));
+        }
+    }
+    return 0;
+}
