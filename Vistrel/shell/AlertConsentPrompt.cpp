@@ -1,5 +1,6 @@
 #include "Vistrel/shell/AlertConsentPrompt.h"
 
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -16,6 +17,9 @@ std::unique_ptr<QMessageBox> AlertConsentPrompt::makeAlert(const QString& messag
     alert->setTextFormat(Qt::PlainText);
     alert->setText(QObject::tr("Allow this request?"));
     alert->setInformativeText(message);
+    // The dialog shows its informative text as automatic (rich when it looks like markup).
+    if (auto* informative = alert->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
     QPushButton* refuse = alert->addButton(QObject::tr("Don't Allow"), QMessageBox::RejectRole);
     alert->addButton(action, QMessageBox::AcceptRole);
     alert->setDefaultButton(refuse);

@@ -7,6 +7,7 @@
 // notice that says so.
 
 #include "Vistrel/shell/ShellActions.h"
+#include "Vistrel/shell/ShellRecorder.h"
 
 #include <QHash>
 #include <QObject>
@@ -26,7 +27,6 @@ class HubWindow;
 class ScreenAreaSelector;
 class SettingsWindow;
 class ShellCommands;
-class ShellRecorder;
 class TextCapture;
 class TrayIcon;
 class TrayPanel;

@@ -96,7 +96,8 @@ bool SingleInstance::forward(const QStringList& messages, int timeoutMs) {
 }
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent), m_server(new QLocalServer(this)) {
-    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    // No socket options: with them the server binds elsewhere and renames over the path, which
+    // would silently take the socket from a running instance. A plain bind fails instead.
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
 
@@ -105,13 +106,17 @@ SingleInstance::~SingleInstance() = default;
 bool SingleInstance::listen() {
     const QString path = socketPath();
     if (!folderIsPrivate(QFileInfo(path).path())) return false;
-    if (m_server->listen(path)) return true;
-    // A socket file left by an instance that died: nobody answers on it.
-    QLocalSocket probe;
-    probe.connectToServer(path);
-    if (probe.waitForConnected(500)) return false;
-    QLocalServer::removeServer(path);
-    return m_server->listen(path);
+    if (!m_server->listen(path)) {
+        // A socket file left by an instance that died: nobody answers on it.
+        QLocalSocket probe;
+        probe.connectToServer(path);
+        if (probe.waitForConnected(500)) return false;
+        QLocalServer::removeServer(path);
+        if (!m_server->listen(path)) return false;
+    }
+    // The folder is already private; the socket is made user-only too.
+    ::chmod(QFile::encodeName(path).constData(), 0600);
+    return true;
 }
 
 void SingleInstance::accept() {

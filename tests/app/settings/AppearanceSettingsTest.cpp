@@ -57,9 +57,11 @@ TEST_F(AppearanceSettingsTest, SectionsFollowTheTheme) {
     for (const auto& c : cases) {
         choose(c.theme);
         EXPECT_EQ(store.options().theme, c.theme);
-        EXPECT_EQ(section("settings.appearance.monoStyle")->isVisibleTo(&pane), c.mono) << enumText(c.theme);
-        EXPECT_EQ(section("settings.appearance.accent")->isVisibleTo(&pane), c.accent) << enumText(c.theme);
-        if (c.accent) EXPECT_EQ(swatchNames(), c.swatches);
+        EXPECT_EQ(section("settings.appearance.monoStyle")->isVisibleTo(&pane), c.mono) << enumText(c.theme).toStdString();
+        EXPECT_EQ(section("settings.appearance.accent")->isVisibleTo(&pane), c.accent) << enumText(c.theme).toStdString();
+        if (c.accent) {
+            EXPECT_EQ(swatchNames(), c.swatches);
+        }
         for (const ThemeTile* tile : pane.tiles()) EXPECT_EQ(tile->isSelected(), tile->theme() == c.theme);
     }
     // The stored options followed every choice.

@@ -4,12 +4,12 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -18,6 +18,19 @@
 
 namespace vistrel {
 namespace {
+
+int connectTo(const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
 
 class SingleInstanceTest : public ::testing::Test {
 protected:
@@ -63,19 +76,21 @@ TEST_F(SingleInstanceTest, AnOversizedMessageIsRefusedAndNothingIsDelivered) {
     ASSERT_TRUE(first.listen());
     int batches = 0;
     QObject::connect(&first, &SingleInstance::messagesReceived, [&](const QStringList&) { ++batches; });
-    QLocalSocket socket;
-    socket.connectToServer(SingleInstance::socketPath());
-    ASSERT_TRUE(socket.waitForConnected(2000));
+    const int fd = connectTo(SingleInstance::socketPath());
+    ASSERT_GE(fd, 0);
     QByteArray head(4, '\0');
     qToBigEndian<quint32>(quint32(SingleInstance::kMaxMessageBytes + 1), head.data());
-    socket.write(head);
-    socket.flush();
-    const QDeadlineTimer deadline(1000);
-    while (!deadline.hasExpired() && socket.state() == QLocalSocket::ConnectedState) {
+    ASSERT_EQ(::write(fd, head.constData(), 4), 4);
+    // The listener hangs up: reading gives end of file.
+    bool closed = false;
+    const QDeadlineTimer deadline(2000);
+    while (!closed && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        socket.waitForDisconnected(20);
+        char byte;
+        closed = ::recv(fd, &byte, 1, MSG_DONTWAIT) == 0;
     }
-    EXPECT_NE(socket.state(), QLocalSocket::ConnectedState);
+    ::close(fd);
+    EXPECT_TRUE(closed);
     EXPECT_EQ(batches, 0);
 }
 

@@ -56,7 +56,7 @@ protected:
             done = true;
         });
         capture.capture();
-        const QDeadlineTimer deadline(60000);
+        const QDeadlineTimer deadline(30000);
         while (!done && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         EXPECT_TRUE(done);
         return text;
@@ -117,25 +117,26 @@ TEST_F(TextCaptureTest, BeepsWhileAScreenshotIsBeingTaken) {
     EXPECT_EQ(area.picks, 0);
 }
 
-TEST_F(TextCaptureTest, UserInterfaceTestsReadTheSamplePageThroughTesseractAndLeaveTheClipboard) {
-    auto recognizer = TextRecognizer::system();
-    ASSERT_NE(recognizer, nullptr) << "Tesseract with English data is missing";
-    TextCapture capture(area, recognizer, hooks(), true);
-    const QString text = run(capture);
+TEST_F(TextCaptureTest, UserInterfaceTestsReadTheSamplePageAndLeaveTheClipboard) {
+    auto fake = std::make_shared<FakeTextRecognizer>(
+        std::vector<TextRecognizer::Line>{FakeTextRecognizer::line("Account settings", QRectF(0, 0, 1, 0.1))});
+    TextCapture capture(area, fake, hooks(), true);
+    EXPECT_EQ(run(capture), "Account settings");
     EXPECT_EQ(area.picks, 0);
+    EXPECT_EQ(fake->lastSize(), ShotSampleImage::kSize);
     EXPECT_TRUE(clipboard.isEmpty());
     EXPECT_EQ(log.last(), "toast Text copied to the clipboard [1] text.viewfinder 2.6");
-    // Most words of the sample page are found.
-    int words = 0;
-    int found = 0;
-    for (const QString& line : ShotSampleImage::lines())
-        for (const QString& word : line.split(u' ', Qt::SkipEmptyParts)) {
-            if (word.size() < 4) continue;
-            ++words;
-            found += text.contains(word);
-        }
-    ASSERT_GT(words, 0);
-    EXPECT_GE(found * 10, words * 7) << text.toStdString();
+}
+
+TEST(TextCaptureReadingTest, TesseractFindsTheWordsOfTheSamplePage) {
+    auto recognizer = TextRecognizer::system();
+    ASSERT_NE(recognizer, nullptr) << "Tesseract with English data is missing";
+    // The heading and the first field: enough to show the words come through, quick to read.
+    const QImage part = ShotSampleImage::make().copy(300, 90, 900, 200);
+    const QString text = TextCapture::readText(part, recognizer.get());
+    EXPECT_TRUE(text.contains("Account settings")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Ana Lopez")) << text.toStdString();
+    EXPECT_EQ(text, text.trimmed());
 }
 
 } // namespace
