@@ -12,6 +12,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -150,9 +151,12 @@ AppearanceSettings::AppearanceSettings(ThemeStore& store, QWidget* parent) : QWi
                                 tr("Stronger lines and text when high contrast is on in the desktop settings."),
                                 this));
 
-    auto* note = new VLabel(tr("Themes only change the app's windows. Your videos and shots keep their own look."),
-                            labelFont(12), VColor::muted, this);
+    // Wraps over as many lines as the pane's width needs.
+    auto* note = new QLabel(tr("Themes only change the app's windows. Your videos and shots keep their own look."), this);
     note->setObjectName(QStringLiteral("settings.appearance.note"));
+    note->setWordWrap(true);
+    note->setTextFormat(Qt::PlainText);
+    note->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(note);
     column->addStretch();
 

@@ -27,7 +27,7 @@ void paint(QPainter& painter, const QRectF& frame, const ResolvedTheme& theme) {
 
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(frame);
+    painter.setClipRect(frame, Qt::IntersectClip);
 
     if (s.usesMaterial) {
         QLinearGradient backdrop(frame.topLeft(), frame.bottomRight());

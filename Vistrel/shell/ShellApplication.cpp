@@ -153,9 +153,14 @@ void ShellApplication::receive(const QStringList& messages) {
 SettingsWindow& ShellApplication::settingsWindow() {
     if (!m_settings) {
         m_settings = std::make_unique<SettingsWindow>(ThemeStore::shared());
+        // Beside the Hub when the screen has room for both, else in the middle of the screen.
         if (const QScreen* screen = m_hub->screen()) {
+            const QRect area = screen->availableGeometry();
             QRect place(QPoint(), m_settings->size());
-            place.moveCenter(screen->availableGeometry().center());
+            place.moveCenter(area.center());
+            const QRect hub = m_hub->frameGeometry();
+            if (m_hub->isVisible() && hub.right() + 12 + place.width() <= area.right())
+                place.moveLeft(hub.right() + 12);
             m_settings->move(place.topLeft());
         }
     }
