@@ -37,19 +37,6 @@ QString newToken() {
     return QString::fromLatin1(bytes.toHex());
 }
 
-// The decoded value of the first query item named exactly `name`; absent without one or
-// when it has no "=".
-std::optional<QString> firstQueryValue(const QUrl& url, QStringView name) {
-    if (!url.isValid() || !url.hasQuery()) return std::nullopt;
-    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
-    for (const auto& [itemName, value] : items) {
-        if (itemName != name) continue;
-        if (value.isNull()) return std::nullopt;
-        return value;
-    }
-    return std::nullopt;
-}
-
 bool isSpaceOrTab(QChar c) { return c == u' ' || c == u'\t'; }
 
 QString trimmedSpacesAndTabs(const QString& text) {
@@ -118,7 +105,7 @@ QString RemoteControl::token() {
 }
 
 bool RemoteControl::isAuthorized(const QUrl& url) {
-    const auto presented = firstQueryValue(url, u"token");
+    const auto presented = queryValue(url, u"token");
     if (!presented) return false;
     const auto suite = sharedSettingsSuite();
     if (!suite->isOpen()) return false;
@@ -128,19 +115,35 @@ bool RemoteControl::isAuthorized(const QUrl& url) {
 }
 
 std::optional<QString> RemoteControl::caller(const QUrl& url) {
-    const auto value = firstQueryValue(url, u"caller");
+    const auto value = queryValue(url, u"caller");
     if (!value) return std::nullopt;
     return sanitizedCaller(*value, kCallerMaxLength);
 }
 
 std::optional<QString> RemoteControl::sanitizedCaller(const QString& raw, qsizetype maxLength) {
-    const QString name = trimmedSpacesAndTabs(cleanedScalars(raw));
-    if (name.isEmpty() || maxLength <= 1) return std::nullopt;
-    if (posesAsApplication(name)) return std::nullopt;
-    if (graphemeCount(name) <= maxLength) return name;
-    QString cut = graphemePrefix(name, maxLength - 1);
+    const auto name = cleanedText(raw, maxLength);
+    if (!name || posesAsApplication(*name)) return std::nullopt;
+    return name;
+}
+
+std::optional<QString> RemoteControl::cleanedText(const QString& raw, qsizetype maxLength) {
+    const QString text = trimmedSpacesAndTabs(cleanedScalars(raw));
+    if (text.isEmpty() || maxLength <= 1) return std::nullopt;
+    if (graphemeCount(text) <= maxLength) return text;
+    QString cut = graphemePrefix(text, maxLength - 1);
     while (!cut.isEmpty() && isSpaceOrTab(cut.back())) cut.chop(1);
     return cut + u'…';
+}
+
+std::optional<QString> RemoteControl::queryValue(const QUrl& url, QStringView name) {
+    if (!url.isValid() || !url.hasQuery()) return std::nullopt;
+    const auto items = QUrlQuery(url).queryItems(QUrl::FullyDecoded);
+    for (const auto& [itemName, value] : items) {
+        if (itemName != name) continue;
+        if (value.isNull()) return std::nullopt;
+        return value;
+    }
+    return std::nullopt;
 }
 
 std::optional<QUrl> RemoteControl::url(const QString& host, const QString& path, const std::vector<QueryItem>& items) {

@@ -34,6 +34,10 @@ public:
     // True when the first "token" query item equals the stored token. Never creates a token.
     static bool isAuthorized(const QUrl& url);
 
+    // The decoded value of the first query item named exactly `name`; absent without one or
+    // when it has no "=".
+    static std::optional<QString> queryValue(const QUrl& url, QStringView name);
+
     // The requester's cleaned display name from the first "caller" query item.
     static std::optional<QString> caller(const QUrl& url);
 
@@ -41,6 +45,9 @@ public:
     // (in characters, "…" included). Absent when nothing is left, when `maxLength` is 1 or
     // less, or when the name would pose as the application itself.
     static std::optional<QString> sanitizedCaller(const QString& raw, qsizetype maxLength);
+    // The same cleaning for any requester-supplied text shown to the user (window names, script
+    // names and steps), without the check against posing as the application.
+    static std::optional<QString> cleanedText(const QString& raw, qsizetype maxLength);
 
     // "vistrel://host/path?items&caller=…&token=…"; absent when that is not a valid URL.
     static std::optional<QUrl> url(const QString& host, const QString& path, const std::vector<QueryItem>& items = {});

@@ -1,0 +1,50 @@
+#include "Vistrel/settings/AccentSwatch.h"
+
+#include "Vistrel/design/AppThemeTexts.h"
+#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/VColor.h"
+
+#include <QPainter>
+
+namespace vistrel {
+
+AccentSwatch::AccentSwatch(ThemeAccent accent, bool glass, QWidget* parent)
+    : QAbstractButton(parent), m_accent(accent), m_glass(glass) {
+    setObjectName(QStringLiteral("settings.appearance.accent.") + enumText(accent));
+    setToolTip(AppThemeTexts::title(accent));
+    setText(AppThemeTexts::title(accent));
+    setCursor(Qt::PointingHandCursor);
+    setFixedSize(sizeHint());
+}
+
+QColor AccentSwatch::color() const {
+    return QColor(m_glass ? ThemeAccents::glassHex(m_accent) : ThemeAccents::swatchHex(m_accent));
+}
+
+void AccentSwatch::setSelected(bool selected) {
+    if (m_selected == selected) return;
+    m_selected = selected;
+    update();
+}
+
+bool AccentSwatch::hitButton(const QPoint& pos) const {
+    const QPointF d = QPointF(pos) - QRectF(rect()).center();
+    return d.x() * d.x() + d.y() * d.y() <= (width() / 2.0) * (width() / 2.0);
+}
+
+void AccentSwatch::paintEvent(QPaintEvent*) {
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QPointF center = QRectF(rect()).center();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color());
+    painter.drawEllipse(center, kDiameter / 2.0, kDiameter / 2.0);
+    const double width = m_selected ? 2 : 1;
+    const double ring = kDiameter / 2.0 + 3 - width / 2;
+    painter.setPen(QPen(VColor::text.opacity(m_selected ? 0.9 : 0.15).color(theme.palette), width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(center, ring, ring);
+}
+
+} // namespace vistrel

@@ -1,0 +1,40 @@
+#include "Vistrel/shell/AlertConsentPrompt.h"
+
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace vistrel {
+
+AlertConsentPrompt::AlertConsentPrompt(bool uiTesting, std::function<void()> activate)
+    : m_uiTesting(uiTesting), m_activate(std::move(activate)) {}
+
+std::unique_ptr<QMessageBox> AlertConsentPrompt::makeAlert(const QString& message, const QString& action) {
+    auto alert = std::make_unique<QMessageBox>();
+    alert->setIcon(QMessageBox::Warning);
+    alert->setWindowTitle(QStringLiteral("Vistrel"));
+    // Requester text is shown as typed, never interpreted as markup.
+    alert->setTextFormat(Qt::PlainText);
+    alert->setText(QObject::tr("Allow this request?"));
+    alert->setInformativeText(message);
+    // The dialog shows its informative text as automatic (rich when it looks like markup).
+    if (auto* informative = alert->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        informative->setTextFormat(Qt::PlainText);
+    QPushButton* refuse = alert->addButton(QObject::tr("Don't Allow"), QMessageBox::RejectRole);
+    alert->addButton(action, QMessageBox::AcceptRole);
+    alert->setDefaultButton(refuse);
+    alert->setEscapeButton(refuse);
+    refuse->setFocus();
+    return alert;
+}
+
+bool AlertConsentPrompt::confirm(const QString& message, const QString& action) {
+    if (m_uiTesting) return false;
+    if (m_activate) m_activate();
+    const auto alert = makeAlert(message, action);
+    alert->exec();
+    const auto* chosen = alert->clickedButton();
+    return chosen && alert->buttonRole(const_cast<QAbstractButton*>(chosen)) == QMessageBox::AcceptRole;
+}
+
+} // namespace vistrel

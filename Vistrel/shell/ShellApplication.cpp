@@ -1,0 +1,306 @@
+#include "Vistrel/shell/ShellApplication.h"
+
+#include "Render/platform/TextRecognizer.h"
+#include "Vistrel/design/ThemeStore.h"
+#include "Vistrel/platform/linux/LinuxCaptureDevices.h"
+#include "Vistrel/platform/linux/LinuxPermissionProbes.h"
+#include "Vistrel/shell/AlertConsentPrompt.h"
+#include "Vistrel/shell/AppDelegate.h"
+#include "Vistrel/shell/AppIntents.h"
+#include "Vistrel/shell/AppIntentsBus.h"
+#include "Vistrel/shell/EditorWindow.h"
+#include "Vistrel/shell/HubWindow.h"
+#include "Vistrel/shell/IdleRecorder.h"
+#include "Vistrel/shell/ScreenAreaSelector.h"
+#include "Vistrel/shell/ScriptFileReader.h"
+#include "Vistrel/shell/SettingsWindow.h"
+#include "Vistrel/shell/ShellCommands.h"
+#include "Vistrel/shell/SingleInstance.h"
+#include "Vistrel/shell/TextCapture.h"
+#include "Vistrel/shell/Toast.h"
+#include "Vistrel/shell/TrayIcon.h"
+#include "Vistrel/shell/TrayPanel.h"
+#include "Vistrel/shell/UrlRequestHandler.h"
+#include "VistrelCore/library/PresetStore.h"
+#include "VistrelCore/platform/SettingsSuite.h"
+#include "VistrelCore/project/ProjectStore.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QThreadPool>
+#include <QTimer>
+
+namespace vistrel {
+
+namespace {
+
+constexpr double kNoticeSeconds = 2.6;
+const QString kHelpSiteKey = QStringLiteral("help.site");
+const QString kDefaultHelpSite = QStringLiteral("https://vistrel.com");
+
+bool askCancelExports(int running) {
+    QMessageBox question;
+    question.setIcon(QMessageBox::Warning);
+    question.setText(AppDelegate::cancelExportsQuestion(running));
+    question.setInformativeText(QObject::tr("Exports in progress will be cancelled and their partial files removed."));
+    QPushButton* keep = question.addButton(QObject::tr("Keep Exporting"), QMessageBox::RejectRole);
+    question.addButton(QObject::tr("Quit"), QMessageBox::AcceptRole);
+    question.setDefaultButton(keep);
+    question.setEscapeButton(keep);
+    question.exec();
+    return question.clickedButton() && question.buttonRole(question.clickedButton()) == QMessageBox::AcceptRole;
+}
+
+} // namespace
+
+ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder, QObject* parent)
+    : QObject(parent), m_uiTesting(uiTesting), m_recorder(recorder ? std::move(recorder) : std::make_unique<IdleRecorder>()),
+      m_commands(std::make_unique<ShellCommands>()), m_hub(std::make_unique<HubWindow>()) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    m_consent = std::make_unique<AlertConsentPrompt>(uiTesting, [this] { activate(); });
+    m_urls = std::make_unique<UrlRequestHandler>(*m_recorder, *this, *m_consent);
+    m_delegate = std::make_unique<AppDelegate>(*m_recorder, *this, askCancelExports);
+    connect(m_delegate.get(), &AppDelegate::readyToQuit, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+
+    m_commands->fillMenuBar(m_hub->menuBar());
+    connect(m_hub.get(), &HubWindow::newRecordingRequested, m_commands->newRecording, &QAction::trigger);
+    connect(m_hub.get(), &HubWindow::sampleProjectRequested, m_commands->sampleProject, &QAction::trigger);
+
+    m_trayPanel = std::make_unique<TrayPanel>(*m_recorder, QString());
+    connect(m_trayPanel.get(), &TrayPanel::openHUDRequested, this, &ShellApplication::openHUD);
+    connect(m_trayPanel.get(), &TrayPanel::showHubRequested, m_commands->showHub, &QAction::trigger);
+    connect(m_trayPanel.get(), &TrayPanel::settingsRequested, m_commands->settings, &QAction::trigger);
+    connect(m_trayPanel.get(), &TrayPanel::quitRequested, m_delegate.get(), &AppDelegate::requestQuit);
+    m_tray = std::make_unique<TrayIcon>(*m_recorder, *m_trayPanel, *m_commands);
+
+    m_areaSelector = std::make_unique<ScreenAreaSelector>();
+    TextCapture::Hooks hooks;
+    hooks.screenAllowed = [] {
+        LinuxPermissionProbes probes;
+        return probes.isGranted(PermissionKind::screen);
+    };
+    hooks.setNotice = [this](const QString& text) { setNotice(text); };
+    hooks.moveOwnWindowsAside = [this](std::function<void()> then) { m_hub->hideThenRun(std::move(then)); };
+    hooks.toast = [](const QString& text, Toast::Tone tone, std::optional<QString> symbol, double seconds) {
+        Toast::shared().show(text, tone, symbol, seconds);
+    };
+    hooks.beep = [] { QApplication::beep(); };
+    hooks.copyToClipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
+    m_textCapture = std::make_unique<TextCapture>(*m_areaSelector, TextRecognizer::system(), std::move(hooks), uiTesting);
+
+    m_intents = std::make_unique<AppIntents>(*m_recorder, *this);
+    m_bus = std::make_unique<AppIntentsBus>(*m_intents);
+    connectCommands();
+}
+
+ShellApplication::~ShellApplication() {
+    for (const auto& editor : std::as_const(m_editors)) delete editor.data();
+}
+
+void ShellApplication::connectCommands() {
+    ShellCommands& c = *m_commands;
+    connect(c.showHub, &QAction::triggered, this, &ShellApplication::showHub);
+    connect(c.newRecording, &QAction::triggered, this, [this] {
+        m_recorder->clearNextTakeChoices();
+        openHUD();
+    });
+    connect(c.recordNow, &QAction::triggered, this, [this] { m_recorder->toggle(StopMethod::appWindow); });
+    connect(c.runScript, &QAction::triggered, this, &ShellApplication::chooseScript);
+    connect(c.help, &QAction::triggered, this, [] {
+        const QString site = standardSettingsSuite()->text(kHelpSiteKey).value_or(kDefaultHelpSite);
+        QDesktopServices::openUrl(QUrl(site + QStringLiteral("/faq")));
+    });
+    connect(c.welcomeTour, &QAction::triggered, this, &ShellApplication::welcomeTourRequested);
+    connect(c.editorTour, &QAction::triggered, this, &ShellApplication::editorTourRequested);
+    connect(c.sampleProject, &QAction::triggered, this, &ShellApplication::sampleProjectRequested);
+    connect(c.settings, &QAction::triggered, this, [this] {
+        SettingsWindow& window = settingsWindow();
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
+    c.checkForUpdates->setEnabled(false);
+    c.checkForUpdates->setToolTip(tr("Updates come from the package manager."));
+    connect(c.showTrayPanel, &QAction::triggered, this, &ShellApplication::openTrayPanel);
+    connect(c.quit, &QAction::triggered, m_delegate.get(), &AppDelegate::requestQuit);
+}
+
+void ShellApplication::start() {
+    m_hub->showHub();
+    if (!m_bus->registerOnSessionBus()) qWarning("vistrel: the desktop actions are not on the session bus");
+    QTimer::singleShot(0, this, [this] { m_delegate->finishLaunching(m_uiTesting); });
+}
+
+void ShellApplication::receive(const QStringList& messages) {
+    for (const QString& message : messages) {
+        if (message == SingleInstance::activateMessage) {
+            const bool visible = m_hub->isVisible() && !m_hub->isMinimized();
+            if (m_delegate->handleReopen(visible, m_hub->isMinimized() || !m_hub->isVisible())) showHub();
+            activate();
+            continue;
+        }
+        m_urls->handle(QUrl(message));
+    }
+}
+
+SettingsWindow& ShellApplication::settingsWindow() {
+    if (!m_settings) {
+        m_settings = std::make_unique<SettingsWindow>(ThemeStore::shared());
+        // Beside the Hub when the screen has room for both, else in the middle of the screen.
+        if (const QScreen* screen = m_hub->screen()) {
+            const QRect area = screen->availableGeometry();
+            QRect place(QPoint(), m_settings->size());
+            place.moveCenter(area.center());
+            const QRect hub = m_hub->frameGeometry();
+            if (m_hub->isVisible() && hub.right() + 12 + place.width() <= area.right())
+                place.moveLeft(hub.right() + 12);
+            m_settings->move(place.topLeft());
+        }
+    }
+    return *m_settings;
+}
+
+EditorWindow* ShellApplication::editorFor(const QString& packagePath) const { return m_editors.value(packagePath); }
+
+void ShellApplication::openTrayPanel() {
+    if (TrayIcon::isAvailable()) m_tray->openPanel();
+    else m_trayPanel->popUp(QRect());
+}
+
+void ShellApplication::notAvailableYet(const QString& what) {
+    Toast::shared().show(tr("%1 isn't available in this version yet.").arg(what), Toast::Tone::info, std::nullopt, 4);
+}
+
+void ShellApplication::chooseScript() {
+    const QString path = QFileDialog::getOpenFileName(
+        m_hub.get(), tr("Choose a Vistrel recording script (.json). Vistrel records while it performs the steps."),
+        QString(), tr("Recording scripts (*.json)"));
+    if (path.isEmpty()) return;
+    ScriptFileReader::readAsync(path, this, [this](ScriptFileReader::Result result) {
+        if (const auto* error = std::get_if<QString>(&result)) return setNotice(*error);
+        runScript(std::get<RecordingScript>(result));
+    });
+}
+
+// ---- ShellActions ------------------------------------------------------------------------
+
+void ShellApplication::activate() {
+    QWidget* window = QApplication::activeWindow();
+    if (!window) window = m_hub.get();
+    if (!window->isVisible()) window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+QString ShellApplication::notice() const { return m_hub->notice(); }
+
+void ShellApplication::setNotice(const QString& text) { m_hub->setNotice(text); }
+
+void ShellApplication::openEditor(const QString& packagePath) {
+    QPointer<EditorWindow>& slot = m_editors[packagePath];
+    if (!slot) {
+        slot = new EditorWindow(packagePath);
+        m_commands->fillMenuBar(slot->menuBar());
+    }
+    slot->show();
+    slot->raise();
+    slot->activateWindow();
+}
+
+void ShellApplication::openArchive(const QString& archivePath) {
+    QPointer<ShellApplication> self(this);
+    QThreadPool::globalInstance()->start([self, archivePath] {
+        QString opened;
+        QString failure;
+        try {
+            opened = ProjectStore::importArchive(archivePath, ProjectStore::projectsRoot()).url;
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, opened, failure] {
+                if (!self) return;
+                if (!failure.isEmpty()) return self->setNotice(failure);
+                self->activate();
+                self->openEditor(UrlRequestHandler::normalisedPackagePath(opened));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+ShellActions::PresetImport ShellApplication::importPreset(const QString& presetPath) {
+    try {
+        PresetStore().importPreset(presetPath);
+        return {};
+    } catch (const std::exception& error) {
+        return {QString::fromUtf8(error.what())};
+    }
+}
+
+void ShellApplication::showCaptureNotice(CaptureNotice kind, const std::optional<QString>& caller) {
+    const QString who = caller.value_or(tr("the command line"));
+    QString text;
+    switch (kind) {
+    case CaptureNotice::shot:
+        text = tr("Screenshot taken by %1").arg(who);
+        break;
+    case CaptureNotice::recording:
+        text = tr("Recording started by %1").arg(who);
+        break;
+    case CaptureNotice::script:
+        text = tr("Script started by %1").arg(who);
+        break;
+    }
+    Toast::shared().show(text, Toast::Tone::info, std::nullopt, kNoticeSeconds);
+}
+
+void ShellApplication::runScript(const RecordingScript&) { notAvailableYet(tr("Running recording scripts")); }
+
+void ShellApplication::findWindow(const QString&, std::function<void(std::optional<quint64>)> found) {
+    // The record panel's window list has not landed; no window can be matched yet.
+    found(std::nullopt);
+}
+
+std::optional<QString> ShellApplication::firstCameraID() const {
+    const auto devices = LinuxCaptureDevices().devices(CaptureKind::camera);
+    if (devices.empty()) return std::nullopt;
+    return devices.front().id;
+}
+
+std::optional<QString> ShellApplication::firstMicrophoneID() const {
+    const auto devices = LinuxCaptureDevices().devices(CaptureKind::microphone);
+    if (devices.empty()) return std::nullopt;
+    return devices.front().id;
+}
+
+void ShellApplication::takeShot(ShotCaptureMode) { notAvailableYet(tr("Taking screenshots")); }
+
+void ShellApplication::toggleHUD() { notAvailableYet(tr("The recorder HUD")); }
+
+void ShellApplication::openHUD() {
+    if (!m_recorder->isIdle()) {
+        QApplication::beep();
+        return;
+    }
+    notAvailableYet(tr("The recorder HUD"));
+}
+
+void ShellApplication::captureText() { m_textCapture->capture(); }
+
+void ShellApplication::showHub() { m_hub->showHub(); }
+
+void ShellApplication::saveAllEditors() {}
+
+int ShellApplication::runningExports() const { return 0; }
+
+void ShellApplication::cancelAllExports() {}
+
+} // namespace vistrel

@@ -1,0 +1,108 @@
+#pragma once
+
+// The running application's shell, built once by main(): the Hub, the editor windows, settings,
+// the tray icon and panel, the menu commands, link handling with consent, the desktop actions on
+// D-Bus, toasts, text capture and the one quit path. It answers the shell's actions over its real
+// windows; facilities that have not landed yet (the HUD, shots, scripts, exports) answer with a
+// notice that says so.
+
+#include "Vistrel/shell/ShellActions.h"
+#include "Vistrel/shell/ShellRecorder.h"
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+#include <memory>
+
+namespace vistrel {
+
+class AlertConsentPrompt;
+class AppDelegate;
+class AppIntents;
+class AppIntentsBus;
+class EditorWindow;
+class HubWindow;
+class ScreenAreaSelector;
+class SettingsWindow;
+class ShellCommands;
+class TextCapture;
+class TrayIcon;
+class TrayPanel;
+class UrlRequestHandler;
+
+class ShellApplication : public QObject, public ShellActions {
+    Q_OBJECT
+public:
+    // Uses `recorder` when given, else a recorder that never starts.
+    explicit ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder = nullptr,
+                              QObject* parent = nullptr);
+    ~ShellApplication() override;
+
+    // Shows the Hub and runs the work after launch.
+    void start();
+    // Handles one forwarded batch of a later launch.
+    void receive(const QStringList& messages);
+
+    HubWindow& hub() const { return *m_hub; }
+    ShellCommands& commands() const { return *m_commands; }
+    UrlRequestHandler& urlHandler() const { return *m_urls; }
+    AppDelegate& delegate() const { return *m_delegate; }
+    TrayPanel& trayPanel() const { return *m_trayPanel; }
+    SettingsWindow& settingsWindow();
+    EditorWindow* editorFor(const QString& packagePath) const;
+    TextCapture& textCapture() const { return *m_textCapture; }
+
+    // ShellActions
+    void activate() override;
+    QString notice() const override;
+    void setNotice(const QString& text) override;
+    void openEditor(const QString& packagePath) override;
+    void openArchive(const QString& archivePath) override;
+    PresetImport importPreset(const QString& presetPath) override;
+    void showCaptureNotice(CaptureNotice kind, const std::optional<QString>& caller) override;
+    void runScript(const RecordingScript& script) override;
+    void findWindow(const QString& text, std::function<void(std::optional<quint64>)> found) override;
+    std::optional<QString> firstCameraID() const override;
+    std::optional<QString> firstMicrophoneID() const override;
+    void takeShot(ShotCaptureMode mode) override;
+    void toggleHUD() override;
+    void openHUD() override;
+    void captureText() override;
+    void showHub() override;
+    void saveAllEditors() override;
+    int runningExports() const override;
+    void cancelAllExports() override;
+
+signals:
+    // The user asked for the welcome tour, the editor tour or the sample project; the library and
+    // the studio answer them.
+    void welcomeTourRequested();
+    void editorTourRequested();
+    void sampleProjectRequested();
+
+private:
+    void connectCommands();
+    void chooseScript();
+    void openTrayPanel();
+    void notAvailableYet(const QString& what);
+
+    bool m_uiTesting;
+    std::unique_ptr<ShellRecorder> m_recorder;
+    std::unique_ptr<ShellCommands> m_commands;
+    std::unique_ptr<HubWindow> m_hub;
+    std::unique_ptr<AlertConsentPrompt> m_consent;
+    std::unique_ptr<UrlRequestHandler> m_urls;
+    std::unique_ptr<AppDelegate> m_delegate;
+    std::unique_ptr<TrayPanel> m_trayPanel;
+    std::unique_ptr<TrayIcon> m_tray;
+    std::unique_ptr<ScreenAreaSelector> m_areaSelector;
+    std::unique_ptr<TextCapture> m_textCapture;
+    std::unique_ptr<AppIntents> m_intents;
+    std::unique_ptr<AppIntentsBus> m_bus;
+    std::unique_ptr<SettingsWindow> m_settings;
+    QHash<QString, QPointer<EditorWindow>> m_editors;
+};
+
+} // namespace vistrel

@@ -1,0 +1,55 @@
+#pragma once
+
+// Keeps one running application per user. The first instance listens on a local socket in the
+// user's runtime folder (mode 0700, the socket itself user-only) and accepts connections only
+// from processes of its own user. A later launch hands its links and files (or "activate" when
+// it has none) to the first one and exits.
+//
+// Wire format, both ways: messages of a 4-byte big-endian length and that many bytes of UTF-8;
+// an empty message ends the batch and the listener answers one byte "k" once it took them.
+
+#include <QObject>
+#include <QStringList>
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace vistrel {
+
+class SingleInstance : public QObject {
+    Q_OBJECT
+public:
+    static constexpr qsizetype kMaxMessageBytes = 64 * 1024;
+    static constexpr int kMaxMessages = 256;
+    static inline const QString activateMessage = QStringLiteral("activate");
+
+    // "<runtime folder>/vistrel-app.socket"; the runtime folder is $XDG_RUNTIME_DIR, or a 0700
+    // folder of our own under the temporary folder when it is unset.
+    static QString socketPath();
+
+    // Sends the messages to a running instance; true once it acknowledged them.
+    static bool forward(const QStringList& messages, int timeoutMs = 3000);
+
+    // What a launch's arguments ask of the running instance: each link or file as a URL text
+    // (relative paths made absolute against `workingFolder`), or "activate" when there are none.
+    static QStringList messagesFor(const QStringList& arguments, const QString& workingFolder);
+
+    explicit SingleInstance(QObject* parent = nullptr);
+    ~SingleInstance() override;
+
+    // Starts listening, replacing a socket that no running instance answers on. False when
+    // another instance listens (or the socket cannot be made).
+    bool listen();
+
+signals:
+    // One batch of a later launch, on the main thread.
+    void messagesReceived(const QStringList& messages);
+
+private:
+    void accept();
+    void readFrom(QLocalSocket* socket);
+
+    QLocalServer* m_server;
+};
+
+} // namespace vistrel

@@ -1,0 +1,65 @@
+#pragma once
+
+// Text capture: the user picks an area of the screen, its text is read, trimmed and put on the
+// clipboard, and a toast tells the outcome. One run at a time; text recognition runs on a worker
+// thread. Under user-interface tests the sample page is read instead and the clipboard is left
+// alone. Main thread only.
+
+#include "Vistrel/shell/Toast.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QImage;
+
+namespace vistrel {
+
+class ScreenAreaSource;
+class TextRecognizer;
+
+class TextCapture : public QObject {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // Whether the screen may be captured (re-read each run).
+        std::function<bool()> screenAllowed;
+        // Sets the Hub's notice.
+        std::function<void(const QString&)> setNotice;
+        // Gets the application's own windows out of the picture, then runs the action.
+        std::function<void(std::function<void()>)> moveOwnWindowsAside;
+        std::function<void(const QString&, Toast::Tone, std::optional<QString>, double)> toast;
+        std::function<void()> beep;
+        std::function<void(const QString&)> copyToClipboard;
+    };
+
+    TextCapture(ScreenAreaSource& area, std::shared_ptr<TextRecognizer> recognizer, Hooks hooks, bool uiTesting,
+                QObject* parent = nullptr);
+
+    // Starts a run and returns at once; beeps when a run or a screenshot is already under way.
+    void capture();
+    bool isBusy() const { return m_busy; }
+
+    // The trimmed text of a picture: lines joined by line breaks; empty when nothing was read.
+    static QString readText(const QImage& image, TextRecognizer* recognizer);
+
+signals:
+    // After every run, with the text copied (empty when none).
+    void finished(const QString& text);
+
+private:
+    void readArea();
+    void recognize(const QImage& image);
+    void end(const QString& text);
+
+    ScreenAreaSource& m_area;
+    std::shared_ptr<TextRecognizer> m_recognizer;
+    Hooks m_hooks;
+    bool m_uiTesting;
+    bool m_busy = false;
+};
+
+} // namespace vistrel

@@ -1,0 +1,57 @@
+#pragma once
+
+// A short notice in a capsule near the top centre of the screen under the pointer. One panel
+// serves every notice: a new one replaces the text at once and restarts the timer; after its time
+// the panel fades out over 0.25 s (at once with reduced motion). The panel is a frameless tool
+// window that never takes focus, keyboard or mouse input. Main thread only.
+
+#include <QObject>
+#include <QPointer>
+#include <QSize>
+#include <QString>
+#include <QTimer>
+
+#include <optional>
+
+class QPropertyAnimation;
+
+namespace vistrel {
+
+class ToastPanel;
+
+class Toast : public QObject {
+    Q_OBJECT
+public:
+    enum class Tone { info, success, problem };
+
+    static constexpr QSize kSize{420, 56};
+    static constexpr int kTopGap = 24;
+    static constexpr int kFadeMs = 250;
+
+    explicit Toast(QObject* parent = nullptr);
+    ~Toast() override;
+
+    static Toast& shared();
+
+    // Shows the notice now and hides it after `seconds`. `symbol` names one of the toast's
+    // symbols ("hourglass", "checkmark.circle.fill", "exclamationmark.triangle.fill",
+    // "text.viewfinder"); none takes the tone's own.
+    void show(const QString& message, Tone tone, const std::optional<QString>& symbol = std::nullopt,
+              double seconds = 2.6);
+    // Fades the panel out now; nothing when it is not showing.
+    void hide();
+
+    // The panel, once a notice made it.
+    QWidget* panel() const;
+    bool isShowing() const;
+
+    // The tone's symbol when the caller names none.
+    static QString defaultSymbol(Tone tone);
+
+private:
+    QPointer<ToastPanel> m_panel;
+    QTimer m_hideTimer;
+    QPropertyAnimation* m_fade = nullptr;
+};
+
+} // namespace vistrel

@@ -1,0 +1,47 @@
+#pragma once
+
+// The panel that opens from the tray icon (or, without a tray, from the Window menu): 320 wide,
+// with the take's state, the header (mark, "Vistrel", Open HUD, Open Vistrel Hub), the record
+// controls, the recent recordings and a footer with Settings… and Quit.
+
+#include <QWidget>
+
+class QAbstractButton;
+
+namespace vistrel {
+
+class ShellRecorder;
+class VButton;
+class VLabel;
+
+class TrayPanel : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 320;
+
+    // `hudShortcut` is the show-HUD hot key's label, "—" when it has none.
+    TrayPanel(ShellRecorder& recorder, const QString& hudShortcut, QWidget* parent = nullptr);
+
+    // Opens as a popup under `anchor` (the tray icon's place), kept on its screen.
+    void popUp(const QRect& anchor);
+
+    QAbstractButton* hudButton() const;
+    QAbstractButton* hubButton() const;
+
+signals:
+    void openHUDRequested();
+    void showHubRequested();
+    void settingsRequested();
+    void quitRequested();
+
+private:
+    void refresh();
+
+    ShellRecorder& m_recorder;
+    VLabel* m_status;
+    VButton* m_record;
+    QAbstractButton* m_hud;
+    QAbstractButton* m_hub;
+};
+
+} // namespace vistrel

@@ -1,0 +1,143 @@
+#include "Render/platform/TextRecognizer.h"
+#include "Render/platform/testing/FakeTextRecognizer.h"
+#include "Render/shotimaging/ShotSampleImage.h"
+#include "Vistrel/shell/ScreenAreaSource.h"
+#include "Vistrel/shell/TextCapture.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+class ScriptedArea final : public ScreenAreaSource {
+public:
+    bool busy = false;
+    Outcome outcome{Outcome::Kind::picked, QImage(200, 80, QImage::Format_RGB32), {}};
+    int picks = 0;
+    bool isBusy() const override { return busy; }
+    void pickArea(std::function<void(Outcome)> done) override {
+        ++picks;
+        done(outcome);
+    }
+};
+
+class TextCaptureTest : public ::testing::Test {
+protected:
+    QStringList log;
+    QStringList clipboard;
+    bool allowed = true;
+    ScriptedArea area;
+
+    TextCapture::Hooks hooks() {
+        TextCapture::Hooks h;
+        h.screenAllowed = [this] { return allowed; };
+        h.setNotice = [this](const QString& text) { log << "notice: " + text; };
+        h.moveOwnWindowsAside = [this](std::function<void()> then) {
+            log << "aside";
+            then();
+        };
+        h.toast = [this](const QString& text, Toast::Tone tone, std::optional<QString> symbol, double seconds) {
+            log << QStringLiteral("toast %1 [%2] %3 %4").arg(text).arg(int(tone)).arg(symbol.value_or("-")).arg(seconds);
+        };
+        h.beep = [this] { log << "beep"; };
+        h.copyToClipboard = [this](const QString& text) { clipboard << text; };
+        return h;
+    }
+
+    QString run(TextCapture& capture) {
+        QString text;
+        bool done = false;
+        QObject::connect(&capture, &TextCapture::finished, [&](const QString& t) {
+            text = t;
+            done = true;
+        });
+        capture.capture();
+        const QDeadlineTimer deadline(30000);
+        while (!done && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        EXPECT_TRUE(done);
+        return text;
+    }
+};
+
+std::shared_ptr<TextRecognizer> reading(const QStringList& lines) {
+    std::vector<TextRecognizer::Line> result;
+    for (const QString& line : lines) result.push_back({line, QRectF(0, 0, 1, 0.1), 0.9, {}});
+    return std::make_shared<FakeTextRecognizer>(result);
+}
+
+TEST_F(TextCaptureTest, OutcomesOfARun) {
+    struct Case {
+        const char* name;
+        QStringList lines;
+        ScreenAreaSource::Outcome::Kind kind;
+        bool allowed;
+        QStringList log;
+        QStringList clipboard;
+    };
+    using Kind = ScreenAreaSource::Outcome::Kind;
+    const QString copied = "toast Text copied to the clipboard [1] text.viewfinder 2.6";
+    const QString none = "toast No text found in that area [2] text.viewfinder 2.6";
+    const std::vector<Case> cases = {
+        {"text, trimmed, inner breaks kept", {"  Hello", "World \n"}, Kind::picked, true, {"aside", copied},
+         {"Hello\nWorld"}},
+        {"only white space", {" ", "\t"}, Kind::picked, true, {"aside", none}, {}},
+        {"nothing read", {}, Kind::picked, true, {"aside", none}, {}},
+        {"cancelled: no toast", {"x"}, Kind::cancelled, true, {"aside"}, {}},
+        {"grab failed", {"x"}, Kind::failed, true,
+         {"aside", "toast The area couldn't be read: gone [2] - 2.6"}, {}},
+        {"no permission", {"x"}, Kind::picked, false,
+         {"aside",
+          "notice: Vistrel needs screen capture permission to capture text. Vistrel captures the screen of an X11 "
+          "session; log in to one, then try again.",
+          "toast Screen Recording permission is needed to capture text [2] - 2.6"},
+         {}},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        clipboard.clear();
+        allowed = c.allowed;
+        area.outcome = {c.kind, QImage(200, 80, QImage::Format_RGB32), QStringLiteral("gone")};
+        TextCapture capture(area, reading(c.lines), hooks(), false);
+        run(capture);
+        EXPECT_EQ(log, c.log) << c.name;
+        EXPECT_EQ(clipboard, c.clipboard) << c.name;
+        EXPECT_FALSE(capture.isBusy()) << c.name;
+    }
+}
+
+TEST_F(TextCaptureTest, BeepsWhileAScreenshotIsBeingTaken) {
+    area.busy = true;
+    TextCapture capture(area, reading({"x"}), hooks(), false);
+    capture.capture();
+    EXPECT_EQ(log, QStringList{"beep"});
+    EXPECT_EQ(area.picks, 0);
+}
+
+TEST_F(TextCaptureTest, UserInterfaceTestsReadTheSamplePageAndLeaveTheClipboard) {
+    auto fake = std::make_shared<FakeTextRecognizer>(
+        std::vector<TextRecognizer::Line>{FakeTextRecognizer::line("Account settings", QRectF(0, 0, 1, 0.1))});
+    TextCapture capture(area, fake, hooks(), true);
+    EXPECT_EQ(run(capture), "Account settings");
+    EXPECT_EQ(area.picks, 0);
+    EXPECT_EQ(fake->lastSize(), ShotSampleImage::kSize);
+    EXPECT_TRUE(clipboard.isEmpty());
+    EXPECT_EQ(log.last(), "toast Text copied to the clipboard [1] text.viewfinder 2.6");
+}
+
+TEST(TextCaptureReadingTest, TesseractFindsTheWordsOfTheSamplePage) {
+    auto recognizer = TextRecognizer::system();
+    ASSERT_NE(recognizer, nullptr) << "Tesseract with English data is missing";
+    // The heading and the first field: enough to show the words come through, quick to read.
+    const QImage part = ShotSampleImage::make().copy(300, 90, 900, 200);
+    const QString text = TextCapture::readText(part, recognizer.get());
+    EXPECT_TRUE(text.contains("Account settings")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Ana Lopez")) << text.toStdString();
+    EXPECT_EQ(text, text.trimmed());
+}
+
+} // namespace
+} // namespace vistrel

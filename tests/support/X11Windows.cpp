@@ -1,0 +1,151 @@
+#include "tests/support/X11Windows.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <stdexcept>
+
+namespace vistrel {
+
+struct X11Windows::State {
+    xcb_connection_t* connection = nullptr;
+    xcb_window_t root = 0;
+    xcb_atom_t netName = 0;
+    xcb_atom_t utf8 = 0;
+};
+
+namespace {
+
+xcb_atom_t atom(xcb_connection_t* c, const char* name) {
+    auto* reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
+    const xcb_atom_t result = reply ? reply->atom : 0;
+    free(reply);
+    return result;
+}
+
+QString property(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
+    auto* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 1024), nullptr);
+    QString text;
+    if (reply && xcb_get_property_value_length(reply) > 0)
+        text = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(reply)),
+                                 xcb_get_property_value_length(reply));
+    free(reply);
+    return text;
+}
+
+// WM_NORMAL_HINTS: flags, x, y, width, height, min width, min height, …; PMinSize is bit 4.
+QSize minimumSize(xcb_connection_t* c, xcb_window_t window) {
+    auto* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18), nullptr);
+    QSize size;
+    if (reply && reply->format == 32 && xcb_get_property_value_length(reply) >= 7 * 4) {
+        const auto* values = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        if (values[0] & (1u << 4)) size = QSize(int(values[5]), int(values[6]));
+    }
+    free(reply);
+    return size;
+}
+
+} // namespace
+
+X11Windows::X11Windows(const QString& display) : state_(std::make_unique<State>()) {
+    state_->connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (!state_->connection || xcb_connection_has_error(state_->connection)) {
+        if (state_->connection) xcb_disconnect(state_->connection);
+        throw std::runtime_error("cannot open the X display " + display.toStdString());
+    }
+    state_->root = xcb_setup_roots_iterator(xcb_get_setup(state_->connection)).data->root;
+    state_->netName = atom(state_->connection, "_NET_WM_NAME");
+    state_->utf8 = atom(state_->connection, "UTF8_STRING");
+}
+
+X11Windows::~X11Windows() { xcb_disconnect(state_->connection); }
+
+std::vector<X11Windows::Window> X11Windows::windows() const {
+    xcb_connection_t* c = state_->connection;
+    std::vector<Window> found;
+    std::vector<xcb_window_t> pending{state_->root};
+    for (int depth = 0; depth < 2; ++depth) {
+        std::vector<xcb_window_t> next;
+        for (xcb_window_t parent : pending) {
+            auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr);
+            if (!tree) continue;
+            const xcb_window_t* children = xcb_query_tree_children(tree);
+            for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+                const xcb_window_t w = children[i];
+                next.push_back(w);
+                QString name = property(c, w, state_->netName, state_->utf8);
+                if (name.isEmpty()) name = property(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
+                if (name.isEmpty()) continue;
+                Window window;
+                window.id = w;
+                window.name = name;
+                auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+                window.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+                free(attributes);
+                auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+                auto* origin = xcb_translate_coordinates_reply(
+                    c, xcb_translate_coordinates(c, w, state_->root, 0, 0), nullptr);
+                if (geometry && origin)
+                    window.geometry = QRect(origin->dst_x, origin->dst_y, geometry->width, geometry->height);
+                free(geometry);
+                free(origin);
+                window.minimumSize = minimumSize(c, w);
+                found.push_back(window);
+            }
+            free(tree);
+        }
+        pending = std::move(next);
+    }
+    return found;
+}
+
+std::optional<X11Windows::Window> X11Windows::find(const QString& name) const {
+    for (const Window& window : windows())
+        if (window.name == name && window.viewable) return window;
+    return std::nullopt;
+}
+
+std::optional<X11Windows::Window> X11Windows::waitFor(const QString& name, int timeoutMs, bool viewable) const {
+    const QDeadlineTimer deadline(timeoutMs);
+    for (;;) {
+        const auto window = find(name);
+        if (viewable == window.has_value()) {
+            if (window) return window;
+            for (const Window& any : windows())
+                if (any.name == name) return any;
+            return Window{0, name, {}, {}, false};
+        }
+        if (deadline.hasExpired()) return std::nullopt;
+        QThread::msleep(50);
+    }
+}
+
+QImage X11Windows::grabScreen() const {
+    xcb_connection_t* c = state_->connection;
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const int w = screen->width_in_pixels;
+    const int h = screen->height_in_pixels;
+    QImage image(w, h, QImage::Format_RGB32);
+    // In bands, so no single reply exceeds the server's request size.
+    constexpr int band = 128;
+    for (int y = 0; y < h; y += band) {
+        const int rows = std::min(band, h - y);
+        auto* reply = xcb_get_image_reply(
+            c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, state_->root, 0, int16_t(y), uint16_t(w), uint16_t(rows), ~0u),
+            nullptr);
+        if (!reply) return {};
+        const uint8_t* data = xcb_get_image_data(reply);
+        const int stride = xcb_get_image_data_length(reply) / rows;
+        for (int row = 0; row < rows; ++row)
+            memcpy(image.scanLine(y + row), data + row * stride, size_t(std::min(stride, w * 4)));
+        free(reply);
+    }
+    return image;
+}
+
+} // namespace vistrel

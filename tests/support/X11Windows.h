@@ -1,0 +1,46 @@
+#pragma once
+
+// What a test sees of an X display: the named top-level windows (with their place, size, minimum
+// size and whether they are shown) and a picture of the whole screen.
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vistrel {
+
+class X11Windows {
+public:
+    struct Window {
+        quint32 id = 0;
+        QString name;
+        QRect geometry; // in root coordinates
+        QSize minimumSize;
+        bool viewable = false;
+    };
+
+    // Throws std::runtime_error when the display cannot be opened.
+    explicit X11Windows(const QString& display);
+    ~X11Windows();
+
+    // The children of the root (and their children, for reparenting window managers) that
+    // have a name.
+    std::vector<Window> windows() const;
+    // The first viewable window named `name`, if any.
+    std::optional<Window> find(const QString& name) const;
+    // Polls until `name` is viewable (or not, with `viewable` false) or the time runs out.
+    std::optional<Window> waitFor(const QString& name, int timeoutMs, bool viewable = true) const;
+
+    QImage grabScreen() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace vistrel
