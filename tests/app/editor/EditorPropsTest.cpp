@@ -159,9 +159,9 @@ TEST(EditorClearance, ACheckRunsOncePerRevisionAndAnEditDropsItsAnswer) {
     environment.clock = fixture.clock;
     environment.preview = fixture.preview;
     environment.pool = &pool;
+    int changes = 0; // outlives the model, which still saves (and signals) as it closes
     EditorModel model(fixture.folder, environment);
     model.edit("Camera", EditorModel::noFlags, [](Project& p) { p.media.camera = "camera.mov"; });
-    int changes = 0;
     QObject::connect(&model, &EditorModel::changed, [&changes] { ++changes; });
     EXPECT_EQ(model.cameraClearance(), CameraClearance::Result{});
     EXPECT_EQ(model.cameraClearance(), CameraClearance::Result{}); // the same check on its way
