@@ -70,6 +70,9 @@ RuleBasedPlanner::Calls fillersRule(const QString& clause, const RuleBasedPlanne
 
 RuleBasedPlanner::Calls clipsRule(const QString& clause, const RuleBasedPlanner::Facts&) {
     static const PlannerWords words{"clip", "clips", "short clips", "highlight", "highlights", "best moments"};
+    // "use the highlight click effect" names the click effect, which a later rule reads.
+    static const PlannerWords clickEffect{"click effect", "click effects"};
+    if (clickEffect.mentionedIn(clause)) return std::nullopt;
     return wordRule(clause, words, "short_clips");
 }
 
@@ -502,6 +505,7 @@ RuleBasedPlanner::Calls versionRule(const QString& clause, const RuleBasedPlanne
 RuleBasedPlanner::Calls wallpaperRule(const QString& clause, const RuleBasedPlanner::Facts&) {
     static const PlannerWords wallpaperWords{"wallpaper", "background", "backdrop", "bg"};
     static const PlannerWords change{"use", "switch to", "try", "change to"};
+    static const PlannerWords pointerOrClicks{"cursor", "pointer", "mouse", "click", "clicks", "click effect", "click effects"};
     static const QStringList names = [] {
         QStringList list;
         for (const Wallpaper& wallpaper : Wallpaper::all()) list << wallpaper.name;
@@ -519,6 +523,9 @@ RuleBasedPlanner::Calls wallpaperRule(const QString& clause, const RuleBasedPlan
     }
     if (found.isEmpty()) return std::nullopt;
     if (!wallpaperWords.mentionedIn(clause) && !change.mentionedIn(clause)) return std::nullopt;
+    // Wallpapers share names with pointer themes and click effects ("Ripple", "Vistrel"): a
+    // clause about the pointer or the clicks that never says wallpaper is left to their rules.
+    if (!wallpaperWords.mentionedIn(clause) && pointerOrClicks.mentionedIn(clause)) return std::nullopt;
     const auto match = NiloTools::background(found);
     return one("set_wallpaper", {{key("name"), match ? match->name : found}});
 }
