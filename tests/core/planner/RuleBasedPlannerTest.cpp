@@ -44,6 +44,21 @@ TEST(RuleBasedPlanner, GoldenTableIsExact) {
     }
 }
 
+TEST(RuleBasedPlanner, NotesQuoteTheUsersWordsInTheAssistantsLanguage) {
+    const Project project = testing::fixtureProject();
+    {
+        testing::LanguageScope japanese("ja");
+        const NiloPlan plan = RuleBasedPlanner::plan(QStringLiteral("間をカットして、ダンス"), project, {});
+        ASSERT_EQ(plan.steps.size(), 1u);
+        EXPECT_EQ(plan.steps.front().call.description(), QStringLiteral("remove_pauses(preset: normal)"));
+        EXPECT_EQ(plan.notes, QStringList{QStringLiteral("「ダンス」は分かりませんでした。")});
+        EXPECT_FALSE(RuleBasedPlanner::helpText().startsWith(QStringLiteral("I can")));
+    }
+    testing::LanguageScope english;
+    EXPECT_EQ(RuleBasedPlanner::plan(QStringLiteral("間をカットして、ダンス"), project, {}).notes,
+              QStringList{QStringLiteral("I didn't understand “ダンス”.")});
+}
+
 TEST(RuleBasedPlanner, CleansAndSplitsRequests) {
     EXPECT_EQ(RuleBasedPlanner::clean(QStringLiteral("Cut the pauses, please!")), QStringLiteral(" cut the pauses please "));
     EXPECT_EQ(RuleBasedPlanner::clean(QStringLiteral("Zoom on “Save”.")), QStringLiteral(" zoom on save "));
