@@ -209,6 +209,9 @@ TEXTS = {
     "your image": ("あなたの画像", "你的图片", "你的圖片"),
     "none": ("なし", "无", "無"),
     "colour": ("単色", "纯色", "純色"),
+    # Shot services
+    "Check the shot for anything private": ("ショットに個人情報がないか確認", "检查截图中的隐私信息", "檢查截圖中的隱私資訊"),
+    "Read the text on the shot": ("ショットの文字を読み取る", "识别截图上的文字", "辨識截圖上的文字"),
 }
 
 # Counted texts: English with %n, and one form per language (these languages have one plural form).

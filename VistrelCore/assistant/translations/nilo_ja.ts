@@ -739,6 +739,14 @@
         <source>colour</source>
         <translation>単色</translation>
     </message>
+    <message>
+        <source>Check the shot for anything private</source>
+        <translation>ショットに個人情報がないか確認</translation>
+    </message>
+    <message>
+        <source>Read the text on the shot</source>
+        <translation>ショットの文字を読み取る</translation>
+    </message>
     <message numerus="yes">
         <source>Skipped %n where you were clicking or typing.</source>
         <translation>

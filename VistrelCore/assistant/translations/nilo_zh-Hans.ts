@@ -739,6 +739,14 @@
         <source>colour</source>
         <translation>纯色</translation>
     </message>
+    <message>
+        <source>Check the shot for anything private</source>
+        <translation>检查截图中的隐私信息</translation>
+    </message>
+    <message>
+        <source>Read the text on the shot</source>
+        <translation>识别截图上的文字</translation>
+    </message>
     <message numerus="yes">
         <source>Skipped %n where you were clicking or typing.</source>
         <translation>

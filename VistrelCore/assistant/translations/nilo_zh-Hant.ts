@@ -739,6 +739,14 @@
         <source>colour</source>
         <translation>純色</translation>
     </message>
+    <message>
+        <source>Check the shot for anything private</source>
+        <translation>檢查截圖中的隱私資訊</translation>
+    </message>
+    <message>
+        <source>Read the text on the shot</source>
+        <translation>辨識截圖上的文字</translation>
+    </message>
     <message numerus="yes">
         <source>Skipped %n where you were clicking or typing.</source>
         <translation>
