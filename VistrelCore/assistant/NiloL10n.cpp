@@ -149,13 +149,14 @@ void NiloL10n::setTranslator(Translator translator) {
     state().termTranslator = std::move(translator);
 }
 
+NiloL10n::Translator NiloL10n::translator() {
+    QMutexLocker locker(&state().lock);
+    return state().termTranslator;
+}
+
 QString NiloL10n::term(const QString& englishName) {
     if (isEnglish()) return englishName;
-    Translator translator;
-    {
-        QMutexLocker locker(&state().lock);
-        translator = state().termTranslator;
-    }
+    const Translator translator = NiloL10n::translator();
     if (!translator) return englishName;
     for (const Wallpaper& wallpaper : Wallpaper::all())
         if (wallpaper.name == englishName)

@@ -64,6 +64,8 @@ QString decimal(double value);
 // Catalogue names in the assistant's language, through the application's translator.
 using Translator = std::function<std::optional<QString>(const NiloTerm&)>;
 void setTranslator(Translator translator);
+// The registered translator, or none.
+Translator translator();
 QString term(const QString& englishName);
 
 // Display names of settings, in the assistant's language.

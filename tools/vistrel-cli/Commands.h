@@ -13,5 +13,6 @@ int exportVideo(const QStringList& arguments);
 int guide(const QStringList& arguments);
 int sample(const QStringList& arguments);
 int demo(const QStringList& arguments);
+int ask(const QStringList& arguments);
 
 } // namespace vistrel::cli

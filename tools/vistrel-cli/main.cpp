@@ -34,6 +34,9 @@ Commands:
                                               The project's captions as a file.
   frame PACKAGE --time SECONDS --out FILE.png [--height N]
                                               One frame of the edited video.
+  ask PACKAGE "REQUEST" [--apply]             The built-in assistant's plan for a request in
+                                              English, Japanese or Chinese, and what it would
+                                              change; --apply saves the edited project.
   help                                        Show this text.
 
 PACKAGE is a package folder, or a project's name or id in the projects folder.
@@ -62,6 +65,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("guide"), vistrel::cli::guide},
         {QStringLiteral("sample"), vistrel::cli::sample},
         {QStringLiteral("demo"), vistrel::cli::demo},
+        {QStringLiteral("ask"), vistrel::cli::ask},
     };
     return table;
 }

@@ -567,6 +567,186 @@
         <source>There's no prop called “%1”.</source>
         <translation>「%1」という小道具はありません。</translation>
     </message>
+    <message>
+        <source>I didn't understand “%1”.</source>
+        <translation>「%1」は分かりませんでした。</translation>
+    </message>
+    <message>
+        <source>I can cut pauses and filler words, trim a slow start and end, cut a stretch (“cut 0:10 to 0:14”), change the speed (“2x faster from 0:30 to 0:45”), add or remove zooms (“zoom on the Save button”, “add a zoom at 1:21”), make a vertical, square or 4:5 version, move or resize the camera, switch layouts, turn captions on or off, change the wallpaper, shadow, frame or pointer, give the zooms 3D angles (“make the zooms feel 3D”), blur anything private, write the title and scenes, brand it with your brand kit, add a title, chapter or end card, and make every version. Try “cut the pauses and make it vertical”.</source>
+        <translation>間やつなぎ言葉のカット、もたついた始まりと終わりのトリム、区間のカット（「0:10から0:14をカット」）、速度の変更（「0:30から0:45を2倍速」）、ズームの追加や削除（「保存ボタンにズーム」「1:21にズームを追加」）、縦型・正方形・4:5 版の作成、カメラの移動や大きさの変更、レイアウトの切り替え、字幕のオンとオフ、壁紙・影・フレーム・ポインタの変更、ズームの立体的なアングル（「ズームを立体的に」）、個人情報のぼかし、タイトルとシーンの作成、ブランドキットでのブランド化、タイトル・チャプター・エンドカードの追加、すべてのバージョンの作成ができます。「間をカットして縦型にして」と試してください。</translation>
+    </message>
+    <message>
+        <source>Needs the Vistrel app: %1.</source>
+        <translation>Vistrel アプリが必要です：%1。</translation>
+    </message>
+    <message>
+        <source>%1 after you apply.</source>
+        <translation>適用後に%1。</translation>
+    </message>
+    <message>
+        <source>Background: %1</source>
+        <translation>背景：%1</translation>
+    </message>
+    <message>
+        <source>Shadow: %1</source>
+        <translation>影：%1</translation>
+    </message>
+    <message>
+        <source>Device frame: %1</source>
+        <translation>デバイスフレーム：%1</translation>
+    </message>
+    <message>
+        <source>Edge to edge: on</source>
+        <translation>端まで表示：オン</translation>
+    </message>
+    <message>
+        <source>Edge to edge: off</source>
+        <translation>端まで表示：オフ</translation>
+    </message>
+    <message>
+        <source>Pointer: %1</source>
+        <translation>ポインタ：%1</translation>
+    </message>
+    <message>
+        <source>Pointer size: %1×</source>
+        <translation>ポインタの大きさ：%1×</translation>
+    </message>
+    <message>
+        <source>Pointer: shown</source>
+        <translation>ポインタ：表示</translation>
+    </message>
+    <message>
+        <source>Pointer: hidden</source>
+        <translation>ポインタ：非表示</translation>
+    </message>
+    <message>
+        <source>Click effect: %1</source>
+        <translation>クリック効果：%1</translation>
+    </message>
+    <message>
+        <source>Angles: flat</source>
+        <translation>アングル：フラット</translation>
+    </message>
+    <message>
+        <source>Angles: %1</source>
+        <translation>アングル：%1</translation>
+    </message>
+    <message>
+        <source>varied</source>
+        <translation>ばらばら</translation>
+    </message>
+    <message>
+        <source>%1% deep</source>
+        <translation>深さ%1%</translation>
+    </message>
+    <message>
+        <source>whole video</source>
+        <translation>動画全体</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>カメラ：%1</translation>
+    </message>
+    <message>
+        <source>Camera size: %1%</source>
+        <translation>カメラの大きさ：%1%</translation>
+    </message>
+    <message>
+        <source>Camera shape: %1</source>
+        <translation>カメラの形：%1</translation>
+    </message>
+    <message>
+        <source>Layout: %1</source>
+        <translation>レイアウト：%1</translation>
+    </message>
+    <message>
+        <source>Layout: %1 from %2</source>
+        <translation>レイアウト：%2から%1</translation>
+    </message>
+    <message>
+        <source>Captions: on, word by word</source>
+        <translation>字幕：オン、1語ずつ</translation>
+    </message>
+    <message>
+        <source>Captions: on</source>
+        <translation>字幕：オン</translation>
+    </message>
+    <message>
+        <source>Captions: off</source>
+        <translation>字幕：オフ</translation>
+    </message>
+    <message>
+        <source>Speed: normal</source>
+        <translation>速度：通常</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>速度：%1</translation>
+    </message>
+    <message>
+        <source>Title: “%1”</source>
+        <translation>タイトル：「%1」</translation>
+    </message>
+    <message>
+        <source>Guide: reworded</source>
+        <translation>ガイド：書き直し</translation>
+    </message>
+    <message>
+        <source>Brand: %1</source>
+        <translation>ブランド：%1</translation>
+    </message>
+    <message>
+        <source>Title card: on</source>
+        <translation>タイトルカード：オン</translation>
+    </message>
+    <message>
+        <source>Title card: off</source>
+        <translation>タイトルカード：オフ</translation>
+    </message>
+    <message>
+        <source>Chapter cards: off</source>
+        <translation>チャプターカード：オフ</translation>
+    </message>
+    <message>
+        <source>End card: on</source>
+        <translation>エンドカード：オン</translation>
+    </message>
+    <message>
+        <source>End card: off</source>
+        <translation>エンドカード：オフ</translation>
+    </message>
+    <message>
+        <source>New %1 version</source>
+        <translation>新しい %1 版</translation>
+    </message>
+    <message>
+        <source>New %1 versions</source>
+        <translation>新しい %1 版</translation>
+    </message>
+    <message>
+        <source>Shows the %1 version</source>
+        <translation>%1 版を表示</translation>
+    </message>
+    <message>
+        <source>your image</source>
+        <translation>あなたの画像</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>単色</translation>
+    </message>
+    <message>
+        <source>Check the shot for anything private</source>
+        <translation>ショットに個人情報がないか確認</translation>
+    </message>
+    <message>
+        <source>Read the text on the shot</source>
+        <translation>ショットの文字を読み取る</translation>
+    </message>
     <message numerus="yes">
         <source>Skipped %n where you were clicking or typing.</source>
         <translation>
@@ -631,6 +811,36 @@
         <source>This video has %n clicks.</source>
         <translation>
             <numerusform>この動画のクリックは%n回です。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Angles: %n zooms</source>
+        <translation>
+            <numerusform>アングル：%n個のズーム</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blur: %n new</source>
+        <translation>
+            <numerusform>ぼかし：%n個追加</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scenes: %n</source>
+        <translation>
+            <numerusform>シーン：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Transcript: %n words</source>
+        <translation>
+            <numerusform>文字起こし：%n語</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chapter cards: %n</source>
+        <translation>
+            <numerusform>チャプターカード：%n</numerusform>
         </translation>
     </message>
 </context>

@@ -567,6 +567,186 @@
         <source>There's no prop called “%1”.</source>
         <translation>没有名为“%1”的道具。</translation>
     </message>
+    <message>
+        <source>I didn't understand “%1”.</source>
+        <translation>我没有理解“%1”。</translation>
+    </message>
+    <message>
+        <source>I can cut pauses and filler words, trim a slow start and end, cut a stretch (“cut 0:10 to 0:14”), change the speed (“2x faster from 0:30 to 0:45”), add or remove zooms (“zoom on the Save button”, “add a zoom at 1:21”), make a vertical, square or 4:5 version, move or resize the camera, switch layouts, turn captions on or off, change the wallpaper, shadow, frame or pointer, give the zooms 3D angles (“make the zooms feel 3D”), blur anything private, write the title and scenes, brand it with your brand kit, add a title, chapter or end card, and make every version. Try “cut the pauses and make it vertical”.</source>
+        <translation>我可以剪掉停顿和口头禅，修剪拖沓的开头和结尾，剪掉一段（“剪掉 0:10 到 0:14”），改变速度（“0:30 到 0:45 两倍速”），添加或删除缩放（“放大保存按钮”“在 1:21 添加缩放”），制作竖屏、方形或 4:5 版本，移动摄像头或调整大小，切换布局，打开或关闭字幕，更换壁纸、阴影、边框或指针，给缩放加上立体角度（“让缩放有立体感”），模糊隐私信息，撰写标题和场景，用品牌套件加上品牌，添加片头卡、章节卡或片尾卡，并制作所有版本。试试“去掉停顿，然后改成竖屏”。</translation>
+    </message>
+    <message>
+        <source>Needs the Vistrel app: %1.</source>
+        <translation>需要 Vistrel 应用：%1。</translation>
+    </message>
+    <message>
+        <source>%1 after you apply.</source>
+        <translation>应用后%1。</translation>
+    </message>
+    <message>
+        <source>Background: %1</source>
+        <translation>背景：%1</translation>
+    </message>
+    <message>
+        <source>Shadow: %1</source>
+        <translation>阴影：%1</translation>
+    </message>
+    <message>
+        <source>Device frame: %1</source>
+        <translation>设备边框：%1</translation>
+    </message>
+    <message>
+        <source>Edge to edge: on</source>
+        <translation>铺满：开</translation>
+    </message>
+    <message>
+        <source>Edge to edge: off</source>
+        <translation>铺满：关</translation>
+    </message>
+    <message>
+        <source>Pointer: %1</source>
+        <translation>指针：%1</translation>
+    </message>
+    <message>
+        <source>Pointer size: %1×</source>
+        <translation>指针大小：%1×</translation>
+    </message>
+    <message>
+        <source>Pointer: shown</source>
+        <translation>指针：显示</translation>
+    </message>
+    <message>
+        <source>Pointer: hidden</source>
+        <translation>指针：隐藏</translation>
+    </message>
+    <message>
+        <source>Click effect: %1</source>
+        <translation>点击效果：%1</translation>
+    </message>
+    <message>
+        <source>Angles: flat</source>
+        <translation>角度：平面</translation>
+    </message>
+    <message>
+        <source>Angles: %1</source>
+        <translation>角度：%1</translation>
+    </message>
+    <message>
+        <source>varied</source>
+        <translation>各不相同</translation>
+    </message>
+    <message>
+        <source>%1% deep</source>
+        <translation>深度 %1%</translation>
+    </message>
+    <message>
+        <source>whole video</source>
+        <translation>整个视频</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>摄像头：%1</translation>
+    </message>
+    <message>
+        <source>Camera size: %1%</source>
+        <translation>摄像头大小：%1%</translation>
+    </message>
+    <message>
+        <source>Camera shape: %1</source>
+        <translation>摄像头形状：%1</translation>
+    </message>
+    <message>
+        <source>Layout: %1</source>
+        <translation>布局：%1</translation>
+    </message>
+    <message>
+        <source>Layout: %1 from %2</source>
+        <translation>布局：从 %2 起%1</translation>
+    </message>
+    <message>
+        <source>Captions: on, word by word</source>
+        <translation>字幕：开，逐词</translation>
+    </message>
+    <message>
+        <source>Captions: on</source>
+        <translation>字幕：开</translation>
+    </message>
+    <message>
+        <source>Captions: off</source>
+        <translation>字幕：关</translation>
+    </message>
+    <message>
+        <source>Speed: normal</source>
+        <translation>速度：正常</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>速度：%1</translation>
+    </message>
+    <message>
+        <source>Title: “%1”</source>
+        <translation>标题：“%1”</translation>
+    </message>
+    <message>
+        <source>Guide: reworded</source>
+        <translation>指南：已改写</translation>
+    </message>
+    <message>
+        <source>Brand: %1</source>
+        <translation>品牌：%1</translation>
+    </message>
+    <message>
+        <source>Title card: on</source>
+        <translation>片头卡：开</translation>
+    </message>
+    <message>
+        <source>Title card: off</source>
+        <translation>片头卡：关</translation>
+    </message>
+    <message>
+        <source>Chapter cards: off</source>
+        <translation>章节卡：关</translation>
+    </message>
+    <message>
+        <source>End card: on</source>
+        <translation>片尾卡：开</translation>
+    </message>
+    <message>
+        <source>End card: off</source>
+        <translation>片尾卡：关</translation>
+    </message>
+    <message>
+        <source>New %1 version</source>
+        <translation>新的 %1 版本</translation>
+    </message>
+    <message>
+        <source>New %1 versions</source>
+        <translation>新的 %1 版本</translation>
+    </message>
+    <message>
+        <source>Shows the %1 version</source>
+        <translation>显示 %1 版本</translation>
+    </message>
+    <message>
+        <source>your image</source>
+        <translation>你的图片</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>纯色</translation>
+    </message>
+    <message>
+        <source>Check the shot for anything private</source>
+        <translation>检查截图中的隐私信息</translation>
+    </message>
+    <message>
+        <source>Read the text on the shot</source>
+        <translation>识别截图上的文字</translation>
+    </message>
     <message numerus="yes">
         <source>Skipped %n where you were clicking or typing.</source>
         <translation>
@@ -631,6 +811,36 @@
         <source>This video has %n clicks.</source>
         <translation>
             <numerusform>此视频有 %n 次点击。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Angles: %n zooms</source>
+        <translation>
+            <numerusform>角度：%n 个缩放</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blur: %n new</source>
+        <translation>
+            <numerusform>模糊：新增 %n 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scenes: %n</source>
+        <translation>
+            <numerusform>场景：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Transcript: %n words</source>
+        <translation>
+            <numerusform>转录：%n 个词</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chapter cards: %n</source>
+        <translation>
+            <numerusform>章节卡：%n</numerusform>
         </translation>
     </message>
 </context>

@@ -567,6 +567,186 @@
         <source>There's no prop called “%1”.</source>
         <translation>沒有名為「%1」的道具。</translation>
     </message>
+    <message>
+        <source>I didn't understand “%1”.</source>
+        <translation>我沒有理解「%1」。</translation>
+    </message>
+    <message>
+        <source>I can cut pauses and filler words, trim a slow start and end, cut a stretch (“cut 0:10 to 0:14”), change the speed (“2x faster from 0:30 to 0:45”), add or remove zooms (“zoom on the Save button”, “add a zoom at 1:21”), make a vertical, square or 4:5 version, move or resize the camera, switch layouts, turn captions on or off, change the wallpaper, shadow, frame or pointer, give the zooms 3D angles (“make the zooms feel 3D”), blur anything private, write the title and scenes, brand it with your brand kit, add a title, chapter or end card, and make every version. Try “cut the pauses and make it vertical”.</source>
+        <translation>我可以剪掉停頓和口頭禪，修剪拖沓的開頭和結尾，剪掉一段（「剪掉 0:10 到 0:14」），改變速度（「0:30 到 0:45 兩倍速」），新增或刪除縮放（「放大儲存按鈕」「在 1:21 新增縮放」），製作直式、方形或 4:5 版本，移動攝影機或調整大小，切換版面，開啟或關閉字幕，更換桌布、陰影、邊框或指標，給縮放加上立體角度（「讓縮放有立體感」），模糊隱私資訊，撰寫標題和場景，用品牌套件加上品牌，新增片頭卡、章節卡或片尾卡，並製作所有版本。試試「去掉停頓，然後改成直式」。</translation>
+    </message>
+    <message>
+        <source>Needs the Vistrel app: %1.</source>
+        <translation>需要 Vistrel 應用程式：%1。</translation>
+    </message>
+    <message>
+        <source>%1 after you apply.</source>
+        <translation>套用後%1。</translation>
+    </message>
+    <message>
+        <source>Background: %1</source>
+        <translation>背景：%1</translation>
+    </message>
+    <message>
+        <source>Shadow: %1</source>
+        <translation>陰影：%1</translation>
+    </message>
+    <message>
+        <source>Device frame: %1</source>
+        <translation>裝置邊框：%1</translation>
+    </message>
+    <message>
+        <source>Edge to edge: on</source>
+        <translation>鋪滿：開</translation>
+    </message>
+    <message>
+        <source>Edge to edge: off</source>
+        <translation>鋪滿：關</translation>
+    </message>
+    <message>
+        <source>Pointer: %1</source>
+        <translation>指標：%1</translation>
+    </message>
+    <message>
+        <source>Pointer size: %1×</source>
+        <translation>指標大小：%1×</translation>
+    </message>
+    <message>
+        <source>Pointer: shown</source>
+        <translation>指標：顯示</translation>
+    </message>
+    <message>
+        <source>Pointer: hidden</source>
+        <translation>指標：隱藏</translation>
+    </message>
+    <message>
+        <source>Click effect: %1</source>
+        <translation>點擊效果：%1</translation>
+    </message>
+    <message>
+        <source>Angles: flat</source>
+        <translation>角度：平面</translation>
+    </message>
+    <message>
+        <source>Angles: %1</source>
+        <translation>角度：%1</translation>
+    </message>
+    <message>
+        <source>varied</source>
+        <translation>各不相同</translation>
+    </message>
+    <message>
+        <source>%1% deep</source>
+        <translation>深度 %1%</translation>
+    </message>
+    <message>
+        <source>whole video</source>
+        <translation>整部影片</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <translation>攝影機：%1</translation>
+    </message>
+    <message>
+        <source>Camera size: %1%</source>
+        <translation>攝影機大小：%1%</translation>
+    </message>
+    <message>
+        <source>Camera shape: %1</source>
+        <translation>攝影機形狀：%1</translation>
+    </message>
+    <message>
+        <source>Layout: %1</source>
+        <translation>版面：%1</translation>
+    </message>
+    <message>
+        <source>Layout: %1 from %2</source>
+        <translation>版面：從 %2 起%1</translation>
+    </message>
+    <message>
+        <source>Captions: on, word by word</source>
+        <translation>字幕：開，逐詞</translation>
+    </message>
+    <message>
+        <source>Captions: on</source>
+        <translation>字幕：開</translation>
+    </message>
+    <message>
+        <source>Captions: off</source>
+        <translation>字幕：關</translation>
+    </message>
+    <message>
+        <source>Speed: normal</source>
+        <translation>速度：正常</translation>
+    </message>
+    <message>
+        <source>Speed: %1</source>
+        <translation>速度：%1</translation>
+    </message>
+    <message>
+        <source>Title: “%1”</source>
+        <translation>標題：「%1」</translation>
+    </message>
+    <message>
+        <source>Guide: reworded</source>
+        <translation>指南：已改寫</translation>
+    </message>
+    <message>
+        <source>Brand: %1</source>
+        <translation>品牌：%1</translation>
+    </message>
+    <message>
+        <source>Title card: on</source>
+        <translation>片頭卡：開</translation>
+    </message>
+    <message>
+        <source>Title card: off</source>
+        <translation>片頭卡：關</translation>
+    </message>
+    <message>
+        <source>Chapter cards: off</source>
+        <translation>章節卡：關</translation>
+    </message>
+    <message>
+        <source>End card: on</source>
+        <translation>片尾卡：開</translation>
+    </message>
+    <message>
+        <source>End card: off</source>
+        <translation>片尾卡：關</translation>
+    </message>
+    <message>
+        <source>New %1 version</source>
+        <translation>新的 %1 版本</translation>
+    </message>
+    <message>
+        <source>New %1 versions</source>
+        <translation>新的 %1 版本</translation>
+    </message>
+    <message>
+        <source>Shows the %1 version</source>
+        <translation>顯示 %1 版本</translation>
+    </message>
+    <message>
+        <source>your image</source>
+        <translation>你的圖片</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>colour</source>
+        <translation>純色</translation>
+    </message>
+    <message>
+        <source>Check the shot for anything private</source>
+        <translation>檢查截圖中的隱私資訊</translation>
+    </message>
+    <message>
+        <source>Read the text on the shot</source>
+        <translation>辨識截圖上的文字</translation>
+    </message>
     <message numerus="yes">
         <source>Skipped %n where you were clicking or typing.</source>
         <translation>
@@ -631,6 +811,36 @@
         <source>This video has %n clicks.</source>
         <translation>
             <numerusform>此影片有 %n 次點擊。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Angles: %n zooms</source>
+        <translation>
+            <numerusform>角度：%n 個縮放</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blur: %n new</source>
+        <translation>
+            <numerusform>模糊：新增 %n 個</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Scenes: %n</source>
+        <translation>
+            <numerusform>場景：%n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Transcript: %n words</source>
+        <translation>
+            <numerusform>轉錄：%n 個詞</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Chapter cards: %n</source>
+        <translation>
+            <numerusform>章節卡：%n</numerusform>
         </translation>
     </message>
 </context>

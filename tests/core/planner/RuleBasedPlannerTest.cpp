@@ -1,0 +1,107 @@
+#include "PlannerGoldenTable.h"
+
+#include "VistrelCore/planner/RuleBasedPlanner.h"
+#include "core/tools/ToolTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::GoldenRow;
+
+QStringList describe(const NiloPlan& plan) {
+    QStringList calls;
+    for (const NiloStep& step : plan.steps) calls << step.call.description();
+    return calls;
+}
+
+TEST(RuleBasedPlanner, GoldenTableIsExact) {
+    testing::LanguageScope english;
+    const auto rows = testing::goldenRows("planner-golden.tsv");
+    ASSERT_GT(rows.size(), 90u);
+    for (const GoldenRow& row : rows) {
+        SCOPED_TRACE("line " + std::to_string(row.line) + ": " + row.request.toStdString());
+        const auto fixture = testing::goldenFixture(row.fixture);
+        const NiloPlan plan = RuleBasedPlanner::plan(row.request, fixture.project, fixture.log);
+        EXPECT_EQ(testing::callsText(describe(plan)), testing::callsText(row.calls));
+        EXPECT_EQ(plan.reply.has_value(), row.help);
+        if (row.help) {
+            EXPECT_EQ(plan.reply.value_or(QString()), RuleBasedPlanner::helpText());
+        }
+        EXPECT_EQ(plan.understood, row.understood);
+        EXPECT_EQ(plan.notes, row.notes);
+        EXPECT_EQ(plan.planner, NiloPlannerKind::builtIn);
+        EXPECT_EQ(plan.request, row.request.trimmed());
+        // Understood exactly when there are neither notes nor the help reply.
+        EXPECT_EQ(plan.understood, plan.notes.isEmpty() && !plan.reply);
+        // Every call is one its tool accepts, and planning is deterministic.
+        for (const NiloStep& step : plan.steps) {
+            EXPECT_NO_THROW(NiloTools::checkedCall(step.call)) << step.call.description().toStdString();
+            EXPECT_EQ(testing::makeError(step.call), std::nullopt) << step.call.description().toStdString();
+        }
+        EXPECT_EQ(RuleBasedPlanner::plan(row.request, fixture.project, fixture.log), plan);
+    }
+}
+
+TEST(RuleBasedPlanner, NotesQuoteTheUsersWordsInTheAssistantsLanguage) {
+    const Project project = testing::fixtureProject();
+    {
+        testing::LanguageScope japanese("ja");
+        const NiloPlan plan = RuleBasedPlanner::plan(QStringLiteral("間をカットして、ダンス"), project, {});
+        ASSERT_EQ(plan.steps.size(), 1u);
+        EXPECT_EQ(plan.steps.front().call.description(), QStringLiteral("remove_pauses(preset: normal)"));
+        EXPECT_EQ(plan.notes, QStringList{QStringLiteral("「ダンス」は分かりませんでした。")});
+        EXPECT_FALSE(RuleBasedPlanner::helpText().startsWith(QStringLiteral("I can")));
+    }
+    testing::LanguageScope english;
+    EXPECT_EQ(RuleBasedPlanner::plan(QStringLiteral("間をカットして、ダンス"), project, {}).notes,
+              QStringList{QStringLiteral("I didn't understand “ダンス”.")});
+}
+
+TEST(RuleBasedPlanner, CleansAndSplitsRequests) {
+    EXPECT_EQ(RuleBasedPlanner::clean(QStringLiteral("Cut the pauses, please!")), QStringLiteral(" cut the pauses please "));
+    EXPECT_EQ(RuleBasedPlanner::clean(QStringLiteral("Zoom on “Save”.")), QStringLiteral(" zoom on save "));
+    EXPECT_EQ(RuleBasedPlanner::clean(QStringLiteral("1.5× faster")), QStringLiteral(" 1.5x faster "));
+    EXPECT_EQ(RuleBasedPlanner::clean(QStringLiteral("?!")), QStringLiteral(" "));
+    EXPECT_EQ(RuleBasedPlanner::clauses(QStringLiteral("speed up between 0:10 and 0:20")),
+              QStringList{QStringLiteral(" speed up from 0:10 to 0:20 ")});
+    EXPECT_EQ(RuleBasedPlanner::clauses(QStringLiteral("1.5x faster.")), QStringList{QStringLiteral(" 1.5x faster ")});
+    EXPECT_EQ(RuleBasedPlanner::clauses(QStringLiteral("Done. Next")), (QStringList{QStringLiteral(" done "), QStringLiteral(" next ")}));
+    EXPECT_EQ(RuleBasedPlanner::clauses(QStringLiteral("trim it, then zoom; also blur plus more")),
+              (QStringList{QStringLiteral(" trim it "), QStringLiteral(" zoom "), QStringLiteral(" blur "), QStringLiteral(" more ")}));
+}
+
+TEST(RuleBasedPlanner, RecognisesUndoRequests) {
+    for (const char* yes : {"Undo!", "take it back", "revert it", "元に戻してください", "撤销一下吧", "取り消して"})
+        EXPECT_TRUE(RuleBasedPlanner::isUndoRequest(QString::fromUtf8(yes))) << yes;
+    for (const char* no : {"undo the zoom", "元に戻して、ズームを消して", "元に戻してから保存", "cut the pauses"})
+        EXPECT_FALSE(RuleBasedPlanner::isUndoRequest(QString::fromUtf8(no))) << no;
+}
+
+TEST(RuleBasedPlanner, InsertsTranscriptionWhereNeeded) {
+    const Project bare = testing::fixtureProject();
+    const std::vector<NiloCall> calls = {{QStringLiteral("remove_fillers"), {}}, {QStringLiteral("captions"), {{QStringLiteral("on"), true}}}};
+    const auto added = RuleBasedPlanner::addingTranscription(calls, bare);
+    ASSERT_EQ(added.size(), 3u);
+    EXPECT_EQ(added.front().tool, QStringLiteral("transcribe"));
+    const std::vector<NiloCall> off = {{QStringLiteral("captions"), {{QStringLiteral("on"), false}}}};
+    EXPECT_EQ(RuleBasedPlanner::addingTranscription(off, bare), off);
+    Project emptyTranscript = bare;
+    emptyTranscript.transcript = Transcript{};
+    EXPECT_EQ(RuleBasedPlanner::addingTranscription(calls, emptyTranscript), calls);
+}
+
+TEST(RuleBasedPlanner, LeftOutDurationIsTheEditedLength) {
+    Project project = testing::fixtureProject(120);
+    Cut cut;
+    cut.range = TimeRange{0, 60};
+    project.timeline.cuts.push_back(cut);
+    // The last 10 seconds of the 60 s that remain end at 50.
+    const NiloPlan plan = RuleBasedPlanner::plan(QStringLiteral("cut the last 10 seconds"), project, InputLog{});
+    ASSERT_EQ(plan.steps.size(), 1u);
+    EXPECT_EQ(plan.steps.front().call.description(), QStringLiteral("trim_to(end: 50)"));
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,85 @@
+// vistrel ask PACKAGE "request" [--apply]: the built-in assistant's plan for a request, run on a
+// copy of the project, with the difference in plain words; --apply saves the edited project.
+
+#include "CommandLine.h"
+#include "Commands.h"
+
+#include "VistrelCore/assistant/NiloContext.h"
+#include "VistrelCore/assistant/NiloTime.h"
+#include "VistrelCore/planner/NiloPreview.h"
+#include "VistrelCore/planner/RuleBasedPlanner.h"
+#include "VistrelCore/support/TolerantDecoding.h"
+#include "VistrelCore/tools/NiloTools.h"
+
+#include <QTextStream>
+
+namespace vistrel::cli {
+
+namespace {
+
+QString statusMark(const NiloStepResult::Status& status) {
+    switch (status.kind) {
+    case NiloStepResult::Status::Kind::changed: return QStringLiteral("done");
+    case NiloStepResult::Status::Kind::unchanged: return QStringLiteral("no change");
+    case NiloStepResult::Status::Kind::willRun: return QStringLiteral("needs the app");
+    case NiloStepResult::Status::Kind::failed: return QStringLiteral("failed");
+    }
+    return {};
+}
+
+// The plan, each step's outcome and the difference, as the Studio's assistant panel lists them.
+QString report(const NiloPlan& plan, const NiloPreview& preview) {
+    QString text;
+    QTextStream out(&text);
+    if (plan.reply) out << *plan.reply << "\n";
+    if (!plan.steps.empty()) out << "Plan:\n";
+    for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+        const NiloStepResult& result = preview.steps[i];
+        out << "  " << (i + 1) << ". " << plan.steps[i].title << "  [" << plan.steps[i].call.description() << "]\n";
+        out << "     " << statusMark(result.status) << ": " << result.summary << "\n";
+    }
+    for (const QString& note : plan.notes) out << "Note: " << note << "\n";
+    if (plan.steps.empty()) return text;
+    out << "Changes:\n";
+    if (preview.versionChange) out << "  " << *preview.versionChange << "\n";
+    if (preview.format) out << "  Format: " << enumText(*preview.format) << "\n";
+    for (const TimeRange& cut : preview.cuts)
+        out << "  Cut " << NiloTime::text(cut.start) << "–" << NiloTime::text(cut.end) << " of the recording\n";
+    if (!preview.zoomsAdded.empty()) out << "  Zooms added: " << preview.zoomsAdded.size() << "\n";
+    if (!preview.zoomsRemoved.empty()) out << "  Zooms removed: " << preview.zoomsRemoved.size() << "\n";
+    if (!preview.zoomsChanged.empty()) out << "  Zooms changed: " << preview.zoomsChanged.size() << "\n";
+    for (const QString& line : preview.changes) out << "  " << line << "\n";
+    out << "  Length: " << NiloTools::durationText(preview.durationBefore) << " → "
+        << NiloTools::durationText(preview.durationAfter) << "\n";
+    if (!preview.hasChanges()) out << "  Nothing changes.\n";
+    return text;
+}
+
+} // namespace
+
+int ask(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("package"), QStringLiteral("The project package."));
+    parser.addPositionalArgument(QStringLiteral("request"), QStringLiteral("What to change, in plain words."));
+    const QCommandLineOption apply(QStringLiteral("apply"), QStringLiteral("Save the edited project (the old one stays as the backup)."));
+    parser.addOption(apply);
+    const QStringList positional = parseArguments(parser, QStringLiteral("ask"), arguments, 2);
+
+    const OpenedPackage opened = openPackage(positional[0]);
+    const InputLog log = opened.package.loadInputLog(opened.project);
+    const NiloPlan plan = RuleBasedPlanner::plan(positional[1], opened.project, log);
+    const NiloPreview preview(plan, opened.project, NiloContext(opened.project, log));
+    writeOutput(QString(), report(plan, preview).toUtf8());
+    if (!parser.isSet(apply)) return 0;
+    if (!preview.hasChanges()) throw CommandError(QStringLiteral("Nothing to apply: the plan changes nothing."));
+    try {
+        opened.package.save(preview.project);
+    } catch (const UserFacingError& error) {
+        throw CommandError(QStringLiteral("The project could not be saved: %1").arg(error.description()));
+    }
+    writeOutput(QString(), QStringLiteral("Applied. The previous project is kept as %1.\n")
+                               .arg(ProjectPackage::backupFileName).toUtf8());
+    return 0;
+}
+
+} // namespace vistrel::cli
