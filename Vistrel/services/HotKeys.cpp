@@ -186,9 +186,10 @@ QString HotKeys::label(Action action) const {
 }
 
 QString HotKeys::displayText(const Shortcut& shortcut) const {
-    const QString key = keyName(shortcut.keyCode);
-    // The same function names the chords of the input log, so the two always agree.
-    return KeyNames::chordText(shortcut.keyModifiers(), 0).append(key);
+    // The function that names the input log's chords, so both spell one key press alike.
+    const std::uint32_t keysym = m_grabber->keysym(shortcut.keyCode);
+    const QString text = KeyNames::chordText(shortcut.keyModifiers(), keysym);
+    return KeyNames::name(keysym).isEmpty() ? text + u'?' : text;
 }
 
 QString HotKeys::keyName(std::uint32_t keyCode) const {

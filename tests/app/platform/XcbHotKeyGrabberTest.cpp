@@ -2,6 +2,7 @@
 // second X client that holds a chord first.
 
 #include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
+#include "Vistrel/platform/linux/x11/XcbInputSource.h"
 #include "Vistrel/services/HotKeys.h"
 
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
@@ -19,13 +20,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <mutex>
 
 namespace vistrel {
 namespace {
 
 using Action = HotKeys::Action;
 
-constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kEscape = 0xff1b, kReturn = 0xff0d,
+constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kEscape = 0xff1b, kF5 = 0xffc2,
                         kR = 0x72, kY = 0x79;
 
 // Runs the event loop until `done` holds or two seconds pass, then a little longer so that a
@@ -114,6 +116,43 @@ TEST(XcbHotKeyGrabberTest, AChordAnotherClientHoldsIsAConflictUntilRebound) {
     EXPECT_EQ(counts[Action::toggleRecording], 1);
 
     xcb_disconnect(other);
+}
+
+TEST(XcbHotKeyGrabberTest, AnFKeyHotKeyIsNamedLikeTheChordTheInputSourceRecords) {
+    // The stop of a take leaves recorded chords equal to a hot-key label out of the input log.
+    DesktopRig rig(DesktopRig::Options{.sound = false});
+    std::mutex mutex;
+    QStringList recorded;
+    XcbInputSource source(rig.display());
+    InputEventSource::Callbacks callbacks;
+    callbacks.keyPressed = [&](const InputEventSource::KeyPress& press) {
+        const std::lock_guard lock(mutex);
+        recorded.append(KeyNames::chordText(press.modifiers, press.keysym));
+    };
+    ASSERT_EQ(source.start(callbacks), InputEventSource::Coverage::mouseAndKeyboard);
+
+    auto grabber = std::make_shared<XcbHotKeyGrabber>(rig.display());
+    HotKeys hotKeys(std::make_shared<InMemorySettingsSuite>(), grabber);
+    std::map<Action, int> counts;
+    hotKeys.registerActions(countingHandlers(counts));
+    // With Control and Alt held the server takes F5 itself (it switches consoles): a conflict.
+    hotKeys.set(HotKeys::Shortcut{96, HotKeys::defaultShortcut(Action::captureText).modifiers}, Action::captureText);
+    EXPECT_EQ(hotKeys.conflicts(), std::set<Action>{Action::captureText});
+    hotKeys.set(HotKeys::Shortcut{96, HotKeys::Shortcut::control | HotKeys::Shortcut::command}, Action::captureText);
+    EXPECT_TRUE(hotKeys.conflicts().empty());
+    EXPECT_EQ(hotKeys.label(Action::captureText), QStringLiteral("⌃⌘F5"));
+
+    SyntheticInput input(rig.display());
+    input.keys({kControl, kSuper, kF5});
+    const auto chordRecorded = [&] {
+        const std::lock_guard lock(mutex);
+        return recorded.contains(QStringLiteral("⌃⌘F5"));
+    };
+    runEventsUntil([&] { return counts[Action::captureText] > 0 && chordRecorded(); });
+    source.stop();
+    EXPECT_EQ(counts[Action::captureText], 1);
+    EXPECT_TRUE(chordRecorded()) << recorded.join(u' ').toStdString();
+    EXPECT_TRUE(hotKeys.boundLabels().contains(QStringLiteral("⌃⌘F5")));
 }
 
 } // namespace

@@ -21,6 +21,14 @@ namespace {
 // Caps Lock is Lock; Num Lock is Mod2 on every common layout.
 constexpr std::array<std::uint16_t, 4> kLockCombinations = {0, XCB_MOD_MASK_LOCK, XCB_MOD_MASK_2,
                                                             XCB_MOD_MASK_LOCK | XCB_MOD_MASK_2};
+// Keysyms whose action the X server performs itself and never passes on: switching to a console
+// (Ctrl+Alt+F1…F12) and stopping the server (Ctrl+Alt+BackSpace).
+constexpr std::uint32_t kSwitchToConsole1 = 0x1008fe01, kSwitchToConsole12 = 0x1008fe0c, kTerminateServer = 0xfed5;
+
+bool isServerChord(std::uint32_t keysym) {
+    return (keysym >= kSwitchToConsole1 && keysym <= kSwitchToConsole12) || keysym == kTerminateServer;
+}
+
 constexpr std::uint16_t kChordMask = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_SHIFT | XCB_MOD_MASK_4;
 
 std::uint16_t coreModifiers(KeyNames::Modifiers modifiers) {
@@ -70,6 +78,8 @@ bool XcbHotKeyGrabber::grab(std::uint32_t id, std::uint32_t keyCode, KeyNames::M
     if (!m_connection || !m_layout) return false;
     const std::uint32_t xKeycode = m_layout->xKeycode(keyCode);
     if (xKeycode == 0 || xKeycode > 255) return false;
+    // Such a grab would succeed and never fire.
+    if (isServerChord(m_layout->keysym(keyCode, modifiers))) return false;
     const Grab wanted{static_cast<std::uint8_t>(xKeycode), coreModifiers(modifiers)};
     for (const auto& [otherID, other] : m_grabs)
         if (other.xKeycode == wanted.xKeycode && other.modifiers == wanted.modifiers) return false;

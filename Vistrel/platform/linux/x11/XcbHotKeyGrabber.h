@@ -3,7 +3,8 @@
 // Hot keys on an X11 display: passive key grabs on the root window through a connection of our
 // own, read on the main thread's event loop. Each chord is grabbed four times, with and without
 // Caps Lock (Lock) and Num Lock (Mod2), so the lock keys do not disable it; a BadAccess answer to
-// any of the four means another client holds the chord. Control, Alt, Shift and Super are the
+// any of the four means another client holds the chord. Chords the server acts on itself
+// (Ctrl+Alt+F1…F12 switch consoles) are refused too: they would never reach us. Control, Alt, Shift and Super are the
 // core modifiers Control, Mod1, Shift and Mod4. Key positions come from the server's XKB layout,
 // read once at start; without a display nothing can be grabbed and keys are named by the US
 // layout.

@@ -60,6 +60,26 @@ std::uint32_t XkbKeyboardLayout::keysym(std::uint32_t keyCode) const {
     return count > 0 ? symbols[0] : 0;
 }
 
+std::uint32_t XkbKeyboardLayout::keysym(std::uint32_t keyCode, KeyNames::Modifiers modifiers) const {
+    const std::uint32_t code = xKeycode(keyCode);
+    if (code == 0) return 0;
+    xkb_mod_mask_t mask = 0;
+    const auto hold = [&](bool held, const char* name) {
+        const xkb_mod_index_t index = xkb_keymap_mod_get_index(m_keymap, name);
+        if (held && index != XKB_MOD_INVALID) mask |= xkb_mod_mask_t(1) << index;
+    };
+    hold(modifiers.control, XKB_MOD_NAME_CTRL);
+    hold(modifiers.alt, XKB_MOD_NAME_ALT);
+    hold(modifiers.shift, XKB_MOD_NAME_SHIFT);
+    hold(modifiers.super, XKB_MOD_NAME_LOGO);
+    xkb_state* state = xkb_state_new(m_keymap);
+    if (!state) return 0;
+    xkb_state_update_mask(state, mask, 0, 0, 0, 0, 0);
+    const xkb_keysym_t symbol = xkb_state_key_get_one_sym(state, code);
+    xkb_state_unref(state);
+    return symbol;
+}
+
 std::optional<std::uint32_t> XkbKeyboardLayout::keyCode(std::uint32_t xKeycode) const {
     const char* name = xkb_keymap_key_get_name(m_keymap, xKeycode);
     if (!name) return std::nullopt;

@@ -4,6 +4,8 @@
 // which keysym that key types at shift level 0 (the symbol key names are made from). Read once;
 // not thread-safe.
 
+#include "Vistrel/platform/KeyNames.h"
+
 #include <QByteArray>
 
 #include <cstdint>
@@ -31,6 +33,8 @@ public:
     std::uint32_t xKeycode(std::uint32_t keyCode) const;
     // The keysym of that key at level 0 of the first group; 0 when none.
     std::uint32_t keysym(std::uint32_t keyCode) const;
+    // The keysym that key types with these modifiers held, in the first group; 0 when none.
+    std::uint32_t keysym(std::uint32_t keyCode, KeyNames::Modifiers modifiers) const;
     // The stored position of an X key code; none for a key without a position number.
     std::optional<std::uint32_t> keyCode(std::uint32_t xKeycode) const;
 
