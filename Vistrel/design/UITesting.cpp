@@ -9,9 +9,7 @@ namespace vistrel {
 
 bool isUITesting() {
     if (qEnvironmentVariable("VISTREL_UI_TESTING") == QLatin1String("1")) return true;
-    const std::optional<QString> stored = standardSettingsSuite()->text(QStringLiteral("VistrelUITesting"));
-    return stored && (*stored == QLatin1String("1") || stored->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
-                      *stored == QLatin1String("YES"));
+    return standardSettingsSuite()->flag(QStringLiteral("VistrelUITesting"));
 }
 
 } // namespace vistrel

@@ -1,7 +1,8 @@
 #pragma once
 
-// Whether a take is under way: counting down, preparing, recording, paused or finishing all count.
-// The recording controller answers it; services that must not disturb a take ask it.
+// Whether a take is under way: counting down, preparing, recording, paused or finishing all count,
+// and which takes have finished. The recording controller answers it; services that must not
+// disturb a take ask it, and the application state learns of finished takes from it.
 
 #include <QObject>
 
@@ -17,6 +18,8 @@ public:
 signals:
     // Emitted on the main thread whenever the answer changes.
     void takeRunningChanged(bool running);
+    // Emitted on the main thread once per finished take, with its package folder.
+    void takeFinished(const QString& packagePath);
 };
 
 } // namespace vistrel

@@ -7,6 +7,13 @@
 #include <mutex>
 
 namespace vistrel {
+
+bool SettingsSuite::flag(const QString& key) const {
+    const std::optional<QString> stored = text(key);
+    return stored && (*stored == QLatin1String("1") || *stored == QLatin1String("YES") ||
+                      stored->compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+}
+
 namespace {
 
 struct InstalledSuite {

@@ -30,6 +30,12 @@ public:
 
     // Stores `value` under `key` and writes it through; false when that failed.
     virtual bool setData(const QString& key, const QByteArray& value) = 0;
+
+    // Whether `key` holds a true value: the text "1", "YES" or "true" in any letter case.
+    bool flag(const QString& key) const;
+
+    // Removes whatever is stored under `key`, so later reads find nothing; false when that failed.
+    virtual bool remove(const QString& key) = 0;
 };
 
 // The suite "com.vistrel.shared", opened on first use and kept for the life of the process.

@@ -42,6 +42,14 @@ public:
         return true;
     }
 
+    bool remove(const QString& key) override {
+        const std::lock_guard lock(m_mutex);
+        if (!m_open) return false;
+        m_values.remove(key);
+        m_data.remove(key);
+        return true;
+    }
+
 private:
     bool m_open;
     mutable std::mutex m_mutex;

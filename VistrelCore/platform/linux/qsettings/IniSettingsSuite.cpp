@@ -43,11 +43,14 @@ bool IniSettingsSuite::setText(const QString& key, const QString& value) { retur
 
 bool IniSettingsSuite::setData(const QString& key, const QByteArray& value) { return write(key, value); }
 
+bool IniSettingsSuite::remove(const QString& key) { return write(key, QVariant()); }
+
 bool IniSettingsSuite::write(const QString& key, const QVariant& value) {
     if (!m_open) return false;
     const std::lock_guard lock(m_mutex);
     if (!ensurePrivateFile()) return false;
-    m_settings.setValue(key, value);
+    if (value.isValid()) m_settings.setValue(key, value);
+    else m_settings.remove(key);
     m_settings.sync();
     const bool written = m_settings.status() == QSettings::NoError;
     const bool restricted = QFile::setPermissions(m_filePath, kOwnerOnly);

@@ -21,9 +21,11 @@ public:
     bool setText(const QString& key, const QString& value) override;
     std::optional<QByteArray> data(const QString& key) const override;
     bool setData(const QString& key, const QByteArray& value) override;
+    bool remove(const QString& key) override;
 
 private:
     QVariant freshValue(const QString& key) const;
+    // Stores `value` under `key`, or removes the key for an invalid value, and writes it through.
     bool write(const QString& key, const QVariant& value);
     bool ensurePrivateFile() const;
 

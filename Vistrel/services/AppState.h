@@ -1,0 +1,112 @@
+#pragma once
+
+// The application's one long-lived model: the values the windows watch (which package an editor
+// should show next, a change counter for the project library, whether to show the onboarding, a
+// one-line notice), the packages the recorder has just finished, and the operations that make a
+// project outside the editor (the sample project, an imported archive). The shell makes one at
+// launch and keeps it for the life of the process.
+//
+// Package paths are stored normalised (absolute, clean, symbolic links resolved as far as the
+// path exists), so two spellings of one folder compare equal. Main thread only; the sample and
+// the import run on the thread pool and their results are applied back on the main thread.
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vistrel {
+
+class HubWindowFlags;
+class SettingsSuite;
+class TakeActivity;
+
+class AppState : public QObject {
+    Q_OBJECT
+public:
+    // The standard-settings key that says the onboarding was finished.
+    static inline const QString onboardingDoneKey = QStringLiteral("onboarding.done");
+
+    // The slow work behind the two operations; they run on a worker thread, answer the new
+    // package's folder and throw on failure. The defaults make the real sample project and
+    // import into the projects folder.
+    struct Operations {
+        std::function<QString()> createSampleProject;
+        std::function<QString(const QString& archivePath)> importArchive;
+    };
+    static Operations defaultOperations();
+
+    // Imports the archive into the projects folder as it is named now and answers the new
+    // package's folder. Throws what the import throws. Any thread; the project library uses it too.
+    static QString importArchiveIntoProjects(const QString& archivePath);
+
+    // `recorder` reports finished takes (it may be null until the recorder exists; see
+    // `setRecorder`). `showOnboarding` starts true unless `onboardingDoneKey` holds a true value
+    // or `uiTesting`.
+    AppState(std::shared_ptr<SettingsSuite> settings, bool uiTesting, TakeActivity* recorder,
+             Operations operations = defaultOperations(), QObject* parent = nullptr);
+
+    // Listens to this recorder's finished takes from now on (and to no earlier one).
+    void setRecorder(TakeActivity* recorder);
+    TakeActivity* recorder() const { return m_recorder; }
+    // The Hub window, once it exists; a finished take marks it when it was minimised for the HUD.
+    void setHubWindow(HubWindowFlags* hubWindow) { m_hubWindow = hubWindow; }
+
+    const std::optional<QString>& editorToOpen() const { return m_editorToOpen; }
+    // Normalises the path; announces the change even when the value is the same.
+    void setEditorToOpen(const std::optional<QString>& packagePath);
+    qint64 libraryVersion() const { return m_libraryVersion; }
+    bool showOnboarding() const { return m_showOnboarding; }
+    void setShowOnboarding(bool show);
+    const std::optional<QString>& notice() const { return m_notice; }
+    void setNotice(const std::optional<QString>& notice);
+
+    const QSet<QString>& justRecorded() const { return m_justRecorded; }
+    // True once for a package the recorder finished in this process (the editor that opens it
+    // asks), false afterwards and for any other package.
+    bool consumeJustRecorded(const QString& packagePath);
+
+    // Makes the sample project (or finds the one made before) and opens it; a failure becomes the
+    // notice "Couldn't create the sample project: <reason>".
+    void openSampleProject();
+    // Imports a ".vistrelproj" archive and opens the new project; a failure becomes the notice
+    // "Couldn't import “<file name>”: <reason>".
+    void openArchive(const QString& archivePath);
+
+    // What a finished take does here: remembers the package, counts the library change, marks a
+    // minimised Hub window and asks for the package's editor. Called by the recorder's signal.
+    void takeFinished(const QString& packagePath);
+
+signals:
+    void editorToOpenChanged();
+    void libraryVersionChanged();
+    void showOnboardingChanged();
+    void noticeChanged();
+    // The application should come to the front, taking focus from other applications; emitted
+    // just before `editorToOpen` changes for a new project.
+    void activationRequested();
+
+private:
+    // Runs `work` on the thread pool; `done` gets its answer, or the failure's description, on
+    // the main thread while this object lives.
+    void runInBackground(std::function<QString()> work,
+                         std::function<void(const std::optional<QString>& packagePath, const QString& failure)> done);
+    // The library gained a package: count it, come to the front and ask for its editor.
+    void openNewPackage(const QString& packagePath);
+
+    std::shared_ptr<SettingsSuite> m_settings;
+    Operations m_operations;
+    QPointer<TakeActivity> m_recorder;
+    HubWindowFlags* m_hubWindow = nullptr;
+    std::optional<QString> m_editorToOpen;
+    qint64 m_libraryVersion = 0;
+    bool m_showOnboarding = false;
+    std::optional<QString> m_notice;
+    QSet<QString> m_justRecorded;
+};
+
+} // namespace vistrel
