@@ -125,7 +125,7 @@ void RecordingController::start() {
         restoreHiddenWindows();
         return;
     }
-    if (!takeLimit && env_.saveOptions) env_.saveOptions(options);
+    if (!takeLimit && env_.saveOptions) env_.saveOptions(options, countdownSeconds);
     setPhase(Phase::preparing);
     try {
         prepare();
@@ -174,16 +174,15 @@ void RecordingController::prepare() {
     auto writer = std::make_unique<RecordingWriter>(package_->fileURL(QStringLiteral("screen.mov")), env_.writerOptions);
     if (!env_.makeScreenSource) throw UserFacingError(QStringLiteral("No display is available to record."));
     std::unique_ptr<ScreenSource> source = env_.makeScreenSource(options.target, *writer, *clock_);
-    const QSize size = source->configureStream(options);
+    const QSize size = source->configure(options);
     writer->configureVideo(size.width(), size.height(), options.codec, options.frameRate);
     if (options.systemAudio) writer->configureAudio(2, 48000);
 
-    // The handlers run on capture threads; they only post to the main thread. The controller
-    // outlives every take object, and a post to it after its end is dropped.
-    source->onError = [this](const QString& description) {
-        QMetaObject::invokeMethod(this, [this, description] { stopAfterFailure(QStringLiteral("Recording stopped: ") + description); },
-                                  Qt::QueuedConnection);
-    };
+    // Failures are reported on capture threads; they only post to the main thread. The
+    // controller outlives every take object, and a post to it after its end is dropped.
+    connect(source.get(), &ScreenSource::error, this,
+            [this](const QString& description) { stopAfterFailure(QStringLiteral("Recording stopped: ") + description); },
+            Qt::QueuedConnection);
     writer->setOnFailure([this](const WriterError& error) {
         QMetaObject::invokeMethod(
             this,

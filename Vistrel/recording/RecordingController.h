@@ -45,6 +45,10 @@ class DeviceCapture;
 class InputMonitor;
 class RecordingClock;
 
+// Makes the take's screen source for its target, writing into `writer` on `clock`.
+using ScreenSourceFactory =
+    std::function<std::unique_ptr<ScreenSource>(const CaptureTarget& target, RecordingWriter& writer, RecordingClock& clock)>;
+
 class RecordingController final : public TakeActivity {
     Q_OBJECT
 public:
@@ -73,8 +77,8 @@ public:
         std::function<QStringList()> hotKeyLabels;
         // Puts a sentence into the application's notice banner.
         std::function<void(const QString&)> showNotice;
-        // Stores the options as the user's recording defaults.
-        std::function<void(const CaptureOptions&)> saveOptions;
+        // Stores the options and the countdown as the user's recording defaults.
+        std::function<void(const CaptureOptions&, int countdownSeconds)> saveOptions;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         QString appVersion;
         // Options of every writer of a take (queue sizes, encoder speed).

@@ -1,53 +1,51 @@
 #pragma once
 
-// The screen of a take as the recorder drives it: a screen grabber for displays, windows and
-// areas, or an attached device's screen. The source stamps its frames on the take's clock,
-// starts the clock with its first frame and appends to the take's screen writer.
+// The screen of a take, whatever records it: ScreenCapture for displays, windows and areas,
+// DeviceScreenCapture for attached device screens. The take drives either through this.
 //
-// Threads: configureStream(), start() and stop() are called one at a time, from the main thread
-// or the recorder's stop worker (never both at once); the read-outs may be called from any
-// thread. onError is called from the source's own thread.
+// Threads: configure(), start() and stop() on the main thread. Frames arrive on the source's own
+// thread; error() is emitted there (main-thread receivers get it queued). The counters may be
+// read from any thread.
 
 #include "Vistrel/recording/CaptureOptions.h"
 
-#include <QRectF>
+#include <QObject>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
-#include <functional>
-#include <memory>
+#include <cstdint>
 
 namespace vistrel {
 
-class RecordingClock;
-class RecordingWriter;
-
-class ScreenSource {
+class ScreenSource : public QObject {
+    Q_OBJECT
 public:
-    virtual ~ScreenSource() = default;
+    using QObject::QObject;
 
-    // Prepares the capture; the answer is the recording's pixel size (even sides). Throws
-    // UserFacingError when the target cannot be recorded.
-    virtual QSize configureStream(const CaptureOptions& options) = 0;
-    // Starts delivering frames; throws UserFacingError when it cannot.
+    // Prepares the capture of options.target; answers the pixel size of the frames for the
+    // writer's video input (even sides). Throws UserFacingError (ScreenCaptureError when the
+    // target cannot be found).
+    virtual QSize configure(const CaptureOptions& options) = 0;
+    // Starts delivering frames; the first complete frame starts the take's clock. Without a
+    // successful configure() it does nothing. Throws UserFacingError when capture cannot start.
     virtual void start() = 0;
-    // Stops delivering; errors are ignored. Repeated calls are harmless.
+    // Stops delivering; returns when no frame is being handed on any more. Never throws; harmless
+    // when repeated or without start().
     virtual void stop() = 0;
 
-    // The captured rectangle in global screen pixels.
-    virtual QRectF captureRect() const = 0;
+    // The captured area in global points (X11: root-window pixels) as configured.
+    virtual QRect captureRect() const = 0;
+    // Pixels per point of the captured area.
     virtual double scale() const = 0;
-    // "Display 1920×1080", a window's or an area's description, for the log and the project.
+    // For the take's log and the project, e.g. "Display 1920×1080".
     virtual QString targetDescription() const = 0;
-    virtual int framesReceived() const = 0;
-    virtual int audioBuffersReceived() const = 0;
+    virtual std::int64_t framesReceived() const = 0;
+    virtual std::int64_t audioBuffersReceived() const = 0;
 
-    // Set before start(); called when capture stops with an error, with the error's sentence.
-    std::function<void(const QString& description)> onError;
+signals:
+    // Capture stopped on its own (window closed, display gone, server lost); the sentence says why.
+    void error(const QString& description);
 };
-
-// Makes the take's screen source for its target, writing into `writer` on `clock`.
-using ScreenSourceFactory =
-    std::function<std::unique_ptr<ScreenSource>(const CaptureTarget& target, RecordingWriter& writer, RecordingClock& clock)>;
 
 } // namespace vistrel

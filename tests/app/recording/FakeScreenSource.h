@@ -29,7 +29,7 @@ public:
         : script_(std::move(script)), writer_(writer), clock_(clock) {}
     ~FakeScreenSource() override { stop(); }
 
-    QSize configureStream(const CaptureOptions&) override {
+    QSize configure(const CaptureOptions&) override {
         if (script_.configureError) throw UserFacingError(*script_.configureError);
         return script_.size;
     }
@@ -43,17 +43,17 @@ public:
         running_ = false;
         if (thread_.joinable()) thread_.join();
     }
-    QRectF captureRect() const override { return QRectF(QPointF(0, 0), QSizeF(script_.size)); }
+    QRect captureRect() const override { return QRect(QPoint(0, 0), script_.size); }
     double scale() const override { return 1; }
     QString targetDescription() const override {
         return QStringLiteral("Display %1×%2").arg(script_.size.width()).arg(script_.size.height());
     }
-    int framesReceived() const override { return frames_; }
-    int audioBuffersReceived() const override { return 0; }
+    std::int64_t framesReceived() const override { return frames_; }
+    std::int64_t audioBuffersReceived() const override { return 0; }
 
     // Reports a capture failure as the grabber's thread would.
     void fail(const QString& description) {
-        std::thread([this, description] { onError(description); }).join();
+        std::thread([this, description] { emit error(description); }).join();
     }
 
 private:
@@ -75,7 +75,7 @@ private:
     RecordingWriter& writer_;
     RecordingClock& clock_;
     std::atomic<bool> running_ = false;
-    std::atomic<int> frames_ = 0;
+    std::atomic<std::int64_t> frames_ = 0;
     std::thread thread_;
 };
 

@@ -93,7 +93,7 @@ protected:
         env.systemEvents = &systemEvents;
         env.hotKeyLabels = [] { return QStringList{QStringLiteral("⌃⌥⌘R"), QStringLiteral("⌃⌥F5")}; };
         env.showNotice = [this](const QString& text) { notices << text; };
-        env.saveOptions = [this](const CaptureOptions&) { ++savedOptions; };
+        env.saveOptions = [this](const CaptureOptions&, int) { ++savedOptions; };
         env.appVersion = QStringLiteral("1.0");
         env.countdownStep = std::chrono::milliseconds(40);
         env.writerOptions.videoQueueCapacity = 120;
