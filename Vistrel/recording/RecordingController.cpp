@@ -275,7 +275,7 @@ void RecordingController::releaseTake(bool discardPackage) {
         if (flush_->thread.joinable()) flush_->thread.join();
         flush_.reset();
     }
-    stopCaptureObjects(std::nullopt);
+    stopCaptureObjects(EndTime::none);
     if (discardPackage && package_) QDir(package_->url).removeRecursively();
     // Sources hold the writer, the monitor its event source, every capture the clock.
     screen_.reset();
@@ -394,7 +394,7 @@ QFuture<void> RecordingController::discard() {
     setPhase(Phase::finishing);
     QFuture<void> rest = restFuture();
     stopTimers();
-    runOffMainThread([this] { stopCaptureObjects(std::nullopt); },
+    runOffMainThread([this] { stopCaptureObjects(EndTime::none); },
                      [this] {
                          releaseTake(true);
                          endAtIdle(true);

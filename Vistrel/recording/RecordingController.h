@@ -187,7 +187,8 @@ private:
     void stopTimers();
 
     // Stopping and finishing.
-    StopResult stopCaptureObjects(std::optional<double> endSeconds);
+    enum class EndTime { none, whenScreenStops };
+    StopResult stopCaptureObjects(EndTime endTime);
     void runOffMainThread(std::function<void()> work, std::function<void()> then);
     void finishStop(StopMethod via, StopResult result);
     void finishTake(StopMethod via, const StopResult& result);

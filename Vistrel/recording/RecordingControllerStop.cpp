@@ -40,19 +40,21 @@ QFuture<void> RecordingController::stop(StopMethod via) {
     setPhase(Phase::finishing);
     QFuture<void> rest = restFuture();
     stopTimers();
-    // One end time for every file, taken before anything stops, so the files end together.
-    const std::optional<double> end = clock_ ? clock_->elapsed() : std::nullopt;
     auto result = std::make_shared<StopResult>();
-    runOffMainThread([this, end, result] { *result = stopCaptureObjects(end); },
+    runOffMainThread([this, result] { *result = stopCaptureObjects(EndTime::whenScreenStops); },
                      [this, via, result] { finishStop(via, *result); });
     return rest;
 }
 
-RecordingController::StopResult RecordingController::stopCaptureObjects(std::optional<double> endSeconds) {
-    std::optional<SampleTime> end;
-    if (endSeconds) end = SampleTime::fromSeconds(*endSeconds, 600);
+RecordingController::StopResult RecordingController::stopCaptureObjects(EndTime endTime) {
     StopResult result;
     if (screen_) screen_->stop();
+    // One end time for every file, taken once the screen has delivered its last frame: no picture
+    // lies beyond it, and the sound files, still running, all reach it, so the files end together.
+    // (Taken before the screen stops, the frames of the stop's own latency would run past it.)
+    std::optional<SampleTime> end;
+    if (endTime == EndTime::whenScreenStops && clock_)
+        if (const std::optional<double> seconds = clock_->elapsed()) end = SampleTime::fromSeconds(*seconds, 600);
     if (input_) input_->stop();
     if (mic_) result.micFile = mic_->stop(end);
     if (camera_) result.cameraFile = camera_->stop(end);

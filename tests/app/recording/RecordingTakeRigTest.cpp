@@ -240,10 +240,10 @@ TEST_F(RecordingTakeRigTest, SystemSoundAndTheMicrophoneAreRecordedAt48kHzAndEnd
     ASSERT_TRUE(video && system && voice);
     EXPECT_EQ(system->sampleRate, 48000);
     EXPECT_EQ(voice->sampleRate, 48000);
-    // One end time for every file of the take. The sound streams come out about a quarter of a
-    // second shorter than the video on the rig; where that goes is not settled yet.
-    EXPECT_NEAR(voice->durationSeconds, video->durationSeconds, 0.35);
-    EXPECT_NEAR(system->durationSeconds, voice->durationSeconds, 0.05);
+    // One end time for every file of the take. The sound streams may stop a few AAC frames
+    // (21 ms each) short of it.
+    EXPECT_NEAR(voice->durationSeconds, video->durationSeconds, 0.1);
+    EXPECT_NEAR(system->durationSeconds, video->durationSeconds, 0.1);
 }
 
 } // namespace
