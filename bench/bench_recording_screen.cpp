@@ -13,6 +13,7 @@
 #include "Vistrel/recording/ScreenCapture.h"
 
 #include "tests/support/DesktopRig.h"
+#include "tests/support/MediaProbe.h"
 #include "tests/support/PatternWindow.h"
 
 #include <QCoreApplication>
@@ -101,7 +102,7 @@ Outcome recordWithFfmpeg(const QString& display, const QString& path, double sec
         QStringLiteral("-f"), QStringLiteral("x11grab"), QStringLiteral("-draw_mouse"), QStringLiteral("0"),
         QStringLiteral("-framerate"), QString::number(kFrameRate), QStringLiteral("-video_size"),
         QStringLiteral("1920x1080"), QStringLiteral("-i"), display, QStringLiteral("-t"), QString::number(seconds),
-        QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
+        QStringLiteral("-vsync"), QStringLiteral("passthrough"), QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
         QStringLiteral("-crf"), QStringLiteral("20"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
         QStringLiteral("-g"), QString::number(2 * kFrameRate), QStringLiteral("-bf"), QStringLiteral("0"),
         QStringLiteral("-movflags"), QStringLiteral("+frag_keyframe+empty_moov"), QStringLiteral("-frag_duration"),
@@ -138,6 +139,11 @@ int main(int argc, char** argv) {
                 qPrintable(oursStatus));
     std::printf("ffmpeg -f x11grab:    %.2f core (%.2f s CPU over %.2f s)  %s\n", theirs.fraction(), theirs.cpu,
                 theirs.wall, qPrintable(ffmpegStatus));
+    for (const char* name : {"ours.mov", "ffmpeg.mov"}) {
+        const std::optional<MediaProbe> probe = MediaProbe::read(folder.filePath(QLatin1String(name)));
+        const MediaProbe::Stream* video = probe ? probe->stream(QStringLiteral("video")) : nullptr;
+        std::printf("%s: %d frames, %.2f s\n", name, video ? video->frames : 0, probe ? probe->durationSeconds : 0.0);
+    }
     if (theirs.fraction() > 0) std::printf("ratio ours / ffmpeg: %.2f\n", ours.fraction() / theirs.fraction());
     return 0;
 }

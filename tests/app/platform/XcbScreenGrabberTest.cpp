@@ -158,8 +158,8 @@ TEST_F(XcbScreenGrabberTest, ADisplayGrabShowsThePatternWithoutOurWindowsOrNotif
 
     // A window that is not ours is recorded as it is.
     own.remove(ours->id());
+    FrameCatcher unfiltered; // outlives the stream that calls it
     const std::unique_ptr<ScreenGrabStream> again = grabber.open(request);
-    FrameCatcher unfiltered;
     ASSERT_TRUE(again->start(unfiltered.callbacks()));
     EXPECT_TRUE(holdsColour(unfiltered.next(), kMagenta));
 }

@@ -1,5 +1,6 @@
 #include "Vistrel/platform/linux/x11/XcbGrabStream.h"
 
+#include "Vistrel/platform/linux/x11/FramePool.h"
 #include "Vistrel/platform/linux/x11/XcbConnection.h"
 #include "Vistrel/platform/linux/x11/XcbExclusions.h"
 #include "Vistrel/platform/linux/x11/XcbImageReader.h"
@@ -12,6 +13,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <optional>
 
 namespace vistrel {
@@ -41,6 +43,7 @@ struct XcbGrabStream::State {
     std::unique_ptr<XcbConnection> connection;
     std::unique_ptr<XcbImageReader> reader;
     std::unique_ptr<XcbExclusions> exclusions;
+    FramePool pool;
     // The last picture handed on: where excluded windows are, the picture keeps what was there.
     QImage previous;
     // Window grabs: the named pixmap of the window's content and its size.
@@ -96,7 +99,8 @@ struct XcbGrabStream::State {
         const QImage shown = reader->read(connection->root(), request.rect);
         if (shown.isNull())
             return {{}, reader->lastError() == kBadMatch ? std::optional(displayGoneText()) : std::nullopt};
-        QImage image = shown.copy();
+        QImage& image = pool.vacant(shown.size());
+        std::memcpy(image.bits(), shown.constBits(), std::size_t(shown.sizeInBytes()));
         const QRegion hidden = exclusions->visibleExcludedRegion().intersected(request.rect);
         if (!hidden.isEmpty()) paintOut(image, hidden.translated(-request.rect.topLeft()));
         return {image, {}};
@@ -137,7 +141,9 @@ struct XcbGrabStream::State {
         const int border = geometry->border_width;
         const QImage content = reader->read(pixmap, QRect(QPoint(border, border), size));
         if (content.isNull()) return {};
-        return {fitted(content, request.outputSize), {}};
+        QImage& image = pool.vacant(request.outputSize);
+        fit(content, image);
+        return {image, {}};
     }
 
     void run() {
@@ -166,7 +172,8 @@ struct XcbGrabStream::State {
             }
             next += interval;
             const Clock::time_point now = Clock::now();
-            if (next < now) next = now + interval - (now - next) % interval; // skip missed ticks
+            // A late grab is followed at once by the next one, never by a burst of missed ones.
+            if (next < now) next = now;
             lock.lock();
             wake.wait_until(lock, next, [&] { return stopping; });
         }
@@ -179,6 +186,8 @@ XcbGrabStream::XcbGrabStream(const QString& display, ScreenGrabber::Request requ
     state_->connection = std::make_unique<XcbConnection>(display);
     if (state_->request.kind == ScreenGrabber::Request::Kind::window) state_->setUpWindow();
     else state_->setUpRectangle(ownWindows);
+    state_->pool.prepare(state_->request.kind == ScreenGrabber::Request::Kind::window ? state_->request.outputSize
+                                                                                      : state_->request.rect.size());
 }
 
 XcbGrabStream::~XcbGrabStream() { stop(); }
@@ -207,20 +216,21 @@ bool XcbGrabStream::isRunning() const {
     return state_->running;
 }
 
-QImage XcbGrabStream::fitted(const QImage& content, const QSize& outputSize) {
-    if (content.size() == outputSize) return content.copy();
-    QImage output(outputSize, QImage::Format_RGB32);
+void XcbGrabStream::fit(const QImage& content, QImage& output) {
+    if (content.size() == output.size() && content.bytesPerLine() == output.bytesPerLine()) {
+        std::memcpy(output.bits(), content.constBits(), std::size_t(content.sizeInBytes()));
+        return;
+    }
     output.fill(Qt::black);
     QPainter painter(&output);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    if (content.width() <= outputSize.width() && content.height() <= outputSize.height()) {
+    if (content.width() <= output.width() && content.height() <= output.height()) {
         painter.drawImage(QPoint(0, 0), content);
     } else {
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSize scaled = content.size().scaled(outputSize, Qt::KeepAspectRatio);
+        const QSize scaled = content.size().scaled(output.size(), Qt::KeepAspectRatio);
         painter.drawImage(QRect(QPoint(0, 0), scaled), content);
     }
-    return output;
 }
 
 } // namespace vistrel

@@ -1,7 +1,7 @@
 #pragma once
 
-// One running grab on its own XCB connection and thread, paced to the request's frame rate (late
-// ticks are skipped, never caught up in a burst). A rectangle is read from the root, and the
+// One running grab on its own XCB connection and thread, paced to the request's frame rate (a late
+// grab is followed at once by the next, missed ticks are never caught up in a burst). A rectangle is read from the root, and the
 // windows that must be left out are painted out. A window is redirected with XComposite and read
 // from its own pixmap, which is named again whenever the window's size changes; moving it changes
 // nothing.
@@ -26,9 +26,9 @@ public:
     void stop() override;
     bool isRunning() const override;
 
-    // The output picture of a window of `content` size: the content at the top left, scaled down
-    // (keeping its proportions) when it does not fit, black around it.
-    static QImage fitted(const QImage& content, const QSize& outputSize);
+    // A window's `content` drawn into `output`: at the top left, scaled down (keeping its
+    // proportions) when it does not fit, black around it.
+    static void fit(const QImage& content, QImage& output);
 
 private:
     struct State;
