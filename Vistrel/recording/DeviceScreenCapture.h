@@ -11,10 +11,8 @@
 #include "Vistrel/platform/DeviceScreens.h"
 #include "Vistrel/recording/RecordingClock.h"
 #include "Vistrel/recording/RecordingWriter.h"
+#include "Vistrel/recording/ScreenSource.h"
 #include "VistrelCore/support/UserFacingError.h"
-
-#include <QObject>
-#include <QRect>
 
 #include <atomic>
 
@@ -31,7 +29,7 @@ private:
     Kind kind_;
 };
 
-class DeviceScreenCapture : public QObject {
+class DeviceScreenCapture : public ScreenSource {
     Q_OBJECT
 public:
     // How long start() waits for the first picture: `attempts` checks `interval` apart.
@@ -49,19 +47,17 @@ public:
     // Opens the device; the answer is the pixel size for the writer's video, each side rounded
     // down to even. Throws DeviceScreenError (notConnected) or the backend's error.
     QSize configure(bool systemAudio);
+    QSize configure(const CaptureOptions& options) override { return configure(options.systemAudio); }
     // Returns once the first picture has arrived; throws DeviceScreenError (notConnected when the
     // device does not run, noFrames when no picture came).
-    void start();
-    void stop();
+    void start() override;
+    void stop() override;
 
-    QRect captureRect() const { return {}; }
-    double scale() const { return 1.0; }
-    QString targetDescription() const { return targetDescription_; }
-    int framesReceived() const { return framesReceived_; }
-    int audioBuffersReceived() const { return audioBuffersReceived_; }
-
-signals:
-    void error(const QString& description);
+    QRect captureRect() const override { return {}; }
+    double scale() const override { return 1.0; }
+    QString targetDescription() const override { return targetDescription_; }
+    std::int64_t framesReceived() const override { return framesReceived_; }
+    std::int64_t audioBuffersReceived() const override { return audioBuffersReceived_; }
 
 private:
     void receiveVideo(const QImage& image, SampleTime hostTime);
@@ -75,8 +71,8 @@ private:
     QString targetDescription_ = QStringLiteral("iPhone");
     std::unique_ptr<DeviceScreenStream> stream_;
     bool systemAudio_ = false;
-    std::atomic<int> framesReceived_ = 0;
-    std::atomic<int> audioBuffersReceived_ = 0;
+    std::atomic<std::int64_t> framesReceived_ = 0;
+    std::atomic<std::int64_t> audioBuffersReceived_ = 0;
 };
 
 } // namespace vistrel

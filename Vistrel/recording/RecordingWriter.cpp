@@ -139,6 +139,7 @@ struct RecordingWriter::State {
                 // A key frame at least every fragment, and every frame out of the encoder at once.
                 settings.keyFrameIntervalSeconds = kFragmentSeconds;
                 settings.frameReordering = false;
+                settings.conversion = MediaWriter::VideoSettings::Conversion::fast;
                 video = settings;
                 break;
             }

@@ -57,6 +57,8 @@ VideoEncoder::VideoEncoder(AVFormatContext* file, const MediaWriter::VideoSettin
     : file_(file), path_(path), frame_(allocFrame()), packet_(allocPacket()) {
     validate(settings, path);
     openEncoder(settings);
+    scalerFlags_ = settings.conversion == MediaWriter::VideoSettings::Conversion::fast ? SWS_BICUBIC
+                                                                                      : SWS_BICUBIC | SWS_ACCURATE_RND;
 
     frame_->format = AV_PIX_FMT_YUV420P;
     frame_->width = settings.width;
@@ -127,7 +129,7 @@ void VideoEncoder::convert(const QImage& source) {
             : source.convertToFormat(QImage::Format_RGB32);
     if (!scaler_ || image.size() != scalerSourceSize_) {
         scaler_.reset(sws_getContext(image.width(), image.height(), AV_PIX_FMT_RGB32, frame_->width,
-                                     frame_->height, AV_PIX_FMT_YUV420P, SWS_BICUBIC | SWS_ACCURATE_RND,
+                                     frame_->height, AV_PIX_FMT_YUV420P, scalerFlags_,
                                      nullptr, nullptr, nullptr));
         if (!scaler_) throw std::bad_alloc();
         scalerSourceSize_ = image.size();

@@ -35,6 +35,7 @@ private:
     PacketPtr packet_;
     ScaleContextPtr scaler_;
     QSize scalerSourceSize_;
+    int scalerFlags_ = 0;
     std::optional<MediaTime> lastTime_;
     int dropped_ = 0;
 };

@@ -1,0 +1,48 @@
+#pragma once
+
+// Which parts of the screen show windows that a root grab must leave out: our own windows (the
+// registry), and on request desktop windows, notification windows and the windows of listed
+// applications (matched against either string of WM_CLASS). Only what is not covered by another
+// window in front counts. What is known of each top-level window is kept while it exists.
+
+#include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/platform/linux/x11/XcbConnection.h"
+#include "Vistrel/platform/linux/x11/XcbWindowFacts.h"
+
+#include <QRegion>
+#include <QStringList>
+
+#include <unordered_map>
+
+namespace vistrel {
+
+class XcbExclusions {
+public:
+    struct Rules {
+        bool hideDesktop = false;
+        bool hideNotifications = false;
+        QStringList appIDs;
+    };
+
+    XcbExclusions(XcbConnection& connection, OwnWindows& ownWindows, Rules rules);
+
+    // The visible parts of excluded windows now, in root coordinates. One round trip, plus one
+    // for top-level windows not seen before.
+    QRegion visibleExcludedRegion();
+
+private:
+    struct TopLevel {
+        xcb_window_t client = XCB_NONE;
+        XcbWindowFacts facts;
+    };
+
+    const TopLevel& topLevel(xcb_window_t window);
+    bool isExcluded(xcb_window_t window, const TopLevel& known) const;
+
+    XcbConnection& connection_;
+    OwnWindows& ownWindows_;
+    Rules rules_;
+    std::unordered_map<xcb_window_t, TopLevel> known_;
+};
+
+} // namespace vistrel

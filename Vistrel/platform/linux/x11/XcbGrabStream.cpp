@@ -1,0 +1,236 @@
+#include "Vistrel/platform/linux/x11/XcbGrabStream.h"
+
+#include "Vistrel/platform/linux/x11/FramePool.h"
+#include "Vistrel/platform/linux/x11/XcbConnection.h"
+#include "Vistrel/platform/linux/x11/XcbExclusions.h"
+#include "Vistrel/platform/linux/x11/XcbImageReader.h"
+#include "Vistrel/recording/RecordingClock.h"
+#include "Vistrel/recording/ScreenCaptureError.h"
+
+#include <QPainter>
+
+#include <xcb/composite.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstring>
+#include <optional>
+
+namespace vistrel {
+
+namespace {
+
+constexpr std::uint8_t kBadMatch = 8;
+constexpr std::uint8_t kBadDrawable = 9;
+constexpr std::uint8_t kBadWindow = 3;
+
+using Clock = std::chrono::steady_clock;
+
+QString displayGoneText() { return ScreenCaptureError::descriptionOf(ScreenCaptureError::Kind::displayGone); }
+QString windowGoneText() { return ScreenCaptureError::descriptionOf(ScreenCaptureError::Kind::windowGone); }
+QString connectionLostText() { return QStringLiteral("The connection to the display server was lost."); }
+
+// What a tick gave: a picture, nothing this time, or the end of the grab with its reason.
+struct Tick {
+    QImage image;
+    std::optional<QString> failure;
+};
+
+} // namespace
+
+struct XcbGrabStream::State {
+    ScreenGrabber::Request request;
+    std::unique_ptr<XcbConnection> connection;
+    std::unique_ptr<XcbImageReader> reader;
+    std::unique_ptr<XcbExclusions> exclusions;
+    FramePool pool;
+    // The last picture handed on: where excluded windows are, the picture keeps what was there.
+    QImage previous;
+    // Window grabs: the named pixmap of the window's content and its size.
+    xcb_pixmap_t pixmap = XCB_NONE;
+    QSize pixmapSize;
+
+    Callbacks callbacks;
+    std::thread thread;
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    bool stopping = false;
+    bool running = false;
+
+    ~State() {
+        if (!connection) return;
+        if (pixmap != XCB_NONE) xcb_free_pixmap(connection->get(), pixmap);
+        if (request.kind == ScreenGrabber::Request::Kind::window)
+            xcb_composite_unredirect_window(connection->get(), request.windowID, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+        reader.reset();
+        xcb_flush(connection->get());
+    }
+
+    void setUpWindow() {
+        xcb_connection_t* c = connection->get();
+        const xcb_query_extension_reply_t* extension = xcb_get_extension_data(c, &xcb_composite_id);
+        const XcbReply<xcb_composite_query_version_reply_t> version(
+            extension && extension->present
+                ? xcb_composite_query_version_reply(c, xcb_composite_query_version(c, 0, 4), nullptr)
+                : nullptr);
+        if (!version || (version->major_version == 0 && version->minor_version < 2))
+            throw UserFacingError(QStringLiteral("The display server can't record single windows (no XComposite)."));
+        const XcbReply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, request.windowID), nullptr));
+        if (!geometry) throw ScreenCaptureError(ScreenCaptureError::Kind::windowGone);
+        reader = std::make_unique<XcbImageReader>(*connection, geometry->depth);
+        // Automatic redirection keeps the window on screen as before while its content also
+        // lives in a pixmap of its own, whatever covers it.
+        xcb_composite_redirect_window(c, request.windowID, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    }
+
+    void setUpRectangle(OwnWindows& ownWindows) {
+        const xcb_screen_t& screen = connection->screen();
+        const QRect root(0, 0, screen.width_in_pixels, screen.height_in_pixels);
+        if (request.rect.isEmpty() || !root.contains(request.rect))
+            throw ScreenCaptureError(ScreenCaptureError::Kind::displayGone);
+        reader = std::make_unique<XcbImageReader>(*connection, screen.root_depth);
+        exclusions = std::make_unique<XcbExclusions>(
+            *connection, ownWindows,
+            XcbExclusions::Rules{request.hideDesktop, request.hideNotifications, request.excludedAppIDs});
+    }
+
+    Tick grabRectangle() {
+        const QImage shown = reader->read(connection->root(), request.rect);
+        if (shown.isNull())
+            return {{}, reader->lastError() == kBadMatch ? std::optional(displayGoneText()) : std::nullopt};
+        QImage& image = pool.vacant(shown.size());
+        std::memcpy(image.bits(), shown.constBits(), std::size_t(shown.sizeInBytes()));
+        const QRegion hidden = exclusions->visibleExcludedRegion().intersected(request.rect);
+        if (!hidden.isEmpty()) paintOut(image, hidden.translated(-request.rect.topLeft()));
+        return {image, {}};
+    }
+
+    void paintOut(QImage& image, const QRegion& region) const {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& rect : region) {
+            if (previous.size() == image.size()) painter.drawImage(rect, previous, rect);
+            else painter.fillRect(rect, Qt::black);
+        }
+    }
+
+    Tick grabWindow() {
+        xcb_connection_t* c = connection->get();
+        xcb_generic_error_t* rawError = nullptr;
+        const XcbReply<xcb_get_geometry_reply_t> geometry(
+            xcb_get_geometry_reply(c, xcb_get_geometry(c, request.windowID), &rawError));
+        const XcbReply<xcb_generic_error_t> error(rawError);
+        if (!geometry) return {{}, (error && (error->error_code == kBadDrawable || error->error_code == kBadWindow))
+                                       ? std::optional(windowGoneText())
+                                       : std::nullopt};
+        const QSize size(geometry->width, geometry->height);
+        if (pixmap == XCB_NONE || size != pixmapSize) {
+            if (pixmap != XCB_NONE) xcb_free_pixmap(c, pixmap);
+            pixmap = xcb_generate_id(c);
+            // Fails while the window is not shown (minimised, unmapped): no picture then.
+            const XcbReply<xcb_generic_error_t> named(
+                xcb_request_check(c, xcb_composite_name_window_pixmap_checked(c, request.windowID, pixmap)));
+            if (named) {
+                pixmap = XCB_NONE;
+                return {};
+            }
+            pixmapSize = size;
+        }
+        // The pixmap includes the border.
+        const int border = geometry->border_width;
+        const QImage content = reader->read(pixmap, QRect(QPoint(border, border), size));
+        if (content.isNull()) return {};
+        QImage& image = pool.vacant(request.outputSize);
+        fit(content, image);
+        return {image, {}};
+    }
+
+    void run() {
+        using namespace std::chrono;
+        const auto interval = duration_cast<Clock::duration>(duration<double>(1.0 / std::max(1, request.frameRate)));
+        Clock::time_point next = Clock::now();
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            lock.unlock();
+            const double host = RecordingClock::hostTime();
+            const Tick tick = request.kind == ScreenGrabber::Request::Kind::window ? grabWindow() : grabRectangle();
+            std::optional<QString> failure = tick.failure;
+            if (!failure && connection->hasError()) failure = connectionLostText();
+            if (failure) {
+                {
+                    const std::lock_guard stateLock(mutex);
+                    running = false;
+                }
+                if (callbacks.failed) callbacks.failed(*failure);
+                return;
+            }
+            if (!tick.image.isNull()) {
+                previous = tick.image;
+                if (const std::optional<SampleTime> stamp = SampleTime::fromSeconds(host, 1'000'000'000))
+                    callbacks.video(tick.image, *stamp);
+            }
+            next += interval;
+            const Clock::time_point now = Clock::now();
+            // A late grab is followed at once by the next one, never by a burst of missed ones.
+            if (next < now) next = now;
+            lock.lock();
+            wake.wait_until(lock, next, [&] { return stopping; });
+        }
+    }
+};
+
+XcbGrabStream::XcbGrabStream(const QString& display, ScreenGrabber::Request request, OwnWindows& ownWindows)
+    : state_(std::make_unique<State>()) {
+    state_->request = std::move(request);
+    state_->connection = std::make_unique<XcbConnection>(display);
+    if (state_->request.kind == ScreenGrabber::Request::Kind::window) state_->setUpWindow();
+    else state_->setUpRectangle(ownWindows);
+    state_->pool.prepare(state_->request.kind == ScreenGrabber::Request::Kind::window ? state_->request.outputSize
+                                                                                      : state_->request.rect.size());
+}
+
+XcbGrabStream::~XcbGrabStream() { stop(); }
+
+bool XcbGrabStream::start(Callbacks callbacks) {
+    const std::lock_guard lock(state_->mutex);
+    if (state_->thread.joinable() || !callbacks.video) return false;
+    state_->callbacks = std::move(callbacks);
+    state_->running = true;
+    state_->thread = std::thread([state = state_.get()] { state->run(); });
+    return true;
+}
+
+void XcbGrabStream::stop() {
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->stopping = true;
+        state_->running = false;
+    }
+    state_->wake.notify_all();
+    if (state_->thread.joinable() && state_->thread.get_id() != std::this_thread::get_id()) state_->thread.join();
+}
+
+bool XcbGrabStream::isRunning() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->running;
+}
+
+void XcbGrabStream::fit(const QImage& content, QImage& output) {
+    if (content.size() == output.size() && content.bytesPerLine() == output.bytesPerLine()) {
+        std::memcpy(output.bits(), content.constBits(), std::size_t(content.sizeInBytes()));
+        return;
+    }
+    output.fill(Qt::black);
+    QPainter painter(&output);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (content.width() <= output.width() && content.height() <= output.height()) {
+        painter.drawImage(QPoint(0, 0), content);
+    } else {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSize scaled = content.size().scaled(output.size(), Qt::KeepAspectRatio);
+        painter.drawImage(QRect(QPoint(0, 0), scaled), content);
+    }
+}
+
+} // namespace vistrel

@@ -1,0 +1,38 @@
+#pragma once
+
+// One running grab on its own XCB connection and thread, paced to the request's frame rate (a late
+// grab is followed at once by the next, missed ticks are never caught up in a burst). A rectangle is read from the root, and the
+// windows that must be left out are painted out. A window is redirected with XComposite and read
+// from its own pixmap, which is named again whenever the window's size changes; moving it changes
+// nothing.
+
+#include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/platform/ScreenGrabber.h"
+
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace vistrel {
+
+class XcbGrabStream final : public ScreenGrabStream {
+public:
+    // Connects and checks that the request can be grabbed; throws UserFacingError.
+    XcbGrabStream(const QString& display, ScreenGrabber::Request request, OwnWindows& ownWindows);
+    ~XcbGrabStream() override;
+
+    bool start(Callbacks callbacks) override;
+    void stop() override;
+    bool isRunning() const override;
+
+    // A window's `content` drawn into `output`: at the top left, scaled down (keeping its
+    // proportions) when it does not fit, black around it.
+    static void fit(const QImage& content, QImage& output);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace vistrel

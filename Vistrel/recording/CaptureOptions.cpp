@@ -1,0 +1,10 @@
+#include "Vistrel/recording/CaptureOptions.h"
+
+namespace vistrel {
+
+int CaptureOptions::usableFrameRate(std::optional<long long> stored) {
+    if (stored && *stored >= kLowestFrameRate && *stored <= kHighestFrameRate) return int(*stored);
+    return kDefaultFrameRate;
+}
+
+} // namespace vistrel

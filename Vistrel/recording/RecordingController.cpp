@@ -1,0 +1,465 @@
+#include "Vistrel/recording/RecordingController.h"
+
+#include "Vistrel/recording/DeviceCapture.h"
+#include "Vistrel/recording/DeviceCaptureError.h"
+#include "Vistrel/recording/InputMonitor.h"
+#include "Vistrel/recording/RecordingClock.h"
+#include "Vistrel/recording/RecordingWriter.h"
+#include "Vistrel/recording/TakeLog.h"
+#include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/support/UserFacingError.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QStorageInfo>
+
+namespace vistrel {
+
+namespace {
+
+QString describe(const std::exception& error) {
+    if (const auto* facing = dynamic_cast<const UserFacingError*>(&error)) return facing->description();
+    return QString::fromUtf8(error.what());
+}
+
+QString pauseMessage(SystemEvents::Event event) {
+    const QString tail = QStringLiteral(" Resume from the system tray or the control bar.");
+    switch (event) {
+    case SystemEvents::Event::sleep:
+        return QStringLiteral("Recording paused because the computer went to sleep.") + tail;
+    case SystemEvents::Event::displaySleep:
+        return QStringLiteral("Recording paused because the display went to sleep.") + tail;
+    case SystemEvents::Event::userSwitch:
+        return QStringLiteral("Recording paused because you switched user.") + tail;
+    case SystemEvents::Event::screenLock:
+        return QStringLiteral("Recording paused because the screen was locked.") + tail;
+    }
+    return {};
+}
+
+} // namespace
+
+RecordingController::RecordingController(Environment environment, QObject* parent)
+    : TakeActivity(parent), env_(std::move(environment)) {
+    countdownTimer_.setTimerType(Qt::PreciseTimer);
+    countdownTimer_.setInterval(env_.countdownStep);
+    connect(&countdownTimer_, &QTimer::timeout, this, &RecordingController::runCountdownStep);
+    ticker_.setInterval(env_.tickInterval);
+    connect(&ticker_, &QTimer::timeout, this, &RecordingController::tick);
+    flushTimer_.setInterval(env_.flushInterval);
+    connect(&flushTimer_, &QTimer::timeout, this, &RecordingController::flush);
+}
+
+RecordingController::~RecordingController() {
+    // A take still under way keeps its files: its package stays "recording" for recovery.
+    if (worker_.joinable()) worker_.join();
+    releaseTake(false);
+    settleRest();
+}
+
+// ---- State -----------------------------------------------------------------------------------
+
+void RecordingController::setState(State state) {
+    if (state_ == state) return;
+    const bool wasRunning = isTakeRunning();
+    state_ = state;
+    emit stateChanged(state_);
+    if (wasRunning != isTakeRunning()) emit takeRunningChanged(isTakeRunning());
+}
+
+void RecordingController::setLastError(std::optional<QString> message) {
+    if (lastError_ == message) return;
+    lastError_ = std::move(message);
+    emit lastErrorChanged();
+}
+
+void RecordingController::notify(const QString& message) {
+    if (env_.showNotice) env_.showNotice(message);
+}
+
+void RecordingController::restoreHiddenWindows() {
+    if (env_.windows) env_.windows->restoreToFront();
+}
+
+QFuture<void> RecordingController::restFuture() {
+    if (state_.phase == Phase::idle) {
+        QPromise<void> ready;
+        ready.start();
+        ready.finish();
+        return ready.future();
+    }
+    if (!rest_) {
+        rest_ = std::make_shared<QPromise<void>>();
+        rest_->start();
+    }
+    return rest_->future();
+}
+
+void RecordingController::settleRest() {
+    if (!rest_) return;
+    std::shared_ptr<QPromise<void>> rest = std::move(rest_);
+    rest->finish();
+}
+
+void RecordingController::endAtIdle(bool restoreToFront) {
+    if (restoreToFront) restoreHiddenWindows();
+    setPhase(Phase::idle);
+    settleRest();
+}
+
+// ---- Start gate ------------------------------------------------------------------------------
+
+void RecordingController::start() {
+    if (state_.phase != Phase::idle) return;
+    setLastError(std::nullopt);
+    if (env_.isGranted && !env_.isGranted(PermissionKind::screen)) {
+        needsScreenPermission_ = true;
+        return;
+    }
+    needsScreenPermission_ = false;
+    if (const std::optional<qint64> free = env_.freeDiskSpace ? env_.freeDiskSpace() : std::nullopt;
+        free && *free < kMinimumStartBytes) {
+        const QString message = TakeLog::diskSpaceRefusal(*free);
+        setLastError(message);
+        notify(message);
+        restoreHiddenWindows();
+        return;
+    }
+    if (!takeLimit && env_.saveOptions) env_.saveOptions(options, countdownSeconds);
+    setPhase(Phase::preparing);
+    try {
+        prepare();
+    } catch (const std::exception& error) {
+        const QString message = describe(error);
+        releaseTake(true);
+        setLastError(message);
+        notify(message);
+        endAtIdle(true);
+        return;
+    }
+    if (env_.windows) env_.windows->hideForTake();
+    countdownLeft_ = countdownSeconds;
+    if (countdownLeft_ >= 1) {
+        setState({Phase::countdown, countdownLeft_});
+        countdownTimer_.start();
+    } else {
+        // Capture starts from the event loop, as after a countdown.
+        QTimer::singleShot(0, this, [this] {
+            if (state_.phase == Phase::preparing && screen_ && !ticker_.isActive()) beginCapture();
+        });
+    }
+}
+
+std::optional<qint64> RecordingController::freeDiskSpace() {
+    const QString root = ProjectStore::projectsRoot();
+    QDir().mkpath(root);
+    QStorageInfo volume(root);
+    if (!volume.isValid() || !volume.isReady()) return std::nullopt;
+    const qint64 available = volume.bytesAvailable();
+    if (available < 0) return std::nullopt;
+    return available;
+}
+
+// ---- Preparation and teardown ----------------------------------------------------------------
+
+QString RecordingController::takeTitle() const {
+    const QLocale locale;
+    return QStringLiteral("Recording ") + locale.toString(env_.now(), locale.dateTimeFormat(QLocale::ShortFormat));
+}
+
+void RecordingController::prepare() {
+    const QString title = takeTitle();
+    package_ = ProjectPackage(ProjectStore::createPackage(title, ProjectStore::projectsRoot()));
+    clock_ = std::make_unique<RecordingClock>();
+    auto writer = std::make_unique<RecordingWriter>(package_->fileURL(QStringLiteral("screen.mov")), env_.writerOptions);
+    if (!env_.makeScreenSource) throw UserFacingError(QStringLiteral("No display is available to record."));
+    std::unique_ptr<ScreenSource> source = env_.makeScreenSource(options.target, *writer, *clock_);
+    const QSize size = source->configure(options);
+    writer->configureVideo(size.width(), size.height(), options.codec, options.frameRate);
+    if (options.systemAudio) writer->configureAudio(2, 48000);
+
+    // Failures are reported on capture threads; they only post to the main thread. The
+    // controller outlives every take object, and a post to it after its end is dropped.
+    connect(source.get(), &ScreenSource::error, this,
+            [this](const QString& description) { stopAfterFailure(QStringLiteral("Recording stopped: ") + description); },
+            Qt::QueuedConnection);
+    writer->setOnFailure([this](const WriterError& error) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, text = error.description()] {
+                stopAfterFailure(QStringLiteral("Recording stopped because the file couldn't be written: ") + text);
+            },
+            Qt::QueuedConnection);
+    });
+    screen_ = std::move(source);
+    screenWriter_ = std::move(writer);
+
+    diagnostics_ = {TakeLog::headerLine(env_.appVersion, env_.now()),
+                    TakeLog::targetLine(screen_->targetDescription(), size, options.frameRate, options.systemAudio)};
+    if (options.microphoneID) prepareDevice(CaptureKind::microphone);
+    else diagnostics_ << TakeLog::microphoneLine(std::nullopt, std::nullopt);
+    if (options.cameraID) prepareDevice(CaptureKind::camera);
+
+    if (options.target.kind != CaptureTarget::Kind::device && env_.makeInputSource) {
+        inputSource_ = env_.makeInputSource();
+        if (inputSource_) input_ = std::make_unique<InputMonitor>(package_->url, *inputSource_, env_.elementLocator);
+    }
+
+    Project project(title);
+    project.state = RecordingState::recording;
+    project.capture.pixelWidth = size.width();
+    project.capture.pixelHeight = size.height();
+    project.capture.scale = screen_->scale();
+    project.capture.frameRate = options.frameRate;
+    project.capture.targetDescription = screen_->targetDescription();
+    project.capture.appVersion = env_.appVersion;
+    package_->save(project);
+    project_ = project;
+    flush_ = std::make_shared<FlushGuard>();
+}
+
+void RecordingController::prepareDevice(CaptureKind kind) {
+    const bool microphone = kind == CaptureKind::microphone;
+    const QString deviceID = microphone ? *options.microphoneID : *options.cameraID;
+    const bool granted = !env_.isGranted || env_.isGranted(microphone ? PermissionKind::microphone : PermissionKind::camera);
+    if (microphone) diagnostics_ << TakeLog::microphoneLine(granted ? QStringLiteral("granted") : QStringLiteral("denied"), deviceID);
+    std::optional<QString>& problem = microphone ? micProblem_ : cameraProblem_;
+    if (!granted) {
+        problem = microphone ? QStringLiteral("Vistrel isn't allowed to use the microphone. Check that a microphone is "
+                                              "connected and enabled in the sound settings.")
+                             : QStringLiteral("Vistrel isn't allowed to use the camera. Check that a camera is connected "
+                                              "and that you may use it (the video group).");
+        return;
+    }
+    std::unique_ptr<DeviceCapture> capture;
+    try {
+        if (!env_.devices) throw DeviceCaptureError(kind);
+        capture = std::make_unique<DeviceCapture>(*env_.devices, kind, deviceID,
+                                                  package_->fileURL(microphone ? QStringLiteral("mic.mov")
+                                                                               : QStringLiteral("camera.mov")),
+                                                  *clock_, env_.writerOptions);
+    } catch (const std::exception& error) {
+        const QString reason = describe(error);
+        diagnostics_ << (microphone ? QStringLiteral("microphone setup failed: ") : QStringLiteral("camera setup failed: ")) + reason;
+        problem = (microphone ? QStringLiteral("The microphone couldn't start: ") : QStringLiteral("The camera couldn't start: ")) + reason;
+        return;
+    }
+    if (capture->usedFallback())
+        deviceNotes_ << (microphone ? QStringLiteral("Your chosen microphone wasn't connected, so “%1” was used.")
+                                    : QStringLiteral("Your chosen camera wasn't connected, so “%1” was used."))
+                            .arg(capture->deviceName());
+    connect(capture.get(), &DeviceCapture::problem, this, [this, microphone](const QString& sentence) {
+        (microphone ? micProblem_ : cameraProblem_) = sentence;
+        notify(sentence);
+    });
+    if (microphone) {
+        capture->writer().setOnFailure([this](const WriterError& error) {
+            QMetaObject::invokeMethod(
+                this, [this, text = error.description()] { micProblem_ = QStringLiteral("Narration stopped saving: ") + text; },
+                Qt::QueuedConnection);
+        });
+        mic_ = std::move(capture);
+    } else {
+        camera_ = std::move(capture);
+    }
+}
+
+void RecordingController::releaseTake(bool discardPackage) {
+    countdownTimer_.stop();
+    stopTimers();
+    if (flush_) {
+        {
+            std::lock_guard lock(flush_->mutex);
+            flush_->closed = true;
+        }
+        if (flush_->thread.joinable()) flush_->thread.join();
+        flush_.reset();
+    }
+    stopCaptureObjects(EndTime::none);
+    if (discardPackage && package_) QDir(package_->url).removeRecursively();
+    // Sources hold the writer, the monitor its event source, every capture the clock.
+    screen_.reset();
+    input_.reset();
+    mic_.reset();
+    camera_.reset();
+    screenWriter_.reset();
+    inputSource_.reset();
+    clock_.reset();
+    project_.reset();
+    package_.reset();
+    diagnostics_.clear();
+    deviceNotes_.clear();
+    micProblem_.reset();
+    cameraProblem_.reset();
+}
+
+// ---- Countdown and capture start -------------------------------------------------------------
+
+void RecordingController::runCountdownStep() {
+    if (state_.phase != Phase::countdown) {
+        countdownTimer_.stop();
+        return;
+    }
+    --countdownLeft_;
+    if (countdownLeft_ >= 1) {
+        setState({Phase::countdown, countdownLeft_});
+        return;
+    }
+    countdownTimer_.stop();
+    setPhase(Phase::preparing);
+    beginCapture();
+}
+
+void RecordingController::beginCapture() {
+    if (!screen_) {
+        endAtIdle(true);
+        return;
+    }
+    if (camera_) camera_->start();
+    if (mic_) mic_->start();
+    if (input_) input_->start();
+    try {
+        screen_->start();
+    } catch (const std::exception& error) {
+        const QString message = describe(error);
+        releaseTake(true);
+        setLastError(message);
+        notify(message);
+        endAtIdle(true);
+        return;
+    }
+    setPhase(Phase::recording);
+    if (env_.systemEvents)
+        systemObserver_ = connect(env_.systemEvents, &SystemEvents::happened, this, &RecordingController::pauseForSystemEvent);
+    elapsed_ = 0;
+    ticks_ = 0;
+    emit elapsedChanged(elapsed_);
+    ticker_.start();
+    flushTimer_.start();
+}
+
+void RecordingController::cancelCountdown() {
+    if (state_.phase != Phase::countdown) return;
+    countdownTimer_.stop();
+    setPhase(Phase::finishing);
+    QTimer::singleShot(0, this, &RecordingController::discardCancelledTake);
+}
+
+void RecordingController::discardCancelledTake() {
+    releaseTake(true);
+    endAtIdle(true);
+}
+
+// ---- Commands --------------------------------------------------------------------------------
+
+void RecordingController::toggle(StopMethod via) {
+    switch (state_.phase) {
+    case Phase::countdown:
+        cancelCountdown();
+        break;
+    case Phase::idle:
+        QTimer::singleShot(0, this, &RecordingController::start);
+        break;
+    case Phase::recording:
+    case Phase::paused:
+        QTimer::singleShot(0, this, [this, via] { stop(via); });
+        break;
+    case Phase::preparing:
+    case Phase::finishing:
+        break;
+    }
+}
+
+void RecordingController::pause() {
+    if (state_.phase != Phase::recording) return;
+    if (clock_) clock_->pause();
+    if (input_) input_->setPaused(true);
+    setPhase(Phase::paused);
+}
+
+void RecordingController::resume() {
+    if (state_.phase != Phase::paused) return;
+    if (clock_) clock_->resume();
+    if (input_) input_->setPaused(false);
+    setPhase(Phase::recording);
+}
+
+QFuture<void> RecordingController::discard() {
+    if (state_.phase == Phase::countdown) {
+        QFuture<void> rest = restFuture();
+        cancelCountdown();
+        return rest;
+    }
+    if (state_.phase != Phase::recording && state_.phase != Phase::paused) return restFuture();
+    setPhase(Phase::finishing);
+    QFuture<void> rest = restFuture();
+    stopTimers();
+    runOffMainThread([this] { stopCaptureObjects(EndTime::none); },
+                     [this] {
+                         releaseTake(true);
+                         endAtIdle(true);
+                     });
+    return rest;
+}
+
+QFuture<void> RecordingController::stopAndWait() {
+    switch (state_.phase) {
+    case Phase::idle:
+        return restFuture();
+    case Phase::recording:
+    case Phase::paused:
+        return stop(StopMethod::remote);
+    case Phase::countdown:
+        return discard();
+    case Phase::preparing:
+    case Phase::finishing:
+        // Preparation and capture start run on the main thread to their end; finishing settles
+        // the future when it reaches idle.
+        return restFuture();
+    }
+    return restFuture();
+}
+
+// ---- Supervision -----------------------------------------------------------------------------
+
+void RecordingController::stopTimers() {
+    ticker_.stop();
+    flushTimer_.stop();
+    if (systemObserver_) disconnect(systemObserver_);
+}
+
+void RecordingController::tick() {
+    if (!clock_) return;
+    const std::optional<double> time = clock_->elapsed();
+    if (!time) return;
+    elapsed_ = *time;
+    ++ticks_;
+    emit elapsedChanged(elapsed_);
+    if (takeLimit && *time >= *takeLimit && state_.phase == Phase::recording) {
+        QTimer::singleShot(0, this, [this] { stop(StopMethod::remote); });
+        return;
+    }
+    if (ticks_ % kDiskCheckTicks != 0 || !env_.freeDiskSpace) return;
+    if (const std::optional<qint64> free = env_.freeDiskSpace(); free && *free < kMinimumRunningBytes)
+        QTimer::singleShot(0, this, [this] {
+            stopAfterFailure(
+                QStringLiteral("Recording stopped because the disk is almost full. Everything up to now was saved."));
+        });
+}
+
+void RecordingController::stopAfterFailure(const QString& message) {
+    if (state_.phase != Phase::recording && state_.phase != Phase::paused) return;
+    setLastError(message);
+    stop(StopMethod::remote).then(this, [this, message] {
+        notify(message);
+        restoreHiddenWindows();
+    });
+}
+
+void RecordingController::pauseForSystemEvent(SystemEvents::Event event) {
+    if (state_.phase != Phase::recording) return;
+    pause();
+    notify(pauseMessage(event));
+}
+
+} // namespace vistrel

@@ -1,0 +1,235 @@
+#pragma once
+
+// The application's one recorder: holds what the next take records, runs one take at a time
+// through its state machine (idle → preparing → countdown → recording ⇄ paused → finishing →
+// idle), owns the take's objects from preparation to teardown and publishes what the HUD, the
+// pill, the control bar and the tray show.
+//
+// Threads: every public method and signal is on the main thread. Stopping a take blocks on its
+// writers (up to 30 s each), so the capture objects are stopped on one worker thread while the
+// main thread stays free; the state is `finishing` meanwhile, so no command touches the take's
+// objects, and the controller's destructor waits for that worker, so a running writer is never
+// destroyed. stop(), discard() and stopAndWait() answer a future that finishes when the recorder
+// is at rest again; callers that must not go on before (quitting) wait for it.
+
+#include "Vistrel/platform/CaptureDevices.h"
+#include "Vistrel/platform/ElementLocator.h"
+#include "Vistrel/platform/InputEventSource.h"
+#include "Vistrel/platform/PermissionProbes.h"
+#include "Vistrel/platform/SystemEvents.h"
+#include "Vistrel/recording/CaptureOptions.h"
+#include "Vistrel/recording/ScreenSource.h"
+#include "Vistrel/recording/TakeWindows.h"
+#include "Vistrel/services/TakeActivity.h"
+#include "VistrelCore/engine/StopMethod.h"
+#include "VistrelCore/project/Project.h"
+#include "VistrelCore/project/ProjectPackage.h"
+
+#include <QDateTime>
+#include <QFuture>
+#include <QPointer>
+#include <QPromise>
+#include <QStringList>
+#include <QTimer>
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <memory>
+#include <optional>
+#include <thread>
+
+namespace vistrel {
+
+class DeviceCapture;
+class InputMonitor;
+class RecordingClock;
+
+// Makes the take's screen source for its target, writing into `writer` on `clock`.
+using ScreenSourceFactory =
+    std::function<std::unique_ptr<ScreenSource>(const CaptureTarget& target, RecordingWriter& writer, RecordingClock& clock)>;
+
+class RecordingController final : public TakeActivity {
+    Q_OBJECT
+public:
+    enum class Phase { countdown, idle, preparing, recording, paused, finishing };
+    struct State {
+        Phase phase = Phase::idle;
+        int secondsLeft = 0; // countdown only
+        bool operator==(const State&) const = default;
+    };
+
+    // Where a take's parts come from. Everything may be left empty: no devices means no
+    // microphone or camera, no input source means no input log, no permission check means
+    // allowed, no disk query means the space is unknown (and enough), no windows, events or
+    // hot keys mean none.
+    struct Environment {
+        ScreenSourceFactory makeScreenSource;
+        CaptureDevices* devices = nullptr;
+        std::function<std::unique_ptr<InputEventSource>()> makeInputSource;
+        ElementLocator* elementLocator = nullptr;
+        // Re-reads and answers a capability (screen, microphone, camera).
+        std::function<bool(PermissionKind)> isGranted;
+        std::function<std::optional<qint64>()> freeDiskSpace = [] { return RecordingController::freeDiskSpace(); };
+        TakeWindows* windows = nullptr;
+        SystemEvents* systemEvents = nullptr;
+        // The labels of the application's hot keys (KeyNames::chordText), left out of input logs.
+        std::function<QStringList()> hotKeyLabels;
+        // Puts a sentence into the application's notice banner.
+        std::function<void(const QString&)> showNotice;
+        // Stores the options and the countdown as the user's recording defaults.
+        std::function<void(const CaptureOptions&, int countdownSeconds)> saveOptions;
+        std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
+        QString appVersion;
+        // Options of every writer of a take (queue sizes, encoder speed).
+        RecordingWriter::Options writerOptions;
+        std::chrono::milliseconds countdownStep{1000};
+        std::chrono::milliseconds tickInterval{250};
+        std::chrono::milliseconds flushInterval{5000};
+    };
+
+    static constexpr qint64 kMinimumStartBytes = 2'147'483'648;  // 2 GiB
+    static constexpr qint64 kMinimumRunningBytes = 524'288'000;  // 500 MiB
+    static constexpr int kDiskCheckTicks = 20;
+
+    explicit RecordingController(Environment environment, QObject* parent = nullptr);
+    ~RecordingController() override;
+
+    // ---- Published values --------------------------------------------------------------------
+    State state() const { return state_; }
+    double elapsed() const { return elapsed_; }
+    int ticks() const { return ticks_; }
+    const std::optional<QString>& lastError() const { return lastError_; }
+    bool needsScreenPermission() const { return needsScreenPermission_; }
+    bool isTakeRunning() const override { return state_.phase != Phase::idle; }
+
+    CaptureOptions options;
+    int countdownSeconds = 3;
+    bool showsCountdownOverlay = true;
+    QString presetID;
+    std::optional<QString> projectTypeID;
+    std::optional<QString> projectTitle;
+    std::optional<double> takeLimit;
+    // Told about the next finished take instead of onFinished, once.
+    std::function<void(const ProjectPackage&)> finishOverride;
+    // Told about every finished take.
+    std::function<void(const ProjectPackage&)> onFinished;
+
+    // ---- Commands ----------------------------------------------------------------------------
+    // Starts a take when idle: permission, free space, options saved (without a take limit),
+    // preparation, windows put away, countdown. Refusals show in lastError and the notice.
+    void start();
+    // Stops a recording or paused take and finishes it; the future finishes at idle.
+    QFuture<void> stop(StopMethod via);
+    // idle → start; countdown → cancel; recording, paused → stop; otherwise nothing.
+    void toggle(StopMethod via);
+    void pause();
+    void resume();
+    // Abandons a running take and deletes its package, or cancels a countdown.
+    QFuture<void> discard();
+    void cancelCountdown();
+    // Brings the recorder to rest before quitting: a running take is finished (stopped via
+    // remote), a countdown cancelled, a preparation or finish waited for.
+    QFuture<void> stopAndWait();
+
+    // The free bytes of the volume holding the projects folder (made when missing).
+    static std::optional<qint64> freeDiskSpace();
+
+    // ---- Take read-outs (tests and the HUD) ---------------------------------------------------
+    const QStringList& diagnostics() const { return diagnostics_; }
+    const std::optional<QString>& micProblem() const { return micProblem_; }
+    const std::optional<QString>& cameraProblem() const { return cameraProblem_; }
+    std::optional<ProjectPackage> package() const { return package_; }
+    ScreenSource* screen() const { return screen_.get(); }
+    RecordingWriter* screenWriter() const { return screenWriter_.get(); }
+
+signals:
+    void stateChanged(vistrel::RecordingController::State state);
+    void elapsedChanged(double seconds);
+    void lastErrorChanged();
+
+private:
+    struct StopResult {
+        std::optional<QString> micFile;
+        std::optional<QString> cameraFile;
+    };
+    // The periodic input-log write. Finishing closes it under the mutex before the final log is
+    // written, so a flush that is late can never replace the final input log.
+    struct FlushGuard {
+        std::mutex mutex;
+        bool closed = false;
+        std::atomic<bool> running = false;
+        std::thread thread;
+    };
+
+    void setState(State state);
+    void setPhase(Phase phase) { setState({phase, 0}); }
+    void setLastError(std::optional<QString> message);
+    void notify(const QString& message);
+    void restoreHiddenWindows();
+
+    // Preparation and teardown.
+    void prepare();
+    QString takeTitle() const;
+    void prepareDevice(CaptureKind kind);
+    void releaseTake(bool discardPackage);
+
+    // Countdown and capture start.
+    void runCountdownStep();
+    void beginCapture();
+    void discardCancelledTake();
+
+    // Supervision.
+    void tick();
+    void flush();
+    void stopAfterFailure(const QString& message);
+    void pauseForSystemEvent(SystemEvents::Event event);
+    void stopTimers();
+
+    // Stopping and finishing.
+    enum class EndTime { none, whenScreenStops };
+    StopResult stopCaptureObjects(EndTime endTime);
+    void runOffMainThread(std::function<void()> work, std::function<void()> then);
+    void finishStop(StopMethod via, StopResult result);
+    void finishTake(StopMethod via, const StopResult& result);
+    void applyRecordingChoices(Project& project);
+    void endAtIdle(bool restoreToFront);
+    QFuture<void> restFuture();
+    void settleRest();
+
+    Environment env_;
+    State state_;
+    double elapsed_ = 0;
+    int ticks_ = 0;
+    std::optional<QString> lastError_;
+    bool needsScreenPermission_ = false;
+
+    // The take's objects, from preparation to teardown.
+    std::optional<ProjectPackage> package_;
+    std::optional<Project> project_;
+    std::unique_ptr<RecordingClock> clock_;
+    std::unique_ptr<RecordingWriter> screenWriter_;
+    std::unique_ptr<ScreenSource> screen_;
+    std::unique_ptr<DeviceCapture> mic_;
+    std::unique_ptr<DeviceCapture> camera_;
+    std::unique_ptr<InputEventSource> inputSource_;
+    std::unique_ptr<InputMonitor> input_;
+    QStringList diagnostics_;
+    std::optional<QString> micProblem_;
+    std::optional<QString> cameraProblem_;
+    QStringList deviceNotes_;
+
+    QTimer countdownTimer_;
+    int countdownLeft_ = 0;
+    QTimer ticker_;
+    QTimer flushTimer_;
+    std::shared_ptr<FlushGuard> flush_;
+    QMetaObject::Connection systemObserver_;
+
+    // The worker that stops a take's capture objects; joined before they are released.
+    std::thread worker_;
+    // Finishes when the recorder next reaches idle.
+    std::shared_ptr<QPromise<void>> rest_;
+};
+
+} // namespace vistrel

@@ -1,0 +1,190 @@
+// Stopping a take: the capture objects stop on a worker at one end time, the take's log is
+// written, the input log is built without the application's hot keys, the recorder's choices are
+// applied to the project and the project is finalized; every path ends at idle.
+
+#include "Vistrel/recording/RecordingController.h"
+
+#include "Render/recording/RecordingFinalization.h"
+#include "Vistrel/recording/DeviceCapture.h"
+#include "Vistrel/recording/InputMonitor.h"
+#include "Vistrel/recording/RecordingClock.h"
+#include "Vistrel/recording/RecordingWriter.h"
+#include "Vistrel/recording/TakeLog.h"
+#include "VistrelCore/library/PresetStore.h"
+#include "VistrelCore/library/ProjectTypeStore.h"
+#include "VistrelCore/look/BrandStore.h"
+#include "VistrelCore/platform/SettingsSuite.h"
+#include "VistrelCore/support/UserFacingError.h"
+
+#include <QFileInfo>
+
+namespace vistrel {
+
+namespace {
+
+QString describe(const std::exception& error) {
+    if (const auto* facing = dynamic_cast<const UserFacingError*>(&error)) return facing->description();
+    return QString::fromUtf8(error.what());
+}
+
+std::optional<QString> fileName(const std::optional<QString>& path) {
+    if (!path) return std::nullopt;
+    return QFileInfo(*path).fileName();
+}
+
+} // namespace
+
+QFuture<void> RecordingController::stop(StopMethod via) {
+    if (state_.phase != Phase::recording && state_.phase != Phase::paused) return restFuture();
+    if (state_.phase == Phase::paused && clock_) clock_->resume();
+    setPhase(Phase::finishing);
+    QFuture<void> rest = restFuture();
+    stopTimers();
+    auto result = std::make_shared<StopResult>();
+    runOffMainThread([this, result] { *result = stopCaptureObjects(EndTime::whenScreenStops); },
+                     [this, via, result] { finishStop(via, *result); });
+    return rest;
+}
+
+RecordingController::StopResult RecordingController::stopCaptureObjects(EndTime endTime) {
+    StopResult result;
+    if (screen_) screen_->stop();
+    // One end time for every file, taken once the screen has delivered its last frame: no picture
+    // lies beyond it, and the sound files, still running, all reach it, so the files end together.
+    // (Taken before the screen stops, the frames of the stop's own latency would run past it.)
+    std::optional<SampleTime> end;
+    if (endTime == EndTime::whenScreenStops && clock_)
+        if (const std::optional<double> seconds = clock_->elapsed()) end = SampleTime::fromSeconds(*seconds, 600);
+    if (input_) input_->stop();
+    if (mic_) result.micFile = mic_->stop(end);
+    if (camera_) result.cameraFile = camera_->stop(end);
+    if (screenWriter_) screenWriter_->finish(end, RecordingWriter::kFinishTimeoutSeconds);
+    return result;
+}
+
+void RecordingController::runOffMainThread(std::function<void()> work, std::function<void()> then) {
+    if (worker_.joinable()) worker_.join();
+    worker_ = std::thread([this, work = std::move(work), then = std::move(then)]() mutable {
+        work();
+        QMetaObject::invokeMethod(
+            this,
+            [this, then = std::move(then)] {
+                if (worker_.joinable()) worker_.join();
+                then();
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void RecordingController::finishStop(StopMethod via, StopResult result) {
+    if (screen_)
+        diagnostics_ << QStringLiteral("screen frames received: %1, system-audio buffers: %2")
+                            .arg(screen_->framesReceived())
+                            .arg(screen_->audioBuffersReceived());
+    if (screenWriter_) diagnostics_ << screenWriter_->statusLine();
+    if (input_) diagnostics_ << input_->statusLine();
+    if (mic_) diagnostics_ << mic_->statusLine();
+    if (camera_) diagnostics_ << camera_->statusLine();
+    diagnostics_ << deviceNotes_;
+    if (!micProblem_ && mic_)
+        micProblem_ = TakeLog::microphoneVerdict(result.micFile.has_value(), mic_->buffersReceived(), mic_->deviceName());
+    if (!cameraProblem_ && camera_) cameraProblem_ = TakeLog::cameraVerdict(result.cameraFile.has_value());
+    if (package_) TakeLog::write(package_->url, diagnostics_);
+    finishTake(via, result);
+}
+
+void RecordingController::finishTake(StopMethod via, const StopResult& result) {
+    // Instead of waiting a while for a flush: an in-flight write completes, no later one lands.
+    if (flush_) {
+        std::lock_guard lock(flush_->mutex);
+        flush_->closed = true;
+    }
+    if (!package_ || !project_ || !clock_ || !screen_) {
+        releaseTake(false);
+        endAtIdle(true);
+        return;
+    }
+    InputLog log = input_ ? input_->snapshot(*clock_, screen_->captureRect()) : InputLog::empty;
+    log = TakeLog::withoutHotKeys(std::move(log), env_.hotKeyLabels ? env_.hotKeyLabels() : QStringList{});
+    diagnostics_ << TakeLog::stoppedViaLine(via);
+
+    Project project = *project_;
+    project.media.microphone = fileName(result.micFile);
+    project.media.camera = fileName(result.cameraFile);
+    applyRecordingChoices(project);
+    TakeLog::write(package_->url, diagnostics_);
+    if (projectTitle) project.name = *projectTitle;
+    projectTypeID.reset();
+    projectTitle.reset();
+    if (result.micFile) project.media.enhancePending = true;
+    const QStringList notices = TakeLog::noticeLines(micProblem_, cameraProblem_, deviceNotes_);
+    const ProjectPackage package = *package_;
+
+    try {
+        finalizeRecording(package, project, log, via);
+    } catch (const std::exception& error) {
+        const QString message = QStringLiteral("Couldn't save the recording: ") + describe(error) +
+                                QStringLiteral(" The files are kept in ") + QFileInfo(package.url).fileName() +
+                                QStringLiteral(".");
+        setLastError(message);
+        notify(message);
+        restoreHiddenWindows();
+        releaseTake(false);
+        endAtIdle(false);
+        return;
+    }
+    if (const std::shared_ptr<SettingsSuite> suite = sharedSettingsSuite(); suite && suite->isOpen())
+        suite->setText(QStringLiteral("lastRecordedProject"), package.url);
+    if (!notices.isEmpty()) notify(notices.join(QLatin1Char(' ')));
+    if (env_.windows) env_.windows->restoreBehind();
+    std::function<void(const ProjectPackage&)> callback = finishOverride ? std::move(finishOverride) : onFinished;
+    finishOverride = nullptr;
+    if (callback) callback(package);
+    releaseTake(false);
+    endAtIdle(false);
+}
+
+void RecordingController::applyRecordingChoices(Project& project) {
+    const PresetStore presets;
+    if (projectTypeID) {
+        if (const std::optional<ProjectType> type = ProjectTypeStore().type(*projectTypeID)) {
+            const RecordingPreset preset = presets.preset(presetID).value_or(type->recordingPreset(presets));
+            type->apply(project, presets, preset);
+            diagnostics_ << QStringLiteral("project type: %1, preset: %2").arg(type->name, preset.name);
+            if (!type->brandKitID) return;
+            const BrandStore brands = BrandStore::inSupportFolder();
+            if (const std::optional<BrandPreset> brand = brands.brand(*type->brandKitID)) {
+                project.applyBrand(*brand, brand->logo);
+                project = project.copyingLogos(package_->url, brands);
+                diagnostics_ << QStringLiteral("brand kit: ") + brand->name;
+            }
+            return;
+        }
+    }
+    const RecordingPreset preset = presets.preset(presetID).value_or(presets.defaultPreset());
+    preset.apply(project);
+    diagnostics_ << QStringLiteral("preset: ") + preset.name;
+}
+
+void RecordingController::flush() {
+    if (!flush_ || flush_->running || !package_ || !project_ || !clock_ || !input_ || !screen_) return;
+    if (flush_->thread.joinable()) flush_->thread.join();
+    flush_->running = true;
+    flush_->thread = std::thread([guard = flush_.get(), input = input_.get(), clock = clock_.get(),
+                                  rect = screen_->captureRect(), package = *package_, project = *project_] {
+        const InputLog log = input->snapshot(*clock, rect);
+        {
+            std::lock_guard lock(guard->mutex);
+            if (!guard->closed) {
+                try {
+                    package.saveInputLog(log, project);
+                } catch (const std::exception&) {
+                    // The previous input log stays; the next flush tries again.
+                }
+            }
+        }
+        guard->running = false;
+    });
+}
+
+} // namespace vistrel

@@ -1,0 +1,110 @@
+#include "Vistrel/recording/RecordingRecovery.h"
+
+#include "Render/media/MediaInfo.h"
+#include "Render/recording/RecordingFinalization.h"
+#include "Vistrel/recording/FastStartRewrite.h"
+#include "VistrelCore/project/ProjectStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace vistrel::RecordingRecovery {
+
+namespace {
+
+const QStringList& takeFiles() {
+    static const QStringList files = {QStringLiteral("screen.mov"), QStringLiteral("mic.mov"), QStringLiteral("mic.m4a"),
+                                      QStringLiteral("camera.mov")};
+    return files;
+}
+
+// The take's files as ordinary QuickTime files; a file that cannot be rewritten (a torn last
+// fragment, too little space) stays as it was and is read as it is.
+void rewriteFragmentedFiles(const ProjectPackage& package) {
+    for (const QString& name : takeFiles()) {
+        const QString path = package.fileURL(name);
+        if (QFileInfo(path).isFile()) rewriteAsFastStart(path);
+    }
+}
+
+std::optional<ProjectPackage> recovered(const ProjectPackage& package) {
+    Project project;
+    try {
+        project = package.load();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (project.state != RecordingState::recording) return std::nullopt;
+    rewriteFragmentedFiles(package);
+    project.state = RecordingState::recovered;
+    project.media.microphone.reset();
+    for (const QString& name : {QStringLiteral("mic.mov"), QStringLiteral("mic.m4a")}) {
+        if (isUsableRecordingFile(package.fileURL(name))) {
+            project.media.microphone = name;
+            break;
+        }
+    }
+    project.media.camera.reset();
+    if (isUsableRecordingFile(package.fileURL(QStringLiteral("camera.mov")))) project.media.camera = QStringLiteral("camera.mov");
+    const InputLog log = package.loadInputLog(project);
+    finalizeRecording(package, project, log, StopMethod::remote);
+    return package;
+}
+
+} // namespace
+
+bool isUsableRecordingFile(const QString& path) {
+    if (!QFileInfo(path).isFile()) return false;
+    try {
+        if (MediaInfo::probe(path).tracks.empty()) return false;
+        const double seconds = measureScreenRecording(path).durationSeconds;
+        return std::isfinite(seconds) && seconds > kShortestUsableSeconds;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+QString freeSetAsidePath(const QString& packagePath) {
+    const QFileInfo info(packagePath);
+    const QDir folder = info.dir();
+    const QString base = info.completeBaseName();
+    for (int number = 1;; ++number) {
+        const QString name = number == 1 ? base : QStringLiteral("%1 %2").arg(base).arg(number);
+        const QString candidate = folder.filePath(name + QLatin1Char('.') + setAsideExtension);
+        // A dangling link takes a name as well.
+        if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink()) return candidate;
+    }
+}
+
+Result recoverInterruptedRecordings(const QString& projectsFolder, const std::optional<QString>& skipping) {
+    Result result;
+    const std::optional<QString> skip = skipping ? std::optional(QDir::cleanPath(QFileInfo(*skipping).absoluteFilePath()))
+                                                 : std::nullopt;
+    for (const ProjectPackage& package : ProjectStore::listProjectsOrEmpty(projectsFolder)) {
+        if (skip && QDir::cleanPath(QFileInfo(package.url).absoluteFilePath()) == *skip) continue;
+        try {
+            if (std::optional<ProjectPackage> done = recovered(package)) result.recovered.push_back(*done);
+        } catch (const std::exception&) {
+            const QString target = freeSetAsidePath(package.url);
+            if (QDir().rename(package.url, target)) result.setAside.push_back(target);
+        }
+    }
+    return result;
+}
+
+std::optional<QString> notice(const Result& result) {
+    QStringList sentences;
+    if (!result.recovered.empty())
+        sentences << QStringLiteral("Recovered %1 recordings after an unexpected quit.").arg(result.recovered.size());
+    if (!result.setAside.empty())
+        sentences << QStringLiteral("%1 interrupted recordings couldn't be recovered. The files were kept in “%2” in your "
+                                    "projects folder.")
+                         .arg(result.setAside.size())
+                         .arg(QFileInfo(result.setAside.front()).fileName());
+    if (sentences.isEmpty()) return std::nullopt;
+    return sentences.join(QLatin1Char(' '));
+}
+
+} // namespace vistrel::RecordingRecovery

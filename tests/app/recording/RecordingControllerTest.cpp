@@ -1,0 +1,346 @@
+// The recorder's state machine with made-up screens, devices, input and windows: the start gate's
+// refusals, a take from start to a saved project, the stop sequence's log and input log, the
+// failure paths that must still end at idle, and pausing on system events.
+
+#include "Vistrel/platform/testing/FakeCaptureDevices.h"
+#include "Vistrel/platform/testing/FakeInputEventSource.h"
+#include "Vistrel/recording/RecordingController.h"
+#include "Vistrel/recording/TakeLog.h"
+#include "VistrelCore/project/ProjectStore.h"
+
+#include "tests/app/recording/FakeScreenSource.h"
+#include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using Phase = RecordingController::Phase;
+
+class FakeTakeWindows final : public TakeWindows {
+public:
+    QStringList calls;
+    bool hidden = false;
+    void hideForTake() override {
+        calls << QStringLiteral("hide");
+        hidden = true;
+    }
+    void restoreToFront() override {
+        calls << QStringLiteral("front");
+        hidden = false;
+    }
+    void restoreBehind() override {
+        calls << QStringLiteral("behind");
+        hidden = false;
+    }
+    bool hasHiddenWindows() const override { return hidden; }
+};
+
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 15000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void runFor(int milliseconds) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+QStringList readLines(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+class RecordingControllerTest : public storetest::StoreTest {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        devices.microphones = {{QStringLiteral("mic-1"), QStringLiteral("Desk Mic")}};
+        devices.defaultMicrophone = devices.microphones.front();
+    }
+
+    RecordingController& make() {
+        RecordingController::Environment env;
+        env.makeScreenSource = [this](const CaptureTarget&, RecordingWriter& writer, RecordingClock& clock) {
+            auto source = std::make_unique<test::FakeScreenSource>(script, writer, clock);
+            screen = source.get();
+            return source;
+        };
+        env.devices = &devices;
+        env.makeInputSource = [this] {
+            auto source = std::make_unique<FakeInputEventSource>();
+            source->setPointer(QPointF(160, 120));
+            input = source.get();
+            return source;
+        };
+        env.isGranted = [this](PermissionKind kind) { return !denied.contains(kind); };
+        env.freeDiskSpace = [this] { return freeBytes; };
+        env.windows = &windows;
+        env.systemEvents = &systemEvents;
+        env.hotKeyLabels = [] { return QStringList{QStringLiteral("⌃⌥⌘R"), QStringLiteral("⌃⌥F5")}; };
+        env.showNotice = [this](const QString& text) { notices << text; };
+        env.saveOptions = [this](const CaptureOptions&, int) { ++savedOptions; };
+        env.appVersion = QStringLiteral("1.0");
+        env.countdownStep = std::chrono::milliseconds(40);
+        env.writerOptions.videoQueueCapacity = 120;
+        controller = std::make_unique<RecordingController>(std::move(env));
+        controller->countdownSeconds = 0;
+        controller->options.codec = RecordingWriter::VideoCodec::h264;
+        controller->options.frameRate = 30;
+        controller->options.systemAudio = false;
+        controller->options.microphoneID.reset();
+        controller->onFinished = [this](const ProjectPackage& package) { finished << package.url; };
+        return *controller;
+    }
+
+    // Starts and waits until frames arrive on the take's clock.
+    void startRecording() {
+        controller->start();
+        ASSERT_TRUE(waitUntil([&] { return controller->state().phase == Phase::recording; }));
+        ASSERT_TRUE(waitUntil([&] { return screen->framesReceived() > 2; }));
+    }
+
+    void stopAndWait(StopMethod via) {
+        QFuture<void> rest = controller->stop(via);
+        ASSERT_TRUE(waitUntil([&] { return rest.isFinished(); }, 60000));
+        EXPECT_EQ(controller->state().phase, Phase::idle);
+    }
+
+    QStringList packages() const {
+        QStringList names;
+        for (const ProjectPackage& package : ProjectStore::listProjectsOrEmpty(projectsFolder()))
+            names << QFileInfo(package.url).fileName();
+        return names;
+    }
+
+    test::FakeScreenSource::Script script;
+    test::FakeScreenSource* screen = nullptr;
+    FakeInputEventSource* input = nullptr;
+    FakeCaptureDevices devices;
+    FakeTakeWindows windows;
+    SystemEvents systemEvents;
+    QSet<PermissionKind> denied;
+    std::optional<qint64> freeBytes;
+    QStringList notices;
+    QStringList finished;
+    int savedOptions = 0;
+    std::unique_ptr<RecordingController> controller;
+};
+
+TEST_F(RecordingControllerTest, TheStartGateRefusesWithoutPermissionSpaceOrTarget) {
+    struct Case {
+        const char* name;
+        QSet<PermissionKind> denied;
+        std::optional<qint64> freeBytes;
+        std::optional<QString> configureError;
+        bool starts;
+        std::optional<QString> error;
+        bool needsPermission;
+    };
+    const Case cases[] = {
+        {"no screen permission", {PermissionKind::screen}, std::nullopt, std::nullopt, false, std::nullopt, true},
+        {"2 GiB less a byte", {}, 2'147'483'647, std::nullopt, false,
+         QStringLiteral("Not enough free disk space to record (2.1 GB left). Free up at least 2 GB and try again."), false},
+        {"exactly 2 GiB", {}, 2'147'483'648, std::nullopt, true, std::nullopt, false},
+        {"free space unknown", {}, std::nullopt, std::nullopt, true, std::nullopt, false},
+        {"the window has closed", {}, std::nullopt, QStringLiteral("The window you picked has closed."), false,
+         QStringLiteral("The window you picked has closed."), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        denied = c.denied;
+        freeBytes = c.freeBytes;
+        script.configureError = c.configureError;
+        notices.clear();
+        windows.calls.clear();
+        RecordingController& recorder = make();
+        recorder.countdownSeconds = 3;
+        recorder.start();
+        EXPECT_EQ(recorder.state().phase, c.starts ? Phase::countdown : Phase::idle);
+        EXPECT_EQ(recorder.lastError(), c.error);
+        EXPECT_EQ(recorder.needsScreenPermission(), c.needsPermission);
+        if (c.error) {
+            EXPECT_EQ(notices, QStringList{*c.error});
+        }
+        if (c.starts) {
+            EXPECT_EQ(recorder.state().secondsLeft, 3);
+            EXPECT_EQ(windows.calls, QStringList{QStringLiteral("hide")});
+            EXPECT_EQ(packages().size(), 1);
+            // A second start while counting down changes nothing.
+            recorder.start();
+            EXPECT_EQ(packages().size(), 1);
+            QFuture<void> rest = recorder.discard();
+            ASSERT_TRUE(waitUntil([&] { return rest.isFinished(); }));
+            EXPECT_EQ(windows.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("front")}));
+        } else if (c.error) {
+            EXPECT_EQ(windows.calls, QStringList{QStringLiteral("front")});
+        }
+        EXPECT_EQ(recorder.state().phase, Phase::idle);
+        EXPECT_TRUE(packages().isEmpty()) << "a refused or cancelled take leaves no package";
+    }
+}
+
+TEST_F(RecordingControllerTest, OptionsAreSavedOnlyForTakesWithoutALimit) {
+    RecordingController& recorder = make();
+    recorder.countdownSeconds = 3;
+    recorder.takeLimit = 30;
+    recorder.start();
+    EXPECT_EQ(savedOptions, 0);
+    recorder.cancelCountdown();
+    ASSERT_TRUE(waitUntil([&] { return recorder.state().phase == Phase::idle; }));
+    recorder.takeLimit.reset();
+    recorder.start();
+    EXPECT_EQ(savedOptions, 1);
+    // The countdown counts down to capture.
+    ASSERT_TRUE(waitUntil([&] { return recorder.state().phase == Phase::recording; }));
+    stopAndWait(StopMethod::menuBar);
+}
+
+TEST_F(RecordingControllerTest, AStoppedTakeIsSavedWithItsLogAndInputWithoutHotKeys) {
+    RecordingController& recorder = make();
+    recorder.options.microphoneID = QStringLiteral("mic-1");
+    startRecording();
+    runFor(300);
+    const double host = RecordingClock::hostTime();
+    input->callbacks.buttonPressed({host, QPointF(160, 120), MouseButton::left, 1});
+    input->callbacks.keyPressed({host + 0.01, 'a', {}});
+    input->callbacks.keyPressed({host + 0.02, 's', {.control = true}});
+    input->callbacks.keyPressed({host + 0.03, 'r', {.control = true, .alt = true, .super = true}});
+    runFor(900);
+    stopAndWait(StopMethod::hotkey);
+
+    ASSERT_EQ(finished.size(), 1);
+    const ProjectPackage package(finished.front());
+    const Project project = package.load();
+    EXPECT_EQ(project.state, RecordingState::ready);
+    EXPECT_EQ(project.capture.pixelWidth, 320);
+    EXPECT_EQ(project.capture.targetDescription, QStringLiteral("Display 320×240"));
+    EXPECT_NEAR(project.sourceDuration, 1.2, 0.3);
+    EXPECT_FALSE(project.media.microphone) << "the microphone never delivered sound";
+
+    const InputLog log = package.readInputLog(project);
+    ASSERT_EQ(log.clicks.size(), 1u);
+    EXPECT_NEAR(log.clicks.front().x, 0.5, 0.01);
+    QStringList shortcuts;
+    for (const KeyEvent& key : log.keys) shortcuts << key.shortcut.value_or(QStringLiteral("typing"));
+    EXPECT_EQ(shortcuts, (QStringList{QStringLiteral("typing"), QStringLiteral("⌃S")})) << "the stop hot key is left out";
+
+    const QStringList lines = readLines(package.fileURL(TakeLog::fileName));
+    ASSERT_GE(lines.size(), 9);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Vistrel 1.0 recording log, "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" +0000")));
+    EXPECT_EQ(lines[1], QStringLiteral("target: Display 320×240 320x240 @30fps systemAudio=false"));
+    EXPECT_EQ(lines[2], QStringLiteral("microphone permission: granted, device id: mic-1"));
+    EXPECT_TRUE(lines[3].startsWith(QStringLiteral("screen frames received: "))) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].startsWith(QStringLiteral("screen.mov: status=2 started=true"))) << lines[4].toStdString();
+    EXPECT_TRUE(lines[5].startsWith(QStringLiteral("input: "))) << lines[5].toStdString();
+    EXPECT_TRUE(lines[6].startsWith(QStringLiteral("microphone 'Desk Mic'"))) << lines[6].toStdString();
+    EXPECT_EQ(lines[7], QStringLiteral("stopped via: hotkey"));
+    EXPECT_TRUE(lines[8].startsWith(QStringLiteral("preset: "))) << lines[8].toStdString();
+
+    EXPECT_EQ(sharedSettingsSuite()->text(QStringLiteral("lastRecordedProject")), package.url);
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Recorded without narration. No sound arrived from “Desk Mic”. Check the "
+                                                  "input in the sound settings, or pick another microphone.")});
+    EXPECT_EQ(windows.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("behind")}));
+    EXPECT_FALSE(recorder.package()) << "the take's objects are released";
+}
+
+TEST_F(RecordingControllerTest, AFinishThatFailsStillEndsAtIdleAndTheNextTakeStarts) {
+    script.framesPerSecond = 0;
+    RecordingController& recorder = make();
+    recorder.start();
+    ASSERT_TRUE(waitUntil([&] { return recorder.state().phase == Phase::recording; }));
+    const QString folder = recorder.package()->url;
+    stopAndWait(StopMethod::menuBar);
+
+    ASSERT_TRUE(recorder.lastError());
+    EXPECT_TRUE(recorder.lastError()->startsWith(QStringLiteral("Couldn't save the recording: "))) << recorder.lastError()->toStdString();
+    EXPECT_TRUE(recorder.lastError()->endsWith(QStringLiteral(" The files are kept in ") + QFileInfo(folder).fileName() + "."));
+    EXPECT_EQ(notices.value(0), *recorder.lastError());
+    EXPECT_TRUE(finished.isEmpty());
+    EXPECT_TRUE(QFileInfo(ProjectPackage(folder).fileURL("recording-log.txt")).isFile()) << "the files stay";
+    EXPECT_EQ(windows.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("front")}));
+
+    script.framesPerSecond = 30;
+    startRecording();
+    runFor(500);
+    stopAndWait(StopMethod::menuBar);
+    EXPECT_EQ(finished.size(), 1);
+}
+
+TEST_F(RecordingControllerTest, ACaptureFailureStopsAndSavesTheTake) {
+    RecordingController& recorder = make();
+    startRecording();
+    runFor(600);
+    screen->fail(QStringLiteral("The display you picked isn't connected any more."));
+    ASSERT_TRUE(waitUntil([&] { return recorder.state().phase == Phase::finishing; }));
+    ASSERT_TRUE(waitUntil([&] { return recorder.state().phase == Phase::idle && !notices.isEmpty(); }, 60000));
+    const QString message = QStringLiteral("Recording stopped: The display you picked isn't connected any more.");
+    EXPECT_EQ(recorder.lastError(), message);
+    EXPECT_EQ(notices, QStringList{message});
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_TRUE(readLines(ProjectPackage(finished.front()).fileURL("recording-log.txt")).contains("stopped via: remote"));
+}
+
+TEST_F(RecordingControllerTest, ALockedScreenPausesAndTheStopLeavesThePauseOut) {
+    RecordingController& recorder = make();
+    startRecording();
+    runFor(500);
+    emit systemEvents.happened(SystemEvents::Event::screenLock);
+    EXPECT_EQ(recorder.state().phase, Phase::paused);
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Recording paused because the screen was locked. Resume from the system "
+                                                  "tray or the control bar.")});
+    // Already paused: a second event changes nothing.
+    emit systemEvents.happened(SystemEvents::Event::sleep);
+    EXPECT_EQ(notices.size(), 1);
+    runFor(1000);
+    stopAndWait(StopMethod::appWindow);
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_NEAR(ProjectPackage(finished.front()).load().sourceDuration, 0.5, 0.25);
+}
+
+TEST_F(RecordingControllerTest, DiscardAndStopAndWaitBringTheRecorderToRest) {
+    RecordingController& recorder = make();
+    startRecording();
+    QFuture<void> rest = recorder.discard();
+    EXPECT_EQ(recorder.state().phase, Phase::finishing);
+    recorder.start();
+    recorder.toggle(StopMethod::menuBar);
+    ASSERT_TRUE(waitUntil([&] { return rest.isFinished(); }));
+    EXPECT_TRUE(packages().isEmpty());
+    EXPECT_TRUE(finished.isEmpty());
+
+    startRecording();
+    runFor(500);
+    QFuture<void> quit = recorder.stopAndWait();
+    ASSERT_TRUE(waitUntil([&] { return quit.isFinished(); }, 60000));
+    ASSERT_EQ(finished.size(), 1);
+    EXPECT_TRUE(readLines(ProjectPackage(finished.front()).fileURL("recording-log.txt")).contains("stopped via: remote"));
+    EXPECT_TRUE(recorder.stopAndWait().isFinished()) << "at rest already";
+}
+
+TEST_F(RecordingControllerTest, DestroyingTheRecorderMidTakeKeepsARecoverablePackage) {
+    make();
+    startRecording();
+    const QString folder = controller->package()->url;
+    controller.reset();
+    EXPECT_EQ(ProjectPackage(folder).load().state, RecordingState::recording);
+    EXPECT_TRUE(QFileInfo(ProjectPackage(folder).fileURL("screen.mov")).size() > 0);
+}
+
+} // namespace
+} // namespace vistrel

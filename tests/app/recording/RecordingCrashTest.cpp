@@ -1,0 +1,123 @@
+// A take whose process is killed with SIGKILL mid-way: the package it leaves (fragmented screen
+// file, the project still "recording", the last flushed input log) is recovered at the next
+// launch, or set aside when its screen file is gone. The take runs in a child process: this test
+// binary again, running only the disabled child test below.
+
+#include "Vistrel/platform/testing/FakeInputEventSource.h"
+#include "Vistrel/recording/RecordingController.h"
+#include "Vistrel/recording/RecordingRecovery.h"
+#include "VistrelCore/project/ProjectStore.h"
+
+#include "tests/app/recording/FakeScreenSource.h"
+#include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+
+namespace vistrel {
+namespace {
+
+const char* const kChildVariable = "VISTREL_CRASH_TEST_CHILD";
+
+// Only in the child: records until the parent kills the process.
+TEST(RecordingCrashChild, DISABLED_TakeRunsUntilKilled) {
+    if (qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP();
+    FakeInputEventSource* input = nullptr;
+    RecordingController::Environment env;
+    env.makeScreenSource = [](const CaptureTarget&, RecordingWriter& writer, RecordingClock& clock) {
+        return std::make_unique<test::FakeScreenSource>(test::FakeScreenSource::Script{}, writer, clock);
+    };
+    env.makeInputSource = [&input] {
+        auto source = std::make_unique<FakeInputEventSource>();
+        source->setPointer(QPointF(10, 10));
+        input = source.get();
+        return source;
+    };
+    RecordingController recorder(std::move(env));
+    recorder.countdownSeconds = 0;
+    recorder.options.codec = RecordingWriter::VideoCodec::h264;
+    recorder.options.frameRate = 30;
+    recorder.options.systemAudio = false;
+    recorder.start();
+    QElapsedTimer timer;
+    timer.start();
+    bool clicked = false;
+    while (timer.elapsed() < 60000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        if (!clicked && input && recorder.state().phase == RecordingController::Phase::recording && timer.elapsed() > 1000) {
+            input->callbacks.buttonPressed({RecordingClock::hostTime(), QPointF(100, 100), MouseButton::left, 1});
+            clicked = true;
+        }
+    }
+}
+
+class RecordingCrashTest : public storetest::StoreTest {
+protected:
+    // Runs a take in a child process and kills it after `seconds`; answers the package it left.
+    std::optional<ProjectPackage> killedTake(double seconds) {
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--gtest_filter=RecordingCrashChild.DISABLED_TakeRunsUntilKilled"),
+                     QStringLiteral("--gtest_also_run_disabled_tests")});
+        if (!child.waitForStarted(10000)) return std::nullopt;
+        std::optional<ProjectPackage> package;
+        QElapsedTimer timer;
+        timer.start();
+        while (timer.elapsed() < 20000 && !package) {
+            const std::vector<ProjectPackage> listed = ProjectStore::listProjectsOrEmpty(projectsFolder());
+            if (!listed.empty() && QFileInfo(listed.front().fileURL("screen.mov")).size() > 0) package = listed.front();
+            else QThread::msleep(20);
+        }
+        if (!package) return std::nullopt;
+        QThread::msleep(int(seconds * 1000));
+        ::kill(pid_t(child.processId()), SIGKILL);
+        child.waitForFinished(10000);
+        EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);
+        return package;
+    }
+};
+
+TEST_F(RecordingCrashTest, AKilledTakeIsRecoveredAtTheNextLaunch) {
+    const std::optional<ProjectPackage> package = killedTake(7);
+    ASSERT_TRUE(package);
+    EXPECT_EQ(package->load().state, RecordingState::recording);
+    EXPECT_TRUE(QFileInfo(package->fileURL("input.json")).isFile()) << "flushed every 5 s";
+
+    const RecordingRecovery::Result result = RecordingRecovery::recoverInterruptedRecordings(projectsFolder());
+    ASSERT_EQ(result.recovered.size(), 1u);
+    const Project project = package->load();
+    EXPECT_EQ(project.state, RecordingState::recovered);
+    EXPECT_GE(project.sourceDuration, 4.0);
+    EXPECT_EQ(package->readInputLog(project).clicks.size(), 1u);
+    EXPECT_EQ(RecordingRecovery::notice(result), QStringLiteral("Recovered 1 recordings after an unexpected quit."));
+}
+
+TEST_F(RecordingCrashTest, AKilledTakeWithoutItsScreenFileIsSetAside) {
+    const std::optional<ProjectPackage> package = killedTake(3);
+    ASSERT_TRUE(package);
+    ASSERT_TRUE(QFile::remove(package->fileURL("screen.mov")));
+
+    const RecordingRecovery::Result result = RecordingRecovery::recoverInterruptedRecordings(projectsFolder());
+    EXPECT_TRUE(result.recovered.empty());
+    ASSERT_EQ(result.setAside.size(), 1u);
+    const QString name = QFileInfo(result.setAside.front()).fileName();
+    EXPECT_EQ(name, QFileInfo(package->url).completeBaseName() + QStringLiteral(".vistrel-unrecoverable"));
+    EXPECT_EQ(RecordingRecovery::notice(result),
+              QStringLiteral("1 interrupted recordings couldn't be recovered. The files were kept in “%1” in your "
+                             "projects folder.")
+                  .arg(name));
+}
+
+} // namespace
+} // namespace vistrel

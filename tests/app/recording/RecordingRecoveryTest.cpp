@@ -1,0 +1,141 @@
+// Recovery of takes that ended without their stop: a package holding what a killed take leaves
+// (a fragmented screen file cut off mid-write, a flushed input log) is finished as "recovered";
+// one without a screen file is set aside under a free name, and the launch notice says so.
+
+#include "Vistrel/recording/RecordingRecovery.h"
+#include "Vistrel/recording/RecordingWriter.h"
+#include "VistrelCore/project/ProjectStore.h"
+
+#include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace vistrel {
+namespace {
+
+// Appends `seconds` of frames (and, for sound files, audio) without waiting for real time.
+void appendMedia(RecordingWriter& writer, double seconds, bool video) {
+    if (video) {
+        QImage picture(320, 240, QImage::Format_RGB32);
+        picture.fill(Qt::darkCyan);
+        for (int frame = 0; frame < int(seconds * 30); ++frame) {
+            writer.appendVideo(picture, *SampleTime::fromSeconds(frame / 30.0, 600));
+            // The queue is short; give the encoder a moment now and then.
+            if (frame % 6 == 5) std::this_thread::sleep_for(std::chrono::milliseconds(15));
+        }
+        return;
+    }
+    for (int buffer = 0; buffer < int(seconds * 50); ++buffer) {
+        AudioSample sample;
+        sample.time = *SampleTime::fromSeconds(buffer / 50.0, 48000);
+        sample.samples.assign(960, 0.1f);
+        writer.appendAudio(std::move(sample));
+    }
+}
+
+void writeSound(const QString& path, double seconds) {
+    RecordingWriter writer(path);
+    writer.configureAudio(1, 48000);
+    appendMedia(writer, seconds, false);
+    writer.finish(std::nullopt);
+}
+
+// A finished video file ending exactly at `seconds`.
+void writeVideo(const QString& path, double seconds) {
+    RecordingWriter writer(path);
+    writer.configureVideo(320, 240, RecordingWriter::VideoCodec::h264, 30);
+    appendMedia(writer, seconds, true);
+    writer.finish(SampleTime::fromSeconds(seconds, 600));
+}
+
+// What a take killed mid-way leaves: the screen file as it stood on disk while still being written.
+void writeCutOffScreen(const QString& path, const QString& scratch) {
+    RecordingWriter::Options options;
+    options.videoQueueCapacity = 400;
+    RecordingWriter writer(scratch, options);
+    writer.configureVideo(320, 240, RecordingWriter::VideoCodec::h264, 30);
+    appendMedia(writer, 5.0, true);
+    // Let the writer's thread catch up and write its fragments.
+    for (int waited = 0; waited < 100 && writer.counts().videoAppended < 150; ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(QFile::copy(scratch, path));
+    writer.finish(std::nullopt);
+}
+
+ProjectPackage makePackage(const QString& folder, const QString& name, RecordingState state) {
+    ProjectPackage package(ProjectStore::createPackage(name, folder));
+    Project project(name);
+    project.state = state;
+    package.save(project);
+    return package;
+}
+
+class RecordingRecoveryTest : public storetest::StoreTest {};
+
+TEST_F(RecordingRecoveryTest, InterruptedTakesAreRecoveredOrSetAside) {
+    const QString folder = projectsFolder();
+    const ProjectPackage killed = makePackage(folder, QStringLiteral("Killed"), RecordingState::recording);
+    writeCutOffScreen(killed.fileURL("screen.mov"), path("scratch.mov"));
+    writeSound(killed.fileURL("mic.mov"), 0.4);
+    writeSound(killed.fileURL("mic.m4a"), 1.0);
+    writeVideo(killed.fileURL("camera.mov"), 0.4);
+    InputLog flushed;
+    flushed.clicks.push_back(ClickEvent{});
+    flushed.clicks.back().t = 1.0;
+    killed.saveInputLog(flushed, killed.load());
+
+    const ProjectPackage broken = makePackage(folder, QStringLiteral("Broken"), RecordingState::recording);
+    QFile::copy(killed.fileURL("mic.m4a"), broken.fileURL("mic.mov"));
+    ASSERT_TRUE(QDir(folder).mkdir(QStringLiteral("Broken.vistrel-unrecoverable"))) << "the first set-aside name is taken";
+
+    const ProjectPackage finished = makePackage(folder, QStringLiteral("Finished"), RecordingState::ready);
+    const ProjectPackage damaged = makePackage(folder, QStringLiteral("Damaged"), RecordingState::recording);
+    writeBytes(damaged.projectFile(), "{ not json");
+    const ProjectPackage held = makePackage(folder, QStringLiteral("Held"), RecordingState::recording);
+    const QByteArray finishedBytes = readBytes(finished.projectFile());
+
+    const RecordingRecovery::Result result = RecordingRecovery::recoverInterruptedRecordings(folder, held.url);
+
+    ASSERT_EQ(result.recovered.size(), 1u);
+    EXPECT_EQ(result.recovered.front(), killed);
+    const Project recovered = killed.load();
+    EXPECT_EQ(recovered.state, RecordingState::recovered);
+    EXPECT_EQ(recovered.media.microphone, QStringLiteral("mic.m4a")) << "mic.mov lasts only 0.4 s";
+    EXPECT_FALSE(recovered.media.camera) << "a camera file of 0.4 s is not used";
+    EXPECT_GE(recovered.sourceDuration, 3.9) << "the fragments written before the kill";
+    EXPECT_EQ(recovered.capture.pixelWidth, 320);
+    EXPECT_EQ(killed.readInputLog(recovered).clicks.size(), 1u);
+
+    const QString setAside = QDir(folder).filePath(QStringLiteral("Broken 2.vistrel-unrecoverable"));
+    EXPECT_EQ(result.setAside, std::vector<QString>{setAside});
+    EXPECT_TRUE(QFileInfo(QDir(setAside).filePath("mic.mov")).isFile()) << "its files move with it";
+    EXPECT_FALSE(QFileInfo::exists(broken.url));
+
+    EXPECT_EQ(readBytes(finished.projectFile()), finishedBytes);
+    EXPECT_EQ(readBytes(damaged.projectFile()), QByteArray("{ not json"));
+    EXPECT_EQ(held.load().state, RecordingState::recording);
+
+    EXPECT_EQ(RecordingRecovery::notice(result),
+              QStringLiteral("Recovered 1 recordings after an unexpected quit. 1 interrupted recordings couldn't be "
+                             "recovered. The files were kept in “Broken 2.vistrel-unrecoverable” in your projects folder."));
+}
+
+TEST_F(RecordingRecoveryTest, NothingToRecoverChangesNothing) {
+    makePackage(projectsFolder(), QStringLiteral("Done"), RecordingState::ready);
+    const RecordingRecovery::Result result = RecordingRecovery::recoverInterruptedRecordings(projectsFolder());
+    EXPECT_TRUE(result.recovered.empty());
+    EXPECT_TRUE(result.setAside.empty());
+    EXPECT_FALSE(RecordingRecovery::notice(result));
+    EXPECT_TRUE(RecordingRecovery::recoverInterruptedRecordings(path("missing")).recovered.empty());
+}
+
+} // namespace
+} // namespace vistrel
