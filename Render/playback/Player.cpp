@@ -7,6 +7,7 @@
 #include "Render/platform/AudioOutput.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace vistrel {
@@ -15,6 +16,8 @@ namespace {
 // The sound is mixed and sent in pieces of this many sample frames (about 21 ms).
 constexpr std::int64_t kAudioChunk = 1024;
 constexpr int kChannels = 2;
+// The longest the sound waits for the first picture.
+constexpr auto kPrerollLimit = std::chrono::seconds(2);
 
 double finiteOrZero(double value) { return std::isfinite(value) ? value : 0; }
 
@@ -159,6 +162,7 @@ void Player::startPipelines() {
         std::lock_guard lock(queueMutex_);
         queue_.clear();
         videoStopping_ = false;
+        videoEnded_ = false;
     }
     playCompositor_ = std::make_shared<Compositor>(item_->composition, video_);
     output_->start(kChannels);
@@ -199,11 +203,18 @@ void Player::feedVideo(std::int64_t generation, std::shared_ptr<const PlayerItem
             queueChanged_.wait(lock, [this] { return videoStopping_ || int(queue_.size()) < kQueuedFrames; });
             if (videoStopping_) return;
             queue_.push_back({generation, frame->time.seconds(), std::move(frame->image)});
+            lock.unlock();
+            queueChanged_.notify_all();
         }
     } catch (const std::exception&) {
         // A frame that cannot be drawn ends the pictures; the sound and the clock go on, and
         // the last frame stays on screen.
     }
+    {
+        std::lock_guard lock(queueMutex_);
+        videoEnded_ = true;
+    }
+    queueChanged_.notify_all();
 }
 
 void Player::feedAudio(std::shared_ptr<const PlayerItem> item, double from, double rate) {
@@ -215,6 +226,14 @@ void Player::feedAudio(std::shared_ptr<const PlayerItem> item, double from, doub
     } catch (const std::exception&) {
         mixer.reset();
         stretcher.reset();
+    }
+    // The clock starts with the first sound, so the sound waits for the first picture: playback
+    // then starts on a frame instead of running ahead of an empty queue.
+    {
+        std::unique_lock lock(queueMutex_);
+        queueChanged_.wait_for(lock, kPrerollLimit,
+                               [this] { return videoStopping_ || videoEnded_ || !queue_.empty(); });
+        if (videoStopping_) return;
     }
     const std::int64_t total = item->duration.ticks() * AudioDecoder::kSamplesPerTick;
     std::int64_t position = std::int64_t(std::llround(from * AudioOutput::kSampleRate));

@@ -125,6 +125,7 @@ private:
     std::condition_variable queueChanged_;
     std::deque<Queued> queue_;
     bool videoStopping_ = false;
+    bool videoEnded_ = false; // the video feeder has no more frames for this run
 
     // The frame on screen.
     mutable std::mutex shownMutex_;
