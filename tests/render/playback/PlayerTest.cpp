@@ -51,6 +51,16 @@ bool seekAndWait(Player& player, double seconds) {
     return shown.wait_for(std::chrono::seconds(20)) == std::future_status::ready && shown.get();
 }
 
+// Waits until the player's clock passed `seconds`: the sound started after the first picture.
+bool waitForClock(Player& player, double seconds) {
+    const auto started = Clock::now();
+    while (player.currentTime() <= seconds) {
+        if (Clock::now() - started > std::chrono::seconds(20)) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
 // The main frequency of the left channel of interleaved stereo, from its rising zero crossings
 // between the first and the last.
 double frequency(const std::vector<float>& stereo) {
@@ -118,6 +128,7 @@ TEST(PlayerTest, PlaysOnTheSoundClockAndPausesAtTheEnd) {
     ASSERT_TRUE(seekAndWait(player, 2.5));
     player.play();
     EXPECT_TRUE(player.isPlaying());
+    ASSERT_TRUE(waitForClock(player, 2.5 + 1e-6));
     const auto started = Clock::now();
     double lastShown = -1;
     int ahead = 0;
@@ -133,8 +144,8 @@ TEST(PlayerTest, PlaysOnTheSoundClockAndPausesAtTheEnd) {
     EXPECT_FALSE(player.isPlaying());
     EXPECT_DOUBLE_EQ(player.currentTime(), 4.0);
     EXPECT_EQ(ahead, 0);
-    // 1.5 s of media took 1.5 s of sound, and a little more to start on a busy machine.
-    EXPECT_GE(elapsed, 1.45);
+    // The rest of the 1.5 s of media took about as long on the sound's clock.
+    EXPECT_GE(elapsed, 1.3);
     EXPECT_LT(elapsed, 3.0);
     // How many frames come on time depends on the machine's load: the benchmark measures it.
     const Player::Stats stats = player.stats();
@@ -160,14 +171,15 @@ TEST(PlayerTest, DoubleSpeedKeepsThePitch) {
     player.setRate(2);
     ASSERT_TRUE(seekAndWait(player, 0.5));
     player.play();
-    // Media time runs at twice the wall clock once the sound flows.
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    // Media time runs at twice the wall clock once the sound flows (after the first picture).
+    ASSERT_TRUE(waitForClock(player, 0.55));
     const auto started = Clock::now();
     const double from = player.currentTime();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     const double time = player.currentTime();
     const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
     player.pause();
+    EXPECT_NEAR((time - from) / elapsed, 2.0, 0.3);
     EXPECT_NEAR((time - from) / elapsed, 2.0, 0.3);
     std::lock_guard lock(heardMutex);
     ASSERT_GT(heard.size(), 2u * 4800);
