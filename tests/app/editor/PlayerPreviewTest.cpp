@@ -79,7 +79,11 @@ TEST_F(PlayerPreviewTest, PlaysAndReportsTheTimeToTheModel) {
     model->togglePlayback();
     EXPECT_TRUE(model->isPlaying());
     ASSERT_TRUE(pumpUntil([&] { return model->playhead() > 4.5; }, 10000));
-    EXPECT_GT(preview->player().currentFrame().seconds, 4.0);
+    // A frame from where play started on, never ahead of the clock (how many came on time
+    // depends on the machine's load).
+    const double shownSeconds = preview->player().currentFrame().seconds;
+    EXPECT_GE(shownSeconds, 4.0);
+    EXPECT_LE(shownSeconds, preview->player().currentTime() + 1e-9);
     const QImage shown = view.grab().toImage();
     shown.save(pictureFolder().filePath(QStringLiteral("playing.png")));
     EXPECT_NE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::black));
