@@ -6,6 +6,8 @@
 
 namespace vistrel {
 
+class AudioFilterChain;
+
 // Plays 48 kHz interleaved float sound faster or slower without moving its pitch. Tempos below
 // 0.5 or above 2 run through a chain of stages within that range, where the stretch sounds
 // cleanest. Not thread-safe; failures throw MediaError.
@@ -31,10 +33,7 @@ public:
     void pull(std::vector<float>& out);
 
 private:
-    struct Graph;
-    std::unique_ptr<Graph> graph_;
-    int channels_;
-    long long pushed_ = 0; // sample frames pushed, the next frame's time stamp
+    std::unique_ptr<AudioFilterChain> chain_;
 };
 
 } // namespace vistrel

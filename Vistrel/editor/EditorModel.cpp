@@ -75,6 +75,7 @@ EditorModel::EditorModel(const QString& url, Environment environment, QObject* p
     bookmark_ = std::make_unique<FolderBookmark>(package_.url);
     if (!bookmark_->isValid()) bookmark_.reset();
     registry().insert(package_.url, this);
+    observePreview();
     loadProject();
     startWatching();
 }
@@ -105,6 +106,10 @@ void EditorModel::loadProject() {
     ++revision_;
     if (!loadError_) schedulePreviewRebuild(true, true);
     markChanged();
+    // A new recording asks for its narration to be levelled once.
+    if (!loadError_ && !editingBlocked() && project_.media.enhancePending.value_or(false) && project_.media.microphone &&
+        resolvePackageFile(package_.url, *project_.media.microphone))
+        enhanceVoice(true);
 }
 
 void EditorModel::setLoadedLog(const Project& project) {
@@ -129,6 +134,7 @@ QString EditorModel::loadErrorMessage(const std::exception& error) {
 void EditorModel::close() {
     if (closed_) return;
     environment_.preview->pause();
+    environment_.preview->setObserver({});
     save(true); // before closing: a closed model refuses to save
     closed_ = true;
     if (jobStop_) jobStop_->request_stop();
@@ -234,7 +240,9 @@ void EditorModel::setPauseProposal(const std::optional<PauseProposal>& proposal)
 }
 
 void EditorModel::setCropEditing(bool editing) {
+    if (cropEditing_ == editing) return;
     cropEditing_ = editing;
+    schedulePreviewRebuild(false, false);
     markChanged();
 }
 

@@ -203,6 +203,30 @@ public:
 
     // ---- Preview ------------------------------------------------------------------------------------
     void schedulePreviewRebuild(bool slow, bool immediate);
+    // The project the preview shows: the crop editor shows the whole recording, unzoomed, in the
+    // recording's own shape when a tall format would hide most of a wide recording.
+    Project previewProject() const;
+    // Why the last preview rebuild failed; cleared by a successful full rebuild.
+    const std::optional<QString>& mediaError() const { return mediaError_; }
+
+    // ---- Playback -----------------------------------------------------------------------------------
+    static constexpr double scrubToleranceSeconds = 0.15;
+    static constexpr double endMarginSeconds = 0.01;
+    static constexpr double restartMarginSeconds = 0.05;
+    // An exact jump of the playhead; times that are not finite are ignored.
+    void seek(double outputSeconds);
+    // One step of a playhead drag: at most one seek is in flight, and only the newest position
+    // waits for it.
+    void scrub(double outputSeconds);
+    void endScrub();
+    bool scrubbing() const { return scrubbing_; }
+    std::int64_t scrubGeneration() const { return scrubGeneration_; }
+    void togglePlayback();
+    bool isPlaying() const { return isPlaying_; }
+    double playbackRate() const { return playbackRate_; }
+    void setPlaybackRate(double rate);
+    // The player's periodic time report.
+    void playerTimeChanged(double seconds, bool playing);
 
     // ---- Long jobs ------------------------------------------------------------------------------------
     // Runs `work` on the pool as the model's one long job; `ended` runs on the main thread when
@@ -243,6 +267,12 @@ public:
     void removeFillers();
     void applyPreset(const RecordingPreset& preset);
     void removeMusic();
+
+    // ---- Media made in the package ---------------------------------------------------------------------
+    static inline const QString enhancedMicrophoneName = QStringLiteral("mic-enhanced.m4a");
+    // Cleans up the narration into the enhanced microphone file as the long job, then uses it.
+    // `automatic` is the run a new recording asks for when it opens.
+    void enhanceVoice(bool automatic);
 
     // ---- Zoom angles -----------------------------------------------------------------------------------
     std::optional<ZoomSegment> selectedZoom() const;
@@ -312,6 +342,11 @@ private:
     };
 
     void markChanged() { emit changed(); }
+    void observePreview();
+    void previewBuilt(const std::optional<QString>& failure);
+    double playbackDuration();
+    double clampedPosition(double outputSeconds);
+    void issueScrubSeek();
     void resetToPlaceholder();
     void setLoadedLog(const Project& project);
     void restore(const Project& project);
@@ -349,6 +384,13 @@ private:
     bool packageGone_ = false;
     std::int64_t revision_ = 0;
     bool cropEditing_ = false;
+    std::optional<QString> mediaError_;
+    bool isPlaying_ = false;
+    double playbackRate_ = 1;
+    bool scrubbing_ = false;
+    bool scrubSeeking_ = false;
+    std::optional<double> scrubTarget_;
+    std::int64_t scrubGeneration_ = 0;
 
     std::vector<UndoEntry> undoStack_;
     std::vector<Project> redoStack_;

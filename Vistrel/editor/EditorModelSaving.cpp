@@ -193,21 +193,4 @@ void EditorModel::restoreBackup() {
     setMessage(tr("Restored the previous version of this project."));
 }
 
-void EditorModel::schedulePreviewRebuild(bool slow, bool immediate) {
-    if (closed_) return;
-    // A pending full rebuild stays full: a cut followed quickly by a style edit still needs the
-    // new timing.
-    const bool full = slow || (rebuild_.task && !rebuild_.task->isCancelled() && rebuild_.slow);
-    if (rebuild_.task) rebuild_.task->cancel();
-    rebuild_.slow = full;
-    const double delay = immediate ? 0 : (full ? slowRebuildDelaySeconds : fastRebuildDelaySeconds);
-    rebuild_.task = environment_.clock->after(delay, [this, full] {
-        rebuild_.task.reset();
-        EditorPreview& preview = *environment_.preview;
-        if (!full && preview.hasComposition()) preview.buildPreview(project_, log_);
-        else preview.build(project_, log_, package_);
-        markChanged();
-    });
-}
-
 } // namespace vistrel

@@ -10,7 +10,14 @@ public:
     bool hasComposition() const override { return false; }
     std::optional<double> builtDuration() const override { return std::nullopt; }
     std::shared_ptr<const RenderScene> previewScene() const override { return nullptr; }
+    void setObserver(Observer) override {}
+    void seek(double, double, std::function<void()> completion) override {
+        if (completion) completion();
+    }
+    void play(double) override {}
     void pause() override {}
+    bool isPlaying() const override { return false; }
+    void setRate(double) override {}
 };
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QThread>
 
@@ -21,6 +22,9 @@ EditorFixture::EditorFixture() {
     const ProjectPackage package(folder);
     package.saveInputLog(log, project);
     package.save(project);
+    // The counting preview reads no media: a file by the recording's name is enough.
+    QFile placeholder(package.fileURL(project.media.screen));
+    placeholder.open(QIODevice::WriteOnly);
     project = package.load(); // as the model will read it
 }
 

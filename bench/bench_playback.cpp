@@ -1,0 +1,123 @@
+// The editor's playback and timeline media on this machine:
+//   player     5 s of a styled 1080p60 edit (the default look and a zoom, drawn at 1920 x 1080,
+//              60 frames a second) played on the sound's clock: frames shown, frames late or
+//              skipped, and the frames a second the viewer saw;
+//   media      the timeline's 160 filmstrip thumbnails and the audio levels of a one-hour
+//              recording (640 x 360 at 30 frames a second with sound).
+// The recordings are made with the ffmpeg command in a temporary folder.
+//
+// Usage: bench_playback [--only=player|media]
+
+#include "Render/composition/CompositionBuilder.h"
+#include "Render/composition/Compositor.h"
+#include "Render/composition/FrameTimes.h"
+#include "Render/media/AudioLevelAnalysis.h"
+#include "Render/media/FilmstripThumbnails.h"
+#include "Render/playback/PacedAudioOutput.h"
+#include "Render/playback/Player.h"
+#include "VistrelCore/project/ProjectPackage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+using namespace vistrel;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+bool ffmpeg(const QStringList& arguments) {
+    QProcess process;
+    process.start(QStringLiteral("ffmpeg"), QStringList{"-v", "error", "-nostdin", "-y"} + arguments);
+    return process.waitForFinished(-1) && process.exitCode() == 0;
+}
+
+int benchPlayer(const QString& folder) {
+    const QString screen = QDir(folder).filePath(QStringLiteral("screen.mov"));
+    if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=60:duration=12", "-c:v", "libx264", "-preset",
+                 "veryfast", "-pix_fmt", "yuv420p", "-g", "120", screen}))
+        return 1;
+    const ProjectPackage package(folder);
+    Project project(QStringLiteral("Bench"));
+    project.sourceDuration = 12;
+    project.capture.pixelWidth = 1920;
+    project.capture.pixelHeight = 1080;
+    project.capture.frameRate = 60;
+    project.timeline.zooms = {ZoomSegment({3, 8}, 1.6, ZoomSegment::Focus::fixed({0.625, 0.37}),
+                                          ZoomSegment::Source::manual)};
+    BuiltComposition built = CompositionBuilder::build(project, package, InputLog::empty, 1920, 1080, 60);
+    {
+        // The drawing alone, as fast as the compositor goes, for comparison.
+        Compositor compositor(built.composition, built.videoComposition);
+        compositor.start(FrameTimes::regular(120, 120, 60));
+        const auto start = Clock::now();
+        int frames = 0;
+        while (compositor.next()) ++frames;
+        std::printf("compositor 1080p60 styled: %d frames in %.2f s (%.1f a second)\n", frames, secondsSince(start),
+                    frames / secondsSince(start));
+    }
+    Player player(std::make_shared<PacedAudioOutput>());
+    player.setItem(PlayerItem::make(std::move(built), project));
+    player.seek(2);
+    player.play();
+    const auto start = Clock::now();
+    while (secondsSince(start) < 5 && player.isPlaying()) {
+        player.currentFrame(); // a display refreshing at about 500 Hz: every frame gets its chance
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const double elapsed = secondsSince(start);
+    const double played = player.currentTime() - 2;
+    player.pause();
+    const Player::Stats stats = player.stats();
+    std::printf("player 1080p60 styled: %.2f s played in %.2f s, %lld frames shown (%.1f a second), %lld late or "
+                "skipped of %lld due\n",
+                played, elapsed, static_cast<long long>(stats.shown), double(stats.shown) / elapsed,
+                static_cast<long long>(stats.late), static_cast<long long>(played * 60));
+    return 0;
+}
+
+int benchMedia(const QString& folder) {
+    const QString recording = QDir(folder).filePath(QStringLiteral("hour.mp4"));
+    const auto made = Clock::now();
+    if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30:duration=3600", "-f", "lavfi", "-i",
+                 "sine=f=220:sample_rate=48000:duration=3600", "-c:v", "libx264", "-preset", "ultrafast", "-g",
+                 "300", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "96k", recording}))
+        return 1;
+    std::printf("media: the one-hour recording took %.1f s to make\n", secondsSince(made));
+
+    std::vector<double> times;
+    for (int i = 0; i < 160; ++i) times.push_back(3600.0 * (i + 0.5) / 160);
+    auto start = Clock::now();
+    const auto thumbnails = FilmstripThumbnails::make(recording, times);
+    std::printf("media: %zu filmstrip thumbnails of one hour in %.2f s\n", thumbnails.size(), secondsSince(start));
+
+    start = Clock::now();
+    const auto levels = AudioLevelAnalysis::analyze(recording, 2000);
+    std::printf("media: audio levels of one hour (%s) in %.2f s\n", levels ? "2000 slices" : "none",
+                secondsSince(start));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QGuiApplication application(argc, argv); // fonts for the styled frames
+    const QStringList arguments = application.arguments();
+    QString only;
+    for (const QString& a : arguments)
+        if (a.startsWith(QStringLiteral("--only="))) only = a.mid(7);
+    QTemporaryDir folder;
+    int result = 0;
+    if (only.isEmpty() || only == QLatin1String("player")) result |= benchPlayer(folder.path());
+    if (only.isEmpty() || only == QLatin1String("media")) result |= benchMedia(folder.path());
+    return result;
+}

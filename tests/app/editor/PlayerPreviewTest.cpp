@@ -1,0 +1,121 @@
+// The editor's live preview on the real player: the sample recording in a package, the model
+// driving a PlayerPreview, and the view showing its frames (written to player-preview/*.png).
+
+#include "EditorFixture.h"
+
+#include "Vistrel/editor/PlayerLayerView.h"
+#include "Vistrel/editor/PlayerPreview.h"
+
+#include "Render/composition/CompositionBuilder.h"
+#include "Render/composition/Compositor.h"
+#include "Render/playback/PacedAudioOutput.h"
+#include "Render/sample/SampleVideo.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+
+namespace vistrel {
+namespace {
+
+QDir pictureFolder() {
+    QDir folder(QDir::current().filePath(QStringLiteral("player-preview")));
+    folder.mkpath(QStringLiteral("."));
+    return folder;
+}
+
+class PlayerPreviewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        writeSampleVideo(ProjectPackage(fixture.folder).fileURL(fixture.project.media.screen));
+        preview = std::make_shared<PlayerPreview>(std::make_shared<PacedAudioOutput>());
+        EditorModel::Environment environment;
+        environment.preview = preview;
+        environment.narrationLevels = fixture.levels;
+        model = std::make_unique<EditorModel>(fixture.folder, environment);
+        view.resize(800, 600);
+        view.setPlayer(&preview->player());
+        ASSERT_TRUE(pumpUntil([&] { return preview->hasComposition(); }, 60000));
+    }
+
+    // Waits until the view shows a frame other than the one with `serial`.
+    bool waitForNewFrame(std::int64_t serial) {
+        return pumpUntil([&] { return preview->player().currentFrame().serial != serial; }, 20000);
+    }
+
+    EditorFixture fixture;
+    std::shared_ptr<PlayerPreview> preview;
+    std::unique_ptr<EditorModel> model;
+    PlayerLayerView view;
+};
+
+TEST_F(PlayerPreviewTest, ShowsTheExportersFrameAtTheSeekedTime) {
+    EXPECT_FALSE(model->mediaError());
+    EXPECT_TRUE(model->previewProject() == model->project());
+    const std::int64_t before = preview->player().currentFrame().serial;
+    model->seek(6.5);
+    ASSERT_TRUE(waitForNewFrame(before));
+    pumpUntil([] { return false; }, 100);
+    const Player::Frame frame = preview->player().currentFrame();
+
+    // The exporter's drawing of the same composition at that frame.
+    const QSize canvas = PlayerPreview::canvas(model->project());
+    const BuiltComposition built = CompositionBuilder::build(model->project(), model->package(), model->log(),
+                                                             canvas.width(), canvas.height(), 30);
+    Compositor exporter(built.composition, built.videoComposition);
+    const ComposedFrame expected = exporter.renderFrame(built.videoComposition.frameTime(195));
+    EXPECT_EQ(frame.image, expected.image);
+    EXPECT_EQ(frame.image.size(), canvas);
+    const QImage shown = view.grab().toImage();
+    EXPECT_TRUE(shown.save(pictureFolder().filePath(QStringLiteral("seek-6.5s.png"))));
+    // Letterboxed on black: the 16:9 frame in a 4:3 view.
+    EXPECT_EQ(shown.pixelColor(shown.width() / 2, 2), QColor(Qt::black));
+    EXPECT_NE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::black));
+}
+
+TEST_F(PlayerPreviewTest, PlaysAndReportsTheTimeToTheModel) {
+    model->seek(4);
+    model->togglePlayback();
+    EXPECT_TRUE(model->isPlaying());
+    ASSERT_TRUE(pumpUntil([&] { return model->playhead() > 4.5; }, 10000));
+    // A frame from where play started on, never ahead of the clock (how many came on time
+    // depends on the machine's load).
+    const double shownSeconds = preview->player().currentFrame().seconds;
+    EXPECT_GE(shownSeconds, 4.0);
+    EXPECT_LE(shownSeconds, preview->player().currentTime() + 1e-9);
+    const QImage shown = view.grab().toImage();
+    shown.save(pictureFolder().filePath(QStringLiteral("playing.png")));
+    EXPECT_NE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::black));
+    model->togglePlayback();
+    EXPECT_FALSE(model->isPlaying());
+    const double paused = model->playhead();
+    pumpUntil([] { return false; }, 200);
+    EXPECT_EQ(model->playhead(), paused);
+}
+
+TEST_F(PlayerPreviewTest, AnEditAppearsInThePreviewAfterItsRebuild) {
+    model->seek(3);
+    ASSERT_TRUE(pumpUntil([&] { return preview->player().currentFrame().seconds == 3.0; }, 20000));
+    const QImage before = preview->player().currentFrame().image;
+    int itemChanges = 0;
+    QObject::connect(preview.get(), &PlayerPreview::itemChanged, [&] { ++itemChanges; });
+    QElapsedTimer timer;
+    timer.start();
+    model->editTimeline(QStringLiteral("Add zoom"), [](Timeline& timeline) {
+        timeline.zooms = {ZoomSegment({2, 5}, 2.0, ZoomSegment::Focus::fixed({0.25, 0.25}), ZoomSegment::Source::manual)};
+    });
+    ASSERT_TRUE(pumpUntil([&] { return itemChanges > 0 && preview->player().currentFrame().image != before; }, 20000));
+    const qint64 milliseconds = timer.elapsed();
+    RecordProperty("zoom_shown_ms", int(milliseconds));
+    view.grab().toImage().save(pictureFolder().filePath(QStringLiteral("zoom-added.png")));
+
+    // A cut shortens the composition after the full rebuild.
+    const double length = *preview->builtDuration();
+    model->editTimeline(QStringLiteral("Cut"), [](Timeline& timeline) { timeline.cuts.push_back(Cut({6, 9}, Cut::Reason::manual)); });
+    ASSERT_TRUE(pumpUntil([&] { return preview->builtDuration() < length - 2.5; }, 20000));
+    EXPECT_NEAR(*preview->builtDuration(), length - 3, 0.05);
+}
+
+} // namespace
+} // namespace vistrel
