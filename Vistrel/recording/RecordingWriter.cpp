@@ -161,9 +161,11 @@ struct RecordingWriter::State {
         }
     }
 
+    // A finish that timed out is not a reason to drop what was appended before it: the caller has
+    // gone on, but those samples still reach the file ahead of its last fragment.
     bool failedOrFinished() const {
         std::lock_guard lock(mutex);
-        return failure.has_value() || finished;
+        return (failure && failure->kind != WriterError::Kind::timedOut) || finished;
     }
 
     void count(int Counts::*field) {

@@ -27,6 +27,10 @@ void Updater::setAutomaticallyDownloads(bool on) {
     m_source->setAutomaticallyDownloadsUpdates(m_automaticallyDownloads);
 }
 
+std::optional<QDateTime> Updater::lastUpdateCheckDate() const {
+    return m_source->lastUpdateCheckDate();
+}
+
 void Updater::checkNow() {
     if (m_source->canCheckForUpdates()) m_source->checkForUpdates();
 }

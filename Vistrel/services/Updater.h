@@ -5,9 +5,11 @@
 
 #include "Vistrel/services/RelaunchGate.h"
 
+#include <QDateTime>
 #include <QObject>
 
 #include <memory>
+#include <optional>
 
 class QAction;
 
@@ -27,6 +29,9 @@ public:
     bool automaticallyDownloads() const { return m_automaticallyDownloads; }
     void setAutomaticallyChecks(bool on);
     void setAutomaticallyDownloads(bool on);
+
+    // When the source last looked for a new version; absent when it never did.
+    std::optional<QDateTime> lastUpdateCheckDate() const;
 
     // Starts a check when the source can check; otherwise does nothing.
     void checkNow();

@@ -2,6 +2,7 @@
 
 #include "Vistrel/design/ThemeContext.h"
 #include "Vistrel/settings/AppearanceSettings.h"
+#include "Vistrel/settings/UpdateSettings.h"
 
 #include <QScrollArea>
 #include <QTabWidget>
@@ -9,7 +10,19 @@
 
 namespace vistrel {
 
-SettingsWindow::SettingsWindow(ThemeStore& store, QWidget* parent) : QWidget(parent, Qt::Window) {
+namespace {
+
+QScrollArea* scrolling(QWidget* page, QWidget* parent) {
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(page);
+    return scroll;
+}
+
+} // namespace
+
+SettingsWindow::SettingsWindow(ThemeStore& store, Updater* updater, QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Settings"));
     setObjectName(QStringLiteral("settings"));
     resize(560, 760);
@@ -17,11 +30,9 @@ SettingsWindow::SettingsWindow(ThemeStore& store, QWidget* parent) : QWidget(par
     layout->setContentsMargins(0, 8, 0, 0);
     m_tabs = new QTabWidget(this);
     m_tabs->setDocumentMode(true);
-    auto* scroll = new QScrollArea(m_tabs);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidget(new AppearanceSettings(store));
-    m_tabs->addTab(scroll, tr("Appearance"));
+    if (updater)
+        m_tabs->addTab(scrolling(new UpdateSettings(*updater, UpdateSettings::runningVersion()), m_tabs), tr("General"));
+    m_tabs->addTab(scrolling(new AppearanceSettings(store), m_tabs), tr("Appearance"));
     layout->addWidget(m_tabs);
     // Settings follow the user's theme like the Hub does.
     ThemeContext::follow(this, ThemeScope::hub, store);

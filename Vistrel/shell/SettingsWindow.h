@@ -1,6 +1,6 @@
 #pragma once
 
-// The settings window: one tab per area; Appearance for now.
+// The settings window: one tab per area — General (updates) when an updater is given, and Appearance.
 
 #include <QWidget>
 
@@ -9,11 +9,12 @@ class QTabWidget;
 namespace vistrel {
 
 class ThemeStore;
+class Updater;
 
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsWindow(ThemeStore& store, QWidget* parent = nullptr);
+    explicit SettingsWindow(ThemeStore& store, Updater* updater = nullptr, QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return m_tabs; }
 

@@ -1,6 +1,7 @@
 #include "Vistrel/services/PackageManagedUpdater.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "Vistrel/services/Updater.h"
+#include "tests/app/services/ScriptedUpdateSource.h"
 
 #include <QAction>
 
@@ -19,22 +20,6 @@ public:
 
 private:
     bool m_running = false;
-};
-
-class ScriptedUpdateSource final : public UpdateSource {
-public:
-    bool canCheck = false;
-    int checks = 0;
-    bool checksAutomatically = true;
-    bool downloadsAutomatically = false;
-
-    bool canCheckForUpdates() const override { return canCheck; }
-    bool automaticallyChecksForUpdates() const override { return checksAutomatically; }
-    void setAutomaticallyChecksForUpdates(bool on) override { checksAutomatically = on; }
-    bool automaticallyDownloadsUpdates() const override { return downloadsAutomatically; }
-    void setAutomaticallyDownloadsUpdates(bool on) override { downloadsAutomatically = on; }
-    std::optional<QDateTime> lastUpdateCheckDate() const override { return std::nullopt; }
-    void checkForUpdates() override { ++checks; }
 };
 
 TEST(UpdaterTest, PackageManagedUpdaterCannotCheckAndItsCommandIsDisabled) {

@@ -1,0 +1,136 @@
+#include "Vistrel/settings/UpdateSettings.h"
+
+#include "Vistrel/design/ThemeFonts.h"
+#include "Vistrel/design/VButton.h"
+#include "Vistrel/design/VLabel.h"
+#include "Vistrel/design/VSectionHeader.h"
+#include "Vistrel/design/VToggle.h"
+#include "Vistrel/services/Updater.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+namespace {
+
+VLabel::FontRule labelFont(double size, QFont::Weight weight = QFont::Normal) {
+    return [size, weight](const ResolvedTheme& theme) { return ThemeFonts::labelFont(theme, size, weight); };
+}
+
+QWidget* switchRow(VToggle* toggle, const QString& title, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new VLabel(title, labelFont(13, QFont::Medium), VColor::text, row), 1);
+    toggle->setParent(row);
+    layout->addWidget(toggle, 0, Qt::AlignVCenter);
+    return row;
+}
+
+QString ago(qint64 count, const char* one, const char* many) {
+    return count == 1 ? UpdateSettings::tr(one) : UpdateSettings::tr(many).arg(count);
+}
+
+} // namespace
+
+UpdateSettings::Version UpdateSettings::runningVersion() {
+    Version version;
+    const QString name = QCoreApplication::applicationVersion();
+    if (!name.isEmpty()) version.shortVersion = name;
+#ifdef VISTREL_BUILD_NUMBER
+    version.build = QStringLiteral(VISTREL_BUILD_NUMBER);
+#endif
+    return version;
+}
+
+QString UpdateSettings::versionText(const Version& version) {
+    const QString unknown = QStringLiteral("?");
+    return QStringLiteral("%1 (%2)").arg(version.shortVersion.value_or(unknown), version.build.value_or(unknown));
+}
+
+QString UpdateSettings::relativeText(const QDateTime& then, const QDateTime& now) {
+    const qint64 seconds = then.secsTo(now);
+    if (seconds < 60) return tr("now");
+    if (seconds < 3600) return ago(seconds / 60, "1 minute ago", "%1 minutes ago");
+    const qint64 days = then.date().daysTo(now.date());
+    if (days == 0) return ago(seconds / 3600, "1 hour ago", "%1 hours ago");
+    if (days == 1) return tr("yesterday");
+    if (days < 7) return ago(days, "1 day ago", "%1 days ago");
+    if (days < 14) return tr("last week");
+    if (days < 31) return ago(days / 7, "1 week ago", "%1 weeks ago");
+    const int months = (now.date().year() - then.date().year()) * 12 + now.date().month() - then.date().month();
+    if (months <= 1) return tr("last month");
+    if (months < 12) return ago(months, "1 month ago", "%1 months ago");
+    const int years = months / 12;
+    return years == 1 ? tr("last year") : ago(years, "1 year ago", "%1 years ago");
+}
+
+UpdateSettings::UpdateSettings(Updater& updater, Version version, QWidget* parent)
+    : QWidget(parent), m_updater(updater) {
+    setObjectName(QStringLiteral("settings.general.updates"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 20);
+    column->setSpacing(12);
+    column->addWidget(new VSectionHeader(tr("Updates"), {}, {}, nullptr, this));
+
+    m_checks = new VToggle(tr("Check for updates automatically"));
+    m_checks->setObjectName(QStringLiteral("settings.general.autoCheckUpdates"));
+    m_checks->setChecked(updater.automaticallyChecks());
+    column->addWidget(switchRow(m_checks, m_checks->text(), this));
+
+    m_downloads = new VToggle(tr("Download and install updates automatically"));
+    m_downloads->setObjectName(QStringLiteral("settings.general.autoInstallUpdates"));
+    m_downloads->setChecked(updater.automaticallyDownloads());
+    column->addWidget(switchRow(m_downloads, m_downloads->text(), this));
+
+    // Turning automatic checks off only disables the download switch; its value stays.
+    connect(m_checks, &QAbstractButton::toggled, this, [this](bool on) {
+        m_updater.setAutomaticallyChecks(on);
+        m_downloads->setEnabled(on);
+    });
+    connect(m_downloads, &QAbstractButton::toggled, this, [this](bool on) { m_updater.setAutomaticallyDownloads(on); });
+
+    auto* checkRow = new QWidget(this);
+    auto* checkLayout = new QHBoxLayout(checkRow);
+    checkLayout->setContentsMargins(0, 0, 0, 0);
+    checkLayout->setSpacing(10);
+    m_checkNow = new VButton(tr("Check Now"), VButton::Kind::ghost, checkRow);
+    m_checkNow->setCompact(true);
+    m_checkNow->setObjectName(QStringLiteral("settings.general.checkUpdates"));
+    m_checkNow->setAccessibleName(tr("Check for updates now"));
+    connect(m_checkNow, &QAbstractButton::clicked, this, [this] {
+        m_updater.checkNow();
+        refresh();
+    });
+    checkLayout->addWidget(m_checkNow, 0, Qt::AlignVCenter);
+    m_lastChecked = new VLabel({}, labelFont(11), VColor::muted, checkRow);
+    checkLayout->addWidget(m_lastChecked, 0, Qt::AlignVCenter);
+    checkLayout->addStretch();
+    column->addWidget(checkRow);
+
+    auto* versionRow = new QWidget(this);
+    auto* versionLayout = new QHBoxLayout(versionRow);
+    versionLayout->setContentsMargins(0, 0, 0, 0);
+    versionLayout->addWidget(new VLabel(tr("Version"), labelFont(13, QFont::Medium), VColor::text, versionRow));
+    versionLayout->addStretch();
+    auto* versionValue = new VLabel(versionText(version), labelFont(13), VColor::muted, versionRow);
+    versionValue->setObjectName(QStringLiteral("settings.general.version"));
+    versionLayout->addWidget(versionValue);
+    column->addWidget(versionRow);
+    column->addStretch();
+
+    connect(&updater, &Updater::canCheckForUpdatesChanged, this, &UpdateSettings::refresh);
+    refresh();
+}
+
+void UpdateSettings::refresh() {
+    m_downloads->setEnabled(m_checks->isChecked());
+    m_checkNow->setEnabled(m_updater.canCheckForUpdates());
+    const std::optional<QDateTime> last = m_updater.lastUpdateCheckDate();
+    m_lastChecked->setVisible(last.has_value());
+    if (last) m_lastChecked->setText(tr("Last checked %1").arg(relativeText(*last, QDateTime::currentDateTime())));
+}
+
+} // namespace vistrel

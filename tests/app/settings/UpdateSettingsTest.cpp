@@ -1,0 +1,139 @@
+#include "Vistrel/design/AccessibilityFlags.h"
+#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/ThemeStore.h"
+#include "Vistrel/design/VButton.h"
+#include "Vistrel/design/VLabel.h"
+#include "Vistrel/design/VToggle.h"
+#include "Vistrel/services/TakeActivity.h"
+#include "Vistrel/services/Updater.h"
+#include "Vistrel/settings/UpdateSettings.h"
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
+#include "tests/app/services/ScriptedUpdateSource.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+class IdleTakeActivity final : public TakeActivity {
+public:
+    bool isTakeRunning() const override { return false; }
+};
+
+class UpdateSettingsTest : public ::testing::Test {
+protected:
+    IdleTakeActivity activity;
+    ScriptedUpdateSource* source = nullptr;
+    std::unique_ptr<Updater> updater;
+
+    void makeUpdater(bool canCheck, std::optional<QDateTime> lastCheck) {
+        auto scripted = std::make_unique<ScriptedUpdateSource>();
+        scripted->canCheck = canCheck;
+        scripted->lastCheck = lastCheck;
+        source = scripted.get();
+        updater = std::make_unique<Updater>(std::move(scripted), &activity);
+    }
+    template <typename T> static T* child(const QWidget& pane, const char* name) {
+        return pane.findChild<T*>(QString::fromLatin1(name));
+    }
+};
+
+TEST(UpdateSettingsTexts, VersionAndRelativeTimes) {
+    EXPECT_EQ(UpdateSettings::versionText({QStringLiteral("1.2"), QStringLiteral("345")}), "1.2 (345)");
+    EXPECT_EQ(UpdateSettings::versionText({QStringLiteral("1.2"), std::nullopt}), "1.2 (?)");
+    EXPECT_EQ(UpdateSettings::versionText({}), "? (?)");
+
+    const QDateTime now(QDate(2026, 12, 17), QTime(15, 0));
+    const struct {
+        QDateTime then;
+        const char* text;
+    } cases[] = {
+        {now.addSecs(-20), "now"},
+        {now.addSecs(-60), "1 minute ago"},
+        {now.addSecs(-5 * 60), "5 minutes ago"},
+        {now.addSecs(-3 * 3600), "3 hours ago"},
+        {QDateTime(QDate(2026, 12, 16), QTime(23, 0)), "yesterday"},
+        {now.addDays(-3), "3 days ago"},
+        {now.addDays(-9), "last week"},
+        {now.addDays(-22), "3 weeks ago"},
+        {QDateTime(QDate(2026, 11, 1), QTime(9, 0)), "last month"},
+        {QDateTime(QDate(2026, 7, 1), QTime(9, 0)), "5 months ago"},
+        {QDateTime(QDate(2025, 10, 1), QTime(9, 0)), "last year"},
+        {QDateTime(QDate(2023, 12, 1), QTime(9, 0)), "3 years ago"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(UpdateSettings::relativeText(c.then, now), c.text) << c.text;
+}
+
+TEST_F(UpdateSettingsTest, DownloadSwitchFollowsAutomaticChecksAndKeepsItsValue) {
+    auto scripted = std::make_unique<ScriptedUpdateSource>();
+    scripted->downloadsAutomatically = true;
+    updater = std::make_unique<Updater>(std::move(scripted), &activity);
+    UpdateSettings pane(*updater, {});
+    auto* checks = child<VToggle>(pane, "settings.general.autoCheckUpdates");
+    auto* downloads = child<VToggle>(pane, "settings.general.autoInstallUpdates");
+    ASSERT_TRUE(checks && downloads);
+    EXPECT_TRUE(checks->isChecked());
+    EXPECT_TRUE(downloads->isEnabled());
+
+    checks->click();
+    EXPECT_FALSE(updater->automaticallyChecks());
+    EXPECT_FALSE(downloads->isEnabled());
+    EXPECT_TRUE(downloads->isChecked());
+    EXPECT_TRUE(updater->automaticallyDownloads());
+}
+
+TEST_F(UpdateSettingsTest, CheckNowIsEnabledOnlyWhileACheckIsPossible) {
+    makeUpdater(false, std::nullopt);
+    UpdateSettings pane(*updater, {});
+    auto* checkNow = child<VButton>(pane, "settings.general.checkUpdates");
+    ASSERT_TRUE(checkNow);
+    EXPECT_FALSE(checkNow->isEnabled());
+    EXPECT_EQ(checkNow->accessibleName(), "Check for updates now");
+
+    source->canCheck = true;
+    updater->refresh();
+    EXPECT_TRUE(checkNow->isEnabled());
+    checkNow->click();
+    EXPECT_EQ(source->checks, 1);
+}
+
+TEST_F(UpdateSettingsTest, TheLastCheckShowsOnlyWhenThereWasOne) {
+    makeUpdater(true, std::nullopt);
+    UpdateSettings never(*updater, {});
+    never.show();
+    const auto lastCheckedLabels = [](const QWidget& pane) {
+        QStringList shown;
+        for (const VLabel* label : pane.findChildren<VLabel*>())
+            if (label->isVisible() && label->text().startsWith("Last checked")) shown << label->text();
+        return shown;
+    };
+    EXPECT_TRUE(lastCheckedLabels(never).isEmpty());
+
+    makeUpdater(true, QDateTime::currentDateTime().addSecs(-5 * 60 - 10));
+    UpdateSettings recently(*updater, {QStringLiteral("0.1.0"), std::nullopt});
+    recently.show();
+    EXPECT_EQ(lastCheckedLabels(recently), QStringList{"Last checked 5 minutes ago"});
+    EXPECT_EQ(child<VLabel>(recently, "settings.general.version")->text(), "0.1.0 (?)");
+}
+
+TEST_F(UpdateSettingsTest, PictureOfTheSectionForReview) {
+    std::shared_ptr<InMemorySettingsSuite> defaults = std::make_shared<InMemorySettingsSuite>();
+    AccessibilityFlags flags;
+    ThemeStore store{defaults, false, flags};
+    makeUpdater(true, QDateTime::currentDateTime().addDays(-1));
+    UpdateSettings pane(*updater, {QStringLiteral("0.1.0"), QStringLiteral("412")});
+    ThemeContext::follow(&pane, ThemeScope::hub, store);
+    pane.resize(520, pane.sizeHint().height());
+    const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/shell-screenshots"));
+    QDir().mkpath(folder.path());
+    QImage image(pane.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    pane.render(&image);
+    EXPECT_TRUE(image.save(folder.filePath("settings-updates.png")));
+}
+
+} // namespace
+} // namespace vistrel
