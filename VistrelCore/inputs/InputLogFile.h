@@ -29,7 +29,7 @@ std::optional<QByteArray> encode(const InputLog& log);
 // The log on `device` when its text is laid out exactly as `encode` lays it out, read in pieces of
 // `pieceBytes` without keeping the samples' text; nothing when it is laid out otherwise or cannot
 // be read (then decode the whole text, whose verdict stands).
-std::optional<InputLog> readWriterLayout(QIODevice& device, std::size_t pieceBytes = std::size_t(8) << 20);
+std::optional<InputLog> readWriterLayout(QIODevice& device, std::size_t pieceBytes = std::size_t(1) << 20);
 
 // Streams the file when it has the writer's layout, else decodes it whole.
 // Throws FileSystemError when the file cannot be read, DecodingError when it holds no log.

@@ -19,7 +19,7 @@ constexpr qint64 kLeastSampleBytes =
 // How far a piece of text matched: wholly, up to the end of what has been read, or not.
 enum class Match { whole, needsMore, no };
 
-Match literal(const char*& at, const char* end, std::string_view text) {
+[[gnu::always_inline]] inline Match literal(const char*& at, const char* end, std::string_view text) {
     const std::size_t available = std::min(std::size_t(end - at), text.size());
     if (std::memcmp(at, text.data(), available) != 0) return Match::no;
     if (available < text.size()) return Match::needsMore;
@@ -27,11 +27,11 @@ Match literal(const char*& at, const char* end, std::string_view text) {
     return Match::whole;
 }
 
-bool isDigit(const char* at, const char* end) { return at < end && unsigned(*at - '0') < 10; }
+[[gnu::always_inline]] inline bool isDigit(const char* at, const char* end) { return at < end && unsigned(*at - '0') < 10; }
 
 // A number in JSON's grammar. One that reaches the end of what has been read may go on in the
 // next piece, and one out of double's range is left to the general reader.
-Match number(const char*& at, const char* end, double& value) {
+[[gnu::always_inline]] inline Match number(const char*& at, const char* end, double& value) {
     const char* next = at;
     if (next < end && *next == '-') ++next;
     if (next < end && *next == '0')
@@ -90,24 +90,40 @@ bool readInto(QIODevice& device, QByteArray& bytes, std::size_t count, bool& end
     return read >= 0;
 }
 
+// Drops the bytes before `at`, keeping the buffer (moving the few unread bytes to its front).
+void dropBefore(QByteArray& bytes, const char* at) {
+    const qsizetype used = at - bytes.constData();
+    std::memmove(bytes.data(), at, std::size_t(bytes.size() - used));
+    bytes.resize(bytes.size() - used);
+}
+
 } // namespace
 
 std::optional<InputLog> readWriterLayout(QIODevice& device, std::size_t pieceBytes) {
     pieceBytes = std::max<std::size_t>(pieceBytes, 1);
     bool ended = false;
 
-    // The text up to and with the cursor list's opening bracket is kept whole.
+    // One buffer, read into again for every piece (so that its memory is touched once); of the
+    // text up to and with the cursor list's opening bracket, and after its closing, the frame
+    // keeps a copy.
+    QByteArray pending;
+    pending.reserve(2 * qsizetype(pieceBytes));
     QByteArray frame;
+    const qsizetype overlap = qsizetype(kCursorOpening.size()) - 1;
     qsizetype opening = -1;
-    while (opening < 0) {
-        const qsizetype searched = std::max<qsizetype>(0, frame.size() - qsizetype(kCursorOpening.size()) + 1);
-        if (!readInto(device, frame, pieceBytes, ended)) return std::nullopt;
-        opening = frame.indexOf(QByteArrayView(kCursorOpening.data(), qsizetype(kCursorOpening.size())), searched);
-        if (opening < 0 && ended) return std::nullopt;
+    for (;;) {
+        const qsizetype searched = std::max<qsizetype>(0, pending.size() - overlap);
+        if (!readInto(device, pending, pieceBytes, ended)) return std::nullopt;
+        opening = pending.indexOf(QByteArrayView(kCursorOpening.data(), qsizetype(kCursorOpening.size())), searched);
+        if (opening >= 0) break;
+        if (ended) return std::nullopt;
+        const qsizetype searchedAll = std::max<qsizetype>(0, pending.size() - overlap);
+        frame.append(pending.constData(), searchedAll);
+        dropBefore(pending, pending.constData() + searchedAll);
     }
     const qsizetype body = opening + qsizetype(kCursorOpening.size());
-    QByteArray pending = frame.mid(body);
-    frame.truncate(body);
+    frame.append(pending.constData(), body);
+    dropBefore(pending, pending.constData() + body);
 
     // The samples are read piece by piece until the list's closing.
     std::vector<CursorSample> samples;
@@ -123,12 +139,12 @@ std::optional<InputLog> readWriterLayout(QIODevice& device, std::size_t pieceByt
             match = literal(closing, end, kCursorClosing);
             if (match == Match::no) return std::nullopt;
             if (match == Match::whole) {
-                pending.remove(0, at - pending.constData());
+                dropBefore(pending, at);
                 break;
             }
         }
         if (ended) return std::nullopt;
-        pending.remove(0, at - pending.constData());
+        dropBefore(pending, at);
         if (!readInto(device, pending, pieceBytes, ended)) return std::nullopt;
     }
 
