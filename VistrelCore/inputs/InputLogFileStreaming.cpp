@@ -2,8 +2,11 @@
 #include "VistrelCore/inputs/InputLogFileFrame.h"
 #include "VistrelCore/inputs/InputLogFileLayout.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstring>
 
 namespace vistrel::InputLogFile {
@@ -90,6 +93,15 @@ bool readInto(QIODevice& device, QByteArray& bytes, std::size_t count, bool& end
     return read >= 0;
 }
 
+// Asks for the samples' room in huge pages: each first touch of a page costs a fault, and the
+// samples of a long take fill tens of megabytes.
+void preferHugePages(const std::vector<CursorSample>& samples) {
+    constexpr std::uintptr_t kHugePage = std::uintptr_t(2) << 20;
+    const auto start = (reinterpret_cast<std::uintptr_t>(samples.data()) + kHugePage - 1) & ~(kHugePage - 1);
+    const auto end = reinterpret_cast<std::uintptr_t>(samples.data() + samples.capacity()) & ~(kHugePage - 1);
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
 // Drops the bytes before `at`, keeping the buffer (moving the few unread bytes to its front).
 void dropBefore(QByteArray& bytes, const char* at) {
     const qsizetype used = at - bytes.constData();
@@ -128,6 +140,7 @@ std::optional<InputLog> readWriterLayout(QIODevice& device, std::size_t pieceByt
     // The samples are read piece by piece until the list's closing.
     std::vector<CursorSample> samples;
     if (!device.isSequential()) samples.reserve(std::size_t(device.size() / kLeastSampleBytes));
+    preferHugePages(samples);
     for (;;) {
         const char* at = pending.constData();
         const char* const end = at + pending.size();
