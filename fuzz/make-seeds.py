@@ -58,7 +58,12 @@ def archives():
 seeds = {
     "project_document": [*fixtures("project.json"), b'{"id":0,"sourceDuration":1e7}',
                          *raw_strings(["core/project/*.cpp", "core/look/*.cpp"])],
-    "input_log": [*fixtures("inputs.json"), *raw_strings(["core/inputs/InputLog*.cpp"])],
+    "input_log": [*fixtures("inputs.json"), *raw_strings(["core/inputs/InputLog*.cpp"]),
+                  # The writer's own layout, which the file reader streams.
+                  b'{\n    "clicks": [\n    ],\n    "cursor": [\n        {\n            "shape": 1,\n'
+                  b'            "t": 0.5,\n            "x": 0.25,\n            "y": 0.75\n        },\n'
+                  b'        {\n            "shape": 0,\n            "t": 1,\n            "x": -1.25e-7,\n'
+                  b'            "y": 3\n        }\n    ],\n    "keys": [\n    ]\n}\n'],
     "brand_kit": [*raw_strings(["core/look/Brand*.cpp"])],
     "presets": [*raw_strings(["core/library/*.cpp"])],
     "archive": [*archives()],

@@ -8,8 +8,10 @@
 #include "VistrelCore/inputs/InputLog.h"
 
 #include <QByteArray>
+#include <QIODevice>
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string_view>
@@ -24,6 +26,12 @@ std::optional<InputLog> decode(QByteArray json);
 bool encode(const InputLog& log, const std::function<void(std::string_view)>& write);
 std::optional<QByteArray> encode(const InputLog& log);
 
+// The log on `device` when its text is laid out exactly as `encode` lays it out, read in pieces of
+// `pieceBytes` without keeping the samples' text; nothing when it is laid out otherwise or cannot
+// be read (then decode the whole text, whose verdict stands).
+std::optional<InputLog> readWriterLayout(QIODevice& device, std::size_t pieceBytes = std::size_t(1) << 20);
+
+// Streams the file when it has the writer's layout, else decodes it whole.
 // Throws FileSystemError when the file cannot be read, DecodingError when it holds no log.
 InputLog read(const QString& path);
 // Replaces the file atomically. Throws EncodingError for a number JSON cannot express,

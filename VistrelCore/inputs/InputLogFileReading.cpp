@@ -1,4 +1,6 @@
 #include "VistrelCore/inputs/InputLogFile.h"
+#include "VistrelCore/inputs/InputLogFileFrame.h"
+#include "VistrelCore/inputs/InputLogFileLayout.h"
 
 #include "VistrelCore/support/DecodingError.h"
 #include "VistrelCore/support/FileSystemError.h"
@@ -11,8 +13,6 @@
 
 #include <simdjson.h>
 
-#include <algorithm>
-#include <cmath>
 
 namespace vistrel::InputLogFile {
 namespace {
@@ -36,11 +36,9 @@ std::optional<double> numberOf(json::value value) {
     return take(value.get_double());
 }
 
-// A shape id: a whole number, limited to ±kIdLimit.
 std::optional<int> shapeOf(std::optional<double> number) {
-    if (!number || std::trunc(*number) != *number) return std::nullopt;
-    constexpr double kLimit = CursorShape::kIdLimit;
-    return static_cast<int>(std::clamp(*number, -kLimit, kLimit));
+    if (!number) return std::nullopt;
+    return InputLogFileLayout::shapeIdOf(*number);
 }
 
 // A sample needs all four fields (the last of each key counts); anything else is skipped.
@@ -89,17 +87,22 @@ std::vector<T> readList(json::value value, std::vector<T> (*read)(json::array)) 
     return read(take(value.get_array()));
 }
 
-std::optional<InputLog> readFast(const simdjson::padded_string_view text) {
+// With `cursorList`, also nothing unless the object has one cursor list and it starts there.
+std::optional<InputLog> readFast(const simdjson::padded_string_view text, const char* cursorList = nullptr) {
     json::parser parser;
     json::document document = take(parser.iterate(text));
     if (take(document.type()) != json::json_type::object) return std::nullopt;
     InputLog log;
+    int cursorLists = 0;
     for (auto entry : take(document.get_object())) {
         json::field field = take(std::move(entry));
         const std::string_view key = take(field.unescaped_key());
-        if (key == "cursor")
-            log.cursor = readList(field.value(), &readCursor);
-        else if (key == "clicks")
+        if (key == "cursor") {
+            json::value value = field.value();
+            if (cursorList && (++cursorLists > 1 || value.raw_json_token().data() != cursorList))
+                return std::nullopt;
+            log.cursor = readList(std::move(value), &readCursor);
+        } else if (key == "clicks")
             log.clicks = readList(field.value(), &readThroughTree<ClickEvent>);
         else if (key == "keys")
             log.keys = readList(field.value(), &readThroughTree<KeyEvent>);
@@ -108,17 +111,31 @@ std::optional<InputLog> readFast(const simdjson::padded_string_view text) {
     }
     // Past the object lies only the end of the text: anything else is not JSON.
     if (document.current_location().error() != simdjson::OUT_OF_BOUNDS) throw NotFastReadable{};
+    if (cursorList && cursorLists != 1) return std::nullopt;
     return log;
+}
+
+// The text with room for the parser's padding after it.
+simdjson::padded_string_view padded(QByteArray& json) {
+    if (json.capacity() - json.size() < qsizetype(simdjson::SIMDJSON_PADDING))
+        json.reserve(json.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+    return simdjson::padded_string_view(json.constData(), std::size_t(json.size()), std::size_t(json.capacity()));
 }
 
 } // namespace
 
-std::optional<InputLog> decode(QByteArray json) {
-    if (json.capacity() - json.size() < qsizetype(simdjson::SIMDJSON_PADDING))
-        json.reserve(json.size() + qsizetype(simdjson::SIMDJSON_PADDING));
+std::optional<InputLog> decodeWithCursorListAt(QByteArray json, std::size_t cursorListOffset) {
     try {
-        return readFast(simdjson::padded_string_view(json.constData(), std::size_t(json.size()),
-                                                     std::size_t(json.capacity())));
+        const simdjson::padded_string_view text = padded(json);
+        return readFast(text, json.constData() + cursorListOffset);
+    } catch (const NotFastReadable&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<InputLog> decode(QByteArray json) {
+    try {
+        return readFast(padded(json));
     } catch (const NotFastReadable&) {
         const JsonCoding::DecodeResult tree = JsonCoding::decode(json);
         if (!tree.value) return std::nullopt;
@@ -127,8 +144,16 @@ std::optional<InputLog> decode(QByteArray json) {
 }
 
 InputLog read(const QString& path) {
+    if (QFileInfo(path).isDir()) throw FileSystemError::reading(path);
+    {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            if (std::optional<InputLog> log = readWriterLayout(file)) return std::move(*log);
+    }
+    // Laid out otherwise (older or edited by hand), or unreadable: the whole text through the
+    // general reader, whose verdict stands.
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) throw FileSystemError::reading(path);
+    if (!file.open(QIODevice::ReadOnly)) throw FileSystemError::reading(path);
     // Read straight into a buffer with room for the parser's padding, so it is never copied.
     const qint64 size = file.size();
     QByteArray bytes(qsizetype(size) + qsizetype(simdjson::SIMDJSON_PADDING), Qt::Uninitialized);

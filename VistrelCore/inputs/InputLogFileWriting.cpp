@@ -1,4 +1,5 @@
 #include "VistrelCore/inputs/InputLogFile.h"
+#include "VistrelCore/inputs/InputLogFileLayout.h"
 
 #include "VistrelCore/support/EncodingError.h"
 #include "VistrelCore/support/FileSystemError.h"
@@ -14,11 +15,8 @@
 namespace vistrel::InputLogFile {
 namespace {
 
-// The cursor list as the JSON writer leaves it when empty. Only the top level's keys start a line
-// with exactly four spaces and a quote, and text values hold no raw line breaks, so it is found
-// once and only there.
-constexpr std::string_view kEmptyCursor = "\n    \"cursor\": [\n    ]";
-constexpr std::size_t kCursorBodyOffset = kEmptyCursor.size() - std::string_view("\n    ]").size();
+using namespace InputLogFileLayout;
+
 constexpr std::size_t kPieceBytes = 1 << 20;
 
 void appendNumber(std::string& text, double value) {
@@ -27,15 +25,15 @@ void appendNumber(std::string& text, double value) {
 }
 
 void appendSample(std::string& text, const CursorSample& sample, bool first) {
-    text += first ? "\n        {\n            \"shape\": " : ",\n        {\n            \"shape\": ";
+    text += first ? kFirstSampleOpening : kNextSampleOpening;
     appendNumber(text, sample.shape);
-    text += ",\n            \"t\": ";
+    text += kTimeKey;
     appendNumber(text, sample.t);
-    text += ",\n            \"x\": ";
+    text += kXKey;
     appendNumber(text, sample.x);
-    text += ",\n            \"y\": ";
+    text += kYKey;
     appendNumber(text, sample.y);
-    text += "\n        }";
+    text += kSampleClosing;
 }
 
 } // namespace
@@ -52,7 +50,7 @@ bool encode(const InputLog& log, const std::function<void(std::string_view)>& wr
     const std::optional<QByteArray> frame = JsonCoding::encode(rest.toJson());
     if (!frame) return false;
     const std::string_view whole(frame->constData(), std::size_t(frame->size()));
-    const std::size_t body = whole.find(kEmptyCursor) + kCursorBodyOffset;
+    const std::size_t body = whole.find(kCursorOpening) + kCursorOpening.size();
 
     write(whole.substr(0, body));
     std::string text;

@@ -3,15 +3,18 @@
 // writes toJson().
 
 #include "VistrelCore/inputs/InputLogFile.h"
+#include "VistrelCore/support/DecodingError.h"
 #include "VistrelCore/support/EncodingError.h"
 #include "VistrelCore/support/JsonCoding.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <random>
 
@@ -49,6 +52,26 @@ InputLog variedLog() {
     return log;
 }
 
+// The file reader's verdict on `text`: the log, or nothing when it throws DecodingError.
+std::optional<InputLog> readAsFile(const QByteArray& text) {
+    const QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("input.json"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) return std::nullopt;
+    file.close();
+    try {
+        return InputLogFile::read(path);
+    } catch (const DecodingError&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<InputLog> streamed(QByteArray text, std::size_t pieceBytes) {
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly);
+    return InputLogFile::readWriterLayout(buffer, pieceBytes);
+}
+
 } // namespace
 
 TEST(InputLogFile, ReadsEveryDocumentAsTheJsonTreeDoes) {
@@ -80,6 +103,61 @@ TEST(InputLogFile, ReadsEveryDocumentAsTheJsonTreeDoes) {
     for (const char* document : documents) {
         const QByteArray text(document);
         EXPECT_EQ(InputLogFile::decode(text), readThroughTree(text)) << document;
+        EXPECT_EQ(readAsFile(text), readThroughTree(text)) << document;
+    }
+}
+
+// Files of the writer's own layout are streamed, in pieces of any size; anything else, however
+// close, reads as the general reader reads it, errors included.
+TEST(InputLogFile, StreamsTheWritersLayoutAndReadsEveryOtherFileAsBefore) {
+    const InputLog log = variedLog();
+    const QByteArray written = InputLogFile::encode(log).value();
+    for (const std::size_t piece : {std::size_t(1), std::size_t(7), std::size_t(100), std::size_t(8) << 20})
+        EXPECT_EQ(streamed(written, piece), log) << piece;
+    const QByteArray empty = InputLogFile::encode(InputLog::empty).value();
+    EXPECT_EQ(streamed(empty, 3), InputLog::empty);
+    EXPECT_EQ(readAsFile(written), log);
+
+    InputLog small;
+    small.cursor = {{0.5, 0.25, 0.75, 1}, {1, 0.125, -3, 0}, {1.5, 1e-7, 2e21, -2}};
+    small.clicks = log.clicks;
+    small.keys = log.keys;
+    small.cursorShapes = log.cursorShapes;
+    const QByteArray base = InputLogFile::encode(small).value();
+    const auto edited = [&](const char* from, const char* to) {
+        QByteArray text = base;
+        EXPECT_TRUE(text.contains(from)) << from;
+        return text.replace(text.indexOf(from), qsizetype(std::strlen(from)), to);
+    };
+    const QByteArray variants[] = {
+        // Samples in another key order, with an unknown key, damaged, or numbers JSON does not allow.
+        edited("\"shape\": 1,\n            \"t\": 0.5", "\"t\": 0.5,\n            \"shape\": 1"),
+        edited("\"y\": 0.75", "\"y\": 0.75,\n            \"z\": 1"),
+        edited("\"x\": 0.125", "\"x\": \"0.125\""),
+        edited("\"shape\": 0", "\"shape\": 0.5"),
+        edited("\"shape\": 0", "\"shape\": 1e400"),
+        edited("\"y\": -3", "\"y\": -03"),
+        edited("\"y\": -3", "\"y\": -3."),
+        edited("\"y\": -3", "\"y\": 1e-400"),
+        edited("\"t\": 1.5", "\"t\": 15E-1"),
+        edited("\"t\": 1.5", "\"\\u0074\": 1.5"),
+        // Another cursor list after this one, one nested in a record, unknown keys, trailing text.
+        edited("\n    \"keys\": [", "\n    \"cursor\": 3,\n    \"keys\": ["),
+        edited("\n    \"keys\": [", "\n    \"\\u0063ursor\": [],\n    \"keys\": ["),
+        edited("\n    \"clicks\": [", "\n    \"clicks\": [\n    \"cursor\": [\n    ]\n    ],\n    \"old\": ["),
+        edited("\n    \"keys\": [", "\n    \"version\": 2,\n    \"keys\": ["),
+        base + "x",
+        // Cut short anywhere, or the samples' list left open.
+        base.left(base.indexOf("\"x\": 0.125") + 7), base.left(base.size() - 3),
+        edited("\n        }\n    ]", "\n        }\n    "),
+        edited("\n        }\n    ]", "\n        },\n    ]"),
+    };
+    for (const QByteArray& text : variants) {
+        EXPECT_EQ(readAsFile(text), InputLogFile::decode(text)) << text.toStdString();
+        for (const std::size_t piece : {std::size_t(5), std::size_t(8) << 20})
+            if (const std::optional<InputLog> read = streamed(text, piece)) {
+                EXPECT_EQ(read, InputLogFile::decode(text));
+            }
     }
 }
 
