@@ -1,0 +1,28 @@
+#include "Vistrel/shell/LaunchRecovery.h"
+
+#include "Vistrel/recording/RecordingRecovery.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace vistrel::LaunchRecovery {
+
+void run(const QString& projectsFolder, const std::optional<QString>& skipping, QObject* context,
+         std::function<void(const std::optional<QString>& notice)> done) {
+    QPointer<QObject> receiver(context);
+    QThreadPool::globalInstance()->start([projectsFolder, skipping, receiver, done = std::move(done)] {
+        const std::optional<QString> notice =
+            RecordingRecovery::notice(RecordingRecovery::recoverInterruptedRecordings(projectsFolder, skipping));
+        // The application object outlives every window; the receiver is checked on the main thread.
+        QMetaObject::invokeMethod(
+            qApp,
+            [receiver, done, notice] {
+                if (receiver) done(notice);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+} // namespace vistrel::LaunchRecovery
