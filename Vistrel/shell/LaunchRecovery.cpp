@@ -12,9 +12,12 @@ namespace vistrel::LaunchRecovery {
 void run(const QString& projectsFolder, const std::optional<QString>& skipping, QObject* context,
          std::function<void(const std::optional<QString>& notice)> done) {
     QPointer<QObject> receiver(context);
-    QThreadPool::globalInstance()->start([projectsFolder, skipping, receiver, done = std::move(done)] {
+    // Listed here, on the main thread: a take started from now on is not in the list, so the
+    // recovery never touches a take that is being recorded.
+    std::vector<ProjectPackage> packages = RecordingRecovery::candidates(projectsFolder, skipping);
+    QThreadPool::globalInstance()->start([packages = std::move(packages), receiver, done = std::move(done)] {
         const std::optional<QString> notice =
-            RecordingRecovery::notice(RecordingRecovery::recoverInterruptedRecordings(projectsFolder, skipping));
+            RecordingRecovery::notice(RecordingRecovery::recoverInterruptedRecordings(packages));
         // The application object outlives every window; the receiver is checked on the main thread.
         QMetaObject::invokeMethod(
             qApp,

@@ -13,7 +13,7 @@ class QObject;
 namespace vistrel::LaunchRecovery {
 
 // Recovers the interrupted takes in `projectsFolder`, leaving `skipping` (a take already under
-// way) alone; `done` gets the launch notice, if there is one, on the main thread while `context`
+// way) and any take started later alone; `done` gets the launch notice, if there is one, on the main thread while `context`
 // lives.
 void run(const QString& projectsFolder, const std::optional<QString>& skipping, QObject* context,
          std::function<void(const std::optional<QString>& notice)> done);
