@@ -1,9 +1,22 @@
 #include "Vistrel/design/UITesting.h"
+#include "Vistrel/platform/linux/LinuxPermissionProbes.h"
+#include "Vistrel/platform/linux/LinuxRecordingBackends.h"
+#include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
+#include "Vistrel/recording/WidgetTakeWindows.h"
+#include "Vistrel/services/AppState.h"
+#include "Vistrel/services/HotKeys.h"
+#include "Vistrel/services/Permissions.h"
 #include "Vistrel/shell/AppIdentity.h"
 #include "Vistrel/shell/AppDelegate.h"
+#include "Vistrel/shell/AppRecorder.h"
+#include "Vistrel/shell/ControllerRecorder.h"
+#include "Vistrel/shell/HotKeyActions.h"
+#include "Vistrel/shell/LaunchRecovery.h"
 #include "Vistrel/shell/ShellApplication.h"
 #include "Vistrel/shell/SingleInstance.h"
 #include "Vistrel/shell/TerminationSignals.h"
+#include "VistrelCore/platform/SettingsSuite.h"
+#include "VistrelCore/project/ProjectStore.h"
 
 #include <QApplication>
 #include <QDir>
@@ -26,7 +39,27 @@ int main(int argc, char* argv[]) {
         qWarning("vistrel: running without the single-instance socket");
     }
 
-    ShellApplication shell(isUITesting());
+    // Declared before the shell, so they outlive the recorder it owns.
+    const bool uiTesting = isUITesting();
+    AppState state(standardSettingsSuite(), uiTesting, nullptr);
+    LinuxRecordingBackends backends;
+    WidgetTakeWindows takeWindows;
+    Permissions permissions(std::make_shared<LinuxPermissionProbes>());
+    HotKeys hotKeys(standardSettingsSuite(), std::make_shared<XcbHotKeyGrabber>());
+    auto recorder = std::make_unique<ControllerRecorder>(AppRecorder::make(backends, takeWindows, permissions, hotKeys, state));
+    RecordingController& controller = recorder->controller();
+    state.setRecorder(&controller);
+    ShellApplication shell(uiTesting, std::move(recorder), &state, &backends.grabber());
+    // Interrupted takes are repaired before the hot keys can start a new one.
+    QObject::connect(&shell.delegate(), &AppDelegate::launched, &shell, [&](bool fullLaunch) {
+        if (!fullLaunch) return;
+        const std::optional<ProjectPackage> running = controller.package();
+        LaunchRecovery::run(ProjectStore::projectsRoot(), running ? std::optional<QString>(running->url) : std::nullopt,
+                            &shell, [&](const std::optional<QString>& notice) {
+                                if (notice) state.setNotice(notice);
+                                registerHotKeyActions(hotKeys, shell.delegate());
+                            });
+    });
     QObject::connect(&instance, &SingleInstance::messagesReceived, &shell, &ShellApplication::receive);
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &shell.delegate(),

@@ -140,6 +140,7 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
     std::function<void(const ProjectPackage&)> callback = finishOverride ? std::move(finishOverride) : onFinished;
     finishOverride = nullptr;
     if (callback) callback(package);
+    emit takeFinished(package.url);
     releaseTake(false);
     endAtIdle(false);
 }

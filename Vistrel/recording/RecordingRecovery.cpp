@@ -78,12 +78,19 @@ QString freeSetAsidePath(const QString& packagePath) {
     }
 }
 
-Result recoverInterruptedRecordings(const QString& projectsFolder, const std::optional<QString>& skipping) {
-    Result result;
+std::vector<ProjectPackage> candidates(const QString& projectsFolder, const std::optional<QString>& skipping) {
     const std::optional<QString> skip = skipping ? std::optional(QDir::cleanPath(QFileInfo(*skipping).absoluteFilePath()))
                                                  : std::nullopt;
+    std::vector<ProjectPackage> packages;
     for (const ProjectPackage& package : ProjectStore::listProjectsOrEmpty(projectsFolder)) {
-        if (skip && QDir::cleanPath(QFileInfo(package.url).absoluteFilePath()) == *skip) continue;
+        if (!skip || QDir::cleanPath(QFileInfo(package.url).absoluteFilePath()) != *skip) packages.push_back(package);
+    }
+    return packages;
+}
+
+Result recoverInterruptedRecordings(const std::vector<ProjectPackage>& packages) {
+    Result result;
+    for (const ProjectPackage& package : packages) {
         try {
             if (std::optional<ProjectPackage> done = recovered(package)) result.recovered.push_back(*done);
         } catch (const std::exception&) {
@@ -92,6 +99,10 @@ Result recoverInterruptedRecordings(const QString& projectsFolder, const std::op
         }
     }
     return result;
+}
+
+Result recoverInterruptedRecordings(const QString& projectsFolder, const std::optional<QString>& skipping) {
+    return recoverInterruptedRecordings(candidates(projectsFolder, skipping));
 }
 
 std::optional<QString> notice(const Result& result) {

@@ -34,6 +34,12 @@ struct Result {
 // holds, if any) alone.
 Result recoverInterruptedRecordings(const QString& projectsFolder, const std::optional<QString>& skipping = std::nullopt);
 
+// The same in two steps, for recovering on another thread while the recorder may start a take:
+// the listing (cheap; made on the recorder's thread, so a take started later is never in it) and
+// the recovery of the interrupted takes among the listed packages.
+std::vector<ProjectPackage> candidates(const QString& projectsFolder, const std::optional<QString>& skipping);
+Result recoverInterruptedRecordings(const std::vector<ProjectPackage>& packages);
+
 // Whether the file exists, holds a track and lasts longer than half a second.
 bool isUsableRecordingFile(const QString& path);
 

@@ -10,6 +10,8 @@
 // path exists), so two spellings of one folder compare equal. Main thread only; the sample and
 // the import run on the thread pool and their results are applied back on the main thread.
 
+#include "Vistrel/services/TakeActivity.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -23,7 +25,6 @@ namespace vistrel {
 
 class HubWindowFlags;
 class SettingsSuite;
-class TakeActivity;
 
 class AppState : public QObject {
     Q_OBJECT

@@ -2,9 +2,11 @@
 
 #include "Render/platform/TextRecognizer.h"
 #include "Vistrel/design/ThemeStore.h"
+#include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/platform/linux/LinuxCaptureDevices.h"
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
 #include "Vistrel/shell/AlertConsentPrompt.h"
+#include "Vistrel/services/AppState.h"
 #include "Vistrel/shell/AppDelegate.h"
 #include "Vistrel/shell/AppIntents.h"
 #include "Vistrel/shell/AppIntentsBus.h"
@@ -60,8 +62,11 @@ bool askCancelExports(int running) {
 
 } // namespace
 
-ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder, QObject* parent)
-    : QObject(parent), m_uiTesting(uiTesting), m_recorder(recorder ? std::move(recorder) : std::make_unique<IdleRecorder>()),
+ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder, AppState* state,
+                                   ScreenGrabber* windows, QObject* parent)
+    : QObject(parent), m_uiTesting(uiTesting),
+      m_ownState(state ? nullptr : std::make_unique<AppState>(standardSettingsSuite(), uiTesting, nullptr)),
+      m_state(state ? state : m_ownState.get()), m_windows(windows), m_recorder(recorder ? std::move(recorder) : std::make_unique<IdleRecorder>()),
       m_commands(std::make_unique<ShellCommands>()), m_hub(std::make_unique<HubWindow>()) {
     QApplication::setQuitOnLastWindowClosed(false);
     m_consent = std::make_unique<AlertConsentPrompt>(uiTesting, [this] { activate(); });
@@ -98,6 +103,7 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
     m_intents = std::make_unique<AppIntents>(*m_recorder, *this);
     m_bus = std::make_unique<AppIntentsBus>(*m_intents);
     connectCommands();
+    followState();
 }
 
 ShellApplication::~ShellApplication() {
@@ -130,6 +136,14 @@ void ShellApplication::connectCommands() {
     c.checkForUpdates->setToolTip(tr("Updates come from the package manager."));
     connect(c.showTrayPanel, &QAction::triggered, this, &ShellApplication::openTrayPanel);
     connect(c.quit, &QAction::triggered, m_delegate.get(), &AppDelegate::requestQuit);
+}
+
+void ShellApplication::followState() {
+    connect(m_state, &AppState::noticeChanged, this, [this] { m_hub->setNotice(m_state->notice().value_or(QString())); });
+    connect(m_state, &AppState::activationRequested, this, &ShellApplication::activate);
+    connect(m_state, &AppState::editorToOpenChanged, this, [this] {
+        if (const std::optional<QString>& packagePath = m_state->editorToOpen()) openEditor(*packagePath);
+    });
 }
 
 void ShellApplication::start() {
@@ -199,9 +213,11 @@ void ShellApplication::activate() {
     window->activateWindow();
 }
 
-QString ShellApplication::notice() const { return m_hub->notice(); }
+QString ShellApplication::notice() const { return m_state->notice().value_or(QString()); }
 
-void ShellApplication::setNotice(const QString& text) { m_hub->setNotice(text); }
+void ShellApplication::setNotice(const QString& text) {
+    m_state->setNotice(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+}
 
 void ShellApplication::openEditor(const QString& packagePath) {
     QPointer<EditorWindow>& slot = m_editors[packagePath];
@@ -264,8 +280,17 @@ void ShellApplication::showCaptureNotice(CaptureNotice kind, const std::optional
 
 void ShellApplication::runScript(const RecordingScript&) { notAvailableYet(tr("Running recording scripts")); }
 
-void ShellApplication::findWindow(const QString&, std::function<void(std::optional<quint64>)> found) {
-    // The record panel's window list has not landed; no window can be matched yet.
+void ShellApplication::findWindow(const QString& text, std::function<void(std::optional<quint64>)> found) {
+    std::vector<ScreenWindow> windows;
+    try {
+        if (m_windows) windows = m_windows->windows();
+    } catch (const std::exception&) {
+        // No display server: no window to match.
+    }
+    // Front to back, so the first match is the window the user sees on top.
+    for (const ScreenWindow& window : windows) {
+        if (window.appName.contains(text, Qt::CaseInsensitive)) return found(quint64(window.id));
+    }
     found(std::nullopt);
 }
 

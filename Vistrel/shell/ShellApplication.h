@@ -3,8 +3,8 @@
 // The running application's shell, built once by main(): the Hub, the editor windows, settings,
 // the tray icon and panel, the menu commands, link handling with consent, the desktop actions on
 // D-Bus, toasts, text capture and the one quit path. It answers the shell's actions over its real
-// windows; facilities that have not landed yet (the HUD, shots, scripts, exports) answer with a
-// notice that says so.
+// windows, and shows the application state's notice and the editors it asks for; facilities that
+// have not landed yet (the HUD, shots, scripts, exports) answer with a notice that says so.
 
 #include "Vistrel/shell/ShellActions.h"
 #include "Vistrel/shell/ShellRecorder.h"
@@ -20,11 +20,13 @@ namespace vistrel {
 
 class AlertConsentPrompt;
 class AppDelegate;
+class AppState;
 class AppIntents;
 class AppIntentsBus;
 class EditorWindow;
 class HubWindow;
 class ScreenAreaSelector;
+class ScreenGrabber;
 class SettingsWindow;
 class ShellCommands;
 class TextCapture;
@@ -35,9 +37,11 @@ class UrlRequestHandler;
 class ShellApplication : public QObject, public ShellActions {
     Q_OBJECT
 public:
-    // Uses `recorder` when given, else a recorder that never starts.
-    explicit ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder = nullptr,
-                              QObject* parent = nullptr);
+    // Uses `recorder` when given, else a recorder that never starts; `state` when given (it must
+    // outlive the shell), else one of its own; `windows` lists the windows a link may ask to
+    // record (none match without it).
+    explicit ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder = nullptr, AppState* state = nullptr,
+                              ScreenGrabber* windows = nullptr, QObject* parent = nullptr);
     ~ShellApplication() override;
 
     // Shows the Hub and runs the work after launch.
@@ -84,11 +88,15 @@ signals:
 
 private:
     void connectCommands();
+    void followState();
     void chooseScript();
     void openTrayPanel();
     void notAvailableYet(const QString& what);
 
     bool m_uiTesting;
+    std::unique_ptr<AppState> m_ownState;
+    AppState* m_state;
+    ScreenGrabber* m_windows;
     std::unique_ptr<ShellRecorder> m_recorder;
     std::unique_ptr<ShellCommands> m_commands;
     std::unique_ptr<HubWindow> m_hub;

@@ -31,4 +31,6 @@ void LinuxRecordingBackends::fill(RecordingController::Environment& env) {
     env.systemEvents = systemEvents_.get();
 }
 
+ScreenGrabber& LinuxRecordingBackends::grabber() const { return *grabber_; }
+
 } // namespace vistrel

@@ -15,6 +15,7 @@ namespace vistrel {
 class AtspiElementLocator;
 class LinuxCaptureDevices;
 class LoginSessionEvents;
+class ScreenGrabber;
 class XcbScreenGrabber;
 
 class LinuxRecordingBackends {
@@ -25,6 +26,8 @@ public:
 
     // Sets the screen sources, devices, input, element look-up and system events of `env`.
     void fill(RecordingController::Environment& env);
+    // The displays and windows that can be recorded (the record panel's and links' targets).
+    ScreenGrabber& grabber() const;
 
 private:
     QString display_;

@@ -104,6 +104,8 @@ protected:
         controller->options.systemAudio = false;
         controller->options.microphoneID.reset();
         controller->onFinished = [this](const ProjectPackage& package) { finished << package.url; };
+        QObject::connect(controller.get(), &TakeActivity::takeFinished,
+                         [this](const QString& packagePath) { announced << packagePath; });
         return *controller;
     }
 
@@ -137,6 +139,8 @@ protected:
     std::optional<qint64> freeBytes;
     QStringList notices;
     QStringList finished;
+    // What the application state hears of finished takes.
+    QStringList announced;
     int savedOptions = 0;
     std::unique_ptr<RecordingController> controller;
 };
@@ -224,6 +228,7 @@ TEST_F(RecordingControllerTest, AStoppedTakeIsSavedWithItsLogAndInputWithoutHotK
     stopAndWait(StopMethod::hotkey);
 
     ASSERT_EQ(finished.size(), 1);
+    EXPECT_EQ(announced, finished);
     const ProjectPackage package(finished.front());
     const Project project = package.load();
     EXPECT_EQ(project.state, RecordingState::ready);
@@ -272,6 +277,7 @@ TEST_F(RecordingControllerTest, AFinishThatFailsStillEndsAtIdleAndTheNextTakeSta
     EXPECT_TRUE(recorder.lastError()->endsWith(QStringLiteral(" The files are kept in ") + QFileInfo(folder).fileName() + "."));
     EXPECT_EQ(notices.value(0), *recorder.lastError());
     EXPECT_TRUE(finished.isEmpty());
+    EXPECT_TRUE(announced.isEmpty()) << "a take that could not be saved is not announced";
     EXPECT_TRUE(QFileInfo(ProjectPackage(folder).fileURL("recording-log.txt")).isFile()) << "the files stay";
     EXPECT_EQ(windows.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("front")}));
 
@@ -280,6 +286,7 @@ TEST_F(RecordingControllerTest, AFinishThatFailsStillEndsAtIdleAndTheNextTakeSta
     runFor(500);
     stopAndWait(StopMethod::menuBar);
     EXPECT_EQ(finished.size(), 1);
+    EXPECT_EQ(announced, finished);
 }
 
 TEST_F(RecordingControllerTest, ACaptureFailureStopsAndSavesTheTake) {

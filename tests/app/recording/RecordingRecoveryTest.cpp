@@ -4,18 +4,22 @@
 
 #include "Vistrel/recording/RecordingRecovery.h"
 #include "Vistrel/recording/RecordingWriter.h"
+#include "Vistrel/shell/LaunchRecovery.h"
 #include "VistrelCore/project/ProjectStore.h"
 
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
+#include <future>
 #include <thread>
 
 namespace vistrel {
@@ -126,6 +130,31 @@ TEST_F(RecordingRecoveryTest, InterruptedTakesAreRecoveredOrSetAside) {
     EXPECT_EQ(RecordingRecovery::notice(result),
               QStringLiteral("Recovered 1 recordings after an unexpected quit. 1 interrupted recordings couldn't be "
                              "recovered. The files were kept in “Broken 2.vistrel-unrecoverable” in your projects folder."));
+}
+
+TEST_F(RecordingRecoveryTest, TheLaunchRecoveryLeavesATakeStartedMeanwhileAlone) {
+    const QString folder = projectsFolder();
+    makePackage(folder, QStringLiteral("Broken"), RecordingState::recording);
+    // Every pool thread is kept busy, so the recovery's work begins only after the take below.
+    std::promise<void> release;
+    const std::shared_future<void> gate = release.get_future().share();
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    for (int thread = 0; thread < pool.maxThreadCount(); ++thread) pool.start([gate] { gate.wait(); });
+    QObject context;
+    std::optional<std::optional<QString>> answered;
+    LaunchRecovery::run(folder, std::nullopt, &context,
+                        [&](const std::optional<QString>& notice) { answered = notice; });
+    // A take the recorder starts while the recovery waits for its thread.
+    const ProjectPackage started = makePackage(folder, QStringLiteral("Started"), RecordingState::recording);
+    release.set_value();
+    for (int waited = 0; waited < 200 && !answered; ++waited) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    ASSERT_TRUE(answered) << "the notice never came back to the main thread";
+    EXPECT_EQ(*answered, QStringLiteral("1 interrupted recordings couldn't be recovered. The files were kept in "
+                                        "“Broken.vistrel-unrecoverable” in your projects folder."));
+    EXPECT_EQ(started.load().state, RecordingState::recording);
 }
 
 TEST_F(RecordingRecoveryTest, NothingToRecoverChangesNothing) {

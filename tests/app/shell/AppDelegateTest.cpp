@@ -1,4 +1,7 @@
+#include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
+#include "Vistrel/services/HotKeys.h"
 #include "Vistrel/shell/AppDelegate.h"
+#include "Vistrel/shell/HotKeyActions.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/shell/ShellFakes.h"
@@ -84,6 +87,17 @@ TEST_F(AppDelegateTest, HotKeysRunTheirActions) {
         delegate.handleHotKey(key);
         EXPECT_EQ(log, expected) << int(key) << " in state " << int(state);
     }
+}
+
+TEST_F(AppDelegateTest, EachRegisteredHotKeyRunsItsOwnAction) {
+    HotKeys hotKeys(std::make_shared<InMemorySettingsSuite>(), std::make_shared<FakeHotKeyGrabber>());
+    registerHotKeyActions(hotKeys, delegate);
+    recorder.current = ShellRecorder::State::recording;
+    const QStringList expected = {"recorder.toggle hotkey", "recorder.pause", "recorder.discard", "hud.toggle",
+                            "shot display",           "shot area",      "shot window",      "shot scrolling",
+                            "captureText"};
+    for (const HotKeys::Action action : HotKeys::allActions) hotKeys.fire(static_cast<std::uint32_t>(action));
+    EXPECT_EQ(log, expected);
 }
 
 TEST_F(AppDelegateTest, ReopenBringsBackAMinimisedHubOnlyWhenNothingIsVisible) {

@@ -1,11 +1,15 @@
+#include "Vistrel/platform/testing/FakeScreenGrabber.h"
+#include "Vistrel/services/AppState.h"
 #include "Vistrel/shell/EditorWindow.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/ShellApplication.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/UrlRequestHandler.h"
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
@@ -35,6 +39,32 @@ TEST(ShellApplicationTest, TheHubAndEditorsOpenAtTheirSizesOnceEach) {
 
     shell.setNotice(QStringLiteral("That link doesn't point to a Vistrel project."));
     EXPECT_EQ(shell.notice(), "That link doesn't point to a Vistrel project.");
+}
+
+TEST(ShellApplicationTest, TheApplicationStateDrivesTheBannerAndEditorsAndLinksFindWindows) {
+    AppState state(std::make_shared<InMemorySettingsSuite>(), true, nullptr);
+    FakeScreenGrabber grabber;
+    grabber.openWindows = {{7, "Notes", "Notes", "notes", 0, QRect(0, 0, 400, 300)},
+                           {9, "Shell", "Terminal", "terminal", 0, QRect(0, 0, 400, 300)}};
+    ShellApplication shell(true, nullptr, &state, &grabber);
+
+    state.setNotice(QStringLiteral("Recovered 1 recordings after an unexpected quit."));
+    EXPECT_EQ(shell.hub().notice(), "Recovered 1 recordings after an unexpected quit.");
+    shell.setNotice(QStringLiteral("That link doesn't point to a Vistrel project."));
+    EXPECT_EQ(state.notice(), std::optional<QString>("That link doesn't point to a Vistrel project."));
+
+    QTemporaryDir folder;
+    const QString package = folder.filePath("Take.vistrel");
+    ASSERT_TRUE(QDir().mkpath(package));
+    state.takeFinished(package);
+    ASSERT_TRUE(state.editorToOpen());
+    EXPECT_NE(shell.editorFor(*state.editorToOpen()), nullptr) << "a finished take opens its editor";
+
+    std::optional<quint64> found;
+    shell.findWindow(QStringLiteral("TERM"), [&](std::optional<quint64> window) { found = window; });
+    EXPECT_EQ(found, std::optional<quint64>(9));
+    shell.findWindow(QStringLiteral("Painter"), [&](std::optional<quint64> window) { found = window; });
+    EXPECT_EQ(found, std::nullopt);
 }
 
 TEST(ShellApplicationTest, TheMenusHoldTheCommandsWithTheirShortcuts) {

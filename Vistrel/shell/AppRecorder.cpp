@@ -1,0 +1,66 @@
+#include "Vistrel/shell/AppRecorder.h"
+
+#include "Vistrel/platform/ScreenGrabber.h"
+#include "Vistrel/platform/linux/LinuxRecordingBackends.h"
+#include "Vistrel/recording/RecordingDefaults.h"
+#include "Vistrel/services/AppState.h"
+#include "Vistrel/services/HotKeys.h"
+#include "Vistrel/services/Permissions.h"
+#include "VistrelCore/platform/SettingsSuite.h"
+
+#include <QCoreApplication>
+
+namespace vistrel::AppRecorder {
+
+namespace {
+
+// 0 without a display server: a take then reports that no display can be recorded.
+std::uint32_t mainDisplayID(ScreenGrabber& grabber) {
+    try {
+        const std::vector<ScreenDisplay> displays = grabber.displays();
+        for (const ScreenDisplay& display : displays)
+            if (display.isMain) return display.id;
+        return displays.empty() ? 0 : displays.front().id;
+    } catch (const std::exception&) {
+        return 0;
+    }
+}
+
+} // namespace
+
+std::unique_ptr<RecordingController> make(LinuxRecordingBackends& backends, TakeWindows& windows,
+                                          Permissions& permissions, const HotKeys& hotKeys, AppState& state) {
+    RecordingController::Environment env;
+    backends.fill(env);
+    env.isGranted = [&permissions](PermissionKind kind) {
+        permissions.refresh();
+        return permissions.isGranted(kind);
+    };
+    env.windows = &windows;
+    env.hotKeyLabels = [&hotKeys] {
+        const QSet<QString> labels = hotKeys.boundLabels();
+        return QStringList(labels.begin(), labels.end());
+    };
+    env.showNotice = [&state](const QString& text) { state.setNotice(text); };
+    env.saveOptions = [](const CaptureOptions& options, int countdownSeconds) {
+        if (const std::shared_ptr<SettingsSuite> settings = standardSettingsSuite())
+            RecordingDefaults::write(*settings, options, countdownSeconds);
+    };
+    env.appVersion = QCoreApplication::applicationVersion();
+    CaptureDevices* devices = env.devices;
+
+    auto controller = std::make_unique<RecordingController>(std::move(env));
+    if (const std::shared_ptr<SettingsSuite> settings = standardSettingsSuite()) {
+        const RecordingDefaults defaults =
+            RecordingDefaults::read(*settings, mainDisplayID(backends.grabber()), [devices]() -> std::optional<QString> {
+                if (!devices) return std::nullopt;
+                const std::optional<CaptureDeviceInfo> microphone = devices->defaultDevice(CaptureKind::microphone);
+                return microphone ? std::optional<QString>(microphone->id) : std::nullopt;
+            });
+        controller->options = defaults.options;
+        controller->countdownSeconds = defaults.countdownSeconds;
+    }
+    return controller;
+}
+
+} // namespace vistrel::AppRecorder
