@@ -5,7 +5,9 @@
 #include "Vistrel/recording/WidgetTakeWindows.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/HotKeys.h"
+#include "Vistrel/services/PackageManagedUpdater.h"
 #include "Vistrel/services/Permissions.h"
+#include "Vistrel/services/Updater.h"
 #include "Vistrel/shell/AppIdentity.h"
 #include "Vistrel/shell/AppDelegate.h"
 #include "Vistrel/shell/AppRecorder.h"
@@ -49,7 +51,10 @@ int main(int argc, char* argv[]) {
     auto recorder = std::make_unique<ControllerRecorder>(AppRecorder::make(backends, takeWindows, permissions, hotKeys, state));
     RecordingController& controller = recorder->controller();
     state.setRecorder(&controller);
+    // The package manager installs new versions; a relaunch would still wait for a running take.
+    Updater updater(std::make_unique<PackageManagedUpdater>(), &controller);
     ShellApplication shell(uiTesting, std::move(recorder), &state, &backends.grabber());
+    shell.setUpdater(updater);
     // Interrupted takes are repaired before the hot keys can start a new one.
     QObject::connect(&shell.delegate(), &AppDelegate::launched, &shell, [&](bool fullLaunch) {
         if (!fullLaunch) return;

@@ -7,6 +7,7 @@
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
 #include "Vistrel/shell/AlertConsentPrompt.h"
 #include "Vistrel/services/AppState.h"
+#include "Vistrel/services/Updater.h"
 #include "Vistrel/shell/AppDelegate.h"
 #include "Vistrel/shell/AppIntents.h"
 #include "Vistrel/shell/AppIntentsBus.h"
@@ -133,9 +134,16 @@ void ShellApplication::connectCommands() {
         window.activateWindow();
     });
     c.checkForUpdates->setEnabled(false);
-    c.checkForUpdates->setToolTip(tr("Updates come from the package manager."));
     connect(c.showTrayPanel, &QAction::triggered, this, &ShellApplication::openTrayPanel);
     connect(c.quit, &QAction::triggered, m_delegate.get(), &AppDelegate::requestQuit);
+}
+
+void ShellApplication::setUpdater(Updater& updater) {
+    m_updater = &updater;
+    QAction* command = m_commands->checkForUpdates;
+    command->setEnabled(updater.canCheckForUpdates());
+    connect(&updater, &Updater::canCheckForUpdatesChanged, command, &QAction::setEnabled);
+    connect(command, &QAction::triggered, &updater, &Updater::checkNow);
 }
 
 void ShellApplication::followState() {
@@ -166,7 +174,7 @@ void ShellApplication::receive(const QStringList& messages) {
 
 SettingsWindow& ShellApplication::settingsWindow() {
     if (!m_settings) {
-        m_settings = std::make_unique<SettingsWindow>(ThemeStore::shared());
+        m_settings = std::make_unique<SettingsWindow>(ThemeStore::shared(), m_updater);
         // Beside the Hub when the screen has room for both, else in the middle of the screen.
         if (const QScreen* screen = m_hub->screen()) {
             const QRect area = screen->availableGeometry();

@@ -32,6 +32,7 @@ class ShellCommands;
 class TextCapture;
 class TrayIcon;
 class TrayPanel;
+class Updater;
 class UrlRequestHandler;
 
 class ShellApplication : public QObject, public ShellActions {
@@ -43,6 +44,10 @@ public:
     explicit ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder = nullptr, AppState* state = nullptr,
                               ScreenGrabber* windows = nullptr, QObject* parent = nullptr);
     ~ShellApplication() override;
+
+    // The updater behind "Check for Updates…" and the settings' Updates section; without one the
+    // command stays disabled and the section is left out. Call before the settings first open.
+    void setUpdater(Updater& updater);
 
     // Shows the Hub and runs the work after launch.
     void start();
@@ -97,6 +102,7 @@ private:
     std::unique_ptr<AppState> m_ownState;
     AppState* m_state;
     ScreenGrabber* m_windows;
+    Updater* m_updater = nullptr;
     std::unique_ptr<ShellRecorder> m_recorder;
     std::unique_ptr<ShellCommands> m_commands;
     std::unique_ptr<HubWindow> m_hub;

@@ -1,17 +1,22 @@
 #include "Vistrel/platform/testing/FakeScreenGrabber.h"
 #include "Vistrel/services/AppState.h"
+#include "Vistrel/services/TakeActivity.h"
+#include "Vistrel/services/Updater.h"
 #include "Vistrel/shell/EditorWindow.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/ShellApplication.h"
+#include "Vistrel/shell/SettingsWindow.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/UrlRequestHandler.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
+#include "tests/app/services/ScriptedUpdateSource.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAction>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -84,6 +89,28 @@ TEST(ShellApplicationTest, TheMenusHoldTheCommandsWithTheirShortcuts) {
                          "&Window: Show Tray Panel, Show Hub Ctrl+L",
                          "&Help: Vistrel Help, Show Welcome Tour, Editor Tour, Open Sample Project",
                      }));
+}
+
+TEST(ShellApplicationTest, TheUpdaterDrivesItsCommandAndTheSettingsSection) {
+    class Idle final : public TakeActivity {
+    public:
+        bool isTakeRunning() const override { return false; }
+    } activity;
+    auto scripted = std::make_unique<ScriptedUpdateSource>();
+    ScriptedUpdateSource* source = scripted.get();
+    Updater updater(std::move(scripted), &activity);
+    ShellApplication shell(true);
+    EXPECT_FALSE(shell.commands().checkForUpdates->isEnabled());
+    shell.setUpdater(updater);
+
+    source->canCheck = true;
+    updater.refresh();
+    ASSERT_TRUE(shell.commands().checkForUpdates->isEnabled());
+    shell.commands().checkForUpdates->trigger();
+    EXPECT_EQ(source->checks, 1);
+    QStringList tabs;
+    for (int i = 0; i < shell.settingsWindow().tabs()->count(); ++i) tabs << shell.settingsWindow().tabs()->tabText(i);
+    EXPECT_EQ(tabs, (QStringList{"General", "Appearance"}));
 }
 
 } // namespace
