@@ -189,7 +189,9 @@ SettingsWindow& ShellApplication::settingsWindow() {
     return *m_settings;
 }
 
-EditorWindow* ShellApplication::editorFor(const QString& packagePath) const { return m_editors.value(packagePath); }
+EditorWindow* ShellApplication::editorFor(const QString& packagePath) const {
+    return m_editors.value(ProjectStore::canonicalURL(packagePath));
+}
 
 void ShellApplication::openTrayPanel() {
     if (TrayIcon::isAvailable()) m_tray->openPanel();
@@ -228,7 +230,8 @@ void ShellApplication::setNotice(const QString& text) {
 }
 
 void ShellApplication::openEditor(const QString& packagePath) {
-    QPointer<EditorWindow>& slot = m_editors[packagePath];
+    // Links, opened files and finished takes spell a package's path differently: one window each.
+    QPointer<EditorWindow>& slot = m_editors[ProjectStore::canonicalURL(packagePath)];
     if (!slot) {
         slot = new EditorWindow(packagePath);
         m_commands->fillMenuBar(slot->menuBar());

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
@@ -38,6 +39,10 @@ TEST(ShellApplicationTest, TheHubAndEditorsOpenAtTheirSizesOnceEach) {
     ASSERT_NE(editor, nullptr);
     shell.openEditor(package);
     EXPECT_EQ(shell.editorFor(package), editor) << "a second window for the same package";
+    ASSERT_TRUE(QDir().mkpath(package));
+    ASSERT_TRUE(QFile::link(folder.path(), folder.filePath("alias")));
+    shell.openEditor(folder.filePath("alias/./Demo.vistrel"));
+    EXPECT_EQ(shell.editorFor(package), editor) << "a second window for another spelling of the package";
     EXPECT_EQ(editor->windowTitle(), "Editor");
     EXPECT_EQ(editor->size(), QSize(1440, 900));
     EXPECT_EQ(editor->minimumSize(), QSize(1240, 820));
