@@ -21,7 +21,13 @@ struct DeviceScreenCaptureTest : ::testing::Test {
     QTemporaryDir folder;
     RecordingClock clock;
     FakeDeviceScreens screens;
-    RecordingWriter writer{folder.filePath(QStringLiteral("screen.mov"))};
+    // Room for every frame a test pushes at once: what reaches the writer is checked, not its queue.
+    static RecordingWriter::Options roomy() {
+        RecordingWriter::Options options;
+        options.videoQueueCapacity = 64;
+        return options;
+    }
+    RecordingWriter writer{folder.filePath(QStringLiteral("screen.mov")), roomy()};
     DeviceScreenCapture::FirstFrameWait quickWait{5, std::chrono::milliseconds(10)};
 };
 
