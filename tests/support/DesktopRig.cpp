@@ -178,6 +178,7 @@ DesktopRig::DesktopRig(Options options) : state_(std::make_unique<State>()) {
 DesktopRig::~DesktopRig() { state_->stop(); }
 
 QString DesktopRig::display() const { return state_->display; }
+qint64 DesktopRig::xServerProcessId() const { return state_->servers.front()->processId(); }
 QString DesktopRig::busAddress() const { return state_->busAddress; }
 QString DesktopRig::runtimeDir() const { return state_->runtime.path(); }
 QString DesktopRig::pulseServer() const { return state_->pulseServer; }

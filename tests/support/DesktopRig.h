@@ -47,6 +47,8 @@ public:
     DesktopRig& operator=(const DesktopRig&) = delete;
 
     QString display() const;
+    // The X server's process id, to check that it has ended after the rig is gone.
+    qint64 xServerProcessId() const;
     QString busAddress() const;
     QString runtimeDir() const;
     // "unix:<runtime folder>/pulse/native"; empty without sound.

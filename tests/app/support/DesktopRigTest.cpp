@@ -7,27 +7,30 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
+
+#include <signal.h>
 
 #include <xcb/xcb.h>
 
 namespace vistrel {
 namespace {
 
-bool displayAnswers(const QString& display) {
-    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    const bool answers = !xcb_connection_has_error(connection);
-    xcb_disconnect(connection);
-    return answers;
-}
+// Another test's server may take the display number as soon as ours is gone, so the check is
+// that our server's process has ended, not that the number stays silent.
+bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno != ESRCH; }
 
 TEST(DesktopRigTest, StartsPrivateServersAndStopsThemAfterwards) {
     const QByteArray displayBefore = qgetenv("DISPLAY");
-    QString display;
+    std::optional<pid_t> server;
     {
         DesktopRig rig;
-        display = rig.display();
+        const QString display = rig.display();
+        server = pid_t(rig.xServerProcessId());
+        ASSERT_GT(*server, 0);
         EXPECT_EQ(qgetenv("DISPLAY"), display.toLocal8Bit());
         const QFileDevice::Permissions permissions = QFileInfo(rig.runtimeDir()).permissions();
         EXPECT_TRUE(permissions.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
@@ -64,7 +67,7 @@ TEST(DesktopRigTest, StartsPrivateServersAndStopsThemAfterwards) {
         EXPECT_EQ(bus.exitCode(), 0) << bus.readAllStandardError().toStdString();
     }
     EXPECT_EQ(qgetenv("DISPLAY"), displayBefore);
-    EXPECT_FALSE(displayAnswers(display));
+    EXPECT_FALSE(processRuns(*server));
 }
 
 } // namespace
