@@ -70,11 +70,7 @@ void DeviceScreenCapture::receiveVideo(const QImage& image, SampleTime hostTime)
 
 void DeviceScreenCapture::receiveAudio(AudioSample sample) {
     ++audioBuffersReceived_;
-    if (!clock_.hasStarted()) return;
-    const std::optional<SampleTime> time = clock_.retime(sample.time);
-    if (!time) return;
-    sample.time = *time;
-    writer_.appendAudio(std::move(sample));
+    appendSound(clock_, writer_, std::move(sample));
 }
 
 } // namespace vistrel

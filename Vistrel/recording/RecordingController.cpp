@@ -130,11 +130,7 @@ void RecordingController::start() {
     try {
         prepare();
     } catch (const std::exception& error) {
-        const QString message = describe(error);
-        releaseTake(true);
-        setLastError(message);
-        notify(message);
-        endAtIdle(true);
+        abandonTake(describe(error));
         return;
     }
     if (env_.windows) env_.windows->hideForTake();
@@ -321,11 +317,7 @@ void RecordingController::beginCapture() {
     try {
         screen_->start();
     } catch (const std::exception& error) {
-        const QString message = describe(error);
-        releaseTake(true);
-        setLastError(message);
-        notify(message);
-        endAtIdle(true);
+        abandonTake(describe(error));
         return;
     }
     setPhase(Phase::recording);
@@ -347,6 +339,13 @@ void RecordingController::cancelCountdown() {
 
 void RecordingController::discardCancelledTake() {
     releaseTake(true);
+    endAtIdle(true);
+}
+
+void RecordingController::abandonTake(const QString& message) {
+    releaseTake(true);
+    setLastError(message);
+    notify(message);
     endAtIdle(true);
 }
 

@@ -178,6 +178,8 @@ private:
     void runCountdownStep();
     void beginCapture();
     void discardCancelledTake();
+    // A take that failed to prepare or start: its package goes, the message is shown, idle again.
+    void abandonTake(const QString& message);
 
     // Supervision.
     void tick();

@@ -136,11 +136,7 @@ void ScreenCapture::receiveFrame(const QImage& image, SampleTime hostTime) {
 
 void ScreenCapture::receiveAudio(AudioSample sample) {
     ++audioBuffersReceived_;
-    if (!clock_.hasStarted()) return;
-    const std::optional<SampleTime> time = clock_.retime(sample.time);
-    if (!time) return;
-    sample.time = *time;
-    writer_.appendAudio(std::move(sample));
+    appendSound(clock_, writer_, std::move(sample));
 }
 
 } // namespace vistrel

@@ -8,6 +8,7 @@
 // read from any thread.
 
 #include "Vistrel/recording/CaptureOptions.h"
+#include "Vistrel/recording/SampleTime.h"
 
 #include <QObject>
 #include <QRect>
@@ -17,6 +18,9 @@
 #include <cstdint>
 
 namespace vistrel {
+
+class RecordingClock;
+class RecordingWriter;
 
 class ScreenSource : public QObject {
     Q_OBJECT
@@ -42,6 +46,11 @@ public:
     virtual QString targetDescription() const = 0;
     virtual std::int64_t framesReceived() const = 0;
     virtual std::int64_t audioBuffersReceived() const = 0;
+
+protected:
+    // Hands the screen's sound to the writer on recording time; dropped before the clock starts
+    // and inside a pause.
+    static void appendSound(const RecordingClock& clock, RecordingWriter& writer, AudioSample sample);
 
 signals:
     // Capture stopped on its own (window closed, display gone, server lost); the sentence says why.

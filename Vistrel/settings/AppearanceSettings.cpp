@@ -8,6 +8,7 @@
 #include "Vistrel/design/VSectionHeader.h"
 #include "Vistrel/design/VToggle.h"
 #include "Vistrel/settings/AccentSwatch.h"
+#include "Vistrel/settings/SettingsRows.h"
 #include "Vistrel/settings/ThemeTile.h"
 
 #include <QGridLayout>
@@ -19,25 +20,8 @@ namespace vistrel {
 
 namespace {
 
-VLabel::FontRule labelFont(double size, QFont::Weight weight = QFont::Normal) {
-    return [size, weight](const ResolvedTheme& theme) { return ThemeFonts::labelFont(theme, size, weight); };
-}
-
-// A switch row: the title and the subtitle beside the switch.
-QWidget* switchRow(VToggle* toggle, const QString& title, const QString& subtitle, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(2);
-    texts->addWidget(new VLabel(title, labelFont(13, QFont::Medium), VColor::text, row));
-    auto* detail = new VLabel(subtitle, labelFont(11), VColor::muted, row);
-    texts->addWidget(detail);
-    layout->addLayout(texts, 1);
-    toggle->setParent(row);
-    layout->addWidget(toggle, 0, Qt::AlignVCenter);
-    return row;
-}
+using SettingsRows::labelFont;
+using SettingsRows::switchRow;
 
 template <typename E, size_t N>
 QList<VChipGroup::Option> options(const std::array<E, N>& cases) {

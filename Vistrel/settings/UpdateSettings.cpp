@@ -1,11 +1,11 @@
 #include "Vistrel/settings/UpdateSettings.h"
 
-#include "Vistrel/design/ThemeFonts.h"
 #include "Vistrel/design/VButton.h"
 #include "Vistrel/design/VLabel.h"
 #include "Vistrel/design/VSectionHeader.h"
 #include "Vistrel/design/VToggle.h"
 #include "Vistrel/services/Updater.h"
+#include "Vistrel/settings/SettingsRows.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -15,19 +15,7 @@ namespace vistrel {
 
 namespace {
 
-VLabel::FontRule labelFont(double size, QFont::Weight weight = QFont::Normal) {
-    return [size, weight](const ResolvedTheme& theme) { return ThemeFonts::labelFont(theme, size, weight); };
-}
-
-QWidget* switchRow(VToggle* toggle, const QString& title, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new VLabel(title, labelFont(13, QFont::Medium), VColor::text, row), 1);
-    toggle->setParent(row);
-    layout->addWidget(toggle, 0, Qt::AlignVCenter);
-    return row;
-}
+using SettingsRows::labelFont;
 
 QString ago(qint64 count, const char* one, const char* many) {
     return count == 1 ? UpdateSettings::tr(one) : UpdateSettings::tr(many).arg(count);
@@ -78,12 +66,12 @@ UpdateSettings::UpdateSettings(Updater& updater, Version version, QWidget* paren
     m_checks = new VToggle(tr("Check for updates automatically"));
     m_checks->setObjectName(QStringLiteral("settings.general.autoCheckUpdates"));
     m_checks->setChecked(updater.automaticallyChecks());
-    column->addWidget(switchRow(m_checks, m_checks->text(), this));
+    column->addWidget(SettingsRows::switchRow(m_checks, m_checks->text(), {}, this));
 
     m_downloads = new VToggle(tr("Download and install updates automatically"));
     m_downloads->setObjectName(QStringLiteral("settings.general.autoInstallUpdates"));
     m_downloads->setChecked(updater.automaticallyDownloads());
-    column->addWidget(switchRow(m_downloads, m_downloads->text(), this));
+    column->addWidget(SettingsRows::switchRow(m_downloads, m_downloads->text(), {}, this));
 
     // Turning automatic checks off only disables the download switch; its value stays.
     connect(m_checks, &QAbstractButton::toggled, this, [this](bool on) {

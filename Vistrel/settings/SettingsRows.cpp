@@ -1,0 +1,29 @@
+#include "Vistrel/settings/SettingsRows.h"
+
+#include "Vistrel/design/ThemeFonts.h"
+#include "Vistrel/design/VToggle.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+VLabel::FontRule SettingsRows::labelFont(double size, QFont::Weight weight) {
+    return [size, weight](const ResolvedTheme& theme) { return ThemeFonts::labelFont(theme, size, weight); };
+}
+
+QWidget* SettingsRows::switchRow(VToggle* toggle, const QString& title, const QString& subtitle, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(new VLabel(title, labelFont(13, QFont::Medium), VColor::text, row));
+    if (!subtitle.isEmpty()) texts->addWidget(new VLabel(subtitle, labelFont(11), VColor::muted, row));
+    layout->addLayout(texts, 1);
+    toggle->setParent(row);
+    layout->addWidget(toggle, 0, Qt::AlignVCenter);
+    return row;
+}
+
+} // namespace vistrel

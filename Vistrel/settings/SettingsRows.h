@@ -1,0 +1,23 @@
+#pragma once
+
+// Rows the settings panes share.
+
+#include "Vistrel/design/VLabel.h"
+
+class QWidget;
+
+namespace vistrel {
+
+class VToggle;
+
+namespace SettingsRows {
+
+// The theme's label face at `size` points.
+VLabel::FontRule labelFont(double size, QFont::Weight weight = QFont::Normal);
+
+// A switch row: the title (and the subtitle under it, when there is one) beside the switch.
+QWidget* switchRow(VToggle* toggle, const QString& title, const QString& subtitle, QWidget* parent);
+
+} // namespace SettingsRows
+
+} // namespace vistrel
