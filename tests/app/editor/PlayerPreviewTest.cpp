@@ -76,11 +76,15 @@ TEST_F(PlayerPreviewTest, ShowsTheExportersFrameAtTheSeekedTime) {
 
 TEST_F(PlayerPreviewTest, PlaysAndReportsTheTimeToTheModel) {
     model->seek(4);
+    ASSERT_TRUE(pumpUntil([&] { return preview->player().currentFrame().seconds == 4.0; }, 20000));
+    const std::int64_t seeked = preview->player().currentFrame().serial;
     model->togglePlayback();
     EXPECT_TRUE(model->isPlaying());
-    ASSERT_TRUE(pumpUntil([&] { return model->playhead() > 4.5; }, 10000));
-    // A frame from where play started on, never ahead of the clock (how many came on time
-    // depends on the machine's load).
+    // Waits for a picture drawn while playing, not for a time: how many frames come on time
+    // depends on the machine's load.
+    ASSERT_TRUE(pumpUntil([&] { return model->playhead() > 4.5 && preview->player().currentFrame().serial != seeked; },
+                          20000));
+    // A frame from where play started on, never ahead of the clock.
     const double shownSeconds = preview->player().currentFrame().seconds;
     EXPECT_GE(shownSeconds, 4.0);
     EXPECT_LE(shownSeconds, preview->player().currentTime() + 1e-9);
