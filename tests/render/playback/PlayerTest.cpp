@@ -52,6 +52,22 @@ bool seekAndWait(Player& player, double seconds) {
 }
 
 // Waits until the player's clock passed `seconds`: the sound started after the first picture.
+// The player's time and how much sound the output has played, read together.
+struct SoundClockReading {
+    double mediaSeconds = 0;
+    std::int64_t playedFrames = 0;
+    double soundSeconds() const { return double(playedFrames) / AudioOutput::kSampleRate; }
+};
+
+SoundClockReading readSoundClock(Player& player, const AudioOutput& output) {
+    return {player.currentTime(), output.playedFrames()};
+}
+
+double mediaPerSoundSecond(const SoundClockReading& first, const SoundClockReading& last) {
+    const double sound = last.soundSeconds() - first.soundSeconds();
+    return sound > 0 ? (last.mediaSeconds - first.mediaSeconds) / sound : 0;
+}
+
 bool waitForClock(Player& player, double seconds) {
     const auto started = Clock::now();
     while (player.currentTime() <= seconds) {
@@ -130,23 +146,28 @@ TEST(PlayerTest, PlaysOnTheSoundClockAndPausesAtTheEnd) {
     EXPECT_TRUE(player.isPlaying());
     ASSERT_TRUE(waitForClock(player, 2.5 + 1e-6));
     const auto started = Clock::now();
+    const SoundClockReading first = readSoundClock(player, *output);
+    SoundClockReading last = first;
     double lastShown = -1;
     int ahead = 0;
-    while (player.isPlaying() && Clock::now() - started < std::chrono::seconds(5)) {
+    while (player.isPlaying() && Clock::now() - started < std::chrono::seconds(20)) {
         const double clock = player.currentTime();
         const Player::Frame frame = player.currentFrame();
         if (frame.seconds > clock + 1e-9 && player.isPlaying()) ++ahead;
         EXPECT_GE(frame.seconds + 1e-9, lastShown);
         lastShown = frame.seconds;
+        if (const SoundClockReading reading = readSoundClock(player, *output); reading.playedFrames > 0) last = reading;
         std::this_thread::sleep_for(std::chrono::milliseconds(4));
     }
     const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
     EXPECT_FALSE(player.isPlaying());
     EXPECT_DOUBLE_EQ(player.currentTime(), 4.0);
     EXPECT_EQ(ahead, 0);
-    // The rest of the 1.5 s of media took about as long on the sound's clock.
+    // Never faster than the sound can play the rest of the 1.5 s of media, and the media time
+    // follows the sound played (a loaded machine may play it late, so the wall clock is no measure).
     EXPECT_GE(elapsed, 1.3);
-    EXPECT_LT(elapsed, 3.0);
+    EXPECT_GT(last.soundSeconds() - first.soundSeconds(), 1.0);
+    EXPECT_NEAR(mediaPerSoundSecond(first, last), 1.0, 0.05);
     // How many frames come on time depends on the machine's load: the benchmark measures it.
     const Player::Stats stats = player.stats();
     EXPECT_GT(stats.shown, 0);
@@ -171,16 +192,17 @@ TEST(PlayerTest, DoubleSpeedKeepsThePitch) {
     player.setRate(2);
     ASSERT_TRUE(seekAndWait(player, 0.5));
     player.play();
-    // Media time runs at twice the wall clock once the sound flows (after the first picture).
+    // Once the sound flows (after the first picture), media time runs at twice the sound played.
     ASSERT_TRUE(waitForClock(player, 0.55));
+    const SoundClockReading first = readSoundClock(player, *output);
+    SoundClockReading last = first;
     const auto started = Clock::now();
-    const double from = player.currentTime();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    const double time = player.currentTime();
-    const double elapsed = std::chrono::duration<double>(Clock::now() - started).count();
+    while (last.soundSeconds() - first.soundSeconds() < 0.5 && Clock::now() - started < std::chrono::seconds(20)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        last = readSoundClock(player, *output);
+    }
     player.pause();
-    EXPECT_NEAR((time - from) / elapsed, 2.0, 0.3);
-    EXPECT_NEAR((time - from) / elapsed, 2.0, 0.3);
+    EXPECT_NEAR(mediaPerSoundSecond(first, last), 2.0, 0.1);
     std::lock_guard lock(heardMutex);
     ASSERT_GT(heard.size(), 2u * 4800);
     // Skip the stretcher's start.
