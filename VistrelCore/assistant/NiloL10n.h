@@ -23,6 +23,9 @@
 
 namespace vistrel {
 
+enum class ShotFrame;
+enum class ShotSize;
+
 // The assistant's language and its texts. Every text is written in the code in English (with
 // %1, %2 for inserted values and %n for a count) and looked up in the Qt translation of the
 // assistant's language; without a translation the English text is used.
@@ -83,6 +86,8 @@ QString cameraShapeName(CameraStyle::Shape shape);
 QString anchorName(CameraStyle::Anchor anchor);
 QString layoutName(LayoutSegment::Layout layout);
 QString anglePositionName(AnglePosition position);
+QString shotFrameName(ShotFrame frame);
+QString aspectName(ShotSize size);
 
 } // namespace NiloL10n
 

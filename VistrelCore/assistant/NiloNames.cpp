@@ -1,6 +1,7 @@
 // Display names of settings in the assistant's language.
 
 #include "VistrelCore/assistant/NiloL10n.h"
+#include "VistrelCore/shots/ShotLook.h"
 
 #include <array>
 
@@ -100,6 +101,14 @@ QString NiloL10n::layoutName(LayoutSegment::Layout layout) {
 QString NiloL10n::anglePositionName(AnglePosition position) {
     return looked(position, std::array{"High left", "High", "High right", "Left", "Flat", "Right", "Low left", "Low",
                                        "Low right"});
+}
+
+QString NiloL10n::shotFrameName(ShotFrame frame) {
+    return lookedUnlessFixed(frame, std::array{"Window", "MacBook", "Browser", "None"});
+}
+
+QString NiloL10n::aspectName(ShotSize size) {
+    return lookedUnlessFixed(size, std::array{"Auto", "16:9", "1:1", "4:5", "9:16"});
 }
 
 } // namespace vistrel

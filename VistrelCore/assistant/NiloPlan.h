@@ -16,6 +16,7 @@
 namespace vistrel {
 
 class Project;
+struct InputLog;
 struct NiloContext;
 
 // Which kind of planner made a plan; stored as its raw value, matched exactly.
@@ -62,6 +63,16 @@ struct NiloPlan {
     std::vector<NiloService> neededServices(const Project& project, const NiloContext& context) const;
     // The privacy scan's default kinds and every kind the plan's privacy_blur steps ask for.
     std::set<PIIDetector::Kind> privacyKinds() const;
+
+    // The one-click polish, planned without a planner: the clean-up of the polish rule, the title
+    // when the narration can give one, the brand kit's cards and every format.
+    static std::vector<NiloCall> polish(const Project& project, const InputLog& log);
+    // The polish calls as a plan the preview runs: understood, built-in, one step per call.
+    static NiloPlan polishPlan(const Project& project, const InputLog& log);
+    // "Polish and brand this video in every format", in the assistant's language.
+    static QString polishRequest();
+    // apply_brand, add_title_card, add_chapter_cards, add_end_card.
+    static const std::vector<NiloCall>& brandSteps();
 
     QJsonObject toJson() const;
     static std::optional<NiloPlan> fromJson(const QJsonValue& json);

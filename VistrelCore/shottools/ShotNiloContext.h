@@ -1,5 +1,6 @@
 #pragma once
 
+#include "VistrelCore/shottools/ShotLookSource.h"
 #include "VistrelCore/shottools/ShotPrivateItem.h"
 #include "VistrelCore/shottools/ShotTextLine.h"
 
@@ -33,11 +34,14 @@ struct ShotNiloContext {
     ShotPixelSize pixelSize;
     std::optional<std::vector<ShotPrivateItem>> findings;
     std::optional<std::vector<ShotTextLine>> text;
+    std::vector<ShotLookSource> looks; // looks the shot can copy
 
     ShotNiloContext() = default;
     explicit ShotNiloContext(const Shot& shot);
-    ShotNiloContext(int width, int height, std::optional<std::vector<ShotPrivateItem>> findings = std::nullopt,
-                    std::optional<std::vector<ShotTextLine>> text = std::nullopt);
+    ShotNiloContext(int width, int height,
+                    std::optional<std::vector<ShotPrivateItem>> findings = std::nullopt,
+                    std::optional<std::vector<ShotTextLine>> text = std::nullopt,
+                    std::vector<ShotLookSource> looks = {});
 
     bool has(ShotNiloService service) const;
 };

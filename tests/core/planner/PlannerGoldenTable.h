@@ -2,6 +2,8 @@
 
 #include "VistrelCore/inputs/InputLog.h"
 #include "VistrelCore/project/Project.h"
+#include "VistrelCore/shots/Shot.h"
+#include "VistrelCore/shottools/ShotNiloContext.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +34,16 @@ struct GoldenFixture {
     InputLog log;
 };
 GoldenFixture goldenFixture(const QString& name);
+
+// Shot fixtures are named "shot…": "shot" (2000 by 1000 px at scale 2, bare), "shot-wallpaper"
+// (a wallpaper look with padding 0.1), "shot-padding38" / "shot-padding02" (that padding),
+// "shot-findings" (two e-mail addresses and a card number, the card blurred already).
+bool isShotFixture(const QString& name);
+struct GoldenShotFixture {
+    Shot shot;
+    ShotNiloContext context;
+};
+GoldenShotFixture goldenShotFixture(const QString& name);
 
 // "tool(a: 1) | other" for a list of calls.
 QString callsText(const QStringList& calls);

@@ -21,6 +21,7 @@ TEST(RuleBasedPlanner, GoldenTableIsExact) {
     const auto rows = testing::goldenRows("planner-golden.tsv");
     ASSERT_GT(rows.size(), 90u);
     for (const GoldenRow& row : rows) {
+        if (testing::isShotFixture(row.fixture)) continue;
         SCOPED_TRACE("line " + std::to_string(row.line) + ": " + row.request.toStdString());
         const auto fixture = testing::goldenFixture(row.fixture);
         const NiloPlan plan = RuleBasedPlanner::plan(row.request, fixture.project, fixture.log);
