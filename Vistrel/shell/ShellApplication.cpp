@@ -13,6 +13,7 @@
 #include "Vistrel/shell/AppIntentsBus.h"
 #include "Vistrel/shell/EditorWindow.h"
 #include "Vistrel/shell/HubWindow.h"
+#include "Vistrel/shell/OwnWindowTracker.h"
 #include "Vistrel/shell/IdleRecorder.h"
 #include "Vistrel/shell/ScreenAreaSelector.h"
 #include "Vistrel/shell/ScriptFileReader.h"
@@ -65,7 +66,7 @@ bool askCancelExports(int running) {
 
 ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder, AppState* state,
                                    ScreenGrabber* windows, QObject* parent)
-    : QObject(parent), m_uiTesting(uiTesting),
+    : QObject(parent), m_uiTesting(uiTesting), m_ownWindows(std::make_unique<OwnWindowTracker>()),
       m_ownState(state ? nullptr : std::make_unique<AppState>(standardSettingsSuite(), uiTesting, nullptr)),
       m_state(state ? state : m_ownState.get()), m_windows(windows), m_recorder(recorder ? std::move(recorder) : std::make_unique<IdleRecorder>()),
       m_commands(std::make_unique<ShellCommands>()), m_hub(std::make_unique<HubWindow>()) {

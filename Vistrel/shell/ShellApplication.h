@@ -25,6 +25,7 @@ class AppIntents;
 class AppIntentsBus;
 class EditorWindow;
 class HubWindow;
+class OwnWindowTracker;
 class ScreenAreaSelector;
 class ScreenGrabber;
 class SettingsWindow;
@@ -99,6 +100,8 @@ private:
     void notAvailableYet(const QString& what);
 
     bool m_uiTesting;
+    // First, so every window the shell shows is kept out of recordings.
+    std::unique_ptr<OwnWindowTracker> m_ownWindows;
     std::unique_ptr<AppState> m_ownState;
     AppState* m_state;
     ScreenGrabber* m_windows;

@@ -1,0 +1,46 @@
+// Every top-level window the application shows joins the registry the screen grabber leaves out,
+// wherever it was made, and leaves it when it is destroyed.
+
+#include "Vistrel/shell/OwnWindowTracker.h"
+#include "Vistrel/shell/HubWindow.h"
+#include "Vistrel/shell/ShellApplication.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vistrel {
+namespace {
+
+TEST(OwnWindowTrackerTest, TopLevelWindowsJoinWhenShownAndLeaveWhenDestroyed) {
+    OwnWindows registry;
+    auto early = std::make_unique<QWidget>();
+    early->show();
+    OwnWindowTracker tracker(registry);
+    EXPECT_TRUE(registry.contains(early->winId())) << "a window already shown";
+
+    auto panel = std::make_unique<QWidget>(nullptr, Qt::Tool | Qt::FramelessWindowHint);
+    auto* child = new QWidget(panel.get());
+    child->setAttribute(Qt::WA_NativeWindow);
+    panel->show();
+    const WId panelID = panel->winId();
+    EXPECT_TRUE(registry.contains(panelID));
+    EXPECT_FALSE(registry.contains(child->winId())) << "only top-level windows";
+
+    panel->hide();
+    EXPECT_TRUE(registry.contains(panelID)) << "hidden, the id stays ours";
+    panel.reset();
+    EXPECT_FALSE(registry.contains(panelID));
+    EXPECT_EQ(registry.ids().size(), 1u);
+}
+
+TEST(OwnWindowTrackerTest, TheShellsWindowsAreOursFromTheFirstOne) {
+    ShellApplication shell(true);
+    shell.hub().show();
+    EXPECT_TRUE(OwnWindows::shared().contains(shell.hub().winId()));
+}
+
+} // namespace
+} // namespace vistrel
