@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -39,7 +40,9 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     model_ = std::make_unique<EditorModel>(packagePath, std::move(environment));
     studio_ = new StudioState(this);
 
-    auto* column = new QWidget(this);
+    pages_ = new QStackedWidget(this);
+    auto* column = new QWidget(pages_);
+    editor_ = column;
     column->setObjectName(QStringLiteral("studio.editor"));
     auto* stack = new QVBoxLayout(column);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -52,7 +55,12 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     body_ = new StudioBody(*model_, *studio_, column);
     body_->stage()->playerView()->setPlayer(&preview_->player());
     stack->addWidget(body_, 1);
-    setCentralWidget(column);
+    pages_->addWidget(column);
+    if (options.loadErrorView) {
+        loadError_ = options.loadErrorView(*model_, pages_);
+        pages_->addWidget(loadError_);
+    }
+    setCentralWidget(pages_);
     // The window starts with no control focused, so no focus ring shows and single keys reach it.
     column->setFocusPolicy(Qt::ClickFocus);
     setFocusProxy(column);
@@ -60,11 +68,14 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     sheets_ = new SheetPresenter(*studio_, this, std::move(options.sheets));
     addShortcuts();
     connect(model_.get(), &EditorModel::changed, this, &StudioWindow::refresh);
+    connect(studio_, &StudioState::changed, this, &StudioWindow::showLoadErrorOrEditor);
     ThemeContext::follow(this, ThemeScope::matched);
     refresh();
 }
 
 StudioWindow::~StudioWindow() {
+    // The model's last change (its closing save) must not reach a window half torn down.
+    model_->disconnect(this);
     // The view goes before the player it shows.
     body_->stage()->playerView()->setPlayer(nullptr);
 }
@@ -74,6 +85,7 @@ void StudioWindow::addShortcuts() {
         auto* shortcut = new QShortcut(keys, this);
         shortcut->setContext(Qt::WindowShortcut);
         connect(shortcut, &QShortcut::activated, this, std::move(action));
+        shortcuts_.push_back(shortcut);
     };
     add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { model_->undo(); });
     add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { model_->redo(); });
@@ -89,7 +101,17 @@ void StudioWindow::addShortcuts() {
 
 void StudioWindow::refresh() {
     setWindowTitle(model_->displayName());
+    showLoadErrorOrEditor();
     followSelection();
+}
+
+void StudioWindow::showLoadErrorOrEditor() {
+    // While the project cannot be read, nothing of the editor acts: no sheet and no shortcut.
+    const bool failed = loadError_ && model_->loadError().has_value();
+    pages_->setCurrentWidget(failed ? loadError_ : editor_);
+    for (QShortcut* shortcut : shortcuts_)
+        shortcut->setEnabled(!failed);
+    if (failed) studio_->setSheet(std::nullopt);
 }
 
 void StudioWindow::followSelection() {

@@ -7,7 +7,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+class QShortcut;
 class QStackedWidget;
 
 namespace vistrel {
@@ -36,6 +38,8 @@ public:
         std::shared_ptr<AudioOutput> audio;
         // Makes a sheet's view; sheets without one show that they arrive later.
         SheetPresenter::Factory sheets;
+        // Makes what the window shows in place of the editor while the project cannot be read.
+        std::function<QWidget*(EditorModel& model, QWidget* parent)> loadErrorView;
     };
 
     explicit StudioWindow(const QString& packagePath, Options options = {}, QWidget* parent = nullptr);
@@ -59,6 +63,7 @@ protected:
 
 private:
     void addShortcuts();
+    void showLoadErrorOrEditor();
     void refresh();
     void followSelection();
 
@@ -70,6 +75,10 @@ private:
     StudioToolBar* toolBar_;
     StudioBody* body_;
     SheetPresenter* sheets_;
+    QStackedWidget* pages_;
+    QWidget* editor_;
+    QWidget* loadError_ = nullptr;
+    std::vector<QShortcut*> shortcuts_;
     std::optional<Selection> followedSelection_;
     bool closed_ = false;
 };

@@ -22,6 +22,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -255,6 +256,41 @@ TEST_F(StudioWindowTest, ScreenshotsInTwoThemesAtFullAndMinimumSize) {
         }
     }
     EXPECT_EQ(window->toolBar()->level(), window->toolBar()->levelFor(window->toolBar()->width()));
+}
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+TEST(StudioLoadErrorTest, ADamagedProjectShowsTheLoadErrorViewUntilTheBackupIsRestored) {
+    StudioFixture fixture;
+    const QString file = fixture.package + QStringLiteral("/project.json");
+    ASSERT_TRUE(QFile::copy(file, file + QStringLiteral(".bak")));
+    {
+        QFile damaged(file);
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        damaged.write("{ not json");
+    }
+    StudioWindow::Options options;
+    QWidget* errorView = nullptr;
+    options.loadErrorView = [&](EditorModel&, QWidget* parent) { return errorView = new QLabel(parent); };
+    auto* window = new StudioWindow(fixture.package, std::move(options));
+    window->show();
+    ASSERT_TRUE(window->model().loadError());
+    EXPECT_TRUE(errorView->isVisible());
+    EXPECT_FALSE(window->topBar()->isVisible());
+    window->studio().setSheet(StudioSheet::exportVideo);
+    EXPECT_FALSE(window->studio().sheet()) << "no sheet opens over the load error";
+
+    ASSERT_TRUE(window->model().hasBackup());
+    window->model().restoreBackup();
+    ASSERT_FALSE(window->model().loadError());
+    EXPECT_TRUE(window->topBar()->isVisible());
+    EXPECT_FALSE(errorView->isVisible());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
