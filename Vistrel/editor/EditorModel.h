@@ -222,6 +222,8 @@ public:
     bool scrubbing() const { return scrubbing_; }
     std::int64_t scrubGeneration() const { return scrubGeneration_; }
     void togglePlayback();
+    // Stops playback where it is; never starts it.
+    void pause();
     bool isPlaying() const { return isPlaying_; }
     double playbackRate() const { return playbackRate_; }
     void setPlaybackRate(double rate);

@@ -157,6 +157,12 @@ void EditorModel::togglePlayback() {
     markChanged();
 }
 
+void EditorModel::pause() {
+    environment_.preview->pause();
+    isPlaying_ = false;
+    markChanged();
+}
+
 void EditorModel::setPlaybackRate(double rate) {
     if (!std::isfinite(rate) || rate <= 0) return;
     playbackRate_ = rate;

@@ -11,7 +11,6 @@
 #include "Vistrel/shell/AppDelegate.h"
 #include "Vistrel/shell/AppIntents.h"
 #include "Vistrel/shell/AppIntentsBus.h"
-#include "Vistrel/shell/EditorWindow.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/OwnWindowTracker.h"
 #include "Vistrel/shell/IdleRecorder.h"
@@ -25,6 +24,7 @@
 #include "Vistrel/shell/TrayIcon.h"
 #include "Vistrel/shell/TrayPanel.h"
 #include "Vistrel/shell/UrlRequestHandler.h"
+#include "Vistrel/studio/window/StudioWindow.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -190,7 +190,7 @@ SettingsWindow& ShellApplication::settingsWindow() {
     return *m_settings;
 }
 
-EditorWindow* ShellApplication::editorFor(const QString& packagePath) const {
+StudioWindow* ShellApplication::editorFor(const QString& packagePath) const {
     return m_editors.value(ProjectStore::canonicalURL(packagePath));
 }
 
@@ -232,10 +232,17 @@ void ShellApplication::setNotice(const QString& text) {
 
 void ShellApplication::openEditor(const QString& packagePath) {
     // Links, opened files and finished takes spell a package's path differently: one window each.
-    QPointer<EditorWindow>& slot = m_editors[ProjectStore::canonicalURL(packagePath)];
+    QPointer<StudioWindow>& slot = m_editors[ProjectStore::canonicalURL(packagePath)];
     if (!slot) {
-        slot = new EditorWindow(packagePath);
+        StudioWindow::Options options;
+        if (m_editorAudio) options.audio = m_editorAudio();
+        slot = new StudioWindow(packagePath, std::move(options));
         m_commands->fillMenuBar(slot->menuBar());
+        connect(slot, &StudioWindow::hubRequested, this, [this] {
+            showHub();
+            m_hub->raise();
+            m_hub->activateWindow();
+        });
     }
     slot->show();
     slot->raise();
@@ -333,6 +340,10 @@ void ShellApplication::openHUD() {
 void ShellApplication::captureText() { m_textCapture->capture(); }
 
 void ShellApplication::showHub() { m_hub->showHub(); }
+
+void ShellApplication::setEditorAudio(std::function<std::shared_ptr<AudioOutput>()> makeOutput) {
+    m_editorAudio = std::move(makeOutput);
+}
 
 void ShellApplication::saveAllEditors() {}
 

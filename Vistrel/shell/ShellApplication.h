@@ -14,16 +14,18 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
 
 namespace vistrel {
 
 class AlertConsentPrompt;
+class AudioOutput;
 class AppDelegate;
 class AppState;
 class AppIntents;
 class AppIntentsBus;
-class EditorWindow;
+class StudioWindow;
 class HubWindow;
 class OwnWindowTracker;
 class ScreenAreaSelector;
@@ -61,7 +63,9 @@ public:
     AppDelegate& delegate() const { return *m_delegate; }
     TrayPanel& trayPanel() const { return *m_trayPanel; }
     SettingsWindow& settingsWindow();
-    EditorWindow* editorFor(const QString& packagePath) const;
+    StudioWindow* editorFor(const QString& packagePath) const;
+    // Where the editors' preview sound goes; each editor window asks for its own output.
+    void setEditorAudio(std::function<std::shared_ptr<AudioOutput>()> makeOutput);
     TextCapture& textCapture() const { return *m_textCapture; }
 
     // ShellActions
@@ -119,7 +123,8 @@ private:
     std::unique_ptr<AppIntents> m_intents;
     std::unique_ptr<AppIntentsBus> m_bus;
     std::unique_ptr<SettingsWindow> m_settings;
-    QHash<QString, QPointer<EditorWindow>> m_editors;
+    QHash<QString, QPointer<StudioWindow>> m_editors;
+    std::function<std::shared_ptr<AudioOutput>()> m_editorAudio;
 };
 
 } // namespace vistrel

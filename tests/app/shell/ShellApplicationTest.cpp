@@ -2,12 +2,12 @@
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "Vistrel/services/Updater.h"
-#include "Vistrel/shell/EditorWindow.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/ShellApplication.h"
 #include "Vistrel/shell/SettingsWindow.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/UrlRequestHandler.h"
+#include "Vistrel/studio/window/StudioWindow.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/services/ScriptedUpdateSource.h"
 #include "tests/support/QStringPrinter.h"
@@ -35,7 +35,7 @@ TEST(ShellApplicationTest, TheHubAndEditorsOpenAtTheirSizesOnceEach) {
     QTemporaryDir folder;
     const QString package = folder.filePath("Demo.vistrel");
     shell.openEditor(package);
-    EditorWindow* editor = shell.editorFor(package);
+    StudioWindow* editor = shell.editorFor(package);
     ASSERT_NE(editor, nullptr);
     shell.openEditor(package);
     EXPECT_EQ(shell.editorFor(package), editor) << "a second window for the same package";
@@ -43,7 +43,7 @@ TEST(ShellApplicationTest, TheHubAndEditorsOpenAtTheirSizesOnceEach) {
     ASSERT_TRUE(QFile::link(folder.path(), folder.filePath("alias")));
     shell.openEditor(folder.filePath("alias/./Demo.vistrel"));
     EXPECT_EQ(shell.editorFor(package), editor) << "a second window for another spelling of the package";
-    EXPECT_EQ(editor->windowTitle(), "Editor");
+    EXPECT_EQ(editor->windowTitle(), "Demo") << "titled after the project";
     EXPECT_EQ(editor->size(), QSize(1440, 900));
     EXPECT_EQ(editor->minimumSize(), QSize(1240, 820));
 

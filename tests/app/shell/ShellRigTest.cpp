@@ -75,13 +75,13 @@ TEST_F(ShellRigTest, ASecondLaunchHandsItsLinkToTheRunningAppAndQuitEndsItCleanl
         EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(second.exitCode(), 0);
     }
-    const auto editor = screen.waitFor(QStringLiteral("Editor"), 10000);
+    const auto editor = screen.waitFor(QStringLiteral("Demo"), 10000);
     ASSERT_TRUE(editor) << "the forwarded link opened no editor";
     EXPECT_EQ(editor->geometry.size(), QSize(1440, 900));
     EXPECT_EQ(editor->minimumSize, QSize(1240, 820));
     QThread::msleep(300);
     int editors = 0;
-    for (const auto& window : screen.windows()) editors += window.name == u"Editor" && window.viewable;
+    for (const auto& window : screen.windows()) editors += window.name == u"Demo" && window.viewable;
     EXPECT_EQ(editors, 1) << "the same package opened twice";
 
     // A desktop action on the session bus shows a toast at the top centre, which then fades.

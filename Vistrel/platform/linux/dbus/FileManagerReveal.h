@@ -1,0 +1,29 @@
+#pragma once
+
+// FileReveal through the session's org.freedesktop.FileManager1 service (ShowItems). Where no
+// file manager answers, the folder holding the item is opened instead.
+
+#include "Vistrel/platform/FileReveal.h"
+
+#include <QDBusConnection>
+
+#include <functional>
+
+namespace vistrel {
+
+class FileManagerReveal final : public FileReveal {
+public:
+    using OpenFolder = std::function<void(const QString& folder)>;
+
+    // `openFolder` is the fallback; the desktop's default opener when not given.
+    explicit FileManagerReveal(QDBusConnection bus = QDBusConnection::sessionBus(),
+                               OpenFolder openFolder = {});
+
+    void reveal(const QString& path) override;
+
+private:
+    QDBusConnection m_bus;
+    OpenFolder m_openFolder;
+};
+
+} // namespace vistrel

@@ -1,0 +1,82 @@
+#include "Vistrel/studio/banners/LoadErrorView.h"
+
+#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/platform/FileReveal.h"
+#include "Vistrel/studio/controls/StudioButton.h"
+#include "Vistrel/studio/controls/StudioSymbol.h"
+#include "Vistrel/studio/controls/StudioText.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+LoadErrorView::LoadErrorView(EditorModel& model, FileReveal& reveal, QWidget* parent)
+    : QWidget(parent), m_model(model), m_reveal(reveal),
+      m_reason(new StudioText(QString(), 13, QFont::Normal, VColor::muted)),
+      m_message(new StudioText(QString(), 12, QFont::Normal, VColor::muted)),
+      m_show(new StudioButton(tr("Show in File Manager"))), m_tryAgain(new StudioButton(tr("Try again"))),
+      m_restore(new StudioButton(tr("Restore previous version"), true)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(40, 40, 40, 40);
+    column->setSpacing(14);
+    column->addStretch(1);
+    column->addWidget(
+        new StudioSymbolView(QStringLiteral("exclamationmark.triangle.fill"), 44, VColor::gold, this), 0,
+        Qt::AlignHCenter);
+    auto* title = new StudioText(tr("Couldn't open this project"), 17, QFont::DemiBold, VColor::text);
+    title->setAlignment(Qt::AlignHCenter);
+    column->addWidget(title);
+    m_reason->setAlignment(Qt::AlignHCenter);
+    column->addWidget(m_reason);
+    auto* promise =
+        new StudioText(tr("Vistrel won't change anything in this project folder until it can be read."), 12,
+                       QFont::Normal, VColor::muted);
+    promise->setAlignment(Qt::AlignHCenter);
+    column->addWidget(promise);
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    buttons->addStretch(1);
+    buttons->addWidget(m_show);
+    buttons->addWidget(m_tryAgain);
+    buttons->addWidget(m_restore);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    m_message->setAlignment(Qt::AlignHCenter);
+    column->addWidget(m_message);
+    column->addStretch(1);
+
+    m_restore->setToolTip(tr(
+        "Puts back project.json.bak, the version saved before the last change. The damaged file is kept."));
+    connect(m_show, &QAbstractButton::clicked, this,
+            [this] { m_reveal.reveal(m_model.package().projectFile()); });
+    connect(m_tryAgain, &QAbstractButton::clicked, this, [this] {
+        if (!m_model.isClosed()) m_model.loadProject();
+    });
+    connect(m_restore, &QAbstractButton::clicked, this, [this] { m_model.restoreBackup(); });
+    connect(&m_model, &EditorModel::changed, this, &LoadErrorView::refresh);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    refresh();
+}
+
+QSize LoadErrorView::minimumSizeHint() const {
+    return QWidget::minimumSizeHint().expandedTo({560, 360});
+}
+
+void LoadErrorView::refresh() {
+    // An absent reason leaves an empty line, not a placeholder.
+    m_reason->setText(m_model.loadError().value_or(QString()));
+    m_restore->setVisible(m_model.hasBackup());
+    const std::optional<QString>& message = m_model.message();
+    m_message->setVisible(message.has_value());
+    m_message->setText(message.value_or(QString()));
+}
+
+void LoadErrorView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), ThemeContext::windowBackground(ThemeContext::of(this)));
+}
+
+} // namespace vistrel

@@ -1,0 +1,45 @@
+#pragma once
+
+// What the editor window shows in place of the editor when its project could not be opened:
+// the reason, the promise that nothing will be changed, and the ways out: show the file, read it
+// again and, while a backup exists, restore the previous version. The last outcome (a failed
+// restore, say) shows below the buttons.
+
+#include <QWidget>
+
+namespace vistrel {
+
+class EditorModel;
+class FileReveal;
+class StudioButton;
+class StudioText;
+
+class LoadErrorView : public QWidget {
+    Q_OBJECT
+public:
+    LoadErrorView(EditorModel& model, FileReveal& reveal, QWidget* parent = nullptr);
+
+    StudioButton* showButton() const { return m_show; }
+    StudioButton* tryAgainButton() const { return m_tryAgain; }
+    StudioButton* restoreButton() const { return m_restore; }
+    StudioText* reasonText() const { return m_reason; }
+    StudioText* messageText() const { return m_message; }
+
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void refresh();
+
+    EditorModel& m_model;
+    FileReveal& m_reveal;
+    StudioText* m_reason;
+    StudioText* m_message;
+    StudioButton* m_show;
+    StudioButton* m_tryAgain;
+    StudioButton* m_restore;
+};
+
+} // namespace vistrel

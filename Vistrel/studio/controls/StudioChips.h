@@ -1,0 +1,71 @@
+#pragma once
+
+// A grid of Studio chips for choosing one of a few values: equal columns 5 points apart, one
+// chip per option in order, rows filled left to right. The chip whose value equals the selection
+// is drawn in the accent; pressing a chip chooses its value, also when it is already chosen, so a
+// chip never unselects itself. Each chip's accessible name is its title, after the group's label
+// and ": " when there is a label.
+
+#include <QAbstractButton>
+#include <QVariant>
+#include <QWidget>
+
+#include <optional>
+
+namespace vistrel {
+
+class StudioChip : public QAbstractButton {
+    Q_OBJECT
+public:
+    StudioChip(const QVariant& value, const QString& title, std::optional<QString> icon,
+               QWidget* parent = nullptr);
+
+    const QVariant& value() const { return m_value; }
+    const std::optional<QString>& icon() const { return m_icon; }
+    bool isSelected() const { return isChecked(); }
+    void setSelected(bool selected);
+    // The title's font size as drawn at the current width (shrinks to 80 % before it truncates).
+    double titleSize() const;
+
+    static constexpr double kRadius = 8;
+    static constexpr double kTitleSize = 11.5;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void nextCheckState() override {}
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QVariant m_value;
+    std::optional<QString> m_icon;
+};
+
+class StudioChips : public QWidget {
+    Q_OBJECT
+public:
+    struct Option {
+        QVariant value;
+        QString title; // shown as given
+        std::optional<QString> icon;
+    };
+
+    StudioChips(const QList<Option>& options, const QVariant& selection, int columns, const QString& label,
+                QWidget* parent = nullptr);
+
+    const QVariant& selection() const { return m_selection; }
+    // Shows a selection changed elsewhere; emits nothing.
+    void setSelection(const QVariant& value);
+    const QList<StudioChip*>& chips() const { return m_chips; }
+
+signals:
+    // Every press of a chip, with its value.
+    void chosen(const QVariant& value);
+
+private:
+    QVariant m_selection;
+    QList<StudioChip*> m_chips;
+};
+
+} // namespace vistrel

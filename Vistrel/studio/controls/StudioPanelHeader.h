@@ -1,0 +1,29 @@
+#pragma once
+
+// The header of a Studio panel: an accent symbol, the panel's title at 15 points semibold and a
+// trailing widget at the far end (at least 8 points after the title).
+
+#include <QWidget>
+
+#include <optional>
+
+namespace vistrel {
+
+class StudioText;
+
+class StudioPanelHeader : public QWidget {
+    Q_OBJECT
+public:
+    // Takes ownership of `trailing`, which may be null.
+    StudioPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing = nullptr,
+                      QWidget* parent = nullptr);
+
+    StudioText* titleText() const { return m_title; }
+    QWidget* trailing() const { return m_trailing; }
+
+private:
+    StudioText* m_title;
+    QWidget* m_trailing;
+};
+
+} // namespace vistrel

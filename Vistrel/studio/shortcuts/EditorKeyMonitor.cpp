@@ -1,0 +1,108 @@
+#include "Vistrel/studio/shortcuts/EditorKeyMonitor.h"
+
+#include "Vistrel/editor/EditorModel.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace vistrel {
+
+EditorKeyMonitor::EditorKeyMonitor(QWidget* view, EditorModel& model, Actions actions)
+    : QObject(view), m_view(view), m_model(model), m_actions(std::move(actions)) {
+    qApp->installEventFilter(this);
+}
+
+EditorKeyMonitor::~EditorKeyMonitor() {
+    if (qApp) qApp->removeEventFilter(this);
+}
+
+bool EditorKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    return handle(watched, static_cast<QKeyEvent*>(event));
+}
+
+bool EditorKeyMonitor::textIsBeingTyped() const {
+    const QWidget* focus = QApplication::focusWidget();
+    if (!focus) return false;
+    if (const auto* line = qobject_cast<const QLineEdit*>(focus)) return !line->isReadOnly();
+    if (const auto* text = qobject_cast<const QTextEdit*>(focus)) return !text->isReadOnly();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(focus)) return !plain->isReadOnly();
+    if (qobject_cast<const QAbstractSpinBox*>(focus)) return true;
+    if (const auto* combo = qobject_cast<const QComboBox*>(focus)) return combo->isEditable();
+    // Any other widget that takes typed text (custom editors enable input methods).
+    return focus->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void EditorKeyMonitor::seekBy(double seconds) {
+    // The model ignores non-finite times and clamps to the video, so no bounds are needed here.
+    m_model.seek(m_model.playhead() + seconds);
+}
+
+bool EditorKeyMonitor::handle(QObject* receiver, QKeyEvent* event) {
+    if (!m_view || !m_view->window()) return false;
+    const auto* target = qobject_cast<QWidget*>(receiver);
+    if (!target || target->window() != m_view->window()) return false;
+    if (QApplication::activeModalWidget() || (m_actions.sheetShowing && m_actions.sheetShowing()))
+        return false;
+    if (textIsBeingTyped()) return false;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+
+    const int key = event->key();
+    if (key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down) {
+        const int step = shift ? 10 : 1;
+        const int dx = key == Qt::Key_Left ? -step : key == Qt::Key_Right ? step : 0;
+        const int dy = key == Qt::Key_Up ? -step : key == Qt::Key_Down ? step : 0;
+        if (m_model.nudgeOverlay(dx, dy)) return true;
+    }
+    switch (key) {
+    case Qt::Key_Space:
+        m_model.togglePlayback();
+        return true;
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+        m_model.deleteSelection();
+        return true;
+    case Qt::Key_Left:
+        seekBy(shift ? -kJumpStep : -kFrameStep);
+        return true;
+    case Qt::Key_Right:
+        seekBy(shift ? kJumpStep : kFrameStep);
+        return true;
+    default:
+        break;
+    }
+    const QString letter = event->text().toLower();
+    if (letter == QLatin1String("z") && m_actions.addZoom) {
+        m_actions.addZoom(m_model.playhead());
+        return true;
+    }
+    if (letter == QLatin1String("j")) {
+        seekBy(-kJumpStep);
+        return true;
+    }
+    if (letter == QLatin1String("k")) {
+        m_model.pause();
+        return true;
+    }
+    if (letter == QLatin1String("l")) {
+        seekBy(kJumpStep);
+        return true;
+    }
+    if (letter == QLatin1String("s") && m_actions.saveFrame) {
+        m_actions.saveFrame();
+        return true;
+    }
+    if (letter == QLatin1String("b")) {
+        m_model.split();
+        return true;
+    }
+    return false;
+}
+
+} // namespace vistrel

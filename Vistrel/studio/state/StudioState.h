@@ -1,0 +1,76 @@
+#pragma once
+
+#include "Vistrel/editor/EditorSelection.h"
+#include "Vistrel/studio/state/StudioTool.h"
+
+#include "VistrelCore/look/AspectRatio.h"
+
+#include <QObject>
+#include <QString>
+#include <QUuid>
+
+#include <cstdint>
+#include <optional>
+
+namespace vistrel {
+
+class EditorModel;
+
+// The one transient notice shown on the stage; with `undoRevision` it offers Undo, which takes
+// back exactly the edit that made that revision.
+struct StudioToast {
+    QUuid id = QUuid::createUuid();
+    QString text;
+    std::optional<std::int64_t> undoRevision;
+    bool operator==(const StudioToast&) const = default;
+};
+
+// The view state of one Studio window: which side-panel tab and tool are shown, which sheet is
+// open, the toast, and the top bar's ask text. It holds no editor model; operations that need the
+// project take it as an argument. Main thread only.
+class StudioState final : public QObject {
+    Q_OBJECT
+public:
+    explicit StudioState(QObject* parent = nullptr);
+
+    StudioTab tab() const { return tab_; }
+    void setTab(StudioTab tab);
+    const std::optional<StudioTool>& tool() const { return tool_; }
+    const std::optional<StudioSheet>& sheet() const { return sheet_; }
+    void setSheet(const std::optional<StudioSheet>& sheet);
+    const std::optional<StudioToast>& toast() const { return toast_; }
+    void setToast(const std::optional<StudioToast>& toast);
+    bool working() const { return working_; }
+    const QString& askText() const { return askText_; }
+    void setAskText(const QString& text);
+
+    // Shows the tool's panel in the Tools tab; guide, privacy and clips also present their sheet.
+    void open(StudioTool tool);
+    // Shows the panel that edits what was just selected; nothing for no selection.
+    void showPanel(const std::optional<Selection>& selection, bool isProp);
+    // Adds a version of `aspect` framed from the current one, makes it current and says so in a
+    // toast whose Undo removes it; answers the new version's id.
+    std::optional<QUuid> addVersion(AspectRatio aspect, EditorModel& model);
+    // Undoes the toast's edit while it is still the newest one; answers whether it did.
+    bool undo(const StudioToast& toast, EditorModel& model);
+    bool canUndo(const StudioToast& toast, const EditorModel& model) const;
+    // The window is going away: drops what only this window showed.
+    void close();
+
+    // The title of an output shape in the version toast.
+    static QString shapeTitle(AspectRatio aspect);
+
+signals:
+    // Sent after every change of a field.
+    void changed();
+
+private:
+    StudioTab tab_ = StudioTab::nilo;
+    std::optional<StudioTool> tool_;
+    std::optional<StudioSheet> sheet_;
+    std::optional<StudioToast> toast_;
+    bool working_ = false;
+    QString askText_;
+};
+
+} // namespace vistrel

@@ -1,0 +1,68 @@
+#include "Vistrel/studio/window/SheetPresenter.h"
+
+#include "Vistrel/studio/state/StudioState.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+SheetPresenter::SheetPresenter(StudioState& studio, QWidget* window, Factory factory)
+    : QObject(window), studio_(studio), window_(window), factory_(std::move(factory)) {
+    connect(&studio_, &StudioState::changed, this, &SheetPresenter::follow);
+}
+
+QDialog* SheetPresenter::pendingSheet(StudioSheet sheet, QWidget* window) {
+    auto* dialog = new QDialog(window);
+    dialog->setWindowTitle(StudioSheets::title(sheet));
+    dialog->setMinimumWidth(420);
+    auto* column = new QVBoxLayout(dialog);
+    column->setContentsMargins(24, 22, 24, 18);
+    column->setSpacing(10);
+    auto* title = new QLabel(StudioSheets::title(sheet), dialog);
+    QFont font = title->font();
+    font.setPixelSize(17);
+    font.setWeight(QFont::DemiBold);
+    title->setFont(font);
+    column->addWidget(title);
+    auto* text =
+        new QLabel(QDialog::tr("This part of the Studio arrives in a later version of Vistrel."), dialog);
+    text->setWordWrap(true);
+    column->addWidget(text);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    column->addWidget(buttons);
+    return dialog;
+}
+
+void SheetPresenter::follow() {
+    const std::optional<StudioSheet> wanted = studio_.sheet();
+    if (wanted == shown_) return;
+    shown_ = wanted;
+    if (dialog_) {
+        QDialog* old = dialog_;
+        dialog_ = nullptr;
+        old->disconnect(this);
+        old->close();
+        old->deleteLater();
+    }
+    if (!wanted) return;
+    QDialog* dialog = factory_ ? factory_(*wanted, window_) : nullptr;
+    if (!dialog) dialog = pendingSheet(*wanted, window_);
+    dialog->setObjectName(QStringLiteral("studio.sheet.") + StudioSheets::rawValue(*wanted));
+    dialog->setWindowModality(Qt::WindowModal);
+    dialog_ = dialog;
+    connect(dialog, &QDialog::finished, this, [this, dialog] {
+        if (dialog_ != dialog) return;
+        dialog_ = nullptr;
+        shown_.reset();
+        dialog->deleteLater();
+        studio_.setSheet(std::nullopt);
+    });
+    dialog->open();
+}
+
+} // namespace vistrel

@@ -1,0 +1,154 @@
+#include "Vistrel/studio/window/StatusOverlay.h"
+
+#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/ThemeFonts.h"
+#include "Vistrel/design/ThemePainting.h"
+#include "Vistrel/design/VColor.h"
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/studio/window/StudioLineSymbol.h"
+
+#include <QAbstractButton>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPainter>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel {
+namespace {
+
+// A capsule in the second card colour with a hairline border.
+class Capsule final : public QWidget {
+public:
+    explicit Capsule(QWidget* parent) : QWidget(parent) {
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(14, 8, 14, 8);
+        row->setSpacing(10);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const ResolvedTheme& theme = ThemeContext::of(this);
+        const QRectF shape = QRectF(rect());
+        const double radius = shape.height() / 2;
+        painter.fillPath(ThemePainting::rounded(shape, radius), VColor::card2.color(theme.palette));
+        ThemePainting::strokeInside(painter, shape, radius, QPen(VColor::line.color(theme.palette), 1));
+    }
+};
+
+// The small round dismiss button of the message banner.
+class DismissButton final : public QPushButton {
+public:
+    explicit DismissButton(QWidget* parent) : QPushButton(parent) {
+        setFixedSize(18, 18);
+        setFlat(true);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const ResolvedTheme& theme = ThemeContext::of(this);
+        const VColor& color = underMouse() ? VColor::text : VColor::muted;
+        StudioLineSymbol::paint(painter, QStringLiteral("xmark.circle.fill"), QRectF(rect()),
+                                color.color(theme.palette));
+    }
+};
+
+} // namespace
+
+StatusOverlay::StatusOverlay(EditorModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    setObjectName(QStringLiteral("studio.status"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+
+    job_ = new Capsule(this);
+    job_->setAccessibleName(tr("Job"));
+    progress_ = new QProgressBar(job_);
+    progress_->setRange(0, 1000);
+    progress_->setTextVisible(false);
+    progress_->setFixedSize(140, 6);
+    jobTitle_ = new QLabel(job_);
+    auto* cancel = new QPushButton(tr("Cancel"), job_);
+    cancel->setObjectName(QStringLiteral("studio.job.cancel"));
+    connect(cancel, &QPushButton::clicked, &model_, &EditorModel::cancelJob);
+    job_->layout()->addWidget(progress_);
+    job_->layout()->addWidget(jobTitle_);
+    job_->layout()->addWidget(cancel);
+    column->addWidget(job_, 0, Qt::AlignHCenter);
+
+    banner_ = new Capsule(this);
+    message_ = new QLabel(banner_);
+    message_->setObjectName(QStringLiteral("studio.message"));
+    dismiss_ = new DismissButton(banner_);
+    dismiss_->setObjectName(QStringLiteral("studio.message.dismiss"));
+    dismiss_->setAccessibleName(tr("Dismiss"));
+    connect(dismiss_, &QPushButton::clicked, this, [this] { model_.setMessage(std::nullopt); });
+    banner_->layout()->addWidget(message_);
+    banner_->layout()->addWidget(dismiss_);
+    column->addWidget(banner_, 0, Qt::AlignHCenter);
+
+    expiry_.setSingleShot(true);
+    expiry_.setInterval(messageSeconds * 1000);
+    connect(&expiry_, &QTimer::timeout, this, &StatusOverlay::expire);
+    connect(&model_, &EditorModel::changed, this, &StatusOverlay::refresh);
+    refresh();
+}
+
+QString StatusOverlay::percentText(double progress) {
+    const double clamped = std::isfinite(progress) ? std::clamp(progress, 0.0, 1.0) : 0.0;
+    return QLocale().toString(static_cast<int>(std::lround(clamped * 100))) + QLocale().percent();
+}
+
+void StatusOverlay::refresh() {
+    const std::optional<QString>& busy = model_.busy();
+    job_->setVisible(busy.has_value());
+    if (busy) {
+        jobTitle_->setText(*busy);
+        progress_->setValue(static_cast<int>(std::lround(std::clamp(model_.progress(), 0.0, 1.0) * 1000)));
+        progress_->setAccessibleName(*busy);
+        progress_->setAccessibleDescription(percentText(model_.progress()));
+    }
+    const std::optional<QString>& message = model_.message();
+    banner_->setVisible(message.has_value());
+    if (message) message_->setText(*message);
+    // Each new text gets its own 5 s; the same text set again does not restart the count.
+    if (message != timed_) {
+        timed_ = message;
+        if (message)
+            expiry_.start();
+        else
+            expiry_.stop();
+    }
+    adjustSize();
+}
+
+void StatusOverlay::expire() {
+    if (timed_ && model_.message() == timed_) model_.setMessage(std::nullopt);
+}
+
+bool StatusOverlay::event(QEvent* event) {
+    if (event->type() == ThemeContext::themeChangedEvent()) {
+        const ResolvedTheme& theme = ThemeContext::of(this);
+        QPalette palette = this->palette();
+        palette.setColor(QPalette::WindowText, VColor::text.color(theme.palette));
+        palette.setColor(QPalette::Highlight, VColor::gold.color(theme.palette));
+        jobTitle_->setPalette(palette);
+        message_->setPalette(palette);
+        progress_->setPalette(palette);
+    }
+    return QWidget::event(event);
+}
+
+} // namespace vistrel

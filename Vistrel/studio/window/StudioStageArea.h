@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace vistrel {
+
+class EditorModel;
+class PlayerLayerView;
+class StudioState;
+
+// The stage: the player's picture on the window colour, with the Studio's toast above it.
+class StudioStageArea final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int minimumStageWidth = 520;
+    static constexpr int toastSeconds = 6;
+
+    StudioStageArea(EditorModel& model, StudioState& studio, QWidget* parent = nullptr);
+    PlayerLayerView* playerView() const { return player_; }
+    QWidget* toast() const { return toast_; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refreshToast();
+    void placeToast();
+
+    EditorModel& model_;
+    StudioState& studio_;
+    PlayerLayerView* player_;
+    QWidget* toast_;
+    QLabel* toastText_;
+    QPushButton* toastUndo_;
+};
+
+} // namespace vistrel

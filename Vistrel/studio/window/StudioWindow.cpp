@@ -1,0 +1,137 @@
+#include "Vistrel/studio/window/StudioWindow.h"
+
+#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/VColor.h"
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/PlayerLayerView.h"
+#include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/topbar/AskBox.h"
+#include "Vistrel/studio/topbar/EditorTitle.h"
+#include "Vistrel/studio/topbar/StudioTopBar.h"
+#include "Vistrel/studio/window/StudioBody.h"
+#include "Vistrel/studio/window/StudioStageArea.h"
+#include "Vistrel/studio/window/StudioToolBar.h"
+
+#include "Render/playback/PacedAudioOutput.h"
+#include "VistrelCore/platform/SettingsSuite.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget* parent)
+    : QMainWindow(parent), packagePath_(packagePath) {
+    setObjectName(QStringLiteral("studio.window"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(minimumContentSize);
+    if (const std::optional<QByteArray> geometry = standardSettingsSuite()->data(geometryKey);
+        !geometry || !restoreGeometry(*geometry))
+        resize(defaultSize);
+
+    std::shared_ptr<AudioOutput> audio = options.audio ? options.audio : std::make_shared<PacedAudioOutput>();
+    preview_ = std::make_shared<PlayerPreview>(std::move(audio));
+    EditorModel::Environment environment;
+    environment.preview = preview_;
+    model_ = std::make_unique<EditorModel>(packagePath, std::move(environment));
+    studio_ = new StudioState(this);
+
+    pages_ = new QStackedWidget(this);
+    auto* column = new QWidget(pages_);
+    editor_ = column;
+    column->setObjectName(QStringLiteral("studio.editor"));
+    auto* stack = new QVBoxLayout(column);
+    stack->setContentsMargins(0, 0, 0, 0);
+    stack->setSpacing(0);
+    topBar_ = new StudioTopBar(*model_, *studio_, column);
+    connect(topBar_, &StudioTopBar::hubRequested, this, &StudioWindow::hubRequested);
+    stack->addWidget(topBar_);
+    toolBar_ = new StudioToolBar(*studio_, column);
+    stack->addWidget(toolBar_);
+    body_ = new StudioBody(*model_, *studio_, column);
+    body_->stage()->playerView()->setPlayer(&preview_->player());
+    stack->addWidget(body_, 1);
+    pages_->addWidget(column);
+    if (options.loadErrorView) {
+        loadError_ = options.loadErrorView(*model_, pages_);
+        pages_->addWidget(loadError_);
+    }
+    setCentralWidget(pages_);
+    // The window starts with no control focused, so no focus ring shows and single keys reach it.
+    column->setFocusPolicy(Qt::ClickFocus);
+    setFocusProxy(column);
+
+    sheets_ = new SheetPresenter(*studio_, this, std::move(options.sheets));
+    addShortcuts();
+    connect(model_.get(), &EditorModel::changed, this, &StudioWindow::refresh);
+    connect(studio_, &StudioState::changed, this, &StudioWindow::showLoadErrorOrEditor);
+    ThemeContext::follow(this, ThemeScope::matched);
+    refresh();
+}
+
+StudioWindow::~StudioWindow() {
+    // The model's last change (its closing save) must not reach a window half torn down.
+    model_->disconnect(this);
+    // The view goes before the player it shows.
+    body_->stage()->playerView()->setPlayer(nullptr);
+}
+
+void StudioWindow::addShortcuts() {
+    auto add = [this](const QKeySequence& keys, std::function<void()> action) {
+        auto* shortcut = new QShortcut(keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, this, std::move(action));
+        shortcuts_.push_back(shortcut);
+    };
+    add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { model_->undo(); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { model_->redo(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { model_->save(false); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Slash), [this] { studio_->setSheet(StudioSheet::shortcuts); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_K),
+        [this] { topBar_->askBox()->field()->setFocus(Qt::ShortcutFocusReason); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
+        [this] { studio_->setSheet(StudioSheet::exportAll); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { studio_->setSheet(StudioSheet::exportVideo); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { emit hubRequested(); });
+}
+
+void StudioWindow::refresh() {
+    setWindowTitle(model_->displayName());
+    showLoadErrorOrEditor();
+    followSelection();
+}
+
+void StudioWindow::showLoadErrorOrEditor() {
+    // While the project cannot be read, nothing of the editor acts: no sheet and no shortcut.
+    const bool failed = loadError_ && model_->loadError().has_value();
+    pages_->setCurrentWidget(failed ? loadError_ : editor_);
+    for (QShortcut* shortcut : shortcuts_)
+        shortcut->setEnabled(!failed);
+    if (failed) studio_->setSheet(std::nullopt);
+}
+
+void StudioWindow::followSelection() {
+    const std::optional<Selection>& selection = model_->selection();
+    if (selection == followedSelection_) return;
+    followedSelection_ = selection;
+    const std::optional<Annotation> annotation = model_->selectedAnnotation();
+    studio_->showPanel(selection, annotation && annotation->kind == Annotation::Kind::prop);
+}
+
+void StudioWindow::closeEvent(QCloseEvent* event) {
+    if (!closed_) {
+        closed_ = true;
+        // A rename in progress is kept: commit it while the model still takes edits.
+        topBar_->title()->commit();
+        studio_->close();
+        model_->close();
+        standardSettingsSuite()->setData(geometryKey, saveGeometry());
+    }
+    QMainWindow::closeEvent(event);
+}
+
+} // namespace vistrel

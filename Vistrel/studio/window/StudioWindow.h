@@ -1,0 +1,86 @@
+#pragma once
+
+#include "Vistrel/editor/EditorSelection.h"
+#include "Vistrel/studio/window/SheetPresenter.h"
+
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QShortcut;
+class QStackedWidget;
+
+namespace vistrel {
+
+class AudioOutput;
+class EditorModel;
+class PlayerPreview;
+class StudioBody;
+class StudioState;
+class StudioToolBar;
+class StudioTopBar;
+
+// The Studio: one editor window per project package. It owns the package's editor model, its
+// preview player and the window's Studio state; shows the top bar, the tool strip, the stage with
+// the player, the side panel and the timeline; provides the window's keyboard shortcuts; and on
+// closing commits a rename in progress before it closes the state and the model (which saves).
+class StudioWindow final : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr QSize minimumContentSize{1240, 820};
+    static constexpr QSize defaultSize{1440, 900};
+    static inline const QString geometryKey = QStringLiteral("editor.windowGeometry");
+
+    struct Options {
+        // Where the preview's sound goes; a silent clock when none.
+        std::shared_ptr<AudioOutput> audio;
+        // Makes a sheet's view; sheets without one show that they arrive later.
+        SheetPresenter::Factory sheets;
+        // Makes what the window shows in place of the editor while the project cannot be read.
+        std::function<QWidget*(EditorModel& model, QWidget* parent)> loadErrorView;
+    };
+
+    explicit StudioWindow(const QString& packagePath, Options options = {}, QWidget* parent = nullptr);
+    ~StudioWindow() override;
+
+    const QString& packagePath() const { return packagePath_; }
+    EditorModel& model() const { return *model_; }
+    StudioState& studio() const { return *studio_; }
+    StudioTopBar* topBar() const { return topBar_; }
+    StudioToolBar* toolBar() const { return toolBar_; }
+    StudioBody* body() const { return body_; }
+    SheetPresenter& sheets() const { return *sheets_; }
+    PlayerPreview& preview() const { return *preview_; }
+
+signals:
+    // The Hub button or its shortcut was used.
+    void hubRequested();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void addShortcuts();
+    void showLoadErrorOrEditor();
+    void refresh();
+    void followSelection();
+
+    QString packagePath_;
+    std::shared_ptr<PlayerPreview> preview_;
+    std::unique_ptr<EditorModel> model_;
+    StudioState* studio_;
+    StudioTopBar* topBar_;
+    StudioToolBar* toolBar_;
+    StudioBody* body_;
+    SheetPresenter* sheets_;
+    QStackedWidget* pages_;
+    QWidget* editor_;
+    QWidget* loadError_ = nullptr;
+    std::vector<QShortcut*> shortcuts_;
+    std::optional<Selection> followedSelection_;
+    bool closed_ = false;
+};
+
+} // namespace vistrel

@@ -1,0 +1,57 @@
+#include "StudioFixture.h"
+
+#include "Render/sample/SampleVideo.h"
+#include "VistrelCore/library/RecordingPreset.h"
+#include "VistrelCore/recording/SampleProject.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+namespace vistrel {
+namespace {
+
+// The sample is rendered once per test run and copied for each test.
+const QString& masterSample() {
+    static QTemporaryDir folder;
+    static const QString package =
+        SampleProject::create(folder.path(), RecordingPreset(), [](const QString& path) {
+            writeSampleVideo(path);
+        }).url;
+    return package;
+}
+
+} // namespace
+
+void copySampleProject(const QString& to) {
+    const QString from = masterSample();
+    QDir().mkpath(to);
+    QDirIterator files(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QFileInfo file(files.next());
+        const QString target = to + u'/' + QDir(from).relativeFilePath(file.filePath());
+        if (file.isDir())
+            QDir().mkpath(target);
+        else
+            QFile::copy(file.filePath(), target);
+    }
+}
+
+StudioFixture::StudioFixture() {
+    installStandardSettingsSuite(settings);
+    package = temp.filePath(QStringLiteral("Sample.vistrel"));
+    copySampleProject(package);
+}
+
+StudioFixture::~StudioFixture() {
+    installStandardSettingsSuite(nullptr);
+}
+
+QString studioScreenshotFolder() {
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/studio");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace vistrel

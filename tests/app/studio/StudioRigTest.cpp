@@ -1,0 +1,122 @@
+// The Studio on a private desktop: the application opened on a package shows the editor window,
+// and the title, undo and redo and the export shortcut work through real keys and clicks; what
+// they change reaches the project file by autosave. A picture of the desktop is written for review.
+
+#include "StudioFixture.h"
+
+#include "VistrelCore/project/ProjectPackage.h"
+#include "tests/support/DesktopRig.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/SyntheticInput.h"
+#include "tests/support/X11Windows.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+constexpr std::uint32_t kControl = 0xffe3, kShift = 0xffe1, kReturn = 0xff0d, kEscape = 0xff1b,
+                        kBackSpace = 0xff08, kE = 0x65, kZ = 0x7a;
+
+bool waitFor(const std::function<bool()>& done, int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QThread::msleep(50);
+    }
+    return true;
+}
+
+class StudioRigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        package = home.filePath(QStringLiteral("Sample.vistrel"));
+        copySampleProject(package);
+    }
+
+    void TearDown() override {
+        if (app.state() == QProcess::NotRunning) return;
+        app.terminate();
+        if (!app.waitForFinished(10000)) app.kill();
+    }
+
+    QString savedName() const {
+        try {
+            return ProjectPackage(package).load().name;
+        } catch (const std::exception&) {
+            return {};
+        }
+    }
+
+    void typeText(SyntheticInput& input, const QString& text) {
+        for (QChar c : text)
+            input.keys({c.unicode()});
+    }
+
+    DesktopRig rig{DesktopRig::Options{.sound = true}};
+    QTemporaryDir home;
+    QString package;
+    QProcess app;
+};
+
+TEST_F(StudioRigTest, OpeningAPackageShowsTheStudioWhereTheTitleRenamesUndoesAndExports) {
+    QProcessEnvironment env = rig.environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {package});
+    ASSERT_TRUE(app.waitForStarted(5000));
+
+    const QString original = savedName();
+    X11Windows screen(rig.display());
+    // The window is titled after the video's title, which the sample has.
+    const auto studio = screen.waitFor(QStringLiteral("Create a project in Parq"), 30000);
+    ASSERT_TRUE(studio) << "the Studio never showed";
+    EXPECT_EQ(studio->geometry.size(), QSize(1440, 900));
+    EXPECT_EQ(studio->minimumSize, QSize(1240, 820));
+    QThread::msleep(800);
+
+    SyntheticInput input(rig.display());
+    // The title sits after the Hub button (12 + 36 + 8 points in), on the upper line of the top bar,
+    // which lies under the window's menu bar.
+    const QPoint title = studio->geometry.topLeft() + QPoint(80, 22 + 19);
+    auto rename = [&](const QString& text, std::uint32_t finish) {
+        input.moveTo(title);
+        input.click();
+        QThread::msleep(400);
+        for (int i = 0; i < 40; ++i)
+            input.keys({kBackSpace});
+        typeText(input, text);
+        input.keys({finish});
+    };
+
+    rename(QStringLiteral("dropped"), kEscape);
+    rename(QStringLiteral("renamed"), kReturn);
+    screen.grabScreen().save(studioScreenshotFolder() + QStringLiteral("/rig-studio.png"));
+    ASSERT_TRUE(waitFor([&] { return savedName() == "renamed"; }, 10000)) << "the rename was not autosaved";
+
+    input.keys({kControl, kZ});
+    ASSERT_TRUE(waitFor([&] { return savedName() == original; }, 10000)) << "undo was not autosaved";
+    input.keys({kControl, kShift, kZ});
+    ASSERT_TRUE(waitFor([&] { return savedName() == "renamed"; }, 10000)) << "redo was not autosaved";
+
+    input.keys({kControl, kE});
+    EXPECT_TRUE(screen.waitFor(QStringLiteral("Export video"), 10000)) << "Ctrl+E opened no export sheet";
+
+    app.terminate();
+    ASSERT_TRUE(app.waitForFinished(15000));
+    EXPECT_EQ(app.exitCode(), 0);
+}
+
+} // namespace
+} // namespace vistrel
