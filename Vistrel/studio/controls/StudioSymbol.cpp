@@ -96,14 +96,24 @@ QPainterPath cloudWarning() {
 }
 
 QPainterPath film() {
-    QPainterPath frame = roundedRect({0.1, 0.14, 0.8, 0.72}, 0.1);
-    frame = frame.subtracted(roundedRect({0.3, 0.22, 0.4, 0.56}, 0.03));
-    for (int i = 0; i < 4; ++i) {
-        const double y = 0.22 + i * 0.15;
-        frame = frame.subtracted(roundedRect({0.15, y, 0.09, 0.09}, 0.02));
-        frame = frame.subtracted(roundedRect({0.76, y, 0.09, 0.09}, 0.02));
+    // An outlined frame split into side strips and a picture, with one rung across each strip:
+    // lines rather than small holes, so it still reads as film at 12 points.
+    QPainterPath frame;
+    frame.addRoundedRect(QRectF(0.12, 0.16, 0.76, 0.68), 0.1, 0.1);
+    QPainterPath lines = stroked(frame, 0.09);
+    for (const double x : {0.33, 0.67}) {
+        QPainterPath bar;
+        bar.moveTo(x, 0.18);
+        bar.lineTo(x, 0.82);
+        lines = lines.united(stroked(bar, 0.08, Qt::FlatCap));
     }
-    return frame;
+    for (const double x : {0.12, 0.67}) {
+        QPainterPath rung;
+        rung.moveTo(x, 0.5);
+        rung.lineTo(x + 0.21, 0.5);
+        lines = lines.united(stroked(rung, 0.08, Qt::FlatCap));
+    }
+    return lines;
 }
 
 QPainterPath personFilled() {

@@ -22,16 +22,24 @@ namespace {
 
 constexpr double kCalloutSize = 12;
 
-// A key cap: the keys in the monospaced face on a faint rounded fill.
+// Room between the widest key cap and the action text.
+constexpr int kCapGap = 8;
+
+// A key cap: the keys in the monospaced face on a faint rounded fill. Long captions take a
+// smaller size so the cap never runs into the action text.
 class KeyCap : public QWidget {
 public:
     KeyCap(const QString& keys, QWidget* parent) : QWidget(parent), m_keys(keys) {
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        const double room = KeyboardShortcutsSheet::kKeyColumn - kCapGap - 12;
+        for (m_size = kCalloutSize; m_size > 8 && QFontMetricsF(capFont()).horizontalAdvance(m_keys) > room;)
+            m_size -= 0.5;
     }
 
     QSize sizeHint() const override {
         const QFontMetricsF metrics(capFont());
-        return {int(std::ceil(metrics.horizontalAdvance(m_keys))) + 12, int(std::ceil(metrics.height())) + 4};
+        const QFontMetricsF nominal(ThemeFonts::font(ThemeFonts::Family::mono, kCalloutSize, QFont::Medium));
+        return {int(std::ceil(metrics.horizontalAdvance(m_keys))) + 12, int(std::ceil(nominal.height())) + 4};
     }
 
 protected:
@@ -46,9 +54,10 @@ protected:
     }
 
 private:
-    static QFont capFont() { return ThemeFonts::font(ThemeFonts::Family::mono, kCalloutSize, QFont::Medium); }
+    QFont capFont() const { return ThemeFonts::font(ThemeFonts::Family::mono, m_size, QFont::Medium); }
 
     QString m_keys;
+    double m_size = kCalloutSize;
 };
 
 QWidget* line(const QString& keys, const QString& action, const QString& spoken, QWidget* parent) {
@@ -175,8 +184,7 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(BindingLabel bindingLabel, QWidge
     content->setAutoFillBackground(false);
     scroll->setWidget(content);
     content->adjustSize();
-    const int scrollBar = scroll->verticalScrollBar()->sizeHint().width();
-    scroll->setFixedSize(kWidth + scrollBar, std::min(kMaxListHeight, content->sizeHint().height()));
+    scroll->setFixedSize(kWidth + kScrollBarWidth, std::min(kMaxListHeight, content->sizeHint().height()));
     column->addWidget(scroll);
 
     auto* footer = new QHBoxLayout;
@@ -207,6 +215,21 @@ QStringList KeyboardShortcutsSheet::accessibleLines() const {
     for (const QWidget* widget : findChildren<QWidget*>(QStringLiteral("shortcuts.line")))
         result.append(widget->accessibleName());
     return result;
+}
+
+void KeyboardShortcutsSheet::showEvent(QShowEvent* event) {
+    // A slim scroll bar in the theme's colours instead of the desktop style's.
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    const QString handle = VColor::muted.opacity(0.45).color(theme.palette).name(QColor::HexArgb);
+    if (auto* scroll = findChild<QScrollArea*>(QStringLiteral("shortcuts.list")))
+        scroll->verticalScrollBar()->setStyleSheet(
+            QStringLiteral(
+                "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; }"
+                "QScrollBar::handle:vertical { background: %1; border-radius: 4px; min-height: 32px; }"
+                "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+                .arg(handle));
+    QDialog::showEvent(event);
 }
 
 void KeyboardShortcutsSheet::paintEvent(QPaintEvent*) {

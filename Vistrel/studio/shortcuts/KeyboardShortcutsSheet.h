@@ -32,6 +32,7 @@ public:
     static constexpr int kInset = 24;
     static constexpr int kMaxListHeight = 560;
     static constexpr int kKeyColumn = 130;
+    static constexpr int kScrollBarWidth = 8;
 
     // Built once, then shared.
     static const std::vector<Section>& sections();
@@ -47,6 +48,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };
 
