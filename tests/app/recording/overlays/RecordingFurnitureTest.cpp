@@ -5,7 +5,10 @@
 
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
 #include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/platform/testing/FakeCaptureDevices.h"
 #include "Vistrel/recording/RecordingController.h"
+#include "Vistrel/recording/overlays/CameraBubbleView.h"
+#include "Vistrel/recording/overlays/CameraPreviewFeed.h"
 #include "Vistrel/recording/overlays/CountdownView.h"
 #include "Vistrel/recording/overlays/PanelPlacement.h"
 #include "Vistrel/recording/overlays/TakeCommands.h"
@@ -23,6 +26,8 @@
 #include <QScreen>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace vistrel {
 namespace {
@@ -94,6 +99,7 @@ protected:
             return std::make_unique<test::FakeScreenSource>(test::FakeScreenSource::Script{}, writer, clock);
         };
         env.freeDiskSpace = [] { return std::nullopt; };
+        env.devices = &devices;
         env.furniture = logged.get();
         env.countdownStep = std::chrono::milliseconds(150);
         env.tickInterval = std::chrono::milliseconds(50);
@@ -126,6 +132,7 @@ protected:
     }
 
     QRect screen;
+    FakeCaptureDevices devices;
     std::unique_ptr<RecordingFurniture> furniture;
     std::unique_ptr<LoggedFurniture> logged;
     std::unique_ptr<RecordingController> recorder;
@@ -217,6 +224,42 @@ TEST_F(RecordingFurnitureTest, CancellingTheCountdownTakesTheBadgeAway) {
     EXPECT_EQ(furniture->overlays().countdownPanel(), nullptr);
     ASSERT_TRUE(waitUntil([&] { return recorder->state().phase == Phase::idle; }));
     EXPECT_EQ(furniture->controlBar().panel(), nullptr);
+}
+
+TEST_F(RecordingFurnitureTest, ATakeWithACameraShowsItsPictureInTheBubbleUntilItStops) {
+    devices.cameras = {{QStringLiteral("cam-1"), QStringLiteral("Desk Camera")}};
+    recorder->options.cameraID = QStringLiteral("cam-1");
+    recorder->countdownSeconds = 0;
+    startTake();
+    FloatingPanel* bubble = furniture->overlays().cameraPanel();
+    ASSERT_TRUE(bubble);
+    EXPECT_EQ(bubble->geometry(),
+              PanelPlacement::cameraBubble(QGuiApplication::primaryScreen()->availableGeometry()));
+    EXPECT_TRUE(bubble->isMovableByBackground());
+    EXPECT_TRUE(OwnWindows::shared().contains(bubble->winId()));
+
+    // A picture from the camera's thread reaches the bubble, mirrored.
+    QImage picture(64, 64, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 32; ++x)
+            picture.setPixel(x, y, qRgb(255, 0, 0));
+    ASSERT_TRUE(devices.opened.count(QStringLiteral("cam-1")));
+    std::thread camera(
+        [&] { devices.opened[QStringLiteral("cam-1")]->push(picture, *SampleTime::fromSeconds(1, 600)); });
+    camera.join();
+    auto* view = bubble->findChild<CameraBubbleView*>();
+    ASSERT_TRUE(view);
+    QImage shown;
+    ASSERT_TRUE(waitUntil([&] {
+        shown = view->grab().toImage();
+        return QColor(shown.pixel(shown.width() / 4, shown.height() / 2)) == QColor(Qt::blue);
+    })) << "the left half shows the picture's right half";
+    EXPECT_EQ(QColor(shown.pixel(shown.width() * 3 / 4, shown.height() / 2)), QColor(Qt::red));
+
+    recorder->stop(StopMethod::appWindow);
+    EXPECT_EQ(furniture->overlays().cameraPanel(), nullptr) << "the bubble goes when stopping begins";
+    ASSERT_TRUE(waitUntil([&] { return recorder->state().phase == Phase::idle; }));
 }
 
 TEST_F(RecordingFurnitureTest, WithoutTheCountdownOverlayNoBadgeShows) {
