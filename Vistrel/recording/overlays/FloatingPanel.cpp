@@ -36,8 +36,9 @@ FloatingPanel::~FloatingPanel() {
     unregister();
 }
 
-void FloatingPanel::setShape(Shape shape) {
+void FloatingPanel::setShape(Shape shape, int inset) {
     m_shape = shape;
+    m_shapeInset = inset;
     updateMask();
 }
 
@@ -73,7 +74,7 @@ void FloatingPanel::updateMask() {
         return;
     }
     QPainterPath path;
-    const QRectF bounds(rect());
+    const QRectF bounds = QRectF(rect()).adjusted(m_shapeInset, m_shapeInset, -m_shapeInset, -m_shapeInset);
     if (m_shape == Shape::circle)
         path.addEllipse(bounds);
     else

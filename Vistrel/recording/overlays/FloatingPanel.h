@@ -25,7 +25,8 @@ public:
     explicit FloatingPanel(Level level, QWidget* parent = nullptr);
     ~FloatingPanel() override;
 
-    void setShape(Shape shape);
+    // `inset` keeps the mask inside the panel's edge, where the drawing leaves a margin.
+    void setShape(Shape shape, int inset = 0);
     Shape shape() const { return m_shape; }
     // Dragging the background moves the panel; the position is not remembered.
     void setMovableByBackground(bool movable) { m_movable = movable; }
@@ -49,6 +50,7 @@ private:
     void unregister();
 
     Shape m_shape = Shape::rectangle;
+    int m_shapeInset = 0;
     bool m_movable = false;
     std::optional<QPoint> m_dragOffset;
     quint64 m_registeredID = 0;

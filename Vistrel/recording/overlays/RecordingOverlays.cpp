@@ -49,7 +49,7 @@ void RecordingOverlays::showCountdown(int number, std::optional<std::uint32_t> d
     if (!m_countdownPanel) {
         m_countdownPanel = new FloatingPanel(FloatingPanel::Level::screenSaver);
         m_countdownPanel->setObjectName(QStringLiteral("countdownPanel"));
-        m_countdownPanel->setShape(FloatingPanel::Shape::circle);
+        m_countdownPanel->setShape(FloatingPanel::Shape::circle, int(CountdownView::kPadding));
         m_countdownPanel->setIgnoresMouseEvents(true);
         ThemeContext::follow(m_countdownPanel, ThemeScope::matched);
         m_countdownPanel->setAutoFillBackground(false);

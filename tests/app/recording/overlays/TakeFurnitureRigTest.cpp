@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
@@ -36,6 +37,13 @@ QStringList logLines(const ProjectPackage& package) {
     QFile file(package.fileURL(QStringLiteral("recording-log.txt")));
     if (!file.open(QIODevice::ReadOnly)) return {};
     return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+// What the desktop showed, for review under the build folder.
+void saveForReview(const QImage& picture, const char* name) {
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/overlay-screenshots");
+    QDir().mkpath(folder);
+    picture.save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
 }
 
 class TakeFurnitureRigTest : public ::testing::Test {
@@ -109,6 +117,8 @@ TEST_F(TakeFurnitureRigTest, ATakeCountsDownShowsTheBarOutsideTheRecordingAndSto
         for (const X11Windows::Window& window : screen.windows()) {
             if (!window.viewable) continue;
             if (window.name.startsWith(QStringLiteral("Recording starts in "))) {
+                if (badges.isEmpty())
+                    saveForReview(screen.grabScreen().copy(740, 320, 440, 440), "rig-countdown");
                 if (badges.isEmpty() || badges.back() != window.name) badges << window.name;
                 EXPECT_EQ(window.geometry, QRect(850, 430, 220, 220));
             }
@@ -126,6 +136,7 @@ TEST_F(TakeFurnitureRigTest, ATakeCountsDownShowsTheBarOutsideTheRecordingAndSto
 
     // The bar is on the screen, but not in the recording.
     const QImage shown = screen.grabScreen();
+    saveForReview(shown.copy(bar->geometry.adjusted(-40, -12, 40, 30)), "rig-control-bar");
     const QPoint onBar(bar->geometry.left() + 60, bar->geometry.center().y());
     EXPECT_NE(shown.pixel(onBar), PatternWindow::colourAt(onBar));
 
@@ -136,7 +147,8 @@ TEST_F(TakeFurnitureRigTest, ATakeCountsDownShowsTheBarOutsideTheRecordingAndSto
     const std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 90000);
     ASSERT_TRUE(take) << "the take never became ready";
     EXPECT_TRUE(logLines(*take).contains(QStringLiteral("stopped via: appWindow")));
-    EXPECT_FALSE(X11Windows(rig.display()).find(QStringLiteral("Recording controls")));
+    EXPECT_TRUE(X11Windows(rig.display()).waitFor(QStringLiteral("Recording controls"), 10000, false))
+        << "the bar stayed after the take was saved";
 
     VideoDecoder decoder(take->fileURL(QStringLiteral("screen.mov")));
     const std::shared_ptr<const VideoFrame> frame = decoder.frameAt(*MediaTime::fromSeconds(1.5));
