@@ -1,7 +1,12 @@
 #include "Vistrel/design/UITesting.h"
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
 #include "Vistrel/platform/linux/LinuxRecordingBackends.h"
+#include "Vistrel/platform/linux/XdgApplicationLauncher.h"
+#include "Vistrel/platform/linux/atspi/AtspiAccessibleTree.h"
+#include "Vistrel/platform/linux/x11/XTestSyntheticEvents.h"
 #include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
+#include "Vistrel/recording/scripts/ControllerScriptRecorder.h"
+#include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/HotKeys.h"
@@ -55,6 +60,14 @@ int main(int argc, char* argv[]) {
     Updater updater(std::make_unique<PackageManagedUpdater>(), &controller);
     ShellApplication shell(uiTesting, std::move(recorder), &state, &backends.grabber());
     shell.setUpdater(updater);
+    // Recording scripts drive the desktop with synthetic input and find elements over AT-SPI.
+    ControllerScriptRecorder scriptRecorder(controller, backends.grabber(), standardSettingsSuite());
+    XdgApplicationLauncher launcher;
+    XTestSyntheticEvents syntheticEvents;
+    AtspiAccessibleTree accessibleTree;
+    ScriptRunner scriptRunner({&scriptRecorder, &launcher, &syntheticEvents, &accessibleTree,
+                               [&state](const QString& text) { state.setNotice(text); }});
+    shell.setScriptRunner(scriptRunner);
     // Interrupted takes are repaired before the hot keys can start a new one.
     QObject::connect(&shell.delegate(), &AppDelegate::launched, &shell, [&](bool fullLaunch) {
         if (!fullLaunch) return;
