@@ -8,6 +8,7 @@
 #include "Vistrel/platform/testing/FakeApplicationLauncher.h"
 #include "Vistrel/recording/scripts/ScriptMotion.h"
 #include "Vistrel/recording/scripts/ScriptOpener.h"
+#include "VistrelCore/inputs/KeyChord.h"
 #include "VistrelCore/inputs/RecordingScript.h"
 #include "VistrelCore/support/StrictJsonReader.h"
 
