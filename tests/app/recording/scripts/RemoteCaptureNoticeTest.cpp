@@ -123,7 +123,10 @@ TEST(RemoteCaptureNoticeTest, PicturesInALightAndADarkThemeForReview) {
     for (const ResolvedTheme& theme : ResolvedTheme::allVariants()) {
         if (theme.highContrast) continue;
         if (theme.isDark() && !dark) dark = theme;
-        if (!theme.isDark() && !light) light = theme;
+        // The retro theme is the light one with colour (mono white draws its accents black).
+        if (!theme.isDark() &&
+            (!light || (light->theme() != AppTheme::retro && theme.theme() == AppTheme::retro)))
+            light = theme;
     }
     ASSERT_TRUE(light && dark);
     const std::vector<std::pair<RemoteCaptureNoticePanel::Symbol, QString>> notices = {
