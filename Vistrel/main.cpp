@@ -1,17 +1,22 @@
 #include "Vistrel/design/UITesting.h"
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
 #include "Vistrel/platform/linux/LinuxRecordingBackends.h"
+#include "Vistrel/platform/linux/XdgApplicationLauncher.h"
+#include "Vistrel/platform/linux/atspi/AtspiAccessibleTree.h"
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
+#include "Vistrel/platform/linux/x11/XTestSyntheticEvents.h"
 #include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
+#include "Vistrel/recording/scripts/ControllerScriptRecorder.h"
+#include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/PackageManagedUpdater.h"
 #include "Vistrel/services/Permissions.h"
 #include "Vistrel/services/Updater.h"
-#include "Vistrel/shell/AppIdentity.h"
 #include "Vistrel/shell/AppDelegate.h"
+#include "Vistrel/shell/AppIdentity.h"
 #include "Vistrel/shell/AppRecorder.h"
 #include "Vistrel/shell/ControllerRecorder.h"
 #include "Vistrel/shell/HotKeyActions.h"
@@ -29,7 +34,8 @@
 int main(int argc, char* argv[]) {
     using namespace vistrel;
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     const QStringList messages = SingleInstance::messagesFor(arguments, QDir::currentPath());
     // A running instance takes the links and files; this launch is done.
     if (SingleInstance::forward(messages)) return 0;
@@ -62,12 +68,21 @@ int main(int argc, char* argv[]) {
     ShellApplication shell(uiTesting, std::move(recorder), &state, &backends.grabber());
     shell.setUpdater(updater);
     shell.setEditorAudio([] { return std::make_shared<PulseAudioOutput>(); });
+    // Recording scripts drive the desktop with synthetic input and find elements over AT-SPI.
+    ControllerScriptRecorder scriptRecorder(controller, backends.grabber(), standardSettingsSuite());
+    XdgApplicationLauncher launcher;
+    XTestSyntheticEvents syntheticEvents;
+    AtspiAccessibleTree accessibleTree;
+    ScriptRunner scriptRunner({&scriptRecorder, &launcher, &syntheticEvents, &accessibleTree,
+                               [&state](const QString& text) { state.setNotice(text); }});
+    shell.setScriptRunner(scriptRunner);
     // Interrupted takes are repaired before the hot keys can start a new one.
     QObject::connect(&shell.delegate(), &AppDelegate::launched, &shell, [&](bool fullLaunch) {
         if (!fullLaunch) return;
         const std::optional<ProjectPackage> running = controller.package();
-        LaunchRecovery::run(ProjectStore::projectsRoot(), running ? std::optional<QString>(running->url) : std::nullopt,
-                            &shell, [&](const std::optional<QString>& notice) {
+        LaunchRecovery::run(ProjectStore::projectsRoot(),
+                            running ? std::optional<QString>(running->url) : std::nullopt, &shell,
+                            [&](const std::optional<QString>& notice) {
                                 if (notice) state.setNotice(notice);
                                 registerHotKeyActions(hotKeys, shell.delegate());
                             });
@@ -76,9 +91,11 @@ int main(int argc, char* argv[]) {
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &shell.delegate(),
                      &AppDelegate::requestQuit);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &shell.delegate(),
-                     [&shell](QSessionManager&) { shell.delegate().requestQuit(); }, Qt::DirectConnection);
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &shell.delegate(),
+        [&shell](QSessionManager&) { shell.delegate().requestQuit(); }, Qt::DirectConnection);
     shell.start();
-    if (!(messages.size() == 1 && messages.front() == SingleInstance::activateMessage)) shell.receive(messages);
+    if (!(messages.size() == 1 && messages.front() == SingleInstance::activateMessage))
+        shell.receive(messages);
     return QApplication::exec();
 }

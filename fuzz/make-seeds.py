@@ -68,6 +68,7 @@ seeds = {
     "presets": [*raw_strings(["core/library/*.cpp"])],
     "archive": [*archives()],
     "recording_script": [*raw_strings(["core/inputs/RecordingScript*.cpp"])],
+    "script_steps": [*raw_strings(["core/inputs/RecordingScript*.cpp", "app/recording/scripts/*.cpp"])],
     "remote_link": [m.encode("utf-8") for p in sorted(tests.rglob("*.cpp"))
                     for m in LINK.findall(p.read_text(encoding="utf-8"))],
 }

@@ -5,6 +5,8 @@
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/platform/linux/LinuxCaptureDevices.h"
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
+#include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
+#include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/shell/AlertConsentPrompt.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/Updater.h"
@@ -45,7 +47,6 @@ namespace vistrel {
 
 namespace {
 
-constexpr double kNoticeSeconds = 2.6;
 const QString kHelpSiteKey = QStringLiteral("help.site");
 const QString kDefaultHelpSite = QStringLiteral("https://vistrel.com");
 
@@ -281,23 +282,16 @@ ShellActions::PresetImport ShellApplication::importPreset(const QString& presetP
 }
 
 void ShellApplication::showCaptureNotice(CaptureNotice kind, const std::optional<QString>& caller) {
-    const QString who = caller.value_or(tr("the command line"));
-    QString text;
-    switch (kind) {
-    case CaptureNotice::shot:
-        text = tr("Screenshot taken by %1").arg(who);
-        break;
-    case CaptureNotice::recording:
-        text = tr("Recording started by %1").arg(who);
-        break;
-    case CaptureNotice::script:
-        text = tr("Script started by %1").arg(who);
-        break;
-    }
-    Toast::shared().show(text, Toast::Tone::info, std::nullopt, kNoticeSeconds);
+    const auto noticeKind = kind == CaptureNotice::shot        ? RemoteCaptureNotice::Kind::shot
+                            : kind == CaptureNotice::recording ? RemoteCaptureNotice::Kind::recording
+                                                               : RemoteCaptureNotice::Kind::script;
+    RemoteCaptureNotice::shared().show(noticeKind, caller);
 }
 
-void ShellApplication::runScript(const RecordingScript&) { notAvailableYet(tr("Running recording scripts")); }
+void ShellApplication::runScript(const RecordingScript& script) {
+    if (!m_scriptRunner) return notAvailableYet(tr("Running recording scripts"));
+    m_scriptRunner->run(script);
+}
 
 void ShellApplication::findWindow(const QString& text, std::function<void(std::optional<quint64>)> found) {
     std::vector<ScreenWindow> windows;

@@ -4,7 +4,7 @@
 // the tray icon and panel, the menu commands, link handling with consent, the desktop actions on
 // D-Bus, toasts, text capture and the one quit path. It answers the shell's actions over its real
 // windows, and shows the application state's notice and the editors it asks for; facilities that
-// have not landed yet (the HUD, shots, scripts, exports) answer with a notice that says so.
+// have not landed yet (the HUD, shots, exports) answer with a notice that says so.
 
 #include "Vistrel/shell/ShellActions.h"
 #include "Vistrel/shell/ShellRecorder.h"
@@ -30,6 +30,7 @@ class HubWindow;
 class OwnWindowTracker;
 class ScreenAreaSelector;
 class ScreenGrabber;
+class ScriptRunner;
 class SettingsWindow;
 class ShellCommands;
 class TextCapture;
@@ -51,6 +52,9 @@ public:
     // The updater behind "Check for Updates…" and the settings' Updates section; without one the
     // command stays disabled and the section is left out. Call before the settings first open.
     void setUpdater(Updater& updater);
+    // The runner of recording scripts from links and "Run Script…"; without one they answer that
+    // running scripts is not available.
+    void setScriptRunner(ScriptRunner& runner) { m_scriptRunner = &runner; }
 
     // Shows the Hub and runs the work after launch.
     void start();
@@ -110,6 +114,7 @@ private:
     AppState* m_state;
     ScreenGrabber* m_windows;
     Updater* m_updater = nullptr;
+    ScriptRunner* m_scriptRunner = nullptr;
     std::unique_ptr<ShellRecorder> m_recorder;
     std::unique_ptr<ShellCommands> m_commands;
     std::unique_ptr<HubWindow> m_hub;

@@ -1,29 +1,14 @@
 #include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
 
-#include <atspi/atspi.h>
-#include <dbus/dbus.h>
+#include "Vistrel/platform/linux/atspi/AtspiSession.h"
 
-#include <mutex>
+#include <atspi/atspi.h>
 
 namespace vistrel {
 
 namespace {
 
-template <typename T> struct GObjectPtr {
-    T* object = nullptr;
-    GObjectPtr() = default;
-    explicit GObjectPtr(T* o) : object(o) {}
-    GObjectPtr(GObjectPtr&& other) noexcept : object(std::exchange(other.object, nullptr)) {}
-    GObjectPtr& operator=(GObjectPtr&& other) noexcept {
-        std::swap(object, other.object);
-        return *this;
-    }
-    ~GObjectPtr() {
-        if (object) g_object_unref(object);
-    }
-    T* get() const { return object; }
-    explicit operator bool() const { return object != nullptr; }
-};
+template <typename T> using GObjectPtr = AtspiSession::Ref<T>;
 
 std::optional<QString> text(gchar* value) {
     std::optional<QString> result;
@@ -35,53 +20,6 @@ std::optional<QString> text(gchar* value) {
 void clear(GError*& error) {
     if (error) g_error_free(error);
     error = nullptr;
-}
-
-// What org.a11y.Status says, without starting an accessibility bus that is not running.
-bool accessibilityEnabled() {
-    DBusError error;
-    dbus_error_init(&error);
-    DBusConnection* bus = dbus_bus_get(DBUS_BUS_SESSION, &error);
-    if (!bus) {
-        dbus_error_free(&error);
-        return false;
-    }
-    DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus",
-                                                     "org.freedesktop.DBus.Properties", "Get");
-    const char* interface = "org.a11y.Status";
-    const char* property = "IsEnabled";
-    dbus_message_append_args(call, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property, DBUS_TYPE_INVALID);
-    dbus_message_set_auto_start(call, FALSE);
-    DBusMessage* reply =
-        dbus_connection_send_with_reply_and_block(bus, call, AtspiElementLocator::kTimeoutMs, &error);
-    dbus_message_unref(call);
-    bool enabled = false;
-    if (reply) {
-        DBusMessageIter iter;
-        DBusMessageIter variant;
-        if (dbus_message_iter_init(reply, &iter) && dbus_message_iter_get_arg_type(&iter) == DBUS_TYPE_VARIANT) {
-            dbus_message_iter_recurse(&iter, &variant);
-            if (dbus_message_iter_get_arg_type(&variant) == DBUS_TYPE_BOOLEAN) {
-                dbus_bool_t value = FALSE;
-                dbus_message_iter_get_basic(&variant, &value);
-                enabled = value;
-            }
-        }
-        dbus_message_unref(reply);
-    }
-    dbus_error_free(&error);
-    dbus_connection_unref(bus);
-    return enabled;
-}
-
-bool initialised() {
-    static std::once_flag once;
-    static bool ready = false;
-    std::call_once(once, [] {
-        ready = atspi_init() >= 0;
-        if (ready) atspi_set_timeout(AtspiElementLocator::kTimeoutMs, AtspiElementLocator::kTimeoutMs);
-    });
-    return ready;
 }
 
 bool contains(AtspiAccessible* accessible, QPointF point) {
@@ -200,10 +138,11 @@ QString AtspiElementLocator::roleWord(int atspiRole) {
     }
 }
 
-bool AtspiElementLocator::isAvailable() { return accessibilityEnabled(); }
+bool AtspiElementLocator::isAvailable() { return AtspiSession::enabled(); }
 
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point) {
-    if (!isAvailable() || !initialised()) return std::nullopt;
+    if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
+    std::lock_guard lock(AtspiSession::mutex());
     GObjectPtr<AtspiAccessible> element = deepestAt(point);
     if (!element) return std::nullopt;
 

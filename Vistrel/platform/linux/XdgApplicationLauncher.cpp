@@ -1,0 +1,156 @@
+#include "Vistrel/platform/linux/XdgApplicationLauncher.h"
+
+#include <QDesktopServices>
+#include <QDirIterator>
+#include <QFile>
+#include <QHash>
+#include <QObject>
+#include <QProcess>
+#include <QSet>
+#include <QStandardPaths>
+
+namespace vistrel {
+
+namespace {
+
+constexpr qint64 kMaxEntryBytes = 256 * 1024;
+
+// The keys of the [Desktop Entry] group of a desktop file.
+QHash<QString, QString> desktopEntry(const QString& path) {
+    QHash<QString, QString> values;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxEntryBytes) return values;
+    bool inGroup = false;
+    for (const QByteArray& raw : file.readAll().split('\n')) {
+        const QString line = QString::fromUtf8(raw).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#')) continue;
+        if (line.startsWith(u'[')) {
+            inGroup = line == u"[Desktop Entry]";
+            continue;
+        }
+        const qsizetype equals = line.indexOf(u'=');
+        if (!inGroup || equals <= 0) continue;
+        const QString key = line.left(equals).trimmed();
+        if (!values.contains(key)) values.insert(key, line.mid(equals + 1).trimmed());
+    }
+    return values;
+}
+
+} // namespace
+
+XdgApplicationLauncher::XdgApplicationLauncher(QStringList dataFolders)
+    : m_dataFolders(std::move(dataFolders)) {
+    if (m_dataFolders.isEmpty())
+        m_dataFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+}
+
+std::vector<XdgApplicationLauncher::Entry> XdgApplicationLauncher::entries() const {
+    std::vector<Entry> result;
+    QSet<QString> seen;
+    // The first folder wins for a desktop file id, as in the XDG menu rules.
+    for (const QString& folder : m_dataFolders) {
+        const QString root = folder + QStringLiteral("/applications");
+        QDirIterator files(root, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            const QString id = path.mid(root.size() + 1).chopped(8).replace(u'/', u'-');
+            if (seen.contains(id)) continue;
+            seen.insert(id);
+            const QHash<QString, QString> values = desktopEntry(path);
+            if (values.value(QStringLiteral("Type")) != u"Application") continue;
+            if (values.value(QStringLiteral("Hidden")) == u"true") continue;
+            const QString exec = values.value(QStringLiteral("Exec"));
+            if (exec.isEmpty()) continue;
+            result.push_back({id, values.value(QStringLiteral("Name"), id), exec});
+        }
+    }
+    return result;
+}
+
+std::optional<XdgApplicationLauncher::Entry> XdgApplicationLauncher::entry(const QString& id) const {
+    for (Entry& candidate : entries())
+        if (candidate.id == id) return candidate;
+    return std::nullopt;
+}
+
+std::optional<ApplicationLauncher::Application> XdgApplicationLauncher::find(const QString& text) {
+    const std::vector<Entry> all = entries();
+    for (const Entry& candidate : all)
+        if (candidate.name.compare(text, Qt::CaseInsensitive) == 0)
+            return Application{candidate.id, candidate.name};
+    for (const Entry& candidate : all)
+        if (candidate.id == text) return Application{candidate.id, candidate.name};
+    return std::nullopt;
+}
+
+QStringList XdgApplicationLauncher::command(const QString& exec, const std::optional<QUrl>& url) {
+    QStringList words;
+    QString word;
+    bool quoted = false;
+    bool started = false;
+    for (qsizetype i = 0; i < exec.size(); ++i) {
+        const QChar c = exec[i];
+        if (quoted) {
+            if (c == u'\\' && i + 1 < exec.size()) {
+                word += exec[++i];
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                word += c;
+            }
+        } else if (c == u'"') {
+            quoted = started = true;
+        } else if (c == u' ' || c == u'\t') {
+            if (started) words << word;
+            word.clear();
+            started = false;
+        } else {
+            word += c;
+            started = true;
+        }
+    }
+    if (quoted) return {};
+    if (started) words << word;
+
+    QStringList result;
+    for (const QString& raw : std::as_const(words)) {
+        if (raw.size() == 2 && raw[0] == u'%') {
+            const QChar code = raw[1];
+            if (url && (code == u'u' || code == u'U'))
+                result << url->toString(QUrl::FullyEncoded);
+            else if (url && (code == u'f' || code == u'F') && url->isLocalFile())
+                result << url->toLocalFile();
+            else if (code == u'%')
+                result << QStringLiteral("%");
+            continue;
+        }
+        // Field codes inside a word are dropped; "%%" is a percent sign.
+        QString cleaned;
+        for (qsizetype i = 0; i < raw.size(); ++i) {
+            if (raw[i] != u'%') {
+                cleaned += raw[i];
+            } else if (i + 1 < raw.size()) {
+                if (raw[++i] == u'%') cleaned += u'%';
+            }
+        }
+        result << cleaned;
+    }
+    return result;
+}
+
+std::optional<QString> XdgApplicationLauncher::launch(const Application& application,
+                                                      const std::optional<QUrl>& url) {
+    const std::optional<Entry> found = entry(application.id);
+    const QStringList words = found ? command(found->exec, url) : QStringList();
+    if (words.isEmpty() || words.front().isEmpty())
+        return QObject::tr("“%1” couldn't be opened.").arg(application.name);
+    if (!QProcess::startDetached(words.front(), words.mid(1)))
+        return QObject::tr("“%1” couldn't be opened.").arg(application.name);
+    return std::nullopt;
+}
+
+void XdgApplicationLauncher::openWithDefault(const QUrl& url) {
+    QDesktopServices::openUrl(url);
+}
+
+} // namespace vistrel

@@ -1,0 +1,42 @@
+#pragma once
+
+// What every AT-SPI client of the process shares: libatspi set up once with the call time-out,
+// whether the desktop's accessibility is switched on, and the one lock that keeps libatspi (not
+// thread-safe) to one thread at a time.
+
+#include <glib-object.h>
+
+#include <mutex>
+#include <utility>
+
+namespace vistrel::AtspiSession {
+
+inline constexpr int kTimeoutMs = 300;
+
+// True once libatspi is set up; safe on any thread.
+bool ready();
+// org.a11y.Status IsEnabled, read without starting an accessibility bus that is not running.
+bool enabled();
+// Held around every libatspi call.
+std::mutex& mutex();
+
+// Owns one reference of a GObject.
+template <typename T> struct Ref {
+    T* object = nullptr;
+    Ref() = default;
+    explicit Ref(T* o) : object(o) {}
+    Ref(Ref&& other) noexcept : object(std::exchange(other.object, nullptr)) {}
+    Ref& operator=(Ref&& other) noexcept {
+        std::swap(object, other.object);
+        return *this;
+    }
+    Ref(const Ref&) = delete;
+    Ref& operator=(const Ref&) = delete;
+    ~Ref() {
+        if (object) g_object_unref(object);
+    }
+    T* get() const { return object; }
+    explicit operator bool() const { return object != nullptr; }
+};
+
+} // namespace vistrel::AtspiSession

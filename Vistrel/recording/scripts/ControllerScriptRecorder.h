@@ -1,0 +1,42 @@
+#pragma once
+
+// The script runner's recorder over the application's recording controller, its screen grabber
+// (displays and windows) and the preset store. The countdown a run sets aside and puts back is
+// also written to the user's recording defaults, because starting a take stores the countdown it
+// starts with: without that, one scripted take would leave every later take without a countdown.
+
+#include "Vistrel/recording/scripts/ScriptRecorder.h"
+#include "VistrelCore/platform/SettingsSuite.h"
+
+#include <memory>
+
+namespace vistrel {
+
+class ControllerScriptRecorder final : public ScriptRecorder {
+public:
+    // Both must outlive this object; `defaults` may be none (nothing is stored).
+    ControllerScriptRecorder(RecordingController& controller, ScreenGrabber& screen,
+                             std::shared_ptr<SettingsSuite> defaults);
+
+    Phase phase() const override;
+    int countdownSeconds() const override;
+    void setCountdownSeconds(int seconds) override;
+    bool applyPreset(const QString& text) override;
+    std::optional<ScreenDisplay> mainDisplay() override;
+    void recordDisplay(std::uint32_t displayID) override;
+    std::optional<std::uint32_t> findWindow(const QString& app) override;
+    void recordWindow(std::uint32_t windowID) override;
+    std::optional<qint64> frontmostProcess() override;
+    void start() override;
+    void stop(std::function<void()> done) override;
+    void discard(std::function<void()> done) override;
+
+private:
+    std::vector<ScreenWindow> windows();
+
+    RecordingController& m_controller;
+    ScreenGrabber& m_screen;
+    std::shared_ptr<SettingsSuite> m_defaults;
+};
+
+} // namespace vistrel
