@@ -150,6 +150,8 @@ int exportBare(const QString& recording) {
     VideoDecoder decoder(recording);
     MediaWriter::Settings output;
     MediaWriter::VideoSettings video;
+    video.width = clip.width();
+    video.height = clip.height;
     video.frameRate = kRate;
     output.video = video;
     MediaWriter writer(QDir(folder.path()).filePath("bare.mp4"), output);
