@@ -1,7 +1,8 @@
 // Exporting a styled movie against the bare re-encode of the same clip, in one run on one machine.
 //
 // The recording is 60 s of 1080p60 H.264 (made with ffmpeg, or the peer script's fixture, or the
-// file named with --recording). Each export runs in a child process of its own, so its peak
+// file named with --recording); --height=2160 makes and exports a 2160p60 one instead, --seconds
+// shortens it. Each export runs in a child process of its own, so its peak
 // resident memory is its own:
 //   bare       the recording decoded and encoded again with the exporter's encoder settings;
 //   fixture    the default look (padding, rounded corners, soft shadow) and two 1.6x zooms;
@@ -12,6 +13,7 @@
 // on the same recording.
 //
 // Usage: bench_export [--scenario=fixture|realistic|both] [--recording=PATH] [--peer=SCRIPT]
+//                     [--height=1080|2160] [--seconds=N]
 
 #include "Render/export/Exporter.h"
 #include "Render/export/VideoExporter.h"
@@ -42,8 +44,15 @@ using namespace vistrel;
 
 namespace {
 
-constexpr double kSeconds = 60;
 constexpr int kRate = 60;
+
+// The clip every run of this program works on (children get the same arguments).
+struct Clip {
+    double seconds = 60;
+    int height = 1080;
+    int width() const { return height * 16 / 9; }
+};
+Clip clip;
 
 QString argument(const QStringList& arguments, const QString& name) {
     const QString prefix = QStringLiteral("--%1=").arg(name);
@@ -55,17 +64,21 @@ QString argument(const QStringList& arguments, const QString& name) {
 bool makeRecording(const QString& path) {
     QProcess ffmpeg;
     ffmpeg.start("ffmpeg", {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
-                            QStringLiteral("testsrc2=size=1920x1080:rate=%1:duration=%2").arg(kRate).arg(kSeconds),
-                            "-c:v", "libx264", "-preset", "veryfast", "-crf", "12", "-pix_fmt", "yuv420p", "-g",
-                            "120", path});
+                            QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=%4")
+                                .arg(clip.width())
+                                .arg(clip.height)
+                                .arg(kRate)
+                                .arg(clip.seconds),
+                            "-c:v", "libx264", "-preset", "veryfast", "-crf", "12", "-pix_fmt", "yuv420p",
+                            "-g", "120", path});
     return ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0;
 }
 
 Project baseProject() {
     Project project(QStringLiteral("Bench"));
-    project.sourceDuration = kSeconds;
-    project.capture.pixelWidth = 1920;
-    project.capture.pixelHeight = 1080;
+    project.sourceDuration = clip.seconds;
+    project.capture.pixelWidth = clip.width();
+    project.capture.pixelHeight = clip.height;
     project.capture.frameRate = kRate;
     return project;
 }
@@ -82,12 +95,12 @@ Project fixtureProject() {
 // seconds where it is.
 InputLog wanderingPointer() {
     InputLog log;
-    for (int i = 0; i <= int(kSeconds * 120); ++i) {
+    for (int i = 0; i <= int(clip.seconds * 120); ++i) {
         const double t = i / 120.0;
-        log.cursor.push_back({t, 0.5 + 0.4 * std::sin(t * 1.3) * std::cos(t * 0.31),
-                              0.5 + 0.4 * std::sin(t * 0.9 + 1), 0});
+        log.cursor.push_back(
+            {t, 0.5 + 0.4 * std::sin(t * 1.3) * std::cos(t * 0.31), 0.5 + 0.4 * std::sin(t * 0.9 + 1), 0});
     }
-    for (double t = 1.5; t < kSeconds; t += 3) {
+    for (double t = 1.5; t < clip.seconds; t += 3) {
         ClickEvent click;
         click.t = t;
         const NPoint at = *log.cursorPosition(t);
@@ -101,11 +114,12 @@ InputLog wanderingPointer() {
 Project realisticProject(const InputLog& log) {
     Project project = baseProject();
     project.updateLook([](Look& look) { look.motionBlur = true; });
-    project.timeline.zooms = ZoomEngine::plan(log, project.autoZoom, kSeconds);
+    project.timeline.zooms = ZoomEngine::plan(log, project.autoZoom, clip.seconds);
     Transcript transcript;
     transcript.language = QStringLiteral("en-US");
-    const QStringList words = QStringLiteral("open the settings and choose a new theme for the editor then save").split(' ');
-    for (int i = 0; double(i) * 0.4 + 0.4 < kSeconds; ++i)
+    const QStringList words =
+        QStringLiteral("open the settings and choose a new theme for the editor then save").split(' ');
+    for (int i = 0; double(i) * 0.4 + 0.4 < clip.seconds; ++i)
         transcript.words.emplace_back(words[i % words.size()], i * 0.4, i * 0.4 + 0.35);
     project.transcript = transcript;
     project.captions.burnIn = true;
@@ -114,7 +128,8 @@ Project realisticProject(const InputLog& log) {
 
 int exportStyled(const QString& recording, const QString& scenario) {
     QTemporaryDir folder;
-    if (!QFile::link(QFileInfo(recording).absoluteFilePath(), QDir(folder.path()).filePath("screen.mov"))) return 1;
+    if (!QFile::link(QFileInfo(recording).absoluteFilePath(), QDir(folder.path()).filePath("screen.mov")))
+        return 1;
     const ProjectPackage package(folder.path());
     Project project = fixtureProject();
     if (scenario == QLatin1String("realistic")) {
@@ -122,7 +137,8 @@ int exportStyled(const QString& recording, const QString& scenario) {
         project = realisticProject(log);
         package.saveInputLog(log, project);
     }
-    const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 1080, kRate);
+    const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, clip.height,
+                                  kRate);
     ExportProgress progress;
     Exporter::exportProject(project, package, settings, QDir(folder.path()).filePath("styled.mp4"), progress);
     return 0;
@@ -134,10 +150,12 @@ int exportBare(const QString& recording) {
     VideoDecoder decoder(recording);
     MediaWriter::Settings output;
     MediaWriter::VideoSettings video;
+    video.width = clip.width();
+    video.height = clip.height;
     video.frameRate = kRate;
     output.video = video;
     MediaWriter writer(QDir(folder.path()).filePath("bare.mp4"), output);
-    for (std::int64_t frame = 0; frame < std::int64_t(kSeconds * kRate); ++frame) {
+    for (std::int64_t frame = 0; frame < std::int64_t(clip.seconds * kRate); ++frame) {
         const MediaTime time = *MediaTime::fromSeconds(double(frame) / kRate);
         writer.writeVideoFrame(decoder.frameAt(time)->image(), time);
     }
@@ -153,9 +171,11 @@ struct Run {
 // Runs this program again with `arguments`; its wall time and peak resident memory.
 std::optional<Run> runChild(const QStringList& arguments) {
     std::vector<QByteArray> storage{QCoreApplication::applicationFilePath().toLocal8Bit()};
-    for (const QString& a : arguments) storage.push_back(a.toLocal8Bit());
+    for (const QString& a : arguments)
+        storage.push_back(a.toLocal8Bit());
     std::vector<char*> argv;
-    for (QByteArray& a : storage) argv.push_back(a.data());
+    for (QByteArray& a : storage)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
@@ -197,6 +217,12 @@ int main(int argc, char** argv) {
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure shows as soon as it is measured
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
+    if (const double seconds = argument(arguments, QStringLiteral("seconds")).toDouble(); seconds > 0)
+        clip.seconds = seconds;
+    if (const int height = argument(arguments, QStringLiteral("height")).toInt(); height > 0)
+        clip.height = height;
+    const QStringList clipArguments = {QStringLiteral("--seconds=%1").arg(clip.seconds),
+                                       QStringLiteral("--height=%1").arg(clip.height)};
     QString recording = argument(arguments, QStringLiteral("recording"));
     const QString run = argument(arguments, QStringLiteral("run"));
     if (run == QLatin1String("bare")) return exportBare(recording);
@@ -208,8 +234,10 @@ int main(int argc, char** argv) {
     std::optional<PeerTimes> peer;
     if (!peerScript.isEmpty()) {
         peer = runPeer(peerScript, QDir(folder.path()).filePath(QStringLiteral("peer")));
-        if (!peer) std::fprintf(stderr, "the peer script failed: %s\n", qPrintable(peerScript));
-        else if (recording.isEmpty()) recording = peer->recording;
+        if (!peer)
+            std::fprintf(stderr, "the peer script failed: %s\n", qPrintable(peerScript));
+        else if (recording.isEmpty())
+            recording = peer->recording;
     }
     if (recording.isEmpty()) {
         recording = QDir(folder.path()).filePath(QStringLiteral("screen.mp4"));
@@ -223,26 +251,33 @@ int main(int argc, char** argv) {
     const QStringList scenarios = scenario.isEmpty() || scenario == QLatin1String("both")
                                       ? QStringList{QStringLiteral("fixture"), QStringLiteral("realistic")}
                                       : QStringList{scenario};
-    const auto bare = runChild({QStringLiteral("--run=bare"), QStringLiteral("--recording=") + recording});
+    const auto bare =
+        runChild(QStringList{QStringLiteral("--run=bare"), QStringLiteral("--recording=") + recording} +
+                 clipArguments);
     if (!bare) {
         std::fprintf(stderr, "the bare encode failed\n");
         return 1;
     }
-    std::printf("bare encode of %.0f s at 1080p%d: %.1f s, peak memory %.0f MiB\n", kSeconds, kRate, bare->seconds,
-                bare->peakMiB);
+    std::printf("bare encode of %.0f s at %dp%d: %.1f s, peak memory %.0f MiB\n", clip.seconds, clip.height,
+                kRate, bare->seconds, bare->peakMiB);
     int failures = 0;
     for (const QString& name : scenarios) {
-        const auto styled = runChild({QStringLiteral("--run=") + name, QStringLiteral("--recording=") + recording});
+        const auto styled = runChild(
+            QStringList{QStringLiteral("--run=") + name, QStringLiteral("--recording=") + recording} +
+            clipArguments);
         if (!styled) {
             std::fprintf(stderr, "the %s export failed\n", qPrintable(name));
             ++failures;
             continue;
         }
-        std::printf("%s styled export: %.1f s (%.2fx the bare encode), peak memory %.0f MiB\n", qPrintable(name),
-                    styled->seconds, styled->seconds / bare->seconds, styled->peakMiB);
+        std::printf("%s styled export: %.1f s (%.2fx the bare encode), peak memory %.0f MiB (%.2fx the bare "
+                    "encode's)\n",
+                    qPrintable(name), styled->seconds, styled->seconds / bare->seconds, styled->peakMiB,
+                    styled->peakMiB / bare->peakMiB);
         if (peer)
-            std::printf("  ffmpeg's styled export (peer script): %.1f s, %.2fx ours; its bare re-encode %.1f s\n",
-                        peer->styled, peer->styled / styled->seconds, peer->bare);
+            std::printf(
+                "  ffmpeg's styled export (peer script): %.1f s, %.2fx ours; its bare re-encode %.1f s\n",
+                peer->styled, peer->styled / styled->seconds, peer->bare);
     }
     return failures == 0 ? 0 : 1;
 }

@@ -110,6 +110,7 @@ int benchMedia(const QString& folder) {
 } // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv); // fonts for the styled frames
     const QStringList arguments = application.arguments();
     QString only;

@@ -2,13 +2,22 @@
 
 namespace vistrel {
 
+namespace {
+
+// Each frame thread of a decoder holds frames of its own beside the shared references (at
+// 2160p 12 MB each); four decode faster than any styled frame is drawn or encoded.
+constexpr int kDecoderThreads = 4;
+
+} // namespace
+
 std::shared_ptr<const VideoFrame> SourceFrameReader::frame(int trackID, MediaTime output) {
     const CompositionTrack* track = composition_.track(trackID);
     const CompositionSegment* segment = track ? track->segmentAt(output) : nullptr;
     if (!segment || segment->isEmpty()) return nullptr;
     auto& decoder = decoders_[{segment->source->path, segment->source->streamIndex}];
     if (!decoder)
-        decoder = std::make_unique<VideoDecoder>(segment->source->path, segment->source->streamIndex);
+        decoder = std::make_unique<VideoDecoder>(segment->source->path, segment->source->streamIndex,
+                                                 kDecoderThreads);
     return decoder->frameAt(segment->sourceTime(output));
 }
 

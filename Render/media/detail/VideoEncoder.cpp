@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
 
 namespace vistrel::media_detail {
 
@@ -15,6 +16,20 @@ namespace {
 
 constexpr int kMaxDimension = 16384;
 constexpr int kMaxFrameRate = 1000;
+
+// Left to itself the encoder runs one and a half frame threads per core, each holding a frame
+// being coded with its reconstructed, half-pel and look-ahead planes: about 12 bytes a pixel, so
+// 300 MB at 1080p and over 1 GB at 2160p on eight cores, more than the rest of an export. Past
+// one thread per core more threads only wait; below four, large frames code too slowly.
+constexpr double kFrameThreadBytesPerPixel = 12;
+constexpr double kFrameThreadBudgetBytes = 160.0 * 1024 * 1024;
+constexpr int kFewestFrameThreads = 4;
+
+int frameThreads(int width, int height) {
+    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
+    const int withinBudget = int(kFrameThreadBudgetBytes / (kFrameThreadBytesPerPixel * width * height));
+    return std::min(cores, std::max(kFewestFrameThreads, withinBudget));
+}
 
 void validate(const MediaWriter::VideoSettings& settings, const QString& path) {
     const auto refuse = [&](const QString& reason) {
@@ -57,8 +72,9 @@ VideoEncoder::VideoEncoder(AVFormatContext* file, const MediaWriter::VideoSettin
     : file_(file), path_(path), frame_(allocFrame()), packet_(allocPacket()) {
     validate(settings, path);
     openEncoder(settings);
-    scalerFlags_ = settings.conversion == MediaWriter::VideoSettings::Conversion::fast ? SWS_BICUBIC
-                                                                                      : SWS_BICUBIC | SWS_ACCURATE_RND;
+    scalerFlags_ = settings.conversion == MediaWriter::VideoSettings::Conversion::fast
+                       ? SWS_BICUBIC
+                       : SWS_BICUBIC | SWS_ACCURATE_RND;
 
     frame_->format = AV_PIX_FMT_YUV420P;
     frame_->width = settings.width;
@@ -95,6 +111,8 @@ void VideoEncoder::openEncoder(const MediaWriter::VideoSettings& settings) {
     c->color_trc = AVCOL_TRC_BT709;
     c->colorspace = AVCOL_SPC_BT709;
     c->color_range = AVCOL_RANGE_MPEG;
+    // A live writer (no reordering) keeps the encoder's own count: it must keep up in real time.
+    if (settings.frameReordering) c->thread_count = frameThreads(settings.width, settings.height);
     if (file_->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
     AVDictionary* options = nullptr;
@@ -129,8 +147,8 @@ void VideoEncoder::convert(const QImage& source) {
             : source.convertToFormat(QImage::Format_RGB32);
     if (!scaler_ || image.size() != scalerSourceSize_) {
         scaler_.reset(sws_getContext(image.width(), image.height(), AV_PIX_FMT_RGB32, frame_->width,
-                                     frame_->height, AV_PIX_FMT_YUV420P, scalerFlags_,
-                                     nullptr, nullptr, nullptr));
+                                     frame_->height, AV_PIX_FMT_YUV420P, scalerFlags_, nullptr, nullptr,
+                                     nullptr));
         if (!scaler_) throw std::bad_alloc();
         scalerSourceSize_ = image.size();
         // Full-range RGB in, BT.709 limited-range YUV out.
