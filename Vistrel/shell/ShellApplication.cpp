@@ -5,6 +5,7 @@
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/platform/linux/LinuxCaptureDevices.h"
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
+#include "Vistrel/recording/panel/RecordPanelWindow.h"
 #include "Vistrel/shell/AlertConsentPrompt.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/Updater.h"
@@ -144,6 +145,10 @@ void ShellApplication::setUpdater(Updater& updater) {
     command->setEnabled(updater.canCheckForUpdates());
     connect(&updater, &Updater::canCheckForUpdatesChanged, command, &QAction::setEnabled);
     connect(command, &QAction::triggered, &updater, &Updater::checkNow);
+}
+
+void ShellApplication::setRecordPanel(RecordPanelWindow& panel) {
+    m_recordPanel = &panel;
 }
 
 void ShellApplication::followState() {
@@ -319,13 +324,20 @@ std::optional<QString> ShellApplication::firstMicrophoneID() const {
 
 void ShellApplication::takeShot(ShotCaptureMode) { notAvailableYet(tr("Taking screenshots")); }
 
-void ShellApplication::toggleHUD() { notAvailableYet(tr("The recorder HUD")); }
+void ShellApplication::toggleHUD() {
+    if (!m_recordPanel) return notAvailableYet(tr("The recorder HUD"));
+    if (m_recordPanel->isVisible())
+        m_recordPanel->hide();
+    else if (m_recorder->isIdle())
+        m_recordPanel->open();
+}
 
 void ShellApplication::openHUD() {
     if (!m_recorder->isIdle()) {
         QApplication::beep();
         return;
     }
+    if (m_recordPanel) return m_recordPanel->open();
     notAvailableYet(tr("The recorder HUD"));
 }
 

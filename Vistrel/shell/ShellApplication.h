@@ -28,6 +28,7 @@ class HubWindow;
 class ScreenAreaSelector;
 class ScreenGrabber;
 class SettingsWindow;
+class RecordPanelWindow;
 class ShellCommands;
 class TextCapture;
 class TrayIcon;
@@ -48,6 +49,9 @@ public:
     // The updater behind "Check for Updates…" and the settings' Updates section; without one the
     // command stays disabled and the section is left out. Call before the settings first open.
     void setUpdater(Updater& updater);
+    // The record panel (it must outlive the shell): until the recorder HUD exists, opening the
+    // HUD (tray panel, New Recording, its hot key) opens this panel instead.
+    void setRecordPanel(RecordPanelWindow& panel);
 
     // Shows the Hub and runs the work after launch.
     void start();
@@ -103,6 +107,7 @@ private:
     AppState* m_state;
     ScreenGrabber* m_windows;
     Updater* m_updater = nullptr;
+    QPointer<RecordPanelWindow> m_recordPanel;
     std::unique_ptr<ShellRecorder> m_recorder;
     std::unique_ptr<ShellCommands> m_commands;
     std::unique_ptr<HubWindow> m_hub;
