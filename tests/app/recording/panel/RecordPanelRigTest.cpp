@@ -5,6 +5,7 @@
 #include "Render/media/MediaTime.h"
 #include "Render/media/VideoDecoder.h"
 #include "Render/media/VideoFrame.h"
+#include "Vistrel/design/ThemeContext.h"
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/linux/LinuxRecordingBackends.h"
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
@@ -19,6 +20,8 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +57,8 @@ TEST_F(RecordPanelRigTest, ChoosingAWindowAndStartingRecordsItAtTheChosenSize) {
                                  .devices = noDevices,
                                  .sizer = &sizer},
                        .compact = false});
+    const ResolvedTheme theme(ThemeOptions{}, false);
+    ThemeContext::fix(&panel, theme);
     panel.show();
 
     // Window mode, the helper from the list, 1280 × 720.
@@ -81,6 +86,16 @@ TEST_F(RecordPanelRigTest, ChoosingAWindowAndStartingRecordsItAtTheChosenSize) {
     EXPECT_FALSE(panel.setupForm()->isVisible());
     EXPECT_EQ(panel.statusText(), QStringLiteral("Recording"));
     EXPECT_TRUE(panel.pauseButton()->isEnabled());
+    {
+        // The live rows, for review.
+        const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/record-panel"));
+        QDir().mkpath(folder.path());
+        QImage image(panel.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(ThemeContext::windowBackground(theme));
+        panel.render(&image, {}, {}, QWidget::DrawChildren);
+        EXPECT_TRUE(image.save(folder.filePath(QStringLiteral("panel-live.png"))));
+    }
 
     panel.stopButton()->click();
     ASSERT_TRUE(paneltest::waitUntil(
