@@ -8,8 +8,10 @@
 #include "Vistrel/design/ThemeContext.h"
 #include "Vistrel/design/VChip.h"
 #include "Vistrel/design/VChipGroup.h"
+#include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/recording/MicLevelMonitor.h"
 #include "Vistrel/recording/panel/MicMeter.h"
+#include "Vistrel/recording/panel/RecordPanelWindow.h"
 #include "Vistrel/recording/panel/ScreenPermissionNotice.h"
 #include "Vistrel/recording/panel/ScriptEditor.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
@@ -58,23 +60,26 @@ protected:
     Teleprompter teleprompter{std::make_shared<InMemorySettingsSuite>(), notesFolder.filePath("notes.md")};
     bool micReachable = true;
 
+    RecordPanel::Services panelServices(bool compact, std::function<QString(HotKeys::Action)> labels = {}) {
+        return RecordPanel::Services{.model = this->services(),
+                                     .teleprompter = &teleprompter,
+                                     .shortcutLabel = std::move(labels),
+                                     .microphoneAvailable = [this] { return micReachable; },
+                                     .presets =
+                                         [] {
+                                             RecordingPreset tutorial;
+                                             tutorial.name = QStringLiteral("Tutorial");
+                                             RecordingPreset demo;
+                                             demo.name = QStringLiteral("Product demo");
+                                             return std::vector<RecordingPreset>{tutorial, demo};
+                                         },
+                                     .openHUD = {},
+                                     .relaunch = {},
+                                     .compact = compact};
+    }
+
     std::unique_ptr<RecordPanel> make(bool compact, std::function<QString(HotKeys::Action)> labels = {}) {
-        RecordPanel::Services services{.model = this->services(),
-                                       .teleprompter = &teleprompter,
-                                       .shortcutLabel = std::move(labels),
-                                       .microphoneAvailable = [this] { return micReachable; },
-                                       .presets =
-                                           [] {
-                                               RecordingPreset tutorial;
-                                               tutorial.name = QStringLiteral("Tutorial");
-                                               RecordingPreset demo;
-                                               demo.name = QStringLiteral("Product demo");
-                                               return std::vector<RecordingPreset>{tutorial, demo};
-                                           },
-                                       .openHUD = {},
-                                       .relaunch = {},
-                                       .compact = compact};
-        auto panel = std::make_unique<RecordPanel>(std::move(services));
+        auto panel = std::make_unique<RecordPanel>(panelServices(compact, std::move(labels)));
         paneltest::waitUntil([&] { return panel->model().windows().size() == 2; });
         return panel;
     }
@@ -207,6 +212,15 @@ TEST_F(RecordPanelTest, PicturesForReview) {
         meter->setLevel(0.9);
         AccessibilityFlags::shared().setReduceMotion(false);
         savePicture(*meter, "mic-meter-loud" + suffix, resolved);
+
+        OwnWindows own;
+        RecordPanelWindow window(panelServices(true), own);
+        ThemeContext::fix(&window, resolved);
+        window.open();
+        EXPECT_EQ(own.ids().size(), 1u);
+        savePicture(window, "window-compact" + suffix, resolved);
+        window.hide();
+        EXPECT_TRUE(own.ids().empty());
 
         ScreenPermissionNotice notice({});
         ThemeContext::fix(&notice, resolved);
