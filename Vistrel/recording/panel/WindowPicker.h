@@ -47,6 +47,7 @@ std::vector<Item> items(const std::vector<ScreenWindow>& windows, const std::opt
 std::optional<QString> ownIdentifier();
 // The grabber's windows as items; empty when they cannot be read.
 std::vector<Item> list(ScreenGrabber& grabber);
+// `grabber` must outlive the listing; `done` is dropped when `context` is gone by then.
 void listAsync(ScreenGrabber& grabber, QObject* context, std::function<void(std::vector<Item>)> done);
 // The first item (in list order) whose application name contains `query` ignoring case, or whose
 // identifier is exactly `query`.
