@@ -6,8 +6,12 @@
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
 #include "Vistrel/platform/linux/x11/XTestSyntheticEvents.h"
 #include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
+#include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
+#include "Vistrel/platform/unavailable/NoDeviceScreens.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
+#include "Vistrel/recording/panel/RecordPanelWindow.h"
+#include "Vistrel/recording/panel/Relaunch.h"
 #include "Vistrel/recording/scripts/ControllerScriptRecorder.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/services/AppState.h"
@@ -24,6 +28,8 @@
 #include "Vistrel/shell/ShellApplication.h"
 #include "Vistrel/shell/SingleInstance.h"
 #include "Vistrel/shell/TerminationSignals.h"
+#include "Vistrel/teleprompter/Teleprompter.h"
+#include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
 
@@ -76,6 +82,35 @@ int main(int argc, char* argv[]) {
     ScriptRunner scriptRunner({&scriptRecorder, &launcher, &syntheticEvents, &accessibleTree,
                                [&state](const QString& text) { state.setNotice(text); }});
     shell.setScriptRunner(scriptRunner);
+
+    // The record panel: how a take is set up and started.
+    Teleprompter teleprompter(standardSettingsSuite(), Teleprompter::defaultNotesFile());
+    NoDeviceScreens phones;
+    XcbWindowSizer windowSizer;
+    RecordPanel::Services panelServices{
+        .model = {.recorder = controller,
+                  .grabber = backends.grabber(),
+                  .devices = backends.devices(),
+                  .phones = &phones,
+                  .sizer = &windowSizer,
+                  .selectArea = {}},
+        .teleprompter = &teleprompter,
+        .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); },
+        .microphoneAvailable =
+            [&permissions] {
+                permissions.refresh();
+                return permissions.isGranted(PermissionKind::microphone);
+            },
+        .presets = [] { return PresetStore().allPresets(); },
+        .openHUD = {},
+        .relaunch =
+            [&shell] {
+                Relaunch::relaunchApplication(QCoreApplication::applicationFilePath(),
+                                              [&shell] { shell.delegate().requestQuit(); });
+            },
+        .compact = false};
+    RecordPanelWindow recordPanel(std::move(panelServices), OwnWindows::shared());
+    shell.setRecordPanel(recordPanel);
     // Interrupted takes are repaired before the hot keys can start a new one.
     QObject::connect(&shell.delegate(), &AppDelegate::launched, &shell, [&](bool fullLaunch) {
         if (!fullLaunch) return;

@@ -111,6 +111,8 @@ public:
     CaptureOptions options;
     int countdownSeconds = 3;
     bool showsCountdownOverlay = true;
+    // Whether the teleprompter shows during the next takes; never stored.
+    bool showTeleprompter = false;
     QString presetID;
     std::optional<QString> projectTypeID;
     std::optional<QString> projectTitle;

@@ -5,17 +5,18 @@
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/platform/linux/LinuxCaptureDevices.h"
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
+#include "Vistrel/recording/panel/RecordPanelWindow.h"
 #include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
-#include "Vistrel/shell/AlertConsentPrompt.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/Updater.h"
+#include "Vistrel/shell/AlertConsentPrompt.h"
 #include "Vistrel/shell/AppDelegate.h"
 #include "Vistrel/shell/AppIntents.h"
 #include "Vistrel/shell/AppIntentsBus.h"
 #include "Vistrel/shell/HubWindow.h"
-#include "Vistrel/shell/OwnWindowTracker.h"
 #include "Vistrel/shell/IdleRecorder.h"
+#include "Vistrel/shell/OwnWindowTracker.h"
 #include "Vistrel/shell/ScreenAreaSelector.h"
 #include "Vistrel/shell/ScriptFileReader.h"
 #include "Vistrel/shell/SettingsWindow.h"
@@ -54,13 +55,15 @@ bool askCancelExports(int running) {
     QMessageBox question;
     question.setIcon(QMessageBox::Warning);
     question.setText(AppDelegate::cancelExportsQuestion(running));
-    question.setInformativeText(QObject::tr("Exports in progress will be cancelled and their partial files removed."));
+    question.setInformativeText(
+        QObject::tr("Exports in progress will be cancelled and their partial files removed."));
     QPushButton* keep = question.addButton(QObject::tr("Keep Exporting"), QMessageBox::RejectRole);
     question.addButton(QObject::tr("Quit"), QMessageBox::AcceptRole);
     question.setDefaultButton(keep);
     question.setEscapeButton(keep);
     question.exec();
-    return question.clickedButton() && question.buttonRole(question.clickedButton()) == QMessageBox::AcceptRole;
+    return question.clickedButton() &&
+           question.buttonRole(question.clickedButton()) == QMessageBox::AcceptRole;
 }
 
 } // namespace
@@ -69,7 +72,8 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
                                    ScreenGrabber* windows, QObject* parent)
     : QObject(parent), m_uiTesting(uiTesting), m_ownWindows(std::make_unique<OwnWindowTracker>()),
       m_ownState(state ? nullptr : std::make_unique<AppState>(standardSettingsSuite(), uiTesting, nullptr)),
-      m_state(state ? state : m_ownState.get()), m_windows(windows), m_recorder(recorder ? std::move(recorder) : std::make_unique<IdleRecorder>()),
+      m_state(state ? state : m_ownState.get()), m_windows(windows),
+      m_recorder(recorder ? std::move(recorder) : std::make_unique<IdleRecorder>()),
       m_commands(std::make_unique<ShellCommands>()), m_hub(std::make_unique<HubWindow>()) {
     QApplication::setQuitOnLastWindowClosed(false);
     m_consent = std::make_unique<AlertConsentPrompt>(uiTesting, [this] { activate(); });
@@ -101,7 +105,8 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
     };
     hooks.beep = [] { QApplication::beep(); };
     hooks.copyToClipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
-    m_textCapture = std::make_unique<TextCapture>(*m_areaSelector, TextRecognizer::system(), std::move(hooks), uiTesting);
+    m_textCapture =
+        std::make_unique<TextCapture>(*m_areaSelector, TextRecognizer::system(), std::move(hooks), uiTesting);
 
     m_intents = std::make_unique<AppIntents>(*m_recorder, *this);
     m_bus = std::make_unique<AppIntentsBus>(*m_intents);
@@ -110,7 +115,8 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
 }
 
 ShellApplication::~ShellApplication() {
-    for (const auto& editor : std::as_const(m_editors)) delete editor.data();
+    for (const auto& editor : std::as_const(m_editors))
+        delete editor.data();
 }
 
 void ShellApplication::connectCommands() {
@@ -148,8 +154,13 @@ void ShellApplication::setUpdater(Updater& updater) {
     connect(command, &QAction::triggered, &updater, &Updater::checkNow);
 }
 
+void ShellApplication::setRecordPanel(RecordPanelWindow& panel) {
+    m_recordPanel = &panel;
+}
+
 void ShellApplication::followState() {
-    connect(m_state, &AppState::noticeChanged, this, [this] { m_hub->setNotice(m_state->notice().value_or(QString())); });
+    connect(m_state, &AppState::noticeChanged, this,
+            [this] { m_hub->setNotice(m_state->notice().value_or(QString())); });
     connect(m_state, &AppState::activationRequested, this, &ShellApplication::activate);
     connect(m_state, &AppState::editorToOpenChanged, this, [this] {
         if (const std::optional<QString>& packagePath = m_state->editorToOpen()) openEditor(*packagePath);
@@ -196,17 +207,21 @@ StudioWindow* ShellApplication::editorFor(const QString& packagePath) const {
 }
 
 void ShellApplication::openTrayPanel() {
-    if (TrayIcon::isAvailable()) m_tray->openPanel();
-    else m_trayPanel->popUp(QRect());
+    if (TrayIcon::isAvailable())
+        m_tray->openPanel();
+    else
+        m_trayPanel->popUp(QRect());
 }
 
 void ShellApplication::notAvailableYet(const QString& what) {
-    Toast::shared().show(tr("%1 isn't available in this version yet.").arg(what), Toast::Tone::info, std::nullopt, 4);
+    Toast::shared().show(tr("%1 isn't available in this version yet.").arg(what), Toast::Tone::info,
+                         std::nullopt, 4);
 }
 
 void ShellApplication::chooseScript() {
     const QString path = QFileDialog::getOpenFileName(
-        m_hub.get(), tr("Choose a Vistrel recording script (.json). Vistrel records while it performs the steps."),
+        m_hub.get(),
+        tr("Choose a Vistrel recording script (.json). Vistrel records while it performs the steps."),
         QString(), tr("Recording scripts (*.json)"));
     if (path.isEmpty()) return;
     ScriptFileReader::readAsync(path, this, [this](ScriptFileReader::Result result) {
@@ -225,7 +240,9 @@ void ShellApplication::activate() {
     window->activateWindow();
 }
 
-QString ShellApplication::notice() const { return m_state->notice().value_or(QString()); }
+QString ShellApplication::notice() const {
+    return m_state->notice().value_or(QString());
+}
 
 void ShellApplication::setNotice(const QString& text) {
     m_state->setNotice(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
@@ -319,21 +336,34 @@ std::optional<QString> ShellApplication::firstMicrophoneID() const {
     return devices.front().id;
 }
 
-void ShellApplication::takeShot(ShotCaptureMode) { notAvailableYet(tr("Taking screenshots")); }
+void ShellApplication::takeShot(ShotCaptureMode) {
+    notAvailableYet(tr("Taking screenshots"));
+}
 
-void ShellApplication::toggleHUD() { notAvailableYet(tr("The recorder HUD")); }
+void ShellApplication::toggleHUD() {
+    if (!m_recordPanel) return notAvailableYet(tr("The recorder HUD"));
+    if (m_recordPanel->isVisible())
+        m_recordPanel->hide();
+    else if (m_recorder->isIdle())
+        m_recordPanel->open();
+}
 
 void ShellApplication::openHUD() {
     if (!m_recorder->isIdle()) {
         QApplication::beep();
         return;
     }
+    if (m_recordPanel) return m_recordPanel->open();
     notAvailableYet(tr("The recorder HUD"));
 }
 
-void ShellApplication::captureText() { m_textCapture->capture(); }
+void ShellApplication::captureText() {
+    m_textCapture->capture();
+}
 
-void ShellApplication::showHub() { m_hub->showHub(); }
+void ShellApplication::showHub() {
+    m_hub->showHub();
+}
 
 void ShellApplication::setEditorAudio(std::function<std::shared_ptr<AudioOutput>()> makeOutput) {
     m_editorAudio = std::move(makeOutput);
@@ -341,7 +371,9 @@ void ShellApplication::setEditorAudio(std::function<std::shared_ptr<AudioOutput>
 
 void ShellApplication::saveAllEditors() {}
 
-int ShellApplication::runningExports() const { return 0; }
+int ShellApplication::runningExports() const {
+    return 0;
+}
 
 void ShellApplication::cancelAllExports() {}
 

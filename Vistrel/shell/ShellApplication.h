@@ -32,6 +32,7 @@ class ScreenAreaSelector;
 class ScreenGrabber;
 class ScriptRunner;
 class SettingsWindow;
+class RecordPanelWindow;
 class ShellCommands;
 class TextCapture;
 class TrayIcon;
@@ -45,8 +46,9 @@ public:
     // Uses `recorder` when given, else a recorder that never starts; `state` when given (it must
     // outlive the shell), else one of its own; `windows` lists the windows a link may ask to
     // record (none match without it).
-    explicit ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder = nullptr, AppState* state = nullptr,
-                              ScreenGrabber* windows = nullptr, QObject* parent = nullptr);
+    explicit ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder = nullptr,
+                              AppState* state = nullptr, ScreenGrabber* windows = nullptr,
+                              QObject* parent = nullptr);
     ~ShellApplication() override;
 
     // The updater behind "Check for Updates…" and the settings' Updates section; without one the
@@ -55,6 +57,9 @@ public:
     // The runner of recording scripts from links and "Run Script…"; without one they answer that
     // running scripts is not available.
     void setScriptRunner(ScriptRunner& runner) { m_scriptRunner = &runner; }
+    // The record panel (it must outlive the shell): until the recorder HUD exists, opening the
+    // HUD (tray panel, New Recording, its hot key) opens this panel instead.
+    void setRecordPanel(RecordPanelWindow& panel);
 
     // Shows the Hub and runs the work after launch.
     void start();
@@ -115,6 +120,7 @@ private:
     ScreenGrabber* m_windows;
     Updater* m_updater = nullptr;
     ScriptRunner* m_scriptRunner = nullptr;
+    QPointer<RecordPanelWindow> m_recordPanel;
     std::unique_ptr<ShellRecorder> m_recorder;
     std::unique_ptr<ShellCommands> m_commands;
     std::unique_ptr<HubWindow> m_hub;

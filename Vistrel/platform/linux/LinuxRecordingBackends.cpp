@@ -33,4 +33,8 @@ void LinuxRecordingBackends::fill(RecordingController::Environment& env) {
 
 ScreenGrabber& LinuxRecordingBackends::grabber() const { return *grabber_; }
 
+CaptureDevices& LinuxRecordingBackends::devices() const {
+    return *devices_;
+}
+
 } // namespace vistrel

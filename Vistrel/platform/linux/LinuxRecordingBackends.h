@@ -13,6 +13,7 @@
 namespace vistrel {
 
 class AtspiElementLocator;
+class CaptureDevices;
 class LinuxCaptureDevices;
 class LoginSessionEvents;
 class ScreenGrabber;
@@ -28,6 +29,8 @@ public:
     void fill(RecordingController::Environment& env);
     // The displays and windows that can be recorded (the record panel's and links' targets).
     ScreenGrabber& grabber() const;
+    // The microphones and cameras (the record panel's pickers and microphone test).
+    CaptureDevices& devices() const;
 
 private:
     QString display_;

@@ -1,0 +1,114 @@
+#include "Vistrel/recording/panel/RecordPanelWindow.h"
+
+#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/ThemeFonts.h"
+#include "Vistrel/design/VLabel.h"
+#include "Vistrel/design/VLinkButton.h"
+#include "Vistrel/platform/OwnWindows.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+RecordPanelWindow::RecordPanelWindow(RecordPanel::Services services, OwnWindows& ownWindows, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      m_ownWindows(ownWindows) {
+    setObjectName(QStringLiteral("recordPanelWindow"));
+    setWindowTitle(tr("Record"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kMargin, 12, kMargin, kMargin);
+    column->setSpacing(12);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(new VLabel(
+        tr("Record"),
+        [](const ResolvedTheme& theme) { return ThemeFonts::labelFont(theme, 15, QFont::DemiBold); },
+        VColor::text, this));
+    header->addStretch();
+    auto* close = new VLinkButton(tr("Close"), this);
+    close->setObjectName(QStringLiteral("recordPanelWindow.close"));
+    connect(close, &QAbstractButton::clicked, this, &QWidget::hide);
+    header->addWidget(close);
+    column->addLayout(header);
+
+    m_panel = new RecordPanel(std::move(services), this);
+    column->addWidget(m_panel);
+    ThemeContext::follow(this, ThemeScope::matched);
+}
+
+RecordPanelWindow::~RecordPanelWindow() {
+    if (m_registered) m_ownWindows.remove(m_registered);
+}
+
+void RecordPanelWindow::open() {
+    if (!isVisible()) {
+        m_panel->reload();
+        if (!m_placed) placeOnScreen();
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void RecordPanelWindow::placeOnScreen() {
+    adjustSize();
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect area = screen->availableGeometry();
+    move(area.right() - width() - kScreenInset, area.top() + kScreenInset);
+    m_placed = true;
+}
+
+void RecordPanelWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    m_registered = winId();
+    m_ownWindows.add(m_registered);
+}
+
+void RecordPanelWindow::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    if (m_registered) m_ownWindows.remove(m_registered);
+    m_registered = 0;
+}
+
+void RecordPanelWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    painter.fillRect(rect(), ThemeContext::windowBackground(theme));
+    QColor edge = VColor::text.color(theme.palette);
+    edge.setAlphaF(0.16);
+    painter.setPen(edge);
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void RecordPanelWindow::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) m_dragOffset = event->globalPosition().toPoint() - pos();
+    QWidget::mousePressEvent(event);
+}
+
+void RecordPanelWindow::mouseMoveEvent(QMouseEvent* event) {
+    if (m_dragOffset && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - *m_dragOffset);
+    QWidget::mouseMoveEvent(event);
+}
+
+void RecordPanelWindow::mouseReleaseEvent(QMouseEvent* event) {
+    m_dragOffset.reset();
+    QWidget::mouseReleaseEvent(event);
+}
+
+void RecordPanelWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) return hide();
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace vistrel

@@ -1,0 +1,121 @@
+#include "Vistrel/recording/panel/ScriptEditor.h"
+
+#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/VButton.h"
+#include "Vistrel/design/VColor.h"
+#include "Vistrel/recording/panel/PanelText.h"
+#include "Vistrel/recording/panel/ScriptTextView.h"
+#include "Vistrel/teleprompter/Teleprompter.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QSlider>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+const QColor kHighlightYellow = QColor::fromRgbF(1, 0.84f, 0.2f);
+
+// The editor's outline: a rounded rectangle stroked in a faint line of the theme's text colour.
+class Outline : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QColor line = VColor::text.color(ThemeContext::of(this).palette);
+        line.setAlphaF(0.18);
+        painter.setPen(QPen(line, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
+    }
+};
+
+QSlider* slider(double low, double high, QWidget* parent) {
+    auto* control = new QSlider(Qt::Horizontal, parent);
+    control->setRange(int(low * ScriptEditor::kSliderSteps), int(high * ScriptEditor::kSliderSteps));
+    control->setSingleStep(ScriptEditor::kSliderSteps);
+    control->setPageStep(ScriptEditor::kSliderSteps * 5);
+    return control;
+}
+
+int sliderValue(double value) {
+    return int(std::lround(value * ScriptEditor::kSliderSteps));
+}
+
+} // namespace
+
+ScriptEditor::ScriptEditor(Teleprompter& model, QWidget* parent) : QDialog(parent), m_model(model) {
+    setObjectName(QStringLiteral("teleprompter.scriptEditor"));
+    setWindowTitle(tr("Teleprompter script"));
+    setFixedWidth(kWidth);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    column->setSpacing(12);
+    column->addWidget(new PanelText(tr("Teleprompter script"), 16, VColor::text, this, QFont::DemiBold));
+    column->addWidget(
+        new PanelText(tr("Shown in a floating window while you record. It never appears in the video."), 13,
+                      VColor::muted, this));
+
+    auto* outline = new Outline(this);
+    auto* inside = new QVBoxLayout(outline);
+    inside->setContentsMargins(1, 1, 1, 1);
+    m_text = new ScriptTextView([this](const QString& text) { m_model.setScript(text); }, outline);
+    m_text->setMinimumHeight(kMinimumTextHeight);
+    inside->addWidget(m_text);
+    column->addWidget(outline, 1);
+
+    auto* sliders = new QHBoxLayout;
+    sliders->setSpacing(8);
+    sliders->addWidget(new PanelText(tr("Scroll speed"), 13, VColor::text, this));
+    m_speed = slider(kMinimumSpeed, kMaximumSpeed, this);
+    m_speed->setAccessibleName(tr("Scroll speed"));
+    sliders->addWidget(m_speed, 1);
+    sliders->addSpacing(8);
+    sliders->addWidget(new PanelText(tr("Text size"), 13, VColor::text, this));
+    m_size = slider(kMinimumFontSize, kMaximumFontSize, this);
+    m_size->setAccessibleName(tr("Text size"));
+    sliders->addWidget(m_size, 1);
+    column->addLayout(sliders);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    auto* done = new VButton(tr("Done"), VButton::Kind::primary, this);
+    done->setCompact(true);
+    connect(done, &QAbstractButton::clicked, this, &QDialog::accept);
+    buttons->addWidget(done);
+    column->addLayout(buttons);
+
+    connect(m_speed, &QSlider::valueChanged, this,
+            [this](int value) { m_model.setSpeed(double(value) / kSliderSteps); });
+    connect(m_size, &QSlider::valueChanged, this,
+            [this](int value) { m_model.setFontSize(double(value) / kSliderSteps); });
+    connect(&m_model, &Teleprompter::scriptChanged, this, &ScriptEditor::follow);
+    connect(&m_model, &Teleprompter::speedChanged, this, &ScriptEditor::follow);
+    connect(&m_model, &Teleprompter::fontSizeChanged, this, &ScriptEditor::follow);
+    follow();
+    m_text->setFocus();
+}
+
+void ScriptEditor::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return accept();
+    QDialog::keyPressEvent(event);
+}
+
+void ScriptEditor::follow() {
+    // The sheet's editor reads at body size; the text size slider sets the teleprompter's.
+    m_text->sync(m_model.script(), 13, kHighlightYellow);
+    const QSignalBlocker speedBlock(m_speed);
+    const QSignalBlocker sizeBlock(m_size);
+    m_speed->setValue(sliderValue(m_model.speed()));
+    m_size->setValue(sliderValue(m_model.fontSize()));
+}
+
+} // namespace vistrel

@@ -1,0 +1,46 @@
+#pragma once
+
+// The record panel's sheet for the teleprompter: the script, the scrolling speed (5 to 120 points
+// a second) and the text size (14 to 40 points), all written straight into the shared model, with
+// no cancel; Done (or Return) only closes it.
+
+#include <QDialog>
+
+class QSlider;
+
+namespace vistrel {
+
+class ScriptTextView;
+class Teleprompter;
+
+class ScriptEditor : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 520;
+    static constexpr int kMargin = 20;
+    static constexpr int kMinimumTextHeight = 220;
+    static constexpr double kMinimumSpeed = 5, kMaximumSpeed = 120;
+    static constexpr double kMinimumFontSize = 14, kMaximumFontSize = 40;
+    // The sliders move in tenths, so they feel continuous.
+    static constexpr int kSliderSteps = 10;
+
+    explicit ScriptEditor(Teleprompter& model, QWidget* parent = nullptr);
+
+    ScriptTextView* textView() const { return m_text; }
+    QSlider* speedSlider() const { return m_speed; }
+    QSlider* sizeSlider() const { return m_size; }
+
+protected:
+    // Return closes the sheet wherever the text editor does not take it.
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void follow();
+
+    Teleprompter& m_model;
+    ScriptTextView* m_text;
+    QSlider* m_speed;
+    QSlider* m_size;
+};
+
+} // namespace vistrel
