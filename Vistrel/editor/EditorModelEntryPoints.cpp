@@ -6,6 +6,7 @@
 #include "VistrelCore/engine/TranscriptEditor.h"
 #include "VistrelCore/engine/ZoomEngine.h"
 #include "VistrelCore/library/RecordingPreset.h"
+#include "VistrelCore/look/LayoutTemplate.h"
 
 #include <algorithm>
 
@@ -23,13 +24,14 @@ void EditorModel::turnOffEdgeToEdge(const QString& name) {
     editLook(name, [](Look& look) { look.edgeToEdge = false; });
 }
 
-void EditorModel::editCards(const QString& name, const std::function<void(VideoCards&)>& change, bool coalesce) {
+void EditorModel::editCards(const QString& name, const std::function<void(VideoCards&)>& change,
+                            bool coalesce) {
     const bool merges = coalesce || name == QStringLiteral("Card colour");
     edit(name, merges ? coalescing : noFlags, [&change](Project& project) { project.editCards(change); });
 }
 
-void EditorModel::editAngles(const QString& name, const std::function<void(ZoomAngle&)>& change, AngleTarget target,
-                             bool coalesce) {
+void EditorModel::editAngles(const QString& name, const std::function<void(ZoomAngle&)>& change,
+                             AngleTarget target, bool coalesce) {
     edit(name, coalesce ? coalescing : noFlags,
          [&change, target](Project& project) { applyLookAngle(project, change, target); });
 }
@@ -61,8 +63,10 @@ void EditorModel::setZoomsPaused(bool paused) {
 void EditorModel::editGuide(const QString& name, const std::function<void(Guide&)>& change, bool coalesce) {
     edit(name, coalesce ? coalescing : noFlags, [&change](Project& project) {
         Guide guide;
-        if (project.guide) guide = *project.guide;
-        else guide.title = project.meta.title.isEmpty() ? project.name : project.meta.title;
+        if (project.guide)
+            guide = *project.guide;
+        else
+            guide.title = project.meta.title.isEmpty() ? project.name : project.meta.title;
         change(guide);
         project.guide = std::move(guide);
     });
@@ -70,17 +74,23 @@ void EditorModel::editGuide(const QString& name, const std::function<void(Guide&
 
 void EditorModel::editCaptionLanguage(const QString& languageCode) {
     edit(tr("Caption language"), [&languageCode](Project& project) {
-        project.captions.displayLanguage = languageCode.isEmpty() ? std::nullopt : std::optional(languageCode);
+        project.captions.displayLanguage =
+            languageCode.isEmpty() ? std::nullopt : std::optional(languageCode);
     });
 }
 
-void EditorModel::editCaptionTranslation(const QString& language, const std::vector<CaptionTranslation::Line>& lines) {
+void EditorModel::editCaptionTranslation(const QString& language,
+                                         const std::vector<CaptionTranslation::Line>& lines) {
     edit(tr("Translate captions"), [&](Project& project) {
-        std::vector<CaptionTranslation> translations = project.captionTranslations.value_or(std::vector<CaptionTranslation>{});
-        const auto found = std::find_if(translations.begin(), translations.end(),
-                                        [&language](const CaptionTranslation& t) { return t.language == language; });
-        if (found != translations.end()) found->lines = lines;
-        else translations.push_back(CaptionTranslation{language, lines});
+        std::vector<CaptionTranslation> translations =
+            project.captionTranslations.value_or(std::vector<CaptionTranslation>{});
+        const auto found =
+            std::find_if(translations.begin(), translations.end(),
+                         [&language](const CaptionTranslation& t) { return t.language == language; });
+        if (found != translations.end())
+            found->lines = lines;
+        else
+            translations.push_back(CaptionTranslation{language, lines});
         project.captionTranslations = std::move(translations);
     });
 }
@@ -94,15 +104,12 @@ void EditorModel::editChapters(double sourceStart, const QString& title) {
     });
 }
 
-void EditorModel::addChapter(double outputTime) { editChapters(sourceTime(outputTime), tr("New scene")); }
+void EditorModel::addChapter(double outputTime) {
+    editChapters(sourceTime(outputTime), tr("New scene"));
+}
 
 void EditorModel::editTranscript(const QString& name, const QSet<QUuid>& wordIDs, bool deleted) {
-    edit(name, retime, [&wordIDs, deleted](Project& project) {
-        if (!project.transcript) return;
-        for (Transcript::Word& word : project.transcript->words)
-            if (wordIDs.contains(word.id)) word.deleted = deleted;
-        TranscriptEditor::applyWordCuts(*project.transcript, project.timeline);
-    });
+    edit(name, retime, [&wordIDs, deleted](Project& project) { setWordsDeleted(project, deleted, wordIDs); });
 }
 
 void EditorModel::editTimeline(const QString& name, const std::function<void(Timeline&)>& change) {
@@ -111,16 +118,19 @@ void EditorModel::editTimeline(const QString& name, const std::function<void(Tim
 
 void EditorModel::appendAnnotations(const std::vector<Annotation>& annotations, const QString& name) {
     edit(name, [&annotations](Project& project) {
-        project.timeline.annotations.insert(project.timeline.annotations.end(), annotations.begin(), annotations.end());
+        project.timeline.annotations.insert(project.timeline.annotations.end(), annotations.begin(),
+                                            annotations.end());
     });
 }
 
 void EditorModel::setTrimStart(double sourceSeconds) {
-    edit(tr("Trim start"), retime, [sourceSeconds](Project& project) { project.timeline.trimStart = sourceSeconds; });
+    edit(tr("Trim start"), retime,
+         [sourceSeconds](Project& project) { project.timeline.trimStart = sourceSeconds; });
 }
 
 void EditorModel::setTrimEnd(double sourceSeconds) {
-    edit(tr("Trim end"), retime, [sourceSeconds](Project& project) { project.timeline.trimEnd = sourceSeconds; });
+    edit(tr("Trim end"), retime,
+         [sourceSeconds](Project& project) { project.timeline.trimEnd = sourceSeconds; });
 }
 
 void EditorModel::resetTrim() {
@@ -134,7 +144,8 @@ void EditorModel::restoreCuts(const QString& name) {
     edit(name, retime, [](Project& project) {
         project.timeline.cuts.clear();
         if (project.transcript)
-            for (Transcript::Word& word : project.transcript->words) word.deleted = false;
+            for (Transcript::Word& word : project.transcript->words)
+                word.deleted = false;
     });
 }
 
@@ -142,7 +153,14 @@ void EditorModel::setProjectName(const QString& name, const QString& undoName) {
     edit(undoName, [&name](Project& project) { project.name = name; });
 }
 
-void EditorModel::rename(const QString& newName) {
+void EditorModel::setName(const QString& text) {
+    const QString name = text.trimmed();
+    if (!name.isEmpty()) setProjectName(name);
+}
+
+void EditorModel::rename(const QString& text) {
+    const QString newName = text.trimmed();
+    if (newName.isEmpty() || newName == displayName()) return;
     edit(tr("Rename"), [&newName](Project& project) {
         project.name = newName;
         if (!project.meta.title.trimmed().isEmpty()) project.meta.title = newName;
@@ -150,6 +168,11 @@ void EditorModel::rename(const QString& newName) {
 }
 
 void EditorModel::deleteSelection() {
+    if (!storySelection_.isEmpty()) {
+        editTranscript(tr("Edit transcript"), storySelection_, true);
+        setStorySelection({});
+        return;
+    }
     if (rangeSelection_ && rangeSelection_->duration() > 0.05) {
         const TimeRange range = *rangeSelection_;
         const double start = sourceTime(range.start);
@@ -158,8 +181,9 @@ void EditorModel::deleteSelection() {
             project.timeline.cuts.emplace_back(TimeRange(start, end), Cut::Reason::manual);
         });
         rangeSelection_.reset();
-        setPlayhead(range.start);
         markChanged();
+        // The material after the cut now begins where the range began.
+        seek(range.start);
         return;
     }
     if (!selection_) return;
@@ -171,12 +195,24 @@ void EditorModel::deleteSelection() {
             std::erase_if(items, [&selected](const auto& item) { return item.id == selected.id; });
         };
         switch (selected.kind) {
-        case Selection::Kind::zoom: removeID(t.zooms); break;
-        case Selection::Kind::mask: removeID(t.masks); break;
-        case Selection::Kind::annotation: removeID(t.annotations); break;
-        case Selection::Kind::layout: removeID(t.layouts); break;
-        case Selection::Kind::cut: removeID(t.cuts); break;
-        case Selection::Kind::speed: removeID(t.speeds); break;
+        case Selection::Kind::zoom:
+            removeID(t.zooms);
+            break;
+        case Selection::Kind::mask:
+            removeID(t.masks);
+            break;
+        case Selection::Kind::annotation:
+            removeID(t.annotations);
+            break;
+        case Selection::Kind::layout:
+            removeID(t.layouts);
+            break;
+        case Selection::Kind::cut:
+            removeID(t.cuts);
+            break;
+        case Selection::Kind::speed:
+            removeID(t.speeds);
+            break;
         }
     });
     setSelection(std::nullopt);
@@ -184,9 +220,10 @@ void EditorModel::deleteSelection() {
 
 void EditorModel::regenerateZooms() {
     if (!logLoaded_) {
-        setMessage(tr("Auto zooms weren't regenerated: this project's input log (%1) is missing or damaged, so "
-                      "your existing zooms were kept.")
-                       .arg(project_.media.inputLog));
+        setMessage(
+            tr("Auto zooms weren't regenerated: this project's input log (%1) is missing or damaged, so "
+               "your existing zooms were kept.")
+                .arg(project_.media.inputLog));
         return;
     }
     edit(tr("Regenerate zooms"), [this](Project& project) { ZoomEngine::rebuild(project, log_); });
@@ -211,6 +248,8 @@ void EditorModel::removeFillers() {
                 ++removed;
             }
         }
+        // Nothing new to cut: the word cuts (with their ids) stay, so no step is recorded.
+        if (removed == 0) return;
         TranscriptEditor::applyWordCuts(transcript, project.timeline);
         project.transcript = std::move(transcript);
     });
@@ -218,11 +257,14 @@ void EditorModel::removeFillers() {
 }
 
 void EditorModel::applyPreset(const RecordingPreset& preset) {
-    edit(tr("Apply preset \u201C%1\u201D").arg(preset.name), [&preset](Project& project) { preset.apply(project); });
-}
-
-void EditorModel::removeMusic() {
-    edit(tr("Remove music"), retime, [](Project& project) { project.media.music.reset(); });
+    const QString builtInPrefix = QStringLiteral("builtin.");
+    const LayoutTemplate* layout = preset.id.startsWith(builtInPrefix)
+                                       ? LayoutTemplate::builtIn(preset.id.mid(builtInPrefix.size()))
+                                       : nullptr;
+    const QString name = layout ? layout->name : preset.name;
+    edit(tr("Apply preset \u201C%1\u201D").arg(name), [&preset](Project& project) { preset.apply(project); });
+    // The preset's automatic-zoom settings take effect as a step of their own.
+    regenerateZooms();
 }
 
 } // namespace vistrel
