@@ -9,6 +9,8 @@
 #include "Vistrel/editor/NarrationLevels.h"
 #include "Vistrel/editor/TimelineLog.h"
 
+#include "Render/platform/Transcriber.h"
+
 #include "VistrelCore/support/DecodingError.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
@@ -28,22 +30,27 @@ QHash<QString, QPointer<EditorModel>>& registry() {
     return models;
 }
 
-void pruneRegistry() { registry().removeIf([](const auto& entry) { return entry.value().isNull(); }); }
+void pruneRegistry() {
+    registry().removeIf([](const auto& entry) { return entry.value().isNull(); });
+}
 
 EditorModel::Environment withDefaults(EditorModel::Environment environment) {
     if (!environment.clock) environment.clock = EditorClock::system();
     if (!environment.preview) environment.preview = EditorPreview::none();
     if (!environment.narrationLevels) environment.narrationLevels = NarrationLevels::memoized();
+    if (!environment.transcriber) environment.transcriber = Transcriber::system();
     return environment;
 }
 
-QString folderTitle(const QString& folder) { return QFileInfo(folder).completeBaseName(); }
+QString folderTitle(const QString& folder) {
+    return QFileInfo(folder).completeBaseName();
+}
 
 DerivedCache::Timing derivedTiming(const std::shared_ptr<EditorClock>& clock) {
     return {[clock] { return clock->now(); },
             [](const QString& key, double milliseconds, std::int64_t revision) {
-                qCDebug(timelineLog, "derived %s took %.1f ms at revision %lld", qUtf8Printable(key), milliseconds,
-                        static_cast<long long>(revision));
+                qCDebug(timelineLog, "derived %s took %.1f ms at revision %lld", qUtf8Printable(key),
+                        milliseconds, static_cast<long long>(revision));
             }};
 }
 
@@ -58,7 +65,9 @@ EditorModel::UndoTagScope::UndoTagScope(std::optional<QUuid> tag) : previous_(bo
     boundUndoTag() = std::move(tag);
 }
 
-EditorModel::UndoTagScope::~UndoTagScope() { boundUndoTag() = previous_; }
+EditorModel::UndoTagScope::~UndoTagScope() {
+    boundUndoTag() = previous_;
+}
 
 QString EditorModel::canonicalFolder(const QString& url) {
     const QFileInfo info(url);
@@ -67,11 +76,8 @@ QString EditorModel::canonicalFolder(const QString& url) {
 }
 
 EditorModel::EditorModel(const QString& url, Environment environment, QObject* parent)
-    : QObject(parent),
-      environment_(withDefaults(std::move(environment))),
-      package_(canonicalFolder(url)),
-      project_(folderTitle(package_.url)),
-      derivedCache_(derivedTiming(environment_.clock)) {
+    : QObject(parent), environment_(withDefaults(std::move(environment))), package_(canonicalFolder(url)),
+      project_(folderTitle(package_.url)), derivedCache_(derivedTiming(environment_.clock)) {
     bookmark_ = std::make_unique<FolderBookmark>(package_.url);
     if (!bookmark_->isValid()) bookmark_.reset();
     registry().insert(package_.url, this);
@@ -107,8 +113,8 @@ void EditorModel::loadProject() {
     if (!loadError_) schedulePreviewRebuild(true, true);
     markChanged();
     // A new recording asks for its narration to be levelled once.
-    if (!loadError_ && !editingBlocked() && project_.media.enhancePending.value_or(false) && project_.media.microphone &&
-        resolvePackageFile(package_.url, *project_.media.microphone))
+    if (!loadError_ && !editingBlocked() && project_.media.enhancePending.value_or(false) &&
+        project_.media.microphone && resolvePackageFile(package_.url, *project_.media.microphone))
         enhanceVoice(true);
 }
 
@@ -165,7 +171,8 @@ QHash<QString, EditorModel*> EditorModel::openModels() {
 }
 
 void EditorModel::saveAllOpenModels() {
-    for (EditorModel* model : openModels()) model->save(true);
+    for (EditorModel* model : openModels())
+        model->save(true);
 }
 
 void EditorModel::moveRegistryEntry(const QString& from, const QString& to) {
@@ -181,8 +188,10 @@ QString EditorModel::displayName() const {
 QString EditorModel::narrationURL() const {
     const MediaFiles& media = project_.media;
     QString name = media.screen;
-    if (project_.audio.useEnhancedMic && media.microphoneEnhanced) name = *media.microphoneEnhanced;
-    else if (media.microphone) name = *media.microphone;
+    if (project_.audio.useEnhancedMic && media.microphoneEnhanced)
+        name = *media.microphoneEnhanced;
+    else if (media.microphone)
+        name = *media.microphone;
     // Names come from the document: only a file of the package (or an existing absolute file).
     return resolvePackageFile(package_.url, name).value_or(QString());
 }
@@ -193,7 +202,8 @@ QString EditorModel::screenRecordingURL() const {
 
 std::pair<int, int> EditorModel::taggedUndoCounts(const std::optional<QUuid>& tag) const {
     int run = 0;
-    for (auto it = undoStack_.rbegin(); it != undoStack_.rend() && it->tag == tag; ++it) ++run;
+    for (auto it = undoStack_.rbegin(); it != undoStack_.rend() && it->tag == tag; ++it)
+        ++run;
     const auto total = std::count_if(undoStack_.begin(), undoStack_.end(),
                                      [&tag](const UndoEntry& entry) { return entry.tag == tag; });
     return {run, static_cast<int>(total)};
@@ -269,6 +279,8 @@ std::vector<TimeRange> EditorModel::clips() {
     });
 }
 
-double EditorModel::sourceTime(double outputTime) { return timeMap().sourceTime(outputTime); }
+double EditorModel::sourceTime(double outputTime) {
+    return timeMap().sourceTime(outputTime);
+}
 
 } // namespace vistrel

@@ -19,6 +19,8 @@
 #include "VistrelCore/look/OverlayPlacement.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QLocale>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -38,6 +40,12 @@ class QThreadPool;
 namespace vistrel {
 
 class EditorPreview;
+class Transcriber;
+struct PIIFinding;
+namespace MediaJoiner {
+struct Input;
+struct Result;
+} // namespace MediaJoiner
 class FolderBookmark;
 class FolderWatch;
 class NarrationLevels;
@@ -48,6 +56,8 @@ struct EditorEnvironment {
     std::shared_ptr<EditorClock> clock;
     std::shared_ptr<EditorPreview> preview;
     std::shared_ptr<NarrationLevels> narrationLevels;
+    // The speech recogniser; the system's when null (transcription fails when there is none).
+    std::shared_ptr<Transcriber> transcriber;
     QThreadPool* pool = nullptr; // the global pool when null
 };
 
@@ -115,6 +125,9 @@ public:
     void setStageFocus(bool focus);
     const std::optional<TimeRange>& rangeSelection() const { return rangeSelection_; }
     void setRangeSelection(const std::optional<TimeRange>& range);
+    // The transcript words selected in the story tab.
+    const QSet<QUuid>& storySelection() const { return storySelection_; }
+    void setStorySelection(const QSet<QUuid>& words);
     const std::optional<PauseProposal>& pauseProposal() const { return pauseProposal_; }
     void setPauseProposal(const std::optional<PauseProposal>& proposal);
     std::int64_t pauseProposalToken() const { return pauseProposalToken_; }
@@ -160,8 +173,7 @@ public:
     std::optional<QString> editingBlockedReason() const;
 
     // ---- Derived values -------------------------------------------------------------------------
-    template <typename T, typename Compute>
-    T derived(const QString& key, Compute&& compute) {
+    template <typename T, typename Compute> T derived(const QString& key, Compute&& compute) {
         return derivedCache_.value<T>(key, revision_, std::forward<Compute>(compute));
     }
     TimeMap timeMap();
@@ -176,7 +188,9 @@ public:
     // card hold moved) and an autosave. Refused with the reason in `message` while editing is
     // blocked, ignored once closed. Answers whether the project changed.
     bool edit(const QString& name, int flags, const std::function<void(Project&)>& change);
-    bool edit(const QString& name, const std::function<void(Project&)>& change) { return edit(name, noFlags, change); }
+    bool edit(const QString& name, const std::function<void(Project&)>& change) {
+        return edit(name, noFlags, change);
+    }
     void pushUndo(const Project& before);
     void undo();
     void redo();
@@ -243,11 +257,13 @@ public:
     // ---- Entry points ------------------------------------------------------------------------------
     void editLook(const QString& name, const std::function<void(Look&)>& change, bool coalesce = false);
     void turnOffEdgeToEdge(const QString& name = QStringLiteral("Change look"));
-    void editCards(const QString& name, const std::function<void(VideoCards&)>& change, bool coalesce = false);
+    void editCards(const QString& name, const std::function<void(VideoCards&)>& change,
+                   bool coalesce = false);
     void editAngles(const QString& name, const std::function<void(ZoomAngle&)>& change, AngleTarget target,
                     bool coalesce = false);
     void editVaryAngles(bool vary);
-    void editZoomSettings(const QString& name, const std::function<void(AutoZoomConfig&)>& change, bool rebuild);
+    void editZoomSettings(const QString& name, const std::function<void(AutoZoomConfig&)>& change,
+                          bool rebuild);
     void setZoomStyle(ZoomStyle style, const QString& name = QStringLiteral("Zoom style"));
     void setZoomsPaused(bool paused);
     void editGuide(const QString& name, const std::function<void(Guide&)>& change, bool coalesce = false);
@@ -263,25 +279,101 @@ public:
     void resetTrim();
     void restoreCuts(const QString& name = QStringLiteral("Restore cuts"));
     void setProjectName(const QString& name, const QString& undoName = QStringLiteral("Rename"));
-    void rename(const QString& newName);
+    // The project panel's rename: trimmed; nothing when empty.
+    void setName(const QString& text);
+    // The editor title's rename: trimmed; nothing when empty or unchanged. A video title that
+    // is set follows the name.
+    void rename(const QString& text);
+    // Deletes the selected words, else the selected range (longer than 0.05 s), else the
+    // selected item.
     void deleteSelection();
+    // Items added at the playhead, each selected once added.
+    void addZoom();
+    void addBlur();
+    void addAnnotation(Annotation::Kind kind);
+    void addLayout(LayoutSegment::Layout layout);
+    // Changes the zoom with that id and marks it as the user's own.
+    static void updateZoom(Project& project, const QUuid& id,
+                           const std::function<void(ZoomSegment&)>& change);
     void regenerateZooms();
     void removeFillers();
     void applyPreset(const RecordingPreset& preset);
-    void removeMusic();
 
     // ---- Media made in the package ---------------------------------------------------------------------
     static inline const QString enhancedMicrophoneName = QStringLiteral("mic-enhanced.m4a");
     // Cleans up the narration into the enhanced microphone file as the long job, then uses it.
     // `automatic` is the run a new recording asks for when it opens.
     void enhanceVoice(bool automatic);
+    // Receives the name of the copy in the package, or nothing and the failure's description.
+    using CopyDone = std::function<void(EditorModel&, std::optional<QString> name, QString failure)>;
+    // Copies a file into the package under a fresh name ("music-3F2A9C1B.mp3") off the main
+    // thread; `done` runs on the main thread while the model exists.
+    void copyIntoPackage(const QString& source, const QString& kind, CopyDone done);
+    static QString copiedFileName(const QString& source, const QString& kind);
+    // Nothing removes the music ("Remove music"); a file is copied in and used ("Add music").
+    void setMusic(const std::optional<QString>& file);
+    void setBackgroundImage(const QString& file);
+    static void useDefaultWallpaper(Project& project);
+    static void useDefaultGradient(Project& project);
+    // Uses a movie as the screen recording: named where it is when it lies in the package
+    // folder, else copied in first.
+    void locateRecording(const QString& file);
+
+    // ---- Transcript and guide jobs ----------------------------------------------------------------------
+    using LabelledClicks = std::shared_ptr<const std::vector<ClickEvent>>;
+    // Transcribes the narration as the long job and keeps the deletions of the earlier
+    // transcript; `then` runs on the main thread when words were found.
+    void transcribe(std::function<void()> then = {});
+    // Sets `deleted` on the words with those ids and rebuilds the word cuts.
+    static void setWordsDeleted(Project& project, bool deleted, const QSet<QUuid>& ids);
+    // Cuts the middle of every quiet stretch between words longer than `minimumSeconds`,
+    // replacing the earlier silence cuts.
+    void removeSilences(double minimumSeconds);
+    // The clicks on a named element, in time order.
+    LabelledClicks labelledClicks();
+    // The label of the click a zoom follows: the labelled click nearest its start.
+    std::optional<QString> zoomTargetLabel(const ZoomSegment& zoom);
+    QHash<QUuid, QString> zoomTargets();
+    // The title, description and chapters written by rules, as the long job.
+    void generateTitle();
+    // The guide built from the clicks, as the long job.
+    void buildGuide(bool polish);
+
+    // ---- Privacy blur jobs ---------------------------------------------------------------------------
+    // Makes the blur with that id follow its content, as the long job.
+    void trackBlur(const QUuid& id);
+    // Adds one blur per finding as one step, then follows the face blurs as the long job.
+    void blurSensitiveInfo(const std::vector<PIIFinding>& findings);
+    // The inspector's "Stop following" step.
+    void stopFollowing(const QUuid& id);
+    // Appends the masks, skipping each that repeats one already there (same label, overlapping
+    // time, centres closer than 0.02).
+    static void addSensitiveMasks(Project& project, const std::vector<PrivacyMask>& masks);
+    static void setMaskTrack(Project& project, const std::vector<MaskKeyframe>& track, const QUuid& id);
+    static void stopFollowing(Project& project, const QUuid& id);
+
+    // ---- Joining recordings --------------------------------------------------------------------------
+    // Another recording to add: the folder of a project package, or a video file.
+    struct JoinSource {
+        enum class Kind { project, video };
+        Kind kind = Kind::project;
+        QString url;
+        bool operator==(const JoinSource&) const = default;
+    };
+    // Joins the recording before (or after) this one as the long job; one undo step.
+    void addRecording(const JoinSource& source, bool before, JoinPoint::Transition transition);
+    // The seam's "Join transition" step; nothing without a seam of that id.
+    void setJoinTransition(JoinPoint::Transition transition, const QUuid& id);
+    static void setJoinTransition(Project& project, JoinPoint::Transition transition, const QUuid& id);
 
     // ---- Zoom angles -----------------------------------------------------------------------------------
     std::optional<ZoomSegment> selectedZoom() const;
     AngleTarget defaultAngleTarget() const;
     ZoomAngle angle(AngleTarget target) const;
-    static void applyAngle(Project& project, const std::function<void(ZoomAngle&)>& change, const QUuid& zoomID);
-    static void applyLookAngle(Project& project, const std::function<void(ZoomAngle&)>& change, AngleTarget target);
+    static void applyAngle(Project& project, const std::function<void(ZoomAngle&)>& change,
+                           const QUuid& zoomID);
+    static void applyLookAngle(Project& project, const std::function<void(ZoomAngle&)>& change,
+                               AngleTarget target);
     static void setVaryAngles(Project& project, bool vary);
     void switchAngleTarget(AngleTarget to, AngleTarget from);
     static QString title(AngleTarget target);
@@ -304,8 +396,10 @@ public:
     NRect freeRect(const OverlayPlacement::Item& item, double from, double to) const;
     std::optional<OverlaySnapshot> overlaySnapshot(const std::optional<Selection>& selection) const;
     bool nudgeOverlay(int dx, int dy);
-    static void updateAnnotation(Project& project, const QUuid& id, const std::function<void(Annotation&)>& change);
-    static void updateMask(Project& project, const QUuid& id, const std::function<void(PrivacyMask&)>& change);
+    static void updateAnnotation(Project& project, const QUuid& id,
+                                 const std::function<void(Annotation&)>& change);
+    static void updateMask(Project& project, const QUuid& id,
+                           const std::function<void(PrivacyMask&)>& change);
     // The canvas the stage draws the preview on.
     QSize previewCanvas() const;
 
@@ -356,7 +450,16 @@ private:
     void markGone();
     void moveRegistryEntry(const QString& from, const QString& to);
     void publishPauseSearch(PausePreset preset, const PauseSearch& search, bool fromTranscript);
-    void finishJob(const QUuid& token, std::exception_ptr failure, const JobCommit& commit, bool stopRequested);
+    void addAndSelect(const QString& name, Selection::Kind kind, const QUuid& id,
+                      const std::function<void(Timeline&)>& append);
+    void commitJoin(const MediaJoiner::Input& input, const MediaJoiner::Result& result, const Project& base,
+                    bool before, JoinPoint::Transition transition, bool& applied);
+    void clearBusyUnlessJob();
+    void commitTranscript(Transcript fresh, const QLocale& requested, const std::function<void()>& then);
+    static std::optional<QString> zoomTargetLabel(const std::vector<ClickEvent>& clicks,
+                                                  const ZoomSegment& zoom);
+    void finishJob(const QUuid& token, std::exception_ptr failure, const JobCommit& commit,
+                   bool stopRequested);
     QString waitMessage() const;
     int addPropOnEveryClick(const QString& kindID, const QString& undoName, const RGBAColor& color);
     void applyProgress(const QUuid& token, double fraction);
@@ -372,6 +475,7 @@ private:
     std::optional<Selection> selection_;
     bool stageFocus_ = false;
     std::optional<TimeRange> rangeSelection_;
+    QSet<QUuid> storySelection_;
     std::optional<PauseProposal> pauseProposal_;
     std::int64_t pauseProposalToken_ = 0;
     std::int64_t pauseSearchToken_ = 0;

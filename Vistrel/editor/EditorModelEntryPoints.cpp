@@ -6,6 +6,7 @@
 #include "VistrelCore/engine/TranscriptEditor.h"
 #include "VistrelCore/engine/ZoomEngine.h"
 #include "VistrelCore/library/RecordingPreset.h"
+#include "VistrelCore/look/LayoutTemplate.h"
 
 #include <algorithm>
 
@@ -108,12 +109,7 @@ void EditorModel::addChapter(double outputTime) {
 }
 
 void EditorModel::editTranscript(const QString& name, const QSet<QUuid>& wordIDs, bool deleted) {
-    edit(name, retime, [&wordIDs, deleted](Project& project) {
-        if (!project.transcript) return;
-        for (Transcript::Word& word : project.transcript->words)
-            if (wordIDs.contains(word.id)) word.deleted = deleted;
-        TranscriptEditor::applyWordCuts(*project.transcript, project.timeline);
-    });
+    edit(name, retime, [&wordIDs, deleted](Project& project) { setWordsDeleted(project, deleted, wordIDs); });
 }
 
 void EditorModel::editTimeline(const QString& name, const std::function<void(Timeline&)>& change) {
@@ -157,17 +153,26 @@ void EditorModel::setProjectName(const QString& name, const QString& undoName) {
     edit(undoName, [&name](Project& project) { project.name = name; });
 }
 
-void EditorModel::rename(const QString& newName) {
-    // A blank name would leave the project nameless; the shown name unchanged is no rename.
-    const QString name = newName.trimmed();
-    if (name.isEmpty() || name == displayName()) return;
-    edit(tr("Rename"), [&name](Project& project) {
-        project.name = name;
-        if (!project.meta.title.trimmed().isEmpty()) project.meta.title = name;
+void EditorModel::setName(const QString& text) {
+    const QString name = text.trimmed();
+    if (!name.isEmpty()) setProjectName(name);
+}
+
+void EditorModel::rename(const QString& text) {
+    const QString newName = text.trimmed();
+    if (newName.isEmpty() || newName == displayName()) return;
+    edit(tr("Rename"), [&newName](Project& project) {
+        project.name = newName;
+        if (!project.meta.title.trimmed().isEmpty()) project.meta.title = newName;
     });
 }
 
 void EditorModel::deleteSelection() {
+    if (!storySelection_.isEmpty()) {
+        editTranscript(tr("Edit transcript"), storySelection_, true);
+        setStorySelection({});
+        return;
+    }
     if (rangeSelection_ && rangeSelection_->duration() > 0.05) {
         const TimeRange range = *rangeSelection_;
         const double start = sourceTime(range.start);
@@ -176,8 +181,9 @@ void EditorModel::deleteSelection() {
             project.timeline.cuts.emplace_back(TimeRange(start, end), Cut::Reason::manual);
         });
         rangeSelection_.reset();
-        setPlayhead(range.start);
         markChanged();
+        // The material after the cut now begins where the range began.
+        seek(range.start);
         return;
     }
     if (!selection_) return;
@@ -242,6 +248,8 @@ void EditorModel::removeFillers() {
                 ++removed;
             }
         }
+        // Nothing new to cut: the word cuts (with their ids) stay, so no step is recorded.
+        if (removed == 0) return;
         TranscriptEditor::applyWordCuts(transcript, project.timeline);
         project.transcript = std::move(transcript);
     });
@@ -249,12 +257,14 @@ void EditorModel::removeFillers() {
 }
 
 void EditorModel::applyPreset(const RecordingPreset& preset) {
-    edit(tr("Apply preset \u201C%1\u201D").arg(preset.name),
-         [&preset](Project& project) { preset.apply(project); });
-}
-
-void EditorModel::removeMusic() {
-    edit(tr("Remove music"), retime, [](Project& project) { project.media.music.reset(); });
+    const QString builtInPrefix = QStringLiteral("builtin.");
+    const LayoutTemplate* layout = preset.id.startsWith(builtInPrefix)
+                                       ? LayoutTemplate::builtIn(preset.id.mid(builtInPrefix.size()))
+                                       : nullptr;
+    const QString name = layout ? layout->name : preset.name;
+    edit(tr("Apply preset \u201C%1\u201D").arg(name), [&preset](Project& project) { preset.apply(project); });
+    // The preset's automatic-zoom settings take effect as a step of their own.
+    regenerateZooms();
 }
 
 } // namespace vistrel

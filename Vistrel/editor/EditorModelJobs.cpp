@@ -22,7 +22,9 @@ void onMainThread(const QPointer<EditorModel>& model, std::function<void(EditorM
         Qt::QueuedConnection);
 }
 
-bool isTrimmedAway(QChar c) { return c == QChar(0x2026) || c == u'.' || c == u' '; }
+bool isTrimmedAway(QChar c) {
+    return c == QChar(0x2026) || c == u'.' || c == u' ';
+}
 
 } // namespace
 
@@ -30,8 +32,10 @@ QString EditorModel::waitMessage() const {
     QString running = busy_.value_or(QString());
     qsizetype start = 0;
     qsizetype end = running.size();
-    while (start < end && isTrimmedAway(running[start])) ++start;
-    while (end > start && isTrimmedAway(running[end - 1])) --end;
+    while (start < end && isTrimmedAway(running[start]))
+        ++start;
+    while (end > start && isTrimmedAway(running[end - 1]))
+        --end;
     running = running.mid(start, end - start);
     return tr("Wait for \u201C%1\u201D to finish, or cancel it first.").arg(running);
 }
@@ -57,9 +61,16 @@ void EditorModel::startJob(const QString& title, JobWork work, std::function<voi
     const QPointer<EditorModel> model(this);
     QThreadPool* pool = environment_.pool ? environment_.pool : QThreadPool::globalInstance();
     pool->start([model, token, stop, work = std::move(work), ended = std::move(ended)] {
-        const JobControl control(stop->get_token(), [model, token](double fraction) {
-            onMainThread(model, [token, fraction](EditorModel& m) { m.applyProgress(token, fraction); });
-        });
+        const JobControl control(
+            stop->get_token(),
+            [model, token](double fraction) {
+                onMainThread(model, [token, fraction](EditorModel& m) { m.applyProgress(token, fraction); });
+            },
+            [model, token, stop](JobCommit part) {
+                onMainThread(model, [token, stop, part = std::move(part)](EditorModel& m) {
+                    if (m.jobToken_ == token && !stop->stop_requested() && !m.closed_) part(m);
+                });
+            });
         JobCommit commit;
         std::exception_ptr failure;
         try {

@@ -25,31 +25,44 @@ std::vector<EntryPointCase> entryPointCases() {
     using M = EditorModel;
     return {
         {"editLook, continuous", "Change look", true, false, nothing,
-         [](M& m) { m.editLook("Change look", [](Look& l) { l.padding = 0.2; }, true); }},
+         [](M& m) {
+             m.editLook(
+                 "Change look", [](Look& l) { l.padding = 0.2; }, true);
+         }},
         {"editLook, discrete", "Change look", false, false, nothing,
          [](M& m) { m.editLook("Change look", [](Look& l) { l.padding = 0.2; }); }},
         {"turnOffEdgeToEdge", "Change look", false, false,
          [](M& m) { m.editLook("Edge", [](Look& l) { l.edgeToEdge = true; }); },
          [](M& m) { m.turnOffEdgeToEdge(); }},
         {"editCards, card colour", "Card colour", true, false, nothing,
-         [](M& m) { m.editCards("Card colour", [](VideoCards& c) { c.design.primary = RGBAColor{0.1, 0.2, 0.3, 1}; }); }},
+         [](M& m) {
+             m.editCards("Card colour", [](VideoCards& c) {
+                 c.design.primary = RGBAColor{0.1, 0.2, 0.3, 1};
+             });
+         }},
         {"editCards, title card adds a hold", "Add title card", false, true, nothing,
          [](M& m) { m.editCards("Add title card", [](VideoCards& c) { c.title.enabled = true; }); }},
         {"editAngles, all zooms", "Zoom angles", false, false, nothing,
          [](M& m) {
-             m.editAngles("Zoom angles", [](ZoomAngle& a) { a.position = AnglePosition::high; },
-                          M::AngleTarget::allZooms);
+             m.editAngles(
+                 "Zoom angles", [](ZoomAngle& a) { a.position = AnglePosition::high; },
+                 M::AngleTarget::allZooms);
          }},
         {"editAngles, depth control", "Zoom angles", true, false, nothing,
          [](M& m) {
-             m.editAngles("Zoom angles", [](ZoomAngle& a) { a.position = AnglePosition::low; },
-                          M::AngleTarget::allZooms, true);
+             m.editAngles(
+                 "Zoom angles", [](ZoomAngle& a) { a.position = AnglePosition::low; },
+                 M::AngleTarget::allZooms, true);
          }},
-        {"editVaryAngles on", "Vary zoom angles", false, false, nothing, [](M& m) { m.editVaryAngles(true); }},
+        {"editVaryAngles on", "Vary zoom angles", false, false, nothing,
+         [](M& m) { m.editVaryAngles(true); }},
         {"editVaryAngles off", "Same angle for every zoom", false, false,
          [](M& m) { m.editVaryAngles(true); }, [](M& m) { m.editVaryAngles(false); }},
         {"editZoomSettings", "Zoom hold", true, false, nothing,
-         [](M& m) { m.editZoomSettings("Zoom hold", [](AutoZoomConfig& c) { c.hold += 0.5; }, false); }},
+         [](M& m) {
+             m.editZoomSettings(
+                 "Zoom hold", [](AutoZoomConfig& c) { c.hold += 0.5; }, false);
+         }},
         {"setZoomStyle", "Zoom style", false, false, nothing, [](M& m) { m.setZoomStyle(ZoomStyle::tight); }},
         {"setZoomsPaused", "Pause zooms", false, false, nothing, [](M& m) { m.setZoomsPaused(true); }},
         {"setZoomsPaused, resume", "Resume zooms", false, false, [](M& m) { m.setZoomsPaused(true); },
@@ -59,7 +72,9 @@ std::vector<EntryPointCase> entryPointCases() {
         {"editCaptionLanguage", "Caption language", false, false, nothing,
          [](M& m) { m.editCaptionLanguage("fr"); }},
         {"editCaptionTranslation", "Translate captions", false, false, nothing,
-         [](M& m) { m.editCaptionTranslation("fr", {{0, 1, "Bonjour"}}); }},
+         [](M& m) {
+             m.editCaptionTranslation("fr", {{0, 1, "Bonjour"}});
+         }},
         {"editChapters", "Add chapter", false, false, nothing, [](M& m) { m.editChapters(3, "Scene"); }},
         {"editTranscript", "Edit transcript", false, true, nothing,
          [](M& m) { m.editTranscript("Edit transcript", {m.project().transcript->words.at(2).id}, true); }},
@@ -72,9 +87,13 @@ std::vector<EntryPointCase> entryPointCases() {
          [](M& m) { m.appendAnnotations({Annotation()}, "Ring every click"); }},
         {"setTrimStart", "Trim start", false, true, nothing, [](M& m) { m.setTrimStart(1.5); }},
         {"setTrimEnd", "Trim end", false, true, nothing, [](M& m) { m.setTrimEnd(10); }},
-        {"resetTrim", "Reset trim", false, true, [](M& m) { m.setTrimStart(1.5); }, [](M& m) { m.resetTrim(); }},
+        {"resetTrim", "Reset trim", false, true, [](M& m) { m.setTrimStart(1.5); },
+         [](M& m) { m.resetTrim(); }},
         {"restoreCuts", "Restore cuts", false, true,
-         [](M& m) { m.editTimeline("Cut", [](Timeline& t) { t.cuts.emplace_back(TimeRange(1, 2), Cut::Reason::manual); }); },
+         [](M& m) {
+             m.editTimeline("Cut",
+                            [](Timeline& t) { t.cuts.emplace_back(TimeRange(1, 2), Cut::Reason::manual); });
+         },
          [](M& m) { m.restoreCuts(); }},
         {"setProjectName", "Smart name", false, false, nothing,
          [](M& m) { m.setProjectName("Launch walkthrough", "Smart name"); }},
@@ -83,8 +102,8 @@ std::vector<EntryPointCase> entryPointCases() {
         {"changeSpeed", "Change speed", false, true, [](M& m) { m.setRangeSelection(TimeRange(2, 6)); },
          [](M& m) { m.changeSpeed(2); }},
         {"deleteAllZooms", "Delete all zooms", false, false, nothing, [](M& m) { m.deleteAllZooms(); }},
-        {"deleteSelection, range", "Delete range", false, true, [](M& m) { m.setRangeSelection(TimeRange(2, 3)); },
-         [](M& m) { m.deleteSelection(); }},
+        {"deleteSelection, range", "Delete range", false, true,
+         [](M& m) { m.setRangeSelection(TimeRange(2, 3)); }, [](M& m) { m.deleteSelection(); }},
         {"deleteSelection, zoom", "Delete", false, false,
          [](M& m) { m.setSelection(Selection::zoom(m.project().timeline.zooms.at(0).id)); },
          [](M& m) { m.deleteSelection(); }},
@@ -92,9 +111,11 @@ std::vector<EntryPointCase> entryPointCases() {
          [](M& m) { m.regenerateZooms(); }},
         {"removePauses", "Remove pauses", false, true, [](M& m) { m.findPauses(PausePreset::tight); },
          [](M& m) { m.removePauses(); }},
-        {"removeMusic", "Remove music", false, true,
-         [](M& m) { m.edit("Add music", EditorModel::retime, [](Project& p) { p.media.music = "music-1.m4a"; }); },
-         [](M& m) { m.removeMusic(); }},
+        {"setMusic(nothing)", "Remove music", false, true,
+         [](M& m) {
+             m.edit("Add music", EditorModel::retime, [](Project& p) { p.media.music = "music-1.m4a"; });
+         },
+         [](M& m) { m.setMusic(std::nullopt); }},
         {"applyPreset", "Apply preset \u201CSquare\u201D", false, false, nothing,
          [](M& m) {
              RecordingPreset preset;
@@ -106,8 +127,9 @@ std::vector<EntryPointCase> entryPointCases() {
          }},
         {"switchAngleTarget", "Whole video angle", false, false,
          [](M& m) {
-             m.editAngles("Zoom angles", [](ZoomAngle& a) { a.position = AnglePosition::high; },
-                          M::AngleTarget::allZooms);
+             m.editAngles(
+                 "Zoom angles", [](ZoomAngle& a) { a.position = AnglePosition::high; },
+                 M::AngleTarget::allZooms);
          },
          [](M& m) { m.switchAngleTarget(M::AngleTarget::wholeVideo, M::AngleTarget::allZooms); }},
     };
@@ -166,13 +188,25 @@ struct RefusedCase {
 // Entry points whose checks stop before any step, with what they say.
 TEST(EditorEntryPoints, RefusalsRecordNoStepAndSayWhy) {
     const std::vector<RefusedCase> cases = {
-        {"split at the start", [](EditorModel& m) { m.setPlayhead(0.04); m.split(); },
+        {"split at the start",
+         [](EditorModel& m) {
+             m.setPlayhead(0.04);
+             m.split();
+         },
          "Move the playhead into the video to split it."},
-        {"split past the end", [](EditorModel& m) { m.setPlayhead(1e6); m.split(); },
+        {"split past the end",
+         [](EditorModel& m) {
+             m.setPlayhead(1e6);
+             m.split();
+         },
          "Move the playhead into the video to split it."},
         {"speed without a range", [](EditorModel& m) { m.changeSpeed(2); },
          "Select a clip or range on the timeline first."},
-        {"speed on a tiny range", [](EditorModel& m) { m.setRangeSelection(TimeRange(1, 1.04)); m.changeSpeed(2); },
+        {"speed on a tiny range",
+         [](EditorModel& m) {
+             m.setRangeSelection(TimeRange(1, 1.04));
+             m.changeSpeed(2);
+         },
          "Select a clip or range on the timeline first."},
     };
     for (const RefusedCase& row : cases) {

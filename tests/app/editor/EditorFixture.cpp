@@ -33,6 +33,7 @@ std::unique_ptr<EditorModel> EditorFixture::open(const QString& folderPath) {
     environment.clock = clock;
     environment.preview = preview;
     environment.narrationLevels = levels;
+    environment.transcriber = transcriber;
     auto model = std::make_unique<EditorModel>(folderPath.isEmpty() ? folder : folderPath, environment);
     clock->advance(0);
     return model;

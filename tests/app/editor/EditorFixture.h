@@ -29,6 +29,7 @@ struct EditorFixture {
     std::shared_ptr<ManualEditorClock> clock = std::make_shared<ManualEditorClock>();
     std::shared_ptr<FakeEditorPreview> preview = std::make_shared<FakeEditorPreview>();
     std::shared_ptr<FakeNarrationLevels> levels = std::make_shared<FakeNarrationLevels>();
+    std::shared_ptr<Transcriber> transcriber; // the system's when null
 };
 
 // Pumps the event loop until `done` holds or `milliseconds` pass; answers `done()`.

@@ -1,0 +1,115 @@
+// Joining a video file after the open recording through the model's job: one undo step and the
+// sentence that says so; a damaged input log refuses before anything is written; a seam's
+// transition.
+
+#include "EditorFixture.h"
+#include "JobMedia.h"
+
+#include "VistrelCore/project/ProjectPackage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPainter>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+QImage plain(QColor colour, int index) {
+    QImage image(320, 240, QImage::Format_RGB32);
+    image.fill(colour);
+    QPainter(&image).fillRect(index * 4, 100, 40, 40, Qt::white);
+    return image;
+}
+
+struct JoinFixture : EditorFixture {
+    JoinFixture() {
+        const ProjectPackage package(folder);
+        JobMedia::writeVideo(package.fileURL(project.media.screen), 320, 240, 30, 60,
+                             [](int i) { return plain(QColor(0x20, 0x40, 0x80), i); });
+        project.sourceDuration = 2;
+        project.capture.pixelWidth = 320;
+        project.capture.pixelHeight = 240;
+        project.media.camera.reset();
+        project.media.microphone.reset();
+        project.transcript.reset();
+        project.timeline = Timeline();
+        package.save(project);
+        added = temp.filePath("Added clip.mp4");
+        JobMedia::writeVideo(added, 320, 240, 30, 30,
+                             [](int i) { return plain(QColor(0x80, 0x20, 0x20), i); });
+    }
+    QStringList files() const { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
+    QString added;
+};
+
+TEST(EditorJoining, AVideoJoinedAfterIsOneUndoStep) {
+    JoinFixture fixture;
+    const std::unique_ptr<EditorModel> model = fixture.open();
+    const Project before = model->project();
+    model->addRecording({EditorModel::JoinSource::Kind::video, fixture.added}, false,
+                        JoinPoint::Transition::fade);
+    EXPECT_EQ(model->busy().value_or(""), "Joining the recordings\u2026");
+    ASSERT_TRUE(pumpUntil([&] { return !model->busy(); }, 60000));
+    const QString message = model->message().value_or("");
+    ASSERT_TRUE(message.endsWith("\u201D after this recording. One Undo takes it out again."))
+        << message.toStdString();
+    EXPECT_EQ(model->lastUndoName(), "Add recording");
+    EXPECT_NEAR(model->project().sourceDuration, 3, 0.1);
+    ASSERT_EQ(model->project().timeline.joins.size(), 1u);
+    const JoinPoint seam = model->project().timeline.joins[0];
+    EXPECT_EQ(seam.transition, JoinPoint::Transition::fade);
+
+    model->setJoinTransition(JoinPoint::Transition::cut, seam.id);
+    EXPECT_EQ(model->project().timeline.joins[0].transition, JoinPoint::Transition::cut);
+    EXPECT_EQ(model->lastUndoName(), "Join transition");
+    const std::size_t steps = model->undoStack().size();
+    model->setJoinTransition(JoinPoint::Transition::fade, QUuid::createUuid());
+    EXPECT_EQ(model->undoStack().size(), steps);
+
+    model->undo();
+    model->undo();
+    EXPECT_EQ(model->project().media, before.media);
+    EXPECT_EQ(model->project().sourceDuration, before.sourceDuration);
+}
+
+TEST(EditorJoining, ADamagedInputLogRefusesAndWritesNothing) {
+    JoinFixture fixture;
+    QFile log(QDir(fixture.folder).filePath(fixture.project.media.inputLog));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    log.write("not a log");
+    log.close();
+    const std::unique_ptr<EditorModel> model = fixture.open();
+    ASSERT_FALSE(model->logLoaded());
+    const QStringList files = fixture.files();
+    model->addRecording({EditorModel::JoinSource::Kind::video, fixture.added}, true,
+                        JoinPoint::Transition::cut);
+    ASSERT_TRUE(pumpUntil([&] { return !model->busy(); }, 60000));
+    EXPECT_EQ(
+        model->message().value_or(""),
+        QString("This project's clicks and cursor (%1) couldn't be read, so nothing was added. Reopen the "
+                "project and try again.")
+            .arg(fixture.project.media.inputLog));
+    EXPECT_EQ(fixture.files(), files);
+}
+
+TEST(EditorJoining, ACancelledJoinLeavesNoFilesBehind) {
+    JoinFixture fixture;
+    const std::unique_ptr<EditorModel> model = fixture.open();
+    const QStringList files = fixture.files();
+    const Project before = model->project();
+    model->addRecording({EditorModel::JoinSource::Kind::video, fixture.added}, false,
+                        JoinPoint::Transition::cut);
+    model->cancelJob();
+    EXPECT_EQ(model->message().value_or(""), "Cancelled.");
+    // The stopped join ends on its own; whatever it wrote is then removed.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(fixture.files(), files);
+    EXPECT_EQ(model->project(), before);
+}
+
+} // namespace
+} // namespace vistrel
