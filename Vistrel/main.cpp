@@ -1,6 +1,7 @@
 #include "Vistrel/design/UITesting.h"
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
 #include "Vistrel/platform/linux/LinuxRecordingBackends.h"
+#include "Vistrel/platform/linux/dbus/FileManagerReveal.h"
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
 #include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
@@ -56,7 +57,14 @@ int main(int argc, char* argv[]) {
     Updater updater(std::make_unique<PackageManagedUpdater>(), &controller);
     ShellApplication shell(uiTesting, std::move(recorder), &state, &backends.grabber());
     shell.setUpdater(updater);
-    shell.setEditorAudio([] { return std::make_shared<PulseAudioOutput>(); });
+    auto reveal = std::make_shared<FileManagerReveal>();
+    shell.setEditorOptions([&hotKeys, reveal] {
+        StudioWindow::Options options;
+        options.audio = std::make_shared<PulseAudioOutput>();
+        options.reveal = reveal;
+        options.hotKeyLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); };
+        return options;
+    });
     // Interrupted takes are repaired before the hot keys can start a new one.
     QObject::connect(&shell.delegate(), &AppDelegate::launched, &shell, [&](bool fullLaunch) {
         if (!fullLaunch) return;
