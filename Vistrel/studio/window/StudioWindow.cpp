@@ -144,6 +144,13 @@ void StudioWindow::followSelection() {
     studio_->showPanel(selection, annotation && annotation->kind == Annotation::Kind::prop);
 }
 
+void StudioWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // No control starts focused: no focus ring shows and the single keys reach the editor.
+    if (!focusWidget() || focusWidget()->focusPolicy() == Qt::TabFocus)
+        editor_->setFocus(Qt::OtherFocusReason);
+}
+
 void StudioWindow::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         closed_ = true;
