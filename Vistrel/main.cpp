@@ -3,6 +3,7 @@
 #include "Vistrel/platform/linux/LinuxRecordingBackends.h"
 #include "Vistrel/platform/linux/XdgApplicationLauncher.h"
 #include "Vistrel/platform/linux/atspi/AtspiAccessibleTree.h"
+#include "Vistrel/platform/linux/dbus/FileManagerReveal.h"
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
 #include "Vistrel/platform/linux/x11/XTestSyntheticEvents.h"
 #include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
@@ -73,7 +74,6 @@ int main(int argc, char* argv[]) {
     Updater updater(std::make_unique<PackageManagedUpdater>(), &controller);
     ShellApplication shell(uiTesting, std::move(recorder), &state, &backends.grabber());
     shell.setUpdater(updater);
-    shell.setEditorAudio([] { return std::make_shared<PulseAudioOutput>(); });
     // Recording scripts drive the desktop with synthetic input and find elements over AT-SPI.
     ControllerScriptRecorder scriptRecorder(controller, backends.grabber(), standardSettingsSuite());
     XdgApplicationLauncher launcher;
@@ -111,6 +111,15 @@ int main(int argc, char* argv[]) {
         .compact = false};
     RecordPanelWindow recordPanel(std::move(panelServices), OwnWindows::shared());
     shell.setRecordPanel(recordPanel);
+
+    auto reveal = std::make_shared<FileManagerReveal>();
+    shell.setEditorOptions([&hotKeys, reveal] {
+        StudioWindow::Options options;
+        options.audio = std::make_shared<PulseAudioOutput>();
+        options.reveal = reveal;
+        options.hotKeyLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); };
+        return options;
+    });
     // Interrupted takes are repaired before the hot keys can start a new one.
     QObject::connect(&shell.delegate(), &AppDelegate::launched, &shell, [&](bool fullLaunch) {
         if (!fullLaunch) return;

@@ -252,9 +252,7 @@ void ShellApplication::openEditor(const QString& packagePath) {
     // Links, opened files and finished takes spell a package's path differently: one window each.
     QPointer<StudioWindow>& slot = m_editors[ProjectStore::canonicalURL(packagePath)];
     if (!slot) {
-        StudioWindow::Options options;
-        if (m_editorAudio) options.audio = m_editorAudio();
-        slot = new StudioWindow(packagePath, std::move(options));
+        slot = new StudioWindow(packagePath, m_editorOptions ? m_editorOptions() : StudioWindow::Options());
         m_commands->fillMenuBar(slot->menuBar());
         connect(slot, &StudioWindow::hubRequested, this, [this] {
             showHub();
@@ -365,8 +363,8 @@ void ShellApplication::showHub() {
     m_hub->showHub();
 }
 
-void ShellApplication::setEditorAudio(std::function<std::shared_ptr<AudioOutput>()> makeOutput) {
-    m_editorAudio = std::move(makeOutput);
+void ShellApplication::setEditorOptions(std::function<StudioWindow::Options()> makeOptions) {
+    m_editorOptions = std::move(makeOptions);
 }
 
 void ShellApplication::saveAllEditors() {}

@@ -8,6 +8,7 @@
 
 #include "Vistrel/shell/ShellActions.h"
 #include "Vistrel/shell/ShellRecorder.h"
+#include "Vistrel/studio/window/StudioWindow.h"
 
 #include <QHash>
 #include <QObject>
@@ -20,12 +21,10 @@
 namespace vistrel {
 
 class AlertConsentPrompt;
-class AudioOutput;
 class AppDelegate;
 class AppState;
 class AppIntents;
 class AppIntentsBus;
-class StudioWindow;
 class HubWindow;
 class OwnWindowTracker;
 class ScreenAreaSelector;
@@ -73,8 +72,8 @@ public:
     TrayPanel& trayPanel() const { return *m_trayPanel; }
     SettingsWindow& settingsWindow();
     StudioWindow* editorFor(const QString& packagePath) const;
-    // Where the editors' preview sound goes; each editor window asks for its own output.
-    void setEditorAudio(std::function<std::shared_ptr<AudioOutput>()> makeOutput);
+    // What each new editor window is made with (its sound output, file reveal, hot-key labels).
+    void setEditorOptions(std::function<StudioWindow::Options()> makeOptions);
     TextCapture& textCapture() const { return *m_textCapture; }
 
     // ShellActions
@@ -135,7 +134,7 @@ private:
     std::unique_ptr<AppIntentsBus> m_bus;
     std::unique_ptr<SettingsWindow> m_settings;
     QHash<QString, QPointer<StudioWindow>> m_editors;
-    std::function<std::shared_ptr<AudioOutput>()> m_editorAudio;
+    std::function<StudioWindow::Options()> m_editorOptions;
 };
 
 } // namespace vistrel

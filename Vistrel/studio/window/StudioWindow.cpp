@@ -5,6 +5,11 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/platform/linux/dbus/FileManagerReveal.h"
+#include "Vistrel/studio/banners/EditorBanners.h"
+#include "Vistrel/studio/banners/LoadErrorView.h"
+#include "Vistrel/studio/shortcuts/EditorKeyMonitor.h"
+#include "Vistrel/studio/shortcuts/KeyboardShortcutsSheet.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"
@@ -38,6 +43,11 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     EditorModel::Environment environment;
     environment.preview = preview_;
     model_ = std::make_unique<EditorModel>(packagePath, std::move(environment));
+    reveal_ = options.reveal ? options.reveal : std::make_shared<FileManagerReveal>();
+    if (!options.loadErrorView)
+        options.loadErrorView = [this](EditorModel& model, QWidget* parent) {
+            return new LoadErrorView(model, *reveal_, parent);
+        };
     studio_ = new StudioState(this);
 
     pages_ = new QStackedWidget(this);
@@ -52,6 +62,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     stack->addWidget(topBar_);
     toolBar_ = new StudioToolBar(*studio_, column);
     stack->addWidget(toolBar_);
+    stack->addWidget(new EditorBanners(*model_, *reveal_, column));
     body_ = new StudioBody(*model_, *studio_, column);
     body_->stage()->playerView()->setPlayer(&preview_->player());
     stack->addWidget(body_, 1);
@@ -65,7 +76,18 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     column->setFocusPolicy(Qt::ClickFocus);
     setFocusProxy(column);
 
-    sheets_ = new SheetPresenter(*studio_, this, std::move(options.sheets));
+    SheetPresenter::Factory sheets = std::move(options.sheets);
+    if (!sheets) {
+        sheets = [label = std::move(options.hotKeyLabel)](StudioSheet sheet, QWidget* window) -> QDialog* {
+            if (sheet != StudioSheet::shortcuts) return nullptr;
+            return new KeyboardShortcutsSheet(
+                label ? label : [](HotKeys::Action) { return QString(); }, window);
+        };
+    }
+    sheets_ = new SheetPresenter(*studio_, this, std::move(sheets));
+    EditorKeyMonitor::Actions keys;
+    keys.sheetShowing = [this] { return studio_->sheet().has_value(); };
+    new EditorKeyMonitor(column, *model_, std::move(keys));
     addShortcuts();
     connect(model_.get(), &EditorModel::changed, this, &StudioWindow::refresh);
     connect(studio_, &StudioState::changed, this, &StudioWindow::showLoadErrorOrEditor);
@@ -120,6 +142,13 @@ void StudioWindow::followSelection() {
     followedSelection_ = selection;
     const std::optional<Annotation> annotation = model_->selectedAnnotation();
     studio_->showPanel(selection, annotation && annotation->kind == Annotation::Kind::prop);
+}
+
+void StudioWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // No control starts focused: no focus ring shows and the single keys reach the editor.
+    if (!focusWidget() || focusWidget()->focusPolicy() == Qt::TabFocus)
+        editor_->setFocus(Qt::OtherFocusReason);
 }
 
 void StudioWindow::closeEvent(QCloseEvent* event) {

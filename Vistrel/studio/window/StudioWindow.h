@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vistrel/editor/EditorSelection.h"
+#include "Vistrel/services/HotKeys.h"
 #include "Vistrel/studio/window/SheetPresenter.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@ class QStackedWidget;
 namespace vistrel {
 
 class AudioOutput;
+class FileReveal;
 class EditorModel;
 class PlayerPreview;
 class StudioBody;
@@ -40,6 +42,10 @@ public:
         SheetPresenter::Factory sheets;
         // Makes what the window shows in place of the editor while the project cannot be read.
         std::function<QWidget*(EditorModel& model, QWidget* parent)> loadErrorView;
+        // Shows files in the file manager for the load-error view and the banners.
+        std::shared_ptr<FileReveal> reveal;
+        // The current bindings of the global hot keys, for the shortcuts sheet.
+        std::function<QString(HotKeys::Action)> hotKeyLabel;
     };
 
     explicit StudioWindow(const QString& packagePath, Options options = {}, QWidget* parent = nullptr);
@@ -60,6 +66,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void addShortcuts();
@@ -69,6 +76,7 @@ private:
 
     QString packagePath_;
     std::shared_ptr<PlayerPreview> preview_;
+    std::shared_ptr<FileReveal> reveal_;
     std::unique_ptr<EditorModel> model_;
     StudioState* studio_;
     StudioTopBar* topBar_;

@@ -4,6 +4,8 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/studio/banners/LoadErrorView.h"
+#include "Vistrel/studio/controls/StudioButton.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"
@@ -180,6 +182,20 @@ TEST_F(StudioWindowTest, EveryWayToExportOpensItsSheetAndASheetClosesBackToNone)
     EXPECT_EQ(window->studio().sheet(), StudioSheet::exportVideo);
 }
 
+TEST_F(StudioWindowTest, SpacePlaysAndPausesUnlessATextFieldHasTheFocus) {
+    window->activateWindow();
+    window->setFocus();
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(pumpUntil([&] { return model().isPlaying(); }));
+    QTest::keyClick(window, Qt::Key_Space);
+    ASSERT_TRUE(pumpUntil([&] { return !model().isPlaying(); }));
+    QLineEdit* ask = bar().askBox()->field();
+    ask->setFocus();
+    QTest::keyClick(ask, Qt::Key_Space);
+    EXPECT_FALSE(model().isPlaying());
+    EXPECT_EQ(ask->text(), " ");
+}
+
 TEST_F(StudioWindowTest, MessagesExpireAfterFiveSecondsUnlessReplaced) {
     StatusOverlay& overlay = *window->body()->statusOverlay();
     model().setMessage(QStringLiteral("First"));
@@ -273,19 +289,18 @@ TEST(StudioLoadErrorTest, ADamagedProjectShowsTheLoadErrorViewUntilTheBackupIsRe
         ASSERT_TRUE(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
         damaged.write("{ not json");
     }
-    StudioWindow::Options options;
-    QWidget* errorView = nullptr;
-    options.loadErrorView = [&](EditorModel&, QWidget* parent) { return errorView = new QLabel(parent); };
-    auto* window = new StudioWindow(fixture.package, std::move(options));
+    auto* window = new StudioWindow(fixture.package);
     window->show();
     ASSERT_TRUE(window->model().loadError());
+    auto* errorView = window->findChild<LoadErrorView*>();
+    ASSERT_NE(errorView, nullptr);
     EXPECT_TRUE(errorView->isVisible());
     EXPECT_FALSE(window->topBar()->isVisible());
     window->studio().setSheet(StudioSheet::exportVideo);
     EXPECT_FALSE(window->studio().sheet()) << "no sheet opens over the load error";
 
     ASSERT_TRUE(window->model().hasBackup());
-    window->model().restoreBackup();
+    errorView->restoreButton()->click();
     ASSERT_FALSE(window->model().loadError());
     EXPECT_TRUE(window->topBar()->isVisible());
     EXPECT_FALSE(errorView->isVisible());
