@@ -843,5 +843,261 @@
             <numerusform>チャプターカード：%n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” isn't on this shot.</source>
+        <translation>「%1」はこのショットにありません。</translation>
+    </message>
+    <message>
+        <source>Blur the %1</source>
+        <translation>%1をぼかす</translation>
+    </message>
+    <message>
+        <source>It's blurred already.</source>
+        <translation>すでにぼかしてあります。</translation>
+    </message>
+    <message>
+        <source>Nothing private spotted on this shot.</source>
+        <translation>このショットに個人情報は見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>No %1 on this shot.</source>
+        <translation>このショットに%1はありません。</translation>
+    </message>
+    <message>
+        <source>Blurs %1 · found by privacy scan.</source>
+        <translation>%1をぼかします · プライバシースキャンで検出。</translation>
+    </message>
+    <message>
+        <source>Blur “%1”</source>
+        <translation>「%1」をぼかす</translation>
+    </message>
+    <message>
+        <source>“%1” isn't on this shot (or it's blurred already).</source>
+        <translation>「%1」はこのショットにありません（またはすでにぼかしてあります）。</translation>
+    </message>
+    <message>
+        <source>Blurs “%1” in %2 places.</source>
+        <translation>「%1」を%2か所ぼかします。</translation>
+    </message>
+    <message>
+        <source>Number the %1 button</source>
+        <translation>%1ボタンに番号を付ける</translation>
+    </message>
+    <message>
+        <source>Click “%1”</source>
+        <translation>「%1」をクリック</translation>
+    </message>
+    <message>
+        <source>Adds step %1 on “%2” · found by on-screen text.</source>
+        <translation>「%2」にステップ%1を付けます · 画面の文字で検出。</translation>
+    </message>
+    <message>
+        <source>Point an arrow at %1</source>
+        <translation>%1に矢印を向ける</translation>
+    </message>
+    <message>
+        <source>Points an arrow at “%1” · found by on-screen text.</source>
+        <translation>「%1」に矢印を向けます · 画面の文字で検出。</translation>
+    </message>
+    <message>
+        <source>Add the label “%1”</source>
+        <translation>ラベル「%1」を追加</translation>
+    </message>
+    <message>
+        <source>There's no wallpaper called “%1”.</source>
+        <translation>「%1」という壁紙はありません。</translation>
+    </message>
+    <message>
+        <source>set_look needs a wallpaper, padding, frame or shadow.</source>
+        <translation>set_look には壁紙、余白、フレーム、影のいずれかが必要です。</translation>
+    </message>
+    <message>
+        <source>no background</source>
+        <translation>背景なし</translation>
+    </message>
+    <message>
+        <source>the %1 wallpaper</source>
+        <translation>壁紙「%1」</translation>
+    </message>
+    <message>
+        <source>no frame</source>
+        <translation>フレームなし</translation>
+    </message>
+    <message>
+        <source>a %1 frame</source>
+        <translation>%1フレーム</translation>
+    </message>
+    <message>
+        <source>%1% padding</source>
+        <translation>余白%1%</translation>
+    </message>
+    <message>
+        <source>no shadow</source>
+        <translation>影なし</translation>
+    </message>
+    <message>
+        <source>a shadow</source>
+        <translation>影あり</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>%1にする</translation>
+    </message>
+    <message>
+        <source>The shot already looks like that.</source>
+        <translation>ショットはすでにその見た目です。</translation>
+    </message>
+    <message>
+        <source>Match the look of “%1”</source>
+        <translation>「%1」のルックに合わせる</translation>
+    </message>
+    <message>
+        <source>Match your video's look</source>
+        <translation>動画のルックに合わせる</translation>
+    </message>
+    <message>
+        <source>There's no video called “%1”.</source>
+        <translation>「%1」という動画はありません。</translation>
+    </message>
+    <message>
+        <source>There's no video to copy a look from yet.</source>
+        <translation>ルックをコピーできる動画がまだありません。</translation>
+    </message>
+    <message>
+        <source>It already has the look of “%1”.</source>
+        <translation>すでに「%1」のルックです。</translation>
+    </message>
+    <message>
+        <source>Uses the look of “%1”.</source>
+        <translation>「%1」のルックを使います。</translation>
+    </message>
+    <message>
+        <source>Fit the image to the shot</source>
+        <translation>画像をショットに合わせる</translation>
+    </message>
+    <message>
+        <source>It's %1 already.</source>
+        <translation>すでに%1です。</translation>
+    </message>
+    <message>
+        <source>Makes the image %1 (%2 × %3 pt).</source>
+        <translation>画像を%1にします（%2 × %3 pt）。</translation>
+    </message>
+    <message>
+        <source>Crop to %1</source>
+        <translation>%1でトリミング</translation>
+    </message>
+    <message>
+        <source>It's cropped to that already.</source>
+        <translation>すでにその範囲でトリミングされています。</translation>
+    </message>
+    <message>
+        <source>Crops to “%1” with %2 pt round it.</source>
+        <translation>「%1」の周りに%2 ptの余白を残してトリミングします。</translation>
+    </message>
+    <message>
+        <source>Copy all the text</source>
+        <translation>テキストをすべてコピー</translation>
+    </message>
+    <message>
+        <source>There's no text on this shot.</source>
+        <translation>このショットに文字はありません。</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1行</translation>
+    </message>
+    <message>
+        <source>Copies %1 words (%2) as text.</source>
+        <translation>%1語（%2）をテキストとしてコピーします。</translation>
+    </message>
+    <message>
+        <source>Make %1 square images from it</source>
+        <translation>正方形の画像を%1枚作る</translation>
+    </message>
+    <message>
+        <source>Make %1 %2 images from it</source>
+        <translation>%2の画像を%1枚作る</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <translation>%1 · %2/%3</translation>
+    </message>
+    <message>
+        <source>Crop: changed</source>
+        <translation>トリミング：変更</translation>
+    </message>
+    <message>
+        <source>Crop: none</source>
+        <translation>トリミング：なし</translation>
+    </message>
+    <message>
+        <source>Look: changed</source>
+        <translation>ルック：変更</translation>
+    </message>
+    <message>
+        <source>New shots: %1</source>
+        <translation>新しいショット：%1</translation>
+    </message>
+    <message>
+        <source>Text copied to the clipboard</source>
+        <translation>テキストをクリップボードにコピー</translation>
+    </message>
+    <message>
+        <source>On a shot I can blur anything private (or some text), number a button (“number the Save button”), point an arrow at one, add a label, change the wallpaper, padding or frame, match a video's look, make it 16:9, square, 4:5 or 9:16, crop to a button, copy all the text, and split a long page into slides (“make 3 square images from this page”).</source>
+        <translation>ショットでは、個人情報（または任意の文字）のぼかし、ボタンへの番号付け（「保存ボタンに番号を付けて」）、矢印、ラベルの追加、壁紙・余白・フレームの変更、動画のルックへの統一、16:9・正方形・4:5・9:16 への変更、ボタンでのトリミング、テキストのコピー、長いページのスライド分割（「3枚の正方形画像に分けて」）ができます。</translation>
+    </message>
+    <message>
+        <source>Polish and brand this video in every format</source>
+        <translation>この動画を仕上げて、すべての形式でブランドを適用</translation>
+    </message>
+    <message>
+        <source>Adds “%1” at the top.</source>
+        <translation>上部に「%1」を追加します。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” at the bottom.</source>
+        <translation>下部に「%1」を追加します。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” in the middle.</source>
+        <translation>中央に「%1」を追加します。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” top left.</source>
+        <translation>左上に「%1」を追加します。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” top right.</source>
+        <translation>右上に「%1」を追加します。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” bottom left.</source>
+        <translation>左下に「%1」を追加します。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” bottom right.</source>
+        <translation>右下に「%1」を追加します。</translation>
+    </message>
+    <message>
+        <source>Makes %1 new %2 shots, top to bottom, each with the same look.</source>
+        <translation>上から下へ%2の新しいショットを%1枚作ります（すべて同じ見た目）。</translation>
+    </message>
+    <message>
+        <source>Makes %1 new %2 shots, left to right, each with the same look.</source>
+        <translation>左から右へ%2の新しいショットを%1枚作ります（すべて同じ見た目）。</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>ウインドウ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
 </context>
 </TS>

@@ -843,5 +843,261 @@
             <numerusform>章节卡：%n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” isn't on this shot.</source>
+        <translation>这张截图上没有“%1”。</translation>
+    </message>
+    <message>
+        <source>Blur the %1</source>
+        <translation>模糊%1</translation>
+    </message>
+    <message>
+        <source>It's blurred already.</source>
+        <translation>已经模糊过了。</translation>
+    </message>
+    <message>
+        <source>Nothing private spotted on this shot.</source>
+        <translation>这张截图上没有发现隐私信息。</translation>
+    </message>
+    <message>
+        <source>No %1 on this shot.</source>
+        <translation>这张截图上没有%1。</translation>
+    </message>
+    <message>
+        <source>Blurs %1 · found by privacy scan.</source>
+        <translation>模糊%1 · 由隐私扫描发现。</translation>
+    </message>
+    <message>
+        <source>Blur “%1”</source>
+        <translation>模糊“%1”</translation>
+    </message>
+    <message>
+        <source>“%1” isn't on this shot (or it's blurred already).</source>
+        <translation>这张截图上没有“%1”（或已经模糊过了）。</translation>
+    </message>
+    <message>
+        <source>Blurs “%1” in %2 places.</source>
+        <translation>模糊 %2 处“%1”。</translation>
+    </message>
+    <message>
+        <source>Number the %1 button</source>
+        <translation>给%1按钮编号</translation>
+    </message>
+    <message>
+        <source>Click “%1”</source>
+        <translation>点击“%1”</translation>
+    </message>
+    <message>
+        <source>Adds step %1 on “%2” · found by on-screen text.</source>
+        <translation>在“%2”上添加第 %1 步 · 由屏幕文字找到。</translation>
+    </message>
+    <message>
+        <source>Point an arrow at %1</source>
+        <translation>用箭头指向%1</translation>
+    </message>
+    <message>
+        <source>Points an arrow at “%1” · found by on-screen text.</source>
+        <translation>用箭头指向“%1” · 由屏幕文字找到。</translation>
+    </message>
+    <message>
+        <source>Add the label “%1”</source>
+        <translation>添加标签“%1”</translation>
+    </message>
+    <message>
+        <source>There's no wallpaper called “%1”.</source>
+        <translation>没有名为“%1”的壁纸。</translation>
+    </message>
+    <message>
+        <source>set_look needs a wallpaper, padding, frame or shadow.</source>
+        <translation>set_look 需要壁纸、边距、边框或阴影。</translation>
+    </message>
+    <message>
+        <source>no background</source>
+        <translation>无背景</translation>
+    </message>
+    <message>
+        <source>the %1 wallpaper</source>
+        <translation>%1壁纸</translation>
+    </message>
+    <message>
+        <source>no frame</source>
+        <translation>无边框</translation>
+    </message>
+    <message>
+        <source>a %1 frame</source>
+        <translation>%1边框</translation>
+    </message>
+    <message>
+        <source>%1% padding</source>
+        <translation>%1% 边距</translation>
+    </message>
+    <message>
+        <source>no shadow</source>
+        <translation>无阴影</translation>
+    </message>
+    <message>
+        <source>a shadow</source>
+        <translation>阴影</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>使用%1</translation>
+    </message>
+    <message>
+        <source>The shot already looks like that.</source>
+        <translation>截图已经是这个样子了。</translation>
+    </message>
+    <message>
+        <source>Match the look of “%1”</source>
+        <translation>匹配“%1”的外观</translation>
+    </message>
+    <message>
+        <source>Match your video's look</source>
+        <translation>匹配视频的外观</translation>
+    </message>
+    <message>
+        <source>There's no video called “%1”.</source>
+        <translation>没有名为“%1”的视频。</translation>
+    </message>
+    <message>
+        <source>There's no video to copy a look from yet.</source>
+        <translation>还没有可以复制外观的视频。</translation>
+    </message>
+    <message>
+        <source>It already has the look of “%1”.</source>
+        <translation>已经是“%1”的外观了。</translation>
+    </message>
+    <message>
+        <source>Uses the look of “%1”.</source>
+        <translation>使用“%1”的外观。</translation>
+    </message>
+    <message>
+        <source>Fit the image to the shot</source>
+        <translation>让图片贴合截图</translation>
+    </message>
+    <message>
+        <source>It's %1 already.</source>
+        <translation>已经是 %1 了。</translation>
+    </message>
+    <message>
+        <source>Makes the image %1 (%2 × %3 pt).</source>
+        <translation>将图片改为 %1（%2 × %3 pt）。</translation>
+    </message>
+    <message>
+        <source>Crop to %1</source>
+        <translation>裁剪到%1</translation>
+    </message>
+    <message>
+        <source>It's cropped to that already.</source>
+        <translation>已经裁剪成这样了。</translation>
+    </message>
+    <message>
+        <source>Crops to “%1” with %2 pt round it.</source>
+        <translation>裁剪到“%1”，四周留 %2 pt。</translation>
+    </message>
+    <message>
+        <source>Copy all the text</source>
+        <translation>复制所有文字</translation>
+    </message>
+    <message>
+        <source>There's no text on this shot.</source>
+        <translation>这张截图上没有文字。</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>Copies %1 words (%2) as text.</source>
+        <translation>将 %1 个词（%2）复制为文本。</translation>
+    </message>
+    <message>
+        <source>Make %1 square images from it</source>
+        <translation>做成 %1 张正方形图片</translation>
+    </message>
+    <message>
+        <source>Make %1 %2 images from it</source>
+        <translation>做成 %1 张 %2 图片</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <translation>%1 · 第 %2 张，共 %3 张</translation>
+    </message>
+    <message>
+        <source>Crop: changed</source>
+        <translation>裁剪：已更改</translation>
+    </message>
+    <message>
+        <source>Crop: none</source>
+        <translation>裁剪：无</translation>
+    </message>
+    <message>
+        <source>Look: changed</source>
+        <translation>外观：已更改</translation>
+    </message>
+    <message>
+        <source>New shots: %1</source>
+        <translation>新截图：%1</translation>
+    </message>
+    <message>
+        <source>Text copied to the clipboard</source>
+        <translation>文字已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>On a shot I can blur anything private (or some text), number a button (“number the Save button”), point an arrow at one, add a label, change the wallpaper, padding or frame, match a video's look, make it 16:9, square, 4:5 or 9:16, crop to a button, copy all the text, and split a long page into slides (“make 3 square images from this page”).</source>
+        <translation>在截图上，我可以模糊隐私信息（或指定文字）、给按钮编号（“给保存按钮编号”）、用箭头指向按钮、添加标签、更换壁纸、边距或边框、匹配视频的外观、改成 16:9、正方形、4:5 或 9:16、裁剪到按钮、复制所有文字，以及把长页面拆成幻灯片（“拆成3张正方形图片”）。</translation>
+    </message>
+    <message>
+        <source>Polish and brand this video in every format</source>
+        <translation>润色这个视频，并以所有格式应用品牌</translation>
+    </message>
+    <message>
+        <source>Adds “%1” at the top.</source>
+        <translation>在顶部添加“%1”。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” at the bottom.</source>
+        <translation>在底部添加“%1”。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” in the middle.</source>
+        <translation>在中间添加“%1”。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” top left.</source>
+        <translation>在左上角添加“%1”。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” top right.</source>
+        <translation>在右上角添加“%1”。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” bottom left.</source>
+        <translation>在左下角添加“%1”。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” bottom right.</source>
+        <translation>在右下角添加“%1”。</translation>
+    </message>
+    <message>
+        <source>Makes %1 new %2 shots, top to bottom, each with the same look.</source>
+        <translation>从上到下生成 %1 张新的 %2 截图，外观相同。</translation>
+    </message>
+    <message>
+        <source>Makes %1 new %2 shots, left to right, each with the same look.</source>
+        <translation>从左到右生成 %1 张新的 %2 截图，外观相同。</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
 </context>
 </TS>

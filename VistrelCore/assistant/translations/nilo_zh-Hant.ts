@@ -843,5 +843,261 @@
             <numerusform>章節卡：%n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>“%1” isn't on this shot.</source>
+        <translation>這張截圖上沒有「%1」。</translation>
+    </message>
+    <message>
+        <source>Blur the %1</source>
+        <translation>模糊%1</translation>
+    </message>
+    <message>
+        <source>It's blurred already.</source>
+        <translation>已經模糊過了。</translation>
+    </message>
+    <message>
+        <source>Nothing private spotted on this shot.</source>
+        <translation>這張截圖上沒有發現隱私資訊。</translation>
+    </message>
+    <message>
+        <source>No %1 on this shot.</source>
+        <translation>這張截圖上沒有%1。</translation>
+    </message>
+    <message>
+        <source>Blurs %1 · found by privacy scan.</source>
+        <translation>模糊%1 · 由隱私掃描發現。</translation>
+    </message>
+    <message>
+        <source>Blur “%1”</source>
+        <translation>模糊「%1」</translation>
+    </message>
+    <message>
+        <source>“%1” isn't on this shot (or it's blurred already).</source>
+        <translation>這張截圖上沒有「%1」（或已經模糊過了）。</translation>
+    </message>
+    <message>
+        <source>Blurs “%1” in %2 places.</source>
+        <translation>模糊 %2 處「%1」。</translation>
+    </message>
+    <message>
+        <source>Number the %1 button</source>
+        <translation>替%1按鈕編號</translation>
+    </message>
+    <message>
+        <source>Click “%1”</source>
+        <translation>點擊「%1」</translation>
+    </message>
+    <message>
+        <source>Adds step %1 on “%2” · found by on-screen text.</source>
+        <translation>在「%2」上加入第 %1 步 · 由螢幕文字找到。</translation>
+    </message>
+    <message>
+        <source>Point an arrow at %1</source>
+        <translation>用箭頭指向%1</translation>
+    </message>
+    <message>
+        <source>Points an arrow at “%1” · found by on-screen text.</source>
+        <translation>用箭頭指向「%1」 · 由螢幕文字找到。</translation>
+    </message>
+    <message>
+        <source>Add the label “%1”</source>
+        <translation>加入標籤「%1」</translation>
+    </message>
+    <message>
+        <source>There's no wallpaper called “%1”.</source>
+        <translation>沒有名為「%1」的桌布。</translation>
+    </message>
+    <message>
+        <source>set_look needs a wallpaper, padding, frame or shadow.</source>
+        <translation>set_look 需要桌布、邊距、邊框或陰影。</translation>
+    </message>
+    <message>
+        <source>no background</source>
+        <translation>無背景</translation>
+    </message>
+    <message>
+        <source>the %1 wallpaper</source>
+        <translation>%1桌布</translation>
+    </message>
+    <message>
+        <source>no frame</source>
+        <translation>無邊框</translation>
+    </message>
+    <message>
+        <source>a %1 frame</source>
+        <translation>%1邊框</translation>
+    </message>
+    <message>
+        <source>%1% padding</source>
+        <translation>%1% 邊距</translation>
+    </message>
+    <message>
+        <source>no shadow</source>
+        <translation>無陰影</translation>
+    </message>
+    <message>
+        <source>a shadow</source>
+        <translation>陰影</translation>
+    </message>
+    <message>
+        <source>Use %1</source>
+        <translation>使用%1</translation>
+    </message>
+    <message>
+        <source>The shot already looks like that.</source>
+        <translation>截圖已經是這個樣子了。</translation>
+    </message>
+    <message>
+        <source>Match the look of “%1”</source>
+        <translation>符合「%1」的外觀</translation>
+    </message>
+    <message>
+        <source>Match your video's look</source>
+        <translation>符合影片的外觀</translation>
+    </message>
+    <message>
+        <source>There's no video called “%1”.</source>
+        <translation>沒有名為「%1」的影片。</translation>
+    </message>
+    <message>
+        <source>There's no video to copy a look from yet.</source>
+        <translation>還沒有可以複製外觀的影片。</translation>
+    </message>
+    <message>
+        <source>It already has the look of “%1”.</source>
+        <translation>已經是「%1」的外觀了。</translation>
+    </message>
+    <message>
+        <source>Uses the look of “%1”.</source>
+        <translation>使用「%1」的外觀。</translation>
+    </message>
+    <message>
+        <source>Fit the image to the shot</source>
+        <translation>讓圖片貼合截圖</translation>
+    </message>
+    <message>
+        <source>It's %1 already.</source>
+        <translation>已經是 %1 了。</translation>
+    </message>
+    <message>
+        <source>Makes the image %1 (%2 × %3 pt).</source>
+        <translation>將圖片改為 %1（%2 × %3 pt）。</translation>
+    </message>
+    <message>
+        <source>Crop to %1</source>
+        <translation>裁剪到%1</translation>
+    </message>
+    <message>
+        <source>It's cropped to that already.</source>
+        <translation>已經裁剪成這樣了。</translation>
+    </message>
+    <message>
+        <source>Crops to “%1” with %2 pt round it.</source>
+        <translation>裁剪到「%1」，四周留 %2 pt。</translation>
+    </message>
+    <message>
+        <source>Copy all the text</source>
+        <translation>複製所有文字</translation>
+    </message>
+    <message>
+        <source>There's no text on this shot.</source>
+        <translation>這張截圖上沒有文字。</translation>
+    </message>
+    <message>
+        <source>%1 lines</source>
+        <translation>%1 行</translation>
+    </message>
+    <message>
+        <source>Copies %1 words (%2) as text.</source>
+        <translation>將 %1 個詞（%2）複製為文字。</translation>
+    </message>
+    <message>
+        <source>Make %1 square images from it</source>
+        <translation>做成 %1 張正方形圖片</translation>
+    </message>
+    <message>
+        <source>Make %1 %2 images from it</source>
+        <translation>做成 %1 張 %2 圖片</translation>
+    </message>
+    <message>
+        <source>%1 · %2 of %3</source>
+        <translation>%1 · 第 %2 張，共 %3 張</translation>
+    </message>
+    <message>
+        <source>Crop: changed</source>
+        <translation>裁剪：已變更</translation>
+    </message>
+    <message>
+        <source>Crop: none</source>
+        <translation>裁剪：無</translation>
+    </message>
+    <message>
+        <source>Look: changed</source>
+        <translation>外觀：已變更</translation>
+    </message>
+    <message>
+        <source>New shots: %1</source>
+        <translation>新截圖：%1</translation>
+    </message>
+    <message>
+        <source>Text copied to the clipboard</source>
+        <translation>文字已複製到剪貼簿</translation>
+    </message>
+    <message>
+        <source>On a shot I can blur anything private (or some text), number a button (“number the Save button”), point an arrow at one, add a label, change the wallpaper, padding or frame, match a video's look, make it 16:9, square, 4:5 or 9:16, crop to a button, copy all the text, and split a long page into slides (“make 3 square images from this page”).</source>
+        <translation>在截圖上，我可以模糊隱私資訊（或指定文字）、替按鈕編號（「替儲存按鈕編號」）、用箭頭指向按鈕、加入標籤、更換桌布、邊距或邊框、符合影片的外觀、改成 16:9、正方形、4:5 或 9:16、裁剪到按鈕、複製所有文字，以及把長頁面拆成投影片（「拆成3張正方形圖片」）。</translation>
+    </message>
+    <message>
+        <source>Polish and brand this video in every format</source>
+        <translation>潤飾這部影片，並以所有格式套用品牌</translation>
+    </message>
+    <message>
+        <source>Adds “%1” at the top.</source>
+        <translation>在頂部加入「%1」。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” at the bottom.</source>
+        <translation>在底部加入「%1」。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” in the middle.</source>
+        <translation>在中間加入「%1」。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” top left.</source>
+        <translation>在左上角加入「%1」。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” top right.</source>
+        <translation>在右上角加入「%1」。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” bottom left.</source>
+        <translation>在左下角加入「%1」。</translation>
+    </message>
+    <message>
+        <source>Adds “%1” bottom right.</source>
+        <translation>在右下角加入「%1」。</translation>
+    </message>
+    <message>
+        <source>Makes %1 new %2 shots, top to bottom, each with the same look.</source>
+        <translation>從上到下產生 %1 張新的 %2 截圖，外觀相同。</translation>
+    </message>
+    <message>
+        <source>Makes %1 new %2 shots, left to right, each with the same look.</source>
+        <translation>從左到右產生 %1 張新的 %2 截圖，外觀相同。</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>無</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
 </context>
 </TS>

@@ -88,6 +88,11 @@ TEST(ShotNiloPreview, HelpAndExamplesAreFixedTexts) {
         ShotRuleBasedPlanner::helpText().startsWith(QStringLiteral("On a shot I can blur anything private")));
     EXPECT_EQ(ShotRuleBasedPlanner::examples().size(), 4);
     EXPECT_EQ(ShotRuleBasedPlanner::examples().front(), QStringLiteral("Blur anything private"));
+    testing::LanguageScope japanese("ja");
+    EXPECT_FALSE(ShotRuleBasedPlanner::helpText().startsWith(QStringLiteral("On a shot")));
+    const Shot shot = testing::shotOf();
+    const ShotNiloPreview preview(planOf({call("copy_text")}), shot, ShotNiloContext(shot));
+    EXPECT_EQ(preview.steps.front().summary, QStringLiteral("Vistrel アプリが必要です：ショットの文字を読み取る。"));
 }
 
 } // namespace
