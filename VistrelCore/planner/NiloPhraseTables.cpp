@@ -271,6 +271,12 @@ const std::vector<NiloPhrasebook::Phrase>& NiloPhrasebook::shotPhrases() {
             {u"頂部", u"上方"}),
         row(u"bottom", K::word, u"", {u"下部", u"下に", u"一番下"}, {u"底部", u"下方"},
             {u"底部", u"下方"}),
+        // Verbs, so that they come first: 余白を増やして reads as "more padding". The Japanese forms
+        // stop before て, which stays a clause break.
+        row(u"more", K::verb, u"", {u"増やし", u"増やす", u"増やせ"}, {u"增加", u"加大", u"增大"},
+            {u"增加", u"加大", u"增大"}),
+        row(u"less", K::verb, u"", {u"減らし", u"減らす", u"減らせ"}, {u"减少", u"减小"},
+            {u"減少", u"減小"}),
     };
     return rows;
 }

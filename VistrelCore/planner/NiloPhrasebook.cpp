@@ -97,6 +97,13 @@ const Phrase& clauseBreak() {
     return phrase;
 }
 
+// と or って right after a quote marks what the quote is (「ようこそ」とラベル: a label saying it),
+// not a list; it contributes nothing. Between two quotes it still means "and".
+const Phrase& quotative() {
+    static const Phrase phrase{QString(), Kind::drop, QString(), {}, {}, {}};
+    return phrase;
+}
+
 // One unit of a segmented request.
 struct Item {
     enum class Type { phrase, ascii, literal, raw };
@@ -148,8 +155,20 @@ std::vector<Item> items(const QString& text, const Index& index, const QStringLi
                 }
             }
         }
+        const bool afterQuote = !result.empty() && result.back().type == Item::Type::literal;
+        if (afterQuote && character == QStringLiteral("っ") && at + 1 < characters.size() &&
+            characters[at + 1] == QStringLiteral("て")) {
+            result.push_back({Item::Type::phrase, &quotative(), QStringLiteral("って"), {}});
+            at += 2;
+            continue;
+        }
         if (const IndexEntry* entry = longestMatch(at, characters, offsets, text, index)) {
-            result.push_back({Item::Type::phrase, entry->phrase, entry->form, {}});
+            qsizetype next = at + entry->length;
+            while (next < characters.size() && characters[next].trimmed().isEmpty())
+                ++next;
+            const bool betweenQuotes = next < characters.size() && characters[next] == placeholderOpen;
+            const bool quotes = afterQuote && !betweenQuotes && entry->form == QStringLiteral("と");
+            result.push_back({Item::Type::phrase, quotes ? &quotative() : entry->phrase, entry->form, {}});
             at += entry->length;
             continue;
         }
@@ -286,6 +305,9 @@ std::optional<QString> translate(const Clause& clause) {
         else {
             name = targetAfter(clause, at);
             if (!name) name = targetBefore(clause, at, false, false);
+            // 保存按钮加箭头: the name stands before the verb that goes with the target.
+            if (!name && at > 0 && clause[at - 1].isPhrase(Kind::verb))
+                name = targetBefore(clause, at - 1, false, false);
         }
     }
     const bool cameraOrCursor = std::any_of(clause.begin(), clause.end(), [](const Item& item) {

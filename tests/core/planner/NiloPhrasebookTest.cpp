@@ -42,7 +42,9 @@ TEST(NiloPhrasebook, RewritesRequestsIntoEnglishParts) {
         {"删除最后5秒", false, {part("remove last 5 seconds", "删除last 5 seconds")}},
         {"剪掉最后的部分", false, {part("trim end", "剪掉最后的部分")}},
         {"剪掉开头5秒", false, {part("cut first 5 seconds", "剪掉first 5 seconds")}},
-        {"把视频改成竖屏，然后去掉停顿", false, {part("vertical", "把视频改成竖屏"), part("remove pauses", "去掉停顿")}},
+        {"把视频改成竖屏，然后去掉停顿",
+         false,
+         {part("vertical", "把视频改成竖屏"), part("remove pauses", "去掉停顿")}},
         {"ズームとカット", false, {part("cut zoom and", "ズームandカット")}},
         {"保存ボタンにズーム", false, {part("button zoom on 保存 button", "保存ボタンにズーム")}},
         {"放大保存按钮", false, {part("button zoom on 保存 button", "放大保存按钮")}},
@@ -53,6 +55,19 @@ TEST(NiloPhrasebook, RewritesRequestsIntoEnglishParts) {
         {"トリミングして", true, {part("crop", "トリミング")}},
         {"トリミングして", false, {part("trim", "トリミング")}},
         {"“设置”按钮加箭头", true, {part("add a “设置” button arrow at 设置", "「设置」按钮加箭头")}},
+        // The name before a Chinese verb that goes with the target.
+        {"保存按钮加箭头", true, {part("add a button arrow at 保存 button", "保存按钮加箭头")}},
+        // と and って after a quote say what it reads; between two quotes と is still "and".
+        {"上部に「ようこそ」とラベル", true, {part("top “ようこそ” label", "上部に「ようこそ」とラベル")}},
+        {"『ようこそ』ってラベル", true, {part("“ようこそ” label", "「ようこそ」ってラベル")}},
+        {"「保存」と「開く」に番号",
+         true,
+         {part("“保存” and “開く” number 保存", "「保存」and「開く」に番号")}},
+        // 増やす / 減らす come first, and て after them still breaks the clause.
+        {"余白を増やして影を付けて",
+         true,
+         {part("more padding", "余白を増やし"), part("add a shadow", "影を付けて")}},
+        {"余白を減らす", true, {part("less padding", "余白を減らす")}},
     };
     for (const Case& c : cases) {
         const auto parts = partsOf(c.request, c.forShots);
