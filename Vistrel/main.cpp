@@ -7,6 +7,7 @@
 #include "Vistrel/recording/WidgetTakeWindows.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
 #include "Vistrel/recording/panel/Relaunch.h"
+#include "Vistrel/recording/overlays/RecordingFurniture.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/PackageManagedUpdater.h"
@@ -54,7 +55,11 @@ int main(int argc, char* argv[]) {
     WidgetTakeWindows takeWindows;
     Permissions permissions(std::make_shared<LinuxPermissionProbes>());
     HotKeys hotKeys(standardSettingsSuite(), std::make_shared<XcbHotKeyGrabber>());
-    auto recorder = std::make_unique<ControllerRecorder>(AppRecorder::make(backends, takeWindows, permissions, hotKeys, state));
+    // The take's panels and tray item; declared before the recorder, which uses them to its end.
+    RecordingFurniture furniture([&backends] { return backends.grabber().displays(); },
+                                 [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); });
+    auto recorder = std::make_unique<ControllerRecorder>(
+        AppRecorder::make(backends, takeWindows, furniture, permissions, hotKeys, state));
     RecordingController& controller = recorder->controller();
     state.setRecorder(&controller);
     // The package manager installs new versions; a relaunch would still wait for a running take.

@@ -83,6 +83,7 @@ void DeviceCapture::receiveAudio(AudioSample sample) {
 
 void DeviceCapture::receiveVideo(const QImage& image, SampleTime hostTime) {
     ++buffersReceived_;
+    if (videoListener && !image.isNull()) videoListener(image);
     if (!clockAllows() || image.isNull()) return;
     const std::optional<SampleTime> time = clock_.retime(hostTime);
     if (!time) return;

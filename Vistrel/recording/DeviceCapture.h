@@ -50,6 +50,8 @@ public:
 
     // Set before start(); called on the capture thread with every microphone buffer.
     std::function<void(const AudioSample&)> audioListener;
+    // Set before start(); called on the capture thread with every camera picture.
+    std::function<void(const QImage&)> videoListener;
 
 signals:
     void problem(const QString& sentence);

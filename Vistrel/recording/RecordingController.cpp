@@ -6,6 +6,7 @@
 #include "Vistrel/recording/RecordingClock.h"
 #include "Vistrel/recording/RecordingWriter.h"
 #include "Vistrel/recording/TakeLog.h"
+#include "Vistrel/recording/overlays/CameraPreviewFeed.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/UserFacingError.h"
 
@@ -81,6 +82,31 @@ void RecordingController::restoreHiddenWindows() {
     if (env_.windows) env_.windows->restoreToFront();
 }
 
+std::optional<std::uint32_t> RecordingController::targetDisplay() const {
+    switch (options.target.kind) {
+    case CaptureTarget::Kind::display:
+    case CaptureTarget::Kind::area:
+        return options.target.displayID;
+    case CaptureTarget::Kind::window:
+    case CaptureTarget::Kind::device:
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+void RecordingController::showCountdownBadge() {
+    if (env_.furniture && showsCountdownOverlay) env_.furniture->showCountdown(countdownLeft_, targetDisplay());
+}
+
+void RecordingController::removeFurniture() {
+    furnitureWait_ = -1;
+    if (!env_.furniture) return;
+    env_.furniture->hideCountdown();
+    env_.furniture->hideCamera();
+    env_.furniture->removeStatusItem();
+    env_.furniture->hideControlBar();
+}
+
 QFuture<void> RecordingController::restFuture() {
     if (state_.phase == Phase::idle) {
         QPromise<void> ready;
@@ -102,6 +128,7 @@ void RecordingController::settleRest() {
 }
 
 void RecordingController::endAtIdle(bool restoreToFront) {
+    removeFurniture();
     if (restoreToFront) restoreHiddenWindows();
     setPhase(Phase::idle);
     settleRest();
@@ -137,6 +164,7 @@ void RecordingController::start() {
     countdownLeft_ = countdownSeconds;
     if (countdownLeft_ >= 1) {
         setState({Phase::countdown, countdownLeft_});
+        showCountdownBadge();
         countdownTimer_.start();
     } else {
         // Capture starts from the event loop, as after a countdown.
@@ -195,6 +223,10 @@ void RecordingController::prepare() {
     if (options.microphoneID) prepareDevice(CaptureKind::microphone);
     else diagnostics_ << TakeLog::microphoneLine(std::nullopt, std::nullopt);
     if (options.cameraID) prepareDevice(CaptureKind::camera);
+    if (camera_) {
+        cameraFeed_ = std::make_shared<CameraPreviewFeed>();
+        camera_->videoListener = [feed = cameraFeed_](const QImage& picture) { feed->push(picture); };
+    }
 
     if (options.target.kind != CaptureTarget::Kind::device && env_.makeInputSource) {
         inputSource_ = env_.makeInputSource();
@@ -278,6 +310,7 @@ void RecordingController::releaseTake(bool discardPackage) {
     input_.reset();
     mic_.reset();
     camera_.reset();
+    cameraFeed_.reset();
     screenWriter_.reset();
     inputSource_.reset();
     clock_.reset();
@@ -299,9 +332,11 @@ void RecordingController::runCountdownStep() {
     --countdownLeft_;
     if (countdownLeft_ >= 1) {
         setState({Phase::countdown, countdownLeft_});
+        showCountdownBadge();
         return;
     }
     countdownTimer_.stop();
+    if (env_.furniture) env_.furniture->hideCountdown();
     setPhase(Phase::preparing);
     beginCapture();
 }
@@ -328,11 +363,19 @@ void RecordingController::beginCapture() {
     emit elapsedChanged(elapsed_);
     ticker_.start();
     flushTimer_.start();
+    furnitureWait_ = kFurnitureWaitTicks;
+}
+
+void RecordingController::showFurnitureWhenCaptured(const std::optional<double>& time) {
+    if (furnitureWait_ < 0 || (!time && --furnitureWait_ > 0)) return;
+    furnitureWait_ = -1;
+    if (env_.furniture) env_.furniture->showForTake(*this, cameraFeed_, targetDisplay());
 }
 
 void RecordingController::cancelCountdown() {
     if (state_.phase != Phase::countdown) return;
     countdownTimer_.stop();
+    if (env_.furniture) env_.furniture->hideCountdown();
     setPhase(Phase::finishing);
     QTimer::singleShot(0, this, &RecordingController::discardCancelledTake);
 }
@@ -393,6 +436,7 @@ QFuture<void> RecordingController::discard() {
     setPhase(Phase::finishing);
     QFuture<void> rest = restFuture();
     stopTimers();
+    removeFurniture();
     runOffMainThread([this] { stopCaptureObjects(EndTime::none); },
                      [this] {
                          releaseTake(true);
@@ -430,6 +474,7 @@ void RecordingController::stopTimers() {
 void RecordingController::tick() {
     if (!clock_) return;
     const std::optional<double> time = clock_->elapsed();
+    showFurnitureWhenCaptured(time);
     if (!time) return;
     elapsed_ = *time;
     ++ticks_;

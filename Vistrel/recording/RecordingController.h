@@ -20,6 +20,7 @@
 #include "Vistrel/recording/CaptureOptions.h"
 #include "Vistrel/recording/ScreenSource.h"
 #include "Vistrel/recording/TakeWindows.h"
+#include "Vistrel/recording/overlays/TakeFurniture.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "VistrelCore/engine/StopMethod.h"
 #include "VistrelCore/project/Project.h"
@@ -72,6 +73,8 @@ public:
         std::function<bool(PermissionKind)> isGranted;
         std::function<std::optional<qint64>()> freeDiskSpace = [] { return RecordingController::freeDiskSpace(); };
         TakeWindows* windows = nullptr;
+        // The countdown, camera bubble, status item and control bar of a take.
+        TakeFurniture* furniture = nullptr;
         SystemEvents* systemEvents = nullptr;
         // The labels of the application's hot keys (KeyNames::chordText), left out of input logs.
         std::function<QStringList()> hotKeyLabels;
@@ -91,6 +94,8 @@ public:
     static constexpr qint64 kMinimumStartBytes = 2'147'483'648;  // 2 GiB
     static constexpr qint64 kMinimumRunningBytes = 524'288'000;  // 500 MiB
     static constexpr int kDiskCheckTicks = 20;
+    // The take's furniture waits for the first picture, at most this many ticks.
+    static constexpr int kFurnitureWaitTicks = 4;
 
     explicit RecordingController(Environment environment, QObject* parent = nullptr);
     ~RecordingController() override;
@@ -169,6 +174,13 @@ private:
     void setLastError(std::optional<QString> message);
     void notify(const QString& message);
     void restoreHiddenWindows();
+    // The display the furniture goes on: a display or area target's, else none.
+    std::optional<std::uint32_t> targetDisplay() const;
+    void showCountdownBadge();
+    void removeFurniture();
+    // Once the first picture is in (or it is late): our panels then appear over a desktop the
+    // grabber has already seen, so it can paint them out with what lies beneath.
+    void showFurnitureWhenCaptured(const std::optional<double>& time);
 
     // Preparation and teardown.
     void prepare();
@@ -216,6 +228,7 @@ private:
     std::unique_ptr<ScreenSource> screen_;
     std::unique_ptr<DeviceCapture> mic_;
     std::unique_ptr<DeviceCapture> camera_;
+    std::shared_ptr<CameraPreviewFeed> cameraFeed_;
     std::unique_ptr<InputEventSource> inputSource_;
     std::unique_ptr<InputMonitor> input_;
     QStringList diagnostics_;
@@ -223,6 +236,8 @@ private:
     std::optional<QString> cameraProblem_;
     QStringList deviceNotes_;
 
+    // Ticks left before the furniture shows without a first picture; -1 once it is shown.
+    int furnitureWait_ = -1;
     QTimer countdownTimer_;
     int countdownLeft_ = 0;
     QTimer ticker_;

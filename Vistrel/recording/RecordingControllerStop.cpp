@@ -40,6 +40,12 @@ QFuture<void> RecordingController::stop(StopMethod via) {
     setPhase(Phase::finishing);
     QFuture<void> rest = restFuture();
     stopTimers();
+    furnitureWait_ = -1;
+    // The bar stays up showing that the take is being saved; it goes when the take is at rest.
+    if (env_.furniture) {
+        env_.furniture->removeStatusItem();
+        env_.furniture->hideCamera();
+    }
     auto result = std::make_shared<StopResult>();
     runOffMainThread([this, result] { *result = stopCaptureObjects(EndTime::whenScreenStops); },
                      [this, via, result] { finishStop(via, *result); });

@@ -29,7 +29,8 @@ std::uint32_t mainDisplayID(ScreenGrabber& grabber) {
 } // namespace
 
 std::unique_ptr<RecordingController> make(LinuxRecordingBackends& backends, TakeWindows& windows,
-                                          Permissions& permissions, const HotKeys& hotKeys, AppState& state) {
+                                          TakeFurniture& furniture, Permissions& permissions, const HotKeys& hotKeys,
+                                          AppState& state) {
     RecordingController::Environment env;
     backends.fill(env);
     env.isGranted = [&permissions](PermissionKind kind) {
@@ -37,6 +38,7 @@ std::unique_ptr<RecordingController> make(LinuxRecordingBackends& backends, Take
         return permissions.isGranted(kind);
     };
     env.windows = &windows;
+    env.furniture = &furniture;
     env.hotKeyLabels = [&hotKeys] {
         const QSet<QString> labels = hotKeys.boundLabels();
         return QStringList(labels.begin(), labels.end());

@@ -14,13 +14,15 @@ class AppState;
 class HotKeys;
 class LinuxRecordingBackends;
 class Permissions;
+class TakeFurniture;
 class TakeWindows;
 
 namespace AppRecorder {
 
 // Everything passed in must outlive the controller.
 std::unique_ptr<RecordingController> make(LinuxRecordingBackends& backends, TakeWindows& windows,
-                                          Permissions& permissions, const HotKeys& hotKeys, AppState& state);
+                                          TakeFurniture& furniture, Permissions& permissions, const HotKeys& hotKeys,
+                                          AppState& state);
 
 } // namespace AppRecorder
 

@@ -59,6 +59,10 @@ void SyntheticInput::click(int button) {
     state_->fake(XCB_BUTTON_RELEASE, std::uint8_t(button));
 }
 
+void SyntheticInput::press(int button) { state_->fake(XCB_BUTTON_PRESS, std::uint8_t(button)); }
+
+void SyntheticInput::release(int button) { state_->fake(XCB_BUTTON_RELEASE, std::uint8_t(button)); }
+
 void SyntheticInput::keys(std::initializer_list<std::uint32_t> keysyms) {
     std::vector<std::uint8_t> codes;
     for (const std::uint32_t keysym : keysyms) codes.push_back(state_->keycode(keysym));

@@ -21,6 +21,9 @@ public:
     void moveTo(QPoint point);
     // X buttons: 1 left, 2 middle, 3 right.
     void click(int button = 1);
+    // Holds a button down, and lets it go: a drag is press, moves, release.
+    void press(int button = 1);
+    void release(int button = 1);
     // Presses the keys (keysyms) in order and releases them in reverse: a chord, or one key.
     void keys(std::initializer_list<std::uint32_t> keysyms);
     // Types ASCII letters and digits one key at a time.

@@ -1,0 +1,66 @@
+#include "Vistrel/recording/overlays/AreaSelector.h"
+
+#include "Vistrel/recording/overlays/AreaSelection.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QPixmap>
+#include <QScreen>
+
+namespace vistrel {
+
+AreaSelector::AreaSelector(Completion completion) : m_completion(std::move(completion)) {}
+
+AreaSelector* AreaSelector::select(const DisplayScreens& screens, Completion completion) {
+    auto* selector = new AreaSelector(std::move(completion));
+    selector->begin(screens);
+    return selector;
+}
+
+void AreaSelector::begin(const DisplayScreens& screens) {
+    const bool composites = FloatingPanel::desktopComposites();
+    QPointer<AreaSelectionView> keyboardLayer;
+    for (QScreen* screen : QGuiApplication::screens()) {
+        const QRect geometry = screen->geometry();
+        const std::uint32_t displayID = screens.displayID(screen);
+        QImage backdrop;
+        if (!composites) backdrop = screen->grabWindow(0).toImage();
+        QPointer<AreaSelector> self(this);
+        auto* view = new AreaSelectionView(
+            [self, geometry, displayID](std::optional<QRectF> rect) {
+                if (!self) return;
+                if (!rect) return self->finish(std::nullopt);
+                self->finish(Answer{displayID, AreaSelection::toDesktop(*rect, geometry)});
+            },
+            std::move(backdrop));
+        view->setGeometry(geometry);
+        view->show();
+        view->raise();
+        m_windows.push_back(view);
+        if (!keyboardLayer || screen->geometry().contains(QCursor::pos())) keyboardLayer = view;
+    }
+    if (keyboardLayer) {
+        keyboardLayer->activateWindow();
+        keyboardLayer->setFocus(Qt::ActiveWindowFocusReason);
+        // The layers bypass the window manager, which therefore never gives them the keyboard.
+        keyboardLayer->grabKeyboard();
+    }
+    if (m_windows.empty()) finish(std::nullopt);
+}
+
+void AreaSelector::finish(std::optional<Answer> answer) {
+    for (const QPointer<AreaSelectionView>& window : m_windows) {
+        if (!window) continue;
+        window->releaseKeyboard();
+        window->hide();
+        window->deleteLater();
+    }
+    m_windows.clear();
+    // A second answer, from another screen's layer, finds no completion.
+    Completion completion = std::exchange(m_completion, nullptr);
+    if (!completion) return;
+    deleteLater();
+    completion(answer);
+}
+
+} // namespace vistrel

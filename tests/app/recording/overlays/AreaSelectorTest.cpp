@@ -1,0 +1,107 @@
+// Dragging out an area on the selection layers (offscreen, with synthesised mouse events): the
+// answer is in desktop coordinates and clipped to the screen, small drags and clicks change
+// nothing and leave the layers up, Escape answers nothing and takes every layer away.
+
+#include "Vistrel/recording/overlays/AreaSelector.h"
+
+#include "tests/support/QStringPrinter.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+void mouse(QWidget& view, QEvent::Type type, QPointF at) {
+    const Qt::MouseButtons held = type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(&view, &event);
+}
+
+void drag(QWidget& view, QPointF from, QPointF to) {
+    mouse(view, QEvent::MouseButtonPress, from);
+    for (int step = 1; step <= 4; ++step)
+        mouse(view, QEvent::MouseMove, from + (to - from) * step / 4.0);
+    mouse(view, QEvent::MouseButtonRelease, to);
+}
+
+class AreaSelectorTest : public ::testing::Test {
+protected:
+    void SetUp() override { geometry = QGuiApplication::primaryScreen()->geometry(); }
+
+    AreaSelector* open() {
+        return AreaSelector::select(screens, [this](std::optional<AreaSelector::Answer> answer) {
+            ++answers;
+            last = answer;
+        });
+    }
+
+    void settle() {
+        for (int i = 0; i < 5; ++i)
+            QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    QRect geometry;
+    DisplayScreens screens{[this] {
+        return std::vector<ScreenDisplay>{{42, QStringLiteral("main"), geometry, true}};
+    }};
+    int answers = 0;
+    std::optional<AreaSelector::Answer> last;
+};
+
+TEST_F(AreaSelectorTest, ADragAnswersTheDisplayAndTheRectangleAndClosesTheLayers) {
+    QPointer<AreaSelector> selector = open();
+    ASSERT_EQ(selector->windows().size(), std::size_t(QGuiApplication::screens().size()));
+    QPointer<AreaSelectionView> layer = selector->windows().front();
+    ASSERT_TRUE(layer);
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_EQ(layer->geometry(), geometry);
+
+    // Bottom right to top left, ending past the screen's left edge.
+    drag(*layer, {300, 260}, {-50, 40});
+    ASSERT_EQ(answers, 1);
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->displayID, 42u);
+    EXPECT_EQ(last->rect, QRectF(geometry.x(), geometry.y() + 40, 300, 220));
+    settle();
+    EXPECT_TRUE(layer.isNull());
+    EXPECT_TRUE(selector.isNull());
+}
+
+TEST_F(AreaSelectorTest, SmallDragsAndClicksLeaveTheSelectionOpenAndEscapeCancels) {
+    QPointer<AreaSelector> selector = open();
+    QPointer<AreaSelectionView> layer = selector->windows().front();
+
+    drag(*layer, {100, 100}, {140, 200}); // 40 wide: not enough
+    drag(*layer, {100, 100}, {101, 101}); // under the drag distance: a click
+    EXPECT_EQ(answers, 0);
+    EXPECT_FALSE(layer->selection()) << "the hint is back";
+    mouse(*layer, QEvent::MouseButtonPress, {100, 100});
+    mouse(*layer, QEvent::MouseMove, {101, 100});
+    EXPECT_FALSE(layer->selection()) << "a move under two points starts no drag";
+    mouse(*layer, QEvent::MouseMove, {160, 180});
+    ASSERT_TRUE(layer->selection());
+    EXPECT_EQ(*layer->selection(), QRectF(100, 100, 60, 80));
+    mouse(*layer, QEvent::MouseButtonRelease, {141, 141});
+    EXPECT_EQ(answers, 1) << "41 by 41 answers";
+    EXPECT_EQ(last->rect.size(), QSizeF(41, 41));
+
+    selector = open();
+    layer = selector->windows().front();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(layer, &escape);
+    EXPECT_EQ(answers, 2);
+    EXPECT_FALSE(last);
+    settle();
+    EXPECT_TRUE(layer.isNull());
+    EXPECT_TRUE(selector.isNull());
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,201 @@
+// Pictures of the take's furniture in dark and light themes for review, written under the build
+// folder (overlay-screenshots): the countdown badge, the control bar recording, paused and
+// saving, the camera bubble and the area selection with a rectangle dragged out.
+
+#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/recording/RecordingController.h"
+#include "Vistrel/recording/overlays/AreaSelectionView.h"
+#include "Vistrel/recording/overlays/CameraBubbleView.h"
+#include "Vistrel/recording/overlays/CountdownView.h"
+#include "Vistrel/recording/overlays/RecordingControlBar.h"
+
+#include "tests/app/recording/FakeScreenSource.h"
+#include "tests/core/project/StoreTestEnvironment.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using Phase = RecordingController::Phase;
+
+const QDir kFolder(QStringLiteral(VISTREL_BUILD_DIR "/overlay-screenshots"));
+
+struct NamedTheme {
+    QString name;
+    ResolvedTheme theme;
+};
+
+std::vector<NamedTheme> themes() {
+    auto make = [](AppTheme app, MonoStyle mono = MonoStyle::black) {
+        ThemeOptions options;
+        options.theme = app;
+        options.monoStyle = mono;
+        return ResolvedTheme(options, false);
+    };
+    return {{"midnight", make(AppTheme::midnight)},
+            {"glass", make(AppTheme::glass)},
+            {"retro", make(AppTheme::retro)},
+            {"mono-white", make(AppTheme::mono, MonoStyle::white)}};
+}
+
+// A made-up desktop to show the panels over: a window on a wallpaper.
+QImage desktop(QSize size) {
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    QLinearGradient wallpaper(0, 0, size.width(), size.height());
+    wallpaper.setColorAt(0, QColor(64, 92, 140));
+    wallpaper.setColorAt(1, QColor(150, 110, 160));
+    painter.fillRect(image.rect(), wallpaper);
+    const QRect window(size.width() / 8, size.height() / 6, size.width() * 3 / 4, size.height() * 2 / 3);
+    painter.fillRect(window, QColor(246, 246, 248));
+    painter.fillRect(QRect(window.topLeft(), QSize(window.width(), 28)), QColor(220, 222, 228));
+    painter.setPen(QColor(60, 60, 70));
+    for (int line = 0; line < 8; ++line)
+        painter.fillRect(
+            QRect(window.left() + 24, window.top() + 52 + line * 26, window.width() / 2 - line * 12, 10),
+            QColor(200, 204, 214));
+    return image;
+}
+
+// A stand-in camera picture: a person-like shape on a room.
+QImage cameraPicture() {
+    QImage image(640, 480, QImage::Format_RGB32);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient room(0, 0, 0, 480);
+    room.setColorAt(0, QColor(90, 110, 130));
+    room.setColorAt(1, QColor(50, 60, 70));
+    painter.fillRect(image.rect(), room);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(60, 70, 120));
+    painter.drawEllipse(QRectF(190, 300, 260, 260));
+    painter.setBrush(QColor(230, 180, 150));
+    painter.drawEllipse(QRectF(250, 120, 140, 170));
+    painter.setBrush(QColor(90, 60, 40));
+    painter.drawChord(QRectF(245, 110, 150, 110), 0, 180 * 16);
+    return image;
+}
+
+void save(const QImage& image, const QString& name) {
+    QDir().mkpath(kFolder.path());
+    EXPECT_TRUE(image.save(kFolder.filePath(name + QStringLiteral(".png")))) << name.toStdString();
+}
+
+// The widget drawn over the desktop at twice the pixel density.
+QImage onDesktop(QWidget& widget, int margin = 30) {
+    const QSize size = widget.size() + QSize(2 * margin, 2 * margin);
+    QImage image(size * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    QPainter painter(&image);
+    painter.drawImage(QRect(QPoint(0, 0), size), desktop(size * 2));
+    painter.end();
+    widget.render(&image, QPoint(margin, margin), {}, QWidget::DrawChildren);
+    return image;
+}
+
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 20000) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > milliseconds) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+TEST(TakeFurniturePicturesTest, CountdownAndCameraBubble) {
+    for (const NamedTheme& named : themes()) {
+        QWidget countdown;
+        countdown.setAttribute(Qt::WA_TranslucentBackground);
+        countdown.resize(220, 220);
+        ThemeContext::fix(&countdown, named.theme);
+        countdown.setAutoFillBackground(false);
+        auto* layout = new QVBoxLayout(&countdown);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new CountdownView(3));
+        save(onDesktop(countdown), QStringLiteral("countdown-") + named.name);
+    }
+    QImage bubble(QSize(240, 240) * 2, QImage::Format_ARGB32_Premultiplied);
+    bubble.setDevicePixelRatio(2);
+    QPainter painter(&bubble);
+    painter.drawImage(QRect(0, 0, 240, 240), desktop(QSize(480, 480)));
+    CameraBubbleView::paint(painter, QRectF(30, 30, 180, 180), cameraPicture());
+    painter.end();
+    save(bubble, QStringLiteral("camera-bubble"));
+}
+
+TEST(TakeFurniturePicturesTest, AreaSelection) {
+    for (const NamedTheme& named : themes()) {
+        if (named.name != u"midnight") continue; // the layer does not follow the theme
+        const QSize size(960, 600);
+        AreaSelectionView hint([](std::optional<QRectF>) {}, desktop(size));
+        hint.resize(size);
+        save(onDesktop(hint, 0), QStringLiteral("area-hint"));
+
+        AreaSelectionView view([](std::optional<QRectF>) {}, desktop(size));
+        view.resize(size);
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(220, 150), QPointF(220, 150), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &press);
+        QMouseEvent move(QEvent::MouseMove, QPointF(740, 470), QPointF(740, 470), Qt::LeftButton,
+                         Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&view, &move);
+        save(onDesktop(view, 0), QStringLiteral("area-selection"));
+    }
+}
+
+class ControlBarPicturesTest : public storetest::StoreTest {};
+
+TEST_F(ControlBarPicturesTest, RecordingPausedAndSaving) {
+    RecordingController::Environment env;
+    env.makeScreenSource = [](const CaptureTarget&, RecordingWriter& writer, RecordingClock& clock) {
+        return std::make_unique<test::FakeScreenSource>(test::FakeScreenSource::Script{}, writer, clock);
+    };
+    env.freeDiskSpace = [] { return std::nullopt; };
+    env.tickInterval = std::chrono::milliseconds(50);
+    RecordingController recorder(std::move(env));
+    recorder.countdownSeconds = 0;
+    recorder.options.codec = RecordingWriter::VideoCodec::h264;
+    recorder.options.frameRate = 30;
+    recorder.options.systemAudio = false;
+    recorder.start();
+    ASSERT_TRUE(
+        waitUntil([&] { return recorder.state().phase == Phase::recording && recorder.elapsed() > 1.0; }));
+
+    std::vector<std::unique_ptr<QWidget>> bars;
+    for (const NamedTheme& named : themes()) {
+        auto bar = std::make_unique<QWidget>();
+        bar->setAttribute(Qt::WA_TranslucentBackground);
+        bar->resize(RecordingControlBar::kSize);
+        ThemeContext::fix(bar.get(), named.theme);
+        bar->setAutoFillBackground(false);
+        auto* layout = new QVBoxLayout(bar.get());
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(new RecordingControlBarView(
+            recorder, [](HotKeys::Action) { return QStringLiteral("—"); }, bar.get()));
+        bars.push_back(std::move(bar));
+    }
+    auto shoot = [&](const QString& state) {
+        for (std::size_t i = 0; i < bars.size(); ++i)
+            save(onDesktop(*bars[i], 20), QStringLiteral("control-bar-%1-%2").arg(state, themes()[i].name));
+    };
+    shoot(QStringLiteral("recording"));
+    recorder.pause();
+    shoot(QStringLiteral("paused"));
+    recorder.resume();
+    recorder.stop(StopMethod::appWindow);
+    shoot(QStringLiteral("saving"));
+    ASSERT_TRUE(waitUntil([&] { return recorder.state().phase == Phase::idle; }));
+}
+
+} // namespace
+} // namespace vistrel
