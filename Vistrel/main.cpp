@@ -5,16 +5,18 @@
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
 #include "Vistrel/platform/unavailable/NoDeviceScreens.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
+#include "Vistrel/recording/overlays/DisplayScreens.h"
+#include "Vistrel/recording/overlays/RecordingFurniture.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
 #include "Vistrel/recording/panel/Relaunch.h"
-#include "Vistrel/recording/overlays/RecordingFurniture.h"
+#include "Vistrel/recording/panel/ScreenAreaChoice.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/PackageManagedUpdater.h"
 #include "Vistrel/services/Permissions.h"
 #include "Vistrel/services/Updater.h"
-#include "Vistrel/shell/AppIdentity.h"
 #include "Vistrel/shell/AppDelegate.h"
+#include "Vistrel/shell/AppIdentity.h"
 #include "Vistrel/shell/AppRecorder.h"
 #include "Vistrel/shell/ControllerRecorder.h"
 #include "Vistrel/shell/HotKeyActions.h"
@@ -34,7 +36,8 @@
 int main(int argc, char* argv[]) {
     using namespace vistrel;
     QStringList arguments;
-    for (int i = 1; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     const QStringList messages = SingleInstance::messagesFor(arguments, QDir::currentPath());
     // A running instance takes the links and files; this launch is done.
     if (SingleInstance::forward(messages)) return 0;
@@ -71,13 +74,14 @@ int main(int argc, char* argv[]) {
     Teleprompter teleprompter(standardSettingsSuite(), Teleprompter::defaultNotesFile());
     NoDeviceScreens phones;
     XcbWindowSizer windowSizer;
+    const DisplayScreens areaScreens([&backends] { return backends.grabber().displays(); });
     RecordPanel::Services panelServices{
         .model = {.recorder = controller,
                   .grabber = backends.grabber(),
                   .devices = backends.devices(),
                   .phones = &phones,
                   .sizer = &windowSizer,
-                  .selectArea = {}},
+                  .selectArea = screenAreaChoice(areaScreens)},
         .teleprompter = &teleprompter,
         .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); },
         .microphoneAvailable =
@@ -99,8 +103,9 @@ int main(int argc, char* argv[]) {
     QObject::connect(&shell.delegate(), &AppDelegate::launched, &shell, [&](bool fullLaunch) {
         if (!fullLaunch) return;
         const std::optional<ProjectPackage> running = controller.package();
-        LaunchRecovery::run(ProjectStore::projectsRoot(), running ? std::optional<QString>(running->url) : std::nullopt,
-                            &shell, [&](const std::optional<QString>& notice) {
+        LaunchRecovery::run(ProjectStore::projectsRoot(),
+                            running ? std::optional<QString>(running->url) : std::nullopt, &shell,
+                            [&](const std::optional<QString>& notice) {
                                 if (notice) state.setNotice(notice);
                                 registerHotKeyActions(hotKeys, shell.delegate());
                             });
@@ -109,9 +114,11 @@ int main(int argc, char* argv[]) {
     TerminationSignals termination;
     QObject::connect(&termination, &TerminationSignals::terminationRequested, &shell.delegate(),
                      &AppDelegate::requestQuit);
-    QObject::connect(&app, &QGuiApplication::commitDataRequest, &shell.delegate(),
-                     [&shell](QSessionManager&) { shell.delegate().requestQuit(); }, Qt::DirectConnection);
+    QObject::connect(
+        &app, &QGuiApplication::commitDataRequest, &shell.delegate(),
+        [&shell](QSessionManager&) { shell.delegate().requestQuit(); }, Qt::DirectConnection);
     shell.start();
-    if (!(messages.size() == 1 && messages.front() == SingleInstance::activateMessage)) shell.receive(messages);
+    if (!(messages.size() == 1 && messages.front() == SingleInstance::activateMessage))
+        shell.receive(messages);
     return QApplication::exec();
 }
