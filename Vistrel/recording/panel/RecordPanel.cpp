@@ -99,6 +99,8 @@ QComboBox* combo(QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(12);
+    // The interface sans, as the labels beside it: the default font differs between themes' hosts.
+    box->setFont(ThemeFonts::font(ThemeFonts::Family::system, 13));
     return box;
 }
 
