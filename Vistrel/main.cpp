@@ -10,9 +10,11 @@
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
 #include "Vistrel/platform/unavailable/NoDeviceScreens.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
+#include "Vistrel/recording/overlays/DisplayScreens.h"
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
 #include "Vistrel/recording/panel/Relaunch.h"
+#include "Vistrel/recording/panel/ScreenAreaChoice.h"
 #include "Vistrel/recording/scripts/ControllerScriptRecorder.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/services/AppState.h"
@@ -87,13 +89,14 @@ int main(int argc, char* argv[]) {
     Teleprompter teleprompter(standardSettingsSuite(), Teleprompter::defaultNotesFile());
     NoDeviceScreens phones;
     XcbWindowSizer windowSizer;
+    const DisplayScreens areaScreens([&backends] { return backends.grabber().displays(); });
     RecordPanel::Services panelServices{
         .model = {.recorder = controller,
                   .grabber = backends.grabber(),
                   .devices = backends.devices(),
                   .phones = &phones,
                   .sizer = &windowSizer,
-                  .selectArea = {}},
+                  .selectArea = screenAreaChoice(areaScreens)},
         .teleprompter = &teleprompter,
         .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); },
         .microphoneAvailable =

@@ -99,6 +99,8 @@ QComboBox* combo(QWidget* parent) {
     auto* box = new QComboBox(parent);
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(12);
+    // The interface sans, as the labels beside it: the default font differs between themes' hosts.
+    box->setFont(ThemeFonts::font(ThemeFonts::Family::system, 13));
     return box;
 }
 
@@ -233,7 +235,11 @@ QWidget* RecordPanel::buildSetup() {
                 m_micLevel->start(id.toString());
         }
     });
-    column->addWidget(row(form, tr("Microphone"), m_microphone));
+    // The test and its notices sit close under the picker they belong to.
+    auto* microphoneGroup = new QVBoxLayout;
+    microphoneGroup->setSpacing(6);
+    microphoneGroup->addWidget(row(form, tr("Microphone"), m_microphone));
+    column->addLayout(microphoneGroup);
 
     m_micRow = new QWidget(form);
     auto* micColumn = new QVBoxLayout(m_micRow);
@@ -265,7 +271,7 @@ QWidget* RecordPanel::buildSetup() {
     connect(test, &QAbstractButton::clicked, this, &RecordPanel::startMicTest);
     m_testMic = test;
     micColumn->addWidget(test, 0, Qt::AlignLeft);
-    column->addWidget(m_micRow);
+    microphoneGroup->addWidget(m_micRow);
 
     m_camera = combo(form);
     connect(m_camera, &QComboBox::activated, this, [this](int index) {
@@ -390,7 +396,7 @@ QWidget* RecordPanel::buildOptions() {
     auto* group = new QWidget(this);
     group->setObjectName(QStringLiteral("recordPanel.optionsGroup"));
     auto* column = new QVBoxLayout(group);
-    column->setContentsMargins(0, 6, 0, 0);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     RecordingController& recorder = m_model->recorder();
 

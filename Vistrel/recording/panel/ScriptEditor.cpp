@@ -7,6 +7,7 @@
 #include "Vistrel/recording/panel/ScriptTextView.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPainter>
@@ -107,6 +108,14 @@ ScriptEditor::ScriptEditor(Teleprompter& model, QWidget* parent) : QDialog(paren
 void ScriptEditor::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return accept();
     QDialog::keyPressEvent(event);
+}
+
+void ScriptEditor::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // The text was wrapped at the view's default width until the layout sized it; the scroll area
+    // hides the bar that width needed through a queued call. Run it now so the first frame has
+    // no scroll bar for text that fits.
+    QCoreApplication::sendPostedEvents(m_text, QEvent::MetaCall);
 }
 
 void ScriptEditor::follow() {

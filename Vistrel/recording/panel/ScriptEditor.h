@@ -33,6 +33,7 @@ public:
 protected:
     // Return closes the sheet wherever the text editor does not take it.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void follow();

@@ -47,6 +47,8 @@ void savePicture(QWidget& widget, const QString& name, const ResolvedTheme& them
     const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/record-panel"));
     QDir().mkpath(folder.path());
     widget.adjustSize();
+    // A widget of fixed width whose texts wrap is as tall as they need at that width.
+    if (widget.hasHeightForWidth()) widget.resize(widget.width(), widget.heightForWidth(widget.width()));
     QImage image(widget.size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
     image.fill(ThemeContext::windowBackground(theme));

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeyEvent>
+#include <QScrollBar>
 #include <QSlider>
 #include <QTemporaryDir>
 
@@ -111,6 +112,25 @@ TEST_F(ScriptEditorTest, ReturnOutsideTheTextClosesTheSheet) {
     EXPECT_EQ(model.script(), QStringLiteral("\n"));
     press(&editor, Qt::Key_Return, QStringLiteral("\r"));
     EXPECT_FALSE(editor.isVisible());
+}
+
+TEST_F(ScriptEditorTest, ScrollBarShowsOnlyWhenTheScriptOverflows) {
+    Teleprompter model(settings, notes());
+    model.setScript(
+        QStringLiteral("Welcome to **Vistrel**. [smile]\n\nToday we record a ==short== walkthrough "
+                       "of the new export panel.\n\n[pause] Then we **share it**."));
+    ScriptEditor editor(model);
+    editor.show();
+    editor.adjustSize();
+    QScrollBar* bar = editor.textView()->verticalScrollBar();
+    EXPECT_FALSE(bar->isVisible());
+
+    QString longScript;
+    for (int line = 0; line < 40; ++line)
+        longScript += QStringLiteral("Line %1 of a long script.\n").arg(line);
+    model.setScript(longScript);
+    ASSERT_TRUE(paneltest::waitUntil([&] { return bar->isVisible(); }, 3000));
+    EXPECT_GT(bar->maximum(), 0);
 }
 
 } // namespace

@@ -1,0 +1,18 @@
+#include "Vistrel/recording/panel/ScreenAreaChoice.h"
+
+#include "Vistrel/recording/overlays/AreaSelector.h"
+
+#include <utility>
+
+namespace vistrel {
+
+RecordPanelModel::AreaSelection screenAreaChoice(const DisplayScreens& screens) {
+    return [&screens](std::function<void(std::optional<CaptureTarget>)> done) {
+        AreaSelector::select(screens, [done = std::move(done)](std::optional<AreaSelector::Answer> answer) {
+            if (!answer) return done(std::nullopt);
+            done(CaptureTarget::area(answer->displayID, answer->rect));
+        });
+    };
+}
+
+} // namespace vistrel

@@ -1,0 +1,15 @@
+#pragma once
+
+// The record panel's "Select area…": the selection layers over every screen, their answer turned
+// into an area target (display and rectangle in desktop coordinates), or none when cancelled.
+
+#include "Vistrel/recording/panel/RecordPanelModel.h"
+
+namespace vistrel {
+
+class DisplayScreens;
+
+// `screens` must outlive every selection the returned function opens.
+RecordPanelModel::AreaSelection screenAreaChoice(const DisplayScreens& screens);
+
+} // namespace vistrel
