@@ -18,6 +18,9 @@ public:
 signals:
     // Emitted on the main thread whenever the answer changes.
     void takeRunningChanged(bool running);
+    // Emitted on the main thread once per take when our panels may appear over it: its first
+    // picture is in (or is late), so the grabber has seen what lies beneath them.
+    void takePanelsShown();
     // Emitted on the main thread once per finished take, with its package folder.
     void takeFinished(const QString& packagePath);
 };

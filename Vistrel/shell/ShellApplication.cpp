@@ -9,6 +9,7 @@
 #include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/services/AppState.h"
+#include "Vistrel/services/TakeActivity.h"
 #include "Vistrel/services/Updater.h"
 #include "Vistrel/shell/AlertConsentPrompt.h"
 #include "Vistrel/shell/AppDelegate.h"
@@ -21,6 +22,7 @@
 #include "Vistrel/shell/ScriptFileReader.h"
 #include "Vistrel/shell/SettingsWindow.h"
 #include "Vistrel/shell/ShellCommands.h"
+#include "Vistrel/shell/ShellRecorder.h"
 #include "Vistrel/shell/SingleInstance.h"
 #include "Vistrel/shell/TextCapture.h"
 #include "Vistrel/shell/Toast.h"
@@ -300,6 +302,23 @@ void ShellApplication::showCaptureNotice(CaptureNotice kind, const std::optional
     const auto noticeKind = kind == CaptureNotice::shot        ? RemoteCaptureNotice::Kind::shot
                             : kind == CaptureNotice::recording ? RemoteCaptureNotice::Kind::recording
                                                                : RemoteCaptureNotice::Kind::script;
+    // Before its first picture a take has not seen the desktop beneath the notice, and would
+    // record a hole where the notice is painted out: the notice waits for the take's own panels,
+    // and goes unshown when the take ends before them.
+    TakeActivity* activity = m_state ? m_state->recorder() : nullptr;
+    const ShellRecorder::State state = m_recorder->state();
+    if (kind == CaptureNotice::recording && activity &&
+        (state == ShellRecorder::State::countdown || state == ShellRecorder::State::preparing)) {
+        auto* wait = new QObject(this);
+        connect(activity, &TakeActivity::takePanelsShown, wait, [wait, noticeKind, caller] {
+            RemoteCaptureNotice::shared().show(noticeKind, caller);
+            wait->deleteLater();
+        });
+        connect(activity, &TakeActivity::takeRunningChanged, wait, [wait](bool running) {
+            if (!running) wait->deleteLater();
+        });
+        return;
+    }
     RemoteCaptureNotice::shared().show(noticeKind, caller);
 }
 

@@ -62,7 +62,9 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     stack->addWidget(topBar_);
     toolBar_ = new StudioToolBar(*studio_, column);
     stack->addWidget(toolBar_);
-    stack->addWidget(new EditorBanners(*model_, *reveal_, column));
+    auto* banners = new EditorBanners(*model_, *reveal_, column);
+    connect(banners, &EditorBanners::recordingChosen, model_.get(), &EditorModel::locateRecording);
+    stack->addWidget(banners);
     body_ = new StudioBody(*model_, *studio_, column);
     body_->stage()->playerView()->setPlayer(&preview_->player());
     stack->addWidget(body_, 1);
@@ -86,6 +88,8 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     }
     sheets_ = new SheetPresenter(*studio_, this, std::move(sheets));
     EditorKeyMonitor::Actions keys;
+    // Z adds a zoom at the playhead, where the monitor asks for it.
+    keys.addZoom = [this](double) { model_->addZoom(); };
     keys.sheetShowing = [this] { return studio_->sheet().has_value(); };
     new EditorKeyMonitor(column, *model_, std::move(keys));
     addShortcuts();

@@ -116,15 +116,6 @@ std::vector<EntryPointCase> entryPointCases() {
              m.edit("Add music", EditorModel::retime, [](Project& p) { p.media.music = "music-1.m4a"; });
          },
          [](M& m) { m.setMusic(std::nullopt); }},
-        {"applyPreset", "Apply preset \u201CSquare\u201D", false, false, nothing,
-         [](M& m) {
-             RecordingPreset preset;
-             preset.name = "Square";
-             Look look = m.project().look();
-             look.aspect = AspectRatio::r1x1;
-             preset.look = look;
-             m.applyPreset(preset);
-         }},
         {"switchAngleTarget", "Whole video angle", false, false,
          [](M& m) {
              m.editAngles(

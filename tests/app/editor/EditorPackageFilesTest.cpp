@@ -134,5 +134,24 @@ TEST(EditorPackageFiles, ABuiltInPresetIsNamedAfterItsTemplateAndRegeneratesTheZ
     EXPECT_TRUE(model->message().value_or("").startsWith("Auto zooms weren't regenerated"));
 }
 
+TEST(EditorPackageFiles, APresetIsOneStepAndItsRegeneratedZoomsAnother) {
+    EditorFixture fixture;
+    const std::unique_ptr<EditorModel> model = fixture.open();
+    const Project before = model->project();
+    const std::size_t entries = model->undoStack().size();
+    RecordingPreset preset;
+    preset.name = "Square";
+    Look look = model->project().look();
+    look.aspect = AspectRatio::r1x1;
+    preset.look = look;
+    model->applyPreset(preset);
+    ASSERT_EQ(model->undoStack().size(), entries + 2);
+    EXPECT_EQ(model->lastUndoName(), "Regenerate zooms");
+    model->undo(); // the zooms go back; the preset's look stays
+    EXPECT_EQ(model->project().look().aspect, AspectRatio::r1x1);
+    model->undo();
+    EXPECT_EQ(model->project(), before);
+}
+
 } // namespace
 } // namespace vistrel

@@ -196,6 +196,16 @@ TEST_F(StudioWindowTest, SpacePlaysAndPausesUnlessATextFieldHasTheFocus) {
     EXPECT_EQ(ask->text(), " ");
 }
 
+TEST_F(StudioWindowTest, ZAddsAZoomAtThePlayheadAsOneUndoableStep) {
+    window->activateWindow();
+    window->setFocus();
+    ASSERT_FALSE(model().canUndo());
+    QTest::keyClick(window, Qt::Key_Z);
+    ASSERT_TRUE(model().selection().has_value());
+    EXPECT_EQ(model().selection()->kind, Selection::Kind::zoom);
+    EXPECT_TRUE(model().canUndo());
+}
+
 TEST_F(StudioWindowTest, MessagesExpireAfterFiveSecondsUnlessReplaced) {
     StatusOverlay& overlay = *window->body()->statusOverlay();
     model().setMessage(QStringLiteral("First"));
