@@ -20,6 +20,11 @@ void ImageCache::insert(const QString& key, const QImage& image) {
     cache_.insert(key, new QImage(image), cost);
 }
 
+qint64 ImageCache::bytes() const {
+    const std::lock_guard lock(mutex_);
+    return qint64(cache_.totalCost()) * kCostUnit;
+}
+
 ImageCache& ImageCache::frames() {
     static ImageCache instance(qint64(256) << 20);
     return instance;

@@ -20,6 +20,8 @@ public:
 
     std::optional<QImage> find(const QString& key) const;
     void insert(const QString& key, const QImage& image);
+    // What the stored images take, to within a kilobyte each.
+    qint64 bytes() const;
 
     // The image under `key`, drawing and storing it on a miss. `draw` runs without the lock.
     template <typename Draw> QImage obtain(const QString& key, Draw&& draw) {
