@@ -9,7 +9,8 @@
 // Geometry is in canvas pixels, y up (CanvasSpace.h); frames are QImage
 // Format_ARGB32_Premultiplied in 8-bit sRGB. A renderer holds only its scene and canvas size;
 // renderFrame may be called from many threads at once on one renderer or scene. The drawings
-// that do not change from frame to frame (backgrounds, shadows) come from ImageCache::frames().
+// that do not change from frame to frame come from ImageCache::frames() (backgrounds) and
+// ImageCache::shadows().
 
 #include "Render/frame/ArtColor.h"
 #include "Render/frame/CameraLayout.h"

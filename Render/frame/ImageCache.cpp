@@ -20,8 +20,18 @@ void ImageCache::insert(const QString& key, const QImage& image) {
     cache_.insert(key, new QImage(image), cost);
 }
 
+qint64 ImageCache::bytes() const {
+    const std::lock_guard lock(mutex_);
+    return qint64(cache_.totalCost()) * kCostUnit;
+}
+
 ImageCache& ImageCache::frames() {
     static ImageCache instance(qint64(256) << 20);
+    return instance;
+}
+
+ImageCache& ImageCache::shadows() {
+    static ImageCache instance(qint64(48) << 20);
     return instance;
 }
 

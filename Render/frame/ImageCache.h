@@ -20,6 +20,8 @@ public:
 
     std::optional<QImage> find(const QString& key) const;
     void insert(const QString& key, const QImage& image);
+    // What the stored images take, to within a kilobyte each.
+    qint64 bytes() const;
 
     // The image under `key`, drawing and storing it on a miss. `draw` runs without the lock.
     template <typename Draw> QImage obtain(const QString& key, Draw&& draw) {
@@ -29,8 +31,13 @@ public:
         return image;
     }
 
-    // The frame renderer's cache: backgrounds, shadows and bubble art.
+    // The frame renderer's cache: backgrounds, stages and bubble art.
     static ImageCache& frames();
+    // Canvas-sized screen shadows. Apart from the frames' cache: during a zoom or layout move
+    // every frame draws a shadow of its own that is never asked for again, and a large cache
+    // would only hold on to them (a 256 MB one held 250 MB of them at 1080p). A held zoom reuses
+    // one shadow, so room for a single canvas at 2160p is enough.
+    static ImageCache& shadows();
 
 private:
     static constexpr qint64 kCostUnit = 1024; // QCache counts costs in qsizetype; kilobytes keep them small

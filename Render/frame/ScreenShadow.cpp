@@ -67,7 +67,7 @@ std::vector<imageops::RoundedRectShadowLayer> shadowLayers(const Look& look, con
 QImage FrameRenderer::roundedRectShadow(const Look& look, const QRectF& rect, double radius, double zoom,
                                         QSize canvas) {
     if (look.shadowStyle == ShadowStyle::none) return {};
-    return ImageCache::frames().obtain(shadowKey(look, rect, radius, zoom, canvas), [&] {
+    return ImageCache::shadows().obtain(shadowKey(look, rect, radius, zoom, canvas), [&] {
         const QRectF imageRect = CanvasSpace{double(canvas.height())}.toImage(rect);
         const auto layers = shadowLayers(look, imageRect, radius, zoom, canvas);
         return imageops::roundedRectShadow(canvas, layers);

@@ -1,6 +1,7 @@
 #include "FrameTestSupport.h"
 
 #include "Render/frame/FontMap.h"
+#include "Render/frame/ImageCache.h"
 
 #include <QPainter>
 
@@ -186,6 +187,16 @@ TEST(FrameRenderer, ManyThreadsRenderTheSameBytes) {
             std::async(std::launch::async, [&] { return renderer.renderFrame(recording(), camera, t); }));
     for (auto& frame : frames)
         EXPECT_EQ(frame.get(), expected);
+}
+
+TEST(FrameRenderer, AZoomMoveKeepsNoFrameOfItsOwnInTheCaches) {
+    // Every frame of the move has a shadow of its own; none of them may pile up in memory.
+    const FrameRenderer renderer(sceneOf(zoomedFixture()), kCanvas);
+    renderer.renderFrame(recording(), std::nullopt, 1);
+    const qint64 stored = ImageCache::frames().bytes();
+    for (double t = 2.02; t < 2.6; t += 0.04)
+        renderer.renderFrame(recording(), std::nullopt, t);
+    EXPECT_EQ(ImageCache::frames().bytes(), stored);
 }
 
 TEST(FrameRenderer, CardsAndJoinsDarkenTheFrame) {
