@@ -50,6 +50,9 @@ public:
         std::function<void(const QImage&, SampleTime hostTime)> video;
         // Grabbing stopped for good; the sentence says why.
         std::function<void(const QString&)> failed;
+        // Window grabs: the window's content now has its top left at this point (global
+        // pixels); seen at the host time given. Optional.
+        std::function<void(QPoint, SampleTime hostTime)> moved;
     };
 
     virtual ~ScreenGrabStream() = default;

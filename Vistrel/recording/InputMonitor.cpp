@@ -233,7 +233,7 @@ QString InputMonitor::statusLine() const {
         .arg(state_->cursor.size());
 }
 
-InputLog InputMonitor::snapshot(const RecordingClock& clock, const QRectF& area) const {
+InputLog InputMonitor::snapshot(const RecordingClock& clock, const CaptureAreas& areas) const {
     std::vector<RawCursor> cursor;
     std::vector<RawClick> clicks;
     std::vector<RawKey> keys;
@@ -245,31 +245,32 @@ InputLog InputMonitor::snapshot(const RecordingClock& clock, const QRectF& area)
         keys = state_->keys;
         shapes = state_->shapes;
     }
-    const double width = std::max(1.0, area.width());
-    const double height = std::max(1.0, area.height());
-    const auto normalised = [&](QPointF point) {
-        return QPointF((point.x() - area.left()) / width, (point.y() - area.top()) / height);
+    const auto normalised = [](QPointF point, const QRectF& area) {
+        return QPointF((point.x() - area.left()) / std::max(1.0, area.width()),
+                       (point.y() - area.top()) / std::max(1.0, area.height()));
     };
 
     InputLog log;
     for (const RawCursor& sample : cursor) {
         const std::optional<double> t = clock.recordingTime(sample.host);
         if (!t) continue;
-        const QPointF p = normalised(sample.point);
+        const QPointF p = normalised(sample.point, areas.at(sample.host));
         log.cursor.push_back({*t, p.x(), p.y(), sample.shape});
     }
     for (const RawClick& click : clicks) {
         const std::optional<double> t = clock.recordingTime(click.host);
         if (!t) continue;
-        const QPointF p = normalised(click.point);
+        const QRectF area = areas.at(click.host);
+        const QPointF p = normalised(click.point, area);
         if (p.x() < -0.01 || p.x() > 1.01 || p.y() < -0.01 || p.y() > 1.01) continue;
         ClickEvent event{*t, p.x(), p.y(), click.button, std::max(1, click.count), std::nullopt};
         if (click.element) {
             UIElementInfo info{click.element->role, click.element->subrole, click.element->label, click.element->app,
                                std::nullopt};
             if (const std::optional<QRectF> frame = click.element->frame) {
-                const QPointF origin = normalised(frame->topLeft());
-                info.frame = NRect{origin.x(), origin.y(), frame->width() / width, frame->height() / height};
+                const QPointF origin = normalised(frame->topLeft(), area);
+                info.frame = NRect{origin.x(), origin.y(), frame->width() / std::max(1.0, area.width()),
+                                   frame->height() / std::max(1.0, area.height())};
             }
             event.element = std::move(info);
         }

@@ -13,6 +13,7 @@
 
 #include "Vistrel/platform/ElementLocator.h"
 #include "Vistrel/platform/InputEventSource.h"
+#include "Vistrel/recording/CaptureAreas.h"
 #include "Vistrel/recording/RecordingClock.h"
 #include "VistrelCore/inputs/InputLog.h"
 
@@ -66,8 +67,12 @@ public:
 
     // "input: tap=mouse+keyboard accessibility=true clicks=14 (tap 14, monitor 0) keys=212 tapDisabled=0 cursorSamples=6180"
     QString statusLine() const;
-    // Recording times from `clock`, positions as fractions of `captureRect` (global pixels).
-    InputLog snapshot(const RecordingClock& clock, const QRectF& captureRect) const;
+    // Recording times from `clock`, positions as fractions of the area the picture covered when
+    // each happened (global pixels).
+    InputLog snapshot(const RecordingClock& clock, const CaptureAreas& areas) const;
+    InputLog snapshot(const RecordingClock& clock, const QRectF& captureRect) const {
+        return snapshot(clock, CaptureAreas(captureRect));
+    }
 
     // The recording steps, called by the event source's callbacks and the sampler.
     void recordClick(const InputEventSource::ButtonPress& press);

@@ -110,7 +110,7 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
         endAtIdle(true);
         return;
     }
-    InputLog log = input_ ? input_->snapshot(*clock_, screen_->captureRect()) : InputLog::empty;
+    InputLog log = input_ ? input_->snapshot(*clock_, screen_->captureAreas()) : InputLog::empty;
     log = TakeLog::withoutHotKeys(std::move(log), env_.hotKeyLabels ? env_.hotKeyLabels() : QStringList{});
     diagnostics_ << TakeLog::stoppedViaLine(via);
 
@@ -178,8 +178,8 @@ void RecordingController::flush() {
     if (flush_->thread.joinable()) flush_->thread.join();
     flush_->running = true;
     flush_->thread = std::thread([guard = flush_.get(), input = input_.get(), clock = clock_.get(),
-                                  rect = screen_->captureRect(), package = *package_, project = *project_] {
-        const InputLog log = input->snapshot(*clock, rect);
+                                  areas = screen_->captureAreas(), package = *package_, project = *project_] {
+        const InputLog log = input->snapshot(*clock, areas);
         {
             std::lock_guard lock(guard->mutex);
             if (!guard->closed) {

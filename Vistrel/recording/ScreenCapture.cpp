@@ -99,6 +99,10 @@ QSize ScreenCapture::configure(const CaptureOptions& options) {
     stream_ = std::move(stream);
     audioStream_ = std::move(audio);
     captureRect_ = rect;
+    {
+        const std::lock_guard lock(areasMutex_);
+        areas_ = CaptureAreas(rect);
+    }
     scale_ = scale;
     pixelSize_ = pixels;
     targetDescription_ = description;
@@ -110,6 +114,7 @@ void ScreenCapture::start() {
     ScreenGrabStream::Callbacks callbacks;
     callbacks.video = [this](const QImage& image, SampleTime time) { receiveFrame(image, time); };
     callbacks.failed = [this](const QString& reason) { emit error(reason); };
+    callbacks.moved = [this](QPoint topLeft, SampleTime time) { windowMoved(topLeft, time); };
     if (!stream_->start(std::move(callbacks)))
         throw UserFacingError(QStringLiteral("The screen recording couldn't start."));
     if (audioStream_) {
@@ -132,6 +137,17 @@ void ScreenCapture::receiveFrame(const QImage& image, SampleTime hostTime) {
     clock_.startIfNeeded(hostTime.seconds());
     if (!wasStarted && onFirstFrame) onFirstFrame();
     if (const std::optional<SampleTime> time = clock_.retime(hostTime)) writer_.appendVideo(image, *time);
+}
+
+CaptureAreas ScreenCapture::captureAreas() const {
+    const std::lock_guard lock(areasMutex_);
+    return areas_;
+}
+
+void ScreenCapture::windowMoved(QPoint topLeft, SampleTime hostTime) {
+    // The window's content keeps its place at the picture's top left: the area keeps its size.
+    const std::lock_guard lock(areasMutex_);
+    areas_.moveTo(hostTime.seconds(), QRectF(topLeft, captureRect_.size()));
 }
 
 void ScreenCapture::receiveAudio(AudioSample sample) {

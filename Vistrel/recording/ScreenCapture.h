@@ -19,6 +19,7 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace vistrel {
 
@@ -42,6 +43,7 @@ public:
     void stop() override;
 
     QRect captureRect() const override { return captureRect_; }
+    CaptureAreas captureAreas() const override;
     double scale() const override { return scale_; }
     QString targetDescription() const override { return targetDescription_; }
     std::int64_t framesReceived() const override { return framesReceived_; }
@@ -60,6 +62,7 @@ public:
 private:
     void receiveFrame(const QImage& image, SampleTime hostTime);
     void receiveAudio(AudioSample sample);
+    void windowMoved(QPoint topLeft, SampleTime hostTime);
 
     ScreenGrabber& grabber_;
     RecordingWriter& writer_;
@@ -68,6 +71,9 @@ private:
     std::unique_ptr<ScreenGrabStream> stream_;
     std::unique_ptr<CaptureStream> audioStream_;
     QRect captureRect_;
+    // Written on the frame thread while the window moves, read on the main thread.
+    mutable std::mutex areasMutex_;
+    CaptureAreas areas_;
     QSize pixelSize_;
     double scale_ = 2;
     QString targetDescription_ = QStringLiteral("Display");

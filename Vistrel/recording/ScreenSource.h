@@ -7,6 +7,7 @@
 // thread; error() is emitted there (main-thread receivers get it queued). The counters may be
 // read from any thread.
 
+#include "Vistrel/recording/CaptureAreas.h"
 #include "Vistrel/recording/CaptureOptions.h"
 #include "Vistrel/recording/SampleTime.h"
 
@@ -40,6 +41,8 @@ public:
 
     // The captured area in global points (X11: root-window pixels) as configured.
     virtual QRect captureRect() const = 0;
+    // Where the captured area lay over the take so far: it moves with a recorded window.
+    virtual CaptureAreas captureAreas() const { return CaptureAreas(captureRect()); }
     // Pixels per point of the captured area.
     virtual double scale() const = 0;
     // For the take's log and the project, e.g. "Display 1920×1080".

@@ -138,6 +138,31 @@ TEST_F(MonitorFixture, SnapshotNormalisesToTheCapturedAreaAndDropsWhatTheClockDr
     EXPECT_DOUBLE_EQ(thin.clicks[0].y, 0.5);
 }
 
+TEST_F(MonitorFixture, PositionsFollowTheAreaWhereItWasWhenTheyHappened) {
+    RecordingClock clock;
+    clock.startIfNeeded(100);
+    // A recorded window 400 × 200 at (100, 100), moved to (500, 300) at 102 s, then back at 104 s.
+    CaptureAreas areas(QRectF(100, 100, 400, 200));
+    areas.moveTo(101, QRectF(100, 100, 400, 200));
+    areas.moveTo(102, QRectF(500, 300, 400, 200));
+    areas.moveTo(104, QRectF(100, 100, 400, 200));
+    monitor.recordClick({101.5, {300, 200}, MouseButton::left, 1});
+    monitor.recordClick({102, {700, 400}, MouseButton::left, 1});
+    monitor.recordClick({103, {300, 200}, MouseButton::left, 1}); // where the window was: outside now
+    monitor.recordClick({105, {300, 200}, MouseButton::left, 1});
+    monitor.sampleCursor(103, {600, 350});
+
+    const InputLog log = monitor.snapshot(clock, areas);
+    ASSERT_EQ(log.clicks.size(), 3u);
+    for (const ClickEvent& click : log.clicks) {
+        EXPECT_DOUBLE_EQ(click.x, 0.5) << click.t;
+        EXPECT_DOUBLE_EQ(click.y, 0.5) << click.t;
+    }
+    ASSERT_EQ(log.cursor.size(), 1u);
+    EXPECT_DOUBLE_EQ(log.cursor[0].x, 0.25);
+    EXPECT_DOUBLE_EQ(log.cursor[0].y, 0.25);
+}
+
 TEST_F(MonitorFixture, ElementsBecomeNormalisedElementInfo) {
     RecordingClock clock;
     clock.startIfNeeded(0);

@@ -1,16 +1,21 @@
 // A take whose process is killed with SIGKILL mid-way: the package it leaves (fragmented screen
 // file, the project still "recording", the last flushed input log) is recovered at the next
 // launch, or set aside when its screen file is gone. The take runs in a child process: this test
-// binary again, running only the disabled child test below.
+// binary again, running only the disabled child test below, recording the display of the rig the
+// parent started (so the rig outlives the killed child).
 
-#include "Vistrel/platform/testing/FakeInputEventSource.h"
+#include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/platform/linux/LinuxRecordingBackends.h"
+#include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/recording/RecordingRecovery.h"
 #include "VistrelCore/project/ProjectStore.h"
 
-#include "tests/app/recording/FakeScreenSource.h"
 #include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/DesktopRig.h"
+#include "tests/support/PatternWindow.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/SyntheticInput.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -25,47 +30,46 @@
 namespace vistrel {
 namespace {
 
-const char* const kChildVariable = "VISTREL_CRASH_TEST_CHILD";
+// Set in the child to the display it records.
+const char* const kChildVariable = "VISTREL_CRASH_TEST_CHILD_DISPLAY";
 
-// Only in the child: records until the parent kills the process.
+// Only in the child: records the rig's main display until the parent kills the process.
 TEST(RecordingCrashChild, DISABLED_TakeRunsUntilKilled) {
-    if (qEnvironmentVariableIsEmpty(kChildVariable)) GTEST_SKIP();
-    FakeInputEventSource* input = nullptr;
+    const QString display = qEnvironmentVariable(kChildVariable);
+    if (display.isEmpty()) GTEST_SKIP();
+    OwnWindows ownWindows;
+    XcbScreenGrabber lister(ownWindows, display);
+    std::optional<std::uint32_t> mainDisplay;
+    for (const ScreenDisplay& screen : lister.displays())
+        if (screen.isMain) mainDisplay = screen.id;
+    ASSERT_TRUE(mainDisplay);
+    LinuxRecordingBackends backends(ownWindows, display);
     RecordingController::Environment env;
-    env.makeScreenSource = [](const CaptureTarget&, RecordingWriter& writer, RecordingClock& clock) {
-        return std::make_unique<test::FakeScreenSource>(test::FakeScreenSource::Script{}, writer, clock);
-    };
-    env.makeInputSource = [&input] {
-        auto source = std::make_unique<FakeInputEventSource>();
-        source->setPointer(QPointF(10, 10));
-        input = source.get();
-        return source;
-    };
+    backends.fill(env);
+    env.freeDiskSpace = [] { return std::nullopt; };
     RecordingController recorder(std::move(env));
     recorder.countdownSeconds = 0;
+    recorder.options.target = CaptureTarget::display(*mainDisplay);
     recorder.options.codec = RecordingWriter::VideoCodec::h264;
     recorder.options.frameRate = 30;
     recorder.options.systemAudio = false;
+    recorder.options.microphoneID.reset();
     recorder.start();
     QElapsedTimer timer;
     timer.start();
-    bool clicked = false;
-    while (timer.elapsed() < 60000) {
+    while (timer.elapsed() < 60000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        if (!clicked && input && recorder.state().phase == RecordingController::Phase::recording && timer.elapsed() > 1000) {
-            input->callbacks.buttonPressed({RecordingClock::hostTime(), QPointF(100, 100), MouseButton::left, 1});
-            clicked = true;
-        }
-    }
 }
 
 class RecordingCrashTest : public storetest::StoreTest {
 protected:
     // Runs a take in a child process and kills it after `seconds`; answers the package it left.
     std::optional<ProjectPackage> killedTake(double seconds) {
+        DesktopRig rig(DesktopRig::Options{.sound = false});
+        PatternWindow helper(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
         QProcess child;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+        environment.insert(QString::fromLatin1(kChildVariable), rig.display());
         child.setProcessEnvironment(environment);
         child.start(QCoreApplication::applicationFilePath(),
                     {QStringLiteral("--gtest_filter=RecordingCrashChild.DISABLED_TakeRunsUntilKilled"),
@@ -80,7 +84,12 @@ protected:
             else QThread::msleep(20);
         }
         if (!package) return std::nullopt;
-        QThread::msleep(int(seconds * 1000));
+        // Half-way, well after the first frame has started the take's clock.
+        QThread::msleep(int(seconds * 500));
+        SyntheticInput input(rig.display());
+        input.moveTo(QPoint(960, 540));
+        input.click();
+        QThread::msleep(int(seconds * 500));
         ::kill(pid_t(child.processId()), SIGKILL);
         child.waitForFinished(10000);
         EXPECT_EQ(child.exitStatus(), QProcess::CrashExit);

@@ -49,6 +49,8 @@ struct XcbGrabStream::State {
     // Window grabs: the named pixmap of the window's content and its size.
     xcb_pixmap_t pixmap = XCB_NONE;
     QSize pixmapSize;
+    // Window grabs: where the window's content was last seen on the screen.
+    std::optional<QPoint> origin;
 
     Callbacks callbacks;
     std::thread thread;
@@ -115,15 +117,21 @@ struct XcbGrabStream::State {
         }
     }
 
-    Tick grabWindow() {
+    Tick grabWindow(double host) {
         xcb_connection_t* c = connection->get();
+        const xcb_get_geometry_cookie_t geometryCookie = xcb_get_geometry(c, request.windowID);
+        const xcb_translate_coordinates_cookie_t positionCookie =
+            xcb_translate_coordinates(c, request.windowID, connection->root(), 0, 0);
         xcb_generic_error_t* rawError = nullptr;
         const XcbReply<xcb_get_geometry_reply_t> geometry(
-            xcb_get_geometry_reply(c, xcb_get_geometry(c, request.windowID), &rawError));
+            xcb_get_geometry_reply(c, geometryCookie, &rawError));
         const XcbReply<xcb_generic_error_t> error(rawError);
+        const XcbReply<xcb_translate_coordinates_reply_t> position(
+            xcb_translate_coordinates_reply(c, positionCookie, nullptr));
         if (!geometry) return {{}, (error && (error->error_code == kBadDrawable || error->error_code == kBadWindow))
                                        ? std::optional(windowGoneText())
                                        : std::nullopt};
+        if (position) noteOrigin(QPoint(position->dst_x, position->dst_y), host);
         const QSize size(geometry->width, geometry->height);
         if (pixmap == XCB_NONE || size != pixmapSize) {
             if (pixmap != XCB_NONE) xcb_free_pixmap(c, pixmap);
@@ -146,6 +154,14 @@ struct XcbGrabStream::State {
         return {image, {}};
     }
 
+    void noteOrigin(QPoint seen, double host) {
+        if (origin == seen) return;
+        origin = seen;
+        if (!callbacks.moved) return;
+        if (const std::optional<SampleTime> stamp = SampleTime::fromSeconds(host, 1'000'000'000))
+            callbacks.moved(seen, *stamp);
+    }
+
     void run() {
         using namespace std::chrono;
         const auto interval = duration_cast<Clock::duration>(duration<double>(1.0 / std::max(1, request.frameRate)));
@@ -154,7 +170,8 @@ struct XcbGrabStream::State {
         while (!stopping) {
             lock.unlock();
             const double host = RecordingClock::hostTime();
-            const Tick tick = request.kind == ScreenGrabber::Request::Kind::window ? grabWindow() : grabRectangle();
+            const Tick tick =
+                request.kind == ScreenGrabber::Request::Kind::window ? grabWindow(host) : grabRectangle();
             std::optional<QString> failure = tick.failure;
             if (!failure && connection->hasError()) failure = connectionLostText();
             if (failure) {
