@@ -180,7 +180,11 @@ RecordPanel::RecordPanel(Services services, QWidget* parent)
     reload();
 }
 
-RecordPanel::~RecordPanel() = default;
+RecordPanel::~RecordPanel() {
+    // The running test stops as the monitor goes; its news must not reach a panel half destroyed.
+    m_micLevel->disconnect(this);
+    delete m_micLevel;
+}
 
 QWidget* RecordPanel::buildSetup() {
     auto* form = new QWidget(this);
