@@ -10,6 +10,7 @@
 #include "Vistrel/recording/overlays/AreaSelector.h"
 #include "VistrelCore/project/ProjectStore.h"
 
+#include "tests/app/shell/RigAppFixture.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/PatternWindow.h"
 #include "tests/support/QStringPrinter.h"
@@ -33,12 +34,6 @@
 namespace vistrel {
 namespace {
 
-QStringList logLines(const ProjectPackage& package) {
-    QFile file(package.fileURL(QStringLiteral("recording-log.txt")));
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-}
-
 // What the desktop showed, for review under the build folder.
 void saveForReview(const QImage& picture, const char* name) {
     const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/overlay-screenshots");
@@ -46,62 +41,7 @@ void saveForReview(const QImage& picture, const char* name) {
     picture.save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
 }
 
-class TakeFurnitureRigTest : public ::testing::Test {
-protected:
-    void SetUp() override { ASSERT_TRUE(home.isValid()); }
-
-    void TearDown() override {
-        if (app.state() == QProcess::NotRunning) return;
-        app.kill();
-        app.waitForFinished(10000);
-    }
-
-    QString projects() const { return home.filePath(QStringLiteral("Projects")); }
-
-    void launch() {
-        QProcessEnvironment env = rig.environment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-        env.insert(QStringLiteral("HOME"), home.path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
-        env.insert(ProjectStore::projectsRootVariable, projects());
-        app.setProcessEnvironment(env);
-        app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {});
-        ASSERT_TRUE(app.waitForStarted(5000));
-        ASSERT_TRUE(X11Windows(rig.display()).waitFor(QStringLiteral("Vistrel"), 20000))
-            << "the Hub never showed";
-    }
-
-    QString callAction(const QString& method) const {
-        QProcess bus;
-        bus.setProcessEnvironment(rig.environment());
-        bus.start(QStringLiteral("gdbus"),
-                  {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
-                   "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel." + method});
-        if (!bus.waitForFinished(60000)) return QStringLiteral("no answer");
-        return QString::fromUtf8(bus.readAllStandardOutput() + bus.readAllStandardError()).trimmed();
-    }
-
-    std::optional<ProjectPackage> waitForPackage(RecordingState state, int milliseconds) const {
-        const QDeadlineTimer deadline(milliseconds);
-        while (!deadline.hasExpired()) {
-            for (const ProjectPackage& package : ProjectStore::listProjectsOrEmpty(projects())) {
-                try {
-                    if (package.load().state == state) return package;
-                } catch (const std::exception&) {
-                    // Still being written.
-                }
-            }
-            QThread::msleep(200);
-        }
-        return std::nullopt;
-    }
-
-    DesktopRig rig{DesktopRig::Options{}};
-    QTemporaryDir home;
-    QProcess app;
-};
+using TakeFurnitureRigTest = RigAppFixture;
 
 TEST_F(TakeFurnitureRigTest, ATakeCountsDownShowsTheBarOutsideTheRecordingAndStopsFromIt) {
     launch();
@@ -146,7 +86,7 @@ TEST_F(TakeFurnitureRigTest, ATakeCountsDownShowsTheBarOutsideTheRecordingAndSto
     input.click();
     const std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 90000);
     ASSERT_TRUE(take) << "the take never became ready";
-    EXPECT_TRUE(logLines(*take).contains(QStringLiteral("stopped via: appWindow")));
+    EXPECT_TRUE(recordingLogLines(*take).contains(QStringLiteral("stopped via: appWindow")));
     EXPECT_TRUE(X11Windows(rig.display()).waitFor(QStringLiteral("Recording controls"), 10000, false))
         << "the bar stayed after the take was saved";
 

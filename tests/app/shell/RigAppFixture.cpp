@@ -1,0 +1,66 @@
+#include "tests/app/shell/RigAppFixture.h"
+
+#include "tests/support/X11Windows.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QThread>
+
+namespace vistrel {
+
+void RigAppFixture::SetUp() {
+    ASSERT_TRUE(home.isValid());
+}
+
+void RigAppFixture::TearDown() {
+    if (app.state() == QProcess::NotRunning) return;
+    app.kill();
+    app.waitForFinished(10000);
+}
+
+void RigAppFixture::launch() {
+    QProcessEnvironment env = rig.environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(ProjectStore::projectsRootVariable, projects());
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {});
+    ASSERT_TRUE(app.waitForStarted(5000));
+    ASSERT_TRUE(X11Windows(rig.display()).waitFor(QStringLiteral("Vistrel"), 20000))
+        << "the Hub never showed";
+}
+
+QString RigAppFixture::callAction(const QString& method) const {
+    QProcess bus;
+    bus.setProcessEnvironment(rig.environment());
+    bus.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
+                                        "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel." + method});
+    if (!bus.waitForFinished(60000)) return QStringLiteral("no answer");
+    return QString::fromUtf8(bus.readAllStandardOutput() + bus.readAllStandardError()).trimmed();
+}
+
+std::optional<ProjectPackage> RigAppFixture::waitForPackage(RecordingState state, int milliseconds) const {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        for (const ProjectPackage& package : packages()) {
+            try {
+                if (package.load().state == state) return package;
+            } catch (const std::exception&) {
+                // Still being written.
+            }
+        }
+        QThread::msleep(200);
+    }
+    return std::nullopt;
+}
+
+QStringList recordingLogLines(const ProjectPackage& package) {
+    QFile file(package.fileURL(QStringLiteral("recording-log.txt")));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+}
+
+} // namespace vistrel
