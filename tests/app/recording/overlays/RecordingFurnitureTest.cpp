@@ -273,7 +273,9 @@ TEST_F(RecordingFurnitureTest, RestartDiscardsAndStartsAgainButNotATakeWithALimi
     recorder->countdownSeconds = 0;
     startTake();
     bool restedBetween = false;
-    QObject::connect(recorder.get(), &RecordingController::stateChanged, recorder.get(),
+    // Watches only while this body runs: the fixture's teardown changes the state again.
+    QObject watching;
+    QObject::connect(recorder.get(), &RecordingController::stateChanged, &watching,
                      [&](RecordingController::State state) { restedBetween |= state.phase == Phase::idle; });
     TakeCommands::restart(*recorder);
     ASSERT_TRUE(waitUntil([&] { return restedBetween && recorder->state().phase == Phase::recording; }));
