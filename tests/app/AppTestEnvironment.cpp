@@ -2,6 +2,7 @@
 // test's own display (the rig in tests/support) is used by a child process.
 
 #include <QApplication>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -17,11 +18,15 @@ public:
         static char* argv[] = {name, nullptr};
         m_app = new QApplication(argc, argv);
     }
+    // Work a test left on the pool (a decode, a window list) ends before the process tears down
+    // the statics it uses.
+    void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
 
 private:
     QApplication* m_app = nullptr;
 };
 
-[[maybe_unused]] const auto* const kAppTestEnvironment = ::testing::AddGlobalTestEnvironment(new AppTestEnvironment);
+[[maybe_unused]] const auto* const kAppTestEnvironment =
+    ::testing::AddGlobalTestEnvironment(new AppTestEnvironment);
 
 } // namespace
