@@ -9,8 +9,8 @@
 // Geometry is in canvas pixels, y up (CanvasSpace.h); frames are QImage
 // Format_ARGB32_Premultiplied in 8-bit sRGB. A renderer holds only its scene and canvas size;
 // renderFrame may be called from many threads at once on one renderer or scene. The drawings
-// that do not change from frame to frame come from ImageCache::frames() (backgrounds) and
-// ImageCache::shadows().
+// that do not change from frame to frame (backgrounds, stages with their shadows) come from
+// ImageCache::frames().
 
 #include "Render/frame/ArtColor.h"
 #include "Render/frame/CameraLayout.h"
@@ -79,6 +79,9 @@ public:
     // The shadow of a rounded rectangle (y up) in the look's shadow style, canvas-sized; null for `none`.
     static QImage roundedRectShadow(const Look& look, const QRectF& rect, double radius, double zoom,
                                     QSize canvas);
+    // The same shadow composited straight over `target` (the canvas), within `area` only.
+    static void drawRoundedRectShadow(QImage& target, const QRect& area, const Look& look, const QRectF& rect,
+                                      double radius, double zoom);
     // Draws the camera bubble onto `frame`: background effect, mirroring, aspect fill, shadow,
     // border and rounded corners. `radiusFraction` is of the rectangle's shorter side.
     static void compositeCamera(QImage& frame, const QImage& camera, const Look& look,

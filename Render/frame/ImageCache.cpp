@@ -30,11 +30,6 @@ ImageCache& ImageCache::frames() {
     return instance;
 }
 
-ImageCache& ImageCache::shadows() {
-    static ImageCache instance(qint64(48) << 20);
-    return instance;
-}
-
 QString keyNumber(double value) {
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }

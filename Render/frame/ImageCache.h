@@ -33,11 +33,6 @@ public:
 
     // The frame renderer's cache: backgrounds, stages and bubble art.
     static ImageCache& frames();
-    // Canvas-sized screen shadows. Apart from the frames' cache: during a zoom or layout move
-    // every frame draws a shadow of its own that is never asked for again, and a large cache
-    // would only hold on to them (a 256 MB one held 250 MB of them at 1080p). A held zoom reuses
-    // one shadow, so room for a single canvas at 2160p is enough.
-    static ImageCache& shadows();
 
 private:
     static constexpr qint64 kCostUnit = 1024; // QCache counts costs in qsizetype; kilobytes keep them small

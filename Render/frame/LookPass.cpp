@@ -213,8 +213,7 @@ QImage FrameRenderer::shadowedStage(const LookFrame& f) const {
                             .join(u'|');
     return ImageCache::frames().obtain(key, [&] {
         QImage stage = f.background.copy();
-        const QImage shadow = roundedRectShadow(look, f.chrome, f.shadowRadius, f.view.zoom, canvas_);
-        if (!shadow.isNull()) QPainter(&stage).drawImage(QPointF(0, 0), shadow);
+        drawRoundedRectShadow(stage, stage.rect(), look, f.chrome, f.shadowRadius, f.view.zoom);
         return stage;
     });
 }
@@ -251,11 +250,13 @@ void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& sc
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setClipRegion(beneath);
         drawZoomedBackground(painter, look, f.view);
-        if (castsShadow) {
-            const QImage shadow = roundedRectShadow(look, f.chrome, f.shadowRadius, f.view.zoom, canvas_);
-            if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
-        }
-        painter.setClipping(false);
+        painter.end();
+        // Each frame of a zoom has a shadow of its own, drawn only where it shows.
+        if (castsShadow)
+            for (const QRect& area : beneath)
+                drawRoundedRectShadow(frame, area, look, f.chrome, f.shadowRadius, f.view.zoom);
+        painter.begin(&frame);
+        painter.setRenderHint(QPainter::Antialiasing);
     } else {
         copyRegion(frame, castsShadow ? shadowedStage(f) : f.background, beneath);
         painter.begin(&frame);

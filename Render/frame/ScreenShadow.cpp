@@ -1,33 +1,14 @@
 // The shadow of the screen layer's rounded rectangle in the look's shadow style.
 
 #include "Render/frame/FrameRenderer.h"
-#include "Render/frame/ImageCache.h"
 
 #include "Render/imageops/DropShadow.h"
-
-#include <QStringList>
 
 #include <algorithm>
 #include <vector>
 
 namespace vistrel {
 namespace {
-
-QString shadowKey(const Look& look, const QRectF& rect, double radius, double zoom, QSize canvas) {
-    return QStringList{QStringLiteral("shadow"),
-                       enumText(look.shadowStyle),
-                       keyNumber(look.shadowOpacity),
-                       keyNumber(look.shadowRadius),
-                       keyNumber(rect.x()),
-                       keyNumber(rect.y()),
-                       keyNumber(rect.width()),
-                       keyNumber(rect.height()),
-                       keyNumber(radius),
-                       keyNumber(zoom),
-                       QString::number(canvas.width()),
-                       QString::number(canvas.height())}
-        .join(u'|');
-}
 
 std::vector<imageops::RoundedRectShadowLayer> shadowLayers(const Look& look, const QRectF& imageRect,
                                                            double radius, double zoom, QSize canvas) {
@@ -67,11 +48,16 @@ std::vector<imageops::RoundedRectShadowLayer> shadowLayers(const Look& look, con
 QImage FrameRenderer::roundedRectShadow(const Look& look, const QRectF& rect, double radius, double zoom,
                                         QSize canvas) {
     if (look.shadowStyle == ShadowStyle::none) return {};
-    return ImageCache::shadows().obtain(shadowKey(look, rect, radius, zoom, canvas), [&] {
-        const QRectF imageRect = CanvasSpace{double(canvas.height())}.toImage(rect);
-        const auto layers = shadowLayers(look, imageRect, radius, zoom, canvas);
-        return imageops::roundedRectShadow(canvas, layers);
-    });
+    const QRectF imageRect = CanvasSpace{double(canvas.height())}.toImage(rect);
+    return imageops::roundedRectShadow(canvas, shadowLayers(look, imageRect, radius, zoom, canvas));
+}
+
+void FrameRenderer::drawRoundedRectShadow(QImage& target, const QRect& area, const Look& look,
+                                          const QRectF& rect, double radius, double zoom) {
+    if (look.shadowStyle == ShadowStyle::none) return;
+    const QSize canvas = target.size();
+    const QRectF imageRect = CanvasSpace{double(canvas.height())}.toImage(rect);
+    imageops::drawRoundedRectShadow(target, area, shadowLayers(look, imageRect, radius, zoom, canvas));
 }
 
 } // namespace vistrel

@@ -72,15 +72,15 @@ QRect coveringRect(const QRectF& rect) {
                  QPoint(upper(rect.right()) - 1, upper(rect.bottom()) - 1));
 }
 
-// Blurs the plane and composites the tinted, moved result over `out`.
-void compositeLayer(QImage& out, ReducedPlane& plane, const CheckedLayer& checkedLayer) {
+// Blurs the plane and composites the tinted, moved result over `out` within `area`.
+void compositeLayer(QImage& out, const QRect& area, ReducedPlane& plane, const CheckedLayer& checkedLayer) {
     const ShadowLayer& layer = checkedLayer.layer;
     const BlurPlan& plan = checkedLayer.plan;
     boxBlur(plane.image, plan.reducedSigma, EdgeMode::Transparent);
 
     const QRectF reached(QPointF(plane.origin) + layer.offset,
                          QSizeF(plane.image.width(), plane.image.height()) * plane.factor);
-    const QRect target = coveringRect(reached) & out.rect();
+    const QRect target = coveringRect(reached) & area & out.rect();
     if (target.isEmpty()) return;
 
     const double step = 1.0 / plane.factor;
@@ -123,7 +123,7 @@ QImage dropShadow(const QImage& shape, std::span<const ShadowLayer> layers) {
         const int factor = checkedLayer->plan.factor;
         ReducedPlane plane =
             reduceByBoxes(alpha, factor, (checkedLayer->reach + factor - 1) / factor, EdgeMode::Transparent);
-        compositeLayer(out, plane, *checkedLayer);
+        compositeLayer(out, out.rect(), plane, *checkedLayer);
     }
     return out;
 }
@@ -131,6 +131,14 @@ QImage dropShadow(const QImage& shape, std::span<const ShadowLayer> layers) {
 QImage roundedRectShadow(QSize canvas, std::span<const RoundedRectShadowLayer> layers) {
     if (!boundedImageSize(canvas)) return {};
     QImage out = transparentImage(canvas);
+    drawRoundedRectShadow(out, out.rect(), layers);
+    return out;
+}
+
+void drawRoundedRectShadow(QImage& out, const QRect& area, std::span<const RoundedRectShadowLayer> layers) {
+    if (out.isNull() || area.isEmpty()) return;
+    if (out.format() != QImage::Format_ARGB32_Premultiplied)
+        out.convertTo(QImage::Format_ARGB32_Premultiplied);
     for (const RoundedRectShadowLayer& shaped : layers) {
         const std::optional<CheckedLayer> checkedLayer = checked(shaped.shadow);
         const QRectF rect = shaped.rect;
@@ -141,10 +149,10 @@ QImage roundedRectShadow(QSize canvas, std::span<const RoundedRectShadowLayer> l
         const int reach = checkedLayer->reach;
         const int factor = checkedLayer->plan.factor;
 
-        // Only the blur that lands on the canvas is computed: the plane covers the canvas
-        // (moved back by the offset) as far as the rectangle's blur reaches, plus the reach
-        // of the blur around that.
-        const QRect needed = coveringRect(QRectF(out.rect()).translated(-shaped.shadow.offset)) &
+        // Only the blur that lands on the area is computed: the plane covers the area (moved
+        // back by the offset) as far as the rectangle's blur reaches, plus the reach of the
+        // blur around that.
+        const QRect needed = coveringRect(QRectF(area & out.rect()).translated(-shaped.shadow.offset)) &
                              coveringRect(rect).adjusted(-reach, -reach, reach, reach);
         if (needed.isEmpty()) continue;
         const QRect covered = needed.adjusted(-reach, -reach, reach, reach);
@@ -174,9 +182,8 @@ QImage roundedRectShadow(QSize canvas, std::span<const RoundedRectShadowLayer> l
         painter.drawRoundedRect(drawn, radius, radius);
         painter.end();
 
-        compositeLayer(out, plane, *checkedLayer);
+        compositeLayer(out, area, plane, *checkedLayer);
     }
-    return out;
 }
 
 } // namespace vistrel::imageops

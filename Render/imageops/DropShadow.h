@@ -41,4 +41,9 @@ struct RoundedRectShadowLayer {
 // gives a null image.
 QImage roundedRectShadow(QSize canvas, std::span<const RoundedRectShadowLayer> layers);
 
+// The same shadow composited straight over `target` (ARGB32 premultiplied), within `area` only,
+// with no image of the shadow made: a frame draws the shadow around its screen without a second
+// canvas in memory.
+void drawRoundedRectShadow(QImage& target, const QRect& area, std::span<const RoundedRectShadowLayer> layers);
+
 } // namespace vistrel::imageops

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -149,4 +150,35 @@ TEST(RoundedRectShadow, RectanglesFarBeyondTheCanvasAndBadInput) {
     const RoundedRectShadowLayer layer{QRectF(10, 10, 50, 50), 5, look};
     EXPECT_TRUE(roundedRectShadow(QSize(0, 100), std::span(&layer, 1)).isNull());
     EXPECT_TRUE(roundedRectShadow(QSize(100000, 100000), std::span(&layer, 1)).isNull());
+}
+
+// Drawn straight onto a picture within a few areas, the shadow lies over the picture exactly as
+// the shadow image drawn over it would, inside the areas, and leaves every other pixel alone.
+TEST(RoundedRectShadow, DrawnOntoAPictureWithinAreasOnly) {
+    const QSize canvas(240, 160);
+    const RoundedRectShadowLayer layers[] = {
+        {QRectF(30, 20, 170, 110), 14, ShadowLayer{RGBAColor::black, 0.85, 18, QPointF(0, 20)}},
+        {QRectF(40, 20, 150, 110), 14, ShadowLayer{RGBAColor::black, 0.3, 3, QPointF(0, 2)}},
+    };
+    QImage background = solid(canvas, QColor(40, 120, 200));
+    QPainter(&background).fillRect(QRect(0, 0, 120, 80), QColor(230, 180, 60));
+    QImage expected = background;
+    QPainter(&expected).drawImage(QPointF(0, 0), roundedRectShadow(canvas, layers));
+
+    const QRegion areas =
+        QRegion(QRect(0, 0, 240, 40)) + QRegion(QRect(0, 120, 240, 40)) + QRegion(QRect(0, 40, 25, 80));
+    QImage drawn = background;
+    for (const QRect& area : areas)
+        drawRoundedRectShadow(drawn, area, layers);
+    for (int y = 0; y < canvas.height(); ++y)
+        for (int x = 0; x < canvas.width(); ++x) {
+            const QRgb got = drawn.pixel(x, y);
+            const QRgb want = areas.contains(QPoint(x, y)) ? expected.pixel(x, y) : background.pixel(x, y);
+            // Each layer lies over the picture on its own rather than over the layers before:
+            // a level of rounding apart per layer.
+            ASSERT_LE(std::max({std::abs(qRed(got) - qRed(want)), std::abs(qGreen(got) - qGreen(want)),
+                                std::abs(qBlue(got) - qBlue(want))}),
+                      2)
+                << x << "," << y;
+        }
 }
