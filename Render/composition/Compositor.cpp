@@ -11,10 +11,7 @@ namespace vistrel {
 Compositor::Compositor(Composition composition, VideoComposition video, QThreadPool* pool)
     : composition_(std::move(composition)), video_(std::move(video)),
       pool_(pool ? pool : QThreadPool::globalInstance()),
-      maxInFlight_(std::max(1, pool_->maxThreadCount()) + 2), reader_(composition_) {
-    blankScreen_ = QImage(video_.instruction.blankScreenSize, QImage::Format_ARGB32_Premultiplied);
-    blankScreen_.fill(Qt::black);
-}
+      maxInFlight_(std::max(1, pool_->maxThreadCount()) + 2), reader_(composition_) {}
 
 Compositor::~Compositor() {
     cancelAll();
@@ -35,8 +32,17 @@ Compositor::SourceFrames Compositor::fetch(std::int64_t index, MediaTime time) {
     return frames;
 }
 
+const QImage& Compositor::blankScreen() const {
+    // Made when a frame first needs it: most compositions never do, and it is a whole picture.
+    std::call_once(blankScreenMade_, [this] {
+        blankScreen_ = QImage(video_.instruction.blankScreenSize, QImage::Format_ARGB32_Premultiplied);
+        blankScreen_.fill(Qt::black);
+    });
+    return blankScreen_;
+}
+
 ComposedFrame Compositor::compose(const SourceFrames& frames) const {
-    const QImage screen = frames.screen ? frames.screen->image() : blankScreen_;
+    const QImage screen = frames.screen ? frames.screen->image() : blankScreen();
     const QImage camera = frames.camera ? frames.camera->image() : QImage();
     if (screen.isNull()) throw CompositorError::noPixelBuffer();
     QImage image = video_.instruction.renderer->render(screen, camera.isNull() ? nullptr : &camera,
@@ -49,10 +55,11 @@ ComposedFrame Compositor::renderFrame(MediaTime outputTime) {
     return compose(fetch(0, outputTime));
 }
 
-void Compositor::start(FrameTimes outputTimes) {
+void Compositor::start(FrameTimes outputTimes, FinishingStep finish) {
     const std::lock_guard control(controlMutex_);
     std::unique_lock lock(stateMutex_);
     stopLocked(lock);
+    finish_ = std::move(finish);
     requested_ = outputTimes.size();
     nextToReturn_ = 0;
     feeder_ = std::thread(&Compositor::feed, this, generation_, std::move(outputTimes));
@@ -113,7 +120,9 @@ void Compositor::render(std::int64_t generation, const SourceFrames& frames) {
     std::exception_ptr error;
     if (current) {
         try {
-            composed = compose(frames);
+            ComposedFrame frame = compose(frames);
+            if (finish_) finish_(frame);
+            composed = std::move(frame);
         } catch (...) {
             error = std::current_exception();
         }

@@ -4,12 +4,14 @@
 #include "Render/composition/SourceFrameReader.h"
 #include "Render/composition/VideoComposition.h"
 #include "Render/media/Composition.h"
+#include "Render/media/EncoderPicture.h"
 
 #include <QImage>
 
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -26,6 +28,7 @@ struct ComposedFrame {
     MediaTime time;         // output time
     QImage image;           // the render size, premultiplied ARGB32
     VideoColorTags colorTags;
+    EncoderPicture picture; // what a request's finishing step made of the image, if it did
 };
 
 // Draws the output frames of a composition: each frame is the frame renderer's picture of the
@@ -51,8 +54,13 @@ public:
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
 
+    // Work on each drawn frame that runs on the drawing thread before the frame waits for the
+    // consumer, such as converting it for an encoder and letting go of the image. May throw; the
+    // frame then fails like one that could not be drawn.
+    using FinishingStep = std::function<void(ComposedFrame&)>;
+
     // Starts drawing the frames at `outputTimes`, cancelling a request still running.
-    void start(FrameTimes outputTimes);
+    void start(FrameTimes outputTimes, FinishingStep finish = {});
     // The next frame of the request, in order; blocks until it is drawn. Nothing once every
     // frame was returned or after a cancel. Throws the error of a frame that failed
     // (CompositorError, MediaError); the request ends there.
@@ -73,6 +81,7 @@ private:
     };
 
     SourceFrames fetch(std::int64_t index, MediaTime time);
+    const QImage& blankScreen() const;
     ComposedFrame compose(const SourceFrames& frames) const;
     void feed(std::int64_t generation, FrameTimes times);
     void render(std::int64_t generation, const SourceFrames& frames);
@@ -81,9 +90,11 @@ private:
 
     const Composition composition_;
     const VideoComposition video_;
-    QImage blankScreen_;
+    mutable std::once_flag blankScreenMade_;
+    mutable QImage blankScreen_;
     QThreadPool* pool_;
     int maxInFlight_;
+    FinishingStep finish_; // the current request's; set while no request runs
 
     std::mutex readerMutex_; // guards reader_: the feeder or renderFrame()
     SourceFrameReader reader_;

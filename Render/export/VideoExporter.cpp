@@ -10,6 +10,10 @@
 #include "Render/export/VideoPlan.h"
 #include "VistrelCore/support/CancellationError.h"
 
+#include <QThread>
+#include <QThreadPool>
+
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <optional>
@@ -23,12 +27,29 @@ constexpr std::int64_t kAudioChunk = 1024;
 constexpr std::int64_t kAudioLead = AudioMixer::kSampleRate / 2;
 constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 
+// Frames drawn at once. Each drawing holds about three pictures of the output's size (its decoded
+// source, the frame and the frame's working copies): 25 MB at 1080p, 100 MB at 2160p. The encoder
+// takes most of the processor, so past a few drawing threads more only wait for it, holding
+// their pictures: four at 1080p keep it fed, and a 2160p export keeps its drawing within the
+// same budget with two.
+constexpr double kDrawingBudgetBytes = 100.0 * 1024 * 1024;
+constexpr double kPicturesPerDrawing = 3;
+constexpr int kFewestDrawingThreads = 2;
+
+int drawingThreads(QSize size) {
+    const double perDrawing = kPicturesPerDrawing * 4 * double(size.width()) * double(size.height());
+    const int withinBudget = int(kDrawingBudgetBytes / std::max(perDrawing, 1.0));
+    return std::clamp(withinBudget, kFewestDrawingThreads,
+                      std::max(kFewestDrawingThreads, QThread::idealThreadCount()));
+}
+
 void throwIfStopped(const std::stop_token& stop) {
     if (stop.stop_requested()) throw CancellationError();
 }
 
 MediaWriter::VideoCodec writerCodec(ExportSettings::Codec codec) {
-    return codec == ExportSettings::Codec::hevc ? MediaWriter::VideoCodec::hevc : MediaWriter::VideoCodec::h264;
+    return codec == ExportSettings::Codec::hevc ? MediaWriter::VideoCodec::hevc
+                                                : MediaWriter::VideoCodec::h264;
 }
 
 // Feeds the mixed sound to the writer up to a frame of the output, chunk by chunk.
@@ -62,8 +83,8 @@ MediaWriter::Metadata movieMetadata(const Project& project) {
 }
 
 std::vector<QString> exportVideo(const Project& project, const ProjectPackage& package,
-                                 const ExportSettings& settings, const QString& path, ExportProgress& progress,
-                                 std::stop_token stop) {
+                                 const ExportSettings& settings, const QString& path,
+                                 ExportProgress& progress, std::stop_token stop) {
     const int fps = videoFrameRate(settings);
     const double outputSeconds = project.timeMap().outputDuration();
     if (!std::isfinite(outputSeconds) || outputSeconds < 1.0 / fps) throw ExportError::emptyEdit();
@@ -78,7 +99,7 @@ std::vector<QString> exportVideo(const Project& project, const ProjectPackage& p
 
     MediaWriter::Settings output;
     output.container = settings.format == ExportSettings::Format::mov ? MediaWriter::Container::quickTime
-                                                                       : MediaWriter::Container::mp4;
+                                                                      : MediaWriter::Container::mp4;
     MediaWriter::VideoSettings video;
     video.width = int(plan.size.width());
     video.height = int(plan.size.height());
@@ -96,11 +117,19 @@ std::vector<QString> exportVideo(const Project& project, const ProjectPackage& p
         audio.emplace(writer, *mixer, built.total.ticks() * AudioDecoder::kSamplesPerTick);
     }
 
-    // Decoding (the compositor's feeder), drawing (its thread pool) and encoding (here and in
-    // the encoder's own threads) all run at once; frames arrive in order.
+    // Decoding (the compositor's feeder), drawing and converting for the encoder (its thread
+    // pool) and encoding (here and in the encoder's own threads) all run at once; frames arrive
+    // in order. A frame waiting for the encoder keeps only its converted picture, under half of
+    // its drawing.
     const FrameTimes times = FrameTimes::before(built.total, fps);
-    Compositor compositor(built.composition, built.videoComposition);
-    compositor.start(times);
+    QThreadPool drawing;
+    drawing.setMaxThreadCount(drawingThreads(plan.size.toSize()));
+    Compositor compositor(built.composition, built.videoComposition, &drawing);
+    const EncoderPictureMaker pictures(video);
+    compositor.start(times, [&pictures](ComposedFrame& frame) {
+        frame.picture = pictures.make(frame.image);
+        frame.image = QImage();
+    });
     std::stop_callback cancelRendering(stop, [&compositor] { compositor.cancelAll(); });
 
     auto lastReport = std::chrono::steady_clock::now();
@@ -108,7 +137,7 @@ std::vector<QString> exportVideo(const Project& project, const ProjectPackage& p
     while (std::optional<ComposedFrame> frame = compositor.next()) {
         throwIfStopped(stop);
         if (audio) audio->writeUntil(frame->time.ticks() * AudioDecoder::kSamplesPerTick + kAudioLead);
-        writer.writeVideoFrame(frame->image, frame->time);
+        writer.writeVideoFrame(frame->picture, frame->time);
         ++written;
         const auto now = std::chrono::steady_clock::now();
         if (now - lastReport >= kProgressInterval) {
@@ -123,7 +152,8 @@ std::vector<QString> exportVideo(const Project& project, const ProjectPackage& p
     progress.report(ExportProgress::maxWhileRendering);
 
     std::vector<QString> warnings = plan.notes;
-    for (const QString& warning : built.warnings) warnings.push_back(warning);
+    for (const QString& warning : built.warnings)
+        warnings.push_back(warning);
     return warnings;
 }
 

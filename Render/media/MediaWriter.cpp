@@ -21,6 +21,13 @@ struct MediaWriter::State {
     bool finished = false;
     bool failed = false;
 
+    VideoEncoder& takingVideo() const {
+        if (!video || finished)
+            throw MediaError(
+                QStringLiteral("Writing %1 failed: it takes no more video.").arg(QFileInfo(path).fileName()));
+        return *video;
+    }
+
     // Runs one step; a step that throws leaves the writer failed, so that nothing more is
     // written into a file in an unknown state.
     template <typename Step> auto guarded(Step&& step) {
@@ -128,12 +135,11 @@ MediaWriter::MediaWriter(const QString& path, const Settings& settings) : state_
 MediaWriter::~MediaWriter() = default;
 
 bool MediaWriter::writeVideoFrame(const QImage& image, MediaTime time) {
-    return state_->guarded([&] {
-        if (!state_->video || state_->finished)
-            throw MediaError(QStringLiteral("Writing %1 failed: it takes no more video.")
-                                 .arg(QFileInfo(state_->path).fileName()));
-        return state_->video->encode(image, time);
-    });
+    return state_->guarded([&] { return state_->takingVideo().encode(image, time); });
+}
+
+bool MediaWriter::writeVideoFrame(const EncoderPicture& picture, MediaTime time) {
+    return state_->guarded([&] { return state_->takingVideo().encode(picture, time); });
 }
 
 int MediaWriter::droppedVideoFrames() const {

@@ -23,6 +23,8 @@
 
 namespace vistrel {
 
+class EncoderPicture;
+
 class MediaWriter {
 public:
     // m4a: an MPEG-4 file branded as audio ("M4A "), for sound alone.
@@ -96,6 +98,9 @@ public:
     // or not, and RGB32 without a copy; alpha is ignored, so a premultiplied picture shows as if
     // over black); a picture of another size than the stream's is scaled to it.
     bool writeVideoFrame(const QImage& image, MediaTime time);
+    // The same for a picture made by an EncoderPictureMaker of this stream's settings, which only
+    // needs encoding; a picture of another size throws MediaError.
+    bool writeVideoFrame(const EncoderPicture& picture, MediaTime time);
     int droppedVideoFrames() const;
 
     // Appends interleaved float samples at 48 kHz (one value per channel per sample, nominally

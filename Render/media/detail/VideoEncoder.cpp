@@ -69,21 +69,10 @@ CodecChoice codecChoice(MediaWriter::VideoCodec codec) {
 
 VideoEncoder::VideoEncoder(AVFormatContext* file, const MediaWriter::VideoSettings& settings,
                            const QString& path)
-    : file_(file), path_(path), frame_(allocFrame()), packet_(allocPacket()) {
+    : file_(file), path_(path), packet_(allocPacket()), conversion_(yuvScalerFlags(settings.conversion)) {
     validate(settings, path);
     openEncoder(settings);
-    scalerFlags_ = settings.conversion == MediaWriter::VideoSettings::Conversion::fast
-                       ? SWS_BICUBIC
-                       : SWS_BICUBIC | SWS_ACCURATE_RND;
-
-    frame_->format = AV_PIX_FMT_YUV420P;
-    frame_->width = settings.width;
-    frame_->height = settings.height;
-    frame_->color_primaries = AVCOL_PRI_BT709;
-    frame_->color_trc = AVCOL_TRC_BT709;
-    frame_->colorspace = AVCOL_SPC_BT709;
-    frame_->color_range = AVCOL_RANGE_MPEG;
-    checkWriting(av_frame_get_buffer(frame_.get(), 0), path_);
+    frame_ = allocYuvFrame(QSize(settings.width, settings.height), path_);
 }
 
 void VideoEncoder::openEncoder(const MediaWriter::VideoSettings& settings) {
@@ -138,39 +127,45 @@ void VideoEncoder::openEncoder(const MediaWriter::VideoSettings& settings) {
         stream_->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
 }
 
-void VideoEncoder::convert(const QImage& source) {
-    // QImage's 32-bit formats are native-endian 0xAARRGGBB words, FFmpeg's RGB32.
-    const QImage image =
-        (source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32 ||
-         source.format() == QImage::Format_ARGB32_Premultiplied)
-            ? source
-            : source.convertToFormat(QImage::Format_RGB32);
-    if (!scaler_ || image.size() != scalerSourceSize_) {
-        scaler_.reset(sws_getContext(image.width(), image.height(), AV_PIX_FMT_RGB32, frame_->width,
-                                     frame_->height, AV_PIX_FMT_YUV420P, scalerFlags_, nullptr, nullptr,
-                                     nullptr));
-        if (!scaler_) throw std::bad_alloc();
-        scalerSourceSize_ = image.size();
-        // Full-range RGB in, BT.709 limited-range YUV out.
-        checkWriting(sws_setColorspaceDetails(scaler_.get(), sws_getCoefficients(SWS_CS_ITU709), 1,
-                                              sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16),
-                     path_);
-    }
-    checkWriting(av_frame_make_writable(frame_.get()), path_);
-    const uint8_t* planes[] = {image.constBits()};
-    const int strides[] = {int(image.bytesPerLine())};
-    sws_scale(scaler_.get(), planes, strides, 0, image.height(), frame_->data, frame_->linesize);
-}
-
-bool VideoEncoder::encode(const QImage& image, MediaTime time) {
-    if (image.isNull() || time < MediaTime() || (lastTime_ && time <= *lastTime_)) {
+bool VideoEncoder::takes(MediaTime time) {
+    if (time < MediaTime() || (lastTime_ && time <= *lastTime_)) {
         ++dropped_;
         return false;
     }
-    convert(image);
-    frame_->pts = toStreamTime(time, encoder_->time_base);
-    encodeAndWrite(encoder_.get(), frame_.get(), stream_, file_, packet_.get(), path_);
+    return true;
+}
+
+void VideoEncoder::send(const AVFrame& frame, MediaTime time) {
+    // The encoder keeps a reference to the frame's buffers, never to the frame itself.
+    FramePtr stamped(av_frame_clone(&frame));
+    if (!stamped) throw std::bad_alloc();
+    stamped->pts = toStreamTime(time, encoder_->time_base);
+    encodeAndWrite(encoder_.get(), stamped.get(), stream_, file_, packet_.get(), path_);
     lastTime_ = time;
+}
+
+bool VideoEncoder::encode(const QImage& image, MediaTime time) {
+    if (image.isNull()) {
+        ++dropped_;
+        return false;
+    }
+    if (!takes(time)) return false;
+    checkWriting(av_frame_make_writable(frame_.get()), path_);
+    conversion_.convert(image, *frame_, path_);
+    send(*frame_, time);
+    return true;
+}
+
+bool VideoEncoder::encode(const EncoderPicture& picture, MediaTime time) {
+    if (picture.isNull()) {
+        ++dropped_;
+        return false;
+    }
+    if (picture.size() != QSize(frame_->width, frame_->height))
+        throw MediaError(QStringLiteral("Writing %1 failed: a picture of another size than the stream's.")
+                             .arg(QFileInfo(path_).fileName()));
+    if (!takes(time)) return false;
+    send(*picture.frame(), time);
     return true;
 }
 

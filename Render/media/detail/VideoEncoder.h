@@ -1,8 +1,10 @@
 #pragma once
 
+#include "Render/media/EncoderPicture.h"
 #include "Render/media/MediaTime.h"
 #include "Render/media/MediaWriter.h"
 #include "Render/media/detail/FFmpeg.h"
+#include "Render/media/detail/YuvConversion.h"
 
 #include <QImage>
 #include <QString>
@@ -20,12 +22,15 @@ public:
 
     // False (and counted) for a frame not later than the last one or before 0.
     bool encode(const QImage& image, MediaTime time);
+    // A picture made for this stream; one of another size throws MediaError.
+    bool encode(const EncoderPicture& picture, MediaTime time);
     void finish();
     int droppedFrames() const { return dropped_; }
 
 private:
     void openEncoder(const MediaWriter::VideoSettings& settings);
-    void convert(const QImage& image);
+    bool takes(MediaTime time);
+    void send(const AVFrame& frame, MediaTime time);
 
     AVFormatContext* file_;
     QString path_;
@@ -33,9 +38,7 @@ private:
     CodecContextPtr encoder_;
     FramePtr frame_;
     PacketPtr packet_;
-    ScaleContextPtr scaler_;
-    QSize scalerSourceSize_;
-    int scalerFlags_ = 0;
+    YuvConversion conversion_;
     std::optional<MediaTime> lastTime_;
     int dropped_ = 0;
 };

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <thread>
 
 using namespace vistrel;
 using namespace vistrel::testing;
@@ -149,6 +150,35 @@ TEST(Compositor, FramesOutsideTheInstructionFailAndLaterFramesStillRender) {
     EXPECT_THROW(compositor.next(), CompositorError);
     EXPECT_FALSE(compositor.next());
     EXPECT_NO_THROW(compositor.renderFrame(at(1)));
+}
+
+// A request's finishing step runs on the drawing threads before a frame waits for the consumer;
+// a step that throws fails its frame like a drawing that failed.
+TEST(Compositor, TheFinishingStepRunsOnTheDrawingThreadsAndItsFailureFailsTheFrame) {
+    SKIP_WITHOUT_FFMPEG();
+    Fixture fixture = countingComposition(2, false);
+    QThreadPool pool;
+    pool.setMaxThreadCount(2);
+    Compositor compositor(fixture.composition, fixture.video, &pool);
+    const std::thread::id consumer = std::this_thread::get_id();
+    std::atomic<int> onConsumer = 0;
+    compositor.start({at(0.5), at(1), at(1.5)}, [&](ComposedFrame& frame) {
+        if (std::this_thread::get_id() == consumer) ++onConsumer;
+        if (frame.index == 1) throw CompositorError::noPixelBuffer();
+        frame.image = frame.image.scaled(2, 2);
+    });
+    const auto first = compositor.next();
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->image.size(), QSize(2, 2));
+    EXPECT_THROW(compositor.next(), CompositorError);
+    EXPECT_FALSE(compositor.next());
+    EXPECT_EQ(onConsumer, 0);
+
+    // The next request runs without it.
+    compositor.start({at(1)});
+    const auto plain = compositor.next();
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->image.size(), QSize(8, 8));
 }
 
 TEST(Compositor, WithoutACameraTrackInTheInstructionNoCameraFrameIsDrawn) {

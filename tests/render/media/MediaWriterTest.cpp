@@ -1,5 +1,7 @@
 #include "Render/media/MediaWriter.h"
 
+#include "Render/media/EncoderPicture.h"
+
 #include "Render/media/MediaError.h"
 #include "tests/render/media/FFprobe.h"
 #include "tests/render/support/MediaFixtures.h"
@@ -12,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <future>
 #include <numbers>
 
 using namespace vistrel;
@@ -190,6 +193,43 @@ TEST_F(MediaWriterFiles, FramesKeepTheirOwnTimesAndLateFramesAreDropped) {
     const double expected[] = {0, 100 / 6000.0, 1234 / 6000.0, 1.0};
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_NEAR(times[i], expected[i], 0.0001) << i;
+}
+
+TEST_F(MediaWriterFiles, PicturesMadeOnOtherThreadsEncodeExactlyAsTheirDrawings) {
+    SKIP_WITHOUT_FFMPEG();
+    MediaWriter::Settings settings;
+    settings.video = MediaWriter::VideoSettings{.width = 96, .height = 64};
+    const auto drawing = [](int i) { return picture(i % 2 ? 48 : 96, i % 2 ? 32 : 64, i); }; // some scaled
+    {
+        MediaWriter writer(path("drawings.mp4"), settings);
+        for (int i = 0; i < 12; ++i)
+            writer.writeVideoFrame(drawing(i), ticks(i * 200));
+        writer.finish();
+    }
+    {
+        const EncoderPictureMaker maker(*settings.video);
+        std::vector<std::future<EncoderPicture>> made;
+        for (int i = 0; i < 12; ++i)
+            made.push_back(
+                std::async(std::launch::async, [&maker, &drawing, i] { return maker.make(drawing(i)); }));
+        MediaWriter writer(path("pictures.mp4"), settings);
+        for (int i = 0; i < 12; ++i) {
+            const EncoderPicture picture = made[std::size_t(i)].get();
+            EXPECT_EQ(picture.size(), QSize(96, 64));
+            EXPECT_TRUE(writer.writeVideoFrame(picture, ticks(i * 200)));
+        }
+        EXPECT_FALSE(writer.writeVideoFrame(maker.make(QImage()), ticks(3000)));
+        EXPECT_EQ(writer.droppedVideoFrames(), 1);
+        writer.finish();
+    }
+    {
+        MediaWriter writer(path("other-size.mp4"), settings);
+        const EncoderPictureMaker otherSize(MediaWriter::VideoSettings{.width = 64, .height = 64});
+        EXPECT_THROW(writer.writeVideoFrame(otherSize.make(drawing(0)), MediaTime()), MediaError);
+    }
+    const QByteArray expected = decoded("drawings.mp4", {"-f", "rawvideo"});
+    ASSERT_EQ(expected.size(), 12 * 96 * 64 * 3 / 2);
+    EXPECT_TRUE(decoded("pictures.mp4", {"-f", "rawvideo"}) == expected);
 }
 
 TEST_F(MediaWriterFiles, ColoursAreConvertedWithTheBt709MatrixInLimitedRange) {

@@ -1,0 +1,49 @@
+#include "Render/media/detail/YuvConversion.h"
+
+#include "Render/media/detail/EncoderOutput.h"
+
+namespace vistrel::media_detail {
+
+int yuvScalerFlags(MediaWriter::VideoSettings::Conversion conversion) {
+    return conversion == MediaWriter::VideoSettings::Conversion::fast ? SWS_BICUBIC
+                                                                      : SWS_BICUBIC | SWS_ACCURATE_RND;
+}
+
+FramePtr allocYuvFrame(QSize size, const QString& path) {
+    FramePtr frame = allocFrame();
+    frame->format = AV_PIX_FMT_YUV420P;
+    frame->width = size.width();
+    frame->height = size.height();
+    frame->color_primaries = AVCOL_PRI_BT709;
+    frame->color_trc = AVCOL_TRC_BT709;
+    frame->colorspace = AVCOL_SPC_BT709;
+    frame->color_range = AVCOL_RANGE_MPEG;
+    checkWriting(av_frame_get_buffer(frame.get(), 0), path);
+    return frame;
+}
+
+void YuvConversion::convert(const QImage& source, AVFrame& frame, const QString& path) {
+    // QImage's 32-bit formats are native-endian 0xAARRGGBB words, FFmpeg's RGB32.
+    const QImage image =
+        (source.format() == QImage::Format_RGB32 || source.format() == QImage::Format_ARGB32 ||
+         source.format() == QImage::Format_ARGB32_Premultiplied)
+            ? source
+            : source.convertToFormat(QImage::Format_RGB32);
+    const QSize target(frame.width, frame.height);
+    if (!scaler_ || image.size() != sourceSize_ || target != targetSize_) {
+        scaler_.reset(sws_getContext(image.width(), image.height(), AV_PIX_FMT_RGB32, target.width(),
+                                     target.height(), AV_PIX_FMT_YUV420P, flags_, nullptr, nullptr, nullptr));
+        if (!scaler_) throw std::bad_alloc();
+        sourceSize_ = image.size();
+        targetSize_ = target;
+        // Full-range RGB in, BT.709 limited-range YUV out.
+        checkWriting(sws_setColorspaceDetails(scaler_.get(), sws_getCoefficients(SWS_CS_ITU709), 1,
+                                              sws_getCoefficients(SWS_CS_ITU709), 0, 0, 1 << 16, 1 << 16),
+                     path);
+    }
+    const uint8_t* planes[] = {image.constBits()};
+    const int strides[] = {int(image.bytesPerLine())};
+    sws_scale(scaler_.get(), planes, strides, 0, image.height(), frame.data, frame.linesize);
+}
+
+} // namespace vistrel::media_detail
