@@ -1,7 +1,9 @@
 // The frame's motion and zoom blurs at 1080p and 2160p and the cursor's smear, against
 // their earlier form (kept in bench/reference): CPU milliseconds of one call on this thread,
-// best of several calls with the two forms alternating, their ratio, and how far the results
-// lie apart (largest and mean difference of any 8-bit channel). Target: a 1080p zoom move
+// best of several calls with the forms alternating, the ratio of the earlier to the current
+// returning form, and how far their results lie apart (largest and mean difference of any 8-bit
+// channel). The current form is timed both returning a new image and written into a copy of the
+// picture made beforehand ("in place"). Target: a 1080p zoom move
 // with motion blur within about 12 ms in all.
 //
 //   bench_directional_blur [--rounds=N] [--only=TEXT] [--current-only] [--frames=DIR] [--expected=DIR]
@@ -97,6 +99,7 @@ struct Case {
     QSize size;
     std::function<QImage(const QImage&)> before;
     std::function<QImage(const QImage&)> now;
+    std::function<void(QImage&)> inPlace;
 };
 
 std::vector<Case> cases() {
@@ -106,13 +109,16 @@ std::vector<Case> cases() {
         const QPointF centre(size.width() * 0.4, size.height() * 0.45);
         list.push_back({p + "zoom blur, amount 4", size,
                         [=](const QImage& i) { return bench::zoomBlurBefore(i, centre, 4); },
-                        [=](const QImage& i) { return zoomBlur(i, centre, 4); }});
+                        [=](const QImage& i) { return zoomBlur(i, centre, 4); },
+                        [=](QImage& i) { zoomBlurInPlace(i, centre, 4); }});
         list.push_back({p + "motion blur r=10, steep", size,
                         [](const QImage& i) { return bench::motionBlurBefore(i, 1.2, 10); },
-                        [](const QImage& i) { return motionBlur(i, 1.2, 10); }});
+                        [](const QImage& i) { return motionBlur(i, 1.2, 10); },
+                        [](QImage& i) { motionBlurInPlace(i, 1.2, 10); }});
         list.push_back({p + "motion blur r=10, shallow", size,
                         [](const QImage& i) { return bench::motionBlurBefore(i, 0.5, 10); },
-                        [](const QImage& i) { return motionBlur(i, 0.5, 10); }});
+                        [](const QImage& i) { return motionBlur(i, 0.5, 10); },
+                        [](QImage& i) { motionBlurInPlace(i, 0.5, 10); }});
     }
     // The cursor's smear: a small picture around the pointer, blurred by up to 14 pixels.
     for (const double angle : {0.3, 1.3}) {
@@ -121,7 +127,8 @@ std::vector<Case> cases() {
         list.push_back(
             {name, QSize(160, 160),
              [=](const QImage& i) { return bench::motionBlurBefore(i, angle, 14, EdgeMode::Transparent); },
-             [=](const QImage& i) { return motionBlur(i, angle, 14, EdgeMode::Transparent); }});
+             [=](const QImage& i) { return motionBlur(i, angle, 14, EdgeMode::Transparent); },
+             [=](QImage& i) { motionBlurInPlace(i, angle, 14, EdgeMode::Transparent); }});
     }
     return list;
 }
@@ -187,8 +194,8 @@ int main(int argc, char** argv) {
     if (!expected.isEmpty()) return writeExpected(expected) ? 0 : 1;
     if (!frames.isEmpty()) QDir().mkpath(frames);
 
-    std::printf("%-34s %12s %12s %8s %9s %9s\n", "case (one thread, CPU ms, best)", "before", "now", "ratio",
-                "max diff", "mean diff");
+    std::printf("%-34s %10s %10s %10s %8s %9s %9s\n", "case (one thread, CPU ms, best)", "before", "now",
+                "in place", "ratio", "max diff", "mean diff");
     QSize pictureSize;
     QImage picture;
     for (const Case& c : cases()) {
@@ -197,7 +204,7 @@ int main(int argc, char** argv) {
             picture = screenPicture(c.size);
             pictureSize = c.size;
         }
-        double bestBefore = 1e300, bestNow = 1e300;
+        double bestBefore = 1e300, bestNow = 1e300, bestInPlace = 1e300;
         QImage before, now;
         for (int round = 0; round < rounds; ++round) {
             double start = threadCpuMs();
@@ -208,13 +215,17 @@ int main(int argc, char** argv) {
             start = threadCpuMs();
             now = c.now(picture);
             bestNow = std::min(bestNow, threadCpuMs() - start);
+            QImage blurred = picture.copy();
+            start = threadCpuMs();
+            c.inPlace(blurred);
+            bestInPlace = std::min(bestInPlace, threadCpuMs() - start);
         }
         if (currentOnly) {
-            std::printf("%-34s %12s %12.1f\n", c.name.c_str(), "-", bestNow);
+            std::printf("%-34s %10s %10.2f %10.2f\n", c.name.c_str(), "-", bestNow, bestInPlace);
         } else {
             const Difference d = differenceOf(before, now);
-            std::printf("%-34s %12.2f %12.2f %7.1fx %9d %9.3f\n", c.name.c_str(), bestBefore, bestNow,
-                        bestBefore / bestNow, d.largest, d.mean);
+            std::printf("%-34s %10.2f %10.2f %10.2f %7.1fx %9d %9.3f\n", c.name.c_str(), bestBefore, bestNow,
+                        bestInPlace, bestBefore / bestNow, d.largest, d.mean);
         }
         std::fflush(stdout);
         if (!frames.isEmpty()) {

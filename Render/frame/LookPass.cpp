@@ -205,12 +205,14 @@ QImage FrameRenderer::renderLook(const QImage& screen, const std::optional<QImag
 
 QImage FrameRenderer::shadowedStage(const LookFrame& f) const {
     const Look& look = *f.look;
-    const QString key = QStringList{QStringLiteral("stage"), backgroundKey(look, scene_->backgroundImage(), canvas_),
-                                    keyNumber(look.shadowOpacity), keyNumber(look.shadowRadius),
-                                    enumText(look.shadowStyle), keyNumber(f.chrome.x()), keyNumber(f.chrome.y()),
-                                    keyNumber(f.chrome.width()), keyNumber(f.chrome.height()),
-                                    keyNumber(f.shadowRadius), keyNumber(f.view.zoom)}
-                            .join(u'|');
+    const QString key =
+        QStringList{QStringLiteral("stage"),       backgroundKey(look, scene_->backgroundImage(), canvas_),
+                    keyNumber(look.shadowOpacity), keyNumber(look.shadowRadius),
+                    enumText(look.shadowStyle),    keyNumber(f.chrome.x()),
+                    keyNumber(f.chrome.y()),       keyNumber(f.chrome.width()),
+                    keyNumber(f.chrome.height()),  keyNumber(f.shadowRadius),
+                    keyNumber(f.view.zoom)}
+            .join(u'|');
     return ImageCache::frames().obtain(key, [&] {
         QImage stage = f.background.copy();
         drawRoundedRectShadow(stage, stage.rect(), look, f.chrome, f.shadowRadius, f.view.zoom);
@@ -369,19 +371,19 @@ void FrameRenderer::applyMotionBlur(QImage& frame, const LookFrame& f) const {
     const CanvasSpace space{double(canvas_.height())};
     if (zoomChange > kLeastZoomChange) {
         const QPointF centre = space.toImage(current.center() - movement);
-        frame = imageops::zoomBlur(frame, centre, std::min(zoomChange * 120, kMaxZoomBlurAmount));
+        imageops::zoomBlurInPlace(frame, centre, std::min(zoomChange * 120, kMaxZoomBlurAmount));
     }
     if (distance > kLeastMovement) {
         // The smear runs along the movement; image y runs downwards.
-        frame = imageops::motionBlur(frame, std::atan2(-movement.y(), movement.x()),
-                                     std::min(distance * 0.25, kMaxMotionBlurRadius));
+        imageops::motionBlurInPlace(frame, std::atan2(-movement.y(), movement.x()),
+                                    std::min(distance * 0.25, kMaxMotionBlurRadius));
     }
 }
 
 void FrameRenderer::drawDeviceFrame(QPainter& painter, const LookFrame& f) const {
     // Drawn for the unzoomed screen at the zoom, so a zoom reuses the frame's cached drawings.
-    DeviceChrome::draw(painter, f.device, f.content.size(), f.view.zoom,
-                       QPointF(f.chrome.x(), f.chrome.y()), CanvasSpace{double(canvas_.height())});
+    DeviceChrome::draw(painter, f.device, f.content.size(), f.view.zoom, QPointF(f.chrome.x(), f.chrome.y()),
+                       CanvasSpace{double(canvas_.height())});
 }
 
 } // namespace vistrel

@@ -109,7 +109,7 @@ QImage grayMask(const QImage& image, double gain) {
 QImage paperTexture(const RGBAColor& base, const RGBAColor& fiber, const WallpaperArea& area) {
     const QSize size = area.pixels();
     const QImage ground = solidImage(size, toQColor(base));
-    const QImage noise = imageops::noiseImage(size, kPaperSeed);
+    QImage noise = imageops::noiseImage(size, kPaperSeed);
     if (noise.isNull() || ground.isNull()) return ground;
 
     // Blotches: the noise enlarged to about forty cells across the longer side, then softened.
@@ -119,8 +119,10 @@ QImage paperTexture(const RGBAColor& base, const RGBAColor& fiber, const Wallpap
     const QImage coarse =
         noise.copy(QRect(QPoint(0, 0), cells)).scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QImage blotches = grayMask(imageops::gaussianBlur(coarse, 0.02 * area.m), 0.55);
-    // Fibres: the fine noise streaked along a shallow diagonal (0.35 radians, rising).
-    const QImage fibres = grayMask(imageops::motionBlur(noise, -0.35, 0.006 * area.m), 0.5);
+    // Fibres: the fine noise streaked along a shallow diagonal (0.35 radians, rising), in its
+    // own pixels, as nothing reads the noise after this.
+    imageops::motionBlurInPlace(noise, -0.35, 0.006 * area.m);
+    const QImage fibres = grayMask(noise, 0.5);
 
     const QImage fiberColor = solidImage(size, toQColor(fiber));
     const QImage blotched =

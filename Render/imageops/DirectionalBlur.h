@@ -15,6 +15,9 @@ namespace vistrel::imageops {
 // finite, returns the image unchanged; radii beyond the image's longer side are clamped to it.
 // The cost does not grow with the radius.
 QImage motionBlur(const QImage& image, double angleRadians, double radius, EdgeMode edges = EdgeMode::Clamp);
+// The same blur written into the image itself (converted to ARGB32 premultiplied first where it
+// is not), with no second image of its size: the frames of an export are blurred this way.
+void motionBlurInPlace(QImage& image, double angleRadians, double radius, EdgeMode edges = EdgeMode::Clamp);
 
 // Largest zoom-blur amount: the smear then reaches as far as the centre.
 inline constexpr double kMaxZoomAmount = 100;
@@ -27,5 +30,7 @@ inline constexpr double kMaxZoomAmount = 100;
 // image unchanged; amounts above kMaxZoomAmount and centres more than a million pixels out are
 // clamped. Smears shorter than two pixels everywhere are left out.
 QImage zoomBlur(const QImage& image, QPointF center, double amount, EdgeMode edges = EdgeMode::Clamp);
+// The same blur written into the image itself, like motionBlurInPlace.
+void zoomBlurInPlace(QImage& image, QPointF center, double amount, EdgeMode edges = EdgeMode::Clamp);
 
 } // namespace vistrel::imageops

@@ -1,5 +1,6 @@
 #include "Render/imageops/detail/ScaledPairMeans.h"
 
+#include "Render/imageops/detail/HeldRows.h"
 #include "Render/imageops/detail/Resampling.h"
 #include "Render/imageops/detail/SmearKernels.h"
 #include "Render/imageops/detail/VectorClones.h"
@@ -141,9 +142,8 @@ struct PassRows {
 // The passes run row by row, each pulling the rows it needs from the one below as it goes, so
 // the intermediate images never exist whole: only the source is read from memory and only
 // the result written to it, with the rows in between staying in the cache.
-QImage scaledPairMeans(const QImage& source, QPointF center, const std::vector<double>& spreads,
-                       EdgeMode edges) {
-    if (spreads.empty()) return source;
+void scaledPairMeans(const QImage& source, QPointF center, const std::vector<double>& spreads, EdgeMode edges,
+                     QImage& out) {
     const int width = source.width(), height = source.height();
     std::vector<PairMeanPass> passes;
     passes.reserve(spreads.size());
@@ -161,6 +161,7 @@ QImage scaledPairMeans(const QImage& source, QPointF center, const std::vector<d
         levels[k].ring.resize(size_t(levels[k].ringRows) * width);
     }
 
+    HeldRows result(source, out);
     // The row of `level` (0 the source, k the output of passes[k - 1]), made on demand.
     const auto rowOf = [&](const auto& self, size_t level, int y) -> const uchar* {
         if (level == 0) return source.constScanLine(y);
@@ -172,13 +173,17 @@ QImage scaledPairMeans(const QImage& source, QPointF center, const std::vector<d
         }
         return reinterpret_cast<const uchar*>(rows.slot(y, width));
     };
-    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
+    // The first pass alone reads the source, for its rows in increasing order: from the next
+    // one it makes on, the source rows before the lowest that one reads are read no more.
+    const auto firstUnread = [&](int nextRowOfFirstPass) {
+        return nextRowOfFirstPass < height ? passes[0].lowestRowBelow(nextRowOfFirstPass) : height;
+    };
     const size_t top = passes.size() - 1;
     for (int y = 0; y < height; ++y) {
         const auto below = [&](int i) { return rowOf(rowOf, top, i); };
-        passes[top].makeRow(y, below, out.scanLine(y));
+        passes[top].makeRow(y, below, result.next(y));
+        result.release(firstUnread(levels.empty() ? y + 1 : levels[0].made));
     }
-    return out;
 }
 
 } // namespace vistrel::imageops::detail

@@ -1,5 +1,6 @@
 #include "Render/imageops/detail/SteepSmear.h"
 
+#include "Render/imageops/detail/HeldRows.h"
 #include "Render/imageops/detail/PixelMath.h"
 #include "Render/imageops/detail/SmearBox.h"
 #include "Render/imageops/detail/SmearKernels.h"
@@ -90,7 +91,7 @@ VISTREL_VECTOR_CLONES void moveSums(uint32_t* __restrict sums, const uint8_t* __
 // and the few lines that enter it are summed afresh. The averages are kept at 256 times their
 // 8-bit size until the lines are interpolated back to the pixels.
 void smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges,
-                       const ColumnSmearPart& part, QImage& out) {
+                       const ColumnSmearPart& part, HeldRows& out) {
     const int width = source.width();
     const SmearBox box(halfLength);
     const int radius = box.radius;
@@ -142,16 +143,17 @@ void smearAlongColumns(const QImage& source, double slope, double halfLength, Ed
         // entries x + 1 and x.
         const uint32_t fraction = rows.offset(u).fraction;
         linesToPixels(averages.data() + 4, averages.data(), 256 - fraction, fraction,
-                      out.scanLine(u - part.firstRow), width * 4);
+                      out.next(u - part.firstRow), width * 4);
+        // Later rows read the source from row u - radius on.
+        out.release(u - part.firstRow - radius);
         std::swap(after, previousAfter);
         previousStart = start;
     }
 }
 
-QImage smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges) {
-    QImage out(source.size(), QImage::Format_ARGB32_Premultiplied);
-    smearAlongColumns(source, slope, halfLength, edges, {0, source.height(), 0}, out);
-    return out;
+void smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges, QImage& out) {
+    HeldRows rows(source, out);
+    smearAlongColumns(source, slope, halfLength, edges, {0, source.height(), 0}, rows);
 }
 
 } // namespace vistrel::imageops::detail

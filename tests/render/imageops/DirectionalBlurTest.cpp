@@ -12,6 +12,8 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <vector>
 
 using namespace vistrel::imageops;
 using namespace vistrel::imageops::testing;
@@ -197,5 +199,51 @@ TEST(DirectionalBlur, KeepsTheLookOfItsEarlierForm) {
         EXPECT_LE(maxDifference(blurred, expected), 3) << c.name;
         EXPECT_LT(double(total) / (picture.width() * picture.height() * 4), 0.2) << c.name;
         EXPECT_TRUE(isPremultipliedValid(blurred)) << c.name;
+    }
+}
+
+// Blurred in place, an image must end up exactly as the returned blur of it: a row or a strip
+// of columns put back while a later one still reads what it replaced would show here. The
+// picture is wider than a strip of columns and taller than the rows held; another image that
+// shares its pixels must keep them.
+TEST(DirectionalBlur, InPlaceEqualsTheReturnedBlur) {
+    struct Blur {
+        std::string name;
+        std::function<QImage(const QImage&)> returned;
+        std::function<void(QImage&)> inPlace;
+    };
+    std::vector<Blur> blurs;
+    for (const EdgeMode edges : {EdgeMode::Clamp, EdgeMode::Transparent}) {
+        const std::string mode = edges == EdgeMode::Clamp ? " clamp" : " transparent";
+        for (const double angle : {0.0, 0.3, kPi / 4, -kPi / 4, 1.2, kPi / 2, -1.9, 2.4, kPi})
+            for (const double radius : {10.0, 3.3, 0.4, 1e6})
+                blurs.push_back({"motion " + std::to_string(angle) + " r " + std::to_string(radius) + mode,
+                                 [=](const QImage& i) { return motionBlur(i, angle, radius, edges); },
+                                 [=](QImage& i) { motionBlurInPlace(i, angle, radius, edges); }});
+        for (const QPointF centre : {QPointF(150, 80), QPointF(0, 0), QPointF(-40, 260), QPointF(-5e3, 1e5)})
+            for (const double amount : {4.0, 30.0, kMaxZoomAmount})
+                blurs.push_back({"zoom " + std::to_string(centre.x()) + "," + std::to_string(centre.y()) +
+                                     " " + std::to_string(amount) + mode,
+                                 [=](const QImage& i) { return zoomBlur(i, centre, amount, edges); },
+                                 [=](QImage& i) { zoomBlurInPlace(i, centre, amount, edges); }});
+    }
+    const QImage textured = pattern(QSize(300, 170));
+    const QImage pictures[] = {textured,
+                               textured.convertToFormat(QImage::Format_ARGB32),
+                               pattern(QSize(1, 1)),
+                               pattern(QSize(1, 37)),
+                               pattern(QSize(37, 1)),
+                               pattern(QSize(6, 300))};
+    for (const QImage& picture : pictures) {
+        const QImage untouched = picture.copy();
+        for (const Blur& blur : blurs) {
+            QImage image = picture; // shares the picture's pixels
+            blur.inPlace(image);
+            const std::string where =
+                blur.name + " on " + std::to_string(picture.width()) + "x" + std::to_string(picture.height());
+            EXPECT_EQ(image, blur.returned(picture)) << where;
+            EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied) << where;
+            ASSERT_EQ(picture, untouched) << where;
+        }
     }
 }
