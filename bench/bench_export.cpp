@@ -4,7 +4,9 @@
 // file named with --recording); --height=2160 makes and exports a 2160p60 one instead, --seconds
 // shortens it. Each export runs in a child process of its own, so its peak
 // resident memory is its own:
-//   bare       the recording decoded and encoded again with the exporter's encoder settings;
+//   bare       the recording decoded and encoded again with the exporter's encoder settings,
+//              through our own writer (its pictures converted to RGB and back on one thread);
+//   x264 alone ffmpeg re-encoding the recording with the same preset and quality, nothing else;
 //   fixture    the default look (padding, rounded corners, soft shadow) and two 1.6x zooms;
 //   realistic  a recording whose cursor moves through the whole clip and clicks every three
 //              seconds, with the automatic zooms those clicks make, motion blur, the default
@@ -168,9 +170,9 @@ struct Run {
     double peakMiB = 0;
 };
 
-// Runs this program again with `arguments`; its wall time and peak resident memory.
-std::optional<Run> runChild(const QStringList& arguments) {
-    std::vector<QByteArray> storage{QCoreApplication::applicationFilePath().toLocal8Bit()};
+// Runs `program` (found on the PATH) with `arguments`; its wall time and peak resident memory.
+std::optional<Run> runProcess(const QString& program, const QStringList& arguments) {
+    std::vector<QByteArray> storage{program.toLocal8Bit()};
     for (const QString& a : arguments)
         storage.push_back(a.toLocal8Bit());
     std::vector<char*> argv;
@@ -179,13 +181,27 @@ std::optional<Run> runChild(const QStringList& arguments) {
     argv.push_back(nullptr);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
-    if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return std::nullopt;
+    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return std::nullopt;
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
         return std::nullopt;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     return Run{elapsed.count(), double(usage.ru_maxrss) / 1024.0};
+}
+
+// Runs this program again with `arguments`.
+std::optional<Run> runChild(const QStringList& arguments) {
+    return runProcess(QCoreApplication::applicationFilePath(), arguments);
+}
+
+// x264 alone: ffmpeg re-encoding the recording with the exporter's preset and quality, with
+// x264's own thread count and no conversion of the pictures.
+std::optional<Run> runFfmpegBare(const QString& recording, const QString& folder) {
+    return runProcess(QStringLiteral("ffmpeg"),
+                      {"-v", "error", "-nostdin", "-y", "-i", recording, "-t", QString::number(clip.seconds),
+                       "-c:v", "libx264", "-preset", "veryfast", "-crf", "20", "-pix_fmt", "yuv420p", "-an",
+                       QDir(folder).filePath(QStringLiteral("x264.mp4"))});
 }
 
 struct PeerTimes {
@@ -260,6 +276,10 @@ int main(int argc, char** argv) {
     }
     std::printf("bare encode of %.0f s at %dp%d: %.1f s, peak memory %.0f MiB\n", clip.seconds, clip.height,
                 kRate, bare->seconds, bare->peakMiB);
+    const auto x264 = runFfmpegBare(recording, folder.path());
+    if (x264)
+        std::printf("ffmpeg's bare re-encode (x264 alone): %.1f s, peak memory %.0f MiB\n", x264->seconds,
+                    x264->peakMiB);
     int failures = 0;
     for (const QString& name : scenarios) {
         const auto styled = runChild(
@@ -274,6 +294,7 @@ int main(int argc, char** argv) {
                     "encode's)\n",
                     qPrintable(name), styled->seconds, styled->seconds / bare->seconds, styled->peakMiB,
                     styled->peakMiB / bare->peakMiB);
+        if (x264) std::printf("  %.2fx the time of x264 alone\n", styled->seconds / x264->seconds);
         if (peer)
             std::printf(
                 "  ffmpeg's styled export (peer script): %.1f s, %.2fx ours; its bare re-encode %.1f s\n",
