@@ -49,8 +49,9 @@ public:
         // B-frames compress better; a live recording turns them off so each frame leaves the
         // encoder as soon as it is coded.
         bool frameReordering = true;
-        // How pictures become 4:2:0: accurate rounding for exports; live capture takes
-        // swscale's fast (SIMD) path, a step of rounding apart, to keep up in real time.
+        // How pictures of another size than the stream's are scaled into 4:2:0: accurate rounding
+        // for exports; live capture takes swscale's fast (SIMD) path, a step of rounding apart, to
+        // keep up in real time. Pictures of the stream's size are converted exactly either way.
         enum class Conversion { accurate, fast };
         Conversion conversion = Conversion::accurate;
 

@@ -1,5 +1,7 @@
 #include "Render/media/detail/PictureConverter.h"
 
+#include "Render/media/detail/YuvToRgb.h"
+
 #include <tuple>
 
 namespace vistrel::media_detail {
@@ -67,6 +69,12 @@ QImage convertPicture(const AVFrame& frame) {
     if (image.isNull()) return {};
 
     const int matrix = matrixOf(frame);
+    if (source.format == AV_PIX_FMT_YUV420P)
+        if (const std::optional<YuvMatrix> yuv = yuvMatrix(matrix, source.fullRange)) {
+            yuv420ToRgb32(frame.data, frame.linesize, frame.width, frame.height, *yuv, image.bits(),
+                          image.bytesPerLine());
+            return image;
+        }
     const auto key = std::make_tuple(int(source.format), frame.width, frame.height, matrix, source.fullRange);
     if (key != scaler.key || !scaler.context) {
         scaler.context.reset(sws_getContext(frame.width, frame.height, source.format, frame.width,

@@ -1,6 +1,7 @@
 #include "Render/media/detail/YuvConversion.h"
 
 #include "Render/media/detail/EncoderOutput.h"
+#include "Render/media/detail/RgbToYuv.h"
 
 namespace vistrel::media_detail {
 
@@ -30,6 +31,11 @@ void YuvConversion::convert(const QImage& source, AVFrame& frame, const QString&
             ? source
             : source.convertToFormat(QImage::Format_RGB32);
     const QSize target(frame.width, frame.height);
+    if (image.size() == target && frame.format == AV_PIX_FMT_YUV420P) {
+        rgb32ToYuv420(image.constBits(), image.bytesPerLine(), image.width(), image.height(), frame.data,
+                      frame.linesize);
+        return;
+    }
     if (!scaler_ || image.size() != sourceSize_ || target != targetSize_) {
         scaler_.reset(sws_getContext(image.width(), image.height(), AV_PIX_FMT_RGB32, target.width(),
                                      target.height(), AV_PIX_FMT_YUV420P, flags_, nullptr, nullptr, nullptr));

@@ -15,9 +15,9 @@ int yuvScalerFlags(MediaWriter::VideoSettings::Conversion conversion);
 // MediaError naming `path`.
 FramePtr allocYuvFrame(QSize size, const QString& path);
 
-// Converts pictures into a 4:2:0 frame with the BT.709 matrix in limited range, scaling them to
-// the frame's size where they differ. Keeps its scaler between pictures of one size; one thread
-// at a time.
+// Converts pictures into a 4:2:0 frame with the BT.709 matrix in limited range: pictures of the
+// frame's size directly, others scaled to it by a scaler kept between pictures of one size. One
+// thread at a time.
 class YuvConversion {
 public:
     explicit YuvConversion(int scalerFlags) : flags_(scalerFlags) {}
