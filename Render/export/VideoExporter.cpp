@@ -29,7 +29,7 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 
 // Frames drawn at once. Each drawing holds about three pictures of the output's size (its decoded
 // source, the frame and the frame's working copies): 25 MB at 1080p, 100 MB at 2160p. The encoder
-// takes most of the processor, so past a few drawing threads more only wait for it, holding
+// takes half of the processor, so past a few drawing threads more only wait for it, holding
 // their pictures: four at 1080p keep it fed, and a 2160p export keeps its drawing within the
 // same budget with two.
 constexpr double kDrawingBudgetBytes = 100.0 * 1024 * 1024;

@@ -163,6 +163,15 @@ private:
     std::size_t next_ = 0;
 };
 
+// Whether every pixel of [begin, end) is opaque: a decoded recording's pictures are, though their
+// format could hold transparency, and an opaque row is copied rather than blended pixel by pixel.
+bool allOpaque(const uint32_t* pixels, std::size_t begin, std::size_t end) {
+    uint32_t all = 0xff000000u;
+    for (std::size_t i = begin; i < end; ++i)
+        all &= pixels[i];
+    return (all >> 24) == 0xff;
+}
+
 // Blends `sample` with the given coverage onto `out` over [begin, end).
 void composite(uint32_t* out, const uint32_t* sample, const uint32_t* cover, std::size_t begin,
                std::size_t end, bool opaque) {
@@ -246,7 +255,7 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
         if (rowCover == 255 && !topBand && !bottomBand) {
             // Most rows: only the partly covered pixels at the ends need blending.
             composite(out, sample, columnCover.data(), 0, fullStart, opaque);
-            if (opaque)
+            if (opaque || allOpaque(sample, fullStart, fullEnd))
                 std::memcpy(out + fullStart, sample + fullStart, (fullEnd - fullStart) * sizeof(uint32_t));
             else
                 composite(out, sample, columnCover.data(), fullStart, fullEnd, false);
