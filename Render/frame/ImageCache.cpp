@@ -14,10 +14,33 @@ std::optional<QImage> ImageCache::find(const QString& key) const {
     return std::nullopt;
 }
 
+qsizetype ImageCache::costOf(const QImage& image) {
+    return qsizetype(std::max<qint64>(1, image.sizeInBytes() / kCostUnit));
+}
+
 void ImageCache::insert(const QString& key, const QImage& image) {
-    const qsizetype cost = qsizetype(std::max<qint64>(1, image.sizeInBytes() / kCostUnit));
     const std::lock_guard lock(mutex_);
-    cache_.insert(key, new QImage(image), cost);
+    cache_.insert(key, new QImage(image), costOf(image));
+}
+
+std::optional<QImage> ImageCache::findOrClaim(const QString& key) {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        if (const QImage* image = cache_.object(key)) return *image;
+        if (!drawing_.contains(key)) break;
+        settled_.wait(lock);
+    }
+    drawing_.insert(key);
+    return std::nullopt;
+}
+
+void ImageCache::settle(const QString& key, const QImage& image) {
+    {
+        const std::lock_guard lock(mutex_);
+        drawing_.remove(key);
+        if (!image.isNull()) cache_.insert(key, new QImage(image), costOf(image));
+    }
+    settled_.notify_all();
 }
 
 qint64 ImageCache::bytes() const {

@@ -1,0 +1,45 @@
+#include "Render/frame/ImageCache.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+using namespace vistrel;
+
+// Threads that miss one key together draw it once and all get that drawing; a drawing that
+// fails leaves the key to the next thread that asks.
+TEST(ImageCache, AKeyIsDrawnOnceByThreadsMissingItTogether) {
+    ImageCache cache(qint64(8) << 20);
+    std::atomic<int> drawings = 0;
+    std::atomic<int> arrived = 0;
+    std::vector<qint64> keys(8);
+    std::vector<std::thread> threads;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        threads.emplace_back([&, i] {
+            ++arrived;
+            const QImage image = cache.obtain(QStringLiteral("stage"), [&] {
+                ++drawings;
+                // Long enough for the others to miss the key while it is being drawn.
+                while (arrived < int(keys.size()))
+                    std::this_thread::yield();
+                QImage drawn(64, 64, QImage::Format_ARGB32_Premultiplied);
+                drawn.fill(Qt::red);
+                return drawn;
+            });
+            keys[i] = image.cacheKey();
+        });
+    for (std::thread& thread : threads)
+        thread.join();
+    EXPECT_EQ(drawings, 1);
+    for (const qint64 key : keys)
+        EXPECT_EQ(key, keys.front());
+
+    EXPECT_THROW(cache.obtain(QStringLiteral("broken"), []() -> QImage { throw std::runtime_error("no"); }),
+                 std::runtime_error);
+    QImage later(4, 4, QImage::Format_ARGB32_Premultiplied);
+    later.fill(Qt::blue);
+    EXPECT_EQ(cache.obtain(QStringLiteral("broken"), [&] { return later; }).cacheKey(), later.cacheKey());
+}
