@@ -41,7 +41,9 @@ struct PointerArt {
 // ArtBitmap::kMaxPixels.
 class Artwork {
 public:
-    static constexpr qint64 kCostLimitBytes = qint64(192) * 1024 * 1024;
+    // Room for the art of a few frames: an export's captions make a pill per highlighted word,
+    // used for a moment and then never again, and a larger cache only holds more of them.
+    static constexpr qint64 kCostLimitBytes = qint64(64) * 1024 * 1024;
     static constexpr qint64 kCountLimit = 400;
     static constexpr qint64 kPillSizeCountLimit = 500;
     // Arrows and boxes are drawn at most this many times their canvas size; a deeper zoom

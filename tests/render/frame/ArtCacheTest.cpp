@@ -97,14 +97,14 @@ TEST(ArtCache, CostIsPixelBytesAndNullDrawingsAreNotStored) {
 TEST(Artwork, CacheStaysUnderItsByteLimitUnderLargeRequests) {
     Artwork art; // the shared limits, in an instance of its own
     const qint64 limit = art.cache().limits().maxCost;
-    EXPECT_EQ(limit, 192 * 1024 * 1024);
+    EXPECT_EQ(limit, 64 * 1024 * 1024);
     for (int i = 0; i < 24; ++i) {
-        // Rings of about 3000 pixels: 36 MB each, so only five fit.
-        ASSERT_TRUE(art.ring(i % 2 == 0, 3000 + i, RGBAColor::white));
+        // Rings of about 1500 pixels: 9 MB each, so only seven fit.
+        ASSERT_TRUE(art.ring(i % 2 == 0, 1500 + i, RGBAColor::white));
         ASSERT_LE(art.cache().totalCost(), limit);
     }
-    EXPECT_GE(art.cache().count(), 4);
-    EXPECT_LE(art.cache().count(), 5);
+    EXPECT_GE(art.cache().count(), 6);
+    EXPECT_LE(art.cache().count(), 7);
 }
 
 TEST(Artwork, CacheStaysUnderItsLimitsAcrossThreads) {
