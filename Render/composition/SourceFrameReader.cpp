@@ -5,8 +5,9 @@ namespace vistrel {
 namespace {
 
 // Each frame thread of a decoder holds frames of its own beside the shared references (at
-// 2160p 12 MB each); four decode faster than any styled frame is drawn or encoded.
-constexpr int kDecoderThreads = 4;
+// 2160p 12 MB each); two decode faster than styled frames are drawn and encoded (a 60 s 1080p60
+// export took the same time with two as with four, and 15-20 MiB less memory).
+constexpr int kDecoderThreads = 2;
 
 } // namespace
 
