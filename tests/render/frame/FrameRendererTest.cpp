@@ -197,6 +197,9 @@ TEST(FrameRenderer, AZoomMoveKeepsNoFrameOfItsOwnInTheCaches) {
     for (double t = 2.02; t < 2.6; t += 0.04)
         renderer.renderFrame(recording(), std::nullopt, t);
     EXPECT_EQ(ImageCache::frames().bytes(), stored);
+    // Early in the move the shadow still shows around the growing screen.
+    renderer.renderFrame(recording(), std::nullopt, 2.06)
+        .save(renderedFramesDir() + QStringLiteral("/zoom-move-frame.png"));
 }
 
 TEST(FrameRenderer, CardsAndJoinsDarkenTheFrame) {
