@@ -20,7 +20,7 @@ build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 test: deps build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
 run: deps build
 	$(BUILD_DIR)/tools/vistrel-cli/vistrel demo --into $(CURDIR)/vistrel-demo
@@ -45,7 +45,7 @@ sanitize: checks-deps
 		ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
 		LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0 \
 		UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-		ctest --output-on-failure -j $(CHECK_JOBS)
+		ctest --output-on-failure -j $(CHECK_JOBS) --timeout 1800
 
 # Every libFuzzer harness of fuzz/ for FUZZ_SECONDS each, from seed corpora made of the test
 # fixtures; a crash, hang or memory blow-up fails it and keeps the input in build-asan/findings.
