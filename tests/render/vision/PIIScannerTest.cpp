@@ -108,7 +108,6 @@ TEST(OpenCVFaceDetector, FindsTheFaceInAFixturePicture) {
     const auto detector = OpenCVFaceDetector::make();
     ASSERT_TRUE(detector) << "the frontal-face cascade of opencv-data is needed";
     const QImage face = drawnFace();
-    face.save("drawn-face.png");
     const auto faces = detector->detect(face);
     ASSERT_FALSE(faces.empty());
     EXPECT_TRUE(faces.front().box.contains(QPointF(0.5, 0.5)));
