@@ -1,6 +1,7 @@
 #include "Render/frame/ImageCache.h"
 
 #include <QLocale>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -28,7 +29,13 @@ std::optional<QImage> ImageCache::findOrClaim(const QString& key) {
     for (;;) {
         if (const QImage* image = cache_.object(key)) return *image;
         if (!drawing_.contains(key)) break;
+        // The drawing may need the global pool: Qt's raster engine splits large fills across it
+        // when drawing from outside the pool, and waits for them. A waiting pool thread lends its
+        // place to the pool meanwhile, or render threads waiting here could fill the pool and
+        // leave the drawing's fills never run.
+        QThreadPool::globalInstance()->releaseThread();
         settled_.wait(lock);
+        QThreadPool::globalInstance()->reserveThread();
     }
     drawing_.insert(key);
     return std::nullopt;

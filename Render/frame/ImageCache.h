@@ -5,7 +5,8 @@
 // passed. Images are shared, never copied: QImage detaches before any write.
 // A key is drawn once: threads that miss it while another draws it wait for that drawing, so
 // the render threads starting an export together do not each draw the same canvas-sized image.
-// A drawing must not obtain, directly or not, its own key.
+// A drawing must not obtain, directly or not, its own key. A thread waiting for a drawing gives
+// its place in the global thread pool to others meanwhile (see findOrClaim).
 
 #include <QCache>
 #include <QImage>

@@ -1,8 +1,13 @@
 #include "Render/frame/ImageCache.h"
 
+#include <QSemaphore>
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -42,4 +47,41 @@ TEST(ImageCache, AKeyIsDrawnOnceByThreadsMissingItTogether) {
     QImage later(4, 4, QImage::Format_ARGB32_Premultiplied);
     later.fill(Qt::blue);
     EXPECT_EQ(cache.obtain(QStringLiteral("broken"), [&] { return later; }).cacheKey(), later.cacheKey());
+}
+
+// A drawing made outside the global pool may wait on work it hands to the pool, as Qt's raster
+// engine does with large fills. Pool threads waiting for that drawing must not starve it: here
+// they take every place in the pool before the drawing's own work is queued behind them.
+TEST(ImageCache, PoolThreadsWaitingForADrawingLeaveThePoolToItsWork) {
+    ImageCache cache(qint64(8) << 20);
+    QThreadPool* pool = QThreadPool::globalInstance();
+    const int places = pool->maxThreadCount();
+    std::atomic<int> waitersDone = 0;
+    std::promise<void> drawn;
+
+    std::thread drawing([&] {
+        cache.obtain(QStringLiteral("background"), [&] {
+            for (int i = 0; i < places; ++i)
+                pool->start([&] {
+                    cache.obtain(QStringLiteral("background"), [] { return QImage(); });
+                    ++waitersDone;
+                });
+            QSemaphore pooledWork;
+            pool->start([&] { pooledWork.release(); });
+            pooledWork.acquire();
+            QImage image(8, 8, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::green);
+            return image;
+        });
+        drawn.set_value();
+    });
+    const bool finished = drawn.get_future().wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    if (!finished) {
+        // Deadlocked: nothing can end these threads, so leave without unwinding into them.
+        ADD_FAILURE() << "the drawing never got its pooled work done";
+        std::_Exit(1);
+    }
+    drawing.join();
+    pool->waitForDone();
+    EXPECT_EQ(waitersDone, places);
 }
