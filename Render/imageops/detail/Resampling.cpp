@@ -204,16 +204,13 @@ void BilinearRows::row(const AxisTap& rowTap, uchar* out) {
 }
 
 // out = (a * wa + b * wb) / 256, rounded, byte by byte (the same as the packed lanes). The
-// buffers never overlap, and blocks of a fixed size let the compiler vectorise them.
+// buffers never overlap. With wa + wb <= 256 every sum stays below 2^16, so the loop is written
+// in 16-bit arithmetic: vectorised, it fills twice the lanes that 32-bit sums would.
 VISTREL_VECTOR_CLONES void mixBytes(const uchar* __restrict a, uint32_t wa, const uchar* __restrict b,
                                     uint32_t wb, uchar* __restrict out, size_t count) {
-    constexpr size_t kBlock = 16;
-    size_t i = 0;
-    for (; i + kBlock <= count; i += kBlock)
-        for (size_t j = i; j < i + kBlock; ++j)
-            out[j] = uchar((wa * a[j] + wb * b[j] + 128) >> 8);
-    for (; i < count; ++i)
-        out[i] = uchar((wa * a[i] + wb * b[i] + 128) >> 8);
+    const auto weightA = uint16_t(wa), weightB = uint16_t(wb);
+    for (size_t i = 0; i < count; ++i)
+        out[i] = uchar(uint16_t(weightA * a[i] + weightB * b[i] + 128) >> 8);
 }
 
 } // namespace vistrel::imageops::detail

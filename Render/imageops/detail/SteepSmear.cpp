@@ -2,6 +2,7 @@
 
 #include "Render/imageops/detail/HeldRows.h"
 #include "Render/imageops/detail/PixelMath.h"
+#include "Render/imageops/detail/Resampling.h"
 #include "Render/imageops/detail/SmearBox.h"
 #include "Render/imageops/detail/SmearKernels.h"
 #include "Render/imageops/detail/VectorClones.h"
@@ -40,9 +41,10 @@ public:
         const int lo = std::clamp(-shift, 0, count), hi = std::clamp(width_ - 1 - shift, lo, count);
         for (int i = 0; i < lo; ++i)
             out[i] = mixPixels256(pixel(row, shift + i), near, pixel(row, shift + i + 1), far);
-        const uint32_t* in = row + shift;
-        for (int i = lo; i < hi; ++i)
-            out[i] = mixPixels256(in[i], near, in[i + 1], far);
+        // Inside the row every channel mixes with the same weights: one byte loop.
+        const auto* in = reinterpret_cast<const uchar*>(row + shift);
+        mixBytes(in + size_t(lo) * 4, near, in + size_t(lo + 1) * 4, far, reinterpret_cast<uchar*>(out + lo),
+                 size_t(hi - lo) * 4);
         for (int i = hi; i < count; ++i)
             out[i] = mixPixels256(pixel(row, shift + i), near, pixel(row, shift + i + 1), far);
     }
