@@ -125,8 +125,8 @@ void smearAlongColumns(const QImage& source, double slope, double halfLength, Ed
             const int lo = std::max(start, previousStart), hi = std::min(start, previousStart) + count;
             moveSums(sums + size_t(lo - start) * 4, bytesOf(previousAfter, lo - previousStart),
                      bytesOf(before, lo - start), (hi - lo) * 4);
-            for (int c = start; c < start + count; ++c) {
-                if (c >= lo && c < hi) continue;
+            // The lines outside lo ... hi - 1 (at most one at either end) are new to the window.
+            const auto sumAfresh = [&](int c) {
                 uint32_t* sum = sums + size_t(c - start) * 4;
                 std::fill(sum, sum + 4, 0u);
                 for (int v = u - radius; v <= u + radius; ++v) {
@@ -135,7 +135,11 @@ void smearAlongColumns(const QImage& source, double slope, double halfLength, Ed
                     for (int ch = 0; ch < 4; ++ch)
                         sum[ch] += (sample >> (8 * ch)) & 0xff;
                 }
-            }
+            };
+            for (int c = start; c < lo; ++c)
+                sumAfresh(c);
+            for (int c = std::max(lo, hi); c < start + count; ++c)
+                sumAfresh(c);
         }
         rows.sample(u + radius + 1, start, count, after.data());
 
