@@ -3,7 +3,7 @@
 #include "Render/imageops/GaussianBlur.h"
 #include "Render/imageops/ImageLimits.h"
 #include "Render/imageops/detail/BoxBlur.h"
-#include "Render/imageops/detail/PixelMath.h"
+#include "Render/imageops/detail/CompositeKernels.h"
 #include "Render/imageops/detail/Resampling.h"
 
 #include <QPainter>
@@ -94,14 +94,25 @@ void compositeLayer(QImage& out, const QRect& area, ReducedPlane& plane, const C
         axisTaps(target.height(), start(target.top(), layer.offset.y(), plane.origin.y()), step,
                  plane.image.height(), EdgeMode::Transparent);
     const std::array<uint32_t, 256> tint = tintTable(layer);
-    std::vector<uchar> alpha(target.width());
+    const int width = target.width();
+    std::vector<uchar> alpha(width);
+    std::vector<uint32_t> tinted(width);
+    std::vector<uint32_t> inverseAlpha(width); // 255 minus the tint's alpha, in all four bytes
     for (int i = 0; i < target.height(); ++i) {
         rows.row(rowTaps[i], alpha.data());
-        auto* pixels = reinterpret_cast<uint32_t*>(out.scanLine(target.top() + i)) + target.left();
-        for (int x = 0; x < target.width(); ++x) {
-            if (alpha[x] == 0) continue;
-            pixels[x] = pixels[x] == 0 ? tint[alpha[x]] : sourceOver(pixels[x], tint[alpha[x]]);
+        // Looked up first, then composited in one byte loop; a zero alpha has a clear tint, which
+        // leaves its pixel as it was.
+        bool any = false;
+        for (int x = 0; x < width; ++x) {
+            const uint32_t pixel = tint[alpha[x]];
+            tinted[x] = pixel;
+            inverseAlpha[x] = (255 - (pixel >> 24)) * 0x01010101u;
+            any |= alpha[x] != 0;
         }
+        if (!any) continue;
+        auto* pixels = reinterpret_cast<uint32_t*>(out.scanLine(target.top() + i)) + target.left();
+        sourceOverBytes(reinterpret_cast<uint8_t*>(pixels), reinterpret_cast<const uint8_t*>(tinted.data()),
+                        reinterpret_cast<const uint8_t*>(inverseAlpha.data()), width * 4);
     }
 }
 
