@@ -4,6 +4,7 @@
 #include "Render/imageops/ImageLimits.h"
 #include "Render/imageops/detail/PixelMath.h"
 #include "Render/imageops/detail/Resampling.h"
+#include "Render/imageops/detail/SmearKernels.h"
 
 #include <algorithm>
 #include <array>
@@ -12,16 +13,17 @@
 #include <cstring>
 #include <vector>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 namespace vistrel {
 namespace {
 
-using imageops::detail::mixPixels256;
+using imageops::detail::mixBytes;
+using imageops::detail::mixWeightedBytes;
 using imageops::detail::multiplyPixel;
 using imageops::detail::sourceOver;
+
+const uint8_t* bytesOf(const uint32_t* pixels) {
+    return reinterpret_cast<const uint8_t*>(pixels);
+}
 
 // For each destination pixel along one axis: the two source pixels it reads and the weight of
 // the second, in 256ths. Samples beyond the crop hold its border pixels.
@@ -80,46 +82,13 @@ uint32_t coverage(double p, double lo, double hi) {
     return uint32_t(std::lround(std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0, 1.0) * 255));
 }
 
-// out = (a (256 - w) + b w + 128) / 256 per channel, with `weights` giving w for every channel
-// of every pixel (`perPixel`) or one w for all. The vector form never exceeds 16 bits per
-// channel (255 x 256 + 128 < 65536) and gives the same bytes as the scalar one.
-void mix(const uint32_t* a, const uint32_t* b, const uint16_t* weights, bool perPixel, uint32_t* out,
-         std::size_t count) {
-    std::size_t k = 0;
-#if defined(__SSE2__)
-    const __m128i zero = _mm_setzero_si128();
-    const __m128i full = _mm_set1_epi16(256);
-    const __m128i half = _mm_set1_epi16(128);
-    __m128i low = _mm_set1_epi16(short(weights[0]));
-    __m128i high = low;
-    for (; k + 4 <= count; k += 4) {
-        if (perPixel) {
-            low = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * k));
-            high = _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + 4 * k + 8));
-        }
-        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(a + k));
-        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + k));
-        const auto blend = [&](__m128i xs, __m128i ys, __m128i w) {
-            const __m128i sum =
-                _mm_add_epi16(_mm_mullo_epi16(xs, _mm_sub_epi16(full, w)), _mm_mullo_epi16(ys, w));
-            return _mm_srli_epi16(_mm_add_epi16(sum, half), 8);
-        };
-        const __m128i first = blend(_mm_unpacklo_epi8(x, zero), _mm_unpacklo_epi8(y, zero), low);
-        const __m128i second = blend(_mm_unpackhi_epi8(x, zero), _mm_unpackhi_epi8(y, zero), high);
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(first, second));
-    }
-#endif
-    for (; k < count; ++k) {
-        const uint32_t w = weights[perPixel ? 4 * k : 0];
-        out[k] = mixPixels256(a[k], 256 - w, b[k], w);
-    }
-}
-
-// The weights of `taps` repeated for the four channels of each pixel.
-std::vector<uint16_t> channelWeights(const Taps& taps) {
+// The weights of `taps` (of the second sample, or of the first with `ofFirst`) repeated for the
+// four channels of each pixel.
+std::vector<uint16_t> channelWeights(const Taps& taps, bool ofFirst) {
     std::vector<uint16_t> weights(taps.weight.size() * 4);
     for (std::size_t i = 0; i < taps.weight.size(); ++i)
-        std::fill_n(weights.begin() + std::ptrdiff_t(4 * i), 4, uint16_t(taps.weight[i]));
+        std::fill_n(weights.begin() + std::ptrdiff_t(4 * i), 4,
+                    uint16_t(ofFirst ? 256 - taps.weight[i] : taps.weight[i]));
     return weights;
 }
 
@@ -127,7 +96,8 @@ std::vector<uint16_t> channelWeights(const Taps& taps) {
 class RowCache {
 public:
     RowCache(const QImage& picture, const Taps& columns)
-        : picture_(picture), columns_(columns), weights_(channelWeights(columns)),
+        : picture_(picture), columns_(columns), firstWeights_(channelWeights(columns, true)),
+          secondWeights_(channelWeights(columns, false)),
           firsts_(columns.first.size()), seconds_(columns.first.size()) {
         for (auto& row : rows_)
             row.resize(columns.first.size());
@@ -148,14 +118,15 @@ public:
             firsts[i] = source[firstColumn[i]];
             seconds[i] = source[secondColumn[i]];
         }
-        mix(firsts_.data(), seconds_.data(), weights_.data(), true, rows_[slot].data(), count);
+        mixWeightedBytes(bytesOf(firsts_.data()), bytesOf(seconds_.data()), firstWeights_.data(),
+                         secondWeights_.data(), reinterpret_cast<uint8_t*>(rows_[slot].data()), int(count * 4));
         return rows_[slot].data();
     }
 
 private:
     const QImage& picture_;
     const Taps& columns_;
-    std::vector<uint16_t> weights_;
+    std::vector<uint16_t> firstWeights_, secondWeights_;
     std::vector<uint32_t> firsts_;
     std::vector<uint32_t> seconds_;
     std::array<std::vector<uint32_t>, 2> rows_;
@@ -242,8 +213,9 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
         const uint32_t* upper = cache.row(rows.first[r]);
         const uint32_t* sample = upper;
         if (rows.weight[r] != 0) {
-            const auto weight = uint16_t(rows.weight[r]);
-            mix(upper, cache.row(rows.second[r]), &weight, false, line.data(), width);
+            const uint32_t weight = rows.weight[r];
+            mixBytes(bytesOf(upper), 256 - weight, bytesOf(cache.row(rows.second[r])), weight,
+                     reinterpret_cast<uchar*>(line.data()), width * 4);
             sample = line.data();
         }
 
