@@ -122,7 +122,8 @@ private:
     QImage cachedBackground(const Look& look) const;
     // The unzoomed background with the screen's shadow on it, as every still frame shows it.
     QImage shadowedStage(const LookFrame& look) const;
-    void drawZoomedBackground(QPainter& painter, const Look& look, const CameraView& view) const;
+    // The background as the camera shows it, drawn within `area` of the frame only.
+    void drawZoomedBackground(QImage& frame, const QRegion& area, const Look& look, const CameraView& view) const;
     void drawFlat(QImage& frame, const LookFrame& look, const QImage& screen) const;
     bool drawTilted(QImage& frame, const LookFrame& look, const QImage& screen, double visibility) const;
     QRect visiblePart(const QRect& clip, const Tilt& tilt, QPointF centre, double distance) const;

@@ -220,13 +220,29 @@ QImage FrameRenderer::shadowedStage(const LookFrame& f) const {
     });
 }
 
-void FrameRenderer::drawZoomedBackground(QPainter& painter, const Look& look, const CameraView& view) const {
-    const CanvasSpace space{double(canvas_.height())};
-    painter.save();
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setTransform(space.imageTransform(view.transform, canvas_.height()), true);
-    painter.drawImage(QPointF(0, 0), cachedBackground(look));
-    painter.restore();
+void FrameRenderer::drawZoomedBackground(QImage& frame, const QRegion& area, const Look& look,
+                                         const CameraView& view) const {
+    const QImage background = cachedBackground(look);
+    const QTransform toFrame =
+        CanvasSpace{double(canvas_.height())}.imageTransform(view.transform, canvas_.height());
+    if (toFrame.type() > QTransform::TxScale) {
+        QPainter painter(&frame);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipRegion(area);
+        painter.setTransform(toFrame);
+        painter.drawImage(QPointF(0, 0), background);
+        return;
+    }
+    // A camera only pans and zooms, so the background is a scaled picture; drawn through a view of
+    // each rectangle of the area, it touches nothing else.
+    const RoundedTarget target{toFrame.mapRect(QRectF(background.rect())), 0, false, false};
+    for (const QRect& rect : area) {
+        const QRect r = rect & frame.rect();
+        if (r.isEmpty()) continue;
+        QImage view(frame.scanLine(r.top()) + std::size_t(r.left()) * 4, r.width(), r.height(),
+                    frame.bytesPerLine(), frame.format());
+        drawScaledPicture(view, r.topLeft(), background, background.rect(), target);
+    }
 }
 
 void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& screen) const {
@@ -248,11 +264,7 @@ void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& sc
         painter.setRenderHint(QPainter::Antialiasing);
     } else if (f.view.zoom > 1) {
         frame.fill(Qt::transparent);
-        painter.begin(&frame);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setClipRegion(beneath);
-        drawZoomedBackground(painter, look, f.view);
-        painter.end();
+        drawZoomedBackground(frame, beneath, look, f.view);
         // Each frame of a zoom has a shadow of its own, drawn only where it shows.
         if (castsShadow)
             for (const QRect& area : beneath)
@@ -332,13 +344,11 @@ bool FrameRenderer::drawTilted(QImage& frame, const LookFrame& f, const QImage& 
     Look backdropLook = look;
     if (look.edgeToEdge && !isNone(look.background)) backdropLook.edgeToEdge = false;
     frame = blankCanvas(canvas_);
+    if (f.view.zoom > 1) drawZoomedBackground(frame, QRegion(frame.rect()), backdropLook, f.view);
     QPainter painter(&frame);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (f.view.zoom > 1)
-        drawZoomedBackground(painter, backdropLook, f.view);
-    else
-        painter.drawImage(QPointF(0, 0), cachedBackground(backdropLook));
+    if (!(f.view.zoom > 1)) painter.drawImage(QPointF(0, 0), cachedBackground(backdropLook));
 
     if (look.shadowOpacity > 0 && !isNone(look.background)) {
         QImage shape = blankCanvas(canvas_);

@@ -1,7 +1,9 @@
 #include "FrameTestSupport.h"
 
+#include "Render/frame/CanvasSpace.h"
 #include "Render/frame/FontMap.h"
 #include "Render/frame/ImageCache.h"
+#include "VistrelCore/library/Wallpaper.h"
 
 #include <QPainter>
 
@@ -200,6 +202,44 @@ TEST(FrameRenderer, AZoomMoveKeepsNoFrameOfItsOwnInTheCaches) {
     // Early in the move the shadow still shows around the growing screen.
     renderer.renderFrame(recording(), std::nullopt, 2.06)
         .save(renderedFramesDir() + QStringLiteral("/zoom-move-frame.png"));
+}
+
+TEST(FrameRenderer, AZoomMoveShowsTheBackgroundAsTheCameraScalesIt) {
+    Project project = zoomedFixture();
+    project.updateLook([](Look& look) {
+        look.background = Background::wallpaper(Wallpaper::all().front().id); // fine grain shows misplacing
+        look.shadowOpacity = 0;
+    });
+    const FrameRenderer renderer(sceneOf(project), kCanvas);
+    const double t = 2.06; // early in the move: a wide band of background shows
+    const QImage frame = renderer.renderFrame(recording(), std::nullopt, t);
+    frame.save(renderedFramesDir() + QStringLiteral("/zoom-move-wallpaper.png"));
+
+    const auto view = renderer.cameraState(renderer.geometry(LayoutSegment::Layout::screenOnly), t, kScreen);
+    ASSERT_GT(view.zoom, 1.02);
+    QImage expected(kCanvas, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(Qt::transparent);
+    {
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setTransform(CanvasSpace{1080}.imageTransform(view.transform, 1080));
+        painter.drawImage(QPointF(0, 0), FrameRenderer::background(project.look(), std::nullopt, kCanvas));
+    }
+    // Beyond the screen's corner rounding, the band is the background, scaled as the camera
+    // scales the screen.
+    const QRect screen = CanvasSpace{1080}.toImage(view.transform.mapRect(kScreen)).toAlignedRect();
+    const QRegion band = QRegion(QRect(QPoint(0, 0), kCanvas)) - QRegion(screen.adjusted(-2, -2, 2, 2));
+    int largest = 0;
+    long compared = 0;
+    for (const QRect& rect : band)
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            for (int x = rect.left(); x <= rect.right(); ++x, ++compared) {
+                const QRgb a = frame.pixel(x, y), b = expected.pixel(x, y);
+                largest = std::max({largest, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+    EXPECT_GT(compared, 100000);
+    EXPECT_LE(largest, 2);
 }
 
 TEST(FrameRenderer, CardsAndJoinsDarkenTheFrame) {
