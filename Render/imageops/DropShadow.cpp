@@ -100,19 +100,21 @@ void compositeLayer(QImage& out, const QRect& area, ReducedPlane& plane, const C
     std::vector<uint32_t> inverseAlpha(width); // 255 minus the tint's alpha, in all four bytes
     for (int i = 0; i < target.height(); ++i) {
         rows.row(rowTaps[i], alpha.data());
-        // Looked up first, then composited in one byte loop; a zero alpha has a clear tint, which
-        // leaves its pixel as it was.
-        bool any = false;
-        for (int x = 0; x < width; ++x) {
-            const uint32_t pixel = tint[alpha[x]];
-            tinted[x] = pixel;
-            inverseAlpha[x] = (255 - (pixel >> 24)) * 0x01010101u;
-            any |= alpha[x] != 0;
-        }
-        if (!any) continue;
+        // Only the span between the row's first and last shadowed pixels is composited: a zero
+        // alpha has a clear tint, which would leave its pixel as it was.
+        const auto shadowed = [](uchar a) { return a != 0; };
+        const auto first = std::find_if(alpha.begin(), alpha.end(), shadowed);
+        if (first == alpha.end()) continue;
+        const int begin = int(first - alpha.begin());
+        const int end = width - int(std::find_if(alpha.rbegin(), alpha.rend(), shadowed) - alpha.rbegin());
+        for (int x = begin; x < end; ++x)
+            tinted[x] = tint[alpha[x]];
+        for (int x = begin; x < end; ++x)
+            inverseAlpha[x] = (255 - (tinted[x] >> 24)) * 0x01010101u;
         auto* pixels = reinterpret_cast<uint32_t*>(out.scanLine(target.top() + i)) + target.left();
-        sourceOverBytes(reinterpret_cast<uint8_t*>(pixels), reinterpret_cast<const uint8_t*>(tinted.data()),
-                        reinterpret_cast<const uint8_t*>(inverseAlpha.data()), width * 4);
+        sourceOverBytes(reinterpret_cast<uint8_t*>(pixels + begin),
+                        reinterpret_cast<const uint8_t*>(tinted.data() + begin),
+                        reinterpret_cast<const uint8_t*>(inverseAlpha.data() + begin), (end - begin) * 4);
     }
 }
 
