@@ -2,9 +2,9 @@
 
 #include "Render/frame/ImageCache.h"
 #include "Render/imageops/ImageLimits.h"
+#include "Render/imageops/detail/GatherKernels.h"
 #include "Render/imageops/detail/PixelMath.h"
 #include "Render/imageops/detail/Resampling.h"
-#include "Render/imageops/detail/SmearKernels.h"
 
 #include <algorithm>
 #include <array>
@@ -16,8 +16,8 @@
 namespace vistrel {
 namespace {
 
+using imageops::detail::gatherMixed;
 using imageops::detail::mixBytes;
-using imageops::detail::mixWeightedBytes;
 using imageops::detail::multiplyPixel;
 using imageops::detail::sourceOver;
 
@@ -35,8 +35,8 @@ struct Taps {
 
 // `sampleStart` is where the target's start edge falls in the source (pixel edges at integers),
 // `scale` source pixels per destination pixel; samples are clamped to [clampStart, clampEnd).
-Taps taps(int destinationStart, int count, double targetStart, double scale, double sampleStart, int clampStart,
-          int clampEnd) {
+Taps taps(int destinationStart, int count, double targetStart, double scale, double sampleStart,
+          int clampStart, int clampEnd) {
     Taps t;
     t.first.resize(std::size_t(count));
     t.second.resize(std::size_t(count));
@@ -82,23 +82,10 @@ uint32_t coverage(double p, double lo, double hi) {
     return uint32_t(std::lround(std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0, 1.0) * 255));
 }
 
-// The weights of `taps` (of the second sample, or of the first with `ofFirst`) repeated for the
-// four channels of each pixel.
-std::vector<uint16_t> channelWeights(const Taps& taps, bool ofFirst) {
-    std::vector<uint16_t> weights(taps.weight.size() * 4);
-    for (std::size_t i = 0; i < taps.weight.size(); ++i)
-        std::fill_n(weights.begin() + std::ptrdiff_t(4 * i), 4,
-                    uint16_t(ofFirst ? 256 - taps.weight[i] : taps.weight[i]));
-    return weights;
-}
-
 // Source rows resampled to the destination columns; the last two asked for are kept.
 class RowCache {
 public:
-    RowCache(const QImage& picture, const Taps& columns)
-        : picture_(picture), columns_(columns), firstWeights_(channelWeights(columns, true)),
-          secondWeights_(channelWeights(columns, false)),
-          firsts_(columns.first.size()), seconds_(columns.first.size()) {
+    RowCache(const QImage& picture, const Taps& columns) : picture_(picture), columns_(columns) {
         for (auto& row : rows_)
             row.resize(columns.first.size());
     }
@@ -108,27 +95,15 @@ public:
         const std::size_t slot = next_;
         next_ ^= 1;
         index_[slot] = index;
-        const auto* source = reinterpret_cast<const uint32_t*>(picture_.constScanLine(index));
-        const std::size_t count = firsts_.size();
-        const int* __restrict firstColumn = columns_.first.data();
-        const int* __restrict secondColumn = columns_.second.data();
-        uint32_t* __restrict firsts = firsts_.data();
-        uint32_t* __restrict seconds = seconds_.data();
-        for (std::size_t i = 0; i < count; ++i) {
-            firsts[i] = source[firstColumn[i]];
-            seconds[i] = source[secondColumn[i]];
-        }
-        mixWeightedBytes(bytesOf(firsts_.data()), bytesOf(seconds_.data()), firstWeights_.data(),
-                         secondWeights_.data(), reinterpret_cast<uint8_t*>(rows_[slot].data()), int(count * 4));
+        gatherMixed(reinterpret_cast<const uint32_t*>(picture_.constScanLine(index)), columns_.first.data(),
+                    columns_.second.data(), columns_.weight.data(), rows_[slot].data(),
+                    int(columns_.first.size()));
         return rows_[slot].data();
     }
 
 private:
     const QImage& picture_;
     const Taps& columns_;
-    std::vector<uint16_t> firstWeights_, secondWeights_;
-    std::vector<uint32_t> firsts_;
-    std::vector<uint32_t> seconds_;
     std::array<std::vector<uint32_t>, 2> rows_;
     std::array<int, 2> index_{-1, -1};
     std::size_t next_ = 0;
@@ -180,16 +155,17 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
     // that halves it as often as needed.
     int factor = 1;
     while (crop.width() / (factor * rect.width()) > kLargestBilinearReduction &&
-           crop.height() / (factor * rect.height()) > kLargestBilinearReduction && source.width() >= 2 * factor &&
-           source.height() >= 2 * factor)
+           crop.height() / (factor * rect.height()) > kLargestBilinearReduction &&
+           source.width() >= 2 * factor && source.height() >= 2 * factor)
         factor *= 2;
     const QImage pixels = factor == 1 ? full : reducedLevel(full, factor);
     const auto levelEnd = [&](int end) { return (end + factor - 1) / factor; };
-    const Taps columns =
-        taps(touched.left(), touched.width(), left, crop.width() / rect.width() / factor,
-             double(source.left()) / factor, source.left() / factor, levelEnd(source.left() + source.width()));
-    const Taps rows = taps(touched.top(), touched.height(), top, crop.height() / rect.height() / factor,
-                           double(source.top()) / factor, source.top() / factor, levelEnd(source.top() + source.height()));
+    const Taps columns = taps(touched.left(), touched.width(), left, crop.width() / rect.width() / factor,
+                              double(source.left()) / factor, source.left() / factor,
+                              levelEnd(source.left() + source.width()));
+    const Taps rows =
+        taps(touched.top(), touched.height(), top, crop.height() / rect.height() / factor,
+             double(source.top()) / factor, source.top() / factor, levelEnd(source.top() + source.height()));
     const double radius = std::clamp(target.radius, 0.0, std::min(rect.width(), rect.height()) / 2);
 
     const std::size_t width = std::size_t(touched.width());
