@@ -8,18 +8,17 @@
 namespace vistrel::imageops::detail {
 namespace {
 
+// Two channels at a time in the 16-bit fields of a word: a channel's sum stays below 2^16, so
+// nothing carries into the next.
+uint32_t mixChannelPairs(uint32_t a, uint32_t b, uint32_t w) {
+    return (((a & 0x00ff00ffu) * (256 - w) + (b & 0x00ff00ffu) * w + 0x00800080u) >> 8) & 0x00ff00ffu;
+}
+
 void gatherMixedPortable(const uint32_t* source, const int* first, const int* second, const uint32_t* weights,
                          uint32_t* out, int begin, int count) {
     for (int i = begin; i < count; ++i) {
-        const uint32_t a = source[first[i]], b = source[second[i]];
-        const uint32_t w = weights[i];
-        uint32_t mixed = 0;
-        for (int shift = 0; shift < 32; shift += 8) {
-            const uint32_t channel =
-                ((256 - w) * ((a >> shift) & 0xff) + w * ((b >> shift) & 0xff) + 128) >> 8;
-            mixed |= channel << shift;
-        }
-        out[i] = mixed;
+        const uint32_t a = source[first[i]], b = source[second[i]], w = weights[i];
+        out[i] = mixChannelPairs(a, b, w) | mixChannelPairs(a >> 8, b >> 8, w) << 8;
     }
 }
 
