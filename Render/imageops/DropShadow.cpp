@@ -96,8 +96,6 @@ void compositeLayer(QImage& out, const QRect& area, ReducedPlane& plane, const C
     const std::array<uint32_t, 256> tint = tintTable(layer);
     const int width = target.width();
     std::vector<uchar> alpha(width);
-    std::vector<uint32_t> tinted(width);
-    std::vector<uint32_t> inverseAlpha(width); // 255 minus the tint's alpha, in all four bytes
     for (int i = 0; i < target.height(); ++i) {
         rows.row(rowTaps[i], alpha.data());
         // Only the span between the row's first and last shadowed pixels is composited: a zero
@@ -107,14 +105,8 @@ void compositeLayer(QImage& out, const QRect& area, ReducedPlane& plane, const C
         if (first == alpha.end()) continue;
         const int begin = int(first - alpha.begin());
         const int end = width - int(std::find_if(alpha.rbegin(), alpha.rend(), shadowed) - alpha.rbegin());
-        for (int x = begin; x < end; ++x)
-            tinted[x] = tint[alpha[x]];
-        for (int x = begin; x < end; ++x)
-            inverseAlpha[x] = (255 - (tinted[x] >> 24)) * 0x01010101u;
         auto* pixels = reinterpret_cast<uint32_t*>(out.scanLine(target.top() + i)) + target.left();
-        sourceOverBytes(reinterpret_cast<uint8_t*>(pixels + begin),
-                        reinterpret_cast<const uint8_t*>(tinted.data() + begin),
-                        reinterpret_cast<const uint8_t*>(inverseAlpha.data() + begin), (end - begin) * 4);
+        sourceOverTinted(pixels + begin, alpha.data() + begin, tint.data(), end - begin);
     }
 }
 

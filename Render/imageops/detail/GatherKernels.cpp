@@ -1,31 +1,23 @@
 #include "Render/imageops/detail/GatherKernels.h"
 
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#define VISTREL_GATHER_AVX2 1
-#endif
+#include "Render/imageops/detail/Avx2Kernels.h"
+#include "Render/imageops/detail/PixelMath.h"
 
 namespace vistrel::imageops::detail {
 namespace {
-
-// Two channels at a time in the 16-bit fields of a word: a channel's sum stays below 2^16, so
-// nothing carries into the next.
-uint32_t mixChannelPairs(uint32_t a, uint32_t b, uint32_t w) {
-    return (((a & 0x00ff00ffu) * (256 - w) + (b & 0x00ff00ffu) * w + 0x00800080u) >> 8) & 0x00ff00ffu;
-}
 
 void gatherMixedPortable(const uint32_t* source, const int* first, const int* second, const uint32_t* weights,
                          uint32_t* out, int begin, int count) {
     for (int i = begin; i < count; ++i) {
         const uint32_t a = source[first[i]], b = source[second[i]], w = weights[i];
-        out[i] = mixChannelPairs(a, b, w) | mixChannelPairs(a >> 8, b >> 8, w) << 8;
+        out[i] = mixPixels256(a, 256 - w, b, w);
     }
 }
 
-#ifdef VISTREL_GATHER_AVX2
+#ifdef VISTREL_AVX2_KERNELS
 // ((256 - w) * near + w * far + 128) / 256 in 16-bit lanes: a byte times a weight of at most
 // 256, plus the other, stays below 2^16.
-__attribute__((target("avx2"))) inline __m256i mixLanes(__m256i near, __m256i far, __m256i farWeight) {
+VISTREL_AVX2 inline __m256i mixLanes(__m256i near, __m256i far, __m256i farWeight) {
     const __m256i sum =
         _mm256_add_epi16(_mm256_mullo_epi16(near, _mm256_sub_epi16(_mm256_set1_epi16(256), farWeight)),
                          _mm256_mullo_epi16(far, farWeight));
@@ -33,9 +25,8 @@ __attribute__((target("avx2"))) inline __m256i mixLanes(__m256i near, __m256i fa
 }
 
 // Eight pixels at a time: two hardware gathers, then the mix.
-__attribute__((target("avx2"))) void gatherMixedAvx2(const uint32_t* source, const int* first,
-                                                     const int* second, const uint32_t* weights,
-                                                     uint32_t* out, int count) {
+VISTREL_AVX2 void gatherMixedAvx2(const uint32_t* source, const int* first, const int* second,
+                                  const uint32_t* weights, uint32_t* out, int count) {
     const auto* base = reinterpret_cast<const int*>(source);
     const __m256i zero = _mm256_setzero_si256();
     int i = 0;
@@ -61,9 +52,8 @@ __attribute__((target("avx2"))) void gatherMixedAvx2(const uint32_t* source, con
 
 void gatherMixed(const uint32_t* source, const int* first, const int* second, const uint32_t* weights,
                  uint32_t* out, int count) {
-#ifdef VISTREL_GATHER_AVX2
-    static const bool avx2 = __builtin_cpu_supports("avx2");
-    if (avx2) {
+#ifdef VISTREL_AVX2_KERNELS
+    if (processorHasAvx2()) {
         gatherMixedAvx2(source, first, second, weights, out, count);
         return;
     }

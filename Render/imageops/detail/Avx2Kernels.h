@@ -1,0 +1,21 @@
+#pragma once
+
+// Loops the compiler cannot vectorise by itself (gathers) are written with AVX2 intrinsics in
+// functions marked VISTREL_AVX2 and called only where processorHasAvx2() says so, next to a
+// portable form of the same arithmetic. Kept apart from VectorClones.h: with the intrinsics'
+// header included, GCC 12 no longer vectorises the AVX2 clones of the plain byte loops.
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#define VISTREL_AVX2_KERNELS 1
+#define VISTREL_AVX2 __attribute__((target("avx2")))
+
+namespace vistrel::imageops::detail {
+
+inline bool processorHasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
+} // namespace vistrel::imageops::detail
+#endif
