@@ -58,19 +58,21 @@ ScaledColumns scaledColumns(int width, double start, double step) {
     return columns;
 }
 
-void resampleAcross(const uint8_t* padded, const ScaledColumns& columns, uint8_t* out) {
+// Resamples the padded row across into `out`; with `meanWith`, `out` is the rounded-up mean of
+// the resampled row and that row instead.
+void resampleAcross(const uint8_t* padded, const ScaledColumns& columns, const uint8_t* meanWith,
+                    uint8_t* out) {
     for (const ShiftRun& run : columns.runs) {
         const int first = run.begin * 4;
+        const int count = (run.end - run.begin) * 4;
         const uint8_t* in = padded + first + run.offset * 4;
-        mixWeightedBytes(in, in + 4, columns.nearWeights.data() + first, columns.farWeights.data() + first,
-                         out + first, (run.end - run.begin) * 4);
+        const uint16_t* near = columns.nearWeights.data() + first;
+        const uint16_t* far = columns.farWeights.data() + first;
+        if (meanWith)
+            mixWeightedBytesMeanWith(in, in + 4, near, far, meanWith + first, out + first, count);
+        else
+            mixWeightedBytes(in, in + 4, near, far, out + first, count);
     }
-}
-
-VISTREL_VECTOR_CLONES void averageBytes(const uint8_t* __restrict a, const uint8_t* __restrict b,
-                                        uint8_t* __restrict out, int count) {
-    for (int k = 0; k < count; ++k)
-        out[k] = uint8_t((a[k] + b[k] + 1) >> 1);
 }
 
 // One pass: its output rows, each made from rows of the level below. Scaling about a point is
@@ -79,8 +81,7 @@ VISTREL_VECTOR_CLONES void averageBytes(const uint8_t* __restrict a, const uint8
 class PairMeanPass {
 public:
     PairMeanPass(QSize size, QPointF center, double spread, EdgeMode edges)
-        : width_(size.width()), edges_(edges), padded_(size_t(width_) + 2 * kPad), inward_(width_),
-          outward_(width_) {
+        : width_(size.width()), edges_(edges), padded_(size_t(width_) + 2 * kPad), inward_(width_) {
         // Output pixel o reads centre + (o + 0.5 - centre) * scale - 0.5.
         const auto start = [](double centre, double scale) { return centre + (0.5 - centre) * scale - 0.5; };
         const int height = size.height();
@@ -95,18 +96,17 @@ public:
     int highestRowBelow(int y) const { return std::max(inwardRows_[y].second, outwardRows_[y].second); }
 
     template <typename RowBelow> void makeRow(int y, const RowBelow& rowBelow, uint8_t* out) {
-        copyAcross(inwardRows_[y], inwardColumns_, rowBelow, inward_);
-        copyAcross(outwardRows_[y], outwardColumns_, rowBelow, outward_);
-        averageBytes(reinterpret_cast<const uint8_t*>(inward_.data()),
-                     reinterpret_cast<const uint8_t*>(outward_.data()), out, width_ * 4);
+        copyAcross(inwardRows_[y], inwardColumns_, rowBelow, nullptr, inward_.data());
+        copyAcross(outwardRows_[y], outwardColumns_, rowBelow,
+                   reinterpret_cast<const uint8_t*>(inward_.data()), out);
     }
 
 private:
     // The rows of `tap` mixed down into the padded row's middle, its pads filled per the edge
-    // mode, then resampled across into `out`.
+    // mode, then resampled across into `out` (averaged with `meanWith` if given).
     template <typename RowBelow>
     void copyAcross(const AxisTap& tap, const ScaledColumns& columns, const RowBelow& rowBelow,
-                    std::vector<uint32_t>& out) {
+                    const uint8_t* meanWith, void* out) {
         uint32_t* middle = padded_.data() + kPad;
         if (tap.firstWeight == 0 && tap.secondWeight == 0)
             std::fill(middle, middle + width_, 0u);
@@ -116,15 +116,15 @@ private:
         const bool clamp = edges_ == EdgeMode::Clamp;
         std::fill(padded_.begin(), padded_.begin() + kPad, clamp ? middle[0] : 0u);
         std::fill(padded_.end() - kPad, padded_.end(), clamp ? middle[width_ - 1] : 0u);
-        resampleAcross(reinterpret_cast<const uint8_t*>(padded_.data()), columns,
-                       reinterpret_cast<uint8_t*>(out.data()));
+        resampleAcross(reinterpret_cast<const uint8_t*>(padded_.data()), columns, meanWith,
+                       static_cast<uint8_t*>(out));
     }
 
     int width_;
     EdgeMode edges_;
     ScaledColumns inwardColumns_, outwardColumns_;
     std::vector<AxisTap> inwardRows_, outwardRows_;
-    std::vector<uint32_t> padded_, inward_, outward_;
+    std::vector<uint32_t> padded_, inward_;
 };
 
 // The rows of one pass between the source and the result, kept in a ring just deep enough for

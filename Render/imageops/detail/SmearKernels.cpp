@@ -44,4 +44,15 @@ VISTREL_VECTOR_CLONES void mixWeightedBytes(const uint8_t* __restrict a, const u
         out[k] = uint8_t(uint16_t(nearWeights[k] * a[k] + farWeights[k] * b[k] + 128) >> 8);
 }
 
+VISTREL_VECTOR_CLONES void mixWeightedBytesMeanWith(const uint8_t* __restrict a, const uint8_t* __restrict b,
+                                                    const uint16_t* __restrict nearWeights,
+                                                    const uint16_t* __restrict farWeights,
+                                                    const uint8_t* __restrict meanWith,
+                                                    uint8_t* __restrict out, int count) {
+    for (int k = 0; k < count; ++k) {
+        const uint16_t mixed = uint16_t(nearWeights[k] * a[k] + farWeights[k] * b[k] + 128) >> 8;
+        out[k] = uint8_t((meanWith[k] + mixed + 1) >> 1);
+    }
+}
+
 } // namespace vistrel::imageops::detail

@@ -24,5 +24,8 @@ void linesToPixels(const uint16_t* current, const uint16_t* previous, uint32_t t
 // adding up to 256.
 void mixWeightedBytes(const uint8_t* a, const uint8_t* b, const uint16_t* nearWeights,
                       const uint16_t* farWeights, uint8_t* out, int count);
+// The same mix, then out = (meanWith + mix + 1) / 2 byte by byte.
+void mixWeightedBytesMeanWith(const uint8_t* a, const uint8_t* b, const uint16_t* nearWeights,
+                              const uint16_t* farWeights, const uint8_t* meanWith, uint8_t* out, int count);
 
 } // namespace vistrel::imageops::detail
