@@ -16,7 +16,6 @@
 namespace vistrel {
 namespace {
 
-using imageops::detail::gatherMixed;
 using imageops::detail::mixBytes;
 using imageops::detail::multiplyPixel;
 using imageops::detail::sourceOver;
@@ -85,7 +84,8 @@ uint32_t coverage(double p, double lo, double hi) {
 // Source rows resampled to the destination columns; the last two asked for are kept.
 class RowCache {
 public:
-    RowCache(const QImage& picture, const Taps& columns) : picture_(picture), columns_(columns) {
+    RowCache(const QImage& picture, const Taps& columns)
+        : picture_(picture), columns_(columns.first, columns.second, columns.weight, picture.width()) {
         for (auto& row : rows_)
             row.resize(columns.first.size());
     }
@@ -95,15 +95,13 @@ public:
         const std::size_t slot = next_;
         next_ ^= 1;
         index_[slot] = index;
-        gatherMixed(reinterpret_cast<const uint32_t*>(picture_.constScanLine(index)), columns_.first.data(),
-                    columns_.second.data(), columns_.weight.data(), rows_[slot].data(),
-                    int(columns_.first.size()));
+        columns_.mixRow(reinterpret_cast<const uint32_t*>(picture_.constScanLine(index)), rows_[slot].data());
         return rows_[slot].data();
     }
 
 private:
     const QImage& picture_;
-    const Taps& columns_;
+    const imageops::detail::GatherColumns columns_;
     std::array<std::vector<uint32_t>, 2> rows_;
     std::array<int, 2> index_{-1, -1};
     std::size_t next_ = 0;

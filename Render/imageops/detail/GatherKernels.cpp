@@ -3,11 +3,16 @@
 #include "Render/imageops/detail/Avx2Kernels.h"
 #include "Render/imageops/detail/PixelMath.h"
 
+#include <algorithm>
+
 namespace vistrel::imageops::detail {
 namespace {
 
-void gatherMixedPortable(const uint32_t* source, const int* first, const int* second, const uint32_t* weights,
-                         uint32_t* out, int begin, int count) {
+constexpr int kGroup = 8;       // outputs per vector step
+constexpr int kGroupReach = 16; // source pixels two loads hold
+
+void mixPortable(const uint32_t* source, const int* first, const int* second, const uint32_t* weights,
+                 uint32_t* out, int begin, int count) {
     for (int i = begin; i < count; ++i) {
         const uint32_t a = source[first[i]], b = source[second[i]], w = weights[i];
         out[i] = mixPixels256(a, 256 - w, b, w);
@@ -24,41 +29,82 @@ VISTREL_AVX2 inline __m256i mixLanes(__m256i near, __m256i far, __m256i farWeigh
     return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
 }
 
-// Eight pixels at a time: two hardware gathers, then the mix.
-VISTREL_AVX2 void gatherMixedAvx2(const uint32_t* source, const int* first, const int* second,
-                                  const uint32_t* weights, uint32_t* out, int count) {
+VISTREL_AVX2 inline __m256i loadLanes(const void* at) {
+    return _mm256_loadu_si256(static_cast<const __m256i*>(at));
+}
+
+// The pixels at `places` (0 ... 15) of the sixteen held in `low` and `high`.
+VISTREL_AVX2 inline __m256i pick(__m256i low, __m256i high, __m256i places) {
+    const __m256i inHigh = _mm256_cmpgt_epi32(places, _mm256_set1_epi32(kGroupReach / 2 - 1));
+    return _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, places),
+                              _mm256_permutevar8x32_epi32(high, places), inHigh);
+}
+
+// Eight outputs a step: their pixels picked from two loads where they lie close together, as
+// when a picture is scaled by less than two, else gathered; then mixed in 16-bit lanes.
+VISTREL_AVX2 void mixAvx2(const uint32_t* source, const int* first, const int* second,
+                          const uint32_t* weights, const int* groupStart, const int* firstPlace,
+                          const int* secondPlace, uint32_t* out, int count) {
     const auto* base = reinterpret_cast<const int*>(source);
     const __m256i zero = _mm256_setzero_si256();
     int i = 0;
-    for (; i + 8 <= count; i += 8) {
-        const __m256i a =
-            _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + i)), 4);
-        const __m256i b =
-            _mm256_i32gather_epi32(base, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(second + i)), 4);
+    for (; i + kGroup <= count; i += kGroup) {
+        __m256i a, b;
+        if (const int start = groupStart[i / kGroup]; start >= 0) {
+            const __m256i low = loadLanes(source + start);
+            const __m256i high = loadLanes(source + start + kGroupReach / 2);
+            a = pick(low, high, loadLanes(firstPlace + i));
+            b = pick(low, high, loadLanes(secondPlace + i));
+        } else {
+            a = _mm256_i32gather_epi32(base, loadLanes(first + i), 4);
+            b = _mm256_i32gather_epi32(base, loadLanes(second + i), 4);
+        }
         // Each pixel's weight in both 16-bit halves of its lane, then spread to its four channels.
-        const __m256i weight = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(weights + i));
+        const __m256i weight = loadLanes(weights + i);
         const __m256i w = _mm256_or_si256(weight, _mm256_slli_epi32(weight, 16));
-        const __m256i farLow = _mm256_unpacklo_epi32(w, w);
-        const __m256i farHigh = _mm256_unpackhi_epi32(w, w);
-        const __m256i low = mixLanes(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero), farLow);
-        const __m256i high = mixLanes(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero), farHigh);
+        const __m256i low = mixLanes(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
+                                     _mm256_unpacklo_epi32(w, w));
+        const __m256i high = mixLanes(_mm256_unpackhi_epi8(a, zero), _mm256_unpackhi_epi8(b, zero),
+                                      _mm256_unpackhi_epi32(w, w));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i), _mm256_packus_epi16(low, high));
     }
-    gatherMixedPortable(source, first, second, weights, out, i, count);
+    mixPortable(source, first, second, weights, out, i, count);
 }
 #endif
 
 } // namespace
 
-void gatherMixed(const uint32_t* source, const int* first, const int* second, const uint32_t* weights,
-                 uint32_t* out, int count) {
+GatherColumns::GatherColumns(std::vector<int> first, std::vector<int> second, std::vector<uint32_t> weights,
+                             int sourceWidth)
+    : first_(std::move(first)), second_(std::move(second)), weights_(std::move(weights)),
+      firstPlace_(first_.size()), secondPlace_(first_.size()) {
+    for (std::size_t begin = 0; begin + kGroup <= first_.size(); begin += kGroup) {
+        const auto lowest =
+            std::min(*std::min_element(first_.begin() + begin, first_.begin() + begin + kGroup),
+                     *std::min_element(second_.begin() + begin, second_.begin() + begin + kGroup));
+        const auto highest =
+            std::max(*std::max_element(first_.begin() + begin, first_.begin() + begin + kGroup),
+                     *std::max_element(second_.begin() + begin, second_.begin() + begin + kGroup));
+        // Both loads stay within the row: near its end they start further back.
+        const int start = std::min(lowest, sourceWidth - kGroupReach);
+        const bool near = start >= 0 && highest - start < kGroupReach;
+        groupStart_.push_back(near ? start : -1);
+        for (std::size_t i = begin; near && i < begin + kGroup; ++i) {
+            firstPlace_[i] = first_[i] - start;
+            secondPlace_[i] = second_[i] - start;
+        }
+    }
+}
+
+void GatherColumns::mixRow(const uint32_t* source, uint32_t* out) const {
 #ifdef VISTREL_AVX2_KERNELS
     if (processorHasAvx2()) {
-        gatherMixedAvx2(source, first, second, weights, out, count);
+        mixAvx2(source, first_.data(), second_.data(), weights_.data(), groupStart_.data(),
+                firstPlace_.data(), secondPlace_.data(), out, size());
         return;
     }
 #endif
-    gatherMixedPortable(source, first, second, weights, out, 0, count);
+    mixPortable(source, first_.data(), second_.data(), weights_.data(), out, 0, size());
 }
 
 } // namespace vistrel::imageops::detail

@@ -1,15 +1,34 @@
 #pragma once
 
-// Resampling along a row from arbitrary source columns: a gather of two pixels per output and
-// their weighted mix, the row loop of every scaled picture.
+// Resampling along a row from arbitrary source columns: two pixels per output and their weighted
+// mix, the row loop of every scaled picture.
 
 #include <cstdint>
+#include <vector>
 
 namespace vistrel::imageops::detail {
 
-// out[i] = source[first[i]] and source[second[i]] mixed byte by byte with the second's weight
-// weights[i] (0 ... 256): ((256 - w) * a + w * b + 128) / 256, as mixWeightedBytes rounds.
-void gatherMixed(const uint32_t* source, const int* first, const int* second, const uint32_t* weights,
-                 uint32_t* out, int count);
+// The source columns of a row's outputs, worked out once for all the rows that use them.
+class GatherColumns {
+public:
+    // Output i mixes source pixels first[i] and second[i] (within [0, sourceWidth)) with the
+    // second's weight weights[i] (0 ... 256).
+    GatherColumns(std::vector<int> first, std::vector<int> second, std::vector<uint32_t> weights,
+                  int sourceWidth);
+
+    int size() const { return int(first_.size()); }
+
+    // out[i] = ((256 - w) * a + w * b + 128) / 256 byte by byte, as mixWeightedBytes rounds, for
+    // a = source[first[i]], b = source[second[i]], w = weights[i]; `source` holds sourceWidth pixels.
+    void mixRow(const uint32_t* source, uint32_t* out) const;
+
+private:
+    std::vector<int> first_, second_;
+    std::vector<uint32_t> weights_;
+    // Each group of eight outputs whose pixels lie within sixteen of the row's, from its start
+    // on, reads them with two loads instead of gathering them; -1 for a group that gathers.
+    std::vector<int> groupStart_;
+    std::vector<int> firstPlace_, secondPlace_; // from the group's start
+};
 
 } // namespace vistrel::imageops::detail
