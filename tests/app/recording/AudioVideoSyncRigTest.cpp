@@ -1,8 +1,8 @@
 // Sound and picture of a take line up: at a known moment a tone starts playing into the rig's
-// sound output while the screen turns from red to green; in the recording, the tone's onset in
-// the system sound (screen.mov) and in the microphone (mic.mov, a source fed by the same output)
-// falls within one frame of the change, which the video places between its last red frame and its
-// first green one.
+// sound output while the screen turns from red to green; in the recording, the time from the
+// tone's onset in the system sound (screen.mov) and in the microphone (mic.mov, a source fed by
+// the same output) to the change, which the video places between its last red frame and its first
+// green one, is the time that really passed between them, within one frame.
 
 #include "Render/media/AudioDecoder.h"
 #include "Render/media/MediaTime.h"
@@ -158,7 +158,13 @@ TEST_F(AudioVideoSyncRigTest, AToneAndAColourChangeAtTheSameMomentLineUpInTheRec
     ASSERT_FALSE(std::isnan(player.onset()));
     while (RecordingClock::hostTime() < player.onset())
         std::this_thread::yield();
+    // On a busy machine this thread may run late after the tone starts; that moves the change, not
+    // the recording's sync, so the change is placed where it really happened.
+    const double hideStarted = RecordingClock::hostTime();
     red.hide();
+    const double hidden = RecordingClock::hostTime();
+    const double changeAfterTone = (hideStarted + hidden) / 2 - player.onset();
+    const double tolerance = 1 / kFrameRate + (hidden - hideStarted) / 2;
     runUntil([&] { return recorder.elapsed() >= 3.0; }, 15000);
     QFuture<void> rest = recorder.stop(StopMethod::remote);
     runUntil([&] { return rest.isFinished(); }, 60000);
@@ -182,9 +188,9 @@ TEST_F(AudioVideoSyncRigTest, AToneAndAColourChangeAtTheSameMomentLineUpInTheRec
     const std::optional<double> systemOnset = toneOnset(finished->fileURL("screen.mov"), 4.0);
     const std::optional<double> micOnset = toneOnset(finished->fileURL("mic.mov"), 4.0);
     ASSERT_TRUE(systemOnset && micOnset) << "the tone is missing from the recording";
-    EXPECT_NEAR(*systemOnset, changedAt, 1 / kFrameRate)
+    EXPECT_NEAR(changedAt - *systemOnset, changeAfterTone, tolerance)
         << "system sound " << *systemOnset << " s, red at " << *redAt << " s, green at " << *greenAt << " s";
-    EXPECT_NEAR(*micOnset, changedAt, 1 / kFrameRate)
+    EXPECT_NEAR(changedAt - *micOnset, changeAfterTone, tolerance)
         << "microphone " << *micOnset << " s, red at " << *redAt << " s, green at " << *greenAt << " s";
 }
 
