@@ -25,10 +25,23 @@ constexpr double kFrameThreadBytesPerPixel = 12;
 constexpr double kFrameThreadBudgetBytes = 160.0 * 1024 * 1024;
 constexpr int kFewestFrameThreads = 4;
 
+int cores() {
+    return std::max(1, int(std::thread::hardware_concurrency()));
+}
+
 int frameThreads(int width, int height) {
-    const int cores = std::max(1, int(std::thread::hardware_concurrency()));
     const int withinBudget = int(kFrameThreadBudgetBytes / (kFrameThreadBytesPerPixel * width * height));
-    return std::min(cores, std::max(kFewestFrameThreads, withinBudget));
+    return std::min(cores(), std::max(kFewestFrameThreads, withinBudget));
+}
+
+// x264 sizes its look-ahead (frame types and rate control, a stage every frame passes through)
+// as a share of its frame threads, so capping the frame threads for memory starved the look-ahead
+// too: with six at 1080p it ran on two threads and the frame threads waited for it most of the
+// time. Half the cores is the share x264 gives it at the export's preset with its own frame-thread
+// count; like x264, at most one per 128 rows, as thinner slices judge frames less well. The
+// look-ahead works on quarter-size planes, so its threads cost little memory.
+int lookaheadThreads(int height) {
+    return std::clamp(std::min(cores() / 2, height / 128), 1, 16);
 }
 
 void validate(const MediaWriter::VideoSettings& settings, const QString& path) {
@@ -107,6 +120,11 @@ void VideoEncoder::openEncoder(const MediaWriter::VideoSettings& settings) {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "preset", settings.preset.toUtf8().constData(), 0);
     av_dict_set_int(&options, "crf", settings.quality.value_or(choice.defaultQuality), 0);
+    if (settings.codec == MediaWriter::VideoCodec::h264 && settings.frameReordering)
+        av_dict_set(&options, "x264-params",
+                    QByteArray("lookahead-threads=" + QByteArray::number(lookaheadThreads(settings.height)))
+                        .constData(),
+                    0);
     if (settings.codec == MediaWriter::VideoCodec::hevc) {
         // libx265 prints its own banner and statistics unless told otherwise, and follows the
         // B-frame count only through its own parameters.
