@@ -120,11 +120,11 @@ void VideoEncoder::openEncoder(const MediaWriter::VideoSettings& settings) {
     AVDictionary* options = nullptr;
     av_dict_set(&options, "preset", settings.preset.toUtf8().constData(), 0);
     av_dict_set_int(&options, "crf", settings.quality.value_or(choice.defaultQuality), 0);
-    if (settings.codec == MediaWriter::VideoCodec::h264 && settings.frameReordering)
-        av_dict_set(&options, "x264-params",
-                    QByteArray("lookahead-threads=" + QByteArray::number(lookaheadThreads(settings.height)))
-                        .constData(),
-                    0);
+    if (settings.codec == MediaWriter::VideoCodec::h264 && settings.frameReordering) {
+        const QByteArray params =
+            "lookahead-threads=" + QByteArray::number(lookaheadThreads(settings.height));
+        av_dict_set(&options, "x264-params", params.constData(), 0);
+    }
     if (settings.codec == MediaWriter::VideoCodec::hevc) {
         // libx265 prints its own banner and statistics unless told otherwise, and follows the
         // B-frame count only through its own parameters.
