@@ -5,6 +5,7 @@
 #include "Render/imageops/detail/GatherKernels.h"
 #include "Render/imageops/detail/PixelMath.h"
 #include "Render/imageops/detail/Resampling.h"
+#include "Render/imageops/detail/RowMixKernels.h"
 
 #include <algorithm>
 #include <array>

@@ -4,6 +4,7 @@
 
 #include "Render/imageops/detail/FixedDivisor.h"
 #include "Render/imageops/detail/PixelMath.h"
+#include "Render/imageops/detail/RowMixKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -201,16 +202,6 @@ void BilinearRows::row(const AxisTap& rowTap, uchar* out) {
     const uchar* a = widened(rowTap.first, rowTap.second);
     const uchar* b = widened(rowTap.second, rowTap.first);
     mixBytes(a, rowTap.firstWeight, b, rowTap.secondWeight, out, bytes);
-}
-
-// out = (a * wa + b * wb) / 256, rounded, byte by byte (the same as the packed lanes). The
-// buffers never overlap. With wa + wb <= 256 every sum stays below 2^16, so the loop is written
-// in 16-bit arithmetic: vectorised, it fills twice the lanes that 32-bit sums would.
-VISTREL_VECTOR_CLONES void mixBytes(const uchar* __restrict a, uint32_t wa, const uchar* __restrict b,
-                                    uint32_t wb, uchar* __restrict out, size_t count) {
-    const auto weightA = uint16_t(wa), weightB = uint16_t(wb);
-    for (size_t i = 0; i < count; ++i)
-        out[i] = uchar(uint16_t(weightA * a[i] + weightB * b[i] + 128) >> 8);
 }
 
 } // namespace vistrel::imageops::detail

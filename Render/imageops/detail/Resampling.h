@@ -48,11 +48,6 @@ struct AxisTap {
 // sourceCount - 1 are clamped to the edge (Clamp) or get no weight (Transparent).
 std::vector<AxisTap> axisTaps(int count, double start, double step, int sourceCount, EdgeMode edges);
 
-// out = (a * wa + b * wb) / 256 byte by byte, rounded; wa + wb <= 256. The three buffers must
-// not overlap.
-void mixBytes(const uchar* __restrict a, uint32_t wa, const uchar* __restrict b, uint32_t wb,
-              uchar* __restrict out, size_t count);
-
 // Bilinear sampling of a plane (ARGB32 premultiplied or Alpha8) one output row at a time. Each
 // source row is interpolated across once, to the output's width, and kept while the output
 // rows that need it are made; the rows are then mixed in one plain loop.

@@ -2,8 +2,7 @@
 
 #include "Render/imageops/detail/HeldRows.h"
 #include "Render/imageops/detail/Resampling.h"
-#include "Render/imageops/detail/SmearKernels.h"
-#include "Render/imageops/detail/VectorClones.h"
+#include "Render/imageops/detail/RowMixKernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,20 +24,17 @@ struct ShiftRun {
 };
 
 // One row's resampling across, for a scale close to 1: runs of outputs that read their source
-// pixels at a fixed offset, so each run is one plain loop over bytes; the weights are repeated
-// for the four bytes of each pixel.
+// pixels at a fixed offset, each run one plain loop; each output's weight of the second pixel.
 struct ScaledColumns {
     std::vector<ShiftRun> runs;
-    std::vector<uint16_t> nearWeights;
-    std::vector<uint16_t> farWeights;
+    std::vector<uint8_t> farWeights;
 };
 
 // Output o reads start + o * step (integers at pixel centres), kept within two pixels of the
 // image like the row taps.
 ScaledColumns scaledColumns(int width, double start, double step) {
     ScaledColumns columns;
-    columns.nearWeights.resize(size_t(width) * 4);
-    columns.farWeights.resize(size_t(width) * 4);
+    columns.farWeights.resize(size_t(width));
     for (int o = 0; o < width; ++o) {
         const double position = std::clamp(start + o * step, -2.0, width + 1.0);
         int first = int(std::floor(position));
@@ -52,26 +48,25 @@ ScaledColumns scaledColumns(int width, double start, double step) {
             columns.runs.push_back({o, o + 1, offset});
         else
             columns.runs.back().end = o + 1;
-        std::fill_n(columns.nearWeights.begin() + o * 4, 4, uint16_t(256 - far));
-        std::fill_n(columns.farWeights.begin() + o * 4, 4, uint16_t(far));
+        columns.farWeights[size_t(o)] = uint8_t(far);
     }
     return columns;
 }
 
 // Resamples the padded row across into `out`; with `meanWith`, `out` is the rounded-up mean of
-// the resampled row and that row instead.
+// the resampled row and that row instead. A run's last outputs are made eight at a time too,
+// running on into the next run's outputs, which that run then makes afresh: only the row's
+// ends stop a run short.
 void resampleAcross(const uint8_t* padded, const ScaledColumns& columns, const uint8_t* meanWith,
                     uint8_t* out) {
+    const int width = int(columns.farWeights.size());
     for (const ShiftRun& run : columns.runs) {
         const int first = run.begin * 4;
-        const int count = (run.end - run.begin) * 4;
-        const uint8_t* in = padded + first + run.offset * 4;
-        const uint16_t* near = columns.nearWeights.data() + first;
-        const uint16_t* far = columns.farWeights.data() + first;
-        if (meanWith)
-            mixWeightedBytesMeanWith(in, in + 4, near, far, meanWith + first, out + first, count);
-        else
-            mixWeightedBytes(in, in + 4, near, far, out + first, count);
+        const int readable = width + 2 * kPad - 1 - (run.begin + run.offset);
+        const int count = std::max(run.end - run.begin,
+                                   std::min({(run.end - run.begin + 7) / 8 * 8, width - run.begin, readable}));
+        mixNeighbours(padded + first + run.offset * 4, columns.farWeights.data() + run.begin,
+                      meanWith ? meanWith + first : nullptr, out + first, count);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "Render/imageops/detail/HeldRows.h"
 #include "Render/imageops/detail/SmearBox.h"
 #include "Render/imageops/detail/SteepSmear.h"
+#include "Render/imageops/detail/TransposeKernels.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -11,9 +12,15 @@
 namespace vistrel::imageops::detail {
 namespace {
 
-// Transposing works on square tiles, so that both the reads and the writes stay within a few
-// cache lines.
-constexpr int kTile = 32;
+const uint32_t* pixelsOf(const QImage& image) {
+    return reinterpret_cast<const uint32_t*>(image.constBits());
+}
+uint32_t* pixelsOf(QImage& image) {
+    return reinterpret_cast<uint32_t*>(image.bits());
+}
+ptrdiff_t strideOf(const QImage& image) {
+    return image.bytesPerLine() / 4;
+}
 
 // Source columns firstColumn ... firstColumn + count - 1 as rows firstRow ... of `strip` (its
 // width the image's height); columns past the image repeat its edge (Clamp) or are empty
@@ -21,42 +28,32 @@ constexpr int kTile = 32;
 void transposeColumns(const QImage& source, int firstColumn, int count, EdgeMode edges, QImage& strip,
                       int firstRow) {
     const int width = source.width(), height = source.height();
-    const uchar* bits = source.constBits();
-    const qsizetype stride = source.bytesPerLine();
-    for (int v0 = firstRow; v0 < firstRow + count; v0 += kTile)
-        for (int y0 = 0; y0 < height; y0 += kTile) {
-            const int v1 = std::min(v0 + kTile, firstRow + count), y1 = std::min(y0 + kTile, height);
-            for (int v = v0; v < v1; ++v) {
-                auto* row = reinterpret_cast<uint32_t*>(strip.scanLine(v));
-                int x = firstColumn + v - firstRow;
-                if (x < 0 || x >= width) {
-                    if (edges == EdgeMode::Transparent) {
-                        std::fill(row + y0, row + y1, 0u);
-                        continue;
-                    }
-                    x = std::clamp(x, 0, width - 1);
-                }
-                for (int y = y0; y < y1; ++y)
-                    row[y] = reinterpret_cast<const uint32_t*>(bits + y * stride)[x];
-            }
+    const auto intoStrip = [&](int column, int row, int rows) {
+        transposePixels(pixelsOf(source) + column, strideOf(source), pixelsOf(strip) + row * strideOf(strip),
+                        strideOf(strip), rows, height);
+    };
+    // Strip rows inside ... insideEnd - 1 come from columns within the image.
+    const int inside = std::clamp(-firstColumn, 0, count);
+    const int insideEnd = std::clamp(width - firstColumn, inside, count);
+    if (insideEnd > inside) intoStrip(firstColumn + inside, firstRow + inside, insideEnd - inside);
+    const auto pastTheEdge = [&](int v) {
+        if (edges == EdgeMode::Clamp) {
+            intoStrip(std::clamp(firstColumn + v, 0, width - 1), firstRow + v, 1);
+            return;
         }
+        auto* row = reinterpret_cast<uint32_t*>(strip.scanLine(firstRow + v));
+        std::fill(row, row + height, 0u);
+    };
+    for (int v = 0; v < inside; ++v)
+        pastTheEdge(v);
+    for (int v = insideEnd; v < count; ++v)
+        pastTheEdge(v);
 }
 
 // Rows 0 ... count - 1 of `smeared` as columns firstColumn ... of `out`.
 void transposeBack(const QImage& smeared, int count, int firstColumn, QImage& out) {
-    const uchar* bits = smeared.constBits();
-    const qsizetype stride = smeared.bytesPerLine();
-    uchar* outBits = out.bits();
-    const qsizetype outStride = out.bytesPerLine();
-    for (int y0 = 0; y0 < out.height(); y0 += kTile)
-        for (int v0 = 0; v0 < count; v0 += kTile) {
-            const int y1 = std::min(y0 + kTile, out.height()), v1 = std::min(v0 + kTile, count);
-            for (int y = y0; y < y1; ++y) {
-                auto* row = reinterpret_cast<uint32_t*>(outBits + y * outStride) + firstColumn;
-                for (int v = v0; v < v1; ++v)
-                    row[v] = reinterpret_cast<const uint32_t*>(bits + v * stride)[y];
-            }
-        }
+    transposePixels(pixelsOf(smeared), strideOf(smeared), pixelsOf(out) + firstColumn, strideOf(out),
+                    out.height(), count);
 }
 
 } // namespace

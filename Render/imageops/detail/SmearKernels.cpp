@@ -10,8 +10,9 @@ VISTREL_VECTOR_CLONES void boxAverages(const uint32_t* __restrict sums, const ui
                                        const uint8_t* __restrict farEnd, uint32_t edgeWeight, float scale,
                                        uint16_t* __restrict out, int count) {
     for (int k = 0; k < count; ++k) {
-        const uint32_t weighted = sums[k] * 256 + edgeWeight * (uint32_t(nearEnd[k]) + farEnd[k]);
-        out[k] = uint16_t(float(weighted) * scale + 0.5f);
+        // A box's weighted sum stays far below 2^31: converted as signed, it takes one instruction.
+        const auto weighted = int32_t(sums[k] * 256 + edgeWeight * (uint32_t(nearEnd[k]) + farEnd[k]));
+        out[k] = uint16_t(int32_t(float(weighted) * scale + 0.5f));
     }
 }
 
@@ -32,26 +33,6 @@ VISTREL_VECTOR_CLONES void linesToPixels(const uint16_t* __restrict current,
     for (int k = 0; k < count; ++k) {
         const uint32_t mixed = toCurrent * current[k] + toPrevious * previous[k];
         out[k] = uint8_t(std::min<uint32_t>((mixed + 32768) >> 16, 255));
-    }
-}
-
-VISTREL_VECTOR_CLONES void mixWeightedBytes(const uint8_t* __restrict a, const uint8_t* __restrict b,
-                                            const uint16_t* __restrict nearWeights,
-                                            const uint16_t* __restrict farWeights, uint8_t* __restrict out,
-                                            int count) {
-    // near * a + far * b + 128 stays below 2^16.
-    for (int k = 0; k < count; ++k)
-        out[k] = uint8_t(uint16_t(nearWeights[k] * a[k] + farWeights[k] * b[k] + 128) >> 8);
-}
-
-VISTREL_VECTOR_CLONES void mixWeightedBytesMeanWith(const uint8_t* __restrict a, const uint8_t* __restrict b,
-                                                    const uint16_t* __restrict nearWeights,
-                                                    const uint16_t* __restrict farWeights,
-                                                    const uint8_t* __restrict meanWith,
-                                                    uint8_t* __restrict out, int count) {
-    for (int k = 0; k < count; ++k) {
-        const uint16_t mixed = uint16_t(nearWeights[k] * a[k] + farWeights[k] * b[k] + 128) >> 8;
-        out[k] = uint8_t((meanWith[k] + mixed + 1) >> 1);
     }
 }
 

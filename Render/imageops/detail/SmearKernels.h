@@ -20,12 +20,4 @@ void linesToPixels(const uint16_t* current, const uint16_t* previous, const uint
 void linesToPixels(const uint16_t* current, const uint16_t* previous, uint32_t toCurrent, uint32_t toPrevious,
                    uint8_t* out, int count);
 
-// out = (nearWeights * a + farWeights * b + 128) / 256 byte by byte, the weights of each byte
-// adding up to 256.
-void mixWeightedBytes(const uint8_t* a, const uint8_t* b, const uint16_t* nearWeights,
-                      const uint16_t* farWeights, uint8_t* out, int count);
-// The same mix, then out = (meanWith + mix + 1) / 2 byte by byte.
-void mixWeightedBytesMeanWith(const uint8_t* a, const uint8_t* b, const uint16_t* nearWeights,
-                              const uint16_t* farWeights, const uint8_t* meanWith, uint8_t* out, int count);
-
 } // namespace vistrel::imageops::detail

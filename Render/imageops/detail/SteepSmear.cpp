@@ -2,7 +2,7 @@
 
 #include "Render/imageops/detail/HeldRows.h"
 #include "Render/imageops/detail/PixelMath.h"
-#include "Render/imageops/detail/Resampling.h"
+#include "Render/imageops/detail/RowMixKernels.h"
 #include "Render/imageops/detail/SmearBox.h"
 #include "Render/imageops/detail/SmearKernels.h"
 #include "Render/imageops/detail/VectorClones.h"

@@ -1,0 +1,20 @@
+#pragma once
+
+// Weighted mixes of two runs of bytes, the inner loops of the bilinear resamplings: AVX2 where
+// the processor has it, the same arithmetic in plain loops elsewhere, so results never depend
+// on the machine.
+
+#include <cstddef>
+#include <cstdint>
+
+namespace vistrel::imageops::detail {
+
+// out = (a * wa + b * wb + 128) / 256 byte by byte; wa + wb <= 256. The buffers must not overlap.
+void mixBytes(const uint8_t* a, uint32_t wa, const uint8_t* b, uint32_t wb, uint8_t* out, size_t count);
+
+// Pixel i of `out` mixes pixels i and i + 1 of `in` (which holds pixels + 1 of them):
+// ((256 - far[i]) * near + far[i] * next + 128) / 256 byte by byte, far[i] < 256. With
+// `meanWith`, each byte is then (meanWith + mix + 1) / 2. `out` overlaps neither input.
+void mixNeighbours(const uint8_t* in, const uint8_t* far, const uint8_t* meanWith, uint8_t* out, int pixels);
+
+} // namespace vistrel::imageops::detail
