@@ -3,9 +3,15 @@
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libswscale/swscale.h>
+}
+
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <random>
 #include <vector>
 
 using namespace vistrel::media_detail;
@@ -111,4 +117,123 @@ TEST(YuvToRgb, ReadsBackWhatWasWrittenAndSpreadsChromaBilinearly) {
     EXPECT_NEAR(red(2) - 126, 0.75 * 64 * 1.5748, 1);
     EXPECT_NEAR(red(3) - 126, 64 * 1.5748, 1);
     EXPECT_EQ(yuvMatrix(8, false), std::nullopt); // YCgCo goes to the general scaler
+}
+
+namespace {
+
+// Random bytes with plenty of the extremes among them, where the clamps and the ranges' ends are.
+std::vector<uint8_t> randomBytes(size_t count, uint32_t seed) {
+    std::mt19937 random(seed);
+    std::vector<uint8_t> bytes(count);
+    for (auto& b : bytes) {
+        const uint32_t pick = random();
+        b = pick % 8 == 0 ? 0 : pick % 8 == 1 ? 255 : uint8_t(pick >> 8);
+    }
+    return bytes;
+}
+
+struct Size {
+    int width, height;
+    int padding; // Pixels past each row's end; none leaves the last row at the buffer's end.
+};
+
+// Rows shorter than the vector kernels' 32 pixels, rows with a tail after them, odd sizes, a
+// full-HD row.
+constexpr Size kSizes[] = {{2, 2, 0},  {6, 4, 3},  {30, 2, 0},  {33, 2, 1},
+                           {34, 6, 0}, {66, 3, 5}, {1920, 4, 0}};
+
+} // namespace
+
+// Every pixel against the fixed-point formulas written out one pixel at a time.
+TEST(RgbToYuv, MatchesTheFixedPointFormulasForEveryPixel) {
+    for (const auto& [width, height, padding] : kSizes) {
+        const int stride = width + padding;
+        const std::vector<uint8_t> bytes = randomBytes(size_t(stride * height) * 4, uint32_t(width));
+        std::vector<uint32_t> pixels(size_t(stride * height));
+        std::memcpy(pixels.data(), bytes.data(), bytes.size());
+        std::vector<uint8_t> y(size_t(width * height)), cb(size_t(width / 2 * (height / 2))), cr(cb.size());
+        uint8_t* const planes[] = {y.data(), cb.data(), cr.data()};
+        const int strides[] = {width, width / 2, width / 2};
+        rgb32ToYuv420(reinterpret_cast<const uchar*>(pixels.data()), stride * 4, width, height, planes,
+                      strides);
+
+        const auto channel = [&](int x, int row, int shift) {
+            return int((pixels[size_t(row * stride + x)] >> shift) & 0xff);
+        };
+        SCOPED_TRACE(testing::Message() << width << " x " << height);
+        for (int row = 0; row < height; ++row)
+            for (int x = 0; x < width; ++x) {
+                const int luma = (11966 * channel(x, row, 16) + 40254 * channel(x, row, 8) +
+                                  4064 * channel(x, row, 0) + (16 << 16) + (1 << 15)) >>
+                                 16;
+                ASSERT_EQ(y[size_t(row * width + x)], luma) << x << ", " << row;
+            }
+        for (int row = 0; row < height / 2; ++row)
+            for (int x = 0; x < width / 2; ++x) {
+                const auto sum = [&](int shift) {
+                    return channel(2 * x, 2 * row, shift) + channel(2 * x + 1, 2 * row, shift) +
+                           channel(2 * x, 2 * row + 1, shift) + channel(2 * x + 1, 2 * row + 1, shift);
+                };
+                const int r = sum(16), g = sum(8), b = sum(0);
+                const size_t at = size_t(row * (width / 2) + x);
+                ASSERT_EQ(cb[at], (-6596 * r - 22189 * g + 28785 * b + (128 << 18) + (1 << 17)) >> 18) << x;
+                ASSERT_EQ(cr[at], (28784 * r - 26145 * g - 2639 * b + (128 << 18) + (1 << 17)) >> 18) << x;
+            }
+    }
+}
+
+// Every pixel against the fixed-point formulas written out one pixel at a time, for odd heights
+// and every matrix in both ranges.
+TEST(YuvToRgb, MatchesTheFixedPointFormulasForEveryPixel) {
+    for (const auto& [width, height, padding] : kSizes)
+        for (const int space : {SWS_CS_ITU709, SWS_CS_FCC, SWS_CS_ITU601, SWS_CS_SMPTE240M, SWS_CS_BT2020})
+            for (const bool fullRange : {false, true}) {
+                const int oddHeight = height | 1, chromaWidth = (width + 1) / 2,
+                          chromaHeight = (oddHeight + 1) / 2;
+                const int strides[] = {width + padding, chromaWidth + padding, chromaWidth};
+                const std::vector<uint8_t> y = randomBytes(size_t(strides[0] * oddHeight), uint32_t(width));
+                const std::vector<uint8_t> cb =
+                    randomBytes(size_t(strides[1] * chromaHeight), uint32_t(space));
+                const std::vector<uint8_t> cr =
+                    randomBytes(size_t(strides[2] * chromaHeight), uint32_t(height));
+                const uint8_t* const planes[] = {y.data(), cb.data(), cr.data()};
+                const YuvMatrix matrix = *yuvMatrix(space, fullRange);
+                std::vector<uint32_t> pixels(size_t(width * oddHeight));
+                yuv420ToRgb32(planes, strides, width, oddHeight, matrix,
+                              reinterpret_cast<uchar*>(pixels.data()), width * 4);
+
+                const double kg = 1 - matrix.kr - matrix.kb;
+                const double cScale = (fullRange ? 1.0 : 255.0 / 224.0) / 16;
+                const auto fixed = [](double v) { return int(std::lround(v * 65536)); };
+                const int yOffset = fullRange ? 0 : 16, yScale = fixed(fullRange ? 1.0 : 255.0 / 219.0);
+                const int crToR = fixed(2 * (1 - matrix.kr) * cScale);
+                const int cbToG = fixed(-2 * matrix.kb * (1 - matrix.kb) / kg * cScale);
+                const int crToG = fixed(-2 * matrix.kr * (1 - matrix.kr) / kg * cScale);
+                const int cbToB = fixed(2 * (1 - matrix.kb) * cScale);
+                SCOPED_TRACE(testing::Message() << width << " x " << oddHeight << ", colour space " << space
+                                                << (fullRange ? ", full range" : ", limited range"));
+                for (int row = 0; row < oddHeight; ++row)
+                    for (int x = 0; x < width; ++x) {
+                        // Chroma weighted 3 : 1 towards the nearest row and then the nearest column,
+                        // the edge samples standing in for those past them, less 16 times grey.
+                        const int j = row / 2, i = x / 2;
+                        const int farRow = std::clamp(row % 2 ? j + 1 : j - 1, 0, chromaHeight - 1);
+                        const int farColumn = std::clamp(x % 2 ? i + 1 : i - 1, 0, chromaWidth - 1);
+                        const auto spread = [&](const std::vector<uint8_t>& plane, int stride) {
+                            const auto mixed = [&](int column) {
+                                return 3 * plane[size_t(j * stride + column)] +
+                                       plane[size_t(farRow * stride + column)];
+                            };
+                            return 3 * mixed(i) + mixed(farColumn) - 128 * 16;
+                        };
+                        const int blue = spread(cb, strides[1]), red = spread(cr, strides[2]);
+                        const int luma = (y[size_t(row * strides[0] + x)] - yOffset) * yScale + (1 << 15);
+                        const uint32_t r = uint32_t(std::clamp((luma + crToR * red) >> 16, 0, 255));
+                        const uint32_t g =
+                            uint32_t(std::clamp((luma + cbToG * blue + crToG * red) >> 16, 0, 255));
+                        const uint32_t b = uint32_t(std::clamp((luma + cbToB * blue) >> 16, 0, 255));
+                        ASSERT_EQ(pixels[size_t(row * width + x)], 0xff000000u | r << 16 | g << 8 | b)
+                            << x << ", " << row;
+                    }
+            }
 }
