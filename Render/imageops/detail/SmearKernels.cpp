@@ -17,17 +17,6 @@ VISTREL_VECTOR_CLONES void boxAverages(const uint32_t* __restrict sums, const ui
 }
 
 VISTREL_VECTOR_CLONES void linesToPixels(const uint16_t* __restrict current,
-                                         const uint16_t* __restrict previous,
-                                         const uint16_t* __restrict toCurrent,
-                                         const uint16_t* __restrict toPrevious, uint8_t* __restrict out,
-                                         int count) {
-    for (int k = 0; k < count; ++k) {
-        const uint32_t mixed = uint32_t(toCurrent[k]) * current[k] + uint32_t(toPrevious[k]) * previous[k];
-        out[k] = uint8_t(std::min<uint32_t>((mixed + 32768) >> 16, 255));
-    }
-}
-
-VISTREL_VECTOR_CLONES void linesToPixels(const uint16_t* __restrict current,
                                          const uint16_t* __restrict previous, uint32_t toCurrent,
                                          uint32_t toPrevious, uint8_t* __restrict out, int count) {
     for (int k = 0; k < count; ++k) {

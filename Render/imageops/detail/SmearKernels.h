@@ -13,10 +13,7 @@ void boxAverages(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* fa
                  float scale, uint16_t* out, int count);
 
 // Pixels between two lines' averages (256 times their 8-bit size): (toCurrent * current +
-// toPrevious * previous) / 2^16, rounded and clamped to 255; the weights add up to 256, one
-// pair for every byte or one pair for all.
-void linesToPixels(const uint16_t* current, const uint16_t* previous, const uint16_t* toCurrent,
-                   const uint16_t* toPrevious, uint8_t* out, int count);
+// toPrevious * previous) / 2^16, rounded and clamped to 255; the weights add up to 256.
 void linesToPixels(const uint16_t* current, const uint16_t* previous, uint32_t toCurrent, uint32_t toPrevious,
                    uint8_t* out, int count);
 

@@ -1,5 +1,6 @@
 #include "Render/imageops/detail/SteepSmear.h"
 
+#include "Render/imageops/detail/BoxLineKernels.h"
 #include "Render/imageops/detail/HeldRows.h"
 #include "Render/imageops/detail/PixelMath.h"
 #include "Render/imageops/detail/RowMixKernels.h"
@@ -106,7 +107,7 @@ void smearAlongColumns(const QImage& source, double slope, double halfLength, Ed
     const int highest = std::max(windowStart(part.firstRow), windowStart(part.endRow - 1)) + count;
     std::vector<uint32_t> allSums(size_t(highest - lowest) * 4);
     std::vector<uint32_t> before(count), after(count), previousAfter(count), fresh(count);
-    std::vector<uint16_t> averages(size_t(count) * 4);
+    std::vector<uint16_t> averages;
 
     int previousStart = 0;
     for (int u = part.firstRow; u < part.endRow; ++u) {
@@ -143,13 +144,11 @@ void smearAlongColumns(const QImage& source, double slope, double halfLength, Ed
         }
         rows.sample(u + radius + 1, start, count, after.data());
 
-        boxAverages(sums, bytesOf(before), bytesOf(after), box.edgeWeight, scale, averages.data(), count * 4);
-
         // Pixel x lies between line c (1 - fraction to its right) and line c - 1: window
         // entries x + 1 and x.
         const uint32_t fraction = rows.offset(u).fraction;
-        linesToPixels(averages.data() + 4, averages.data(), 256 - fraction, fraction,
-                      out.next(u - part.firstRow), width * 4);
+        boxAveragesToPixels(sums, bytesOf(before), bytesOf(after), box.edgeWeight, scale, 256 - fraction,
+                            fraction, out.next(u - part.firstRow), width, averages);
         // Later rows read the source from row u - radius on.
         out.release(u - part.firstRow - radius);
         std::swap(after, previousAfter);

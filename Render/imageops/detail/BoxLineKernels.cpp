@@ -1,0 +1,92 @@
+#include "Render/imageops/detail/BoxLineKernels.h"
+
+#include "Render/imageops/detail/Avx2Kernels.h"
+#include "Render/imageops/detail/SmearKernels.h"
+
+namespace vistrel::imageops::detail {
+namespace {
+
+// Entries begin ... begin + 4 * pixels - 1 through the two plain loops.
+void averagesThenPixels(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                        uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
+                        uint8_t* out, int begin, int end, std::vector<uint16_t>& scratch) {
+    const int count = end - begin;
+    if (count <= 0) return;
+    scratch.resize(size_t(count) + 4);
+    boxAverages(sums + begin, nearEnd + begin, farEnd + begin, edgeWeight, scale, scratch.data(), count + 4);
+    linesToPixels(scratch.data() + 4, scratch.data(), toCurrent, toPrevious, out + begin, count);
+}
+
+#ifdef VISTREL_AVX2_KERNELS
+// Eight entries' box averages in 32-bit lanes, with the plain loop's arithmetic: the end samples
+// weighted by madd (their sum and the weight fit 16 bits), the float steps in the same order.
+VISTREL_AVX2 inline __m256i averagesOf(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                                       __m256i edgeWeight, __m256 scale) {
+    const __m256i ends =
+        _mm256_add_epi32(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(nearEnd))),
+                         _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(farEnd))));
+    const __m256i weighted =
+        _mm256_add_epi32(_mm256_slli_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums)), 8),
+                         _mm256_madd_epi16(ends, edgeWeight));
+    return _mm256_cvttps_epi32(
+        _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(weighted), scale), _mm256_set1_ps(0.5f)));
+}
+
+// The averages never reach the buffer: each block of two lines is mixed with the next block's
+// first line, carried over in registers.
+VISTREL_AVX2 void boxAveragesToPixelsAvx2(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                                          uint32_t edgeWeight, float scale, uint32_t toCurrent,
+                                          uint32_t toPrevious, uint8_t* out, int width,
+                                          std::vector<uint16_t>& scratch) {
+    const __m256i edge = _mm256_set1_epi32(int32_t(edgeWeight));
+    const __m256 scales = _mm256_set1_ps(scale);
+    const __m256i current = _mm256_set1_epi32(int32_t(toCurrent)),
+                  previous = _mm256_set1_epi32(int32_t(toPrevious));
+    const __m256i rounding = _mm256_set1_epi32(32768), largest = _mm256_set1_epi32(255);
+    const int entries = width * 4;
+    int k = 0;
+    // Each step reads the eight entries past its 32.
+    if (entries >= 36) {
+        __m256i next = averagesOf(sums, nearEnd, farEnd, edge, scales);
+        for (; k + 36 <= entries; k += 32) {
+            __m256i pixels[4];
+            for (int j = 0; j < 4; ++j) {
+                const int at = k + 8 * j + 8;
+                const __m256i these = next;
+                next = averagesOf(sums + at, nearEnd + at, farEnd + at, edge, scales);
+                const __m256i following = _mm256_permute2x128_si256(these, next, 0x21);
+                const __m256i mixed =
+                    _mm256_add_epi32(_mm256_add_epi32(_mm256_mullo_epi32(following, current),
+                                                      _mm256_mullo_epi32(these, previous)),
+                                     rounding);
+                pixels[j] = _mm256_min_epu32(_mm256_srli_epi32(mixed, 16), largest);
+            }
+            const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(pixels[0], pixels[1]),
+                                                      _mm256_packus_epi32(pixels[2], pixels[3]));
+            _mm256_storeu_si256(
+                reinterpret_cast<__m256i*>(out + k),
+                _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+        }
+    }
+    averagesThenPixels(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, k, entries,
+                       scratch);
+}
+#endif
+
+} // namespace
+
+void boxAveragesToPixels(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                         uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
+                         uint8_t* out, int width, std::vector<uint16_t>& scratch) {
+#ifdef VISTREL_AVX2_KERNELS
+    if (processorHasAvx2()) {
+        boxAveragesToPixelsAvx2(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, width,
+                                scratch);
+        return;
+    }
+#endif
+    averagesThenPixels(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, 0, width * 4,
+                       scratch);
+}
+
+} // namespace vistrel::imageops::detail

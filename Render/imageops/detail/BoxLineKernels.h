@@ -1,0 +1,18 @@
+#pragma once
+
+// The last step of a smear's output row: the box average of every line, then each pixel mixed
+// from the two lines it lies between.
+
+#include <cstdint>
+#include <vector>
+
+namespace vistrel::imageops::detail {
+
+// out[k] = linesToPixels of the box averages of entries k + 4 (toCurrent) and k (toPrevious),
+// for k < 4 * width, the averages made as boxAverages makes them from the width + 1 lines'
+// sums and end samples. `scratch` is room the portable form may use.
+void boxAveragesToPixels(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                         uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
+                         uint8_t* out, int width, std::vector<uint16_t>& scratch);
+
+} // namespace vistrel::imageops::detail
