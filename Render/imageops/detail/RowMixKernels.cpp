@@ -94,6 +94,7 @@ VISTREL_AVX2 void mixNeighboursAvx2(const uint8_t* in, const uint8_t* far, const
 } // namespace
 
 void mixBytes(const uint8_t* a, uint32_t wa, const uint8_t* b, uint32_t wb, uint8_t* out, size_t count) {
+    if (count == 0) return;
     if (wa >= 256 || wb >= 256) {
         std::memcpy(out, wa >= 256 ? a : b, count);
         return;
