@@ -24,7 +24,8 @@ struct ShiftRun {
 };
 
 // One row's resampling across, for a scale close to 1: runs of outputs that read their source
-// pixels at a fixed offset, each run one plain loop; each output's weight of the second pixel.
+// pixels at a fixed offset, each run one call of the row kernel; each output's weight of the
+// second pixel.
 struct ScaledColumns {
     std::vector<ShiftRun> runs;
     std::vector<uint8_t> farWeights;

@@ -5,7 +5,6 @@
 #include "Render/imageops/detail/PixelMath.h"
 #include "Render/imageops/detail/RowMixKernels.h"
 #include "Render/imageops/detail/SmearBox.h"
-#include "Render/imageops/detail/SmearKernels.h"
 #include "Render/imageops/detail/VectorClones.h"
 
 #include <algorithm>
