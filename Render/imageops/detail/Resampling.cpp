@@ -1,6 +1,5 @@
 #include "Render/imageops/detail/Resampling.h"
 
-
 #include "Render/imageops/detail/FixedDivisor.h"
 #include "Render/imageops/detail/PixelMath.h"
 #include "Render/imageops/detail/RowMixKernels.h"
