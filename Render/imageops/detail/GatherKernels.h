@@ -18,7 +18,7 @@ public:
 
     int size() const { return int(first_.size()); }
 
-    // out[i] = ((256 - w) * a + w * b + 128) / 256 byte by byte, as mixWeightedBytes rounds, for
+    // out[i] = ((256 - w) * a + w * b + 128) / 256 byte by byte, as mixNeighbours rounds, for
     // a = source[first[i]], b = source[second[i]], w = weights[i]; `source` holds sourceWidth pixels.
     void mixRow(const uint32_t* source, uint32_t* out) const;
 
