@@ -160,7 +160,14 @@ void drawRoundedRectShadow(QImage& out, const QRect& area, std::span<const Round
         const QRect needed = coveringRect(QRectF(area & out.rect()).translated(-shaped.shadow.offset)) &
                              coveringRect(rect).adjusted(-reach, -reach, reach, reach);
         if (needed.isEmpty()) continue;
-        const QRect covered = needed.adjusted(-reach, -reach, reach, reach);
+        // The plane's cells lie on one grid set by the rectangle, so a shadow drawn area by area
+        // matches the shadow drawn whole.
+        const QPoint grid = coveringRect(rect).topLeft() - QPoint(2 * reach, 2 * reach);
+        const auto cellStart = [factor](int v, int gridStart) {
+            return v - (((v - gridStart) % factor) + factor) % factor;
+        };
+        QRect covered = needed.adjusted(-reach, -reach, reach, reach);
+        covered.setTopLeft(QPoint(cellStart(covered.left(), grid.x()), cellStart(covered.top(), grid.y())));
 
         ReducedPlane plane;
         plane.factor = factor;

@@ -64,8 +64,9 @@ QImage convertPicture(const AVFrame& frame) {
     if (!description || frame.width < 1 || frame.height < 1) return {};
     const bool hasAlpha = description->flags & AV_PIX_FMT_FLAG_ALPHA;
 
-    QImage image(frame.width, frame.height,
-                 hasAlpha ? QImage::Format_ARGB32 : QImage::Format_ARGB32_Premultiplied);
+    // A picture without alpha is opaque RGB32, so those who draw it know that without looking at
+    // its pixels: the frame's background beneath it is left out, and its rows are copied.
+    QImage image(frame.width, frame.height, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) return {};
 
     const int matrix = matrixOf(frame);

@@ -169,8 +169,8 @@ TEST(FrameRenderer, TiltedZoomShowsTheScreen) {
         frame.save(renderedFramesDir() + QStringLiteral("/tilted-zoom-%1.png").arg(QLatin1String(c.name)));
         // Points around the middle of the canvas, away from the cells' edges, show the recording,
         // not the backdrop.
-        for (const QPoint probe : {QPoint(850, 450), QPoint(700, 400), QPoint(1200, 400), QPoint(700, 700),
-                                   QPoint(1200, 700)})
+        for (const QPoint probe :
+             {QPoint(850, 450), QPoint(700, 400), QPoint(1200, 400), QPoint(700, 700), QPoint(1200, 700)})
             EXPECT_TRUE(showsTheScreen(frame.pixel(probe))) << probe.x() << "," << probe.y();
     }
 }
@@ -251,7 +251,8 @@ TEST(FrameRenderer, CardsAndJoinsDarkenTheFrame) {
     // Under a full-screen card the look pass is skipped: the screen picture plays no part.
     QImage black(recording().size(), QImage::Format_RGB32);
     black.fill(Qt::black);
-    EXPECT_EQ(renderer.renderFrame(recording(), std::nullopt, 1), renderer.renderFrame(black, std::nullopt, 1));
+    EXPECT_EQ(renderer.renderFrame(recording(), std::nullopt, 1),
+              renderer.renderFrame(black, std::nullopt, 1));
     EXPECT_EQ(renderer.renderFrame(recording(), std::nullopt, 3 + 5).pixel(960, 540), qRgb(0, 0, 0));
     EXPECT_TRUE(near(at(renderer.renderFrame(recording(), std::nullopt, 3 + 6), onScreen(840, 607.5)),
                      cellColor(3, 4)));
@@ -366,6 +367,20 @@ TEST(FrameRenderer, MotionBlurOnlyWhileTheCameraMoves) {
     EXPECT_EQ(render(blurred, 0.5), render(zoomedFixture(), 0.5));
     EXPECT_EQ(render(blurred, 4.5), render(zoomedFixture(), 4.5));
     EXPECT_NE(render(blurred, 2.2), render(zoomedFixture(), 2.2));
+}
+
+TEST(FrameRenderer, AnOpaqueScreenHidesOnlyWhatItCovers) {
+    // Beneath an opaque screen neither the background nor the shadow is drawn; the same
+    // recording in a format with alpha has both drawn first and painted over.
+    Project project = zoomedFixture();
+    project.updateLook([](Look& look) { look.motionBlur = true; });
+    const QImage withAlpha = recording().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (const double seconds : {0.5, 2.2, 2.6, 4.5, 6.3}) {
+        const FrameRenderer renderer(sceneOf(project), kCanvas);
+        EXPECT_TRUE(renderer.renderFrame(recording(), std::nullopt, seconds) ==
+                    renderer.renderFrame(withAlpha, std::nullopt, seconds))
+            << seconds;
+    }
 }
 
 } // namespace

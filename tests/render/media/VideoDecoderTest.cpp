@@ -67,10 +67,13 @@ TEST(VideoDecoder, ConvertsWithTheStreamsOwnMatrixAndRange) {
         const char* matrix;
         const char* range;
         const char* colourspace;
+        const char* pixels;
     } cases[] = {
-        {"colour-709-tv.mov", "bt709", "tv", "bt709"},
-        {"colour-601-pc.mov", "bt601", "pc", "smpte170m"},
-        {"colour-601-tv.mov", "bt601", "tv", "smpte170m"},
+        {"colour-709-tv.mov", "bt709", "tv", "bt709", "yuv420p"},
+        {"colour-601-pc.mov", "bt601", "pc", "smpte170m", "yuv420p"},
+        {"colour-601-tv.mov", "bt601", "tv", "smpte170m", "yuv420p"},
+        // Not 4:2:0, so converted by swscale rather than our own loops.
+        {"colour-709-tv-444.mov", "bt709", "tv", "bt709", "yuv444p"},
     };
     for (const auto& c : cases) {
         const QString path = QDir(fixtureFolder()).filePath(c.name);
@@ -78,19 +81,20 @@ TEST(VideoDecoder, ConvertsWithTheStreamsOwnMatrixAndRange) {
             {"-f", "lavfi", "-i",
              QStringLiteral(
                  "color=c=0x%1:s=320x180:d=0.2,format=rgb24,scale=out_color_matrix=%2:out_range=%3,"
-                 "format=yuv420p")
-                 .arg(colour.name().mid(1), c.matrix, c.range),
+                 "format=%4")
+                 .arg(colour.name().mid(1), c.matrix, c.range, c.pixels),
              "-c:v", "libx264", "-qp", "0", "-colorspace", c.colourspace, "-color_range", c.range, path}));
         VideoDecoder decoder(path);
         const auto frame = decoder.frameAt(MediaTime());
         ASSERT_TRUE(frame);
         const QImage image = frame->image();
-        EXPECT_EQ(image.format(), QImage::Format_ARGB32_Premultiplied);
+        // Opaque, and said to be so by its format.
+        EXPECT_EQ(image.format(), QImage::Format_RGB32) << c.name;
         const QColor decoded = image.pixelColor(160, 90);
         EXPECT_NEAR(decoded.red(), colour.red(), 3) << c.name;
         EXPECT_NEAR(decoded.green(), colour.green(), 3) << c.name;
         EXPECT_NEAR(decoded.blue(), colour.blue(), 3) << c.name;
-        EXPECT_EQ(decoded.alpha(), 255);
+        EXPECT_EQ(qAlpha(reinterpret_cast<const QRgb*>(image.constScanLine(90))[160]), 255) << c.name;
     }
 }
 
