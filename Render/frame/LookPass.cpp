@@ -97,6 +97,15 @@ void copyRegion(QImage& target, const QImage& source, const QRegion& region) {
     }
 }
 
+// Makes the pixels of `region` transparent.
+void clearRegion(QImage& target, const QRegion& region) {
+    for (const QRect& rect : region) {
+        const QRect r = rect.intersected(target.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memset(target.scanLine(y) + r.left() * 4, 0, std::size_t(r.width()) * 4);
+    }
+}
+
 QImage blankCanvas(QSize canvas) {
     QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -263,7 +272,7 @@ void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& sc
         painter.begin(&frame); // a zoomed screen covers the whole canvas
         painter.setRenderHint(QPainter::Antialiasing);
     } else if (f.view.zoom > 1) {
-        frame.fill(Qt::transparent);
+        clearRegion(frame, beneath);
         drawZoomedBackground(frame, beneath, look, f.view);
         // Each frame of a zoom has a shadow of its own, drawn only where it shows.
         if (castsShadow)
