@@ -119,6 +119,16 @@ std::vector<Case> cases() {
                         [](const QImage& i) { return bench::motionBlurBefore(i, 0.5, 10); },
                         [](const QImage& i) { return motionBlur(i, 0.5, 10); },
                         [](QImage& i) { motionBlurInPlace(i, 0.5, 10); }});
+        // A zoomed camera held at the screen's edge pans along one axis.
+        constexpr double kDown = std::numbers::pi / 2;
+        list.push_back({p + "motion blur r=10, vertical", size,
+                        [](const QImage& i) { return bench::motionBlurBefore(i, kDown, 10); },
+                        [](const QImage& i) { return motionBlur(i, kDown, 10); },
+                        [](QImage& i) { motionBlurInPlace(i, kDown, 10); }});
+        list.push_back({p + "motion blur r=10, horizontal", size,
+                        [](const QImage& i) { return bench::motionBlurBefore(i, 0, 10); },
+                        [](const QImage& i) { return motionBlur(i, 0, 10); },
+                        [](QImage& i) { motionBlurInPlace(i, 0, 10); }});
     }
     // The cursor's smear: a small picture around the pointer, blurred by up to 14 pixels.
     for (const double angle : {0.3, 1.3}) {

@@ -3,7 +3,9 @@
 #include "Render/imageops/ImageLimits.h"
 #include "Render/imageops/detail/ScaledPairMeans.h"
 #include "Render/imageops/detail/ShallowSmear.h"
+#include "Render/imageops/detail/SmearBox.h"
 #include "Render/imageops/detail/SteepSmear.h"
+#include "Render/imageops/detail/StraightSmear.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +44,21 @@ std::optional<MotionSmear> planMotionSmear(QSize size, double angleRadians, doub
     return MotionSmear{steep, dy / dx, halfLength};
 }
 
+// Whether the lines stay within 1/1024 of a pixel of a row or column over the whole image, so
+// that every one of their offsets is a whole pixel of none: a camera moving along one axis.
+bool runsStraight(QSize size, const MotionSmear& smear) {
+    const double longest = std::max(size.width(), size.height()) + SmearBox(smear.halfLength).radius + 2;
+    return std::abs(smear.slope) * longest < 1.0 / 1024;
+}
+
 void smear(const QImage& source, const MotionSmear& smear, EdgeMode edges, QImage& out) {
+    if (runsStraight(source.size(), smear)) {
+        if (smear.steep)
+            smearStraightDown(source, smear.halfLength, edges, out);
+        else
+            smearStraightAcross(source, smear.halfLength, edges, out);
+        return;
+    }
     if (smear.steep)
         smearAlongColumns(source, smear.slope, smear.halfLength, edges, out);
     else

@@ -17,6 +17,17 @@ void averagesThenPixels(const uint32_t* sums, const uint8_t* nearEnd, const uint
     linesToPixels(scratch.data() + 4, scratch.data(), toCurrent, toPrevious, out + begin, count);
 }
 
+// Entries begin ... end - 1 through the two plain loops, only the current line weighted.
+void averagesThenBytes(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                       uint32_t edgeWeight, float scale, uint8_t* out, int begin, int end,
+                       std::vector<uint16_t>& scratch) {
+    const int count = end - begin;
+    if (count <= 0) return;
+    scratch.resize(size_t(count));
+    boxAverages(sums + begin, nearEnd + begin, farEnd + begin, edgeWeight, scale, scratch.data(), count);
+    linesToPixels(scratch.data(), scratch.data(), 256, 0, out + begin, count);
+}
+
 #ifdef VISTREL_AVX2_KERNELS
 // Eight entries' box averages in 32-bit lanes, with the plain loop's arithmetic: the end samples
 // weighted by madd (their sum and the weight fit 16 bits), the float steps in the same order.
@@ -71,6 +82,30 @@ VISTREL_AVX2 void boxAveragesToPixelsAvx2(const uint32_t* sums, const uint8_t* n
     averagesThenPixels(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, k, entries,
                        scratch);
 }
+
+// Each average a to its byte as linesToPixels makes it with the whole weight on one line:
+// (256 a + 32768) >> 16 is (a + 128) >> 8.
+VISTREL_AVX2 void boxAveragesToBytesAvx2(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                                         uint32_t edgeWeight, float scale, uint8_t* out, int count,
+                                         std::vector<uint16_t>& scratch) {
+    const __m256i edge = _mm256_set1_epi32(int32_t(edgeWeight));
+    const __m256 scales = _mm256_set1_ps(scale);
+    const __m256i rounding = _mm256_set1_epi32(128), largest = _mm256_set1_epi32(255);
+    int k = 0;
+    for (; k + 32 <= count; k += 32) {
+        __m256i bytes[4];
+        for (int j = 0; j < 4; ++j) {
+            const int at = k + 8 * j;
+            const __m256i averages = averagesOf(sums + at, nearEnd + at, farEnd + at, edge, scales);
+            bytes[j] = _mm256_min_epu32(_mm256_srli_epi32(_mm256_add_epi32(averages, rounding), 8), largest);
+        }
+        const __m256i packed = _mm256_packus_epi16(_mm256_packus_epi32(bytes[0], bytes[1]),
+                                                   _mm256_packus_epi32(bytes[2], bytes[3]));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k),
+                            _mm256_permutevar8x32_epi32(packed, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
+    }
+    averagesThenBytes(sums, nearEnd, farEnd, edgeWeight, scale, out, k, count, scratch);
+}
 #endif
 
 } // namespace
@@ -87,6 +122,18 @@ void boxAveragesToPixels(const uint32_t* sums, const uint8_t* nearEnd, const uin
 #endif
     averagesThenPixels(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, 0, width * 4,
                        scratch);
+}
+
+void boxAveragesToBytes(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                        uint32_t edgeWeight, float scale, uint8_t* out, int count,
+                        std::vector<uint16_t>& scratch) {
+#ifdef VISTREL_AVX2_KERNELS
+    if (processorHasAvx2()) {
+        boxAveragesToBytesAvx2(sums, nearEnd, farEnd, edgeWeight, scale, out, count, scratch);
+        return;
+    }
+#endif
+    averagesThenBytes(sums, nearEnd, farEnd, edgeWeight, scale, out, 0, count, scratch);
 }
 
 } // namespace vistrel::imageops::detail

@@ -15,4 +15,10 @@ void boxAveragesToPixels(const uint32_t* sums, const uint8_t* nearEnd, const uin
                          uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
                          uint8_t* out, int width, std::vector<uint16_t>& scratch);
 
+// The same for lines that run straight through the pixels: out[k] is the 8-bit box average of
+// entry k, for k < count. Equal to boxAveragesToPixels weighting only the current line.
+void boxAveragesToBytes(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                        uint32_t edgeWeight, float scale, uint8_t* out, int count,
+                        std::vector<uint16_t>& scratch);
+
 } // namespace vistrel::imageops::detail

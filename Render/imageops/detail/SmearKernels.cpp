@@ -6,6 +6,17 @@
 
 namespace vistrel::imageops::detail {
 
+VISTREL_VECTOR_CLONES void moveSums(uint32_t* __restrict sums, const uint8_t* __restrict entering,
+                                    const uint8_t* __restrict leaving, int count) {
+    if (!leaving) {
+        for (int k = 0; k < count; ++k)
+            sums[k] += entering[k];
+        return;
+    }
+    for (int k = 0; k < count; ++k)
+        sums[k] += uint32_t(entering[k]) - uint32_t(leaving[k]);
+}
+
 VISTREL_VECTOR_CLONES void boxAverages(const uint32_t* __restrict sums, const uint8_t* __restrict nearEnd,
                                        const uint8_t* __restrict farEnd, uint32_t edgeWeight, float scale,
                                        uint16_t* __restrict out, int count) {

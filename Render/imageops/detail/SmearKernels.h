@@ -7,6 +7,9 @@
 
 namespace vistrel::imageops::detail {
 
+// sums += entering - leaving, byte by byte; with no leaving row it adds only.
+void moveSums(uint32_t* sums, const uint8_t* entering, const uint8_t* leaving, int count);
+
 // out = box average at 256 times its 8-bit size: (sums * 256 + edgeWeight * (nearEnd +
 // farEnd)) * scale, rounded; scale is 256 over the box's total weight in 256ths.
 void boxAverages(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd, uint32_t edgeWeight,

@@ -5,7 +5,7 @@
 #include "Render/imageops/detail/PixelMath.h"
 #include "Render/imageops/detail/RowMixKernels.h"
 #include "Render/imageops/detail/SmearBox.h"
-#include "Render/imageops/detail/VectorClones.h"
+#include "Render/imageops/detail/SmearKernels.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -71,18 +71,6 @@ private:
 
 const uint8_t* bytesOf(const std::vector<uint32_t>& pixels, int index = 0) {
     return reinterpret_cast<const uint8_t*>(pixels.data() + index);
-}
-
-// sums += entering - leaving, byte by byte; no leaving row adds only.
-VISTREL_VECTOR_CLONES void moveSums(uint32_t* __restrict sums, const uint8_t* __restrict entering,
-                                    const uint8_t* __restrict leaving, int count) {
-    if (!leaving) {
-        for (int k = 0; k < count; ++k)
-            sums[k] += entering[k];
-        return;
-    }
-    for (int k = 0; k < count; ++k)
-        sums[k] += uint32_t(entering[k]) - uint32_t(leaving[k]);
 }
 
 } // namespace
