@@ -186,27 +186,45 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
         const int y = touched.top() + j;
         const std::size_t r = std::size_t(j);
         const uint32_t* upper = cache.row(rows.first[r]);
-        const uint32_t* sample = upper;
-        if (rows.weight[r] != 0) {
-            const uint32_t weight = rows.weight[r];
-            mixBytes(bytesOf(upper), 256 - weight, bytesOf(cache.row(rows.second[r])), weight,
-                     reinterpret_cast<uchar*>(line.data()), width * 4);
-            sample = line.data();
-        }
+        const uint32_t weight = rows.weight[r];
+        const uint32_t* lower = weight != 0 ? cache.row(rows.second[r]) : upper;
+        // The row's samples over [begin, end), written to `into` at the same places.
+        const auto sampleInto = [&](uint32_t* into, std::size_t begin, std::size_t end) {
+            if (begin >= end) return;
+            if (weight == 0)
+                std::memcpy(into + begin, upper + begin, (end - begin) * sizeof(uint32_t));
+            else
+                mixBytes(bytesOf(upper + begin), 256 - weight, bytesOf(lower + begin), weight,
+                         reinterpret_cast<uchar*>(into + begin), (end - begin) * 4);
+        };
 
         auto* out = reinterpret_cast<uint32_t*>(frame.scanLine(y)) + touched.left();
         const uint32_t rowCover = coverage(y, top, bottom);
         const double centreY = y + 0.5;
         const bool topBand = target.roundTop && centreY < top + radius;
         const bool bottomBand = target.roundBottom && centreY > bottom - radius;
+        if (rowCover == 255 && !topBand && !bottomBand && opaque) {
+            // An opaque picture's fully covered pixels are made straight in the frame.
+            sampleInto(line.data(), 0, fullStart);
+            composite(out, line.data(), columnCover.data(), 0, fullStart, true);
+            sampleInto(out, fullStart, fullEnd);
+            sampleInto(line.data(), fullEnd, width);
+            composite(out, line.data(), columnCover.data(), fullEnd, width, true);
+            continue;
+        }
+        const uint32_t* sample = upper;
+        if (weight != 0) {
+            sampleInto(line.data(), 0, width);
+            sample = line.data();
+        }
         if (rowCover == 255 && !topBand && !bottomBand) {
             // Most rows: only the partly covered pixels at the ends need blending.
-            composite(out, sample, columnCover.data(), 0, fullStart, opaque);
-            if (opaque || allOpaque(sample, fullStart, fullEnd))
+            composite(out, sample, columnCover.data(), 0, fullStart, false);
+            if (allOpaque(sample, fullStart, fullEnd))
                 std::memcpy(out + fullStart, sample + fullStart, (fullEnd - fullStart) * sizeof(uint32_t));
             else
                 composite(out, sample, columnCover.data(), fullStart, fullEnd, false);
-            composite(out, sample, columnCover.data(), fullEnd, width, opaque);
+            composite(out, sample, columnCover.data(), fullEnd, width, false);
             continue;
         }
 
