@@ -7,13 +7,17 @@
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>
+
+#include <cstdlib>
 #define VISTREL_AVX2_KERNELS 1
 #define VISTREL_AVX2 __attribute__((target("avx2")))
 
 namespace vistrel::imageops::detail {
 
+// VISTREL_PORTABLE_KERNELS in the environment keeps to the portable forms, so the tests can pin
+// them on a processor with AVX2 as well.
 inline bool processorHasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
+    static const bool has = __builtin_cpu_supports("avx2") && !std::getenv("VISTREL_PORTABLE_KERNELS");
     return has;
 }
 
