@@ -11,8 +11,8 @@
 // --only runs the cases whose name holds TEXT; --current-only leaves the earlier form out (for
 // a profiler).
 // --frames writes each case's picture, its earlier and its current result as PNG files, to
-// look at side by side. --expected writes the small images the tests compare the blurs with,
-// made by the earlier form (tests/fixtures/imageops).
+// look at side by side. --expected writes the small images the tests compare the motion blurs
+// with, made by the earlier form (tests/fixtures/imageops).
 
 #include "Render/frame/FrameMemory.h"
 #include "Render/imageops/DirectionalBlur.h"
@@ -160,11 +160,6 @@ std::vector<Fixture> fixtures() {
          [](const QImage& i) { return bench::motionBlurBefore(i, -1.9, 3.3, EdgeMode::Transparent); }},
         {"motion-vertical-clamp", [](const QImage& i) { return bench::motionBlurBefore(i, kPi / 2, 6.5); }},
         {"motion-diagonal-clamp", [](const QImage& i) { return bench::motionBlurBefore(i, 2.4, 8); }},
-        {"zoom-centre-clamp", [](const QImage& i) { return bench::zoomBlurBefore(i, QPointF(30, 20), 12); }},
-        {"zoom-outside-transparent",
-         [](const QImage& i) {
-             return bench::zoomBlurBefore(i, QPointF(-20, 80), 30, EdgeMode::Transparent);
-         }},
     };
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vistrel::imageops::detail {
@@ -64,45 +65,67 @@ void resampleAcross(const uint8_t* padded, const ScaledColumns& columns, const u
     for (const ShiftRun& run : columns.runs) {
         const int first = run.begin * 4;
         const int readable = width + 2 * kPad - 1 - (run.begin + run.offset);
-        const int count = std::max(run.end - run.begin,
-                                   std::min({(run.end - run.begin + 7) / 8 * 8, width - run.begin, readable}));
+        const int count = std::max(
+            run.end - run.begin, std::min({(run.end - run.begin + 7) / 8 * 8, width - run.begin, readable}));
         mixNeighbours(padded + first + run.offset * 4, columns.farWeights.data() + run.begin,
                       meanWith ? meanWith + first : nullptr, out + first, count);
     }
 }
 
-// One pass: its output rows, each made from rows of the level below. Scaling about a point is
-// separable: each copy's output row mixes two rows below (one pair per row) and then resamples
-// across (one table per copy).
+// One copy of the level below scaled about the centre: its rows mixed from two rows below (one
+// pair per row), then resampled across (one table per copy).
+struct ScaledCopy {
+    ScaledCopy(QSize size, QPointF center, double scale, EdgeMode edges) {
+        // Output pixel o reads centre + (o + 0.5 - centre) * scale - 0.5.
+        const auto start = [scale](double centre) { return centre + (0.5 - centre) * scale - 0.5; };
+        columns = scaledColumns(size.width(), start(center.x()), scale);
+        rows = axisTaps(size.height(), start(center.y()), scale, size.height(), edges);
+    }
+
+    ScaledColumns columns;
+    std::vector<AxisTap> rows;
+};
+
+// One pass: its output rows, each the mean of two copies of the level below, the first of them
+// scaled or (none) the level below itself.
 class PairMeanPass {
 public:
-    PairMeanPass(QSize size, QPointF center, double spread, EdgeMode edges)
-        : width_(size.width()), edges_(edges), padded_(size_t(width_) + 2 * kPad), inward_(width_) {
-        // Output pixel o reads centre + (o + 0.5 - centre) * scale - 0.5.
-        const auto start = [](double centre, double scale) { return centre + (0.5 - centre) * scale - 0.5; };
-        const int height = size.height();
-        inwardColumns_ = scaledColumns(width_, start(center.x(), 1 - spread), 1 - spread);
-        outwardColumns_ = scaledColumns(width_, start(center.x(), 1 + spread), 1 + spread);
-        inwardRows_ = axisTaps(height, start(center.y(), 1 - spread), 1 - spread, height, edges);
-        outwardRows_ = axisTaps(height, start(center.y(), 1 + spread), 1 + spread, height, edges);
+    PairMeanPass(QSize size, QPointF center, std::optional<double> firstScale, double secondScale,
+                 EdgeMode edges)
+        : width_(size.width()), edges_(edges), second_(size, center, secondScale, edges),
+          padded_(size_t(width_) + 2 * kPad) {
+        if (firstScale) {
+            first_.emplace(size, center, *firstScale, edges);
+            firstRow_.resize(size_t(width_));
+        }
     }
 
     // The rows below that output row y reads; both ends only grow with y.
-    int lowestRowBelow(int y) const { return std::min(inwardRows_[y].first, outwardRows_[y].first); }
-    int highestRowBelow(int y) const { return std::max(inwardRows_[y].second, outwardRows_[y].second); }
+    int lowestRowBelow(int y) const {
+        return std::min(first_ ? first_->rows[y].first : y, second_.rows[y].first);
+    }
+    int highestRowBelow(int y) const {
+        return std::max(first_ ? first_->rows[y].second : y, second_.rows[y].second);
+    }
 
     template <typename RowBelow> void makeRow(int y, const RowBelow& rowBelow, uint8_t* out) {
-        copyAcross(inwardRows_[y], inwardColumns_, rowBelow, nullptr, inward_.data());
-        copyAcross(outwardRows_[y], outwardColumns_, rowBelow,
-                   reinterpret_cast<const uint8_t*>(inward_.data()), out);
+        const uint8_t* firstRow = nullptr;
+        if (first_) {
+            copyAcross(*first_, y, rowBelow, nullptr, firstRow_.data());
+            firstRow = reinterpret_cast<const uint8_t*>(firstRow_.data());
+        } else {
+            firstRow = reinterpret_cast<const uint8_t*>(rowBelow(y));
+        }
+        copyAcross(second_, y, rowBelow, firstRow, out);
     }
 
 private:
-    // The rows of `tap` mixed down into the padded row's middle, its pads filled per the edge
-    // mode, then resampled across into `out` (averaged with `meanWith` if given).
+    // Row y of `copy`: the rows below mixed down into the padded row's middle, its pads filled
+    // per the edge mode, then resampled across into `out` (averaged with `meanWith` if given).
     template <typename RowBelow>
-    void copyAcross(const AxisTap& tap, const ScaledColumns& columns, const RowBelow& rowBelow,
-                    const uint8_t* meanWith, void* out) {
+    void copyAcross(const ScaledCopy& copy, int y, const RowBelow& rowBelow, const uint8_t* meanWith,
+                    void* out) {
+        const AxisTap& tap = copy.rows[y];
         uint32_t* middle = padded_.data() + kPad;
         if (tap.firstWeight == 0 && tap.secondWeight == 0)
             std::fill(middle, middle + width_, 0u);
@@ -112,16 +135,36 @@ private:
         const bool clamp = edges_ == EdgeMode::Clamp;
         std::fill(padded_.begin(), padded_.begin() + kPad, clamp ? middle[0] : 0u);
         std::fill(padded_.end() - kPad, padded_.end(), clamp ? middle[width_ - 1] : 0u);
-        resampleAcross(reinterpret_cast<const uint8_t*>(padded_.data()), columns, meanWith,
+        resampleAcross(reinterpret_cast<const uint8_t*>(padded_.data()), copy.columns, meanWith,
                        static_cast<uint8_t*>(out));
     }
 
     int width_;
     EdgeMode edges_;
-    ScaledColumns inwardColumns_, outwardColumns_;
-    std::vector<AxisTap> inwardRows_, outwardRows_;
-    std::vector<uint32_t> padded_, inward_;
+    std::optional<ScaledCopy> first_;
+    ScaledCopy second_;
+    std::vector<uint32_t> padded_, firstRow_;
 };
+
+// The passes for the spreads. Scalings about one point commute, so only the products of the
+// passes' scales matter: the first pass takes c (1 - d1) and c (1 + d1), with c the product of
+// every later 1 + d, and each later pass the level below itself and a copy scaled by
+// (1 - d) / (1 + d). The samples are those of every pass scaled by 1 - d and 1 + d, with one
+// copy to resample per pass instead of two. The later passes read towards the centre, where
+// the level below has what the source holds; reading outwards, they would find the edge of
+// the level below, not the picture that lies beyond it in the source.
+std::vector<PairMeanPass> makePasses(QSize size, QPointF center, const std::vector<double>& spreads,
+                                     EdgeMode edges) {
+    double common = 1;
+    for (size_t k = 1; k < spreads.size(); ++k)
+        common *= 1 + spreads[k];
+    std::vector<PairMeanPass> passes;
+    passes.reserve(spreads.size());
+    passes.emplace_back(size, center, common * (1 - spreads[0]), common * (1 + spreads[0]), edges);
+    for (size_t k = 1; k < spreads.size(); ++k)
+        passes.emplace_back(size, center, std::nullopt, (1 - spreads[k]) / (1 + spreads[k]), edges);
+    return passes;
+}
 
 // The rows of one pass between the source and the result, kept in a ring just deep enough for
 // the rows the next pass reads at once.
@@ -141,10 +184,7 @@ struct PassRows {
 void scaledPairMeans(const QImage& source, QPointF center, const std::vector<double>& spreads, EdgeMode edges,
                      QImage& out) {
     const int width = source.width(), height = source.height();
-    std::vector<PairMeanPass> passes;
-    passes.reserve(spreads.size());
-    for (const double spread : spreads)
-        passes.emplace_back(source.size(), center, spread, edges);
+    std::vector<PairMeanPass> passes = makePasses(source.size(), center, spreads, edges);
 
     // levels[k] holds the rows of passes[k] that passes[k + 1] reads.
     std::vector<PassRows> levels(passes.size() - 1);

@@ -41,6 +41,18 @@ double redBetween(const QImage& image, double x, double y) {
            fy * ((1 - fx) * at(x0, y0 + 1) + fx * at(x0 + 1, y0 + 1));
 }
 
+// Red at a position like redBetween, with the pixels past the image empty.
+double redBetweenOrNone(const QImage& image, double x, double y) {
+    const int x0 = int(std::floor(x)), y0 = int(std::floor(y));
+    const double fx = x - x0, fy = y - y0;
+    const auto at = [&](int px, int py) {
+        return px < 0 || py < 0 || px >= image.width() || py >= image.height() ? 0.0
+                                                                               : double(redAt(image, px, py));
+    };
+    return (1 - fy) * ((1 - fx) * at(x0, y0) + fx * at(x0 + 1, y0)) +
+           fy * ((1 - fx) * at(x0, y0 + 1) + fx * at(x0 + 1, y0 + 1));
+}
+
 } // namespace
 
 // The mean along the segment, computed directly, for a smooth picture at several angles, edges
@@ -148,6 +160,50 @@ TEST(ZoomBlur, SmearsRadiallyAndKeepsTheCentre) {
     EXPECT_GT(maxDifference(zoomed, image), 20);
 }
 
+// The mean along the ray, computed directly, with the centre inside the picture, on its corner
+// and outside it, for both edge modes: catches copies scaled about another point or by other
+// factors, and passes that lose what lies beyond the picture's edge in the one below. Where the
+// ray leaves the picture the passes see its edge through bilinear reads of their own, so the
+// pictures with centres outside them, and the largest amount, are held to looser bounds.
+TEST(ZoomBlur, MatchesTheMeanAlongTheRay) {
+    const struct {
+        QPointF centre;
+        double amount;
+        EdgeMode edges;
+        double worst, mean; // limits of the errors, in levels of red
+    } cases[] = {
+        {{70, 40}, 4, EdgeMode::Clamp, 4, 1},           {{70, 40}, 12, EdgeMode::Transparent, 6, 1.5},
+        {{20, 60}, 30, EdgeMode::Clamp, 8, 2},          {{0, 0}, 12, EdgeMode::Clamp, 8, 2},
+        {{-60, 40}, 12, EdgeMode::Clamp, 14, 2},        {{-60, 40}, 12, EdgeMode::Transparent, 14, 2},
+        {{400, -300}, 4, EdgeMode::Transparent, 90, 5}, {{150, 90}, kMaxZoomAmount, EdgeMode::Clamp, 30, 6},
+    };
+    const QImage picture = gaussianBlur(pattern(QSize(160, 100)), 1.5);
+    for (const auto& c : cases) {
+        const QImage blurred = zoomBlur(picture, c.centre, c.amount, c.edges);
+        const double spread = c.amount / 200;
+        double worst = 0, total = 0;
+        int count = 0;
+        for (int y = 0; y < picture.height(); y += 3)
+            for (int x = 0; x < picture.width(); x += 3) {
+                double sum = 0;
+                constexpr int kSteps = 200;
+                for (int i = 0; i <= kSteps; ++i) {
+                    const double scale = 1 - spread + 2 * spread * i / kSteps;
+                    const double sx = c.centre.x() + (x - c.centre.x()) * scale;
+                    const double sy = c.centre.y() + (y - c.centre.y()) * scale;
+                    sum += c.edges == EdgeMode::Clamp ? redBetween(picture, sx, sy)
+                                                      : redBetweenOrNone(picture, sx, sy);
+                }
+                const double error = std::abs(sum / (kSteps + 1) - redAt(blurred, x, y));
+                worst = std::max(worst, error);
+                total += error;
+                ++count;
+            }
+        EXPECT_LT(worst, c.worst) << c.centre.x() << "," << c.centre.y() << " amount " << c.amount;
+        EXPECT_LT(total / count, c.mean) << c.centre.x() << "," << c.centre.y() << " amount " << c.amount;
+    }
+}
+
 TEST(ZoomBlur, UniformImagesAndUnusableParameters) {
     const QImage field = solid(QSize(80, 50), QColor(10, 200, 100));
     for (QPointF centre : {QPointF(40, 25), QPointF(-500, 2000), QPointF(1e300, 0)})
@@ -162,10 +218,10 @@ TEST(ZoomBlur, UniformImagesAndUnusableParameters) {
     EXPECT_EQ(zoomBlur(image, QPointF(15, 10), kInfinity), zoomBlur(image, QPointF(15, 10), kMaxZoomAmount));
 }
 
-// The blurs against images made by their earlier, slower form (written by
-// bench_directional_blur --expected): the steep smear walked down sheared columns and the zoom
-// passes streamed row by row must keep the look. Rounding in another order may move a channel
-// by a level or two per pass, never more, and the mean stays far below one level.
+// The motion blurs against images made by their earlier, slower form (written by
+// bench_directional_blur --expected): the steep smear walked down sheared columns must keep
+// the look (the zoom blur is held to the mean along the ray instead, above). Rounding in another order may
+// move a channel by a level or two per pass, never more, and the mean stays far below one level.
 TEST(DirectionalBlur, KeepsTheLookOfItsEarlierForm) {
     struct Case {
         const char* name;
@@ -177,9 +233,6 @@ TEST(DirectionalBlur, KeepsTheLookOfItsEarlierForm) {
          [](const QImage& i) { return motionBlur(i, -1.9, 3.3, EdgeMode::Transparent); }},
         {"motion-vertical-clamp", [](const QImage& i) { return motionBlur(i, kPi / 2, 6.5); }},
         {"motion-diagonal-clamp", [](const QImage& i) { return motionBlur(i, 2.4, 8); }},
-        {"zoom-centre-clamp", [](const QImage& i) { return zoomBlur(i, QPointF(30, 20), 12); }},
-        {"zoom-outside-transparent",
-         [](const QImage& i) { return zoomBlur(i, QPointF(-20, 80), 30, EdgeMode::Transparent); }},
     };
     const QImage picture = pattern(QSize(64, 48));
     for (const Case& c : cases) {
