@@ -12,9 +12,15 @@ namespace vistrel::imageops::detail {
 // out = (a * wa + b * wb + 128) / 256 byte by byte; wa + wb <= 256. The buffers must not overlap.
 void mixBytes(const uint8_t* a, uint32_t wa, const uint8_t* b, uint32_t wb, uint8_t* out, size_t count);
 
+// Pixel i's weight of its next pixel, far < 256, as mixNeighbours takes it: far * 128, once for
+// each of the pixel's four bytes.
+void spreadNeighbourWeight(uint32_t far, int16_t* fourBytes);
+
 // Pixel i of `out` mixes pixels i and i + 1 of `in` (which holds pixels + 1 of them):
-// ((256 - far[i]) * near + far[i] * next + 128) / 256 byte by byte, far[i] < 256. With
-// `meanWith`, each byte is then (meanWith + mix + 1) / 2. `out` overlaps neither input.
-void mixNeighbours(const uint8_t* in, const uint8_t* far, const uint8_t* meanWith, uint8_t* out, int pixels);
+// ((256 - far) * near + far * next + 128) / 256 byte by byte, with far the weight of pixel i in
+// `farWeights` (four entries a pixel, spreadNeighbourWeight). With `meanWith`, each byte is then
+// (meanWith + mix + 1) / 2. `out` overlaps neither input.
+void mixNeighbours(const uint8_t* in, const int16_t* farWeights, const uint8_t* meanWith, uint8_t* out,
+                   int pixels);
 
 } // namespace vistrel::imageops::detail

@@ -26,17 +26,17 @@ struct ShiftRun {
 
 // One row's resampling across, for a scale close to 1: runs of outputs that read their source
 // pixels at a fixed offset, each run one call of the row kernel; each output's weight of the
-// second pixel.
+// second pixel, spread to its four bytes.
 struct ScaledColumns {
     std::vector<ShiftRun> runs;
-    std::vector<uint8_t> farWeights;
+    std::vector<int16_t> farWeights;
 };
 
 // Output o reads start + o * step (integers at pixel centres), kept within two pixels of the
 // image like the row taps.
 ScaledColumns scaledColumns(int width, double start, double step) {
     ScaledColumns columns;
-    columns.farWeights.resize(size_t(width));
+    columns.farWeights.resize(size_t(width) * 4);
     for (int o = 0; o < width; ++o) {
         const double position = std::clamp(start + o * step, -2.0, width + 1.0);
         int first = int(std::floor(position));
@@ -50,7 +50,7 @@ ScaledColumns scaledColumns(int width, double start, double step) {
             columns.runs.push_back({o, o + 1, offset});
         else
             columns.runs.back().end = o + 1;
-        columns.farWeights[size_t(o)] = uint8_t(far);
+        spreadNeighbourWeight(far, columns.farWeights.data() + size_t(o) * 4);
     }
     return columns;
 }
@@ -61,13 +61,13 @@ ScaledColumns scaledColumns(int width, double start, double step) {
 // ends stop a run short.
 void resampleAcross(const uint8_t* padded, const ScaledColumns& columns, const uint8_t* meanWith,
                     uint8_t* out) {
-    const int width = int(columns.farWeights.size());
+    const int width = int(columns.farWeights.size() / 4);
     for (const ShiftRun& run : columns.runs) {
         const int first = run.begin * 4;
         const int readable = width + 2 * kPad - 1 - (run.begin + run.offset);
         const int count = std::max(
             run.end - run.begin, std::min({(run.end - run.begin + 7) / 8 * 8, width - run.begin, readable}));
-        mixNeighbours(padded + first + run.offset * 4, columns.farWeights.data() + run.begin,
+        mixNeighbours(padded + first + run.offset * 4, columns.farWeights.data() + first,
                       meanWith ? meanWith + first : nullptr, out + first, count);
     }
 }

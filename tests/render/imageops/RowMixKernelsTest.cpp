@@ -42,10 +42,13 @@ TEST(RowMixKernels, MixNeighboursMatchesTheByteFormulaWithAndWithoutAMean) {
             const std::vector<uint8_t> in = bytes(size_t(pixels + 1) * 4, random);
             const std::vector<uint8_t> mean = bytes(size_t(pixels) * 4, random);
             std::vector<uint8_t> far(static_cast<size_t>(pixels));
-            for (int i = 0; i < pixels; ++i)
+            std::vector<int16_t> farWeights(size_t(pixels) * 4);
+            for (int i = 0; i < pixels; ++i) {
                 far[size_t(i)] = i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : uint8_t(random());
+                spreadNeighbourWeight(far[size_t(i)], farWeights.data() + size_t(i) * 4);
+            }
             std::vector<uint8_t> out(size_t(pixels) * 4 + 1, 0x5a);
-            mixNeighbours(in.data(), far.data(), withMean ? mean.data() : nullptr, out.data(), pixels);
+            mixNeighbours(in.data(), farWeights.data(), withMean ? mean.data() : nullptr, out.data(), pixels);
             for (int c = 0; c < pixels * 4; ++c) {
                 const uint32_t w = far[size_t(c / 4)];
                 uint32_t expected = ((256 - w) * in[size_t(c)] + w * in[size_t(c) + 4] + 128) >> 8;
