@@ -20,13 +20,11 @@ void mixPortable(const uint32_t* source, const int* first, const int* second, co
 }
 
 #ifdef VISTREL_AVX2_KERNELS
-// ((256 - w) * near + w * far + 128) / 256 in 16-bit lanes: a byte times a weight of at most
-// 256, plus the other, stays below 2^16.
-VISTREL_AVX2 inline __m256i mixLanes(__m256i near, __m256i far, __m256i farWeight) {
-    const __m256i sum =
-        _mm256_add_epi16(_mm256_mullo_epi16(near, _mm256_sub_epi16(_mm256_set1_epi16(256), farWeight)),
-                         _mm256_mullo_epi16(far, farWeight));
-    return _mm256_srli_epi16(_mm256_add_epi16(sum, _mm256_set1_epi16(128)), 8);
+// ((256 - w) * near + w * far + 128) / 256 in 16-bit lanes, given w * 128: that is near plus
+// (d * w + 128) >> 8 for the signed difference d = far - near, which mulhrs makes as
+// (d * w * 128 + 2^14) >> 15.
+VISTREL_AVX2 inline __m256i mixLanes(__m256i near, __m256i far, __m256i farWeightTimes128) {
+    return _mm256_add_epi16(near, _mm256_mulhrs_epi16(_mm256_sub_epi16(far, near), farWeightTimes128));
 }
 
 VISTREL_AVX2 inline __m256i loadLanes(const void* at) {
@@ -59,8 +57,9 @@ VISTREL_AVX2 void mixAvx2(const uint32_t* source, const int* first, const int* s
             a = _mm256_i32gather_epi32(base, loadLanes(first + i), 4);
             b = _mm256_i32gather_epi32(base, loadLanes(second + i), 4);
         }
-        // Each pixel's weight in both 16-bit halves of its lane, then spread to its four channels.
-        const __m256i weight = loadLanes(weights + i);
+        // Each pixel's weight (below 256) times 128 in both 16-bit halves of its lane, then spread
+        // to its four channels.
+        const __m256i weight = _mm256_slli_epi32(loadLanes(weights + i), 7);
         const __m256i w = _mm256_or_si256(weight, _mm256_slli_epi32(weight, 16));
         const __m256i low = mixLanes(_mm256_unpacklo_epi8(a, zero), _mm256_unpacklo_epi8(b, zero),
                                      _mm256_unpacklo_epi32(w, w));
@@ -78,6 +77,13 @@ GatherColumns::GatherColumns(std::vector<int> first, std::vector<int> second, st
                              int sourceWidth)
     : first_(std::move(first)), second_(std::move(second)), weights_(std::move(weights)),
       firstPlace_(first_.size()), secondPlace_(first_.size()) {
+    // A weight of 256 is the second pixel alone, which the vector form reads as weight 0 of it:
+    // 256 times 128 does not fit its signed 16-bit lanes.
+    for (std::size_t i = 0; i < weights_.size(); ++i)
+        if (weights_[i] >= 256) {
+            first_[i] = second_[i];
+            weights_[i] = 0;
+        }
     for (std::size_t begin = 0; begin + kGroup <= first_.size(); begin += kGroup) {
         const auto lowest =
             std::min(*std::min_element(first_.begin() + begin, first_.begin() + begin + kGroup),

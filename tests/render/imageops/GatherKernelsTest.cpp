@@ -37,13 +37,14 @@ Columns scaled(int outputs, double step, int sourceWidth, std::mt19937& random) 
     return c;
 }
 
-// Outputs reading anywhere in the row, some pairs the same pixel, weights 0 and 255 among them.
+// Outputs reading anywhere in the row, some pairs the same pixel, weights 0, 255 and 256 among
+// them.
 Columns scattered(int outputs, int sourceWidth, std::mt19937& random) {
     Columns c;
     for (int i = 0; i < outputs; ++i) {
         c.first.push_back(int(random() % uint32_t(sourceWidth)));
         c.second.push_back(i % 5 == 0 ? c.first.back() : int(random() % uint32_t(sourceWidth)));
-        c.weights.push_back(i % 3 == 0 ? (i % 2 ? 255 : 0) : random() % 256);
+        c.weights.push_back(i % 3 == 0 ? (i % 2 ? 255 : 0) : i % 7 == 0 ? 256 : random() % 256);
     }
     return c;
 }
