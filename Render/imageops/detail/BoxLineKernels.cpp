@@ -7,9 +7,10 @@ namespace vistrel::imageops::detail {
 namespace {
 
 // Entries begin ... begin + 4 * pixels - 1 through the two plain loops.
-void averagesThenPixels(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
-                        uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
-                        uint8_t* out, int begin, int end, std::vector<uint16_t>& scratch) {
+template <typename Sum>
+void averagesThenPixels(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd, uint32_t edgeWeight,
+                        float scale, uint32_t toCurrent, uint32_t toPrevious, uint8_t* out, int begin,
+                        int end, std::vector<uint16_t>& scratch) {
     const int count = end - begin;
     if (count <= 0) return;
     scratch.resize(size_t(count) + 4);
@@ -18,9 +19,9 @@ void averagesThenPixels(const uint32_t* sums, const uint8_t* nearEnd, const uint
 }
 
 // Entries begin ... end - 1 through the two plain loops, only the current line weighted.
-void averagesThenBytes(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
-                       uint32_t edgeWeight, float scale, uint8_t* out, int begin, int end,
-                       std::vector<uint16_t>& scratch) {
+template <typename Sum>
+void averagesThenBytes(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd, uint32_t edgeWeight,
+                       float scale, uint8_t* out, int begin, int end, std::vector<uint16_t>& scratch) {
     const int count = end - begin;
     if (count <= 0) return;
     scratch.resize(size_t(count));
@@ -31,21 +32,29 @@ void averagesThenBytes(const uint32_t* sums, const uint8_t* nearEnd, const uint8
 #ifdef VISTREL_AVX2_KERNELS
 // Eight entries' box averages in 32-bit lanes, with the plain loop's arithmetic: the end samples
 // weighted by madd (their sum and the weight fit 16 bits), the float steps in the same order.
-VISTREL_AVX2 inline __m256i averagesOf(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+VISTREL_AVX2 inline __m256i sumsAt(const uint32_t* sums) {
+    return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums));
+}
+VISTREL_AVX2 inline __m256i sumsAt(const uint16_t* sums) {
+    return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sums)));
+}
+
+template <typename Sum>
+VISTREL_AVX2 inline __m256i averagesOf(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
                                        __m256i edgeWeight, __m256 scale) {
     const __m256i ends =
         _mm256_add_epi32(_mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(nearEnd))),
                          _mm256_cvtepu8_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(farEnd))));
     const __m256i weighted =
-        _mm256_add_epi32(_mm256_slli_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums)), 8),
-                         _mm256_madd_epi16(ends, edgeWeight));
+        _mm256_add_epi32(_mm256_slli_epi32(sumsAt(sums), 8), _mm256_madd_epi16(ends, edgeWeight));
     return _mm256_cvttps_epi32(
         _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(weighted), scale), _mm256_set1_ps(0.5f)));
 }
 
 // The averages never reach the buffer: each block of two lines is mixed with the next block's
 // first line, carried over in registers.
-VISTREL_AVX2 void boxAveragesToPixelsAvx2(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+template <typename Sum>
+VISTREL_AVX2 void boxAveragesToPixelsAvx2(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
                                           uint32_t edgeWeight, float scale, uint32_t toCurrent,
                                           uint32_t toPrevious, uint8_t* out, int width,
                                           std::vector<uint16_t>& scratch) {
@@ -85,7 +94,8 @@ VISTREL_AVX2 void boxAveragesToPixelsAvx2(const uint32_t* sums, const uint8_t* n
 
 // Each average a to its byte as linesToPixels makes it with the whole weight on one line:
 // (256 a + 32768) >> 16 is (a + 128) >> 8.
-VISTREL_AVX2 void boxAveragesToBytesAvx2(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+template <typename Sum>
+VISTREL_AVX2 void boxAveragesToBytesAvx2(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
                                          uint32_t edgeWeight, float scale, uint8_t* out, int count,
                                          std::vector<uint16_t>& scratch) {
     const __m256i edge = _mm256_set1_epi32(int32_t(edgeWeight));
@@ -108,11 +118,10 @@ VISTREL_AVX2 void boxAveragesToBytesAvx2(const uint32_t* sums, const uint8_t* ne
 }
 #endif
 
-} // namespace
-
-void boxAveragesToPixels(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
-                         uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
-                         uint8_t* out, int width, std::vector<uint16_t>& scratch) {
+template <typename Sum>
+void boxAveragesToPixelsOf(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                           uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
+                           uint8_t* out, int width, std::vector<uint16_t>& scratch) {
 #ifdef VISTREL_AVX2_KERNELS
     if (processorHasAvx2()) {
         boxAveragesToPixelsAvx2(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, width,
@@ -124,9 +133,9 @@ void boxAveragesToPixels(const uint32_t* sums, const uint8_t* nearEnd, const uin
                        scratch);
 }
 
-void boxAveragesToBytes(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
-                        uint32_t edgeWeight, float scale, uint8_t* out, int count,
-                        std::vector<uint16_t>& scratch) {
+template <typename Sum>
+void boxAveragesToBytesOf(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd, uint32_t edgeWeight,
+                          float scale, uint8_t* out, int count, std::vector<uint16_t>& scratch) {
 #ifdef VISTREL_AVX2_KERNELS
     if (processorHasAvx2()) {
         boxAveragesToBytesAvx2(sums, nearEnd, farEnd, edgeWeight, scale, out, count, scratch);
@@ -134,6 +143,34 @@ void boxAveragesToBytes(const uint32_t* sums, const uint8_t* nearEnd, const uint
     }
 #endif
     averagesThenBytes(sums, nearEnd, farEnd, edgeWeight, scale, out, 0, count, scratch);
+}
+
+} // namespace
+
+void boxAveragesToPixels(const uint16_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                         uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
+                         uint8_t* out, int width, std::vector<uint16_t>& scratch) {
+    boxAveragesToPixelsOf(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, width,
+                          scratch);
+}
+
+void boxAveragesToPixels(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                         uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
+                         uint8_t* out, int width, std::vector<uint16_t>& scratch) {
+    boxAveragesToPixelsOf(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, width,
+                          scratch);
+}
+
+void boxAveragesToBytes(const uint16_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                        uint32_t edgeWeight, float scale, uint8_t* out, int count,
+                        std::vector<uint16_t>& scratch) {
+    boxAveragesToBytesOf(sums, nearEnd, farEnd, edgeWeight, scale, out, count, scratch);
+}
+
+void boxAveragesToBytes(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                        uint32_t edgeWeight, float scale, uint8_t* out, int count,
+                        std::vector<uint16_t>& scratch) {
+    boxAveragesToBytesOf(sums, nearEnd, farEnd, edgeWeight, scale, out, count, scratch);
 }
 
 } // namespace vistrel::imageops::detail

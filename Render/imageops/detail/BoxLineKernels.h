@@ -10,13 +10,19 @@ namespace vistrel::imageops::detail {
 
 // out[k] = linesToPixels of the box averages of entries k + 4 (toCurrent) and k (toPrevious),
 // for k < 4 * width, the averages made as boxAverages makes them from the width + 1 lines'
-// sums and end samples. `scratch` is room the portable form may use.
+// sums and end samples (16 or 32 bits wide). `scratch` is room the portable form may use.
+void boxAveragesToPixels(const uint16_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                         uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
+                         uint8_t* out, int width, std::vector<uint16_t>& scratch);
 void boxAveragesToPixels(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
                          uint32_t edgeWeight, float scale, uint32_t toCurrent, uint32_t toPrevious,
                          uint8_t* out, int width, std::vector<uint16_t>& scratch);
 
 // The same for lines that run straight through the pixels: out[k] is the 8-bit box average of
 // entry k, for k < count. Equal to boxAveragesToPixels weighting only the current line.
+void boxAveragesToBytes(const uint16_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+                        uint32_t edgeWeight, float scale, uint8_t* out, int count,
+                        std::vector<uint16_t>& scratch);
 void boxAveragesToBytes(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
                         uint32_t edgeWeight, float scale, uint8_t* out, int count,
                         std::vector<uint16_t>& scratch);

@@ -7,11 +7,18 @@
 
 namespace vistrel::imageops::detail {
 
+// A box's running sums: 16 bits wide while every sum fits them (boxes of up to 257 samples of
+// a byte), which halves the memory and doubles the lanes they take; 32 bits beyond.
+constexpr int kLargestSixteenBitBox = 65535 / 255;
+
 // sums += entering - leaving, byte by byte; with no leaving row it adds only.
+void moveSums(uint16_t* sums, const uint8_t* entering, const uint8_t* leaving, int count);
 void moveSums(uint32_t* sums, const uint8_t* entering, const uint8_t* leaving, int count);
 
 // out = box average at 256 times its 8-bit size: (sums * 256 + edgeWeight * (nearEnd +
 // farEnd)) * scale, rounded; scale is 256 over the box's total weight in 256ths.
+void boxAverages(const uint16_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd, uint32_t edgeWeight,
+                 float scale, uint16_t* out, int count);
 void boxAverages(const uint32_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd, uint32_t edgeWeight,
                  float scale, uint16_t* out, int count);
 

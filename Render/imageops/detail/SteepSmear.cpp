@@ -73,36 +73,32 @@ const uint8_t* bytesOf(const std::vector<uint32_t>& pixels, int index = 0) {
     return reinterpret_cast<const uint8_t*>(pixels.data() + index);
 }
 
-} // namespace
-
 // Output row u needs lines c and c - 1 for c = x - offset(u).whole, x = 0 ... width - 1: the
 // window of width + 1 lines starting at -offset(u).whole - 1. Each line's running sum (per
 // channel) covers rows u - radius ... u + radius; the window moves by at most one line per row,
 // and the few lines that enter it are summed afresh. The averages are kept at 256 times their
 // 8-bit size until the lines are interpolated back to the pixels.
-void smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges,
-                       const ColumnSmearPart& part, HeldRows& out) {
-    const int width = source.width();
-    const SmearBox box(halfLength);
+template <typename Sum>
+void smearPart(const ShearedRows& rows, int width, const SmearBox& box, const ColumnSmearPart& part,
+               HeldRows& out) {
     const int radius = box.radius;
-    const ShearedRows rows(source, slope, radius + 1, part.rowOrigin, edges);
     const float scale = 256.0f / float(box.divisor());
 
     const int count = width + 1;
     const auto windowStart = [&](int u) { return -rows.offset(u).whole - 1; };
     const int lowest = std::min(windowStart(part.firstRow), windowStart(part.endRow - 1));
     const int highest = std::max(windowStart(part.firstRow), windowStart(part.endRow - 1)) + count;
-    std::vector<uint32_t> allSums(size_t(highest - lowest) * 4);
+    std::vector<Sum> allSums(size_t(highest - lowest) * 4);
     std::vector<uint32_t> before(count), after(count), previousAfter(count), fresh(count);
     std::vector<uint16_t> averages;
 
     int previousStart = 0;
     for (int u = part.firstRow; u < part.endRow; ++u) {
         const int start = windowStart(u);
-        uint32_t* sums = allSums.data() + size_t(start - lowest) * 4;
+        Sum* sums = allSums.data() + size_t(start - lowest) * 4;
         rows.sample(u - radius - 1, start, count, before.data());
         if (u == part.firstRow) {
-            std::fill(sums, sums + size_t(count) * 4, 0u);
+            std::fill(sums, sums + size_t(count) * 4, Sum(0));
             for (int v = u - radius; v <= u + radius; ++v) {
                 rows.sample(v, start, count, fresh.data());
                 moveSums(sums, bytesOf(fresh), nullptr, count * 4);
@@ -115,13 +111,13 @@ void smearAlongColumns(const QImage& source, double slope, double halfLength, Ed
                      bytesOf(before, lo - start), (hi - lo) * 4);
             // The lines outside lo ... hi - 1 (at most one at either end) are new to the window.
             const auto sumAfresh = [&](int c) {
-                uint32_t* sum = sums + size_t(c - start) * 4;
-                std::fill(sum, sum + 4, 0u);
+                Sum* sum = sums + size_t(c - start) * 4;
+                std::fill(sum, sum + 4, Sum(0));
                 for (int v = u - radius; v <= u + radius; ++v) {
                     uint32_t sample = 0;
                     rows.sample(v, c, 1, &sample);
                     for (int ch = 0; ch < 4; ++ch)
-                        sum[ch] += (sample >> (8 * ch)) & 0xff;
+                        sum[ch] = Sum(sum[ch] + ((sample >> (8 * ch)) & 0xff));
                 }
             };
             for (int c = start; c < lo; ++c)
@@ -141,6 +137,18 @@ void smearAlongColumns(const QImage& source, double slope, double halfLength, Ed
         std::swap(after, previousAfter);
         previousStart = start;
     }
+}
+
+} // namespace
+
+void smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges,
+                       const ColumnSmearPart& part, HeldRows& out) {
+    const SmearBox box(halfLength);
+    const ShearedRows rows(source, slope, box.radius + 1, part.rowOrigin, edges);
+    if (2 * box.radius + 1 <= kLargestSixteenBitBox)
+        smearPart<uint16_t>(rows, source.width(), box, part, out);
+    else
+        smearPart<uint32_t>(rows, source.width(), box, part, out);
 }
 
 void smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges, QImage& out) {

@@ -13,12 +13,14 @@
 
 namespace vistrel::imageops::detail {
 
+namespace {
+
 // Each column's running sum (per channel) covers rows u - radius ... u + radius; the rows just
 // outside it are the box's fractional ends. Rows past the image repeat its edge (Clamp) or are
 // empty (Transparent).
-void smearStraightDown(const QImage& source, double halfLength, EdgeMode edges, QImage& out) {
+template <typename Sum>
+void smearDown(const QImage& source, const SmearBox& box, EdgeMode edges, QImage& out) {
     const int width = source.width(), height = source.height();
-    const SmearBox box(halfLength);
     const int radius = box.radius;
     const float scale = 256.0f / float(box.divisor());
     const int count = width * 4;
@@ -32,7 +34,7 @@ void smearStraightDown(const QImage& source, double halfLength, EdgeMode edges, 
     };
 
     HeldRows rows(source, out);
-    std::vector<uint32_t> sums(size_t(count), 0);
+    std::vector<Sum> sums(size_t(count), 0);
     std::vector<uint16_t> scratch;
     for (int v = -radius; v <= radius; ++v)
         moveSums(sums.data(), row(v), nullptr, count);
@@ -43,6 +45,16 @@ void smearStraightDown(const QImage& source, double halfLength, EdgeMode edges, 
         // Later rows read the source from row u - radius on.
         rows.release(u - radius);
     }
+}
+
+} // namespace
+
+void smearStraightDown(const QImage& source, double halfLength, EdgeMode edges, QImage& out) {
+    const SmearBox box(halfLength);
+    if (2 * box.radius + 1 <= kLargestSixteenBitBox)
+        smearDown<uint16_t>(source, box, edges, out);
+    else
+        smearDown<uint32_t>(source, box, edges, out);
 }
 
 // Each row is copied out with its edge past either end first, so the result may replace it.

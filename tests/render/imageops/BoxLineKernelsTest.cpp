@@ -3,32 +3,34 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <random>
 #include <vector>
 
 namespace vistrel::imageops::detail {
 namespace {
 
+struct Box {
+    int lines;
+    uint32_t edgeWeight;
+};
+
 // The smear's last step, averaging and mixing at once, against its two plain loops one after the
-// other: rows shorter and longer than the vector steps, boxes from a single line to 21, edge
-// weights and fractions at their ends.
-TEST(BoxLineKernels, MatchTheAveragesThenThePixels) {
+// other: rows shorter and longer than the vector steps, boxes from a single line to the longest
+// the sums' width holds, edge weights and fractions at their ends.
+template <typename Sum> void expectAveragesThenPixels(std::initializer_list<Box> boxes) {
     std::mt19937 random(11);
-    struct Box {
-        int lines;
-        uint32_t edgeWeight;
-    };
     for (const int width : {1, 7, 8, 9, 10, 17, 480})
-        for (const Box box : {Box{1, 0}, Box{3, 255}, Box{21, 128}})
+        for (const Box box : boxes)
             for (const uint32_t fraction : {0u, 1u, 200u, 255u}) {
                 // Every buffer ends where the kernel must stop reading.
                 const size_t entries = size_t(width + 1) * 4;
-                std::vector<uint32_t> sums(entries);
+                std::vector<Sum> sums(entries);
                 std::vector<uint8_t> nearEnd(entries), farEnd(entries);
                 for (size_t k = 0; k < entries; ++k) {
                     const bool brightest = k % 5 == 0;
-                    sums[k] =
-                        brightest ? 255u * uint32_t(box.lines) : random() % (255u * uint32_t(box.lines) + 1);
+                    sums[k] = Sum(brightest ? 255u * uint32_t(box.lines)
+                                            : random() % (255u * uint32_t(box.lines) + 1));
                     nearEnd[k] = brightest ? 255 : uint8_t(random());
                     farEnd[k] = brightest ? 255 : uint8_t(random());
                 }
@@ -47,10 +49,36 @@ TEST(BoxLineKernels, MatchTheAveragesThenThePixels) {
                                     256 - fraction, fraction, out.data(), width, scratch);
                 for (size_t k = 0; k < expected.size(); ++k)
                     ASSERT_EQ(out[k], expected[k])
-                        << width << " pixels, box of " << box.lines << ", edge " << box.edgeWeight
-                        << ", fraction " << fraction << ", byte " << k;
+                        << sizeof(Sum) * 8 << "-bit sums, " << width << " pixels, box of " << box.lines
+                        << ", edge " << box.edgeWeight << ", fraction " << fraction << ", byte " << k;
                 EXPECT_EQ(out.back(), 0x5a) << "written past the end";
             }
+}
+
+TEST(BoxLineKernels, MatchTheAveragesThenThePixels) {
+    expectAveragesThenPixels<uint16_t>({{1, 0}, {3, 255}, {21, 128}, {kLargestSixteenBitBox, 255}});
+    expectAveragesThenPixels<uint32_t>({{1, 0}, {3, 255}, {21, 128}, {1001, 17}});
+}
+
+// Sixteen-bit sums move by the entering and leaving bytes as thirty-two-bit ones do, up to the
+// largest box they hold, though the differences wrap around in between.
+TEST(BoxLineKernels, SixteenBitSumsMoveAsWideOnes) {
+    std::mt19937 random(13);
+    for (const int count : {1, 15, 16, 17, 100}) {
+        std::vector<uint16_t> narrow(size_t(count), uint16_t(255 * (kLargestSixteenBitBox - 1)));
+        std::vector<uint32_t> wide(narrow.begin(), narrow.end());
+        std::vector<uint8_t> entering(static_cast<size_t>(count)), leaving(static_cast<size_t>(count));
+        for (int k = 0; k < count; ++k) {
+            entering[size_t(k)] = k % 3 == 0 ? 255 : uint8_t(random());
+            leaving[size_t(k)] = k % 4 == 0 ? 0 : uint8_t(random() % (entering[size_t(k)] + 1u));
+        }
+        moveSums(narrow.data(), entering.data(), nullptr, count);
+        moveSums(wide.data(), entering.data(), nullptr, count);
+        moveSums(narrow.data(), leaving.data(), entering.data(), count);
+        moveSums(wide.data(), leaving.data(), entering.data(), count);
+        for (int k = 0; k < count; ++k)
+            ASSERT_EQ(uint32_t(narrow[size_t(k)]), wide[size_t(k)]) << count << " sums, sum " << k;
+    }
 }
 
 } // namespace

@@ -58,27 +58,30 @@ double redBetweenOrNone(const QImage& image, double x, double y) {
 // The mean along the segment, computed directly, for a smooth picture at several angles, edges
 // included: catches lines that are sheared or put back wrongly, and surroundings read along the
 // wrong line. Sampling whole pixels rather than a continuous segment differs by a few levels.
+// The long smear's boxes are too long for sixteen-bit sums; on the small picture it is clamped
+// to the picture's longer side.
 TEST(MotionBlur, MatchesTheMeanAlongTheSegment) {
     // The wide and the tall picture span several of the strips the lines are walked in, for
     // flat and for steep angles.
     for (QSize size : {QSize(90, 70), QSize(700, 24), QSize(24, 600)}) {
         const QImage picture = gaussianBlur(pattern(size), 1.5);
-        const double radius = 6;
-        for (double angle : {0.0, 0.4, -0.9, kPi / 4, 1.3, 2.2, -2.8}) {
-            const QImage blurred = motionBlur(picture, angle, radius);
-            double worst = 0;
-            for (int y = 0; y < picture.height(); y += 4)
-                for (int x = 0; x < picture.width(); x += 4) {
-                    double sum = 0;
-                    constexpr int kSteps = 120;
-                    for (int i = 0; i <= kSteps; ++i) {
-                        const double t = -radius + 2 * radius * i / kSteps;
-                        sum += redBetween(picture, x + t * std::cos(angle), y + t * std::sin(angle));
+        for (const double asked : {6.0, 150.0})
+            for (double angle : {0.0, 0.4, -0.9, kPi / 4, 1.3, 2.2, -2.8}) {
+                const QImage blurred = motionBlur(picture, angle, asked);
+                const double radius = std::min(asked, double(std::max(size.width(), size.height())));
+                double worst = 0;
+                for (int y = 0; y < picture.height(); y += 4)
+                    for (int x = 0; x < picture.width(); x += 4) {
+                        double sum = 0;
+                        const int kSteps = int(20 * radius);
+                        for (int i = 0; i <= kSteps; ++i) {
+                            const double t = -radius + 2 * radius * i / kSteps;
+                            sum += redBetween(picture, x + t * std::cos(angle), y + t * std::sin(angle));
+                        }
+                        worst = std::max(worst, std::abs(sum / (kSteps + 1) - redAt(blurred, x, y)));
                     }
-                    worst = std::max(worst, std::abs(sum / (kSteps + 1) - redAt(blurred, x, y)));
-                }
-            EXPECT_LT(worst, 8) << "angle " << angle << " width " << size.width();
-        }
+                EXPECT_LT(worst, 8) << "angle " << angle << " width " << size.width() << " radius " << radius;
+            }
     }
 }
 
@@ -136,9 +139,11 @@ TEST(MotionBlur, UnusableParameters) {
         EXPECT_EQ(motionBlur(image, 0.5, radius), image) << radius;
     for (double angle : {kNaN, kInfinity})
         EXPECT_EQ(motionBlur(image, angle, 4), image);
-    // An endless smear is clamped to the image's size: a uniform image stays uniform.
-    const QImage field = solid(QSize(30, 20), Qt::red);
-    EXPECT_EQ(maxDifference(motionBlur(field, 1.0, kInfinity), field), 0);
+    // An endless smear is clamped to the image's size: a uniform image stays uniform, at every
+    // slope, with boxes whose sums of full bytes outgrow sixteen bits.
+    const QImage field = solid(QSize(300, 20), Qt::white);
+    for (const double angle : {0.0, 0.3, 1.0, kPi / 2})
+        EXPECT_EQ(maxDifference(motionBlur(field, angle, kInfinity), field), 0) << angle;
     EXPECT_TRUE(motionBlur(QImage(), 0, 3).isNull());
 }
 

@@ -12,11 +12,12 @@ namespace {
 using testing::pattern;
 
 // Straight smears against the sheared ones with lines of no slope, byte for byte: boxes from
-// less than one pixel to longer than the image, fractional ends, both edge modes, widths around
-// the vector steps, and the result made into the source itself.
+// less than one pixel to longer than the image (and than sixteen-bit sums hold), fractional
+// ends, both edge modes, widths around the vector steps, and the result made into the source
+// itself.
 TEST(StraightSmear, MatchesTheShearedSmearOfLinesWithoutSlope) {
     for (const QSize size : {QSize(37, 23), QSize(8, 61), QSize(300, 41), QSize(1, 5)})
-        for (const double halfLength : {0.3, 1.0, 2.5, 10.0, 14.7, 70.2})
+        for (const double halfLength : {0.3, 1.0, 2.5, 10.0, 14.7, 70.2, 150.5})
             for (const EdgeMode edges : {EdgeMode::Clamp, EdgeMode::Transparent}) {
                 const QImage source = pattern(size);
                 QImage down(size, QImage::Format_ARGB32_Premultiplied);
