@@ -73,7 +73,7 @@ TEST(MotionBlur, MatchesTheMeanAlongTheSegment) {
                 for (int y = 0; y < picture.height(); y += 4)
                     for (int x = 0; x < picture.width(); x += 4) {
                         double sum = 0;
-                        const int kSteps = int(20 * radius);
+                        const int kSteps = std::max(120, int(8 * radius));
                         for (int i = 0; i <= kSteps; ++i) {
                             const double t = -radius + 2 * radius * i / kSteps;
                             sum += redBetween(picture, x + t * std::cos(angle), y + t * std::sin(angle));
