@@ -30,8 +30,7 @@ void averagesThenBytes(const Sum* sums, const uint8_t* nearEnd, const uint8_t* f
 }
 
 #ifdef VISTREL_AVX2_KERNELS
-// Eight entries' box averages in 32-bit lanes, with the plain loop's arithmetic: the end samples
-// weighted by madd (their sum and the weight fit 16 bits), the float steps in the same order.
+// Eight entries' sums in 32-bit lanes, whatever their width in memory.
 VISTREL_AVX2 inline __m256i sumsAt(const uint32_t* sums) {
     return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(sums));
 }
@@ -39,6 +38,8 @@ VISTREL_AVX2 inline __m256i sumsAt(const uint16_t* sums) {
     return _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(sums)));
 }
 
+// Eight entries' box averages in 32-bit lanes, with the plain loop's arithmetic: the end samples
+// weighted by madd (their sum and the weight fit 16 bits), the float steps in the same order.
 template <typename Sum>
 VISTREL_AVX2 inline __m256i averagesOf(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
                                        __m256i edgeWeight, __m256 scale) {

@@ -10,6 +10,10 @@ namespace vistrel::imageops::detail {
 // A box's running sums: 16 bits wide while every sum fits them (boxes of up to 257 samples of
 // a byte), which halves the memory and doubles the lanes they take; 32 bits beyond.
 constexpr int kLargestSixteenBitBox = 65535 / 255;
+// Whether the sums of a box reaching `radius` samples to either side fit sixteen bits.
+constexpr bool sixteenBitSumsHold(int radius) {
+    return 2 * radius + 1 <= kLargestSixteenBitBox;
+}
 
 // sums += entering - leaving, byte by byte; with no leaving row it adds only.
 void moveSums(uint16_t* sums, const uint8_t* entering, const uint8_t* leaving, int count);

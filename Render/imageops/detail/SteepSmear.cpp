@@ -145,7 +145,7 @@ void smearAlongColumns(const QImage& source, double slope, double halfLength, Ed
                        const ColumnSmearPart& part, HeldRows& out) {
     const SmearBox box(halfLength);
     const ShearedRows rows(source, slope, box.radius + 1, part.rowOrigin, edges);
-    if (2 * box.radius + 1 <= kLargestSixteenBitBox)
+    if (sixteenBitSumsHold(box.radius))
         smearPart<uint16_t>(rows, source.width(), box, part, out);
     else
         smearPart<uint32_t>(rows, source.width(), box, part, out);

@@ -51,7 +51,7 @@ void smearDown(const QImage& source, const SmearBox& box, EdgeMode edges, QImage
 
 void smearStraightDown(const QImage& source, double halfLength, EdgeMode edges, QImage& out) {
     const SmearBox box(halfLength);
-    if (2 * box.radius + 1 <= kLargestSixteenBitBox)
+    if (sixteenBitSumsHold(box.radius))
         smearDown<uint16_t>(source, box, edges, out);
     else
         smearDown<uint32_t>(source, box, edges, out);
