@@ -7,10 +7,18 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <vector>
 
 namespace vistrel::imageops::detail {
 namespace {
+
+// Columns come and go in blocks of this many: a block's transposes stay within a few cache lines
+// of the image on every row.
+constexpr int kBlock = 32;
+
+int roundUpToBlock(int count) {
+    return (count + kBlock - 1) / kBlock * kBlock;
+}
 
 const uint32_t* pixelsOf(const QImage& image) {
     return reinterpret_cast<const uint32_t*>(image.constBits());
@@ -22,70 +30,76 @@ ptrdiff_t strideOf(const QImage& image) {
     return image.bytesPerLine() / 4;
 }
 
-// Source columns firstColumn ... firstColumn + count - 1 as rows firstRow ... of `strip` (its
-// width the image's height); columns past the image repeat its edge (Clamp) or are empty
-// (Transparent).
-void transposeColumns(const QImage& source, int firstColumn, int count, EdgeMode edges, QImage& strip,
-                      int firstRow) {
-    const int width = source.width(), height = source.height();
-    const auto intoStrip = [&](int column, int row, int rows) {
-        transposePixels(pixelsOf(source) + column, strideOf(source), pixelsOf(strip) + row * strideOf(strip),
-                        strideOf(strip), rows, height);
-    };
-    // Strip rows inside ... insideEnd - 1 come from columns within the image.
-    const int inside = std::clamp(-firstColumn, 0, count);
-    const int insideEnd = std::clamp(width - firstColumn, inside, count);
-    if (insideEnd > inside) intoStrip(firstColumn + inside, firstRow + inside, insideEnd - inside);
-    const auto pastTheEdge = [&](int v) {
-        if (edges == EdgeMode::Clamp) {
-            intoStrip(std::clamp(firstColumn + v, 0, width - 1), firstRow + v, 1);
-            return;
-        }
-        auto* row = reinterpret_cast<uint32_t*>(strip.scanLine(firstRow + v));
-        std::fill(row, row + height, 0u);
-    };
-    for (int v = 0; v < inside; ++v)
-        pastTheEdge(v);
-    for (int v = insideEnd; v < count; ++v)
-        pastTheEdge(v);
-}
+// The source's columns as rows, transposed a block at a time as the smear first asks for them
+// and kept in a ring just long enough for the rows it reads around the one it makes.
+class TransposedColumns final : public SmearSource {
+public:
+    TransposedColumns(const QImage& source, int reach)
+        : SmearSource(source.height(), source.width()), source_(source),
+          ringRows_(roundUpToBlock(std::min(2 * reach + 1 + kBlock - 1, source.width()))),
+          ring_(size_t(ringRows_) * size_t(source.height())) {}
 
-// Rows 0 ... count - 1 of `smeared` as columns firstColumn ... of `out`.
-void transposeBack(const QImage& smeared, int count, int firstColumn, QImage& out) {
-    transposePixels(pixelsOf(smeared), strideOf(smeared), pixelsOf(out) + firstColumn, strideOf(out),
-                    out.height(), count);
-}
+    const uint32_t* row(int y) override {
+        for (; made_ <= y; made_ += kBlock) {
+            const int columns = std::min(kBlock, height - made_);
+            transposePixels(pixelsOf(source_) + made_, strideOf(source_), slot(made_), width, columns, width);
+        }
+        return slot(y);
+    }
+
+private:
+    uint32_t* slot(int y) { return ring_.data() + size_t(y % ringRows_) * size_t(width); }
+
+    const QImage& source_;
+    const int ringRows_;
+    std::vector<uint32_t> ring_;
+    int made_ = 0;
+};
+
+// The smeared rows put back as the image's columns, a block at a time. A column goes back once
+// its block is complete, after the smear has read its source column: so the image may be the
+// source itself.
+class TransposedBack final : public RowTarget {
+public:
+    explicit TransposedBack(QImage& out)
+        : out_(out), length_(out.height()), block_(size_t(kBlock) * size_t(out.height())) {}
+    TransposedBack(const TransposedBack&) = delete;
+    TransposedBack& operator=(const TransposedBack&) = delete;
+    ~TransposedBack() override { putBack(); }
+
+    uchar* next(int y) override {
+        if (y - first_ == kBlock) {
+            putBack();
+            first_ = y;
+        }
+        made_ = y - first_ + 1;
+        return reinterpret_cast<uchar*>(block_.data() + size_t(y - first_) * size_t(length_));
+    }
+    void release(int) override {}
+
+private:
+    void putBack() {
+        transposePixels(block_.data(), length_, pixelsOf(out_) + first_, strideOf(out_), length_, made_);
+        made_ = 0;
+    }
+
+    QImage& out_;
+    const int length_;
+    std::vector<uint32_t> block_;
+    int first_ = 0, made_ = 0;
+};
 
 } // namespace
 
 // Lines up to 45 degrees are the steep smear's lines in the transposed image. Rather than
 // transposing the whole image there and back (two passes over memory that miss the cache on
-// every write), the columns are taken in strips, each transposed with the columns the box
-// reaches on either side, smeared, and put back while it is still in the cache. A strip shares
-// the columns on its right side with the next one, which are carried over rather than read
-// again: so a strip is put back before the next one is complete, and the result may go into the
-// source itself, with no second image.
+// every write), the columns are transposed a block at a time as the smear reaches them, and the
+// smeared rows go back a block at a time: both stay in the cache between the transposes, and
+// the result may go into the source itself, with no second image.
 void smearAlongRows(const QImage& source, double slope, double halfLength, EdgeMode edges, QImage& out) {
-    const int width = source.width(), height = source.height();
-    const int reach = SmearBox(halfLength).radius + 2;
-    constexpr int kStripColumns = 128;
-    const int stripColumns = std::min(kStripColumns, width);
-    QImage strip(height, stripColumns + 2 * reach, QImage::Format_ARGB32_Premultiplied);
-    QImage smeared(height, stripColumns, QImage::Format_ARGB32_Premultiplied);
-    HeldRows smearedRows(strip, smeared);
-    transposeColumns(source, -reach, stripColumns + 2 * reach, edges, strip, 0);
-    for (int x0 = 0; x0 < width; x0 += kStripColumns) {
-        const int columns = std::min(kStripColumns, width - x0);
-        smearAlongColumns(strip, slope, halfLength, edges, {reach, reach + columns, x0 - reach}, smearedRows);
-        transposeBack(smeared, columns, x0, out);
-        const int next = x0 + kStripColumns;
-        if (next >= width) break;
-        // The columns the next strip adds lie past those put back so far.
-        std::memmove(strip.scanLine(0), strip.constScanLine(kStripColumns),
-                     size_t(2 * reach) * size_t(strip.bytesPerLine()));
-        transposeColumns(source, next + reach, std::min(kStripColumns, width - next), edges, strip,
-                         2 * reach);
-    }
+    TransposedColumns columns(source, SmearBox(halfLength).radius + 1);
+    TransposedBack smeared(out);
+    smearAlongColumns(columns, slope, halfLength, edges, smeared);
 }
 
 } // namespace vistrel::imageops::detail

@@ -19,11 +19,11 @@ namespace {
 // columns, so the smear becomes a running sum down the rows; nothing is transposed.
 class ShearedRows {
 public:
-    ShearedRows(const QImage& source, double slope, int reach, int rowOrigin, EdgeMode edges)
-        : source_(source), width_(source.width()), height_(source.height()), reach_(reach), edges_(edges) {
+    ShearedRows(SmearSource& source, double slope, int reach, EdgeMode edges)
+        : source_(source), width_(source.width), height_(source.height), reach_(reach), edges_(edges) {
         offsets_.reserve(size_t(height_) + 2 * size_t(reach));
         for (int v = -reach; v < height_ + reach; ++v)
-            offsets_.push_back(LineOffset::at(v + rowOrigin, slope));
+            offsets_.push_back(LineOffset::at(v, slope));
     }
 
     const LineOffset& offset(int v) const { return offsets_[size_t(v + reach_)]; }
@@ -56,14 +56,14 @@ private:
             if (edges_ == EdgeMode::Transparent) return nullptr;
             v = std::clamp(v, 0, height_ - 1);
         }
-        return reinterpret_cast<const uint32_t*>(source_.constScanLine(v));
+        return source_.row(v);
     }
     uint32_t pixel(const uint32_t* row, int x) const {
         if (x >= 0 && x < width_) return row[x];
         return edges_ == EdgeMode::Clamp ? row[std::clamp(x, 0, width_ - 1)] : 0;
     }
 
-    const QImage& source_;
+    SmearSource& source_;
     int width_, height_, reach_;
     EdgeMode edges_;
     std::vector<LineOffset> offsets_;
@@ -79,25 +79,24 @@ const uint8_t* bytesOf(const std::vector<uint32_t>& pixels, int index = 0) {
 // and the few lines that enter it are summed afresh. The averages are kept at 256 times their
 // 8-bit size until the lines are interpolated back to the pixels.
 template <typename Sum>
-void smearPart(const ShearedRows& rows, int width, const SmearBox& box, const ColumnSmearPart& part,
-               HeldRows& out) {
+void smearRows(const ShearedRows& rows, int width, int height, const SmearBox& box, RowTarget& out) {
     const int radius = box.radius;
     const float scale = 256.0f / float(box.divisor());
 
     const int count = width + 1;
     const auto windowStart = [&](int u) { return -rows.offset(u).whole - 1; };
-    const int lowest = std::min(windowStart(part.firstRow), windowStart(part.endRow - 1));
-    const int highest = std::max(windowStart(part.firstRow), windowStart(part.endRow - 1)) + count;
+    const int lowest = std::min(windowStart(0), windowStart(height - 1));
+    const int highest = std::max(windowStart(0), windowStart(height - 1)) + count;
     std::vector<Sum> allSums(size_t(highest - lowest) * 4);
     std::vector<uint32_t> before(count), after(count), previousAfter(count), fresh(count);
     std::vector<uint16_t> averages;
 
     int previousStart = 0;
-    for (int u = part.firstRow; u < part.endRow; ++u) {
+    for (int u = 0; u < height; ++u) {
         const int start = windowStart(u);
         Sum* sums = allSums.data() + size_t(start - lowest) * 4;
         rows.sample(u - radius - 1, start, count, before.data());
-        if (u == part.firstRow) {
+        if (u == 0) {
             std::fill(sums, sums + size_t(count) * 4, Sum(0));
             for (int v = u - radius; v <= u + radius; ++v) {
                 rows.sample(v, start, count, fresh.data());
@@ -131,9 +130,9 @@ void smearPart(const ShearedRows& rows, int width, const SmearBox& box, const Co
         // entries x + 1 and x.
         const uint32_t fraction = rows.offset(u).fraction;
         boxAveragesToPixels(sums, bytesOf(before), bytesOf(after), box.edgeWeight, scale, 256 - fraction,
-                            fraction, out.next(u - part.firstRow), width, averages);
+                            fraction, out.next(u), width, averages);
         // Later rows read the source from row u - radius on.
-        out.release(u - part.firstRow - radius);
+        out.release(u - radius);
         std::swap(after, previousAfter);
         previousStart = start;
     }
@@ -141,19 +140,30 @@ void smearPart(const ShearedRows& rows, int width, const SmearBox& box, const Co
 
 } // namespace
 
-void smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges,
-                       const ColumnSmearPart& part, HeldRows& out) {
+void smearAlongColumns(SmearSource& source, double slope, double halfLength, EdgeMode edges, RowTarget& out) {
     const SmearBox box(halfLength);
-    const ShearedRows rows(source, slope, box.radius + 1, part.rowOrigin, edges);
+    const ShearedRows rows(source, slope, box.radius + 1, edges);
     if (sixteenBitSumsHold(box.radius))
-        smearPart<uint16_t>(rows, source.width(), box, part, out);
+        smearRows<uint16_t>(rows, source.width, source.height, box, out);
     else
-        smearPart<uint32_t>(rows, source.width(), box, part, out);
+        smearRows<uint32_t>(rows, source.width, source.height, box, out);
 }
 
 void smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges, QImage& out) {
-    HeldRows rows(source, out);
-    smearAlongColumns(source, slope, halfLength, edges, {0, source.height(), 0}, rows);
+    // The image's own rows, every one at hand.
+    class ImageRows final : public SmearSource {
+    public:
+        explicit ImageRows(const QImage& image) : SmearSource(image.width(), image.height()), image_(image) {}
+        const uint32_t* row(int y) override {
+            return reinterpret_cast<const uint32_t*>(image_.constScanLine(y));
+        }
+
+    private:
+        const QImage& image_;
+    };
+    ImageRows rows(source);
+    HeldRows target(source, out);
+    smearAlongColumns(rows, slope, halfLength, edges, target);
 }
 
 } // namespace vistrel::imageops::detail

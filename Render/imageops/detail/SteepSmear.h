@@ -4,9 +4,11 @@
 
 #include <QImage>
 
+#include <cstdint>
+
 namespace vistrel::imageops::detail {
 
-class HeldRows;
+class RowTarget;
 
 // The motion smear along lines steeper than 45 degrees, without transposing the image: lines
 // that move `slope` (-1 ... 1) columns per row, averaged over `halfLength` rows to either side
@@ -14,18 +16,20 @@ class HeldRows;
 // source itself.
 void smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges, QImage& out);
 
-// Part of an image smeared as the whole would be: rows firstRow ... endRow - 1 of the
-// smear, where row v of the source lies at v + rowOrigin along the lines. The rows the box
-// reaches past firstRow ... endRow - 1 must be in the source.
-struct ColumnSmearPart {
-    int firstRow = 0;
-    int endRow = 0;
-    int rowOrigin = 0;
+// The rows a smear reads, ARGB32 premultiplied: `height` rows of `width` pixels. While it makes
+// row u the smear asks for rows u - reach ... u + reach alone, reach the box's radius plus one,
+// so rows may be made as they are first asked for and dropped once behind that window.
+class SmearSource {
+public:
+    SmearSource(int width, int height) : width(width), height(height) {}
+    virtual ~SmearSource() = default;
+    virtual const uint32_t* row(int y) = 0;
+
+    const int width, height;
 };
-// Makes the part's rows as rows 0 ... endRow - firstRow - 1 of `out`. Made into the source
-// itself, the part must be all of it from row 0: rows are held while later ones read the source
-// rows they replace.
-void smearAlongColumns(const QImage& source, double slope, double halfLength, EdgeMode edges,
-                       const ColumnSmearPart& part, HeldRows& out);
+
+// The same smear of rows made elsewhere, its rows 0 ... source.height - 1 handed to `out` as
+// they are made.
+void smearAlongColumns(SmearSource& source, double slope, double halfLength, EdgeMode edges, RowTarget& out);
 
 } // namespace vistrel::imageops::detail

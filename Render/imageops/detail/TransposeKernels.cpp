@@ -23,8 +23,13 @@ void transposeTilePortable(const uint32_t* in, ptrdiff_t inStride, uint32_t* out
 // 128-bit halves swapped across.
 VISTREL_AVX2 void transposeBlock(const uint32_t* in, ptrdiff_t inStride, uint32_t* out, ptrdiff_t outStride) {
     __m256i rows[kBlock], pairs[kBlock], quads[kBlock];
-    for (int i = 0; i < kBlock; ++i)
+    // The rows two blocks on are asked for early on both sides: an image's rows lie a page or
+    // more apart, where the processor's own prefetching stops.
+    for (int i = 0; i < kBlock; ++i) {
         rows[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i * inStride));
+        _mm_prefetch(reinterpret_cast<const char*>(in + (i + 2 * kBlock) * inStride), _MM_HINT_T0);
+        _mm_prefetch(reinterpret_cast<const char*>(out + (i + 2 * kBlock) * outStride), _MM_HINT_T0);
+    }
     for (int i = 0; i < kBlock; i += 2) {
         pairs[i] = _mm256_unpacklo_epi32(rows[i], rows[i + 1]);
         pairs[i + 1] = _mm256_unpackhi_epi32(rows[i], rows[i + 1]);
