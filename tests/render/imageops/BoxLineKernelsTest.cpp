@@ -20,7 +20,7 @@ struct Box {
 // the sums' width holds, edge weights and fractions at their ends.
 template <typename Sum> void expectAveragesThenPixels(std::initializer_list<Box> boxes) {
     std::mt19937 random(11);
-    for (const int width : {1, 7, 8, 9, 10, 17, 480})
+    for (const int width : {1, 7, 8, 9, 10, 11, 17, 480})
         for (const Box box : boxes)
             for (const uint32_t fraction : {0u, 1u, 200u, 255u}) {
                 // Every buffer ends where the kernel must stop reading.
