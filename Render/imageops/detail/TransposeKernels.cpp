@@ -20,26 +20,31 @@ void transposeTilePortable(const uint32_t* in, ptrdiff_t inStride, uint32_t* out
 
 #ifdef VISTREL_AVX2_KERNELS
 // Eight rows of eight pixels in, their eight columns out: pairs, then quadruples, then the
-// 128-bit halves swapped across.
+// 128-bit halves swapped across. The loops are unrolled: left as loops, the blocks went
+// through the stack.
 VISTREL_AVX2 void transposeBlock(const uint32_t* in, ptrdiff_t inStride, uint32_t* out, ptrdiff_t outStride) {
     __m256i rows[kBlock], pairs[kBlock], quads[kBlock];
     // The rows two blocks on are asked for early on both sides: an image's rows lie a page or
     // more apart, where the processor's own prefetching stops.
+#pragma GCC unroll 8
     for (int i = 0; i < kBlock; ++i) {
         rows[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(in + i * inStride));
         _mm_prefetch(reinterpret_cast<const char*>(in + (i + 2 * kBlock) * inStride), _MM_HINT_T0);
         _mm_prefetch(reinterpret_cast<const char*>(out + (i + 2 * kBlock) * outStride), _MM_HINT_T0);
     }
+#pragma GCC unroll 4
     for (int i = 0; i < kBlock; i += 2) {
         pairs[i] = _mm256_unpacklo_epi32(rows[i], rows[i + 1]);
         pairs[i + 1] = _mm256_unpackhi_epi32(rows[i], rows[i + 1]);
     }
+#pragma GCC unroll 2
     for (int i = 0; i < kBlock; i += 4) {
         quads[i] = _mm256_unpacklo_epi64(pairs[i], pairs[i + 2]);
         quads[i + 1] = _mm256_unpackhi_epi64(pairs[i], pairs[i + 2]);
         quads[i + 2] = _mm256_unpacklo_epi64(pairs[i + 1], pairs[i + 3]);
         quads[i + 3] = _mm256_unpackhi_epi64(pairs[i + 1], pairs[i + 3]);
     }
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * outStride),
                             _mm256_permute2x128_si256(quads[i], quads[i + 4], 0x20));
