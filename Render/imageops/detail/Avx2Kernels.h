@@ -4,6 +4,8 @@
 // functions marked VISTREL_AVX2 and called only where processorHasAvx2() says so, next to a
 // portable form of the same arithmetic. Kept apart from VectorClones.h: with the intrinsics'
 // header included, GCC 12 no longer vectorises the AVX2 clones of the plain byte loops.
+// Short loops over arrays of vectors are marked `#pragma GCC unroll`: left rolled, GCC keeps the
+// arrays on the stack and every step goes through memory.
 
 #if defined(__GNUC__) && defined(__x86_64__)
 #include <immintrin.h>

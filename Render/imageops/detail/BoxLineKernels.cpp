@@ -86,6 +86,7 @@ VISTREL_AVX2 void boxAveragesToPixelsAvx2(const Sum* sums, const uint8_t* nearEn
         __m256i next = averagesOf(sums, nearEnd, farEnd, edge, scales);
         for (; k + 36 <= entries; k += 32) {
             __m256i pixels[4];
+#pragma GCC unroll 4
             for (int j = 0; j < 4; ++j) {
                 const int at = k + 8 * j + 8;
                 const __m256i these = next;
@@ -147,6 +148,7 @@ VISTREL_AVX2 void boxAveragesToPixelsAvx2(const uint16_t* sums, const uint8_t* n
         PixelPairs next = sixteenAverages(sums, nearEnd, farEnd, weights, scales);
         for (; k + 44 <= entries; k += 32) {
             __m256i fourPixels[2];
+#pragma GCC unroll 2
             for (int j = 0; j < 2; ++j) {
                 const int at = k + 16 * j + 16;
                 const PixelPairs these = next;
@@ -175,6 +177,7 @@ VISTREL_AVX2 void boxAveragesToBytesAvx2(const Sum* sums, const uint8_t* nearEnd
     int k = 0;
     for (; k + 32 <= count; k += 32) {
         __m256i bytes[4];
+#pragma GCC unroll 4
         for (int j = 0; j < 4; ++j) {
             const int at = k + 8 * j;
             const __m256i averages = averagesOf(sums + at, nearEnd + at, farEnd + at, edge, scales);

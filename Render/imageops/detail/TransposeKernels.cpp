@@ -20,8 +20,7 @@ void transposeTilePortable(const uint32_t* in, ptrdiff_t inStride, uint32_t* out
 
 #ifdef VISTREL_AVX2_KERNELS
 // Eight rows of eight pixels in, their eight columns out: pairs, then quadruples, then the
-// 128-bit halves swapped across. The loops are unrolled: left as loops, the blocks went
-// through the stack.
+// 128-bit halves swapped across.
 VISTREL_AVX2 void transposeBlock(const uint32_t* in, ptrdiff_t inStride, uint32_t* out, ptrdiff_t outStride) {
     __m256i rows[kBlock], pairs[kBlock], quads[kBlock];
     // The rows two blocks on are asked for early on both sides: an image's rows lie a page or
