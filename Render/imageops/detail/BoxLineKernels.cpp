@@ -52,8 +52,9 @@ VISTREL_AVX2 inline __m256i averagesOf(const Sum* sums, const uint8_t* nearEnd, 
         _mm256_add_ps(_mm256_mul_ps(_mm256_cvtepi32_ps(weighted), scale), _mm256_set1_ps(0.5f)));
 }
 
-// A line of two averages a, b (each at most 255 * 256) mixed as linesToPixels mixes them, for
-// eight entries in 32-bit lanes: it never passes 255, so the saturating packs need no clamp.
+// Eight entries' pixels between two lines' averages, in 32-bit lanes, as linesToPixels mixes them.
+// Each average is at most 255 * 256 and the weights add up to 256, so a pixel never passes 255
+// and the saturating packs need no clamp.
 VISTREL_AVX2 inline __m256i mixLines(__m256i following, __m256i these, __m256i toCurrent,
                                      __m256i toPrevious) {
     const __m256i mixed = _mm256_add_epi32(
@@ -62,55 +63,24 @@ VISTREL_AVX2 inline __m256i mixLines(__m256i following, __m256i these, __m256i t
     return _mm256_srli_epi32(mixed, 16);
 }
 
-// Four pixels' bytes from 16-bit lanes, pixels 0-3 of the first and 4-7 of the second, in order.
+// Eight pixels' bytes, in order, from 16-bit lanes holding pixels 0-3 and 4-7.
 VISTREL_AVX2 inline void storePixels(__m256i first, __m256i second, uint8_t* out) {
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(out),
                         _mm256_permute4x64_epi64(_mm256_packus_epi16(first, second), 0xd8));
 }
 
-// The averages never reach the buffer: each block of two lines is mixed with the next block's
-// first line, carried over in registers.
-template <typename Sum>
-VISTREL_AVX2 void boxAveragesToPixelsAvx2(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
-                                          uint32_t edgeWeight, float scale, uint32_t toCurrent,
-                                          uint32_t toPrevious, uint8_t* out, int width,
-                                          std::vector<uint16_t>& scratch) {
-    const __m256i edge = _mm256_set1_epi32(int32_t(edgeWeight));
-    const __m256 scales = _mm256_set1_ps(scale);
-    const __m256i current = _mm256_set1_epi32(int32_t(toCurrent)),
-                  previous = _mm256_set1_epi32(int32_t(toPrevious));
-    const int entries = width * 4;
-    int k = 0;
-    // Each step reads the eight entries past its 32.
-    if (entries >= 36) {
-        __m256i next = averagesOf(sums, nearEnd, farEnd, edge, scales);
-        for (; k + 36 <= entries; k += 32) {
-            __m256i pixels[4];
-#pragma GCC unroll 4
-            for (int j = 0; j < 4; ++j) {
-                const int at = k + 8 * j + 8;
-                const __m256i these = next;
-                next = averagesOf(sums + at, nearEnd + at, farEnd + at, edge, scales);
-                pixels[j] = mixLines(_mm256_permute2x128_si256(these, next, 0x21), these, current, previous);
-            }
-            const __m256i bytes = _mm256_packus_epi16(_mm256_packus_epi32(pixels[0], pixels[1]),
-                                                      _mm256_packus_epi32(pixels[2], pixels[3]));
-            _mm256_storeu_si256(
-                reinterpret_cast<__m256i*>(out + k),
-                _mm256_permutevar8x32_epi32(bytes, _mm256_setr_epi32(0, 4, 1, 5, 2, 6, 3, 7)));
-        }
-    }
-    averagesThenPixels(sums, nearEnd, farEnd, edgeWeight, scale, toCurrent, toPrevious, out, k, entries,
-                       scratch);
-}
-
-// Sixteen entries' averages from 16-bit sums, with the plain loop's arithmetic: pixels 0 and 2
-// (entries 0-3, 8-11) in `even`, pixels 1 and 3 in `odd`, as the 16-bit lanes unpack. One madd
-// weighs each sum and its end samples together; it takes the sum as a signed lane, so the sum's
-// top bit is flipped and 32768 * 256 added back.
+// Sixteen entries' averages with the plain loop's arithmetic, pixels 0 and 2 (entries 0-3 and
+// 8-11) in `even` and pixels 1 and 3 in `odd`: the order in which 16-bit lanes unpack.
 struct PixelPairs {
     __m256i even, odd;
 };
+
+// Sixteen-bit sums: the end samples add in 16-bit lanes and unpack beside their sums, and one
+// madd by (edge weight, 256) weighs both. madd takes the sum as a signed lane, so its top bit is
+// flipped and 32768 * 256 added back.
+VISTREL_AVX2 inline __m256i pairWeights(const uint16_t*, uint32_t edgeWeight) {
+    return _mm256_set1_epi32(int32_t(edgeWeight | 256u << 16));
+}
 
 VISTREL_AVX2 inline __m256i averagesOfPairs(__m256i endsAndSums, __m256i weights, __m256 scale) {
     const __m256i weighted =
@@ -130,20 +100,34 @@ VISTREL_AVX2 inline PixelPairs sixteenAverages(const uint16_t* sums, const uint8
             averagesOfPairs(_mm256_unpackhi_epi16(ends, flipped), weights, scale)};
 }
 
-// With the pixels in pairs, pixels 0 and 2 mix with 1 and 3 lane by lane, and 1 and 3 with 2 and
-// 4 after one permute; the pack puts them back in order.
-template <>
-VISTREL_AVX2 void boxAveragesToPixelsAvx2(const uint16_t* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
+// Thirty-two-bit sums (boxes too long for 16 bits): eight entries at a time, then paired.
+VISTREL_AVX2 inline __m256i pairWeights(const uint32_t*, uint32_t edgeWeight) {
+    return _mm256_set1_epi32(int32_t(edgeWeight));
+}
+
+VISTREL_AVX2 inline PixelPairs sixteenAverages(const uint32_t* sums, const uint8_t* nearEnd,
+                                               const uint8_t* farEnd, __m256i edge, __m256 scale) {
+    const __m256i first = averagesOf(sums, nearEnd, farEnd, edge, scale);
+    const __m256i second = averagesOf(sums + 8, nearEnd + 8, farEnd + 8, edge, scale);
+    return {_mm256_permute2x128_si256(first, second, 0x20), _mm256_permute2x128_si256(first, second, 0x31)};
+}
+
+// The averages never reach a buffer. With the pixels in pairs, pixels 0 and 2 mix with 1 and 3
+// lane by lane, and 1 and 3 with 2 and 4 after one permute, 4 carried over from the next step;
+// the packs put them back in order.
+template <typename Sum>
+VISTREL_AVX2 void boxAveragesToPixelsAvx2(const Sum* sums, const uint8_t* nearEnd, const uint8_t* farEnd,
                                           uint32_t edgeWeight, float scale, uint32_t toCurrent,
                                           uint32_t toPrevious, uint8_t* out, int width,
                                           std::vector<uint16_t>& scratch) {
-    const __m256i weights = _mm256_set1_epi32(int32_t(edgeWeight | 256u << 16));
+    const __m256i weights = pairWeights(sums, edgeWeight);
     const __m256 scales = _mm256_set1_ps(scale);
     const __m256i current = _mm256_set1_epi32(int32_t(toCurrent)),
                   previous = _mm256_set1_epi32(int32_t(toPrevious));
     const int entries = width * 4;
     int k = 0;
-    // Each step reads the sixteen entries past its 32, of which the first line's four exist.
+    // Each step reads the sixteen entries past its 32; the averages run four entries past the
+    // last pixel's, for the line beyond it.
     if (entries >= 44) {
         PixelPairs next = sixteenAverages(sums, nearEnd, farEnd, weights, scales);
         for (; k + 44 <= entries; k += 32) {
