@@ -10,6 +10,10 @@
 // variants keep the screen unzoomed while the pointer moves: set against the still case, they
 // show what the cursor and the click effects cost.
 //
+// Each case draws one frame before its timing starts, as an export draws its backdrop once per
+// scene: the 2160p wallpaper takes most of a second, which a case timed over a single frame
+// reported as its frame time.
+//
 // Qt's raster engine spreads large fills over a thread pool of its own, so the CPU column is the
 // whole process's CPU time per frame: on one thread a frame costs that much, and on a busy
 // machine the wall-clock column says more about the other processes than about the renderer.
@@ -100,6 +104,7 @@ void renderFrames(benchmark::State& state, QSize canvas, bool motionBlur, bool s
     static const QImage screen2160 = recording({3840, 2160});
     const QImage& screen = canvas.height() > 1080 ? screen2160 : screen1080;
     std::int64_t frame = state.thread_index();
+    renderer.renderFrame(screen, std::nullopt, 0.5);
     for (auto _ : state) {
         benchmark::DoNotOptimize(renderer.renderFrame(screen, std::nullopt, still ? 0.5 : frameTime(frame)));
         frame += state.threads();
@@ -116,6 +121,7 @@ void renderPointerFrames(benchmark::State& state, QSize canvas, CursorStyle::Cli
     const FrameRenderer renderer(pointerScene(canvas, effect), canvas);
     const QImage screen = recording(canvas);
     std::int64_t frame = state.thread_index();
+    renderer.renderFrame(screen, std::nullopt, unzoomedTime(0));
     for (auto _ : state) {
         const double seconds = still ? unzoomedTime(frame) : frameTime(frame);
         benchmark::DoNotOptimize(renderer.renderFrame(screen, std::nullopt, seconds));
