@@ -12,10 +12,12 @@
 //              seconds, with the automatic zooms those clicks make, motion blur, the default
 //              look and burnt-in captions.
 // With --peer=SCRIPT (or VISTREL_PEER_EXPORT) the peer script's ffmpeg styled export runs too,
-// on the same recording.
+// on the same recording. With --rounds=N, x264 alone and the styled exports take turns N times and
+// each scenario's median ratio to x264 alone closes the report: on a shared machine the ratio of
+// a single run moves by a tenth with the other processes' load.
 //
 // Usage: bench_export [--scenario=fixture|realistic|both] [--recording=PATH] [--peer=SCRIPT]
-//                     [--height=1080|2160] [--seconds=N]
+//                     [--height=1080|2160] [--seconds=N] [--rounds=N]
 
 #include "Render/export/Exporter.h"
 #include "Render/export/VideoExporter.h"
@@ -35,10 +37,13 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <optional>
+#include <vector>
 
 extern char** environ;
 
@@ -276,29 +281,44 @@ int main(int argc, char** argv) {
     }
     std::printf("bare encode of %.0f s at %dp%d: %.1f s, peak memory %.0f MiB\n", clip.seconds, clip.height,
                 kRate, bare->seconds, bare->peakMiB);
-    const auto x264 = runFfmpegBare(recording, folder.path());
-    if (x264)
-        std::printf("ffmpeg's bare re-encode (x264 alone): %.1f s, peak memory %.0f MiB\n", x264->seconds,
-                    x264->peakMiB);
+    const int rounds = std::max(1, argument(arguments, QStringLiteral("rounds")).toInt());
+    std::map<QString, std::vector<double>> ratios; // each scenario's ratio to x264 alone, per round
     int failures = 0;
-    for (const QString& name : scenarios) {
-        const auto styled = runChild(
-            QStringList{QStringLiteral("--run=") + name, QStringLiteral("--recording=") + recording} +
-            clipArguments);
-        if (!styled) {
-            std::fprintf(stderr, "the %s export failed\n", qPrintable(name));
-            ++failures;
-            continue;
+    for (int round = 1; round <= rounds; ++round) {
+        if (rounds > 1) std::printf("round %d of %d\n", round, rounds);
+        const auto x264 = runFfmpegBare(recording, folder.path());
+        if (x264)
+            std::printf("ffmpeg's bare re-encode (x264 alone): %.1f s, peak memory %.0f MiB\n", x264->seconds,
+                        x264->peakMiB);
+        for (const QString& name : scenarios) {
+            const auto styled = runChild(
+                QStringList{QStringLiteral("--run=") + name, QStringLiteral("--recording=") + recording} +
+                clipArguments);
+            if (!styled) {
+                std::fprintf(stderr, "the %s export failed\n", qPrintable(name));
+                ++failures;
+                continue;
+            }
+            std::printf("%s styled export: %.1f s (%.2fx the bare encode), peak memory %.0f MiB (%.2fx the "
+                        "bare encode's)\n",
+                        qPrintable(name), styled->seconds, styled->seconds / bare->seconds, styled->peakMiB,
+                        styled->peakMiB / bare->peakMiB);
+            if (x264) {
+                std::printf("  %.2fx the time of x264 alone\n", styled->seconds / x264->seconds);
+                ratios[name].push_back(styled->seconds / x264->seconds);
+            }
+            if (peer && round == 1)
+                std::printf(
+                    "  ffmpeg's styled export (peer script): %.1f s, %.2fx ours; its bare re-encode %.1f s\n",
+                    peer->styled, peer->styled / styled->seconds, peer->bare);
         }
-        std::printf("%s styled export: %.1f s (%.2fx the bare encode), peak memory %.0f MiB (%.2fx the bare "
-                    "encode's)\n",
-                    qPrintable(name), styled->seconds, styled->seconds / bare->seconds, styled->peakMiB,
-                    styled->peakMiB / bare->peakMiB);
-        if (x264) std::printf("  %.2fx the time of x264 alone\n", styled->seconds / x264->seconds);
-        if (peer)
-            std::printf(
-                "  ffmpeg's styled export (peer script): %.1f s, %.2fx ours; its bare re-encode %.1f s\n",
-                peer->styled, peer->styled / styled->seconds, peer->bare);
+    }
+    for (auto& [name, each] : ratios) {
+        if (each.size() < 2) continue;
+        std::sort(each.begin(), each.end());
+        std::printf("%s: median %.2fx the time of x264 alone over %zu rounds (%.2f-%.2f)\n", qPrintable(name),
+                    (each[(each.size() - 1) / 2] + each[each.size() / 2]) / 2, each.size(), each.front(),
+                    each.back());
     }
     return failures == 0 ? 0 : 1;
 }
