@@ -42,7 +42,8 @@ public:
     const uint32_t* row(int y) override {
         for (; made_ <= y; made_ += kBlock) {
             const int columns = std::min(kBlock, height - made_);
-            transposePixels(pixelsOf(source_) + made_, strideOf(source_), slot(made_), width, columns, width);
+            transposePixels(pixelsOf(source_) + made_, strideOf(source_), slot(made_), width, columns, width,
+                            PrefetchRows::in);
         }
         return slot(y);
     }
@@ -79,7 +80,8 @@ public:
 
 private:
     void putBack() {
-        transposePixels(block_.data(), length_, pixelsOf(out_) + first_, strideOf(out_), length_, made_);
+        transposePixels(block_.data(), length_, pixelsOf(out_) + first_, strideOf(out_), length_, made_,
+                        PrefetchRows::out);
         made_ = 0;
     }
 
