@@ -16,9 +16,10 @@ void mixBytesPortable(const uint8_t* __restrict a, uint32_t wa, const uint8_t* _
         out[i] = uint8_t(uint16_t(weightA * a[i] + weightB * b[i] + 128) >> 8);
 }
 
+// Outputs begin ... end - 1, with `in` already shifted by the run's offset.
 void mixNeighboursPortable(const uint8_t* in, const int16_t* farWeights, const uint8_t* meanWith,
-                           uint8_t* out, int begin, int pixels) {
-    for (int c = begin * 4; c < pixels * 4; ++c) {
+                           uint8_t* out, int begin, int end) {
+    for (int c = begin * 4; c < end * 4; ++c) {
         const uint32_t farWeight = uint32_t(farWeights[c]) >> 7, nearWeight = 256 - farWeight;
         const uint32_t mixed = (nearWeight * in[c] + farWeight * in[c + 4] + 128) >> 8;
         out[c] = uint8_t(meanWith ? (meanWith[c] + mixed + 1) >> 1 : mixed);
@@ -67,18 +68,30 @@ VISTREL_AVX2 inline __m256i mixedNeighbours(const uint8_t* in, const int16_t* fa
 
 // The bytes widen in their own order, so the weights load as they are and the pack's lane order
 // is undone once.
-VISTREL_AVX2 void mixNeighboursAvx2(const uint8_t* in, const int16_t* farWeights, const uint8_t* meanWith,
-                                    uint8_t* out, int pixels) {
-    int i = 0;
-    for (; i + 8 <= pixels; i += 8) {
-        __m256i bytes =
-            _mm256_permute4x64_epi64(_mm256_packus_epi16(mixedNeighbours(in, farWeights, i * 4),
-                                                         mixedNeighbours(in, farWeights, i * 4 + 16)),
-                                     0xd8);
-        if (meanWith) bytes = _mm256_avg_epu8(bytes, loadBytes(meanWith + i * 4));
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + i * 4), bytes);
+VISTREL_AVX2 inline void mixEightNeighbours(const uint8_t* in, const int16_t* farWeights,
+                                            const uint8_t* meanWith, uint8_t* out, int first) {
+    __m256i bytes =
+        _mm256_permute4x64_epi64(_mm256_packus_epi16(mixedNeighbours(in, farWeights, first * 4),
+                                                     mixedNeighbours(in, farWeights, first * 4 + 16)),
+                                 0xd8);
+    if (meanWith) bytes = _mm256_avg_epu8(bytes, loadBytes(meanWith + first * 4));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + first * 4), bytes);
+}
+
+// Eight outputs at a time; a run's last eight end where it ends, making again a few outputs its
+// previous eight made, so that only runs shorter than eight take the plain loop.
+VISTREL_AVX2 void mixNeighboursAvx2(const uint8_t* in, std::span<const NeighbourRun> runs,
+                                    const int16_t* farWeights, const uint8_t* meanWith, uint8_t* out) {
+    for (const NeighbourRun& run : runs) {
+        const uint8_t* shifted = in + run.offset * 4;
+        const int end = run.begin + run.count;
+        if (run.count < 8) {
+            mixNeighboursPortable(shifted, farWeights, meanWith, out, run.begin, end);
+            continue;
+        }
+        for (int first = run.begin; first < end; first += 8)
+            mixEightNeighbours(shifted, farWeights, meanWith, out, std::min(first, end - 8));
     }
-    mixNeighboursPortable(in, farWeights, meanWith, out, i, pixels);
 }
 #endif
 
@@ -103,15 +116,17 @@ void spreadNeighbourWeight(uint32_t far, int16_t* fourBytes) {
     std::fill(fourBytes, fourBytes + 4, int16_t(far * 128));
 }
 
-void mixNeighbours(const uint8_t* in, const int16_t* farWeights, const uint8_t* meanWith, uint8_t* out,
-                   int pixels) {
+void mixNeighbours(const uint8_t* in, std::span<const NeighbourRun> runs, const int16_t* farWeights,
+                   const uint8_t* meanWith, uint8_t* out) {
 #ifdef VISTREL_AVX2_KERNELS
     if (processorHasAvx2()) {
-        mixNeighboursAvx2(in, farWeights, meanWith, out, pixels);
+        mixNeighboursAvx2(in, runs, farWeights, meanWith, out);
         return;
     }
 #endif
-    mixNeighboursPortable(in, farWeights, meanWith, out, 0, pixels);
+    for (const NeighbourRun& run : runs)
+        mixNeighboursPortable(in + run.offset * 4, farWeights, meanWith, out, run.begin,
+                              run.begin + run.count);
 }
 
 } // namespace vistrel::imageops::detail

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 namespace vistrel::imageops::detail {
 
@@ -16,11 +17,20 @@ void mixBytes(const uint8_t* a, uint32_t wa, const uint8_t* b, uint32_t wb, uint
 // each of the pixel's four bytes.
 void spreadNeighbourWeight(uint32_t far, int16_t* fourBytes);
 
-// Pixel i of `out` mixes pixels i and i + 1 of `in` (which holds pixels + 1 of them):
-// ((256 - far) * near + far * next + 128) / 256 byte by byte, with far the weight of pixel i in
+// Outputs begin ... begin + count - 1 of a row, each mixing the pixel `offset` places on from
+// itself with the one after it.
+struct NeighbourRun {
+    int begin = 0;
+    int count = 0;
+    int offset = 0;
+};
+
+// For each run in turn, output pixel o mixes pixels o + offset and o + offset + 1 of `in`:
+// ((256 - far) * near + far * next + 128) / 256 byte by byte, with far the weight of output o in
 // `farWeights` (four entries a pixel, spreadNeighbourWeight). With `meanWith`, each byte is then
-// (meanWith + mix + 1) / 2. `out` overlaps neither input.
-void mixNeighbours(const uint8_t* in, const int16_t* farWeights, const uint8_t* meanWith, uint8_t* out,
-                   int pixels);
+// (meanWith + mix + 1) / 2. A run may reach into the next run's outputs, which that run makes
+// afresh. `out` overlaps neither input.
+void mixNeighbours(const uint8_t* in, std::span<const NeighbourRun> runs, const int16_t* farWeights,
+                   const uint8_t* meanWith, uint8_t* out);
 
 } // namespace vistrel::imageops::detail

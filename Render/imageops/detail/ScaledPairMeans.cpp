@@ -17,23 +17,17 @@ namespace {
 // every output reads two neighbouring pixels with no checks.
 constexpr int kPad = 3;
 
-// Outputs begin ... end - 1 read padded pixels o + offset and o + offset + 1.
-struct ShiftRun {
-    int begin = 0;
-    int end = 0;
-    int offset = 0;
-};
-
 // One row's resampling across, for a scale close to 1: runs of outputs that read their source
-// pixels at a fixed offset, each run one call of the row kernel; each output's weight of the
-// second pixel, spread to its four bytes.
+// pixels at a fixed offset (into the padded row), one call of the row kernel for them all; each
+// output's weight of the second pixel, spread to its four bytes.
 struct ScaledColumns {
-    std::vector<ShiftRun> runs;
+    std::vector<NeighbourRun> runs;
     std::vector<int16_t> farWeights;
 };
 
 // Output o reads start + o * step (integers at pixel centres), kept within two pixels of the
-// image like the row taps.
+// image like the row taps. A run shorter than the kernel's eight outputs runs on into the next
+// run's outputs, which that run then makes afresh: only the row's ends leave a run short.
 ScaledColumns scaledColumns(int width, double start, double step) {
     ScaledColumns columns;
     columns.farWeights.resize(size_t(width) * 4);
@@ -47,29 +41,24 @@ ScaledColumns scaledColumns(int width, double start, double step) {
         }
         const int offset = first + kPad - o;
         if (columns.runs.empty() || columns.runs.back().offset != offset)
-            columns.runs.push_back({o, o + 1, offset});
+            columns.runs.push_back({o, 1, offset});
         else
-            columns.runs.back().end = o + 1;
+            ++columns.runs.back().count;
         spreadNeighbourWeight(far, columns.farWeights.data() + size_t(o) * 4);
+    }
+    for (NeighbourRun& run : columns.runs) {
+        // The padded row holds width + 2 kPad pixels; the last output read pairs the pixel before.
+        const int readable = width + 2 * kPad - 1 - (run.begin + run.offset);
+        run.count = std::max(run.count, std::min({8, width - run.begin, readable}));
     }
     return columns;
 }
 
 // Resamples the padded row across into `out`; with `meanWith`, `out` is the rounded-up mean of
-// the resampled row and that row instead. A run's last outputs are made eight at a time too,
-// running on into the next run's outputs, which that run then makes afresh: only the row's
-// ends stop a run short.
+// the resampled row and that row instead.
 void resampleAcross(const uint8_t* padded, const ScaledColumns& columns, const uint8_t* meanWith,
                     uint8_t* out) {
-    const int width = int(columns.farWeights.size() / 4);
-    for (const ShiftRun& run : columns.runs) {
-        const int first = run.begin * 4;
-        const int readable = width + 2 * kPad - 1 - (run.begin + run.offset);
-        const int count = std::max(
-            run.end - run.begin, std::min({(run.end - run.begin + 7) / 8 * 8, width - run.begin, readable}));
-        mixNeighbours(padded + first + run.offset * 4, columns.farWeights.data() + first,
-                      meanWith ? meanWith + first : nullptr, out + first, count);
-    }
+    mixNeighbours(padded, columns.runs, columns.farWeights.data(), meanWith, out);
 }
 
 // One copy of the level below scaled about the centre: its rows mixed from two rows below (one

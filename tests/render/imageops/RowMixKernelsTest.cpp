@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <vector>
 
@@ -35,11 +36,38 @@ TEST(RowMixKernels, MixBytesMatchesTheByteFormulaForEveryWeightAndLength) {
         }
 }
 
-TEST(RowMixKernels, MixNeighboursMatchesTheByteFormulaWithAndWithoutAMean) {
-    std::mt19937 random(5);
+// A row's runs, and the pixels it has: one run over rows of every length the eight-at-a-time
+// form splits differently, then runs of several offsets: short ones that reach into the next run,
+// one of exactly eight, runs whose last eight back up over outputs they made, and a short run at
+// the row's end that the plain loop makes.
+struct NeighbourRunsCase {
+    int pixels;
+    std::vector<NeighbourRun> runs;
+};
+
+std::vector<NeighbourRunsCase> neighbourRunsCases() {
+    std::vector<NeighbourRunsCase> cases;
     for (const int pixels : {0, 1, 7, 8, 9, 17, 1920})
+        cases.push_back({pixels, {{0, pixels, 0}}});
+    cases.push_back({40, {{0, 8, 2}, {3, 9, 1}, {12, 8, 3}, {20, 17, 0}, {37, 3, 2}}});
+    cases.push_back({26, {{0, 8, 0}, {1, 8, 1}, {2, 24, 2}}});
+    return cases;
+}
+
+TEST(RowMixKernels, MixNeighboursMatchesTheByteFormulaInEveryRun) {
+    std::mt19937 random(5);
+    for (const auto& [pixels, runs] : neighbourRunsCases())
         for (const bool withMean : {false, true}) {
-            const std::vector<uint8_t> in = bytes(size_t(pixels + 1) * 4, random);
+            // Each output takes the offset of the last run that makes it.
+            std::vector<int> offsets(size_t(pixels), -1);
+            int reach = pixels + 1;
+            for (const NeighbourRun& run : runs)
+                for (int o = run.begin; o < run.begin + run.count; ++o) {
+                    offsets[size_t(o)] = run.offset;
+                    reach = std::max(reach, o + run.offset + 2);
+                }
+            // The input ends where the last pair read ends, so reading past it would be caught.
+            const std::vector<uint8_t> in = bytes(size_t(reach) * 4, random);
             const std::vector<uint8_t> mean = bytes(size_t(pixels) * 4, random);
             std::vector<uint8_t> far(static_cast<size_t>(pixels));
             std::vector<int16_t> farWeights(size_t(pixels) * 4);
@@ -48,13 +76,14 @@ TEST(RowMixKernels, MixNeighboursMatchesTheByteFormulaWithAndWithoutAMean) {
                 spreadNeighbourWeight(far[size_t(i)], farWeights.data() + size_t(i) * 4);
             }
             std::vector<uint8_t> out(size_t(pixels) * 4 + 1, 0x5a);
-            mixNeighbours(in.data(), farWeights.data(), withMean ? mean.data() : nullptr, out.data(), pixels);
+            mixNeighbours(in.data(), runs, farWeights.data(), withMean ? mean.data() : nullptr, out.data());
             for (int c = 0; c < pixels * 4; ++c) {
                 const uint32_t w = far[size_t(c / 4)];
-                uint32_t expected = ((256 - w) * in[size_t(c)] + w * in[size_t(c) + 4] + 128) >> 8;
+                const size_t near = size_t(c + offsets[size_t(c / 4)] * 4);
+                uint32_t expected = ((256 - w) * in[near] + w * in[near + 4] + 128) >> 8;
                 if (withMean) expected = (mean[size_t(c)] + expected + 1) >> 1;
                 ASSERT_EQ(out[size_t(c)], expected)
-                    << pixels << " pixels, mean " << withMean << ", byte " << c;
+                    << pixels << " pixels in " << runs.size() << " runs, mean " << withMean << ", byte " << c;
             }
             EXPECT_EQ(out.back(), 0x5a) << "written past the end";
         }
