@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 namespace vistrel::imageops::detail {
@@ -69,9 +70,58 @@ private:
     std::vector<LineOffset> offsets_;
 };
 
-const uint8_t* bytesOf(const std::vector<uint32_t>& pixels, int index = 0) {
-    return reinterpret_cast<const uint8_t*>(pixels.data() + index);
+const uint8_t* bytesOf(const std::vector<uint32_t>& pixels) {
+    return reinterpret_cast<const uint8_t*>(pixels.data());
 }
+const uint8_t* bytesOf(const uint32_t* pixels) {
+    return reinterpret_cast<const uint8_t*>(pixels);
+}
+
+// The rows' samples at the ends of the box: output row u takes row u + radius + 1 into its sums
+// and its far end, and row u - radius - 1 as its near end. Each row is sampled once, over the
+// lines of both windows that read it, and kept until the second has.
+class BoxEnds {
+public:
+    BoxEnds(const ShearedRows& rows, int height, int radius, int count)
+        : rows_(rows), height_(height), radius_(radius), count_(count), slots_(size_t(2 * radius + 3)) {
+        // The two windows that read a row lie 2 radius + 2 rows apart, so at most that many lines
+        // and one more.
+        for (Slot& slot : slots_)
+            slot.pixels.reserve(size_t(count) + 2 * size_t(radius) + 3);
+    }
+
+    // The samples of row v (-radius - 1 ... height + radius) from line `first` on.
+    const uint32_t* at(int v, int first) {
+        Slot& slot = slots_[size_t(((v % int(slots_.size())) + int(slots_.size())) % int(slots_.size()))];
+        if (slot.row != v || slot.pixels.empty()) {
+            // Row v is read by outputs v - radius - 1 and v + radius + 1, those that exist.
+            int lowest = std::numeric_limits<int>::max(), highest = std::numeric_limits<int>::min();
+            for (const int u : {v - radius_ - 1, v + radius_ + 1})
+                if (u >= 0 && u < height_) {
+                    lowest = std::min(lowest, windowStart(u));
+                    highest = std::max(highest, windowStart(u) + count_);
+                }
+            slot.row = v;
+            slot.first = lowest;
+            slot.pixels.resize(size_t(highest - lowest));
+            rows_.sample(v, lowest, highest - lowest, slot.pixels.data());
+        }
+        return slot.pixels.data() + (first - slot.first);
+    }
+
+    int windowStart(int u) const { return -rows_.offset(u).whole - 1; }
+
+private:
+    struct Slot {
+        int row = 0;
+        int first = 0;
+        std::vector<uint32_t> pixels;
+    };
+
+    const ShearedRows& rows_;
+    int height_, radius_, count_;
+    std::vector<Slot> slots_;
+};
 
 // Output row u needs lines c and c - 1 for c = x - offset(u).whole, x = 0 ... width - 1: the
 // window of width + 1 lines starting at -offset(u).whole - 1. Each line's running sum (per
@@ -84,18 +134,18 @@ void smearRows(const ShearedRows& rows, int width, int height, const SmearBox& b
     const float scale = 256.0f / float(box.divisor());
 
     const int count = width + 1;
-    const auto windowStart = [&](int u) { return -rows.offset(u).whole - 1; };
+    BoxEnds ends(rows, height, radius, count);
+    const auto windowStart = [&](int u) { return ends.windowStart(u); };
     const int lowest = std::min(windowStart(0), windowStart(height - 1));
     const int highest = std::max(windowStart(0), windowStart(height - 1)) + count;
     std::vector<Sum> allSums(size_t(highest - lowest) * 4);
-    std::vector<uint32_t> before(count), after(count), previousAfter(count), fresh(count);
+    std::vector<uint32_t> fresh(count);
     std::vector<uint16_t> averages;
 
     int previousStart = 0;
     for (int u = 0; u < height; ++u) {
         const int start = windowStart(u);
         Sum* sums = allSums.data() + size_t(start - lowest) * 4;
-        rows.sample(u - radius - 1, start, count, before.data());
         if (u == 0) {
             std::fill(sums, sums + size_t(count) * 4, Sum(0));
             for (int v = u - radius; v <= u + radius; ++v) {
@@ -106,8 +156,8 @@ void smearRows(const ShearedRows& rows, int width, int height, const SmearBox& b
             // Lines in both windows move down one row: row u + radius (the previous row's far
             // end) comes in, row u - radius - 1 (this row's near end) goes out.
             const int lo = std::max(start, previousStart), hi = std::min(start, previousStart) + count;
-            moveSums(sums + size_t(lo - start) * 4, bytesOf(previousAfter, lo - previousStart),
-                     bytesOf(before, lo - start), (hi - lo) * 4);
+            moveSums(sums + size_t(lo - start) * 4, bytesOf(ends.at(u + radius, lo)),
+                     bytesOf(ends.at(u - radius - 1, lo)), (hi - lo) * 4);
             // The lines outside lo ... hi - 1 (at most one at either end) are new to the window.
             const auto sumAfresh = [&](int c) {
                 Sum* sum = sums + size_t(c - start) * 4;
@@ -124,16 +174,15 @@ void smearRows(const ShearedRows& rows, int width, int height, const SmearBox& b
             for (int c = std::max(lo, hi); c < start + count; ++c)
                 sumAfresh(c);
         }
-        rows.sample(u + radius + 1, start, count, after.data());
 
         // Pixel x lies between line c (1 - fraction to its right) and line c - 1: window
         // entries x + 1 and x.
         const uint32_t fraction = rows.offset(u).fraction;
-        boxAveragesToPixels(sums, bytesOf(before), bytesOf(after), box.edgeWeight, scale, 256 - fraction,
+        boxAveragesToPixels(sums, bytesOf(ends.at(u - radius - 1, start)),
+                            bytesOf(ends.at(u + radius + 1, start)), box.edgeWeight, scale, 256 - fraction,
                             fraction, out.next(u), width, averages);
         // Later rows read the source from row u - radius on.
         out.release(u - radius);
-        std::swap(after, previousAfter);
         previousStart = start;
     }
 }
