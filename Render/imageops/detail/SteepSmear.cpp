@@ -79,21 +79,21 @@ const uint8_t* bytesOf(const uint32_t* pixels) {
 
 // The rows' samples at the ends of the box: output row u takes row u + radius + 1 into its sums
 // and its far end, and row u - radius - 1 as its near end. Each row is sampled once, over the
-// lines of both windows that read it, and kept until the second has.
+// lines of both windows that read it, and kept until the second has, in a ring of one buffer.
 class BoxEnds {
 public:
     BoxEnds(const ShearedRows& rows, int height, int radius, int count)
-        : rows_(rows), height_(height), radius_(radius), count_(count), slots_(size_t(2 * radius + 3)) {
-        // The two windows that read a row lie 2 radius + 2 rows apart, so at most that many lines
-        // and one more.
-        for (Slot& slot : slots_)
-            slot.pixels.reserve(size_t(count) + 2 * size_t(radius) + 3);
-    }
+        : rows_(rows), height_(height), radius_(radius), count_(count), slots_(2 * radius + 3),
+          // The two windows that read a row start 2 radius + 2 rows apart, so at most that many
+          // lines apart and one more where an offset's fraction rounds up to a whole line.
+          stride_(size_t(count) + 2 * size_t(radius) + 3), pixels_(size_t(slots_) * stride_),
+          rowOf_(size_t(slots_), std::numeric_limits<int>::min()), firstOf_(size_t(slots_), 0) {}
 
     // The samples of row v (-radius - 1 ... height + radius) from line `first` on.
     const uint32_t* at(int v, int first) {
-        Slot& slot = slots_[size_t(((v % int(slots_.size())) + int(slots_.size())) % int(slots_.size()))];
-        if (slot.row != v || slot.pixels.empty()) {
+        const size_t slot = size_t(((v % slots_) + slots_) % slots_);
+        uint32_t* pixels = pixels_.data() + slot * stride_;
+        if (rowOf_[slot] != v) {
             // Row v is read by outputs v - radius - 1 and v + radius + 1, those that exist.
             int lowest = std::numeric_limits<int>::max(), highest = std::numeric_limits<int>::min();
             for (const int u : {v - radius_ - 1, v + radius_ + 1})
@@ -101,26 +101,21 @@ public:
                     lowest = std::min(lowest, windowStart(u));
                     highest = std::max(highest, windowStart(u) + count_);
                 }
-            slot.row = v;
-            slot.first = lowest;
-            slot.pixels.resize(size_t(highest - lowest));
-            rows_.sample(v, lowest, highest - lowest, slot.pixels.data());
+            rowOf_[slot] = v;
+            firstOf_[slot] = lowest;
+            rows_.sample(v, lowest, highest - lowest, pixels);
         }
-        return slot.pixels.data() + (first - slot.first);
+        return pixels + (first - firstOf_[slot]);
     }
 
     int windowStart(int u) const { return -rows_.offset(u).whole - 1; }
 
 private:
-    struct Slot {
-        int row = 0;
-        int first = 0;
-        std::vector<uint32_t> pixels;
-    };
-
     const ShearedRows& rows_;
-    int height_, radius_, count_;
-    std::vector<Slot> slots_;
+    int height_, radius_, count_, slots_;
+    size_t stride_;
+    std::vector<uint32_t> pixels_;
+    std::vector<int> rowOf_, firstOf_;
 };
 
 // Output row u needs lines c and c - 1 for c = x - offset(u).whole, x = 0 ... width - 1: the
