@@ -47,7 +47,7 @@ ScaledColumns scaledColumns(int width, double start, double step) {
         spreadNeighbourWeight(far, columns.farWeights.data() + size_t(o) * 4);
     }
     for (NeighbourRun& run : columns.runs) {
-        // The padded row holds width + 2 kPad pixels; the last output read pairs the pixel before.
+        // Output o reads padded pixels o + offset and o + offset + 1, of width + 2 kPad.
         const int readable = width + 2 * kPad - 1 - (run.begin + run.offset);
         run.count = std::max(run.count, std::min({8, width - run.begin, readable}));
     }
