@@ -70,9 +70,6 @@ private:
     std::vector<LineOffset> offsets_;
 };
 
-const uint8_t* bytesOf(const std::vector<uint32_t>& pixels) {
-    return reinterpret_cast<const uint8_t*>(pixels.data());
-}
 const uint8_t* bytesOf(const uint32_t* pixels) {
     return reinterpret_cast<const uint8_t*>(pixels);
 }
@@ -145,7 +142,7 @@ void smearRows(const ShearedRows& rows, int width, int height, const SmearBox& b
             std::fill(sums, sums + size_t(count) * 4, Sum(0));
             for (int v = u - radius; v <= u + radius; ++v) {
                 rows.sample(v, start, count, fresh.data());
-                moveSums(sums, bytesOf(fresh), nullptr, count * 4);
+                moveSums(sums, bytesOf(fresh.data()), nullptr, count * 4);
             }
         } else {
             // Lines in both windows move down one row: row u + radius (the previous row's far
