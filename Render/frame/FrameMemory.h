@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QImage>
+
 namespace vistrel {
 
 // Keeps the memory of freed frames in the process for the next ones. A frame's images are
@@ -11,5 +13,12 @@ namespace vistrel {
 // heap, and up to 512 MB of freed heap stays mapped for reuse. Process-wide; safe to call
 // more than once and from any thread.
 void reuseFreedFrameMemory();
+
+// An uninitialised premultiplied ARGB image to draw a frame into. The motion blurs walk a frame
+// down its columns, one page per row: at 2160p a column crosses 2,160 pages of 4 KB, more than
+// the processor's TLB holds. So a canvas of 16 MB or more asks the kernel for huge pages
+// (where it hands them out on request) over the part of it that whole huge pages cover; the
+// canvas fills those pages itself, so they cost no memory beyond its own.
+QImage frameCanvas(QSize size);
 
 } // namespace vistrel

@@ -1,6 +1,7 @@
 // The look pass: one look and one layout geometry drawn at one recording time.
 
 #include "Render/frame/DeviceChrome.h"
+#include "Render/frame/FrameMemory.h"
 #include "Render/frame/FrameRenderer.h"
 #include "Render/frame/ImageCache.h"
 #include "Render/frame/ScaledPicture.h"
@@ -107,7 +108,7 @@ void clearRegion(QImage& target, const QRegion& region) {
 }
 
 QImage blankCanvas(QSize canvas) {
-    QImage image(canvas, QImage::Format_ARGB32_Premultiplied);
+    QImage image = frameCanvas(canvas);
     image.fill(Qt::transparent);
     return image;
 }
@@ -266,7 +267,7 @@ void FrameRenderer::drawFlat(QImage& frame, const LookFrame& f, const QImage& sc
 
     // Every pixel is written: the background where it shows, the screen over the rest.
     const bool castsShadow = !look.edgeToEdge && look.shadowOpacity > 0 && !isNone(look.background);
-    frame = QImage(canvas_, QImage::Format_ARGB32_Premultiplied);
+    frame = frameCanvas(canvas_);
     QPainter painter;
     if (beneath.isEmpty()) {
         painter.begin(&frame); // a zoomed screen covers the whole canvas

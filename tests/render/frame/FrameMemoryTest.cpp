@@ -1,0 +1,71 @@
+#include "Render/frame/FrameMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace vistrel;
+
+namespace {
+
+struct Range {
+    std::uintptr_t begin = 0, end = 0;
+};
+
+// The mappings of this process the kernel marks for huge pages ("hg" among their VmFlags).
+std::vector<Range> hugePageMappings() {
+    std::vector<Range> ranges;
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    Range current;
+    while (std::getline(smaps, line)) {
+        std::uintptr_t begin = 0, end = 0;
+        char dash = 0;
+        std::istringstream fields(line);
+        if (fields >> std::hex >> begin >> dash >> end && dash == '-') {
+            current = {begin, end};
+        } else if (line.starts_with("VmFlags:")) {
+            std::istringstream flags(line.substr(8));
+            for (std::string flag; flags >> flag;)
+                if (flag == "hg") ranges.push_back(current);
+        }
+    }
+    return ranges;
+}
+
+std::vector<Range> advisedWithin(const QImage& image) {
+    const auto begin = reinterpret_cast<std::uintptr_t>(image.constBits());
+    const auto end = begin + std::uintptr_t(image.sizeInBytes());
+    std::vector<Range> overlapping;
+    for (const Range& r : hugePageMappings())
+        if (r.begin < end && r.end > begin) overlapping.push_back(r);
+    return overlapping;
+}
+
+} // namespace
+
+// A 2160p canvas asks for huge pages over the whole 2 MB pages inside its own bytes, and only
+// there; a 1080p canvas, whose columns fit the TLB, asks for none.
+TEST(FrameMemory, LargeCanvasesAskForHugePagesWithinTheirOwnBytes) {
+    reuseFreedFrameMemory();
+    const QImage large = frameCanvas(QSize(3840, 2160));
+    ASSERT_FALSE(large.isNull());
+    EXPECT_EQ(large.format(), QImage::Format_ARGB32_Premultiplied);
+    const std::vector<Range> advised = advisedWithin(large);
+    if (advised.empty()) GTEST_SKIP() << "this kernel keeps no huge-page advice";
+
+    constexpr std::uintptr_t kHugePage = 2 * 1024 * 1024;
+    const auto begin = reinterpret_cast<std::uintptr_t>(large.constBits());
+    const auto end = begin + std::uintptr_t(large.sizeInBytes());
+    ASSERT_EQ(advised.size(), 1u);
+    EXPECT_EQ(advised.front().begin, (begin + kHugePage - 1) / kHugePage * kHugePage);
+    EXPECT_EQ(advised.front().end, end / kHugePage * kHugePage);
+
+    const QImage small = frameCanvas(QSize(1920, 1080));
+    ASSERT_FALSE(small.isNull());
+    EXPECT_TRUE(advisedWithin(small).empty());
+}
