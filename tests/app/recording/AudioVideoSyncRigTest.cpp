@@ -84,12 +84,8 @@ private:
         int toneLeft = 0;
         long long phase = 0;
         while (!stopping_) {
-            if (requested_.exchange(false)) {
-                int error = 0;
-                const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
-                onset_ = RecordingClock::hostTime() + double(latency) / 1e6;
-                toneLeft = kRate / 4;
-            }
+            const bool toneStarts = requested_.exchange(false);
+            if (toneStarts) toneLeft = kRate / 4;
             for (float& sample : chunk) {
                 sample = toneLeft > 0
                              ? float(0.5 * std::sin(2 * std::numbers::pi * 1000 * double(phase++) / kRate))
@@ -98,6 +94,13 @@ private:
             }
             int error = 0;
             if (pa_simple_write(stream_, chunk.data(), chunk.size() * sizeof(float), &error) < 0) return;
+            if (toneStarts) {
+                // Asked once the tone's first chunk is written: on a busy machine this thread can
+                // stall long enough for the stream to run dry, and the latency then counts the wait
+                // for it to start again. It runs to the chunk's last sample.
+                const pa_usec_t latency = pa_simple_get_latency(stream_, &error);
+                onset_ = RecordingClock::hostTime() + double(latency) / 1e6 - double(kChunk) / kRate;
+            }
         }
     }
 
