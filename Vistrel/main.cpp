@@ -1,4 +1,4 @@
-#include "Vistrel/design/UITesting.h"
+#include "Vistrel/design/theme/UITesting.h"
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
 #include "Vistrel/platform/linux/LinuxRecordingBackends.h"
 #include "Vistrel/platform/linux/XdgApplicationLauncher.h"

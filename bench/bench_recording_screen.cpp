@@ -8,9 +8,9 @@
 
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
-#include "Vistrel/recording/RecordingClock.h"
-#include "Vistrel/recording/RecordingWriter.h"
-#include "Vistrel/recording/ScreenCapture.h"
+#include "Vistrel/capture/RecordingClock.h"
+#include "Vistrel/capture/RecordingWriter.h"
+#include "Vistrel/capture/ScreenCapture.h"
 
 #include "tests/support/DesktopRig.h"
 #include "tests/support/MediaProbe.h"

@@ -3,7 +3,7 @@
 // The figure is the process's CPU time divided by the recorded duration: the share of one core a
 // take of that kind keeps busy. Frames are screen-like (flat areas, text, a moving window).
 
-#include "Vistrel/recording/RecordingWriter.h"
+#include "Vistrel/capture/RecordingWriter.h"
 
 #include <QGuiApplication>
 #include <QImage>

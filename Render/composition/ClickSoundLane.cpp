@@ -14,11 +14,6 @@ struct LaneFailure {
     QString description;
 };
 
-QString describe(const std::exception& error) {
-    if (const auto* userFacing = dynamic_cast<const UserFacingError*>(&error)) return userFacing->description();
-    return QString::fromUtf8(error.what());
-}
-
 std::optional<Sound> load(const SoundSource& sounds, const ClickSound::Effect& effect) {
     try {
         return sounds(effect);

@@ -1,4 +1,5 @@
 #include "Render/vision/OrganizeVision.h"
+#include "VistrelCore/support/TextUnits.h"
 
 #include "Render/media/MediaError.h"
 #include "Render/shotimaging/ShotImaging.h"
@@ -24,15 +25,6 @@ constexpr int kMostLabel = 29;
 constexpr int kClickedLabels = 5;
 constexpr int kStoredLabels = 5;
 constexpr int kAutoTags = 6;
-
-QString trimmedSpaces(const QString& text) {
-    qsizetype start = 0, end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
 
 QString mediaStamp(const QString& packageFolder, const Project& project) {
     const QDir folder(packageFolder);
@@ -68,7 +60,7 @@ std::vector<OrganizeTextLine> textLines(const QImage& image, TextRecognizer* rec
     }
     std::vector<OrganizeTextLine> lines;
     for (const TextRecognizer::Line& line : recognizer->recognize(readable)) {
-        const QString text = trimmedSpaces(line.text);
+        const QString text = trimmedSpacesAndTabs(line.text);
         if (text.isEmpty()) continue;
         lines.push_back({text, line.box.height(), line.box.top()});
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vistrel/editor/DerivedCache.h"
-#include "Vistrel/editor/EditorClock.h"
+#include "Vistrel/support/EditorClock.h"
 #include "Vistrel/editor/EditorSelection.h"
 #include "Vistrel/editor/JobControl.h"
 #include "Vistrel/editor/PauseProposal.h"

@@ -18,11 +18,6 @@
 namespace vistrel {
 namespace {
 
-QString describe(const std::exception& error) {
-    if (const auto* described = dynamic_cast<const UserFacingError*>(&error)) return described->description();
-    return QString::fromUtf8(error.what());
-}
-
 } // namespace
 
 void EditorModel::scheduleAutosave() {

@@ -17,11 +17,6 @@ namespace {
 
 constexpr int kTimeReportMilliseconds = 1000 / PlayerPreview::framesPerSecond;
 
-QString describe(const std::exception& error) {
-    if (const auto* described = dynamic_cast<const UserFacingError*>(&error)) return described->description();
-    return QString::fromUtf8(error.what());
-}
-
 std::shared_ptr<const RenderScene> sceneOf(const RenderSceneInputs& inputs) {
     RenderScene::Options options;
     options.hasCamera = inputs.hasCamera;

@@ -4,7 +4,7 @@
 // application picks one backend at start-up (PulseAudio for microphones, V4L2 for cameras);
 // tests use a fake.
 
-#include "Vistrel/recording/SampleTime.h"
+#include "Vistrel/capture/SampleTime.h"
 
 #include <QImage>
 #include <QString>

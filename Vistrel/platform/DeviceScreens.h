@@ -4,7 +4,7 @@
 // pictures and, on request, the device's own sound. Linux has no such facility: the shipped
 // backend (NoDeviceScreens) lists none; tests use a fake.
 
-#include "Vistrel/recording/SampleTime.h"
+#include "Vistrel/capture/SampleTime.h"
 
 #include <QImage>
 #include <QSize>

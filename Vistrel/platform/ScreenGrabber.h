@@ -5,7 +5,7 @@
 // start-up (X11 through XCB); tests use a fake. Coordinates are root-window pixels, origin at the
 // top left of the whole screen.
 
-#include "Vistrel/recording/SampleTime.h"
+#include "Vistrel/capture/SampleTime.h"
 
 #include <QImage>
 #include <QRect>

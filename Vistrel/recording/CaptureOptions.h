@@ -4,7 +4,7 @@
 // live copy, the panels and presets edit it, preparing a take reads it.
 
 #include "Vistrel/recording/CaptureTarget.h"
-#include "Vistrel/recording/RecordingWriter.h"
+#include "Vistrel/capture/RecordingWriter.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,10 +1,10 @@
 #include "Vistrel/recording/RecordingController.h"
 
-#include "Vistrel/recording/DeviceCapture.h"
-#include "Vistrel/recording/DeviceCaptureError.h"
-#include "Vistrel/recording/InputMonitor.h"
-#include "Vistrel/recording/RecordingClock.h"
-#include "Vistrel/recording/RecordingWriter.h"
+#include "Vistrel/capture/DeviceCapture.h"
+#include "Vistrel/capture/DeviceCaptureError.h"
+#include "Vistrel/capture/InputMonitor.h"
+#include "Vistrel/capture/RecordingClock.h"
+#include "Vistrel/capture/RecordingWriter.h"
 #include "Vistrel/recording/TakeLog.h"
 #include "Vistrel/recording/overlays/CameraPreviewFeed.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -17,11 +17,6 @@
 namespace vistrel {
 
 namespace {
-
-QString describe(const std::exception& error) {
-    if (const auto* facing = dynamic_cast<const UserFacingError*>(&error)) return facing->description();
-    return QString::fromUtf8(error.what());
-}
 
 QString pauseMessage(SystemEvents::Event event) {
     const QString tail = QStringLiteral(" Resume from the system tray or the control bar.");

@@ -18,7 +18,7 @@
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/SystemEvents.h"
 #include "Vistrel/recording/CaptureOptions.h"
-#include "Vistrel/recording/ScreenSource.h"
+#include "Vistrel/capture/ScreenSource.h"
 #include "Vistrel/recording/TakeWindows.h"
 #include "Vistrel/recording/overlays/TakeFurniture.h"
 #include "Vistrel/services/TakeActivity.h"

@@ -5,10 +5,10 @@
 #include "Vistrel/recording/RecordingController.h"
 
 #include "Render/recording/RecordingFinalization.h"
-#include "Vistrel/recording/DeviceCapture.h"
-#include "Vistrel/recording/InputMonitor.h"
-#include "Vistrel/recording/RecordingClock.h"
-#include "Vistrel/recording/RecordingWriter.h"
+#include "Vistrel/capture/DeviceCapture.h"
+#include "Vistrel/capture/InputMonitor.h"
+#include "Vistrel/capture/RecordingClock.h"
+#include "Vistrel/capture/RecordingWriter.h"
 #include "Vistrel/recording/TakeLog.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/library/ProjectTypeStore.h"
@@ -21,11 +21,6 @@
 namespace vistrel {
 
 namespace {
-
-QString describe(const std::exception& error) {
-    if (const auto* facing = dynamic_cast<const UserFacingError*>(&error)) return facing->description();
-    return QString::fromUtf8(error.what());
-}
 
 std::optional<QString> fileName(const std::optional<QString>& path) {
     if (!path) return std::nullopt;

@@ -2,7 +2,7 @@
 
 #include "Render/media/MediaInfo.h"
 #include "Render/recording/RecordingFinalization.h"
-#include "Vistrel/recording/FastStartRewrite.h"
+#include "Render/media/FastStartRewrite.h"
 #include "VistrelCore/project/ProjectStore.h"
 
 #include <QDir>

@@ -20,10 +20,8 @@ namespace {
 QString describe(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
-    } catch (const UserFacingError& error) {
-        return error.description();
     } catch (const std::exception& error) {
-        return QString::fromLocal8Bit(error.what());
+        return describe(error);
     } catch (...) {
         return QCoreApplication::translate("AppState", "An unknown error occurred.");
     }

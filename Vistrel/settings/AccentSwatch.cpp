@@ -1,8 +1,8 @@
 #include "Vistrel/settings/AccentSwatch.h"
 
-#include "Vistrel/design/AppThemeTexts.h"
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/AppThemeTexts.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/VColor.h"
 
 #include <QPainter>
 

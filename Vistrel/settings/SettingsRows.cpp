@@ -1,7 +1,7 @@
 #include "Vistrel/settings/SettingsRows.h"
 
-#include "Vistrel/design/ThemeFonts.h"
-#include "Vistrel/design/VToggle.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/controls/VToggle.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -2,7 +2,7 @@
 
 // Rows the settings panes share.
 
-#include "Vistrel/design/VLabel.h"
+#include "Vistrel/design/controls/VLabel.h"
 
 class QWidget;
 

@@ -1,6 +1,6 @@
 #include "Vistrel/settings/ThemeMiniPreview.h"
 
-#include "Vistrel/design/ThemePainting.h"
+#include "Vistrel/design/theme/ThemePainting.h"
 #include "VistrelCore/project/RGBAColor.h"
 
 #include <QLinearGradient>

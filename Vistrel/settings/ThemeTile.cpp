@@ -1,9 +1,9 @@
 #include "Vistrel/settings/ThemeTile.h"
 
-#include "Vistrel/design/AppThemeTexts.h"
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/ThemePainting.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/AppThemeTexts.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/settings/ThemeMiniPreview.h"
 
 #include <QPainter>

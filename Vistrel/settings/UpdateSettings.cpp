@@ -1,9 +1,9 @@
 #include "Vistrel/settings/UpdateSettings.h"
 
-#include "Vistrel/design/VButton.h"
-#include "Vistrel/design/VLabel.h"
-#include "Vistrel/design/VSectionHeader.h"
-#include "Vistrel/design/VToggle.h"
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VSectionHeader.h"
+#include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/services/Updater.h"
 #include "Vistrel/settings/SettingsRows.h"
 

@@ -1,6 +1,6 @@
 #include "Vistrel/shell/SettingsWindow.h"
 
-#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/settings/AppearanceSettings.h"
 #include "Vistrel/settings/UpdateSettings.h"
 

@@ -1,7 +1,7 @@
 #include "Vistrel/shell/ShellApplication.h"
 
 #include "Render/platform/TextRecognizer.h"
-#include "Vistrel/design/ThemeStore.h"
+#include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/platform/linux/LinuxCaptureDevices.h"
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"

@@ -1,6 +1,6 @@
 #include "Vistrel/shell/Toast.h"
 
-#include "Vistrel/design/AccessibilityFlags.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/shell/ToastPanel.h"
 
 #include <QCursor>

@@ -1,11 +1,11 @@
 #include "Vistrel/shell/TrayPanel.h"
 
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/ThemeFonts.h"
-#include "Vistrel/design/VBrandMark.h"
-#include "Vistrel/design/VButton.h"
-#include "Vistrel/design/VLabel.h"
-#include "Vistrel/design/VLinkButton.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/art/VBrandMark.h"
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/shell/ShellRecorder.h"
 
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vistrel/editor/EditorClock.h"
+#include "Vistrel/support/EditorClock.h"
 #include "Vistrel/timeline/AudioLevelsMemo.h"
 
 #include "Render/media/FilmstripThumbnails.h"

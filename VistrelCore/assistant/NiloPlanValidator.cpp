@@ -9,12 +9,6 @@ namespace vistrel {
 
 namespace {
 
-QString trimmedSpacesAndTabs(QString text) {
-    while (!text.isEmpty() && (text.front() == QLatin1Char(' ') || text.front() == QLatin1Char('\t'))) text.remove(0, 1);
-    while (!text.isEmpty() && (text.back() == QLatin1Char(' ') || text.back() == QLatin1Char('\t'))) text.chop(1);
-    return text;
-}
-
 bool standsForNothing(const QString& value) {
     const QString lower = value.toLower();
     return value.isEmpty() || lower == QLatin1String("null") || lower == QLatin1String("nil") ||

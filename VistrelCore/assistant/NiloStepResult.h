@@ -3,6 +3,7 @@
 #include "VistrelCore/assistant/NiloService.h"
 #include "VistrelCore/project/TimeRange.h"
 #include "VistrelCore/project/ZoomSegment.h"
+#include "VistrelCore/tools/ToolStepStatus.h"
 
 #include <QString>
 #include <QStringList>
@@ -14,18 +15,7 @@ namespace vistrel {
 
 // What running one tool on the project copy reports.
 struct NiloStepResult {
-    struct Status {
-        enum class Kind { willRun, failed, changed, unchanged };
-        Kind kind = Kind::changed;
-        std::optional<NiloService> service; // willRun only
-        QString message;                    // failed only
-
-        static Status willRun(NiloService service) { return {Kind::willRun, service, {}}; }
-        static Status failed(const QString& message) { return {Kind::failed, std::nullopt, message}; }
-        static Status changed() { return {Kind::changed, std::nullopt, {}}; }
-        static Status unchanged() { return {Kind::unchanged, std::nullopt, {}}; }
-        bool operator==(const Status&) const = default;
-    };
+    using Status = ToolStepStatus<NiloService>;
 
     Status status;
     QString summary;

@@ -39,14 +39,6 @@ QString newToken() {
 
 bool isSpaceOrTab(QChar c) { return c == u' ' || c == u'\t'; }
 
-QString trimmedSpacesAndTabs(const QString& text) {
-    qsizetype begin = 0;
-    qsizetype end = text.size();
-    while (begin < end && isSpaceOrTab(text[begin])) ++begin;
-    while (end > begin && isSpaceOrTab(text[end - 1])) --end;
-    return text.sliced(begin, end - begin);
-}
-
 bool isLineOrParagraphSeparator(QChar::Category category) {
     return category == QChar::Separator_Line || category == QChar::Separator_Paragraph;
 }

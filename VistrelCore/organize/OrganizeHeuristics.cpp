@@ -1,4 +1,5 @@
 #include "VistrelCore/organize/OrganizeHeuristics.h"
+#include "VistrelCore/support/TextUnits.h"
 
 #include "VistrelCore/organize/OrganizeText.h"
 #include "VistrelCore/privacy/PIIDetector.h"
@@ -19,15 +20,6 @@ constexpr int kTitleLimit = 60;
 constexpr int kOpeningLimit = 90;
 constexpr int kPhraseLimit = 50;
 const QString kDash = QStringLiteral(" \u2014 ");
-
-QString trimmedSpaces(const QString& text) {
-    qsizetype start = 0, end = text.size();
-    while (start < end && (text[start] == u' ' || text[start] == u'\t'))
-        ++start;
-    while (end > start && (text[end - 1] == u' ' || text[end - 1] == u'\t'))
-        --end;
-    return text.mid(start, end - start);
-}
 
 int letterCount(const QString& text) {
     return int(std::count_if(text.begin(), text.end(), [](QChar c) { return c.isLetter(); }));
@@ -133,7 +125,7 @@ bool isMenuBarLine(const QString& text) {
 }
 
 bool isHeadlineCandidate(const OrganizeTextLine& line) {
-    const QString t = trimmedSpaces(line.text);
+    const QString t = trimmedSpacesAndTabs(line.text);
     const qsizetype n = t.size();
     const int letters = letterCount(t);
     if (n < 3 || n > 60 || letters < 3 || double(letters) / double(n) <= 0.55 || !(line.top < 0.6))
@@ -165,7 +157,7 @@ std::optional<QString> headline(const std::vector<OrganizeTextLine>& lines) {
         heights.push_back(line.height);
     std::sort(heights.begin(), heights.end());
     const double median = heights[heights.size() / 2];
-    if (lines.size() < 4 || best->height >= 1.15 * median) return trimmedSpaces(best->text);
+    if (lines.size() < 4 || best->height >= 1.15 * median) return trimmedSpacesAndTabs(best->text);
     return std::nullopt;
 }
 
@@ -175,7 +167,7 @@ bool looksLikeCode(const QString& text) {
                                          "private ", "struct ", "fn ",  "async ",  "await ",   "$ ",
                                          "% ",       "npm ",    "git ", "SELECT ", "<div",     "</"};
     static const QString symbols = QStringLiteral("{}();=<>[]_.");
-    const QString t = trimmedSpaces(text);
+    const QString t = trimmedSpacesAndTabs(text);
     if (t.size() < 4) return false;
     if (std::any_of(prefixes.begin(), prefixes.end(), [&](const QString& p) { return t.startsWith(p); }))
         return true;
@@ -258,7 +250,7 @@ std::optional<QString> title(const OrganizeInput& input, const QStringList& tags
         }
     std::optional<QString> candidate = headline(input.lines);
     if (!candidate && input.windowTitle) {
-        const QString window = trimmedSpaces(*input.windowTitle);
+        const QString window = trimmedSpacesAndTabs(*input.windowTitle);
         if (!window.isEmpty() && window.size() <= kTitleLimit) candidate = window;
     }
     if (!candidate && input.kind == OrganizeInput::Kind::recording)
@@ -332,7 +324,7 @@ QStringList readableLines(const std::vector<OrganizeTextLine>& lines,
     static const QRegularExpression fourDigits(QStringLiteral("\\d{4}"));
     QStringList result;
     for (const OrganizeTextLine* line : ordered) {
-        const QString t = trimmedSpaces(line->text);
+        const QString t = trimmedSpacesAndTabs(line->text);
         if ((headline && t == *headline) || t.size() < 4 || t.size() > 40 || letterCount(t) < 3 ||
             isMenuBarLine(t) || t.contains(fourDigits) || !PIIDetector::findings(t, everyKind()).empty() ||
             result.contains(t))

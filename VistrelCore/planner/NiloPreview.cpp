@@ -22,9 +22,9 @@ TimeMap mapOf(const Project& project) {
 NiloStepResult pending(NiloService service) {
     const QString title = NiloServices::title(service);
     if (service == NiloService::voiceover || service == NiloService::shortClips)
-        return {NiloL10n::text("%1 after you apply.").arg(title), NiloStepResult::Status::willRun(service)};
+        return {NiloL10n::text("%1 after you apply.").arg(title), NiloStepResult::Status::needs(service)};
     const QString shown = NiloL10n::isEnglish() ? title.toLower() : title;
-    return {NiloL10n::text("Needs the Vistrel app: %1.").arg(shown), NiloStepResult::Status::willRun(service)};
+    return {NiloL10n::text("Needs the Vistrel app: %1.").arg(shown), NiloStepResult::Status::needs(service)};
 }
 
 NiloStepResult failure(const QString& message) { return {message, NiloStepResult::Status::failed(message)}; }

@@ -4,6 +4,7 @@
 #include "VistrelCore/assistant/NiloParameter.h"
 #include "VistrelCore/shots/Shot.h"
 #include "VistrelCore/shottools/ShotNiloContext.h"
+#include "VistrelCore/tools/ToolStepStatus.h"
 
 #include <QString>
 #include <QUuid>
@@ -27,18 +28,7 @@ struct ShotNiloWork {
 
 // What one shot step did.
 struct ShotNiloStepResult {
-    struct Status {
-        enum class Kind { needs, failed, changed, unchanged };
-        Kind kind = Kind::changed;
-        std::optional<ShotNiloService> service; // needs only
-        QString message;                        // failed only
-
-        static Status needs(ShotNiloService service) { return {Kind::needs, service, {}}; }
-        static Status failed(const QString& message) { return {Kind::failed, std::nullopt, message}; }
-        static Status changed() { return {Kind::changed, std::nullopt, {}}; }
-        static Status unchanged() { return {Kind::unchanged, std::nullopt, {}}; }
-        bool operator==(const Status&) const = default;
-    };
+    using Status = ToolStepStatus<ShotNiloService>;
 
     Status status;
     QString summary;

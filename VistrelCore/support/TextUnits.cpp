@@ -63,4 +63,13 @@ QString foldedForMatching(const QString& text) {
     return kept.toCaseFolded();
 }
 
+QString trimmedSpacesAndTabs(QStringView text) {
+    const auto isSpaceOrTab = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && isSpaceOrTab(text[begin])) ++begin;
+    while (end > begin && isSpaceOrTab(text[end - 1])) --end;
+    return text.sliced(begin, end - begin).toString();
+}
+
 } // namespace vistrel

@@ -23,4 +23,7 @@ QString graphemePrefix(const QString& text, qsizetype count);
 // Folding that ignores case, diacritics and width: NFKD, combining marks dropped, case-folded.
 QString foldedForMatching(const QString& text);
 
+// `text` without the spaces and tabs at either end (other white space is kept).
+QString trimmedSpacesAndTabs(QStringView text);
+
 } // namespace vistrel

@@ -21,4 +21,11 @@ private:
     QByteArray what_;
 };
 
+// What to tell the user about a failure: a user-facing error's own description, else the
+// exception's text.
+inline QString describe(const std::exception& error) {
+    if (const auto* userFacing = dynamic_cast<const UserFacingError*>(&error)) return userFacing->description();
+    return QString::fromUtf8(error.what());
+}
+
 } // namespace vistrel

@@ -175,7 +175,7 @@ QString VoiceoverTool::summary() {
 QString VoiceoverTool::title() const { return NiloL10n::text("Write an AI voiceover script"); }
 
 NiloStepResult VoiceoverTool::run(Project&, const NiloContext&) const {
-    return {title(), NiloStepResult::Status::willRun(NiloService::voiceover)};
+    return {title(), NiloStepResult::Status::needs(NiloService::voiceover)};
 }
 
 QString ShortClipsTool::summary() {
@@ -185,7 +185,7 @@ QString ShortClipsTool::summary() {
 QString ShortClipsTool::title() const { return NiloL10n::text("Find short clips"); }
 
 NiloStepResult ShortClipsTool::run(Project&, const NiloContext&) const {
-    return {title(), NiloStepResult::Status::willRun(NiloService::shortClips)};
+    return {title(), NiloStepResult::Status::needs(NiloService::shortClips)};
 }
 
 } // namespace vistrel

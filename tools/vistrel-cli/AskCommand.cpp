@@ -21,7 +21,7 @@ QString statusMark(const NiloStepResult::Status& status) {
     switch (status.kind) {
     case NiloStepResult::Status::Kind::changed: return QStringLiteral("done");
     case NiloStepResult::Status::Kind::unchanged: return QStringLiteral("no change");
-    case NiloStepResult::Status::Kind::willRun: return QStringLiteral("needs the app");
+    case NiloStepResult::Status::Kind::needs: return QStringLiteral("needs the app");
     case NiloStepResult::Status::Kind::failed: return QStringLiteral("failed");
     }
     return {};

@@ -1,9 +1,9 @@
 // The kit gallery: every control of the view kit in one window, with a choice of theme, density
 // and contrast; or, with "--png FOLDER", every variant written there as pictures.
 
-#include "Vistrel/design/KitGallery.h"
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/VChipGroup.h"
+#include "Vistrel/design/gallery/KitGallery.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/controls/VChipGroup.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
 #include <QApplication>

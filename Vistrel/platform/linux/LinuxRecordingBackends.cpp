@@ -5,8 +5,8 @@
 #include "Vistrel/platform/linux/dbus/LoginSessionEvents.h"
 #include "Vistrel/platform/linux/x11/XcbInputSource.h"
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
-#include "Vistrel/recording/DeviceScreenCapture.h"
-#include "Vistrel/recording/ScreenCapture.h"
+#include "Vistrel/capture/DeviceScreenCapture.h"
+#include "Vistrel/capture/ScreenCapture.h"
 
 namespace vistrel {
 

@@ -1,7 +1,7 @@
 #include "Vistrel/recording/overlays/AreaSelectionView.h"
 
-#include "Vistrel/design/ThemeFonts.h"
-#include "Vistrel/design/ThemeStore.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/recording/overlays/AreaSelection.h"
 
 #include <QKeyEvent>

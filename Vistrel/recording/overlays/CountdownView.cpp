@@ -1,8 +1,8 @@
 #include "Vistrel/recording/overlays/CountdownView.h"
 
-#include "Vistrel/design/BrandColors.h"
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/ThemeFonts.h"
+#include "Vistrel/design/theme/BrandColors.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #include "Vistrel/recording/overlays/RecordingControlBar.h"
 
-#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/recording/overlays/PanelPlacement.h"
 
 #include <QScreen>

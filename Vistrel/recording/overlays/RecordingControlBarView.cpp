@@ -1,9 +1,9 @@
 #include "Vistrel/recording/overlays/RecordingControlBarView.h"
 
-#include "Vistrel/design/ClockText.h"
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/ThemeFonts.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/recording/overlays/TakeCommands.h"
 #include "Vistrel/recording/overlays/TakeSymbols.h"
 

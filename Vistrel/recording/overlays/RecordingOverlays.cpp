@@ -1,6 +1,6 @@
 #include "Vistrel/recording/overlays/RecordingOverlays.h"
 
-#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/recording/overlays/CameraBubbleView.h"
 #include "Vistrel/recording/overlays/CountdownView.h"
 #include "Vistrel/recording/overlays/PanelPlacement.h"

@@ -1,7 +1,7 @@
 #include "Vistrel/recording/overlays/RecordingStatusItem.h"
 
-#include "Vistrel/design/ClockText.h"
-#include "Vistrel/design/ThemeFonts.h"
+#include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/recording/overlays/TakeCommands.h"
 #include "Vistrel/recording/overlays/TakeSymbols.h"

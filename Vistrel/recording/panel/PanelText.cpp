@@ -1,7 +1,7 @@
 #include "Vistrel/recording/panel/PanelText.h"
 
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
 
 namespace vistrel {
 

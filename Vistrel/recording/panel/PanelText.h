@@ -3,7 +3,7 @@
 // A themed text of the record panel that may wrap over several lines (hints, errors, notices):
 // colour and font follow the widget's theme; rich text shows bold where the text asks for it.
 
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/VColor.h"
 
 #include <QLabel>
 

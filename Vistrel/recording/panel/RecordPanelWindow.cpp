@@ -1,9 +1,9 @@
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
 
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/ThemeFonts.h"
-#include "Vistrel/design/VLabel.h"
-#include "Vistrel/design/VLinkButton.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/platform/OwnWindows.h"
 
 #include <QCursor>

@@ -1,6 +1,6 @@
 #include "Vistrel/recording/panel/ScreenPermissionNotice.h"
 
-#include "Vistrel/design/VButton.h"
+#include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/recording/panel/PanelText.h"
 
 #include <QHBoxLayout>

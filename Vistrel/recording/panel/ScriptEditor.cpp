@@ -1,8 +1,8 @@
 #include "Vistrel/recording/panel/ScriptEditor.h"
 
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/VButton.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/recording/panel/PanelText.h"
 #include "Vistrel/recording/panel/ScriptTextView.h"
 #include "Vistrel/teleprompter/Teleprompter.h"

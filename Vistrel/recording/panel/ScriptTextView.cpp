@@ -1,7 +1,7 @@
 #include "Vistrel/recording/panel/ScriptTextView.h"
 
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/recording/panel/ScriptMarkup.h"
 
 #include <QSyntaxHighlighter>

@@ -1,6 +1,6 @@
 #include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
 
-#include "Vistrel/design/AccessibilityFlags.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/recording/scripts/RemoteCaptureNoticePanel.h"
 #include "VistrelCore/inputs/RemoteControl.h"

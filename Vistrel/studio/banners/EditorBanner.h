@@ -5,7 +5,7 @@
 // colour with reduced transparency); with increased contrast a strong line runs along its
 // bottom edge.
 
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/VColor.h"
 
 #include <QWidget>
 

@@ -1,11 +1,11 @@
 #include "Vistrel/studio/banners/LoadErrorView.h"
 
-#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/FileReveal.h"
-#include "Vistrel/studio/controls/StudioButton.h"
-#include "Vistrel/studio/controls/StudioSymbol.h"
-#include "Vistrel/studio/controls/StudioText.h"
+#include "Vistrel/design/controls/StudioButton.h"
+#include "Vistrel/design/symbols/StudioSymbol.h"
+#include "Vistrel/design/controls/StudioText.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,10 +1,10 @@
 #include "Vistrel/studio/shortcuts/KeyboardShortcutsSheet.h"
 
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/ThemeFonts.h"
-#include "Vistrel/studio/controls/StudioButton.h"
-#include "Vistrel/studio/controls/StudioLook.h"
-#include "Vistrel/studio/controls/StudioText.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/controls/StudioButton.h"
+#include "Vistrel/design/theme/StudioLook.h"
+#include "Vistrel/design/controls/StudioText.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>

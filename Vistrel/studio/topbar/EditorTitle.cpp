@@ -1,8 +1,8 @@
 #include "Vistrel/studio/topbar/EditorTitle.h"
 
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/ThemeFonts.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/topbar/TopBarStyles.h"
 

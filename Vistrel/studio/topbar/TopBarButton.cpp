@@ -1,7 +1,7 @@
 #include "Vistrel/studio/topbar/TopBarButton.h"
 
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/studio/window/StudioLineSymbol.h"
 
 #include <QEvent>

@@ -1,6 +1,6 @@
 #include "Vistrel/studio/topbar/TopBarGroup.h"
 
-#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/studio/topbar/TopBarStyles.h"
 
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
 #include "Vistrel/studio/topbar/TopBarStyles.h"
 
-#include "Vistrel/design/ThemeMetrics.h"
-#include "Vistrel/design/ThemePainting.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/VColor.h"
 
 #include <QPainter>
 

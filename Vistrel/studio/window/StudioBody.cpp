@@ -1,7 +1,7 @@
 #include "Vistrel/studio/window/StudioBody.h"
 
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/window/StatusOverlay.h"
 #include "Vistrel/studio/window/StudioPanelArea.h"

@@ -1,8 +1,8 @@
 #include "Vistrel/studio/window/StudioStageArea.h"
 
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/ThemePainting.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/studio/state/StudioState.h"

@@ -1,10 +1,10 @@
 #include "Vistrel/studio/window/StudioTimelineArea.h"
 
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/ThemeFonts.h"
-#include "Vistrel/design/ThemeMetrics.h"
-#include "Vistrel/design/ThemePainting.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/topbar/TopBarTexts.h"
 

@@ -1,7 +1,7 @@
 #include "Vistrel/studio/window/TimelineDivider.h"
 
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/studio/window/TimelineHeight.h"
 
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 // Background image thumbnails: decoded off the main thread, bounded, regular files only, and
 // failures remembered until the file changes.
 
-#include "Vistrel/design/ImageThumbnailCache.h"
+#include "Vistrel/design/art/ImageThumbnailCache.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -1,7 +1,7 @@
 // Renders the kit gallery in every theme, density and contrast into the build folder
 // (kit-gallery/*.png) for review by eye, and checks each picture is a finished sheet.
 
-#include "Vistrel/design/KitGallery.h"
+#include "Vistrel/design/gallery/KitGallery.h"
 
 #include <QDir>
 

@@ -1,6 +1,6 @@
 // The desktop portal's settings as accessibility flags.
 
-#include "Vistrel/design/AccessibilityFlags.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/platform/linux/portal/PortalAccessibilityWatcher.h"
 
 #include <QDBusVariant>

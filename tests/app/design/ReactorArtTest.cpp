@@ -1,10 +1,10 @@
 // Pixel probes of the record-button art, the level gauge, the brand mark and the logo.
 
-#include "Vistrel/design/BrandColors.h"
-#include "Vistrel/design/ReactorArt.h"
-#include "Vistrel/design/VBrandMark.h"
-#include "Vistrel/design/VColor.h"
-#include "Vistrel/design/VLogo.h"
+#include "Vistrel/design/theme/BrandColors.h"
+#include "Vistrel/design/art/ReactorArt.h"
+#include "Vistrel/design/art/VBrandMark.h"
+#include "Vistrel/design/theme/VColor.h"
+#include "Vistrel/design/art/VLogo.h"
 
 #include <QPainter>
 

@@ -1,11 +1,11 @@
 // Colour, radius, density and label rules of the kit, the clock text and the small formatters.
 
-#include "Vistrel/design/BackgroundSwatch.h"
-#include "Vistrel/design/ClockText.h"
-#include "Vistrel/design/ThemeFonts.h"
-#include "Vistrel/design/ThemeMetrics.h"
-#include "Vistrel/design/ThemeStore.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/art/BackgroundSwatch.h"
+#include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemeStore.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 

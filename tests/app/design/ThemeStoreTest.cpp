@@ -1,9 +1,9 @@
 // The theme store: loading, saving only real changes, the one-run override, user-interface
 // test runs, scopes, the desktop's accessibility flags, and windows following the store.
 
-#include "Vistrel/design/AccessibilityFlags.h"
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/ThemeStore.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeStore.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/RGBAColor.h"
 

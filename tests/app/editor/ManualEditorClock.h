@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vistrel/editor/EditorClock.h"
+#include "Vistrel/support/EditorClock.h"
 
 #include <cstdint>
 #include <functional>

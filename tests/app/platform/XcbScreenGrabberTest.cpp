@@ -1,6 +1,6 @@
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 
-#include "Vistrel/recording/ScreenCapture.h"
+#include "Vistrel/capture/ScreenCapture.h"
 #include "Render/media/VideoDecoder.h"
 
 #include "tests/support/DesktopRig.h"

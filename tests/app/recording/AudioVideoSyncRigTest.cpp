@@ -11,7 +11,7 @@
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/linux/LinuxRecordingBackends.h"
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
-#include "Vistrel/recording/RecordingClock.h"
+#include "Vistrel/capture/RecordingClock.h"
 #include "Vistrel/recording/RecordingController.h"
 
 #include "tests/core/project/StoreTestEnvironment.h"

@@ -3,9 +3,9 @@
 // A screen source made up by a test: it paints a flat picture at a steady rate into the take's
 // writer on its own thread, starting the clock with its first frame, and fails where told to.
 
-#include "Vistrel/recording/RecordingClock.h"
-#include "Vistrel/recording/RecordingWriter.h"
-#include "Vistrel/recording/ScreenSource.h"
+#include "Vistrel/capture/RecordingClock.h"
+#include "Vistrel/capture/RecordingWriter.h"
+#include "Vistrel/capture/ScreenSource.h"
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QImage>

@@ -3,7 +3,7 @@
 // one without a screen file is set aside under a free name, and the launch notice says so.
 
 #include "Vistrel/recording/RecordingRecovery.h"
-#include "Vistrel/recording/RecordingWriter.h"
+#include "Vistrel/capture/RecordingWriter.h"
 #include "Vistrel/shell/LaunchRecovery.h"
 #include "VistrelCore/project/ProjectStore.h"
 

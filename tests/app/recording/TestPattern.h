@@ -2,7 +2,7 @@
 
 // Pictures and sound made up for recording tests: a moving test pattern and a sine tone.
 
-#include "Vistrel/recording/SampleTime.h"
+#include "Vistrel/capture/SampleTime.h"
 
 #include <QImage>
 #include <QPainter>

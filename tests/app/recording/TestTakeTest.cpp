@@ -2,11 +2,11 @@
 // source, and the microphone path records and meters the sine on its own.
 
 #include "Vistrel/platform/linux/LinuxCaptureDevices.h"
-#include "Vistrel/recording/DeviceCapture.h"
-#include "Vistrel/recording/DeviceCaptureError.h"
-#include "Vistrel/recording/LevelMeter.h"
-#include "Vistrel/recording/MicLevelMonitor.h"
-#include "Vistrel/recording/RecordingWriter.h"
+#include "Vistrel/capture/DeviceCapture.h"
+#include "Vistrel/capture/DeviceCaptureError.h"
+#include "Vistrel/capture/LevelMeter.h"
+#include "Vistrel/capture/MicLevelMonitor.h"
+#include "Vistrel/capture/RecordingWriter.h"
 
 #include "tests/app/recording/TestPattern.h"
 #include "tests/support/DesktopRig.h"

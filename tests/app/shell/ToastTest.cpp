@@ -1,4 +1,4 @@
-#include "Vistrel/design/AccessibilityFlags.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/shell/Toast.h"
 #include "Vistrel/shell/ToastPanel.h"
 #include "tests/support/QStringPrinter.h"

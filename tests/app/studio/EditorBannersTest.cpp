@@ -4,13 +4,13 @@
 #include "../editor/EditorFixture.h"
 #include "StudioScreens.h"
 
-#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/platform/testing/FakeFileReveal.h"
 #include "Vistrel/studio/banners/EditorBanner.h"
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
-#include "Vistrel/studio/controls/StudioButton.h"
-#include "Vistrel/studio/controls/StudioText.h"
+#include "Vistrel/design/controls/StudioButton.h"
+#include "Vistrel/design/controls/StudioText.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
 #include <QApplication>

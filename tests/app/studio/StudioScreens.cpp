@@ -1,6 +1,6 @@
 #include "StudioScreens.h"
 
-#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,11 +1,11 @@
 #include "StudioFixture.h"
 
-#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/editor/PlayerPreview.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
-#include "Vistrel/studio/controls/StudioButton.h"
+#include "Vistrel/design/controls/StudioButton.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"

@@ -1,5 +1,5 @@
 #include "Vistrel/studio/topbar/TopBarStyles.h"
-#include "Vistrel/design/VColor.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"
 #include "Vistrel/studio/topbar/ExportSplitButton.h"
 

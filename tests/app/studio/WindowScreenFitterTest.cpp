@@ -1,6 +1,6 @@
 // Fitting a window into the usable area of its screen.
 
-#include "Vistrel/studio/controls/WindowScreenFitter.h"
+#include "Vistrel/design/windows/WindowScreenFitter.h"
 
 #include <gtest/gtest.h>
 

@@ -71,7 +71,7 @@ TEST(NiloPreview, ReportsFailuresServicesAndNoOpsPerStep) {
     ASSERT_EQ(preview.steps.size(), 4u);
     EXPECT_EQ(preview.steps[0].status.kind, Kind::failed);
     EXPECT_EQ(preview.steps[0].summary, preview.steps[0].status.message);
-    EXPECT_EQ(preview.steps[1].status.kind, Kind::willRun);
+    EXPECT_EQ(preview.steps[1].status.kind, Kind::needs);
     EXPECT_EQ(preview.steps[1].status.service, NiloService::transcribe);
     EXPECT_EQ(preview.steps[1].summary,
               QStringLiteral("Needs the Vistrel app: ") + NiloServices::title(NiloService::transcribe).toLower() + u'.');

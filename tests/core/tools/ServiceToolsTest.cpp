@@ -98,7 +98,7 @@ TEST(ServiceTools, VoiceoverAndShortClipsOnlyAskTheStudio) {
         Project copy = project;
         const Outcome outcome = runCall(call(tool), copy, context);
         ASSERT_TRUE(outcome.result);
-        EXPECT_EQ(outcome.result->status, NiloStepResult::Status::willRun(service));
+        EXPECT_EQ(outcome.result->status, NiloStepResult::Status::needs(service));
         EXPECT_EQ(outcome.text, summary);
         EXPECT_EQ(copy.toJson(), project.toJson());
         EXPECT_EQ(NiloTools::makeTool(call(tool))->neededService(project, context), service);

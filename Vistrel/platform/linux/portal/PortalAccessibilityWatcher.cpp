@@ -1,6 +1,6 @@
 #include "Vistrel/platform/linux/portal/PortalAccessibilityWatcher.h"
 
-#include "Vistrel/design/AccessibilityFlags.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,7 +1,7 @@
 #include "Vistrel/platform/linux/pulse/PulseMicrophones.h"
 
 #include "Vistrel/platform/linux/pulse/PulseConnection.h"
-#include "Vistrel/recording/RecordingClock.h"
+#include "Vistrel/capture/RecordingClock.h"
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 #include "Vistrel/platform/linux/v4l2/V4l2Cameras.h"
 
-#include "Vistrel/recording/RecordingClock.h"
+#include "Vistrel/capture/RecordingClock.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,8 +4,8 @@
 #include "Vistrel/platform/linux/x11/XcbConnection.h"
 #include "Vistrel/platform/linux/x11/XcbExclusions.h"
 #include "Vistrel/platform/linux/x11/XcbImageReader.h"
-#include "Vistrel/recording/RecordingClock.h"
-#include "Vistrel/recording/ScreenCaptureError.h"
+#include "Vistrel/capture/RecordingClock.h"
+#include "Vistrel/capture/ScreenCaptureError.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "Vistrel/platform/linux/x11/XcbInputSource.h"
 
-#include "Vistrel/recording/RecordingClock.h"
+#include "Vistrel/capture/RecordingClock.h"
 
 #include <QSize>
 

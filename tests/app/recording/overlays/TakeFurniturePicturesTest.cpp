@@ -2,7 +2,7 @@
 // folder (overlay-screenshots): the countdown badge, the control bar recording, paused and
 // saving, the camera bubble and the area selection with a rectangle dragged out.
 
-#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/recording/overlays/AreaSelectionView.h"
 #include "Vistrel/recording/overlays/CameraBubbleView.h"

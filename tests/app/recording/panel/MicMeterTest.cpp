@@ -3,7 +3,7 @@
 
 #include "Vistrel/recording/panel/MicMeter.h"
 
-#include "Vistrel/design/AccessibilityFlags.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "tests/app/recording/panel/PanelFixture.h"
 #include "tests/support/QStringPrinter.h"
 

@@ -5,7 +5,7 @@
 #include "Render/media/MediaTime.h"
 #include "Render/media/VideoDecoder.h"
 #include "Render/media/VideoFrame.h"
-#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/linux/LinuxRecordingBackends.h"
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"

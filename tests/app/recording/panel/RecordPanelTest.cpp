@@ -4,12 +4,12 @@
 
 #include "Vistrel/recording/panel/RecordPanel.h"
 
-#include "Vistrel/design/AccessibilityFlags.h"
-#include "Vistrel/design/ThemeContext.h"
-#include "Vistrel/design/VChip.h"
-#include "Vistrel/design/VChipGroup.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/controls/VChip.h"
+#include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/platform/OwnWindows.h"
-#include "Vistrel/recording/MicLevelMonitor.h"
+#include "Vistrel/capture/MicLevelMonitor.h"
 #include "Vistrel/recording/panel/MicMeter.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
 #include "Vistrel/recording/panel/ScreenPermissionNotice.h"

@@ -2,8 +2,8 @@
 
 #include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
 
-#include "Vistrel/design/AccessibilityFlags.h"
-#include "Vistrel/design/ThemeContext.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/recording/scripts/RemoteCaptureNoticePanel.h"
 #include "VistrelCore/look/theme/ResolvedTheme.h"

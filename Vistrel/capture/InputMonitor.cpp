@@ -1,0 +1,307 @@
+#include "Vistrel/capture/InputMonitor.h"
+
+#include <QDir>
+#include <QHash>
+
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+namespace vistrel {
+
+struct InputMonitor::State {
+    QString packagePath;
+    InputEventSource* source = nullptr;
+    ElementLocator* locator = nullptr;
+
+    // Guards every field down to `lookUps`.
+    mutable std::mutex mutex;
+    std::vector<RawCursor> cursor;
+    std::vector<RawClick> clicks;
+    std::vector<RawKey> keys;
+    std::vector<CursorShape> shapes;
+    QHash<QString, int> shapeKeys;
+    int currentShape = 0;
+    bool started = false;
+    bool stopped = false;
+    bool paused = false;
+    InputEventSource::Coverage coverage = InputEventSource::Coverage::unavailable;
+    int sourceClicks = 0;
+    // Clicks waiting for their element, by index.
+    std::deque<std::pair<std::size_t, QPointF>> lookUps;
+    bool lookUpRunning = false;
+    std::condition_variable lookUpsChanged;
+    std::condition_variable samplerWake;
+
+    std::thread sampler;
+    std::thread lookUpThread;
+
+    void runSampler() {
+        auto next = std::chrono::steady_clock::now();
+        for (;;) {
+            {
+                std::unique_lock lock(mutex);
+                if (samplerWake.wait_until(lock, next, [&] { return stopped; })) return;
+                if (paused) {
+                    next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                        std::chrono::duration<double>(kSampleIntervalSeconds));
+                    continue;
+                }
+            }
+            if (const std::optional<QPointF> point = source->pointer()) addSample(RecordingClock::hostTime(), *point);
+            next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(kSampleIntervalSeconds));
+            // A sampler that fell behind (a stalled server) starts afresh instead of catching up.
+            const auto now = std::chrono::steady_clock::now();
+            if (next < now) next = now;
+        }
+    }
+
+    void addSample(double host, QPointF point) {
+        std::lock_guard lock(mutex);
+        if (!cursor.empty()) {
+            const RawCursor& last = cursor.back();
+            if (last.point == point && last.shape == currentShape && host - last.host < kRestingSampleSeconds) return;
+        }
+        cursor.push_back({host, point, currentShape});
+    }
+
+    void runLookUps() {
+        for (;;) {
+            std::pair<std::size_t, QPointF> next;
+            {
+                std::unique_lock lock(mutex);
+                lookUpsChanged.wait(lock, [&] { return !lookUps.empty() || (stopped && !lookUpRunning && lookUps.empty()); });
+                if (lookUps.empty()) return;
+                next = lookUps.front();
+                lookUps.pop_front();
+                lookUpRunning = true;
+            }
+            const std::optional<ElementLocator::Element> element = locator->elementAt(next.second);
+            {
+                std::lock_guard lock(mutex);
+                if (next.first < clicks.size()) clicks[next.first].element = element;
+                lookUpRunning = false;
+            }
+            lookUpsChanged.notify_all();
+        }
+    }
+};
+
+InputMonitor::InputMonitor(const QString& packagePath, InputEventSource& source, ElementLocator* locator)
+    : state_(std::make_shared<State>()) {
+    state_->packagePath = packagePath;
+    state_->source = &source;
+    state_->locator = locator;
+}
+
+InputMonitor::~InputMonitor() {
+    stop();
+    if (state_->lookUpThread.joinable()) state_->lookUpThread.join();
+}
+
+void InputMonitor::start() {
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->started) return;
+        state_->started = true;
+    }
+    InputEventSource::Callbacks callbacks;
+    callbacks.buttonPressed = [this](const InputEventSource::ButtonPress& press) { recordClick(press); };
+    callbacks.keyPressed = [this](const InputEventSource::KeyPress& press) { recordKey(press); };
+    callbacks.cursorChanged = [this](const InputEventSource::CursorImage& cursor) { recordCursorImage(cursor); };
+    const InputEventSource::Coverage coverage = state_->source->start(std::move(callbacks));
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->coverage = coverage;
+    }
+    state_->sampler = std::thread([state = state_.get()] { state->runSampler(); });
+    if (state_->locator) state_->lookUpThread = std::thread([state = state_] { state->runLookUps(); });
+}
+
+void InputMonitor::setPaused(bool paused) {
+    std::lock_guard lock(state_->mutex);
+    state_->paused = paused;
+}
+
+void InputMonitor::stop() {
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->stopped || !state_->started) {
+            state_->stopped = true;
+            return;
+        }
+        state_->stopped = true;
+    }
+    state_->samplerWake.notify_all();
+    if (state_->sampler.joinable()) state_->sampler.join();
+    state_->source->stop();
+    // Look-ups still queued or running get a short while; a later one still fills in its click.
+    std::unique_lock lock(state_->mutex);
+    state_->lookUpsChanged.notify_all();
+    state_->lookUpsChanged.wait_for(lock, std::chrono::duration<double>(kLookUpDrainSeconds),
+                                    [&] { return state_->lookUps.empty() && !state_->lookUpRunning; });
+}
+
+void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
+    std::size_t index = 0;
+    {
+        std::lock_guard lock(state_->mutex);
+        ++state_->sourceClicks;
+        for (const RawClick& click : state_->clicks) {
+            const QPointF delta = click.point - press.point;
+            if (std::fabs(press.host - click.host) < kDuplicateSeconds &&
+                std::hypot(delta.x(), delta.y()) < kDuplicateDistance)
+                return;
+        }
+        index = state_->clicks.size();
+        state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount), std::nullopt});
+        if (!state_->locator || state_->stopped) return;
+        state_->lookUps.emplace_back(index, press.point);
+    }
+    state_->lookUpsChanged.notify_all();
+}
+
+void InputMonitor::recordKey(const InputEventSource::KeyPress& press) {
+    RawKey key{press.host, true, std::nullopt};
+    if (press.modifiers.control || press.modifiers.super) {
+        key.typing = false;
+        key.shortcut = KeyNames::chordText(press.modifiers, press.keysym);
+    }
+    std::lock_guard lock(state_->mutex);
+    state_->keys.push_back(std::move(key));
+}
+
+void InputMonitor::recordCursorImage(const InputEventSource::CursorImage& cursor) {
+    const QString key = QStringLiteral("%1/%2x%3/%4,%5")
+                            .arg(cursor.serial)
+                            .arg(cursor.image.width())
+                            .arg(cursor.image.height())
+                            .arg(cursor.hotspot.x())
+                            .arg(cursor.hotspot.y());
+    int id = 0;
+    {
+        std::lock_guard lock(state_->mutex);
+        const auto known = state_->shapeKeys.constFind(key);
+        if (known != state_->shapeKeys.cend()) {
+            state_->currentShape = *known;
+            return;
+        }
+        id = int(state_->shapes.size());
+    }
+    const QString fileName = QStringLiteral("cursor-%1.png").arg(id);
+    // A picture that cannot be written is still recorded as a shape.
+    cursor.image.save(QDir(state_->packagePath).filePath(fileName), "PNG");
+    std::lock_guard lock(state_->mutex);
+    state_->shapes.push_back({id, fileName, double(cursor.hotspot.x()), double(cursor.hotspot.y()),
+                              double(cursor.image.width()), double(cursor.image.height())});
+    state_->shapeKeys.insert(key, id);
+    state_->currentShape = id;
+}
+
+void InputMonitor::sampleCursor(double host, QPointF point) {
+    {
+        std::lock_guard lock(state_->mutex);
+        if (state_->paused) return;
+    }
+    state_->addSample(host, point);
+}
+
+QString InputMonitor::statusLine() const {
+    std::lock_guard lock(state_->mutex);
+    QString tap;
+    switch (state_->coverage) {
+    case InputEventSource::Coverage::mouseAndKeyboard:
+        tap = QStringLiteral("mouse+keyboard");
+        break;
+    case InputEventSource::Coverage::mouseOnly:
+        tap = QStringLiteral("mouse only");
+        break;
+    case InputEventSource::Coverage::unavailable:
+        tap = QStringLiteral("unavailable");
+        break;
+    }
+    const bool accessibility = state_->locator && state_->locator->isAvailable();
+    // Presses have one source here, so the second count of the line is always 0.
+    return QStringLiteral("input: tap=%1 accessibility=%2 clicks=%3 (tap %4, monitor 0) keys=%5 tapDisabled=0 cursorSamples=%6")
+        .arg(tap, accessibility ? QStringLiteral("true") : QStringLiteral("false"))
+        .arg(state_->clicks.size())
+        .arg(state_->sourceClicks)
+        .arg(state_->keys.size())
+        .arg(state_->cursor.size());
+}
+
+InputLog InputMonitor::snapshot(const RecordingClock& clock, const CaptureAreas& areas) const {
+    std::vector<RawCursor> cursor;
+    std::vector<RawClick> clicks;
+    std::vector<RawKey> keys;
+    std::vector<CursorShape> shapes;
+    {
+        std::lock_guard lock(state_->mutex);
+        cursor = state_->cursor;
+        clicks = state_->clicks;
+        keys = state_->keys;
+        shapes = state_->shapes;
+    }
+    const auto normalised = [](QPointF point, const QRectF& area) {
+        return QPointF((point.x() - area.left()) / std::max(1.0, area.width()),
+                       (point.y() - area.top()) / std::max(1.0, area.height()));
+    };
+
+    InputLog log;
+    for (const RawCursor& sample : cursor) {
+        const std::optional<double> t = clock.recordingTime(sample.host);
+        if (!t) continue;
+        const QPointF p = normalised(sample.point, areas.at(sample.host));
+        log.cursor.push_back({*t, p.x(), p.y(), sample.shape});
+    }
+    for (const RawClick& click : clicks) {
+        const std::optional<double> t = clock.recordingTime(click.host);
+        if (!t) continue;
+        const QRectF area = areas.at(click.host);
+        const QPointF p = normalised(click.point, area);
+        if (p.x() < -0.01 || p.x() > 1.01 || p.y() < -0.01 || p.y() > 1.01) continue;
+        ClickEvent event{*t, p.x(), p.y(), click.button, std::max(1, click.count), std::nullopt};
+        if (click.element) {
+            UIElementInfo info{click.element->role, click.element->subrole, click.element->label, click.element->app,
+                               std::nullopt};
+            if (const std::optional<QRectF> frame = click.element->frame) {
+                const QPointF origin = normalised(frame->topLeft(), area);
+                info.frame = NRect{origin.x(), origin.y(), frame->width() / std::max(1.0, area.width()),
+                                   frame->height() / std::max(1.0, area.height())};
+            }
+            event.element = std::move(info);
+        }
+        log.clicks.push_back(std::move(event));
+    }
+    for (const RawKey& key : keys) {
+        const std::optional<double> t = clock.recordingTime(key.host);
+        if (t) log.keys.push_back({*t, key.typing, key.shortcut});
+    }
+    log.cursorShapes = std::move(shapes);
+    return log;
+}
+
+std::vector<InputMonitor::RawCursor> InputMonitor::cursorSamples() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->cursor;
+}
+
+std::vector<InputMonitor::RawClick> InputMonitor::clicks() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->clicks;
+}
+
+std::vector<InputMonitor::RawKey> InputMonitor::keys() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->keys;
+}
+
+std::vector<CursorShape> InputMonitor::shapes() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->shapes;
+}
+
+} // namespace vistrel

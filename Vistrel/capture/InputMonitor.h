@@ -1,0 +1,93 @@
+#pragma once
+
+// Records what the user does with pointer and keyboard during a take: every button press with
+// its click count and the element under it, every key press (typing only as the fact that it
+// happened; Control or Super chords as their text), the pointer about 120 times a second and every
+// distinct cursor picture (written into the take's package as cursor-<id>.png). Records keep
+// host-clock seconds and global pixels; snapshot() turns them into the take's InputLog.
+//
+// Threads: start(), setPaused(), stop(), statusLine() and snapshot() on the main thread. Presses
+// and cursor pictures arrive on the event source's thread, samples are taken on the monitor's
+// sampler thread and element look-ups run one at a time on its own look-up thread. One mutex
+// guards the records; it is never held across a look-up, a file write or a wait.
+
+#include "Vistrel/platform/ElementLocator.h"
+#include "Vistrel/platform/InputEventSource.h"
+#include "Vistrel/capture/CaptureAreas.h"
+#include "Vistrel/capture/RecordingClock.h"
+#include "VistrelCore/inputs/InputLog.h"
+
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+
+namespace vistrel {
+
+class InputMonitor {
+public:
+    struct RawCursor {
+        double host = 0;
+        QPointF point;
+        int shape = 0;
+    };
+    struct RawClick {
+        double host = 0;
+        QPointF point;
+        MouseButton button = MouseButton::left;
+        int count = 1;
+        std::optional<ElementLocator::Element> element;
+    };
+    struct RawKey {
+        double host = 0;
+        bool typing = true;
+        std::optional<QString> shortcut;
+    };
+
+    static constexpr double kSampleIntervalSeconds = 1.0 / 120;
+    // A resting pointer is sampled again after this long.
+    static constexpr double kRestingSampleSeconds = 0.25;
+    // A press this close in time and space to a recorded one is the same press.
+    static constexpr double kDuplicateSeconds = 0.15;
+    static constexpr double kDuplicateDistance = 6;
+    // How long stop() waits for element look-ups still running.
+    static constexpr double kLookUpDrainSeconds = 1.0;
+
+    // `locator` may be null (no element is read).
+    InputMonitor(const QString& packagePath, InputEventSource& source, ElementLocator* locator);
+    ~InputMonitor();
+    InputMonitor(const InputMonitor&) = delete;
+    InputMonitor& operator=(const InputMonitor&) = delete;
+
+    void start();
+    // While paused no cursor samples are taken; presses are still recorded (the clock drops them).
+    void setPaused(bool paused);
+    // Idempotent.
+    void stop();
+
+    // "input: tap=mouse+keyboard accessibility=true clicks=14 (tap 14, monitor 0) keys=212 tapDisabled=0 cursorSamples=6180"
+    QString statusLine() const;
+    // Recording times from `clock`, positions as fractions of the area the picture covered when
+    // each happened (global pixels).
+    InputLog snapshot(const RecordingClock& clock, const CaptureAreas& areas) const;
+    InputLog snapshot(const RecordingClock& clock, const QRectF& captureRect) const {
+        return snapshot(clock, CaptureAreas(captureRect));
+    }
+
+    // The recording steps, called by the event source's callbacks and the sampler.
+    void recordClick(const InputEventSource::ButtonPress& press);
+    void recordKey(const InputEventSource::KeyPress& press);
+    void recordCursorImage(const InputEventSource::CursorImage& cursor);
+    void sampleCursor(double host, QPointF point);
+
+    std::vector<RawCursor> cursorSamples() const;
+    std::vector<RawClick> clicks() const;
+    std::vector<RawKey> keys() const;
+    std::vector<CursorShape> shapes() const;
+
+private:
+    struct State;
+    std::shared_ptr<State> state_;
+};
+
+} // namespace vistrel

@@ -1,0 +1,36 @@
+#pragma once
+
+// The record button's centre disc as a widget: the 94-point disc centred in the widget, with
+// the next action's word, a countdown number (which wins) or a caller's label.
+
+#include "Vistrel/design/art/ReactorArt.h"
+
+#include <QWidget>
+
+namespace vistrel {
+
+class ReactorCore : public QWidget {
+    Q_OBJECT
+public:
+    explicit ReactorCore(QWidget* parent = nullptr);
+
+    void setPhase(ReactorPhase phase);
+    void setCountdown(std::optional<int> countdown);
+    void setHover(bool hover);
+    void setLabel(std::optional<QString> label);
+
+    // Room around the disc for its glow.
+    static constexpr int kGlowMargin = 18;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    ReactorPhase m_phase = ReactorPhase::idle;
+    std::optional<int> m_countdown;
+    bool m_hover = false;
+    std::optional<QString> m_label;
+};
+
+} // namespace vistrel

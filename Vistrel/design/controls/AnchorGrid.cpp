@@ -1,0 +1,73 @@
+#include "Vistrel/design/controls/AnchorGrid.h"
+
+#include "Vistrel/design/theme/StudioLook.h"
+#include "VistrelCore/assistant/NiloL10n.h"
+
+#include <QGridLayout>
+#include <QPainter>
+
+namespace vistrel {
+
+namespace {
+
+class AnchorCell : public QAbstractButton {
+public:
+    explicit AnchorCell(QWidget* parent) : QAbstractButton(parent) {
+        setCheckable(true);
+        setFixedSize(AnchorGrid::kCell, AnchorGrid::kCell);
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void nextCheckState() override {}
+    void paintEvent(QPaintEvent*) override {
+        const bool on = isChecked();
+        const double radius = StudioLook::radius(this, AnchorGrid::kRadius);
+        QPainter painter(this);
+        StudioLook::face(painter, rect(), radius,
+                         StudioLook::color(this, on ? VColor::violet : VColor::panel),
+                         StudioLook::color(this, on ? VColor::violet : VColor::line), 1);
+        if (hasFocus())
+            StudioLook::face(painter, QRectF(rect()).adjusted(1, 1, -1, -1), radius - 1, Qt::transparent,
+                             StudioLook::color(this, VColor::gold), 2);
+    }
+};
+
+} // namespace
+
+AnchorGrid::AnchorGrid(std::optional<CameraStyle::Anchor> selected, QWidget* parent) : QWidget(parent) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(kGap);
+    setFixedSize(3 * kCell + 2 * kGap, 3 * kCell + 2 * kGap);
+    setAccessibleName(tr("Position"));
+    for (std::size_t i = 0; i < CameraStyle::kAllAnchors.size(); ++i) {
+        const CameraStyle::Anchor anchor = CameraStyle::kAllAnchors[i];
+        auto* cell = new AnchorCell(this);
+        const QString name = NiloL10n::anchorName(anchor);
+        cell->setToolTip(name);
+        cell->setAccessibleName(tr("Position: ") + name);
+        grid->addWidget(cell, int(i / 3), int(i % 3));
+        m_cells.append(cell);
+        connect(cell, &QAbstractButton::clicked, this, [this, anchor] {
+            setSelected(anchor);
+            emit anchorChosen(anchor);
+        });
+    }
+    setSelected(selected);
+}
+
+void AnchorGrid::setSelected(std::optional<CameraStyle::Anchor> anchor) {
+    m_selected = anchor;
+    for (std::size_t i = 0; i < CameraStyle::kAllAnchors.size(); ++i) {
+        m_cells[qsizetype(i)]->setChecked(anchor == CameraStyle::kAllAnchors[i]);
+        m_cells[qsizetype(i)]->update();
+    }
+}
+
+QAbstractButton* AnchorGrid::cell(CameraStyle::Anchor anchor) const {
+    return m_cells[qsizetype(anchor)];
+}
+
+} // namespace vistrel

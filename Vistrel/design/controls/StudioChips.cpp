@@ -1,0 +1,120 @@
+#include "Vistrel/design/controls/StudioChips.h"
+
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/StudioLook.h"
+#include "Vistrel/design/symbols/StudioSymbol.h"
+#include "Vistrel/design/controls/StudioText.h"
+
+#include <QFontMetricsF>
+#include <QGridLayout>
+#include <QPainter>
+
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+constexpr double kIconSize = 16;
+constexpr double kIconGap = 4;
+constexpr double kSidePadding = 3;
+
+double verticalPadding(bool hasIcon) {
+    return hasIcon ? 9 : 6;
+}
+
+QFont titleFont(double size) {
+    return ThemeFonts::font(ThemeFonts::Family::system, size, QFont::Medium);
+}
+
+} // namespace
+
+StudioChip::StudioChip(const QVariant& value, const QString& title, std::optional<QString> icon,
+                       QWidget* parent)
+    : QAbstractButton(parent), m_value(value), m_icon(std::move(icon)) {
+    setText(title);
+    setCheckable(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void StudioChip::setSelected(bool selected) {
+    setChecked(selected);
+    update();
+}
+
+double StudioChip::titleSize() const {
+    return StudioText::fittedSize(text(), kTitleSize, QFont::Medium, 0.8, width() - 2 * kSidePadding);
+}
+
+QSize StudioChip::sizeHint() const {
+    const QFontMetricsF metrics(titleFont(kTitleSize));
+    const double height =
+        2 * verticalPadding(m_icon.has_value()) + metrics.height() + (m_icon ? kIconSize + kIconGap : 0);
+    return {int(std::ceil(metrics.horizontalAdvance(text()) + 2 * kSidePadding)), int(std::ceil(height))};
+}
+
+QSize StudioChip::minimumSizeHint() const {
+    return {10, sizeHint().height()};
+}
+
+void StudioChip::paintEvent(QPaintEvent*) {
+    const bool selected = isChecked();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    StudioLook::face(painter, rect(), StudioLook::radius(this, kRadius),
+                     StudioLook::color(this, selected ? VColor::violet.opacity(0.18) : VColor::panel),
+                     StudioLook::color(this, selected ? VColor::violet : VColor::line), 1);
+    const QColor ink = StudioLook::color(this, selected ? VColor::violet : VColor::muted);
+    const QFont font = titleFont(titleSize());
+    const QFontMetricsF metrics(font);
+    const double contentHeight = metrics.height() + (m_icon ? kIconSize + kIconGap : 0);
+    double y = (height() - contentHeight) / 2;
+    if (m_icon) {
+        StudioSymbol::paint(painter, QRectF(width() / 2.0 - kIconSize / 2, y, kIconSize, kIconSize), *m_icon,
+                            ink);
+        y += kIconSize + kIconGap;
+    }
+    const QRectF line(kSidePadding, y, width() - 2 * kSidePadding, metrics.height());
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(line, Qt::AlignCenter, metrics.elidedText(text(), Qt::ElideRight, line.width()));
+    if (hasFocus())
+        StudioLook::face(painter, QRectF(rect()).adjusted(1, 1, -1, -1),
+                         StudioLook::radius(this, kRadius) - 1, Qt::transparent,
+                         StudioLook::color(this, VColor::gold), 2);
+}
+
+StudioChips::StudioChips(const QList<Option>& options, const QVariant& selection, int columns,
+                         const QString& label, QWidget* parent)
+    : QWidget(parent), m_selection(selection) {
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(5);
+    grid->setVerticalSpacing(5);
+    const int count = std::max(1, columns);
+    for (int c = 0; c < count; ++c)
+        grid->setColumnStretch(c, 1);
+    setAccessibleName(label);
+    for (qsizetype i = 0; i < options.size(); ++i) {
+        const Option& option = options[i];
+        auto* chip = new StudioChip(option.value, option.title, option.icon, this);
+        chip->setAccessibleName(label.isEmpty() ? option.title : tr("%1: %2").arg(label, option.title));
+        chip->setSelected(option.value == selection);
+        grid->addWidget(chip, int(i / count), int(i % count));
+        m_chips.append(chip);
+        connect(chip, &QAbstractButton::clicked, this, [this, chip] {
+            setSelection(chip->value());
+            emit chosen(chip->value());
+        });
+    }
+}
+
+void StudioChips::setSelection(const QVariant& value) {
+    m_selection = value;
+    for (StudioChip* chip : m_chips)
+        chip->setSelected(chip->value() == value);
+}
+
+} // namespace vistrel

@@ -1,0 +1,43 @@
+#include "Vistrel/design/controls/StudioListRow.h"
+
+#include "Vistrel/design/theme/StudioLook.h"
+#include "Vistrel/design/symbols/StudioSymbol.h"
+#include "Vistrel/design/controls/StudioText.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace vistrel {
+
+StudioListRow::StudioListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text,
+                             bool selected, QWidget* trailing, QWidget* parent)
+    : QWidget(parent),
+      m_text(new StudioText(text, 12, QFont::Normal, VColor::text, StudioText::Overflow::truncateTail, this)),
+      m_trailing(trailing), m_selected(selected) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(8, 6, 8, 6);
+    row->setSpacing(8);
+    if (icon) row->addWidget(new StudioSymbolView(*icon, 12, iconColor, this));
+    row->addWidget(m_text, 1);
+    row->addSpacing(6);
+    if (trailing) {
+        trailing->setSizePolicy(QSizePolicy::Fixed, trailing->sizePolicy().verticalPolicy());
+        row->addWidget(trailing, 0, Qt::AlignVCenter);
+    }
+    setAccessibleName(text);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void StudioListRow::setSelected(bool selected) {
+    m_selected = selected;
+    update();
+}
+
+void StudioListRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    StudioLook::face(painter, rect(), StudioLook::radius(this, kRadius),
+                     StudioLook::color(this, VColor::panel),
+                     StudioLook::color(this, m_selected ? VColor::violet : VColor::line), 1);
+}
+
+} // namespace vistrel

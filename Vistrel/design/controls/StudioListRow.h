@@ -1,0 +1,40 @@
+#pragma once
+
+// A selectable row of a Studio list: symbol, one line of text that ends in an ellipsis when it
+// is too long, and a trailing widget that always stays whole. A selected row has an accent
+// border. The row only draws its selection; whoever holds it handles clicks.
+
+#include "Vistrel/design/theme/VColor.h"
+
+#include <QWidget>
+
+#include <optional>
+
+namespace vistrel {
+
+class StudioText;
+
+class StudioListRow : public QWidget {
+    Q_OBJECT
+public:
+    // Takes ownership of `trailing`, which may be null.
+    StudioListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text, bool selected,
+                  QWidget* trailing = nullptr, QWidget* parent = nullptr);
+
+    bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
+    StudioText* textView() const { return m_text; }
+    QWidget* trailing() const { return m_trailing; }
+
+    static constexpr double kRadius = 8;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    StudioText* m_text;
+    QWidget* m_trailing;
+    bool m_selected;
+};
+
+} // namespace vistrel

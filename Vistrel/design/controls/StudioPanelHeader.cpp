@@ -1,0 +1,25 @@
+#include "Vistrel/design/controls/StudioPanelHeader.h"
+
+#include "Vistrel/design/symbols/StudioSymbol.h"
+#include "Vistrel/design/controls/StudioText.h"
+
+#include <QHBoxLayout>
+
+namespace vistrel {
+
+StudioPanelHeader::StudioPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing,
+                                     QWidget* parent)
+    : QWidget(parent), m_title(new StudioText(title, 15, QFont::DemiBold, VColor::text,
+                                              StudioText::Overflow::truncateTail, this)),
+      m_trailing(trailing) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    if (icon) row->addWidget(new StudioSymbolView(*icon, 15, VColor::violet, this));
+    row->addWidget(m_title, 1);
+    row->addSpacing(8);
+    if (trailing) row->addWidget(trailing, 0, Qt::AlignVCenter);
+    m_title->setAccessibleName(title);
+}
+
+} // namespace vistrel

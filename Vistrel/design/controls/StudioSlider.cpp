@@ -1,0 +1,171 @@
+#include "Vistrel/design/controls/StudioSlider.h"
+
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/StudioLook.h"
+#include "Vistrel/design/controls/StudioText.h"
+
+#include <QAccessibleWidget>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionSlider>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+// The small slider: a thin track, filled with the accent up to the knob, and a round knob.
+class StudioSliderTrack : public QSlider {
+public:
+    explicit StudioSliderTrack(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+        setFocusPolicy(Qt::StrongFocus);
+        setAttribute(Qt::WA_Hover);
+        setCursor(Qt::PointingHandCursor);
+    }
+
+    QSize sizeHint() const override { return {120, 18}; }
+    QSize minimumSizeHint() const override { return {40, 18}; }
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override {
+        // A click on the track jumps there and keeps dragging from that point.
+        setSliderDown(true);
+        moveTo(event->position().x());
+        event->accept();
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (isSliderDown()) moveTo(event->position().x());
+    }
+    void mouseReleaseEvent(QMouseEvent*) override { setSliderDown(false); }
+
+    void paintEvent(QPaintEvent*) override {
+        const double knob = 14;
+        const QRectF area = QRectF(rect()).adjusted(knob / 2, 0, -knob / 2, 0);
+        const double fraction =
+            maximum() > minimum() ? double(sliderPosition() - minimum()) / (maximum() - minimum()) : 0;
+        const double x = area.left() + fraction * area.width();
+        const double cy = height() / 2.0;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        if (!isEnabled()) painter.setOpacity(0.45);
+        const QRectF track(area.left(), cy - 2, area.width(), 4);
+        StudioLook::face(painter, track, 2, StudioLook::color(this, VColor::card2),
+                         StudioLook::color(this, VColor::line), 1);
+        StudioLook::face(painter, QRectF(track.left(), track.top(), x - track.left(), 4), 2,
+                         StudioLook::color(this, VColor::violet), Qt::transparent, 0);
+        const QRectF knobRect(x - knob / 2, cy - knob / 2, knob, knob);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 50));
+        painter.drawEllipse(knobRect.translated(0, 0.5));
+        StudioLook::face(painter, knobRect, knob / 2, QColor(Qt::white),
+                         StudioLook::color(this, VColor::violet), isSliderDown() || underMouse() ? 2 : 1);
+        if (hasFocus())
+            StudioLook::face(painter, knobRect.adjusted(-2, -2, 2, 2), knob / 2 + 2, Qt::transparent,
+                             StudioLook::color(this, VColor::gold), 2);
+    }
+
+private:
+    void moveTo(double x) {
+        const double knob = 14;
+        const double fraction = std::clamp((x - knob / 2) / std::max(1.0, width() - knob), 0.0, 1.0);
+        const int position = minimum() + int(std::lround(fraction * (maximum() - minimum())));
+        setSliderPosition(position);
+    }
+};
+
+// Reads the slider by the owner's title with the owner's value text.
+class StudioSliderAccessible : public QAccessibleWidget {
+public:
+    explicit StudioSliderAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Slider) {}
+
+    QString text(QAccessible::Text kind) const override {
+        const auto* owner = qobject_cast<StudioSlider*>(widget()->parentWidget());
+        if (owner && kind == QAccessible::Value) return owner->valueText();
+        return QAccessibleWidget::text(kind);
+    }
+};
+
+QAccessibleInterface* sliderAccessibility(const QString& className, QObject* object) {
+    if (className == QLatin1String("QSlider") && object->objectName() == QLatin1String("studio-slider"))
+        return new StudioSliderAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+QString StudioSlider::percent(double value) {
+    return QString::asprintf("%.0f%%", value * 100);
+}
+
+StudioSlider::StudioSlider(const QString& title, double value, double minimum, double maximum, Format format,
+                           QWidget* parent)
+    : QWidget(parent), m_value(value), m_minimum(std::min(minimum, maximum)),
+      m_maximum(std::max(minimum, maximum)), m_format(format ? std::move(format) : Format(percent)),
+      m_slider(new StudioSliderTrack(this)),
+      m_valueText(new StudioText(QString(), 11.5, QFont::Normal, VColor::muted,
+                                 StudioText::Overflow::truncateTail, this)) {
+    static const bool installed = [] {
+        QAccessible::installFactory(sliderAccessibility);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    m_slider->setObjectName(QStringLiteral("studio-slider"));
+    m_valueText->setMonospaced(true);
+    m_valueText->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    m_valueText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(
+        new StudioText(title, 13, QFont::Normal, VColor::text, StudioText::Overflow::truncateTail, this), 1);
+    row->addWidget(m_valueText);
+    column->addLayout(row);
+    column->addWidget(m_slider);
+
+    m_slider->setRange(0, kSteps);
+    m_slider->setSingleStep(kSteps / 100);
+    m_slider->setPageStep(kSteps / 10);
+    m_slider->setAccessibleName(title);
+    setValue(value);
+    connect(m_slider, &QSlider::sliderMoved, this, &StudioSlider::sliderMoved);
+    connect(m_slider, &QSlider::actionTriggered, this, [this] {
+        // Keys and page clicks move the slider without a drag.
+        if (!m_slider->isSliderDown()) sliderMoved(m_slider->sliderPosition());
+    });
+}
+
+int StudioSlider::positionOf(double value) const {
+    if (!(m_maximum > m_minimum) || !std::isfinite(value)) return 0;
+    const double fraction = std::clamp((value - m_minimum) / (m_maximum - m_minimum), 0.0, 1.0);
+    return int(std::lround(fraction * kSteps));
+}
+
+void StudioSlider::setValue(double value) {
+    if (std::isfinite(value)) m_value = std::clamp(value, m_minimum, m_maximum);
+    const QSignalBlocker blocker(m_slider);
+    m_slider->setValue(positionOf(m_value));
+    m_valueText->setText(valueText());
+    m_valueText->updateGeometry();
+}
+
+QString StudioSlider::valueText() const {
+    return m_format(m_value);
+}
+
+void StudioSlider::sliderMoved(int position) {
+    const double value = m_minimum + double(position) / kSteps * (m_maximum - m_minimum);
+    m_value = value;
+    m_valueText->setText(valueText());
+    m_valueText->updateGeometry();
+    QAccessibleValueChangeEvent change(m_slider, value);
+    QAccessible::updateAccessibility(&change);
+    emit valueEdited(value);
+}
+
+} // namespace vistrel

@@ -1,0 +1,90 @@
+#include "Vistrel/design/controls/VCardButton.h"
+
+#include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/controls/VThemedPreview.h"
+
+#include <QLayout>
+#include <QPainter>
+
+namespace vistrel {
+
+VCardButton::VCardButton(QWidget* parent) : QAbstractButton(parent) {
+    setObjectName(QStringLiteral("card.button"));
+    setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void VCardButton::setSelected(bool selected) {
+    if (m_selected == selected) return;
+    m_selected = selected;
+    refresh();
+}
+
+void VCardButton::setRadius(double radius) {
+    m_radius = radius;
+    update();
+}
+
+void VCardButton::setDashed(bool dashed) {
+    m_dashed = dashed;
+    refresh();
+}
+
+bool VCardButton::isHighlighted() const {
+    return m_hover || hasFocus() || m_selected;
+}
+
+VCardLook VCardButton::currentLook() const {
+    return {m_selected || hasFocus(), m_hover ? VColor::card2 : VColor::card, m_radius, m_dashed};
+}
+
+QSize VCardButton::sizeHint() const {
+    if (layout()) return layout()->sizeHint();
+    return {120, 64};
+}
+
+void VCardButton::refresh() {
+    const int room = m_dashed ? 0 : VCard::shadowRoom(ThemeContext::of(this));
+    setContentsMargins(0, 0, room, room);
+    const bool highlighted = isHighlighted();
+    for (VThemedPreview* preview : findChildren<VThemedPreview*>()) preview->setHighlighted(highlighted);
+    update();
+}
+
+bool VCardButton::event(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::HoverEnter:
+        m_hover = true;
+        refresh();
+        break;
+    case QEvent::HoverLeave:
+        m_hover = false;
+        refresh();
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut:
+    case QEvent::ChildAdded:
+    case QEvent::ParentChange:
+        refresh();
+        break;
+    default:
+        if (event->type() == ThemeContext::themeChangedEvent()) refresh();
+        break;
+    }
+    return QAbstractButton::event(event);
+}
+
+void VCardButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (isDown() && !AccessibilityFlags::shared().reduceMotion()) {
+        const QPointF centre = QRectF(rect()).center();
+        painter.translate(centre);
+        painter.scale(0.985, 0.985);
+        painter.translate(-centre);
+    }
+    VCard::paint(painter, rect(), currentLook(), ThemeContext::of(this), ThemeContext::reduceTransparency(this));
+}
+
+} // namespace vistrel

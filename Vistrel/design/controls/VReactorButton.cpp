@@ -1,0 +1,87 @@
+#include "Vistrel/design/controls/VReactorButton.h"
+
+#include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/design/theme/AnimationClock.h"
+#include "Vistrel/design/art/ReactorArt.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/VColor.h"
+
+#include <QPainter>
+
+#include <cmath>
+
+namespace vistrel {
+
+VReactorButton::VReactorButton(double side, const QString& label, QWidget* parent)
+    : QAbstractButton(parent), m_side(side), m_clock(&AnimationClock::system()) {
+    setText(label);
+    setAccessibleName(label);
+    setObjectName(QStringLiteral("record.button"));
+    setAttribute(Qt::WA_Hover);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&AccessibilityFlags::shared(), &AccessibilityFlags::changed, this, &VReactorButton::schedule);
+    schedule();
+}
+
+void VReactorButton::setRunning(bool running) {
+    m_running = running;
+    schedule();
+}
+
+void VReactorButton::setClock(AnimationClock* clock) {
+    m_clock = clock;
+    update();
+}
+
+void VReactorButton::schedule() {
+    if (m_running && !AccessibilityFlags::shared().reduceMotion()) m_frames.start(m_hover ? 16 : 50);
+    else m_frames.stop();
+}
+
+QSize VReactorButton::sizeHint() const {
+    const int side = int(std::ceil(m_side));
+    return {side, side};
+}
+
+bool VReactorButton::event(QEvent* event) {
+    if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
+        m_hover = event->type() == QEvent::HoverEnter;
+        schedule();
+        update();
+    }
+    return QAbstractButton::event(event);
+}
+
+bool VReactorButton::hitButton(const QPoint& pos) const {
+    const QPointF d = QPointF(pos) - QRectF(rect()).center();
+    return std::hypot(d.x(), d.y()) <= std::min(width(), height()) / 2.0;
+}
+
+void VReactorButton::paintEvent(QPaintEvent*) {
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    const double side = std::min(width(), height());
+    const QRectF square(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2), QSizeF(side, side));
+    const double t = AccessibilityFlags::shared().reduceMotion() ? 0 : m_clock->seconds();
+    QPainter painter(this);
+    ReactorArt::paintRings(painter, square, ReactorPhase::idle, t, 1, m_hover, theme);
+    const double core = ReactorArt::kCoreSide;
+    const QRectF frame(square.center() - QPointF(core / 2, core / 2), QSizeF(core, core));
+    if (m_hover) {
+        QPainterPath disc;
+        disc.addEllipse(frame);
+        ThemePainting::softShadow(painter, disc, VColor::gold.opacity(0.6).color(theme.palette), 24);
+    }
+    ReactorArt::paintCore(painter, frame, ReactorPhase::idle, std::nullopt, m_hover, text(), theme);
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(VColor::gold.color(theme.palette), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(frame.adjusted(-4, -4, 4, 4));
+    }
+}
+
+} // namespace vistrel

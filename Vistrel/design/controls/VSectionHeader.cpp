@@ -1,0 +1,45 @@
+#include "Vistrel/design/controls/VSectionHeader.h"
+
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeStore.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VLinkButton.h"
+
+#include <QHBoxLayout>
+
+namespace vistrel {
+
+VSectionHeader::VSectionHeader(const QString& title, const QString& subtitle, const Action& action, QWidget* trailing,
+                               QWidget* parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("section.header"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    // The title's face follows the store's theme for windows outside the main one.
+    m_title = new VLabel(title, [](const ResolvedTheme&) {
+        return ThemeFonts::font(ThemeStore::shared().resolved(true).style.displayFont, 15, QFont::DemiBold);
+    }, VColor::text, this);
+    m_title->setObjectName(QStringLiteral("section.title"));
+    m_title->setHeading(true);
+    row->addWidget(m_title, 0, Qt::AlignBottom);
+    if (!subtitle.isEmpty()) {
+        auto* sub = new VLabel(subtitle, [](const ResolvedTheme&) {
+            return ThemeFonts::font(ThemeFonts::Family::system, 12);
+        }, VColor::muted, this);
+        sub->setObjectName(QStringLiteral("section.subtitle"));
+        row->addWidget(sub, 0, Qt::AlignBottom);
+    }
+    row->addStretch(1);
+    row->addSpacing(8);
+    if (trailing) row->addWidget(trailing, 0, Qt::AlignVCenter);
+    if (!action.title.isEmpty() && action.run) {
+        m_action = new VLinkButton(action.title, this);
+        m_action->setObjectName(action.identifier.isEmpty() ? QStringLiteral("section.action") : action.identifier);
+        connect(m_action, &QAbstractButton::clicked, this, action.run);
+        row->addWidget(m_action, 0, Qt::AlignBottom);
+    }
+}
+
+} // namespace vistrel

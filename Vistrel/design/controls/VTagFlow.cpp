@@ -1,0 +1,26 @@
+#include "Vistrel/design/controls/VTagFlow.h"
+
+#include "Vistrel/design/controls/VFlowLayout.h"
+#include "Vistrel/design/controls/VTag.h"
+
+namespace vistrel {
+
+VTagFlow::VTagFlow(const QStringList& tags, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("tag.flow"));
+    new VFlowLayout(4, this);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setTags(tags);
+}
+
+void VTagFlow::setTags(const QStringList& tags) {
+    QStringList unique = tags;
+    unique.removeDuplicates();
+    if (unique == m_tags) return;
+    m_tags = unique;
+    qDeleteAll(findChildren<VTag*>(QString(), Qt::FindDirectChildrenOnly));
+    for (const QString& tag : m_tags) layout()->addWidget(new VTag(tag, this));
+}
+
+} // namespace vistrel

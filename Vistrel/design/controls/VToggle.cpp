@@ -1,0 +1,145 @@
+#include "Vistrel/design/controls/VToggle.h"
+
+#include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/design/theme/AnimationClock.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/VColor.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <cmath>
+
+namespace vistrel {
+namespace {
+
+constexpr double kSpacing = 8;
+constexpr double kKnob = 13;
+
+QFont labelFont() {
+    return ThemeFonts::font(ThemeFonts::Family::system, 13);
+}
+
+class ToggleAccessible final : public QAccessibleWidget {
+public:
+    explicit ToggleAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::CheckBox) {
+        addControllingSignal(QStringLiteral("toggled(bool)"));
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.checkable = true;
+        s.checked = button()->isChecked();
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name) return button()->accessibleName().isEmpty() ? button()->text() : button()->accessibleName();
+        return QAccessibleWidget::text(t);
+    }
+    QStringList actionNames() const override { return {toggleAction()}; }
+    void doAction(const QString& name) override {
+        if (name == toggleAction() || name == pressAction()) button()->click();
+    }
+
+private:
+    QAbstractButton* button() const { return static_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* toggleFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("vistrel::VToggle") && object && object->isWidgetType())
+        return new ToggleAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void installToggleAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(toggleFactory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+VToggle::VToggle(const QString& title, bool showsLabel, QWidget* parent)
+    : QAbstractButton(parent), m_showsLabel(showsLabel), m_clock(&AnimationClock::system()) {
+    installToggleAccessibility();
+    setText(title);
+    setAccessibleName(title);
+    setToolTip(title);
+    setCheckable(true);
+    setObjectName(QStringLiteral("toggle"));
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    m_frames.setInterval(16);
+    connect(&m_frames, &QTimer::timeout, this, [this] {
+        if (knobPosition() == (isChecked() ? 1.0 : 0.0)) m_frames.stop();
+        update();
+    });
+}
+
+void VToggle::setClock(AnimationClock* clock) {
+    m_clock = clock;
+}
+
+double VToggle::knobPosition() const {
+    const double target = isChecked() ? 1 : 0;
+    if (m_slideStart < 0) return target;
+    const double progress = std::clamp((m_clock->seconds() - m_slideStart) / kSlideSeconds, 0.0, 1.0);
+    const double eased = 1 - (1 - progress) * (1 - progress);
+    return isChecked() ? eased : 1 - eased;
+}
+
+void VToggle::nextCheckState() {
+    QAbstractButton::nextCheckState();
+    if (AccessibilityFlags::shared().reduceMotion()) {
+        m_slideStart = -1;
+        return;
+    }
+    m_slideStart = m_clock->seconds();
+    m_frames.start();
+}
+
+QSize VToggle::sizeHint() const {
+    double width = kTrackWidth;
+    double height = kTrackHeight;
+    if (m_showsLabel) {
+        const QFontMetricsF metrics(labelFont());
+        width += metrics.horizontalAdvance(text()) + kSpacing;
+        height = std::max(height, metrics.height());
+    }
+    return {int(std::ceil(width)), int(std::ceil(height))};
+}
+
+void VToggle::paintEvent(QPaintEvent*) {
+    const ThemePalette& p = ThemeContext::of(this).palette;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled()) painter.setOpacity(0.45);
+    double x = 0;
+    if (m_showsLabel) {
+        painter.setFont(labelFont());
+        painter.setPen(VColor::text.color(p));
+        const QRectF label(0, 0, width() - kTrackWidth - kSpacing, height());
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text());
+        x = width() - kTrackWidth;
+    }
+    const QRectF track(x, (height() - kTrackHeight) / 2, kTrackWidth, kTrackHeight);
+    const double position = knobPosition();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(position >= 0.5 ? VColor::violet.color(p) : VColor::lineStrong.color(p));
+    painter.drawPath(ThemePainting::rounded(track, kTrackHeight / 2));
+    const double inset = 3;
+    const double travel = kTrackWidth - kKnob - 2 * inset;
+    painter.setBrush(position >= 0.5 ? VColor::onViolet.color(p) : VColor::text.color(p));
+    painter.drawEllipse(QRectF(track.left() + inset + travel * position, track.top() + inset, kKnob, kKnob));
+    if (hasFocus())
+        ThemePainting::strokeInside(painter, track.adjusted(-2, -2, 2, 2), kTrackHeight / 2 + 2,
+                                    QPen(VColor::gold.color(p), 1.5));
+}
+
+} // namespace vistrel

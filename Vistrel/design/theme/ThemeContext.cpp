@@ -1,0 +1,127 @@
+#include "Vistrel/design/theme/ThemeContext.h"
+
+#include "Vistrel/design/theme/ThemeStore.h"
+#include "Vistrel/design/theme/VColor.h"
+
+#include <QCoreApplication>
+#include <QPalette>
+#include <QWidget>
+
+namespace vistrel {
+namespace {
+
+QPalette paletteFor(const ResolvedTheme& theme) {
+    const ThemePalette& p = theme.palette;
+    QPalette palette;
+    const QColor window = ThemeContext::windowBackground(theme);
+    const QColor text = VColor::text.color(p);
+    const QColor card = VColor::card.color(p);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Window, window);
+        palette.setColor(group, QPalette::WindowText, group == QPalette::Disabled ? VColor::faint.color(p) : text);
+        palette.setColor(group, QPalette::Base, card.alpha() == 255 ? card : window);
+        palette.setColor(group, QPalette::AlternateBase, VColor::card2.color(p));
+        palette.setColor(group, QPalette::Text, group == QPalette::Disabled ? VColor::faint.color(p) : text);
+        palette.setColor(group, QPalette::Button, card.alpha() == 255 ? card : window);
+        palette.setColor(group, QPalette::ButtonText, text);
+        palette.setColor(group, QPalette::BrightText, VColor::onCoral.color(p));
+        palette.setColor(group, QPalette::Highlight, VColor::gold.color(p));
+        palette.setColor(group, QPalette::HighlightedText, VColor::onGold.color(p));
+        palette.setColor(group, QPalette::PlaceholderText, VColor::faint.color(p));
+        palette.setColor(group, QPalette::Link, VColor::gold.color(p));
+        palette.setColor(group, QPalette::ToolTipBase, VColor::panel.color(p));
+        palette.setColor(group, QPalette::ToolTipText, text);
+        palette.setColor(group, QPalette::Mid, VColor::lineStrong.color(p));
+        palette.setColor(group, QPalette::Dark, VColor::line.color(p));
+    }
+    return palette;
+}
+
+} // namespace
+
+ThemeContext::ThemeContext(QWidget* root, const ResolvedTheme& theme) : QObject(root), m_root(root), m_theme(theme) {
+    setObjectName(QStringLiteral("vistrel.themeContext"));
+}
+
+ThemeContext* ThemeContext::follow(QWidget* root, ThemeScope scope, ThemeStore& store) {
+    delete root->findChild<ThemeContext*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* context = new ThemeContext(root, store.resolved(scope));
+    context->m_scope = scope;
+    context->m_store = &store;
+    connect(&store, &ThemeStore::changed, context, &ThemeContext::refreshFromStore);
+    context->apply(store.resolved(scope), store.reduceTransparency(), true);
+    return context;
+}
+
+ThemeContext* ThemeContext::follow(QWidget* root, ThemeScope scope) {
+    return follow(root, scope, ThemeStore::shared());
+}
+
+ThemeContext* ThemeContext::fix(QWidget* root, const ResolvedTheme& theme, bool reduceTransparency) {
+    delete root->findChild<ThemeContext*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* context = new ThemeContext(root, theme);
+    context->apply(theme, reduceTransparency, true);
+    return context;
+}
+
+ThemeContext* ThemeContext::find(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* context = w->findChild<ThemeContext*>(QString(), Qt::FindDirectChildrenOnly)) return context;
+    return nullptr;
+}
+
+const ResolvedTheme& ThemeContext::of(const QWidget* widget) {
+    if (const ThemeContext* context = find(widget)) return context->m_theme;
+    return ResolvedTheme::defaultTheme();
+}
+
+bool ThemeContext::reduceTransparency(const QWidget* widget) {
+    const ThemeContext* context = find(widget);
+    return context && context->m_reduceTransparency;
+}
+
+QEvent::Type ThemeContext::themeChangedEvent() {
+    static const auto type = QEvent::Type(QEvent::registerEventType());
+    return type;
+}
+
+void ThemeContext::setTheme(const ResolvedTheme& theme, bool reduceTransparency) {
+    if (m_store) disconnect(m_store, nullptr, this, nullptr);
+    m_store = nullptr;
+    m_scope.reset();
+    apply(theme, reduceTransparency, false);
+}
+
+QColor ThemeContext::windowBackground(const ResolvedTheme& theme) {
+    const RGBAColor window = RGBAColor::parse(theme.palette.window);
+    const RGBAColor under =
+        theme.style.usesMaterial ? RGBAColor::parse(theme.style.backdropTint) : RGBAColor{0, 0, 0, 1};
+    const double wa = window.a;
+    return toQColor({window.r * wa + under.r * (1 - wa), window.g * wa + under.g * (1 - wa),
+                     window.b * wa + under.b * (1 - wa), 1});
+}
+
+void ThemeContext::refreshFromStore() {
+    if (!m_store || !m_scope) return;
+    apply(m_store->resolved(*m_scope), m_store->reduceTransparency(), false);
+}
+
+void ThemeContext::apply(const ResolvedTheme& theme, bool reduceTransparency, bool force) {
+    if (!force && theme == m_theme && reduceTransparency == m_reduceTransparency) return;
+    m_theme = theme;
+    m_reduceTransparency = reduceTransparency;
+    if (!m_root) return;
+    m_root->setPalette(paletteFor(theme));
+    m_root->setAutoFillBackground(m_root->isWindow() || m_root->autoFillBackground());
+    QList<QWidget*> tree = m_root->findChildren<QWidget*>();
+    tree.prepend(m_root);
+    for (QWidget* widget : tree) {
+        QEvent event(themeChangedEvent());
+        QCoreApplication::sendEvent(widget, &event);
+        widget->updateGeometry();
+        widget->update();
+    }
+    emit themeChanged();
+}
+
+} // namespace vistrel

@@ -1,0 +1,95 @@
+#include "Vistrel/design/theme/ThemePainting.h"
+
+#include "Render/imageops/GaussianBlur.h"
+#include "Vistrel/design/theme/VColor.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
+
+namespace vistrel::ThemePainting {
+
+QPainterPath rounded(const QRectF& rect, double radius) {
+    QPainterPath path;
+    const double r = std::clamp(radius, 0.0, std::min(rect.width(), rect.height()) / 2);
+    path.addRoundedRect(rect, r, r);
+    return path;
+}
+
+void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QPen& pen) {
+    const double half = pen.widthF() / 2;
+    painter.save();
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(rounded(rect.adjusted(half, half, -half, -half), std::max(0.0, radius - half)));
+    painter.restore();
+}
+
+void hardShadow(QPainter& painter, const QPainterPath& shape, const ResolvedTheme& theme) {
+    const double offset = theme.style.hardShadow;
+    if (offset <= 0) return;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(hexColor(theme.palette.lineBase));
+    painter.drawPath(shape.translated(offset, offset));
+    painter.restore();
+}
+
+void materialBacking(QPainter& painter, const QPainterPath& shape, const ResolvedTheme& theme, bool reduceTransparency) {
+    if (!theme.style.usesMaterial || reduceTransparency) return;
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 14));
+    painter.drawPath(shape);
+    painter.restore();
+}
+
+void softShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, double blurRadius, QPointF offset) {
+    if (color.alpha() == 0 || !std::isfinite(blurRadius) || blurRadius < 0) return;
+    const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+    const int margin = int(std::ceil(blurRadius * 2)) + 2;
+    const QRectF bounds = shape.boundingRect().adjusted(-margin, -margin, margin, margin);
+    QImage layer((bounds.size() * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    if (layer.isNull()) return;
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(scale, scale);
+        p.translate(-bounds.topLeft());
+        p.setPen(Qt::NoPen);
+        p.setBrush(color);
+        p.drawPath(shape);
+    }
+    layer = imageops::gaussianBlur(layer, blurRadius / 2 * scale, imageops::EdgeMode::Transparent);
+    layer.setDevicePixelRatio(scale);
+    painter.drawImage(bounds.topLeft() + offset, layer);
+}
+
+const std::array<QColor, 5>& rainbowColors() {
+    static const std::array<QColor, 5> colors = {QColor(0xE8, 0x48, 0x3B), QColor(0xF3, 0x9A, 0x2B),
+                                                  QColor(0xF3, 0xCF, 0x3A), QColor(0x4A, 0xA6, 0x6A),
+                                                  QColor(0x3C, 0x7F, 0xD1)};
+    return colors;
+}
+
+QConicalGradient rainbowGradient(QPointF center) {
+    // Qt's conical gradient runs counter-clockwise from its start angle, so the clockwise
+    // sectors from the top are laid out from the far end.
+    QConicalGradient gradient(center, 90);
+    const auto& colors = rainbowColors();
+    for (int k = 0; k < 5; ++k) {
+        gradient.setColorAt(1 - (k + 1) / 5.0 + 1e-6, colors[size_t(k)]);
+        gradient.setColorAt(1 - k / 5.0, colors[size_t(k)]);
+    }
+    return gradient;
+}
+
+void rainbowStripe(QPainter& painter, const QRectF& rect) {
+    const double width = rect.width() / 5;
+    for (int k = 0; k < 5; ++k)
+        painter.fillRect(QRectF(rect.left() + k * width, rect.top(), width, rect.height()), rainbowColors()[size_t(k)]);
+}
+
+} // namespace vistrel::ThemePainting

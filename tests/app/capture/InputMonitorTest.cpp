@@ -1,0 +1,232 @@
+#include "Vistrel/capture/InputMonitor.h"
+
+#include "Vistrel/platform/testing/FakeInputEventSource.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "tests/support/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using ButtonPress = InputEventSource::ButtonPress;
+
+// Keysyms used below.
+constexpr std::uint32_t kA = 'a', kE = 'e', kS = 's', k1 = '1', kSpace = ' ', kReturn = 0xff0d, kLeft = 0xff51,
+                        kF5 = 0xffc2;
+
+struct MonitorFixture : ::testing::Test {
+    QTemporaryDir package;
+    FakeInputEventSource source;
+    InputMonitor monitor{package.path(), source, nullptr};
+};
+
+TEST(KeyNamesTest, ChordsAreBuiltFromModifiersAndTheUnshiftedKey) {
+    using M = KeyNames::Modifiers;
+    struct Case {
+        M modifiers;
+        std::uint32_t keysym;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {{.shift = true, .super = true}, kS, "⇧⌘S"},      {{.control = true, .alt = true}, kLeft, "⌃⌥←"},
+        {{.super = true}, kSpace, "⌘Space"},              {{.super = true}, kReturn, "⌘↩"},
+        {{.super = true}, k1, "⌘1"},                      {{.control = true, .shift = true}, kS, "⌃⇧S"},
+        {{.control = true}, kF5, "⌃F5"},                  {{.control = true}, 0xff09, "⌃⇥"},
+        {{.control = true}, 0xff1b, "⌃⎋"},                {{.control = true}, 0xff08, "⌃⌫"},
+        {{.control = true}, 0xffff, "⌃⌦"},                {{.control = true}, 0xff52, "⌃↑"},
+        {{.control = true}, 0xff54, "⌃↓"},                {{.control = true}, 0xff53, "⌃→"},
+        {{.control = true}, 0xffeb, "⌃"},                  {{.control = true}, 0xe9, "⌃É"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(KeyNames::chordText(c.modifiers, c.keysym), QString::fromUtf8(c.expected)) << c.expected;
+    EXPECT_TRUE(KeyNames::isModifier(0xffe1));
+    EXPECT_FALSE(KeyNames::isModifier(kA));
+}
+
+TEST_F(MonitorFixture, OnlyControlOrSuperMakeAKeyPressAShortcut) {
+    struct Case {
+        KeyNames::Modifiers modifiers;
+        std::uint32_t keysym;
+        std::optional<QString> shortcut;
+    };
+    const Case cases[] = {
+        {{.shift = true}, kA, std::nullopt},
+        {{.alt = true}, kE, std::nullopt},
+        {{}, kA, std::nullopt},
+        {{.shift = true, .super = true}, kS, QStringLiteral("⇧⌘S")},
+        {{.control = true}, kS, QStringLiteral("⌃S")},
+    };
+    for (const Case& c : cases) monitor.recordKey({1.0, c.keysym, c.modifiers});
+    const std::vector<InputMonitor::RawKey> keys = monitor.keys();
+    ASSERT_EQ(keys.size(), std::size(cases));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(keys[i].shortcut, cases[i].shortcut) << i;
+        EXPECT_EQ(keys[i].typing, !cases[i].shortcut.has_value()) << i;
+    }
+}
+
+TEST_F(MonitorFixture, PressesCloseInTimeAndSpaceAreOnePress) {
+    monitor.recordClick({10.0, {100, 100}, MouseButton::left, 0});
+    struct Case {
+        const char* name;
+        ButtonPress press;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"0.1 s later, 3 px away", {10.1, {103, 100}, MouseButton::right, 2}, false},
+        {"6 px away", {10.1, {106, 100}, MouseButton::left, 1}, true},
+        {"0.15 s later at the same spot", {10.25, {100, 100}, MouseButton::left, 2}, true},
+    };
+    std::size_t expected = 1;
+    for (const Case& c : cases) {
+        monitor.recordClick(c.press);
+        if (c.kept) ++expected;
+        EXPECT_EQ(monitor.clicks().size(), expected) << c.name;
+    }
+    EXPECT_EQ(monitor.clicks().front().count, 1) << "a count of 0 is stored as 1";
+    EXPECT_EQ(monitor.clicks().back().count, 2);
+}
+
+TEST_F(MonitorFixture, SnapshotNormalisesToTheCapturedAreaAndDropsWhatTheClockDrops) {
+    RecordingClock clock;
+    clock.startIfNeeded(100);
+    clock.pause(110);
+    clock.resume(115);
+    const QRectF area(100, 50, 1200, 800);
+    struct Case {
+        const char* name;
+        double host;
+        QPointF point;
+        std::optional<QPointF> expected; // none: dropped
+    };
+    const Case clicks[] = {
+        {"in the middle", 101, {700, 450}, QPointF(0.5, 0.5)},
+        {"just outside, within the margin", 102, {95, 450}, QPointF(-5.0 / 1200, 0.5)},
+        {"outside the margin", 103, {80, 450}, std::nullopt},
+        {"before the first frame", 99, {700, 450}, std::nullopt},
+        {"inside the pause", 112, {900, 450}, std::nullopt},
+    };
+    for (const Case& c : clicks) monitor.recordClick({c.host, c.point, MouseButton::left, 1});
+    monitor.sampleCursor(103, {80, 450});
+    monitor.sampleCursor(112, {80, 450});
+    monitor.sampleCursor(120, {700, 450});
+    monitor.recordKey({99, kA, {}});
+    monitor.recordKey({116, kA, {}});
+
+    const InputLog log = monitor.snapshot(clock, area);
+    std::vector<QPointF> expectedClicks;
+    for (const Case& c : clicks)
+        if (c.expected) expectedClicks.push_back(*c.expected);
+    ASSERT_EQ(log.clicks.size(), expectedClicks.size());
+    for (std::size_t i = 0; i < expectedClicks.size(); ++i) {
+        EXPECT_NEAR(log.clicks[i].x, expectedClicks[i].x(), 1e-9);
+        EXPECT_NEAR(log.clicks[i].y, expectedClicks[i].y(), 1e-9);
+    }
+    ASSERT_EQ(log.cursor.size(), 2u);
+    EXPECT_NEAR(log.cursor[0].x, -20.0 / 1200, 1e-9) << "cursor samples keep positions outside the area";
+    EXPECT_DOUBLE_EQ(log.cursor[1].t, 15.0) << "times after a pause continue without a gap";
+    ASSERT_EQ(log.keys.size(), 1u);
+    EXPECT_DOUBLE_EQ(log.keys[0].t, 11.0);
+
+    // A captured area narrower than a pixel divides by 1.
+    const InputLog thin = monitor.snapshot(clock, QRectF(699.5, 449.5, 0.5, 0.5));
+    ASSERT_EQ(thin.clicks.size(), 1u);
+    EXPECT_DOUBLE_EQ(thin.clicks[0].x, 0.5);
+    EXPECT_DOUBLE_EQ(thin.clicks[0].y, 0.5);
+}
+
+TEST_F(MonitorFixture, PositionsFollowTheAreaWhereItWasWhenTheyHappened) {
+    RecordingClock clock;
+    clock.startIfNeeded(100);
+    // A recorded window 400 × 200 at (100, 100), moved to (500, 300) at 102 s, then back at 104 s.
+    CaptureAreas areas(QRectF(100, 100, 400, 200));
+    areas.moveTo(101, QRectF(100, 100, 400, 200));
+    areas.moveTo(102, QRectF(500, 300, 400, 200));
+    areas.moveTo(104, QRectF(100, 100, 400, 200));
+    monitor.recordClick({101.5, {300, 200}, MouseButton::left, 1});
+    monitor.recordClick({102, {700, 400}, MouseButton::left, 1});
+    monitor.recordClick({103, {300, 200}, MouseButton::left, 1}); // where the window was: outside now
+    monitor.recordClick({105, {300, 200}, MouseButton::left, 1});
+    monitor.sampleCursor(103, {600, 350});
+
+    const InputLog log = monitor.snapshot(clock, areas);
+    ASSERT_EQ(log.clicks.size(), 3u);
+    for (const ClickEvent& click : log.clicks) {
+        EXPECT_DOUBLE_EQ(click.x, 0.5) << click.t;
+        EXPECT_DOUBLE_EQ(click.y, 0.5) << click.t;
+    }
+    ASSERT_EQ(log.cursor.size(), 1u);
+    EXPECT_DOUBLE_EQ(log.cursor[0].x, 0.25);
+    EXPECT_DOUBLE_EQ(log.cursor[0].y, 0.25);
+}
+
+TEST_F(MonitorFixture, ElementsBecomeNormalisedElementInfo) {
+    RecordingClock clock;
+    clock.startIfNeeded(0);
+    const QRectF area(100, 50, 1200, 800);
+    struct FixedLocator : ElementLocator {
+        bool isAvailable() override { return true; }
+        std::optional<Element> elementAt(QPointF) override {
+            return Element{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Save"), QStringLiteral("Editor"),
+                           QRectF(700, 450, 120, 40)};
+        }
+    } locator;
+    InputMonitor looking(package.path(), source, &locator);
+    looking.start();
+    looking.recordClick({1, {700, 450}, MouseButton::left, 1});
+    looking.stop();
+    const InputLog log = looking.snapshot(clock, area);
+    ASSERT_EQ(log.clicks.size(), 1u);
+    ASSERT_TRUE(log.clicks[0].element);
+    EXPECT_EQ(log.clicks[0].element->role, QStringLiteral("AXButton"));
+    EXPECT_EQ(log.clicks[0].element->label, QStringLiteral("Save"));
+    EXPECT_EQ(log.clicks[0].element->appName, QStringLiteral("Editor"));
+    EXPECT_EQ(log.clicks[0].element->frame, (NRect{0.5, 0.5, 0.1, 0.05}));
+    EXPECT_TRUE(looking.statusLine().startsWith(QStringLiteral("input: tap=mouse+keyboard accessibility=true clicks=1 (tap 1, monitor 0) keys=0")));
+}
+
+TEST_F(MonitorFixture, CursorPicturesAreWrittenOnceAndKeepTheirIds) {
+    QImage arrow(16, 24, QImage::Format_ARGB32_Premultiplied);
+    arrow.fill(Qt::black);
+    QImage hand(20, 20, QImage::Format_ARGB32_Premultiplied);
+    hand.fill(Qt::white);
+    monitor.recordCursorImage({arrow, {1, 1}, 7});
+    monitor.sampleCursor(1.0, {10, 10});
+    monitor.recordCursorImage({hand, {5, 0}, 9});
+    monitor.sampleCursor(1.01, {10, 10});
+    QFile::remove(QDir(package.path()).filePath(QStringLiteral("cursor-0.png")));
+    monitor.recordCursorImage({arrow, {1, 1}, 7});
+    monitor.sampleCursor(1.02, {10, 10});
+
+    const std::vector<CursorShape> shapes = monitor.shapes();
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_EQ(shapes[0], (CursorShape{0, QStringLiteral("cursor-0.png"), 1, 1, 16, 24}));
+    EXPECT_EQ(shapes[1], (CursorShape{1, QStringLiteral("cursor-1.png"), 5, 0, 20, 20}));
+    EXPECT_FALSE(QFile::exists(QDir(package.path()).filePath(QStringLiteral("cursor-0.png")))) << "a known picture is not written again";
+    EXPECT_TRUE(QImage(QDir(package.path()).filePath(QStringLiteral("cursor-1.png"))).size() == QSize(20, 20));
+    std::vector<int> sampleShapes;
+    for (const InputMonitor::RawCursor& sample : monitor.cursorSamples()) sampleShapes.push_back(sample.shape);
+    EXPECT_EQ(sampleShapes, (std::vector<int>{0, 1, 0})) << "a new shape makes a resting pointer's sample anew";
+}
+
+TEST_F(MonitorFixture, ARestingPointerIsSampledFourTimesASecondAndNotWhilePaused) {
+    for (int tick = 0; tick < 120; ++tick) monitor.sampleCursor(10 + tick / 120.0, {50, 50});
+    EXPECT_EQ(monitor.cursorSamples().size(), 4u);
+    monitor.setPaused(true);
+    for (int tick = 0; tick < 120; ++tick) monitor.sampleCursor(12 + tick / 120.0, QPointF(60 + tick, 50));
+    EXPECT_EQ(monitor.cursorSamples().size(), 4u);
+}
+
+TEST_F(MonitorFixture, StoppingTwiceDoesNothingMore) {
+    monitor.start();
+    monitor.stop();
+    monitor.stop();
+    EXPECT_EQ(monitor.statusLine(),
+              QStringLiteral("input: tap=mouse+keyboard accessibility=false clicks=0 (tap 0, monitor 0) keys=0 tapDisabled=0 cursorSamples=0"));
+}
+
+} // namespace
+} // namespace vistrel

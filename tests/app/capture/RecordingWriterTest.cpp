@@ -1,0 +1,232 @@
+#include "Vistrel/capture/RecordingWriter.h"
+
+#include "tests/app/recording/TestPattern.h"
+#include "tests/support/MediaProbe.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "tests/support/QStringPrinter.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <thread>
+
+namespace vistrel {
+namespace {
+
+using test::at;
+using test::sine;
+using test::testPattern;
+
+constexpr QSize kSize(320, 240);
+
+// The tests hand frames over faster than real time: a queue that holds them all.
+RecordingWriter::Options roomy() {
+    RecordingWriter::Options options;
+    options.videoQueueCapacity = 1000;
+    return options;
+}
+
+TEST(RecordingWriterTest, BitRatesFollowPixelCountAndFrameRate) {
+    struct Case {
+        int width, height, frameRate, expected;
+    };
+    const Case cases[] = {
+        {1920, 1080, 60, 8'000'000}, {1920, 1080, 30, 5'600'000}, {1280, 720, 30, 2'800'000},
+        {1280, 720, 60, 4'000'000},  {3840, 2160, 60, 25'000'000}, {2880, 1800, 60, 20'000'000},
+        {1920, 1080, 31, 8'000'000}, {0, 0, 60, 4'000'000},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RecordingWriter::videoBitRate(c.width, c.height, c.frameRate), c.expected)
+            << c.width << "×" << c.height << "@" << c.frameRate;
+    EXPECT_EQ(RecordingWriter::audioBitRate(1), 128'000);
+    EXPECT_EQ(RecordingWriter::audioBitRate(2), 192'000);
+    EXPECT_EQ(RecordingWriter::audioBitRate(6), 192'000);
+}
+
+TEST(RecordingWriterTest, SkipsFramesNotLaterThanTheLastOneAndFinishesAFastStartFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("screen.mov"));
+    {
+        QFile old(path);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("an older take");
+    }
+    RecordingWriter writer(path, roomy());
+    EXPECT_EQ(QFile(path).size(), 0) << "an existing file is replaced";
+    writer.configureVideo(kSize.width(), kSize.height(), RecordingWriter::VideoCodec::h264, 30);
+    writer.configureAudio(2, 48000);
+    writer.appendAudio(sine(0, 4800, 2)); // before the first frame: discarded, not counted
+    writer.appendVideo(testPattern(kSize, 0), at(0));
+    writer.appendVideo(testPattern(kSize, 1), at(0)); // a second frame at 0 must not break the file
+    for (int frame = 1; frame < 30; ++frame) writer.appendVideo(testPattern(kSize, frame), at(frame / 30.0));
+    writer.appendVideo(testPattern(kSize, 5), at(0.5)); // earlier than the last
+    for (int block = 0; block < 10; ++block) writer.appendAudio(sine(block * 0.1, 4800, 2));
+    writer.finish(at(1.5));
+
+    EXPECT_EQ(writer.statusLine(),
+              QStringLiteral("screen.mov: status=2 started=true video=32 videoDropped=0 audio=10 audioDropped=0 error=none"))
+        << writer.statusLine().toStdString() << ": the end time adds the last picture twice";
+    EXPECT_TRUE(writer.isHealthy());
+    const std::optional<MediaProbe> probe = MediaProbe::read(path);
+    ASSERT_TRUE(probe);
+    ASSERT_TRUE(probe->stream(QStringLiteral("video")));
+    ASSERT_TRUE(probe->stream(QStringLiteral("audio")));
+    EXPECT_EQ(probe->stream(QStringLiteral("video"))->codecName, QStringLiteral("h264"));
+    EXPECT_EQ(probe->stream(QStringLiteral("audio"))->codecName, QStringLiteral("aac"));
+    EXPECT_NEAR(probe->durationSeconds, 1.5, 0.1);
+
+    // Fast start: the index ("moov") comes before the media ("mdat"), and no fragment is left.
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(1 << 16);
+    ASSERT_GE(head.indexOf("moov"), 0);
+    EXPECT_LT(head.indexOf("moov"), head.indexOf("mdat"));
+    EXPECT_EQ(file.readAll().indexOf("moof"), -1);
+}
+
+TEST(RecordingWriterTest, EndTimesBeforeTheLastFrameAreIgnoredAndSoundPastTheEndIsCut) {
+    struct Case {
+        const char* name;
+        double endAt;
+        double expectedDuration;
+    };
+    const Case cases[] = {{"before the last frame", 0.5, 1.2}, {"before the end of the sound", 1.1, 1.1}};
+    for (const Case& c : cases) {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("screen.mov"));
+        RecordingWriter writer(path, roomy());
+        writer.configureVideo(kSize.width(), kSize.height(), RecordingWriter::VideoCodec::h264, 30);
+        writer.configureAudio(1, 48000);
+        for (int frame = 0; frame < 30; ++frame) writer.appendVideo(testPattern(kSize, frame), at(frame / 30.0));
+        writer.appendAudio(sine(0, 48000 * 12 / 10));
+        writer.finish(at(c.endAt));
+        const std::optional<MediaProbe> probe = MediaProbe::read(path);
+        ASSERT_TRUE(probe) << c.name;
+        EXPECT_NEAR(probe->durationSeconds, c.expectedDuration, 0.1) << c.name;
+    }
+}
+
+TEST(RecordingWriterTest, AnAudioOnlyFileStartsWithItsFirstBufferAndPadsGapsWithSilence) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("mic.mov"));
+    RecordingWriter writer(path, roomy());
+    writer.configureAudio(1, 48000);
+    writer.appendAudio(sine(0.5, 4800));
+    writer.appendAudio(sine(1.0, 4800));
+    AudioSample wrongRate = sine(1.2, 4410);
+    wrongRate.sampleRate = 44100;
+    writer.appendAudio(wrongRate);
+    writer.finish(std::nullopt);
+    EXPECT_EQ(writer.statusLine(),
+              QStringLiteral("mic.mov: status=2 started=true video=0 videoDropped=0 audio=2 audioDropped=1 error=none"));
+    const std::optional<MediaProbe> probe = MediaProbe::read(path);
+    ASSERT_TRUE(probe);
+    EXPECT_EQ(probe->stream(QStringLiteral("audio"))->sampleRate, 48000);
+    EXPECT_EQ(probe->stream(QStringLiteral("audio"))->channels, 1);
+    EXPECT_NEAR(probe->durationSeconds, 1.1, 0.05);
+}
+
+TEST(RecordingWriterTest, FinishingAWriterThatNeverStartedCancelsItAndLeavesNoFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("camera.mov"));
+    RecordingWriter writer(path, roomy());
+    writer.finish(at(3));
+    EXPECT_EQ(writer.status(), RecordingWriter::Status::cancelled);
+    EXPECT_FALSE(writer.isHealthy());
+    EXPECT_FALSE(QFile::exists(path));
+    EXPECT_EQ(writer.statusLine(),
+              QStringLiteral("camera.mov: status=4 started=false video=0 videoDropped=0 audio=0 audioDropped=0 error=none"));
+}
+
+TEST(RecordingWriterTest, AFinishThatTimesOutReportsItAndKeepsTheFragmentedFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("screen.mov"));
+    std::optional<WriterError> reported;
+    {
+        RecordingWriter::Options options = roomy();
+        options.beforeFinishing = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
+        RecordingWriter writer(path, options);
+        writer.setOnFailure([&](const WriterError& error) { reported = error; });
+        writer.configureVideo(kSize.width(), kSize.height(), RecordingWriter::VideoCodec::h264, 30);
+        for (int frame = 0; frame < 90; ++frame) writer.appendVideo(testPattern(kSize, frame), at(frame / 30.0));
+        writer.finish(at(3), 0.05);
+        EXPECT_EQ(writer.failure(), (WriterError{WriterError::Kind::timedOut, {}}));
+        EXPECT_FALSE(writer.isHealthy());
+        EXPECT_TRUE(writer.statusLine().startsWith(QStringLiteral("screen.mov: status=4 started=true video=")));
+        EXPECT_TRUE(writer.statusLine().endsWith(QStringLiteral(" error=timedOut")));
+        EXPECT_EQ(WriterError{WriterError::Kind::timedOut}.description(),
+                  QStringLiteral("Finishing the recording file took too long (is the disk or network volume responding?)."));
+    }
+    EXPECT_EQ(reported, (WriterError{WriterError::Kind::timedOut, {}}));
+    const std::optional<MediaProbe> probe = MediaProbe::read(path);
+    ASSERT_TRUE(probe) << "the fragmented file stays readable";
+    ASSERT_TRUE(probe->stream(QStringLiteral("video")));
+    EXPECT_EQ(probe->stream(QStringLiteral("video"))->frames, 90);
+}
+
+TEST(RecordingWriterTest, HevcFilesCarryTheHvc1Tag) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("screen.mov"));
+    RecordingWriter writer(path, roomy());
+    writer.configureVideo(kSize.width() + 1, kSize.height() + 1, RecordingWriter::VideoCodec::hevc, 30);
+    for (int frame = 0; frame < 10; ++frame) writer.appendVideo(testPattern(kSize, frame), at(frame / 30.0));
+    writer.finish(std::nullopt);
+    const std::optional<MediaProbe> probe = MediaProbe::read(path);
+    ASSERT_TRUE(probe);
+    const MediaProbe::Stream* video = probe->stream(QStringLiteral("video"));
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->codecName, QStringLiteral("hevc"));
+    EXPECT_EQ(video->codecTag, QStringLiteral("hvc1"));
+    EXPECT_EQ(QSize(video->width, video->height), kSize) << "odd sides are rounded down to even";
+}
+
+// Run by KilledTakeKeepsItsFragments in a child process, which it kills.
+TEST(RecordingWriterChild, DISABLED_WritesInRealTimeUntilKilled) {
+    const QString path = qEnvironmentVariable("VISTREL_KILLED_TAKE");
+    ASSERT_FALSE(path.isEmpty());
+    RecordingWriter writer(path, roomy());
+    writer.configureVideo(kSize.width(), kSize.height(), RecordingWriter::VideoCodec::h264, 30);
+    std::printf("recording\n");
+    std::fflush(stdout);
+    const auto start = std::chrono::steady_clock::now();
+    for (int frame = 0; frame < 30 * 60; ++frame) {
+        std::this_thread::sleep_until(start + std::chrono::microseconds(frame * 1'000'000 / 30));
+        writer.appendVideo(testPattern(kSize, frame), at(frame / 30.0));
+    }
+}
+
+TEST(RecordingWriterTest, AKilledTakeKeepsItsFragments) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("screen.mov"));
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("VISTREL_KILLED_TAKE"), path);
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=RecordingWriterChild.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForStarted());
+    // Counted from the child's first frame, not from its start-up.
+    QByteArray output;
+    while (!(output += child.readAllStandardOutput()).contains("\nrecording\n"))
+        ASSERT_TRUE(child.waitForReadyRead(30000)) << "the child never began recording";
+    std::this_thread::sleep_for(std::chrono::milliseconds(3300));
+    ASSERT_EQ(child.state(), QProcess::Running) << child.readAllStandardOutput().toStdString();
+    child.kill(); // SIGKILL
+    child.waitForFinished();
+
+    const std::optional<MediaProbe> probe = MediaProbe::read(path);
+    ASSERT_TRUE(probe);
+    const MediaProbe::Stream* video = probe->stream(QStringLiteral("video"));
+    ASSERT_TRUE(video);
+    EXPECT_GE(probe->durationSeconds, 1.99);
+    EXPECT_GE(video->frames, 60);
+}
+
+} // namespace
+} // namespace vistrel
