@@ -15,11 +15,12 @@ AreaSelector::AreaSelector(Completion completion) : m_completion(std::move(compl
 AreaSelector* AreaSelector::select(const DisplayScreens& screens, const DesktopCompositing& compositing,
                                    Completion completion) {
     auto* selector = new AreaSelector(std::move(completion));
-    selector->begin(screens, compositing.isCompositing());
+    selector->begin(screens, compositing);
     return selector;
 }
 
-void AreaSelector::begin(const DisplayScreens& screens, bool composites) {
+void AreaSelector::begin(const DisplayScreens& screens, const DesktopCompositing& compositing) {
+    const bool composites = compositing.isCompositing();
     QPointer<AreaSelectionView> keyboardLayer;
     for (QScreen* screen : QGuiApplication::screens()) {
         const QRect geometry = screen->geometry();

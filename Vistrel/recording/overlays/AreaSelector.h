@@ -41,7 +41,7 @@ public:
 
 private:
     explicit AreaSelector(Completion completion);
-    void begin(const DisplayScreens& screens, bool composites);
+    void begin(const DisplayScreens& screens, const DesktopCompositing& compositing);
     void finish(std::optional<Answer> answer);
 
     Completion m_completion;
