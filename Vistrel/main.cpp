@@ -1,14 +1,6 @@
+#include "Vistrel/AppBackends.h"
 #include "Vistrel/design/theme/UITesting.h"
-#include "Vistrel/platform/linux/LinuxPermissionProbes.h"
-#include "Vistrel/platform/linux/LinuxRecordingBackends.h"
-#include "Vistrel/platform/linux/XdgApplicationLauncher.h"
-#include "Vistrel/platform/linux/atspi/AtspiAccessibleTree.h"
-#include "Vistrel/platform/linux/dbus/FileManagerReveal.h"
-#include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
-#include "Vistrel/platform/linux/x11/XTestSyntheticEvents.h"
-#include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
-#include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
-#include "Vistrel/platform/unavailable/NoDeviceScreens.h"
+#include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
@@ -61,42 +53,44 @@ int main(int argc, char* argv[]) {
     // Declared before the shell, so they outlive the recorder it owns.
     const bool uiTesting = isUITesting();
     AppState state(standardSettingsSuite(), uiTesting, nullptr);
-    LinuxRecordingBackends backends;
+    // Every desktop backend, built here only and handed to the rest as platform interfaces.
+    AppBackends backends;
     WidgetTakeWindows takeWindows;
-    Permissions permissions(std::make_shared<LinuxPermissionProbes>());
-    HotKeys hotKeys(standardSettingsSuite(), std::make_shared<XcbHotKeyGrabber>());
+    Permissions permissions(backends.permissionProbes());
+    HotKeys hotKeys(standardSettingsSuite(), backends.hotKeyGrabber());
     // The take's panels and tray item; declared before the recorder, which uses them to its end.
-    RecordingFurniture furniture([&backends] { return backends.grabber().displays(); },
+    RecordingFurniture furniture([&backends] { return backends.grabber().displays(); }, backends.compositing(),
                                  [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); });
-    auto recorder = std::make_unique<ControllerRecorder>(
-        AppRecorder::make(backends, takeWindows, furniture, permissions, hotKeys, state));
+    RecordingController::Environment recording;
+    backends.fill(recording);
+    auto recorder = std::make_unique<ControllerRecorder>(AppRecorder::make(
+        std::move(recording), backends.grabber(), takeWindows, furniture, permissions, hotKeys, state));
     RecordingController& controller = recorder->controller();
     state.setRecorder(&controller);
     // The package manager installs new versions; a relaunch would still wait for a running take.
     Updater updater(std::make_unique<PackageManagedUpdater>(), &controller);
-    ShellApplication shell(uiTesting, std::move(recorder), &state, &backends.grabber());
+    ShellApplication shell(uiTesting, std::move(recorder), &state,
+                           {.windows = &backends.grabber(),
+                            .devices = &backends.devices(),
+                            .permissions = backends.permissionProbes().get()});
     shell.setUpdater(updater);
     // Recording scripts drive the desktop with synthetic input and find elements over AT-SPI.
     ControllerScriptRecorder scriptRecorder(controller, backends.grabber(), standardSettingsSuite());
-    XdgApplicationLauncher launcher;
-    XTestSyntheticEvents syntheticEvents;
-    AtspiAccessibleTree accessibleTree;
-    ScriptRunner scriptRunner({&scriptRecorder, &launcher, &syntheticEvents, &accessibleTree,
+    ScriptRunner scriptRunner({&scriptRecorder, &backends.launcher(), &backends.syntheticEvents(),
+                               &backends.accessibleTree(),
                                [&state](const QString& text) { state.setNotice(text); }});
     shell.setScriptRunner(scriptRunner);
 
     // The record panel: how a take is set up and started.
     Teleprompter teleprompter(standardSettingsSuite(), Teleprompter::defaultNotesFile());
-    NoDeviceScreens phones;
-    XcbWindowSizer windowSizer;
     const DisplayScreens areaScreens([&backends] { return backends.grabber().displays(); });
     RecordPanel::Services panelServices{
         .model = {.recorder = controller,
                   .grabber = backends.grabber(),
                   .devices = backends.devices(),
-                  .phones = &phones,
-                  .sizer = &windowSizer,
-                  .selectArea = screenAreaChoice(areaScreens)},
+                  .phones = &backends.deviceScreens(),
+                  .sizer = &backends.windowSizer(),
+                  .selectArea = screenAreaChoice(areaScreens, backends.compositing())},
         .teleprompter = &teleprompter,
         .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); },
         .microphoneAvailable =
@@ -115,11 +109,10 @@ int main(int argc, char* argv[]) {
     RecordPanelWindow recordPanel(std::move(panelServices), OwnWindows::shared());
     shell.setRecordPanel(recordPanel);
 
-    auto reveal = std::make_shared<FileManagerReveal>();
-    shell.setEditorOptions([&hotKeys, reveal] {
+    shell.setEditorOptions([&hotKeys, &backends] {
         StudioWindow::Options options;
-        options.audio = std::make_shared<PulseAudioOutput>();
-        options.reveal = reveal;
+        options.audio = backends.makeAudioOutput();
+        options.reveal = backends.fileReveal();
         options.hotKeyLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); };
         return options;
     });

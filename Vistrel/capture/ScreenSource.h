@@ -8,7 +8,7 @@
 // read from any thread.
 
 #include "Vistrel/capture/CaptureAreas.h"
-#include "Vistrel/recording/CaptureOptions.h"
+#include "Vistrel/capture/CaptureOptions.h"
 #include "Vistrel/capture/SampleTime.h"
 
 #include <QObject>

@@ -5,7 +5,7 @@
 #include "Vistrel/capture/InputMonitor.h"
 #include "Vistrel/capture/RecordingClock.h"
 #include "Vistrel/capture/RecordingWriter.h"
-#include "Vistrel/recording/TakeLog.h"
+#include "Vistrel/capture/TakeLog.h"
 #include "Vistrel/recording/overlays/CameraPreviewFeed.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/UserFacingError.h"

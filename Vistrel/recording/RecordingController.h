@@ -17,7 +17,7 @@
 #include "Vistrel/platform/InputEventSource.h"
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/SystemEvents.h"
-#include "Vistrel/recording/CaptureOptions.h"
+#include "Vistrel/capture/CaptureOptions.h"
 #include "Vistrel/capture/ScreenSource.h"
 #include "Vistrel/recording/TakeWindows.h"
 #include "Vistrel/recording/overlays/TakeFurniture.h"

@@ -9,7 +9,7 @@
 #include "Vistrel/capture/InputMonitor.h"
 #include "Vistrel/capture/RecordingClock.h"
 #include "Vistrel/capture/RecordingWriter.h"
-#include "Vistrel/recording/TakeLog.h"
+#include "Vistrel/capture/TakeLog.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/library/ProjectTypeStore.h"
 #include "VistrelCore/look/BrandStore.h"

@@ -4,7 +4,7 @@
 // application's preferences. Targets and excluded applications are never stored: every launch
 // starts on the main display with nothing excluded.
 
-#include "Vistrel/recording/CaptureOptions.h"
+#include "Vistrel/capture/CaptureOptions.h"
 
 #include <functional>
 #include <optional>

@@ -11,7 +11,7 @@
 // never inside the grabber's own event handling. Main thread only.
 //
 // Typical use by the shell:
-//     HotKeys hotKeys(standardSettingsSuite(), std::make_shared<XcbHotKeyGrabber>());
+//     HotKeys hotKeys(standardSettingsSuite(), backends.hotKeyGrabber());
 //     hotKeys.registerActions({{HotKeys::Action::toggleRecording, [&] { recorder.toggle(); }}, …});
 //     hotKeys.label(HotKeys::Action::shotArea);          // "⌃⌥⌘4"
 

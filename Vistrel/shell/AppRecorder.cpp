@@ -1,7 +1,6 @@
 #include "Vistrel/shell/AppRecorder.h"
 
 #include "Vistrel/platform/ScreenGrabber.h"
-#include "Vistrel/platform/linux/LinuxRecordingBackends.h"
 #include "Vistrel/recording/RecordingDefaults.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/HotKeys.h"
@@ -28,11 +27,9 @@ std::uint32_t mainDisplayID(ScreenGrabber& grabber) {
 
 } // namespace
 
-std::unique_ptr<RecordingController> make(LinuxRecordingBackends& backends, TakeWindows& windows,
-                                          TakeFurniture& furniture, Permissions& permissions, const HotKeys& hotKeys,
-                                          AppState& state) {
-    RecordingController::Environment env;
-    backends.fill(env);
+std::unique_ptr<RecordingController> make(RecordingController::Environment env, ScreenGrabber& grabber,
+                                          TakeWindows& windows, TakeFurniture& furniture, Permissions& permissions,
+                                          const HotKeys& hotKeys, AppState& state) {
     env.isGranted = [&permissions](PermissionKind kind) {
         permissions.refresh();
         return permissions.isGranted(kind);
@@ -54,7 +51,7 @@ std::unique_ptr<RecordingController> make(LinuxRecordingBackends& backends, Take
     auto controller = std::make_unique<RecordingController>(std::move(env));
     if (const std::shared_ptr<SettingsSuite> settings = standardSettingsSuite()) {
         const RecordingDefaults defaults =
-            RecordingDefaults::read(*settings, mainDisplayID(backends.grabber()), [devices]() -> std::optional<QString> {
+            RecordingDefaults::read(*settings, mainDisplayID(grabber), [devices]() -> std::optional<QString> {
                 if (!devices) return std::nullopt;
                 const std::optional<CaptureDeviceInfo> microphone = devices->defaultDevice(CaptureKind::microphone);
                 return microphone ? std::optional<QString>(microphone->id) : std::nullopt;

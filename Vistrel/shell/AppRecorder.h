@@ -1,6 +1,6 @@
 #pragma once
 
-// The running application's recording controller: the desktop backends for its takes, the
+// The running application's recording controller: the desktop's parts of its takes, the
 // capabilities from Permissions, the hot keys left out of input logs, notices into the application
 // state, and the user's recording defaults read at launch and written on each start.
 
@@ -12,17 +12,18 @@ namespace vistrel {
 
 class AppState;
 class HotKeys;
-class LinuxRecordingBackends;
 class Permissions;
+class ScreenGrabber;
 class TakeFurniture;
 class TakeWindows;
 
 namespace AppRecorder {
 
-// Everything passed in must outlive the controller.
-std::unique_ptr<RecordingController> make(LinuxRecordingBackends& backends, TakeWindows& windows,
-                                          TakeFurniture& furniture, Permissions& permissions, const HotKeys& hotKeys,
-                                          AppState& state);
+// `env` comes with the desktop's parts set (AppBackends::fill); `grabber` names the main display
+// of the stored defaults. Everything passed by reference must outlive the controller.
+std::unique_ptr<RecordingController> make(RecordingController::Environment env, ScreenGrabber& grabber,
+                                          TakeWindows& windows, TakeFurniture& furniture, Permissions& permissions,
+                                          const HotKeys& hotKeys, AppState& state);
 
 } // namespace AppRecorder
 

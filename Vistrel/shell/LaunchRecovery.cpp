@@ -1,6 +1,6 @@
 #include "Vistrel/shell/LaunchRecovery.h"
 
-#include "Vistrel/recording/RecordingRecovery.h"
+#include "Vistrel/capture/RecordingRecovery.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>

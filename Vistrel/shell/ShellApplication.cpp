@@ -2,9 +2,9 @@
 
 #include "Render/platform/TextRecognizer.h"
 #include "Vistrel/design/theme/ThemeStore.h"
+#include "Vistrel/platform/CaptureDevices.h"
+#include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/ScreenGrabber.h"
-#include "Vistrel/platform/linux/LinuxCaptureDevices.h"
-#include "Vistrel/platform/linux/LinuxPermissionProbes.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
 #include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
@@ -71,10 +71,10 @@ bool askCancelExports(int running) {
 } // namespace
 
 ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder, AppState* state,
-                                   ScreenGrabber* windows, QObject* parent)
+                                   Desktop desktop, QObject* parent)
     : QObject(parent), m_uiTesting(uiTesting), m_ownWindows(std::make_unique<OwnWindowTracker>()),
       m_ownState(state ? nullptr : std::make_unique<AppState>(standardSettingsSuite(), uiTesting, nullptr)),
-      m_state(state ? state : m_ownState.get()), m_windows(windows),
+      m_state(state ? state : m_ownState.get()), m_desktop(desktop),
       m_recorder(recorder ? std::move(recorder) : std::make_unique<IdleRecorder>()),
       m_commands(std::make_unique<ShellCommands>()), m_hub(std::make_unique<HubWindow>()) {
     QApplication::setQuitOnLastWindowClosed(false);
@@ -96,9 +96,8 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
 
     m_areaSelector = std::make_unique<ScreenAreaSelector>();
     TextCapture::Hooks hooks;
-    hooks.screenAllowed = [] {
-        LinuxPermissionProbes probes;
-        return probes.isGranted(PermissionKind::screen);
+    hooks.screenAllowed = [this] {
+        return m_desktop.permissions && m_desktop.permissions->isGranted(PermissionKind::screen);
     };
     hooks.setNotice = [this](const QString& text) { setNotice(text); };
     hooks.moveOwnWindowsAside = [this](std::function<void()> then) { m_hub->hideThenRun(std::move(then)); };
@@ -330,7 +329,7 @@ void ShellApplication::runScript(const RecordingScript& script) {
 void ShellApplication::findWindow(const QString& text, std::function<void(std::optional<quint64>)> found) {
     std::vector<ScreenWindow> windows;
     try {
-        if (m_windows) windows = m_windows->windows();
+        if (m_desktop.windows) windows = m_desktop.windows->windows();
     } catch (const std::exception&) {
         // No display server: no window to match.
     }
@@ -342,13 +341,15 @@ void ShellApplication::findWindow(const QString& text, std::function<void(std::o
 }
 
 std::optional<QString> ShellApplication::firstCameraID() const {
-    const auto devices = LinuxCaptureDevices().devices(CaptureKind::camera);
+    if (!m_desktop.devices) return std::nullopt;
+    const auto devices = m_desktop.devices->devices(CaptureKind::camera);
     if (devices.empty()) return std::nullopt;
     return devices.front().id;
 }
 
 std::optional<QString> ShellApplication::firstMicrophoneID() const {
-    const auto devices = LinuxCaptureDevices().devices(CaptureKind::microphone);
+    if (!m_desktop.devices) return std::nullopt;
+    const auto devices = m_desktop.devices->devices(CaptureKind::microphone);
     if (devices.empty()) return std::nullopt;
     return devices.front().id;
 }

@@ -25,8 +25,10 @@ class AppDelegate;
 class AppState;
 class AppIntents;
 class AppIntentsBus;
+class CaptureDevices;
 class HubWindow;
 class OwnWindowTracker;
+class PermissionProbes;
 class ScreenAreaSelector;
 class ScreenGrabber;
 class ScriptRunner;
@@ -42,12 +44,22 @@ class UrlRequestHandler;
 class ShellApplication : public QObject, public ShellActions {
     Q_OBJECT
 public:
+    // The desktop facilities the shell asks itself, from the application's backends; each must
+    // outlive the shell. Those left out ({} leaves all) are none: no window matches a link, no
+    // device is the first one and text capture finds no screen to read.
+    struct Desktop {
+        // The windows a link may ask to record.
+        ScreenGrabber* windows;
+        // The first camera and microphone a link may ask for.
+        CaptureDevices* devices;
+        // Whether the screen can be read for text capture.
+        PermissionProbes* permissions;
+    };
+
     // Uses `recorder` when given, else a recorder that never starts; `state` when given (it must
-    // outlive the shell), else one of its own; `windows` lists the windows a link may ask to
-    // record (none match without it).
+    // outlive the shell), else one of its own.
     explicit ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder = nullptr,
-                              AppState* state = nullptr, ScreenGrabber* windows = nullptr,
-                              QObject* parent = nullptr);
+                              AppState* state = nullptr, Desktop desktop = {}, QObject* parent = nullptr);
     ~ShellApplication() override;
 
     // The updater behind "Check for Updates…" and the settings' Updates section; without one the
@@ -116,7 +128,7 @@ private:
     std::unique_ptr<OwnWindowTracker> m_ownWindows;
     std::unique_ptr<AppState> m_ownState;
     AppState* m_state;
-    ScreenGrabber* m_windows;
+    Desktop m_desktop;
     Updater* m_updater = nullptr;
     ScriptRunner* m_scriptRunner = nullptr;
     QPointer<RecordPanelWindow> m_recordPanel;

@@ -4,11 +4,13 @@
 // contrast, opaque instead of translucent surfaces, and still instead of moving art. A desktop
 // watcher writes them at start-up and on every change; unknown settings stay off.
 
+#include "Vistrel/platform/AccessibilityDisplaySettings.h"
+
 #include <QObject>
 
 namespace vistrel {
 
-class AccessibilityFlags : public QObject {
+class AccessibilityFlags : public QObject, public AccessibilityDisplaySettings {
     Q_OBJECT
 public:
     using QObject::QObject;
@@ -21,9 +23,9 @@ public:
     bool reduceMotion() const { return m_reduceMotion; }
 
     // Each setter signals only a real change.
-    void setIncreaseContrast(bool on);
+    void setIncreaseContrast(bool on) override;
     void setReduceTransparency(bool on);
-    void setReduceMotion(bool on);
+    void setReduceMotion(bool on) override;
 
 signals:
     void changed();

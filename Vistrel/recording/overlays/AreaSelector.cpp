@@ -1,5 +1,6 @@
 #include "Vistrel/recording/overlays/AreaSelector.h"
 
+#include "Vistrel/platform/DesktopCompositing.h"
 #include "Vistrel/recording/overlays/AreaSelection.h"
 
 #include <QCursor>
@@ -11,14 +12,15 @@ namespace vistrel {
 
 AreaSelector::AreaSelector(Completion completion) : m_completion(std::move(completion)) {}
 
-AreaSelector* AreaSelector::select(const DisplayScreens& screens, Completion completion) {
+AreaSelector* AreaSelector::select(const DisplayScreens& screens, const DesktopCompositing& compositing,
+                                   Completion completion) {
     auto* selector = new AreaSelector(std::move(completion));
-    selector->begin(screens);
+    selector->begin(screens, compositing);
     return selector;
 }
 
-void AreaSelector::begin(const DisplayScreens& screens) {
-    const bool composites = FloatingPanel::desktopComposites();
+void AreaSelector::begin(const DisplayScreens& screens, const DesktopCompositing& compositing) {
+    const bool composites = compositing.isCompositing();
     QPointer<AreaSelectionView> keyboardLayer;
     for (QScreen* screen : QGuiApplication::screens()) {
         const QRect geometry = screen->geometry();

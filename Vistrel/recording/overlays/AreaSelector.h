@@ -19,6 +19,8 @@
 
 namespace vistrel {
 
+class DesktopCompositing;
+
 class AreaSelector : public QObject {
     Q_OBJECT
 public:
@@ -30,14 +32,16 @@ public:
     using Completion = std::function<void(std::optional<Answer>)>;
 
     // Opens the layers and answers through `completion`. The answer is the selector's last act;
-    // the pointer it gives stays valid until then (tests look at its windows).
-    static AreaSelector* select(const DisplayScreens& screens, Completion completion);
+    // the pointer it gives stays valid until then (tests look at its windows). Without a
+    // compositor each layer shows a still picture of its screen.
+    static AreaSelector* select(const DisplayScreens& screens, const DesktopCompositing& compositing,
+                                Completion completion);
 
     const std::vector<QPointer<AreaSelectionView>>& windows() const { return m_windows; }
 
 private:
     explicit AreaSelector(Completion completion);
-    void begin(const DisplayScreens& screens);
+    void begin(const DisplayScreens& screens, const DesktopCompositing& compositing);
     void finish(std::optional<Answer> answer);
 
     Completion m_completion;

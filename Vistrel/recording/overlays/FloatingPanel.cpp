@@ -1,15 +1,11 @@
 #include "Vistrel/recording/overlays/FloatingPanel.h"
 
+#include "Vistrel/platform/DesktopCompositing.h"
 #include "Vistrel/platform/OwnWindows.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainterPath>
-#include <QtGui/qguiapplication_platform.h>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
 
 namespace vistrel {
 
@@ -36,9 +32,10 @@ FloatingPanel::~FloatingPanel() {
     unregister();
 }
 
-void FloatingPanel::setShape(Shape shape, int inset) {
+void FloatingPanel::setShape(Shape shape, const DesktopCompositing& compositing, int inset) {
     m_shape = shape;
     m_shapeInset = inset;
+    m_compositing = &compositing;
     updateMask();
 }
 
@@ -47,29 +44,9 @@ void FloatingPanel::setIgnoresMouseEvents(bool ignores) {
     setAttribute(Qt::WA_TransparentForMouseEvents, ignores);
 }
 
-bool FloatingPanel::desktopComposites() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !x11->connection()) return false;
-    xcb_connection_t* c = x11->connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    if (!screen) return false;
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(0);
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 1, std::uint16_t(name.size()), name.constData()), nullptr);
-    if (!atom) return false;
-    const xcb_atom_t selection = atom->atom;
-    std::free(atom);
-    if (selection == XCB_ATOM_NONE) return false;
-    xcb_get_selection_owner_reply_t* owner =
-        xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, selection), nullptr);
-    if (!owner) return false;
-    const bool owned = owner->owner != XCB_NONE;
-    std::free(owner);
-    return owned;
-}
-
 void FloatingPanel::updateMask() {
-    if (m_shape == Shape::rectangle || desktopComposites() || QGuiApplication::platformName() != u"xcb") {
+    if (m_shape == Shape::rectangle || m_compositing->isCompositing() ||
+        QGuiApplication::platformName() != u"xcb") {
         clearMask();
         return;
     }

@@ -16,6 +16,8 @@
 
 namespace vistrel {
 
+class DesktopCompositing;
+
 class FloatingPanel : public QWidget {
     Q_OBJECT
 public:
@@ -25,17 +27,15 @@ public:
     explicit FloatingPanel(Level level, QWidget* parent = nullptr);
     ~FloatingPanel() override;
 
-    // `inset` keeps the mask inside the panel's edge, where the drawing leaves a margin.
-    void setShape(Shape shape, int inset = 0);
+    // `inset` keeps the mask inside the panel's edge, where the drawing leaves a margin;
+    // `compositing` says whether translucency can draw the shape, else a mask cuts it.
+    void setShape(Shape shape, const DesktopCompositing& compositing, int inset = 0);
     Shape shape() const { return m_shape; }
     // Dragging the background moves the panel; the position is not remembered.
     void setMovableByBackground(bool movable) { m_movable = movable; }
     bool isMovableByBackground() const { return m_movable; }
     // Clicks pass through to the windows below.
     void setIgnoresMouseEvents(bool ignores);
-
-    // Whether a compositing manager runs on the display (then translucency works).
-    static bool desktopComposites();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -51,6 +51,7 @@ private:
 
     Shape m_shape = Shape::rectangle;
     int m_shapeInset = 0;
+    const DesktopCompositing* m_compositing = nullptr; // set with every shape but the rectangle
     bool m_movable = false;
     std::optional<QPoint> m_dragOffset;
     quint64 m_registeredID = 0;

@@ -8,9 +8,9 @@
 
 namespace vistrel {
 
-RecordingControlBar::RecordingControlBar(const DisplayScreens& screens,
+RecordingControlBar::RecordingControlBar(const DisplayScreens& screens, const DesktopCompositing& compositing,
                                          RecordingControlBarView::ShortcutLabel shortcutLabel)
-    : m_screens(screens), m_shortcutLabel(std::move(shortcutLabel)) {}
+    : m_screens(screens), m_compositing(compositing), m_shortcutLabel(std::move(shortcutLabel)) {}
 
 RecordingControlBar::~RecordingControlBar() {
     hide();
@@ -22,7 +22,7 @@ void RecordingControlBar::show(RecordingController& recorder, std::optional<std:
     auto* panel = new FloatingPanel(FloatingPanel::Level::status);
     panel->setObjectName(QStringLiteral("controlBarPanel"));
     panel->setWindowTitle(QStringLiteral("Recording controls"));
-    panel->setShape(FloatingPanel::Shape::capsule);
+    panel->setShape(FloatingPanel::Shape::capsule, m_compositing);
     panel->setMovableByBackground(true);
     panel->setGeometry(PanelPlacement::controlBar(screen ? screen->availableGeometry() : QRect(), kSize));
     ThemeContext::follow(panel, ThemeScope::matched);

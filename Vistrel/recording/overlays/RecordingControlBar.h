@@ -16,7 +16,8 @@ class RecordingControlBar {
 public:
     static constexpr QSize kSize{300, RecordingControlBarView::kHeight};
 
-    RecordingControlBar(const DisplayScreens& screens, RecordingControlBarView::ShortcutLabel shortcutLabel);
+    RecordingControlBar(const DisplayScreens& screens, const DesktopCompositing& compositing,
+                        RecordingControlBarView::ShortcutLabel shortcutLabel);
     ~RecordingControlBar();
     RecordingControlBar(const RecordingControlBar&) = delete;
     RecordingControlBar& operator=(const RecordingControlBar&) = delete;
@@ -29,6 +30,7 @@ public:
 
 private:
     const DisplayScreens& m_screens;
+    const DesktopCompositing& m_compositing;
     RecordingControlBarView::ShortcutLabel m_shortcutLabel;
     QPointer<FloatingPanel> m_panel;
 };

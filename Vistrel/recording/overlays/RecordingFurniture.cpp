@@ -2,10 +2,10 @@
 
 namespace vistrel {
 
-RecordingFurniture::RecordingFurniture(DisplayScreens::DisplayList displays,
+RecordingFurniture::RecordingFurniture(DisplayScreens::DisplayList displays, const DesktopCompositing& compositing,
                                        RecordingControlBarView::ShortcutLabel shortcutLabel)
-    : m_screens(std::move(displays)), m_overlays(m_screens),
-      m_controlBar(m_screens, std::move(shortcutLabel)) {}
+    : m_screens(std::move(displays)), m_overlays(m_screens, compositing),
+      m_controlBar(m_screens, compositing, std::move(shortcutLabel)) {}
 
 void RecordingFurniture::showCountdown(int secondsLeft, std::optional<std::uint32_t> displayID) {
     m_overlays.showCountdown(secondsLeft, displayID);

@@ -14,7 +14,8 @@ namespace vistrel {
 
 class RecordingFurniture final : public TakeFurniture {
 public:
-    RecordingFurniture(DisplayScreens::DisplayList displays,
+    // `compositing` must outlive the furniture.
+    RecordingFurniture(DisplayScreens::DisplayList displays, const DesktopCompositing& compositing,
                        RecordingControlBarView::ShortcutLabel shortcutLabel);
 
     void showCountdown(int secondsLeft, std::optional<std::uint32_t> displayID) override;

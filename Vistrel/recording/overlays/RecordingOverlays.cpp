@@ -36,7 +36,8 @@ void drop(QPointer<FloatingPanel>& panel) {
 
 } // namespace
 
-RecordingOverlays::RecordingOverlays(const DisplayScreens& screens) : m_screens(screens) {}
+RecordingOverlays::RecordingOverlays(const DisplayScreens& screens, const DesktopCompositing& compositing)
+    : m_screens(screens), m_compositing(compositing) {}
 
 RecordingOverlays::~RecordingOverlays() {
     drop(m_countdownPanel);
@@ -49,7 +50,7 @@ void RecordingOverlays::showCountdown(int number, std::optional<std::uint32_t> d
     if (!m_countdownPanel) {
         m_countdownPanel = new FloatingPanel(FloatingPanel::Level::screenSaver);
         m_countdownPanel->setObjectName(QStringLiteral("countdownPanel"));
-        m_countdownPanel->setShape(FloatingPanel::Shape::circle, int(CountdownView::kPadding));
+        m_countdownPanel->setShape(FloatingPanel::Shape::circle, m_compositing, int(CountdownView::kPadding));
         m_countdownPanel->setIgnoresMouseEvents(true);
         ThemeContext::follow(m_countdownPanel, ThemeScope::matched);
         m_countdownPanel->setAutoFillBackground(false);
@@ -74,7 +75,7 @@ void RecordingOverlays::showCamera(std::shared_ptr<CameraPreviewFeed> camera) {
     m_cameraPanel = new FloatingPanel(FloatingPanel::Level::screenSaver);
     m_cameraPanel->setObjectName(QStringLiteral("cameraPanel"));
     m_cameraPanel->setWindowTitle(QStringLiteral("Camera preview"));
-    m_cameraPanel->setShape(FloatingPanel::Shape::circle);
+    m_cameraPanel->setShape(FloatingPanel::Shape::circle, m_compositing);
     m_cameraPanel->setMovableByBackground(true);
     m_cameraPanel->setGeometry(PanelPlacement::cameraBubble(main->availableGeometry()));
     auto* view = new CameraBubbleView(std::move(camera));

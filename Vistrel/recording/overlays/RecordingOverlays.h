@@ -17,7 +17,7 @@ class CameraPreviewFeed;
 
 class RecordingOverlays {
 public:
-    explicit RecordingOverlays(const DisplayScreens& screens);
+    RecordingOverlays(const DisplayScreens& screens, const DesktopCompositing& compositing);
     ~RecordingOverlays();
     RecordingOverlays(const RecordingOverlays&) = delete;
     RecordingOverlays& operator=(const RecordingOverlays&) = delete;
@@ -37,6 +37,7 @@ public:
 
 private:
     const DisplayScreens& m_screens;
+    const DesktopCompositing& m_compositing;
     QPointer<FloatingPanel> m_countdownPanel;
     QPointer<FloatingPanel> m_cameraPanel;
 };

@@ -6,9 +6,9 @@
 
 namespace vistrel {
 
-RecordPanelModel::AreaSelection screenAreaChoice(const DisplayScreens& screens) {
-    return [&screens](std::function<void(std::optional<CaptureTarget>)> done) {
-        AreaSelector::select(screens, [done = std::move(done)](std::optional<AreaSelector::Answer> answer) {
+RecordPanelModel::AreaSelection screenAreaChoice(const DisplayScreens& screens, const DesktopCompositing& compositing) {
+    return [&screens, &compositing](std::function<void(std::optional<CaptureTarget>)> done) {
+        AreaSelector::select(screens, compositing, [done = std::move(done)](std::optional<AreaSelector::Answer> answer) {
             if (!answer) return done(std::nullopt);
             done(CaptureTarget::area(answer->displayID, answer->rect));
         });

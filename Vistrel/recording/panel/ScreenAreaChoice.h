@@ -7,9 +7,10 @@
 
 namespace vistrel {
 
+class DesktopCompositing;
 class DisplayScreens;
 
-// `screens` must outlive every selection the returned function opens.
-RecordPanelModel::AreaSelection screenAreaChoice(const DisplayScreens& screens);
+// `screens` and `compositing` must outlive every selection the returned function opens.
+RecordPanelModel::AreaSelection screenAreaChoice(const DisplayScreens& screens, const DesktopCompositing& compositing);
 
 } // namespace vistrel

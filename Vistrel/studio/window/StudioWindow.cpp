@@ -5,7 +5,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/editor/PlayerPreview.h"
-#include "Vistrel/platform/linux/dbus/FileManagerReveal.h"
+#include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
 #include "Vistrel/studio/shortcuts/EditorKeyMonitor.h"
@@ -29,6 +29,16 @@
 
 namespace vistrel {
 
+namespace {
+
+// Without a reveal from the application (widget tests), showing a file does nothing.
+class NoFileReveal final : public FileReveal {
+public:
+    void reveal(const QString&) override {}
+};
+
+} // namespace
+
 StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget* parent)
     : QMainWindow(parent), packagePath_(packagePath) {
     setObjectName(QStringLiteral("studio.window"));
@@ -43,7 +53,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     EditorModel::Environment environment;
     environment.preview = preview_;
     model_ = std::make_unique<EditorModel>(packagePath, std::move(environment));
-    reveal_ = options.reveal ? options.reveal : std::make_shared<FileManagerReveal>();
+    reveal_ = options.reveal ? options.reveal : std::make_shared<NoFileReveal>();
     if (!options.loadErrorView)
         options.loadErrorView = [this](EditorModel& model, QWidget* parent) {
             return new LoadErrorView(model, *reveal_, parent);

@@ -42,7 +42,7 @@ public:
         SheetPresenter::Factory sheets;
         // Makes what the window shows in place of the editor while the project cannot be read.
         std::function<QWidget*(EditorModel& model, QWidget* parent)> loadErrorView;
-        // Shows files in the file manager for the load-error view and the banners.
+        // Shows files in the file manager for the load-error view and the banners; none shows nothing.
         std::shared_ptr<FileReveal> reveal;
         // The current bindings of the global hot keys, for the shortcuts sheet.
         std::function<QString(HotKeys::Action)> hotKeyLabel;

@@ -9,7 +9,7 @@
 #include "Render/media/VideoDecoder.h"
 #include "Render/media/VideoFrame.h"
 #include "Vistrel/platform/OwnWindows.h"
-#include "Vistrel/platform/linux/LinuxRecordingBackends.h"
+#include "Vistrel/AppBackends.h"
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/capture/RecordingClock.h"
 #include "Vistrel/recording/RecordingController.h"
@@ -139,7 +139,7 @@ TEST_F(AudioVideoSyncRigTest, AToneAndAColourChangeAtTheSameMomentLineUpInTheRec
     for (const ScreenDisplay& display : XcbScreenGrabber(ownWindows, rig.display()).displays())
         if (display.isMain) mainDisplay = display.id;
     ASSERT_TRUE(mainDisplay);
-    LinuxRecordingBackends backends(ownWindows, rig.display());
+    AppBackends backends(ownWindows, rig.display());
     RecordingController::Environment env;
     backends.fill(env);
     env.freeDiskSpace = [] { return std::nullopt; };

@@ -6,7 +6,7 @@
 #include "Render/media/MediaTime.h"
 #include "Render/media/VideoDecoder.h"
 #include "Render/media/VideoFrame.h"
-#include "Vistrel/platform/linux/LinuxRecordingBackends.h"
+#include "Vistrel/AppBackends.h"
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/shell/OwnWindowTracker.h"
@@ -51,7 +51,7 @@ TEST(OwnWindowsRigChild, DISABLED_RecordsWhileOurWindowIsShown) {
     installSharedSettingsSuite(std::make_shared<InMemorySettingsSuite>());
     const QString display = qEnvironmentVariable("DISPLAY");
     OwnWindowTracker tracker;
-    LinuxRecordingBackends backends(OwnWindows::shared(), display);
+    AppBackends backends(OwnWindows::shared(), display);
     RecordingController::Environment env;
     backends.fill(env);
     env.freeDiskSpace = [] { return std::nullopt; };

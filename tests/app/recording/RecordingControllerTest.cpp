@@ -5,7 +5,7 @@
 #include "Vistrel/platform/testing/FakeCaptureDevices.h"
 #include "Vistrel/platform/testing/FakeInputEventSource.h"
 #include "Vistrel/recording/RecordingController.h"
-#include "Vistrel/recording/TakeLog.h"
+#include "Vistrel/capture/TakeLog.h"
 #include "VistrelCore/project/ProjectStore.h"
 
 #include "tests/app/recording/FakeScreenSource.h"

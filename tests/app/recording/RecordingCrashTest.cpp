@@ -5,10 +5,10 @@
 // parent started (so the rig outlives the killed child).
 
 #include "Vistrel/platform/OwnWindows.h"
-#include "Vistrel/platform/linux/LinuxRecordingBackends.h"
+#include "Vistrel/AppBackends.h"
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/recording/RecordingController.h"
-#include "Vistrel/recording/RecordingRecovery.h"
+#include "Vistrel/capture/RecordingRecovery.h"
 #include "VistrelCore/project/ProjectStore.h"
 
 #include "tests/core/project/StoreTestEnvironment.h"
@@ -43,7 +43,7 @@ TEST(RecordingCrashChild, DISABLED_TakeRunsUntilKilled) {
     for (const ScreenDisplay& screen : lister.displays())
         if (screen.isMain) mainDisplay = screen.id;
     ASSERT_TRUE(mainDisplay);
-    LinuxRecordingBackends backends(ownWindows, display);
+    AppBackends backends(ownWindows, display);
     RecordingController::Environment env;
     backends.fill(env);
     env.freeDiskSpace = [] { return std::nullopt; };

@@ -7,10 +7,10 @@
 #include "Render/media/VideoDecoder.h"
 #include "Render/media/VideoFrame.h"
 #include "Vistrel/platform/OwnWindows.h"
-#include "Vistrel/platform/linux/LinuxRecordingBackends.h"
+#include "Vistrel/AppBackends.h"
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/recording/RecordingController.h"
-#include "Vistrel/recording/TakeLog.h"
+#include "Vistrel/capture/TakeLog.h"
 
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/DesktopRig.h"
@@ -101,7 +101,7 @@ TEST_P(RecordingTakeKindRigTest, RecordsTheTargetClicksAndTypingAndExports) {
         if (display.isMain) mainDisplay = display.id;
     ASSERT_TRUE(mainDisplay);
 
-    LinuxRecordingBackends backends(ownWindows, rig.display());
+    AppBackends backends(ownWindows, rig.display());
     RecordingController::Environment env;
     backends.fill(env);
     env.freeDiskSpace = [] { return std::nullopt; };
@@ -230,7 +230,7 @@ TEST_F(RecordingTakeRigTest, SystemSoundAndTheMicrophoneAreRecordedAt48kHzAndEnd
     for (const ScreenDisplay& display : lister.displays())
         if (display.isMain) mainDisplay = display.id;
     ASSERT_TRUE(mainDisplay);
-    LinuxRecordingBackends backends(ownWindows, rig.display());
+    AppBackends backends(ownWindows, rig.display());
     RecordingController::Environment env;
     backends.fill(env);
     env.freeDiskSpace = [] { return std::nullopt; };

@@ -56,7 +56,7 @@ TEST(ShellApplicationTest, TheApplicationStateDrivesTheBannerAndEditorsAndLinksF
     FakeScreenGrabber grabber;
     grabber.openWindows = {{7, "Notes", "Notes", "notes", 0, QRect(0, 0, 400, 300)},
                            {9, "Shell", "Terminal", "terminal", 0, QRect(0, 0, 400, 300)}};
-    ShellApplication shell(true, nullptr, &state, &grabber);
+    ShellApplication shell(true, nullptr, &state, {.windows = &grabber});
 
     state.setNotice(QStringLiteral("Recovered 1 recordings after an unexpected quit."));
     EXPECT_EQ(shell.hub().notice(), "Recovered 1 recordings after an unexpected quit.");

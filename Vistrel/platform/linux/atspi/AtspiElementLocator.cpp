@@ -2,6 +2,8 @@
 
 #include "Vistrel/platform/linux/atspi/AtspiSession.h"
 
+#include <QStringList>
+
 #include <atspi/atspi.h>
 
 namespace vistrel {

@@ -1,7 +1,5 @@
 #include "Vistrel/platform/linux/portal/PortalAccessibilityWatcher.h"
 
-#include "Vistrel/design/theme/AccessibilityFlags.h"
-
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -26,7 +24,7 @@ QVariant unwrapped(QVariant value) {
 
 } // namespace
 
-PortalAccessibilityWatcher::PortalAccessibilityWatcher(AccessibilityFlags& flags, QObject* parent)
+PortalAccessibilityWatcher::PortalAccessibilityWatcher(AccessibilityDisplaySettings& flags, QObject* parent)
     : QObject(parent), m_flags(flags) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
@@ -53,7 +51,7 @@ void PortalAccessibilityWatcher::settingChanged(const QString& nameSpace, const 
 }
 
 void PortalAccessibilityWatcher::apply(const QString& nameSpace, const QString& key, const QVariant& value,
-                                       AccessibilityFlags& flags) {
+                                       AccessibilityDisplaySettings& flags) {
     const QVariant v = unwrapped(value);
     if (nameSpace == kAppearance && key == QLatin1String("contrast")) {
         if (v.canConvert<uint>()) flags.setIncreaseContrast(v.toUInt() == 1);

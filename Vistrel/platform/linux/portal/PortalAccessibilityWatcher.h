@@ -1,11 +1,13 @@
 #pragma once
 
-// Feeds the desktop's accessibility display settings into AccessibilityFlags from the desktop
+// Feeds the desktop's accessibility display settings into the application's from the desktop
 // portal's settings (org.freedesktop.portal.Settings on the session bus): the appearance
 // contrast and GNOME's high-contrast switch turn on increased contrast, GNOME's animations
 // switch turned off means reduced motion. The desktop has no reduce-transparency setting, so
 // that flag stays off. Without a session bus or a portal nothing changes. Reads are
 // asynchronous, so a slow portal never holds up start-up.
+
+#include "Vistrel/platform/AccessibilityDisplaySettings.h"
 
 #include <QObject>
 #include <QDBusVariant>
@@ -13,15 +15,13 @@
 
 namespace vistrel {
 
-class AccessibilityFlags;
-
 class PortalAccessibilityWatcher : public QObject {
     Q_OBJECT
 public:
-    explicit PortalAccessibilityWatcher(AccessibilityFlags& flags, QObject* parent = nullptr);
+    explicit PortalAccessibilityWatcher(AccessibilityDisplaySettings& flags, QObject* parent = nullptr);
 
     // Applies one portal setting to `flags`; settings it does not know are ignored.
-    static void apply(const QString& nameSpace, const QString& key, const QVariant& value, AccessibilityFlags& flags);
+    static void apply(const QString& nameSpace, const QString& key, const QVariant& value, AccessibilityDisplaySettings& flags);
 
 private slots:
     void settingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value);
@@ -29,7 +29,7 @@ private slots:
 private:
     void read(const QString& nameSpace, const QString& key);
 
-    AccessibilityFlags& m_flags;
+    AccessibilityDisplaySettings& m_flags;
 };
 
 } // namespace vistrel

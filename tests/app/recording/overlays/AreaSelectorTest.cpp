@@ -2,6 +2,7 @@
 // answer is in desktop coordinates and clipped to the screen, small drags and clicks change
 // nothing and leave the layers up, Escape answers nothing and takes every layer away.
 
+#include "Vistrel/platform/testing/FakeDesktopCompositing.h"
 #include "Vistrel/recording/overlays/AreaSelector.h"
 
 #include "tests/support/QStringPrinter.h"
@@ -35,7 +36,7 @@ protected:
     void SetUp() override { geometry = QGuiApplication::primaryScreen()->geometry(); }
 
     AreaSelector* open() {
-        return AreaSelector::select(screens, [this](std::optional<AreaSelector::Answer> answer) {
+        return AreaSelector::select(screens, compositing, [this](std::optional<AreaSelector::Answer> answer) {
             ++answers;
             last = answer;
         });
@@ -48,6 +49,7 @@ protected:
     }
 
     QRect geometry;
+    FakeDesktopCompositing compositing;
     DisplayScreens screens{[this] {
         return std::vector<ScreenDisplay>{{42, QStringLiteral("main"), geometry, true}};
     }};

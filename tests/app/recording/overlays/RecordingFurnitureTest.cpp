@@ -6,6 +6,7 @@
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/testing/FakeCaptureDevices.h"
+#include "Vistrel/platform/testing/FakeDesktopCompositing.h"
 #include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/recording/overlays/CameraBubbleView.h"
 #include "Vistrel/recording/overlays/CameraPreviewFeed.h"
@@ -90,7 +91,7 @@ protected:
             [this] {
                 return std::vector<ScreenDisplay>{{7, QStringLiteral("main"), screen, true}};
             },
-            [](HotKeys::Action action) {
+            compositing, [](HotKeys::Action action) {
                 return action == HotKeys::Action::togglePause ? QStringLiteral("—") : QStringLiteral("⌃⌥⌘R");
             });
         logged = std::make_unique<LoggedFurniture>(*furniture);
@@ -133,6 +134,7 @@ protected:
 
     QRect screen;
     FakeCaptureDevices devices;
+    FakeDesktopCompositing compositing;
     std::unique_ptr<RecordingFurniture> furniture;
     std::unique_ptr<LoggedFurniture> logged;
     std::unique_ptr<RecordingController> recorder;

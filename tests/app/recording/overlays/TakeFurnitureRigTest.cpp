@@ -7,6 +7,7 @@
 #include "Render/media/MediaTime.h"
 #include "Render/media/VideoDecoder.h"
 #include "Render/media/VideoFrame.h"
+#include "Vistrel/platform/linux/x11/XcbDesktopCompositing.h"
 #include "Vistrel/recording/overlays/AreaSelector.h"
 #include "VistrelCore/project/ProjectStore.h"
 
@@ -122,9 +123,10 @@ TEST(AreaSelectionRigChild, AnswersOneSelection) {
         names << screen->name();
     }
     const DisplayScreens screens([displays] { return displays; });
+    const XcbDesktopCompositing compositing;
     QEventLoop loop;
     QString answerText;
-    AreaSelector::select(screens, [&](std::optional<AreaSelector::Answer> answer) {
+    AreaSelector::select(screens, compositing, [&](std::optional<AreaSelector::Answer> answer) {
         answerText = answer ? QStringLiteral("%1 %2 %3 %4 %5")
                                   .arg(names.value(int(answer->displayID)))
                                   .arg(answer->rect.x())

@@ -7,7 +7,7 @@
 #include "Render/media/VideoFrame.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/platform/OwnWindows.h"
-#include "Vistrel/platform/linux/LinuxRecordingBackends.h"
+#include "Vistrel/AppBackends.h"
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
 #include "Vistrel/platform/testing/FakeCaptureDevices.h"
 #include "Vistrel/recording/panel/RecordPanel.h"
@@ -35,7 +35,7 @@ TEST_F(RecordPanelRigTest, ChoosingAWindowAndStartingRecordsItAtTheChosenSize) {
     PatternWindow helper(rig.display(),
                          {.frame = QRect(200, 150, 640, 360), .title = QStringLiteral("Pattern")});
     OwnWindows ownWindows;
-    LinuxRecordingBackends backends(ownWindows, rig.display());
+    AppBackends backends(ownWindows, rig.display());
     RecordingController::Environment env;
     backends.fill(env);
     env.freeDiskSpace = [] { return std::nullopt; };

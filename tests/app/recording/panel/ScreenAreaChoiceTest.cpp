@@ -1,6 +1,7 @@
 // "Select area…" on the real selection layers: a drag becomes the recorder's area target and the
 // panel's label, in desktop coordinates of the display dragged on; Escape keeps the target.
 
+#include "Vistrel/platform/testing/FakeDesktopCompositing.h"
 #include "Vistrel/recording/panel/ScreenAreaChoice.h"
 #include "Vistrel/recording/overlays/AreaSelectionView.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
@@ -35,13 +36,14 @@ QPointer<AreaSelectionView> openLayer() {
 class ScreenAreaChoiceTest : public ::testing::Test, protected paneltest::PanelFixture {
 protected:
     QRect geometry = QGuiApplication::primaryScreen()->geometry();
+    FakeDesktopCompositing compositing;
     DisplayScreens screens{[this] {
         return std::vector<ScreenDisplay>{{9, QStringLiteral("main"), geometry, true}};
     }};
 
     RecordPanelModel::Services choosingOnScreen() {
         RecordPanelModel::Services made = services();
-        made.selectArea = screenAreaChoice(screens);
+        made.selectArea = screenAreaChoice(screens, compositing);
         return made;
     }
 };

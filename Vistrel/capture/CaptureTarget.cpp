@@ -1,4 +1,4 @@
-#include "Vistrel/recording/CaptureTarget.h"
+#include "Vistrel/capture/CaptureTarget.h"
 
 namespace vistrel {
 

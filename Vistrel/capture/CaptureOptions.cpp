@@ -1,4 +1,4 @@
-#include "Vistrel/recording/CaptureOptions.h"
+#include "Vistrel/capture/CaptureOptions.h"
 
 namespace vistrel {
 

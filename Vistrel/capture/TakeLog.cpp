@@ -1,4 +1,4 @@
-#include "Vistrel/recording/TakeLog.h"
+#include "Vistrel/capture/TakeLog.h"
 
 #include "Render/join/MediaJoinFailure.h"
 

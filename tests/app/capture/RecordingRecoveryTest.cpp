@@ -2,7 +2,7 @@
 // (a fragmented screen file cut off mid-write, a flushed input log) is finished as "recovered";
 // one without a screen file is set aside under a free name, and the launch notice says so.
 
-#include "Vistrel/recording/RecordingRecovery.h"
+#include "Vistrel/capture/RecordingRecovery.h"
 #include "Vistrel/capture/RecordingWriter.h"
 #include "Vistrel/shell/LaunchRecovery.h"
 #include "VistrelCore/project/ProjectStore.h"

@@ -3,7 +3,7 @@
 // What the next take records and with which devices. A plain value: the recorder holds the one
 // live copy, the panels and presets edit it, preparing a take reads it.
 
-#include "Vistrel/recording/CaptureTarget.h"
+#include "Vistrel/capture/CaptureTarget.h"
 #include "Vistrel/capture/RecordingWriter.h"
 
 #include <QString>

@@ -1,4 +1,4 @@
-#include "Vistrel/recording/RecordingRecovery.h"
+#include "Vistrel/capture/RecordingRecovery.h"
 
 #include "Render/media/MediaInfo.h"
 #include "Render/recording/RecordingFinalization.h"

@@ -1,0 +1,80 @@
+#include "Vistrel/AppBackends.h"
+
+#include "Vistrel/capture/ScreenCapture.h"
+#include "Vistrel/platform/linux/LinuxCaptureDevices.h"
+#include "Vistrel/platform/linux/LinuxPermissionProbes.h"
+#include "Vistrel/platform/linux/XdgApplicationLauncher.h"
+#include "Vistrel/platform/linux/atspi/AtspiAccessibleTree.h"
+#include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
+#include "Vistrel/platform/linux/dbus/FileManagerReveal.h"
+#include "Vistrel/platform/linux/dbus/LoginSessionEvents.h"
+#include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
+#include "Vistrel/platform/linux/x11/XTestSyntheticEvents.h"
+#include "Vistrel/platform/linux/x11/XcbDesktopCompositing.h"
+#include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
+#include "Vistrel/platform/linux/x11/XcbInputSource.h"
+#include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
+#include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
+#include "Vistrel/platform/unavailable/NoDeviceScreens.h"
+
+namespace vistrel {
+
+struct AppBackends::Parts {
+    Parts(OwnWindows& ownWindows, QString displayName)
+        : display(std::move(displayName)), grabber(ownWindows, display), windowSizer(display),
+          syntheticEvents(display), probes(std::make_shared<LinuxPermissionProbes>(display)),
+          hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()) {}
+
+    QString display;
+    XcbScreenGrabber grabber;
+    LinuxCaptureDevices devices;
+    NoDeviceScreens deviceScreens;
+    XcbWindowSizer windowSizer;
+    XcbDesktopCompositing compositing;
+    AtspiElementLocator locator;
+    LoginSessionEvents systemEvents;
+    XdgApplicationLauncher launcher;
+    XTestSyntheticEvents syntheticEvents;
+    AtspiAccessibleTree accessibleTree;
+    std::shared_ptr<LinuxPermissionProbes> probes;
+    std::shared_ptr<XcbHotKeyGrabber> hotKeys;
+    std::shared_ptr<FileManagerReveal> reveal;
+};
+
+AppBackends::AppBackends(OwnWindows& ownWindows, QString display)
+    : parts_(std::make_unique<Parts>(ownWindows, std::move(display))) {}
+
+AppBackends::~AppBackends() = default;
+
+void AppBackends::fill(RecordingController::Environment& env) {
+    env.makeScreenSource = [this](const CaptureTarget&, RecordingWriter& writer, RecordingClock& clock) {
+        // Attached device screens do not exist here: a device target gets the screen grabber,
+        // whose configure() refuses it with "No display is available to record."
+        return std::unique_ptr<ScreenSource>(
+            std::make_unique<ScreenCapture>(parts_->grabber, writer, clock, &parts_->devices));
+    };
+    env.devices = &parts_->devices;
+    env.makeInputSource = [this] {
+        return std::unique_ptr<InputEventSource>(std::make_unique<XcbInputSource>(parts_->display));
+    };
+    env.elementLocator = &parts_->locator;
+    env.systemEvents = &parts_->systemEvents;
+}
+
+ScreenGrabber& AppBackends::grabber() const { return parts_->grabber; }
+CaptureDevices& AppBackends::devices() const { return parts_->devices; }
+DeviceScreens& AppBackends::deviceScreens() const { return parts_->deviceScreens; }
+WindowSizer& AppBackends::windowSizer() const { return parts_->windowSizer; }
+DesktopCompositing& AppBackends::compositing() const { return parts_->compositing; }
+ApplicationLauncher& AppBackends::launcher() const { return parts_->launcher; }
+SyntheticEvents& AppBackends::syntheticEvents() const { return parts_->syntheticEvents; }
+AccessibleTree& AppBackends::accessibleTree() const { return parts_->accessibleTree; }
+std::shared_ptr<PermissionProbes> AppBackends::permissionProbes() const { return parts_->probes; }
+std::shared_ptr<HotKeyGrabber> AppBackends::hotKeyGrabber() const { return parts_->hotKeys; }
+std::shared_ptr<FileReveal> AppBackends::fileReveal() const { return parts_->reveal; }
+
+std::shared_ptr<AudioOutput> AppBackends::makeAudioOutput() const {
+    return std::make_shared<PulseAudioOutput>();
+}
+
+} // namespace vistrel

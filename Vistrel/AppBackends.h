@@ -1,0 +1,66 @@
+#pragma once
+
+// The composition root's backends: every desktop backend the application uses is built here, once,
+// at start-up (X11 through XCB, PulseAudio, V4L2 cameras, AT-SPI, D-Bus, and the facilities this
+// desktop lacks) and handed out as its platform interface. Nothing else in the application names
+// a backend; tests pass the doubles of platform/testing instead, and rig tests build this with
+// the rig's display. Main thread only; it must outlive everything it hands out.
+
+#include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/recording/RecordingController.h"
+
+#include <QString>
+
+#include <memory>
+
+namespace vistrel {
+
+class AccessibleTree;
+class ApplicationLauncher;
+class AudioOutput;
+class CaptureDevices;
+class DesktopCompositing;
+class DeviceScreens;
+class FileReveal;
+class HotKeyGrabber;
+class PermissionProbes;
+class ScreenGrabber;
+class SyntheticEvents;
+class WindowSizer;
+
+class AppBackends {
+public:
+    // `display` empty takes $DISPLAY; `ownWindows` are kept out of every recording.
+    explicit AppBackends(OwnWindows& ownWindows = OwnWindows::shared(), QString display = {});
+    ~AppBackends();
+    AppBackends(const AppBackends&) = delete;
+    AppBackends& operator=(const AppBackends&) = delete;
+
+    // Sets the screen sources, devices, input, element look-up and system events of a recorder.
+    void fill(RecordingController::Environment& env);
+
+    // The displays and windows that can be recorded (the record panel's and links' targets).
+    ScreenGrabber& grabber() const;
+    // The microphones and cameras (the record panel's pickers, links, the microphone test).
+    CaptureDevices& devices() const;
+    // Attached devices' screens; this desktop has none.
+    DeviceScreens& deviceScreens() const;
+    WindowSizer& windowSizer() const;
+    DesktopCompositing& compositing() const;
+    // What recording scripts drive the desktop with.
+    ApplicationLauncher& launcher() const;
+    SyntheticEvents& syntheticEvents() const;
+    AccessibleTree& accessibleTree() const;
+    // Shared with the services that keep them (Permissions, HotKeys, the editor windows).
+    std::shared_ptr<PermissionProbes> permissionProbes() const;
+    std::shared_ptr<HotKeyGrabber> hotKeyGrabber() const;
+    std::shared_ptr<FileReveal> fileReveal() const;
+    // A sound output of its own for one editor window's player.
+    std::shared_ptr<AudioOutput> makeAudioOutput() const;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+} // namespace vistrel
