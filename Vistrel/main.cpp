@@ -1,3 +1,5 @@
+#include "Vistrel/design/theme/AppStyle.h"
+#include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/design/theme/UITesting.h"
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
 #include "Vistrel/platform/linux/LinuxRecordingBackends.h"
@@ -51,6 +53,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     AppIdentity::apply(app);
+    AppStyle::install(app, ThemeStore::shared());
     SingleInstance instance;
     if (!instance.listen()) {
         // Another instance started at the same moment: hand it the request after all.
