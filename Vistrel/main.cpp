@@ -1,4 +1,6 @@
 #include "Vistrel/AppBackends.h"
+#include "Vistrel/design/theme/AppStyle.h"
+#include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/design/theme/UITesting.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
@@ -43,6 +45,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     AppIdentity::apply(app);
+    AppStyle::install(app, ThemeStore::shared());
     SingleInstance instance;
     if (!instance.listen()) {
         // Another instance started at the same moment: hand it the request after all.

@@ -1,7 +1,6 @@
 #include "Vistrel/shell/Toast.h"
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
-#include "Vistrel/shell/ToastPanel.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -34,13 +33,31 @@ QString Toast::defaultSymbol(Tone tone) {
     return QStringLiteral("hourglass");
 }
 
+VColor Toast::tint(Tone tone) {
+    switch (tone) {
+    case Tone::success:
+        return VColor::green;
+    case Tone::problem:
+        return VColor::coral;
+    case Tone::info:
+        break;
+    }
+    return VColor::gold;
+}
+
+CapsuleNotice::Look Toast::look() {
+    CapsuleNotice::Look look;
+    look.windowSize = kSize;
+    return look;
+}
+
 QWidget* Toast::panel() const { return m_panel; }
 
 bool Toast::isShowing() const { return m_panel && m_panel->isVisible(); }
 
 void Toast::show(const QString& message, Tone tone, const std::optional<QString>& symbol, double seconds) {
     if (!m_panel) {
-        m_panel = new ToastPanel;
+        m_panel = new CapsuleNotice(look(), QStringLiteral("toast"), QStringLiteral("Vistrel Notice"));
         m_fade = new QPropertyAnimation(m_panel, "windowOpacity", m_panel);
         m_fade->setDuration(kFadeMs);
         m_fade->setEndValue(0.0);
@@ -50,7 +67,7 @@ void Toast::show(const QString& message, Tone tone, const std::optional<QString>
         });
     }
     m_fade->stop();
-    m_panel->setContent(message, ToastPanel::Tone(int(tone)), symbol.value_or(defaultSymbol(tone)));
+    m_panel->setContent(message, symbol.value_or(defaultSymbol(tone)), tint(tone));
 
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen) screen = QGuiApplication::primaryScreen();

@@ -5,6 +5,8 @@
 // the panel fades out over 0.25 s (at once with reduced motion). The panel is a frameless tool
 // window that never takes focus, keyboard or mouse input. Main thread only.
 
+#include "Vistrel/design/controls/CapsuleNotice.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -16,8 +18,6 @@
 class QPropertyAnimation;
 
 namespace vistrel {
-
-class ToastPanel;
 
 class Toast : public QObject {
     Q_OBJECT
@@ -47,9 +47,13 @@ public:
 
     // The tone's symbol when the caller names none.
     static QString defaultSymbol(Tone tone);
+    // The colour of the tone's symbol.
+    static VColor tint(Tone tone);
+    // The panel's look: a 420 × 56 window, up to two lines of 13-point text.
+    static CapsuleNotice::Look look();
 
 private:
-    QPointer<ToastPanel> m_panel;
+    QPointer<CapsuleNotice> m_panel;
     QTimer m_hideTimer;
     QPropertyAnimation* m_fade = nullptr;
 };

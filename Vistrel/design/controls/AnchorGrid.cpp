@@ -1,6 +1,8 @@
 #include "Vistrel/design/controls/AnchorGrid.h"
 
-#include "Vistrel/design/theme/StudioLook.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
 #include "VistrelCore/assistant/NiloL10n.h"
 
 #include <QGridLayout>
@@ -23,14 +25,14 @@ protected:
     void nextCheckState() override {}
     void paintEvent(QPaintEvent*) override {
         const bool on = isChecked();
-        const double radius = StudioLook::radius(this, AnchorGrid::kRadius);
+        const double radius = ThemeMetrics::radius(this, AnchorGrid::kRadius);
         QPainter painter(this);
-        StudioLook::face(painter, rect(), radius,
-                         StudioLook::color(this, on ? VColor::violet : VColor::panel),
-                         StudioLook::color(this, on ? VColor::violet : VColor::line), 1);
+        ThemePainting::face(painter, rect(), radius,
+                         ThemeContext::color(this, on ? VColor::violet : VColor::panel),
+                         ThemeContext::color(this, on ? VColor::violet : VColor::line), 1);
         if (hasFocus())
-            StudioLook::face(painter, QRectF(rect()).adjusted(1, 1, -1, -1), radius - 1, Qt::transparent,
-                             StudioLook::color(this, VColor::gold), 2);
+            ThemePainting::face(painter, QRectF(rect()).adjusted(1, 1, -1, -1), radius - 1, Qt::transparent,
+                             ThemeContext::color(this, VColor::gold), 2);
     }
 };
 

@@ -1,7 +1,9 @@
 #include "Vistrel/design/controls/LayoutGlyph.h"
 
-#include "Vistrel/design/theme/StudioLook.h"
-#include "Vistrel/design/symbols/StudioSymbol.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QPainter>
 
@@ -69,14 +71,14 @@ void LayoutGlyph::paintEvent(QPaintEvent*) {
         painter.translate(width(), 0);
         painter.scale(-1, 1);
     }
-    const QColor muted = StudioLook::color(this, VColor::muted);
-    const QColor violet = StudioLook::color(this, VColor::violet);
-    StudioLook::face(painter, QRectF(QPointF(0, 0), QSizeF(kSize)), StudioLook::radius(this, 3),
+    const QColor muted = ThemeContext::color(this, VColor::muted);
+    const QColor violet = ThemeContext::color(this, VColor::violet);
+    ThemePainting::face(painter, QRectF(QPointF(0, 0), QSizeF(kSize)), ThemeMetrics::radius(this, 3),
                      Qt::transparent, muted, 1);
     const Blocks b = blocks(m_layout, m_cameraFirst, m_vertical);
-    const double blockRadius = StudioLook::radius(this, 1);
+    const double blockRadius = ThemeMetrics::radius(this, 1);
     if (!b.screen.isEmpty())
-        StudioLook::face(painter, b.screen, blockRadius, StudioLook::color(this, VColor::muted.opacity(0.5)),
+        ThemePainting::face(painter, b.screen, blockRadius, ThemeContext::color(this, VColor::muted.opacity(0.5)),
                          Qt::transparent, 0);
     switch (m_layout) {
     case LayoutSegment::Layout::pictureInPicture:
@@ -85,10 +87,10 @@ void LayoutGlyph::paintEvent(QPaintEvent*) {
         painter.drawEllipse(b.camera);
         break;
     case LayoutSegment::Layout::cameraOnly:
-        StudioSymbol::paint(painter, b.camera, QStringLiteral("person.fill"), muted);
+        SymbolRegistry::paint(painter, b.camera, QStringLiteral("person.fill"), muted);
         break;
     case LayoutSegment::Layout::sideBySide:
-        StudioLook::face(painter, b.camera, blockRadius, violet, Qt::transparent, 0);
+        ThemePainting::face(painter, b.camera, blockRadius, violet, Qt::transparent, 0);
         break;
     case LayoutSegment::Layout::screenOnly:
         break;

@@ -1,8 +1,10 @@
 #include "Vistrel/design/controls/StudioChips.h"
 
 #include "Vistrel/design/theme/ThemeFonts.h"
-#include "Vistrel/design/theme/StudioLook.h"
-#include "Vistrel/design/symbols/StudioSymbol.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/controls/StudioText.h"
 
 #include <QFontMetricsF>
@@ -63,17 +65,17 @@ void StudioChip::paintEvent(QPaintEvent*) {
     const bool selected = isChecked();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    StudioLook::face(painter, rect(), StudioLook::radius(this, kRadius),
-                     StudioLook::color(this, selected ? VColor::violet.opacity(0.18) : VColor::panel),
-                     StudioLook::color(this, selected ? VColor::violet : VColor::line), 1);
-    const QColor ink = StudioLook::color(this, selected ? VColor::violet : VColor::muted);
+    ThemePainting::face(painter, rect(), ThemeMetrics::radius(this, kRadius),
+                     ThemeContext::color(this, selected ? VColor::violet.opacity(0.18) : VColor::panel),
+                     ThemeContext::color(this, selected ? VColor::violet : VColor::line), 1);
+    const QColor ink = ThemeContext::color(this, selected ? VColor::violet : VColor::muted);
     const QFont font = titleFont(titleSize());
     const QFontMetricsF metrics(font);
     const double contentHeight = metrics.height() + (m_icon ? kIconSize + kIconGap : 0);
     double y = (height() - contentHeight) / 2;
     if (m_icon) {
-        StudioSymbol::paint(painter, QRectF(width() / 2.0 - kIconSize / 2, y, kIconSize, kIconSize), *m_icon,
-                            ink);
+        SymbolRegistry::paint(painter, QRectF(width() / 2.0 - kIconSize / 2, y, kIconSize, kIconSize), *m_icon,
+                              ink);
         y += kIconSize + kIconGap;
     }
     const QRectF line(kSidePadding, y, width() - 2 * kSidePadding, metrics.height());
@@ -81,9 +83,9 @@ void StudioChip::paintEvent(QPaintEvent*) {
     painter.setPen(ink);
     painter.drawText(line, Qt::AlignCenter, metrics.elidedText(text(), Qt::ElideRight, line.width()));
     if (hasFocus())
-        StudioLook::face(painter, QRectF(rect()).adjusted(1, 1, -1, -1),
-                         StudioLook::radius(this, kRadius) - 1, Qt::transparent,
-                         StudioLook::color(this, VColor::gold), 2);
+        ThemePainting::face(painter, QRectF(rect()).adjusted(1, 1, -1, -1),
+                         ThemeMetrics::radius(this, kRadius) - 1, Qt::transparent,
+                         ThemeContext::color(this, VColor::gold), 2);
 }
 
 StudioChips::StudioChips(const QList<Option>& options, const QVariant& selection, int columns,

@@ -1,7 +1,9 @@
 #include "Vistrel/design/controls/StudioListRow.h"
 
-#include "Vistrel/design/theme/StudioLook.h"
-#include "Vistrel/design/symbols/StudioSymbol.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/controls/StudioText.h"
 
 #include <QHBoxLayout>
@@ -17,7 +19,7 @@ StudioListRow::StudioListRow(std::optional<QString> icon, const VColor& iconColo
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(8);
-    if (icon) row->addWidget(new StudioSymbolView(*icon, 12, iconColor, this));
+    if (icon) row->addWidget(new SymbolView(*icon, 12, iconColor, this));
     row->addWidget(m_text, 1);
     row->addSpacing(6);
     if (trailing) {
@@ -35,9 +37,9 @@ void StudioListRow::setSelected(bool selected) {
 
 void StudioListRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    StudioLook::face(painter, rect(), StudioLook::radius(this, kRadius),
-                     StudioLook::color(this, VColor::panel),
-                     StudioLook::color(this, m_selected ? VColor::violet : VColor::line), 1);
+    ThemePainting::face(painter, rect(), ThemeMetrics::radius(this, kRadius),
+                     ThemeContext::color(this, VColor::panel),
+                     ThemeContext::color(this, m_selected ? VColor::violet : VColor::line), 1);
 }
 
 } // namespace vistrel

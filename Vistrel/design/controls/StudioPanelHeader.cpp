@@ -1,6 +1,6 @@
 #include "Vistrel/design/controls/StudioPanelHeader.h"
 
-#include "Vistrel/design/symbols/StudioSymbol.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/controls/StudioText.h"
 
 #include <QHBoxLayout>
@@ -15,7 +15,7 @@ StudioPanelHeader::StudioPanelHeader(const QString& title, std::optional<QString
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    if (icon) row->addWidget(new StudioSymbolView(*icon, 15, VColor::violet, this));
+    if (icon) row->addWidget(new SymbolView(*icon, 15, VColor::violet, this));
     row->addWidget(m_title, 1);
     row->addSpacing(8);
     if (trailing) row->addWidget(trailing, 0, Qt::AlignVCenter);

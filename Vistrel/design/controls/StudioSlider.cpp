@@ -1,7 +1,7 @@
 #include "Vistrel/design/controls/StudioSlider.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
-#include "Vistrel/design/theme/StudioLook.h"
+#include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/controls/StudioText.h"
 
 #include <QAccessibleWidget>
@@ -52,19 +52,19 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         if (!isEnabled()) painter.setOpacity(0.45);
         const QRectF track(area.left(), cy - 2, area.width(), 4);
-        StudioLook::face(painter, track, 2, StudioLook::color(this, VColor::card2),
-                         StudioLook::color(this, VColor::line), 1);
-        StudioLook::face(painter, QRectF(track.left(), track.top(), x - track.left(), 4), 2,
-                         StudioLook::color(this, VColor::violet), Qt::transparent, 0);
+        ThemePainting::face(painter, track, 2, ThemeContext::color(this, VColor::card2),
+                         ThemeContext::color(this, VColor::line), 1);
+        ThemePainting::face(painter, QRectF(track.left(), track.top(), x - track.left(), 4), 2,
+                         ThemeContext::color(this, VColor::violet), Qt::transparent, 0);
         const QRectF knobRect(x - knob / 2, cy - knob / 2, knob, knob);
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(0, 0, 0, 50));
         painter.drawEllipse(knobRect.translated(0, 0.5));
-        StudioLook::face(painter, knobRect, knob / 2, QColor(Qt::white),
-                         StudioLook::color(this, VColor::violet), isSliderDown() || underMouse() ? 2 : 1);
+        ThemePainting::face(painter, knobRect, knob / 2, QColor(Qt::white),
+                         ThemeContext::color(this, VColor::violet), isSliderDown() || underMouse() ? 2 : 1);
         if (hasFocus())
-            StudioLook::face(painter, knobRect.adjusted(-2, -2, 2, 2), knob / 2 + 2, Qt::transparent,
-                             StudioLook::color(this, VColor::gold), 2);
+            ThemePainting::face(painter, knobRect.adjusted(-2, -2, 2, 2), knob / 2 + 2, Qt::transparent,
+                             ThemeContext::color(this, VColor::gold), 2);
     }
 
 private:

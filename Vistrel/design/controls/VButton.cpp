@@ -14,30 +14,37 @@
 
 namespace vistrel {
 
-VButton::VButton(const QString& text, Kind kind, QWidget* parent) : QAbstractButton(parent), m_kind(kind) {
+VButton::VButton(const QString& text, Kind kind, QWidget* parent) : VButton(text, Options{.kind = kind}, parent) {}
+
+VButton::VButton(const QString& text, const Options& options, QWidget* parent)
+    : QAbstractButton(parent), options_(options) {
     setText(text);
     setObjectName(QStringLiteral("button"));
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    applyWidth();
 }
 
 void VButton::setKind(Kind kind) {
-    m_kind = kind;
+    options_.kind = kind;
     update();
 }
 
 void VButton::setCompact(bool compact) {
-    m_compact = compact;
+    options_.size = compact ? Size::compact : Size::regular;
     updateGeometry();
     update();
 }
 
 void VButton::setFullWidth(bool fullWidth) {
-    m_fullWidth = fullWidth;
-    setSizePolicy(fullWidth ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
+    options_.width = fullWidth ? Width::full : Width::hug;
+    applyWidth();
     updateGeometry();
+}
+
+void VButton::applyWidth() {
+    setSizePolicy(isFullWidth() ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QSizeF VButton::padding(const ResolvedTheme& theme, bool compact) {
@@ -55,31 +62,47 @@ VButton::Colors VButton::colors(Kind kind, bool compact, const ResolvedTheme& th
         return {VColor::onCoral.color(p), VColor::coral.color(p), (thick ? VColor::line : VColor::coral).color(p), true};
     case Kind::ghost:
         return {VColor::text.color(p), (compact ? VColor::card2 : VColor::card).color(p), VColor::line.color(p), false};
+    case Kind::prominent:
+        return {VColor::onViolet.color(p), VColor::violet.color(p), VColor::violet.color(p), true};
     }
     return {};
 }
 
 QFont VButton::buttonFont() const {
-    return ThemeFonts::font(ThemeFonts::Family::system, m_compact ? 12 : 13,
-                            m_kind == Kind::ghost ? QFont::Medium : QFont::DemiBold);
+    if (options_.size == Size::panel) return ThemeFonts::font(ThemeFonts::Family::system, 12.5, QFont::Medium);
+    return ThemeFonts::font(ThemeFonts::Family::system, isCompact() ? 12 : 13,
+                            options_.kind == Kind::ghost ? QFont::Medium : QFont::DemiBold);
+}
+
+int VButton::focusGutter() const {
+    return options_.size == Size::panel ? kPanelFocusGutter : kFocusGutter;
+}
+
+QRectF VButton::faceRect() const {
+    const int gutter = focusGutter();
+    return QRectF(rect()).adjusted(gutter, gutter, -gutter, -gutter);
+}
+
+double VButton::drawnOpacity() const {
+    if (!isEnabled()) return 0.45;
+    return options_.size == Size::panel && isDown() ? 0.8 : 1;
 }
 
 QSize VButton::sizeHint() const {
-    const ResolvedTheme& theme = ThemeContext::of(this);
     const QFontMetricsF metrics(buttonFont());
-    const QSizeF pad = padding(theme, m_compact);
-    return {int(std::ceil(metrics.horizontalAdvance(text()) + 2 * pad.width())) + 2 * kFocusGutter,
-            int(std::ceil(metrics.height() + 2 * pad.height())) + 2 * kFocusGutter};
+    const QSizeF pad = options_.size == Size::panel ? QSizeF(10, 6) : padding(ThemeContext::of(this), isCompact());
+    return {int(std::ceil(metrics.horizontalAdvance(text()) + 2 * pad.width())) + 2 * focusGutter(),
+            int(std::ceil(metrics.height() + 2 * pad.height())) + 2 * focusGutter()};
 }
 
 bool VButton::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::HoverEnter:
-        m_hover = true;
+        hover_ = true;
         update();
         break;
     case QEvent::HoverLeave:
-        m_hover = false;
+        hover_ = false;
         update();
         break;
     default:
@@ -88,16 +111,44 @@ bool VButton::event(QEvent* event) {
     return QAbstractButton::event(event);
 }
 
+bool VButton::hitButton(const QPoint& pos) const {
+    if (options_.size != Size::panel) return QAbstractButton::hitButton(pos);
+    // Only the rounded face takes clicks.
+    return ThemePainting::rounded(faceRect(), ThemeMetrics::radius(ThemeContext::of(this), kPanelRadius))
+        .contains(QPointF(pos) + QPointF(0.5, 0.5));
+}
+
+void VButton::paintPanel(QPainter& painter, const ResolvedTheme& theme) {
+    const ThemePalette& p = theme.palette;
+    const QRectF face = faceRect();
+    const double radius = ThemeMetrics::radius(theme, kPanelRadius);
+    const bool prominent = options_.kind != Kind::ghost;
+    const Colors c = colors(options_.kind, false, theme);
+    // A plain face lightens under the pointer; a filled one keeps its colour.
+    const QColor fill = prominent ? c.background : (hover_ ? VColor::card2 : VColor::card).color(p);
+    ThemePainting::face(painter, face, radius, fill, c.border, 1);
+    painter.setFont(buttonFont());
+    painter.setPen(c.foreground);
+    painter.drawText(face, Qt::AlignCenter, text());
+    if (hasFocus())
+        ThemePainting::strokeInside(painter, face.adjusted(-2, -2, 2, 2), radius + 2,
+                                    QPen(VColor::gold.color(p), 2));
+}
+
 void VButton::paintEvent(QPaintEvent*) {
     const ResolvedTheme& theme = ThemeContext::of(this);
-    const Colors c = colors(m_kind, m_compact, theme);
-    const QRectF box = QRectF(rect()).adjusted(kFocusGutter, kFocusGutter, -kFocusGutter, -kFocusGutter);
-    const double radius = ThemeMetrics::radius(theme, m_compact ? 9 : 10);
-    const QPainterPath shape = ThemePainting::rounded(box, radius);
-
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled()) painter.setOpacity(0.45);
+    painter.setOpacity(drawnOpacity());
+    if (options_.size == Size::panel) {
+        paintPanel(painter, theme);
+        return;
+    }
+    const Colors c = colors(options_.kind, isCompact(), theme);
+    const QRectF box = faceRect();
+    const double radius = ThemeMetrics::radius(theme, isCompact() ? 9 : 10);
+    const QPainterPath shape = ThemePainting::rounded(box, radius);
+
     if (isDown() && !AccessibilityFlags::shared().reduceMotion()) {
         painter.translate(box.center());
         painter.scale(0.97, 0.97);
@@ -109,7 +160,7 @@ void VButton::paintEvent(QPaintEvent*) {
     painter.setBrush(c.background);
     painter.drawPath(shape);
     ThemePainting::strokeInside(painter, box, radius, QPen(c.border, theme.style.outlineWidth));
-    if (m_hover && isEnabled()) {
+    if (hover_ && isEnabled()) {
         painter.setBrush(QColor(255, 255, 255, 15));
         painter.drawPath(shape);
     }

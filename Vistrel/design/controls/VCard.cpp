@@ -3,8 +3,12 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 
+#include <QHBoxLayout>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include <cmath>
 
@@ -13,6 +17,36 @@ namespace vistrel {
 VCard::VCard(const VCardLook& look, QWidget* parent) : QWidget(parent), m_look(look) {
     setObjectName(QStringLiteral("card"));
     applyMargins();
+}
+
+VCard::VCard(const VCardLook& look, const std::optional<VCardHeading>& heading, QWidget* parent)
+    : VCard(look, parent) {
+    m_layout = new QVBoxLayout(this);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    if (heading) {
+        m_heading = new QWidget(this);
+        m_heading->setObjectName(QStringLiteral("card-heading"));
+        auto* row = new QHBoxLayout(m_heading);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->setSpacing(6);
+        if (heading->icon) row->addWidget(new SymbolView(*heading->icon, 13, VColor::muted, m_heading));
+        row->addWidget(new StudioText(heading->title, 13, QFont::DemiBold, VColor::text, StudioText::Overflow::wrap,
+                                      m_heading),
+                       1);
+        m_heading->setAccessibleName(heading->title);
+        m_layout->addWidget(m_heading);
+    }
+    // A taller card keeps its content at the top. (Aligning the layout instead would size the
+    // content by its size hint and ignore the height its wrapping text needs at this width.)
+    m_layout->addStretch(1);
+    applyMargins();
+}
+
+void VCard::setContent(QWidget* content) {
+    if (!m_layout) return;
+    if (m_content) m_content->deleteLater();
+    m_content = content;
+    if (content) m_layout->insertWidget(m_layout->count() - 1, content);
 }
 
 void VCard::setLook(const VCardLook& look) {
@@ -36,17 +70,19 @@ QPen VCard::outlinePen(const VCardLook& look, const ResolvedTheme& theme) {
         return pen;
     }
     if (look.selected) return QPen(VColor::gold.color(p), std::max(width, 2.0));
+    if (look.flat && theme.highContrast) return QPen(VColor::lineStrong.color(p), width);
     return QPen(VColor::line.color(p), width);
 }
 
 void VCard::paint(QPainter& painter, const QRectF& rect, const VCardLook& look, const ResolvedTheme& theme,
                   bool reduceTransparency) {
-    const QRectF box = look.dashed ? rect : rect.adjusted(0, 0, -shadowRoom(theme), -shadowRoom(theme));
+    const bool shadowed = !look.dashed && !look.flat;
+    const QRectF box = shadowed ? rect.adjusted(0, 0, -shadowRoom(theme), -shadowRoom(theme)) : rect;
     const double radius = ThemeMetrics::radius(theme, look.radius);
     const QPainterPath shape = ThemePainting::rounded(box, radius);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!look.dashed) ThemePainting::hardShadow(painter, shape, theme);
+    if (shadowed) ThemePainting::hardShadow(painter, shape, theme);
     ThemePainting::materialBacking(painter, shape, theme, reduceTransparency);
     painter.setPen(Qt::NoPen);
     painter.setBrush(look.fill.color(theme.palette));
@@ -56,8 +92,12 @@ void VCard::paint(QPainter& painter, const QRectF& rect, const VCardLook& look, 
 }
 
 void VCard::applyMargins() {
-    const int room = m_look.dashed ? 0 : shadowRoom(ThemeContext::of(this));
+    const int room = m_look.dashed || m_look.flat ? 0 : shadowRoom(ThemeContext::of(this));
     setContentsMargins(0, 0, room, room);
+    if (!m_layout) return;
+    const int padding = ThemeMetrics::densityScaled(this, 11);
+    m_layout->setContentsMargins(padding, padding, padding, padding);
+    m_layout->setSpacing(ThemeMetrics::densityScaled(this, 9));
 }
 
 bool VCard::event(QEvent* event) {

@@ -64,17 +64,19 @@ void installToggleAccessibility() {
     Q_UNUSED(installed);
 }
 
-VToggle::VToggle(const QString& title, bool showsLabel, QWidget* parent)
-    : QAbstractButton(parent), m_showsLabel(showsLabel), m_clock(&AnimationClock::system()) {
+VToggle::VToggle(const QString& title, QWidget* parent) : VToggle(title, Options{}, parent) {}
+
+VToggle::VToggle(const QString& title, const Options& options, QWidget* parent)
+    : QAbstractButton(parent), m_options(options), m_clock(&AnimationClock::system()) {
     installToggleAccessibility();
     setText(title);
     setAccessibleName(title);
-    setToolTip(title);
+    setToolTip(options.help.value_or(title));
     setCheckable(true);
     setObjectName(QStringLiteral("toggle"));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    setSizePolicy(options.label == Label::row ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
     m_frames.setInterval(16);
     connect(&m_frames, &QTimer::timeout, this, [this] {
         if (knobPosition() == (isChecked() ? 1.0 : 0.0)) m_frames.stop();
@@ -107,7 +109,7 @@ void VToggle::nextCheckState() {
 QSize VToggle::sizeHint() const {
     double width = kTrackWidth;
     double height = kTrackHeight;
-    if (m_showsLabel) {
+    if (m_options.label != Label::hidden) {
         const QFontMetricsF metrics(labelFont());
         width += metrics.horizontalAdvance(text()) + kSpacing;
         height = std::max(height, metrics.height());
@@ -115,31 +117,43 @@ QSize VToggle::sizeHint() const {
     return {int(std::ceil(width)), int(std::ceil(height))};
 }
 
+QRectF VToggle::trackRect() const {
+    const double x = m_options.label == Label::hidden ? 0 : width() - kTrackWidth;
+    return {x, (height() - kTrackHeight) / 2, kTrackWidth, kTrackHeight};
+}
+
+bool VToggle::hitButton(const QPoint& pos) const {
+    // A row is clicked on its switch; the title beside it is text.
+    if (m_options.label == Label::row) return trackRect().contains(QPointF(pos) + QPointF(0.5, 0.5));
+    return QAbstractButton::hitButton(pos);
+}
+
 void VToggle::paintEvent(QPaintEvent*) {
     const ThemePalette& p = ThemeContext::of(this).palette;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled()) painter.setOpacity(0.45);
-    double x = 0;
-    if (m_showsLabel) {
+    if (m_options.label != Label::hidden) {
         painter.setFont(labelFont());
         painter.setPen(VColor::text.color(p));
         const QRectF label(0, 0, width() - kTrackWidth - kSpacing, height());
-        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, text());
-        x = width() - kTrackWidth;
+        const QString shown = m_options.label == Label::row
+                                  ? QFontMetricsF(labelFont()).elidedText(text(), Qt::ElideRight, label.width())
+                                  : text();
+        painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, shown);
     }
-    const QRectF track(x, (height() - kTrackHeight) / 2, kTrackWidth, kTrackHeight);
+    const QRectF track = trackRect();
     const double position = knobPosition();
     painter.setPen(Qt::NoPen);
-    painter.setBrush(position >= 0.5 ? VColor::violet.color(p) : VColor::lineStrong.color(p));
+    painter.setBrush(position >= 0.5 ? VColor::gold.color(p) : VColor::lineStrong.color(p));
     painter.drawPath(ThemePainting::rounded(track, kTrackHeight / 2));
     const double inset = 3;
     const double travel = kTrackWidth - kKnob - 2 * inset;
-    painter.setBrush(position >= 0.5 ? VColor::onViolet.color(p) : VColor::text.color(p));
+    painter.setBrush(position >= 0.5 ? VColor::onGold.color(p) : VColor::text.color(p));
     painter.drawEllipse(QRectF(track.left() + inset + travel * position, track.top() + inset, kKnob, kKnob));
     if (hasFocus())
         ThemePainting::strokeInside(painter, track.adjusted(-2, -2, 2, 2), kTrackHeight / 2 + 2,
-                                    QPen(VColor::gold.color(p), 1.5));
+                                    QPen(VColor::text.color(p), 1.5));
 }
 
 } // namespace vistrel

@@ -1,12 +1,16 @@
 #pragma once
 
-// The kit's switch: a 32 by 19 capsule whose knob sits right (violet) when on and left when
-// off, with an optional label before it. Assistive technologies see an ordinary check box; the
-// title is its accessible name and tooltip. The knob slides over 0.15 s on the injected clock,
-// or jumps with reduced motion.
+// The kit's switch: a 32 by 19 capsule filled with the accent and its knob at the right when on,
+// and at the left when off. The title is drawn before it, or not at all, or as a settings row:
+// the title (elided when narrow), a flexible gap and the switch at the far end, where only the
+// switch takes clicks. Assistive technologies see an ordinary check box; the title is its
+// accessible name, and its tooltip unless a help text is given. The knob slides over 0.15 s on
+// the injected clock, or jumps with reduced motion.
 
 #include <QAbstractButton>
 #include <QTimer>
+
+#include <optional>
 
 namespace vistrel {
 
@@ -19,8 +23,17 @@ public:
     static constexpr double kTrackHeight = 19;
     static constexpr double kSlideSeconds = 0.15;
 
-    // `showsLabel` false draws the switch alone (the title is then only its name and tooltip).
-    explicit VToggle(const QString& title, bool showsLabel = false, QWidget* parent = nullptr);
+    enum class Label { hidden, shown, row };
+    struct Options {
+        // `hidden` draws the switch alone (the title is then only its name and tooltip).
+        Label label = Label::hidden;
+        // The tooltip instead of the title.
+        std::optional<QString> help;
+    };
+
+    // The switch alone.
+    explicit VToggle(const QString& title, QWidget* parent = nullptr);
+    VToggle(const QString& title, const Options& options, QWidget* parent = nullptr);
 
     void setClock(AnimationClock* clock);
     // 0 (off) to 1 (on): where the knob is drawn now.
@@ -30,11 +43,14 @@ public:
     QSize minimumSizeHint() const override { return sizeHint(); }
 
 protected:
+    bool hitButton(const QPoint& pos) const override;
     void paintEvent(QPaintEvent* event) override;
     void nextCheckState() override;
 
 private:
-    bool m_showsLabel;
+    QRectF trackRect() const;
+
+    Options m_options;
     AnimationClock* m_clock;
     double m_slideStart = -1;
     QTimer m_frames;

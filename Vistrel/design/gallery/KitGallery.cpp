@@ -148,10 +148,10 @@ KitGallery::KitGallery(const ResolvedTheme& theme, QWidget* parent) : QWidget(pa
     buttons->addStretch(1);
 
     auto* controls = row(column, 16);
-    auto* on = new VToggle(QStringLiteral("Show clicks"), true, this);
+    auto* on = new VToggle(QStringLiteral("Show clicks"), {.label = VToggle::Label::shown}, this);
     on->setChecked(true);
     controls->addWidget(on, 0, Qt::AlignVCenter);
-    controls->addWidget(new VToggle(QStringLiteral("Camera"), true, this), 0, Qt::AlignVCenter);
+    controls->addWidget(new VToggle(QStringLiteral("Camera"), {.label = VToggle::Label::shown}, this), 0, Qt::AlignVCenter);
     const QList<VChipGroup::Option> options = {{QStringLiteral("all"), QStringLiteral("All")},
                                                {QStringLiteral("videos"), QStringLiteral("Videos")},
                                                {QStringLiteral("guides"), QStringLiteral("Guides")},

@@ -8,9 +8,8 @@
 #include <QWidget>
 
 namespace vistrel {
-namespace {
 
-QPalette paletteFor(const ResolvedTheme& theme) {
+QPalette ThemeContext::palette(const ResolvedTheme& theme) {
     const ThemePalette& p = theme.palette;
     QPalette palette;
     const QColor window = ThemeContext::windowBackground(theme);
@@ -36,8 +35,6 @@ QPalette paletteFor(const ResolvedTheme& theme) {
     }
     return palette;
 }
-
-} // namespace
 
 ThemeContext::ThemeContext(QWidget* root, const ResolvedTheme& theme) : QObject(root), m_root(root), m_theme(theme) {
     setObjectName(QStringLiteral("vistrel.themeContext"));
@@ -80,6 +77,10 @@ bool ThemeContext::reduceTransparency(const QWidget* widget) {
     return context && context->m_reduceTransparency;
 }
 
+QColor ThemeContext::color(const QWidget* widget, const VColor& color) {
+    return color.color(of(widget).palette);
+}
+
 QEvent::Type ThemeContext::themeChangedEvent() {
     static const auto type = QEvent::Type(QEvent::registerEventType());
     return type;
@@ -111,7 +112,7 @@ void ThemeContext::apply(const ResolvedTheme& theme, bool reduceTransparency, bo
     m_theme = theme;
     m_reduceTransparency = reduceTransparency;
     if (!m_root) return;
-    m_root->setPalette(paletteFor(theme));
+    m_root->setPalette(palette(theme));
     m_root->setAutoFillBackground(m_root->isWindow() || m_root->autoFillBackground());
     QList<QWidget*> tree = m_root->findChildren<QWidget*>();
     tree.prepend(m_root);

@@ -9,10 +9,12 @@
 // themeChangedEvent() to every widget of the tree, then schedules their layout and repaint.
 
 #include "Vistrel/design/theme/ThemeScope.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "VistrelCore/look/theme/ResolvedTheme.h"
 
 #include <QEvent>
 #include <QObject>
+#include <QPalette>
 #include <QPointer>
 
 #include <optional>
@@ -37,6 +39,8 @@ public:
     // The theme `widget` draws with.
     static const ResolvedTheme& of(const QWidget* widget);
     static bool reduceTransparency(const QWidget* widget);
+    // A palette colour of the theme `widget` draws with.
+    static QColor color(const QWidget* widget, const VColor& color);
 
     // The event type every widget of a tree receives after its theme changed.
     static QEvent::Type themeChangedEvent();
@@ -52,6 +56,8 @@ public:
     // black, or over the backdrop tint in a theme drawn on a material (no compositor blurs
     // behind our windows, so translucent themes take this opaque form).
     static QColor windowBackground(const ResolvedTheme& theme);
+    // The widget palette of a theme: windows, fields, buttons, selections in the accent.
+    static QPalette palette(const ResolvedTheme& theme);
 
 signals:
     void themeChanged();

@@ -1,5 +1,6 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 
 #include <cmath>
@@ -16,6 +17,14 @@ double densityFactor(const ResolvedTheme& theme) {
 
 double densityScaled(const ResolvedTheme& theme, double nominal) {
     return std::round(nominal * densityFactor(theme));
+}
+
+double radius(const QWidget* widget, double nominal) {
+    return radius(ThemeContext::of(widget), nominal);
+}
+
+int densityScaled(const QWidget* widget, double nominal) {
+    return int(densityScaled(ThemeContext::of(widget), nominal));
 }
 
 double themedRadius(double nominal) {

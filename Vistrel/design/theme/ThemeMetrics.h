@@ -5,12 +5,18 @@
 
 #include "VistrelCore/look/theme/ResolvedTheme.h"
 
+class QWidget;
+
 namespace vistrel::ThemeMetrics {
 
 double radius(const ResolvedTheme& theme, double nominal);
 double densityScaled(const ResolvedTheme& theme, double nominal);
 // The density factor, unrounded, for paddings that the kit keeps fractional.
 double densityFactor(const ResolvedTheme& theme);
+
+// The same rules for the theme `widget` draws with; lengths rounded to whole points.
+double radius(const QWidget* widget, double nominal);
+int densityScaled(const QWidget* widget, double nominal);
 
 // The same rules against the shared store's theme outside the main window. So with "match all
 // windows" off these use the default radius scale and comfortable density even in the Hub.

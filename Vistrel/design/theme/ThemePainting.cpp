@@ -17,6 +17,17 @@ QPainterPath rounded(const QRectF& rect, double radius) {
     return path;
 }
 
+void face(QPainter& painter, const QRectF& rect, double radius, const QColor& fill, const QColor& border,
+          double borderWidth) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(fill);
+    painter.drawPath(rounded(rect, radius));
+    if (borderWidth > 0) strokeInside(painter, rect, radius, QPen(border, borderWidth));
+    painter.restore();
+}
+
 void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QPen& pen) {
     const double half = pen.widthF() / 2;
     painter.save();

@@ -22,6 +22,11 @@ QPainterPath rounded(const QRectF& rect, double radius);
 // Strokes the rounded rectangle's border inside its edge (inset by half the pen width).
 void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QPen& pen);
 
+// A rounded rectangle filled with `fill`, then bordered inside its edge with `border` at
+// `borderWidth` (no border when the width is 0), so a border never enlarges a control.
+void face(QPainter& painter, const QRectF& rect, double radius, const QColor& fill, const QColor& border,
+          double borderWidth);
+
 // A solid copy of `shape` in the palette's line colour, offset right and down by the theme's
 // hard shadow; nothing in themes without one.
 void hardShadow(QPainter& painter, const QPainterPath& shape, const ResolvedTheme& theme);

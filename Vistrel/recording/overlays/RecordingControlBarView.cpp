@@ -1,11 +1,11 @@
 #include "Vistrel/recording/overlays/RecordingControlBarView.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/recording/overlays/TakeCommands.h"
-#include "Vistrel/recording/overlays/TakeSymbols.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -18,7 +18,6 @@ namespace vistrel {
 namespace {
 
 using Phase = RecordingController::Phase;
-using Symbol = TakeSymbols::Symbol;
 
 constexpr double kCalloutSize = 13;
 
@@ -79,12 +78,12 @@ private:
 
 class SymbolButton final : public QAbstractButton {
 public:
-    SymbolButton(Symbol symbol, QWidget* parent) : QAbstractButton(parent), m_symbol(symbol) {
+    SymbolButton(const QString& symbol, QWidget* parent) : QAbstractButton(parent), m_symbol(symbol) {
         setFixedSize(26, 26);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
     }
-    void setSymbol(Symbol symbol) {
+    void setSymbol(const QString& symbol) {
         m_symbol = symbol;
         update();
     }
@@ -100,13 +99,13 @@ protected:
         painter.drawEllipse(QRectF(rect()));
         QColor ink = VColor::text.color(palette);
         if (!isEnabled()) ink.setAlphaF(ink.alphaF() * 0.4f);
-        TakeSymbols::paint(painter, m_symbol, QRectF(rect()).adjusted(7, 7, -7, -7), ink);
+        SymbolRegistry::paint(painter, QRectF(rect()).adjusted(7, 7, -7, -7), m_symbol, ink);
     }
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
 
 private:
-    Symbol m_symbol;
+    QString m_symbol;
 };
 
 class StopButton final : public QAbstractButton {
@@ -138,7 +137,7 @@ protected:
         painter.drawRoundedRect(capsule, capsule.height() / 2, capsule.height() / 2);
         const QColor ink = VColor::onCoral.color(palette);
         const QRectF symbol(10, (height() - kSymbol) / 2.0, kSymbol, kSymbol);
-        TakeSymbols::paint(painter, Symbol::stop, symbol, ink);
+        SymbolRegistry::paint(painter, symbol, QStringLiteral("stop.fill"), ink);
         painter.setPen(ink);
         painter.setFont(font());
         painter.drawText(QRectF(symbol.right() + 5, 0, width() - symbol.right() - 5 - 10, height()),
@@ -223,9 +222,9 @@ RecordingControlBarView::RecordingControlBarView(RecordingController& recorder, 
     m_rows->addWidget(row(this, recording));
     m_dot = new StatusDot(this);
     m_time = new TimeText(this);
-    m_pause = new SymbolButton(Symbol::pause, this);
-    m_restart = new SymbolButton(Symbol::restart, this);
-    m_discard = new SymbolButton(Symbol::trash, this);
+    m_pause = new SymbolButton(QStringLiteral("pause.fill"), this);
+    m_restart = new SymbolButton(QStringLiteral("arrow.clockwise"), this);
+    m_discard = new SymbolButton(QStringLiteral("trash"), this);
     m_stop = new StopButton(this);
     recording->addWidget(m_dot);
     recording->addWidget(m_time);
@@ -269,7 +268,7 @@ void RecordingControlBarView::refresh() {
 
     const QString label =
         m_shortcutLabel ? m_shortcutLabel(HotKeys::Action::togglePause) : QStringLiteral("—");
-    static_cast<SymbolButton*>(m_pause)->setSymbol(paused ? Symbol::play : Symbol::pause);
+    static_cast<SymbolButton*>(m_pause)->setSymbol(paused ? QStringLiteral("play.fill") : QStringLiteral("pause.fill"));
     const QString pauseTip = (paused ? QStringLiteral("Resume (") : QStringLiteral("Pause (")) + label + u')';
     m_pause->setToolTip(pauseTip);
     m_pause->setAccessibleName(pauseTip);

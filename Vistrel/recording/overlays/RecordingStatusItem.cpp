@@ -4,7 +4,7 @@
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/recording/overlays/TakeCommands.h"
-#include "Vistrel/recording/overlays/TakeSymbols.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -83,7 +83,7 @@ QIcon RecordingStatusItem::renderIcon(const QString& time, bool paused) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF mark(side / 2.0 - 13, 3, 26, 26);
     if (paused) {
-        TakeSymbols::paint(painter, TakeSymbols::Symbol::pause, mark, kOrange);
+        SymbolRegistry::paint(painter, mark, QStringLiteral("pause.fill"), kOrange);
     } else {
         painter.setPen(Qt::NoPen);
         painter.setBrush(kRed);

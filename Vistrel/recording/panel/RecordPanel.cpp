@@ -89,7 +89,7 @@ VToggle* toggleRow(QWidget* parent, QBoxLayout* column, const QString& title) {
     line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(8);
     line->addWidget(new PanelText(title, 13, VColor::text, holder), 1);
-    auto* toggle = new VToggle(title, false, holder);
+    auto* toggle = new VToggle(title, holder);
     line->addWidget(toggle, 0, Qt::AlignVCenter);
     column->addWidget(holder);
     return toggle;

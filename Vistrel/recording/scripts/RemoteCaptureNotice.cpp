@@ -2,7 +2,6 @@
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/platform/OwnWindows.h"
-#include "Vistrel/recording/scripts/RemoteCaptureNoticePanel.h"
 #include "VistrelCore/inputs/RemoteControl.h"
 
 #include <QAccessible>
@@ -59,6 +58,36 @@ bool RemoteCaptureNotice::isShowing() const {
     return m_panel && m_panel->isVisible();
 }
 
+QString RemoteCaptureNotice::symbol(Kind kind) {
+    switch (kind) {
+    case Kind::shot:
+        return QStringLiteral("camera.viewfinder");
+    case Kind::recording:
+        return QStringLiteral("record.circle");
+    case Kind::script:
+        break;
+    }
+    return QStringLiteral("terminal");
+}
+
+VColor RemoteCaptureNotice::tint(Kind kind) {
+    return kind == Kind::shot ? VColor::gold : VColor::coral;
+}
+
+CapsuleNotice::Look RemoteCaptureNotice::look() {
+    CapsuleNotice::Look look;
+    look.symbolSize = 15;
+    look.spacing = 8;
+    look.insetX = 14;
+    look.insetY = 8;
+    look.textSize = 12;
+    look.textWeight = QFont::DemiBold;
+    look.maxLines = 1;
+    look.maxTextWidth = 560;
+    look.margin = 4;
+    return look;
+}
+
 void RemoteCaptureNotice::show(Kind kind, const std::optional<QString>& caller) {
     if (!isEnabled()) return;
     const QString sentence = text(kind, caller);
@@ -69,7 +98,8 @@ void RemoteCaptureNotice::show(Kind kind, const std::optional<QString>& caller) 
     if (!screen) return;
 
     if (!m_panel) {
-        m_panel = new RemoteCaptureNoticePanel;
+        m_panel = new CapsuleNotice(look(), QStringLiteral("remote.captureNotice"),
+                                    QStringLiteral("Vistrel Capture Notice"));
         m_fade = new QPropertyAnimation(m_panel, "windowOpacity", m_panel);
         connect(m_fade, &QPropertyAnimation::finished, this, [this] {
             // A notice shown during the fade set the opacity back: it stays.
@@ -80,10 +110,7 @@ void RemoteCaptureNotice::show(Kind kind, const std::optional<QString>& caller) 
         });
     }
     m_fade->stop();
-    const auto symbol = kind == Kind::shot        ? RemoteCaptureNoticePanel::Symbol::viewfinder
-                        : kind == Kind::recording ? RemoteCaptureNoticePanel::Symbol::record
-                                                  : RemoteCaptureNoticePanel::Symbol::terminal;
-    m_panel->setContent(symbol, sentence);
+    m_panel->setContent(sentence, symbol(kind), tint(kind));
     const QRect visible = screen->availableGeometry();
     const QSize size = m_panel->size();
     m_panel->move(visible.x() + (visible.width() - size.width()) / 2, visible.top() + kTopGap);

@@ -7,7 +7,7 @@
 // The setting "remote.showCaptureNotice" switches notices off; "remote.lastCaptureNotice" keeps
 // the latest sentence. Main thread only.
 
-#include "Vistrel/recording/scripts/RemoteCaptureNoticePanel.h"
+#include "Vistrel/design/controls/CapsuleNotice.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QObject>
@@ -44,18 +44,23 @@ public:
     bool isEnabled() const;
     // "Recording started by {caller}", or "… from the command line" without a caller.
     static QString text(Kind kind, const std::optional<QString>& caller);
+    // The kind's symbol and its colour.
+    static QString symbol(Kind kind);
+    static VColor tint(Kind kind);
+    // The panel's look: one line of 12-point semibold text, the window fitted around the capsule.
+    static CapsuleNotice::Look look();
     // Never fails: with notices off nothing happens; without a screen only the sentence is kept.
     void show(Kind kind, const std::optional<QString>& caller);
 
     // The panel while it is on screen or fading; none before the first notice.
-    RemoteCaptureNoticePanel* panel() const { return m_panel; }
+    CapsuleNotice* panel() const { return m_panel; }
     bool isShowing() const;
 
 private:
     void hide();
 
     std::shared_ptr<SettingsSuite> m_settings;
-    QPointer<RemoteCaptureNoticePanel> m_panel;
+    QPointer<CapsuleNotice> m_panel;
     QPropertyAnimation* m_fade = nullptr;
     QTimer m_hideTimer;
 };

@@ -1,8 +1,8 @@
 #include "Vistrel/studio/banners/EditorBanner.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
-#include "Vistrel/design/controls/StudioButton.h"
-#include "Vistrel/design/symbols/StudioSymbol.h"
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/controls/StudioText.h"
 
 #include <QHBoxLayout>
@@ -17,11 +17,11 @@ EditorBanner::EditorBanner(const QString& symbol, const VColor& tint, const QStr
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(10);
-    row->addWidget(new StudioSymbolView(symbol, 15, tint, this), 0, Qt::AlignVCenter);
+    row->addWidget(new SymbolView(symbol, 15, tint, this), 0, Qt::AlignVCenter);
     m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
     row->addWidget(m_text, 1, Qt::AlignVCenter);
     for (qsizetype i = 0; i < buttons.size(); ++i) {
-        auto* button = new StudioButton(buttons[i], false, false, this);
+        auto* button = new VButton(buttons[i], VButton::panel(), this);
         row->addWidget(button, 0, Qt::AlignVCenter);
         m_buttons.append(button);
         connect(button, &QAbstractButton::clicked, this, [this, i] { emit buttonClicked(int(i)); });
@@ -40,8 +40,8 @@ QString EditorBanner::text() const {
     return m_text->text();
 }
 
-StudioButton* EditorBanner::button(const QString& title) const {
-    for (StudioButton* button : m_buttons)
+VButton* EditorBanner::button(const QString& title) const {
+    for (VButton* button : m_buttons)
         if (button->text() == title) return button;
     return nullptr;
 }

@@ -11,7 +11,7 @@
 
 namespace vistrel {
 
-class StudioButton;
+class VButton;
 class StudioText;
 
 class EditorBanner : public QWidget {
@@ -23,8 +23,8 @@ public:
     void setText(const QString& text);
     QString text() const;
     const VColor& tint() const { return m_tint; }
-    QList<StudioButton*> buttons() const { return m_buttons; }
-    StudioButton* button(const QString& title) const;
+    QList<VButton*> buttons() const { return m_buttons; }
+    VButton* button(const QString& title) const;
     // The colour the banner is filled with now.
     QColor background() const;
     bool drawsBottomLine() const;
@@ -38,7 +38,7 @@ protected:
 private:
     VColor m_tint;
     StudioText* m_text;
-    QList<StudioButton*> m_buttons;
+    QList<VButton*> m_buttons;
 };
 
 } // namespace vistrel

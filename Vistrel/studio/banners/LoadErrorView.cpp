@@ -3,8 +3,8 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/FileReveal.h"
-#include "Vistrel/design/controls/StudioButton.h"
-#include "Vistrel/design/symbols/StudioSymbol.h"
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/controls/StudioText.h"
 
 #include <QHBoxLayout>
@@ -17,14 +17,15 @@ LoadErrorView::LoadErrorView(EditorModel& model, FileReveal& reveal, QWidget* pa
     : QWidget(parent), m_model(model), m_reveal(reveal),
       m_reason(new StudioText(QString(), 13, QFont::Normal, VColor::muted)),
       m_message(new StudioText(QString(), 12, QFont::Normal, VColor::muted)),
-      m_show(new StudioButton(tr("Show in File Manager"))), m_tryAgain(new StudioButton(tr("Try again"))),
-      m_restore(new StudioButton(tr("Restore previous version"), true)) {
+      m_show(new VButton(tr("Show in File Manager"), VButton::panel())),
+      m_tryAgain(new VButton(tr("Try again"), VButton::panel())),
+      m_restore(new VButton(tr("Restore previous version"), VButton::panel(VButton::Kind::prominent))) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(40, 40, 40, 40);
     column->setSpacing(14);
     column->addStretch(1);
     column->addWidget(
-        new StudioSymbolView(QStringLiteral("exclamationmark.triangle.fill"), 44, VColor::gold, this), 0,
+        new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 44, VColor::gold, this), 0,
         Qt::AlignHCenter);
     auto* title = new StudioText(tr("Couldn't open this project"), 17, QFont::DemiBold, VColor::text);
     title->setAlignment(Qt::AlignHCenter);

@@ -11,7 +11,7 @@ namespace vistrel {
 
 class EditorModel;
 class FileReveal;
-class StudioButton;
+class VButton;
 class StudioText;
 
 class LoadErrorView : public QWidget {
@@ -19,9 +19,9 @@ class LoadErrorView : public QWidget {
 public:
     LoadErrorView(EditorModel& model, FileReveal& reveal, QWidget* parent = nullptr);
 
-    StudioButton* showButton() const { return m_show; }
-    StudioButton* tryAgainButton() const { return m_tryAgain; }
-    StudioButton* restoreButton() const { return m_restore; }
+    VButton* showButton() const { return m_show; }
+    VButton* tryAgainButton() const { return m_tryAgain; }
+    VButton* restoreButton() const { return m_restore; }
     StudioText* reasonText() const { return m_reason; }
     StudioText* messageText() const { return m_message; }
 
@@ -37,9 +37,9 @@ private:
     FileReveal& m_reveal;
     StudioText* m_reason;
     StudioText* m_message;
-    StudioButton* m_show;
-    StudioButton* m_tryAgain;
-    StudioButton* m_restore;
+    VButton* m_show;
+    VButton* m_tryAgain;
+    VButton* m_restore;
 };
 
 } // namespace vistrel

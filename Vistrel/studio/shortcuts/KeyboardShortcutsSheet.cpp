@@ -2,8 +2,9 @@
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
-#include "Vistrel/design/controls/StudioButton.h"
-#include "Vistrel/design/theme/StudioLook.h"
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/controls/StudioText.h"
 
 #include <QFontMetricsF>
@@ -46,10 +47,10 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        StudioLook::face(painter, rect(), StudioLook::radius(this, 4),
-                         StudioLook::color(this, VColor::text.opacity(0.1)), Qt::transparent, 0);
+        ThemePainting::face(painter, rect(), ThemeMetrics::radius(this, 4),
+                         ThemeContext::color(this, VColor::text.opacity(0.1)), Qt::transparent, 0);
         painter.setFont(capFont());
-        painter.setPen(StudioLook::color(this, VColor::text));
+        painter.setPen(ThemeContext::color(this, VColor::text));
         painter.drawText(rect(), Qt::AlignCenter, m_keys);
     }
 
@@ -193,7 +194,7 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(BindingLabel bindingLabel, QWidge
         new StudioText(tr("Single-key shortcuts don't fire while you're typing in a text field."), 10.5,
                        QFont::Normal, VColor::muted, StudioText::Overflow::wrap, this),
         1);
-    auto* done = new StudioButton(tr("Done"), true);
+    auto* done = new VButton(tr("Done"), VButton::panel(VButton::Kind::prominent));
     done->setObjectName(QStringLiteral("shortcuts.done"));
     footer->addWidget(done, 0, Qt::AlignVCenter);
     column->addLayout(footer);

@@ -6,7 +6,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/TopBarStyles.h"
-#include "Vistrel/studio/window/StudioLineSymbol.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -71,13 +71,13 @@ protected:
         if (compact_) {
             QRectF box(0, 0, 12, 12);
             box.moveCenter(QRectF(rect()).center());
-            StudioLineSymbol::paint(painter, QStringLiteral("chevron.down"), box, onGold);
+            SymbolRegistry::paint(painter, box, QStringLiteral("chevron.down"), onGold);
             return;
         }
         painter.setFont(labelFont());
         painter.setPen(onGold);
         const QRectF icon(14, height() / 2.0 - 8.5, 16, 16);
-        StudioLineSymbol::paint(painter, QStringLiteral("square.and.arrow.up"), icon, onGold);
+        SymbolRegistry::paint(painter, icon, QStringLiteral("square.and.arrow.up"), onGold);
         painter.drawText(QRectF(icon.right() + 6, 0, width(), height()), Qt::AlignLeft | Qt::AlignVCenter,
                          text());
     }

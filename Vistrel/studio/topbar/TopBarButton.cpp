@@ -2,7 +2,7 @@
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
-#include "Vistrel/studio/window/StudioLineSymbol.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -151,7 +151,8 @@ void TopBarButton::paintEvent(QPaintEvent*) {
         const double side = kind_ == Kind::addVersion ? 13 : 18;
         QRectF box(0, 0, side, side);
         box.moveCenter(shape.center());
-        StudioLineSymbol::paint(painter, symbol_, box, style.foreground, flags_.selected);
+        SymbolRegistry::paint(painter, box, symbol_, style.foreground,
+                              flags_.selected ? SymbolFill::filled : SymbolFill::outline);
         return;
     }
     double x = shape.left() + (kind_ == Kind::versionTab ? 6 : 10);
@@ -163,7 +164,7 @@ void TopBarButton::paintEvent(QPaintEvent*) {
         x = frame.right() + glyphGap;
     } else if (kind_ == Kind::button && !symbol_.isEmpty()) {
         QRectF box(x, shape.center().y() - 8, 16, 16);
-        StudioLineSymbol::paint(painter, symbol_, box, style.foreground);
+        SymbolRegistry::paint(painter, box, symbol_, style.foreground);
         x = box.right() + glyphGap;
     }
     const QRectF textRect(x, shape.top(), shape.right() - x, shape.height());

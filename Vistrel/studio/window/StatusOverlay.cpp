@@ -5,7 +5,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/window/StudioLineSymbol.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -59,8 +59,8 @@ protected:
         QPainter painter(this);
         const ResolvedTheme& theme = ThemeContext::of(this);
         const VColor& color = underMouse() ? VColor::text : VColor::muted;
-        StudioLineSymbol::paint(painter, QStringLiteral("xmark.circle.fill"), QRectF(rect()),
-                                color.color(theme.palette));
+        SymbolRegistry::paint(painter, QRectF(rect()), QStringLiteral("xmark.circle.fill"),
+                              color.color(theme.palette));
     }
 };
 

@@ -6,7 +6,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/studio/state/StudioState.h"
-#include "Vistrel/studio/window/StudioLineSymbol.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QPainter>
 
@@ -40,8 +40,8 @@ void StudioPanelArea::paintEvent(QPaintEvent*) {
     const QRectF badge(card.left() + 18, card.top() + 18, 36, 36);
     painter.fillPath(ThemePainting::rounded(badge, ThemeMetrics::radius(theme, 9)),
                      VColor::violet.opacity(0.16).color(palette));
-    StudioLineSymbol::paint(painter, symbol, badge.adjusted(8, 8, -8, -8), VColor::violet.color(palette),
-                            true);
+    SymbolRegistry::paint(painter, badge.adjusted(8, 8, -8, -8), symbol, VColor::violet.color(palette),
+                          SymbolFill::filled);
     painter.setPen(VColor::text.color(palette));
     painter.setFont(ThemeFonts::font(ThemeFonts::Family::system, 15, QFont::DemiBold));
     painter.drawText(

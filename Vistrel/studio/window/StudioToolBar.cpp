@@ -6,7 +6,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/studio/state/StudioState.h"
-#include "Vistrel/studio/window/StudioLineSymbol.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -221,12 +221,12 @@ void StudioToolBar::paintEvent(QPaintEvent*) {
             const QRectF icon(item.rect.left() + padding, item.rect.center().y() - iconSize / 2, iconSize,
                               iconSize);
             const bool lit = selected || hovered_ == item.tool;
-            StudioLineSymbol::paint(painter, StudioTools::icon(item.tool), icon,
-                                    (selected ? VColor::violet
-                                     : lit    ? VColor::text
-                                              : VColor::muted)
-                                        .color(palette),
-                                    selected);
+            SymbolRegistry::paint(painter, icon, StudioTools::icon(item.tool),
+                                  (selected ? VColor::violet
+                                   : lit    ? VColor::text
+                                            : VColor::muted)
+                                      .color(palette),
+                                  selected ? SymbolFill::filled : SymbolFill::outline);
             if (level_ < 3) {
                 painter.setFont(titleFont());
                 painter.setPen((lit ? VColor::text : VColor::muted).color(palette));

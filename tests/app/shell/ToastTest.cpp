@@ -1,6 +1,6 @@
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/shell/Toast.h"
-#include "Vistrel/shell/ToastPanel.h"
+#include "Vistrel/design/controls/CapsuleNotice.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QCoreApplication>
@@ -44,7 +44,7 @@ TEST(ToastTest, ShowsAtTheTopCentreWithoutTakingFocusOrInput) {
                                 Qt::WindowDoesNotAcceptFocus, Qt::WindowTransparentForInput})
         EXPECT_TRUE(flags.testFlag(flag)) << int(flag);
     EXPECT_TRUE(panel->testAttribute(Qt::WA_ShowWithoutActivating));
-    EXPECT_EQ(static_cast<ToastPanel*>(panel)->symbol(), "checkmark.circle.fill");
+    EXPECT_EQ(static_cast<CapsuleNotice*>(panel)->symbol(), "checkmark.circle.fill");
     EXPECT_EQ(panel->accessibleName(), "Text copied to the clipboard");
 }
 
@@ -53,8 +53,8 @@ TEST(ToastTest, ANewNoticeReplacesTheOldAndItsTimerAndSurvivesAFade) {
     toast.show(QStringLiteral("Making your GIF…"), Toast::Tone::info, std::nullopt, 0.05);
     toast.show(QStringLiteral("No text found in that area"), Toast::Tone::problem,
                QStringLiteral("text.viewfinder"), 0.6);
-    auto* panel = static_cast<ToastPanel*>(toast.panel());
-    EXPECT_EQ(panel->message(), "No text found in that area");
+    auto* panel = static_cast<CapsuleNotice*>(toast.panel());
+    EXPECT_EQ(panel->text(), "No text found in that area");
     EXPECT_EQ(panel->symbol(), "text.viewfinder");
     spin(250); // the first notice's time has passed: it must not hide the second
     EXPECT_TRUE(toast.isShowing());
@@ -83,16 +83,16 @@ TEST(ToastTest, ReducedMotionHidesAtOnce) {
 TEST(ToastTest, PicturesOfEachToneForReview) {
     const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/shell-screenshots"));
     QDir().mkpath(folder.path());
-    const std::vector<std::tuple<QString, ToastPanel::Tone, QString, QString>> toasts = {
-        {"toast-info", ToastPanel::Tone::info, "hourglass", "Making your GIF…"},
-        {"toast-success", ToastPanel::Tone::success, "text.viewfinder", "Text copied to the clipboard"},
-        {"toast-problem", ToastPanel::Tone::problem, "exclamationmark.triangle.fill",
+    const std::vector<std::tuple<QString, Toast::Tone, QString, QString>> toasts = {
+        {"toast-info", Toast::Tone::info, "hourglass", "Making your GIF…"},
+        {"toast-success", Toast::Tone::success, "text.viewfinder", "Text copied to the clipboard"},
+        {"toast-problem", Toast::Tone::problem, "exclamationmark.triangle.fill",
          "The area couldn't be read: the screen could not be captured because the display went away while the "
          "picker was open, so nothing was copied."},
     };
     for (const auto& [name, tone, symbol, message] : toasts) {
-        ToastPanel panel;
-        panel.setContent(message, tone, symbol);
+        CapsuleNotice panel(Toast::look(), QStringLiteral("toast"), QStringLiteral("Vistrel Notice"));
+        panel.setContent(message, symbol, Toast::tint(tone));
         QImage image(panel.size() * 2, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(2);
         image.fill(QColor(40, 44, 60));

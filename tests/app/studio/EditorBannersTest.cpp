@@ -9,7 +9,7 @@
 #include "Vistrel/studio/banners/EditorBanner.h"
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
-#include "Vistrel/design/controls/StudioButton.h"
+#include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/StudioText.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
@@ -43,7 +43,7 @@ void damage(EditorFixture& fixture, bool backup) {
 
 QStringList visibleButtons(LoadErrorView& view) {
     QStringList titles;
-    for (StudioButton* b : {view.showButton(), view.tryAgainButton(), view.restoreButton()})
+    for (VButton* b : {view.showButton(), view.tryAgainButton(), view.restoreButton()})
         if (!b->isHidden()) titles << b->text();
     return titles;
 }

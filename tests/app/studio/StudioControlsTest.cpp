@@ -9,16 +9,14 @@
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/design/controls/AnchorGrid.h"
 #include "Vistrel/design/controls/LayoutGlyph.h"
-#include "Vistrel/design/controls/StudioButton.h"
-#include "Vistrel/design/controls/StudioCard.h"
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/StudioChips.h"
 #include "Vistrel/design/controls/StudioHint.h"
 #include "Vistrel/design/controls/StudioListRow.h"
 #include "Vistrel/design/controls/StudioPanelHeader.h"
 #include "Vistrel/design/art/StudioReactorDot.h"
 #include "Vistrel/design/controls/StudioSlider.h"
-#include "Vistrel/design/symbols/StudioSymbol.h"
-#include "Vistrel/design/controls/StudioToggleRow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -71,7 +69,7 @@ QImage picture(QWidget* widget) {
     return image;
 }
 
-TEST(StudioCard, HeadingPaddingAndSpacingFollowTheDensity) {
+TEST(PanelCard, HeadingPaddingAndSpacingFollowTheDensity) {
     struct Case {
         ThemeDensity density;
         bool titled;
@@ -81,8 +79,9 @@ TEST(StudioCard, HeadingPaddingAndSpacingFollowTheDensity) {
     for (const Case& c : {Case{ThemeDensity::comfortable, false, 11}, Case{ThemeDensity::compact, false, 9},
                           Case{ThemeDensity::comfortable, true, -1}, Case{ThemeDensity::compact, true, -1}}) {
         Host host(themed(AppTheme::midnight, c.density));
-        auto* card = new StudioCard(c.titled ? std::optional(QStringLiteral("Camera")) : std::nullopt,
-                                    QStringLiteral("person.fill"));
+        auto* card = new VCard(VCard::panelLook(),
+                               c.titled ? std::optional(VCardHeading{QStringLiteral("Camera"), QStringLiteral("person.fill")})
+                                        : std::nullopt);
         auto* content = new QLabel(QStringLiteral("Body"));
         card->setContent(content);
         host.add(card);
@@ -101,10 +100,10 @@ TEST(StudioCard, HeadingPaddingAndSpacingFollowTheDensity) {
     }
 }
 
-TEST(StudioCard, IncreasedContrastDrawsTheStrongLine) {
+TEST(PanelCard, IncreasedContrastDrawsTheStrongLine) {
     const auto borderOf = [](bool contrast) {
         Host host(themed(AppTheme::midnight, ThemeDensity::comfortable, contrast));
-        auto* card = host.add(new StudioCard(std::nullopt, std::nullopt));
+        auto* card = host.add(new VCard(VCard::panelLook(), std::nullopt));
         card->setFixedHeight(60);
         host.layout->activate();
         return picture(card).pixelColor(card->width() / 2, 0);
@@ -133,10 +132,10 @@ TEST(StudioHint, WrapsInsteadOfCutting) {
     EXPECT_GT(hint.heightForWidth(120), 2 * oneLine);
 }
 
-TEST(StudioButton, StatesOpacityRingAndHitArea) {
+TEST(PanelButton, StatesOpacityRingAndHitArea) {
     Host host;
-    auto* plain = host.add(new StudioButton(QStringLiteral("Apply")));
-    auto* prominent = host.add(new StudioButton(QStringLiteral("Export"), true));
+    auto* plain = host.add(new VButton(QStringLiteral("Apply"), VButton::panel()));
+    auto* prominent = host.add(new VButton(QStringLiteral("Export"), VButton::panel(VButton::Kind::prominent)));
     const QSize size = plain->size();
 
     // A prominent button keeps its fill under the pointer; a plain one lightens.
@@ -169,7 +168,7 @@ TEST(StudioButton, StatesOpacityRingAndHitArea) {
 
     // The rounded corner outside the face takes no click.
     QSignalSpy clicks(plain, &QAbstractButton::clicked);
-    QTest::mouseClick(plain, Qt::LeftButton, {}, QPoint(StudioButton::kRingRoom, StudioButton::kRingRoom));
+    QTest::mouseClick(plain, Qt::LeftButton, {}, QPoint(VButton::kPanelFocusGutter, VButton::kPanelFocusGutter));
     EXPECT_EQ(clicks.count(), 0);
     QTest::mouseClick(plain, Qt::LeftButton, {}, plain->rect().center());
     EXPECT_EQ(clicks.count(), 1);
@@ -225,16 +224,21 @@ TEST(StudioSlider, FormatsTheValueForTheRowAndForAssistiveTechnologies) {
     EXPECT_EQ(seconds->valueLabel()->text(), QStringLiteral("0.5 s"));
 }
 
-TEST(StudioToggleRow, TooltipAndSwitch) {
+TEST(ToggleRow, TooltipAndSwitch) {
     Host host;
-    auto* plain = host.add(new StudioToggleRow(QStringLiteral("Show clicks"), false));
-    auto* helped = host.add(new StudioToggleRow(QStringLiteral("Blur"), true, QStringLiteral("Hides faces")));
+    auto* plain = host.add(new VToggle(QStringLiteral("Show clicks"), {.label = VToggle::Label::row}));
+    auto* helped = host.add(
+        new VToggle(QStringLiteral("Blur"), {.label = VToggle::Label::row, .help = QStringLiteral("Hides faces")}));
+    helped->setChecked(true);
     EXPECT_EQ(plain->toolTip(), QStringLiteral("Show clicks"));
     EXPECT_EQ(helped->toolTip(), QStringLiteral("Hides faces"));
-    EXPECT_EQ(plain->toggle()->accessibleName(), QStringLiteral("Show clicks"));
-    EXPECT_TRUE(helped->isOn());
-    QSignalSpy toggled(plain, &StudioToggleRow::toggled);
-    QTest::mouseClick(plain->toggle(), Qt::LeftButton);
+    EXPECT_EQ(plain->accessibleName(), QStringLiteral("Show clicks"));
+    EXPECT_TRUE(helped->isChecked());
+    QSignalSpy toggled(plain, &QAbstractButton::toggled);
+    // The title takes no click; the switch at the far end does.
+    QTest::mouseClick(plain, Qt::LeftButton, {}, QPoint(4, plain->height() / 2));
+    EXPECT_EQ(toggled.count(), 0);
+    QTest::mouseClick(plain, Qt::LeftButton, {}, QPoint(plain->width() - 8, plain->height() / 2));
     ASSERT_EQ(toggled.count(), 1);
     EXPECT_TRUE(toggled.at(0).at(0).toBool());
 }
@@ -328,38 +332,26 @@ TEST(LayoutGlyph, BlocksOfEachLayout) {
     EXPECT_TRUE(LayoutGlyph::blocks(L::cameraOnly, false, false).screen.isEmpty());
 }
 
-TEST(StudioSymbol, EverySymbolTheViewsNameIsDrawn) {
-    for (const char* name : {"exclamationmark.triangle.fill", "lock.fill", "arrow.triangle.2.circlepath",
-                             "exclamationmark.icloud.fill", "film", "person.fill", "keyboard"}) {
-        SCOPED_TRACE(name);
-        const QPainterPath path = StudioSymbol::path(QString::fromLatin1(name));
-        ASSERT_FALSE(path.isEmpty());
-        const QRectF bounds = path.boundingRect();
-        EXPECT_GE(bounds.left(), -0.01);
-        EXPECT_LE(bounds.right(), 1.01);
-        EXPECT_GT(bounds.width() * bounds.height(), 0.25);
-    }
-    EXPECT_TRUE(StudioSymbol::path(QStringLiteral("no.such.symbol")).isEmpty());
-}
-
 // Every control in one sheet, for review by eye.
 QWidget* controlSheet() {
     auto* sheet = new QWidget;
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(14);
-    auto* headerButton = new StudioButton(QStringLiteral("Reset"));
+    auto* headerButton = new VButton(QStringLiteral("Reset"), VButton::panel());
     column->addWidget(
         new StudioPanelHeader(QStringLiteral("Look"), QStringLiteral("sparkles"), headerButton));
 
-    auto* card = new StudioCard(QStringLiteral("Camera"), QStringLiteral("person.fill"));
+    auto* card = new VCard(VCard::panelLook(), VCardHeading{QStringLiteral("Camera"), QStringLiteral("person.fill")});
     auto* body = new QWidget;
     auto* bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     bodyColumn->setSpacing(10);
     bodyColumn->addWidget(new StudioSlider(QStringLiteral("Size"), 0.42, 0, 1));
-    bodyColumn->addWidget(new StudioToggleRow(QStringLiteral("Mirror the camera"), true));
-    bodyColumn->addWidget(new StudioToggleRow(QStringLiteral("Hide while typing"), false));
+    auto* mirror = new VToggle(QStringLiteral("Mirror the camera"), {.label = VToggle::Label::row});
+    mirror->setChecked(true);
+    bodyColumn->addWidget(mirror);
+    bodyColumn->addWidget(new VToggle(QStringLiteral("Hide while typing"), {.label = VToggle::Label::row}));
     bodyColumn->addWidget(
         new StudioChips({{0, QStringLiteral("Circle"), QStringLiteral("person.fill")},
                          {1, QStringLiteral("Rounded"), QStringLiteral("film")},
@@ -393,7 +385,7 @@ QWidget* controlSheet() {
     card->setContent(body);
     column->addWidget(card);
 
-    auto* rows = new StudioCard(std::nullopt, std::nullopt, VColor::card);
+    auto* rows = new VCard(VCard::panelLook(VColor::card), std::nullopt);
     auto* list = new QWidget;
     auto* listColumn = new QVBoxLayout(list);
     listColumn->setContentsMargins(0, 0, 0, 0);
@@ -410,17 +402,17 @@ QWidget* controlSheet() {
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
-    buttons->addWidget(new StudioButton(QStringLiteral("Apply"), true));
-    buttons->addWidget(new StudioButton(QStringLiteral("Cancel")));
-    auto* disabled = new StudioButton(QStringLiteral("Disabled"));
+    buttons->addWidget(new VButton(QStringLiteral("Apply"), VButton::panel(VButton::Kind::prominent)));
+    buttons->addWidget(new VButton(QStringLiteral("Cancel"), VButton::panel()));
+    auto* disabled = new VButton(QStringLiteral("Disabled"), VButton::panel());
     disabled->setEnabled(false);
     buttons->addWidget(disabled);
-    auto* focused = new StudioButton(QStringLiteral("Focused"));
+    auto* focused = new VButton(QStringLiteral("Focused"), VButton::panel());
     focused->setObjectName(QStringLiteral("focused"));
     buttons->addWidget(focused);
     buttons->addStretch(1);
     column->addLayout(buttons);
-    column->addWidget(new StudioButton(QStringLiteral("Full width"), false, true));
+    column->addWidget(new VButton(QStringLiteral("Full width"), VButton::panel(VButton::Kind::ghost, VButton::Width::full)));
     return sheet;
 }
 

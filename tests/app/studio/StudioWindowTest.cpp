@@ -5,7 +5,7 @@
 #include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/editor/PlayerPreview.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
-#include "Vistrel/design/controls/StudioButton.h"
+#include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"

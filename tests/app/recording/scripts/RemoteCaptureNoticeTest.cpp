@@ -5,7 +5,6 @@
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/platform/OwnWindows.h"
-#include "Vistrel/recording/scripts/RemoteCaptureNoticePanel.h"
 #include "VistrelCore/look/theme/ResolvedTheme.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/support/QStringPrinter.h"
@@ -79,7 +78,7 @@ TEST(RemoteCaptureNoticeTest, ShowsAtTheTopCentreWithoutFocusAndFadesAfterTheLat
     auto settings = std::make_shared<InMemorySettingsSuite>();
     RemoteCaptureNotice notice(settings);
     notice.show(Kind::shot, QString("Raycast"));
-    RemoteCaptureNoticePanel* panel = notice.panel();
+    CapsuleNotice* panel = notice.panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(settings->text(RemoteCaptureNotice::lastNoticeKey), QString("Screenshot taken by Raycast"));
@@ -100,7 +99,7 @@ TEST(RemoteCaptureNoticeTest, ShowsAtTheTopCentreWithoutFocusAndFadesAfterTheLat
     clock.start();
     waitUntil([] { return false; }, 2000);
     notice.show(Kind::recording, std::nullopt);
-    EXPECT_EQ(panel->sentence(), QString("Recording started from the command line"));
+    EXPECT_EQ(panel->text(), QString("Recording started from the command line"));
     EXPECT_TRUE(waitUntil([&] { return !panel->isVisible(); }, 8000));
     EXPECT_GE(clock.elapsed(), 2000 + RemoteCaptureNotice::kShownMs);
     EXPECT_FALSE(OwnWindows::shared().contains(panel->winId()));
@@ -129,20 +128,19 @@ TEST(RemoteCaptureNoticeTest, PicturesInALightAndADarkThemeForReview) {
             light = theme;
     }
     ASSERT_TRUE(light && dark);
-    const std::vector<std::pair<RemoteCaptureNoticePanel::Symbol, QString>> notices = {
-        {RemoteCaptureNoticePanel::Symbol::viewfinder,
-         RemoteCaptureNotice::text(Kind::shot, QString("Raycast"))},
-        {RemoteCaptureNoticePanel::Symbol::record, RemoteCaptureNotice::text(Kind::recording, std::nullopt)},
-        {RemoteCaptureNoticePanel::Symbol::terminal,
-         RemoteCaptureNotice::text(Kind::script, QString("Release Checklist Bot"))},
+    const std::vector<std::pair<Kind, QString>> notices = {
+        {Kind::shot, RemoteCaptureNotice::text(Kind::shot, QString("Raycast"))},
+        {Kind::recording, RemoteCaptureNotice::text(Kind::recording, std::nullopt)},
+        {Kind::script, RemoteCaptureNotice::text(Kind::script, QString("Release Checklist Bot"))},
     };
     for (const auto& [name, theme] :
          {std::pair{QString("light"), *light}, std::pair{QString("dark"), *dark}}) {
         int index = 0;
-        for (const auto& [symbol, sentence] : notices) {
-            RemoteCaptureNoticePanel panel;
+        for (const auto& [kind, sentence] : notices) {
+            CapsuleNotice panel(RemoteCaptureNotice::look(), QStringLiteral("remote.captureNotice"),
+                                QStringLiteral("Vistrel Capture Notice"));
             ThemeContext::fix(&panel, theme);
-            panel.setContent(symbol, sentence);
+            panel.setContent(sentence, RemoteCaptureNotice::symbol(kind), RemoteCaptureNotice::tint(kind));
             QImage image(panel.size() * 2, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(2);
             image.fill(theme.isDark() ? QColor(70, 80, 100) : QColor(215, 220, 228));

@@ -1,0 +1,31 @@
+#pragma once
+
+// The application's one widget style: Fusion, which draws every colour from the palette, with
+// the theme's palette for the whole application (the theme of windows outside the main one) and
+// for every pop-up window the theme of the window it opens from. Combo-box lists, menus,
+// message boxes, dialogs and scroll bars so take the current theme, check boxes and radio
+// buttons take its accent, and all of them follow theme changes while they are open.
+
+#include <QProxyStyle>
+
+class QApplication;
+
+namespace vistrel {
+
+class ThemeStore;
+
+class AppStyle : public QProxyStyle {
+    Q_OBJECT
+public:
+    AppStyle();
+
+    // Makes the style the application's, and keeps the application palette on `store`'s theme.
+    static void install(QApplication& app, ThemeStore& store);
+
+    void polish(QWidget* widget) override;
+    using QProxyStyle::polish;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+};
+
+} // namespace vistrel
