@@ -39,7 +39,7 @@ public:
 
     Kind kind() const { return options_.kind; }
     void setKind(Kind kind);
-    Size size() const { return options_.size; }
+    Size buttonSize() const { return options_.size; }
     bool isCompact() const { return options_.size == Size::compact; }
     void setCompact(bool compact);
     bool isFullWidth() const { return options_.width == Width::full; }

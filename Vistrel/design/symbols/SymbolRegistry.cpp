@@ -46,8 +46,8 @@ QStringList SymbolRegistry::names() {
 }
 
 QString SymbolRegistry::resolvedName(const QString& name, SymbolFill fill) {
-    if (fill == SymbolFill::filled && !name.endsWith(u".fill") && exists(name + u".fill"))
-        return name + u".fill";
+    if (fill == SymbolFill::filled && !name.endsWith(QStringLiteral(".fill")) && exists(name + QStringLiteral(".fill")))
+        return name + QStringLiteral(".fill");
     return exists(name) ? name : QString();
 }
 

@@ -61,7 +61,7 @@ TEST(LoadErrorView, OffersRestoreOnlyWithABackupAndRestoresIt) {
         QStringList expected{QStringLiteral("Show in File Manager"), QStringLiteral("Try again")};
         if (backup) expected << QStringLiteral("Restore previous version");
         EXPECT_EQ(visibleButtons(view), expected);
-        EXPECT_TRUE(view.restoreButton()->isProminent());
+        EXPECT_EQ(view.restoreButton()->kind(), VButton::Kind::prominent);
 
         QTest::mouseClick(view.showButton(), Qt::LeftButton);
         EXPECT_EQ(reveal.revealed, QStringList{fixture.folder + QStringLiteral("/project.json")});
