@@ -27,19 +27,20 @@ CameraClearance::Result CameraClearanceCheck::result() {
     taskRevision_ = revision;
 
     const QPointer<CameraClearanceCheck> check(this);
-    pool_.start([check, stop, revision, project, log = document.log(), canvas = model_.overlays().previewCanvas()] {
-        CameraClearance::Result result = CameraClearance::check(project, log, canvas);
-        QMetaObject::invokeMethod(
-            QCoreApplication::instance(),
-            [check, stop, revision, result = std::move(result)] {
-                if (!check || stop->stop_requested()) return;
-                const EditorDocument& document = check->model_.document();
-                if (document.isClosed() || document.revision() != revision) return;
-                check->cache_ = std::make_pair(revision, result);
-                emit check->changed();
-            },
-            Qt::QueuedConnection);
-    });
+    pool_.start(
+        [check, stop, revision, project, log = document.log(), canvas = model_.overlays().previewCanvas()] {
+            CameraClearance::Result result = CameraClearance::check(project, log, canvas);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [check, stop, revision, result = std::move(result)] {
+                    if (!check || stop->stop_requested()) return;
+                    const EditorDocument& document = check->model_.document();
+                    if (document.isClosed() || document.revision() != revision) return;
+                    check->cache_ = std::make_pair(revision, result);
+                    emit check->changed();
+                },
+                Qt::QueuedConnection);
+        });
     return {};
 }
 

@@ -44,7 +44,8 @@ void EditorModel::wireParts() {
         playback_.schedulePreviewRebuild(rebuild == EditorDocument::PreviewRebuild::timing, false);
         sync_.scheduleAutosave();
     });
-    connect(&document_, &EditorDocument::reloaded, this, [this] { playback_.schedulePreviewRebuild(true, false); });
+    connect(&document_, &EditorDocument::reloaded, this,
+            [this] { playback_.schedulePreviewRebuild(true, false); });
     connect(&document_, &EditorDocument::refused, this,
             [this](const QString& reason) { session_.setMessage(reason); });
     connect(&session_, &EditorSession::cropEditingChanged, this,
@@ -59,8 +60,8 @@ void EditorModel::loadProject() {
     playback_.schedulePreviewRebuild(true, true);
     // A new recording asks for its narration to be levelled once.
     const Project& project = document_.project();
-    if (!document_.editingBlocked() && project.media.enhancePending.value_or(false) && project.media.microphone &&
-        resolvePackageFile(document_.package().url, *project.media.microphone))
+    if (!document_.editingBlocked() && project.media.enhancePending.value_or(false) &&
+        project.media.microphone && resolvePackageFile(document_.package().url, *project.media.microphone))
         VoiceEnhancementJob::start(*this, VoiceEnhancementJob::Run::automatic);
 }
 

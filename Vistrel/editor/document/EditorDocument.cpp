@@ -144,7 +144,8 @@ bool EditorDocument::edit(const QString& name, int flags, const std::function<vo
 
     const bool slow = (flags & retime) || fullRebuildNeeded(before, project_);
     const double now = clock_->now();
-    const bool merges = (flags & coalescing) && name == lastUndoName_ && now - lastUndoTime_ < mergeWindowSeconds;
+    const bool merges =
+        (flags & coalescing) && name == lastUndoName_ && now - lastUndoTime_ < mergeWindowSeconds;
     if (!gestureBase_ && !merges) pushUndo(before);
     lastUndoName_ = name;
     lastUndoTime_ = now;
@@ -180,7 +181,8 @@ void EditorDocument::pushUndo(const Project& before) {
 
 std::int64_t EditorDocument::undoStackSize() const {
     std::int64_t total = 0;
-    for (const UndoEntry& entry : undoStack_) total += entry.size;
+    for (const UndoEntry& entry : undoStack_)
+        total += entry.size;
     return total;
 }
 
@@ -190,7 +192,8 @@ void EditorDocument::undo() {
     UndoEntry entry = std::move(undoStack_.back());
     undoStack_.pop_back();
     const bool sameTiming = entry.project.timeMap() == timeMap();
-    const bool slow = !(sameTiming && entry.project.audio == project_.audio && entry.project.media == project_.media);
+    const bool slow =
+        !(sameTiming && entry.project.audio == project_.audio && entry.project.media == project_.media);
     redoStack_.push_back(project_);
     restore(entry.project);
     project_ = std::move(entry.project);

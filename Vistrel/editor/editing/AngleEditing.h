@@ -26,8 +26,10 @@ public:
     Target defaultAngleTarget() const;
     ZoomAngle angle(Target target) const;
     void switchAngleTarget(Target to, Target from);
-    static void applyAngle(Project& project, const std::function<void(ZoomAngle&)>& change, const QUuid& zoomID);
-    static void applyLookAngle(Project& project, const std::function<void(ZoomAngle&)>& change, Target target);
+    static void applyAngle(Project& project, const std::function<void(ZoomAngle&)>& change,
+                           const QUuid& zoomID);
+    static void applyLookAngle(Project& project, const std::function<void(ZoomAngle&)>& change,
+                               Target target);
     static void setVaryAngles(Project& project, bool vary);
     static QString title(Target target);
 };

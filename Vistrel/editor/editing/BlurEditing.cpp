@@ -51,9 +51,10 @@ void BlurEditing::blurSensitiveInfo(const std::vector<PIIFinding>& findings) {
         masks.push_back(finding.makeMask(findingMargin));
         if (finding.kind == PIIDetector::Kind::face) faces.push_back(masks.back());
     }
-    document().edit(tr("Blur sensitive info"), [&masks](Project& project) { addSensitiveMasks(project, masks); });
+    document().edit(tr("Blur sensitive info"),
+                    [&masks](Project& project) { addSensitiveMasks(project, masks); });
     session().setMessage(tr("%1 items blurred").arg(findings.size()) + QStringLiteral(". ") +
-               tr("They're on the Overlays track \u2014 select one to adjust it."));
+                         tr("They're on the Overlays track \u2014 select one to adjust it."));
     if (faces.empty()) return;
 
     // Each face is tracked from the blur as it was added; its result is written into the live

@@ -24,7 +24,8 @@ public:
     void addAnnotation(Annotation::Kind kind);
     void addLayout(LayoutSegment::Layout layout);
     // Changes the zoom with that id and marks it as the user's own.
-    static void updateZoom(Project& project, const QUuid& id, const std::function<void(ZoomSegment&)>& change);
+    static void updateZoom(Project& project, const QUuid& id,
+                           const std::function<void(ZoomSegment&)>& change);
 
 private:
     void addAndSelect(const QString& name, Selection::Kind kind, const QUuid& id,

@@ -50,18 +50,20 @@ void MediaEditing::copyIntoPackage(const QString& source, const QString& kind, C
 
 void MediaEditing::setMusic(const std::optional<QString>& file) {
     if (!file) {
-        document().edit(tr("Remove music"), EditorDocument::retime, [](Project& project) { project.media.music.reset(); });
+        document().edit(tr("Remove music"), EditorDocument::retime,
+                        [](Project& project) { project.media.music.reset(); });
         return;
     }
     if (refusedWhileBlocked()) return;
-    copyIntoPackage(
-        *file, QStringLiteral("music"), [](EditorModel& model, std::optional<QString> name, QString error) {
-            if (!name) {
-                model.session().setMessage(tr("Couldn't add the music: %1").arg(error));
-                return;
-            }
-            model.document().edit(tr("Add music"), EditorDocument::retime, [&name](Project& project) { project.media.music = name; });
-        });
+    copyIntoPackage(*file, QStringLiteral("music"),
+                    [](EditorModel& model, std::optional<QString> name, QString error) {
+                        if (!name) {
+                            model.session().setMessage(tr("Couldn't add the music: %1").arg(error));
+                            return;
+                        }
+                        model.document().edit(tr("Add music"), EditorDocument::retime,
+                                              [&name](Project& project) { project.media.music = name; });
+                    });
 }
 
 void MediaEditing::setBackgroundImage(const QString& file) {
@@ -72,8 +74,9 @@ void MediaEditing::setBackgroundImage(const QString& file) {
                             model.session().setMessage(tr("Couldn't use that image: %1").arg(error));
                             return;
                         }
-                        model.edits().editLook(tr("Change look"),
-                                       [&name](Look& look) { look.background = Background::image(*name); });
+                        model.edits().editLook(tr("Change look"), [&name](Look& look) {
+                            look.background = Background::image(*name);
+                        });
                     });
 }
 
@@ -92,21 +95,23 @@ void MediaEditing::useDefaultGradient(Project& project) {
 void MediaEditing::locateRecording(const QString& file) {
     if (refusedWhileBlocked()) return;
     const QFileInfo chosen(file);
-    if (PackageSync::canonicalFolder(chosen.absolutePath()) == PackageSync::canonicalFolder(document().package().url)) {
+    if (PackageSync::canonicalFolder(chosen.absolutePath()) ==
+        PackageSync::canonicalFolder(document().package().url)) {
         const QString name = chosen.fileName();
-        document().edit(tr("Locate recording"), EditorDocument::retime, [&name](Project& project) { project.media.screen = name; });
+        document().edit(tr("Locate recording"), EditorDocument::retime,
+                        [&name](Project& project) { project.media.screen = name; });
         return;
     }
     jobs().showBusy(tr("Copying the recording…"));
-    copyIntoPackage(file, QStringLiteral("screen"),
-                    [](EditorModel& model, std::optional<QString> name, QString error) {
-                        if (name)
-                            model.document().edit(tr("Locate recording"), EditorDocument::retime,
-                                       [&name](Project& project) { project.media.screen = *name; });
-                        else
-                            model.session().setMessage(tr("Couldn't use that file: %1").arg(error));
-                        model.jobs().clearBusy();
-                    });
+    copyIntoPackage(
+        file, QStringLiteral("screen"), [](EditorModel& model, std::optional<QString> name, QString error) {
+            if (name)
+                model.document().edit(tr("Locate recording"), EditorDocument::retime,
+                                      [&name](Project& project) { project.media.screen = *name; });
+            else
+                model.session().setMessage(tr("Couldn't use that file: %1").arg(error));
+            model.jobs().clearBusy();
+        });
 }
 
 } // namespace vistrel

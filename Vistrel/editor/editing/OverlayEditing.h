@@ -34,8 +34,10 @@ public:
     NRect freeRect(const OverlayPlacement::Item& item, double from, double to) const;
     std::optional<OverlaySnapshot> overlaySnapshot(const std::optional<Selection>& selection) const;
     bool nudgeOverlay(int dx, int dy);
-    static void updateAnnotation(Project& project, const QUuid& id, const std::function<void(Annotation&)>& change);
-    static void updateMask(Project& project, const QUuid& id, const std::function<void(PrivacyMask&)>& change);
+    static void updateAnnotation(Project& project, const QUuid& id,
+                                 const std::function<void(Annotation&)>& change);
+    static void updateMask(Project& project, const QUuid& id,
+                           const std::function<void(PrivacyMask&)>& change);
     // The canvas the stage draws the preview on.
     QSize previewCanvas() const;
 };

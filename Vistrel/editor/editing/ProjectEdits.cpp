@@ -12,11 +12,12 @@
 namespace vistrel {
 
 void ProjectEdits::editLook(const QString& name, const std::function<void(Look&)>& change, bool coalesce) {
-    document().edit(name, coalesce ? EditorDocument::coalescing : EditorDocument::noFlags, [&change](Project& project) {
-        Look look = project.look();
-        change(look);
-        project.setLook(look);
-    });
+    document().edit(name, coalesce ? EditorDocument::coalescing : EditorDocument::noFlags,
+                    [&change](Project& project) {
+                        Look look = project.look();
+                        change(look);
+                        project.setLook(look);
+                    });
 }
 
 void ProjectEdits::turnOffEdgeToEdge(const QString& name) {
@@ -24,24 +25,26 @@ void ProjectEdits::turnOffEdgeToEdge(const QString& name) {
 }
 
 void ProjectEdits::editCards(const QString& name, const std::function<void(VideoCards&)>& change,
-                            bool coalesce) {
+                             bool coalesce) {
     const bool merges = coalesce || name == QStringLiteral("Card colour");
-    document().edit(name, merges ? EditorDocument::coalescing : EditorDocument::noFlags, [&change](Project& project) { project.editCards(change); });
+    document().edit(name, merges ? EditorDocument::coalescing : EditorDocument::noFlags,
+                    [&change](Project& project) { project.editCards(change); });
 }
 
 void ProjectEdits::editAngles(const QString& name, const std::function<void(ZoomAngle&)>& change,
-                             AngleEditing::Target target, bool coalesce) {
-    document().edit(name, coalesce ? EditorDocument::coalescing : EditorDocument::noFlags,
-         [&change, target](Project& project) { AngleEditing::applyLookAngle(project, change, target); });
+                              AngleEditing::Target target, bool coalesce) {
+    document().edit(
+        name, coalesce ? EditorDocument::coalescing : EditorDocument::noFlags,
+        [&change, target](Project& project) { AngleEditing::applyLookAngle(project, change, target); });
 }
 
 void ProjectEdits::editVaryAngles(bool vary) {
     document().edit(vary ? tr("Vary zoom angles") : tr("Same angle for every zoom"),
-         [vary](Project& project) { AngleEditing::setVaryAngles(project, vary); });
+                    [vary](Project& project) { AngleEditing::setVaryAngles(project, vary); });
 }
 
 void ProjectEdits::editZoomSettings(const QString& name, const std::function<void(AutoZoomConfig&)>& change,
-                                   bool rebuild) {
+                                    bool rebuild) {
     document().edit(name, EditorDocument::coalescing, [this, &change, rebuild](Project& project) {
         change(project.autoZoom);
         if (rebuild) ZoomEngine::rebuild(project, document().log());
@@ -49,7 +52,9 @@ void ProjectEdits::editZoomSettings(const QString& name, const std::function<voi
 }
 
 void ProjectEdits::setZoomStyle(ZoomStyle style, const QString& name) {
-    document().edit(name, [this, style](Project& project) { model().timeline().applyZoomStyle(project, style, document().logLoaded()); });
+    document().edit(name, [this, style](Project& project) {
+        model().timeline().applyZoomStyle(project, style, document().logLoaded());
+    });
 }
 
 void ProjectEdits::setZoomsPaused(bool paused) {
@@ -60,15 +65,16 @@ void ProjectEdits::setZoomsPaused(bool paused) {
 }
 
 void ProjectEdits::editGuide(const QString& name, const std::function<void(Guide&)>& change, bool coalesce) {
-    document().edit(name, coalesce ? EditorDocument::coalescing : EditorDocument::noFlags, [&change](Project& project) {
-        Guide guide;
-        if (project.guide)
-            guide = *project.guide;
-        else
-            guide.title = project.meta.title.isEmpty() ? project.name : project.meta.title;
-        change(guide);
-        project.guide = std::move(guide);
-    });
+    document().edit(name, coalesce ? EditorDocument::coalescing : EditorDocument::noFlags,
+                    [&change](Project& project) {
+                        Guide guide;
+                        if (project.guide)
+                            guide = *project.guide;
+                        else
+                            guide.title = project.meta.title.isEmpty() ? project.name : project.meta.title;
+                        change(guide);
+                        project.guide = std::move(guide);
+                    });
 }
 
 void ProjectEdits::editCaptionLanguage(const QString& languageCode) {
@@ -79,7 +85,7 @@ void ProjectEdits::editCaptionLanguage(const QString& languageCode) {
 }
 
 void ProjectEdits::editCaptionTranslation(const QString& language,
-                                         const std::vector<CaptionTranslation::Line>& lines) {
+                                          const std::vector<CaptionTranslation::Line>& lines) {
     document().edit(tr("Translate captions"), [&](Project& project) {
         std::vector<CaptionTranslation> translations =
             project.captionTranslations.value_or(std::vector<CaptionTranslation>{});
@@ -108,7 +114,9 @@ void ProjectEdits::addChapter(double outputTime) {
 }
 
 void ProjectEdits::editTranscript(const QString& name, const QSet<QUuid>& wordIDs, bool deleted) {
-    document().edit(name, EditorDocument::retime, [&wordIDs, deleted](Project& project) { TranscriptEditing::setWordsDeleted(project, deleted, wordIDs); });
+    document().edit(name, EditorDocument::retime, [&wordIDs, deleted](Project& project) {
+        TranscriptEditing::setWordsDeleted(project, deleted, wordIDs);
+    });
 }
 
 void ProjectEdits::editTimeline(const QString& name, const std::function<void(Timeline&)>& change) {
@@ -124,12 +132,12 @@ void ProjectEdits::appendAnnotations(const std::vector<Annotation>& annotations,
 
 void ProjectEdits::setTrimStart(double sourceSeconds) {
     document().edit(tr("Trim start"), EditorDocument::retime,
-         [sourceSeconds](Project& project) { project.timeline.trimStart = sourceSeconds; });
+                    [sourceSeconds](Project& project) { project.timeline.trimStart = sourceSeconds; });
 }
 
 void ProjectEdits::setTrimEnd(double sourceSeconds) {
     document().edit(tr("Trim end"), EditorDocument::retime,
-         [sourceSeconds](Project& project) { project.timeline.trimEnd = sourceSeconds; });
+                    [sourceSeconds](Project& project) { project.timeline.trimEnd = sourceSeconds; });
 }
 
 void ProjectEdits::resetTrim() {
@@ -187,32 +195,34 @@ void ProjectEdits::deleteSelection() {
     if (!session().selection()) return;
     const Selection selected = *session().selection();
     const bool timing = selected.kind == Selection::Kind::cut || selected.kind == Selection::Kind::speed;
-    document().edit(tr("Delete"), timing ? EditorDocument::retime : EditorDocument::noFlags, [&selected](Project& project) {
-        Timeline& t = project.timeline;
-        const auto removeID = [&selected](auto& items) {
-            std::erase_if(items, [&selected](const auto& item) { return item.id == selected.id; });
-        };
-        switch (selected.kind) {
-        case Selection::Kind::zoom:
-            removeID(t.zooms);
-            break;
-        case Selection::Kind::mask:
-            removeID(t.masks);
-            break;
-        case Selection::Kind::annotation:
-            removeID(t.annotations);
-            break;
-        case Selection::Kind::layout:
-            removeID(t.layouts);
-            break;
-        case Selection::Kind::cut:
-            removeID(t.cuts);
-            break;
-        case Selection::Kind::speed:
-            removeID(t.speeds);
-            break;
-        }
-    });
+    document().edit(tr("Delete"), timing ? EditorDocument::retime : EditorDocument::noFlags,
+                    [&selected](Project& project) {
+                        Timeline& t = project.timeline;
+                        const auto removeID = [&selected](auto& items) {
+                            std::erase_if(items,
+                                          [&selected](const auto& item) { return item.id == selected.id; });
+                        };
+                        switch (selected.kind) {
+                        case Selection::Kind::zoom:
+                            removeID(t.zooms);
+                            break;
+                        case Selection::Kind::mask:
+                            removeID(t.masks);
+                            break;
+                        case Selection::Kind::annotation:
+                            removeID(t.annotations);
+                            break;
+                        case Selection::Kind::layout:
+                            removeID(t.layouts);
+                            break;
+                        case Selection::Kind::cut:
+                            removeID(t.cuts);
+                            break;
+                        case Selection::Kind::speed:
+                            removeID(t.speeds);
+                            break;
+                        }
+                    });
     session().setSelection(std::nullopt);
 }
 
@@ -224,7 +234,8 @@ void ProjectEdits::regenerateZooms() {
                 .arg(document().project().media.inputLog));
         return;
     }
-    document().edit(tr("Regenerate zooms"), [this](Project& project) { ZoomEngine::rebuild(project, document().log()); });
+    document().edit(tr("Regenerate zooms"),
+                    [this](Project& project) { ZoomEngine::rebuild(project, document().log()); });
 }
 
 void ProjectEdits::removeFillers() {
@@ -248,7 +259,8 @@ void ProjectEdits::removeFillers() {
         TranscriptEditor::applyWordCuts(transcript, project.timeline);
         project.transcript = std::move(transcript);
     });
-    session().setMessage(removed > 0 ? tr("%1 filler words removed").arg(removed) : tr("No filler words found."));
+    session().setMessage(removed > 0 ? tr("%1 filler words removed").arg(removed)
+                                     : tr("No filler words found."));
 }
 
 void ProjectEdits::applyPreset(const RecordingPreset& preset) {
@@ -257,7 +269,8 @@ void ProjectEdits::applyPreset(const RecordingPreset& preset) {
                                        ? LayoutTemplate::builtIn(preset.id.mid(builtInPrefix.size()))
                                        : nullptr;
     const QString name = layout ? layout->name : preset.name;
-    document().edit(tr("Apply preset \u201C%1\u201D").arg(name), [&preset](Project& project) { preset.apply(project); });
+    document().edit(tr("Apply preset \u201C%1\u201D").arg(name),
+                    [&preset](Project& project) { preset.apply(project); });
     // The preset's automatic-zoom settings take effect as a step of their own.
     regenerateZooms();
 }

@@ -26,11 +26,13 @@ public:
 
     void editLook(const QString& name, const std::function<void(Look&)>& change, bool coalesce = false);
     void turnOffEdgeToEdge(const QString& name = QStringLiteral("Change look"));
-    void editCards(const QString& name, const std::function<void(VideoCards&)>& change, bool coalesce = false);
+    void editCards(const QString& name, const std::function<void(VideoCards&)>& change,
+                   bool coalesce = false);
     void editAngles(const QString& name, const std::function<void(ZoomAngle&)>& change,
                     AngleEditing::Target target, bool coalesce = false);
     void editVaryAngles(bool vary);
-    void editZoomSettings(const QString& name, const std::function<void(AutoZoomConfig&)>& change, bool rebuild);
+    void editZoomSettings(const QString& name, const std::function<void(AutoZoomConfig&)>& change,
+                          bool rebuild);
     void setZoomStyle(ZoomStyle style, const QString& name = QStringLiteral("Zoom style"));
     void setZoomsPaused(bool paused);
     void editGuide(const QString& name, const std::function<void(Guide&)>& change, bool coalesce = false);

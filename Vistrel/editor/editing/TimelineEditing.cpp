@@ -64,7 +64,8 @@ void TimelineEditing::publishPauseSearch(PausePreset preset, const PauseSearch& 
         session().setMessage(text);
         return;
     }
-    session().setPauseProposal(PauseProposal{preset, search.ranges, fromTranscript, search.skippedForActivity});
+    session().setPauseProposal(
+        PauseProposal{preset, search.ranges, fromTranscript, search.skippedForActivity});
 }
 
 std::vector<TimeRange> TimelineEditing::pauseProposalOutputRanges() {
@@ -94,13 +95,15 @@ void TimelineEditing::removePauses() {
             }
         }
     }
-    document().edit(tr("Remove pauses"), EditorDocument::retime,
-         [&ranges](Project& project) { PauseFinder::appendSilenceCuts(ranges, project.timeline); });
+    document().edit(tr("Remove pauses"), EditorDocument::retime, [&ranges](Project& project) {
+        PauseFinder::appendSilenceCuts(ranges, project.timeline);
+    });
     session().setPauseProposal(std::nullopt);
     double saved = 0;
-    for (const TimeRange& range : ranges) saved += range.duration();
+    for (const TimeRange& range : ranges)
+        saved += range.duration();
     session().setMessage(tr("%1 pauses removed").arg(ranges.size()) + QStringLiteral(" \u00B7 ") +
-               tr("%1 saved").arg(durationLabel(saved)));
+                         tr("%1 saved").arg(durationLabel(saved)));
 }
 
 void TimelineEditing::split() {
@@ -108,15 +111,17 @@ void TimelineEditing::split() {
     const double source = map.sourceTime(playback().playhead());
     const TimeRange output = map.outputRange();
     const double duration = model().environment().preview->builtDuration().value_or(map.outputDuration());
-    const bool inside = std::isfinite(duration) && duration > 0 && playback().playhead() > output.start + splitMargin &&
-                        playback().playhead() < output.end - splitMargin && playback().playhead() < duration - splitMargin &&
-                        !map.hold(playback().playhead());
+    const bool inside = std::isfinite(duration) && duration > 0 &&
+                        playback().playhead() > output.start + splitMargin &&
+                        playback().playhead() < output.end - splitMargin &&
+                        playback().playhead() < duration - splitMargin && !map.hold(playback().playhead());
     if (!inside) {
         session().setMessage(tr("Move the playhead into the video to split it."));
         return;
     }
     const std::vector<double>& splits = document().project().timeline.splits;
-    if (std::any_of(splits.begin(), splits.end(), [source](double s) { return std::abs(s - source) < splitMargin; }))
+    if (std::any_of(splits.begin(), splits.end(),
+                    [source](double s) { return std::abs(s - source) < splitMargin; }))
         return;
     document().edit(tr("Split"), [source](Project& project) { project.timeline.addSplit(source); });
     session().setRangeSelection(std::nullopt);
@@ -132,8 +137,9 @@ void TimelineEditing::selectClip(double outputTime) {
         session().setRangeSelection(std::nullopt);
         return;
     }
-    const auto found = std::find_if(all.begin(), all.end(),
-                                    [outputTime](const TimeRange& c) { return c.start <= outputTime && outputTime < c.end; });
+    const auto found = std::find_if(all.begin(), all.end(), [outputTime](const TimeRange& c) {
+        return c.start <= outputTime && outputTime < c.end;
+    });
     session().setRangeSelection(found != all.end() ? *found : all.back());
     session().setSelection(std::nullopt);
 }
@@ -143,14 +149,16 @@ bool TimelineEditing::selectedRangeIsClip() {
     const TimeRange range = *session().rangeSelection();
     const std::vector<TimeRange> all = document().clips();
     return std::any_of(all.begin(), all.end(), [&range](const TimeRange& c) {
-        return std::abs(c.start - range.start) <= clipTolerance && std::abs(c.end - range.end) <= clipTolerance;
+        return std::abs(c.start - range.start) <= clipTolerance &&
+               std::abs(c.end - range.end) <= clipTolerance;
     });
 }
 
 std::optional<double> TimelineEditing::selectedRangeSpeed() {
     if (!session().rangeSelection()) return std::nullopt;
     const TimeMap map = document().timeMap();
-    const double middle = map.sourceTime((session().rangeSelection()->start + session().rangeSelection()->end) * 0.5);
+    const double middle =
+        map.sourceTime((session().rangeSelection()->start + session().rangeSelection()->end) * 0.5);
     for (const TimeMap::Piece& piece : map.pieces())
         if (piece.source.start <= middle && middle < piece.source.end) return piece.speed;
     return 1.0;
@@ -174,7 +182,8 @@ void TimelineEditing::changeSpeed(double factor) {
 
 void TimelineEditing::deleteAllZooms() {
     document().edit(tr("Delete all zooms"), [](Project& project) { project.timeline.zooms.clear(); });
-    if (session().selection() && session().selection()->kind == Selection::Kind::zoom) session().setSelection(std::nullopt);
+    if (session().selection() && session().selection()->kind == Selection::Kind::zoom)
+        session().setSelection(std::nullopt);
 }
 
 void TimelineEditing::applyZoomStyle(Project& project, ZoomStyle style, bool rebuild) const {

@@ -33,16 +33,18 @@ void TranscriptEditing::removeSilences(double minimumSeconds) {
     }
     if (refusedWhileBlocked()) return;
     const PauseActivity activity = PauseActivity::windows(document().log());
-    const std::vector<QuietGap> gaps = PauseFinder::wordGaps(*document().project().transcript, document().project().sourceDuration);
+    const std::vector<QuietGap> gaps =
+        PauseFinder::wordGaps(*document().project().transcript, document().project().sourceDuration);
     const std::vector<TimeRange> ranges =
         PauseFinder::cuts(gaps, minimumSeconds, silencePadding, &activity).cuts;
-    document().edit(tr("Remove silences"), EditorDocument::retime,
-         [&ranges](Project& project) { TranscriptEditor::applySilenceCuts(ranges, project.timeline); });
+    document().edit(tr("Remove silences"), EditorDocument::retime, [&ranges](Project& project) {
+        TranscriptEditor::applySilenceCuts(ranges, project.timeline);
+    });
     double saved = 0;
     for (const TimeRange& range : ranges)
         saved += range.duration();
     session().setMessage(tr("%1 pauses shortened").arg(ranges.size()) + QStringLiteral(" \u00B7 ") +
-               tr("%1 saved").arg(durationLabel(saved)));
+                         tr("%1 saved").arg(durationLabel(saved)));
 }
 
 TranscriptEditing::LabelledClicks TranscriptEditing::labelledClicks() {
@@ -62,7 +64,7 @@ std::optional<QString> TranscriptEditing::zoomTargetLabel(const ZoomSegment& zoo
 }
 
 std::optional<QString> TranscriptEditing::zoomTargetLabel(const std::vector<ClickEvent>& clicks,
-                                                    const ZoomSegment& zoom) {
+                                                          const ZoomSegment& zoom) {
     const double s = zoom.range.start;
     const double e = zoom.range.end;
     auto at = std::upper_bound(clicks.begin(), clicks.end(), s - clickReach,

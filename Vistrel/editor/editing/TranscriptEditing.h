@@ -37,7 +37,8 @@ public:
     QHash<QUuid, QString> zoomTargets();
 
 private:
-    static std::optional<QString> zoomTargetLabel(const std::vector<ClickEvent>& clicks, const ZoomSegment& zoom);
+    static std::optional<QString> zoomTargetLabel(const std::vector<ClickEvent>& clicks,
+                                                  const ZoomSegment& zoom);
 };
 
 } // namespace vistrel

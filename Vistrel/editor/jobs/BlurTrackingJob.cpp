@@ -17,16 +17,17 @@ constexpr std::size_t fewestFacePositions = 3;
 void BlurTrackingJob::start(EditorModel& model, const QUuid& id) {
     const Project& project = model.document().project();
     const std::vector<PrivacyMask>& masks = project.timeline.masks;
-    const auto found = std::find_if(masks.begin(), masks.end(), [&id](const PrivacyMask& m) { return m.id == id; });
+    const auto found =
+        std::find_if(masks.begin(), masks.end(), [&id](const PrivacyMask& m) { return m.id == id; });
     if (found == masks.end()) return;
     model.jobs().startJob(tr("Following the blurred area\u2026"),
                           BlurTrackingJob(Kind::one, {*found}, project, model.document().package().url));
 }
 
 void BlurTrackingJob::startFaces(EditorModel& model, std::vector<PrivacyMask> faces) {
-    model.jobs().startJob(tr("Following faces\u2026"), BlurTrackingJob(Kind::faces, std::move(faces),
-                                                                       model.document().project(),
-                                                                       model.document().package().url));
+    model.jobs().startJob(tr("Following faces\u2026"),
+                          BlurTrackingJob(Kind::faces, std::move(faces), model.document().project(),
+                                          model.document().package().url));
 }
 
 BlurTrackingJob::BlurTrackingJob(Kind kind, std::vector<PrivacyMask> masks, Project project, QString folder)
@@ -44,8 +45,10 @@ JobCommit BlurTrackingJob::trackOne(const JobControl& control) const {
     control.throwIfCancelled();
     return [track, id = mask.id](EditorModel& model) {
         // Found again by id: a blur deleted meanwhile stays deleted, and nothing is reported.
-        if (model.document().edit(tr("Track blur"), [&](Project& p) { BlurEditing::setMaskTrack(p, track, id); }))
-            model.session().setMessage(tr("The blur now follows the content (%1 positions).").arg(track.size()));
+        if (model.document().edit(tr("Track blur"),
+                                  [&](Project& p) { BlurEditing::setMaskTrack(p, track, id); }))
+            model.session().setMessage(
+                tr("The blur now follows the content (%1 positions).").arg(track.size()));
     };
 }
 
@@ -70,7 +73,8 @@ JobCommit BlurTrackingJob::trackFaces(const JobControl& control) const {
         control.throwIfCancelled();
         if (track.size() < fewestFacePositions) continue;
         control.commitPart([track, id = start.id, followed](EditorModel& model) {
-            if (model.document().edit(tr("Track blur"), [&](Project& p) { BlurEditing::setMaskTrack(p, track, id); }))
+            if (model.document().edit(tr("Track blur"),
+                                      [&](Project& p) { BlurEditing::setMaskTrack(p, track, id); }))
                 ++*followed;
         });
     }

@@ -28,8 +28,8 @@ bool isTrimmedAway(QChar c) {
 
 } // namespace
 
-JobManager::JobManager(EditorModel& owner, EditorDocument& document, EditorSession& session, QThreadPool& pool,
-                       QObject* parent)
+JobManager::JobManager(EditorModel& owner, EditorDocument& document, EditorSession& session,
+                       QThreadPool& pool, QObject* parent)
     : QObject(parent), owner_(owner), document_(document), session_(session), pool_(pool) {}
 
 QString JobManager::waitMessage() const {

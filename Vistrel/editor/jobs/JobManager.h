@@ -61,7 +61,8 @@ private:
     // runJob's check: only a running job is named in the message.
     bool refusesValueJob();
     QString waitMessage() const;
-    void finishJob(const QUuid& token, std::exception_ptr failure, const JobCommit& commit, bool stopRequested);
+    void finishJob(const QUuid& token, std::exception_ptr failure, const JobCommit& commit,
+                   bool stopRequested);
     void applyProgress(const QUuid& token, double fraction);
     void applyPart(const QUuid& token, const std::stop_source& stop, const JobCommit& part);
     void endJob();

@@ -25,7 +25,8 @@ void JoiningJob::start(EditorModel& model, const Source& source, ProjectJoiner::
     job.placement_ = placement;
     job.transition_ = transition;
     // A log that is there but could not be read would be replaced by an empty one: refuse.
-    if (!document.logLoaded() && resolvePackageFile(document.package().url, document.project().media.inputLog))
+    if (!document.logLoaded() &&
+        resolvePackageFile(document.package().url, document.project().media.inputLog))
         job.unreadableLog_ = document.project().media.inputLog;
     job.base_ = document.project();
     job.baseLog_ = document.log();
@@ -44,17 +45,20 @@ void JoiningJob::start(EditorModel& model, const Source& source, ProjectJoiner::
 
 JobCommit JoiningJob::operator()(const JobControl& control) const {
     Outcome& outcome = *outcome_;
-    outcome.input = source_.kind == Source::Kind::project ? MediaJoiner::Input::fromPackage(ProjectPackage(source_.url))
-                                                          : MediaJoiner::Input::fromVideo(source_.url);
+    outcome.input = source_.kind == Source::Kind::project
+                        ? MediaJoiner::Input::fromPackage(ProjectPackage(source_.url))
+                        : MediaJoiner::Input::fromVideo(source_.url);
     if (unreadableLog_)
-        throw UserFacingError(tr("This project's clicks and cursor (%1) couldn't be read, so nothing was added. "
-                                 "Reopen the project and try again.")
-                                  .arg(*unreadableLog_));
+        throw UserFacingError(
+            tr("This project's clicks and cursor (%1) couldn't be read, so nothing was added. "
+               "Reopen the project and try again.")
+                .arg(*unreadableLog_));
     outcome.result = MediaJoiner::join(
         *outcome.input, base_, baseLog_, package_, placement_, transition_, MediaJoiner::freeSpace,
         [&control](double f) { control.reportProgress(f); }, control.stopToken());
     control.throwIfCancelled();
-    return [outcome = outcome_, base = base_, placement = placement_, transition = transition_](EditorModel& model) {
+    return [outcome = outcome_, base = base_, placement = placement_,
+            transition = transition_](EditorModel& model) {
         commit(model, *outcome, base, placement, transition, outcome->applied);
     };
 }
@@ -64,11 +68,11 @@ void JoiningJob::commit(EditorModel& model, const Outcome& outcome, const Projec
     EditorDocument& document = model.document();
     std::optional<Project> joined;
     if (!document.editingBlocked())
-        joined = MediaJoiner::apply(outcome.result->project, document.project(), base, *outcome.input, placement,
-                                    transition);
+        joined = MediaJoiner::apply(outcome.result->project, document.project(), base, *outcome.input,
+                                    placement, transition);
     if (!joined) {
-        model.session().setMessage(
-            tr("The project changed while the recordings were being joined, so nothing was added. Try again."));
+        model.session().setMessage(tr(
+            "The project changed while the recordings were being joined, so nothing was added. Try again."));
         return;
     }
     document.useLog(outcome.result->inputLog);

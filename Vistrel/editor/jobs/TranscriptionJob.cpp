@@ -9,9 +9,9 @@
 namespace vistrel {
 
 void TranscriptionJob::start(EditorModel& model, std::function<void()> then) {
-    model.jobs().startJob(tr("Transcribing on this computer\u2026"),
-                          TranscriptionJob(model.environment().transcriber, model.document().narrationURL(),
-                                           std::move(then)));
+    model.jobs().startJob(
+        tr("Transcribing on this computer\u2026"),
+        TranscriptionJob(model.environment().transcriber, model.document().narrationURL(), std::move(then)));
 }
 
 TranscriptionJob::TranscriptionJob(std::shared_ptr<Transcriber> transcriber, QString narration,
@@ -21,7 +21,8 @@ TranscriptionJob::TranscriptionJob(std::shared_ptr<Transcriber> transcriber, QSt
 JobCommit TranscriptionJob::operator()(const JobControl& control) const {
     if (!transcriber_) throw Transcriber::Failure::unavailable();
     Transcript fresh = NarrationTranscription::transcribe(
-        *transcriber_, narration_, locale_, [&control](double f) { control.reportProgress(f); }, control.stopToken());
+        *transcriber_, narration_, locale_, [&control](double f) { control.reportProgress(f); },
+        control.stopToken());
     control.throwIfCancelled();
     TranscriptEditor::markFillers(fresh);
     return [fresh = std::move(fresh), locale = locale_, then = then_](EditorModel& model) mutable {

@@ -21,7 +21,8 @@ void VoiceEnhancementJob::start(EditorModel& model, Run run) {
     const QString folder = document.package().url;
     const std::optional<QString> input = resolvePackageFile(folder, *project.media.microphone);
     const QString title = run == Run::automatic ? tr("Levelling your voice…") : tr("Enhancing voice…");
-    model.jobs().startJob(title, VoiceEnhancementJob(input, QDir(folder).filePath(enhancedMicrophoneName), run));
+    model.jobs().startJob(title,
+                          VoiceEnhancementJob(input, QDir(folder).filePath(enhancedMicrophoneName), run));
 }
 
 VoiceEnhancementJob::VoiceEnhancementJob(std::optional<QString> input, QString output, Run run)
@@ -30,14 +31,16 @@ VoiceEnhancementJob::VoiceEnhancementJob(std::optional<QString> input, QString o
 JobCommit VoiceEnhancementJob::operator()(const JobControl& control) const {
     if (!input_) throw UserFacingError(tr("The microphone recording is missing from this project."));
     VoiceEnhancer::enhance(
-        *input_, output_, [&control](double fraction) { control.reportProgress(fraction); }, control.stopToken());
+        *input_, output_, [&control](double fraction) { control.reportProgress(fraction); },
+        control.stopToken());
     control.throwIfCancelled();
     return [run = run_](EditorModel& model) {
-        const bool committed = model.document().edit(tr("Enhance voice"), EditorDocument::retime, [](Project& project) {
-            project.media.microphoneEnhanced = enhancedMicrophoneName;
-            project.audio.useEnhancedMic = true;
-            project.media.enhancePending.reset();
-        });
+        const bool committed =
+            model.document().edit(tr("Enhance voice"), EditorDocument::retime, [](Project& project) {
+                project.media.microphoneEnhanced = enhancedMicrophoneName;
+                project.audio.useEnhancedMic = true;
+                project.media.enhancePending.reset();
+            });
         if (committed && run == Run::automatic) model.sync().save();
     };
 }

@@ -43,10 +43,12 @@ void EditorPlayback::movePlayhead(double position) {
 Project EditorPlayback::previewProject() const {
     Project project = document_.project();
     if (!session_.cropEditing()) return project;
-    const double ratio = double(project.capture.pixelWidth) / std::max(1.0, double(project.capture.pixelHeight));
+    const double ratio =
+        double(project.capture.pixelWidth) / std::max(1.0, double(project.capture.pixelHeight));
     project.updateLook([ratio](Look& look) {
         look.crop = NRect::unit;
-        if ((look.aspect == AspectRatio::r9x16 || look.aspect == AspectRatio::r4x5) && ratio > landscapeThreshold)
+        if ((look.aspect == AspectRatio::r9x16 || look.aspect == AspectRatio::r4x5) &&
+            ratio > landscapeThreshold)
             look.aspect = AspectRatio::source;
     });
     project.timeline.zooms.clear();

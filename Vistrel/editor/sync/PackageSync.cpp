@@ -72,7 +72,8 @@ bool PackageSync::save(bool force) {
 
 void PackageSync::startWatching() {
     watch_ = watcher_->watch(document_.package().url);
-    if (watch_) connect(watch_.get(), &FolderChangeWatch::changed, this, &PackageSync::scheduleOutsideChangeCheck);
+    if (watch_)
+        connect(watch_.get(), &FolderChangeWatch::changed, this, &PackageSync::scheduleOutsideChangeCheck);
 }
 
 void PackageSync::scheduleOutsideChangeCheck() {
@@ -133,7 +134,8 @@ void PackageSync::loadTheirVersion() {
     // The flags are cleared only once their version is in: a file that cannot be read keeps the
     // conflict, and the edits with it.
     if (!reloadFromDisk()) {
-        session_.setMessage(tr("Couldn't load their version: ") + tr("project.json is damaged and can't be read."));
+        session_.setMessage(tr("Couldn't load their version: ") +
+                            tr("project.json is damaged and can't be read."));
         return;
     }
     isDirty_ = false;
@@ -165,7 +167,8 @@ void PackageSync::checkPackageStillThere() {
 void PackageSync::markGone() {
     document_.setPackageGone(true);
     if (isDirty_)
-        saveError_ = tr("This project was moved to the Trash or deleted. Your latest changes couldn't be saved.");
+        saveError_ =
+            tr("This project was moved to the Trash or deleted. Your latest changes couldn't be saved.");
     else
         saveError_.reset();
     emit lost();
