@@ -85,17 +85,17 @@ double allocatedBytes() { return static_cast<double>(mallinfo2().uordblks); }
 // One of four everyday edits, never merging, each a different change.
 void everydayEdit(EditorModel& model, int i) {
     switch (i % 4) {
-    case 0: model.editLook(QStringLiteral("Change look"), [i](Look& look) { look.padding = 0.01 + (i % 40) * 0.001; }); break;
-    case 1: model.setTrimStart(0.5 + (i % 50) * 0.01); break;
+    case 0: model.edits().editLook(QStringLiteral("Change look"), [i](Look& look) { look.padding = 0.01 + (i % 40) * 0.001; }); break;
+    case 1: model.edits().setTrimStart(0.5 + (i % 50) * 0.01); break;
     case 2:
-        model.edit(QStringLiteral("Add annotation"), EditorModel::noFlags, [i](Project& p) {
+        model.document().edit(QStringLiteral("Add annotation"), EditorDocument::noFlags, [i](Project& p) {
             Annotation annotation;
             annotation.range = TimeRange(i, i + 3.0);
             p.timeline.annotations.push_back(annotation);
         });
         break;
     default:
-        model.edit(QStringLiteral("Delete range"), EditorModel::retime, [i](Project& p) {
+        model.document().edit(QStringLiteral("Delete range"), EditorDocument::retime, [i](Project& p) {
             p.timeline.cuts.emplace_back(TimeRange(i * 3.0, i * 3.0 + 0.5), Cut::Reason::manual);
         });
         break;
@@ -107,11 +107,11 @@ void BM_EditOneHourProject(benchmark::State& state) {
     int i = 0;
     const double before = allocatedBytes();
     for (auto _ : state) everydayEdit(model, i++);
-    state.counters["undoEntries"] = static_cast<double>(model.undoStack().size());
-    state.counters["undoEstimateMiB"] = static_cast<double>(model.undoStackSize()) / (1024.0 * 1024.0);
+    state.counters["undoEntries"] = static_cast<double>(model.document().undoStack().size());
+    state.counters["undoEstimateMiB"] = static_cast<double>(model.document().undoStackSize()) / (1024.0 * 1024.0);
     state.counters["heapGrowthMiB"] = (allocatedBytes() - before) / (1024.0 * 1024.0);
     state.counters["transcriptWords"] =
-        model.project().transcript ? static_cast<double>(model.project().transcript->words.size()) : 0;
+        model.document().project().transcript ? static_cast<double>(model.document().project().transcript->words.size()) : 0;
 }
 BENCHMARK(BM_EditOneHourProject)->Iterations(editsPerRun)->Unit(benchmark::kMicrosecond);
 
@@ -120,11 +120,11 @@ void BM_UndoRedoOneHourProject(benchmark::State& state) {
     for (int i = 0; i < editsPerRun; ++i) everydayEdit(model, i);
     bool undoing = true;
     for (auto _ : state) {
-        if (undoing) model.undo();
-        else model.redo();
-        if (undoing ? !model.canUndo() : !model.canRedo()) undoing = !undoing;
+        if (undoing) model.document().undo();
+        else model.document().redo();
+        if (undoing ? !model.document().canUndo() : !model.document().canRedo()) undoing = !undoing;
     }
-    state.counters["undoEntries"] = static_cast<double>(model.undoStack().size() + model.redoStack().size());
+    state.counters["undoEntries"] = static_cast<double>(model.document().undoStack().size() + model.document().redoStack().size());
 }
 BENCHMARK(BM_UndoRedoOneHourProject)->Iterations(editsPerRun)->Unit(benchmark::kMicrosecond);
 
@@ -142,19 +142,19 @@ void deriveAfterEachEdit(benchmark::State& state, Derive derive) {
 }
 
 void BM_DeriveTimeMap(benchmark::State& state) {
-    deriveAfterEachEdit(state, [](EditorModel& m) { return m.timeMap().pieces().size(); });
+    deriveAfterEachEdit(state, [](EditorModel& m) { return m.document().timeMap().pieces().size(); });
 }
 BENCHMARK(BM_DeriveTimeMap)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 void BM_DeriveClips(benchmark::State& state) {
-    deriveAfterEachEdit(state, [](EditorModel& m) { return m.clips().size(); });
+    deriveAfterEachEdit(state, [](EditorModel& m) { return m.document().clips().size(); });
 }
 BENCHMARK(BM_DeriveClips)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 void BM_DeriveCardSpans(benchmark::State& state) {
     deriveAfterEachEdit(state, [](EditorModel& m) {
-        return m.derived<std::vector<CardSpan>>(QStringLiteral("cardSpans"), [&m] {
-            return m.project().cardSpans(m.timeMap());
+        return m.document().derived<std::vector<CardSpan>>(QStringLiteral("cardSpans"), [&m] {
+            return m.document().project().cardSpans(m.document().timeMap());
         }).size();
     });
 }
@@ -162,8 +162,8 @@ BENCHMARK(BM_DeriveCardSpans)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 void BM_DeriveSlowEdges(benchmark::State& state) {
     deriveAfterEachEdit(state, [](EditorModel& m) {
-        return m.derived<std::optional<SlowEdges>>(QStringLiteral("slowEdges"), [&m] {
-            return PauseFinder::slowEdges(m.project(), m.log());
+        return m.document().derived<std::optional<SlowEdges>>(QStringLiteral("slowEdges"), [&m] {
+            return PauseFinder::slowEdges(m.document().project(), m.document().log());
         }).has_value();
     });
 }
@@ -171,16 +171,16 @@ BENCHMARK(BM_DeriveSlowEdges)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 void BM_DerivePauseProposalRanges(benchmark::State& state) {
     EditorModel model(hourPackage().folder);
-    model.findPauses(PausePreset::tight);
+    model.timeline().findPauses(PausePreset::tight);
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
         everydayEdit(model, i++);
         state.ResumeTiming();
-        benchmark::DoNotOptimize(model.pauseProposalOutputRanges().size());
+        benchmark::DoNotOptimize(model.timeline().pauseProposalOutputRanges().size());
     }
     state.counters["proposedPauses"] =
-        model.pauseProposal() ? static_cast<double>(model.pauseProposal()->ranges.size()) : 0;
+        model.session().pauseProposal() ? static_cast<double>(model.session().pauseProposal()->ranges.size()) : 0;
 }
 BENCHMARK(BM_DerivePauseProposalRanges)->Iterations(200)->Unit(benchmark::kMicrosecond);
 

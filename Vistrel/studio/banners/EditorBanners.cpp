@@ -32,26 +32,28 @@ EditorBanners::EditorBanners(EditorModel& model, FileReveal& reveal, QWidget* pa
         column->addWidget(banner);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 
-    const auto revealPackage = [this] { m_reveal.reveal(m_model.package().url); };
+    const auto revealPackage = [this] { m_reveal.reveal(m_model.document().package().url); };
     connect(m_blocked, &EditorBanner::buttonClicked, this, revealPackage);
     connect(m_outsideChange, &EditorBanner::buttonClicked, this, [this](int index) {
         // "Keep mine" clears the conflict before saving. Their version replaces the edits only
         // once it has been read; a damaged file leaves the conflict, and the edits, in place.
         if (index == 0)
-            m_model.loadTheirVersion();
+            m_model.sync().loadTheirVersion();
         else
-            m_model.keepMine();
+            m_model.sync().keepMine();
     });
     connect(m_saveError, &EditorBanner::buttonClicked, this, [this, revealPackage](int index) {
         if (index == 0)
-            m_model.save(true);
+            m_model.sync().save(true);
         else
             revealPackage();
     });
     connect(m_missingMedia, &EditorBanner::buttonClicked, this, [this] {
         if (const std::optional<QString> path = m_choose(window())) emit recordingChosen(*path);
     });
-    connect(&m_model, &EditorModel::changed, this, &EditorBanners::refresh);
+    connect(&m_model.document(), &EditorDocument::projectChanged, this, &EditorBanners::refresh);
+    connect(&m_model.sync(), &PackageSync::stateChanged, this, &EditorBanners::refresh);
+    connect(&m_model.playback(), &EditorPlayback::previewChanged, this, &EditorBanners::refresh);
     refresh();
 }
 
@@ -82,20 +84,20 @@ QList<EditorBanner*> EditorBanners::shown() const {
 }
 
 void EditorBanners::refresh() {
-    const std::optional<QString> reason = m_model.editingBlockedReason();
+    const std::optional<QString> reason = m_model.document().editingBlockedReason();
     m_blocked->setVisible(reason.has_value());
     if (reason) m_blocked->setText(*reason);
 
-    m_outsideChange->setVisible(m_model.externalConflict());
+    m_outsideChange->setVisible(m_model.sync().externalConflict());
     m_outsideChange->setText(outsideChangeText());
 
-    const std::optional<QString>& saveError = m_model.saveError();
+    const std::optional<QString>& saveError = m_model.sync().saveError();
     m_saveError->setVisible(saveError.has_value());
     if (saveError)
-        m_saveError->setText(m_model.isDirty() ? *saveError + tr(" Your edits are kept in this window.")
+        m_saveError->setText(m_model.sync().isDirty() ? *saveError + tr(" Your edits are kept in this window.")
                                                : *saveError);
 
-    const std::optional<QString>& mediaError = m_model.mediaError();
+    const std::optional<QString>& mediaError = m_model.playback().mediaError();
     m_missingMedia->setVisible(mediaError.has_value());
     if (mediaError) m_missingMedia->setText(*mediaError);
 }

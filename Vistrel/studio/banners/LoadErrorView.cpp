@@ -52,12 +52,13 @@ LoadErrorView::LoadErrorView(EditorModel& model, FileReveal& reveal, QWidget* pa
     m_restore->setToolTip(tr(
         "Puts back project.json.bak, the version saved before the last change. The damaged file is kept."));
     connect(m_show, &QAbstractButton::clicked, this,
-            [this] { m_reveal.reveal(m_model.package().projectFile()); });
+            [this] { m_reveal.reveal(m_model.document().package().projectFile()); });
     connect(m_tryAgain, &QAbstractButton::clicked, this, [this] {
-        if (!m_model.isClosed()) m_model.loadProject();
+        if (!m_model.document().isClosed()) m_model.loadProject();
     });
     connect(m_restore, &QAbstractButton::clicked, this, [this] { m_model.restoreBackup(); });
-    connect(&m_model, &EditorModel::changed, this, &LoadErrorView::refresh);
+    connect(&m_model.document(), &EditorDocument::projectChanged, this, &LoadErrorView::refresh);
+    connect(&m_model.session(), &EditorSession::messageChanged, this, &LoadErrorView::refresh);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     refresh();
 }
@@ -68,9 +69,9 @@ QSize LoadErrorView::minimumSizeHint() const {
 
 void LoadErrorView::refresh() {
     // An absent reason leaves an empty line, not a placeholder.
-    m_reason->setText(m_model.loadError().value_or(QString()));
-    m_restore->setVisible(m_model.hasBackup());
-    const std::optional<QString>& message = m_model.message();
+    m_reason->setText(m_model.document().loadError().value_or(QString()));
+    m_restore->setVisible(m_model.sync().hasBackup());
+    const std::optional<QString>& message = m_model.session().message();
     m_message->setVisible(message.has_value());
     m_message->setText(message.value_or(QString()));
 }

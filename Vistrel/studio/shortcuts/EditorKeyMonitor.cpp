@@ -40,7 +40,7 @@ bool EditorKeyMonitor::textIsBeingTyped() const {
 
 void EditorKeyMonitor::seekBy(double seconds) {
     // The model ignores non-finite times and clamps to the video, so no bounds are needed here.
-    m_model.seek(m_model.playhead() + seconds);
+    m_model.playback().seek(m_model.playback().playhead() + seconds);
 }
 
 bool EditorKeyMonitor::handle(QObject* receiver, QKeyEvent* event) {
@@ -58,15 +58,15 @@ bool EditorKeyMonitor::handle(QObject* receiver, QKeyEvent* event) {
         const int step = shift ? 10 : 1;
         const int dx = key == Qt::Key_Left ? -step : key == Qt::Key_Right ? step : 0;
         const int dy = key == Qt::Key_Up ? -step : key == Qt::Key_Down ? step : 0;
-        if (m_model.nudgeOverlay(dx, dy)) return true;
+        if (m_model.overlays().nudgeOverlay(dx, dy)) return true;
     }
     switch (key) {
     case Qt::Key_Space:
-        m_model.togglePlayback();
+        m_model.playback().togglePlayback();
         return true;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        m_model.deleteSelection();
+        m_model.edits().deleteSelection();
         return true;
     case Qt::Key_Left:
         seekBy(shift ? -kJumpStep : -kFrameStep);
@@ -79,7 +79,7 @@ bool EditorKeyMonitor::handle(QObject* receiver, QKeyEvent* event) {
     }
     const QString letter = event->text().toLower();
     if (letter == QLatin1String("z") && m_actions.addZoom) {
-        m_actions.addZoom(m_model.playhead());
+        m_actions.addZoom(m_model.playback().playhead());
         return true;
     }
     if (letter == QLatin1String("j")) {
@@ -87,7 +87,7 @@ bool EditorKeyMonitor::handle(QObject* receiver, QKeyEvent* event) {
         return true;
     }
     if (letter == QLatin1String("k")) {
-        m_model.pause();
+        m_model.playback().pause();
         return true;
     }
     if (letter == QLatin1String("l")) {
@@ -99,7 +99,7 @@ bool EditorKeyMonitor::handle(QObject* receiver, QKeyEvent* event) {
         return true;
     }
     if (letter == QLatin1String("b")) {
-        m_model.split();
+        m_model.timeline().split();
         return true;
     }
     return false;

@@ -65,26 +65,26 @@ void StudioState::showPanel(const std::optional<Selection>& selection, bool isPr
 }
 
 std::optional<QUuid> StudioState::addVersion(AspectRatio aspect, EditorModel& model) {
-    const QString previous = model.project().currentVersion().displayName();
+    const QString previous = model.document().project().currentVersion().displayName();
     const QString label = enumText(aspect);
     QUuid added;
-    const bool changedProject = model.edit(tr("Add %1 version").arg(label), [&](Project& project) {
+    const bool changedProject = model.document().edit(tr("Add %1 version").arg(label), [&](Project& project) {
         added = project.addVersion(aspect, Project::VersionSelection::selectNew);
     });
     if (!changedProject) return std::nullopt;
     setToast(StudioToast{QUuid::createUuid(),
                          tr("%1 ready. %2 is kept as it was.").arg(shapeTitle(aspect), previous),
-                         model.revision()});
+                         model.document().revision()});
     return added;
 }
 
 bool StudioState::canUndo(const StudioToast& toast, const EditorModel& model) const {
-    return toast.undoRevision && *toast.undoRevision == model.revision() && model.canUndo();
+    return toast.undoRevision && *toast.undoRevision == model.document().revision() && model.document().canUndo();
 }
 
 bool StudioState::undo(const StudioToast& toast, EditorModel& model) {
     const bool undoable = canUndo(toast, model);
-    if (undoable) model.undo();
+    if (undoable) model.document().undo();
     if (toast_ && toast_->id == toast.id) setToast(std::nullopt);
     return undoable;
 }

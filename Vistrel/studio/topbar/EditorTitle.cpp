@@ -53,7 +53,7 @@ EditorTitle::EditorTitle(EditorModel& model, QWidget* parent) : QWidget(parent),
 }
 
 QSize EditorTitle::sizeHint() const {
-    const double natural = std::max(QFontMetricsF(titleFont()).horizontalAdvance(model_.displayName()),
+    const double natural = std::max(QFontMetricsF(titleFont()).horizontalAdvance(model_.document().displayName()),
                                     QFontMetricsF(statusFont()).horizontalAdvance(subtitle_) + 11);
     return QSize(std::clamp(static_cast<int>(std::ceil(natural)) + 4, titleMinimumWidth, titleMaximumWidth),
                  static_cast<int>(titleHeight + lineSpacing + statusHeight));
@@ -72,7 +72,7 @@ void EditorTitle::setStatus(const QString& subtitle, const QString& detail, Save
 }
 
 void EditorTitle::refresh() {
-    setCursor(model_.editingBlocked() ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    setCursor(model_.document().editingBlocked() ? Qt::ArrowCursor : Qt::PointingHandCursor);
     updateGeometry();
     update();
 }
@@ -85,8 +85,8 @@ QRectF EditorTitle::statusRect() const {
 }
 
 void EditorTitle::startEditing() {
-    if (model_.editingBlocked() || editing_) return;
-    field_->setText(model_.displayName());
+    if (model_.document().editingBlocked() || editing_) return;
+    field_->setText(model_.document().displayName());
     editing_ = true;
     field_->setGeometry(titleRect().toAlignedRect());
     field_->setFont(titleFont());
@@ -105,7 +105,7 @@ void EditorTitle::commit() {
     const QString text = field_->text();
     field_->hide();
     update();
-    model_.rename(text);
+    model_.edits().rename(text);
 }
 
 void EditorTitle::cancel() {
@@ -136,7 +136,7 @@ bool EditorTitle::event(QEvent* event) {
         const auto* help = static_cast<QHelpEvent*>(event);
         QString tip;
         if (titleRect().contains(help->pos()))
-            tip = model_.editingBlocked() ? model_.displayName() : tr("Click to rename");
+            tip = model_.document().editingBlocked() ? model_.document().displayName() : tr("Click to rename");
         else
             tip = detail_.isEmpty() ? subtitle_ : detail_;
         QToolTip::showText(help->globalPos(), tip, this);
@@ -185,7 +185,7 @@ void EditorTitle::paintEvent(QPaintEvent*) {
         const QRectF title = titleRect();
         painter.drawText(
             title, Qt::AlignLeft | Qt::AlignVCenter,
-            QFontMetricsF(titleFont()).elidedText(model_.displayName(), Qt::ElideRight, title.width()));
+            QFontMetricsF(titleFont()).elidedText(model_.document().displayName(), Qt::ElideRight, title.width()));
     }
     const QRectF status = statusRect();
     painter.setPen(Qt::NoPen);

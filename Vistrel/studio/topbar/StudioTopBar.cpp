@@ -104,8 +104,8 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     redo_ = iconButton(tr("Redo"), QStringLiteral("arrow.uturn.forward"), QStringLiteral("studio.redo"),
                        ghostIcon, history);
     redo_->setToolTip(tr("Redo (Shift+Ctrl+Z)"));
-    connect(undo_, &QAbstractButton::clicked, &model_, &EditorModel::undo);
-    connect(redo_, &QAbstractButton::clicked, &model_, &EditorModel::redo);
+    connect(undo_, &QAbstractButton::clicked, &model_.document(), &EditorDocument::undo);
+    connect(redo_, &QAbstractButton::clicked, &model_.document(), &EditorDocument::redo);
     historyRow->addWidget(undo_);
     historyRow->addWidget(redo_);
     row->addWidget(history);
@@ -114,7 +114,7 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     tools->setAccessibleName(tr("Tools"));
     const TopBarStyles::ButtonFlags grouped{.iconOnly = true, .grouped = true};
     crop_ = iconButton(tr("Crop"), QStringLiteral("crop"), QStringLiteral("studio.crop"), grouped, tools);
-    connect(crop_, &QAbstractButton::clicked, this, [this] { model_.setCropEditing(!model_.cropEditing()); });
+    connect(crop_, &QAbstractButton::clicked, this, [this] { model_.session().setCropEditing(!model_.session().cropEditing()); });
     polish_ = iconButton(tr("Polish"), QStringLiteral("wand.and.stars"), QStringLiteral("studio.polish"),
                          grouped, tools);
     polish_->setToolTip(
@@ -132,7 +132,11 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     export_ = new ExportSplitButton(studio_, this);
     row->addWidget(export_);
 
-    connect(&model_, &EditorModel::changed, this, &StudioTopBar::refresh);
+    connect(&model_.document(), &EditorDocument::projectChanged, this, &StudioTopBar::refresh);
+    connect(&model_.document(), &EditorDocument::undoStateChanged, this, &StudioTopBar::refresh);
+    connect(&model_.sync(), &PackageSync::stateChanged, this, &StudioTopBar::refresh);
+    connect(&model_.jobs(), &JobManager::busyChanged, this, &StudioTopBar::refresh);
+    connect(&model_.session(), &EditorSession::cropEditingChanged, this, &StudioTopBar::refresh);
     connect(&studio_, &StudioState::changed, this, &StudioTopBar::refresh);
     refresh();
 }
@@ -149,11 +153,11 @@ void StudioTopBar::refresh() {
     const TopBarTexts::Inputs inputs = TopBarTexts::read(model_);
     title_->setStatus(TopBarTexts::subtitle(inputs), TopBarTexts::detail(inputs),
                       TopBarTexts::saveState(inputs));
-    const bool blocked = model_.editingBlocked();
-    const bool occupied = studio_.working() || model_.busy().has_value();
-    undo_->setEnabled(model_.canUndo());
-    redo_->setEnabled(model_.canRedo());
-    const bool cropping = model_.cropEditing();
+    const bool blocked = model_.document().editingBlocked();
+    const bool occupied = studio_.working() || model_.jobs().busy().has_value();
+    undo_->setEnabled(model_.document().canUndo());
+    redo_->setEnabled(model_.document().canRedo());
+    const bool cropping = model_.session().cropEditing();
     crop_->setFlags({.selected = cropping, .iconOnly = true, .grouped = true});
     crop_->setEnabled(cropping || !blocked);
     crop_->setAccessibleDescription(cropping ? tr("On") : tr("Off"));
@@ -175,7 +179,7 @@ void StudioTopBar::submitAsk() {
 
 void StudioTopBar::send(const QString&) {
     // The assistant does not ship in this version; say so rather than drop the request silently.
-    model_.setMessage(tr("Nilo isn't available in this version yet."));
+    model_.session().setMessage(tr("Nilo isn't available in this version yet."));
 }
 
 void StudioTopBar::measure() {

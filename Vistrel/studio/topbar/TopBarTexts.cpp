@@ -29,15 +29,15 @@ QString sourceDescription(const Project& project) {
 } // namespace
 
 Inputs read(EditorModel& model) {
-    const Project& project = model.project();
+    const Project& project = model.document().project();
     Inputs inputs;
-    inputs.durationSeconds = model.timeMap().outputDuration();
-    inputs.editingBlocked = model.editingBlocked();
-    inputs.saveFailed = model.saveError().has_value();
-    inputs.dirty = model.isDirty();
+    inputs.durationSeconds = model.document().timeMap().outputDuration();
+    inputs.editingBlocked = model.document().editingBlocked();
+    inputs.saveFailed = model.sync().saveError().has_value();
+    inputs.dirty = model.sync().isDirty();
     inputs.recovered = project.state == RecordingState::recovered;
     inputs.projectName = project.name;
-    inputs.displayName = model.displayName();
+    inputs.displayName = model.document().displayName();
     inputs.sourceDescription = sourceDescription(project);
     return inputs;
 }

@@ -49,7 +49,8 @@ VersionTabs::VersionTabs(EditorModel& model, StudioState& studio, QWidget* paren
             [this] { addMenu_->popup(addButton_->mapToGlobal(QPoint(0, addButton_->height()))); });
     group_->row()->addWidget(addButton_);
 
-    connect(&model_, &EditorModel::changed, this, &VersionTabs::refresh);
+    connect(&model_.document(), &EditorDocument::projectChanged, this, &VersionTabs::refresh);
+    connect(&model_.sync(), &PackageSync::stateChanged, this, &VersionTabs::refresh);
     rebuild();
 }
 
@@ -60,8 +61,8 @@ const std::vector<AspectRatio>& VersionTabs::addableAspects() {
 }
 
 QString VersionTabs::signature() const {
-    const Project& project = model_.project();
-    QString text = project.currentVersionID().toString() + (model_.editingBlocked() ? u'b' : u'e');
+    const Project& project = model_.document().project();
+    QString text = project.currentVersionID().toString() + (model_.document().editingBlocked() ? u'b' : u'e');
     text += QString::number(project.capture.aspectRatio());
     for (const OutputVersion& version : project.versions())
         text += u'|' + version.id.toString() + enumText(version.aspect) + version.displayName();
@@ -77,11 +78,11 @@ void VersionTabs::rebuild() {
     for (TopBarButton* tab : tabs_)
         tab->deleteLater();
     tabs_.clear();
-    const Project& project = model_.project();
+    const Project& project = model_.document().project();
     const std::vector<OutputVersion> versions = project.versions();
     const QUuid current = project.currentVersionID();
     const bool canDelete = versions.size() > 1;
-    const bool blocked = model_.editingBlocked();
+    const bool blocked = model_.document().editingBlocked();
     int index = 0;
     for (const OutputVersion& version : versions) {
         const QString name = version.displayName();
@@ -128,8 +129,8 @@ QMenu* VersionTabs::contextMenu(const OutputVersion& version, bool canDelete) {
 }
 
 void VersionTabs::switchTo(const QUuid& id) {
-    if (model_.project().currentVersionID() == id) return;
-    model_.edit(tr("Switch version"), [&](Project& project) { project.selectVersion(id); });
+    if (model_.document().project().currentVersionID() == id) return;
+    model_.document().edit(tr("Switch version"), [&](Project& project) { project.selectVersion(id); });
 }
 
 void VersionTabs::add(AspectRatio aspect) {
@@ -167,7 +168,7 @@ void VersionTabs::beginRename(const OutputVersion& version) {
 void VersionTabs::commitRename(const QString& name) {
     if (renaming_) {
         const QUuid id = renaming_->id;
-        model_.edit(tr("Rename version"), [&](Project& project) { project.renameVersion(id, name); });
+        model_.document().edit(tr("Rename version"), [&](Project& project) { project.renameVersion(id, name); });
     }
     renaming_.reset();
     if (renameDialog_) renameDialog_->accept();
@@ -179,14 +180,14 @@ void VersionTabs::cancelRename() {
 }
 
 void VersionTabs::duplicate(const QUuid& id) {
-    model_.edit(tr("Duplicate version"), [&](Project& project) {
+    model_.document().edit(tr("Duplicate version"), [&](Project& project) {
         project.duplicateVersion(id, Project::VersionSelection::selectNew);
     });
 }
 
 void VersionTabs::remove(const QUuid& id) {
-    if (model_.project().versions().size() <= 1) return;
-    model_.edit(tr("Delete version"), [&](Project& project) { project.deleteVersion(id); });
+    if (model_.document().project().versions().size() <= 1) return;
+    model_.document().edit(tr("Delete version"), [&](Project& project) { project.deleteVersion(id); });
 }
 
 } // namespace vistrel

@@ -82,7 +82,7 @@ StatusOverlay::StatusOverlay(EditorModel& model, QWidget* parent) : QWidget(pare
     jobTitle_ = new QLabel(job_);
     auto* cancel = new QPushButton(tr("Cancel"), job_);
     cancel->setObjectName(QStringLiteral("studio.job.cancel"));
-    connect(cancel, &QPushButton::clicked, &model_, &EditorModel::cancelJob);
+    connect(cancel, &QPushButton::clicked, &model_.jobs(), &JobManager::cancelJob);
     job_->layout()->addWidget(progress_);
     job_->layout()->addWidget(jobTitle_);
     job_->layout()->addWidget(cancel);
@@ -94,7 +94,7 @@ StatusOverlay::StatusOverlay(EditorModel& model, QWidget* parent) : QWidget(pare
     dismiss_ = new DismissButton(banner_);
     dismiss_->setObjectName(QStringLiteral("studio.message.dismiss"));
     dismiss_->setAccessibleName(tr("Dismiss"));
-    connect(dismiss_, &QPushButton::clicked, this, [this] { model_.setMessage(std::nullopt); });
+    connect(dismiss_, &QPushButton::clicked, this, [this] { model_.session().setMessage(std::nullopt); });
     banner_->layout()->addWidget(message_);
     banner_->layout()->addWidget(dismiss_);
     column->addWidget(banner_, 0, Qt::AlignHCenter);
@@ -102,7 +102,9 @@ StatusOverlay::StatusOverlay(EditorModel& model, QWidget* parent) : QWidget(pare
     expiry_.setSingleShot(true);
     expiry_.setInterval(messageSeconds * 1000);
     connect(&expiry_, &QTimer::timeout, this, &StatusOverlay::expire);
-    connect(&model_, &EditorModel::changed, this, &StatusOverlay::refresh);
+    connect(&model_.jobs(), &JobManager::busyChanged, this, &StatusOverlay::refresh);
+    connect(&model_.jobs(), &JobManager::progressChanged, this, &StatusOverlay::refresh);
+    connect(&model_.session(), &EditorSession::messageChanged, this, &StatusOverlay::refresh);
     refresh();
 }
 
@@ -112,15 +114,15 @@ QString StatusOverlay::percentText(double progress) {
 }
 
 void StatusOverlay::refresh() {
-    const std::optional<QString>& busy = model_.busy();
+    const std::optional<QString>& busy = model_.jobs().busy();
     job_->setVisible(busy.has_value());
     if (busy) {
         jobTitle_->setText(*busy);
-        progress_->setValue(static_cast<int>(std::lround(std::clamp(model_.progress(), 0.0, 1.0) * 1000)));
+        progress_->setValue(static_cast<int>(std::lround(std::clamp(model_.jobs().progress(), 0.0, 1.0) * 1000)));
         progress_->setAccessibleName(*busy);
-        progress_->setAccessibleDescription(percentText(model_.progress()));
+        progress_->setAccessibleDescription(percentText(model_.jobs().progress()));
     }
-    const std::optional<QString>& message = model_.message();
+    const std::optional<QString>& message = model_.session().message();
     banner_->setVisible(message.has_value());
     if (message) message_->setText(*message);
     // Each new text gets its own 5 s; the same text set again does not restart the count.
@@ -135,7 +137,7 @@ void StatusOverlay::refresh() {
 }
 
 void StatusOverlay::expire() {
-    if (timed_ && model_.message() == timed_) model_.setMessage(std::nullopt);
+    if (timed_ && model_.session().message() == timed_) model_.session().setMessage(std::nullopt);
 }
 
 bool StatusOverlay::event(QEvent* event) {

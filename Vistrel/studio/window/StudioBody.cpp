@@ -27,7 +27,10 @@ StudioBody::StudioBody(EditorModel& model, StudioState& studio, QWidget* parent)
                                    [this] { return fittedTimelineHeight(); }, this);
     connect(divider_, &TimelineDivider::heightChosen, this, &StudioBody::setStoredTimelineHeight);
     status_ = new StatusOverlay(model, this);
-    connect(&model, &EditorModel::changed, this, &StudioBody::place, Qt::QueuedConnection);
+    // The status overlay changes its size with the job and the message it shows.
+    connect(&model.jobs(), &JobManager::busyChanged, this, &StudioBody::place, Qt::QueuedConnection);
+    connect(&model.jobs(), &JobManager::progressChanged, this, &StudioBody::place, Qt::QueuedConnection);
+    connect(&model.session(), &EditorSession::messageChanged, this, &StudioBody::place, Qt::QueuedConnection);
     setMinimumSize(StudioStageArea::minimumStageWidth + 1 + StudioPanelArea::panelWidth, 450);
 }
 

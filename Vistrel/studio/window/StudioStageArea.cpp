@@ -66,7 +66,8 @@ StudioStageArea::StudioStageArea(EditorModel& model, StudioState& studio, QWidge
     });
     toast_->hide();
     connect(&studio_, &StudioState::changed, this, &StudioStageArea::refreshToast);
-    connect(&model_, &EditorModel::changed, this, &StudioStageArea::refreshToast);
+    connect(&model_.document(), &EditorDocument::projectChanged, this, &StudioStageArea::refreshToast);
+    connect(&model_.document(), &EditorDocument::undoStateChanged, this, &StudioStageArea::refreshToast);
 }
 
 void StudioStageArea::refreshToast() {

@@ -40,7 +40,8 @@ StudioTimelineArea::StudioTimelineArea(EditorModel& model, QWidget* parent) : QW
     setObjectName(QStringLiteral("studio.timeline"));
     setAccessibleName(tr("Timeline"));
     setMinimumHeight(150);
-    connect(&model_, &EditorModel::changed, this, qOverload<>(&QWidget::update));
+    connect(&model_.document(), &EditorDocument::projectChanged, this, qOverload<>(&QWidget::update));
+    connect(&model_.playback(), &EditorPlayback::playheadChanged, this, qOverload<>(&QWidget::update));
 }
 
 void StudioTimelineArea::paintEvent(QPaintEvent*) {
@@ -52,7 +53,7 @@ void StudioTimelineArea::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), VColor::panel.color(palette));
     const QColor line = VColor::line.color(palette);
 
-    const double duration = model_.timeMap().outputDuration();
+    const double duration = model_.document().timeMap().outputDuration();
     const double trackLeft = headerWidth;
     const double trackWidth = std::max(1.0, width() - trackLeft - 16);
     const double perSecond = duration > 0 && std::isfinite(duration) ? trackWidth / duration : 0;
@@ -91,7 +92,7 @@ void StudioTimelineArea::paintEvent(QPaintEvent*) {
 
     // Playhead.
     if (perSecond > 0) {
-        const double x = trackLeft + std::clamp(model_.playhead(), 0.0, duration) * perSecond;
+        const double x = trackLeft + std::clamp(model_.playback().playhead(), 0.0, duration) * perSecond;
         const QColor gold = VColor::gold.color(palette);
         painter.fillRect(QRectF(x - 0.75, rulerHeight - 6, 1.5, height() - rulerHeight + 6), gold);
         QPainterPath knob;

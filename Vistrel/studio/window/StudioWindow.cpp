@@ -73,7 +73,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     toolBar_ = new StudioToolBar(*studio_, column);
     stack->addWidget(toolBar_);
     auto* banners = new EditorBanners(*model_, *reveal_, column);
-    connect(banners, &EditorBanners::recordingChosen, model_.get(), &EditorModel::locateRecording);
+    connect(banners, &EditorBanners::recordingChosen, this, [this](const QString& path) { model_->media().locateRecording(path); });
     stack->addWidget(banners);
     body_ = new StudioBody(*model_, *studio_, column);
     body_->stage()->playerView()->setPlayer(&preview_->player());
@@ -99,11 +99,12 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     sheets_ = new SheetPresenter(*studio_, this, std::move(sheets));
     EditorKeyMonitor::Actions keys;
     // Z adds a zoom at the playhead, where the monitor asks for it.
-    keys.addZoom = [this](double) { model_->addZoom(); };
+    keys.addZoom = [this](double) { model_->adding().addZoom(); };
     keys.sheetShowing = [this] { return studio_->sheet().has_value(); };
     new EditorKeyMonitor(column, *model_, std::move(keys));
     addShortcuts();
-    connect(model_.get(), &EditorModel::changed, this, &StudioWindow::refresh);
+    connect(&model_->document(), &EditorDocument::projectChanged, this, &StudioWindow::refresh);
+    connect(&model_->session(), &EditorSession::selectionChanged, this, &StudioWindow::refresh);
     connect(studio_, &StudioState::changed, this, &StudioWindow::showLoadErrorOrEditor);
     ThemeContext::follow(this, ThemeScope::matched);
     refresh();
@@ -111,7 +112,8 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
 
 StudioWindow::~StudioWindow() {
     // The model's last change (its closing save) must not reach a window half torn down.
-    model_->disconnect(this);
+    model_->document().disconnect(this);
+    model_->session().disconnect(this);
     // The view goes before the player it shows.
     body_->stage()->playerView()->setPlayer(nullptr);
 }
@@ -123,9 +125,9 @@ void StudioWindow::addShortcuts() {
         connect(shortcut, &QShortcut::activated, this, std::move(action));
         shortcuts_.push_back(shortcut);
     };
-    add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { model_->undo(); });
-    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { model_->redo(); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { model_->save(false); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_Z), [this] { model_->document().undo(); });
+    add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), [this] { model_->document().redo(); });
+    add(QKeySequence(Qt::CTRL | Qt::Key_S), [this] { model_->sync().save(false); });
     add(QKeySequence(Qt::CTRL | Qt::Key_Slash), [this] { studio_->setSheet(StudioSheet::shortcuts); });
     add(QKeySequence(Qt::CTRL | Qt::Key_K),
         [this] { topBar_->askBox()->field()->setFocus(Qt::ShortcutFocusReason); });
@@ -136,14 +138,14 @@ void StudioWindow::addShortcuts() {
 }
 
 void StudioWindow::refresh() {
-    setWindowTitle(model_->displayName());
+    setWindowTitle(model_->document().displayName());
     showLoadErrorOrEditor();
     followSelection();
 }
 
 void StudioWindow::showLoadErrorOrEditor() {
     // While the project cannot be read, nothing of the editor acts: no sheet and no shortcut.
-    const bool failed = loadError_ && model_->loadError().has_value();
+    const bool failed = loadError_ && model_->document().loadError().has_value();
     pages_->setCurrentWidget(failed ? loadError_ : editor_);
     for (QShortcut* shortcut : shortcuts_)
         shortcut->setEnabled(!failed);
@@ -151,10 +153,10 @@ void StudioWindow::showLoadErrorOrEditor() {
 }
 
 void StudioWindow::followSelection() {
-    const std::optional<Selection>& selection = model_->selection();
+    const std::optional<Selection>& selection = model_->session().selection();
     if (selection == followedSelection_) return;
     followedSelection_ = selection;
-    const std::optional<Annotation> annotation = model_->selectedAnnotation();
+    const std::optional<Annotation> annotation = model_->props().selectedAnnotation();
     studio_->showPanel(selection, annotation && annotation->kind == Annotation::Kind::prop);
 }
 

@@ -4,6 +4,8 @@
 #include "EditorFixture.h"
 #include "JobMedia.h"
 
+#include "Vistrel/editor/jobs/BlurTrackingJob.h"
+
 #include "VistrelCore/privacy/PIIFinding.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
@@ -83,11 +85,11 @@ TEST(EditorBlurJobs, RepeatedFindingsAreSkipped) {
     for (const Case& c : cases) {
         Project project;
         project.timeline.masks = {existing};
-        EditorModel::addSensitiveMasks(project, {c.added});
+        BlurEditing::addSensitiveMasks(project, {c.added});
         EXPECT_EQ(project.timeline.masks.size(), c.repeat ? 1u : 2u) << c.added.rect.x;
     }
     Project project; // repeats among the new masks themselves
-    EditorModel::addSensitiveMasks(project,
+    BlurEditing::addSensitiveMasks(project,
                                    {maskAt(0.5, 0.5, TimeRange(0, 1)), maskAt(0.51, 0.5, TimeRange(0, 1))});
     EXPECT_EQ(project.timeline.masks.size(), 1u);
 }
@@ -99,14 +101,14 @@ TEST(EditorBlurJobs, FindingsBecomeBlursAndTheCountIncludesRepeats) {
         return PIIFinding(PIIDetector::Kind::email, "a@b.c", TimeRange(1, 2),
                           {MaskKeyframe{1, NRect{x, 0.1, 0.1, 0.05}}});
     };
-    model->blurSensitiveInfo({finding(0.1)});
-    const std::size_t before = model->project().timeline.masks.size();
-    model->blurSensitiveInfo({finding(0.1), finding(0.4), finding(0.6), finding(0.8)});
-    EXPECT_EQ(model->project().timeline.masks.size(), before + 3);
-    EXPECT_EQ(model->message().value_or(""),
+    model->blurs().blurSensitiveInfo({finding(0.1)});
+    const std::size_t before = model->document().project().timeline.masks.size();
+    model->blurs().blurSensitiveInfo({finding(0.1), finding(0.4), finding(0.6), finding(0.8)});
+    EXPECT_EQ(model->document().project().timeline.masks.size(), before + 3);
+    EXPECT_EQ(model->session().message().value_or(""),
               "4 items blurred. They're on the Overlays track \u2014 select one to adjust it.");
-    EXPECT_EQ(model->lastUndoName(), "Blur sensitive info");
-    EXPECT_FALSE(model->busy().has_value()) << "no faces: no job";
+    EXPECT_EQ(model->document().lastUndoName(), "Blur sensitive info");
+    EXPECT_FALSE(model->jobs().busy().has_value()) << "no faces: no job";
 }
 
 TEST(EditorBlurJobs, AFaceBlurFollowsTheMovingFace) {
@@ -114,12 +116,12 @@ TEST(EditorBlurJobs, AFaceBlurFollowsTheMovingFace) {
     const std::unique_ptr<EditorModel> model = fixture.open();
     const PIIFinding face(PIIDetector::Kind::face, "Face", TimeRange(0, kSeconds),
                           {MaskKeyframe{0, faceRect(0)}});
-    model->blurSensitiveInfo({face});
-    EXPECT_EQ(model->busy().value_or(""), "Following faces\u2026");
-    ASSERT_TRUE(pumpUntil([&] { return !model->busy(); }, 30000));
-    EXPECT_EQ(model->message().value_or(""), "The face blurs now follow the faces.");
-    ASSERT_EQ(model->project().timeline.masks.size(), 1u);
-    const PrivacyMask& mask = model->project().timeline.masks[0];
+    model->blurs().blurSensitiveInfo({face});
+    EXPECT_EQ(model->jobs().busy().value_or(""), "Following faces\u2026");
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }, 30000));
+    EXPECT_EQ(model->session().message().value_or(""), "The face blurs now follow the faces.");
+    ASSERT_EQ(model->document().project().timeline.masks.size(), 1u);
+    const PrivacyMask& mask = model->document().project().timeline.masks[0];
     ASSERT_TRUE(mask.track.has_value());
     ASSERT_GE(mask.track->size(), 20u) << "15 positions a second";
     for (const MaskKeyframe& key : *mask.track) {
@@ -128,29 +130,29 @@ TEST(EditorBlurJobs, AFaceBlurFollowsTheMovingFace) {
         EXPECT_NEAR(key.rect.center().y, (90 + kFaceSize / 2.0) / kHeight, 4.0 / kHeight);
     }
     EXPECT_GT(mask.track->back().t, 1.8);
-    EXPECT_EQ(model->lastUndoName(), "Track blur");
+    EXPECT_EQ(model->document().lastUndoName(), "Track blur");
 }
 
 TEST(EditorBlurJobs, FollowingOneBlurReportsItsPositions) {
     MovingFaceFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    model->trackBlur(QUuid::createUuid()); // no such blur: nothing
-    EXPECT_FALSE(model->busy().has_value());
+    BlurTrackingJob::start(*model, QUuid::createUuid()); // no such blur: nothing
+    EXPECT_FALSE(model->jobs().busy().has_value());
 
     const PrivacyMask mask(TimeRange(0, 1), faceRect(0), PrivacyMask::Style::blur);
-    model->edit("Add blur", [&](Project& p) { p.timeline.masks.push_back(mask); });
-    model->trackBlur(mask.id);
-    EXPECT_EQ(model->busy().value_or(""), "Following the blurred area\u2026");
-    ASSERT_TRUE(pumpUntil([&] { return !model->busy(); }, 30000));
-    const std::optional<std::vector<MaskKeyframe>>& track = model->project().timeline.masks[0].track;
+    model->document().edit("Add blur", [&](Project& p) { p.timeline.masks.push_back(mask); });
+    BlurTrackingJob::start(*model, mask.id);
+    EXPECT_EQ(model->jobs().busy().value_or(""), "Following the blurred area\u2026");
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }, 30000));
+    const std::optional<std::vector<MaskKeyframe>>& track = model->document().project().timeline.masks[0].track;
     ASSERT_TRUE(track.has_value());
-    EXPECT_EQ(model->message().value_or(""),
+    EXPECT_EQ(model->session().message().value_or(""),
               QString("The blur now follows the content (%1 positions).").arg(track->size()));
     EXPECT_NEAR(track->back().rect.x, faceRect(track->back().t).x, 4.0 / kWidth);
 
-    model->stopFollowing(mask.id);
-    EXPECT_FALSE(model->project().timeline.masks[0].track.has_value());
-    EXPECT_EQ(model->lastUndoName(), "Stop following");
+    model->blurs().stopFollowing(mask.id);
+    EXPECT_FALSE(model->document().project().timeline.masks[0].track.has_value());
+    EXPECT_EQ(model->document().lastUndoName(), "Stop following");
 }
 
 } // namespace

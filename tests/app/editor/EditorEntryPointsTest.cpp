@@ -26,103 +26,103 @@ std::vector<EntryPointCase> entryPointCases() {
     return {
         {"editLook, continuous", "Change look", true, false, nothing,
          [](M& m) {
-             m.editLook(
+             m.edits().editLook(
                  "Change look", [](Look& l) { l.padding = 0.2; }, true);
          }},
         {"editLook, discrete", "Change look", false, false, nothing,
-         [](M& m) { m.editLook("Change look", [](Look& l) { l.padding = 0.2; }); }},
+         [](M& m) { m.edits().editLook("Change look", [](Look& l) { l.padding = 0.2; }); }},
         {"turnOffEdgeToEdge", "Change look", false, false,
-         [](M& m) { m.editLook("Edge", [](Look& l) { l.edgeToEdge = true; }); },
-         [](M& m) { m.turnOffEdgeToEdge(); }},
+         [](M& m) { m.edits().editLook("Edge", [](Look& l) { l.edgeToEdge = true; }); },
+         [](M& m) { m.edits().turnOffEdgeToEdge(); }},
         {"editCards, card colour", "Card colour", true, false, nothing,
          [](M& m) {
-             m.editCards("Card colour", [](VideoCards& c) {
+             m.edits().editCards("Card colour", [](VideoCards& c) {
                  c.design.primary = RGBAColor{0.1, 0.2, 0.3, 1};
              });
          }},
         {"editCards, title card adds a hold", "Add title card", false, true, nothing,
-         [](M& m) { m.editCards("Add title card", [](VideoCards& c) { c.title.enabled = true; }); }},
+         [](M& m) { m.edits().editCards("Add title card", [](VideoCards& c) { c.title.enabled = true; }); }},
         {"editAngles, all zooms", "Zoom angles", false, false, nothing,
          [](M& m) {
-             m.editAngles(
+             m.edits().editAngles(
                  "Zoom angles", [](ZoomAngle& a) { a.position = AnglePosition::high; },
-                 M::AngleTarget::allZooms);
+                 AngleEditing::Target::allZooms);
          }},
         {"editAngles, depth control", "Zoom angles", true, false, nothing,
          [](M& m) {
-             m.editAngles(
+             m.edits().editAngles(
                  "Zoom angles", [](ZoomAngle& a) { a.position = AnglePosition::low; },
-                 M::AngleTarget::allZooms, true);
+                 AngleEditing::Target::allZooms, true);
          }},
         {"editVaryAngles on", "Vary zoom angles", false, false, nothing,
-         [](M& m) { m.editVaryAngles(true); }},
+         [](M& m) { m.edits().editVaryAngles(true); }},
         {"editVaryAngles off", "Same angle for every zoom", false, false,
-         [](M& m) { m.editVaryAngles(true); }, [](M& m) { m.editVaryAngles(false); }},
+         [](M& m) { m.edits().editVaryAngles(true); }, [](M& m) { m.edits().editVaryAngles(false); }},
         {"editZoomSettings", "Zoom hold", true, false, nothing,
          [](M& m) {
-             m.editZoomSettings(
+             m.edits().editZoomSettings(
                  "Zoom hold", [](AutoZoomConfig& c) { c.hold += 0.5; }, false);
          }},
-        {"setZoomStyle", "Zoom style", false, false, nothing, [](M& m) { m.setZoomStyle(ZoomStyle::tight); }},
-        {"setZoomsPaused", "Pause zooms", false, false, nothing, [](M& m) { m.setZoomsPaused(true); }},
-        {"setZoomsPaused, resume", "Resume zooms", false, false, [](M& m) { m.setZoomsPaused(true); },
-         [](M& m) { m.setZoomsPaused(false); }},
+        {"setZoomStyle", "Zoom style", false, false, nothing, [](M& m) { m.edits().setZoomStyle(ZoomStyle::tight); }},
+        {"setZoomsPaused", "Pause zooms", false, false, nothing, [](M& m) { m.edits().setZoomsPaused(true); }},
+        {"setZoomsPaused, resume", "Resume zooms", false, false, [](M& m) { m.edits().setZoomsPaused(true); },
+         [](M& m) { m.edits().setZoomsPaused(false); }},
         {"editGuide", "Edit guide", false, false, nothing,
-         [](M& m) { m.editGuide("Edit guide", [](Guide& g) { g.intro = "Intro"; }); }},
+         [](M& m) { m.edits().editGuide("Edit guide", [](Guide& g) { g.intro = "Intro"; }); }},
         {"editCaptionLanguage", "Caption language", false, false, nothing,
-         [](M& m) { m.editCaptionLanguage("fr"); }},
+         [](M& m) { m.edits().editCaptionLanguage("fr"); }},
         {"editCaptionTranslation", "Translate captions", false, false, nothing,
          [](M& m) {
-             m.editCaptionTranslation("fr", {{0, 1, "Bonjour"}});
+             m.edits().editCaptionTranslation("fr", {{0, 1, "Bonjour"}});
          }},
-        {"editChapters", "Add chapter", false, false, nothing, [](M& m) { m.editChapters(3, "Scene"); }},
+        {"editChapters", "Add chapter", false, false, nothing, [](M& m) { m.edits().editChapters(3, "Scene"); }},
         {"editTranscript", "Edit transcript", false, true, nothing,
-         [](M& m) { m.editTranscript("Edit transcript", {m.project().transcript->words.at(2).id}, true); }},
+         [](M& m) { m.edits().editTranscript("Edit transcript", {m.document().project().transcript->words.at(2).id}, true); }},
         {"editTimeline, silences", "Remove silences", false, true, nothing,
          [](M& m) {
-             m.editTimeline("Remove silences",
+             m.edits().editTimeline("Remove silences",
                             [](Timeline& t) { t.cuts.emplace_back(TimeRange(1, 2), Cut::Reason::silence); });
          }},
         {"appendAnnotations", "Ring every click", false, false, nothing,
-         [](M& m) { m.appendAnnotations({Annotation()}, "Ring every click"); }},
-        {"setTrimStart", "Trim start", false, true, nothing, [](M& m) { m.setTrimStart(1.5); }},
-        {"setTrimEnd", "Trim end", false, true, nothing, [](M& m) { m.setTrimEnd(10); }},
-        {"resetTrim", "Reset trim", false, true, [](M& m) { m.setTrimStart(1.5); },
-         [](M& m) { m.resetTrim(); }},
+         [](M& m) { m.edits().appendAnnotations({Annotation()}, "Ring every click"); }},
+        {"setTrimStart", "Trim start", false, true, nothing, [](M& m) { m.edits().setTrimStart(1.5); }},
+        {"setTrimEnd", "Trim end", false, true, nothing, [](M& m) { m.edits().setTrimEnd(10); }},
+        {"resetTrim", "Reset trim", false, true, [](M& m) { m.edits().setTrimStart(1.5); },
+         [](M& m) { m.edits().resetTrim(); }},
         {"restoreCuts", "Restore cuts", false, true,
          [](M& m) {
-             m.editTimeline("Cut",
+             m.edits().editTimeline("Cut",
                             [](Timeline& t) { t.cuts.emplace_back(TimeRange(1, 2), Cut::Reason::manual); });
          },
-         [](M& m) { m.restoreCuts(); }},
+         [](M& m) { m.edits().restoreCuts(); }},
         {"setProjectName", "Smart name", false, false, nothing,
-         [](M& m) { m.setProjectName("Launch walkthrough", "Smart name"); }},
-        {"rename", "Rename", false, false, nothing, [](M& m) { m.rename("Renamed"); }},
-        {"split", "Split", false, false, [](M& m) { m.setPlayhead(5); }, [](M& m) { m.split(); }},
-        {"changeSpeed", "Change speed", false, true, [](M& m) { m.setRangeSelection(TimeRange(2, 6)); },
-         [](M& m) { m.changeSpeed(2); }},
-        {"deleteAllZooms", "Delete all zooms", false, false, nothing, [](M& m) { m.deleteAllZooms(); }},
+         [](M& m) { m.edits().setProjectName("Launch walkthrough", "Smart name"); }},
+        {"rename", "Rename", false, false, nothing, [](M& m) { m.edits().rename("Renamed"); }},
+        {"split", "Split", false, false, [](M& m) { m.playback().setPlayhead(5); }, [](M& m) { m.timeline().split(); }},
+        {"changeSpeed", "Change speed", false, true, [](M& m) { m.session().setRangeSelection(TimeRange(2, 6)); },
+         [](M& m) { m.timeline().changeSpeed(2); }},
+        {"deleteAllZooms", "Delete all zooms", false, false, nothing, [](M& m) { m.timeline().deleteAllZooms(); }},
         {"deleteSelection, range", "Delete range", false, true,
-         [](M& m) { m.setRangeSelection(TimeRange(2, 3)); }, [](M& m) { m.deleteSelection(); }},
+         [](M& m) { m.session().setRangeSelection(TimeRange(2, 3)); }, [](M& m) { m.edits().deleteSelection(); }},
         {"deleteSelection, zoom", "Delete", false, false,
-         [](M& m) { m.setSelection(Selection::zoom(m.project().timeline.zooms.at(0).id)); },
-         [](M& m) { m.deleteSelection(); }},
-        {"regenerateZooms", "Regenerate zooms", false, false, [](M& m) { m.deleteAllZooms(); },
-         [](M& m) { m.regenerateZooms(); }},
-        {"removePauses", "Remove pauses", false, true, [](M& m) { m.findPauses(PausePreset::tight); },
-         [](M& m) { m.removePauses(); }},
+         [](M& m) { m.session().setSelection(Selection::zoom(m.document().project().timeline.zooms.at(0).id)); },
+         [](M& m) { m.edits().deleteSelection(); }},
+        {"regenerateZooms", "Regenerate zooms", false, false, [](M& m) { m.timeline().deleteAllZooms(); },
+         [](M& m) { m.edits().regenerateZooms(); }},
+        {"removePauses", "Remove pauses", false, true, [](M& m) { m.timeline().findPauses(PausePreset::tight); },
+         [](M& m) { m.timeline().removePauses(); }},
         {"setMusic(nothing)", "Remove music", false, true,
          [](M& m) {
-             m.edit("Add music", EditorModel::retime, [](Project& p) { p.media.music = "music-1.m4a"; });
+             m.document().edit("Add music", EditorDocument::retime, [](Project& p) { p.media.music = "music-1.m4a"; });
          },
-         [](M& m) { m.setMusic(std::nullopt); }},
+         [](M& m) { m.media().setMusic(std::nullopt); }},
         {"switchAngleTarget", "Whole video angle", false, false,
          [](M& m) {
-             m.editAngles(
+             m.edits().editAngles(
                  "Zoom angles", [](ZoomAngle& a) { a.position = AnglePosition::high; },
-                 M::AngleTarget::allZooms);
+                 AngleEditing::Target::allZooms);
          },
-         [](M& m) { m.switchAngleTarget(M::AngleTarget::wholeVideo, M::AngleTarget::allZooms); }},
+         [](M& m) { m.angles().switchAngleTarget(AngleEditing::Target::wholeVideo, AngleEditing::Target::allZooms); }},
     };
 }
 
@@ -135,31 +135,31 @@ TEST_P(EditorEntryPointsTest, RecordsOneNamedStepWithItsMergeAndRebuildKind) {
     row.prepare(*model);
     fixture.clock->advance(2); // past every debounce and the merge window
     // A plain step of the same name just before: a merging entry point joins it.
-    model->edit(row.undoName, EditorModel::noFlags, [](Project& p) { p.tags.append("marker"); });
+    model->document().edit(row.undoName, EditorDocument::noFlags, [](Project& p) { p.tags.append("marker"); });
     fixture.clock->advance(0.5);
-    const std::size_t entries = model->undoStack().size();
-    const std::int64_t revision = model->revision();
+    const std::size_t entries = model->document().undoStack().size();
+    const std::int64_t revision = model->document().revision();
     const int fullBuilds = fixture.preview->fullBuilds;
     const int sceneBuilds = fixture.preview->sceneBuilds;
-    const Project before = model->project();
+    const Project before = model->document().project();
 
     row.act(*model);
 
-    EXPECT_NE(model->project(), before);
-    EXPECT_EQ(model->revision(), revision + 1);
-    EXPECT_EQ(model->lastUndoName(), row.undoName);
-    EXPECT_EQ(model->undoStack().size(), entries + (row.coalesces ? 0 : 1));
-    EXPECT_TRUE(model->isDirty());
+    EXPECT_NE(model->document().project(), before);
+    EXPECT_EQ(model->document().revision(), revision + 1);
+    EXPECT_EQ(model->document().lastUndoName(), row.undoName);
+    EXPECT_EQ(model->document().undoStack().size(), entries + (row.coalesces ? 0 : 1));
+    EXPECT_TRUE(model->sync().isDirty());
     fixture.clock->advance(0.2);
     EXPECT_EQ(fixture.preview->fullBuilds - fullBuilds, row.fullRebuild ? 1 : 0);
     EXPECT_EQ(fixture.preview->sceneBuilds - sceneBuilds, row.fullRebuild ? 0 : 1);
 
     // One undo takes the step back (to before the marker when it merged).
-    model->undo();
+    model->document().undo();
     if (!row.coalesces) {
-        EXPECT_EQ(model->project(), before);
+        EXPECT_EQ(model->document().project(), before);
     }
-    EXPECT_TRUE(model->canRedo());
+    EXPECT_TRUE(model->document().canRedo());
 }
 
 INSTANTIATE_TEST_SUITE_P(EntryPoints, EditorEntryPointsTest, ::testing::ValuesIn(entryPointCases()),
@@ -181,22 +181,22 @@ TEST(EditorEntryPoints, RefusalsRecordNoStepAndSayWhy) {
     const std::vector<RefusedCase> cases = {
         {"split at the start",
          [](EditorModel& m) {
-             m.setPlayhead(0.04);
-             m.split();
+             m.playback().setPlayhead(0.04);
+             m.timeline().split();
          },
          "Move the playhead into the video to split it."},
         {"split past the end",
          [](EditorModel& m) {
-             m.setPlayhead(1e6);
-             m.split();
+             m.playback().setPlayhead(1e6);
+             m.timeline().split();
          },
          "Move the playhead into the video to split it."},
-        {"speed without a range", [](EditorModel& m) { m.changeSpeed(2); },
+        {"speed without a range", [](EditorModel& m) { m.timeline().changeSpeed(2); },
          "Select a clip or range on the timeline first."},
         {"speed on a tiny range",
          [](EditorModel& m) {
-             m.setRangeSelection(TimeRange(1, 1.04));
-             m.changeSpeed(2);
+             m.session().setRangeSelection(TimeRange(1, 1.04));
+             m.timeline().changeSpeed(2);
          },
          "Select a clip or range on the timeline first."},
     };
@@ -204,64 +204,64 @@ TEST(EditorEntryPoints, RefusalsRecordNoStepAndSayWhy) {
         SCOPED_TRACE(row.label);
         EditorFixture fixture;
         const std::unique_ptr<EditorModel> model = fixture.open();
-        const std::int64_t revision = model->revision();
+        const std::int64_t revision = model->document().revision();
         row.act(*model);
-        EXPECT_EQ(model->revision(), revision);
-        EXPECT_FALSE(model->canUndo());
-        EXPECT_EQ(model->message().value_or(""), row.message);
+        EXPECT_EQ(model->document().revision(), revision);
+        EXPECT_FALSE(model->document().canUndo());
+        EXPECT_EQ(model->session().message().value_or(""), row.message);
     }
 }
 
 TEST(EditorEntryPoints, SplittingTwiceAtOnePlaceAddsOneSplitAndStaysSilent) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    model->setPlayhead(5);
-    model->setRangeSelection(TimeRange(1, 2));
-    model->split();
-    EXPECT_FALSE(model->rangeSelection().has_value());
-    model->split();
-    EXPECT_EQ(model->project().timeline.splits.size(), 1u);
-    EXPECT_EQ(model->undoStack().size(), 1u);
-    EXPECT_FALSE(model->message().has_value());
+    model->playback().setPlayhead(5);
+    model->session().setRangeSelection(TimeRange(1, 2));
+    model->timeline().split();
+    EXPECT_FALSE(model->session().rangeSelection().has_value());
+    model->timeline().split();
+    EXPECT_EQ(model->document().project().timeline.splits.size(), 1u);
+    EXPECT_EQ(model->document().undoStack().size(), 1u);
+    EXPECT_FALSE(model->session().message().has_value());
 }
 
 TEST(EditorEntryPoints, SpeedKeepsTheSameMaterialSelected) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    model->edit("Clear", EditorModel::retime, [](Project& p) {
+    model->document().edit("Clear", EditorDocument::retime, [](Project& p) {
         p.timeline.cuts.clear();
         p.timeline.speeds.clear();
         p.timeline.trimStart = 0;
         p.timeline.trimEnd.reset();
         p.cards.reset();
     });
-    ASSERT_GT(model->project().sourceDuration, 8);
-    model->setRangeSelection(TimeRange(2, 8));
-    model->changeSpeed(2);
-    ASSERT_TRUE(model->rangeSelection().has_value());
-    EXPECT_NEAR(model->rangeSelection()->start, 2, 1e-9);
-    EXPECT_NEAR(model->rangeSelection()->end, 5, 1e-9);
-    EXPECT_EQ(model->selectedRangeSpeed(), 2.0);
+    ASSERT_GT(model->document().project().sourceDuration, 8);
+    model->session().setRangeSelection(TimeRange(2, 8));
+    model->timeline().changeSpeed(2);
+    ASSERT_TRUE(model->session().rangeSelection().has_value());
+    EXPECT_NEAR(model->session().rangeSelection()->start, 2, 1e-9);
+    EXPECT_NEAR(model->session().rangeSelection()->end, 5, 1e-9);
+    EXPECT_EQ(model->timeline().selectedRangeSpeed(), 2.0);
 }
 
 TEST(EditorEntryPoints, RemovingAPauseOverCutMaterialCutsOnlyTheKeptParts) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    model->edit("Clear", EditorModel::retime, [](Project& p) {
+    model->document().edit("Clear", EditorDocument::retime, [](Project& p) {
         p.timeline.cuts = {Cut(TimeRange(10.5, 11.0), Cut::Reason::manual)};
         p.timeline.speeds.clear();
         p.timeline.trimStart = 0;
         p.timeline.trimEnd.reset();
     });
-    model->setPauseProposal(PauseProposal{PausePreset::normal, {TimeRange(10, 12)}, true, 0});
-    model->removePauses();
-    const std::vector<Cut>& cuts = model->project().timeline.cuts;
+    model->session().setPauseProposal(PauseProposal{PausePreset::normal, {TimeRange(10, 12)}, true, 0});
+    model->timeline().removePauses();
+    const std::vector<Cut>& cuts = model->document().project().timeline.cuts;
     ASSERT_EQ(cuts.size(), 3u);
     EXPECT_EQ(cuts[1].range, TimeRange(10, 10.5));
     EXPECT_EQ(cuts[2].range, TimeRange(11, 12));
     EXPECT_EQ(cuts[2].reason, Cut::Reason::silence);
-    EXPECT_FALSE(model->pauseProposal().has_value());
-    EXPECT_EQ(model->message().value_or(""), "2 pauses removed \u00B7 1.5 s saved");
+    EXPECT_FALSE(model->session().pauseProposal().has_value());
+    EXPECT_EQ(model->session().message().value_or(""), "2 pauses removed \u00B7 1.5 s saved");
 }
 
 } // namespace
@@ -273,26 +273,26 @@ namespace {
 TEST(EditorEntryPoints, ClipsAreSelectedOnlyOnASplitVideo) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    model->edit("Clear", EditorModel::retime, [](Project& p) {
+    model->document().edit("Clear", EditorDocument::retime, [](Project& p) {
         p.timeline = Timeline();
         p.cards.reset();
     });
-    model->setRangeSelection(TimeRange(1, 2));
-    model->selectClip(3);
-    EXPECT_FALSE(model->rangeSelection().has_value()); // one clip: nothing to select
+    model->session().setRangeSelection(TimeRange(1, 2));
+    model->timeline().selectClip(3);
+    EXPECT_FALSE(model->session().rangeSelection().has_value()); // one clip: nothing to select
 
-    model->setPlayhead(4);
-    model->split();
-    model->setSelection(Selection::zoom(QUuid::createUuid()));
-    model->selectClip(1);
-    ASSERT_TRUE(model->rangeSelection().has_value());
-    EXPECT_DOUBLE_EQ(model->rangeSelection()->end, 4);
-    EXPECT_TRUE(model->selectedRangeIsClip());
-    EXPECT_FALSE(model->selection().has_value());
-    model->selectClip(1e6); // past the end: the last clip
-    EXPECT_DOUBLE_EQ(model->rangeSelection()->start, 4);
-    model->setRangeSelection(TimeRange(4, 5));
-    EXPECT_FALSE(model->selectedRangeIsClip());
+    model->playback().setPlayhead(4);
+    model->timeline().split();
+    model->session().setSelection(Selection::zoom(QUuid::createUuid()));
+    model->timeline().selectClip(1);
+    ASSERT_TRUE(model->session().rangeSelection().has_value());
+    EXPECT_DOUBLE_EQ(model->session().rangeSelection()->end, 4);
+    EXPECT_TRUE(model->timeline().selectedRangeIsClip());
+    EXPECT_FALSE(model->session().selection().has_value());
+    model->timeline().selectClip(1e6); // past the end: the last clip
+    EXPECT_DOUBLE_EQ(model->session().rangeSelection()->start, 4);
+    model->session().setRangeSelection(TimeRange(4, 5));
+    EXPECT_FALSE(model->timeline().selectedRangeIsClip());
 }
 
 TEST(EditorEntryPoints, AQuickStyleEditAfterACutStillRebuildsInFull) {
@@ -300,9 +300,9 @@ TEST(EditorEntryPoints, AQuickStyleEditAfterACutStillRebuildsInFull) {
     const std::unique_ptr<EditorModel> model = fixture.open();
     const int full = fixture.preview->fullBuilds;
     const int scene = fixture.preview->sceneBuilds;
-    model->setTrimStart(1);
+    model->edits().setTrimStart(1);
     fixture.clock->advance(0.01);
-    model->editLook("Change look", [](Look& look) { look.padding = 0.2; });
+    model->edits().editLook("Change look", [](Look& look) { look.padding = 0.2; });
     fixture.clock->advance(1);
     EXPECT_EQ(fixture.preview->fullBuilds, full + 1);
     EXPECT_EQ(fixture.preview->sceneBuilds, scene);

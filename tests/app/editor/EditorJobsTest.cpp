@@ -47,12 +47,12 @@ TEST(EditorJobs, ASecondJobIsRefusedWithTheRunningTitle) {
         JobsFixture fixture;
         const std::unique_ptr<EditorModel> model = fixture.openWithPool();
         const auto gate = std::make_shared<QSemaphore>();
-        model->startJob(title, gatedWork(gate));
-        model->startJob("Writing title and chapters\u2026", gatedWork(gate));
-        EXPECT_EQ(model->message().value_or(""), expected);
-        EXPECT_EQ(model->busy().value_or(""), title);
+        model->jobs().startJob(title, gatedWork(gate));
+        model->jobs().startJob("Writing title and chapters\u2026", gatedWork(gate));
+        EXPECT_EQ(model->session().message().value_or(""), expected);
+        EXPECT_EQ(model->jobs().busy().value_or(""), title);
         gate->release();
-        ASSERT_TRUE(pumpUntil([&] { return !model->busy(); }));
+        ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }));
     }
 }
 
@@ -63,36 +63,36 @@ TEST(EditorJobs, ACancelledJobsEndNeverTouchesTheNextJob) {
     bool firstCommitted = false;
     std::atomic<bool> firstMayReport = false;
     std::atomic<bool> firstReported = false;
-    model->startJob("Transcribing\u2026", [&](const JobControl& control) -> JobCommit {
+    model->jobs().startJob("Transcribing\u2026", [&](const JobControl& control) -> JobCommit {
         while (!firstMayReport) QThread::msleep(2);
         control.reportProgress(0.9); // after the cancel: belongs to no current job
         firstReported = true;
         firstGate->acquire();
         return [&firstCommitted](EditorModel&) { firstCommitted = true; };
     });
-    model->cancelJob();
-    EXPECT_EQ(model->message().value_or(""), "Cancelled.");
-    EXPECT_FALSE(model->busy().has_value());
+    model->jobs().cancelJob();
+    EXPECT_EQ(model->session().message().value_or(""), "Cancelled.");
+    EXPECT_FALSE(model->jobs().busy().has_value());
 
     const auto secondGate = std::make_shared<QSemaphore>();
-    model->startJob("Building the guide\u2026", [secondGate](const JobControl& control) -> JobCommit {
+    model->jobs().startJob("Building the guide\u2026", [secondGate](const JobControl& control) -> JobCommit {
         control.reportProgress(0.25);
         while (!secondGate->tryAcquire(1, 5)) control.throwIfCancelled();
-        return [](EditorModel& m) { m.setMessage(QStringLiteral("Built the guide.")); };
+        return [](EditorModel& m) { m.session().setMessage(QStringLiteral("Built the guide.")); };
     });
-    ASSERT_TRUE(pumpUntil([&] { return model->progress() == 0.25; }));
+    ASSERT_TRUE(pumpUntil([&] { return model->jobs().progress() == 0.25; }));
     firstMayReport = true;
     ASSERT_TRUE(pumpUntil([&] { return firstReported.load(); }));
     firstGate->release(); // the old work ends while the new one runs
     pumpUntil([] { return false; }, 100);
     EXPECT_FALSE(firstCommitted);
-    EXPECT_EQ(model->busy().value_or(""), "Building the guide\u2026");
-    EXPECT_EQ(model->progress(), 0.25);
+    EXPECT_EQ(model->jobs().busy().value_or(""), "Building the guide\u2026");
+    EXPECT_EQ(model->jobs().progress(), 0.25);
 
     secondGate->release();
-    ASSERT_TRUE(pumpUntil([&] { return !model->busy(); }));
-    EXPECT_EQ(model->message().value_or(""), "Built the guide.");
-    EXPECT_EQ(model->progress(), 0.25); // never reset at the end
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }));
+    EXPECT_EQ(model->session().message().value_or(""), "Built the guide.");
+    EXPECT_EQ(model->jobs().progress(), 0.25); // never reset at the end
 }
 
 TEST(EditorJobs, AFailureShowsItsOwnSentence) {
@@ -100,36 +100,36 @@ TEST(EditorJobs, AFailureShowsItsOwnSentence) {
     const std::unique_ptr<EditorModel> model = fixture.openWithPool();
     const QString sentence =
         "Tracking lost the area almost immediately. Try a larger box around something with clear detail.";
-    model->startJob("Following the blurred area\u2026", [sentence](const JobControl&) -> JobCommit {
+    model->jobs().startJob("Following the blurred area\u2026", [sentence](const JobControl&) -> JobCommit {
         throw UserFacingError(sentence);
     });
-    ASSERT_TRUE(pumpUntil([&] { return !model->busy(); }));
-    EXPECT_EQ(model->message().value_or(""), sentence);
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }));
+    EXPECT_EQ(model->session().message().value_or(""), sentence);
 
-    model->setMessage(std::nullopt);
-    model->cancelJob(); // nothing runs: no "Cancelled."
-    EXPECT_FALSE(model->message().has_value());
+    model->session().setMessage(std::nullopt);
+    model->jobs().cancelJob(); // nothing runs: no "Cancelled."
+    EXPECT_FALSE(model->session().message().has_value());
 }
 
 TEST(EditorJobs, RunJobHandsBackTheValueOrNothing) {
     JobsFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.openWithPool();
     std::optional<std::optional<int>> answer;
-    model->runJob<int>("Finding personal data\u2026", [](const JobControl&) { return 42; },
+    model->jobs().runJob<int>("Finding personal data\u2026", [](const JobControl&) { return 42; },
                        [&answer](std::optional<int> value) { answer = value; });
     ASSERT_TRUE(pumpUntil([&] { return answer.has_value(); }));
     EXPECT_EQ(*answer, 42);
 
     const auto gate = std::make_shared<QSemaphore>();
-    model->startJob("Joining the recordings\u2026", gatedWork(gate));
+    model->jobs().startJob("Joining the recordings\u2026", gatedWork(gate));
     answer.reset();
-    model->runJob<int>("Finding personal data\u2026", [](const JobControl&) { return 1; },
+    model->jobs().runJob<int>("Finding personal data\u2026", [](const JobControl&) { return 1; },
                        [&answer](std::optional<int> value) { answer = value; });
     ASSERT_TRUE(answer.has_value());
     EXPECT_FALSE(answer->has_value());
-    EXPECT_EQ(model->message().value_or(""), "Wait for \u201CJoining the recordings\u201D to finish, or cancel it first.");
+    EXPECT_EQ(model->session().message().value_or(""), "Wait for \u201CJoining the recordings\u201D to finish, or cancel it first.");
     gate->release();
-    ASSERT_TRUE(pumpUntil([&] { return !model->busy(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }));
 }
 
 TEST(EditorJobs, AClosedModelDropsTheEndOfItsJob) {
@@ -138,15 +138,15 @@ TEST(EditorJobs, AClosedModelDropsTheEndOfItsJob) {
     const auto gate = std::make_shared<QSemaphore>();
     bool committed = false;
     bool ended = false;
-    model->startJob("Enhancing voice\u2026", gatedWork(gate, [&committed](EditorModel&) { committed = true; }),
+    model->jobs().startJob("Enhancing voice\u2026", gatedWork(gate, [&committed](EditorModel&) { committed = true; }),
                     [&ended] { ended = true; });
     model->close();
-    EXPECT_FALSE(model->busy().has_value());
+    EXPECT_FALSE(model->jobs().busy().has_value());
     gate->release();
     ASSERT_TRUE(pumpUntil([&] { return ended; }));
     EXPECT_FALSE(committed);
-    model->startJob("Enhancing voice\u2026", gatedWork(gate));
-    EXPECT_FALSE(model->busy().has_value());
+    model->jobs().startJob("Enhancing voice\u2026", gatedWork(gate));
+    EXPECT_FALSE(model->jobs().busy().has_value());
 }
 
 } // namespace

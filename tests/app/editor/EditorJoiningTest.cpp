@@ -5,6 +5,8 @@
 #include "EditorFixture.h"
 #include "JobMedia.h"
 
+#include "Vistrel/editor/jobs/JoiningJob.h"
+
 #include "VistrelCore/project/ProjectPackage.h"
 
 #include <QCoreApplication>
@@ -48,31 +50,31 @@ struct JoinFixture : EditorFixture {
 TEST(EditorJoining, AVideoJoinedAfterIsOneUndoStep) {
     JoinFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    const Project before = model->project();
-    model->addRecording({EditorModel::JoinSource::Kind::video, fixture.added}, false,
-                        JoinPoint::Transition::fade);
-    EXPECT_EQ(model->busy().value_or(""), "Joining the recordings\u2026");
-    ASSERT_TRUE(pumpUntil([&] { return !model->busy(); }, 60000));
-    const QString message = model->message().value_or("");
+    const Project before = model->document().project();
+    JoiningJob::start(*model, {JoiningJob::Source::Kind::video, fixture.added}, ProjectJoiner::Placement::after,
+                      JoinPoint::Transition::fade);
+    EXPECT_EQ(model->jobs().busy().value_or(""), "Joining the recordings\u2026");
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }, 60000));
+    const QString message = model->session().message().value_or("");
     ASSERT_TRUE(message.endsWith("\u201D after this recording. One Undo takes it out again."))
         << message.toStdString();
-    EXPECT_EQ(model->lastUndoName(), "Add recording");
-    EXPECT_NEAR(model->project().sourceDuration, 3, 0.1);
-    ASSERT_EQ(model->project().timeline.joins.size(), 1u);
-    const JoinPoint seam = model->project().timeline.joins[0];
+    EXPECT_EQ(model->document().lastUndoName(), "Add recording");
+    EXPECT_NEAR(model->document().project().sourceDuration, 3, 0.1);
+    ASSERT_EQ(model->document().project().timeline.joins.size(), 1u);
+    const JoinPoint seam = model->document().project().timeline.joins[0];
     EXPECT_EQ(seam.transition, JoinPoint::Transition::fade);
 
-    model->setJoinTransition(JoinPoint::Transition::cut, seam.id);
-    EXPECT_EQ(model->project().timeline.joins[0].transition, JoinPoint::Transition::cut);
-    EXPECT_EQ(model->lastUndoName(), "Join transition");
-    const std::size_t steps = model->undoStack().size();
-    model->setJoinTransition(JoinPoint::Transition::fade, QUuid::createUuid());
-    EXPECT_EQ(model->undoStack().size(), steps);
+    model->edits().setJoinTransition(JoinPoint::Transition::cut, seam.id);
+    EXPECT_EQ(model->document().project().timeline.joins[0].transition, JoinPoint::Transition::cut);
+    EXPECT_EQ(model->document().lastUndoName(), "Join transition");
+    const std::size_t steps = model->document().undoStack().size();
+    model->edits().setJoinTransition(JoinPoint::Transition::fade, QUuid::createUuid());
+    EXPECT_EQ(model->document().undoStack().size(), steps);
 
-    model->undo();
-    model->undo();
-    EXPECT_EQ(model->project().media, before.media);
-    EXPECT_EQ(model->project().sourceDuration, before.sourceDuration);
+    model->document().undo();
+    model->document().undo();
+    EXPECT_EQ(model->document().project().media, before.media);
+    EXPECT_EQ(model->document().project().sourceDuration, before.sourceDuration);
 }
 
 TEST(EditorJoining, ADamagedInputLogRefusesAndWritesNothing) {
@@ -82,13 +84,13 @@ TEST(EditorJoining, ADamagedInputLogRefusesAndWritesNothing) {
     log.write("not a log");
     log.close();
     const std::unique_ptr<EditorModel> model = fixture.open();
-    ASSERT_FALSE(model->logLoaded());
+    ASSERT_FALSE(model->document().logLoaded());
     const QStringList files = fixture.files();
-    model->addRecording({EditorModel::JoinSource::Kind::video, fixture.added}, true,
-                        JoinPoint::Transition::cut);
-    ASSERT_TRUE(pumpUntil([&] { return !model->busy(); }, 60000));
+    JoiningJob::start(*model, {JoiningJob::Source::Kind::video, fixture.added}, ProjectJoiner::Placement::before,
+                      JoinPoint::Transition::cut);
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }, 60000));
     EXPECT_EQ(
-        model->message().value_or(""),
+        model->session().message().value_or(""),
         QString("This project's clicks and cursor (%1) couldn't be read, so nothing was added. Reopen the "
                 "project and try again.")
             .arg(fixture.project.media.inputLog));
@@ -99,16 +101,16 @@ TEST(EditorJoining, ACancelledJoinLeavesNoFilesBehind) {
     JoinFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
     const QStringList files = fixture.files();
-    const Project before = model->project();
-    model->addRecording({EditorModel::JoinSource::Kind::video, fixture.added}, false,
-                        JoinPoint::Transition::cut);
-    model->cancelJob();
-    EXPECT_EQ(model->message().value_or(""), "Cancelled.");
+    const Project before = model->document().project();
+    JoiningJob::start(*model, {JoiningJob::Source::Kind::video, fixture.added}, ProjectJoiner::Placement::after,
+                      JoinPoint::Transition::cut);
+    model->jobs().cancelJob();
+    EXPECT_EQ(model->session().message().value_or(""), "Cancelled.");
     // The stopped join ends on its own; whatever it wrote is then removed.
     ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(60000));
     QCoreApplication::processEvents();
     EXPECT_EQ(fixture.files(), files);
-    EXPECT_EQ(model->project(), before);
+    EXPECT_EQ(model->document().project(), before);
 }
 
 } // namespace

@@ -25,10 +25,10 @@ QString writeFile(const QString& path) {
 
 TEST(EditorPackageFiles, CopiesTakeAFreshNameOfTheirKind) {
     EXPECT_TRUE(QRegularExpression("^music-[0-9A-F]{8}\\.mp3$")
-                    .match(EditorModel::copiedFileName("/a/song.mp3", "music"))
+                    .match(MediaEditing::copiedFileName("/a/song.mp3", "music"))
                     .hasMatch());
     EXPECT_TRUE(QRegularExpression("^background-[0-9A-F]{8}\\.dat$")
-                    .match(EditorModel::copiedFileName("/a/picture", "background"))
+                    .match(MediaEditing::copiedFileName("/a/picture", "background"))
                     .hasMatch());
 }
 
@@ -36,39 +36,39 @@ TEST(EditorPackageFiles, MusicIsCopiedInAndRemovingItKeepsTheFile) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
     QTemporaryDir elsewhere;
-    model->setMusic(writeFile(elsewhere.filePath("song.mp3")));
-    ASSERT_TRUE(pumpUntil([&] { return model->project().media.music.has_value(); }));
-    const QString name = *model->project().media.music;
+    model->media().setMusic(writeFile(elsewhere.filePath("song.mp3")));
+    ASSERT_TRUE(pumpUntil([&] { return model->document().project().media.music.has_value(); }));
+    const QString name = *model->document().project().media.music;
     EXPECT_TRUE(name.startsWith("music-") && name.endsWith(".mp3"));
     EXPECT_TRUE(QFile::exists(QDir(fixture.folder).filePath(name)));
-    EXPECT_EQ(model->lastUndoName(), "Add music");
+    EXPECT_EQ(model->document().lastUndoName(), "Add music");
 
-    model->setMusic(std::nullopt);
-    EXPECT_FALSE(model->project().media.music.has_value());
+    model->media().setMusic(std::nullopt);
+    EXPECT_FALSE(model->document().project().media.music.has_value());
     EXPECT_TRUE(QFile::exists(QDir(fixture.folder).filePath(name)));
-    model->undo();
-    EXPECT_EQ(model->project().media.music, name);
+    model->document().undo();
+    EXPECT_EQ(model->document().project().media.music, name);
 
-    model->setMusic(elsewhere.filePath("missing.mp3"));
+    model->media().setMusic(elsewhere.filePath("missing.mp3"));
     ASSERT_TRUE(
-        pumpUntil([&] { return model->message().value_or("").startsWith("Couldn't add the music: "); }));
-    EXPECT_EQ(model->project().media.music, name);
+        pumpUntil([&] { return model->session().message().value_or("").startsWith("Couldn't add the music: "); }));
+    EXPECT_EQ(model->document().project().media.music, name);
 }
 
 TEST(EditorPackageFiles, ABackgroundImageAndTheBackgroundSwitches) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
     QTemporaryDir elsewhere;
-    model->setBackgroundImage(writeFile(elsewhere.filePath("beach.png")));
-    ASSERT_TRUE(pumpUntil([&] { return model->lastUndoName() == "Change look"; }));
-    const Background& background = model->project().look().background;
+    model->media().setBackgroundImage(writeFile(elsewhere.filePath("beach.png")));
+    ASSERT_TRUE(pumpUntil([&] { return model->document().lastUndoName() == "Change look"; }));
+    const Background& background = model->document().project().look().background;
     ASSERT_TRUE(std::holds_alternative<Background::Image>(background.value));
     EXPECT_TRUE(std::get<Background::Image>(background.value).path.startsWith("background-"));
 
-    Project project = model->project();
-    EditorModel::useDefaultWallpaper(project);
+    Project project = model->document().project();
+    MediaEditing::useDefaultWallpaper(project);
     EXPECT_EQ(project.look().background, Background::wallpaper(Wallpaper::all().front().id));
-    EditorModel::useDefaultGradient(project);
+    MediaEditing::useDefaultGradient(project);
     EXPECT_EQ(project.look().background, Background::presets().front().background);
 }
 
@@ -78,48 +78,48 @@ TEST(EditorPackageFiles, ARecordingInThePackageIsNamedAndOneElsewhereIsCopied) {
     writeFile(QDir(fixture.folder).filePath("found.mov"));
     const QString link = fixture.temp.filePath("link");
     ASSERT_TRUE(QFile::link(fixture.folder, link));
-    model->locateRecording(link + "/found.mov");
-    EXPECT_EQ(model->project().media.screen, "found.mov");
-    EXPECT_EQ(model->lastUndoName(), "Locate recording");
+    model->media().locateRecording(link + "/found.mov");
+    EXPECT_EQ(model->document().project().media.screen, "found.mov");
+    EXPECT_EQ(model->document().lastUndoName(), "Locate recording");
 
     QTemporaryDir elsewhere;
-    model->locateRecording(writeFile(elsewhere.filePath("take.mov")));
-    EXPECT_EQ(model->busy().value_or(""), "Copying the recording\u2026");
-    model->startJob("Another job", [](const JobControl&) -> JobCommit { return {}; });
-    EXPECT_EQ(model->message().value_or(""),
+    model->media().locateRecording(writeFile(elsewhere.filePath("take.mov")));
+    EXPECT_EQ(model->jobs().busy().value_or(""), "Copying the recording\u2026");
+    model->jobs().startJob("Another job", [](const JobControl&) -> JobCommit { return {}; });
+    EXPECT_EQ(model->session().message().value_or(""),
               "Wait for \u201CCopying the recording\u201D to finish, or cancel it first.");
-    ASSERT_TRUE(pumpUntil([&] { return !model->busy(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }));
     EXPECT_TRUE(
-        QRegularExpression("^screen-[0-9A-F]{8}\\.mov$").match(model->project().media.screen).hasMatch());
-    EXPECT_TRUE(QFile::exists(QDir(fixture.folder).filePath(model->project().media.screen)));
+        QRegularExpression("^screen-[0-9A-F]{8}\\.mov$").match(model->document().project().media.screen).hasMatch());
+    EXPECT_TRUE(QFile::exists(QDir(fixture.folder).filePath(model->document().project().media.screen)));
 
-    model->locateRecording(elsewhere.filePath("gone.mov"));
-    ASSERT_TRUE(pumpUntil([&] { return !model->busy(); }));
-    EXPECT_TRUE(model->message().value_or("").startsWith("Couldn't use that file: "));
+    model->media().locateRecording(elsewhere.filePath("gone.mov"));
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }));
+    EXPECT_TRUE(model->session().message().value_or("").startsWith("Couldn't use that file: "));
 }
 
 TEST(EditorPackageFiles, RenamingTrimsAndIgnoresEmptyOrUnchangedNames) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    model->edit("Titles", [](Project& p) {
+    model->document().edit("Titles", [](Project& p) {
         p.name = "Tour";
         p.meta.title = "";
     });
-    const std::size_t steps = model->undoStack().size();
-    model->setName("   ");
-    model->rename("  Tour \n");
-    EXPECT_EQ(model->undoStack().size(), steps);
+    const std::size_t steps = model->document().undoStack().size();
+    model->edits().setName("   ");
+    model->edits().rename("  Tour \n");
+    EXPECT_EQ(model->document().undoStack().size(), steps);
 
-    model->rename("  New tour ");
-    EXPECT_EQ(model->project().name, "New tour");
-    EXPECT_TRUE(model->project().meta.title.isEmpty()) << "an empty video title stays empty";
-    model->edit("Title", [](Project& p) { p.meta.title = "Video"; });
-    model->rename("Final");
-    EXPECT_EQ(model->project().meta.title, "Final");
-    model->setName(" Panel name ");
-    EXPECT_EQ(model->project().name, "Panel name");
-    EXPECT_EQ(model->project().meta.title, "Final");
-    EXPECT_EQ(model->lastUndoName(), "Rename");
+    model->edits().rename("  New tour ");
+    EXPECT_EQ(model->document().project().name, "New tour");
+    EXPECT_TRUE(model->document().project().meta.title.isEmpty()) << "an empty video title stays empty";
+    model->document().edit("Title", [](Project& p) { p.meta.title = "Video"; });
+    model->edits().rename("Final");
+    EXPECT_EQ(model->document().project().meta.title, "Final");
+    model->edits().setName(" Panel name ");
+    EXPECT_EQ(model->document().project().name, "Panel name");
+    EXPECT_EQ(model->document().project().meta.title, "Final");
+    EXPECT_EQ(model->document().lastUndoName(), "Rename");
 }
 
 TEST(EditorPackageFiles, ABuiltInPresetIsNamedAfterItsTemplateAndRegeneratesTheZooms) {
@@ -129,28 +129,28 @@ TEST(EditorPackageFiles, ABuiltInPresetIsNamedAfterItsTemplateAndRegeneratesTheZ
     const LayoutTemplate& layout = LayoutTemplate::builtIn().back();
     RecordingPreset preset = RecordingPreset::fromTemplate(layout);
     preset.name = "Stored name";
-    model->applyPreset(preset);
-    EXPECT_EQ(model->lastUndoName(), QString("Apply preset \u201C%1\u201D").arg(layout.name));
-    EXPECT_TRUE(model->message().value_or("").startsWith("Auto zooms weren't regenerated"));
+    model->edits().applyPreset(preset);
+    EXPECT_EQ(model->document().lastUndoName(), QString("Apply preset \u201C%1\u201D").arg(layout.name));
+    EXPECT_TRUE(model->session().message().value_or("").startsWith("Auto zooms weren't regenerated"));
 }
 
 TEST(EditorPackageFiles, APresetIsOneStepAndItsRegeneratedZoomsAnother) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    const Project before = model->project();
-    const std::size_t entries = model->undoStack().size();
+    const Project before = model->document().project();
+    const std::size_t entries = model->document().undoStack().size();
     RecordingPreset preset;
     preset.name = "Square";
-    Look look = model->project().look();
+    Look look = model->document().project().look();
     look.aspect = AspectRatio::r1x1;
     preset.look = look;
-    model->applyPreset(preset);
-    ASSERT_EQ(model->undoStack().size(), entries + 2);
-    EXPECT_EQ(model->lastUndoName(), "Regenerate zooms");
-    model->undo(); // the zooms go back; the preset's look stays
-    EXPECT_EQ(model->project().look().aspect, AspectRatio::r1x1);
-    model->undo();
-    EXPECT_EQ(model->project(), before);
+    model->edits().applyPreset(preset);
+    ASSERT_EQ(model->document().undoStack().size(), entries + 2);
+    EXPECT_EQ(model->document().lastUndoName(), "Regenerate zooms");
+    model->document().undo(); // the zooms go back; the preset's look stays
+    EXPECT_EQ(model->document().project().look().aspect, AspectRatio::r1x1);
+    model->document().undo();
+    EXPECT_EQ(model->document().project(), before);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ AudioLevels quietMiddle() {
 
 std::unique_ptr<EditorModel> openWithoutTranscript(EditorFixture& fixture) {
     auto model = fixture.open();
-    model->edit("Clear", EditorModel::retime, [](Project& p) {
+    model->document().edit("Clear", EditorDocument::retime, [](Project& p) {
         p.transcript.reset();
         p.timeline = Timeline();
         p.sourceDuration = 20;
@@ -30,56 +30,56 @@ std::unique_ptr<EditorModel> openWithoutTranscript(EditorFixture& fixture) {
 TEST(EditorPauses, TheTranscriptSearchPublishesAtOnce) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    model->findPauses(PausePreset::tight);
-    ASSERT_TRUE(model->pauseProposal().has_value());
-    EXPECT_TRUE(model->pauseProposal()->fromTranscript);
-    EXPECT_EQ(model->pauseProposal()->preset, PausePreset::tight);
+    model->timeline().findPauses(PausePreset::tight);
+    ASSERT_TRUE(model->session().pauseProposal().has_value());
+    EXPECT_TRUE(model->session().pauseProposal()->fromTranscript);
+    EXPECT_EQ(model->session().pauseProposal()->preset, PausePreset::tight);
     EXPECT_TRUE(fixture.levels->requests.empty());
-    const std::int64_t token = model->pauseProposalToken();
-    model->setPauseProposal(model->pauseProposal()); // the same: no new token
-    EXPECT_EQ(model->pauseProposalToken(), token);
-    EXPECT_FALSE(model->pauseProposalOutputRanges().empty());
+    const std::int64_t token = model->session().pauseProposalToken();
+    model->session().setPauseProposal(model->session().pauseProposal()); // the same: no new token
+    EXPECT_EQ(model->session().pauseProposalToken(), token);
+    EXPECT_FALSE(model->timeline().pauseProposalOutputRanges().empty());
 }
 
 TEST(EditorPauses, WithoutWordsTheAudioIsSearched) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = openWithoutTranscript(fixture);
-    model->findPauses(PausePreset::normal);
+    model->timeline().findPauses(PausePreset::normal);
     ASSERT_EQ(fixture.levels->requests.size(), 1u);
     EXPECT_TRUE(fixture.levels->requests[0].path.endsWith("/screen.mov"));
     fixture.levels->answer(0, quietMiddle());
-    ASSERT_TRUE(model->pauseProposal().has_value());
-    EXPECT_FALSE(model->pauseProposal()->fromTranscript);
+    ASSERT_TRUE(model->session().pauseProposal().has_value());
+    EXPECT_FALSE(model->session().pauseProposal()->fromTranscript);
 
-    model->findPauses(PausePreset::normal);
+    model->timeline().findPauses(PausePreset::normal);
     fixture.levels->answer(1, std::nullopt);
-    EXPECT_EQ(model->message().value_or(""), "This recording has no narration to find pauses in.");
+    EXPECT_EQ(model->session().message().value_or(""), "This recording has no narration to find pauses in.");
 }
 
 TEST(EditorPauses, AnEmptySearchSaysWhatItLookedFor) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = openWithoutTranscript(fixture);
-    model->findPauses(PausePreset::gentle);
+    model->timeline().findPauses(PausePreset::gentle);
     AudioLevels loud;
     loud.duration = 20;
     loud.peaks.assign(200, 0.5f);
     fixture.levels->answer(0, loud);
-    EXPECT_FALSE(model->pauseProposal().has_value());
-    EXPECT_EQ(model->message().value_or(""), "No pauses over 0.8 s left.");
+    EXPECT_FALSE(model->session().pauseProposal().has_value());
+    EXPECT_EQ(model->session().message().value_or(""), "No pauses over 0.8 s left.");
 }
 
 TEST(EditorPauses, AStaleSearchNeverOverwritesANewerOne) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = openWithoutTranscript(fixture);
-    model->findPauses(PausePreset::gentle); // slow to read its levels
-    model->findPauses(PausePreset::tight);  // found in the cache at once
+    model->timeline().findPauses(PausePreset::gentle); // slow to read its levels
+    model->timeline().findPauses(PausePreset::tight);  // found in the cache at once
     ASSERT_EQ(fixture.levels->requests.size(), 2u);
     fixture.levels->answer(1, quietMiddle());
-    ASSERT_TRUE(model->pauseProposal().has_value());
-    const PauseProposal newest = *model->pauseProposal();
+    ASSERT_TRUE(model->session().pauseProposal().has_value());
+    const PauseProposal newest = *model->session().pauseProposal();
     fixture.levels->answer(0, quietMiddle()); // the older search ends last
-    EXPECT_EQ(model->pauseProposal(), newest);
-    EXPECT_EQ(model->pauseProposal()->preset, PausePreset::tight);
+    EXPECT_EQ(model->session().pauseProposal(), newest);
+    EXPECT_EQ(model->session().pauseProposal()->preset, PausePreset::tight);
 }
 
 } // namespace

@@ -21,10 +21,10 @@ protected:
 };
 
 TEST_F(EditorPlaybackTest, SeeksAreClampedAndNonFiniteTimesIgnored) {
-    model->setStageFocus(true);
+    model->session().setStageFocus(true);
     const double inf = std::numeric_limits<double>::infinity();
-    for (const double t : {std::nan(""), inf, -inf}) model->seek(t);
-    EXPECT_TRUE(model->stageFocus());
+    for (const double t : {std::nan(""), inf, -inf}) model->playback().seek(t);
+    EXPECT_TRUE(model->session().stageFocus());
     EXPECT_TRUE(fixture.preview->seeks.empty());
 
     const struct {
@@ -32,26 +32,26 @@ TEST_F(EditorPlaybackTest, SeeksAreClampedAndNonFiniteTimesIgnored) {
         double expected;
     } cases[] = {{-3, 0}, {4.5, 4.5}, {30, 9.99}};
     for (const auto& c : cases) {
-        model->seek(c.to);
-        EXPECT_DOUBLE_EQ(model->playhead(), c.expected) << c.to;
+        model->playback().seek(c.to);
+        EXPECT_DOUBLE_EQ(model->playback().playhead(), c.expected) << c.to;
         EXPECT_DOUBLE_EQ(fixture.preview->seeks.back().seconds, c.expected);
         EXPECT_EQ(fixture.preview->seeks.back().tolerance, 0);
     }
-    EXPECT_FALSE(model->stageFocus());
+    EXPECT_FALSE(model->session().stageFocus());
     fixture.preview->duration = 0;
-    model->seek(5);
-    EXPECT_EQ(model->playhead(), 0);
+    model->playback().seek(5);
+    EXPECT_EQ(model->playback().playhead(), 0);
 }
 
 TEST_F(EditorPlaybackTest, ScrubbingSendsOnlyTheNewestPositionOnceTheLastSeekCompleted) {
     auto& seeks = fixture.preview->seeks;
-    model->scrub(1);
+    model->playback().scrub(1);
     ASSERT_EQ(seeks.size(), 1u);
-    EXPECT_EQ(seeks[0].tolerance, EditorModel::scrubToleranceSeconds);
-    model->scrub(2);
-    model->scrub(3);
+    EXPECT_EQ(seeks[0].tolerance, EditorPlayback::scrubToleranceSeconds);
+    model->playback().scrub(2);
+    model->playback().scrub(3);
     EXPECT_EQ(seeks.size(), 1u); // one seek in flight
-    EXPECT_EQ(model->playhead(), 3);
+    EXPECT_EQ(model->playback().playhead(), 3);
     fixture.preview->completeSeek();
     ASSERT_TRUE(pumpUntil([&] { return seeks.size() == 2; }));
     EXPECT_EQ(seeks[1].seconds, 3); // 2 was skipped
@@ -60,22 +60,22 @@ TEST_F(EditorPlaybackTest, ScrubbingSendsOnlyTheNewestPositionOnceTheLastSeekCom
     EXPECT_EQ(seeks.size(), 2u); // nothing waits
 
     // The player's reports do not move a dragged playhead.
-    model->playerTimeChanged(7, true);
-    EXPECT_EQ(model->playhead(), 3);
-    EXPECT_FALSE(model->isPlaying());
+    model->playback().playerTimeChanged(7, true);
+    EXPECT_EQ(model->playback().playhead(), 3);
+    EXPECT_FALSE(model->playback().isPlaying());
 
     // A completion after the drag ended belongs to an old generation.
-    model->scrub(4);
-    model->scrub(5);
+    model->playback().scrub(4);
+    model->playback().scrub(5);
     ASSERT_EQ(seeks.size(), 3u);
-    model->endScrub();
+    model->playback().endScrub();
     ASSERT_EQ(seeks.size(), 4u); // the exact seek to the playhead
     EXPECT_EQ(seeks[3].seconds, 5);
     EXPECT_EQ(seeks[3].tolerance, 0);
     fixture.preview->completeSeek();
     pumpUntil([] { return false; }, 50);
     EXPECT_EQ(seeks.size(), 4u);
-    EXPECT_FALSE(model->scrubbing());
+    EXPECT_FALSE(model->playback().scrubbing());
 }
 
 TEST_F(EditorPlaybackTest, PlayRestartsNearTheEndAndEndsAScrub) {
@@ -84,62 +84,62 @@ TEST_F(EditorPlaybackTest, PlayRestartsNearTheEndAndEndsAScrub) {
         double playsFrom;
     } cases[] = {{9.97, 0}, {9.94, 9.94}};
     for (const auto& c : cases) {
-        model->seek(c.playhead);
-        model->togglePlayback();
-        EXPECT_TRUE(model->isPlaying());
+        model->playback().seek(c.playhead);
+        model->playback().togglePlayback();
+        EXPECT_TRUE(model->playback().isPlaying());
         EXPECT_DOUBLE_EQ(fixture.preview->seeks.back().seconds, c.playsFrom) << c.playhead;
-        model->togglePlayback();
-        EXPECT_FALSE(model->isPlaying());
+        model->playback().togglePlayback();
+        EXPECT_FALSE(model->playback().isPlaying());
     }
-    model->scrub(2);
-    model->togglePlayback();
-    EXPECT_FALSE(model->scrubbing());
+    model->playback().scrub(2);
+    model->playback().togglePlayback();
+    EXPECT_FALSE(model->playback().scrubbing());
     EXPECT_EQ(fixture.preview->seeks.back().seconds, 2);
     EXPECT_EQ(fixture.preview->seeks.back().tolerance, 0);
     EXPECT_TRUE(fixture.preview->playing);
 }
 
 TEST_F(EditorPlaybackTest, RateAppliesAtOnceOnlyWhilePlaying) {
-    model->setPlaybackRate(2);
+    model->playback().setPlaybackRate(2);
     EXPECT_FALSE(fixture.preview->playing);
     EXPECT_EQ(fixture.preview->rate, 1);
-    model->togglePlayback();
+    model->playback().togglePlayback();
     EXPECT_EQ(fixture.preview->rate, 2);
-    model->setPlaybackRate(0.5);
+    model->playback().setPlaybackRate(0.5);
     EXPECT_EQ(fixture.preview->rate, 0.5);
-    model->playerTimeChanged(std::nan(""), true);
-    EXPECT_EQ(model->playhead(), 0);
+    model->playback().playerTimeChanged(std::nan(""), true);
+    EXPECT_EQ(model->playback().playhead(), 0);
 }
 
 TEST_F(EditorPlaybackTest, CropEditingShowsTheWholeRecordingAndRebuildsOnce) {
-    model->editLook(QStringLiteral("Format"), [](Look& look) {
+    model->edits().editLook(QStringLiteral("Format"), [](Look& look) {
         look.aspect = AspectRatio::r9x16;
         look.crop = NRect{0.1, 0.1, 0.5, 0.5};
     });
     fixture.clock->advance(1);
     const int builds = fixture.preview->sceneBuilds + fixture.preview->fullBuilds;
-    model->setCropEditing(true);
-    model->setCropEditing(true);
+    model->session().setCropEditing(true);
+    model->session().setCropEditing(true);
     fixture.clock->advance(1);
     EXPECT_EQ(fixture.preview->sceneBuilds + fixture.preview->fullBuilds, builds + 1);
-    const Project shown = model->previewProject();
+    const Project shown = model->playback().previewProject();
     EXPECT_EQ(shown.look().crop, NRect::unit);
     EXPECT_TRUE(shown.timeline.zooms.empty());
     // The sample is recorded wider than 1.2 : 1, so it keeps its own shape.
     EXPECT_EQ(shown.look().aspect, AspectRatio::source);
-    EXPECT_EQ(model->project().look().aspect, AspectRatio::r9x16);
+    EXPECT_EQ(model->document().project().look().aspect, AspectRatio::r9x16);
 }
 
 TEST_F(EditorPlaybackTest, AMissingRecordingKeepsTheOldPreviewAndSaysSo) {
     const int builds = fixture.preview->fullBuilds;
-    QFile::remove(fixture.folder + QStringLiteral("/") + model->project().media.screen);
-    model->schedulePreviewRebuild(true, false);
+    QFile::remove(fixture.folder + QStringLiteral("/") + model->document().project().media.screen);
+    model->playback().schedulePreviewRebuild(true, false);
     fixture.clock->advance(1);
     EXPECT_EQ(fixture.preview->fullBuilds, builds);
-    EXPECT_EQ(model->mediaError(),
-              QStringLiteral("The screen recording (%1) is missing from this project.").arg(model->project().media.screen));
+    EXPECT_EQ(model->playback().mediaError(),
+              QStringLiteral("The screen recording (%1) is missing from this project.").arg(model->document().project().media.screen));
     fixture.preview->observer.built(std::nullopt);
-    EXPECT_FALSE(model->mediaError());
+    EXPECT_FALSE(model->playback().mediaError());
 }
 
 } // namespace

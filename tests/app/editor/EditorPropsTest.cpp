@@ -26,11 +26,11 @@ TEST(EditorProps, ColourChoicesPutTheBrandFirstWithoutRepeats) {
     for (const Case& row : cases) {
         EditorFixture fixture;
         const std::unique_ptr<EditorModel> model = fixture.open();
-        model->editLook("Change look", [&row](Look& look) {
+        model->edits().editLook("Change look", [&row](Look& look) {
             look.brand.colors.clear();
             for (const QString& hex : row.brand) look.brand.colors.push_back(RGBAColor::parse(hex));
         });
-        const std::vector<RGBAColor> offered = model->propColorChoices();
+        const std::vector<RGBAColor> offered = model->props().propColorChoices();
         ASSERT_EQ(offered.size(), row.offered);
         EXPECT_EQ(offered[1].hexString(), row.second);
     }
@@ -43,8 +43,8 @@ TEST(EditorProps, ANewPropsRangeFitsTheRecording) {
     for (const Case& row : std::vector<Case>{{1.2, 1.0, 0.0, 1.2}, {60, 59, 57.5, 60}, {60, 10, 10, 12.5}}) {
         EditorFixture fixture;
         const std::unique_ptr<EditorModel> model = fixture.open();
-        model->edit("Length", EditorModel::retime, [&row](Project& p) { p.sourceDuration = row.duration; });
-        const TimeRange range = model->propRange(row.at);
+        model->document().edit("Length", EditorDocument::retime, [&row](Project& p) { p.sourceDuration = row.duration; });
+        const TimeRange range = model->props().propRange(row.at);
         EXPECT_DOUBLE_EQ(range.start, row.start);
         EXPECT_DOUBLE_EQ(range.end, row.end);
     }
@@ -53,59 +53,59 @@ TEST(EditorProps, ANewPropsRangeFitsTheRecording) {
 TEST(EditorProps, AddingDuplicatingAndDeletingAreEachOneStep) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    EXPECT_FALSE(model->addProp("no-such-kind", std::nullopt).has_value());
-    EXPECT_FALSE(model->canUndo());
+    EXPECT_FALSE(model->props().addProp("no-such-kind", std::nullopt).has_value());
+    EXPECT_FALSE(model->document().canUndo());
 
-    model->addProp("ring", std::nullopt);
-    ASSERT_TRUE(model->selectedAnnotation().has_value());
-    const Annotation added = *model->selectedAnnotation();
-    EXPECT_TRUE(model->stageFocus());
-    EXPECT_EQ(model->undoStack().size(), 1u);
-    EXPECT_TRUE(model->lastUndoName().startsWith("Add "));
+    model->props().addProp("ring", std::nullopt);
+    ASSERT_TRUE(model->props().selectedAnnotation().has_value());
+    const Annotation added = *model->props().selectedAnnotation();
+    EXPECT_TRUE(model->session().stageFocus());
+    EXPECT_EQ(model->document().undoStack().size(), 1u);
+    EXPECT_TRUE(model->document().lastUndoName().startsWith("Add "));
     EXPECT_FALSE(added.prop->click.has_value());
 
-    model->duplicateProp(added.id);
-    ASSERT_TRUE(model->selectedAnnotation().has_value());
-    const Annotation copy = *model->selectedAnnotation();
+    model->props().duplicateProp(added.id);
+    ASSERT_TRUE(model->props().selectedAnnotation().has_value());
+    const Annotation copy = *model->props().selectedAnnotation();
     EXPECT_NE(copy.id, added.id);
     EXPECT_GT(copy.rect.x, added.rect.x);
-    EXPECT_EQ(model->lastUndoName(), "Duplicate prop");
+    EXPECT_EQ(model->document().lastUndoName(), "Duplicate prop");
 
-    model->deleteProp(added.id); // another prop: the selection stays
-    EXPECT_EQ(model->selection(), Selection::annotation(copy.id));
-    model->deleteProp(copy.id);
-    EXPECT_FALSE(model->selection().has_value());
-    EXPECT_EQ(model->undoStack().size(), 4u);
+    model->props().deleteProp(added.id); // another prop: the selection stays
+    EXPECT_EQ(model->session().selection(), Selection::annotation(copy.id));
+    model->props().deleteProp(copy.id);
+    EXPECT_FALSE(model->session().selection().has_value());
+    EXPECT_EQ(model->document().undoStack().size(), 4u);
 }
 
 TEST(EditorProps, AttachingFollowsTheNearbyClickAndDetachingKeepsThePlace) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
     ASSERT_FALSE(fixture.log.clicks.empty());
-    model->addProp("ring", std::nullopt);
-    const QUuid id = model->selectedAnnotation()->id;
-    const std::optional<std::int64_t> click = model->toggleClickAttachment(id);
+    model->props().addProp("ring", std::nullopt);
+    const QUuid id = model->props().selectedAnnotation()->id;
+    const std::optional<std::int64_t> click = model->props().toggleClickAttachment(id);
     ASSERT_TRUE(click.has_value());
-    const Annotation attached = *model->annotation(id);
+    const Annotation attached = *model->props().annotation(id);
     EXPECT_EQ(attached.prop->click, click);
-    EXPECT_EQ(model->lastUndoName(), "Attach to click");
-    EXPECT_FALSE(model->toggleClickAttachment(id).has_value());
-    const Annotation freed = *model->annotation(id);
+    EXPECT_EQ(model->document().lastUndoName(), "Attach to click");
+    EXPECT_FALSE(model->props().toggleClickAttachment(id).has_value());
+    const Annotation freed = *model->props().annotation(id);
     EXPECT_FALSE(freed.prop->click.has_value());
     EXPECT_EQ(freed.rect, attached.rect);
     EXPECT_EQ(freed.range, attached.range);
-    EXPECT_EQ(model->clickLabel(9999), "click 10000");
+    EXPECT_EQ(model->props().clickLabel(9999), "click 10000");
 }
 
 TEST(EditorProps, EveryClickGetsOneBadgeOnce) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    const int added = model->numberClicks();
+    const int added = model->props().numberClicks();
     EXPECT_GT(added, 0);
-    EXPECT_EQ(model->lastUndoName(), "Number my clicks");
-    EXPECT_EQ(model->numberClicks(), 0);
-    EXPECT_GT(model->ringEveryClick(), 0);
-    EXPECT_EQ(model->undoStack().size(), 2u);
+    EXPECT_EQ(model->document().lastUndoName(), "Number my clicks");
+    EXPECT_EQ(model->props().numberClicks(), 0);
+    EXPECT_GT(model->props().ringEveryClick(), 0);
+    EXPECT_EQ(model->document().undoStack().size(), 2u);
 }
 
 std::unique_ptr<EditorModel> openWithScene(EditorFixture& fixture) {
@@ -117,39 +117,39 @@ TEST(EditorOverlays, NudgesMoveTheVisibleSelectedOverlayAndMergeIntoOneStep) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = openWithScene(fixture);
     const Annotation box(Annotation::Kind::box, TimeRange(0, 5), NRect{0.5, 0.5, 0.2, 0.1}, QString(), RGBAColor::white);
-    model->appendAnnotations({box}, "Add box");
-    model->setPlayhead(1);
-    model->setSelection(Selection::annotation(box.id));
-    EXPECT_FALSE(model->nudgeOverlay(1, 0)); // no stage focus
-    model->setStageFocus(true);
-    const double step = 0.002 * model->project().look().crop.width;
-    for (int i = 0; i < 10; ++i) EXPECT_TRUE(model->nudgeOverlay(1, 0));
-    EXPECT_NEAR(model->project().timeline.annotations.back().rect.x, 0.5 + 10 * step, 1e-9);
-    EXPECT_EQ(model->undoStack().size(), 2u); // the add, then the nudges as one
+    model->edits().appendAnnotations({box}, "Add box");
+    model->playback().setPlayhead(1);
+    model->session().setSelection(Selection::annotation(box.id));
+    EXPECT_FALSE(model->overlays().nudgeOverlay(1, 0)); // no stage focus
+    model->session().setStageFocus(true);
+    const double step = 0.002 * model->document().project().look().crop.width;
+    for (int i = 0; i < 10; ++i) EXPECT_TRUE(model->overlays().nudgeOverlay(1, 0));
+    EXPECT_NEAR(model->document().project().timeline.annotations.back().rect.x, 0.5 + 10 * step, 1e-9);
+    EXPECT_EQ(model->document().undoStack().size(), 2u); // the add, then the nudges as one
     fixture.clock->advance(2);
-    EXPECT_TRUE(model->nudgeOverlay(0, 10));
-    EXPECT_EQ(model->undoStack().size(), 3u);
+    EXPECT_TRUE(model->overlays().nudgeOverlay(0, 10));
+    EXPECT_EQ(model->document().undoStack().size(), 3u);
 
-    model->setPlayhead(30); // outside its range: not visible, not nudged
-    model->setStageFocus(true);
-    const Project before = model->project();
-    EXPECT_FALSE(model->nudgeOverlay(1, 0));
-    EXPECT_EQ(model->project(), before);
-    model->setCropEditing(true);
-    EXPECT_FALSE(model->overlayFrame().has_value());
+    model->playback().setPlayhead(30); // outside its range: not visible, not nudged
+    model->session().setStageFocus(true);
+    const Project before = model->document().project();
+    EXPECT_FALSE(model->overlays().nudgeOverlay(1, 0));
+    EXPECT_EQ(model->document().project(), before);
+    model->session().setCropEditing(true);
+    EXPECT_FALSE(model->overlays().overlayFrame().has_value());
 }
 
 TEST(EditorOverlays, ABoxAtTheEdgeStopsThere) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = openWithScene(fixture);
-    model->editLook("Change look", [](Look& look) { look.crop = NRect::unit; });
+    model->edits().editLook("Change look", [](Look& look) { look.crop = NRect::unit; });
     Annotation box(Annotation::Kind::box, TimeRange(0, 5), NRect{0.79, 0.2, 0.2, 0.1}, QString(), RGBAColor::white);
-    model->appendAnnotations({box}, "Add box");
-    model->setPlayhead(1);
-    model->setSelection(Selection::annotation(box.id));
-    model->setStageFocus(true);
-    ASSERT_TRUE(model->nudgeOverlay(10, 0));
-    EXPECT_NEAR(model->project().timeline.annotations.back().rect.x + 0.2, 1.0, 1e-9);
+    model->edits().appendAnnotations({box}, "Add box");
+    model->playback().setPlayhead(1);
+    model->session().setSelection(Selection::annotation(box.id));
+    model->session().setStageFocus(true);
+    ASSERT_TRUE(model->overlays().nudgeOverlay(10, 0));
+    EXPECT_NEAR(model->document().project().timeline.annotations.back().rect.x + 0.2, 1.0, 1e-9);
 }
 
 TEST(EditorClearance, ACheckRunsOncePerRevisionAndAnEditDropsItsAnswer) {
@@ -161,23 +161,24 @@ TEST(EditorClearance, ACheckRunsOncePerRevisionAndAnEditDropsItsAnswer) {
     environment.pool = &pool;
     int changes = 0; // outlives the model, which still saves (and signals) as it closes
     EditorModel model(fixture.folder, environment);
-    model.edit("Camera", EditorModel::noFlags, [](Project& p) { p.media.camera = "camera.mov"; });
-    QObject::connect(&model, &EditorModel::changed, [&changes] { ++changes; });
-    EXPECT_EQ(model.cameraClearance(), CameraClearance::Result{});
-    EXPECT_EQ(model.cameraClearance(), CameraClearance::Result{}); // the same check on its way
-    model.editLook("Change look", [](Look& look) { look.padding = 0.2; });
+    model.document().edit("Camera", EditorDocument::noFlags, [](Project& p) { p.media.camera = "camera.mov"; });
+    QObject::connect(&model.document(), &EditorDocument::projectChanged, [&changes] { ++changes; });
+    QObject::connect(&model.clearance(), &CameraClearanceCheck::changed, [&changes] { ++changes; });
+    EXPECT_EQ(model.clearance().result(), CameraClearance::Result{});
+    EXPECT_EQ(model.clearance().result(), CameraClearance::Result{}); // the same check on its way
+    model.edits().editLook("Change look", [](Look& look) { look.padding = 0.2; });
     pool.waitForDone();
     pumpUntil([] { return false; }, 100);
     EXPECT_EQ(changes, 1); // only the edit: the stale answer was dropped
-    model.cameraClearance();
+    model.clearance().result();
     pool.waitForDone();
     ASSERT_TRUE(pumpUntil([&] { return changes == 2; }));
-    model.cameraClearance();
+    model.clearance().result();
     EXPECT_EQ(pool.activeThreadCount(), 0);
     EXPECT_EQ(changes, 2);
 
-    model.edit("No camera", EditorModel::noFlags, [](Project& p) { p.media.camera.reset(); });
-    EXPECT_EQ(model.cameraClearance(), CameraClearance::Result{});
+    model.document().edit("No camera", EditorDocument::noFlags, [](Project& p) { p.media.camera.reset(); });
+    EXPECT_EQ(model.clearance().result(), CameraClearance::Result{});
 }
 
 struct NameCase {
@@ -189,11 +190,11 @@ TEST(EditorQueries, DisplayNameAndNarrationFile) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
     for (const NameCase& row : std::vector<NameCase>{{"   ", "Plain"}, {" Launch ", "Launch"}}) {
-        model->edit("Title", EditorModel::noFlags, [&row](Project& p) {
+        model->document().edit("Title", EditorDocument::noFlags, [&row](Project& p) {
             p.name = "Plain";
             p.meta.title = row.title;
         });
-        EXPECT_EQ(model->displayName(), row.expected);
+        EXPECT_EQ(model->document().displayName(), row.expected);
     }
     struct MediaCase {
         std::optional<QString> microphone, enhanced;
@@ -205,14 +206,14 @@ TEST(EditorQueries, DisplayNameAndNarrationFile) {
                                                        {"mic.m4a", "mic-enhanced.m4a", true, "mic-enhanced.m4a"},
                                                        {"mic.m4a", "mic-enhanced.m4a", false, "mic.m4a"},
                                                        {"../outside.m4a", std::nullopt, false, ""}}) {
-        model->edit("Audio", EditorModel::noFlags, [&row](Project& p) {
+        model->document().edit("Audio", EditorDocument::noFlags, [&row](Project& p) {
             p.media.screen = "screen.mov";
             p.media.microphone = row.microphone;
             p.media.microphoneEnhanced = row.enhanced;
             p.audio.useEnhancedMic = row.useEnhanced;
         });
-        const QString folder = EditorModel::canonicalFolder(fixture.folder);
-        EXPECT_EQ(model->narrationURL(), row.file.isEmpty() ? QString() : folder + "/" + row.file) << row.file.toStdString();
+        const QString folder = PackageSync::canonicalFolder(fixture.folder);
+        EXPECT_EQ(model->document().narrationURL(), row.file.isEmpty() ? QString() : folder + "/" + row.file) << row.file.toStdString();
     }
 }
 
@@ -220,14 +221,14 @@ TEST(EditorQueries, SelectionAndProposalObserversReactOnlyToRealChanges) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
     const Selection zoom = Selection::zoom(QUuid::createUuid());
-    model->setSelection(zoom);
-    model->setStageFocus(true);
-    model->setSelection(zoom);
-    EXPECT_TRUE(model->stageFocus());
-    model->setSelection(std::nullopt);
-    EXPECT_FALSE(model->stageFocus());
-    model->setPauseProposal(std::nullopt);
-    EXPECT_EQ(model->pauseProposalToken(), 0);
+    model->session().setSelection(zoom);
+    model->session().setStageFocus(true);
+    model->session().setSelection(zoom);
+    EXPECT_TRUE(model->session().stageFocus());
+    model->session().setSelection(std::nullopt);
+    EXPECT_FALSE(model->session().stageFocus());
+    model->session().setPauseProposal(std::nullopt);
+    EXPECT_EQ(model->session().pauseProposalToken(), 0);
 }
 
 } // namespace

@@ -15,7 +15,7 @@ namespace vistrel {
 namespace {
 
 void setPadding(EditorModel& model, double padding) {
-    model.editLook("Change look", [padding](Look& look) { look.padding = padding; });
+    model.edits().editLook("Change look", [padding](Look& look) { look.padding = padding; });
 }
 
 // Writes `project` as another program would: a temporary file moved over project.json.
@@ -32,7 +32,7 @@ void rewriteOutside(const EditorFixture& fixture, const QString& folder, Project
 // Waits for the folder events, then lets the settle time pass.
 void settle(EditorFixture& fixture, const std::function<bool()>& done) {
     pumpUntil([&] {
-        fixture.clock->advance(EditorModel::settleDelaySeconds);
+        fixture.clock->advance(PackageSync::settleDelaySeconds);
         return done();
     });
 }
@@ -47,12 +47,12 @@ TEST(EditorSaving, ABurstOfEditsSavesOnceAfterTheLast) {
         EXPECT_EQ(FileOperations::readFile(fixture.projectFile()), original) << "edit " << i;
     }
     fixture.clock->advance(0.3);
-    EXPECT_FALSE(model->isDirty());
+    EXPECT_FALSE(model->sync().isDirty());
     EXPECT_DOUBLE_EQ(ProjectPackage(fixture.folder).load().look().padding, 0.1);
     // The model's own save leaves a check that finds nothing new.
     settle(fixture, [] { return true; });
-    EXPECT_FALSE(model->message().has_value());
-    EXPECT_TRUE(model->save());   // clean: nothing to write
+    EXPECT_FALSE(model->session().message().has_value());
+    EXPECT_TRUE(model->sync().save());   // clean: nothing to write
 }
 
 TEST(EditorSaving, AFailedSaveReportsAndKeepsTheEdits) {
@@ -61,28 +61,28 @@ TEST(EditorSaving, AFailedSaveReportsAndKeepsTheEdits) {
     setPadding(*model, 0.2);
     QFile::remove(fixture.projectFile());
     QDir(fixture.folder).mkdir("project.json"); // a folder where the file should go
-    EXPECT_FALSE(model->save());
-    EXPECT_TRUE(model->saveError().value_or("").startsWith("Couldn't save your changes: "));
-    EXPECT_TRUE(model->isDirty());
+    EXPECT_FALSE(model->sync().save());
+    EXPECT_TRUE(model->sync().saveError().value_or("").startsWith("Couldn't save your changes: "));
+    EXPECT_TRUE(model->sync().isDirty());
     QDir(fixture.folder).rmdir("project.json");
-    EXPECT_TRUE(model->save());
-    EXPECT_FALSE(model->saveError().has_value());
-    EXPECT_FALSE(model->isDirty());
+    EXPECT_TRUE(model->sync().save());
+    EXPECT_FALSE(model->sync().saveError().has_value());
+    EXPECT_FALSE(model->sync().isDirty());
 }
 
 TEST(EditorSaving, AnotherProgramsRewriteIsAdoptedWhenClean) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    const Project before = model->project();
+    const Project before = model->document().project();
     Project theirs = fixture.project;
     theirs.name = QStringLiteral("Renamed by the command line");
     rewriteOutside(fixture, fixture.folder, theirs);
-    settle(fixture, [&] { return model->project().name == theirs.name; });
-    EXPECT_EQ(model->project().name, theirs.name);
-    EXPECT_EQ(model->message().value_or(""), "Updated with changes made outside the editor.");
-    EXPECT_FALSE(model->isDirty());
-    model->undo();
-    EXPECT_EQ(model->project(), before);
+    settle(fixture, [&] { return model->document().project().name == theirs.name; });
+    EXPECT_EQ(model->document().project().name, theirs.name);
+    EXPECT_EQ(model->session().message().value_or(""), "Updated with changes made outside the editor.");
+    EXPECT_FALSE(model->sync().isDirty());
+    model->document().undo();
+    EXPECT_EQ(model->document().project(), before);
 }
 
 TEST(EditorSaving, AnUndecodableRewriteChangesNothing) {
@@ -91,8 +91,8 @@ TEST(EditorSaving, AnUndecodableRewriteChangesNothing) {
     ASSERT_EQ(runShell("printf 'not json' > tmp && mv tmp project.json", fixture.folder), 0);
     pumpUntil([&] { return false; }, 300);
     fixture.clock->advance(1);
-    EXPECT_FALSE(model->message().has_value());
-    EXPECT_FALSE(model->canUndo());
+    EXPECT_FALSE(model->session().message().has_value());
+    EXPECT_FALSE(model->document().canUndo());
 }
 
 TEST(EditorSaving, ARewriteWhileDirtyIsAConflictSettledEitherWay) {
@@ -105,24 +105,24 @@ TEST(EditorSaving, ARewriteWhileDirtyIsAConflictSettledEitherWay) {
         theirs.name = QStringLiteral("Theirs");
         rewriteOutside(fixture, fixture.folder, theirs);
         pumpUntil([&] {
-            fixture.clock->advance(EditorModel::settleDelaySeconds);
-            return model->externalConflict();
+            fixture.clock->advance(PackageSync::settleDelaySeconds);
+            return model->sync().externalConflict();
         });
-        ASSERT_TRUE(model->externalConflict());
+        ASSERT_TRUE(model->sync().externalConflict());
         fixture.clock->advance(2); // autosave pauses
         EXPECT_EQ(ProjectPackage(fixture.folder).load().name, "Theirs");
-        EXPECT_TRUE(model->isDirty());
+        EXPECT_TRUE(model->sync().isDirty());
         if (keepMine) {
-            model->keepMine();
+            model->sync().keepMine();
             EXPECT_DOUBLE_EQ(ProjectPackage(fixture.folder).load().look().padding, 0.3);
             EXPECT_EQ(ProjectPackage(fixture.folder).load().name, fixture.project.name);
         } else {
-            model->loadTheirVersion();
-            EXPECT_EQ(model->project().name, "Theirs");
-            model->undo(); // the dropped edits are one undo away
-            EXPECT_DOUBLE_EQ(model->project().look().padding, 0.3);
+            model->sync().loadTheirVersion();
+            EXPECT_EQ(model->document().project().name, "Theirs");
+            model->document().undo(); // the dropped edits are one undo away
+            EXPECT_DOUBLE_EQ(model->document().project().look().padding, 0.3);
         }
-        EXPECT_FALSE(model->externalConflict());
+        EXPECT_FALSE(model->sync().externalConflict());
     }
 }
 
@@ -132,14 +132,14 @@ TEST(EditorSaving, TheirVersionThatCannotBeReadKeepsTheConflictAndTheEdits) {
     setPadding(*model, 0.3);
     ASSERT_EQ(runShell("printf '{broken' > tmp && mv tmp project.json", fixture.folder), 0);
     pumpUntil([&] {
-        fixture.clock->advance(EditorModel::settleDelaySeconds);
-        return model->externalConflict();
+        fixture.clock->advance(PackageSync::settleDelaySeconds);
+        return model->sync().externalConflict();
     });
-    ASSERT_TRUE(model->externalConflict());
-    model->loadTheirVersion();
-    EXPECT_TRUE(model->externalConflict());
-    EXPECT_TRUE(model->isDirty());
-    EXPECT_TRUE(model->message().value_or("").startsWith("Couldn't load their version"));
+    ASSERT_TRUE(model->sync().externalConflict());
+    model->sync().loadTheirVersion();
+    EXPECT_TRUE(model->sync().externalConflict());
+    EXPECT_TRUE(model->sync().isDirty());
+    EXPECT_TRUE(model->session().message().value_or("").startsWith("Couldn't load their version"));
     model->close(); // closing saves the window's version
     EXPECT_DOUBLE_EQ(ProjectPackage(fixture.folder).load().look().padding, 0.3);
 }
@@ -150,9 +150,9 @@ TEST(EditorSaving, AMovedFolderIsFollowed) {
     const QString moved = fixture.temp.path() + QStringLiteral("/Moved/Renamed.vistrel");
     QDir().mkpath(fixture.temp.path() + QStringLiteral("/Moved"));
     ASSERT_EQ(runShell(QStringLiteral("mv '%1' '%2'").arg(fixture.folder, moved), fixture.temp.path()), 0);
-    settle(fixture, [&] { return model->package().url == EditorModel::canonicalFolder(moved); });
-    EXPECT_EQ(model->package().url, EditorModel::canonicalFolder(moved));
-    EXPECT_FALSE(model->packageGone());
+    settle(fixture, [&] { return model->document().package().url == PackageSync::canonicalFolder(moved); });
+    EXPECT_EQ(model->document().package().url, PackageSync::canonicalFolder(moved));
+    EXPECT_FALSE(model->document().packageGone());
     EXPECT_EQ(EditorModel::openModel(moved), model.get());
     EXPECT_EQ(EditorModel::openModel(fixture.folder), nullptr);
     setPadding(*model, 0.25);
@@ -162,8 +162,8 @@ TEST(EditorSaving, AMovedFolderIsFollowed) {
     Project theirs = fixture.project;
     theirs.name = QStringLiteral("Still watched");
     rewriteOutside(fixture, moved, theirs);
-    settle(fixture, [&] { return model->project().name == theirs.name; });
-    EXPECT_EQ(model->project().name, theirs.name);
+    settle(fixture, [&] { return model->document().project().name == theirs.name; });
+    EXPECT_EQ(model->document().project().name, theirs.name);
 }
 
 TEST(EditorSaving, AFolderInTheTrashIsGoneAndComesBack) {
@@ -175,20 +175,20 @@ TEST(EditorSaving, AFolderInTheTrashIsGoneAndComesBack) {
     setPadding(*model, 0.2);
     const QString trashed = dataHome + QStringLiteral("/Trash/files/Fixture.vistrel");
     ASSERT_EQ(runShell(QStringLiteral("mv '%1' '%2'").arg(fixture.folder, trashed), fixture.temp.path()), 0);
-    settle(fixture, [&] { return model->packageGone(); });
-    ASSERT_TRUE(model->packageGone());
-    EXPECT_EQ(model->saveError().value_or(""),
+    settle(fixture, [&] { return model->document().packageGone(); });
+    ASSERT_TRUE(model->document().packageGone());
+    EXPECT_EQ(model->sync().saveError().value_or(""),
               "This project was moved to the Trash or deleted. Your latest changes couldn't be saved.");
     EXPECT_GE(fixture.preview->pauses, 1);
-    EXPECT_TRUE(model->editingBlocked());
+    EXPECT_TRUE(model->document().editingBlocked());
     setPadding(*model, 0.4);
-    EXPECT_EQ(model->message().value_or(""), "This project was moved to the Trash or deleted, so changes can't be saved.");
-    EXPECT_FALSE(model->save());
+    EXPECT_EQ(model->session().message().value_or(""), "This project was moved to the Trash or deleted, so changes can't be saved.");
+    EXPECT_FALSE(model->sync().save());
 
     // Put back where it was: the next forced save finds it and writes the kept edits.
     ASSERT_EQ(runShell(QStringLiteral("mv '%1' '%2'").arg(trashed, fixture.folder), fixture.temp.path()), 0);
-    EXPECT_TRUE(model->save(true));
-    EXPECT_FALSE(model->packageGone());
+    EXPECT_TRUE(model->sync().save(true));
+    EXPECT_FALSE(model->document().packageGone());
     EXPECT_DOUBLE_EQ(ProjectPackage(fixture.folder).load().look().padding, 0.2);
     qunsetenv("XDG_DATA_HOME");
 }
@@ -197,9 +197,9 @@ TEST(EditorSaving, ADeletedFolderWithoutEditsIsGoneQuietly) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
     ASSERT_EQ(runShell(QStringLiteral("rm -rf '%1'").arg(fixture.folder), fixture.temp.path()), 0);
-    settle(fixture, [&] { return model->packageGone(); });
-    EXPECT_TRUE(model->packageGone());
-    EXPECT_FALSE(model->saveError().has_value());
+    settle(fixture, [&] { return model->document().packageGone(); });
+    EXPECT_TRUE(model->document().packageGone());
+    EXPECT_FALSE(model->sync().saveError().has_value());
 }
 
 TEST(EditorSaving, ADamagedProjectOpensBlockedAndItsBackupRestores) {
@@ -210,15 +210,15 @@ TEST(EditorSaving, ADamagedProjectOpensBlockedAndItsBackupRestores) {
     package.save(older); // the fixture's version becomes the backup
     ASSERT_EQ(runShell("printf '{damaged' > project.json", fixture.folder), 0);
     const std::unique_ptr<EditorModel> model = fixture.open();
-    EXPECT_EQ(model->loadError().value_or(""), "project.json is damaged and can't be read.");
-    EXPECT_EQ(model->project().name, "Fixture");
-    EXPECT_EQ(model->revision(), 1);
-    EXPECT_TRUE(model->hasBackup());
+    EXPECT_EQ(model->document().loadError().value_or(""), "project.json is damaged and can't be read.");
+    EXPECT_EQ(model->document().project().name, "Fixture");
+    EXPECT_EQ(model->document().revision(), 1);
+    EXPECT_TRUE(model->sync().hasBackup());
     model->restoreBackup();
-    EXPECT_FALSE(model->loadError().has_value());
-    EXPECT_EQ(model->project().name, fixture.project.name);
-    EXPECT_EQ(model->message().value_or(""), "Restored the previous version of this project.");
-    EXPECT_FALSE(model->hasBackup()); // loaded fine: no offer
+    EXPECT_FALSE(model->document().loadError().has_value());
+    EXPECT_EQ(model->document().project().name, fixture.project.name);
+    EXPECT_EQ(model->session().message().value_or(""), "Restored the previous version of this project.");
+    EXPECT_FALSE(model->sync().hasBackup()); // loaded fine: no offer
     EXPECT_FALSE(QDir(fixture.folder).entryList({"project.json.damaged-*"}).isEmpty());
 }
 
@@ -226,7 +226,7 @@ TEST(EditorSaving, AFolderWithoutAProjectOpensWithTheMissingMessage) {
     EditorFixture fixture;
     QFile::remove(fixture.projectFile());
     const std::unique_ptr<EditorModel> model = fixture.open();
-    EXPECT_EQ(model->loadError().value_or(""), "project.json is missing from this project folder.");
+    EXPECT_EQ(model->document().loadError().value_or(""), "project.json is missing from this project folder.");
     EXPECT_EQ(fixture.preview->fullBuilds, 0);
 }
 

@@ -5,6 +5,10 @@
 #include "EditorFixture.h"
 #include "JobMedia.h"
 
+#include "Vistrel/editor/jobs/GuideJob.h"
+#include "Vistrel/editor/jobs/TitleJob.h"
+#include "Vistrel/editor/jobs/TranscriptionJob.h"
+
 #include "Render/platform/testing/FakeTranscriber.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
@@ -37,7 +41,7 @@ struct TranscriptFixture : EditorFixture {
 };
 
 bool jobEnded(const EditorModel& model) {
-    return !model.busy().has_value();
+    return !model.jobs().busy().has_value();
 }
 
 TEST(EditorTranscriptJobs, TranscribingKeepsEarlierDeletionsAndReportsTheCount) {
@@ -51,18 +55,18 @@ TEST(EditorTranscriptJobs, TranscribingKeepsEarlierDeletionsAndReportsTheCount) 
     const std::unique_ptr<EditorModel> model = fixture.open();
 
     bool completed = false;
-    model->transcribe([&completed] { completed = true; });
-    EXPECT_EQ(model->busy().value_or(""), "Transcribing on this computer\u2026");
+    TranscriptionJob::start(*model, [&completed] { completed = true; });
+    EXPECT_EQ(model->jobs().busy().value_or(""), "Transcribing on this computer\u2026");
     ASSERT_TRUE(pumpUntil([&] { return jobEnded(*model); }));
-    ASSERT_TRUE(model->project().transcript.has_value());
-    const std::vector<Word>& words = model->project().transcript->words;
+    ASSERT_TRUE(model->document().project().transcript.has_value());
+    const std::vector<Word>& words = model->document().project().transcript->words;
     ASSERT_EQ(words.size(), 3u);
     EXPECT_FALSE(words[0].deleted);
     EXPECT_TRUE(words[1].deleted) << "the word where a deleted word was comes back deleted";
     EXPECT_TRUE(words[1].isFiller);
-    EXPECT_EQ(model->project().timeline.cuts.size(), 1u) << "the deleted word stays cut";
-    EXPECT_EQ(model->lastUndoName(), "Transcribe");
-    EXPECT_EQ(model->message().value_or(""), "Transcribed 3 words with Test Speech.");
+    EXPECT_EQ(model->document().project().timeline.cuts.size(), 1u) << "the deleted word stays cut";
+    EXPECT_EQ(model->document().lastUndoName(), "Transcribe");
+    EXPECT_EQ(model->session().message().value_or(""), "Transcribed 3 words with Test Speech.");
     EXPECT_TRUE(completed);
 }
 
@@ -72,12 +76,12 @@ TEST(EditorTranscriptJobs, NoSpeechAnotherLanguageAndFailures) {
         TranscriptFixture fixture(std::make_shared<FakeTranscriber>());
         const std::unique_ptr<EditorModel> model = fixture.open();
         bool completed = false;
-        model->transcribe([&completed] { completed = true; });
+        TranscriptionJob::start(*model, [&completed] { completed = true; });
         ASSERT_TRUE(pumpUntil([&] { return jobEnded(*model); }));
-        EXPECT_EQ(model->message().value_or(""), "No speech was found. On-device transcription doesn't "
+        EXPECT_EQ(model->session().message().value_or(""), "No speech was found. On-device transcription doesn't "
                                                  "support French (France) on this computer, so "
                                                  "English (United States) was used.");
-        ASSERT_TRUE(model->project().transcript.has_value()) << "the empty transcript is stored";
+        ASSERT_TRUE(model->document().project().transcript.has_value()) << "the empty transcript is stored";
         EXPECT_FALSE(completed);
     }
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
@@ -86,18 +90,18 @@ TEST(EditorTranscriptJobs, NoSpeechAnotherLanguageAndFailures) {
         failing->failWith("The recogniser timed out.");
         TranscriptFixture fixture(failing);
         const std::unique_ptr<EditorModel> model = fixture.open();
-        model->transcribe();
+        TranscriptionJob::start(*model);
         ASSERT_TRUE(pumpUntil([&] { return jobEnded(*model); }));
-        EXPECT_EQ(model->message().value_or(""), "The recogniser timed out.");
-        EXPECT_FALSE(model->project().transcript.has_value());
+        EXPECT_EQ(model->session().message().value_or(""), "The recogniser timed out.");
+        EXPECT_FALSE(model->document().project().transcript.has_value());
     }
     {
         TranscriptFixture fixture(std::make_shared<FakeTranscriber>());
         QFile::remove(QDir(fixture.folder).filePath("narration.m4a"));
         const std::unique_ptr<EditorModel> model = fixture.open();
-        model->transcribe();
+        TranscriptionJob::start(*model);
         ASSERT_TRUE(pumpUntil([&] { return jobEnded(*model); }));
-        EXPECT_EQ(model->message().value_or(""), "This recording has no narration to transcribe.");
+        EXPECT_EQ(model->session().message().value_or(""), "This recording has no narration to transcribe.");
     }
     QLocale::setDefault(QLocale::c());
 }
@@ -108,14 +112,14 @@ TEST(EditorTranscriptJobs, FillersAreRemovedOnce) {
         Transcript{"en-US", {Word("So", 0, 0.3), Word("um,", 1, 1.3), Word("yes", 2, 2.4)}, "T"};
     ProjectPackage(fixture.folder).save(fixture.project);
     const std::unique_ptr<EditorModel> model = fixture.open();
-    model->removeFillers();
-    EXPECT_EQ(model->message().value_or(""), "1 filler words removed");
-    ASSERT_EQ(model->project().timeline.cuts.size(), 1u);
-    EXPECT_EQ(model->project().timeline.cuts[0].reason, Cut::Reason::filler);
-    const std::size_t steps = model->undoStack().size();
-    model->removeFillers();
-    EXPECT_EQ(model->message().value_or(""), "No filler words found.");
-    EXPECT_EQ(model->undoStack().size(), steps);
+    model->edits().removeFillers();
+    EXPECT_EQ(model->session().message().value_or(""), "1 filler words removed");
+    ASSERT_EQ(model->document().project().timeline.cuts.size(), 1u);
+    EXPECT_EQ(model->document().project().timeline.cuts[0].reason, Cut::Reason::filler);
+    const std::size_t steps = model->document().undoStack().size();
+    model->edits().removeFillers();
+    EXPECT_EQ(model->session().message().value_or(""), "No filler words found.");
+    EXPECT_EQ(model->document().undoStack().size(), steps);
 }
 
 TEST(EditorTranscriptJobs, SilencesLongerThanTheMinimumBecomeCuts) {
@@ -125,22 +129,22 @@ TEST(EditorTranscriptJobs, SilencesLongerThanTheMinimumBecomeCuts) {
     ProjectPackage(fixture.folder).save(fixture.project);
     const std::unique_ptr<EditorModel> model = fixture.open();
 
-    model->removeSilences(1.2);
-    const std::vector<Cut>& cuts = model->project().timeline.cuts;
+    model->transcript().removeSilences(1.2);
+    const std::vector<Cut>& cuts = model->document().project().timeline.cuts;
     ASSERT_EQ(cuts.size(), 1u);
     EXPECT_EQ(cuts[0].reason, Cut::Reason::silence);
     EXPECT_NEAR(cuts[0].range.start, 1.35, 1e-9);
     EXPECT_NEAR(cuts[0].range.end, 2.65, 1e-9);
-    EXPECT_EQ(model->message().value_or(""), "1 pauses shortened \u00B7 1.3 s saved");
-    EXPECT_EQ(model->lastUndoName(), "Remove silences");
+    EXPECT_EQ(model->session().message().value_or(""), "1 pauses shortened \u00B7 1.3 s saved");
+    EXPECT_EQ(model->document().lastUndoName(), "Remove silences");
 
-    model->removeSilences(3); // no pause that long: the earlier silence cut goes
-    EXPECT_TRUE(model->project().timeline.cuts.empty());
-    EXPECT_EQ(model->message().value_or(""), "0 pauses shortened \u00B7 0.0 s saved");
+    model->transcript().removeSilences(3); // no pause that long: the earlier silence cut goes
+    EXPECT_TRUE(model->document().project().timeline.cuts.empty());
+    EXPECT_EQ(model->session().message().value_or(""), "0 pauses shortened \u00B7 0.0 s saved");
 
-    model->edit("No transcript", [](Project& p) { p.transcript.reset(); });
-    model->removeSilences(1.2);
-    EXPECT_EQ(model->message().value_or(""), "Transcribe first to find silences.");
+    model->document().edit("No transcript", [](Project& p) { p.transcript.reset(); });
+    model->transcript().removeSilences(1.2);
+    EXPECT_EQ(model->session().message().value_or(""), "Transcribe first to find silences.");
 }
 
 TEST(EditorTranscriptJobs, AZoomIsLabelledByTheNearestClickOnANamedElement) {
@@ -171,35 +175,35 @@ TEST(EditorTranscriptJobs, AZoomIsLabelledByTheNearestClickOnANamedElement) {
         {17.0, 21.0, "Left"},       // inside the zoom, more than 1.5 s after its start
     };
     for (const Case& c : cases)
-        EXPECT_EQ(model->zoomTargetLabel(zoomAt(c.start, c.end)), c.label) << c.start;
+        EXPECT_EQ(model->transcript().zoomTargetLabel(zoomAt(c.start, c.end)), c.label) << c.start;
 
-    model->edit("Zooms", [&](Project& p) { p.timeline.zooms = {zoomAt(10, 12), zoomAt(40, 42)}; });
-    const QHash<QUuid, QString> targets = model->zoomTargets();
+    model->document().edit("Zooms", [&](Project& p) { p.timeline.zooms = {zoomAt(10, 12), zoomAt(40, 42)}; });
+    const QHash<QUuid, QString> targets = model->transcript().zoomTargets();
     ASSERT_EQ(targets.size(), 1);
-    EXPECT_EQ(targets.value(model->project().timeline.zooms[0].id), "Save");
+    EXPECT_EQ(targets.value(model->document().project().timeline.zooms[0].id), "Save");
 }
 
 TEST(EditorTranscriptJobs, BuildingAPolishedGuideSaysTheStepsKeptTheirWording) {
     TranscriptFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    model->setMessage(std::nullopt);
-    model->buildGuide(true);
-    EXPECT_EQ(model->busy().value_or(""), "Building the guide\u2026");
+    model->session().setMessage(std::nullopt);
+    GuideJob::start(*model, GuideJob::Wording::polished);
+    EXPECT_EQ(model->jobs().busy().value_or(""), "Building the guide\u2026");
     ASSERT_TRUE(pumpUntil([&] { return jobEnded(*model); }));
-    ASSERT_TRUE(model->project().guide.has_value());
-    EXPECT_EQ(model->lastUndoName(), "Build guide");
-    if (model->project().guide->steps.empty())
-        EXPECT_FALSE(model->message().has_value());
+    ASSERT_TRUE(model->document().project().guide.has_value());
+    EXPECT_EQ(model->document().lastUndoName(), "Build guide");
+    if (model->document().project().guide->steps.empty())
+        EXPECT_FALSE(model->session().message().has_value());
     else
-        EXPECT_EQ(model->message().value_or(""), "Built the guide; the steps kept their original wording.");
+        EXPECT_EQ(model->session().message().value_or(""), "Built the guide; the steps kept their original wording.");
 
-    model->setMessage(std::nullopt);
-    model->generateTitle();
+    model->session().setMessage(std::nullopt);
+    TitleJob::start(*model);
     ASSERT_TRUE(pumpUntil([&] { return jobEnded(*model); }));
-    EXPECT_EQ(model->lastUndoName(), "Generate title");
-    EXPECT_FALSE(model->project().meta.title.isEmpty());
-    EXPECT_FALSE(model->project().meta.chapters.empty());
-    EXPECT_FALSE(model->message().has_value());
+    EXPECT_EQ(model->document().lastUndoName(), "Generate title");
+    EXPECT_FALSE(model->document().project().meta.title.isEmpty());
+    EXPECT_FALSE(model->document().project().meta.chapters.empty());
+    EXPECT_FALSE(model->session().message().has_value());
 }
 
 // Spoken words placed at known times, with one long pause, recognised on this computer.
@@ -228,10 +232,10 @@ TEST(EditorTranscriptJobs, SpokenWordsAreFoundAtTheirTimesAndTheLongPauseIsCut) 
     TranscriptFixture fixture(narration, recogniser);
     const std::unique_ptr<EditorModel> model = fixture.open();
 
-    model->transcribe();
+    TranscriptionJob::start(*model);
     ASSERT_TRUE(pumpUntil([&] { return jobEnded(*model); }, 60000));
-    ASSERT_TRUE(model->project().transcript.has_value()) << model->message().value_or("").toStdString();
-    const std::vector<Word>& heard = model->project().transcript->words;
+    ASSERT_TRUE(model->document().project().transcript.has_value()) << model->session().message().value_or("").toStdString();
+    const std::vector<Word>& heard = model->document().project().transcript->words;
     QString text;
     for (const Word& w : heard)
         text += QString(" %1@%2-%3").arg(w.text).arg(w.start).arg(w.end);
@@ -263,11 +267,11 @@ TEST(EditorTranscriptJobs, SpokenWordsAreFoundAtTheirTimesAndTheLongPauseIsCut) 
     for (const Word& w : heard)
         EXPECT_FALSE(w.start > beforePause.end + 0.3 && w.end < afterPause.start - 0.3);
 
-    model->removeSilences(1.2);
+    model->transcript().removeSilences(1.2);
     const auto pauseCut =
-        std::find_if(model->project().timeline.cuts.begin(), model->project().timeline.cuts.end(),
+        std::find_if(model->document().project().timeline.cuts.begin(), model->document().project().timeline.cuts.end(),
                      [&](const Cut& c) { return c.range.start > beforePause.start; });
-    ASSERT_NE(pauseCut, model->project().timeline.cuts.end());
+    ASSERT_NE(pauseCut, model->document().project().timeline.cuts.end());
     EXPECT_NEAR(pauseCut->range.start, beforePause.end + 0.35, 0.3);
     // It ends 0.35 s before the first word heard after the pause, and cuts no heard word.
     const auto nextHeard = std::find_if(heard.begin(), heard.end(),

@@ -51,17 +51,17 @@ protected:
 };
 
 TEST_F(PlayerPreviewTest, ShowsTheExportersFrameAtTheSeekedTime) {
-    EXPECT_FALSE(model->mediaError());
-    EXPECT_TRUE(model->previewProject() == model->project());
+    EXPECT_FALSE(model->playback().mediaError());
+    EXPECT_TRUE(model->playback().previewProject() == model->document().project());
     const std::int64_t before = preview->player().currentFrame().serial;
-    model->seek(6.5);
+    model->playback().seek(6.5);
     ASSERT_TRUE(waitForNewFrame(before));
     pumpUntil([] { return false; }, 100);
     const Player::Frame frame = preview->player().currentFrame();
 
     // The exporter's drawing of the same composition at that frame.
-    const QSize canvas = PlayerPreview::canvas(model->project());
-    const BuiltComposition built = CompositionBuilder::build(model->project(), model->package(), model->log(),
+    const QSize canvas = PlayerPreview::canvas(model->document().project());
+    const BuiltComposition built = CompositionBuilder::build(model->document().project(), model->document().package(), model->document().log(),
                                                              canvas.width(), canvas.height(), 30);
     Compositor exporter(built.composition, built.videoComposition);
     const ComposedFrame expected = exporter.renderFrame(built.videoComposition.frameTime(195));
@@ -75,14 +75,14 @@ TEST_F(PlayerPreviewTest, ShowsTheExportersFrameAtTheSeekedTime) {
 }
 
 TEST_F(PlayerPreviewTest, PlaysAndReportsTheTimeToTheModel) {
-    model->seek(4);
+    model->playback().seek(4);
     ASSERT_TRUE(pumpUntil([&] { return preview->player().currentFrame().seconds == 4.0; }, 20000));
     const std::int64_t seeked = preview->player().currentFrame().serial;
-    model->togglePlayback();
-    EXPECT_TRUE(model->isPlaying());
+    model->playback().togglePlayback();
+    EXPECT_TRUE(model->playback().isPlaying());
     // Waits for a picture drawn while playing, not for a time: how many frames come on time
     // depends on the machine's load.
-    ASSERT_TRUE(pumpUntil([&] { return model->playhead() > 4.5 && preview->player().currentFrame().serial != seeked; },
+    ASSERT_TRUE(pumpUntil([&] { return model->playback().playhead() > 4.5 && preview->player().currentFrame().serial != seeked; },
                           20000));
     // A frame from where play started on, never ahead of the clock.
     const double shownSeconds = preview->player().currentFrame().seconds;
@@ -91,22 +91,22 @@ TEST_F(PlayerPreviewTest, PlaysAndReportsTheTimeToTheModel) {
     const QImage shown = view.grab().toImage();
     shown.save(pictureFolder().filePath(QStringLiteral("playing.png")));
     EXPECT_NE(shown.pixelColor(shown.width() / 2, shown.height() / 2), QColor(Qt::black));
-    model->togglePlayback();
-    EXPECT_FALSE(model->isPlaying());
-    const double paused = model->playhead();
+    model->playback().togglePlayback();
+    EXPECT_FALSE(model->playback().isPlaying());
+    const double paused = model->playback().playhead();
     pumpUntil([] { return false; }, 200);
-    EXPECT_EQ(model->playhead(), paused);
+    EXPECT_EQ(model->playback().playhead(), paused);
 }
 
 TEST_F(PlayerPreviewTest, AnEditAppearsInThePreviewAfterItsRebuild) {
-    model->seek(3);
+    model->playback().seek(3);
     ASSERT_TRUE(pumpUntil([&] { return preview->player().currentFrame().seconds == 3.0; }, 20000));
     const QImage before = preview->player().currentFrame().image;
     int itemChanges = 0;
     QObject::connect(preview.get(), &PlayerPreview::itemChanged, [&] { ++itemChanges; });
     QElapsedTimer timer;
     timer.start();
-    model->editTimeline(QStringLiteral("Add zoom"), [](Timeline& timeline) {
+    model->edits().editTimeline(QStringLiteral("Add zoom"), [](Timeline& timeline) {
         timeline.zooms = {ZoomSegment({2, 5}, 2.0, ZoomSegment::Focus::fixed({0.25, 0.25}), ZoomSegment::Source::manual)};
     });
     ASSERT_TRUE(pumpUntil([&] { return itemChanges > 0 && preview->player().currentFrame().image != before; }, 20000));
@@ -116,7 +116,7 @@ TEST_F(PlayerPreviewTest, AnEditAppearsInThePreviewAfterItsRebuild) {
 
     // A cut shortens the composition after the full rebuild.
     const double length = *preview->builtDuration();
-    model->editTimeline(QStringLiteral("Cut"), [](Timeline& timeline) { timeline.cuts.push_back(Cut({6, 9}, Cut::Reason::manual)); });
+    model->edits().editTimeline(QStringLiteral("Cut"), [](Timeline& timeline) { timeline.cuts.push_back(Cut({6, 9}, Cut::Reason::manual)); });
     ASSERT_TRUE(pumpUntil([&] { return preview->builtDuration() < length - 2.5; }, 20000));
     EXPECT_NEAR(*preview->builtDuration(), length - 3, 0.05);
 }

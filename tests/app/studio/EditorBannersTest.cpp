@@ -26,7 +26,7 @@ namespace vistrel {
 namespace {
 
 void setPadding(EditorModel& model, double padding) {
-    model.editLook(QStringLiteral("Change look"), [padding](Look& look) { look.padding = padding; });
+    model.edits().editLook(QStringLiteral("Change look"), [padding](Look& look) { look.padding = padding; });
 }
 
 // Damages project.json; with `backup`, an older good version is kept as the backup first.
@@ -66,12 +66,12 @@ TEST(LoadErrorView, OffersRestoreOnlyWithABackupAndRestoresIt) {
         QTest::mouseClick(view.showButton(), Qt::LeftButton);
         EXPECT_EQ(reveal.revealed, QStringList{fixture.folder + QStringLiteral("/project.json")});
         QTest::mouseClick(view.tryAgainButton(), Qt::LeftButton);
-        EXPECT_TRUE(model->loadError().has_value());
+        EXPECT_TRUE(model->document().loadError().has_value());
         if (!backup) continue;
 
         QTest::mouseClick(view.restoreButton(), Qt::LeftButton);
-        EXPECT_FALSE(model->loadError().has_value());
-        EXPECT_EQ(model->project().name, fixture.project.name);
+        EXPECT_FALSE(model->document().loadError().has_value());
+        EXPECT_EQ(model->document().project().name, fixture.project.name);
         EXPECT_FALSE(QDir(fixture.folder).entryList({QStringLiteral("project.json.damaged-*")}).isEmpty());
         EXPECT_EQ(view.messageText()->text(),
                   QStringLiteral("Restored the previous version of this project."));
@@ -89,7 +89,7 @@ TEST(LoadErrorView, TryAgainReadsTheRepairedFileAndAClosedModelStays) {
     ProjectPackage(fixture.folder).save(fixture.project);
     model->close();
     QTest::mouseClick(view.tryAgainButton(), Qt::LeftButton);
-    EXPECT_TRUE(model->loadError().has_value());
+    EXPECT_TRUE(model->document().loadError().has_value());
 
     const std::unique_ptr<EditorModel> again = [&] {
         damage(fixture, false);
@@ -98,7 +98,7 @@ TEST(LoadErrorView, TryAgainReadsTheRepairedFileAndAClosedModelStays) {
     LoadErrorView second(*again, reveal);
     ProjectPackage(fixture.folder).save(fixture.project);
     QTest::mouseClick(second.tryAgainButton(), Qt::LeftButton);
-    EXPECT_FALSE(again->loadError().has_value());
+    EXPECT_FALSE(again->document().loadError().has_value());
 }
 
 TEST(EditorBanners, EachStateShowsItsBannerInOrder) {
@@ -112,10 +112,10 @@ TEST(EditorBanners, EachStateShowsItsBannerInOrder) {
     setPadding(*model, 0.2);
     QFile::remove(fixture.projectFile());
     QDir(fixture.folder).mkdir(QStringLiteral("project.json"));
-    model->save();
+    model->sync().save();
     ASSERT_EQ(banners.shown(), QList<EditorBanner*>{banners.saveError()});
     EXPECT_TRUE(banners.saveError()->text().endsWith(QStringLiteral(" Your edits are kept in this window.")));
-    EXPECT_TRUE(banners.saveError()->text().startsWith(*model->saveError()));
+    EXPECT_TRUE(banners.saveError()->text().startsWith(*model->sync().saveError()));
     EXPECT_EQ(banners.saveError()->tint(), VColor::coral);
 
     QTest::mouseClick(banners.saveError()->button(QStringLiteral("Show in File Manager")), Qt::LeftButton);
@@ -124,7 +124,7 @@ TEST(EditorBanners, EachStateShowsItsBannerInOrder) {
     // Try again once the obstacle is gone: the banner leaves with the error.
     QDir(fixture.folder).rmdir(QStringLiteral("project.json"));
     QTest::mouseClick(banners.saveError()->button(QStringLiteral("Try again")), Qt::LeftButton);
-    EXPECT_FALSE(model->saveError().has_value());
+    EXPECT_FALSE(model->sync().saveError().has_value());
     EXPECT_TRUE(banners.shown().isEmpty());
 }
 
@@ -144,8 +144,8 @@ TEST(EditorBanners, TheOutsideChangeBannerSettlesEitherWay) {
         out.close();
         ASSERT_EQ(runShell(QStringLiteral("mv '%1' project.json").arg(out.fileName()), fixture.folder), 0);
         ASSERT_TRUE(pumpUntil([&] {
-            fixture.clock->advance(EditorModel::settleDelaySeconds);
-            return model->externalConflict();
+            fixture.clock->advance(PackageSync::settleDelaySeconds);
+            return model->sync().externalConflict();
         }));
         ASSERT_EQ(banners.shown(), QList<EditorBanner*>{banners.outsideChange()});
         EXPECT_EQ(banners.outsideChange()->text(), EditorBanners::outsideChangeText());
@@ -155,7 +155,7 @@ TEST(EditorBanners, TheOutsideChangeBannerSettlesEitherWay) {
         EXPECT_TRUE(banners.shown().isEmpty());
         EXPECT_EQ(ProjectPackage(fixture.folder).load().name,
                   keepMine ? fixture.project.name : QStringLiteral("Theirs"));
-        EXPECT_EQ(model->isDirty(), false);
+        EXPECT_EQ(model->sync().isDirty(), false);
     }
 }
 
@@ -167,14 +167,14 @@ TEST(EditorBanners, BlockedAndMissingMediaTogetherAndTheLocatePanel) {
     FakeFileReveal reveal;
     EditorBanners banners(*model, reveal);
     ASSERT_TRUE(banners.shown().contains(banners.blocked()));
-    EXPECT_EQ(banners.blocked()->text(), *model->editingBlockedReason());
+    EXPECT_EQ(banners.blocked()->text(), *model->document().editingBlockedReason());
     QTest::mouseClick(banners.blocked()->button(QStringLiteral("Show in File Manager")), Qt::LeftButton);
     EXPECT_EQ(reveal.revealed, QStringList{fixture.folder});
 
     // The blocked banner stands above the others; the missing-media banner, when shown, last.
     const QList<EditorBanner*> shown = banners.shown();
     EXPECT_EQ(shown.front(), banners.blocked());
-    if (model->mediaError()) {
+    if (model->playback().mediaError()) {
         EXPECT_EQ(shown.back(), banners.missingMedia());
     }
 

@@ -67,16 +67,16 @@ struct KeyMonitorTest : ::testing::Test {
 TEST_F(KeyMonitorTest, PlaybackKeys) {
     Window w(*model);
     QTest::keyClick(w.sink, Qt::Key_Space);
-    EXPECT_TRUE(model->isPlaying());
+    EXPECT_TRUE(model->playback().isPlaying());
     QTest::keyClick(w.sink, Qt::Key_Space);
-    EXPECT_FALSE(model->isPlaying());
+    EXPECT_FALSE(model->playback().isPlaying());
     // K never starts playback; Shift does not block it.
     QTest::keyClick(w.sink, Qt::Key_K);
-    EXPECT_FALSE(model->isPlaying());
+    EXPECT_FALSE(model->playback().isPlaying());
     EXPECT_FALSE(fixture.preview->playing);
     QTest::keyClick(w.sink, Qt::Key_Space);
     press(w.sink, Qt::Key_K, Qt::ShiftModifier, QStringLiteral("K"));
-    EXPECT_FALSE(model->isPlaying());
+    EXPECT_FALSE(model->playback().isPlaying());
     EXPECT_FALSE(fixture.preview->playing);
     EXPECT_TRUE(w.sink->keys.isEmpty());
 }
@@ -102,16 +102,16 @@ TEST_F(KeyMonitorTest, SeekKeysStepFromThePlayheadAndTheSeekClamps) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
-        model->seek(c.from);
+        model->playback().seek(c.from);
         press(w.sink, c.key, c.modifiers, c.text);
-        EXPECT_NEAR(model->playhead(), c.to, 1e-9);
+        EXPECT_NEAR(model->playback().playhead(), c.to, 1e-9);
     }
     // Near the end L lands where the seek allows, not beyond.
-    model->seek(1e9);
-    const double last = model->playhead();
-    model->seek(last - 1);
+    model->playback().seek(1e9);
+    const double last = model->playback().playhead();
+    model->playback().seek(last - 1);
     press(w.sink, Qt::Key_L, Qt::NoModifier, QStringLiteral("l"));
-    EXPECT_NEAR(model->playhead(), last, 1e-9);
+    EXPECT_NEAR(model->playback().playhead(), last, 1e-9);
     EXPECT_TRUE(w.sink->keys.isEmpty());
 }
 
@@ -119,19 +119,19 @@ TEST_F(KeyMonitorTest, ArrowsNudgeTheSelectedOverlayFirst) {
     Window w(*model);
     const Annotation box(Annotation::Kind::box, TimeRange(0, 5), NRect{0.5, 0.5, 0.2, 0.1}, QString(),
                          RGBAColor::white);
-    model->appendAnnotations({box}, QStringLiteral("Add box"));
-    model->setPlayhead(1);
-    model->setSelection(Selection::annotation(box.id));
-    model->setStageFocus(true);
-    const double step = 0.002 * model->project().look().crop.width;
+    model->edits().appendAnnotations({box}, QStringLiteral("Add box"));
+    model->playback().setPlayhead(1);
+    model->session().setSelection(Selection::annotation(box.id));
+    model->session().setStageFocus(true);
+    const double step = 0.002 * model->document().project().look().crop.width;
     press(w.sink, Qt::Key_Left, Qt::ShiftModifier);
-    EXPECT_NEAR(model->project().timeline.annotations.back().rect.x, 0.5 - 10 * step, 1e-9);
-    EXPECT_EQ(model->playhead(), 1);
+    EXPECT_NEAR(model->document().project().timeline.annotations.back().rect.x, 0.5 - 10 * step, 1e-9);
+    EXPECT_EQ(model->playback().playhead(), 1);
     press(w.sink, Qt::Key_Up);
-    EXPECT_LT(model->project().timeline.annotations.back().rect.y, 0.5);
+    EXPECT_LT(model->document().project().timeline.annotations.back().rect.y, 0.5);
 
     // Without a selected overlay, up passes to the window.
-    model->setSelection(std::nullopt);
+    model->session().setSelection(std::nullopt);
     press(w.sink, Qt::Key_Up);
     EXPECT_EQ(w.sink->keys, QList<int>{Qt::Key_Up});
 }
@@ -140,15 +140,15 @@ TEST_F(KeyMonitorTest, EditingKeysAndSuppliedActions) {
     QList<double> zooms;
     int frames = 0;
     Window w(*model, {[&](double at) { zooms.append(at); }, [&] { ++frames; }, {}});
-    model->seek(12);
+    model->playback().seek(12);
     press(w.sink, Qt::Key_Z, Qt::ShiftModifier, QStringLiteral("Z"));
     EXPECT_EQ(zooms, QList<double>{12});
     press(w.sink, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
     EXPECT_EQ(frames, 1);
-    model->seek(model->timeMap().outputDuration() / 2);
-    const std::size_t splits = model->project().timeline.splits.size();
+    model->playback().seek(model->document().timeMap().outputDuration() / 2);
+    const std::size_t splits = model->document().project().timeline.splits.size();
     press(w.sink, Qt::Key_B, Qt::ShiftModifier, QStringLiteral("B"));
-    EXPECT_EQ(model->project().timeline.splits.size(), splits + 1);
+    EXPECT_EQ(model->document().project().timeline.splits.size(), splits + 1);
     EXPECT_TRUE(w.sink->keys.isEmpty());
 
     // A window that supplies no zoom action lets Z through.
@@ -160,27 +160,27 @@ TEST_F(KeyMonitorTest, EditingKeysAndSuppliedActions) {
 TEST_F(KeyMonitorTest, StandsAsideForChordsTypingSheetsAndOtherWindows) {
     bool sheet = false;
     Window w(*model, {{}, {}, [&] { return sheet; }});
-    const std::size_t steps = model->undoStack().size();
-    model->seek(10);
+    const std::size_t steps = model->document().undoStack().size();
+    model->playback().seek(10);
     press(w.sink, Qt::Key_B, Qt::ControlModifier, QStringLiteral("b"));
     press(w.sink, Qt::Key_J, Qt::AltModifier, QStringLiteral("j"));
     press(w.sink, Qt::Key_K, Qt::MetaModifier, QStringLiteral("k"));
     EXPECT_EQ(w.sink->keys, (QList<int>{Qt::Key_B, Qt::Key_J, Qt::Key_K}));
-    EXPECT_EQ(model->undoStack().size(), steps);
-    EXPECT_EQ(model->playhead(), 10);
+    EXPECT_EQ(model->document().undoStack().size(), steps);
+    EXPECT_EQ(model->playback().playhead(), 10);
 
     // Typing in a text field: Space types a space and Backspace deletes a character.
     w.field->setFocus();
     QTest::keyClicks(w.field, QStringLiteral("a b"));
     QTest::keyClick(w.field, Qt::Key_Backspace);
     EXPECT_EQ(w.field->text(), QStringLiteral("a "));
-    EXPECT_FALSE(model->isPlaying());
+    EXPECT_FALSE(model->playback().isPlaying());
 
     // A sheet on the window: nothing acts.
     w.sink->setFocus();
     sheet = true;
     QTest::keyClick(w.sink, Qt::Key_Space);
-    EXPECT_FALSE(model->isPlaying());
+    EXPECT_FALSE(model->playback().isPlaying());
     sheet = false;
 
     // Another editor window's monitor leaves this window's keys alone.
@@ -189,8 +189,8 @@ TEST_F(KeyMonitorTest, StandsAsideForChordsTypingSheetsAndOtherWindows) {
     const std::unique_ptr<EditorModel> otherModel = other.open();
     Window second(*otherModel);
     QTest::keyClick(w.sink, Qt::Key_Space);
-    EXPECT_TRUE(model->isPlaying());
-    EXPECT_FALSE(otherModel->isPlaying());
+    EXPECT_TRUE(model->playback().isPlaying());
+    EXPECT_FALSE(otherModel->playback().isPlaying());
 }
 
 } // namespace

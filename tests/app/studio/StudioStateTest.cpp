@@ -56,27 +56,27 @@ TEST(StudioStateTest, AddingAVersionSaysSoAndItsToastUndoesExactlyThatStep) {
     EditorFixture fixture;
     auto model = fixture.open();
     StudioState studio;
-    const QString before = model->project().currentVersion().displayName();
+    const QString before = model->document().project().currentVersion().displayName();
 
     const std::optional<QUuid> added = studio.addVersion(AspectRatio::r9x16, *model);
     ASSERT_TRUE(added);
-    EXPECT_EQ(model->project().currentVersionID(), *added);
-    EXPECT_EQ(model->lastUndoName(), "Add 9:16 version");
+    EXPECT_EQ(model->document().project().currentVersionID(), *added);
+    EXPECT_EQ(model->document().lastUndoName(), "Add 9:16 version");
     ASSERT_TRUE(studio.toast());
     EXPECT_EQ(studio.toast()->text, QStringLiteral("Vertical ready. %1 is kept as it was.").arg(before));
 
     const std::optional<QUuid> second = studio.addVersion(AspectRatio::r9x16, *model);
     ASSERT_TRUE(second);
-    EXPECT_NE(model->project().versionWithID(*second)->displayName(), "9:16")
+    EXPECT_NE(model->document().project().versionWithID(*second)->displayName(), "9:16")
         << "a second 9:16 gets its own name";
     EXPECT_EQ(studio.toast()->text, "Vertical ready. 9:16 is kept as it was.");
 
     const StudioToast toast = *studio.toast();
     EXPECT_TRUE(studio.undo(toast, *model));
     EXPECT_FALSE(studio.toast());
-    EXPECT_EQ(model->project().currentVersionID(), *added);
+    EXPECT_EQ(model->document().project().currentVersionID(), *added);
     EXPECT_FALSE(studio.undo(toast, *model)) << "a toast undoes its own step only once";
-    EXPECT_EQ(model->project().versions().size(), 2u);
+    EXPECT_EQ(model->document().project().versions().size(), 2u);
 }
 
 } // namespace

@@ -41,7 +41,7 @@ protected:
         window = new StudioWindow(fixture.package);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
-        ASSERT_FALSE(window->model().loadError());
+        ASSERT_FALSE(window->model().document().loadError());
         ASSERT_TRUE(pumpUntil([&] { return window->preview().hasComposition(); }, 20000));
     }
     void TearDown() override {
@@ -58,53 +58,53 @@ protected:
 
 TEST_F(StudioWindowTest, TheTitleRenamesOnReturnAndKeepsTheNameOnEscape) {
     EditorTitle& title = *bar().title();
-    const QString original = model().displayName();
+    const QString original = model().document().displayName();
     EXPECT_EQ(window->windowTitle(), original);
-    const std::size_t steps = model().undoStack().size();
+    const std::size_t steps = model().document().undoStack().size();
 
     title.startEditing();
     ASSERT_TRUE(pumpUntil([&] { return title.field()->hasFocus(); }));
     title.field()->setText(QStringLiteral("Renamed walkthrough"));
     QTest::keyClick(title.field(), Qt::Key_Escape);
     EXPECT_FALSE(title.isEditing());
-    EXPECT_EQ(model().displayName(), original);
-    EXPECT_EQ(model().undoStack().size(), steps) << model().lastUndoName().toStdString();
+    EXPECT_EQ(model().document().displayName(), original);
+    EXPECT_EQ(model().document().undoStack().size(), steps) << model().document().lastUndoName().toStdString();
 
     title.startEditing();
     ASSERT_TRUE(pumpUntil([&] { return title.field()->hasFocus(); }));
     title.field()->setText(QStringLiteral("   "));
     QTest::keyClick(title.field(), Qt::Key_Return);
-    EXPECT_EQ(model().undoStack().size(), steps) << "a blank name is ignored";
+    EXPECT_EQ(model().document().undoStack().size(), steps) << "a blank name is ignored";
 
     title.startEditing();
     ASSERT_TRUE(pumpUntil([&] { return title.field()->hasFocus(); }));
     title.field()->setText(QStringLiteral("Renamed walkthrough"));
     QTest::keyClick(title.field(), Qt::Key_Return);
     window->topBar()->askBox()->field()->setFocus(); // the focus leaves after Return: still one step
-    EXPECT_EQ(model().project().name, "Renamed walkthrough");
-    EXPECT_EQ(model().undoStack().size(), steps + 1);
-    EXPECT_EQ(model().lastUndoName(), "Rename");
+    EXPECT_EQ(model().document().project().name, "Renamed walkthrough");
+    EXPECT_EQ(model().document().undoStack().size(), steps + 1);
+    EXPECT_EQ(model().document().lastUndoName(), "Rename");
 }
 
 TEST_F(StudioWindowTest, ARenameInProgressIsKeptWhenTheWindowCloses) {
     EditorTitle& title = *bar().title();
     title.startEditing();
     title.field()->setText(QStringLiteral("Closing name"));
-    const QString package = model().package().url;
+    const QString package = model().document().package().url;
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     window = new StudioWindow(package);
-    EXPECT_EQ(window->model().project().name, "Closing name");
+    EXPECT_EQ(window->model().document().project().name, "Closing name");
 }
 
 TEST_F(StudioWindowTest, VersionTabsSwitchAddRenameDuplicateAndDelete) {
     VersionTabs& tabs = *bar().versionTabs();
     ASSERT_EQ(tabs.tabs().size(), 1u);
-    const QUuid first = model().project().currentVersionID();
-    QMenu* single = tabs.contextMenu(model().project().versions().front(), false);
+    const QUuid first = model().document().project().currentVersionID();
+    QMenu* single = tabs.contextMenu(model().document().project().versions().front(), false);
     EXPECT_FALSE(single->actions().last()->isEnabled()) << "the only version cannot be deleted";
     tabs.remove(first);
-    EXPECT_FALSE(model().canUndo());
+    EXPECT_FALSE(model().document().canUndo());
 
     QAction* vertical = tabs.addMenu()->findChild<QAction*>(QStringLiteral("studio.version.add.9:16"));
     ASSERT_NE(vertical, nullptr);
@@ -114,13 +114,13 @@ TEST_F(StudioWindowTest, VersionTabsSwitchAddRenameDuplicateAndDelete) {
     ASSERT_TRUE(window->studio().toast());
 
     QTest::mouseClick(tabs.tabs().front(), Qt::LeftButton);
-    EXPECT_EQ(model().project().currentVersionID(), first);
-    EXPECT_EQ(model().lastUndoName(), "Switch version");
-    const std::size_t steps = model().undoStack().size();
+    EXPECT_EQ(model().document().project().currentVersionID(), first);
+    EXPECT_EQ(model().document().lastUndoName(), "Switch version");
+    const std::size_t steps = model().document().undoStack().size();
     QTest::mouseClick(tabs.tabs().front(), Qt::LeftButton);
-    EXPECT_EQ(model().undoStack().size(), steps) << "pressing the current tab records nothing";
+    EXPECT_EQ(model().document().undoStack().size(), steps) << "pressing the current tab records nothing";
 
-    tabs.beginRename(model().project().versions().front());
+    tabs.beginRename(model().document().project().versions().front());
     ASSERT_NE(tabs.renameDialog(), nullptr);
     tabs.renameDialog()
         ->findChild<QLineEdit*>(QStringLiteral("studio.version.rename.field"))
@@ -131,11 +131,11 @@ TEST_F(StudioWindowTest, VersionTabsSwitchAddRenameDuplicateAndDelete) {
     tabs.duplicate(first);
     ASSERT_TRUE(pumpUntil(
         [&] { return tabs.findChild<TopBarButton*>(QStringLiteral("studio.version.Intro copy")); }));
-    EXPECT_EQ(model().lastUndoName(), "Duplicate version");
-    EXPECT_EQ(model().project().currentVersion().displayName(), "Intro copy");
-    tabs.remove(model().project().currentVersionID());
-    EXPECT_EQ(model().lastUndoName(), "Delete version");
-    EXPECT_EQ(model().project().versions().size(), 2u);
+    EXPECT_EQ(model().document().lastUndoName(), "Duplicate version");
+    EXPECT_EQ(model().document().project().currentVersion().displayName(), "Intro copy");
+    tabs.remove(model().document().project().currentVersionID());
+    EXPECT_EQ(model().document().lastUndoName(), "Delete version");
+    EXPECT_EQ(model().document().project().versions().size(), 2u);
 
     // Undo and redo from the bar.
     TopBarButton* undo = bar().button(QStringLiteral("studio.undo"));
@@ -143,10 +143,10 @@ TEST_F(StudioWindowTest, VersionTabsSwitchAddRenameDuplicateAndDelete) {
     ASSERT_TRUE(undo && redo);
     EXPECT_FALSE(redo->isEnabled());
     QTest::mouseClick(undo, Qt::LeftButton);
-    EXPECT_EQ(model().project().versions().size(), 3u);
+    EXPECT_EQ(model().document().project().versions().size(), 3u);
     ASSERT_TRUE(pumpUntil([&] { return redo->isEnabled(); }));
     QTest::mouseClick(redo, Qt::LeftButton);
-    EXPECT_EQ(model().project().versions().size(), 2u);
+    EXPECT_EQ(model().document().project().versions().size(), 2u);
 }
 
 TEST_F(StudioWindowTest, EveryWayToExportOpensItsSheetAndASheetClosesBackToNone) {
@@ -186,33 +186,33 @@ TEST_F(StudioWindowTest, SpacePlaysAndPausesUnlessATextFieldHasTheFocus) {
     window->activateWindow();
     window->setFocus();
     QTest::keyClick(window, Qt::Key_Space);
-    ASSERT_TRUE(pumpUntil([&] { return model().isPlaying(); }));
+    ASSERT_TRUE(pumpUntil([&] { return model().playback().isPlaying(); }));
     QTest::keyClick(window, Qt::Key_Space);
-    ASSERT_TRUE(pumpUntil([&] { return !model().isPlaying(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !model().playback().isPlaying(); }));
     QLineEdit* ask = bar().askBox()->field();
     ask->setFocus();
     QTest::keyClick(ask, Qt::Key_Space);
-    EXPECT_FALSE(model().isPlaying());
+    EXPECT_FALSE(model().playback().isPlaying());
     EXPECT_EQ(ask->text(), " ");
 }
 
 TEST_F(StudioWindowTest, ZAddsAZoomAtThePlayheadAsOneUndoableStep) {
     window->activateWindow();
     window->setFocus();
-    ASSERT_FALSE(model().canUndo());
+    ASSERT_FALSE(model().document().canUndo());
     QTest::keyClick(window, Qt::Key_Z);
-    ASSERT_TRUE(model().selection().has_value());
-    EXPECT_EQ(model().selection()->kind, Selection::Kind::zoom);
-    EXPECT_TRUE(model().canUndo());
+    ASSERT_TRUE(model().session().selection().has_value());
+    EXPECT_EQ(model().session().selection()->kind, Selection::Kind::zoom);
+    EXPECT_TRUE(model().document().canUndo());
 }
 
 TEST_F(StudioWindowTest, MessagesExpireAfterFiveSecondsUnlessReplaced) {
     StatusOverlay& overlay = *window->body()->statusOverlay();
-    model().setMessage(QStringLiteral("First"));
+    model().session().setMessage(QStringLiteral("First"));
     ASSERT_TRUE(pumpUntil([&] { return overlay.messageBanner()->isVisible(); }));
-    model().setMessage(QStringLiteral("Second"));
+    model().session().setMessage(QStringLiteral("Second"));
     EXPECT_EQ(overlay.messageLabel()->text(), "Second");
-    ASSERT_TRUE(pumpUntil([&] { return !model().message(); }, 15000));
+    ASSERT_TRUE(pumpUntil([&] { return !model().session().message(); }, 15000));
     EXPECT_FALSE(overlay.messageBanner()->isVisible());
     EXPECT_EQ(StatusOverlay::percentText(0.456), "46%");
     EXPECT_EQ(StatusOverlay::percentText(1), "100%");
@@ -257,8 +257,8 @@ TEST_F(StudioWindowTest, ScreenshotsInTwoThemesAtFullAndMinimumSize) {
         if (!theme.isDark() && !light) light = theme;
     }
     ASSERT_TRUE(dark && light);
-    model().setMessage(QStringLiteral("Autosaved a moment ago."));
-    model().seek(8);
+    model().session().setMessage(QStringLiteral("Autosaved a moment ago."));
+    model().playback().seek(8);
     // Wait for the player's picture: the middle of the stage stops being black.
     QWidget* player = window->body()->stage()->playerView();
     ASSERT_TRUE(pumpUntil(
@@ -301,7 +301,7 @@ TEST(StudioLoadErrorTest, ADamagedProjectShowsTheLoadErrorViewUntilTheBackupIsRe
     }
     auto* window = new StudioWindow(fixture.package);
     window->show();
-    ASSERT_TRUE(window->model().loadError());
+    ASSERT_TRUE(window->model().document().loadError());
     auto* errorView = window->findChild<LoadErrorView*>();
     ASSERT_NE(errorView, nullptr);
     EXPECT_TRUE(errorView->isVisible());
@@ -309,9 +309,9 @@ TEST(StudioLoadErrorTest, ADamagedProjectShowsTheLoadErrorViewUntilTheBackupIsRe
     window->studio().setSheet(StudioSheet::exportVideo);
     EXPECT_FALSE(window->studio().sheet()) << "no sheet opens over the load error";
 
-    ASSERT_TRUE(window->model().hasBackup());
+    ASSERT_TRUE(window->model().sync().hasBackup());
     errorView->restoreButton()->click();
-    ASSERT_FALSE(window->model().loadError());
+    ASSERT_FALSE(window->model().document().loadError());
     EXPECT_TRUE(window->topBar()->isVisible());
     EXPECT_FALSE(errorView->isVisible());
     window->close();

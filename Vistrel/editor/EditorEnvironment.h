@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+
+class QThreadPool;
+
+namespace vistrel {
+
+class EditorClock;
+class EditorPreview;
+class FolderChangeWatcher;
+class NarrationLevels;
+class Transcriber;
+
+// What an editor model runs with; every member has a working default.
+struct EditorEnvironment {
+    std::shared_ptr<EditorClock> clock;
+    std::shared_ptr<EditorPreview> preview;
+    std::shared_ptr<NarrationLevels> narrationLevels;
+    // The speech recogniser; the system's when null (transcription fails when there is none).
+    std::shared_ptr<Transcriber> transcriber;
+    // Watches the package folder for changes made by other programs; inotify when null.
+    std::shared_ptr<FolderChangeWatcher> folderWatcher;
+    QThreadPool* pool = nullptr; // the global pool when null
+
+    // The environment with each missing member filled with its default.
+    static EditorEnvironment withDefaults(EditorEnvironment environment);
+    QThreadPool& threadPool() const;
+};
+
+} // namespace vistrel

@@ -1,0 +1,117 @@
+#include "Vistrel/editor/editing/MediaEditing.h"
+
+#include "Vistrel/editor/EditorModel.h"
+
+#include "VistrelCore/library/RecordingPreset.h"
+#include "VistrelCore/library/Wallpaper.h"
+#include "VistrelCore/look/LayoutTemplate.h"
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/PackageFileResolver.h"
+#include "VistrelCore/support/UserFacingError.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
+
+namespace vistrel {
+
+QString MediaEditing::copiedFileName(const QString& source, const QString& kind) {
+    const QString suffix = QFileInfo(source).suffix();
+    const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().left(8);
+    return QStringLiteral("%1-%2.%3").arg(kind, uuid, suffix.isEmpty() ? QStringLiteral("dat") : suffix);
+}
+
+void MediaEditing::copyIntoPackage(const QString& source, const QString& kind, CopyDone done) {
+    const QString name = copiedFileName(source, kind);
+    const QString destination = QDir(document().package().url).filePath(name);
+    const QPointer<EditorModel> owner(&model());
+    model().environment().threadPool().start([owner, source, destination, name, done = std::move(done)] {
+        std::optional<QString> failure;
+        try {
+            if (!QFileInfo(source).isFile())
+                throw UserFacingError(tr("The file “%1” can't be read.").arg(source));
+            FileOperations::copyItem(source, destination);
+        } catch (const UserFacingError& error) {
+            failure = error.description();
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [owner, name, failure, done] {
+                if (owner)
+                    done(*owner, failure ? std::nullopt : std::optional(name), failure.value_or(QString()));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void MediaEditing::setMusic(const std::optional<QString>& file) {
+    if (!file) {
+        document().edit(tr("Remove music"), EditorDocument::retime,
+                        [](Project& project) { project.media.music.reset(); });
+        return;
+    }
+    if (refusedWhileBlocked()) return;
+    copyIntoPackage(*file, QStringLiteral("music"),
+                    [](EditorModel& model, std::optional<QString> name, QString error) {
+                        if (!name) {
+                            model.session().setMessage(tr("Couldn't add the music: %1").arg(error));
+                            return;
+                        }
+                        model.document().edit(tr("Add music"), EditorDocument::retime,
+                                              [&name](Project& project) { project.media.music = name; });
+                    });
+}
+
+void MediaEditing::setBackgroundImage(const QString& file) {
+    if (refusedWhileBlocked()) return;
+    copyIntoPackage(file, QStringLiteral("background"),
+                    [](EditorModel& model, std::optional<QString> name, QString error) {
+                        if (!name) {
+                            model.session().setMessage(tr("Couldn't use that image: %1").arg(error));
+                            return;
+                        }
+                        model.edits().editLook(tr("Change look"), [&name](Look& look) {
+                            look.background = Background::image(*name);
+                        });
+                    });
+}
+
+void MediaEditing::useDefaultWallpaper(Project& project) {
+    Look look = project.look();
+    look.background = Background::wallpaper(Wallpaper::all().front().id);
+    project.setLook(look);
+}
+
+void MediaEditing::useDefaultGradient(Project& project) {
+    Look look = project.look();
+    look.background = Background::presets().front().background;
+    project.setLook(look);
+}
+
+void MediaEditing::locateRecording(const QString& file) {
+    if (refusedWhileBlocked()) return;
+    const QFileInfo chosen(file);
+    if (PackageSync::canonicalFolder(chosen.absolutePath()) ==
+        PackageSync::canonicalFolder(document().package().url)) {
+        const QString name = chosen.fileName();
+        document().edit(tr("Locate recording"), EditorDocument::retime,
+                        [&name](Project& project) { project.media.screen = name; });
+        return;
+    }
+    jobs().showBusy(tr("Copying the recording…"));
+    copyIntoPackage(
+        file, QStringLiteral("screen"), [](EditorModel& model, std::optional<QString> name, QString error) {
+            if (name)
+                model.document().edit(tr("Locate recording"), EditorDocument::retime,
+                                      [&name](Project& project) { project.media.screen = *name; });
+            else
+                model.session().setMessage(tr("Couldn't use that file: %1").arg(error));
+            model.jobs().clearBusy();
+        });
+}
+
+} // namespace vistrel
