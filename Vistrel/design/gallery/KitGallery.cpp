@@ -1,5 +1,7 @@
 #include "Vistrel/design/gallery/KitGallery.h"
 
+#include "Vistrel/design/symbols/SymbolView.h"
+
 #include "Vistrel/design/art/ArcReactor.h"
 #include "Vistrel/design/art/BackgroundSwatch.h"
 #include "Vistrel/design/art/LevelArc.h"
@@ -145,7 +147,24 @@ KitGallery::KitGallery(const ResolvedTheme& theme, QWidget* parent) : QWidget(pa
     buttons->addWidget(disabled);
     buttons->addSpacing(6);
     buttons->addWidget(new VLinkButton(QStringLiteral("Learn more"), this), 0, Qt::AlignVCenter);
+    buttons->addSpacing(6);
+    buttons->addWidget(new VButton(QStringLiteral("Try again"), VButton::panel(), this), 0, Qt::AlignVCenter);
+    buttons->addWidget(new VButton(QStringLiteral("Restore"), VButton::panel(VButton::Kind::prominent), this), 0,
+                       Qt::AlignVCenter);
     buttons->addStretch(1);
+
+    auto* symbols = row(column, 10);
+    symbols->addWidget(caption(QStringLiteral("SYMBOLS"), this), 0, Qt::AlignVCenter);
+    for (const char* name : {"square.grid.2x2", "arrow.uturn.backward", "crop", "wand.and.stars", "link", "scissors",
+                             "captions.bubble", "cursorarrow", "camera", "mic", "film", "lock.fill",
+                             "exclamationmark.triangle.fill", "checkmark.circle.fill", "pause.fill", "trash"})
+        symbols->addWidget(new SymbolView(QString::fromLatin1(name), 18, VColor::text, this), 0, Qt::AlignVCenter);
+    auto* mirror = new VToggle(QStringLiteral("Mirror the camera"), {.label = VToggle::Label::row}, this);
+    mirror->setChecked(true);
+    mirror->setFixedWidth(220);
+    symbols->addSpacing(12);
+    symbols->addWidget(mirror, 0, Qt::AlignVCenter);
+    symbols->addStretch(1);
 
     auto* controls = row(column, 16);
     auto* on = new VToggle(QStringLiteral("Show clicks"), {.label = VToggle::Label::shown}, this);

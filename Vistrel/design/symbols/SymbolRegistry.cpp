@@ -3,7 +3,6 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
-#include <QPaintDevice>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -78,9 +77,10 @@ void SymbolRegistry::paint(QPainter& painter, const QRectF& box, const QString& 
                            SymbolFill fill) {
     const double side = std::min(box.width(), box.height());
     if (side <= 0) return;
-    // Rendered at the pixels the box covers on the device, so nothing is scaled afterwards.
-    const double transformScale = std::sqrt(std::abs(painter.combinedTransform().determinant()));
-    const double scale = transformScale * (painter.device() ? painter.device()->devicePixelRatio() : 1);
+    // Rendered at the pixels the box covers on the device (the device transform holds the pixel
+    // ratio of the device painted on, also when a widget is rendered into an image), so nothing
+    // is scaled afterwards.
+    const double scale = std::sqrt(std::abs(painter.deviceTransform().determinant()));
     const int pixels = int(std::lround(side * (scale > 0 ? scale : 1)));
     const QImage symbol = image(name, pixels, color, fill);
     if (symbol.isNull()) return;

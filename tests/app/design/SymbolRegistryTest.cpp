@@ -2,6 +2,7 @@
 // asked colour, at the pixels the painter's device has.
 
 #include "Vistrel/design/symbols/SymbolRegistry.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 
 #include <QDir>
 #include <QPainter>
@@ -22,11 +23,12 @@ Coverage coverage(const QImage& image, const QColor& tint) {
     int covered = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            const QColor pixel = QColor::fromRgba(image.pixel(x, y));
+            const QColor pixel = image.pixelColor(x, y);
             if (pixel.alpha() < 128) continue;
             ++covered;
-            if (std::abs(pixel.red() - tint.red()) > 2 || std::abs(pixel.green() - tint.green()) > 2 ||
-                std::abs(pixel.blue() - tint.blue()) > 2)
+            // Edge pixels lose a little precision to premultiplication.
+            if (std::abs(pixel.red() - tint.red()) > 6 || std::abs(pixel.green() - tint.green()) > 6 ||
+                std::abs(pixel.blue() - tint.blue()) > 6)
                 c.tinted = false;
         }
     c.share = double(covered) / (image.width() * image.height());
@@ -130,6 +132,17 @@ TEST(SymbolRegistry, PaintsAtTheDevicesPixels) {
     for (int y = 0; y < 24; ++y)
         for (int x = 0; x < 24; ++x)
             ASSERT_EQ(canvas.pixel(x + 4, y + 4), expected.pixel(x, y)) << x << "," << y;
+
+    // A symbol view rendered into a two-pixels-per-point picture (as the screenshots are) too.
+    SymbolView view(QStringLiteral("plus"), 12, VColor{VColor::Fixed{RGBAColor{0, 0, 1, 1}}});
+    view.resize(12, 12);
+    QImage picture(QSize(12, 12) * 2, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(2);
+    picture.fill(Qt::transparent);
+    view.render(&picture, {}, {}, QWidget::DrawChildren);
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 24; ++x)
+            ASSERT_EQ(picture.pixel(x, y), expected.pixel(x, y)) << x << "," << y;
 }
 
 // Every symbol on one sheet, outline and filled, for review by eye.
