@@ -8,6 +8,7 @@
 #include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
 #include "Vistrel/platform/linux/dbus/FileManagerReveal.h"
 #include "Vistrel/platform/linux/dbus/LoginSessionEvents.h"
+#include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
 #include "Vistrel/platform/linux/x11/XTestSyntheticEvents.h"
 #include "Vistrel/platform/linux/x11/XcbDesktopCompositing.h"
@@ -23,7 +24,8 @@ struct AppBackends::Parts {
     Parts(OwnWindows& ownWindows, QString displayName)
         : display(std::move(displayName)), grabber(ownWindows, display), windowSizer(display),
           syntheticEvents(display), probes(std::make_shared<LinuxPermissionProbes>(display)),
-          hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()) {}
+          hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()),
+          folderWatcher(std::make_shared<InotifyFolderWatcher>()) {}
 
     QString display;
     XcbScreenGrabber grabber;
@@ -39,6 +41,7 @@ struct AppBackends::Parts {
     std::shared_ptr<LinuxPermissionProbes> probes;
     std::shared_ptr<XcbHotKeyGrabber> hotKeys;
     std::shared_ptr<FileManagerReveal> reveal;
+    std::shared_ptr<InotifyFolderWatcher> folderWatcher;
 };
 
 AppBackends::AppBackends(OwnWindows& ownWindows, QString display)
@@ -72,6 +75,7 @@ AccessibleTree& AppBackends::accessibleTree() const { return parts_->accessibleT
 std::shared_ptr<PermissionProbes> AppBackends::permissionProbes() const { return parts_->probes; }
 std::shared_ptr<HotKeyGrabber> AppBackends::hotKeyGrabber() const { return parts_->hotKeys; }
 std::shared_ptr<FileReveal> AppBackends::fileReveal() const { return parts_->reveal; }
+std::shared_ptr<FolderChangeWatcher> AppBackends::folderWatcher() const { return parts_->folderWatcher; }
 
 std::shared_ptr<AudioOutput> AppBackends::makeAudioOutput() const {
     return std::make_shared<PulseAudioOutput>();

@@ -22,6 +22,7 @@ class CaptureDevices;
 class DesktopCompositing;
 class DeviceScreens;
 class FileReveal;
+class FolderChangeWatcher;
 class HotKeyGrabber;
 class PermissionProbes;
 class ScreenGrabber;
@@ -55,6 +56,8 @@ public:
     std::shared_ptr<PermissionProbes> permissionProbes() const;
     std::shared_ptr<HotKeyGrabber> hotKeyGrabber() const;
     std::shared_ptr<FileReveal> fileReveal() const;
+    // Tells the editor windows when another program changes a project package.
+    std::shared_ptr<FolderChangeWatcher> folderWatcher() const;
     // A sound output of its own for one editor window's player.
     std::shared_ptr<AudioOutput> makeAudioOutput() const;
 

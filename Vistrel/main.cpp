@@ -116,6 +116,7 @@ int main(int argc, char* argv[]) {
         StudioWindow::Options options;
         options.audio = backends.makeAudioOutput();
         options.reveal = backends.fileReveal();
+        options.folderWatcher = backends.folderWatcher();
         options.hotKeyLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); };
         return options;
     });

@@ -21,10 +21,7 @@ composition_root='^Vistrel/(main\.cpp|AppBackends\.(h|cpp))$'
 in_platform_folder='^[^/]+/platform/'
 # Files that break a rule today and are being moved behind a platform interface on another
 # branch; each leaves this list when its move lands.
-pending_moves=(
-    # inotify moves behind the folder-watch platform interface with the editor model's split.
-    Vistrel/editor/FolderWatch.cpp
-)
+pending_moves=()
 
 failures=0
 report() { # file:line, rule

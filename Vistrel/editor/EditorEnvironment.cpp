@@ -2,7 +2,6 @@
 
 #include "Vistrel/editor/EditorPreview.h"
 #include "Vistrel/editor/NarrationLevels.h"
-#include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
 #include "Vistrel/support/EditorClock.h"
 
 #include "Render/platform/Transcriber.h"
@@ -16,7 +15,6 @@ EditorEnvironment EditorEnvironment::withDefaults(EditorEnvironment environment)
     if (!environment.preview) environment.preview = EditorPreview::none();
     if (!environment.narrationLevels) environment.narrationLevels = NarrationLevels::memoized();
     if (!environment.transcriber) environment.transcriber = Transcriber::system();
-    if (!environment.folderWatcher) environment.folderWatcher = std::make_shared<InotifyFolderWatcher>();
     return environment;
 }
 

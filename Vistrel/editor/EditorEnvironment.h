@@ -19,7 +19,7 @@ struct EditorEnvironment {
     std::shared_ptr<NarrationLevels> narrationLevels;
     // The speech recogniser; the system's when null (transcription fails when there is none).
     std::shared_ptr<Transcriber> transcriber;
-    // Watches the package folder for changes made by other programs; inotify when null.
+    // Watches the package folder for changes made by other programs; unwatched when null.
     std::shared_ptr<FolderChangeWatcher> folderWatcher;
     QThreadPool* pool = nullptr; // the global pool when null
 

@@ -71,6 +71,7 @@ bool PackageSync::save(bool force) {
 }
 
 void PackageSync::startWatching() {
+    if (!watcher_) return;
     watch_ = watcher_->watch(document_.package().url);
     if (watch_)
         connect(watch_.get(), &FolderChangeWatch::changed, this, &PackageSync::scheduleOutsideChangeCheck);

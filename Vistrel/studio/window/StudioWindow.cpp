@@ -52,6 +52,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     preview_ = std::make_shared<PlayerPreview>(std::move(audio));
     EditorModel::Environment environment;
     environment.preview = preview_;
+    environment.folderWatcher = std::move(options.folderWatcher);
     model_ = std::make_unique<EditorModel>(packagePath, std::move(environment));
     reveal_ = options.reveal ? options.reveal : std::make_shared<NoFileReveal>();
     if (!options.loadErrorView)

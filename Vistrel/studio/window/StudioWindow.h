@@ -17,6 +17,7 @@ namespace vistrel {
 
 class AudioOutput;
 class FileReveal;
+class FolderChangeWatcher;
 class EditorModel;
 class PlayerPreview;
 class StudioBody;
@@ -44,6 +45,8 @@ public:
         std::function<QWidget*(EditorModel& model, QWidget* parent)> loadErrorView;
         // Shows files in the file manager for the load-error view and the banners; none shows nothing.
         std::shared_ptr<FileReveal> reveal;
+        // Tells the editor when another program changes the package; none leaves it unwatched.
+        std::shared_ptr<FolderChangeWatcher> folderWatcher;
         // The current bindings of the global hot keys, for the shortcuts sheet.
         std::function<QString(HotKeys::Action)> hotKeyLabel;
     };

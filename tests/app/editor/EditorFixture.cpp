@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
+
 #include "VistrelCore/library/RecordingPreset.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/recording/SampleProject.h"
@@ -34,6 +36,7 @@ std::unique_ptr<EditorModel> EditorFixture::open(const QString& folderPath) {
     environment.preview = preview;
     environment.narrationLevels = levels;
     environment.transcriber = transcriber;
+    environment.folderWatcher = std::make_shared<InotifyFolderWatcher>();
     auto model = std::make_unique<EditorModel>(folderPath.isEmpty() ? folder : folderPath, environment);
     clock->advance(0);
     return model;
