@@ -17,7 +17,7 @@ namespace vistrel {
 
 namespace {
 
-QString describe(const std::exception_ptr& failure) {
+QString describeFailure(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
@@ -119,7 +119,7 @@ void AppState::runInBackground(std::function<QString()> work,
         try {
             package = watcher->future().result();
         } catch (...) {
-            failure = describe(std::current_exception());
+            failure = describeFailure(std::current_exception());
         }
         done(package, failure);
     });
