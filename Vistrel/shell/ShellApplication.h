@@ -4,7 +4,8 @@
 // the tray icon and panel, the menu commands, link handling with consent, the desktop actions on
 // D-Bus, toasts, text capture and the one quit path. It answers the shell's actions over its real
 // windows, and shows the application state's notice and the editors it asks for; facilities that
-// have not landed yet (the HUD, shots, exports) answer with a notice that says so.
+// have not landed yet (the HUD, shots) answer with a notice that says so; exports run on the
+// application state's queue, listed over the Hub.
 
 #include "Vistrel/shell/ShellActions.h"
 #include "Vistrel/shell/ShellRecorder.h"
