@@ -19,6 +19,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -173,9 +174,18 @@ ExportQueueView::ExportQueueView(ExportQueue& queue, std::shared_ptr<FileReveal>
     rows_ = new QVBoxLayout;
     rows_->setSpacing(8);
     column->addLayout(rows_);
-    connect(&queue_, &ExportQueue::jobsChanged, this, &ExportQueueView::rebuild);
+    connect(&queue_, &ExportQueue::jobsChanged, this, &ExportQueueView::scheduleRebuild);
     window->installEventFilter(this);
     rebuild();
+}
+
+void ExportQueueView::scheduleRebuild() {
+    if (rebuildPending_) return;
+    rebuildPending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        rebuildPending_ = false;
+        rebuild();
+    });
 }
 
 void ExportQueueView::rebuild() {

@@ -42,6 +42,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Rebuilds once the current event is done: a row's own button may have caused the change.
+    void scheduleRebuild();
     void rebuild();
     void place();
 
@@ -50,6 +52,7 @@ private:
     Insets insets_;
     QVBoxLayout* rows_ = nullptr;
     VButton* clear_ = nullptr;
+    bool rebuildPending_ = false;
 };
 
 } // namespace vistrel

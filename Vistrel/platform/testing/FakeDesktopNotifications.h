@@ -9,7 +9,7 @@ namespace vistrel {
 // Records the notices as "summary: body".
 class FakeDesktopNotifications final : public DesktopNotifications {
 public:
-    void notify(const QString& summary, const QString& body) override { shown.append(summary + u": " + body); }
+    void notify(const QString& summary, const QString& body) override { shown.append(summary + QStringLiteral(": ") + body); }
 
     QStringList shown;
 };

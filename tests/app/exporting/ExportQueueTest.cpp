@@ -1,4 +1,6 @@
 #include "Vistrel/exporting/ExportQueue.h"
+#include "Vistrel/exporting/ExportNotifier.h"
+#include "Vistrel/platform/testing/FakeDesktopNotifications.h"
 
 #include "VistrelCore/support/CancellationError.h"
 #include "VistrelCore/support/UserFacingError.h"
@@ -164,4 +166,26 @@ TEST(ExportQueue, DestroyingTheQueueStopsItsWork) {
         ASSERT_TRUE(pumpUntil([&] { return gate.running() == 1; }));
     }
     EXPECT_EQ(gate.running(), 0);
+}
+
+TEST(ExportNotifier, TellsTheDesktopAboutFinishedAndFailedExportsOnlyWhileVistrelIsInTheBackground) {
+    ExportQueue queue;
+    auto notifications = std::make_shared<FakeDesktopNotifications>();
+    bool active = false;
+    ExportNotifier notifier(queue, notifications, [&] { return active; });
+    queue.enqueueFile({QStringLiteral("done.mp4")}, [](const ExportQueue::Progress&, std::stop_token) { return QStringLiteral("/done.mp4"); });
+    queue.enqueueFile({QStringLiteral("failed.mp4")}, [](const ExportQueue::Progress&, std::stop_token) -> QString {
+        throw UserFacingError(QStringLiteral("The disk is full."));
+    });
+    queue.enqueueFile({QStringLiteral("stopped.mp4")}, [](const ExportQueue::Progress&, std::stop_token) -> QString {
+        throw CancellationError();
+    });
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }));
+    notifications->shown.sort();
+    EXPECT_EQ(notifications->shown, (QStringList{QStringLiteral("Export failed: failed.mp4: The disk is full."),
+                                                 QStringLiteral("Export finished: done.mp4")}));
+    active = true;
+    queue.enqueueFile({QStringLiteral("again.mp4")}, [](const ExportQueue::Progress&, std::stop_token) { return QStringLiteral("/again.mp4"); });
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }));
+    EXPECT_EQ(notifications->shown.size(), 2);
 }

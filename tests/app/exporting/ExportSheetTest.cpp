@@ -10,6 +10,8 @@
 #include "Vistrel/exporting/ExportSettingsColumn.h"
 #include "Vistrel/exporting/ExportSheet.h"
 #include "Vistrel/platform/testing/FakeFileReveal.h"
+#include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/window/StudioWindow.h"
 #include "Render/export/ExportDestination.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectPackage.h"
@@ -204,8 +206,8 @@ TEST_F(ExportSheetTest, TheQueueViewCancelsShowsCopiesAndClears) {
     EXPECT_FALSE(view->isVisibleTo(&window));
     const QString path = QDir(output.path()).filePath(QStringLiteral("clip.mp4"));
     queue.enqueueFile({QStringLiteral("clip.mp4")}, [path](const ExportQueue::Progress&, std::stop_token) { return path; });
-    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }));
-    EXPECT_TRUE(view->isVisibleTo(&window));
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty() && view->isVisibleTo(&window); }));
+    ASSERT_TRUE(pumpUntil([&] { return view->findChild<QAbstractButton*>(QStringLiteral("exports.show")) != nullptr; }));
     EXPECT_TRUE(view->clearButton()->isEnabled());
     auto* show = view->findChild<QAbstractButton*>(QStringLiteral("exports.show"));
     ASSERT_TRUE(show);
@@ -217,7 +219,49 @@ TEST_F(ExportSheetTest, TheQueueViewCancelsShowsCopiesAndClears) {
     EXPECT_EQ(copied->urls(), QList<QUrl>{QUrl::fromLocalFile(path)});
     view->clearButton()->click();
     EXPECT_TRUE(queue.jobs().empty());
-    EXPECT_FALSE(view->isVisibleTo(&window));
+    EXPECT_TRUE(pumpUntil([&] { return !view->isVisibleTo(&window); }));
+
+    // A waiting job's own cancel button ends it at once, and the row follows.
+    HeldWork first, second;
+    queue.enqueueFile({QStringLiteral("a")}, first.work());
+    queue.enqueueFile({QStringLiteral("b")}, second.work());
+    const QUuid waiting = queue.enqueueFile({QStringLiteral("c")}, first.work());
+    ASSERT_TRUE(pumpUntil([&] { return view->findChildren<QAbstractButton*>(QStringLiteral("exports.cancel")).size() == 3; }));
+    // Rows are newest first: the first cancel button is the waiting job's.
+    view->findChildren<QAbstractButton*>(QStringLiteral("exports.cancel")).front()->click();
+    EXPECT_EQ(queue.job(waiting)->status, ExportQueue::Job::Status::cancelled);
+    first.open();
+    second.open();
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }));
+}
+
+TEST(ExportEntries, TheStudiosExportEntriesOpenTheRealSheets) {
+    StudioFixture fixture;
+    ExportQueue queue;
+    StudioWindow::Options options;
+    options.exports = &queue;
+    options.reveal = std::make_shared<FakeFileReveal>();
+    auto* window = new StudioWindow(fixture.package, std::move(options));
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->show();
+    const struct {
+        StudioSheet sheet;
+        const char* objectName;
+    } cases[] = {{StudioSheet::exportVideo, "studio.sheet.exportVideo"},
+                 {StudioSheet::exportGIF, "studio.sheet.exportGIF"},
+                 {StudioSheet::exportCaptions, "studio.sheet.exportCaptions"},
+                 {StudioSheet::exportAll, "studio.sheet.exportAll"}};
+    for (const auto& c : cases) {
+        window->studio().setSheet(c.sheet);
+        QDialog* dialog = window->sheets().current();
+        ASSERT_TRUE(dialog) << c.objectName;
+        EXPECT_TRUE(qobject_cast<ExportSheet*>(dialog) || qobject_cast<ExportAllSheet*>(dialog)) << c.objectName;
+        if (auto* sheet = qobject_cast<ExportSheet*>(dialog))
+            EXPECT_EQ(sheet->choice().start() == ExportChoice::Start::gif, c.sheet == StudioSheet::exportGIF);
+        window->studio().setSheet(std::nullopt);
+    }
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // Pictures of the sheets and the queue view for review by eye, written under the build folder.
