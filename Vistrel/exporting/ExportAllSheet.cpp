@@ -309,13 +309,10 @@ void ExportAllSheet::start() {
     QStringList paths;
     for (const Exporter::VersionExport& row : rows)
         paths << row.destination;
-    const QStringList existing = ExportNaming::existing(paths);
-    if (!existing.isEmpty()) {
-        QStringList names;
-        for (const QString& path : existing)
-            names << QFileInfo(path).fileName();
-        if (!dialogs_.confirmReplace(this, ExportNaming::replaceQuestion(existing.size()), names)) return;
-    }
+    const auto confirm = [this](const QString& question, const QStringList& names) {
+        return dialogs_.confirmReplace(this, question, names);
+    };
+    if (!ExportNaming::mayReplace(paths, confirm)) return;
     if (ExportAllBatch::folderOverride(uiTesting_).isEmpty())
         standardSettingsSuite()->setText(ExportSheet::lastDirectoryKey, folder_);
     model_.save();

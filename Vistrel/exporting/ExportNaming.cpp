@@ -49,6 +49,16 @@ QString replaceQuestion(qsizetype count) {
     return QCoreApplication::translate("ExportNaming", "Replace %1 existing files?").arg(count);
 }
 
+bool mayReplace(const QStringList& paths,
+                const std::function<bool(const QString& question, const QStringList& names)>& confirm) {
+    const QStringList found = existing(paths);
+    if (found.isEmpty()) return true;
+    QStringList names;
+    for (const QString& path : found)
+        names << QFileInfo(path).fileName();
+    return confirm(replaceQuestion(found.size()), names);
+}
+
 QString captionFileName(const Project& project, const std::optional<QString>& language, bool vtt) {
     QString name = exportTitle(QString(), project.name);
     if (language) {

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -37,6 +38,10 @@ std::vector<std::pair<OutputVersion, QString>> allVersionDestinations(const Proj
 QStringList existing(const QStringList& paths);
 // "Replace 1 existing file?", "Replace 3 existing files?".
 QString replaceQuestion(qsizetype count);
+// True when nothing is in the way of `paths`, or when `confirm` (given the question and the
+// existing files' names, in order) agrees to replace what is.
+bool mayReplace(const QStringList& paths,
+                const std::function<bool(const QString& question, const QStringList& names)>& confirm);
 
 // The caption file proposed for the transcript or a translation: "Demo.srt", "Demo.fr.vtt". The
 // project's name is made safe and the language code keeps only letters, digits, "_" and "-".

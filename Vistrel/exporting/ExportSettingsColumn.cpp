@@ -191,37 +191,35 @@ QWidget* ExportSettingsColumn::makeAspect(QWidget* parent) {
     return section;
 }
 
+VChipGroup* ExportSettingsColumn::addPicker(QHBoxLayout* row, const QString& title,
+                                            const QList<std::pair<int, QString>>& values, int ExportSettings::*field,
+                                            const QString& identifier, QWidget* section) {
+    auto* column = new QVBoxLayout;
+    column->setSpacing(6);
+    column->addWidget(exportSubLabel(title, section));
+    VChipGroup* picker = intPicker(values, choice_.settings().*field, identifier, section);
+    connect(picker, &VChipGroup::selectionChanged, this, [this, field](const QVariant& value) {
+        ExportSettings settings = choice_.settings();
+        settings.*field = value.toInt();
+        choice_.setSettings(settings);
+    });
+    column->addWidget(picker, 0, Qt::AlignLeft);
+    row->addLayout(column);
+    return picker;
+}
+
 QWidget* ExportSettingsColumn::makeQuality(QWidget* parent) {
     auto* section = new QWidget(parent);
     QVBoxLayout* layout = stack(section, 10);
     layout->addWidget(exportLabel(tr("Quality"), section));
     auto* row = new QHBoxLayout;
     row->setSpacing(14);
-    auto* resolutionColumn = new QVBoxLayout;
-    resolutionColumn->setSpacing(6);
-    resolutionColumn->addWidget(exportSubLabel(tr("Resolution"), section));
-    resolution_ = intPicker({{720, QStringLiteral("720p")}, {1080, QStringLiteral("1080p")},
+    resolution_ = addPicker(row, tr("Resolution"),
+                            {{720, QStringLiteral("720p")}, {1080, QStringLiteral("1080p")},
                              {1440, QStringLiteral("1440p")}, {2160, QStringLiteral("4K")}},
-                            choice_.settings().height, QStringLiteral("export.resolution"), section);
-    connect(resolution_, &VChipGroup::selectionChanged, this, [this](const QVariant& value) {
-        ExportSettings settings = choice_.settings();
-        settings.height = value.toInt();
-        choice_.setSettings(settings);
-    });
-    resolutionColumn->addWidget(resolution_, 0, Qt::AlignLeft);
-    row->addLayout(resolutionColumn);
-    auto* rateColumn = new QVBoxLayout;
-    rateColumn->setSpacing(6);
-    rateColumn->addWidget(exportSubLabel(tr("Frame rate"), section));
-    frameRate_ = intPicker({{30, tr("30 fps")}, {60, tr("60 fps")}}, choice_.settings().frameRate,
+                            &ExportSettings::height, QStringLiteral("export.resolution"), section);
+    frameRate_ = addPicker(row, tr("Frame rate"), {{30, tr("30 fps")}, {60, tr("60 fps")}}, &ExportSettings::frameRate,
                            QStringLiteral("export.frameRate"), section);
-    connect(frameRate_, &VChipGroup::selectionChanged, this, [this](const QVariant& value) {
-        ExportSettings settings = choice_.settings();
-        settings.frameRate = value.toInt();
-        choice_.setSettings(settings);
-    });
-    rateColumn->addWidget(frameRate_, 0, Qt::AlignLeft);
-    row->addLayout(rateColumn);
     row->addStretch(1);
     layout->addLayout(row);
 
@@ -252,31 +250,12 @@ QWidget* ExportSettingsColumn::makeGIF(QWidget* parent) {
     layout->addWidget(exportLabel(tr("GIF"), section));
     auto* row = new QHBoxLayout;
     row->setSpacing(14);
-    auto* widthColumn = new QVBoxLayout;
-    widthColumn->setSpacing(6);
-    widthColumn->addWidget(exportSubLabel(tr("Width"), section));
-    gifWidth_ = intPicker({{480, QStringLiteral("480")}, {640, QStringLiteral("640")}, {800, QStringLiteral("800")},
+    gifWidth_ = addPicker(row, tr("Width"),
+                          {{480, QStringLiteral("480")}, {640, QStringLiteral("640")}, {800, QStringLiteral("800")},
                            {960, QStringLiteral("960")}, {1280, QStringLiteral("1280")}},
-                          choice_.settings().gifWidth, QStringLiteral("export.gifWidth"), section);
-    connect(gifWidth_, &VChipGroup::selectionChanged, this, [this](const QVariant& value) {
-        ExportSettings settings = choice_.settings();
-        settings.gifWidth = value.toInt();
-        choice_.setSettings(settings);
-    });
-    widthColumn->addWidget(gifWidth_, 0, Qt::AlignLeft);
-    row->addLayout(widthColumn);
-    auto* rateColumn = new QVBoxLayout;
-    rateColumn->setSpacing(6);
-    rateColumn->addWidget(exportSubLabel(tr("Frame rate"), section));
-    gifFrameRate_ = intPicker({{10, tr("10 fps")}, {15, tr("15 fps")}, {24, tr("24 fps")}},
-                              choice_.settings().gifFrameRate, QStringLiteral("export.gifFrameRate"), section);
-    connect(gifFrameRate_, &VChipGroup::selectionChanged, this, [this](const QVariant& value) {
-        ExportSettings settings = choice_.settings();
-        settings.gifFrameRate = value.toInt();
-        choice_.setSettings(settings);
-    });
-    rateColumn->addWidget(gifFrameRate_, 0, Qt::AlignLeft);
-    row->addLayout(rateColumn);
+                          &ExportSettings::gifWidth, QStringLiteral("export.gifWidth"), section);
+    gifFrameRate_ = addPicker(row, tr("Frame rate"), {{10, tr("10 fps")}, {15, tr("15 fps")}, {24, tr("24 fps")}},
+                              &ExportSettings::gifFrameRate, QStringLiteral("export.gifFrameRate"), section);
     row->addStretch(1);
     layout->addLayout(row);
     gifNote_ = new ExportText(QString(), 12, QFont::Normal, VColor::faint, section);

@@ -4,6 +4,8 @@
 // quality or GIF settings, and the caption files. Every control changes the sheet's choice; the
 // column follows the choice back.
 
+#include "Render/export/ExportSettings.h"
+
 #include <QScrollArea>
 
 #include <functional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 class QGridLayout;
+class QHBoxLayout;
 class QVBoxLayout;
 
 namespace vistrel {
@@ -44,6 +47,9 @@ private:
     QWidget* makeAspect(QWidget* parent);
     QWidget* makeQuality(QWidget* parent);
     QWidget* makeGIF(QWidget* parent);
+    // A captioned picker of whole numbers in `row` that writes one field of the settings.
+    VChipGroup* addPicker(QHBoxLayout* row, const QString& title, const QList<std::pair<int, QString>>& values,
+                          int ExportSettings::*field, const QString& identifier, QWidget* section);
     void rebuildVersions();
     void rebuildCaptions();
 

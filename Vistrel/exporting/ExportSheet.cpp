@@ -362,13 +362,10 @@ void ExportSheet::startExport() {
         QStringList paths;
         for (const auto& [version, path] : destinations)
             paths << path;
-        const QStringList existing = ExportNaming::existing(paths);
-        if (!existing.isEmpty()) {
-            QStringList names;
-            for (const QString& path : existing)
-                names << QFileInfo(path).fileName();
-            if (!dialogs_.confirmReplace(this, ExportNaming::replaceQuestion(existing.size()), names)) return;
-        }
+        const auto confirm = [this](const QString& question, const QStringList& names) {
+            return dialogs_.confirmReplace(this, question, names);
+        };
+        if (!ExportNaming::mayReplace(paths, confirm)) return;
         for (const auto& [version, path] : destinations)
             enqueue(project.withVersion(version), path);
     } else {
