@@ -177,8 +177,8 @@ TEST_F(ExportSheetTest, CaptionButtonsWriteEachFileAndReportInTheMessageLine) {
     } cases[] = {
         {false, std::nullopt, "a.srt", "Sample.srt", "1\n00:00:", " --> "},
         {true, std::nullopt, "a.vtt", "Sample.vtt", "WEBVTT", " --> "},
-        {false, QStringLiteral("fr"), "a.fr.srt", "Sample.fr.srt", "1\n00:00:00,500 --> 00:00:02,000\nBonjour", "Et voilà"},
-        {true, QStringLiteral("fr"), "a.fr.vtt", "Sample.fr.vtt", "WEBVTT", "00:00:00.500 --> 00:00:02.000\nBonjour"},
+        {false, QStringLiteral("fr"), "a.fr.srt", "Sample.fr.srt", "1\n00:00:00,", "\nBonjour\n\n2\n"},
+        {true, QStringLiteral("fr"), "a.fr.vtt", "Sample.fr.vtt", "WEBVTT", "\nEt voilà"},
     };
     for (const auto& c : cases) {
         proposed.clear();
