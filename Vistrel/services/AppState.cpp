@@ -22,7 +22,7 @@ QString describe(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
-        return describe(error);
+        return vistrel::describe(error);
     } catch (...) {
         return QCoreApplication::translate("AppState", "An unknown error occurred.");
     }

@@ -256,8 +256,9 @@ TEST(ExportEntries, TheStudiosExportEntriesOpenTheRealSheets) {
         QDialog* dialog = window->sheets().current();
         ASSERT_TRUE(dialog) << c.objectName;
         EXPECT_TRUE(qobject_cast<ExportSheet*>(dialog) || qobject_cast<ExportAllSheet*>(dialog)) << c.objectName;
-        if (auto* sheet = qobject_cast<ExportSheet*>(dialog))
+        if (auto* sheet = qobject_cast<ExportSheet*>(dialog)) {
             EXPECT_EQ(sheet->choice().start() == ExportChoice::Start::gif, c.sheet == StudioSheet::exportGIF);
+        }
         window->studio().setSheet(std::nullopt);
     }
     window->close();
