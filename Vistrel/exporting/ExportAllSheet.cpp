@@ -23,7 +23,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
-#include <QStackedWidget>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -40,7 +39,8 @@ QWidget* formRow(const QString& title, QWidget* control, QWidget* parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     auto* label = new ExportText(title, 13, QFont::Normal, VColor::text, row);
-    label->setFixedWidth(150);
+    label->setFixedWidth(200);
+    label->setWordWrap(true);
     layout->addWidget(label);
     control->setParent(row);
     control->setAccessibleName(title);
@@ -116,10 +116,11 @@ ExportAllSheet::ExportAllSheet(EditorModel& model, ExportQueue& queue, std::shar
     column->setSpacing(14);
     column->addWidget(
         new ExportText(tr("Export all versions"), 20, QFont::DemiBold, VColor::text, this, ExportText::Face::display));
-    pages_ = new QStackedWidget(this);
-    pages_->addWidget(makeSetup());
-    pages_->addWidget(makeProgress());
-    column->addWidget(pages_);
+    setup_ = makeSetup();
+    progress_ = makeProgress();
+    progress_->hide();
+    column->addWidget(setup_);
+    column->addWidget(progress_);
     connect(&model_, &EditorModel::changed, this, &ExportAllSheet::refreshSetup);
     connect(&queue_, &ExportQueue::jobsChanged, this, &ExportAllSheet::refreshBatch);
     auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
@@ -325,7 +326,8 @@ void ExportAllSheet::start() {
                                      }});
     plannedCount_ = int(rows.size());
     batch_ = batch;
-    pages_->setCurrentIndex(1);
+    setup_->hide();
+    progress_->show();
     refreshBatch();
 }
 
@@ -335,7 +337,7 @@ void ExportAllSheet::refreshBatch() {
     const bool finished = ExportAllBatch::allFinished(jobs);
     clear(batchRows_);
     for (const Job& job : jobs)
-        batchRows_->addWidget(jobRow(job, pages_->widget(1)));
+        batchRows_->addWidget(jobRow(job, progress_));
     progressLabel_->setVisible(!finished);
     progressBar_->setVisible(!finished);
     runningFooter_->setVisible(!finished);

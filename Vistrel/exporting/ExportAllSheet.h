@@ -19,7 +19,6 @@
 #include <optional>
 #include <vector>
 
-class QStackedWidget;
 class QVBoxLayout;
 
 namespace vistrel {
@@ -75,7 +74,8 @@ private:
     std::optional<QUuid> batch_;
     int plannedCount_ = 0;
 
-    QStackedWidget* pages_ = nullptr;
+    QWidget* setup_ = nullptr;
+    QWidget* progress_ = nullptr;
     QVBoxLayout* files_ = nullptr;
     VChipGroup* height_ = nullptr;
     VChipGroup* codec_ = nullptr;

@@ -217,7 +217,7 @@ void ExportQueueView::place() {
     const QWidget* window = parentWidget();
     if (!window) return;
     // The card sits the insets from the corner; the shadow's room lies outside it.
-    const QSize size = sizeHint();
+    const QSize size(minimumWidth(), sizeHint().height()); // the width is fixed
     move(window->width() - insets_.right - size.width() + 12, window->height() - insets_.bottom - size.height() + 12);
     resize(size);
 }

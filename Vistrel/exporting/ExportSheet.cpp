@@ -253,6 +253,8 @@ void ExportSheet::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (prepared_) return;
     prepared_ = true;
+    // Nothing starts with a focus ring; Tab reaches every control.
+    settings_->setFocus(Qt::OtherFocusReason);
     choice_->prepare();
     if (choice_->start() == ExportChoice::Start::captions) settings_->scrollToCaptions();
 }

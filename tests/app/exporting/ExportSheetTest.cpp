@@ -280,7 +280,7 @@ TEST_F(ExportSheetTest, Screenshots) {
         }
 
         QWidget window;
-        window.resize(520, 420);
+        window.setMinimumSize(520, 420);
         ExportQueue shown;
         HeldWork running;
         const QString file = QDir(output.path()).filePath(QStringLiteral("Sample 16x9.mp4"));
