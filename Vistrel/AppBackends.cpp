@@ -7,6 +7,7 @@
 #include "Vistrel/platform/linux/atspi/AtspiAccessibleTree.h"
 #include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
 #include "Vistrel/platform/linux/dbus/FileManagerReveal.h"
+#include "Vistrel/platform/linux/dbus/FreedesktopNotifications.h"
 #include "Vistrel/platform/linux/dbus/LoginSessionEvents.h"
 #include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
@@ -25,7 +26,8 @@ struct AppBackends::Parts {
         : display(std::move(displayName)), grabber(ownWindows, display), windowSizer(display),
           syntheticEvents(display), probes(std::make_shared<LinuxPermissionProbes>(display)),
           hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()),
-          folderWatcher(std::make_shared<InotifyFolderWatcher>()) {}
+          folderWatcher(std::make_shared<InotifyFolderWatcher>()),
+          notifications(std::make_shared<FreedesktopNotifications>()) {}
 
     QString display;
     XcbScreenGrabber grabber;
@@ -42,6 +44,7 @@ struct AppBackends::Parts {
     std::shared_ptr<XcbHotKeyGrabber> hotKeys;
     std::shared_ptr<FileManagerReveal> reveal;
     std::shared_ptr<InotifyFolderWatcher> folderWatcher;
+    std::shared_ptr<FreedesktopNotifications> notifications;
 };
 
 AppBackends::AppBackends(OwnWindows& ownWindows, QString display)
@@ -76,6 +79,7 @@ std::shared_ptr<PermissionProbes> AppBackends::permissionProbes() const { return
 std::shared_ptr<HotKeyGrabber> AppBackends::hotKeyGrabber() const { return parts_->hotKeys; }
 std::shared_ptr<FileReveal> AppBackends::fileReveal() const { return parts_->reveal; }
 std::shared_ptr<FolderChangeWatcher> AppBackends::folderWatcher() const { return parts_->folderWatcher; }
+std::shared_ptr<DesktopNotifications> AppBackends::notifications() const { return parts_->notifications; }
 
 std::shared_ptr<AudioOutput> AppBackends::makeAudioOutput() const {
     return std::make_shared<PulseAudioOutput>();

@@ -20,6 +20,7 @@ class ApplicationLauncher;
 class AudioOutput;
 class CaptureDevices;
 class DesktopCompositing;
+class DesktopNotifications;
 class DeviceScreens;
 class FileReveal;
 class FolderChangeWatcher;
@@ -58,6 +59,8 @@ public:
     std::shared_ptr<FileReveal> fileReveal() const;
     // Tells the editor windows when another program changes a project package.
     std::shared_ptr<FolderChangeWatcher> folderWatcher() const;
+    // The desktop's notifications, for exports that end while Vistrel is in the background.
+    std::shared_ptr<DesktopNotifications> notifications() const;
     // A sound output of its own for one editor window's player.
     std::shared_ptr<AudioOutput> makeAudioOutput() const;
 

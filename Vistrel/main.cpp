@@ -75,7 +75,9 @@ int main(int argc, char* argv[]) {
     ShellApplication shell(uiTesting, std::move(recorder), &state,
                            {.windows = &backends.grabber(),
                             .devices = &backends.devices(),
-                            .permissions = backends.permissionProbes().get()});
+                            .permissions = backends.permissionProbes().get(),
+                            .reveal = backends.fileReveal(),
+                            .notifications = backends.notifications()});
     shell.setUpdater(updater);
     // Recording scripts drive the desktop with synthetic input and find elements over AT-SPI.
     ControllerScriptRecorder scriptRecorder(controller, backends.grabber(), standardSettingsSuite());

@@ -1,5 +1,6 @@
 #include "Vistrel/services/AppState.h"
 
+#include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/services/HubWindowFlags.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "Render/sample/SampleVideo.h"
@@ -21,7 +22,7 @@ QString describeFailure(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
-        return describe(error);
+        return vistrel::describe(error);
     } catch (...) {
         return QCoreApplication::translate("AppState", "An unknown error occurred.");
     }
@@ -42,7 +43,8 @@ QString AppState::importArchiveIntoProjects(const QString& archivePath) {
 
 AppState::AppState(std::shared_ptr<SettingsSuite> settings, bool uiTesting, TakeActivity* recorder,
                    Operations operations, QObject* parent)
-    : QObject(parent), m_settings(std::move(settings)), m_operations(std::move(operations)) {
+    : QObject(parent), m_settings(std::move(settings)), m_exports(new ExportQueue(this)),
+      m_operations(std::move(operations)) {
     m_showOnboarding = !uiTesting && !(m_settings && m_settings->flag(onboardingDoneKey));
     setRecorder(recorder);
 }

@@ -23,6 +23,7 @@
 
 namespace vistrel {
 
+class ExportQueue;
 class HubWindowFlags;
 class SettingsSuite;
 
@@ -56,6 +57,9 @@ public:
     TakeActivity* recorder() const { return m_recorder; }
     // The Hub window, once it exists; a finished take marks it when it was minimised for the HUD.
     void setHubWindow(HubWindowFlags* hubWindow) { m_hubWindow = hubWindow; }
+
+    // The one queue of background exports; it outlives every editor window.
+    ExportQueue& exports() const { return *m_exports; }
 
     const std::optional<QString>& editorToOpen() const { return m_editorToOpen; }
     // Normalises the path; announces the change even when the value is the same.
@@ -100,6 +104,7 @@ private:
     void openNewPackage(const QString& packagePath);
 
     std::shared_ptr<SettingsSuite> m_settings;
+    ExportQueue* m_exports;
     Operations m_operations;
     QPointer<TakeActivity> m_recorder;
     HubWindowFlags* m_hubWindow = nullptr;

@@ -9,6 +9,9 @@
 #include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/services/AppState.h"
+#include "Vistrel/exporting/ExportNotifier.h"
+#include "Vistrel/exporting/ExportQueue.h"
+#include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "Vistrel/services/Updater.h"
 #include "Vistrel/shell/AlertConsentPrompt.h"
@@ -84,6 +87,10 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
     connect(m_delegate.get(), &AppDelegate::readyToQuit, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
     m_commands->fillMenuBar(m_hub->menuBar());
+    new ExportQueueView(m_state->exports(), m_desktop.reveal, m_hub.get(), ExportQueueView::hubInsets);
+    if (m_desktop.notifications)
+        new ExportNotifier(m_state->exports(), m_desktop.notifications,
+                           [] { return QApplication::activeWindow() != nullptr; }, this);
     connect(m_hub.get(), &HubWindow::newRecordingRequested, m_commands->newRecording, &QAction::trigger);
     connect(m_hub.get(), &HubWindow::sampleProjectRequested, m_commands->sampleProject, &QAction::trigger);
 
@@ -253,7 +260,9 @@ void ShellApplication::openEditor(const QString& packagePath) {
     // Links, opened files and finished takes spell a package's path differently: one window each.
     QPointer<StudioWindow>& slot = m_editors[ProjectStore::canonicalURL(packagePath)];
     if (!slot) {
-        slot = new StudioWindow(packagePath, m_editorOptions ? m_editorOptions() : StudioWindow::Options());
+        StudioWindow::Options options = m_editorOptions ? m_editorOptions() : StudioWindow::Options();
+        if (!options.exports) options.exports = &m_state->exports();
+        slot = new StudioWindow(packagePath, std::move(options));
         m_commands->fillMenuBar(slot->menuBar());
         connect(slot, &StudioWindow::hubRequested, this, [this] {
             showHub();
@@ -390,9 +399,11 @@ void ShellApplication::setEditorOptions(std::function<StudioWindow::Options()> m
 void ShellApplication::saveAllEditors() {}
 
 int ShellApplication::runningExports() const {
-    return 0;
+    return int(m_state->exports().running().size());
 }
 
-void ShellApplication::cancelAllExports() {}
+void ShellApplication::cancelAllExports() {
+    m_state->exports().cancelAll();
+}
 
 } // namespace vistrel

@@ -4,7 +4,8 @@
 // the tray icon and panel, the menu commands, link handling with consent, the desktop actions on
 // D-Bus, toasts, text capture and the one quit path. It answers the shell's actions over its real
 // windows, and shows the application state's notice and the editors it asks for; facilities that
-// have not landed yet (the HUD, shots, exports) answer with a notice that says so.
+// have not landed yet (the HUD, shots) answer with a notice that says so; exports run on the
+// application state's queue, listed over the Hub.
 
 #include "Vistrel/shell/ShellActions.h"
 #include "Vistrel/shell/ShellRecorder.h"
@@ -26,6 +27,8 @@ class AppState;
 class AppIntents;
 class AppIntentsBus;
 class CaptureDevices;
+class DesktopNotifications;
+class FileReveal;
 class HubWindow;
 class OwnWindowTracker;
 class PermissionProbes;
@@ -54,6 +57,11 @@ public:
         CaptureDevices* devices;
         // Whether the screen can be read for text capture.
         PermissionProbes* permissions;
+        // Shows finished exports in the file manager; none shows nothing.
+        std::shared_ptr<FileReveal> reveal;
+        // Tells the desktop about finished exports while Vistrel is in the background; none
+        // tells nobody.
+        std::shared_ptr<DesktopNotifications> notifications;
     };
 
     // Uses `recorder` when given, else a recorder that never starts; `state` when given (it must

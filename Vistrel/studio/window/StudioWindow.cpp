@@ -5,6 +5,8 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/exporting/ExportQueueView.h"
+#include "Vistrel/exporting/ExportSheets.h"
 #include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
@@ -91,13 +93,18 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
 
     SheetPresenter::Factory sheets = std::move(options.sheets);
     if (!sheets) {
-        sheets = [label = std::move(options.hotKeyLabel)](StudioSheet sheet, QWidget* window) -> QDialog* {
+        sheets = [this, label = std::move(options.hotKeyLabel), exports = options.exports](StudioSheet sheet,
+                                                                                           QWidget* window) -> QDialog* {
+            if (exports)
+                if (QDialog* dialog = ExportSheets::make(sheet, *model_, *exports, reveal_, window))
+                    return dialog;
             if (sheet != StudioSheet::shortcuts) return nullptr;
             return new KeyboardShortcutsSheet(
                 label ? label : [](HotKeys::Action) { return QString(); }, window);
         };
     }
     sheets_ = new SheetPresenter(*studio_, this, std::move(sheets));
+    if (options.exports) new ExportQueueView(*options.exports, reveal_, this, ExportQueueView::editorInsets);
     EditorKeyMonitor::Actions keys;
     // Z adds a zoom at the playhead, where the monitor asks for it.
     keys.addZoom = [this](double) { model_->adding().addZoom(); };

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "Vistrel/editor/EditorSelection.h"
+#include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/studio/window/SheetPresenter.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -49,6 +51,9 @@ public:
         std::shared_ptr<FolderChangeWatcher> folderWatcher;
         // The current bindings of the global hot keys, for the shortcuts sheet.
         std::function<QString(HotKeys::Action)> hotKeyLabel;
+        // The application's export queue: the export sheets hand it their files and its jobs are
+        // listed over the window. Without it the export sheets say they arrive later.
+        QPointer<ExportQueue> exports;
     };
 
     explicit StudioWindow(const QString& packagePath, Options options = {}, QWidget* parent = nullptr);

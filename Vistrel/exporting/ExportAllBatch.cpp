@@ -1,0 +1,59 @@
+#include "Vistrel/exporting/ExportAllBatch.h"
+
+#include "Vistrel/exporting/ExportSheet.h"
+#include "VistrelCore/platform/SettingsSuite.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel::ExportAllBatch {
+
+bool allFinished(const std::vector<ExportQueue::Job>& jobs) {
+    return !jobs.empty() && std::all_of(jobs.begin(), jobs.end(), [](const ExportQueue::Job& job) { return job.isFinished(); });
+}
+
+double overallProgress(const std::vector<ExportQueue::Job>& jobs) {
+    if (jobs.empty()) return 0;
+    double sum = 0;
+    for (const ExportQueue::Job& job : jobs)
+        sum += job.isFinished() ? 1 : (std::isfinite(job.progress) ? std::clamp(job.progress, 0.0, 1.0) : 0);
+    return sum / double(jobs.size());
+}
+
+int finishedCount(const std::vector<ExportQueue::Job>& jobs) {
+    return int(std::count_if(jobs.begin(), jobs.end(), [](const ExportQueue::Job& job) { return job.isFinished(); }));
+}
+
+QStringList donePaths(const std::vector<ExportQueue::Job>& jobs) {
+    QStringList paths;
+    for (const ExportQueue::Job& job : jobs)
+        if (job.status == ExportQueue::Job::Status::done) paths << job.path;
+    return paths;
+}
+
+QString summary(const std::vector<ExportQueue::Job>& jobs) {
+    const qsizetype done = donePaths(jobs).size();
+    if (done == qsizetype(jobs.size()))
+        return QCoreApplication::translate("ExportAllBatch", "Exported %1 files.").arg(done);
+    return QCoreApplication::translate("ExportAllBatch", "Exported %1 of %2 files.").arg(done).arg(jobs.size());
+}
+
+QString folderOverride(bool uiTesting) {
+    const QString path = qEnvironmentVariable("VISTREL_EXPORT_DIR");
+    return uiTesting && !path.isEmpty() ? QDir::cleanPath(path) : QString();
+}
+
+QString defaultFolder(bool uiTesting) {
+    if (const QString forced = folderOverride(uiTesting); !forced.isEmpty()) return forced;
+    if (const std::optional<QString> last = standardSettingsSuite()->text(ExportSheet::lastDirectoryKey);
+        last && !last->isEmpty())
+        return *last;
+    const QStringList movies = QStandardPaths::standardLocations(QStandardPaths::MoviesLocation);
+    return movies.isEmpty() ? QDir::homePath() : movies.front();
+}
+
+} // namespace vistrel::ExportAllBatch

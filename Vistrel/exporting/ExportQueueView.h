@@ -1,0 +1,58 @@
+#pragma once
+
+// The floating list of the export queue's jobs at the bottom-right corner of a window: progress
+// and a cancel button while a job runs, Show in File Manager, Copy and drag-out once its file is
+// written, the error's sentence when it failed. Shown only while the queue has jobs.
+
+#include <QPointer>
+#include <QUuid>
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QVBoxLayout;
+
+namespace vistrel {
+
+class ExportQueue;
+class FileReveal;
+class VButton;
+
+class ExportQueueView final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int panelWidth = 340;
+
+    // Insets from the window's right and bottom edges.
+    struct Insets {
+        int right = 16;
+        int bottom = 16;
+    };
+    static constexpr Insets hubInsets{16, 16};
+    static constexpr Insets editorInsets{356, 300};
+
+    // Lays itself over `window` (its parent) and follows its size.
+    ExportQueueView(ExportQueue& queue, std::shared_ptr<FileReveal> reveal, QWidget* window, Insets insets);
+
+    VButton* clearButton() const { return clear_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Rebuilds once the current event is done: a row's own button may have caused the change.
+    void scheduleRebuild();
+    void rebuild();
+    void place();
+
+    ExportQueue& queue_;
+    std::shared_ptr<FileReveal> reveal_;
+    Insets insets_;
+    QVBoxLayout* rows_ = nullptr;
+    VButton* clear_ = nullptr;
+    bool rebuildPending_ = false;
+};
+
+} // namespace vistrel

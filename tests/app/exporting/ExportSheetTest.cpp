@@ -1,0 +1,316 @@
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/exporting/ExportAllSheet.h"
+#include "Vistrel/exporting/ExportJobs.h"
+#include "Vistrel/exporting/ExportKit.h"
+#include "Vistrel/exporting/ExportNaming.h"
+#include "Vistrel/exporting/ExportPreview.h"
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/exporting/ExportQueue.h"
+#include "Vistrel/exporting/ExportQueueView.h"
+#include "Vistrel/exporting/ExportSettingsColumn.h"
+#include "Vistrel/exporting/ExportSheet.h"
+#include "Vistrel/platform/testing/FakeFileReveal.h"
+#include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/window/StudioWindow.h"
+#include "Render/export/ExportDestination.h"
+#include "VistrelCore/platform/SettingsSuite.h"
+#include "VistrelCore/project/ProjectPackage.h"
+
+#include "HeldWork.h"
+#include "tests/app/editor/EditorFixture.h"
+#include "tests/app/studio/StudioFixture.h"
+#include "tests/app/studio/StudioScreens.h"
+#include "tests/support/MediaProbe.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+// The sample project in a package, opened in an editor model, with a queue and a folder for the
+// exported files. The sheets' dialogs answer from `answers`.
+class ExportSheetTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Project project = ProjectPackage(fixture.package).load();
+        project.captionTranslations = std::vector<CaptionTranslation>{
+            {QStringLiteral("fr"), {{0.5, 2, QStringLiteral("Bonjour")}, {2.5, 4, QStringLiteral("Et voilà")}}}};
+        ProjectPackage(fixture.package).save(project);
+        model = std::make_unique<EditorModel>(fixture.package);
+        ASSERT_FALSE(model->loadError());
+    }
+    void TearDown() override {
+        queue.cancelAll();
+        pumpUntil([&] { return queue.running().empty(); }, 60000);
+        if (model) model->close();
+    }
+
+    ExportSheet::Dialogs dialogs() {
+        ExportSheet::Dialogs d;
+        d.chooseFile = [this](QWidget*, const ExportSheet::Dialogs::Save& save) -> std::optional<QString> {
+            proposed << save.proposedName;
+            if (answers.isEmpty()) return std::nullopt;
+            return QDir(output.path()).filePath(answers.takeFirst());
+        };
+        d.confirmReplace = [this](QWidget*, const QString& question, const QStringList& names) {
+            questions << question + u'|' + names.join(u',');
+            return replace;
+        };
+        return d;
+    }
+
+    std::unique_ptr<ExportSheet> sheet(ExportChoice::Start start = ExportChoice::Start::standard) {
+        auto made = std::make_unique<ExportSheet>(*model, queue, start, nullptr, dialogs());
+        made->setAttribute(Qt::WA_DontShowOnScreen);
+        made->show();
+        QApplication::processEvents();
+        return made;
+    }
+
+    static ExportSettings small(ExportSettings::Format format = ExportSettings::Format::mp4) {
+        ExportSettings settings(format, ExportSettings::Codec::h264, 144, 30);
+        settings.gifWidth = 160;
+        settings.gifFrameRate = 10;
+        return settings;
+    }
+
+    QStringList outputFiles() const {
+        return QDir(output.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+    StudioFixture fixture;
+    std::unique_ptr<EditorModel> model;
+    ExportQueue queue;
+    QTemporaryDir output;
+    QStringList answers;
+    QStringList proposed;
+    QStringList questions;
+    bool replace = true;
+};
+
+TEST_F(ExportSheetTest, StartingAskForTheFileQueuesTheExportAndRemembersTheFolder) {
+    auto export_ = sheet();
+    export_->choice().setSettings(small());
+    answers << QStringLiteral("Sample clip.mp4");
+    export_->startExport();
+    EXPECT_EQ(proposed, QStringList{ExportNaming::proposedName(model->project(), model->project().currentVersion(),
+                                                                ExportSettings::Format::mp4)});
+    ASSERT_EQ(queue.jobs().size(), 1u);
+    EXPECT_EQ(queue.jobs().front().title, QStringLiteral("Sample clip.mp4"));
+    EXPECT_FALSE(queue.jobs().front().batch);
+    EXPECT_EQ(standardSettingsSuite()->text(ExportSheet::lastDirectoryKey), QDir::cleanPath(output.path()));
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }, 120000));
+    ASSERT_EQ(queue.jobs().front().status, ExportQueue::Job::Status::done) << queue.jobs().front().failure.toStdString();
+    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("Sample clip.mp4")});
+    if (const std::optional<MediaProbe> probe = MediaProbe::read(QDir(output.path()).filePath("Sample clip.mp4"))) {
+        ASSERT_TRUE(probe->stream(QStringLiteral("video")));
+        EXPECT_EQ(probe->stream(QStringLiteral("video"))->codecName, QStringLiteral("h264"));
+        EXPECT_EQ(probe->stream(QStringLiteral("video"))->height, 144);
+        EXPECT_NEAR(probe->durationSeconds, export_->choice().outputDuration(), 0.1);
+    }
+}
+
+TEST_F(ExportSheetTest, ACancelledDialogQueuesNothingAndKeepsTheSheetOpen) {
+    auto export_ = sheet();
+    export_->startExport();
+    EXPECT_TRUE(queue.jobs().empty());
+    EXPECT_TRUE(export_->isVisible());
+}
+
+TEST_F(ExportSheetTest, AllVersionsAskBeforeReplacingAndQueueOneFilePerVersion) {
+    model->edit(QStringLiteral("Add version"), EditorModel::noFlags,
+                [](Project& p) { p.addVersion(AspectRatio::r9x16, Project::VersionSelection::keepCurrent); });
+    auto export_ = sheet();
+    export_->choice().chooseAllVersions();
+    export_->choice().setSettings(small(ExportSettings::Format::gif));
+    QFile(QDir(output.path()).filePath(QStringLiteral("Launch 9x16.gif"))).open(QIODevice::WriteOnly);
+    replace = false;
+    answers << QStringLiteral("Launch.GIF");
+    export_->startExport();
+    EXPECT_EQ(questions, QStringList{QStringLiteral("Replace 1 existing file?|Launch 9x16.gif")});
+    EXPECT_TRUE(queue.jobs().empty());
+
+    replace = true;
+    answers << QStringLiteral("Launch.GIF");
+    export_->startExport();
+    ASSERT_EQ(queue.jobs().size(), 2u);
+    EXPECT_EQ(queue.jobs()[1].title, QStringLiteral("Launch 16x9.gif"));
+    EXPECT_EQ(queue.jobs()[0].title, QStringLiteral("Launch 9x16.gif"));
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }, 120000));
+    for (const ExportQueue::Job& job : queue.jobs())
+        EXPECT_EQ(job.status, ExportQueue::Job::Status::done) << job.failure.toStdString();
+    EXPECT_EQ(outputFiles(), (QStringList{"Launch 16x9.gif", "Launch 9x16.gif"}));
+}
+
+TEST_F(ExportSheetTest, CancellingOneOfTwoExportsLeavesNoPartialFileWhileTheOtherCompletes) {
+    const QString kept = QDir(output.path()).filePath(QStringLiteral("kept.mp4"));
+    const QString stopped = QDir(output.path()).filePath(QStringLiteral("stopped.mp4"));
+    ExportSettings larger = small();
+    larger.height = 720;
+    ExportJobs::enqueue(queue, {model->project(), model->package(), small(), kept, std::nullopt, {}});
+    const QUuid victim = ExportJobs::enqueue(queue, {model->project(), model->package(), larger, stopped, std::nullopt, {}});
+    ASSERT_TRUE(pumpUntil([&] { return queue.job(victim)->progress > 0; }, 60000));
+    queue.cancel(victim);
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }, 120000));
+    EXPECT_EQ(queue.job(victim)->status, ExportQueue::Job::Status::cancelled);
+    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("kept.mp4")});
+}
+
+TEST_F(ExportSheetTest, CaptionButtonsWriteEachFileAndReportInTheMessageLine) {
+    auto export_ = sheet(ExportChoice::Start::captions);
+    const struct {
+        bool vtt;
+        std::optional<QString> language;
+        const char* file;
+        const char* proposed;
+        const char* begins;
+        const char* contains;
+    } cases[] = {
+        {false, std::nullopt, "a.srt", "Sample.srt", "1\n00:00:", " --> "},
+        {true, std::nullopt, "a.vtt", "Sample.vtt", "WEBVTT", " --> "},
+        {false, QStringLiteral("fr"), "a.fr.srt", "Sample.fr.srt", "1\n00:00:00,", "\nBonjour\n\n2\n"},
+        {true, QStringLiteral("fr"), "a.fr.vtt", "Sample.fr.vtt", "WEBVTT", "\nEt voilà"},
+    };
+    for (const auto& c : cases) {
+        proposed.clear();
+        answers << QString::fromUtf8(c.file);
+        export_->saveCaptions(c.vtt, c.language);
+        EXPECT_EQ(proposed.value(0).section(u'.', 1), QString::fromUtf8(c.proposed).section(u'.', 1)) << c.file;
+        QFile file(QDir(output.path()).filePath(QString::fromUtf8(c.file)));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.file;
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.begins))) << c.file << ": " << text.left(80).toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.contains))) << c.file;
+        EXPECT_EQ(model->message(), QStringLiteral("Captions saved."));
+    }
+    answers << QStringLiteral("b.srt");
+    export_->saveCaptions(false, QStringLiteral("de"));
+    EXPECT_EQ(model->message(), QStringLiteral("A de translation was not found."));
+    EXPECT_TRUE(export_->isVisible());
+}
+
+TEST_F(ExportSheetTest, TheQueueViewCancelsShowsCopiesAndClears) {
+    QWidget window;
+    window.resize(900, 600);
+    auto reveal = std::make_shared<FakeFileReveal>();
+    auto* view = new ExportQueueView(queue, reveal, &window, ExportQueueView::hubInsets);
+    EXPECT_FALSE(view->isVisibleTo(&window));
+    const QString path = QDir(output.path()).filePath(QStringLiteral("clip.mp4"));
+    queue.enqueueFile({QStringLiteral("clip.mp4")}, [path](const ExportQueue::Progress&, std::stop_token) { return path; });
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty() && view->isVisibleTo(&window); }));
+    ASSERT_TRUE(pumpUntil([&] { return view->findChild<QAbstractButton*>(QStringLiteral("exports.show")) != nullptr; }));
+    EXPECT_TRUE(view->clearButton()->isEnabled());
+    auto* show = view->findChild<QAbstractButton*>(QStringLiteral("exports.show"));
+    ASSERT_TRUE(show);
+    show->click();
+    EXPECT_EQ(reveal->revealed, QStringList{path});
+    view->findChild<QAbstractButton*>(QStringLiteral("exports.copy"))->click();
+    const QMimeData* copied = QGuiApplication::clipboard()->mimeData();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copied->urls(), QList<QUrl>{QUrl::fromLocalFile(path)});
+    view->clearButton()->click();
+    EXPECT_TRUE(queue.jobs().empty());
+    EXPECT_TRUE(pumpUntil([&] { return !view->isVisibleTo(&window); }));
+
+    // A waiting job's own cancel button ends it at once, and the row follows.
+    HeldWork first, second;
+    queue.enqueueFile({QStringLiteral("a")}, first.work());
+    queue.enqueueFile({QStringLiteral("b")}, second.work());
+    const QUuid waiting = queue.enqueueFile({QStringLiteral("c")}, first.work());
+    ASSERT_TRUE(pumpUntil([&] { return view->findChildren<QAbstractButton*>(QStringLiteral("exports.cancel")).size() == 3; }));
+    // Rows are newest first: the first cancel button is the waiting job's.
+    view->findChildren<QAbstractButton*>(QStringLiteral("exports.cancel")).front()->click();
+    EXPECT_EQ(queue.job(waiting)->status, ExportQueue::Job::Status::cancelled);
+    first.open();
+    second.open();
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }));
+}
+
+TEST(ExportEntries, TheStudiosExportEntriesOpenTheRealSheets) {
+    StudioFixture fixture;
+    ExportQueue queue;
+    StudioWindow::Options options;
+    options.exports = &queue;
+    options.reveal = std::make_shared<FakeFileReveal>();
+    auto* window = new StudioWindow(fixture.package, std::move(options));
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->show();
+    const struct {
+        StudioSheet sheet;
+        const char* objectName;
+    } cases[] = {{StudioSheet::exportVideo, "studio.sheet.exportVideo"},
+                 {StudioSheet::exportGIF, "studio.sheet.exportGIF"},
+                 {StudioSheet::exportCaptions, "studio.sheet.exportCaptions"},
+                 {StudioSheet::exportAll, "studio.sheet.exportAll"}};
+    for (const auto& c : cases) {
+        window->studio().setSheet(c.sheet);
+        QDialog* dialog = window->sheets().current();
+        ASSERT_TRUE(dialog) << c.objectName;
+        EXPECT_TRUE(qobject_cast<ExportSheet*>(dialog) || qobject_cast<ExportAllSheet*>(dialog)) << c.objectName;
+        if (auto* sheet = qobject_cast<ExportSheet*>(dialog)) {
+            EXPECT_EQ(sheet->choice().start() == ExportChoice::Start::gif, c.sheet == StudioSheet::exportGIF);
+        }
+        window->studio().setSheet(std::nullopt);
+    }
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Pictures of the sheets and the queue view for review by eye, written under the build folder.
+TEST_F(ExportSheetTest, Screenshots) {
+    const auto looks = StudioScreens::looks();
+    for (const auto& [name, theme] : {looks[0], looks[1]}) {
+        for (size_t i = 0; i < ExportSettings::presets().size(); ++i) {
+            auto export_ = std::make_unique<ExportSheet>(*model, queue, ExportChoice::Start::standard, nullptr, dialogs());
+            export_->choice().setProject(model->project(), model->timeMap().outputDuration());
+            export_->choice().prepare();
+            export_->choice().choosePreset(ExportSettings::presets()[i].name);
+            pumpUntil([&] { return export_->preview()->hasImage(); }, 20000);
+            EXPECT_TRUE(StudioScreens::save(StudioScreens::render(export_.get(), theme),
+                                            QStringLiteral("export-sheet-%1-preset%2").arg(name).arg(i)));
+        }
+
+        QWidget window;
+        window.setMinimumSize(520, 420);
+        ExportQueue shown;
+        HeldWork running;
+        const QString file = QDir(output.path()).filePath(QStringLiteral("Sample 16x9.mp4"));
+        shown.enqueueFile({QStringLiteral("Sample 16x9.mp4")}, [file](const ExportQueue::Progress&, std::stop_token) { return file; });
+        shown.enqueueFile({QStringLiteral("Sample 9x16.mp4")}, running.work());
+        new ExportQueueView(shown, nullptr, &window, ExportQueueView::hubInsets);
+        pumpUntil([&] { return shown.running().size() == 1 && running.reported(); });
+        QApplication::processEvents();
+        EXPECT_TRUE(StudioScreens::save(StudioScreens::render(&window, theme, 520), QStringLiteral("export-queue-%1").arg(name)));
+        running.open();
+        pumpUntil([&] { return shown.running().empty(); });
+
+        ExportAllSheet::Dialogs none;
+        none.chooseFolder = [](QWidget*, const QString&) { return std::nullopt; };
+        none.confirmReplace = [](QWidget*, const QString&, const QStringList&) { return true; };
+        ExportAllSheet all(*model, queue, nullptr, false, nullptr, none);
+        all.setFolder(output.path());
+        all.setAlsoGIF(true);
+        EXPECT_TRUE(StudioScreens::save(StudioScreens::render(&all, theme), QStringLiteral("export-all-setup-%1").arg(name)));
+        all.start();
+        pumpUntil([&] { return queue.running().size() < 4 || queue.jobs().front().progress > 0; }, 20000);
+        EXPECT_TRUE(StudioScreens::save(StudioScreens::render(&all, theme), QStringLiteral("export-all-progress-%1").arg(name)));
+        all.cancelAll();
+        ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }, 60000));
+        EXPECT_TRUE(StudioScreens::save(StudioScreens::render(&all, theme), QStringLiteral("export-all-finished-%1").arg(name)));
+        queue.clearFinished();
+        for (const QString& file : QDir(output.path()).entryList(QDir::Files))
+            QFile::remove(QDir(output.path()).filePath(file));
+    }
+}
+
+} // namespace
+} // namespace vistrel
