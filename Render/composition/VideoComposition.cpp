@@ -6,6 +6,7 @@
 #include "Render/imageops/ImageLimits.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel {
 
@@ -33,6 +34,19 @@ std::int64_t VideoComposition::frameCount(MediaTime duration) const {
     if (duration <= MediaTime()) return 0;
     // Frames whose exact start index / fps lies before the duration.
     return (duration.ticks() * framesPerSecond + MediaTime::kTicksPerSecond - 1) / MediaTime::kTicksPerSecond;
+}
+
+std::int64_t VideoComposition::frameIndex(MediaTime duration, double seconds) const {
+    const std::int64_t count = frameCount(duration);
+    if (count <= 0) return 0;
+    // Frame times are rounded to whole ticks, so the index is found on the tick grid.
+    const double finite = std::isfinite(seconds) ? std::max(0.0, seconds) : 0.0;
+    const std::int64_t ticks = MediaTime::fromSeconds(finite).value_or(MediaTime()).ticks();
+    std::int64_t index = std::int64_t(std::floor(double(ticks) * framesPerSecond / MediaTime::kTicksPerSecond));
+    index = std::clamp<std::int64_t>(index, 0, count - 1);
+    while (index + 1 < count && frameTime(index + 1).ticks() <= ticks) ++index;
+    while (index > 0 && frameTime(index).ticks() > ticks) --index;
+    return index;
 }
 
 namespace CompositionBuilder {

@@ -47,6 +47,10 @@ struct VideoComposition {
     MediaTime frameTime(std::int64_t index) const;
     // How many frames cover `duration`: every frame that starts before it.
     std::int64_t frameCount(MediaTime duration) const;
+    // The index of the frame covering `seconds` (it starts at or before them) within
+    // `duration`: the frame the exporter writes for that moment. Below 0, or not a number, gives
+    // the first frame; past the end, the last.
+    std::int64_t frameIndex(MediaTime duration, double seconds) const;
 };
 
 } // namespace vistrel

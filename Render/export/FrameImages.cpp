@@ -36,8 +36,10 @@ QImage frameImage(const Project& project, const ProjectPackage& package, int hei
         project, package, log, canvas.width(), canvas.height(), kFrameImageRate, frameRendererFactory);
     const double latest = std::max(built.duration - kEndMarginSeconds, 0.0);
     const double seconds = std::isnan(outputSeconds) ? 0 : std::clamp(outputSeconds, 0.0, latest);
-    Compositor compositor(built.composition, built.videoComposition);
-    return compositor.renderFrame(frameTime(seconds)).image;
+    // The frame of the exported movie that shows this moment, so both draw the same picture.
+    const VideoComposition& video = built.videoComposition;
+    Compositor compositor(built.composition, video);
+    return compositor.renderFrame(video.frameTime(video.frameIndex(built.total, seconds))).image;
 }
 
 QImage sourceFrameImage(const ProjectPackage& package, const Project& project, double sourceSeconds,

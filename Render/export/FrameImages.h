@@ -9,7 +9,8 @@
 namespace vistrel::Exporter {
 
 // The edited video's frame at `outputSeconds`, drawn at the canvas whose short side is `height`.
-// Builds the project's whole composition at 30 frames a second. A time past the end gives the
+// Builds the project's whole composition at 30 frames a second and draws the frame of that grid
+// which covers the time, as a 30 fps export shows it. A time past the end gives the
 // frame 0.05 s before the end (0 for shorter edits); a negative time gives the first frame.
 // Throws the composition build's errors, MediaError and CompositorError. Blocks: run it off the
 // user-interface thread.

@@ -19,8 +19,6 @@ constexpr int kChannels = 2;
 // The longest the sound waits for the first picture.
 constexpr auto kPrerollLimit = std::chrono::seconds(2);
 
-double finiteOrZero(double value) { return std::isfinite(value) ? value : 0; }
-
 } // namespace
 
 Player::Player(std::shared_ptr<AudioOutput> output) : output_(std::move(output)) {
@@ -36,21 +34,6 @@ Player::~Player() {
     stillChanged_.notify_all();
     stillThread_.join();
     if (still_ && still_->completion) still_->completion(false);
-}
-
-std::int64_t Player::frameIndex(const VideoComposition& video, MediaTime duration, double seconds) {
-    const std::int64_t count = video.frameCount(duration);
-    if (count <= 0) return 0;
-    // The frame covering a time starts at or before it; frame times are rounded to whole ticks,
-    // so the index is found on the tick grid.
-    const std::int64_t ticks = MediaTime::fromSeconds(std::max(0.0, finiteOrZero(seconds)))
-                                   .value_or(MediaTime())
-                                   .ticks();
-    std::int64_t index = std::int64_t(std::floor(double(ticks) * video.framesPerSecond / MediaTime::kTicksPerSecond));
-    index = std::clamp<std::int64_t>(index, 0, count - 1);
-    while (index + 1 < count && video.frameTime(index + 1).ticks() <= ticks) ++index;
-    while (index > 0 && video.frameTime(index).ticks() > ticks) --index;
-    return index;
 }
 
 void Player::setItem(std::shared_ptr<const PlayerItem> item) {
@@ -189,7 +172,7 @@ void Player::stopPipelines() {
 void Player::feedVideo(std::int64_t generation, std::shared_ptr<const PlayerItem> item, VideoComposition video,
                        double from, double rate) {
     const std::int64_t count = video.frameCount(item->duration);
-    const std::int64_t first = frameIndex(video, item->duration, from);
+    const std::int64_t first = video.frameIndex(item->duration, from);
     // Faster than real time only every step-th frame can be shown, so only those are drawn.
     const std::int64_t step = std::max<std::int64_t>(1, std::llround(std::floor(rate)));
     std::vector<MediaTime> times;
@@ -274,7 +257,7 @@ void Player::requestStill(double seconds, std::function<void(bool)> completion) 
         if (completion) completion(false);
         return;
     }
-    const std::int64_t index = frameIndex(video_, item_->duration, seconds);
+    const std::int64_t index = video_.frameIndex(item_->duration, seconds);
     std::optional<StillRequest> replaced;
     {
         std::lock_guard lock(stillMutex_);

@@ -79,9 +79,6 @@ public:
     Stats stats() const;
     void resetStats();
 
-    // The index of the frame covering `seconds` in `video`, within an item of `duration`.
-    static std::int64_t frameIndex(const VideoComposition& video, MediaTime duration, double seconds);
-
 private:
     struct Queued {
         std::int64_t generation = 0;

@@ -11,7 +11,10 @@ namespace vistrel {
 namespace {
 
 const QString clockPattern = QStringLiteral(R"(\b(\d{1,2}):(\d{2})(?::(\d{2}))?(?:\.(\d+))?\b)");
-const QString unitWords = QStringLiteral(R"((hours?|hrs?|h|minutes?|mins?|m|seconds?|secs?|s)(?![a-z]))");
+// The unit words: those of more than one letter, and the single letters, which need a number
+// before them that cannot be read as a word of its own.
+const QString unitWordsLong = QStringLiteral(R"((hours?|hrs?|minutes?|mins?|seconds?|secs?)(?![a-z]))");
+const QString unitLetters = QStringLiteral(R"(([hms])(?![a-z]))");
 const QString barePattern = QStringLiteral(R"((?<![\d.:])(\d+(?:\.\d+)?)(?![\d.:]|\s*(?:x|×|%|times)\b))");
 const QString edgePattern =
     QStringLiteral(R"(\b(first|opening|last|final)\s+(?:(\d+(?:\.\d+)?|[a-z-]+)\s*)?(seconds?|secs?|s|minutes?|mins?|m)\b)");
@@ -28,16 +31,37 @@ constexpr std::array<NumberWord, 30> numberWords = {{
     {"fifty", 50},   {"sixty", 60},     {"ninety", 90},   {"a", 1},         {"an", 1},        {"half", 0.5},
 }};
 
+// Number words that may carry a one-letter unit ("ten s"); an article may not ("as", "am",
+// "ah" are words, not amounts).
+bool isSpelledNumber(const QString& word) {
+    return word != QLatin1String("a") && word != QLatin1String("an") && word != QLatin1String("half");
+}
+
+// One number with its unit, as two groups (number, unit) whichever form matched: any number
+// with a unit word, digits with a unit letter ("30s", "2 m"), or a spelled number, a space and a
+// unit letter ("ten s").
+QString amountPairPattern() {
+    std::vector<QString> words;
+    for (const NumberWord& entry : numberWords) words.push_back(QString::fromLatin1(entry.word));
+    std::stable_sort(words.begin(), words.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
+    QString number = QStringLiteral(R"((\d+(?:\.\d+)?|)");
+    QString spelled;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        number += (i ? QStringLiteral("|") : QString()) + words[i];
+        if (isSpelledNumber(words[i]))
+            spelled += (spelled.isEmpty() ? QString() : QStringLiteral("|")) + words[i];
+    }
+    number += QLatin1Char(')');
+    return QStringLiteral("(?|") + number + QStringLiteral(R"(\s*)") + unitWordsLong +
+           QStringLiteral(R"(|(\d+(?:\.\d+)?)\s*)") + unitLetters + QStringLiteral("|(") + spelled +
+           QStringLiteral(R"()\s+)") + unitLetters + QStringLiteral(")");
+}
+
 const QString& amountPattern() {
     static const QString pattern = [] {
-        std::vector<QString> words;
-        for (const NumberWord& entry : numberWords) words.push_back(QString::fromLatin1(entry.word));
-        std::stable_sort(words.begin(), words.end(), [](const QString& a, const QString& b) { return a.size() > b.size(); });
-        QString number = QStringLiteral(R"((\d+(?:\.\d+)?|)");
-        for (std::size_t i = 0; i < words.size(); ++i) number += (i ? QStringLiteral("|") : QString()) + words[i];
-        number += QLatin1Char(')');
-        return QStringLiteral(R"(\b)") + number + QStringLiteral(R"(\s*)") + unitWords + QStringLiteral(R"((?:\s*(?:and\s+)?)") +
-               number + QStringLiteral(R"(\s*)") + unitWords + QLatin1Char(')') + QLatin1Char('?');
+        const QString pair = amountPairPattern();
+        return QStringLiteral(R"(\b)") + pair + QStringLiteral(R"((?:\s*(?:and\s+)?)") + pair + QLatin1Char(')') +
+               QLatin1Char('?');
     }();
     return pattern;
 }
@@ -71,7 +95,7 @@ bool endsWithAny(const QString& text, std::initializer_list<const char*> endings
 
 } // namespace
 
-QStringList NiloTime::patterns() { return {clockPattern, unitWords, barePattern, edgePattern, amountPattern()}; }
+QStringList NiloTime::patterns() { return {clockPattern, barePattern, edgePattern, amountPattern()}; }
 
 std::vector<NiloTime::Token> NiloTime::tokens(const QString& text) {
     std::vector<Token> found;

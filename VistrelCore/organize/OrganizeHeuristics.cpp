@@ -277,9 +277,17 @@ std::optional<QString> transcriptOpening(const std::optional<QString>& transcrip
     if (!transcript) return std::nullopt;
     const QString text = transcript->trimmed();
     if (text.isEmpty()) return std::nullopt;
+    // A dot inside an e-mail address, a web address or a number the personal-data finder sees
+    // ends no sentence; what it finds is masked before the sentence goes anywhere.
+    const std::vector<PIIDetector::Match> found = PIIDetector::findings(text, OrganizeText::redactedKinds());
+    const auto insideFinding = [&](qsizetype position) {
+        return std::any_of(found.begin(), found.end(),
+                           [&](const PIIDetector::Match& m) { return m.start <= position && position < m.end; });
+    };
     static const QRegularExpression ending(QStringLiteral("[.!?]"));
-    const qsizetype at = text.indexOf(ending);
-    const QString sentence = at < 0 ? text : text.left(at);
+    qsizetype at = text.indexOf(ending);
+    while (at >= 0 && insideFinding(at)) at = text.indexOf(ending, at + 1);
+    const QString sentence = OrganizeText::redact(at < 0 ? text : text.left(at));
     if (sentence.size() <= kOpeningLimit) return at < 0 ? sentence : sentence + text[at];
     return OrganizeText::clean(sentence, kOpeningLimit) + QStringLiteral("\u2026");
 }

@@ -8,6 +8,7 @@
 #include "VistrelCore/support/JsonCoding.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 
@@ -17,11 +18,15 @@
 namespace vistrel::OrganizeStore {
 namespace {
 
+// One lock per package however its path is spelled ("P", "./P/", a symbolic link to it).
 std::mutex& folderLock(const QString& folder) {
     static std::mutex guard;
     static QHash<QString, std::shared_ptr<std::mutex>> locks;
+    const QFileInfo info(folder);
+    const QString canonical = info.canonicalFilePath();
+    const QString key = canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
     std::lock_guard lock(guard);
-    auto& entry = locks[QFileInfo(folder).absoluteFilePath()];
+    auto& entry = locks[key];
     if (!entry) entry = std::make_shared<std::mutex>();
     return *entry;
 }

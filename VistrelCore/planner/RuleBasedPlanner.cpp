@@ -3,6 +3,7 @@
 #include "VistrelCore/assistant/NiloL10n.h"
 #include "VistrelCore/assistant/NiloRegexCache.h"
 #include "VistrelCore/engine/TimeMap.h"
+#include "VistrelCore/inputs/RemoteControl.h"
 #include "VistrelCore/planner/NiloPhrasebook.h"
 #include "VistrelCore/planner/PlannerRules.h"
 #include "VistrelCore/project/Project.h"
@@ -95,9 +96,15 @@ std::vector<NiloCall> RuleBasedPlanner::addingTranscription(std::vector<NiloCall
     return calls;
 }
 
+QString RuleBasedPlanner::requestText(const QString& request) {
+    // A request is outside text shown back to the user (in notes, props and the terminal), so it
+    // is cleaned as every other such text is.
+    return RemoteControl::cleanedText(request, kMaxRequestCharacters).value_or(QString());
+}
+
 NiloPlan RuleBasedPlanner::plan(const QString& request, const Project& project, const InputLog& log,
                                 std::optional<double> duration) {
-    const QString trimmed = request.trimmed();
+    const QString trimmed = requestText(request);
     const double length = duration.value_or(
         TimeMap(project.timeline, project.cardHoldRequests(), project.sourceDuration).outputDuration());
     const Facts facts{project, log, length, trimmed};

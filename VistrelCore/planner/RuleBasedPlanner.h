@@ -31,8 +31,15 @@ struct Facts {
 
 using Calls = std::optional<std::vector<NiloCall>>;
 
+// The longest request planned, in characters; the rest is left out.
+inline constexpr qsizetype kMaxRequestCharacters = 1000;
+
 // The help reply, in the assistant's language.
 QString helpText();
+
+// A request as the planners read and quote it: control and invisible characters dropped, white
+// space collapsed to single spaces and trimmed, cut to kMaxRequestCharacters (ending in "…").
+QString requestText(const QString& request);
 
 // The plan for a request. `duration` defaults to the project's edited length. Never throws.
 NiloPlan plan(const QString& request, const Project& project, const InputLog& log,

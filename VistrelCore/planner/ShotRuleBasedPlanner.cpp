@@ -66,7 +66,7 @@ void appendNew(std::vector<NiloCall>& plan, const std::vector<NiloCall>& calls, 
 
 NiloPlan ShotRuleBasedPlanner::plan(const QString& request, const Shot& shot,
                                     const ShotNiloContext& context) {
-    const QString trimmed = request.trimmed();
+    const QString trimmed = RuleBasedPlanner::requestText(request);
     // Japanese and Chinese requests come as English parts, each with the words the user wrote.
     const auto phrased = NiloPhrasebook::parts(trimmed, true);
     const std::vector<NiloPhrasebook::Part> parts =

@@ -31,6 +31,13 @@ public:
     // Stores `value` under `key` and writes it through; false when that failed.
     virtual bool setData(const QString& key, const QByteArray& value) = 0;
 
+    // Whether anything is stored under `key`, of whatever type.
+    virtual bool contains(const QString& key) const = 0;
+
+    // Stores what `from` holds under `to`, as it is (text, bytes or another type); false when
+    // `from` holds nothing or writing failed.
+    virtual bool copy(const QString& from, const QString& to) = 0;
+
     // Whether `key` holds a true value: the text "1", "YES" or "true" in any letter case.
     bool flag(const QString& key) const;
 

@@ -104,6 +104,19 @@ QJsonObject Project::toJson() const {
     return o;
 }
 
+QString Project::displayTitle() const {
+    const QString title = meta.title.trimmed();
+    return title.isEmpty() ? name : title;
+}
+
+void Project::rename(const QString& newName) {
+    const QString trimmed = newName.trimmed();
+    if (trimmed.isEmpty()) return;
+    if (guide && guide->title == displayTitle()) guide->title = trimmed;
+    name = trimmed;
+    if (!meta.title.trimmed().isEmpty()) meta.title = trimmed;
+}
+
 TimeMap Project::timeMap() const { return TimeMap(timeline, cardHoldRequests(), sourceDuration); }
 
 TimeMap Project::timeMapWithoutCards() const { return TimeMap(timeline, {}, sourceDuration); }

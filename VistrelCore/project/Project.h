@@ -87,6 +87,13 @@ public:
     static Project fromJson(const QJsonValue& value);
     QJsonObject toJson() const;
 
+    // The title shown for the project: the video's title, else the project's name.
+    QString displayTitle() const;
+    // Gives the project the name `name` (trimmed; a blank one changes nothing), and the video's
+    // title too when it has one. A guide titled after the old name follows; a title the user
+    // gave the guide stays.
+    void rename(const QString& name);
+
     // The edited video's time map, with the card pauses; built anew on every call.
     TimeMap timeMap() const;
     TimeMap timeMapWithoutCards() const;

@@ -46,7 +46,7 @@ QString ProjectPackage::fileURL(const QString& name) const { return url + u'/' +
 
 Project ProjectPackage::load() const { return decodeProject(FileOperations::readFile(projectFile())); }
 
-QByteArray ProjectPackage::save(const Project& project) const {
+QByteArray ProjectPackage::save(const Project& project, Backup backup) const {
     if (project.version > Project::currentFormatVersion) throw ProjectFileError::newerVersion();
     if (!QFileInfo::exists(url)) throw ProjectFileError::packageMissing(url);
 
@@ -54,12 +54,12 @@ QByteArray ProjectPackage::save(const Project& project) const {
     written.modifiedAt = QDateTime::currentDateTimeUtc();
     const QByteArray bytes = encodeSanitized(written);
 
-    keepPreviousDocument();
+    keepPreviousDocument(backup);
     FileOperations::writeFileAtomically(projectFile(), bytes);
     return bytes;
 }
 
-void ProjectPackage::keepPreviousDocument() const {
+void ProjectPackage::keepPreviousDocument(Backup backup) const {
     const std::optional<QByteArray> previous = readIfPossible(projectFile());
     if (!previous) return; // a new package: nothing to keep
 
@@ -76,7 +76,8 @@ void ProjectPackage::keepPreviousDocument() const {
     try {
         FileOperations::writeFileAtomically(backupFile(), *previous);
     } catch (const FileSystemError&) {
-        // A missing backup must not stop the save itself.
+        // A missing backup must not stop an ordinary save, which the user asked for.
+        if (backup == Backup::required) throw;
     }
 }
 

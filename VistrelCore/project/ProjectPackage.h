@@ -36,11 +36,15 @@ struct ProjectPackage {
 
     Project load() const;
 
+    // Whether a save may go ahead when the previous document could not be kept as the backup.
+    enum class Backup { whenPossible, required };
+
     // Writes `project` with a fresh `modifiedAt` and answers the bytes written. The previous
     // document is kept as the backup first; a previous file that does not decode is kept aside
     // under a damaged name instead, so a good backup is never replaced by garbage. Neither a
-    // project nor a file of a newer format is ever overwritten.
-    QByteArray save(const Project& project) const;
+    // project nor a file of a newer format is ever overwritten. With Backup::required a backup
+    // that cannot be written stops the save with its FileSystemError, the document unchanged.
+    QByteArray save(const Project& project, Backup backup = Backup::whenPossible) const;
 
     bool hasBackup() const;
     Project loadBackup() const;
@@ -70,7 +74,7 @@ struct ProjectPackage {
 
 private:
     QString inputLogFile(const Project& project) const;
-    void keepPreviousDocument() const;
+    void keepPreviousDocument(Backup backup) const;
     QString freeDamagedFileName() const;
 };
 

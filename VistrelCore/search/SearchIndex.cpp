@@ -1,5 +1,7 @@
 #include "VistrelCore/search/SearchIndex.h"
 
+#include "VistrelCore/support/TextUnits.h"
+
 #include <QHash>
 
 #include <algorithm>
@@ -153,7 +155,21 @@ std::vector<SearchHit> SearchIndex::search(const SearchQuery& query, int limit,
 QString SearchIndex::snippet(const QString& text, const QStringList& terms, int radius) {
     QString flat = text;
     flat.replace(u'\n', QStringLiteral(" \u00B7 "));
-    if (flat.size() <= 2 * radius + 10) return flat;
+    // Radii and lengths count user-visible characters: an emoji or an accented letter is one,
+    // and a cut never falls inside one.
+    const std::vector<QStringView> characters = graphemeClusters(flat);
+    const qsizetype count = qsizetype(characters.size());
+    if (count <= 2 * qsizetype(radius) + 10) return flat;
+    const auto offsetOf = [&](qsizetype character) {
+        return character < count ? characters[std::size_t(character)].data() - flat.constData() : flat.size();
+    };
+    // The character holding a code unit.
+    const auto characterAt = [&](qsizetype unit) {
+        const auto after = std::upper_bound(characters.begin(), characters.end(), unit, [&](qsizetype u, QStringView c) {
+            return u < c.data() - flat.constData();
+        });
+        return qsizetype(after - characters.begin()) - 1;
+    };
     // Matching folds case and accents; folding can change lengths, so positions are searched
     // character by character in a folded copy of the same length where possible.
     const QString folded = SearchText::folded(flat);
@@ -166,14 +182,16 @@ QString SearchIndex::snippet(const QString& text, const QStringList& terms, int 
             length = term.size();
         }
     }
-    if (start < 0) return flat.left(2 * radius) + QChar(0x2026);
-    const qsizetype from = std::max<qsizetype>(0, start - radius);
-    const qsizetype to = std::min<qsizetype>(flat.size(), start + length + radius);
-    QString window = flat.mid(from, to - from);
+    if (start < 0) return flat.left(offsetOf(2 * qsizetype(radius))) + QChar(0x2026);
+    const qsizetype first = characterAt(start);
+    const qsizetype last = characterAt(std::max(start, start + length - 1));
+    const qsizetype from = std::max<qsizetype>(0, first - radius);
+    const qsizetype to = std::min<qsizetype>(count, last + 1 + radius);
+    QString window = flat.mid(offsetOf(from), offsetOf(to) - offsetOf(from));
     while (!window.isEmpty() && (window.front() == u' ' || window.front() == u'\t')) window.remove(0, 1);
     while (!window.isEmpty() && (window.back() == u' ' || window.back() == u'\t')) window.chop(1);
     if (from > 0) window.prepend(QChar(0x2026));
-    if (to < flat.size()) window.append(QChar(0x2026));
+    if (to < count) window.append(QChar(0x2026));
     return window;
 }
 

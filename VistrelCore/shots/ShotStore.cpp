@@ -1,10 +1,12 @@
 #include "VistrelCore/shots/ShotStore.h"
 
+#include "VistrelCore/project/ExportFileNames.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/ShotFileError.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
+#include "VistrelCore/support/TextUnits.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -31,9 +33,10 @@ QByteArray encodeShot(const Shot& shot) {
     return bytes ? *bytes : JsonCoding::encodeSanitized(shot.toJson());
 }
 
-// A folder name made from the title: no "/", no leading ".", not empty, at most 100 characters.
+// A folder name made from the title: no "/", no control characters (a NUL would end the path
+// early), no leading ".", not empty, at most 100 characters.
 QString folderName(const QString& title) {
-    QString name = title.simplified().replace(u'/', u'-').replace(u':', u'.').left(100);
+    QString name = graphemePrefix(fileNameSafeText(QString(title).replace(u':', u'.')).simplified(), 100);
     while (name.startsWith(u'.')) name.remove(0, 1);
     return name.isEmpty() ? QStringLiteral("Shot") : name;
 }
@@ -116,16 +119,24 @@ Shot modify(const ShotPackage& package, const std::function<void(Shot&)>& change
 }
 
 Shot rename(const ShotPackage& package, const QString& title) {
-    return modify(package, [&](Shot& shot) { shot.title = title; });
+    const QString trimmed = title.trimmed();
+    if (trimmed.isEmpty()) return read(package);
+    return modify(package, [&](Shot& shot) { shot.title = trimmed; });
 }
 
 Shot setTags(const ShotPackage& package, const QStringList& tags) {
-    return modify(package, [&](Shot& shot) { shot.tags = tags; });
+    QStringList kept;
+    for (const QString& tag : tags) {
+        const QString trimmed = tag.trimmed();
+        if (!trimmed.isEmpty() && !kept.contains(trimmed)) kept.append(trimmed);
+    }
+    return modify(package, [&](Shot& shot) { shot.tags = kept; });
 }
 
 ShotPackage duplicate(const ShotPackage& package) {
     Shot shot = read(package);
     shot.id = newId();
+    shot.created = QDateTime::currentDateTimeUtc();
     shot.title += QStringLiteral(" copy");
     const QString folder = QFileInfo(package.url).absolutePath();
     const QString temporary = makeTemporaryFolder(folder);

@@ -39,10 +39,13 @@ QByteArray save(const Shot& shot, const ShotPackage& package);
 
 // Reads, changes and saves; answers the changed shot.
 Shot modify(const ShotPackage& package, const std::function<void(Shot&)>& change);
+// Stores the title trimmed of white space; a title that is nothing else leaves the shot as it is.
 Shot rename(const ShotPackage& package, const QString& title);
+// Stores each tag trimmed, without empty ones, keeping the first of equal tags.
 Shot setTags(const ShotPackage& package, const QStringList& tags);
 
-// A copy of the package with a fresh id, titled "<title> copy", its render cache left out.
+// A copy of the package with a fresh id, dated now, titled "<title> copy", its render cache
+// left out.
 ShotPackage duplicate(const ShotPackage& package);
 
 // Removes render.png, .render-key and thumb.jpg.

@@ -30,12 +30,14 @@ int WebCaptureWidth::viewportHeight() const {
     case Preset::desktop: return 900;
     case Preset::custom: break;
     }
-    const std::array presets = {mobile(), tablet(), desktop()};
-    const int width = cssWidth();
-    const auto nearest = std::min_element(presets.begin(), presets.end(), [width](const auto& a, const auto& b) {
-        return std::abs(a.cssWidth() - width) < std::abs(b.cssWidth() - width);
-    });
-    return nearest->viewportHeight();
+    // A phone's, a tablet's or a desktop's proportions by width, in whole numbers so that no
+    // width lands a pixel short through rounding (×2.16, ×1.44, ×0.625, the fraction dropped).
+    const int width = customWidth;
+    if (width <= kMinCustom) return 691;
+    if (width > kMaxCustom) return 2400;
+    if (width <= 599) return width * 216 / 100;
+    if (width <= 999) return width * 144 / 100;
+    return width * 625 / 1000;
 }
 
 QJsonValue WebCaptureWidth::toJson() const {

@@ -23,7 +23,8 @@ struct WebCaptureWidth {
     // 390, 820, 1440, or the custom width.
     int cssWidth() const;
     // The window height the page is laid out in: 844, 1180 and 900 for the presets; a custom
-    // width takes the height of the nearest preset width.
+    // width w gives w × 2.16 up to 599, w × 1.44 up to 999 and w × 0.625 from 1000 on, the
+    // fraction dropped (691 at the narrowest, 2400 at the widest).
     int viewportHeight() const;
 
     bool operator==(const WebCaptureWidth&) const = default;

@@ -8,6 +8,7 @@
 #include "VistrelCore/assistant/NiloTime.h"
 #include "VistrelCore/planner/NiloPreview.h"
 #include "VistrelCore/planner/RuleBasedPlanner.h"
+#include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 #include "VistrelCore/tools/NiloTools.h"
 
@@ -17,12 +18,13 @@ namespace vistrel::cli {
 
 namespace {
 
+// The step's outcome before its summary; a step that needs the app says so in its summary.
 QString statusMark(const NiloStepResult::Status& status) {
     switch (status.kind) {
-    case NiloStepResult::Status::Kind::changed: return QStringLiteral("done");
-    case NiloStepResult::Status::Kind::unchanged: return QStringLiteral("no change");
-    case NiloStepResult::Status::Kind::needs: return QStringLiteral("needs the app");
-    case NiloStepResult::Status::Kind::failed: return QStringLiteral("failed");
+    case NiloStepResult::Status::Kind::changed: return QStringLiteral("done: ");
+    case NiloStepResult::Status::Kind::unchanged: return QStringLiteral("no change: ");
+    case NiloStepResult::Status::Kind::needs: return {};
+    case NiloStepResult::Status::Kind::failed: return QStringLiteral("failed: ");
     }
     return {};
 }
@@ -36,7 +38,7 @@ QString report(const NiloPlan& plan, const NiloPreview& preview) {
     for (std::size_t i = 0; i < plan.steps.size(); ++i) {
         const NiloStepResult& result = preview.steps[i];
         out << "  " << (i + 1) << ". " << plan.steps[i].title << "  [" << plan.steps[i].call.description() << "]\n";
-        out << "     " << statusMark(result.status) << ": " << result.summary << "\n";
+        out << "     " << statusMark(result.status) << result.summary << "\n";
     }
     for (const QString& note : plan.notes) out << "Note: " << note << "\n";
     if (plan.steps.empty()) return text;
@@ -72,10 +74,16 @@ int ask(const QStringList& arguments) {
     writeOutput(QString(), report(plan, preview).toUtf8());
     if (!parser.isSet(apply)) return 0;
     if (!preview.hasChanges()) throw CommandError(QStringLiteral("Nothing to apply: the plan changes nothing."));
+    // Applying is only undoable through the backup, so without one nothing is applied.
     try {
-        opened.package.save(preview.project);
+        opened.package.save(preview.project, ProjectPackage::Backup::required);
     } catch (const UserFacingError& error) {
-        throw CommandError(QStringLiteral("The project could not be saved: %1").arg(error.description()));
+        const auto* fileError = dynamic_cast<const FileSystemError*>(&error);
+        const QString reason = fileError && fileError->path() == opened.package.backupFile()
+                                   ? QStringLiteral("the previous project could not be kept as %1.")
+                                         .arg(ProjectPackage::backupFileName)
+                                   : QStringLiteral("the project could not be saved.");
+        throw CommandError(QStringLiteral("Nothing was applied: %1 %2").arg(reason, error.description()));
     }
     writeOutput(QString(), QStringLiteral("Applied. The previous project is kept as %1.\n")
                                .arg(ProjectPackage::backupFileName).toUtf8());

@@ -39,17 +39,20 @@ std::stop_token interruptionToken() {
 std::function<void(double)> progressPrinter(const QString& label) {
     const bool terminal = isatty(fileno(stderr));
     const QByteArray name = label.toUtf8();
-    return [terminal, name, lastPercent = -1](double fraction) mutable {
+    // A log or a pipe gets one line per tenth, not a line per percent.
+    const int step = terminal ? 1 : 10;
+    return [terminal, step, name, lastPercent = -1](double fraction) mutable {
         if (interrupted) interruption().request_stop();
         const int percent = static_cast<int>(fraction * 100);
-        if (percent == lastPercent) return;
-        lastPercent = percent;
+        const int shown = percent / step * step;
+        if (shown == lastPercent) return;
+        lastPercent = shown;
         if (terminal) {
             const int filled = percent * 30 / 100;
             std::fprintf(stderr, "\r%s [%-30s] %3d%%", name.constData(), QByteArray(filled, '#').constData(), percent);
             if (percent >= 100) std::fputc('\n', stderr);
         } else {
-            std::fprintf(stderr, "%s %d%%\n", name.constData(), percent);
+            std::fprintf(stderr, "%s %d%%\n", name.constData(), shown);
         }
         std::fflush(stderr);
     };

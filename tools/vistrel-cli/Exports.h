@@ -14,7 +14,7 @@ namespace vistrel::cli {
 // Stops requested by Ctrl-C (SIGINT) or SIGTERM while an export runs.
 std::stop_token interruptionToken();
 
-// Writes a progress bar on a terminal, plain percentage lines otherwise, to stderr.
+// Writes a progress bar on a terminal, otherwise a percentage line at every tenth, to stderr.
 std::function<void(double)> progressPrinter(const QString& label);
 
 // Exports `opened` as a video or GIF to `path`; answers the warnings.

@@ -27,8 +27,10 @@ Commands:
                  [--version NAME] [--out FILE]
                                               Export the edited video. Ctrl-C cancels and
                                               leaves no partial file.
-  guide PACKAGE --format md|html|interactive|pdf [--out PATH]
-                                              The step-by-step guide of the recording.
+  guide PACKAGE [--format md|html|interactive|pdf] [--out PATH]
+                                              The step-by-step guide of the recording; the
+                                              format defaults to the --out extension, else
+                                              html. A Markdown guide is a folder.
   info PACKAGE                                A JSON summary of a project.
   captions PACKAGE --format srt|vtt [--out FILE]
                                               The project's captions as a file.

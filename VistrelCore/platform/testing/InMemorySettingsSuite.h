@@ -50,6 +50,20 @@ public:
         return true;
     }
 
+    bool contains(const QString& key) const override {
+        const std::lock_guard lock(m_mutex);
+        return m_open && (m_values.contains(key) || m_data.contains(key));
+    }
+
+    bool copy(const QString& from, const QString& to) override {
+        const std::lock_guard lock(m_mutex);
+        if (!m_open) return false;
+        if (m_values.contains(from)) m_values.insert(to, m_values.value(from));
+        else if (m_data.contains(from)) m_data.insert(to, m_data.value(from));
+        else return false;
+        return true;
+    }
+
 private:
     bool m_open;
     mutable std::mutex m_mutex;

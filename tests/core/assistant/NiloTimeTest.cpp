@@ -33,6 +33,18 @@ TEST(NiloTime, Tokens) {
         {"30 seconds", {{30, false}}},
         {"forty-five seconds", {{45, false}}},
         {"zoom 45", {{45, true}}},
+        // A one-letter unit needs digits, or a spelled number and a space, before it: "as", "am"
+        // and "ah" are words.
+        {"zoom in as the dialog opens at 0:05", {{5, false}}},
+        {"twice as fast after 0:06", {{6, false}}},
+        {"am i right, ah well", {}},
+        {"at 9 am", {{9, true}}},
+        {"30s", {{30, false}}},
+        {"2 m", {{120, false}}},
+        {"1h30m", {{5400, false}}},
+        {"ten s", {{10, false}}},
+        {"the tens", {}},
+        {"a minute", {{60, false}}},
     };
     for (const Case& c : cases) {
         const auto tokens = NiloTime::tokens(QString::fromUtf8(c.text));

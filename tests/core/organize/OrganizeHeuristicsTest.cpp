@@ -141,6 +141,27 @@ TEST(OrganizeHeuristics, SmallTexts) {
     EXPECT_LE(opening.size(), 91);
 }
 
+TEST(OrganizeHeuristics, TheTranscriptOpeningNeverKeepsAnAddress) {
+    const QString mask = QStringLiteral("\u2022\u2022\u2022");
+    const struct {
+        const char* transcript;
+        QString opening;
+    } cases[] = {
+        {"Send it to jane@example.com today. Then we wait.", "Send it to " + mask + " today."},
+        {"Write to jane@example.com", "Write to " + mask},
+        {"Open 192.168.1.20 in the browser! Next", "Open " + mask + " in the browser!"},
+        {"Hi there. Mail jane@example.com later.", "Hi there."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(H::transcriptOpening(QString(c.transcript)), c.opening) << c.transcript;
+
+    OrganizeInput recording;
+    recording.kind = OrganizeInput::Kind::recording;
+    recording.transcript = QStringLiteral("Send the report to jane@example.com and check it.");
+    const std::optional<QString> title = H::title(recording, {});
+    ASSERT_TRUE(title);
+    EXPECT_FALSE(title->contains(QStringLiteral("jane"))) << title->toStdString();
+}
+
 TEST(OrganizeHeuristics, TitlesFromHeadlineWindowAndApp) {
     OrganizeInput mail;
     mail.appNames = {"Mail"};

@@ -9,6 +9,11 @@
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <thread>
+
 namespace vistrel {
 namespace {
 
@@ -67,6 +72,37 @@ TEST(OrganizeStore, UpdatesKeepForeignKeysAndWriteOnlyWhatIsSet) {
     OrganizeStore::update(bare.path(), [](OrganizeInfo&) {});
     EXPECT_EQ(readObject(OrganizeStore::fileURL(bare.path())).keys(),
               QStringList({"contentHash", "formatVersion", "organizer", "stamp", "updated"}));
+}
+
+TEST(OrganizeStore, UpdatesOfOnePackageWaitForEachOtherHoweverItsPathIsSpelled) {
+    QTemporaryDir dir;
+    const QString package = dir.filePath(QStringLiteral("P.vistrelshot"));
+    ASSERT_TRUE(QDir().mkpath(package));
+    const QString link = dir.filePath(QStringLiteral("link.vistrelshot"));
+    ASSERT_TRUE(QFile::link(package, link));
+    for (const QString& spelling : {dir.path() + QStringLiteral("/./P.vistrelshot/"), link}) {
+        std::atomic<bool> inside = false;
+        std::promise<void> entered;
+        std::thread first([&] {
+            OrganizeStore::update(package, [&](OrganizeInfo& info) {
+                inside = true;
+                entered.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(150));
+                info.autoTags.append(QStringLiteral("first"));
+                inside = false;
+            });
+        });
+        entered.get_future().wait();
+        bool overlapped = false;
+        OrganizeStore::update(spelling, [&](OrganizeInfo& info) {
+            overlapped = inside;
+            info.autoTags.append(QStringLiteral("second"));
+        });
+        first.join();
+        EXPECT_FALSE(overlapped) << spelling.toStdString();
+        EXPECT_TRUE(OrganizeStore::read(package)->autoTags.contains(QStringLiteral("first"))) << spelling.toStdString();
+        EXPECT_TRUE(OrganizeStore::read(package)->autoTags.contains(QStringLiteral("second"))) << spelling.toStdString();
+    }
 }
 
 TEST(OrganizeStore, DamagedFilesAreKeptAsideAndNewerOnesNeverWritten) {

@@ -1,6 +1,7 @@
 #include "PlannerGoldenTable.h"
 
 #include "VistrelCore/planner/RuleBasedPlanner.h"
+#include "VistrelCore/support/TextUnits.h"
 #include "core/tools/ToolTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,27 @@ TEST(RuleBasedPlanner, CleansAndSplitsRequests) {
     EXPECT_EQ(RuleBasedPlanner::clauses(QStringLiteral("Done. Next")), (QStringList{QStringLiteral(" done "), QStringLiteral(" next ")}));
     EXPECT_EQ(RuleBasedPlanner::clauses(QStringLiteral("trim it, then zoom; also blur plus more")),
               (QStringList{QStringLiteral(" trim it "), QStringLiteral(" zoom "), QStringLiteral(" blur "), QStringLiteral(" more ")}));
+}
+
+TEST(RuleBasedPlanner, RequestsArePlannedWithoutControlCharactersAndCapped) {
+    testing::LanguageScope english;
+    const Project project = testing::fixtureProject();
+    const NiloPlan prop =
+        RuleBasedPlanner::plan(QStringLiteral("add a sticky note saying Ship\u001b[1m it\u0007\u0000"), project, {});
+    ASSERT_EQ(prop.steps.size(), 1u);
+    const auto& arguments = prop.steps.front().call.arguments;
+    ASSERT_TRUE(arguments.contains(QStringLiteral("text")));
+    EXPECT_EQ(arguments.at(QStringLiteral("text")).text(), QStringLiteral("Ship[1m it"));
+    // No clause separator of the planner's own can be smuggled in either.
+    EXPECT_EQ(RuleBasedPlanner::requestText(QStringLiteral(" cut\u001fthe\n\tpauses ")), QStringLiteral("cutthe pauses"));
+
+    const QString huge = QStringLiteral("dance ").repeated(20'000);
+    const NiloPlan unknown = RuleBasedPlanner::plan(huge, project, {});
+    EXPECT_EQ(graphemeCount(unknown.request), RuleBasedPlanner::kMaxRequestCharacters);
+    EXPECT_TRUE(unknown.request.endsWith(QChar(0x2026)));
+    for (const QString& note : unknown.notes) EXPECT_LE(note.size(), RuleBasedPlanner::kMaxRequestCharacters + 40);
+    for (const QString& request : {prop.request, unknown.request})
+        for (const QChar c : request) EXPECT_NE(c.category(), QChar::Other_Control) << request.toStdString();
 }
 
 TEST(RuleBasedPlanner, RecognisesUndoRequests) {

@@ -6,6 +6,7 @@
 #include "VistrelCore/support/DecodingError.h"
 #include "VistrelCore/support/FileSystemError.h"
 
+#include <QDir>
 #include <QJsonDocument>
 
 #include <limits>
@@ -57,6 +58,23 @@ TEST_F(ProjectPackageTest, SavesLoadsAndKeepsThePreviousDocumentAsBackup) {
     EXPECT_EQ(readBytes(package.projectFile()), secondBytes);
     EXPECT_EQ(package.loadBackup().name, "First");
     EXPECT_EQ(package.load().name, "Second");
+}
+
+TEST_F(ProjectPackageTest, ASaveThatRequiresTheBackupStopsWithoutOne) {
+    const ProjectPackage package = newPackage();
+    const QByteArray firstBytes = package.save(namedProject("First"));
+    // Something that is no file stands where the backup goes.
+    ASSERT_TRUE(QDir().mkpath(package.backupFile() + QStringLiteral("/inside")));
+    try {
+        package.save(namedProject("Second"), ProjectPackage::Backup::required);
+        ADD_FAILURE() << "saved without a backup";
+    } catch (const FileSystemError& error) {
+        EXPECT_EQ(error.path(), package.backupFile());
+    }
+    EXPECT_EQ(readBytes(package.projectFile()), firstBytes);
+    // An ordinary save still goes ahead.
+    package.save(namedProject("Third"));
+    EXPECT_EQ(package.load().name, "Third");
 }
 
 TEST_F(ProjectPackageTest, DamagedDocumentIsKeptAsideAndTheBackupRestoresIt) {

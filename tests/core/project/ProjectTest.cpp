@@ -124,3 +124,29 @@ TEST(Project, TimeMapFollowsTheTimelineAndCards) {
     project.sourceDuration = std::numeric_limits<double>::quiet_NaN();
     EXPECT_TRUE(project.timeMap().pieces().empty());
 }
+
+TEST(Project, RenamingCarriesTheTitlesThatFollowedTheName) {
+    const struct {
+        const char* title;      // the video's title before
+        const char* guideTitle; // the guide's title before
+        const char* newTitle;   // the video's title after
+        const char* newGuide;   // the guide's title after
+    } cases[] = {
+        {"", "Demo", "", "Billing"},                       // the guide was titled after the name
+        {"Old title", "Old title", "Billing", "Billing"},  // after the video's title
+        {"Old title", "Setting up billing", "Billing", "Setting up billing"}, // the user's own
+    };
+    for (const auto& c : cases) {
+        Project project(QStringLiteral("Demo"));
+        project.meta.title = QString::fromUtf8(c.title);
+        project.guide = Guide{QString::fromUtf8(c.guideTitle), {}, {}};
+        project.rename(QStringLiteral("  Billing "));
+        EXPECT_EQ(project.name, "Billing") << c.guideTitle;
+        EXPECT_EQ(project.meta.title, QString::fromUtf8(c.newTitle)) << c.guideTitle;
+        EXPECT_EQ(project.guide->title, QString::fromUtf8(c.newGuide)) << c.guideTitle;
+    }
+    Project project(QStringLiteral("Demo"));
+    project.rename(QStringLiteral(" \n"));
+    EXPECT_EQ(project.name, "Demo");
+    EXPECT_FALSE(project.guide);
+}

@@ -1,5 +1,6 @@
 #include "VistrelCore/search/LibrarySearchLoader.h"
 #include "VistrelCore/organize/OrganizeStore.h"
+#include "VistrelCore/platform/linux/qsettings/IniSettingsSuite.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/search/LibrarySearchAccess.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 namespace vistrel {
@@ -150,6 +152,22 @@ TEST(LibrarySearchAccess, OnlyAMissingValueGrantsByDefault) {
     const auto closed = std::make_shared<InMemorySettingsSuite>(false);
     LibrarySearchAccess::setAssistantsMaySearch(false, closed);
     EXPECT_TRUE(LibrarySearchAccess::assistantsMaySearch(closed));
+}
+
+TEST(LibrarySearchAccess, AStoredValueThatIsNotTextRefuses) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("com.vistrel.shared.ini"));
+    // As a hand edit or another program may leave the file: a list and bytes, not text.
+    for (const char* line : {"false, really", "@ByteArray(false)", "@ByteArray(true)", "yes, please"}) {
+        QFile ini(file);
+        ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ini.write(QByteArray("[General]\norganize.assistantsMaySearch=") + line + '\n');
+        ini.close();
+        const auto suite = std::make_shared<IniSettingsSuite>(file);
+        EXPECT_FALSE(LibrarySearchAccess::assistantsMaySearch(suite)) << line;
+    }
+    QFile::remove(file);
+    EXPECT_TRUE(LibrarySearchAccess::assistantsMaySearch(std::make_shared<IniSettingsSuite>(file)));
 }
 
 } // namespace

@@ -90,5 +90,19 @@ TEST(SearchIndex, Snippets) {
     EXPECT_EQ(SearchIndex::snippet(longText, {"absent"}), longText.left(80) + QChar(0x2026));
 }
 
+TEST(SearchIndex, SnippetsCountCharactersAsTheyAreSeen) {
+    const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two UTF-16 units
+    const QString family = QString::fromUtf8("\xF0\x9F\x91\xA9\xE2\x80\x8D\xF0\x9F\x91\xA7"); // joined: one character
+    // 53 characters are shown whole, however many units they take.
+    const QString shortText = face.repeated(50) + QStringLiteral(" ok");
+    EXPECT_EQ(SearchIndex::snippet(shortText, {"ok"}), shortText);
+
+    // 40 characters on each side of the match, none of them cut in two.
+    const QString longText = family.repeated(60) + QStringLiteral(" invoice ") + face.repeated(60);
+    const QString expected = QChar(0x2026) + family.repeated(39) + QStringLiteral(" invoice ") + face.repeated(39) + QChar(0x2026);
+    EXPECT_EQ(SearchIndex::snippet(longText, {"invoice"}), expected);
+    EXPECT_EQ(SearchIndex::snippet(longText, {"absent"}), family.repeated(60) + QStringLiteral(" invoice ") + face.repeated(11) + QChar(0x2026));
+}
+
 } // namespace
 } // namespace vistrel

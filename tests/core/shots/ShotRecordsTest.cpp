@@ -81,7 +81,22 @@ TEST(ShotCapture, PointSizeAndWebCapture) {
     EXPECT_EQ(web.webWidth->cssWidth(), 320);
     EXPECT_EQ(*ShotCapture::fromJson(web.toJson()), web);
     EXPECT_EQ(WebCaptureWidth::mobile().viewportHeight(), 844);
-    EXPECT_EQ(WebCaptureWidth::custom(1300).viewportHeight(), 900);
+}
+
+TEST(WebCaptureWidth, ViewportHeights) {
+    const struct {
+        WebCaptureWidth width;
+        int height;
+    } cases[] = {
+        {WebCaptureWidth::mobile(), 844},       {WebCaptureWidth::tablet(), 1180},
+        {WebCaptureWidth::desktop(), 900},      {WebCaptureWidth::custom(100), 691},
+        {WebCaptureWidth::custom(320), 691},    {WebCaptureWidth::custom(321), 693},
+        {WebCaptureWidth::custom(599), 1293},   {WebCaptureWidth::custom(600), 864},
+        {WebCaptureWidth::custom(999), 1438},   {WebCaptureWidth::custom(1000), 625},
+        {WebCaptureWidth::custom(1300), 812},   {WebCaptureWidth::custom(3840), 2400},
+        {WebCaptureWidth::custom(50'000), 2400},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.width.viewportHeight(), c.height) << c.width.cssWidth();
 }
 
 TEST(ShotSource, TimeText) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QJsonDocument>
 #include <QTemporaryDir>
@@ -183,6 +184,43 @@ TEST(ShotStore, DuplicateAndRemoveRenders) {
     EXPECT_FALSE(QFile::exists(package.renderKeyURL()));
     EXPECT_TRUE(QFile::exists(package.originalURL()));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+}
+
+TEST(ShotStore, RenameAndTagsStoreTrimmedTexts) {
+    ShotFolder folder;
+    const ShotPackage package = folder.create(fullShot());
+    EXPECT_EQ(ShotStore::rename(package, QStringLiteral("  Billing\n")).title, "Billing");
+    const QByteArray renamed = readAll(package.shotJSONURL());
+    // A title of nothing but white space keeps the one the shot has, and writes nothing.
+    EXPECT_EQ(ShotStore::rename(package, QStringLiteral(" \t\n ")).title, "Billing");
+    EXPECT_EQ(readAll(package.shotJSONURL()), renamed);
+
+    const QStringList tags = {QStringLiteral(" docs "), QString(), QStringLiteral("  "), QStringLiteral("docs"),
+                              QStringLiteral("Docs"), QStringLiteral("settings\n")};
+    EXPECT_EQ(ShotStore::setTags(package, tags).tags, QStringList({"docs", "Docs", "settings"}));
+    EXPECT_EQ(ShotStore::read(package).tags, QStringList({"docs", "Docs", "settings"}));
+}
+
+TEST(ShotStore, ControlCharactersInTitlesNeverReachFolderNames) {
+    ShotFolder folder;
+    Shot shot = fullShot();
+    shot.title = QStringLiteral("Invoice") + QChar(0) + QStringLiteral("draft\u0007");
+    const ShotPackage first = folder.create(shot);
+    // A second shot of the same title must find a free name too, not wait for one forever.
+    const ShotPackage second = folder.create(shot);
+    EXPECT_EQ(QFileInfo(first.url).fileName(), "Invoice draft.vistrelshot");
+    EXPECT_EQ(QFileInfo(second.url).fileName(), "Invoice draft 2.vistrelshot");
+    EXPECT_EQ(ShotStore::list(folder.path()).size(), 2u);
+}
+
+TEST(ShotStore, ADuplicateIsDatedWhenItIsMade) {
+    ShotFolder folder;
+    const ShotPackage package = folder.create(fullShot());
+    const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
+    const Shot copied = ShotStore::read(ShotStore::duplicate(package));
+    EXPECT_GE(copied.created, before);
+    EXPECT_LE(copied.created, QDateTime::currentDateTimeUtc().addSecs(1));
+    EXPECT_EQ(ShotStore::read(package).created, fullShot().created);
 }
 
 TEST(ShotStore, DefaultTitle) {

@@ -45,6 +45,21 @@ TEST_F(FrameImagesTest, TheEditedFrameAtATimeAndHeight) {
     }
 }
 
+TEST_F(FrameImagesTest, TheFrameIsTheOneTheExportShowsAtThatTime) {
+    // At double speed each 30 fps output frame skips a source frame, so a time between two output
+    // frames names a source frame the export never shows; the grid frame covering it is drawn.
+    fixture.project.timeline.cuts = {};
+    fixture.project.timeline.speeds = {SpeedRange({0, 10}, 2)};
+    const struct {
+        double output;
+        double gridSource; // source seconds of the output frame covering `output`
+    } cases[] = {{1.02, 2.0}, {0.05, 2.0 / 30}, {1.0, 2.0}, {4.99, 2 * 4.9 + 2.0 / 30}};
+    for (const auto& c : cases)
+        EXPECT_EQ(frameMark(Exporter::frameImage(fixture.project, fixture.package, 180, c.output)),
+                  expectedMark(c.gridSource))
+            << c.output;
+}
+
 TEST_F(FrameImagesTest, FramesAreDrawnWithTheLook) {
     // Nothing names a renderer: the frame still has the look's padding on its backdrop around the
     // screen, as the exported movie has.

@@ -98,7 +98,7 @@ TEST(PlayerTest, FrameIndexIsTheFrameCoveringTheTime) {
         std::int64_t index;
     } cases[] = {{-1, 0}, {0, 0}, {1.0 / 30, 1}, {0.033, 0}, {0.5, 15}, {0.999, 29}, {5, 29}, {NAN, 0}};
     for (const auto& c : cases)
-        EXPECT_EQ(Player::frameIndex(video, duration, c.seconds), c.index) << c.seconds;
+        EXPECT_EQ(video.frameIndex(duration, c.seconds), c.index) << c.seconds;
 }
 
 TEST(PlayerTest, SeekingShowsTheFrameTheExporterDraws) {
@@ -111,7 +111,7 @@ TEST(PlayerTest, SeekingShowsTheFrameTheExporterDraws) {
     for (const double seconds : {0.0, 1.51, 2.0, 3.99}) {
         ASSERT_TRUE(seekAndWait(player, seconds)) << seconds;
         const Player::Frame frame = player.currentFrame();
-        const std::int64_t index = Player::frameIndex(f.item->video, f.item->duration, seconds);
+        const std::int64_t index = f.item->video.frameIndex(f.item->duration, seconds);
         const ComposedFrame expected = exporter.renderFrame(f.item->video.frameTime(index));
         EXPECT_EQ(frame.image, expected.image) << seconds;
         EXPECT_DOUBLE_EQ(player.currentTime(), seconds);

@@ -3,6 +3,8 @@
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -23,6 +25,18 @@ QRectF boxOf(tesseract::ResultIterator& it, tesseract::PageIteratorLevel level, 
     int left = 0, top = 0, right = 0, bottom = 0;
     if (!it.BoundingBox(level, &left, &top, &right, &bottom)) return {};
     return QRectF(left / size.width(), top / size.height(), (right - left) / size.width(), (bottom - top) / size.height());
+}
+
+// Tesseract asks OpenMP for teams of four threads in its recognisers. They compete with the
+// workers of our own pools, which give the program its parallelism: on a loaded machine a page
+// took thirty times as long. Allowing the calling thread no active parallel
+// level makes each of its teams one thread (the setting belongs to the calling thread in newer
+// runtimes, so every call sets it). The call is looked up in whichever OpenMP runtime Tesseract
+// brought along, so nothing here depends on the compiler's own; without one there is nothing to limit.
+void runOpenMPTeamsWithOneThread() {
+    using SetLevels = void (*)(int);
+    static const auto set = reinterpret_cast<SetLevels>(dlsym(RTLD_DEFAULT, "omp_set_max_active_levels"));
+    if (set) set(0);
 }
 
 } // namespace
@@ -53,6 +67,7 @@ std::vector<TextRecognizer::Line> TesseractTextRecognizer::recognize(const QImag
         gray = gray.scaled(gray.size() * kUpscale, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QSizeF size = gray.size();
 
+    runOpenMPTeamsWithOneThread();
     std::lock_guard lock(m_mutex);
     m_api->SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
     m_api->SetSourceResolution(144);

@@ -45,6 +45,13 @@ bool IniSettingsSuite::setData(const QString& key, const QByteArray& value) { re
 
 bool IniSettingsSuite::remove(const QString& key) { return write(key, QVariant()); }
 
+bool IniSettingsSuite::contains(const QString& key) const { return freshValue(key).isValid(); }
+
+bool IniSettingsSuite::copy(const QString& from, const QString& to) {
+    const QVariant value = freshValue(from);
+    return value.isValid() && write(to, value);
+}
+
 bool IniSettingsSuite::write(const QString& key, const QVariant& value) {
     if (!m_open) return false;
     const std::lock_guard lock(m_mutex);

@@ -22,6 +22,8 @@ public:
     std::optional<QByteArray> data(const QString& key) const override;
     bool setData(const QString& key, const QByteArray& value) override;
     bool remove(const QString& key) override;
+    bool contains(const QString& key) const override;
+    bool copy(const QString& from, const QString& to) override;
 
 private:
     QVariant freshValue(const QString& key) const;
