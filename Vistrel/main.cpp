@@ -26,6 +26,7 @@
 #include "Vistrel/shell/SingleInstance.h"
 #include "Vistrel/shell/TerminationSignals.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
+#include "VistrelCore/assistant/NiloDefaultsMigration.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -55,6 +56,8 @@ int main(int argc, char* argv[]) {
 
     // Declared before the shell, so they outlive the recorder it owns.
     const bool uiTesting = isUITesting();
+    // Settings renamed since an earlier version keep their values.
+    NiloDefaultsMigration::run(*standardSettingsSuite());
     AppState state(standardSettingsSuite(), uiTesting, nullptr);
     // Every desktop backend, built here only and handed to the rest as platform interfaces.
     AppBackends backends;

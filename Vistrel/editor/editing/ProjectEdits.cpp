@@ -168,10 +168,7 @@ void ProjectEdits::setName(const QString& text) {
 void ProjectEdits::rename(const QString& text) {
     const QString newName = text.trimmed();
     if (newName.isEmpty() || newName == document().displayName()) return;
-    document().edit(tr("Rename"), [&newName](Project& project) {
-        project.name = newName;
-        if (!project.meta.title.trimmed().isEmpty()) project.meta.title = newName;
-    });
+    document().edit(tr("Rename"), [&newName](Project& project) { project.rename(newName); });
 }
 
 void ProjectEdits::deleteSelection() {
