@@ -5,7 +5,7 @@
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
-#include "Vistrel/exporting/ExportSymbols.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -168,7 +168,7 @@ void ExportChip::paintEvent(QPaintEvent*) {
         if (mark_.kind == Mark::Kind::shape)
             paintShapeGlyph(painter, markBox, mark_.ratio, (selected_ ? VColor::gold : VColor::muted).color(theme.palette));
         else
-            ExportSymbols::paint(painter, markBox.adjusted(2, 2, -2, -2), mark_.symbol, ink);
+            SymbolRegistry::paint(painter, markBox.adjusted(2, 2, -2, -2), mark_.symbol, ink);
         x += kChipMark + kChipGap;
     }
     painter.setFont(chipFont());
@@ -211,7 +211,7 @@ protected:
             painter.setBrush(gradient);
             painter.drawPath(ThemePainting::rounded(box, radius));
         }
-        ExportSymbols::paint(painter, box.adjusted(8, 8, -8, -8), look_.symbol, ink);
+        SymbolRegistry::paint(painter, box.adjusted(8, 8, -8, -8), look_.symbol, ink);
     }
 
 private:
@@ -354,7 +354,7 @@ QSize ExportSymbolView::sizeHint() const {
 void ExportSymbolView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    ExportSymbols::paint(painter, QRectF(rect()), name_, color_.color(ThemeContext::of(this).palette));
+    SymbolRegistry::paint(painter, QRectF(rect()), name_, color_.color(ThemeContext::of(this).palette));
 }
 
 } // namespace vistrel

@@ -8,7 +8,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/exporting/ExportQueue.h"
-#include "Vistrel/exporting/ExportSymbols.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/platform/FileReveal.h"
 
 #include <QApplication>
@@ -44,7 +44,7 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        ExportSymbols::paint(painter, QRectF(rect()).adjusted(1, 1, -1, -1), symbol_,
+        SymbolRegistry::paint(painter, QRectF(rect()).adjusted(1, 1, -1, -1), symbol_,
                              VColor::muted.color(ThemeContext::of(this).palette));
     }
 

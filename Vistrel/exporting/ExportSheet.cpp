@@ -12,7 +12,7 @@
 #include "Vistrel/exporting/ExportNaming.h"
 #include "Vistrel/exporting/ExportPreview.h"
 #include "Vistrel/exporting/ExportSettingsColumn.h"
-#include "Vistrel/exporting/ExportSymbols.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/exporting/ExportTexts.h"
 #include "Render/export/CaptionFiles.h"
 #include "Render/export/FrameImages.h"
@@ -82,7 +82,7 @@ protected:
         painter.drawPath(ThemePainting::rounded(QRectF(rect()), ThemeMetrics::radius(theme, 10)));
         const QColor ink = theme.theme() == AppTheme::midnight ? QColor(Qt::white)
                                                                : ThemeContext::windowBackground(theme);
-        ExportSymbols::paint(painter, QRectF(rect()).adjusted(9, 9, -9, -9), QStringLiteral("square.and.arrow.up"), ink);
+        SymbolRegistry::paint(painter, QRectF(rect()).adjusted(9, 9, -9, -9), QStringLiteral("square.and.arrow.up"), ink);
     }
 };
 
