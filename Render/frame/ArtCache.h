@@ -16,14 +16,14 @@ class ArtCache {
 public:
     using Limits = BoundedCache<ArtKey, QImage>::Limits;
 
-    explicit ArtCache(Limits limits) : m_images(limits) {}
+    explicit ArtCache(Limits limits) : images_(limits) {}
 
     static qint64 cost(const QImage& image) { return qint64(image.width()) * image.height() * 4; }
 
-    std::optional<QImage> find(const ArtKey& key) { return m_images.find(key); }
+    std::optional<QImage> find(const ArtKey& key) { return images_.find(key); }
     // Null images are never stored; neither is one larger than the whole byte limit.
     bool insert(const ArtKey& key, const QImage& image) {
-        return !image.isNull() && m_images.insert(key, image, cost(image));
+        return !image.isNull() && images_.insert(key, image, cost(image));
     }
 
     // The cached image, or the drawing of `draw` stored under the key. A null drawing is
@@ -37,13 +37,13 @@ public:
         return image;
     }
 
-    qint64 totalCost() const { return m_images.totalCost(); }
-    qint64 count() const { return m_images.count(); }
-    Limits limits() const { return m_images.limits(); }
-    void clear() { m_images.clear(); }
+    qint64 totalCost() const { return images_.totalCost(); }
+    qint64 count() const { return images_.count(); }
+    Limits limits() const { return images_.limits(); }
+    void clear() { images_.clear(); }
 
 private:
-    BoundedCache<ArtKey, QImage> m_images;
+    BoundedCache<ArtKey, QImage> images_;
 };
 
 } // namespace vistrel

@@ -35,35 +35,35 @@ bool sameField(const ArtKey::Field& a, const ArtKey::Field& b) {
 } // namespace
 
 ArtKey::ArtKey(QString family, std::initializer_list<Field> fields)
-    : m_family(std::move(family)), m_fields(fields) {
+    : family_(std::move(family)), fields_(fields) {
     normalise();
 }
 
 ArtKey::ArtKey(QString family, std::vector<Field> fields)
-    : m_family(std::move(family)), m_fields(std::move(fields)) {
+    : family_(std::move(family)), fields_(std::move(fields)) {
     normalise();
 }
 
 void ArtKey::normalise() {
     // One bit pattern per value, so that equality and the hash can work on bits.
-    for (Field& field : m_fields)
+    for (Field& field : fields_)
         if (auto* value = std::get_if<double>(&field)) {
             if (std::isnan(*value))
                 *value = std::numeric_limits<double>::quiet_NaN();
             else if (*value == 0)
                 *value = 0.0;
         }
-    size_t seed = qHash(m_family);
-    for (const Field& field : m_fields)
+    size_t seed = qHash(family_);
+    for (const Field& field : fields_)
         seed = hashField(field, seed);
-    m_hash = seed;
+    hash_ = seed;
 }
 
 bool ArtKey::operator==(const ArtKey& other) const {
-    if (m_hash != other.m_hash || m_family != other.m_family || m_fields.size() != other.m_fields.size())
+    if (hash_ != other.hash_ || family_ != other.family_ || fields_.size() != other.fields_.size())
         return false;
-    for (size_t i = 0; i < m_fields.size(); ++i)
-        if (!sameField(m_fields[i], other.m_fields[i])) return false;
+    for (size_t i = 0; i < fields_.size(); ++i)
+        if (!sameField(fields_[i], other.fields_[i])) return false;
     return true;
 }
 

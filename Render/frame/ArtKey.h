@@ -32,18 +32,18 @@ public:
     // same alpha) draw the same picture.
     static Field color(const RGBAColor& value) { return Field(value.hexString()); }
 
-    const QString& family() const { return m_family; }
-    const std::vector<Field>& fields() const { return m_fields; }
-    size_t hash() const { return m_hash; }
+    const QString& family() const { return family_; }
+    const std::vector<Field>& fields() const { return fields_; }
+    size_t hash() const { return hash_; }
 
     bool operator==(const ArtKey& other) const;
 
 private:
     void normalise();
 
-    QString m_family;
-    std::vector<Field> m_fields;
-    size_t m_hash = 0;
+    QString family_;
+    std::vector<Field> fields_;
+    size_t hash_ = 0;
 };
 
 } // namespace vistrel

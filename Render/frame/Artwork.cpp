@@ -6,7 +6,7 @@
 namespace vistrel {
 
 Artwork::Artwork(ArtCache::Limits limits)
-    : m_cache(limits), m_pillSizes(BoundedCache<ArtKey, QSize>::Limits{.maxCount = kPillSizeCountLimit}) {}
+    : cache_(limits), pillSizes_(BoundedCache<ArtKey, QSize>::Limits{.maxCount = kPillSizeCountLimit}) {}
 
 Artwork& Artwork::shared() {
     static Artwork* instance = new Artwork; // never released: frames may render during exit

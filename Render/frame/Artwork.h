@@ -73,9 +73,9 @@ public:
 
     // The image cache, also used by the other drawers of the renderer (captions, cards, device
     // frames, props) through ArtCache::findOrDraw with keys of their own family.
-    ArtCache& cache() { return m_cache; }
+    ArtCache& cache() { return cache_; }
     // Measured pill sizes for the editor's overlay geometry; no cost limit.
-    BoundedCache<ArtKey, QSize>& pillSizeCache() { return m_pillSizes; }
+    BoundedCache<ArtKey, QSize>& pillSizeCache() { return pillSizes_; }
 
     // A text pill: the text wrapped to maxWidth - 1.6 x font size, lines 1.28 x font size apart,
     // padded 0.8 x font size left and right and 0.45 x font size above and below, on a rounded
@@ -111,8 +111,8 @@ public:
     static double quantizedScale(double scale);
 
 private:
-    ArtCache m_cache;
-    BoundedCache<ArtKey, QSize> m_pillSizes;
+    ArtCache cache_;
+    BoundedCache<ArtKey, QSize> pillSizes_;
 };
 
 } // namespace vistrel

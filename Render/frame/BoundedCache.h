@@ -24,16 +24,16 @@ public:
         qint64 maxCount = kUnlimited;
     };
 
-    explicit BoundedCache(Limits limits) : m_limits(limits) {}
+    explicit BoundedCache(Limits limits) : limits_(limits) {}
     BoundedCache(const BoundedCache&) = delete;
     BoundedCache& operator=(const BoundedCache&) = delete;
 
     // The value under `key`, which becomes the most recently used entry.
     std::optional<Value> find(const Key& key) {
-        std::lock_guard lock(m_mutex);
-        const auto found = m_index.find(key);
-        if (found == m_index.end()) return std::nullopt;
-        m_order.splice(m_order.begin(), m_order, found->second);
+        std::lock_guard lock(mutex_);
+        const auto found = index_.find(key);
+        if (found == index_.end()) return std::nullopt;
+        order_.splice(order_.begin(), order_, found->second);
         return found->second->value;
     }
 
@@ -41,34 +41,34 @@ public:
     // used entries until both limits hold. A value whose cost alone exceeds the cost limit, or
     // whose cost is negative, is not stored; returns whether it was.
     bool insert(const Key& key, Value value, qint64 cost) {
-        std::lock_guard lock(m_mutex);
-        if (cost < 0 || cost > m_limits.maxCost || m_limits.maxCount <= 0) return false;
-        if (const auto found = m_index.find(key); found != m_index.end()) removeLocked(found->second);
-        m_order.push_front(Entry{key, std::move(value), cost});
-        m_index.emplace(key, m_order.begin());
-        m_totalCost += cost;
-        while (m_totalCost > m_limits.maxCost || qint64(m_order.size()) > m_limits.maxCount)
-            removeLocked(std::prev(m_order.end()));
+        std::lock_guard lock(mutex_);
+        if (cost < 0 || cost > limits_.maxCost || limits_.maxCount <= 0) return false;
+        if (const auto found = index_.find(key); found != index_.end()) removeLocked(found->second);
+        order_.push_front(Entry{key, std::move(value), cost});
+        index_.emplace(key, order_.begin());
+        totalCost_ += cost;
+        while (totalCost_ > limits_.maxCost || qint64(order_.size()) > limits_.maxCount)
+            removeLocked(std::prev(order_.end()));
         return true;
     }
 
     qint64 totalCost() const {
-        std::lock_guard lock(m_mutex);
-        return m_totalCost;
+        std::lock_guard lock(mutex_);
+        return totalCost_;
     }
 
     qint64 count() const {
-        std::lock_guard lock(m_mutex);
-        return qint64(m_order.size());
+        std::lock_guard lock(mutex_);
+        return qint64(order_.size());
     }
 
-    Limits limits() const { return m_limits; }
+    Limits limits() const { return limits_; }
 
     void clear() {
-        std::lock_guard lock(m_mutex);
-        m_index.clear();
-        m_order.clear();
-        m_totalCost = 0;
+        std::lock_guard lock(mutex_);
+        index_.clear();
+        order_.clear();
+        totalCost_ = 0;
     }
 
 private:
@@ -80,16 +80,16 @@ private:
     using Iterator = typename std::list<Entry>::iterator;
 
     void removeLocked(Iterator entry) {
-        m_totalCost -= entry->cost;
-        m_index.erase(entry->key);
-        m_order.erase(entry);
+        totalCost_ -= entry->cost;
+        index_.erase(entry->key);
+        order_.erase(entry);
     }
 
-    const Limits m_limits;
-    mutable std::mutex m_mutex;
-    std::list<Entry> m_order; // most recently used first
-    std::unordered_map<Key, Iterator, Hash> m_index;
-    qint64 m_totalCost = 0;
+    const Limits limits_;
+    mutable std::mutex mutex_;
+    std::list<Entry> order_; // most recently used first
+    std::unordered_map<Key, Iterator, Hash> index_;
+    qint64 totalCost_ = 0;
 };
 
 } // namespace vistrel

@@ -17,7 +17,7 @@ std::optional<PointerArt> Artwork::themeCursor(CursorTheme theme, double size) {
     // of a pixel at the top.
     const double top = pixels->height() - canvas.height();
     const ArtKey key(QStringLiteral("cursor-theme"), {ArtKey::text(enumText(theme)), ArtKey::number(size)});
-    const auto image = m_cache.findOrDraw(key, [&] {
+    const auto image = cache_.findOrDraw(key, [&] {
         QImage bitmap = ArtBitmap::make(*pixels);
         if (!bitmap.isNull())
             CursorThemePreview::drawTheme(

@@ -58,7 +58,7 @@ std::optional<PointerArt> Artwork::cursor(double scale) {
     if (!std::isfinite(scale) || scale <= 0) return std::nullopt;
     const auto size = ArtBitmap::pixelSize(QSizeF(20 * scale, 28 * scale));
     if (!size) return std::nullopt;
-    const auto image = m_cache.findOrDraw(ArtKey(QStringLiteral("cursor"), {ArtKey::number(scale)}), [&] {
+    const auto image = cache_.findOrDraw(ArtKey(QStringLiteral("cursor"), {ArtKey::number(scale)}), [&] {
         QImage bitmap = ArtBitmap::make(*size);
         if (!bitmap.isNull()) drawArrowPointer(bitmap, scale);
         return bitmap;
@@ -76,7 +76,7 @@ std::optional<QImage> Artwork::ring(bool filled, double diameter, const RGBAColo
     if (!size) return std::nullopt;
     const ArtKey key(QStringLiteral("ring"), {ArtKey::integer(qint64(std::trunc(diameter))),
                                               ArtKey::color(color), ArtKey::flag(filled)});
-    return m_cache.findOrDraw(key, [&] {
+    return cache_.findOrDraw(key, [&] {
         QImage bitmap = ArtBitmap::make(*size);
         if (bitmap.isNull()) return bitmap;
         QPainter painter(&bitmap);
@@ -109,7 +109,7 @@ std::optional<PlacedArt> Artwork::arrow(QPointF from, QPointF to, const RGBAColo
     const QPointF origin(std::min(dx, 0.0) - 5 * width, std::min(dy, 0.0) - 5 * width);
     const ArtKey key(QStringLiteral("arrow"), {ArtKey::integer(qint64(dx)), ArtKey::integer(qint64(dy)),
                                                ArtKey::color(color), ArtKey::number(width)});
-    const auto image = m_cache.findOrDraw(key, [&] {
+    const auto image = cache_.findOrDraw(key, [&] {
         QImage bitmap = ArtBitmap::make(*size);
         if (bitmap.isNull()) return bitmap;
         QPainter painter(&bitmap);
@@ -151,7 +151,7 @@ std::optional<PlacedArt> Artwork::box(QSizeF size, const RGBAColor& color, doubl
     const ArtKey key(QStringLiteral("box"),
                      {ArtKey::number(width), ArtKey::number(height), ArtKey::color(color),
                       ArtKey::number(line), ArtKey::number(radius)});
-    const auto image = m_cache.findOrDraw(key, [&] {
+    const auto image = cache_.findOrDraw(key, [&] {
         QImage bitmap = ArtBitmap::make(*pixels);
         if (bitmap.isNull()) return bitmap;
         QPainter painter(&bitmap);

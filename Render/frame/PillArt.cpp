@@ -38,7 +38,7 @@ std::optional<QImage> Artwork::pill(const Pill& pill) {
                       ArtKey::flag(pill.highlight.has_value()),
                       ArtKey::text(pill.highlight ? pill.highlight->word : QString()),
                       ArtKey::text(pill.highlight ? pill.highlight->color.hexString() : QString())});
-    if (auto hit = m_cache.find(key)) return hit;
+    if (auto hit = cache_.find(key)) return hit;
 
     const QFont font = displayFont(f, pill.weight);
     const QFontMetricsF metrics = FontMap::metrics(font);
@@ -78,7 +78,7 @@ std::optional<QImage> Artwork::pill(const Pill& pill) {
         paintWithShadow(bitmap, QTransform(), ArtShadow{QPointF(0, 0.06 * f), 0.25 * f, QColor(0, 0, 0, 217)},
                         drawText);
     }
-    m_cache.insert(key, bitmap);
+    cache_.insert(key, bitmap);
     return bitmap;
 }
 

@@ -21,7 +21,7 @@ std::optional<QImage> Artwork::spark(double progress, const RGBAColor& primary, 
     const int frame = std::min(int(std::floor(progress * kSparkFrames)), kSparkFrames - 1);
     const ArtKey key(QStringLiteral("spark"),
                      {ArtKey::integer(frame), ArtKey::color(primary), ArtKey::color(secondary)});
-    return m_cache.findOrDraw(key, [&] {
+    return cache_.findOrDraw(key, [&] {
         QImage bitmap = ArtBitmap::make(QSize(kSparkSide, kSparkSide));
         if (!bitmap.isNull()) CursorThemePreview::drawSpark(bitmap, frame, primary, secondary, kSparkSide);
         return bitmap;

@@ -30,7 +30,7 @@ QImage transparentImage(QSize size) {
 } // namespace
 
 WallpaperPalette::WallpaperPalette(const std::vector<RGBAColor>& colors)
-    : m_colors(colors.empty()
+    : colors_(colors.empty()
                    ? std::vector<RGBAColor>{RGBAColor::ink(), RGBAColor::violet(), RGBAColor::coral()}
                    : colors) {}
 

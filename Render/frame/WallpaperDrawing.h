@@ -20,12 +20,12 @@ namespace vistrel::WallpaperRenderer {
 class WallpaperPalette {
 public:
     explicit WallpaperPalette(const std::vector<RGBAColor>& colors);
-    const RGBAColor& operator[](size_t index) const { return m_colors[index % m_colors.size()]; }
-    size_t size() const { return m_colors.size(); }
-    std::span<const RGBAColor> colors() const { return m_colors; }
+    const RGBAColor& operator[](size_t index) const { return colors_[index % colors_.size()]; }
+    size_t size() const { return colors_.size(); }
+    std::span<const RGBAColor> colors() const { return colors_; }
 
 private:
-    std::vector<RGBAColor> m_colors;
+    std::vector<RGBAColor> colors_;
 };
 
 // The picture being drawn: its size, its longer side m, and the y-up mapping.

@@ -19,14 +19,14 @@ namespace {
 // top 53 bits as a fraction in [0, 1).
 class PatternRandom {
 public:
-    explicit PatternRandom(uint64_t seed) : m_state(seed) {}
+    explicit PatternRandom(uint64_t seed) : state_(seed) {}
     double next() {
-        m_state = m_state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return double(m_state >> 11) * 0x1.0p-53;
+        state_ = state_ * 6364136223846793005ULL + 1442695040888963407ULL;
+        return double(state_ >> 11) * 0x1.0p-53;
     }
 
 private:
-    uint64_t m_state;
+    uint64_t state_;
 };
 
 constexpr uint64_t kTrianglesSeed = 17415837551768649573ULL;

@@ -10,26 +10,26 @@
 
 namespace vistrel {
 
-PropCanvas::PropCanvas(QPainter& painter) : m_painter(painter) {}
+PropCanvas::PropCanvas(QPainter& painter) : painter_(painter) {}
 
 void PropCanvas::save() {
-    m_painter.save();
-    m_saved.push_back(m_state);
+    painter_.save();
+    saved_.push_back(state_);
 }
 
 void PropCanvas::restore() {
-    if (m_saved.empty()) return;
-    m_painter.restore();
-    m_state = std::move(m_saved.back());
-    m_saved.pop_back();
+    if (saved_.empty()) return;
+    painter_.restore();
+    state_ = std::move(saved_.back());
+    saved_.pop_back();
 }
 
 QPen PropCanvas::pen(const QColor& color, double lineWidth) const {
     QPen pen(color, lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    if (!m_state.dash.empty() && lineWidth > 0) {
+    if (!state_.dash.empty() && lineWidth > 0) {
         // QPen counts dash lengths in line widths.
         QList<qreal> pattern;
-        for (double length : m_state.dash)
+        for (double length : state_.dash)
             pattern.append(std::max(length, 0.0) / lineWidth);
         if (pattern.size() % 2 == 1) { // an odd list repeats to pair dashes with gaps
             const QList<qreal> once = pattern;
@@ -50,14 +50,14 @@ void PropCanvas::strokePath(const QPainterPath& path, const QColor& color, doubl
 }
 
 void PropCanvas::clip(const QPainterPath& path) {
-    const QPainterPath devicePath = m_painter.worldTransform().map(path);
-    m_state.clip = m_state.clip ? m_state.clip->intersected(devicePath) : devicePath;
+    const QPainterPath devicePath = painter_.worldTransform().map(path);
+    state_.clip = state_.clip ? state_.clip->intersected(devicePath) : devicePath;
 }
 
 void PropCanvas::draw(const std::function<void(QPainter&)>& paint) {
-    auto* device = dynamic_cast<QImage*>(m_painter.device());
-    if ((!m_state.shadow && !m_state.clip) || !device) {
-        paint(m_painter);
+    auto* device = dynamic_cast<QImage*>(painter_.device());
+    if ((!state_.shadow && !state_.clip) || !device) {
+        paint(painter_);
         return;
     }
     // The drawing goes onto a layer of its own first, so that its shadow can be cast from its
@@ -67,12 +67,12 @@ void PropCanvas::draw(const std::function<void(QPainter&)>& paint) {
     FontMap::prepareForText(layer);
     {
         QPainter layerPainter(&layer);
-        layerPainter.setRenderHints(m_painter.renderHints());
-        layerPainter.setTransform(m_painter.worldTransform());
+        layerPainter.setRenderHints(painter_.renderHints());
+        layerPainter.setTransform(painter_.worldTransform());
         paint(layerPainter);
     }
-    if (m_state.shadow) {
-        const Shadow& shadow = *m_state.shadow;
+    if (state_.shadow) {
+        const Shadow& shadow = *state_.shadow;
         const imageops::ShadowLayer shadowLayer{shadow.color, 1, std::max(shadow.blur, 0.0) / 2,
                                                 QPointF(shadow.offset.x(), -shadow.offset.y())};
         QImage cast = imageops::dropShadow(layer, {&shadowLayer, 1});
@@ -83,7 +83,7 @@ void PropCanvas::draw(const std::function<void(QPainter&)>& paint) {
             layer = cast;
         }
     }
-    if (m_state.clip) {
+    if (state_.clip) {
         QPainter clipPainter(&layer);
         clipPainter.setRenderHint(QPainter::Antialiasing);
         clipPainter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
@@ -92,14 +92,14 @@ void PropCanvas::draw(const std::function<void(QPainter&)>& paint) {
         {
             QPainter maskPainter(&mask);
             maskPainter.setRenderHint(QPainter::Antialiasing);
-            maskPainter.fillPath(*m_state.clip, Qt::white);
+            maskPainter.fillPath(*state_.clip, Qt::white);
         }
         clipPainter.drawImage(QPointF(0, 0), mask);
     }
-    m_painter.save();
-    m_painter.resetTransform();
-    m_painter.drawImage(QPointF(0, 0), layer);
-    m_painter.restore();
+    painter_.save();
+    painter_.resetTransform();
+    painter_.drawImage(QPointF(0, 0), layer);
+    painter_.restore();
 }
 
 } // namespace vistrel

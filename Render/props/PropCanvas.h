@@ -36,18 +36,18 @@ public:
     PropCanvas(const PropCanvas&) = delete;
     PropCanvas& operator=(const PropCanvas&) = delete;
 
-    QPainter& painter() { return m_painter; }
+    QPainter& painter() { return painter_; }
 
     // The painter's state together with the shadow and the dash.
     void save();
     void restore();
 
-    void setShadow(QPointF offset, double blur, const RGBAColor& color) { m_state.shadow = Shadow{offset, blur, color}; }
-    void clearShadow() { m_state.shadow.reset(); }
+    void setShadow(QPointF offset, double blur, const RGBAColor& color) { state_.shadow = Shadow{offset, blur, color}; }
+    void clearShadow() { state_.shadow.reset(); }
     // Narrows the clip to `path` in the current user space, until the state is restored.
     void clip(const QPainterPath& path);
     // Alternating dash and gap lengths; an empty list draws solid lines.
-    void setLineDash(std::vector<double> lengths) { m_state.dash = std::move(lengths); }
+    void setLineDash(std::vector<double> lengths) { state_.dash = std::move(lengths); }
 
     void fillPath(const QPainterPath& path, const QColor& color);
     void strokePath(const QPainterPath& path, const QColor& color, double lineWidth);
@@ -64,9 +64,9 @@ private:
 
     QPen pen(const QColor& color, double lineWidth) const;
 
-    QPainter& m_painter;
-    State m_state;
-    std::vector<State> m_saved;
+    QPainter& painter_;
+    State state_;
+    std::vector<State> saved_;
 };
 
 } // namespace vistrel

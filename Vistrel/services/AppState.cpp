@@ -43,49 +43,49 @@ QString AppState::importArchiveIntoProjects(const QString& archivePath) {
 
 AppState::AppState(std::shared_ptr<SettingsSuite> settings, bool uiTesting, TakeActivity* recorder,
                    Operations operations, QObject* parent)
-    : QObject(parent), m_settings(std::move(settings)), m_exports(new ExportQueue(this)),
-      m_operations(std::move(operations)) {
-    m_showOnboarding = !uiTesting && !(m_settings && m_settings->flag(onboardingDoneKey));
+    : QObject(parent), settings_(std::move(settings)), exports_(new ExportQueue(this)),
+      operations_(std::move(operations)) {
+    showOnboarding_ = !uiTesting && !(settings_ && settings_->flag(onboardingDoneKey));
     setRecorder(recorder);
 }
 
 void AppState::setRecorder(TakeActivity* recorder) {
-    if (m_recorder) disconnect(m_recorder, nullptr, this, nullptr);
-    m_recorder = recorder;
+    if (recorder_) disconnect(recorder_, nullptr, this, nullptr);
+    recorder_ = recorder;
     if (recorder) connect(recorder, &TakeActivity::takeFinished, this, &AppState::takeFinished);
 }
 
 void AppState::setEditorToOpen(const std::optional<QString>& packagePath) {
-    m_editorToOpen = packagePath ? std::optional(ProjectStore::canonicalURL(*packagePath)) : std::nullopt;
+    editorToOpen_ = packagePath ? std::optional(ProjectStore::canonicalURL(*packagePath)) : std::nullopt;
     emit editorToOpenChanged();
 }
 
 void AppState::setShowOnboarding(bool show) {
-    if (m_showOnboarding == show) return;
-    m_showOnboarding = show;
+    if (showOnboarding_ == show) return;
+    showOnboarding_ = show;
     emit showOnboardingChanged();
 }
 
 void AppState::setNotice(const std::optional<QString>& notice) {
-    m_notice = notice;
+    notice_ = notice;
     emit noticeChanged();
 }
 
 bool AppState::consumeJustRecorded(const QString& packagePath) {
-    return m_justRecorded.remove(ProjectStore::canonicalURL(packagePath));
+    return justRecorded_.remove(ProjectStore::canonicalURL(packagePath));
 }
 
 void AppState::takeFinished(const QString& packagePath) {
-    m_justRecorded.insert(ProjectStore::canonicalURL(packagePath));
-    ++m_libraryVersion;
+    justRecorded_.insert(ProjectStore::canonicalURL(packagePath));
+    ++libraryVersion_;
     emit libraryVersionChanged();
-    if (m_hubWindow && m_hubWindow->minimizedForHUD()) m_hubWindow->setTakeSaved(true);
+    if (hubWindow_ && hubWindow_->minimizedForHUD()) hubWindow_->setTakeSaved(true);
     emit activationRequested();
     setEditorToOpen(packagePath);
 }
 
 void AppState::openSampleProject() {
-    runInBackground(m_operations.createSampleProject, [this](const std::optional<QString>& package, const QString& failure) {
+    runInBackground(operations_.createSampleProject, [this](const std::optional<QString>& package, const QString& failure) {
         if (package) openNewPackage(*package);
         else setNotice(QCoreApplication::translate("AppState", "Couldn't create the sample project: %1").arg(failure));
     });
@@ -93,7 +93,7 @@ void AppState::openSampleProject() {
 
 void AppState::openArchive(const QString& archivePath) {
     const QString fileName = QFileInfo(archivePath).fileName();
-    runInBackground([importArchive = m_operations.importArchive, archivePath] { return importArchive(archivePath); },
+    runInBackground([importArchive = operations_.importArchive, archivePath] { return importArchive(archivePath); },
                     [this, fileName](const std::optional<QString>& package, const QString& failure) {
                         if (package) openNewPackage(*package);
                         else
@@ -103,7 +103,7 @@ void AppState::openArchive(const QString& archivePath) {
 }
 
 void AppState::openNewPackage(const QString& packagePath) {
-    ++m_libraryVersion;
+    ++libraryVersion_;
     emit libraryVersionChanged();
     emit activationRequested();
     setEditorToOpen(packagePath);

@@ -54,23 +54,23 @@ public:
 
     // Listens to this recorder's finished takes from now on (and to no earlier one).
     void setRecorder(TakeActivity* recorder);
-    TakeActivity* recorder() const { return m_recorder; }
+    TakeActivity* recorder() const { return recorder_; }
     // The Hub window, once it exists; a finished take marks it when it was minimised for the HUD.
-    void setHubWindow(HubWindowFlags* hubWindow) { m_hubWindow = hubWindow; }
+    void setHubWindow(HubWindowFlags* hubWindow) { hubWindow_ = hubWindow; }
 
     // The one queue of background exports; it outlives every editor window.
-    ExportQueue& exports() const { return *m_exports; }
+    ExportQueue& exports() const { return *exports_; }
 
-    const std::optional<QString>& editorToOpen() const { return m_editorToOpen; }
+    const std::optional<QString>& editorToOpen() const { return editorToOpen_; }
     // Normalises the path; announces the change even when the value is the same.
     void setEditorToOpen(const std::optional<QString>& packagePath);
-    qint64 libraryVersion() const { return m_libraryVersion; }
-    bool showOnboarding() const { return m_showOnboarding; }
+    qint64 libraryVersion() const { return libraryVersion_; }
+    bool showOnboarding() const { return showOnboarding_; }
     void setShowOnboarding(bool show);
-    const std::optional<QString>& notice() const { return m_notice; }
+    const std::optional<QString>& notice() const { return notice_; }
     void setNotice(const std::optional<QString>& notice);
 
-    const QSet<QString>& justRecorded() const { return m_justRecorded; }
+    const QSet<QString>& justRecorded() const { return justRecorded_; }
     // True once for a package the recorder finished in this process (the editor that opens it
     // asks), false afterwards and for any other package.
     bool consumeJustRecorded(const QString& packagePath);
@@ -103,16 +103,16 @@ private:
     // The library gained a package: count it, come to the front and ask for its editor.
     void openNewPackage(const QString& packagePath);
 
-    std::shared_ptr<SettingsSuite> m_settings;
-    ExportQueue* m_exports;
-    Operations m_operations;
-    QPointer<TakeActivity> m_recorder;
-    HubWindowFlags* m_hubWindow = nullptr;
-    std::optional<QString> m_editorToOpen;
-    qint64 m_libraryVersion = 0;
-    bool m_showOnboarding = false;
-    std::optional<QString> m_notice;
-    QSet<QString> m_justRecorded;
+    std::shared_ptr<SettingsSuite> settings_;
+    ExportQueue* exports_;
+    Operations operations_;
+    QPointer<TakeActivity> recorder_;
+    HubWindowFlags* hubWindow_ = nullptr;
+    std::optional<QString> editorToOpen_;
+    qint64 libraryVersion_ = 0;
+    bool showOnboarding_ = false;
+    std::optional<QString> notice_;
+    QSet<QString> justRecorded_;
 };
 
 } // namespace vistrel

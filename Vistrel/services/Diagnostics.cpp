@@ -17,7 +17,7 @@ namespace vistrel {
 const QString Diagnostics::optInKey = QStringLiteral("telemetry.optIn");
 
 Diagnostics::Diagnostics(QString folder, std::shared_ptr<SettingsSuite> settings)
-    : m_folder(std::move(folder)), m_settings(std::move(settings)) {}
+    : folder_(std::move(folder)), settings_(std::move(settings)) {}
 
 Diagnostics& Diagnostics::shared() {
     static Diagnostics instance(defaultFolder(), standardSettingsSuite());
@@ -30,16 +30,16 @@ QString Diagnostics::defaultFolder() {
 }
 
 void Diagnostics::setEnabled(bool enabled) {
-    m_subscribed = enabled;
+    subscribed_ = enabled;
 }
 
 bool Diagnostics::optIn() const {
-    const auto stored = m_settings ? m_settings->text(optInKey) : std::nullopt;
+    const auto stored = settings_ ? settings_->text(optInKey) : std::nullopt;
     return stored && *stored == QLatin1String("true");
 }
 
 void Diagnostics::setOptIn(bool enabled) {
-    if (m_settings) m_settings->setText(optInKey, enabled ? QStringLiteral("true") : QStringLiteral("false"));
+    if (settings_) settings_->setText(optInKey, enabled ? QStringLiteral("true") : QStringLiteral("false"));
     setEnabled(enabled);
 }
 
@@ -49,12 +49,12 @@ void Diagnostics::launch() {
 }
 
 QString Diagnostics::diagnosticsFolder() const {
-    QDir().mkpath(m_folder);
-    return m_folder;
+    QDir().mkpath(folder_);
+    return folder_;
 }
 
 void Diagnostics::deliver(const QList<QByteArray>& payloads, const QString& kind) {
-    if (m_subscribed) write(payloads, kind);
+    if (subscribed_) write(payloads, kind);
 }
 
 void Diagnostics::write(const QList<QByteArray>& payloads, const QString& kind) {
@@ -72,7 +72,7 @@ void Diagnostics::write(const QList<QByteArray>& payloads, const QString& kind) 
 }
 
 void Diagnostics::prune(const QDateTime& now) const {
-    const QDir dir(m_folder);
+    const QDir dir(folder_);
     if (!dir.exists()) return;
     std::vector<std::pair<QDateTime, QString>> reports;
     const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::System | QDir::Hidden);

@@ -34,7 +34,7 @@ public:
 
     // Accepts deliveries while on; repeated calls with the same value change nothing.
     void setEnabled(bool enabled);
-    bool isSubscribed() const { return m_subscribed; }
+    bool isSubscribed() const { return subscribed_; }
 
     // The stored opt-in.
     bool optIn() const;
@@ -56,9 +56,9 @@ public:
     void prune(const QDateTime& now = QDateTime::currentDateTimeUtc()) const;
 
 private:
-    QString m_folder;
-    std::shared_ptr<SettingsSuite> m_settings;
-    std::atomic<bool> m_subscribed{false};
+    QString folder_;
+    std::shared_ptr<SettingsSuite> settings_;
+    std::atomic<bool> subscribed_{false};
 };
 
 } // namespace vistrel

@@ -92,52 +92,52 @@ QString HotKeys::settingsKey(Action action) {
 }
 
 HotKeys::HotKeys(std::shared_ptr<SettingsSuite> settings, std::shared_ptr<HotKeyGrabber> grabber, QObject* parent)
-    : QObject(parent), m_settings(std::move(settings)), m_grabber(std::move(grabber)) {
+    : QObject(parent), settings_(std::move(settings)), grabber_(std::move(grabber)) {
     for (const Action action : allActions) {
-        const std::optional<QByteArray> stored = m_settings ? m_settings->data(settingsKey(action)) : std::nullopt;
-        if (!stored) m_bindings[action] = defaultShortcut(action);
+        const std::optional<QByteArray> stored = settings_ ? settings_->data(settingsKey(action)) : std::nullopt;
+        if (!stored) bindings_[action] = defaultShortcut(action);
         else if (stored->isEmpty()) continue;
-        else m_bindings[action] = Shortcut::fromJson(*stored).value_or(defaultShortcut(action));
+        else bindings_[action] = Shortcut::fromJson(*stored).value_or(defaultShortcut(action));
     }
     // Queued, so a handler never runs inside the grabber's event handling.
-    connect(m_grabber.get(), &HotKeyGrabber::pressed, this, &HotKeys::fire, Qt::QueuedConnection);
+    connect(grabber_.get(), &HotKeyGrabber::pressed, this, &HotKeys::fire, Qt::QueuedConnection);
 }
 
 HotKeys::~HotKeys() {
     unregisterSessionKeys();
-    for (const Action action : m_grabbed) m_grabber->release(static_cast<std::uint32_t>(action));
+    for (const Action action : grabbed_) grabber_->release(static_cast<std::uint32_t>(action));
 }
 
 std::optional<HotKeys::Shortcut> HotKeys::binding(Action action) const {
-    const auto found = m_bindings.find(action);
-    if (found == m_bindings.end()) return std::nullopt;
+    const auto found = bindings_.find(action);
+    if (found == bindings_.end()) return std::nullopt;
     return found->second;
 }
 
 void HotKeys::registerActions(std::map<Action, Handler> handlers) {
-    m_handlers = std::move(handlers);
-    m_installed = true;
+    handlers_ = std::move(handlers);
+    installed_ = true;
     for (const Action action : allActions) registerHotKey(action);
 }
 
 void HotKeys::registerHotKey(Action action) {
     const auto id = static_cast<std::uint32_t>(action);
-    if (m_grabbed.erase(action) > 0) m_grabber->release(id);
+    if (grabbed_.erase(action) > 0) grabber_->release(id);
     setConflict(action, false);
-    if (!m_installed) return;
+    if (!installed_) return;
     const std::optional<Shortcut> shortcut = binding(action);
     if (!shortcut) return;
-    if (m_grabber->grab(id, shortcut->keyCode, shortcut->keyModifiers())) m_grabbed.insert(action);
+    if (grabber_->grab(id, shortcut->keyCode, shortcut->keyModifiers())) grabbed_.insert(action);
     else setConflict(action, true);
 }
 
 void HotKeys::set(std::optional<Shortcut> shortcut, Action action) {
     if (shortcut) {
-        m_bindings[action] = *shortcut;
-        if (m_settings) m_settings->setData(settingsKey(action), shortcut->toJson());
+        bindings_[action] = *shortcut;
+        if (settings_) settings_->setData(settingsKey(action), shortcut->toJson());
     } else {
-        m_bindings.erase(action);
-        if (m_settings) m_settings->setData(settingsKey(action), QByteArray());
+        bindings_.erase(action);
+        if (settings_) settings_->setData(settingsKey(action), QByteArray());
     }
     emit bindingsChanged();
     registerHotKey(action);
@@ -145,8 +145,8 @@ void HotKeys::set(std::optional<Shortcut> shortcut, Action action) {
 
 void HotKeys::resetToDefault(const std::vector<Action>& actions) {
     for (const Action action : actions) {
-        if (m_settings) m_settings->remove(settingsKey(action));
-        m_bindings[action] = defaultShortcut(action);
+        if (settings_) settings_->remove(settingsKey(action));
+        bindings_[action] = defaultShortcut(action);
         emit bindingsChanged();
         registerHotKey(action);
     }
@@ -154,28 +154,28 @@ void HotKeys::resetToDefault(const std::vector<Action>& actions) {
 
 void HotKeys::registerSessionKeys(const std::vector<std::pair<std::uint32_t, Handler>>& keys) {
     unregisterSessionKeys();
-    m_installed = true;
+    installed_ = true;
     std::uint32_t id = firstSessionID;
     for (const auto& [keyCode, handler] : keys) {
-        if (m_grabber->grab(id, keyCode, {})) m_sessionHandlers[id] = handler;
+        if (grabber_->grab(id, keyCode, {})) sessionHandlers_[id] = handler;
         ++id;
     }
 }
 
 void HotKeys::unregisterSessionKeys() {
-    for (const auto& [id, handler] : m_sessionHandlers) m_grabber->release(id);
-    m_sessionHandlers.clear();
+    for (const auto& [id, handler] : sessionHandlers_) grabber_->release(id);
+    sessionHandlers_.clear();
 }
 
 void HotKeys::fire(std::uint32_t id) {
     // A copy: the handler may replace the handlers (a scrolling shot ends its own keys).
     Handler handler;
     if (const std::optional<Action> action = actionFromRawValue(id)) {
-        const auto found = m_handlers.find(*action);
-        if (found != m_handlers.end()) handler = found->second;
+        const auto found = handlers_.find(*action);
+        if (found != handlers_.end()) handler = found->second;
     } else {
-        const auto found = m_sessionHandlers.find(id);
-        if (found != m_sessionHandlers.end()) handler = found->second;
+        const auto found = sessionHandlers_.find(id);
+        if (found != sessionHandlers_.end()) handler = found->second;
     }
     if (handler) handler();
 }
@@ -187,26 +187,26 @@ QString HotKeys::label(Action action) const {
 
 QString HotKeys::displayText(const Shortcut& shortcut) const {
     // The function that names the input log's chords, so both spell one key press alike.
-    const std::uint32_t keysym = m_grabber->keysym(shortcut.keyCode);
+    const std::uint32_t keysym = grabber_->keysym(shortcut.keyCode);
     const QString text = KeyNames::chordText(shortcut.keyModifiers(), keysym);
     return KeyNames::name(keysym).isEmpty() ? text + u'?' : text;
 }
 
 QString HotKeys::keyName(std::uint32_t keyCode) const {
-    const QString name = KeyNames::name(m_grabber->keysym(keyCode));
+    const QString name = KeyNames::name(grabber_->keysym(keyCode));
     return name.isEmpty() ? QStringLiteral("?") : name;
 }
 
 QSet<QString> HotKeys::boundLabels() const {
     QSet<QString> labels;
-    for (const auto& [action, shortcut] : m_bindings) labels.insert(displayText(shortcut));
+    for (const auto& [action, shortcut] : bindings_) labels.insert(displayText(shortcut));
     return labels;
 }
 
 std::optional<HotKeys::Shortcut> HotKeys::shortcutFromKeyPress(std::uint32_t scanCode,
                                                                 Qt::KeyboardModifiers modifiers) const {
     if (!(modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) return std::nullopt;
-    const std::optional<std::uint32_t> keyCode = m_grabber->keyCodeForScanCode(scanCode);
+    const std::optional<std::uint32_t> keyCode = grabber_->keyCodeForScanCode(scanCode);
     if (!keyCode) return std::nullopt;
     std::uint32_t mask = 0;
     if (modifiers & Qt::MetaModifier) mask |= Shortcut::command;
@@ -217,7 +217,7 @@ std::optional<HotKeys::Shortcut> HotKeys::shortcutFromKeyPress(std::uint32_t sca
 }
 
 void HotKeys::setConflict(Action action, bool conflict) {
-    const bool changed = conflict ? m_conflicts.insert(action).second : m_conflicts.erase(action) > 0;
+    const bool changed = conflict ? conflicts_.insert(action).second : conflicts_.erase(action) > 0;
     if (changed) emit conflictsChanged();
 }
 

@@ -92,10 +92,10 @@ public:
             QObject* parent = nullptr);
     ~HotKeys() override;
 
-    const std::map<Action, Shortcut>& bindings() const { return m_bindings; }
+    const std::map<Action, Shortcut>& bindings() const { return bindings_; }
     std::optional<Shortcut> binding(Action action) const;
     // Actions whose binding the desktop refused at their last registration.
-    const std::set<Action>& conflicts() const { return m_conflicts; }
+    const std::set<Action>& conflicts() const { return conflicts_; }
 
     // Takes the handlers and grabs all nine bindings. Called once at launch.
     void registerActions(std::map<Action, Handler> handlers);
@@ -135,14 +135,14 @@ signals:
 private:
     void setConflict(Action action, bool conflict);
 
-    std::shared_ptr<SettingsSuite> m_settings;
-    std::shared_ptr<HotKeyGrabber> m_grabber;
-    std::map<Action, Shortcut> m_bindings;
-    std::set<Action> m_conflicts;
-    std::set<Action> m_grabbed;
-    std::map<Action, Handler> m_handlers;
-    bool m_installed = false;
-    std::map<std::uint32_t, Handler> m_sessionHandlers;
+    std::shared_ptr<SettingsSuite> settings_;
+    std::shared_ptr<HotKeyGrabber> grabber_;
+    std::map<Action, Shortcut> bindings_;
+    std::set<Action> conflicts_;
+    std::set<Action> grabbed_;
+    std::map<Action, Handler> handlers_;
+    bool installed_ = false;
+    std::map<std::uint32_t, Handler> sessionHandlers_;
 };
 
 } // namespace vistrel

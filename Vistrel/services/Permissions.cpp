@@ -69,21 +69,21 @@ QString Permissions::howToGrant(Kind kind) {
 }
 
 Permissions::Permissions(std::shared_ptr<PermissionProbes> probes, QObject* parent)
-    : QObject(parent), m_probes(std::move(probes)) {}
+    : QObject(parent), probes_(std::move(probes)) {}
 
 void Permissions::refresh() {
-    for (const Kind kind : allKinds) m_granted[kind] = m_probes->isGranted(kind);
+    for (const Kind kind : allKinds) granted_[kind] = probes_->isGranted(kind);
     emit grantedChanged();
 }
 
 bool Permissions::isGranted(Kind kind) const {
-    const auto found = m_granted.find(kind);
-    return found != m_granted.end() && found->second;
+    const auto found = granted_.find(kind);
+    return found != granted_.end() && found->second;
 }
 
 void Permissions::request(Kind kind) {
-    if (kind == Kind::accessibility) m_probes->enableAccessibility();
-    if (!m_probes->isGranted(kind)) emit helpRequested(kind);
+    if (kind == Kind::accessibility) probes_->enableAccessibility();
+    if (!probes_->isGranted(kind)) emit helpRequested(kind);
     refresh();
 }
 

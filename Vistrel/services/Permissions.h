@@ -36,7 +36,7 @@ public:
     void refresh();
     // The stored answer, false when missing; callers that act on it refresh first.
     bool isGranted(Kind kind) const;
-    const std::map<Kind, bool>& granted() const { return m_granted; }
+    const std::map<Kind, bool>& granted() const { return granted_; }
 
     // Accessibility is switched on; for the others, and for accessibility when it stays off,
     // `helpRequested` asks the application to show `howToGrant`. Ends with a refresh.
@@ -47,8 +47,8 @@ signals:
     void helpRequested(vistrel::PermissionKind kind);
 
 private:
-    std::shared_ptr<PermissionProbes> m_probes;
-    std::map<Kind, bool> m_granted;
+    std::shared_ptr<PermissionProbes> probes_;
+    std::map<Kind, bool> granted_;
 };
 
 } // namespace vistrel

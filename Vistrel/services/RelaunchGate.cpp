@@ -6,25 +6,25 @@
 
 namespace vistrel {
 
-RelaunchGate::RelaunchGate(TakeActivity* activity) : m_activity(activity) {}
+RelaunchGate::RelaunchGate(TakeActivity* activity) : activity_(activity) {}
 
 RelaunchGate::~RelaunchGate() {
-    QObject::disconnect(m_observer);
+    QObject::disconnect(observer_);
 }
 
 bool RelaunchGate::shouldPostponeRelaunch(std::function<void()> relaunch) {
-    if (!m_activity || !m_activity->isTakeRunning()) return false;
-    m_pending = std::move(relaunch);
-    QObject::disconnect(m_observer);
-    m_observer = QObject::connect(m_activity, &TakeActivity::takeRunningChanged, m_activity,
+    if (!activity_ || !activity_->isTakeRunning()) return false;
+    pending_ = std::move(relaunch);
+    QObject::disconnect(observer_);
+    observer_ = QObject::connect(activity_, &TakeActivity::takeRunningChanged, activity_,
                                   [this](bool running) { onTakeRunningChanged(running); });
     return true;
 }
 
 void RelaunchGate::onTakeRunningChanged(bool running) {
-    if (running || !m_pending) return;
-    auto relaunch = std::exchange(m_pending, nullptr);
-    QObject::disconnect(m_observer);
+    if (running || !pending_) return;
+    auto relaunch = std::exchange(pending_, nullptr);
+    QObject::disconnect(observer_);
     relaunch();
 }
 

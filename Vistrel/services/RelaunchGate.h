@@ -24,14 +24,14 @@ public:
     // nothing is kept.
     bool shouldPostponeRelaunch(std::function<void()> relaunch);
 
-    bool hasPendingRelaunch() const { return static_cast<bool>(m_pending); }
+    bool hasPendingRelaunch() const { return static_cast<bool>(pending_); }
 
 private:
     void onTakeRunningChanged(bool running);
 
-    QPointer<TakeActivity> m_activity;
-    std::function<void()> m_pending;
-    QMetaObject::Connection m_observer;
+    QPointer<TakeActivity> activity_;
+    std::function<void()> pending_;
+    QMetaObject::Connection observer_;
 };
 
 } // namespace vistrel

@@ -9,42 +9,42 @@
 namespace vistrel {
 
 Updater::Updater(std::unique_ptr<UpdateSource> source, TakeActivity* activity, QObject* parent)
-    : QObject(parent), m_source(std::move(source)), m_gate(activity) {
-    m_automaticallyChecks = m_source->automaticallyChecksForUpdates();
-    m_automaticallyDownloads = m_source->automaticallyDownloadsUpdates();
+    : QObject(parent), source_(std::move(source)), gate_(activity) {
+    automaticallyChecks_ = source_->automaticallyChecksForUpdates();
+    automaticallyDownloads_ = source_->automaticallyDownloadsUpdates();
     refresh();
 }
 
 Updater::~Updater() = default;
 
 void Updater::setAutomaticallyChecks(bool on) {
-    m_automaticallyChecks = on;
-    m_source->setAutomaticallyChecksForUpdates(m_automaticallyChecks);
+    automaticallyChecks_ = on;
+    source_->setAutomaticallyChecksForUpdates(automaticallyChecks_);
 }
 
 void Updater::setAutomaticallyDownloads(bool on) {
-    m_automaticallyDownloads = on;
-    m_source->setAutomaticallyDownloadsUpdates(m_automaticallyDownloads);
+    automaticallyDownloads_ = on;
+    source_->setAutomaticallyDownloadsUpdates(automaticallyDownloads_);
 }
 
 std::optional<QDateTime> Updater::lastUpdateCheckDate() const {
-    return m_source->lastUpdateCheckDate();
+    return source_->lastUpdateCheckDate();
 }
 
 void Updater::checkNow() {
-    if (m_source->canCheckForUpdates()) m_source->checkForUpdates();
+    if (source_->canCheckForUpdates()) source_->checkForUpdates();
 }
 
 void Updater::refresh() {
-    const bool canCheck = m_source->canCheckForUpdates();
-    if (canCheck == m_canCheck) return;
-    m_canCheck = canCheck;
-    emit canCheckForUpdatesChanged(m_canCheck);
+    const bool canCheck = source_->canCheckForUpdates();
+    if (canCheck == canCheck_) return;
+    canCheck_ = canCheck;
+    emit canCheckForUpdatesChanged(canCheck_);
 }
 
 QAction* Updater::makeCheckForUpdatesAction(QObject* parent) {
     auto* action = new QAction(tr("Check for Updates…"), parent);
-    action->setEnabled(m_canCheck);
+    action->setEnabled(canCheck_);
     connect(this, &Updater::canCheckForUpdatesChanged, action, &QAction::setEnabled);
     connect(action, &QAction::triggered, this, &Updater::checkNow);
     return action;

@@ -24,9 +24,9 @@ public:
     Updater(std::unique_ptr<UpdateSource> source, TakeActivity* activity, QObject* parent = nullptr);
     ~Updater() override;
 
-    bool canCheckForUpdates() const { return m_canCheck; }
-    bool automaticallyChecks() const { return m_automaticallyChecks; }
-    bool automaticallyDownloads() const { return m_automaticallyDownloads; }
+    bool canCheckForUpdates() const { return canCheck_; }
+    bool automaticallyChecks() const { return automaticallyChecks_; }
+    bool automaticallyDownloads() const { return automaticallyDownloads_; }
     void setAutomaticallyChecks(bool on);
     void setAutomaticallyDownloads(bool on);
 
@@ -42,17 +42,17 @@ public:
     // A "Check for Updates…" action owned by `parent`, enabled exactly while a check is possible.
     QAction* makeCheckForUpdatesAction(QObject* parent);
 
-    RelaunchGate& relaunchGate() { return m_gate; }
+    RelaunchGate& relaunchGate() { return gate_; }
 
 signals:
     void canCheckForUpdatesChanged(bool canCheck);
 
 private:
-    std::unique_ptr<UpdateSource> m_source;
-    RelaunchGate m_gate;
-    bool m_canCheck = false;
-    bool m_automaticallyChecks = false;
-    bool m_automaticallyDownloads = false;
+    std::unique_ptr<UpdateSource> source_;
+    RelaunchGate gate_;
+    bool canCheck_ = false;
+    bool automaticallyChecks_ = false;
+    bool automaticallyDownloads_ = false;
 };
 
 } // namespace vistrel

@@ -9,7 +9,7 @@
 namespace vistrel {
 
 AccentSwatch::AccentSwatch(ThemeAccent accent, bool glass, QWidget* parent)
-    : QAbstractButton(parent), m_accent(accent), m_glass(glass) {
+    : QAbstractButton(parent), accent_(accent), glass_(glass) {
     setObjectName(QStringLiteral("settings.appearance.accent.") + enumText(accent));
     setToolTip(AppThemeTexts::title(accent));
     setText(AppThemeTexts::title(accent));
@@ -18,12 +18,12 @@ AccentSwatch::AccentSwatch(ThemeAccent accent, bool glass, QWidget* parent)
 }
 
 QColor AccentSwatch::color() const {
-    return QColor(m_glass ? ThemeAccents::glassHex(m_accent) : ThemeAccents::swatchHex(m_accent));
+    return QColor(glass_ ? ThemeAccents::glassHex(accent_) : ThemeAccents::swatchHex(accent_));
 }
 
 void AccentSwatch::setSelected(bool selected) {
-    if (m_selected == selected) return;
-    m_selected = selected;
+    if (selected_ == selected) return;
+    selected_ = selected;
     update();
 }
 
@@ -40,9 +40,9 @@ void AccentSwatch::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(color());
     painter.drawEllipse(center, kDiameter / 2.0, kDiameter / 2.0);
-    const double width = m_selected ? 2 : 1;
+    const double width = selected_ ? 2 : 1;
     const double ring = kDiameter / 2.0 + 3 - width / 2;
-    painter.setPen(QPen(VColor::text.opacity(m_selected ? 0.9 : 0.15).color(theme.palette), width));
+    painter.setPen(QPen(VColor::text.opacity(selected_ ? 0.9 : 0.15).color(theme.palette), width));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(center, ring, ring);
 }

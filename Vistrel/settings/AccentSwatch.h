@@ -15,10 +15,10 @@ public:
 
     AccentSwatch(ThemeAccent accent, bool glass, QWidget* parent = nullptr);
 
-    ThemeAccent accent() const { return m_accent; }
+    ThemeAccent accent() const { return accent_; }
     QColor color() const;
     void setSelected(bool selected);
-    bool isSelected() const { return m_selected; }
+    bool isSelected() const { return selected_; }
 
     QSize sizeHint() const override { return {kDiameter + 12, kDiameter + 12}; }
 
@@ -27,9 +27,9 @@ protected:
     bool hitButton(const QPoint& pos) const override;
 
 private:
-    ThemeAccent m_accent;
-    bool m_glass;
-    bool m_selected = false;
+    ThemeAccent accent_;
+    bool glass_;
+    bool selected_ = false;
 };
 
 } // namespace vistrel

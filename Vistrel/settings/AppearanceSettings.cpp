@@ -42,7 +42,7 @@ ThemeOptions AppearanceSettings::withAccent(ThemeOptions options, ThemeAccent ac
     return options;
 }
 
-AppearanceSettings::AppearanceSettings(ThemeStore& store, QWidget* parent) : QWidget(parent), m_store(store) {
+AppearanceSettings::AppearanceSettings(ThemeStore& store, QWidget* parent) : QWidget(parent), store_(store) {
     setObjectName(QStringLiteral("settings.appearance"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 20);
@@ -60,78 +60,78 @@ AppearanceSettings::AppearanceSettings(ThemeStore& store, QWidget* parent) : QWi
     for (AppTheme theme : AppThemes::allCases) {
         auto* tile = new ThemeTile(theme, grid);
         connect(tile, &QAbstractButton::clicked, this, [this, theme] {
-            ThemeOptions next = m_store.options();
+            ThemeOptions next = store_.options();
             next.theme = theme;
             write(next);
         });
         tiles->addWidget(tile, index / 2, index % 2);
-        m_tiles.push_back(tile);
+        tiles_.push_back(tile);
         ++index;
     }
     column->addWidget(grid);
 
-    m_monoSection = new QWidget(this);
-    auto* mono = new QHBoxLayout(m_monoSection);
+    monoSection_ = new QWidget(this);
+    auto* mono = new QHBoxLayout(monoSection_);
     mono->setContentsMargins(0, 0, 0, 0);
-    mono->addWidget(new VLabel(tr("Mono style"), labelFont(13, QFont::Medium), VColor::text, m_monoSection));
+    mono->addWidget(new VLabel(tr("Mono style"), labelFont(13, QFont::Medium), VColor::text, monoSection_));
     mono->addStretch();
-    m_monoStyle = new VChipGroup(options(MonoStyles::allCases), 0,
-                                 [](const QVariant& v) { return enumText(MonoStyle(v.toInt())); }, m_monoSection);
-    m_monoStyle->setObjectName(QStringLiteral("settings.appearance.monoStyle"));
-    connect(m_monoStyle, &VChipGroup::selectionChanged, this, [this](const QVariant& v) {
-        ThemeOptions next = m_store.options();
+    monoStyle_ = new VChipGroup(options(MonoStyles::allCases), 0,
+                                 [](const QVariant& v) { return enumText(MonoStyle(v.toInt())); }, monoSection_);
+    monoStyle_->setObjectName(QStringLiteral("settings.appearance.monoStyle"));
+    connect(monoStyle_, &VChipGroup::selectionChanged, this, [this](const QVariant& v) {
+        ThemeOptions next = store_.options();
         next.monoStyle = MonoStyle(v.toInt());
         write(next);
     });
-    mono->addWidget(m_monoStyle);
-    column->addWidget(m_monoSection);
+    mono->addWidget(monoStyle_);
+    column->addWidget(monoSection_);
 
-    m_accentSection = new QWidget(this);
-    auto* accent = new QVBoxLayout(m_accentSection);
+    accentSection_ = new QWidget(this);
+    auto* accent = new QVBoxLayout(accentSection_);
     accent->setContentsMargins(0, 0, 0, 0);
-    accent->addWidget(new VSectionHeader(tr("Accent"), {}, {}, nullptr, m_accentSection));
-    auto* swatches = new QWidget(m_accentSection);
+    accent->addWidget(new VSectionHeader(tr("Accent"), {}, {}, nullptr, accentSection_));
+    auto* swatches = new QWidget(accentSection_);
     swatches->setObjectName(QStringLiteral("settings.appearance.accent"));
     swatches->setAccessibleName(tr("Accent colour"));
-    m_swatchRow = new QHBoxLayout(swatches);
-    m_swatchRow->setContentsMargins(0, 0, 0, 0);
-    m_swatchRow->setSpacing(10);
+    swatchRow_ = new QHBoxLayout(swatches);
+    swatchRow_->setContentsMargins(0, 0, 0, 0);
+    swatchRow_->setSpacing(10);
     accent->addWidget(swatches);
-    column->addWidget(m_accentSection);
+    column->addWidget(accentSection_);
 
     auto* density = new QWidget(this);
     auto* densityRow = new QHBoxLayout(density);
     densityRow->setContentsMargins(0, 0, 0, 0);
     densityRow->addWidget(new VLabel(tr("Density"), labelFont(13, QFont::Medium), VColor::text, density));
     densityRow->addStretch();
-    m_density = new VChipGroup(options(ThemeDensities::allCases), 0,
+    density_ = new VChipGroup(options(ThemeDensities::allCases), 0,
                                [](const QVariant& v) { return enumText(ThemeDensity(v.toInt())); }, density);
-    m_density->setObjectName(QStringLiteral("settings.appearance.density"));
-    connect(m_density, &VChipGroup::selectionChanged, this, [this](const QVariant& v) {
-        ThemeOptions next = m_store.options();
+    density_->setObjectName(QStringLiteral("settings.appearance.density"));
+    connect(density_, &VChipGroup::selectionChanged, this, [this](const QVariant& v) {
+        ThemeOptions next = store_.options();
         next.density = ThemeDensity(v.toInt());
         write(next);
     });
-    densityRow->addWidget(m_density);
+    densityRow->addWidget(density_);
     column->addWidget(density);
 
-    m_matchAll = new VToggle(tr("Match the HUD and Studio"));
-    m_matchAll->setObjectName(QStringLiteral("settings.appearance.matchAll"));
-    connect(m_matchAll, &QAbstractButton::toggled, this, [this](bool on) {
-        ThemeOptions next = m_store.options();
+    matchAll_ = new VToggle(tr("Match the HUD and Studio"));
+    matchAll_->setObjectName(QStringLiteral("settings.appearance.matchAll"));
+    connect(matchAll_, &QAbstractButton::toggled, this, [this](bool on) {
+        ThemeOptions next = store_.options();
         next.matchAllWindows = on;
         write(next);
     });
-    column->addWidget(switchRow(m_matchAll, tr("Match the HUD and Studio"),
+    column->addWidget(switchRow(matchAll_, tr("Match the HUD and Studio"),
                                 tr("Use this theme in every window. Off: only the Hub and Settings use it."), this));
-    m_followContrast = new VToggle(tr("Follow Increase Contrast"));
-    m_followContrast->setObjectName(QStringLiteral("settings.appearance.followContrast"));
-    connect(m_followContrast, &QAbstractButton::toggled, this, [this](bool on) {
-        ThemeOptions next = m_store.options();
+    followContrast_ = new VToggle(tr("Follow Increase Contrast"));
+    followContrast_->setObjectName(QStringLiteral("settings.appearance.followContrast"));
+    connect(followContrast_, &QAbstractButton::toggled, this, [this](bool on) {
+        ThemeOptions next = store_.options();
         next.followIncreaseContrast = on;
         write(next);
     });
-    column->addWidget(switchRow(m_followContrast, tr("Follow Increase Contrast"),
+    column->addWidget(switchRow(followContrast_, tr("Follow Increase Contrast"),
                                 tr("Stronger lines and text when high contrast is on in the desktop settings."),
                                 this));
 
@@ -144,46 +144,46 @@ AppearanceSettings::AppearanceSettings(ThemeStore& store, QWidget* parent) : QWi
     column->addWidget(note);
     column->addStretch();
 
-    connect(&m_store, &ThemeStore::optionsChanged, this, &AppearanceSettings::refresh);
+    connect(&store_, &ThemeStore::optionsChanged, this, &AppearanceSettings::refresh);
     refresh();
 }
 
-void AppearanceSettings::write(const ThemeOptions& options) { m_store.setOptions(options); }
+void AppearanceSettings::write(const ThemeOptions& options) { store_.setOptions(options); }
 
 void AppearanceSettings::refresh() {
-    const ThemeOptions options = m_store.options();
-    for (ThemeTile* tile : m_tiles) {
+    const ThemeOptions options = store_.options();
+    for (ThemeTile* tile : tiles_) {
         tile->setOptions(options);
         tile->setSelected(tile->theme() == options.theme);
     }
-    m_monoSection->setVisible(options.theme == AppTheme::mono);
-    m_monoStyle->setSelection(int(options.monoStyle));
-    m_accentSection->setVisible(AppThemes::hasAccent(options.theme));
+    monoSection_->setVisible(options.theme == AppTheme::mono);
+    monoStyle_->setSelection(int(options.monoStyle));
+    accentSection_->setVisible(AppThemes::hasAccent(options.theme));
     rebuildSwatches(options);
-    m_density->setSelection(int(options.density));
-    const QSignalBlocker quietMatch(m_matchAll);
-    m_matchAll->setChecked(options.matchAllWindows);
-    const QSignalBlocker quietContrast(m_followContrast);
-    m_followContrast->setChecked(options.followIncreaseContrast);
+    density_->setSelection(int(options.density));
+    const QSignalBlocker quietMatch(matchAll_);
+    matchAll_->setChecked(options.matchAllWindows);
+    const QSignalBlocker quietContrast(followContrast_);
+    followContrast_->setChecked(options.followIncreaseContrast);
 }
 
 void AppearanceSettings::rebuildSwatches(const ThemeOptions& options) {
-    if (m_swatchTheme != options.theme) {
-        m_swatchTheme = options.theme;
-        for (AccentSwatch* swatch : m_swatches) swatch->deleteLater();
-        m_swatches.clear();
-        while (QLayoutItem* item = m_swatchRow->takeAt(0)) delete item;
+    if (swatchTheme_ != options.theme) {
+        swatchTheme_ = options.theme;
+        for (AccentSwatch* swatch : swatches_) swatch->deleteLater();
+        swatches_.clear();
+        while (QLayoutItem* item = swatchRow_->takeAt(0)) delete item;
         for (ThemeAccent accent : AppThemes::accentChoices(options.theme)) {
-            auto* swatch = new AccentSwatch(accent, options.theme == AppTheme::glass, m_swatchRow->parentWidget());
+            auto* swatch = new AccentSwatch(accent, options.theme == AppTheme::glass, swatchRow_->parentWidget());
             connect(swatch, &QAbstractButton::clicked, this,
-                    [this, accent] { write(withAccent(m_store.options(), accent)); });
-            m_swatchRow->addWidget(swatch);
-            m_swatches.push_back(swatch);
+                    [this, accent] { write(withAccent(store_.options(), accent)); });
+            swatchRow_->addWidget(swatch);
+            swatches_.push_back(swatch);
         }
-        m_swatchRow->addStretch();
+        swatchRow_->addStretch();
     }
     const ThemeAccent selected = accentSelection(options);
-    for (AccentSwatch* swatch : m_swatches) swatch->setSelected(swatch->accent() == selected);
+    for (AccentSwatch* swatch : swatches_) swatch->setSelected(swatch->accent() == selected);
 }
 
 } // namespace vistrel

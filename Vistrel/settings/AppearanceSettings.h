@@ -31,25 +31,25 @@ public:
     // Stores `accent` where the current theme keeps it (the glass or the midnight accent).
     static ThemeOptions withAccent(ThemeOptions options, ThemeAccent accent);
 
-    const std::vector<ThemeTile*>& tiles() const { return m_tiles; }
-    const std::vector<AccentSwatch*>& swatches() const { return m_swatches; }
+    const std::vector<ThemeTile*>& tiles() const { return tiles_; }
+    const std::vector<AccentSwatch*>& swatches() const { return swatches_; }
 
 private:
     void refresh();
     void rebuildSwatches(const ThemeOptions& options);
     void write(const ThemeOptions& options);
 
-    ThemeStore& m_store;
-    std::vector<ThemeTile*> m_tiles;
-    std::vector<AccentSwatch*> m_swatches;
-    QWidget* m_monoSection;
-    VChipGroup* m_monoStyle;
-    QWidget* m_accentSection;
-    QHBoxLayout* m_swatchRow;
-    AppTheme m_swatchTheme = AppTheme::mono;
-    VChipGroup* m_density;
-    VToggle* m_matchAll;
-    VToggle* m_followContrast;
+    ThemeStore& store_;
+    std::vector<ThemeTile*> tiles_;
+    std::vector<AccentSwatch*> swatches_;
+    QWidget* monoSection_;
+    VChipGroup* monoStyle_;
+    QWidget* accentSection_;
+    QHBoxLayout* swatchRow_;
+    AppTheme swatchTheme_ = AppTheme::mono;
+    VChipGroup* density_;
+    VToggle* matchAll_;
+    VToggle* followContrast_;
 };
 
 } // namespace vistrel

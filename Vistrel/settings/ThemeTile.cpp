@@ -19,7 +19,7 @@ constexpr int kRowHeight = 16 + 18;
 } // namespace
 
 ThemeTile::ThemeTile(AppTheme theme, QWidget* parent)
-    : QAbstractButton(parent), m_theme(theme), m_preview(ThemeOptions{.theme = theme}, false) {
+    : QAbstractButton(parent), theme_(theme), preview_(ThemeOptions{.theme = theme}, false) {
     setObjectName(QStringLiteral("settings.appearance.tile.") + enumText(theme));
     setToolTip(AppThemeTexts::summary(theme));
     setText(AppThemeTexts::title(theme));
@@ -29,14 +29,14 @@ ThemeTile::ThemeTile(AppTheme theme, QWidget* parent)
 
 void ThemeTile::setOptions(const ThemeOptions& options) {
     ThemeOptions mine = options;
-    mine.theme = m_theme;
-    m_preview = ResolvedTheme(mine, false);
+    mine.theme = theme_;
+    preview_ = ResolvedTheme(mine, false);
     update();
 }
 
 void ThemeTile::setSelected(bool selected) {
-    if (m_selected == selected) return;
-    m_selected = selected;
+    if (selected_ == selected) return;
+    selected_ = selected;
     update();
 }
 
@@ -51,7 +51,7 @@ void ThemeTile::paintEvent(QPaintEvent*) {
     painter.save();
     painter.setClipPath(shape);
     painter.fillRect(bounds, VColor::card2.color(host.palette));
-    ThemeMiniPreview::paint(painter, QRectF(bounds.left(), bounds.top(), bounds.width(), kPreviewHeight), m_preview);
+    ThemeMiniPreview::paint(painter, QRectF(bounds.left(), bounds.top(), bounds.width(), kPreviewHeight), preview_);
 
     const QRectF row(bounds.left() + 10, bounds.top() + kPreviewHeight + 8, bounds.width() - 20, 18);
     QFont titleFont = font();
@@ -59,16 +59,16 @@ void ThemeTile::paintEvent(QPaintEvent*) {
     titleFont.setWeight(QFont::DemiBold);
     painter.setFont(titleFont);
     painter.setPen(VColor::text.color(host.palette));
-    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, AppThemeTexts::title(m_theme));
+    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, AppThemeTexts::title(theme_));
     QFont subtitleFont = font();
     subtitleFont.setPixelSize(11);
     subtitleFont.setWeight(QFont::Medium);
     painter.setFont(subtitleFont);
     painter.setPen(VColor::muted.color(host.palette));
-    painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, AppThemeTexts::subtitle(m_theme));
+    painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, AppThemeTexts::subtitle(theme_));
     painter.restore();
 
-    const QPen border = m_selected ? QPen(VColor::gold.color(host.palette), 2)
+    const QPen border = selected_ ? QPen(VColor::gold.color(host.palette), 2)
                                    : QPen(VColor::muted.opacity(0.25).color(host.palette), 1);
     ThemePainting::strokeInside(painter, bounds, kRadius, border);
 }

@@ -16,11 +16,11 @@ public:
 
     ThemeTile(AppTheme theme, QWidget* parent = nullptr);
 
-    AppTheme theme() const { return m_theme; }
+    AppTheme theme() const { return theme_; }
     // The user's options the miniature previews this theme with (never in high contrast).
     void setOptions(const ThemeOptions& options);
     void setSelected(bool selected);
-    bool isSelected() const { return m_selected; }
+    bool isSelected() const { return selected_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return {120, sizeHint().height()}; }
@@ -29,9 +29,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    AppTheme m_theme;
-    ResolvedTheme m_preview;
-    bool m_selected = false;
+    AppTheme theme_;
+    ResolvedTheme preview_;
+    bool selected_ = false;
 };
 
 } // namespace vistrel

@@ -56,45 +56,45 @@ QString UpdateSettings::relativeText(const QDateTime& then, const QDateTime& now
 }
 
 UpdateSettings::UpdateSettings(Updater& updater, Version version, QWidget* parent)
-    : QWidget(parent), m_updater(updater) {
+    : QWidget(parent), updater_(updater) {
     setObjectName(QStringLiteral("settings.general.updates"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(12);
     column->addWidget(new VSectionHeader(tr("Updates"), {}, {}, nullptr, this));
 
-    m_checks = new VToggle(tr("Check for updates automatically"));
-    m_checks->setObjectName(QStringLiteral("settings.general.autoCheckUpdates"));
-    m_checks->setChecked(updater.automaticallyChecks());
-    column->addWidget(SettingsRows::switchRow(m_checks, m_checks->text(), {}, this));
+    checks_ = new VToggle(tr("Check for updates automatically"));
+    checks_->setObjectName(QStringLiteral("settings.general.autoCheckUpdates"));
+    checks_->setChecked(updater.automaticallyChecks());
+    column->addWidget(SettingsRows::switchRow(checks_, checks_->text(), {}, this));
 
-    m_downloads = new VToggle(tr("Download and install updates automatically"));
-    m_downloads->setObjectName(QStringLiteral("settings.general.autoInstallUpdates"));
-    m_downloads->setChecked(updater.automaticallyDownloads());
-    column->addWidget(SettingsRows::switchRow(m_downloads, m_downloads->text(), {}, this));
+    downloads_ = new VToggle(tr("Download and install updates automatically"));
+    downloads_->setObjectName(QStringLiteral("settings.general.autoInstallUpdates"));
+    downloads_->setChecked(updater.automaticallyDownloads());
+    column->addWidget(SettingsRows::switchRow(downloads_, downloads_->text(), {}, this));
 
     // Turning automatic checks off only disables the download switch; its value stays.
-    connect(m_checks, &QAbstractButton::toggled, this, [this](bool on) {
-        m_updater.setAutomaticallyChecks(on);
-        m_downloads->setEnabled(on);
+    connect(checks_, &QAbstractButton::toggled, this, [this](bool on) {
+        updater_.setAutomaticallyChecks(on);
+        downloads_->setEnabled(on);
     });
-    connect(m_downloads, &QAbstractButton::toggled, this, [this](bool on) { m_updater.setAutomaticallyDownloads(on); });
+    connect(downloads_, &QAbstractButton::toggled, this, [this](bool on) { updater_.setAutomaticallyDownloads(on); });
 
     auto* checkRow = new QWidget(this);
     auto* checkLayout = new QHBoxLayout(checkRow);
     checkLayout->setContentsMargins(0, 0, 0, 0);
     checkLayout->setSpacing(10);
-    m_checkNow = new VButton(tr("Check Now"), VButton::Kind::ghost, checkRow);
-    m_checkNow->setCompact(true);
-    m_checkNow->setObjectName(QStringLiteral("settings.general.checkUpdates"));
-    m_checkNow->setAccessibleName(tr("Check for updates now"));
-    connect(m_checkNow, &QAbstractButton::clicked, this, [this] {
-        m_updater.checkNow();
+    checkNow_ = new VButton(tr("Check Now"), VButton::Kind::ghost, checkRow);
+    checkNow_->setCompact(true);
+    checkNow_->setObjectName(QStringLiteral("settings.general.checkUpdates"));
+    checkNow_->setAccessibleName(tr("Check for updates now"));
+    connect(checkNow_, &QAbstractButton::clicked, this, [this] {
+        updater_.checkNow();
         refresh();
     });
-    checkLayout->addWidget(m_checkNow, 0, Qt::AlignVCenter);
-    m_lastChecked = new VLabel({}, labelFont(11), VColor::muted, checkRow);
-    checkLayout->addWidget(m_lastChecked, 0, Qt::AlignVCenter);
+    checkLayout->addWidget(checkNow_, 0, Qt::AlignVCenter);
+    lastChecked_ = new VLabel({}, labelFont(11), VColor::muted, checkRow);
+    checkLayout->addWidget(lastChecked_, 0, Qt::AlignVCenter);
     checkLayout->addStretch();
     column->addWidget(checkRow);
 
@@ -114,11 +114,11 @@ UpdateSettings::UpdateSettings(Updater& updater, Version version, QWidget* paren
 }
 
 void UpdateSettings::refresh() {
-    m_downloads->setEnabled(m_checks->isChecked());
-    m_checkNow->setEnabled(m_updater.canCheckForUpdates());
-    const std::optional<QDateTime> last = m_updater.lastUpdateCheckDate();
-    m_lastChecked->setVisible(last.has_value());
-    if (last) m_lastChecked->setText(tr("Last checked %1").arg(relativeText(*last, QDateTime::currentDateTime())));
+    downloads_->setEnabled(checks_->isChecked());
+    checkNow_->setEnabled(updater_.canCheckForUpdates());
+    const std::optional<QDateTime> last = updater_.lastUpdateCheckDate();
+    lastChecked_->setVisible(last.has_value());
+    if (last) lastChecked_->setText(tr("Last checked %1").arg(relativeText(*last, QDateTime::currentDateTime())));
 }
 
 } // namespace vistrel

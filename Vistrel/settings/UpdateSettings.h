@@ -37,11 +37,11 @@ public:
     void refresh();
 
 private:
-    Updater& m_updater;
-    VToggle* m_checks;
-    VToggle* m_downloads;
-    VButton* m_checkNow;
-    VLabel* m_lastChecked;
+    Updater& updater_;
+    VToggle* checks_;
+    VToggle* downloads_;
+    VButton* checkNow_;
+    VLabel* lastChecked_;
 };
 
 } // namespace vistrel

@@ -7,7 +7,7 @@
 namespace vistrel {
 
 AlertConsentPrompt::AlertConsentPrompt(bool uiTesting, std::function<void()> activate)
-    : m_uiTesting(uiTesting), m_activate(std::move(activate)) {}
+    : uiTesting_(uiTesting), activate_(std::move(activate)) {}
 
 std::unique_ptr<QMessageBox> AlertConsentPrompt::makeAlert(const QString& message, const QString& action) {
     auto alert = std::make_unique<QMessageBox>();
@@ -29,8 +29,8 @@ std::unique_ptr<QMessageBox> AlertConsentPrompt::makeAlert(const QString& messag
 }
 
 bool AlertConsentPrompt::confirm(const QString& message, const QString& action) {
-    if (m_uiTesting) return false;
-    if (m_activate) m_activate();
+    if (uiTesting_) return false;
+    if (activate_) activate_();
     const auto alert = makeAlert(message, action);
     alert->exec();
     const auto* chosen = alert->clickedButton();

@@ -24,8 +24,8 @@ public:
     static std::unique_ptr<QMessageBox> makeAlert(const QString& message, const QString& action);
 
 private:
-    bool m_uiTesting;
-    std::function<void()> m_activate;
+    bool uiTesting_;
+    std::function<void()> activate_;
 };
 
 } // namespace vistrel

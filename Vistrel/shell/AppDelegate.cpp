@@ -8,7 +8,7 @@ namespace vistrel {
 
 AppDelegate::AppDelegate(ShellRecorder& recorder, ShellActions& actions, std::function<bool(int)> askCancelExports,
                          QObject* parent)
-    : QObject(parent), m_recorder(recorder), m_actions(actions), m_askCancelExports(std::move(askCancelExports)) {}
+    : QObject(parent), recorder_(recorder), actions_(actions), askCancelExports_(std::move(askCancelExports)) {}
 
 void AppDelegate::finishLaunching(bool uiTesting) {
     // Creates the token on first launch so clients such as the command-line tool can read it.
@@ -20,39 +20,39 @@ void AppDelegate::handleHotKey(HotKey key) {
     using State = ShellRecorder::State;
     switch (key) {
     case HotKey::toggleRecording:
-        m_recorder.toggle(StopMethod::hotkey);
+        recorder_.toggle(StopMethod::hotkey);
         break;
     case HotKey::togglePause:
-        if (m_recorder.state() == State::recording) m_recorder.pause();
-        else if (m_recorder.state() == State::paused) m_recorder.resume();
+        if (recorder_.state() == State::recording) recorder_.pause();
+        else if (recorder_.state() == State::paused) recorder_.resume();
         break;
     case HotKey::discard:
-        m_recorder.discard();
+        recorder_.discard();
         break;
     case HotKey::showHUD:
-        m_actions.toggleHUD();
+        actions_.toggleHUD();
         break;
     case HotKey::shotDisplay:
-        m_actions.takeShot(ShotCaptureMode::display);
+        actions_.takeShot(ShotCaptureMode::display);
         break;
     case HotKey::shotArea:
-        m_actions.takeShot(ShotCaptureMode::area);
+        actions_.takeShot(ShotCaptureMode::area);
         break;
     case HotKey::shotWindow:
-        m_actions.takeShot(ShotCaptureMode::window);
+        actions_.takeShot(ShotCaptureMode::window);
         break;
     case HotKey::shotScrolling:
-        m_actions.takeShot(ShotCaptureMode::scrolling);
+        actions_.takeShot(ShotCaptureMode::scrolling);
         break;
     case HotKey::captureText:
-        m_actions.captureText();
+        actions_.captureText();
         break;
     }
 }
 
 bool AppDelegate::handleReopen(bool hasVisibleWindows, bool hubMinimised) {
     if (!hasVisibleWindows && hubMinimised) {
-        m_actions.showHub();
+        actions_.showHub();
         return false;
     }
     return true;
@@ -61,17 +61,17 @@ bool AppDelegate::handleReopen(bool hasVisibleWindows, bool hubMinimised) {
 QString AppDelegate::cancelExportsQuestion(int running) { return tr("Quit and cancel %1 exports?").arg(running); }
 
 void AppDelegate::requestQuit() {
-    if (m_quitting) return;
-    m_actions.saveAllEditors();
-    if (const int running = m_actions.runningExports(); running > 0) {
-        if (!m_askCancelExports || !m_askCancelExports(running)) return;
-        m_actions.cancelAllExports();
+    if (quitting_) return;
+    actions_.saveAllEditors();
+    if (const int running = actions_.runningExports(); running > 0) {
+        if (!askCancelExports_ || !askCancelExports_(running)) return;
+        actions_.cancelAllExports();
     }
-    m_quitting = true;
-    if (m_recorder.isIdle()) return finishQuit();
+    quitting_ = true;
+    if (recorder_.isIdle()) return finishQuit();
     // The take's files are finished before the application ends, however long that takes.
-    m_recorder.stopAndWait([this] {
-        m_actions.saveAllEditors();
+    recorder_.stopAndWait([this] {
+        actions_.saveAllEditors();
         finishQuit();
     });
 }

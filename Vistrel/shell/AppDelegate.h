@@ -50,7 +50,7 @@ public:
 
     // Starts the one quit path; a quit already under way is not started twice.
     void requestQuit();
-    bool isQuitting() const { return m_quitting; }
+    bool isQuitting() const { return quitting_; }
 
     // The text of the export question.
     static QString cancelExportsQuestion(int running);
@@ -63,10 +63,10 @@ signals:
 private:
     void finishQuit();
 
-    ShellRecorder& m_recorder;
-    ShellActions& m_actions;
-    std::function<bool(int)> m_askCancelExports;
-    bool m_quitting = false;
+    ShellRecorder& recorder_;
+    ShellActions& actions_;
+    std::function<bool(int)> askCancelExports_;
+    bool quitting_ = false;
 };
 
 } // namespace vistrel

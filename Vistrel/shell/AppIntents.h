@@ -32,8 +32,8 @@ public:
     void takeScreenshot(const QString& target);
 
 private:
-    ShellRecorder& m_recorder;
-    ShellActions& m_actions;
+    ShellRecorder& recorder_;
+    ShellActions& actions_;
 };
 
 } // namespace vistrel

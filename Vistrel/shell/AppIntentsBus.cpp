@@ -7,7 +7,7 @@
 
 namespace vistrel {
 
-AppIntentsBus::AppIntentsBus(AppIntents& intents, QObject* parent) : QObject(parent), m_intents(intents) {}
+AppIntentsBus::AppIntentsBus(AppIntents& intents, QObject* parent) : QObject(parent), intents_(intents) {}
 
 bool AppIntentsBus::registerOnSessionBus() {
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -16,14 +16,14 @@ bool AppIntentsBus::registerOnSessionBus() {
     return bus.registerService(serviceName);
 }
 
-void AppIntentsBus::OpenHub() { m_intents.openHub(); }
+void AppIntentsBus::OpenHub() { intents_.openHub(); }
 
 QString AppIntentsBus::StartRecording() {
     // The answer comes once the recorder has acted, possibly after this call returns.
     setDelayedReply(true);
     const QDBusMessage request = message();
     QDBusConnection bus = connection();
-    m_intents.startRecording([request, bus](const QString& text) mutable { bus.send(request.createReply(text)); });
+    intents_.startRecording([request, bus](const QString& text) mutable { bus.send(request.createReply(text)); });
     return {};
 }
 
@@ -31,12 +31,12 @@ QString AppIntentsBus::StopRecording() {
     setDelayedReply(true);
     const QDBusMessage request = message();
     QDBusConnection bus = connection();
-    m_intents.stopRecording([request, bus](const QString& text) mutable { bus.send(request.createReply(text)); });
+    intents_.stopRecording([request, bus](const QString& text) mutable { bus.send(request.createReply(text)); });
     return {};
 }
 
-void AppIntentsBus::CaptureText() { m_intents.captureText(); }
+void AppIntentsBus::CaptureText() { intents_.captureText(); }
 
-void AppIntentsBus::TakeScreenshot(const QString& target) { m_intents.takeScreenshot(target); }
+void AppIntentsBus::TakeScreenshot(const QString& target) { intents_.takeScreenshot(target); }
 
 } // namespace vistrel

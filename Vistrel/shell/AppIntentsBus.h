@@ -33,7 +33,7 @@ public slots:
     void TakeScreenshot(const QString& target);
 
 private:
-    AppIntents& m_intents;
+    AppIntents& intents_;
 };
 
 } // namespace vistrel

@@ -31,57 +31,57 @@ ShellRecorder::State shellState(RecordingController::Phase phase) {
 } // namespace
 
 ControllerRecorder::ControllerRecorder(std::unique_ptr<RecordingController> controller, QObject* parent)
-    : ShellRecorder(parent), m_controller(std::move(controller)) {
-    connect(m_controller.get(), &RecordingController::stateChanged, this, &ShellRecorder::stateChanged);
+    : ShellRecorder(parent), controller_(std::move(controller)) {
+    connect(controller_.get(), &RecordingController::stateChanged, this, &ShellRecorder::stateChanged);
 }
 
 ControllerRecorder::~ControllerRecorder() = default;
 
-ShellRecorder::State ControllerRecorder::state() const { return shellState(m_controller->state().phase); }
+ShellRecorder::State ControllerRecorder::state() const { return shellState(controller_->state().phase); }
 
-int ControllerRecorder::countdownSeconds() const { return m_controller->state().secondsLeft; }
+int ControllerRecorder::countdownSeconds() const { return controller_->state().secondsLeft; }
 
-bool ControllerRecorder::needsScreenPermission() const { return m_controller->needsScreenPermission(); }
+bool ControllerRecorder::needsScreenPermission() const { return controller_->needsScreenPermission(); }
 
 void ControllerRecorder::start(std::function<void()> done) {
     // The start has done all it does synchronously: refused, or prepared and counting down.
-    m_controller->start();
+    controller_->start();
     done();
 }
 
 void ControllerRecorder::stop(StopMethod via, std::function<void()> done) {
-    m_controller->stop(via).then(this, std::move(done));
+    controller_->stop(via).then(this, std::move(done));
 }
 
-void ControllerRecorder::discard() { m_controller->discard(); }
+void ControllerRecorder::discard() { controller_->discard(); }
 
-void ControllerRecorder::pause() { m_controller->pause(); }
+void ControllerRecorder::pause() { controller_->pause(); }
 
-void ControllerRecorder::resume() { m_controller->resume(); }
+void ControllerRecorder::resume() { controller_->resume(); }
 
-void ControllerRecorder::toggle(StopMethod via) { m_controller->toggle(via); }
+void ControllerRecorder::toggle(StopMethod via) { controller_->toggle(via); }
 
-void ControllerRecorder::cancelCountdown() { m_controller->cancelCountdown(); }
+void ControllerRecorder::cancelCountdown() { controller_->cancelCountdown(); }
 
 void ControllerRecorder::stopAndWait(std::function<void()> done) {
-    m_controller->stopAndWait().then(this, std::move(done));
+    controller_->stopAndWait().then(this, std::move(done));
 }
 
 void ControllerRecorder::setTargetWindow(quint64 windowID) {
-    m_controller->options.target = CaptureTarget::window(static_cast<std::uint32_t>(windowID));
+    controller_->options.target = CaptureTarget::window(static_cast<std::uint32_t>(windowID));
 }
 
-std::optional<QString> ControllerRecorder::cameraID() const { return m_controller->options.cameraID; }
+std::optional<QString> ControllerRecorder::cameraID() const { return controller_->options.cameraID; }
 
-void ControllerRecorder::setCameraID(const QString& id) { m_controller->options.cameraID = id; }
+void ControllerRecorder::setCameraID(const QString& id) { controller_->options.cameraID = id; }
 
-std::optional<QString> ControllerRecorder::microphoneID() const { return m_controller->options.microphoneID; }
+std::optional<QString> ControllerRecorder::microphoneID() const { return controller_->options.microphoneID; }
 
-void ControllerRecorder::setMicrophoneID(const QString& id) { m_controller->options.microphoneID = id; }
+void ControllerRecorder::setMicrophoneID(const QString& id) { controller_->options.microphoneID = id; }
 
 void ControllerRecorder::clearNextTakeChoices() {
-    m_controller->projectTypeID.reset();
-    m_controller->projectTitle.reset();
+    controller_->projectTypeID.reset();
+    controller_->projectTitle.reset();
 }
 
 } // namespace vistrel

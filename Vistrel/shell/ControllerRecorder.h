@@ -19,7 +19,7 @@ public:
     explicit ControllerRecorder(std::unique_ptr<RecordingController> controller, QObject* parent = nullptr);
     ~ControllerRecorder() override;
 
-    RecordingController& controller() const { return *m_controller; }
+    RecordingController& controller() const { return *controller_; }
 
     State state() const override;
     int countdownSeconds() const override;
@@ -40,7 +40,7 @@ public:
     void clearNextTakeChoices() override;
 
 private:
-    std::unique_ptr<RecordingController> m_controller;
+    std::unique_ptr<RecordingController> controller_;
 };
 
 } // namespace vistrel

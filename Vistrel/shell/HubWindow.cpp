@@ -45,10 +45,10 @@ HubWindow::HubWindow(QWidget* parent) : QMainWindow(parent) {
     header->addWidget(record);
     column->addLayout(header);
 
-    m_notice = new VLabel(QString(), labelFont(13, QFont::Medium), VColor::gold, root);
-    m_notice->setObjectName(QStringLiteral("hub.notice"));
-    m_notice->hide();
-    column->addWidget(m_notice);
+    notice_ = new VLabel(QString(), labelFont(13, QFont::Medium), VColor::gold, root);
+    notice_->setObjectName(QStringLiteral("hub.notice"));
+    notice_->hide();
+    column->addWidget(notice_);
 
     auto* library = new VCard(VCardLook{.dashed = true}, root);
     auto* inside = new QVBoxLayout(library);
@@ -89,10 +89,10 @@ void HubWindow::hideThenRun(std::function<void()> action) {
 }
 
 void HubWindow::setNotice(const QString& text) {
-    m_notice->setText(text);
-    m_notice->setVisible(!text.isEmpty());
+    notice_->setText(text);
+    notice_->setVisible(!text.isEmpty());
 }
 
-QString HubWindow::notice() const { return m_notice->text(); }
+QString HubWindow::notice() const { return notice_->text(); }
 
 } // namespace vistrel

@@ -33,7 +33,7 @@ signals:
     void sampleProjectRequested();
 
 private:
-    VLabel* m_notice;
+    VLabel* notice_;
 };
 
 } // namespace vistrel

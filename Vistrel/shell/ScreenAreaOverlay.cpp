@@ -8,24 +8,24 @@ namespace vistrel {
 
 ScreenAreaOverlay::ScreenAreaOverlay(QImage frozen, const QRect& screenGeometry, std::function<void(QImage)> done)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool | Qt::X11BypassWindowManagerHint),
-      m_frozen(std::move(frozen)), m_done(std::move(done)) {
+      frozen_(std::move(frozen)), done_(std::move(done)) {
     setAttribute(Qt::WA_DeleteOnClose);
     setCursor(Qt::CrossCursor);
     setGeometry(screenGeometry);
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QRect ScreenAreaOverlay::selection() const { return QRect(m_anchor, m_current).normalized(); }
+QRect ScreenAreaOverlay::selection() const { return QRect(anchor_, current_).normalized(); }
 
 void ScreenAreaOverlay::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawImage(rect(), m_frozen);
+    painter.drawImage(rect(), frozen_);
     painter.fillRect(rect(), QColor(0, 0, 0, 110));
-    if (!m_dragging) return;
+    if (!dragging_) return;
     const QRect area = selection();
-    const double sx = double(m_frozen.width()) / std::max(1, width());
-    const double sy = double(m_frozen.height()) / std::max(1, height());
-    painter.drawImage(area, m_frozen,
+    const double sx = double(frozen_.width()) / std::max(1, width());
+    const double sy = double(frozen_.height()) / std::max(1, height());
+    painter.drawImage(area, frozen_,
                       QRectF(area.x() * sx, area.y() * sy, area.width() * sx, area.height() * sy));
     painter.setPen(QPen(QColor(QStringLiteral("#FFC24B")), 1.5));
     painter.drawRect(area);
@@ -33,25 +33,25 @@ void ScreenAreaOverlay::paintEvent(QPaintEvent*) {
 
 void ScreenAreaOverlay::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::RightButton) return finish({});
-    m_anchor = m_current = event->position().toPoint();
-    m_dragging = true;
+    anchor_ = current_ = event->position().toPoint();
+    dragging_ = true;
     update();
 }
 
 void ScreenAreaOverlay::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_dragging) return;
-    m_current = event->position().toPoint();
+    if (!dragging_) return;
+    current_ = event->position().toPoint();
     update();
 }
 
 void ScreenAreaOverlay::mouseReleaseEvent(QMouseEvent* event) {
-    if (!m_dragging) return;
-    m_current = event->position().toPoint();
+    if (!dragging_) return;
+    current_ = event->position().toPoint();
     const QRect area = selection();
     if (area.width() < 4 || area.height() < 4) return finish({});
-    const double sx = double(m_frozen.width()) / std::max(1, width());
-    const double sy = double(m_frozen.height()) / std::max(1, height());
-    finish(m_frozen.copy(QRectF(area.x() * sx, area.y() * sy, area.width() * sx, area.height() * sy).toRect()));
+    const double sx = double(frozen_.width()) / std::max(1, width());
+    const double sy = double(frozen_.height()) / std::max(1, height());
+    finish(frozen_.copy(QRectF(area.x() * sx, area.y() * sy, area.width() * sx, area.height() * sy).toRect()));
 }
 
 void ScreenAreaOverlay::keyPressEvent(QKeyEvent* event) {
@@ -60,7 +60,7 @@ void ScreenAreaOverlay::keyPressEvent(QKeyEvent* event) {
 }
 
 void ScreenAreaOverlay::finish(const QImage& picked) {
-    auto done = std::exchange(m_done, nullptr);
+    auto done = std::exchange(done_, nullptr);
     close();
     if (done) done(picked);
 }

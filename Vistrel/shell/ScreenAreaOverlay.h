@@ -26,11 +26,11 @@ private:
     void finish(const QImage& picked);
     QRect selection() const;
 
-    QImage m_frozen;
-    std::function<void(QImage)> m_done;
-    QPoint m_anchor;
-    QPoint m_current;
-    bool m_dragging = false;
+    QImage frozen_;
+    std::function<void(QImage)> done_;
+    QPoint anchor_;
+    QPoint current_;
+    bool dragging_ = false;
 };
 
 } // namespace vistrel

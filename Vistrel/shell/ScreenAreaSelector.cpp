@@ -9,22 +9,22 @@
 
 namespace vistrel {
 
-ScreenAreaSelector::~ScreenAreaSelector() { delete m_overlay.data(); }
+ScreenAreaSelector::~ScreenAreaSelector() { delete overlay_.data(); }
 
 void ScreenAreaSelector::pickArea(std::function<void(Outcome)> done) {
-    if (m_overlay) return done({Outcome::Kind::cancelled, {}, {}});
+    if (overlay_) return done({Outcome::Kind::cancelled, {}, {}});
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QImage frozen = screen ? screen->grabWindow(0).toImage() : QImage();
     if (frozen.isNull())
         return done({Outcome::Kind::failed, {}, QObject::tr("The screen could not be captured.")});
-    m_overlay = new ScreenAreaOverlay(frozen, screen->geometry(), [done](QImage picked) {
+    overlay_ = new ScreenAreaOverlay(frozen, screen->geometry(), [done](QImage picked) {
         if (picked.isNull()) done({Outcome::Kind::cancelled, {}, {}});
         else done({Outcome::Kind::picked, std::move(picked), {}});
     });
-    m_overlay->show();
-    m_overlay->raise();
-    m_overlay->activateWindow();
+    overlay_->show();
+    overlay_->raise();
+    overlay_->activateWindow();
 }
 
 } // namespace vistrel

@@ -14,11 +14,11 @@ class ScreenAreaOverlay;
 class ScreenAreaSelector final : public ScreenAreaSource {
 public:
     ~ScreenAreaSelector() override;
-    bool isBusy() const override { return !m_overlay.isNull(); }
+    bool isBusy() const override { return !overlay_.isNull(); }
     void pickArea(std::function<void(Outcome)> done) override;
 
 private:
-    QPointer<ScreenAreaOverlay> m_overlay;
+    QPointer<ScreenAreaOverlay> overlay_;
 };
 
 } // namespace vistrel

@@ -28,12 +28,12 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Updater* updater, QWidget* par
     resize(560, 760);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 0);
-    m_tabs = new QTabWidget(this);
-    m_tabs->setDocumentMode(true);
+    tabs_ = new QTabWidget(this);
+    tabs_->setDocumentMode(true);
     if (updater)
-        m_tabs->addTab(scrolling(new UpdateSettings(*updater, UpdateSettings::runningVersion()), m_tabs), tr("General"));
-    m_tabs->addTab(scrolling(new AppearanceSettings(store), m_tabs), tr("Appearance"));
-    layout->addWidget(m_tabs);
+        tabs_->addTab(scrolling(new UpdateSettings(*updater, UpdateSettings::runningVersion()), tabs_), tr("General"));
+    tabs_->addTab(scrolling(new AppearanceSettings(store), tabs_), tr("Appearance"));
+    layout->addWidget(tabs_);
     // Settings follow the user's theme like the Hub does.
     ThemeContext::follow(this, ThemeScope::hub, store);
 }

@@ -16,10 +16,10 @@ class SettingsWindow : public QWidget {
 public:
     explicit SettingsWindow(ThemeStore& store, Updater* updater = nullptr, QWidget* parent = nullptr);
 
-    QTabWidget* tabs() const { return m_tabs; }
+    QTabWidget* tabs() const { return tabs_; }
 
 private:
-    QTabWidget* m_tabs;
+    QTabWidget* tabs_;
 };
 
 } // namespace vistrel

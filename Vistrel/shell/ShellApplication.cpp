@@ -75,74 +75,75 @@ bool askCancelExports(int running) {
 
 ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder> recorder, AppState* state,
                                    Desktop desktop, QObject* parent)
-    : QObject(parent), m_uiTesting(uiTesting), m_ownWindows(std::make_unique<OwnWindowTracker>()),
-      m_ownState(state ? nullptr : std::make_unique<AppState>(standardSettingsSuite(), uiTesting, nullptr)),
-      m_state(state ? state : m_ownState.get()), m_desktop(desktop),
-      m_recorder(recorder ? std::move(recorder) : std::make_unique<IdleRecorder>()),
-      m_commands(std::make_unique<ShellCommands>()), m_hub(std::make_unique<HubWindow>()) {
+    : QObject(parent), uiTesting_(uiTesting), ownWindows_(std::make_unique<OwnWindowTracker>()),
+      ownState_(state ? nullptr : std::make_unique<AppState>(standardSettingsSuite(), uiTesting, nullptr)),
+      state_(state ? state : ownState_.get()), desktop_(desktop),
+      recorder_(recorder ? std::move(recorder) : std::make_unique<IdleRecorder>()),
+      commands_(std::make_unique<ShellCommands>()), hub_(std::make_unique<HubWindow>()) {
     QApplication::setQuitOnLastWindowClosed(false);
-    m_consent = std::make_unique<AlertConsentPrompt>(uiTesting, [this] { activate(); });
-    m_urls = std::make_unique<UrlRequestHandler>(*m_recorder, *this, *m_consent);
-    m_delegate = std::make_unique<AppDelegate>(*m_recorder, *this, askCancelExports);
-    connect(m_delegate.get(), &AppDelegate::readyToQuit, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    consent_ = std::make_unique<AlertConsentPrompt>(uiTesting, [this] { activate(); });
+    urls_ = std::make_unique<UrlRequestHandler>(*recorder_, *this, *consent_);
+    delegate_ = std::make_unique<AppDelegate>(*recorder_, *this, askCancelExports);
+    connect(delegate_.get(), &AppDelegate::readyToQuit, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 
-    m_commands->fillMenuBar(m_hub->menuBar());
-    new ExportQueueView(m_state->exports(), m_desktop.reveal, m_hub.get(), ExportQueueView::hubInsets);
-    if (m_desktop.notifications)
-        new ExportNotifier(m_state->exports(), m_desktop.notifications,
+    commands_->fillMenuBar(hub_->menuBar());
+    new ExportQueueView(state_->exports(), desktop_.reveal, hub_.get(), ExportQueueView::hubInsets);
+    if (desktop_.notifications)
+        new ExportNotifier(state_->exports(), desktop_.notifications,
                            [] { return QApplication::activeWindow() != nullptr; }, this);
-    connect(m_hub.get(), &HubWindow::newRecordingRequested, m_commands->newRecording, &QAction::trigger);
-    connect(m_hub.get(), &HubWindow::sampleProjectRequested, m_commands->sampleProject, &QAction::trigger);
+    connect(hub_.get(), &HubWindow::newRecordingRequested, commands_->newRecording, &QAction::trigger);
+    connect(hub_.get(), &HubWindow::sampleProjectRequested, commands_->sampleProject, &QAction::trigger);
 
-    m_trayPanel = std::make_unique<TrayPanel>(*m_recorder, QString());
-    connect(m_trayPanel.get(), &TrayPanel::openHUDRequested, this, &ShellApplication::openHUD);
-    connect(m_trayPanel.get(), &TrayPanel::showHubRequested, m_commands->showHub, &QAction::trigger);
-    connect(m_trayPanel.get(), &TrayPanel::settingsRequested, m_commands->settings, &QAction::trigger);
-    connect(m_trayPanel.get(), &TrayPanel::quitRequested, m_delegate.get(), &AppDelegate::requestQuit);
-    m_tray = std::make_unique<TrayIcon>(*m_recorder, *m_trayPanel, *m_commands);
+    trayPanel_ = std::make_unique<TrayPanel>(*recorder_, QString());
+    connect(trayPanel_.get(), &TrayPanel::openHUDRequested, this, &ShellApplication::openHUD);
+    connect(trayPanel_.get(), &TrayPanel::showHubRequested, commands_->showHub, &QAction::trigger);
+    connect(trayPanel_.get(), &TrayPanel::settingsRequested, commands_->settings, &QAction::trigger);
+    connect(trayPanel_.get(), &TrayPanel::quitRequested, delegate_.get(), &AppDelegate::requestQuit);
+    tray_ = std::make_unique<TrayIcon>(*recorder_, *trayPanel_, *commands_);
 
-    m_areaSelector = std::make_unique<ScreenAreaSelector>();
+    areaSelector_ = std::make_unique<ScreenAreaSelector>();
     TextCapture::Hooks hooks;
     hooks.screenAllowed = [this] {
-        return m_desktop.permissions && m_desktop.permissions->isGranted(PermissionKind::screen);
+        return desktop_.permissions && desktop_.permissions->isGranted(PermissionKind::screen);
     };
     hooks.setNotice = [this](const QString& text) { setNotice(text); };
-    hooks.moveOwnWindowsAside = [this](std::function<void()> then) { m_hub->hideThenRun(std::move(then)); };
+    hooks.moveOwnWindowsAside = [this](std::function<void()> then) { hub_->hideThenRun(std::move(then)); };
     hooks.toast = [](const QString& text, Toast::Tone tone, std::optional<QString> symbol, double seconds) {
         Toast::shared().show(text, tone, symbol, seconds);
     };
     hooks.beep = [] { QApplication::beep(); };
     hooks.copyToClipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
-    m_textCapture =
-        std::make_unique<TextCapture>(*m_areaSelector, TextRecognizer::system(), std::move(hooks), uiTesting);
+    textCapture_ =
+        std::make_unique<TextCapture>(*areaSelector_, TextRecognizer::system(), std::move(hooks), uiTesting);
 
-    m_intents = std::make_unique<AppIntents>(*m_recorder, *this);
-    m_bus = std::make_unique<AppIntentsBus>(*m_intents);
+    intents_ = std::make_unique<AppIntents>(*recorder_, *this);
+    bus_ = std::make_unique<AppIntentsBus>(*intents_);
     connectCommands();
     followState();
 }
 
 ShellApplication::~ShellApplication() {
-    for (const auto& editor : std::as_const(m_editors))
+    for (const auto& editor : std::as_const(editors_))
         delete editor.data();
 }
 
 void ShellApplication::connectCommands() {
-    ShellCommands& c = *m_commands;
+    ShellCommands& c = *commands_;
     connect(c.showHub, &QAction::triggered, this, &ShellApplication::showHub);
     connect(c.newRecording, &QAction::triggered, this, [this] {
-        m_recorder->clearNextTakeChoices();
+        recorder_->clearNextTakeChoices();
         openHUD();
     });
-    connect(c.recordNow, &QAction::triggered, this, [this] { m_recorder->toggle(StopMethod::appWindow); });
+    connect(c.recordNow, &QAction::triggered, this, [this] { recorder_->toggle(StopMethod::appWindow); });
     connect(c.runScript, &QAction::triggered, this, &ShellApplication::chooseScript);
     connect(c.help, &QAction::triggered, this, [] {
         const QString site = standardSettingsSuite()->text(kHelpSiteKey).value_or(kDefaultHelpSite);
         QDesktopServices::openUrl(QUrl(site + QStringLiteral("/faq")));
     });
-    connect(c.welcomeTour, &QAction::triggered, this, &ShellApplication::welcomeTourRequested);
-    connect(c.editorTour, &QAction::triggered, this, &ShellApplication::editorTourRequested);
-    connect(c.sampleProject, &QAction::triggered, this, &ShellApplication::sampleProjectRequested);
+    // The tours ship with the Studio's sheets; until then they say so rather than do nothing.
+    connect(c.welcomeTour, &QAction::triggered, this, [this] { notAvailableYet(tr("The welcome tour")); });
+    connect(c.editorTour, &QAction::triggered, this, [this] { notAvailableYet(tr("The editor tour")); });
+    connect(c.sampleProject, &QAction::triggered, state_, &AppState::openSampleProject);
     connect(c.settings, &QAction::triggered, this, [this] {
         SettingsWindow& window = settingsWindow();
         window.show();
@@ -151,74 +152,74 @@ void ShellApplication::connectCommands() {
     });
     c.checkForUpdates->setEnabled(false);
     connect(c.showTrayPanel, &QAction::triggered, this, &ShellApplication::openTrayPanel);
-    connect(c.quit, &QAction::triggered, m_delegate.get(), &AppDelegate::requestQuit);
+    connect(c.quit, &QAction::triggered, delegate_.get(), &AppDelegate::requestQuit);
 }
 
 void ShellApplication::setUpdater(Updater& updater) {
-    m_updater = &updater;
-    QAction* command = m_commands->checkForUpdates;
+    updater_ = &updater;
+    QAction* command = commands_->checkForUpdates;
     command->setEnabled(updater.canCheckForUpdates());
     connect(&updater, &Updater::canCheckForUpdatesChanged, command, &QAction::setEnabled);
     connect(command, &QAction::triggered, &updater, &Updater::checkNow);
 }
 
 void ShellApplication::setRecordPanel(RecordPanelWindow& panel) {
-    m_recordPanel = &panel;
+    recordPanel_ = &panel;
 }
 
 void ShellApplication::followState() {
-    connect(m_state, &AppState::noticeChanged, this,
-            [this] { m_hub->setNotice(m_state->notice().value_or(QString())); });
-    connect(m_state, &AppState::activationRequested, this, &ShellApplication::activate);
-    connect(m_state, &AppState::editorToOpenChanged, this, [this] {
-        if (const std::optional<QString>& packagePath = m_state->editorToOpen()) openEditor(*packagePath);
+    connect(state_, &AppState::noticeChanged, this,
+            [this] { hub_->setNotice(state_->notice().value_or(QString())); });
+    connect(state_, &AppState::activationRequested, this, &ShellApplication::activate);
+    connect(state_, &AppState::editorToOpenChanged, this, [this] {
+        if (const std::optional<QString>& packagePath = state_->editorToOpen()) openEditor(*packagePath);
     });
 }
 
 void ShellApplication::start() {
-    m_hub->showHub();
-    if (!m_bus->registerOnSessionBus()) qWarning("vistrel: the desktop actions are not on the session bus");
-    QTimer::singleShot(0, this, [this] { m_delegate->finishLaunching(m_uiTesting); });
+    hub_->showHub();
+    if (!bus_->registerOnSessionBus()) qWarning("vistrel: the desktop actions are not on the session bus");
+    QTimer::singleShot(0, this, [this] { delegate_->finishLaunching(uiTesting_); });
 }
 
 void ShellApplication::receive(const QStringList& messages) {
     for (const QString& message : messages) {
         if (message == SingleInstance::activateMessage) {
-            const bool visible = m_hub->isVisible() && !m_hub->isMinimized();
-            if (m_delegate->handleReopen(visible, m_hub->isMinimized() || !m_hub->isVisible())) showHub();
+            const bool visible = hub_->isVisible() && !hub_->isMinimized();
+            if (delegate_->handleReopen(visible, hub_->isMinimized() || !hub_->isVisible())) showHub();
             activate();
             continue;
         }
-        m_urls->handle(QUrl(message));
+        urls_->handle(QUrl(message));
     }
 }
 
 SettingsWindow& ShellApplication::settingsWindow() {
-    if (!m_settings) {
-        m_settings = std::make_unique<SettingsWindow>(ThemeStore::shared(), m_updater);
+    if (!settings_) {
+        settings_ = std::make_unique<SettingsWindow>(ThemeStore::shared(), updater_);
         // Beside the Hub when the screen has room for both, else in the middle of the screen.
-        if (const QScreen* screen = m_hub->screen()) {
+        if (const QScreen* screen = hub_->screen()) {
             const QRect area = screen->availableGeometry();
-            QRect place(QPoint(), m_settings->size());
+            QRect place(QPoint(), settings_->size());
             place.moveCenter(area.center());
-            const QRect hub = m_hub->frameGeometry();
-            if (m_hub->isVisible() && hub.right() + 12 + place.width() <= area.right())
+            const QRect hub = hub_->frameGeometry();
+            if (hub_->isVisible() && hub.right() + 12 + place.width() <= area.right())
                 place.moveLeft(hub.right() + 12);
-            m_settings->move(place.topLeft());
+            settings_->move(place.topLeft());
         }
     }
-    return *m_settings;
+    return *settings_;
 }
 
 StudioWindow* ShellApplication::editorFor(const QString& packagePath) const {
-    return m_editors.value(ProjectStore::canonicalURL(packagePath));
+    return editors_.value(ProjectStore::canonicalURL(packagePath));
 }
 
 void ShellApplication::openTrayPanel() {
     if (TrayIcon::isAvailable())
-        m_tray->openPanel();
+        tray_->openPanel();
     else
-        m_trayPanel->popUp(QRect());
+        trayPanel_->popUp(QRect());
 }
 
 void ShellApplication::notAvailableYet(const QString& what) {
@@ -228,7 +229,7 @@ void ShellApplication::notAvailableYet(const QString& what) {
 
 void ShellApplication::chooseScript() {
     const QString path = QFileDialog::getOpenFileName(
-        m_hub.get(),
+        hub_.get(),
         tr("Choose a Vistrel recording script (.json). Vistrel records while it performs the steps."),
         QString(), tr("Recording scripts (*.json)"));
     if (path.isEmpty()) return;
@@ -242,32 +243,32 @@ void ShellApplication::chooseScript() {
 
 void ShellApplication::activate() {
     QWidget* window = QApplication::activeWindow();
-    if (!window) window = m_hub.get();
+    if (!window) window = hub_.get();
     if (!window->isVisible()) window->show();
     window->raise();
     window->activateWindow();
 }
 
 QString ShellApplication::notice() const {
-    return m_state->notice().value_or(QString());
+    return state_->notice().value_or(QString());
 }
 
 void ShellApplication::setNotice(const QString& text) {
-    m_state->setNotice(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
+    state_->setNotice(text.isEmpty() ? std::nullopt : std::optional<QString>(text));
 }
 
 void ShellApplication::openEditor(const QString& packagePath) {
     // Links, opened files and finished takes spell a package's path differently: one window each.
-    QPointer<StudioWindow>& slot = m_editors[ProjectStore::canonicalURL(packagePath)];
+    QPointer<StudioWindow>& slot = editors_[ProjectStore::canonicalURL(packagePath)];
     if (!slot) {
-        StudioWindow::Options options = m_editorOptions ? m_editorOptions() : StudioWindow::Options();
-        if (!options.exports) options.exports = &m_state->exports();
+        StudioWindow::Options options = editorOptions_ ? editorOptions_() : StudioWindow::Options();
+        if (!options.exports) options.exports = &state_->exports();
         slot = new StudioWindow(packagePath, std::move(options));
-        m_commands->fillMenuBar(slot->menuBar());
+        commands_->fillMenuBar(slot->menuBar());
         connect(slot, &StudioWindow::hubRequested, this, [this] {
             showHub();
-            m_hub->raise();
-            m_hub->activateWindow();
+            hub_->raise();
+            hub_->activateWindow();
         });
     }
     slot->show();
@@ -313,8 +314,8 @@ void ShellApplication::showCaptureNotice(CaptureNotice kind, const std::optional
     // Before its first picture a take has not seen the desktop beneath the notice, and would
     // record a hole where the notice is painted out: the notice waits for the take's own panels,
     // and goes unshown when the take ends before them.
-    TakeActivity* activity = m_state ? m_state->recorder() : nullptr;
-    const ShellRecorder::State state = m_recorder->state();
+    TakeActivity* activity = state_ ? state_->recorder() : nullptr;
+    const ShellRecorder::State state = recorder_->state();
     if (kind == CaptureNotice::recording && activity &&
         (state == ShellRecorder::State::countdown || state == ShellRecorder::State::preparing)) {
         auto* wait = new QObject(this);
@@ -331,14 +332,14 @@ void ShellApplication::showCaptureNotice(CaptureNotice kind, const std::optional
 }
 
 void ShellApplication::runScript(const RecordingScript& script) {
-    if (!m_scriptRunner) return notAvailableYet(tr("Running recording scripts"));
-    m_scriptRunner->run(script);
+    if (!scriptRunner_) return notAvailableYet(tr("Running recording scripts"));
+    scriptRunner_->run(script);
 }
 
 void ShellApplication::findWindow(const QString& text, std::function<void(std::optional<quint64>)> found) {
     std::vector<ScreenWindow> windows;
     try {
-        if (m_desktop.windows) windows = m_desktop.windows->windows();
+        if (desktop_.windows) windows = desktop_.windows->windows();
     } catch (const std::exception&) {
         // No display server: no window to match.
     }
@@ -350,15 +351,15 @@ void ShellApplication::findWindow(const QString& text, std::function<void(std::o
 }
 
 std::optional<QString> ShellApplication::firstCameraID() const {
-    if (!m_desktop.devices) return std::nullopt;
-    const auto devices = m_desktop.devices->devices(CaptureKind::camera);
+    if (!desktop_.devices) return std::nullopt;
+    const auto devices = desktop_.devices->devices(CaptureKind::camera);
     if (devices.empty()) return std::nullopt;
     return devices.front().id;
 }
 
 std::optional<QString> ShellApplication::firstMicrophoneID() const {
-    if (!m_desktop.devices) return std::nullopt;
-    const auto devices = m_desktop.devices->devices(CaptureKind::microphone);
+    if (!desktop_.devices) return std::nullopt;
+    const auto devices = desktop_.devices->devices(CaptureKind::microphone);
     if (devices.empty()) return std::nullopt;
     return devices.front().id;
 }
@@ -368,42 +369,42 @@ void ShellApplication::takeShot(ShotCaptureMode) {
 }
 
 void ShellApplication::toggleHUD() {
-    if (!m_recordPanel) return notAvailableYet(tr("The recorder HUD"));
-    if (m_recordPanel->isVisible())
-        m_recordPanel->hide();
-    else if (m_recorder->isIdle())
-        m_recordPanel->open();
+    if (!recordPanel_) return notAvailableYet(tr("The recorder HUD"));
+    if (recordPanel_->isVisible())
+        recordPanel_->hide();
+    else if (recorder_->isIdle())
+        recordPanel_->open();
 }
 
 void ShellApplication::openHUD() {
-    if (!m_recorder->isIdle()) {
+    if (!recorder_->isIdle()) {
         QApplication::beep();
         return;
     }
-    if (m_recordPanel) return m_recordPanel->open();
+    if (recordPanel_) return recordPanel_->open();
     notAvailableYet(tr("The recorder HUD"));
 }
 
 void ShellApplication::captureText() {
-    m_textCapture->capture();
+    textCapture_->capture();
 }
 
 void ShellApplication::showHub() {
-    m_hub->showHub();
+    hub_->showHub();
 }
 
 void ShellApplication::setEditorOptions(std::function<StudioWindow::Options()> makeOptions) {
-    m_editorOptions = std::move(makeOptions);
+    editorOptions_ = std::move(makeOptions);
 }
 
 void ShellApplication::saveAllEditors() {}
 
 int ShellApplication::runningExports() const {
-    return int(m_state->exports().running().size());
+    return int(state_->exports().running().size());
 }
 
 void ShellApplication::cancelAllExports() {
-    m_state->exports().cancelAll();
+    state_->exports().cancelAll();
 }
 
 } // namespace vistrel

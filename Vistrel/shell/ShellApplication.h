@@ -75,7 +75,7 @@ public:
     void setUpdater(Updater& updater);
     // The runner of recording scripts from links and "Run Script…"; without one they answer that
     // running scripts is not available.
-    void setScriptRunner(ScriptRunner& runner) { m_scriptRunner = &runner; }
+    void setScriptRunner(ScriptRunner& runner) { scriptRunner_ = &runner; }
     // The record panel (it must outlive the shell): until the recorder HUD exists, opening the
     // HUD (tray panel, New Recording, its hot key) opens this panel instead.
     void setRecordPanel(RecordPanelWindow& panel);
@@ -85,16 +85,16 @@ public:
     // Handles one forwarded batch of a later launch.
     void receive(const QStringList& messages);
 
-    HubWindow& hub() const { return *m_hub; }
-    ShellCommands& commands() const { return *m_commands; }
-    UrlRequestHandler& urlHandler() const { return *m_urls; }
-    AppDelegate& delegate() const { return *m_delegate; }
-    TrayPanel& trayPanel() const { return *m_trayPanel; }
+    HubWindow& hub() const { return *hub_; }
+    ShellCommands& commands() const { return *commands_; }
+    UrlRequestHandler& urlHandler() const { return *urls_; }
+    AppDelegate& delegate() const { return *delegate_; }
+    TrayPanel& trayPanel() const { return *trayPanel_; }
     SettingsWindow& settingsWindow();
     StudioWindow* editorFor(const QString& packagePath) const;
     // What each new editor window is made with (its sound output, file reveal, hot-key labels).
     void setEditorOptions(std::function<StudioWindow::Options()> makeOptions);
-    TextCapture& textCapture() const { return *m_textCapture; }
+    TextCapture& textCapture() const { return *textCapture_; }
 
     // ShellActions
     void activate() override;
@@ -117,13 +117,6 @@ public:
     int runningExports() const override;
     void cancelAllExports() override;
 
-signals:
-    // The user asked for the welcome tour, the editor tour or the sample project; the library and
-    // the studio answer them.
-    void welcomeTourRequested();
-    void editorTourRequested();
-    void sampleProjectRequested();
-
 private:
     void connectCommands();
     void followState();
@@ -131,30 +124,30 @@ private:
     void openTrayPanel();
     void notAvailableYet(const QString& what);
 
-    bool m_uiTesting;
+    bool uiTesting_;
     // First, so every window the shell shows is kept out of recordings.
-    std::unique_ptr<OwnWindowTracker> m_ownWindows;
-    std::unique_ptr<AppState> m_ownState;
-    AppState* m_state;
-    Desktop m_desktop;
-    Updater* m_updater = nullptr;
-    ScriptRunner* m_scriptRunner = nullptr;
-    QPointer<RecordPanelWindow> m_recordPanel;
-    std::unique_ptr<ShellRecorder> m_recorder;
-    std::unique_ptr<ShellCommands> m_commands;
-    std::unique_ptr<HubWindow> m_hub;
-    std::unique_ptr<AlertConsentPrompt> m_consent;
-    std::unique_ptr<UrlRequestHandler> m_urls;
-    std::unique_ptr<AppDelegate> m_delegate;
-    std::unique_ptr<TrayPanel> m_trayPanel;
-    std::unique_ptr<TrayIcon> m_tray;
-    std::unique_ptr<ScreenAreaSelector> m_areaSelector;
-    std::unique_ptr<TextCapture> m_textCapture;
-    std::unique_ptr<AppIntents> m_intents;
-    std::unique_ptr<AppIntentsBus> m_bus;
-    std::unique_ptr<SettingsWindow> m_settings;
-    QHash<QString, QPointer<StudioWindow>> m_editors;
-    std::function<StudioWindow::Options()> m_editorOptions;
+    std::unique_ptr<OwnWindowTracker> ownWindows_;
+    std::unique_ptr<AppState> ownState_;
+    AppState* state_;
+    Desktop desktop_;
+    Updater* updater_ = nullptr;
+    ScriptRunner* scriptRunner_ = nullptr;
+    QPointer<RecordPanelWindow> recordPanel_;
+    std::unique_ptr<ShellRecorder> recorder_;
+    std::unique_ptr<ShellCommands> commands_;
+    std::unique_ptr<HubWindow> hub_;
+    std::unique_ptr<AlertConsentPrompt> consent_;
+    std::unique_ptr<UrlRequestHandler> urls_;
+    std::unique_ptr<AppDelegate> delegate_;
+    std::unique_ptr<TrayPanel> trayPanel_;
+    std::unique_ptr<TrayIcon> tray_;
+    std::unique_ptr<ScreenAreaSelector> areaSelector_;
+    std::unique_ptr<TextCapture> textCapture_;
+    std::unique_ptr<AppIntents> intents_;
+    std::unique_ptr<AppIntentsBus> bus_;
+    std::unique_ptr<SettingsWindow> settings_;
+    QHash<QString, QPointer<StudioWindow>> editors_;
+    std::function<StudioWindow::Options()> editorOptions_;
 };
 
 } // namespace vistrel

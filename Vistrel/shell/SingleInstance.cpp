@@ -95,10 +95,10 @@ bool SingleInstance::forward(const QStringList& messages, int timeoutMs) {
     return socket.read(1) == "k";
 }
 
-SingleInstance::SingleInstance(QObject* parent) : QObject(parent), m_server(new QLocalServer(this)) {
+SingleInstance::SingleInstance(QObject* parent) : QObject(parent), server_(new QLocalServer(this)) {
     // No socket options: with them the server binds elsewhere and renames over the path, which
     // would silently take the socket from a running instance. A plain bind fails instead.
-    connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::accept);
+    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::accept);
 }
 
 SingleInstance::~SingleInstance() = default;
@@ -106,13 +106,13 @@ SingleInstance::~SingleInstance() = default;
 bool SingleInstance::listen() {
     const QString path = socketPath();
     if (!folderIsPrivate(QFileInfo(path).path())) return false;
-    if (!m_server->listen(path)) {
+    if (!server_->listen(path)) {
         // A socket file left by an instance that died: nobody answers on it.
         QLocalSocket probe;
         probe.connectToServer(path);
         if (probe.waitForConnected(500)) return false;
         QLocalServer::removeServer(path);
-        if (!m_server->listen(path)) return false;
+        if (!server_->listen(path)) return false;
     }
     // The folder is already private; the socket is made user-only too.
     ::chmod(QFile::encodeName(path).constData(), 0600);
@@ -120,7 +120,7 @@ bool SingleInstance::listen() {
 }
 
 void SingleInstance::accept() {
-    while (QLocalSocket* socket = m_server->nextPendingConnection()) {
+    while (QLocalSocket* socket = server_->nextPendingConnection()) {
         if (!peerIsOurUser(*socket)) {
             socket->abort();
             socket->deleteLater();

@@ -49,7 +49,7 @@ private:
     void accept();
     void readFrom(QLocalSocket* socket);
 
-    QLocalServer* m_server;
+    QLocalServer* server_;
 };
 
 } // namespace vistrel

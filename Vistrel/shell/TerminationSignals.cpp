@@ -23,8 +23,8 @@ void onSignal(int) {
 
 TerminationSignals::TerminationSignals(QObject* parent) : QObject(parent) {
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0, wakeFds) != 0) return;
-    m_notifier = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, this);
-    connect(m_notifier, &QSocketNotifier::activated, this, [this] {
+    notifier_ = new QSocketNotifier(wakeFds[1], QSocketNotifier::Read, this);
+    connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char bytes[16];
         while (::read(wakeFds[1], bytes, sizeof bytes) > 0) {
         }
@@ -41,8 +41,8 @@ TerminationSignals::~TerminationSignals() {
     struct sigaction action {};
     action.sa_handler = SIG_DFL;
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) ::sigaction(signal, &action, nullptr);
-    delete m_notifier;
-    m_notifier = nullptr;
+    delete notifier_;
+    notifier_ = nullptr;
     for (int& fd : wakeFds) {
         if (fd >= 0) ::close(fd);
         fd = -1;

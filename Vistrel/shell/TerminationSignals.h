@@ -20,7 +20,7 @@ signals:
     void terminationRequested();
 
 private:
-    QSocketNotifier* m_notifier = nullptr;
+    QSocketNotifier* notifier_ = nullptr;
 };
 
 } // namespace vistrel

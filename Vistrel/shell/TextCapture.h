@@ -41,7 +41,7 @@ public:
 
     // Starts a run and returns at once; beeps when a run or a screenshot is already under way.
     void capture();
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const { return busy_; }
 
     // The trimmed text of a picture: lines joined by line breaks; empty when nothing was read.
     static QString readText(const QImage& image, TextRecognizer* recognizer);
@@ -55,11 +55,11 @@ private:
     void recognize(const QImage& image);
     void end(const QString& text);
 
-    ScreenAreaSource& m_area;
-    std::shared_ptr<TextRecognizer> m_recognizer;
-    Hooks m_hooks;
-    bool m_uiTesting;
-    bool m_busy = false;
+    ScreenAreaSource& area_;
+    std::shared_ptr<TextRecognizer> recognizer_;
+    Hooks hooks_;
+    bool uiTesting_;
+    bool busy_ = false;
 };
 
 } // namespace vistrel

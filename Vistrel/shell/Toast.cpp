@@ -10,11 +10,11 @@
 namespace vistrel {
 
 Toast::Toast(QObject* parent) : QObject(parent) {
-    m_hideTimer.setSingleShot(true);
-    connect(&m_hideTimer, &QTimer::timeout, this, &Toast::hide);
+    hideTimer_.setSingleShot(true);
+    connect(&hideTimer_, &QTimer::timeout, this, &Toast::hide);
 }
 
-Toast::~Toast() { delete m_panel.data(); }
+Toast::~Toast() { delete panel_.data(); }
 
 Toast& Toast::shared() {
     static auto* toast = new Toast(qApp);
@@ -51,44 +51,44 @@ CapsuleNotice::Look Toast::look() {
     return look;
 }
 
-QWidget* Toast::panel() const { return m_panel; }
+QWidget* Toast::panel() const { return panel_; }
 
-bool Toast::isShowing() const { return m_panel && m_panel->isVisible(); }
+bool Toast::isShowing() const { return panel_ && panel_->isVisible(); }
 
 void Toast::show(const QString& message, Tone tone, const std::optional<QString>& symbol, double seconds) {
-    if (!m_panel) {
-        m_panel = new CapsuleNotice(look(), QStringLiteral("toast"), QStringLiteral("Vistrel Notice"));
-        m_fade = new QPropertyAnimation(m_panel, "windowOpacity", m_panel);
-        m_fade->setDuration(kFadeMs);
-        m_fade->setEndValue(0.0);
-        connect(m_fade, &QPropertyAnimation::finished, this, [this] {
+    if (!panel_) {
+        panel_ = new CapsuleNotice(look(), QStringLiteral("toast"), QStringLiteral("Vistrel Notice"));
+        fade_ = new QPropertyAnimation(panel_, "windowOpacity", panel_);
+        fade_->setDuration(kFadeMs);
+        fade_->setEndValue(0.0);
+        connect(fade_, &QPropertyAnimation::finished, this, [this] {
             // A notice that arrived during the fade raised the panel again: keep it.
-            if (m_panel && m_panel->windowOpacity() == 0.0) m_panel->hide();
+            if (panel_ && panel_->windowOpacity() == 0.0) panel_->hide();
         });
     }
-    m_fade->stop();
-    m_panel->setContent(message, symbol.value_or(defaultSymbol(tone)), tint(tone));
+    fade_->stop();
+    panel_->setContent(message, symbol.value_or(defaultSymbol(tone)), tint(tone));
 
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen) screen = QGuiApplication::primaryScreen();
     const QRect visible = screen ? screen->availableGeometry() : QRect(0, 0, 1440, 900);
-    m_panel->move(visible.center().x() + 1 - kSize.width() / 2, visible.top() + kTopGap);
-    m_panel->setWindowOpacity(1.0);
-    m_panel->show();
-    m_panel->raise();
+    panel_->move(visible.center().x() + 1 - kSize.width() / 2, visible.top() + kTopGap);
+    panel_->setWindowOpacity(1.0);
+    panel_->show();
+    panel_->raise();
 
-    m_hideTimer.start(int(std::clamp(seconds, 0.0, 3600.0) * 1000));
+    hideTimer_.start(int(std::clamp(seconds, 0.0, 3600.0) * 1000));
 }
 
 void Toast::hide() {
-    if (!m_panel || !m_panel->isVisible()) return;
-    m_hideTimer.stop();
+    if (!panel_ || !panel_->isVisible()) return;
+    hideTimer_.stop();
     if (AccessibilityFlags::shared().reduceMotion()) {
-        m_panel->hide();
+        panel_->hide();
         return;
     }
-    m_fade->setStartValue(m_panel->windowOpacity());
-    m_fade->start();
+    fade_->setStartValue(panel_->windowOpacity());
+    fade_->start();
 }
 
 } // namespace vistrel

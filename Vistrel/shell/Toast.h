@@ -53,9 +53,9 @@ public:
     static CapsuleNotice::Look look();
 
 private:
-    QPointer<CapsuleNotice> m_panel;
-    QTimer m_hideTimer;
-    QPropertyAnimation* m_fade = nullptr;
+    QPointer<CapsuleNotice> panel_;
+    QTimer hideTimer_;
+    QPropertyAnimation* fade_ = nullptr;
 };
 
 } // namespace vistrel

@@ -11,24 +11,24 @@
 namespace vistrel {
 
 TrayIcon::TrayIcon(ShellRecorder& recorder, TrayPanel& panel, const ShellCommands& commands, QObject* parent)
-    : QObject(parent), m_recorder(recorder), m_panel(panel), m_icon(new QSystemTrayIcon(this)), m_menu(new QMenu) {
-    m_menu->addAction(commands.showTrayPanel);
-    m_menu->addAction(commands.showHub);
-    m_menu->addAction(commands.recordNow);
-    m_menu->addSeparator();
-    m_menu->addAction(commands.settings);
-    m_menu->addAction(commands.quit);
-    m_icon->setContextMenu(m_menu);
-    m_icon->setToolTip(QStringLiteral("Vistrel"));
-    connect(m_icon, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    : QObject(parent), recorder_(recorder), panel_(panel), icon_(new QSystemTrayIcon(this)), menu_(new QMenu) {
+    menu_->addAction(commands.showTrayPanel);
+    menu_->addAction(commands.showHub);
+    menu_->addAction(commands.recordNow);
+    menu_->addSeparator();
+    menu_->addAction(commands.settings);
+    menu_->addAction(commands.quit);
+    icon_->setContextMenu(menu_);
+    icon_->setToolTip(QStringLiteral("Vistrel"));
+    connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick) openPanel();
     });
-    connect(&m_recorder, &ShellRecorder::stateChanged, this, &TrayIcon::refresh);
+    connect(&recorder_, &ShellRecorder::stateChanged, this, &TrayIcon::refresh);
     refresh();
-    m_icon->show();
+    icon_->show();
 }
 
-TrayIcon::~TrayIcon() { delete m_menu; }
+TrayIcon::~TrayIcon() { delete menu_; }
 
 bool TrayIcon::isAvailable() { return QSystemTrayIcon::isSystemTrayAvailable(); }
 
@@ -60,10 +60,10 @@ QIcon TrayIcon::iconFor(int countdownSeconds) {
 }
 
 void TrayIcon::refresh() {
-    const bool counting = m_recorder.state() == ShellRecorder::State::countdown;
-    m_icon->setIcon(iconFor(counting ? m_recorder.countdownSeconds() : 0));
+    const bool counting = recorder_.state() == ShellRecorder::State::countdown;
+    icon_->setIcon(iconFor(counting ? recorder_.countdownSeconds() : 0));
 }
 
-void TrayIcon::openPanel() { m_panel.popUp(m_icon->isVisible() ? m_icon->geometry() : QRect()); }
+void TrayIcon::openPanel() { panel_.popUp(icon_->isVisible() ? icon_->geometry() : QRect()); }
 
 } // namespace vistrel

@@ -34,10 +34,10 @@ public:
 private:
     void refresh();
 
-    ShellRecorder& m_recorder;
-    TrayPanel& m_panel;
-    QSystemTrayIcon* m_icon;
-    QMenu* m_menu;
+    ShellRecorder& recorder_;
+    TrayPanel& panel_;
+    QSystemTrayIcon* icon_;
+    QMenu* menu_;
 };
 
 } // namespace vistrel

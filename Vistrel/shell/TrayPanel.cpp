@@ -34,7 +34,7 @@ QFrame* divider(QWidget* parent) {
 } // namespace
 
 TrayPanel::TrayPanel(ShellRecorder& recorder, const QString& hudShortcut, QWidget* parent)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), m_recorder(recorder) {
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), recorder_(recorder) {
     setObjectName(QStringLiteral("trayPanel"));
     setWindowTitle(tr("Vistrel Panel"));
     setFixedWidth(kWidth);
@@ -42,9 +42,9 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, const QString& hudShortcut, QWidge
     column->setContentsMargins(14, 14, 14, 14);
     column->setSpacing(12);
 
-    m_status = new VLabel(QString(), labelFont(12, QFont::Medium), VColor::muted, this);
-    m_status->setObjectName(QStringLiteral("tray.timer"));
-    column->addWidget(m_status);
+    status_ = new VLabel(QString(), labelFont(12, QFont::Medium), VColor::muted, this);
+    status_->setObjectName(QStringLiteral("tray.timer"));
+    column->addWidget(status_);
 
     auto* header = new QHBoxLayout;
     auto* mark = new VBrandMark(this);
@@ -58,7 +58,7 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, const QString& hudShortcut, QWidge
         hide();
         emit openHUDRequested();
     });
-    m_hud = hud;
+    hud_ = hud;
     header->addWidget(hud);
     auto* hub = new VLinkButton(tr("Hub"), this);
     hub->setToolTip(tr("Open Vistrel Hub"));
@@ -67,14 +67,14 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, const QString& hudShortcut, QWidge
         hide();
         emit showHubRequested();
     });
-    m_hub = hub;
+    hub_ = hub;
     header->addWidget(hub);
     column->addLayout(header);
 
-    m_record = new VButton(tr("Start Recording"), VButton::Kind::record, this);
-    m_record->setFullWidth(true);
-    connect(m_record, &QAbstractButton::clicked, this, [this] { m_recorder.toggle(StopMethod::menuBar); });
-    column->addWidget(m_record);
+    record_ = new VButton(tr("Start Recording"), VButton::Kind::record, this);
+    record_->setFullWidth(true);
+    connect(record_, &QAbstractButton::clicked, this, [this] { recorder_.toggle(StopMethod::menuBar); });
+    column->addWidget(record_);
 
     column->addWidget(divider(this));
     column->addWidget(new VLabel(tr("Recent recordings appear here."), labelFont(12), VColor::muted, this));
@@ -96,34 +96,34 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, const QString& hudShortcut, QWidge
     footer->addWidget(quit);
     column->addLayout(footer);
 
-    connect(&m_recorder, &ShellRecorder::stateChanged, this, &TrayPanel::refresh);
+    connect(&recorder_, &ShellRecorder::stateChanged, this, &TrayPanel::refresh);
     ThemeContext::follow(this, ThemeScope::matched);
     refresh();
 }
 
-QAbstractButton* TrayPanel::hudButton() const { return m_hud; }
-QAbstractButton* TrayPanel::hubButton() const { return m_hub; }
+QAbstractButton* TrayPanel::hudButton() const { return hud_; }
+QAbstractButton* TrayPanel::hubButton() const { return hub_; }
 
 void TrayPanel::refresh() {
     using State = ShellRecorder::State;
-    switch (m_recorder.state()) {
+    switch (recorder_.state()) {
     case State::countdown:
-        m_status->setText(tr("Starting in %1").arg(m_recorder.countdownSeconds()));
-        m_record->setText(tr("Cancel"));
+        status_->setText(tr("Starting in %1").arg(recorder_.countdownSeconds()));
+        record_->setText(tr("Cancel"));
         break;
     case State::recording:
     case State::paused:
-        m_status->setText(m_recorder.state() == State::paused ? tr("Paused") : tr("Recording"));
-        m_record->setText(tr("Stop Recording"));
+        status_->setText(recorder_.state() == State::paused ? tr("Paused") : tr("Recording"));
+        record_->setText(tr("Stop Recording"));
         break;
     case State::preparing:
     case State::finishing:
-        m_status->setText(tr("Working…"));
-        m_record->setText(tr("Start Recording"));
+        status_->setText(tr("Working…"));
+        record_->setText(tr("Start Recording"));
         break;
     case State::idle:
-        m_status->setText(tr("Ready to record"));
-        m_record->setText(tr("Start Recording"));
+        status_->setText(tr("Ready to record"));
+        record_->setText(tr("Start Recording"));
         break;
     }
     adjustSize();

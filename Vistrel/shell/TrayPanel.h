@@ -37,11 +37,11 @@ signals:
 private:
     void refresh();
 
-    ShellRecorder& m_recorder;
-    VLabel* m_status;
-    VButton* m_record;
-    QAbstractButton* m_hud;
-    QAbstractButton* m_hub;
+    ShellRecorder& recorder_;
+    VLabel* status_;
+    VButton* record_;
+    QAbstractButton* hud_;
+    QAbstractButton* hub_;
 };
 
 } // namespace vistrel

@@ -20,7 +20,7 @@ constexpr qsizetype kWindowTextMaxLength = 200;
 
 UrlRequestHandler::UrlRequestHandler(ShellRecorder& recorder, ShellActions& actions, ConsentPrompt& consent,
                                      QObject* parent)
-    : QObject(parent), m_recorder(recorder), m_actions(actions), m_consent(consent) {}
+    : QObject(parent), recorder_(recorder), actions_(actions), consent_(consent) {}
 
 QString UrlRequestHandler::normalisedPackagePath(const QString& path) {
     const QString cleaned = QDir::cleanPath(path);
@@ -29,28 +29,28 @@ QString UrlRequestHandler::normalisedPackagePath(const QString& path) {
 }
 
 void UrlRequestHandler::handle(const QUrl& url) {
-    m_queue.push_back(url);
-    if (!m_busy) next();
+    queue_.push_back(url);
+    if (!busy_) next();
 }
 
 void UrlRequestHandler::next() {
-    while (!m_busy && !m_queue.empty()) {
-        const QUrl url = m_queue.front();
-        m_queue.pop_front();
-        m_busy = true;
+    while (!busy_ && !queue_.empty()) {
+        const QUrl url = queue_.front();
+        queue_.pop_front();
+        busy_ = true;
         answer(UrlRequest::parse(url));
     }
 }
 
 // Ends the request in hand and takes the next one.
 void UrlRequestHandler::finish() {
-    m_busy = false;
+    busy_ = false;
     emit requestFinished();
     next();
 }
 
 bool UrlRequestHandler::allowed(const UrlRequest& request, const QString& message) {
-    return request.authorized || m_consent.confirm(message, request.actionTitle());
+    return request.authorized || consent_.confirm(message, request.actionTitle());
 }
 
 void UrlRequestHandler::answer(const UrlRequest& request) {
@@ -62,19 +62,19 @@ void UrlRequestHandler::answer(const UrlRequest& request) {
         start(request);
         return; // finishes once the window lookup answers
     case Kind::stop:
-        if (allowed(request, request.consentMessage())) m_recorder.stop(StopMethod::remote, [] {});
+        if (allowed(request, request.consentMessage())) recorder_.stop(StopMethod::remote, [] {});
         break;
     case Kind::discard:
-        if (allowed(request, request.consentMessage())) m_recorder.discard();
+        if (allowed(request, request.consentMessage())) recorder_.discard();
         break;
     case Kind::takeShot:
         takeShot(request);
         break;
     case Kind::pause:
-        if (request.authorized) m_recorder.pause();
+        if (request.authorized) recorder_.pause();
         break;
     case Kind::resume:
-        if (request.authorized) m_recorder.resume();
+        if (request.authorized) recorder_.resume();
         break;
     case Kind::open:
         open(request);
@@ -86,7 +86,7 @@ void UrlRequestHandler::answer(const UrlRequest& request) {
         importPreset(*request.path);
         break;
     case Kind::openedArchive:
-        m_actions.openArchive(*request.path);
+        actions_.openArchive(*request.path);
         break;
     case Kind::openedPackage:
         openPackage(*request.path);
@@ -100,11 +100,11 @@ void UrlRequestHandler::start(const UrlRequest& request) {
     if (!request.window) return startWithTarget(request, std::nullopt);
     const QString text = RemoteControl::cleanedText(*request.window, kWindowTextMaxLength).value_or(QString());
     if (text.isEmpty()) return startWithTarget(request, std::nullopt);
-    m_actions.findWindow(text, [this, request](std::optional<quint64> window) {
+    actions_.findWindow(text, [this, request](std::optional<quint64> window) {
         if (!window) {
             // The user (or the token holder) asked for one window: recording anything else
             // would capture what nobody agreed to.
-            m_actions.setNotice(tr("Nothing was recorded: no open window matches “%1”.")
+            actions_.setNotice(tr("Nothing was recorded: no open window matches “%1”.")
                                     .arg(RemoteControl::cleanedText(*request.window, UrlRequest::kShownTextMaxLength)
                                              .value_or(QString())));
             return finish();
@@ -114,22 +114,22 @@ void UrlRequestHandler::start(const UrlRequest& request) {
 }
 
 void UrlRequestHandler::startWithTarget(const UrlRequest& request, std::optional<quint64> window) {
-    if (request.authorized) m_actions.showCaptureNotice(ShellActions::CaptureNotice::recording, request.caller);
-    if (window) m_recorder.setTargetWindow(*window);
-    if (request.camera && !m_recorder.cameraID()) {
-        if (const auto camera = m_actions.firstCameraID()) m_recorder.setCameraID(*camera);
+    if (request.authorized) actions_.showCaptureNotice(ShellActions::CaptureNotice::recording, request.caller);
+    if (window) recorder_.setTargetWindow(*window);
+    if (request.camera && !recorder_.cameraID()) {
+        if (const auto camera = actions_.firstCameraID()) recorder_.setCameraID(*camera);
     }
-    if (request.microphone && !m_recorder.microphoneID()) {
-        if (const auto microphone = m_actions.firstMicrophoneID()) m_recorder.setMicrophoneID(*microphone);
+    if (request.microphone && !recorder_.microphoneID()) {
+        if (const auto microphone = actions_.firstMicrophoneID()) recorder_.setMicrophoneID(*microphone);
     }
-    m_recorder.start([] {});
+    recorder_.start([] {});
     finish();
 }
 
 void UrlRequestHandler::takeShot(const UrlRequest& request) {
-    if (request.authorized) m_actions.showCaptureNotice(ShellActions::CaptureNotice::shot, request.caller);
-    else if (!m_consent.confirm(request.consentMessage(), request.actionTitle())) return;
-    m_actions.takeShot(request.mode);
+    if (request.authorized) actions_.showCaptureNotice(ShellActions::CaptureNotice::shot, request.caller);
+    else if (!consent_.confirm(request.consentMessage(), request.actionTitle())) return;
+    actions_.takeShot(request.mode);
 }
 
 void UrlRequestHandler::open(const UrlRequest& request) {
@@ -141,7 +141,7 @@ void UrlRequestHandler::open(const UrlRequest& request) {
         openPackage(path);
         return;
     }
-    m_actions.setNotice(tr("That link doesn't point to a Vistrel project."));
+    actions_.setNotice(tr("That link doesn't point to a Vistrel project."));
 }
 
 void UrlRequestHandler::run(const UrlRequest& request) {
@@ -149,35 +149,35 @@ void UrlRequestHandler::run(const UrlRequest& request) {
     const QString path = QFileInfo(*request.path).isAbsolute() ? *request.path : QString();
     ScriptFileReader::readAsync(path, this, [this, request](ScriptFileReader::Result result) {
         if (const auto* error = std::get_if<QString>(&result)) {
-            m_actions.setNotice(request.authorized
+            actions_.setNotice(request.authorized
                                     ? *error
                                     : tr("A link tried to run a recording script that couldn't be read."));
             return finish();
         }
         const auto& script = std::get<RecordingScript>(result);
         if (request.authorized) {
-            m_actions.showCaptureNotice(ShellActions::CaptureNotice::script, request.caller);
-            m_actions.runScript(script);
-        } else if (m_consent.confirm(UrlRequest::scriptConsentMessage(script), request.actionTitle())) {
-            m_actions.runScript(script);
+            actions_.showCaptureNotice(ShellActions::CaptureNotice::script, request.caller);
+            actions_.runScript(script);
+        } else if (consent_.confirm(UrlRequest::scriptConsentMessage(script), request.actionTitle())) {
+            actions_.runScript(script);
         }
         finish();
     });
 }
 
 void UrlRequestHandler::importPreset(const QString& path) {
-    const auto imported = m_actions.importPreset(path);
+    const auto imported = actions_.importPreset(path);
     if (imported.error) {
-        m_actions.setNotice(*imported.error);
+        actions_.setNotice(*imported.error);
         return;
     }
-    m_actions.setNotice(tr("Imported the preset “%1”. Find it in the record panel and Settings › Presets.")
+    actions_.setNotice(tr("Imported the preset “%1”. Find it in the record panel and Settings › Presets.")
                             .arg(QFileInfo(path).completeBaseName()));
 }
 
 void UrlRequestHandler::openPackage(const QString& path) {
-    m_actions.activate();
-    m_actions.openEditor(normalisedPackagePath(path));
+    actions_.activate();
+    actions_.openEditor(normalisedPackagePath(path));
 }
 
 } // namespace vistrel

@@ -29,7 +29,7 @@ public:
     void handle(const QUrl& url);
 
     // Whether a request is still being answered (its script read, its window looked up).
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const { return busy_; }
 
     // A package path as the editors key it: cleaned, with symbolic links resolved when it exists.
     static QString normalisedPackagePath(const QString& path);
@@ -51,11 +51,11 @@ private:
     void importPreset(const QString& path);
     void openPackage(const QString& path);
 
-    ShellRecorder& m_recorder;
-    ShellActions& m_actions;
-    ConsentPrompt& m_consent;
-    std::deque<QUrl> m_queue;
-    bool m_busy = false;
+    ShellRecorder& recorder_;
+    ShellActions& actions_;
+    ConsentPrompt& consent_;
+    std::deque<QUrl> queue_;
+    bool busy_ = false;
 };
 
 } // namespace vistrel

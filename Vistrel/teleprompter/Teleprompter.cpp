@@ -18,57 +18,57 @@ QString Teleprompter::defaultNotesFile() {
 }
 
 Teleprompter::Teleprompter(std::shared_ptr<SettingsSuite> settings, QString notesFile, QObject* parent)
-    : QObject(parent), m_settings(std::move(settings)), m_notesFile(std::move(notesFile)) {
-    QFile file(m_notesFile);
-    if (file.open(QIODevice::ReadOnly)) m_script = QString::fromUtf8(file.readAll());
-    m_parsed = PromptScript(m_script);
-    m_speed = readNumber(speedKey, kDefaultSpeed);
-    m_fontSize = readNumber(fontSizeKey, kDefaultFontSize);
-    m_save.setSingleShot(true);
-    m_save.setInterval(kSaveDelayMs);
-    connect(&m_save, &QTimer::timeout, this, &Teleprompter::saveNow);
+    : QObject(parent), settings_(std::move(settings)), notesFile_(std::move(notesFile)) {
+    QFile file(notesFile_);
+    if (file.open(QIODevice::ReadOnly)) script_ = QString::fromUtf8(file.readAll());
+    parsed_ = PromptScript(script_);
+    speed_ = readNumber(speedKey, kDefaultSpeed);
+    fontSize_ = readNumber(fontSizeKey, kDefaultFontSize);
+    save_.setSingleShot(true);
+    save_.setInterval(kSaveDelayMs);
+    connect(&save_, &QTimer::timeout, this, &Teleprompter::saveNow);
 }
 
 Teleprompter::~Teleprompter() {
-    if (m_save.isActive()) saveNow();
+    if (save_.isActive()) saveNow();
 }
 
 void Teleprompter::setScript(const QString& script) {
-    if (script == m_script) return;
-    m_script = script;
-    m_parsed = PromptScript(m_script);
-    m_save.start();
+    if (script == script_) return;
+    script_ = script;
+    parsed_ = PromptScript(script_);
+    save_.start();
     emit scriptChanged();
 }
 
 void Teleprompter::setSpeed(double pointsPerSecond) {
-    if (!std::isfinite(pointsPerSecond) || pointsPerSecond == m_speed) return;
-    m_speed = pointsPerSecond;
-    if (m_settings) m_settings->setText(speedKey, QString::number(m_speed));
+    if (!std::isfinite(pointsPerSecond) || pointsPerSecond == speed_) return;
+    speed_ = pointsPerSecond;
+    if (settings_) settings_->setText(speedKey, QString::number(speed_));
     emit speedChanged();
 }
 
 void Teleprompter::setFontSize(double points) {
-    if (!std::isfinite(points) || points == m_fontSize) return;
-    m_fontSize = points;
-    if (m_settings) m_settings->setText(fontSizeKey, QString::number(m_fontSize));
+    if (!std::isfinite(points) || points == fontSize_) return;
+    fontSize_ = points;
+    if (settings_) settings_->setText(fontSizeKey, QString::number(fontSize_));
     emit fontSizeChanged();
 }
 
 void Teleprompter::saveNow() {
-    m_save.stop();
-    if (m_notesFile.isEmpty()) return;
-    QDir().mkpath(QFileInfo(m_notesFile).absolutePath());
-    QSaveFile file(m_notesFile);
+    save_.stop();
+    if (notesFile_.isEmpty()) return;
+    QDir().mkpath(QFileInfo(notesFile_).absolutePath());
+    QSaveFile file(notesFile_);
     if (!file.open(QIODevice::WriteOnly)) return;
-    file.write(m_script.toUtf8());
+    file.write(script_.toUtf8());
     file.commit();
 }
 
 double Teleprompter::readNumber(const QString& key, double fallback) const {
-    if (!m_settings) return fallback;
+    if (!settings_) return fallback;
     bool ok = false;
-    const double value = m_settings->text(key).value_or(QString()).toDouble(&ok);
+    const double value = settings_->text(key).value_or(QString()).toDouble(&ok);
     return ok && std::isfinite(value) && value > 0 ? value : fallback;
 }
 

@@ -32,17 +32,17 @@ public:
     Teleprompter(std::shared_ptr<SettingsSuite> settings, QString notesFile, QObject* parent = nullptr);
     ~Teleprompter() override;
 
-    const QString& script() const { return m_script; }
+    const QString& script() const { return script_; }
     // A different text is parsed again and its save scheduled; the same text changes nothing.
     void setScript(const QString& script);
-    const PromptScript& parsed() const { return m_parsed; }
+    const PromptScript& parsed() const { return parsed_; }
 
-    double speed() const { return m_speed; }
+    double speed() const { return speed_; }
     void setSpeed(double pointsPerSecond);
-    double fontSize() const { return m_fontSize; }
+    double fontSize() const { return fontSize_; }
     void setFontSize(double points);
 
-    const QString& notesFile() const { return m_notesFile; }
+    const QString& notesFile() const { return notesFile_; }
     // Writes a pending change now.
     void saveNow();
 
@@ -54,13 +54,13 @@ signals:
 private:
     double readNumber(const QString& key, double fallback) const;
 
-    std::shared_ptr<SettingsSuite> m_settings;
-    QString m_notesFile;
-    QString m_script;
-    PromptScript m_parsed;
-    double m_speed = kDefaultSpeed;
-    double m_fontSize = kDefaultFontSize;
-    QTimer m_save;
+    std::shared_ptr<SettingsSuite> settings_;
+    QString notesFile_;
+    QString script_;
+    PromptScript parsed_;
+    double speed_ = kDefaultSpeed;
+    double fontSize_ = kDefaultFontSize;
+    QTimer save_;
 };
 
 } // namespace vistrel

@@ -46,7 +46,7 @@ double behindPenalty(qsizetype distance) { return 0.6 * static_cast<double>(dist
 
 } // namespace
 
-ScriptAligner::ScriptAligner(std::vector<QString> words) : m_words(std::move(words)) {}
+ScriptAligner::ScriptAligner(std::vector<QString> words) : words_(std::move(words)) {}
 
 ScriptAligner::ScriptAligner(const PromptScript& script) : ScriptAligner(script.words) {}
 
@@ -57,44 +57,44 @@ bool ScriptAligner::hear(const std::vector<QString>& heardWords) {
     filtered.reserve(heardWords.size());
     std::copy_if(heardWords.begin(), heardWords.end(), std::back_inserter(filtered),
                  [](const QString& word) { return !isFiller(word); });
-    if (filtered == m_heard) return false;
+    if (filtered == heard_) return false;
 
-    m_heard = std::move(filtered);
-    const auto heardCount = static_cast<qsizetype>(m_heard.size());
-    m_heardAtLastMatch = std::min(m_heardAtLastMatch, heardCount); // a new, shorter utterance
-    if (m_heard.empty() || m_words.empty()) return false;
-    const qsizetype fresh = heardCount - m_heardAtLastMatch;
+    heard_ = std::move(filtered);
+    const auto heardCount = static_cast<qsizetype>(heard_.size());
+    heardAtLastMatch_ = std::min(heardAtLastMatch_, heardCount); // a new, shorter utterance
+    if (heard_.empty() || words_.empty()) return false;
+    const qsizetype fresh = heardCount - heardAtLastMatch_;
     if (fresh <= 0) return false;
 
-    const auto tailSize = static_cast<size_t>(std::min(m_tailLength, heardCount));
-    const std::span<const QString> tail(m_heard.data() + m_heard.size() - tailSize, tailSize);
+    const auto tailSize = static_cast<size_t>(std::min(tailLength_, heardCount));
+    const std::span<const QString> tail(heard_.data() + heard_.size() - tailSize, tailSize);
     const auto match = bestMatch(tail);
-    const bool wasOffScript = m_isOffScript;
+    const bool wasOffScript = isOffScript_;
     if (!match) {
-        if (fresh < m_offScriptAfter) return false;
-        m_isOffScript = true;
+        if (fresh < offScriptAfter_) return false;
+        isOffScript_ = true;
         return !wasOffScript;
     }
-    const qsizetype oldPosition = m_position;
-    m_position = *match;
-    m_isOffScript = false;
-    m_heardAtLastMatch = heardCount;
-    return m_position != oldPosition || wasOffScript;
+    const qsizetype oldPosition = position_;
+    position_ = *match;
+    isOffScript_ = false;
+    heardAtLastMatch_ = heardCount;
+    return position_ != oldPosition || wasOffScript;
 }
 
 void ScriptAligner::jump(qsizetype to) {
-    m_position = std::clamp<qsizetype>(to, -1, static_cast<qsizetype>(m_words.size()) - 1);
-    m_isOffScript = false;
-    m_heardAtLastMatch = static_cast<qsizetype>(m_heard.size());
+    position_ = std::clamp<qsizetype>(to, -1, static_cast<qsizetype>(words_.size()) - 1);
+    isOffScript_ = false;
+    heardAtLastMatch_ = static_cast<qsizetype>(heard_.size());
 }
 
 void ScriptAligner::resetHeard() {
-    m_heard.clear();
-    m_heardAtLastMatch = 0;
+    heard_.clear();
+    heardAtLastMatch_ = 0;
 }
 
 qsizetype ScriptAligner::remaining() const {
-    return std::max<qsizetype>(static_cast<qsizetype>(m_words.size()) - m_position - 1, 0);
+    return std::max<qsizetype>(static_cast<qsizetype>(words_.size()) - position_ - 1, 0);
 }
 
 bool ScriptAligner::wordsMatch(QStringView a, QStringView b) {
@@ -105,14 +105,14 @@ bool ScriptAligner::wordsMatch(QStringView a, QStringView b) {
 }
 
 qsizetype ScriptAligner::matchCount(std::span<const QString> tail, qsizetype endingAt) const {
-    const auto wordCount = static_cast<qsizetype>(m_words.size());
+    const auto wordCount = static_cast<qsizetype>(words_.size());
     if (tail.empty() || endingAt < 0 || endingAt >= wordCount) return 0;
-    if (!wordsMatch(tail.back(), m_words[static_cast<size_t>(endingAt)])) return 0;
+    if (!wordsMatch(tail.back(), words_[static_cast<size_t>(endingAt)])) return 0;
 
     const auto rest = tail.first(tail.size() - 1);
     const auto reach = 2 * static_cast<qsizetype>(tail.size()) + 2;
     const auto contextStart = static_cast<size_t>(std::max<qsizetype>(endingAt - reach, 0));
-    const std::span<const QString> context(m_words.data() + contextStart, static_cast<size_t>(endingAt) - contextStart);
+    const std::span<const QString> context(words_.data() + contextStart, static_cast<size_t>(endingAt) - contextStart);
     if (rest.empty() || context.empty()) return 1;
 
     // Longest common subsequence under fuzzy equality, one row of the table at a time.
@@ -133,21 +133,21 @@ std::optional<qsizetype> ScriptAligner::bestMatch(std::span<const QString> tail)
 
 std::optional<qsizetype> ScriptAligner::bestInWindow(std::span<const QString> tail) const {
     const auto tailCount = static_cast<qsizetype>(tail.size());
-    const qsizetype lo = std::max<qsizetype>(m_position - m_window, 0);
-    const qsizetype hi = std::min<qsizetype>(m_position + m_window, static_cast<qsizetype>(m_words.size()) - 1);
+    const qsizetype lo = std::max<qsizetype>(position_ - window_, 0);
+    const qsizetype hi = std::min<qsizetype>(position_ + window_, static_cast<qsizetype>(words_.size()) - 1);
     BestCandidate best;
     for (qsizetype i = lo; i <= hi; ++i) {
         qsizetype required = 0;
         double penalty = 0;
-        if (i > m_position) {
-            const qsizetype distance = i - m_position;
-            if (distance <= 2 && !m_isOffScript) required = 1;
-            else required = std::min<qsizetype>(tailCount, distance > m_lineLength ? 3 : 2);
+        if (i > position_) {
+            const qsizetype distance = i - position_;
+            if (distance <= 2 && !isOffScript_) required = 1;
+            else required = std::min<qsizetype>(tailCount, distance > lineLength_ ? 3 : 2);
             penalty = aheadPenalty(distance);
         } else {
             // Going back needs more evidence, and a long way back a whole tail.
-            const qsizetype distance = m_position - i;
-            if (distance <= m_lineLength) required = 3;
+            const qsizetype distance = position_ - i;
+            if (distance <= lineLength_) required = 3;
             else if (tailCount < 3) continue;
             else required = tailCount;
             penalty = behindPenalty(distance);
@@ -161,16 +161,16 @@ std::optional<qsizetype> ScriptAligner::bestInWindow(std::span<const QString> ta
 
 std::optional<qsizetype> ScriptAligner::bestInWholeScript(std::span<const QString> tail) const {
     const auto tailCount = static_cast<qsizetype>(tail.size());
-    const auto wordCount = static_cast<qsizetype>(m_words.size());
-    if (tailCount < m_tailLength || wordCount == 0) return std::nullopt;
-    const qsizetype windowStart = m_position - m_window;
-    const qsizetype windowEnd = std::min<qsizetype>(m_position + m_window, wordCount - 1);
+    const auto wordCount = static_cast<qsizetype>(words_.size());
+    if (tailCount < tailLength_ || wordCount == 0) return std::nullopt;
+    const qsizetype windowStart = position_ - window_;
+    const qsizetype windowEnd = std::min<qsizetype>(position_ + window_, wordCount - 1);
     BestCandidate best;
     for (qsizetype j = 0; j < wordCount; ++j) {
         if (j >= windowStart && j <= windowEnd) continue;
         const qsizetype count = matchCount(tail, j);
         if (count < tailCount) continue;
-        const double penalty = j > m_position ? aheadPenalty(j - m_position) : behindPenalty(m_position - j);
+        const double penalty = j > position_ ? aheadPenalty(j - position_) : behindPenalty(position_ - j);
         best.offer(j, 10.0 * static_cast<double>(count) - penalty);
     }
     return best.index;

@@ -24,19 +24,19 @@ public:
     explicit ScriptAligner(std::vector<QString> words);
     explicit ScriptAligner(const PromptScript& script);
 
-    const std::vector<QString>& words() const { return m_words; }
+    const std::vector<QString>& words() const { return words_; }
     // Index of the last word read; -1 before the first.
-    qsizetype position() const { return m_position; }
-    bool isOffScript() const { return m_isOffScript; }
-    const std::vector<QString>& heard() const { return m_heard; }
-    qsizetype heardAtLastMatch() const { return m_heardAtLastMatch; }
+    qsizetype position() const { return position_; }
+    bool isOffScript() const { return isOffScript_; }
+    const std::vector<QString>& heard() const { return heard_; }
+    qsizetype heardAtLastMatch() const { return heardAtLastMatch_; }
 
-    qsizetype tailLength() const { return m_tailLength; }
-    qsizetype window() const { return m_window; }
-    qsizetype lineLength() const { return m_lineLength; }
-    void setLineLength(qsizetype words) { m_lineLength = words; }
-    qsizetype offScriptAfter() const { return m_offScriptAfter; }
-    void setOffScriptAfter(qsizetype words) { m_offScriptAfter = words; }
+    qsizetype tailLength() const { return tailLength_; }
+    qsizetype window() const { return window_; }
+    qsizetype lineLength() const { return lineLength_; }
+    void setLineLength(qsizetype words) { lineLength_ = words; }
+    qsizetype offScriptAfter() const { return offScriptAfter_; }
+    void setOffScriptAfter(qsizetype words) { offScriptAfter_ = words; }
 
     // Feeds a partial recognition result. Returns whether the position or the off-script state changed.
     bool hear(const QString& text);
@@ -62,15 +62,15 @@ private:
     std::optional<qsizetype> bestInWindow(std::span<const QString> tail) const;
     std::optional<qsizetype> bestInWholeScript(std::span<const QString> tail) const;
 
-    std::vector<QString> m_words;
-    qsizetype m_position = -1;
-    bool m_isOffScript = false;
-    qsizetype m_tailLength = 4;
-    qsizetype m_window = 30;
-    qsizetype m_lineLength = 8;
-    qsizetype m_offScriptAfter = 4;
-    std::vector<QString> m_heard;
-    qsizetype m_heardAtLastMatch = 0;
+    std::vector<QString> words_;
+    qsizetype position_ = -1;
+    bool isOffScript_ = false;
+    qsizetype tailLength_ = 4;
+    qsizetype window_ = 30;
+    qsizetype lineLength_ = 8;
+    qsizetype offScriptAfter_ = 4;
+    std::vector<QString> heard_;
+    qsizetype heardAtLastMatch_ = 0;
 };
 
 } // namespace vistrel

@@ -100,9 +100,9 @@ std::optional<QString> stepProblem(const Step& step, int number) {
 } // namespace
 
 RecordingScript::ScriptError::ScriptError(QString message)
-    : m_message(std::move(message)), m_what(description().toUtf8()) {}
+    : message_(std::move(message)), what_(description().toUtf8()) {}
 
-QString RecordingScript::ScriptError::description() const { return QStringLiteral("Invalid script: ") + m_message; }
+QString RecordingScript::ScriptError::description() const { return QStringLiteral("Invalid script: ") + message_; }
 
 RecordingScript RecordingScript::parse(const QByteArray& data) {
     RecordingScript script;

@@ -82,14 +82,14 @@ struct RecordingScript {
     class ScriptError : public std::exception {
     public:
         explicit ScriptError(QString message);
-        const QString& message() const { return m_message; }
+        const QString& message() const { return message_; }
         // "Invalid script: " and the message: what the user sees.
         QString description() const;
-        const char* what() const noexcept override { return m_what.constData(); }
+        const char* what() const noexcept override { return what_.constData(); }
 
     private:
-        QString m_message;
-        QByteArray m_what;
+        QString message_;
+        QByteArray what_;
     };
 
     QString name = QStringLiteral("Scripted recording");

@@ -29,7 +29,7 @@ const std::vector<CardFont>& CardFont::systemFonts() {
 }
 
 QString CardFont::storedText() const {
-    switch (m_kind) {
+    switch (kind_) {
     case Kind::sfPro:
         return QStringLiteral("sf-pro");
     case Kind::newYork:
@@ -39,13 +39,13 @@ QString CardFont::storedText() const {
     case Kind::named:
         break;
     }
-    return m_name;
+    return name_;
 }
 
 // The system families are drawn with the open sans, serif and monospaced faces of the font
 // map, so they are shown under those generic names; each reads back through parsing().
 QString CardFont::description() const {
-    switch (m_kind) {
+    switch (kind_) {
     case Kind::sfPro:
         return QStringLiteral("Sans");
     case Kind::newYork:
@@ -55,7 +55,7 @@ QString CardFont::description() const {
     case Kind::named:
         break;
     }
-    return m_name;
+    return name_;
 }
 
 CardFont CardFont::fromJson(const QJsonValue& value) {

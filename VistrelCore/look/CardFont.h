@@ -32,9 +32,9 @@ public:
     // The sans-serif, serif and monospaced system families, in that order.
     static const std::vector<CardFont>& systemFonts();
 
-    Kind kind() const { return m_kind; }
+    Kind kind() const { return kind_; }
     // The family name of a `named` typeface; empty for the system families.
-    const QString& name() const { return m_name; }
+    const QString& name() const { return name_; }
 
     // What documents store: "sf-pro", "new-york", "sf-mono", or the family name.
     QString storedText() const;
@@ -48,10 +48,10 @@ public:
     QJsonValue toJson() const { return storedText(); }
 
 private:
-    explicit CardFont(Kind kind, QString name = {}) : m_kind(kind), m_name(std::move(name)) {}
+    explicit CardFont(Kind kind, QString name = {}) : kind_(kind), name_(std::move(name)) {}
 
-    Kind m_kind = Kind::sfPro;
-    QString m_name;
+    Kind kind_ = Kind::sfPro;
+    QString name_;
 };
 
 } // namespace vistrel

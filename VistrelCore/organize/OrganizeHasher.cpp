@@ -7,8 +7,8 @@ namespace vistrel {
 
 void OrganizeHasher::combine(QByteArrayView bytes) {
     for (const char c : bytes) {
-        m_value ^= std::uint8_t(c);
-        m_value *= kPrime;
+        value_ ^= std::uint8_t(c);
+        value_ *= kPrime;
     }
 }
 
@@ -17,7 +17,7 @@ void OrganizeHasher::combine(const QString& text) {
     combine(QByteArrayView("\0", 1));
 }
 
-QString OrganizeHasher::hex() const { return QStringLiteral("%1").arg(m_value, 16, 16, QLatin1Char('0')); }
+QString OrganizeHasher::hex() const { return QStringLiteral("%1").arg(value_, 16, 16, QLatin1Char('0')); }
 
 std::optional<QString> OrganizeHasher::contentHash(const QString& path, qint64 maxBytes) {
     QFile file(path);

@@ -20,7 +20,7 @@ public:
     void combine(QByteArrayView bytes);
     // The text's UTF-8 bytes, then one zero byte.
     void combine(const QString& text);
-    std::uint64_t value() const { return m_value; }
+    std::uint64_t value() const { return value_; }
     // Exactly 16 lower-case hexadecimal digits.
     QString hex() const;
 
@@ -33,7 +33,7 @@ public:
     static QString stamp(const QStringList& paths);
 
 private:
-    std::uint64_t m_value = kOffsetBasis;
+    std::uint64_t value_ = kOffsetBasis;
 };
 
 } // namespace vistrel

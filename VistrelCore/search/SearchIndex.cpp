@@ -27,13 +27,13 @@ double weightOf(std::uint8_t bits) {
 
 } // namespace
 
-SearchIndex::SearchIndex(std::vector<SearchDocument> documents) : m_documents(std::move(documents)) {
+SearchIndex::SearchIndex(std::vector<SearchDocument> documents) : documents_(std::move(documents)) {
     QHash<QString, qsizetype> positions;
     QStringList tokens;
     std::vector<std::vector<Posting>> postings;
-    for (std::size_t d = 0; d < m_documents.size(); ++d) {
+    for (std::size_t d = 0; d < documents_.size(); ++d) {
         for (const SearchField field : kAllSearchFields) {
-            for (const QString& token : SearchText::tokens(m_documents[d].fieldText(field))) {
+            for (const QString& token : SearchText::tokens(documents_[d].fieldText(field))) {
                 auto it = positions.find(token);
                 if (it == positions.end()) {
                     it = positions.insert(token, tokens.size());
@@ -52,16 +52,16 @@ SearchIndex::SearchIndex(std::vector<SearchDocument> documents) : m_documents(st
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return tokens[a] < tokens[b]; });
     for (const qsizetype i : order) {
-        m_tokens << tokens[i];
-        m_postings.push_back(std::move(postings[i]));
+        tokens_ << tokens[i];
+        postings_.push_back(std::move(postings[i]));
     }
 }
 
 SearchIndex::Matches SearchIndex::termMatches(const QString& term) const {
-    Matches matches(m_documents.size());
+    Matches matches(documents_.size());
     qsizetype found = 0;
     const auto enter = [&](qsizetype token, double factor) {
-        for (const Posting& p : m_postings[token]) {
+        for (const Posting& p : postings_[token]) {
             const double w = weightOf(p.fields) * factor;
             auto& entry = matches[p.doc];
             if (!entry) {
@@ -73,16 +73,16 @@ SearchIndex::Matches SearchIndex::termMatches(const QString& term) const {
             }
         }
     };
-    const auto first = std::lower_bound(m_tokens.begin(), m_tokens.end(), term);
-    for (auto it = first; it != m_tokens.end() && it->startsWith(term); ++it) {
+    const auto first = std::lower_bound(tokens_.begin(), tokens_.end(), term);
+    for (auto it = first; it != tokens_.end() && it->startsWith(term); ++it) {
         if (*it == term)
-            enter(it - m_tokens.begin(), 1.0);
+            enter(it - tokens_.begin(), 1.0);
         else if (term.size() >= 2)
-            enter(it - m_tokens.begin(), 0.75);
+            enter(it - tokens_.begin(), 0.75);
     }
     if (found == 0 && term.size() >= 3) {
-        for (qsizetype i = 0; i < m_tokens.size(); ++i) {
-            if (m_tokens[i].size() <= term.size() || !m_tokens[i].contains(term)) continue;
+        for (qsizetype i = 0; i < tokens_.size(); ++i) {
+            if (tokens_[i].size() <= term.size() || !tokens_[i].contains(term)) continue;
             enter(i, 0.5);
             if (found > kMaxInfixDocuments) break;
         }
@@ -93,7 +93,7 @@ SearchIndex::Matches SearchIndex::termMatches(const QString& term) const {
 std::vector<SearchHit> SearchIndex::search(const SearchQuery& query, int limit,
                                            const std::optional<std::set<SearchDocument::Kind>>& kindsArgument,
                                            const QDateTime& now) const {
-    if (query.terms.isEmpty() || m_documents.empty() || limit <= 0) return {};
+    if (query.terms.isEmpty() || documents_.empty() || limit <= 0) return {};
     const auto& kinds = kindsArgument ? kindsArgument : query.kinds;
     std::vector<Matches> perTerm;
     for (const QString& term : query.terms) perTerm.push_back(termMatches(term));
@@ -104,7 +104,7 @@ std::vector<SearchHit> SearchIndex::search(const SearchQuery& query, int limit,
     };
     const auto combine = [&](bool all) {
         std::vector<Scored> kept;
-        for (std::size_t d = 0; d < m_documents.size(); ++d) {
+        for (std::size_t d = 0; d < documents_.size(); ++d) {
             double score = 0;
             qsizetype count = 0;
             for (const Matches& m : perTerm)
@@ -113,7 +113,7 @@ std::vector<SearchHit> SearchIndex::search(const SearchQuery& query, int limit,
                     ++count;
                 }
             if (count == 0 || (all && count != query.terms.size())) continue;
-            if (kinds && !kinds->count(m_documents[d].kind)) continue;
+            if (kinds && !kinds->count(documents_[d].kind)) continue;
             if (!all) score *= double(count) / query.terms.size() * 0.6;
             kept.push_back({d, score});
         }
@@ -123,13 +123,13 @@ std::vector<SearchHit> SearchIndex::search(const SearchQuery& query, int limit,
     if (scored.empty() && query.terms.size() >= 2) scored = combine(false);
 
     for (Scored& s : scored) {
-        const QDateTime& date = m_documents[s.doc].date;
+        const QDateTime& date = documents_[s.doc].date;
         const double age = date.isValid() ? std::max<double>(0, date.secsTo(now)) / 86400.0 : 0;
         s.score += 0.5 * std::exp(-age / 60);
     }
     std::sort(scored.begin(), scored.end(), [&](const Scored& a, const Scored& b) {
         if (a.score != b.score) return a.score > b.score;
-        return m_documents[a.doc].date > m_documents[b.doc].date;
+        return documents_[a.doc].date > documents_[b.doc].date;
     });
     if (scored.size() > std::size_t(limit)) scored.resize(std::size_t(limit));
 
@@ -146,7 +146,7 @@ std::vector<SearchHit> SearchIndex::search(const SearchQuery& query, int limit,
                 best = field;
             }
         }
-        const SearchDocument& document = m_documents[s.doc];
+        const SearchDocument& document = documents_[s.doc];
         hits.push_back({document, s.score, best, snippet(document.fieldText(best), query.terms), query.terms});
     }
     return hits;

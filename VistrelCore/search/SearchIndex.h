@@ -52,8 +52,8 @@ public:
     // An excerpt of `text` about `radius` characters either side of the first term found.
     static QString snippet(const QString& text, const QStringList& terms, int radius = 40);
 
-    const std::vector<SearchDocument>& documents() const { return m_documents; }
-    const QStringList& tokens() const { return m_tokens; }
+    const std::vector<SearchDocument>& documents() const { return documents_; }
+    const QStringList& tokens() const { return tokens_; }
 
 private:
     struct TermMatch {
@@ -63,9 +63,9 @@ private:
     using Matches = std::vector<std::optional<TermMatch>>; // by document position
     Matches termMatches(const QString& term) const;
 
-    std::vector<SearchDocument> m_documents;
-    QStringList m_tokens;
-    std::vector<std::vector<Posting>> m_postings;
+    std::vector<SearchDocument> documents_;
+    QStringList tokens_;
+    std::vector<std::vector<Posting>> postings_;
 };
 
 } // namespace vistrel

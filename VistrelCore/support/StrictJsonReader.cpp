@@ -12,20 +12,20 @@
 namespace vistrel {
 
 StrictJsonReader::Error::Error(Kind kind, QStringList path, QString detail)
-    : m_kind(kind), m_path(std::move(path)), m_detail(std::move(detail)), m_what(description().toUtf8()) {}
+    : kind_(kind), path_(std::move(path)), detail_(std::move(detail)), what_(description().toUtf8()) {}
 
 QString StrictJsonReader::Error::description() const {
-    switch (m_kind) {
+    switch (kind_) {
     case Kind::wrongType: return QStringLiteral("Wrong value at ") + pathText();
-    case Kind::missingKey: return QStringLiteral("Missing “") + m_detail + QStringLiteral("”.");
+    case Kind::missingKey: return QStringLiteral("Missing “") + detail_ + QStringLiteral("”.");
     case Kind::missingValue: return QStringLiteral("Missing value at ") + pathText() + QStringLiteral(" (null).");
-    case Kind::damaged: return m_detail;
+    case Kind::damaged: return detail_;
     }
-    return m_detail;
+    return detail_;
 }
 
 StrictJsonReader::StrictJsonReader(QJsonValue value, QStringList path)
-    : m_value(std::move(value)), m_path(std::move(path)) {}
+    : value_(std::move(value)), path_(std::move(path)) {}
 
 StrictJsonReader StrictJsonReader::parse(const QByteArray& data) {
     QJsonParseError error;
@@ -35,59 +35,59 @@ StrictJsonReader StrictJsonReader::parse(const QByteArray& data) {
     return StrictJsonReader(document.object());
 }
 
-void StrictJsonReader::fail(Error::Kind kind, const QString& detail) const { throw Error(kind, m_path, detail); }
+void StrictJsonReader::fail(Error::Kind kind, const QString& detail) const { throw Error(kind, path_, detail); }
 
 void StrictJsonReader::expect(QJsonValue::Type type) const {
-    if (m_value.type() == type) return;
-    fail(m_value.isNull() ? Error::Kind::missingValue : Error::Kind::wrongType);
+    if (value_.type() == type) return;
+    fail(value_.isNull() ? Error::Kind::missingValue : Error::Kind::wrongType);
 }
 
 QStringList StrictJsonReader::keys() const {
     expect(QJsonValue::Object);
-    return m_value.toObject().keys();
+    return value_.toObject().keys();
 }
 
 StrictJsonReader StrictJsonReader::member(const QString& key) const {
     expect(QJsonValue::Object);
-    const QJsonObject object = m_value.toObject();
+    const QJsonObject object = value_.toObject();
     const auto it = object.constFind(key);
     if (it == object.constEnd()) fail(Error::Kind::missingKey, key);
-    return StrictJsonReader(it.value(), m_path + QStringList{key});
+    return StrictJsonReader(it.value(), path_ + QStringList{key});
 }
 
 std::optional<StrictJsonReader> StrictJsonReader::optionalMember(const QString& key) const {
     expect(QJsonValue::Object);
-    const QJsonValue value = m_value.toObject().value(key);
+    const QJsonValue value = value_.toObject().value(key);
     if (value.isUndefined() || value.isNull()) return std::nullopt;
-    return StrictJsonReader(value, m_path + QStringList{key});
+    return StrictJsonReader(value, path_ + QStringList{key});
 }
 
 std::vector<StrictJsonReader> StrictJsonReader::elements() const {
     expect(QJsonValue::Array);
-    const QJsonArray array = m_value.toArray();
+    const QJsonArray array = value_.toArray();
     std::vector<StrictJsonReader> elements;
     elements.reserve(static_cast<std::size_t>(array.size()));
     for (qsizetype i = 0; i < array.size(); ++i)
-        elements.emplace_back(array.at(i), m_path + QStringList{QString::number(i + 1)});
+        elements.emplace_back(array.at(i), path_ + QStringList{QString::number(i + 1)});
     return elements;
 }
 
 QString StrictJsonReader::string() const {
     expect(QJsonValue::String);
-    return m_value.toString();
+    return value_.toString();
 }
 
 double StrictJsonReader::number() const {
     expect(QJsonValue::Double);
-    return m_value.toDouble();
+    return value_.toDouble();
 }
 
 std::int64_t StrictJsonReader::integer() const {
     expect(QJsonValue::Double);
     // Whole numbers written without a fraction or exponent arrive as exact 64-bit integers.
-    const QVariant exact = m_value.toVariant();
+    const QVariant exact = value_.toVariant();
     if (exact.typeId() == QMetaType::LongLong) return exact.toLongLong();
-    const double number = m_value.toDouble();
+    const double number = value_.toDouble();
     constexpr double kTwoTo63 = 9223372036854775808.0;
     if (number != std::trunc(number) || number < -kTwoTo63 || number >= kTwoTo63) fail(Error::Kind::wrongType);
     return static_cast<std::int64_t>(number);

@@ -31,20 +31,20 @@ public:
         // `detail` is the key for missingKey and the description for damaged.
         Error(Kind kind, QStringList path, QString detail = {});
 
-        Kind kind() const { return m_kind; }
-        const QStringList& path() const { return m_path; }
-        const QString& detail() const { return m_detail; }
+        Kind kind() const { return kind_; }
+        const QStringList& path() const { return path_; }
+        const QString& detail() const { return detail_; }
         // The keys joined by "."; a list position is spelled as its number counted from 1.
-        QString pathText() const { return m_path.join(QLatin1Char('.')); }
+        QString pathText() const { return path_.join(QLatin1Char('.')); }
 
         QString description() const;
-        const char* what() const noexcept override { return m_what.constData(); }
+        const char* what() const noexcept override { return what_.constData(); }
 
     private:
-        Kind m_kind;
-        QStringList m_path;
-        QString m_detail;
-        QByteArray m_what;
+        Kind kind_;
+        QStringList path_;
+        QString detail_;
+        QByteArray what_;
     };
 
     explicit StrictJsonReader(QJsonValue value, QStringList path = {});
@@ -52,8 +52,8 @@ public:
     // The top of a JSON document; damaged when `data` is not JSON.
     static StrictJsonReader parse(const QByteArray& data);
 
-    const QJsonValue& value() const { return m_value; }
-    const QStringList& path() const { return m_path; }
+    const QJsonValue& value() const { return value_; }
+    const QStringList& path() const { return path_; }
 
     // The keys of an object.
     QStringList keys() const;
@@ -74,8 +74,8 @@ private:
     // Fails unless the value is of `type`; null fails as a missing value.
     void expect(QJsonValue::Type type) const;
 
-    QJsonValue m_value;
-    QStringList m_path;
+    QJsonValue value_;
+    QStringList path_;
 };
 
 } // namespace vistrel

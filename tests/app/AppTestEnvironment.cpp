@@ -16,14 +16,14 @@ public:
         static int argc = 1;
         static char name[] = "app_tests";
         static char* argv[] = {name, nullptr};
-        m_app = new QApplication(argc, argv);
+        app_ = new QApplication(argc, argv);
     }
     // Work a test left on the pool (a decode, a window list) ends before the process tears down
     // the statics it uses.
     void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
 
 private:
-    QApplication* m_app = nullptr;
+    QApplication* app_ = nullptr;
 };
 
 [[maybe_unused]] const auto* const kAppTestEnvironment =

@@ -7,11 +7,11 @@ namespace vistrel {
 // Answers every picture with the scripted faces.
 class FakeFaceDetector : public FaceDetector {
 public:
-    explicit FakeFaceDetector(std::vector<Face> faces = {}) : m_faces(std::move(faces)) {}
-    std::vector<Face> detect(const QImage&) override { return m_faces; }
+    explicit FakeFaceDetector(std::vector<Face> faces = {}) : faces_(std::move(faces)) {}
+    std::vector<Face> detect(const QImage&) override { return faces_; }
 
 private:
-    std::vector<Face> m_faces;
+    std::vector<Face> faces_;
 };
 
 } // namespace vistrel

@@ -9,17 +9,17 @@ namespace vistrel {
 // Answers every picture with the scripted lines and counts the calls.
 class FakeTextRecognizer : public TextRecognizer {
 public:
-    explicit FakeTextRecognizer(std::vector<Line> lines = {}) : m_lines(std::move(lines)) {}
+    explicit FakeTextRecognizer(std::vector<Line> lines = {}) : lines_(std::move(lines)) {}
 
     std::vector<Line> recognize(const QImage& image) override {
-        std::lock_guard lock(m_mutex);
-        ++m_calls;
-        m_lastSize = image.size();
-        return m_lines;
+        std::lock_guard lock(mutex_);
+        ++calls_;
+        lastSize_ = image.size();
+        return lines_;
     }
 
-    int calls() const { return m_calls; }
-    QSize lastSize() const { return m_lastSize; }
+    int calls() const { return calls_; }
+    QSize lastSize() const { return lastSize_; }
 
     // A line of words laid out left to right in `box`, each word as wide as its share of letters.
     static Line line(const QString& text, const QRectF& box, double confidence = 0.9) {
@@ -35,10 +35,10 @@ public:
     }
 
 private:
-    std::mutex m_mutex;
-    std::vector<Line> m_lines;
-    int m_calls = 0;
-    QSize m_lastSize;
+    std::mutex mutex_;
+    std::vector<Line> lines_;
+    int calls_ = 0;
+    QSize lastSize_;
 };
 
 } // namespace vistrel

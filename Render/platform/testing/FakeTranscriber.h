@@ -13,26 +13,26 @@ class FakeTranscriber : public Transcriber {
 public:
     explicit FakeTranscriber(std::vector<Transcript::Word> words = {},
                              QString language = QStringLiteral("en-US"))
-        : m_words(std::move(words)), m_language(std::move(language)) {}
+        : words_(std::move(words)), language_(std::move(language)) {}
 
-    void failWith(const QString& description) { m_failure = description; }
-    int calls() const { return m_calls; }
+    void failWith(const QString& description) { failure_ = description; }
+    int calls() const { return calls_; }
 
     QString engine() const override { return QStringLiteral("Test Speech"); }
-    QString language(const QLocale&) const override { return m_language; }
+    QString language(const QLocale&) const override { return language_; }
     std::vector<Transcript::Word> recognize(std::span<const float>, const QString&, const Progress& progress,
                                             std::stop_token) override {
-        ++m_calls;
-        if (m_failure) throw Failure(*m_failure);
+        ++calls_;
+        if (failure_) throw Failure(*failure_);
         if (progress) progress(1);
-        return m_words;
+        return words_;
     }
 
 private:
-    std::vector<Transcript::Word> m_words;
-    QString m_language;
-    std::optional<QString> m_failure;
-    std::atomic<int> m_calls = 0;
+    std::vector<Transcript::Word> words_;
+    QString language_;
+    std::optional<QString> failure_;
+    std::atomic<int> calls_ = 0;
 };
 
 } // namespace vistrel

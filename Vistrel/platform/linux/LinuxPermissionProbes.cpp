@@ -50,8 +50,8 @@ QString LinuxPermissionProbes::defaultSpeechModelFolder() {
 }
 
 LinuxPermissionProbes::LinuxPermissionProbes(QString display, QString deviceFolder, QString speechModelFolder)
-    : m_display(std::move(display)), m_deviceFolder(std::move(deviceFolder)),
-      m_speechModelFolder(std::move(speechModelFolder)) {}
+    : display_(std::move(display)), deviceFolder_(std::move(deviceFolder)),
+      speechModelFolder_(std::move(speechModelFolder)) {}
 
 bool LinuxPermissionProbes::isGranted(PermissionKind kind) {
     switch (kind) {
@@ -60,7 +60,7 @@ bool LinuxPermissionProbes::isGranted(PermissionKind kind) {
     case PermissionKind::inputMonitoring: return inputMonitoringAvailable();
     case PermissionKind::microphone: return !PulseMicrophones::devices().empty();
     case PermissionKind::camera: return cameraReadable();
-    case PermissionKind::speech: return QFileInfo(m_speechModelFolder).isDir();
+    case PermissionKind::speech: return QFileInfo(speechModelFolder_).isDir();
     }
     return false;
 }
@@ -104,12 +104,12 @@ bool LinuxPermissionProbes::accessibilityStatus(std::optional<bool> enable) cons
 }
 
 bool LinuxPermissionProbes::screenCaptureAvailable() const {
-    const Connection connection = connect(m_display);
+    const Connection connection = connect(display_);
     return connection && hasExtension(connection.get(), "Composite") && hasExtension(connection.get(), "MIT-SHM");
 }
 
 bool LinuxPermissionProbes::inputMonitoringAvailable() const {
-    const Connection connection = connect(m_display);
+    const Connection connection = connect(display_);
     if (!connection || !hasExtension(connection.get(), "XInputExtension")) return false;
     std::unique_ptr<xcb_input_xi_query_version_reply_t, decltype(&std::free)> version(
         xcb_input_xi_query_version_reply(connection.get(), xcb_input_xi_query_version(connection.get(), 2, 2), nullptr),
@@ -119,7 +119,7 @@ bool LinuxPermissionProbes::inputMonitoringAvailable() const {
 
 bool LinuxPermissionProbes::cameraReadable() const {
     const QFileInfoList nodes =
-        QDir(m_deviceFolder).entryInfoList({QStringLiteral("video*")}, QDir::System | QDir::Files | QDir::Readable);
+        QDir(deviceFolder_).entryInfoList({QStringLiteral("video*")}, QDir::System | QDir::Files | QDir::Readable);
     for (const QFileInfo& node : nodes)
         if (::access(QFile::encodeName(node.absoluteFilePath()).constData(), R_OK) == 0) return true;
     return false;

@@ -31,9 +31,9 @@ private:
     bool inputMonitoringAvailable() const;
     bool cameraReadable() const;
 
-    QString m_display;
-    QString m_deviceFolder;
-    QString m_speechModelFolder;
+    QString display_;
+    QString deviceFolder_;
+    QString speechModelFolder_;
 };
 
 } // namespace vistrel

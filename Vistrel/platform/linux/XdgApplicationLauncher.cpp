@@ -39,16 +39,16 @@ QHash<QString, QString> desktopEntry(const QString& path) {
 } // namespace
 
 XdgApplicationLauncher::XdgApplicationLauncher(QStringList dataFolders)
-    : m_dataFolders(std::move(dataFolders)) {
-    if (m_dataFolders.isEmpty())
-        m_dataFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    : dataFolders_(std::move(dataFolders)) {
+    if (dataFolders_.isEmpty())
+        dataFolders_ = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
 }
 
 std::vector<XdgApplicationLauncher::Entry> XdgApplicationLauncher::entries() const {
     std::vector<Entry> result;
     QSet<QString> seen;
     // The first folder wins for a desktop file id, as in the XDG menu rules.
-    for (const QString& folder : m_dataFolders) {
+    for (const QString& folder : dataFolders_) {
         const QString root = folder + QStringLiteral("/applications");
         QDirIterator files(root, {QStringLiteral("*.desktop")}, QDir::Files, QDirIterator::Subdirectories);
         while (files.hasNext()) {

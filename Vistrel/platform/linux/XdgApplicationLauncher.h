@@ -32,7 +32,7 @@ private:
     std::vector<Entry> entries() const;
     std::optional<Entry> entry(const QString& id) const;
 
-    QStringList m_dataFolders;
+    QStringList dataFolders_;
 };
 
 } // namespace vistrel

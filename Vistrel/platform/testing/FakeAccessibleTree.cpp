@@ -7,37 +7,37 @@ namespace {
 class FakeNode final : public AccessibleTree::Node {
 public:
     FakeNode(FakeAccessibleTree::Element element, std::atomic<int>& visited)
-        : m_element(std::move(element)), m_visited(visited) {}
+        : element_(std::move(element)), visited_(visited) {}
 
     QStringList texts() override {
-        ++m_visited;
-        return m_element.texts;
+        ++visited_;
+        return element_.texts;
     }
-    std::optional<QRectF> frame() override { return m_element.frame; }
+    std::optional<QRectF> frame() override { return element_.frame; }
     std::vector<std::unique_ptr<Node>> children() override {
         std::vector<std::unique_ptr<Node>> result;
-        for (const FakeAccessibleTree::Element& child : m_element.children)
-            result.push_back(std::make_unique<FakeNode>(child, m_visited));
+        for (const FakeAccessibleTree::Element& child : element_.children)
+            result.push_back(std::make_unique<FakeNode>(child, visited_));
         return result;
     }
 
 private:
-    FakeAccessibleTree::Element m_element;
-    std::atomic<int>& m_visited;
+    FakeAccessibleTree::Element element_;
+    std::atomic<int>& visited_;
 };
 
 } // namespace
 
 std::unique_ptr<AccessibleTree::Node> FakeAccessibleTree::application(qint64 processID) {
-    std::lock_guard lock(m_mutex);
-    const auto found = m_applications.constFind(processID);
-    if (found == m_applications.cend()) return nullptr;
-    return std::make_unique<FakeNode>(*found, m_visited);
+    std::lock_guard lock(mutex_);
+    const auto found = applications_.constFind(processID);
+    if (found == applications_.cend()) return nullptr;
+    return std::make_unique<FakeNode>(*found, visited_);
 }
 
 void FakeAccessibleTree::setApplication(qint64 processID, Element root) {
-    std::lock_guard lock(m_mutex);
-    m_applications.insert(processID, std::move(root));
+    std::lock_guard lock(mutex_);
+    applications_.insert(processID, std::move(root));
 }
 
 } // namespace vistrel

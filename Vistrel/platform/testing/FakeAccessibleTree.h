@@ -26,14 +26,14 @@ public:
 
     void setApplication(qint64 processID, Element root);
     // Elements read (texts asked) since the start.
-    int visited() const { return m_visited.load(); }
+    int visited() const { return visited_.load(); }
 
     std::atomic<bool> trusted = true;
 
 private:
-    mutable std::mutex m_mutex;
-    QHash<qint64, Element> m_applications;
-    std::atomic<int> m_visited = 0;
+    mutable std::mutex mutex_;
+    QHash<qint64, Element> applications_;
+    std::atomic<int> visited_ = 0;
 };
 
 } // namespace vistrel

@@ -4,7 +4,7 @@
 
 namespace vistrel {
 
-FakeHotKeyGrabber::FakeHotKeyGrabber() : m_layout(XkbKeyboardLayout::usLayout()) {}
+FakeHotKeyGrabber::FakeHotKeyGrabber() : layout_(XkbKeyboardLayout::usLayout()) {}
 
 FakeHotKeyGrabber::~FakeHotKeyGrabber() = default;
 
@@ -12,7 +12,7 @@ bool FakeHotKeyGrabber::grab(std::uint32_t id, std::uint32_t keyCode, KeyNames::
     ++grabCalls;
     release(id);
     const Chord chord{keyCode, modifiers};
-    if (heldElsewhere.contains(chord) || !m_layout || m_layout->xKeycode(keyCode) == 0) return false;
+    if (heldElsewhere.contains(chord) || !layout_ || layout_->xKeycode(keyCode) == 0) return false;
     for (const auto& [otherID, other] : grabs)
         if (other == chord) return false;
     grabs[id] = chord;
@@ -22,11 +22,11 @@ bool FakeHotKeyGrabber::grab(std::uint32_t id, std::uint32_t keyCode, KeyNames::
 void FakeHotKeyGrabber::release(std::uint32_t id) { grabs.erase(id); }
 
 std::uint32_t FakeHotKeyGrabber::keysym(std::uint32_t keyCode) const {
-    return m_layout ? m_layout->keysym(keyCode) : 0;
+    return layout_ ? layout_->keysym(keyCode) : 0;
 }
 
 std::optional<std::uint32_t> FakeHotKeyGrabber::keyCodeForScanCode(std::uint32_t scanCode) const {
-    return m_layout ? m_layout->keyCode(scanCode) : std::nullopt;
+    return layout_ ? layout_->keyCode(scanCode) : std::nullopt;
 }
 
 bool FakeHotKeyGrabber::press(const Chord& chord) {

@@ -45,7 +45,7 @@ public:
     bool press(const Chord& chord);
 
 private:
-    std::unique_ptr<XkbKeyboardLayout> m_layout;
+    std::unique_ptr<XkbKeyboardLayout> layout_;
 };
 
 } // namespace vistrel

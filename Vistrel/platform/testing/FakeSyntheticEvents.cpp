@@ -11,18 +11,18 @@ QString point(QPointF p) {
 } // namespace
 
 std::optional<QPointF> FakeSyntheticEvents::pointerLocation() {
-    std::lock_guard lock(m_mutex);
-    return m_pointer;
+    std::lock_guard lock(mutex_);
+    return pointer_;
 }
 
 void FakeSyntheticEvents::setPointer(QPointF p) {
-    std::lock_guard lock(m_mutex);
-    m_pointer = p;
+    std::lock_guard lock(mutex_);
+    pointer_ = p;
 }
 
 void FakeSyntheticEvents::write(const QString& line) {
-    std::lock_guard lock(m_mutex);
-    m_log << line;
+    std::lock_guard lock(mutex_);
+    log_ << line;
 }
 
 void FakeSyntheticEvents::movePointer(QPointF p) {
@@ -56,8 +56,8 @@ void FakeSyntheticEvents::scroll(std::int32_t lines) {
 }
 
 QStringList FakeSyntheticEvents::log() const {
-    std::lock_guard lock(m_mutex);
-    return m_log;
+    std::lock_guard lock(mutex_);
+    return log_;
 }
 
 } // namespace vistrel

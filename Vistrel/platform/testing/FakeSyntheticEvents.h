@@ -28,9 +28,9 @@ public:
 private:
     void write(const QString& line);
 
-    mutable std::mutex m_mutex;
-    QStringList m_log;
-    QPointF m_pointer;
+    mutable std::mutex mutex_;
+    QStringList log_;
+    QPointF pointer_;
 };
 
 } // namespace vistrel

@@ -14,8 +14,8 @@ namespace vistrel {
 
 AreaSelectionView::AreaSelectionView(std::function<void(std::optional<QRectF>)> onDone, QImage backdrop,
                                      QWidget* parent)
-    : FloatingPanel(Level::screenSaver, parent), m_onDone(std::move(onDone)),
-      m_backdrop(std::move(backdrop)) {
+    : FloatingPanel(Level::screenSaver, parent), onDone_(std::move(onDone)),
+      backdrop_(std::move(backdrop)) {
     setObjectName(QStringLiteral("areaSelection"));
     setWindowTitle(QStringLiteral("Select an area to record"));
     setAccessibleName(hintText);
@@ -28,13 +28,13 @@ AreaSelectionView::AreaSelectionView(std::function<void(std::optional<QRectF>)> 
 }
 
 std::optional<QRectF> AreaSelectionView::selection() const {
-    if (!m_start || !m_current) return std::nullopt;
-    return AreaSelection::spanned(*m_start, *m_current);
+    if (!start_ || !current_) return std::nullopt;
+    return AreaSelection::spanned(*start_, *current_);
 }
 
 void AreaSelectionView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    if (!m_backdrop.isNull()) painter.drawImage(QRectF(rect()), m_backdrop);
+    if (!backdrop_.isNull()) painter.drawImage(QRectF(rect()), backdrop_);
     painter.setRenderHint(QPainter::Antialiasing);
     // The whole screen is dimmed, the selection too.
     painter.fillRect(rect(), QColor(0, 0, 0, qRound(0.35 * 255)));
@@ -81,34 +81,34 @@ void AreaSelectionView::paintSelection(QPainter& painter, const QRectF& area) {
 
 void AreaSelectionView::mousePressEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    m_press = event->position();
+    press_ = event->position();
 }
 
 void AreaSelectionView::mouseMoveEvent(QMouseEvent* event) {
-    if (!m_press || !(event->buttons() & Qt::LeftButton)) return;
-    if (!m_start) {
-        if (QLineF(*m_press, event->position()).length() < AreaSelection::kMinimumDragDistance) return;
-        m_start = m_press;
+    if (!press_ || !(event->buttons() & Qt::LeftButton)) return;
+    if (!start_) {
+        if (QLineF(*press_, event->position()).length() < AreaSelection::kMinimumDragDistance) return;
+        start_ = press_;
     }
-    m_current = event->position();
+    current_ = event->position();
     update();
 }
 
 void AreaSelectionView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    m_press.reset();
-    if (!m_start) return; // a click: nothing changes
-    m_current = event->position();
+    press_.reset();
+    if (!start_) return; // a click: nothing changes
+    current_ = event->position();
     const std::optional<QRectF> answer = AreaSelection::accepted(*selection(), QSizeF(size()));
-    m_start.reset();
-    m_current.reset();
+    start_.reset();
+    current_.reset();
     update();
-    if (answer && m_onDone) m_onDone(answer);
+    if (answer && onDone_) onDone_(answer);
 }
 
 void AreaSelectionView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        if (m_onDone) m_onDone(std::nullopt);
+        if (onDone_) onDone_(std::nullopt);
         return;
     }
     FloatingPanel::keyPressEvent(event);

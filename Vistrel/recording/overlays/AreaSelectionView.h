@@ -40,11 +40,11 @@ private:
     void paintHint(QPainter& painter);
     void paintSelection(QPainter& painter, const QRectF& selection);
 
-    std::function<void(std::optional<QRectF>)> m_onDone;
-    QImage m_backdrop;
-    std::optional<QPointF> m_press;
-    std::optional<QPointF> m_start;
-    std::optional<QPointF> m_current;
+    std::function<void(std::optional<QRectF>)> onDone_;
+    QImage backdrop_;
+    std::optional<QPointF> press_;
+    std::optional<QPointF> start_;
+    std::optional<QPointF> current_;
 };
 
 } // namespace vistrel

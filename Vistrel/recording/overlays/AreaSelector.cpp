@@ -10,7 +10,7 @@
 
 namespace vistrel {
 
-AreaSelector::AreaSelector(Completion completion) : m_completion(std::move(completion)) {}
+AreaSelector::AreaSelector(Completion completion) : completion_(std::move(completion)) {}
 
 AreaSelector* AreaSelector::select(const DisplayScreens& screens, const DesktopCompositing& compositing,
                                    Completion completion) {
@@ -38,7 +38,7 @@ void AreaSelector::begin(const DisplayScreens& screens, const DesktopCompositing
         view->setGeometry(geometry);
         view->show();
         view->raise();
-        m_windows.push_back(view);
+        windows_.push_back(view);
         if (!keyboardLayer || screen->geometry().contains(QCursor::pos())) keyboardLayer = view;
     }
     if (keyboardLayer) {
@@ -47,19 +47,19 @@ void AreaSelector::begin(const DisplayScreens& screens, const DesktopCompositing
         // The layers bypass the window manager, which therefore never gives them the keyboard.
         keyboardLayer->grabKeyboard();
     }
-    if (m_windows.empty()) finish(std::nullopt);
+    if (windows_.empty()) finish(std::nullopt);
 }
 
 void AreaSelector::finish(std::optional<Answer> answer) {
-    for (const QPointer<AreaSelectionView>& window : m_windows) {
+    for (const QPointer<AreaSelectionView>& window : windows_) {
         if (!window) continue;
         window->releaseKeyboard();
         window->hide();
         window->deleteLater();
     }
-    m_windows.clear();
+    windows_.clear();
     // A second answer, from another screen's layer, finds no completion.
-    Completion completion = std::exchange(m_completion, nullptr);
+    Completion completion = std::exchange(completion_, nullptr);
     if (!completion) return;
     deleteLater();
     completion(answer);

@@ -37,15 +37,15 @@ public:
     static AreaSelector* select(const DisplayScreens& screens, const DesktopCompositing& compositing,
                                 Completion completion);
 
-    const std::vector<QPointer<AreaSelectionView>>& windows() const { return m_windows; }
+    const std::vector<QPointer<AreaSelectionView>>& windows() const { return windows_; }
 
 private:
     explicit AreaSelector(Completion completion);
     void begin(const DisplayScreens& screens, const DesktopCompositing& compositing);
     void finish(std::optional<Answer> answer);
 
-    Completion m_completion;
-    std::vector<QPointer<AreaSelectionView>> m_windows;
+    Completion completion_;
+    std::vector<QPointer<AreaSelectionView>> windows_;
 };
 
 } // namespace vistrel

@@ -8,10 +8,10 @@
 namespace vistrel {
 
 CameraBubbleView::CameraBubbleView(std::shared_ptr<CameraPreviewFeed> feed, QWidget* parent)
-    : QWidget(parent), m_feed(std::move(feed)) {
+    : QWidget(parent), feed_(std::move(feed)) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(QStringLiteral("Camera preview"));
-    if (m_feed) connect(m_feed.get(), &CameraPreviewFeed::frameArrived, this, qOverload<>(&QWidget::update));
+    if (feed_) connect(feed_.get(), &CameraPreviewFeed::frameArrived, this, qOverload<>(&QWidget::update));
 }
 
 void CameraBubbleView::paint(QPainter& painter, const QRectF& bounds, const QImage& picture) {
@@ -45,7 +45,7 @@ void CameraBubbleView::paint(QPainter& painter, const QRectF& bounds, const QIma
 
 void CameraBubbleView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, QRectF(rect()), m_feed ? m_feed->latest() : QImage());
+    paint(painter, QRectF(rect()), feed_ ? feed_->latest() : QImage());
 }
 
 } // namespace vistrel

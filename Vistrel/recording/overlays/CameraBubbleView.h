@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::shared_ptr<CameraPreviewFeed> m_feed;
+    std::shared_ptr<CameraPreviewFeed> feed_;
 };
 
 } // namespace vistrel

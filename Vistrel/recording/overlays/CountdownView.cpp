@@ -32,7 +32,7 @@ QBrush ringBrush(const ResolvedTheme& theme, const QRectF& circle) {
 
 } // namespace
 
-CountdownView::CountdownView(int number, QWidget* parent) : QWidget(parent), m_number(number) {
+CountdownView::CountdownView(int number, QWidget* parent) : QWidget(parent), number_(number) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(QStringLiteral("Recording starts in %1").arg(number));
 }
@@ -63,7 +63,7 @@ void CountdownView::paint(QPainter& painter, const QRectF& bounds, int number, c
 
 void CountdownView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, QRectF(rect()), m_number, ThemeContext::of(this));
+    paint(painter, QRectF(rect()), number_, ThemeContext::of(this));
 }
 
 } // namespace vistrel

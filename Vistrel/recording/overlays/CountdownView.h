@@ -19,14 +19,14 @@ public:
 
     explicit CountdownView(int number, QWidget* parent = nullptr);
 
-    int number() const { return m_number; }
+    int number() const { return number_; }
     static void paint(QPainter& painter, const QRectF& bounds, int number, const ResolvedTheme& theme);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_number;
+    int number_;
 };
 
 } // namespace vistrel

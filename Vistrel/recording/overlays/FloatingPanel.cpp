@@ -33,9 +33,9 @@ FloatingPanel::~FloatingPanel() {
 }
 
 void FloatingPanel::setShape(Shape shape, const DesktopCompositing& compositing, int inset) {
-    m_shape = shape;
-    m_shapeInset = inset;
-    m_compositing = &compositing;
+    shape_ = shape;
+    shapeInset_ = inset;
+    compositing_ = &compositing;
     updateMask();
 }
 
@@ -45,14 +45,14 @@ void FloatingPanel::setIgnoresMouseEvents(bool ignores) {
 }
 
 void FloatingPanel::updateMask() {
-    if (m_shape == Shape::rectangle || m_compositing->isCompositing() ||
+    if (shape_ == Shape::rectangle || compositing_->isCompositing() ||
         QGuiApplication::platformName() != u"xcb") {
         clearMask();
         return;
     }
     QPainterPath path;
-    const QRectF bounds = QRectF(rect()).adjusted(m_shapeInset, m_shapeInset, -m_shapeInset, -m_shapeInset);
-    if (m_shape == Shape::circle)
+    const QRectF bounds = QRectF(rect()).adjusted(shapeInset_, shapeInset_, -shapeInset_, -shapeInset_);
+    if (shape_ == Shape::circle)
         path.addEllipse(bounds);
     else
         path.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
@@ -63,8 +63,8 @@ void FloatingPanel::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     updateMask();
     unregister();
-    m_registeredID = winId();
-    OwnWindows::shared().add(m_registeredID);
+    registeredID_ = winId();
+    OwnWindows::shared().add(registeredID_);
     raise();
 }
 
@@ -74,9 +74,9 @@ void FloatingPanel::hideEvent(QHideEvent* event) {
 }
 
 void FloatingPanel::unregister() {
-    if (m_registeredID == 0) return;
-    OwnWindows::shared().remove(m_registeredID);
-    m_registeredID = 0;
+    if (registeredID_ == 0) return;
+    OwnWindows::shared().remove(registeredID_);
+    registeredID_ = 0;
 }
 
 void FloatingPanel::resizeEvent(QResizeEvent* event) {
@@ -85,8 +85,8 @@ void FloatingPanel::resizeEvent(QResizeEvent* event) {
 }
 
 void FloatingPanel::mousePressEvent(QMouseEvent* event) {
-    if (m_movable && event->button() == Qt::LeftButton) {
-        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+    if (movable_ && event->button() == Qt::LeftButton) {
+        dragOffset_ = event->globalPosition().toPoint() - frameGeometry().topLeft();
         event->accept();
         return;
     }
@@ -94,8 +94,8 @@ void FloatingPanel::mousePressEvent(QMouseEvent* event) {
 }
 
 void FloatingPanel::mouseMoveEvent(QMouseEvent* event) {
-    if (m_dragOffset && (event->buttons() & Qt::LeftButton)) {
-        move(event->globalPosition().toPoint() - *m_dragOffset);
+    if (dragOffset_ && (event->buttons() & Qt::LeftButton)) {
+        move(event->globalPosition().toPoint() - *dragOffset_);
         event->accept();
         return;
     }
@@ -103,7 +103,7 @@ void FloatingPanel::mouseMoveEvent(QMouseEvent* event) {
 }
 
 void FloatingPanel::mouseReleaseEvent(QMouseEvent* event) {
-    m_dragOffset.reset();
+    dragOffset_.reset();
     QWidget::mouseReleaseEvent(event);
 }
 

@@ -30,10 +30,10 @@ public:
     // `inset` keeps the mask inside the panel's edge, where the drawing leaves a margin;
     // `compositing` says whether translucency can draw the shape, else a mask cuts it.
     void setShape(Shape shape, const DesktopCompositing& compositing, int inset = 0);
-    Shape shape() const { return m_shape; }
+    Shape shape() const { return shape_; }
     // Dragging the background moves the panel; the position is not remembered.
-    void setMovableByBackground(bool movable) { m_movable = movable; }
-    bool isMovableByBackground() const { return m_movable; }
+    void setMovableByBackground(bool movable) { movable_ = movable; }
+    bool isMovableByBackground() const { return movable_; }
     // Clicks pass through to the windows below.
     void setIgnoresMouseEvents(bool ignores);
 
@@ -49,12 +49,12 @@ private:
     void updateMask();
     void unregister();
 
-    Shape m_shape = Shape::rectangle;
-    int m_shapeInset = 0;
-    const DesktopCompositing* m_compositing = nullptr; // set with every shape but the rectangle
-    bool m_movable = false;
-    std::optional<QPoint> m_dragOffset;
-    quint64 m_registeredID = 0;
+    Shape shape_ = Shape::rectangle;
+    int shapeInset_ = 0;
+    const DesktopCompositing* compositing_ = nullptr; // set with every shape but the rectangle
+    bool movable_ = false;
+    std::optional<QPoint> dragOffset_;
+    quint64 registeredID_ = 0;
 };
 
 } // namespace vistrel

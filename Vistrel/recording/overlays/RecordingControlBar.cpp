@@ -10,36 +10,36 @@ namespace vistrel {
 
 RecordingControlBar::RecordingControlBar(const DisplayScreens& screens, const DesktopCompositing& compositing,
                                          RecordingControlBarView::ShortcutLabel shortcutLabel)
-    : m_screens(screens), m_compositing(compositing), m_shortcutLabel(std::move(shortcutLabel)) {}
+    : screens_(screens), compositing_(compositing), shortcutLabel_(std::move(shortcutLabel)) {}
 
 RecordingControlBar::~RecordingControlBar() {
     hide();
 }
 
 void RecordingControlBar::show(RecordingController& recorder, std::optional<std::uint32_t> displayID) {
-    if (m_panel) return;
-    QScreen* screen = m_screens.screen(displayID);
+    if (panel_) return;
+    QScreen* screen = screens_.screen(displayID);
     auto* panel = new FloatingPanel(FloatingPanel::Level::status);
     panel->setObjectName(QStringLiteral("controlBarPanel"));
     panel->setWindowTitle(QStringLiteral("Recording controls"));
-    panel->setShape(FloatingPanel::Shape::capsule, m_compositing);
+    panel->setShape(FloatingPanel::Shape::capsule, compositing_);
     panel->setMovableByBackground(true);
     panel->setGeometry(PanelPlacement::controlBar(screen ? screen->availableGeometry() : QRect(), kSize));
     ThemeContext::follow(panel, ThemeScope::matched);
     panel->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new RecordingControlBarView(recorder, m_shortcutLabel, panel));
+    layout->addWidget(new RecordingControlBarView(recorder, shortcutLabel_, panel));
     panel->show();
     panel->raise();
-    m_panel = panel;
+    panel_ = panel;
 }
 
 void RecordingControlBar::hide() {
-    if (!m_panel) return;
-    m_panel->hide();
-    delete m_panel.data();
-    m_panel.clear();
+    if (!panel_) return;
+    panel_->hide();
+    delete panel_.data();
+    panel_.clear();
 }
 
 } // namespace vistrel

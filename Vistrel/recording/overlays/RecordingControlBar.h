@@ -26,13 +26,13 @@ public:
     void show(RecordingController& recorder, std::optional<std::uint32_t> displayID);
     void hide();
 
-    FloatingPanel* panel() const { return m_panel; }
+    FloatingPanel* panel() const { return panel_; }
 
 private:
-    const DisplayScreens& m_screens;
-    const DesktopCompositing& m_compositing;
-    RecordingControlBarView::ShortcutLabel m_shortcutLabel;
-    QPointer<FloatingPanel> m_panel;
+    const DisplayScreens& screens_;
+    const DesktopCompositing& compositing_;
+    RecordingControlBarView::ShortcutLabel shortcutLabel_;
+    QPointer<FloatingPanel> panel_;
 };
 
 } // namespace vistrel

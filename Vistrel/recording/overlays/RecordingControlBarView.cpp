@@ -30,8 +30,8 @@ class StatusDot final : public QWidget {
 public:
     explicit StatusDot(QWidget* parent) : QWidget(parent) { setFixedSize(10, 10); }
     void setPaused(bool paused) {
-        if (m_paused == paused) return;
-        m_paused = paused;
+        if (paused_ == paused) return;
+        paused_ = paused;
         update();
     }
 
@@ -41,13 +41,13 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(m_paused ? VColor::warning.color(palette)
+        painter.setBrush(paused_ ? VColor::warning.color(palette)
                                   : VColor::hudRed.opacity(0.9).color(palette));
         painter.drawEllipse(QRectF(rect()));
     }
 
 private:
-    bool m_paused = false;
+    bool paused_ = false;
 };
 
 class TimeText final : public QWidget {
@@ -57,11 +57,11 @@ public:
         setFont(calloutFont(QFont::DemiBold));
     }
     void setText(const QString& text) {
-        if (m_text == text) return;
-        m_text = text;
+        if (text_ == text) return;
+        text_ = text;
         update();
     }
-    const QString& text() const { return m_text; }
+    const QString& text() const { return text_; }
     static constexpr int kHeightOfRow = 20;
 
 protected:
@@ -69,22 +69,22 @@ protected:
         QPainter painter(this);
         painter.setPen(VColor::text.color(ThemeContext::of(this).palette));
         painter.setFont(font());
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, m_text);
+        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text_);
     }
 
 private:
-    QString m_text;
+    QString text_;
 };
 
 class SymbolButton final : public QAbstractButton {
 public:
-    SymbolButton(const QString& symbol, QWidget* parent) : QAbstractButton(parent), m_symbol(symbol) {
+    SymbolButton(const QString& symbol, QWidget* parent) : QAbstractButton(parent), symbol_(symbol) {
         setFixedSize(26, 26);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
     }
     void setSymbol(const QString& symbol) {
-        m_symbol = symbol;
+        symbol_ = symbol;
         update();
     }
 
@@ -99,13 +99,13 @@ protected:
         painter.drawEllipse(QRectF(rect()));
         QColor ink = VColor::text.color(palette);
         if (!isEnabled()) ink.setAlphaF(ink.alphaF() * 0.4f);
-        SymbolRegistry::paint(painter, QRectF(rect()).adjusted(7, 7, -7, -7), m_symbol, ink);
+        SymbolRegistry::paint(painter, QRectF(rect()).adjusted(7, 7, -7, -7), symbol_, ink);
     }
     void enterEvent(QEnterEvent*) override { update(); }
     void leaveEvent(QEvent*) override { update(); }
 
 private:
-    QString m_symbol;
+    QString symbol_;
 };
 
 class StopButton final : public QAbstractButton {
@@ -155,16 +155,16 @@ class SavingSpinner final : public QWidget {
 public:
     explicit SavingSpinner(QWidget* parent) : QWidget(parent) {
         setFixedSize(16, 16);
-        m_timer.setInterval(50);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            m_angle = (m_angle + 30) % 360;
+        timer_.setInterval(50);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            angle_ = (angle_ + 30) % 360;
             update();
         });
     }
 
 protected:
-    void showEvent(QShowEvent*) override { m_timer.start(); }
-    void hideEvent(QHideEvent*) override { m_timer.stop(); }
+    void showEvent(QShowEvent*) override { timer_.start(); }
+    void hideEvent(QHideEvent*) override { timer_.stop(); }
     void paintEvent(QPaintEvent*) override {
         const ThemePalette& palette = ThemeContext::of(this).palette;
         QPainter painter(this);
@@ -173,12 +173,12 @@ protected:
         painter.setPen(QPen(VColor::text.opacity(0.15).color(palette), 2));
         painter.drawEllipse(ring);
         painter.setPen(QPen(VColor::text.color(palette), 2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(ring, -m_angle * 16, 100 * 16);
+        painter.drawArc(ring, -angle_ * 16, 100 * 16);
     }
 
 private:
-    QTimer m_timer;
-    int m_angle = 0;
+    QTimer timer_;
+    int angle_ = 0;
 };
 
 class SavingText final : public QWidget {
@@ -212,75 +212,75 @@ QWidget* row(QWidget* parent, QHBoxLayout*& layout) {
 
 RecordingControlBarView::RecordingControlBarView(RecordingController& recorder, ShortcutLabel shortcutLabel,
                                                  QWidget* parent)
-    : QWidget(parent), m_recorder(recorder), m_shortcutLabel(std::move(shortcutLabel)) {
+    : QWidget(parent), recorder_(recorder), shortcutLabel_(std::move(shortcutLabel)) {
     setObjectName(QStringLiteral("controlBar"));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedHeight(kHeight);
-    m_rows = new QStackedLayout(this);
+    rows_ = new QStackedLayout(this);
 
     QHBoxLayout* recording = nullptr;
-    m_rows->addWidget(row(this, recording));
-    m_dot = new StatusDot(this);
-    m_time = new TimeText(this);
-    m_pause = new SymbolButton(QStringLiteral("pause.fill"), this);
-    m_restart = new SymbolButton(QStringLiteral("arrow.clockwise"), this);
-    m_discard = new SymbolButton(QStringLiteral("trash"), this);
-    m_stop = new StopButton(this);
-    recording->addWidget(m_dot);
-    recording->addWidget(m_time);
+    rows_->addWidget(row(this, recording));
+    dot_ = new StatusDot(this);
+    time_ = new TimeText(this);
+    pause_ = new SymbolButton(QStringLiteral("pause.fill"), this);
+    restart_ = new SymbolButton(QStringLiteral("arrow.clockwise"), this);
+    discard_ = new SymbolButton(QStringLiteral("trash"), this);
+    stop_ = new StopButton(this);
+    recording->addWidget(dot_);
+    recording->addWidget(time_);
     recording->addStretch(1);
-    recording->addWidget(m_pause);
-    recording->addWidget(m_restart);
-    recording->addWidget(m_discard);
-    recording->addWidget(m_stop);
-    m_restart->setToolTip(QStringLiteral("Restart take"));
-    m_restart->setAccessibleName(QStringLiteral("Restart take"));
+    recording->addWidget(pause_);
+    recording->addWidget(restart_);
+    recording->addWidget(discard_);
+    recording->addWidget(stop_);
+    restart_->setToolTip(QStringLiteral("Restart take"));
+    restart_->setAccessibleName(QStringLiteral("Restart take"));
 
     QHBoxLayout* saving = nullptr;
-    m_rows->addWidget(row(this, saving));
+    rows_->addWidget(row(this, saving));
     saving->addWidget(new SavingSpinner(this));
     saving->addWidget(new SavingText(this));
     saving->addStretch(1);
 
-    connect(m_pause, &QAbstractButton::clicked, this, [this] { TakeCommands::togglePause(m_recorder); });
-    connect(m_restart, &QAbstractButton::clicked, this, [this] { TakeCommands::restart(m_recorder); });
-    connect(m_discard, &QAbstractButton::clicked, this, [this] { TakeCommands::discard(m_recorder); });
-    connect(m_stop, &QAbstractButton::clicked, this,
-            [this] { TakeCommands::stop(m_recorder, StopMethod::appWindow); });
-    connect(&m_recorder, &RecordingController::stateChanged, this, &RecordingControlBarView::refresh);
-    connect(&m_recorder, &RecordingController::elapsedChanged, this, &RecordingControlBarView::refresh);
+    connect(pause_, &QAbstractButton::clicked, this, [this] { TakeCommands::togglePause(recorder_); });
+    connect(restart_, &QAbstractButton::clicked, this, [this] { TakeCommands::restart(recorder_); });
+    connect(discard_, &QAbstractButton::clicked, this, [this] { TakeCommands::discard(recorder_); });
+    connect(stop_, &QAbstractButton::clicked, this,
+            [this] { TakeCommands::stop(recorder_, StopMethod::appWindow); });
+    connect(&recorder_, &RecordingController::stateChanged, this, &RecordingControlBarView::refresh);
+    connect(&recorder_, &RecordingController::elapsedChanged, this, &RecordingControlBarView::refresh);
     refresh();
 }
 
 bool RecordingControlBarView::showsSavingRow() const {
-    return m_rows->currentIndex() == 1;
+    return rows_->currentIndex() == 1;
 }
 
 void RecordingControlBarView::refresh() {
-    const Phase phase = m_recorder.state().phase;
-    m_rows->setCurrentIndex(phase == Phase::finishing ? 1 : 0);
+    const Phase phase = recorder_.state().phase;
+    rows_->setCurrentIndex(phase == Phase::finishing ? 1 : 0);
     const bool paused = phase == Phase::paused;
-    static_cast<StatusDot*>(m_dot)->setPaused(paused);
-    const QString time = clockText(m_recorder.elapsed());
-    static_cast<TimeText*>(m_time)->setText(time);
-    m_time->setAccessibleName(paused ? QStringLiteral("Paused at ") + time
+    static_cast<StatusDot*>(dot_)->setPaused(paused);
+    const QString time = clockText(recorder_.elapsed());
+    static_cast<TimeText*>(time_)->setText(time);
+    time_->setAccessibleName(paused ? QStringLiteral("Paused at ") + time
                                      : QStringLiteral("Recording, ") + time);
 
     const QString label =
-        m_shortcutLabel ? m_shortcutLabel(HotKeys::Action::togglePause) : QStringLiteral("—");
-    static_cast<SymbolButton*>(m_pause)->setSymbol(paused ? QStringLiteral("play.fill") : QStringLiteral("pause.fill"));
+        shortcutLabel_ ? shortcutLabel_(HotKeys::Action::togglePause) : QStringLiteral("—");
+    static_cast<SymbolButton*>(pause_)->setSymbol(paused ? QStringLiteral("play.fill") : QStringLiteral("pause.fill"));
     const QString pauseTip = (paused ? QStringLiteral("Resume (") : QStringLiteral("Pause (")) + label + u')';
-    m_pause->setToolTip(pauseTip);
-    m_pause->setAccessibleName(pauseTip);
+    pause_->setToolTip(pauseTip);
+    pause_->setAccessibleName(pauseTip);
     const QString discardTip =
         QStringLiteral("Discard take (") +
-        (m_shortcutLabel ? m_shortcutLabel(HotKeys::Action::discard) : QStringLiteral("—")) + u')';
-    m_discard->setToolTip(discardTip);
-    m_discard->setAccessibleName(discardTip);
-    m_stop->setToolTip(
+        (shortcutLabel_ ? shortcutLabel_(HotKeys::Action::discard) : QStringLiteral("—")) + u')';
+    discard_->setToolTip(discardTip);
+    discard_->setAccessibleName(discardTip);
+    stop_->setToolTip(
         QStringLiteral("Stop and edit (") +
-        (m_shortcutLabel ? m_shortcutLabel(HotKeys::Action::toggleRecording) : QStringLiteral("—")) + u')');
-    m_restart->setEnabled(TakeCommands::canRestart(m_recorder));
+        (shortcutLabel_ ? shortcutLabel_(HotKeys::Action::toggleRecording) : QStringLiteral("—")) + u')');
+    restart_->setEnabled(TakeCommands::canRestart(recorder_));
 }
 
 void RecordingControlBarView::paintEvent(QPaintEvent*) {

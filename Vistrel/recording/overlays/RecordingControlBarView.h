@@ -28,11 +28,11 @@ public:
     RecordingControlBarView(RecordingController& recorder, ShortcutLabel shortcutLabel,
                             QWidget* parent = nullptr);
 
-    QAbstractButton* pauseButton() const { return m_pause; }
-    QAbstractButton* restartButton() const { return m_restart; }
-    QAbstractButton* discardButton() const { return m_discard; }
-    QAbstractButton* stopButton() const { return m_stop; }
-    QWidget* timeLabel() const { return m_time; }
+    QAbstractButton* pauseButton() const { return pause_; }
+    QAbstractButton* restartButton() const { return restart_; }
+    QAbstractButton* discardButton() const { return discard_; }
+    QAbstractButton* stopButton() const { return stop_; }
+    QWidget* timeLabel() const { return time_; }
     bool showsSavingRow() const;
 
 protected:
@@ -41,15 +41,15 @@ protected:
 private:
     void refresh();
 
-    RecordingController& m_recorder;
-    ShortcutLabel m_shortcutLabel;
-    QStackedLayout* m_rows;
-    QWidget* m_dot;
-    QWidget* m_time;
-    QAbstractButton* m_pause;
-    QAbstractButton* m_restart;
-    QAbstractButton* m_discard;
-    QAbstractButton* m_stop;
+    RecordingController& recorder_;
+    ShortcutLabel shortcutLabel_;
+    QStackedLayout* rows_;
+    QWidget* dot_;
+    QWidget* time_;
+    QAbstractButton* pause_;
+    QAbstractButton* restart_;
+    QAbstractButton* discard_;
+    QAbstractButton* stop_;
 };
 
 } // namespace vistrel

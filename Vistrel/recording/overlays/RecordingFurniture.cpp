@@ -4,34 +4,34 @@ namespace vistrel {
 
 RecordingFurniture::RecordingFurniture(DisplayScreens::DisplayList displays, const DesktopCompositing& compositing,
                                        RecordingControlBarView::ShortcutLabel shortcutLabel)
-    : m_screens(std::move(displays)), m_overlays(m_screens, compositing),
-      m_controlBar(m_screens, compositing, std::move(shortcutLabel)) {}
+    : screens_(std::move(displays)), overlays_(screens_, compositing),
+      controlBar_(screens_, compositing, std::move(shortcutLabel)) {}
 
 void RecordingFurniture::showCountdown(int secondsLeft, std::optional<std::uint32_t> displayID) {
-    m_overlays.showCountdown(secondsLeft, displayID);
+    overlays_.showCountdown(secondsLeft, displayID);
 }
 
 void RecordingFurniture::hideCountdown() {
-    m_overlays.hideCountdown();
+    overlays_.hideCountdown();
 }
 
 void RecordingFurniture::showForTake(RecordingController& recorder, std::shared_ptr<CameraPreviewFeed> camera,
                                      std::optional<std::uint32_t> displayID) {
-    m_overlays.showCamera(std::move(camera));
-    m_statusItem.install(recorder);
-    m_controlBar.show(recorder, displayID);
+    overlays_.showCamera(std::move(camera));
+    statusItem_.install(recorder);
+    controlBar_.show(recorder, displayID);
 }
 
 void RecordingFurniture::hideCamera() {
-    m_overlays.hideCamera();
+    overlays_.hideCamera();
 }
 
 void RecordingFurniture::removeStatusItem() {
-    m_statusItem.remove();
+    statusItem_.remove();
 }
 
 void RecordingFurniture::hideControlBar() {
-    m_controlBar.hide();
+    controlBar_.hide();
 }
 
 } // namespace vistrel

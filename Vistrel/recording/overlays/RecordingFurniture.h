@@ -26,16 +26,16 @@ public:
     void removeStatusItem() override;
     void hideControlBar() override;
 
-    const DisplayScreens& screens() const { return m_screens; }
-    RecordingOverlays& overlays() { return m_overlays; }
-    RecordingControlBar& controlBar() { return m_controlBar; }
-    RecordingStatusItem& statusItem() { return m_statusItem; }
+    const DisplayScreens& screens() const { return screens_; }
+    RecordingOverlays& overlays() { return overlays_; }
+    RecordingControlBar& controlBar() { return controlBar_; }
+    RecordingStatusItem& statusItem() { return statusItem_; }
 
 private:
-    DisplayScreens m_screens;
-    RecordingOverlays m_overlays;
-    RecordingControlBar m_controlBar;
-    RecordingStatusItem m_statusItem;
+    DisplayScreens screens_;
+    RecordingOverlays overlays_;
+    RecordingControlBar controlBar_;
+    RecordingStatusItem statusItem_;
 };
 
 } // namespace vistrel

@@ -37,57 +37,57 @@ void drop(QPointer<FloatingPanel>& panel) {
 } // namespace
 
 RecordingOverlays::RecordingOverlays(const DisplayScreens& screens, const DesktopCompositing& compositing)
-    : m_screens(screens), m_compositing(compositing) {}
+    : screens_(screens), compositing_(compositing) {}
 
 RecordingOverlays::~RecordingOverlays() {
-    drop(m_countdownPanel);
-    drop(m_cameraPanel);
+    drop(countdownPanel_);
+    drop(cameraPanel_);
 }
 
 void RecordingOverlays::showCountdown(int number, std::optional<std::uint32_t> displayID) {
-    QScreen* screen = m_screens.screen(displayID);
+    QScreen* screen = screens_.screen(displayID);
     const QRect frame = PanelPlacement::countdown(screen ? screen->geometry() : QRect());
-    if (!m_countdownPanel) {
-        m_countdownPanel = new FloatingPanel(FloatingPanel::Level::screenSaver);
-        m_countdownPanel->setObjectName(QStringLiteral("countdownPanel"));
-        m_countdownPanel->setShape(FloatingPanel::Shape::circle, m_compositing, int(CountdownView::kPadding));
-        m_countdownPanel->setIgnoresMouseEvents(true);
-        ThemeContext::follow(m_countdownPanel, ThemeScope::matched);
-        m_countdownPanel->setAutoFillBackground(false);
+    if (!countdownPanel_) {
+        countdownPanel_ = new FloatingPanel(FloatingPanel::Level::screenSaver);
+        countdownPanel_->setObjectName(QStringLiteral("countdownPanel"));
+        countdownPanel_->setShape(FloatingPanel::Shape::circle, compositing_, int(CountdownView::kPadding));
+        countdownPanel_->setIgnoresMouseEvents(true);
+        ThemeContext::follow(countdownPanel_, ThemeScope::matched);
+        countdownPanel_->setAutoFillBackground(false);
     }
-    m_countdownPanel->setGeometry(frame);
+    countdownPanel_->setGeometry(frame);
     // A fresh badge every second.
-    setContent(*m_countdownPanel, new CountdownView(number));
-    m_countdownPanel->setWindowTitle(QStringLiteral("Recording starts in %1").arg(number));
-    m_countdownPanel->show();
-    m_countdownPanel->raise();
+    setContent(*countdownPanel_, new CountdownView(number));
+    countdownPanel_->setWindowTitle(QStringLiteral("Recording starts in %1").arg(number));
+    countdownPanel_->show();
+    countdownPanel_->raise();
 }
 
 void RecordingOverlays::hideCountdown() {
-    drop(m_countdownPanel);
+    drop(countdownPanel_);
 }
 
 void RecordingOverlays::showCamera(std::shared_ptr<CameraPreviewFeed> camera) {
     if (!camera) return;
     QScreen* main = QGuiApplication::primaryScreen();
     if (!main) return;
-    drop(m_cameraPanel);
-    m_cameraPanel = new FloatingPanel(FloatingPanel::Level::screenSaver);
-    m_cameraPanel->setObjectName(QStringLiteral("cameraPanel"));
-    m_cameraPanel->setWindowTitle(QStringLiteral("Camera preview"));
-    m_cameraPanel->setShape(FloatingPanel::Shape::circle, m_compositing);
-    m_cameraPanel->setMovableByBackground(true);
-    m_cameraPanel->setGeometry(PanelPlacement::cameraBubble(main->availableGeometry()));
+    drop(cameraPanel_);
+    cameraPanel_ = new FloatingPanel(FloatingPanel::Level::screenSaver);
+    cameraPanel_->setObjectName(QStringLiteral("cameraPanel"));
+    cameraPanel_->setWindowTitle(QStringLiteral("Camera preview"));
+    cameraPanel_->setShape(FloatingPanel::Shape::circle, compositing_);
+    cameraPanel_->setMovableByBackground(true);
+    cameraPanel_->setGeometry(PanelPlacement::cameraBubble(main->availableGeometry()));
     auto* view = new CameraBubbleView(std::move(camera));
     // Drags on the picture move the bubble.
     view->setAttribute(Qt::WA_TransparentForMouseEvents);
-    setContent(*m_cameraPanel, view);
-    m_cameraPanel->show();
-    m_cameraPanel->raise();
+    setContent(*cameraPanel_, view);
+    cameraPanel_->show();
+    cameraPanel_->raise();
 }
 
 void RecordingOverlays::hideCamera() {
-    drop(m_cameraPanel);
+    drop(cameraPanel_);
 }
 
 } // namespace vistrel

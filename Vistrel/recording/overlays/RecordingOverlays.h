@@ -32,14 +32,14 @@ public:
     void showCamera(std::shared_ptr<CameraPreviewFeed> camera);
     void hideCamera();
 
-    FloatingPanel* countdownPanel() const { return m_countdownPanel; }
-    FloatingPanel* cameraPanel() const { return m_cameraPanel; }
+    FloatingPanel* countdownPanel() const { return countdownPanel_; }
+    FloatingPanel* cameraPanel() const { return cameraPanel_; }
 
 private:
-    const DisplayScreens& m_screens;
-    const DesktopCompositing& m_compositing;
-    QPointer<FloatingPanel> m_countdownPanel;
-    QPointer<FloatingPanel> m_cameraPanel;
+    const DisplayScreens& screens_;
+    const DesktopCompositing& compositing_;
+    QPointer<FloatingPanel> countdownPanel_;
+    QPointer<FloatingPanel> cameraPanel_;
 };
 
 } // namespace vistrel

@@ -27,51 +27,51 @@ RecordingStatusItem::RecordingStatusItem(QObject* parent) : QObject(parent) {}
 
 RecordingStatusItem::~RecordingStatusItem() {
     remove();
-    delete m_menu;
+    delete menu_;
 }
 
 void RecordingStatusItem::install(RecordingController& recorder) {
-    m_recorder = &recorder;
-    if (m_item) return;
-    m_item = new QSystemTrayIcon(this);
-    connect(m_item, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+    recorder_ = &recorder;
+    if (item_) return;
+    item_ = new QSystemTrayIcon(this);
+    connect(item_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger) clicked(QGuiApplication::queryKeyboardModifiers());
     });
     // The tray opens the context menu on a right click; it is refreshed just before.
-    m_item->setContextMenu(menu());
-    m_subscriptions << connect(&recorder, &RecordingController::elapsedChanged, this,
+    item_->setContextMenu(menu());
+    subscriptions_ << connect(&recorder, &RecordingController::elapsedChanged, this,
                                &RecordingStatusItem::updateTitle)
                     << connect(&recorder, &RecordingController::stateChanged, this,
                                &RecordingStatusItem::updateTitle);
     updateTitle();
-    m_item->show();
+    item_->show();
 }
 
 void RecordingStatusItem::remove() {
-    for (const QMetaObject::Connection& subscription : std::as_const(m_subscriptions))
+    for (const QMetaObject::Connection& subscription : std::as_const(subscriptions_))
         disconnect(subscription);
-    m_subscriptions.clear();
-    if (!m_item) return;
-    m_item->hide();
-    delete m_item;
-    m_item = nullptr;
+    subscriptions_.clear();
+    if (!item_) return;
+    item_->hide();
+    delete item_;
+    item_ = nullptr;
 }
 
 void RecordingStatusItem::updateTitle() {
-    if (!m_item || !m_recorder) return;
-    m_paused = m_recorder->state().phase == Phase::paused;
-    m_time = clockText(m_recorder->elapsed());
-    m_title = (m_paused ? QStringLiteral("❚❚ ") : QStringLiteral("● ")) + m_time;
-    m_item->setIcon(renderIcon(m_time, m_paused));
-    m_item->setToolTip(toolTip());
+    if (!item_ || !recorder_) return;
+    paused_ = recorder_->state().phase == Phase::paused;
+    time_ = clockText(recorder_->elapsed());
+    title_ = (paused_ ? QStringLiteral("❚❚ ") : QStringLiteral("● ")) + time_;
+    item_->setIcon(renderIcon(time_, paused_));
+    item_->setToolTip(toolTip());
 }
 
 QString RecordingStatusItem::toolTip() const {
-    return m_title + u'\n' + hintText;
+    return title_ + u'\n' + hintText;
 }
 
 QIcon RecordingStatusItem::icon() const {
-    return m_item ? m_item->icon() : QIcon();
+    return item_ ? item_->icon() : QIcon();
 }
 
 QIcon RecordingStatusItem::renderIcon(const QString& time, bool paused) {
@@ -105,40 +105,40 @@ QIcon RecordingStatusItem::renderIcon(const QString& time, bool paused) {
 }
 
 QMenu* RecordingStatusItem::menu() {
-    if (!m_menu) {
-        m_menu = new QMenu;
-        connect(m_menu, &QMenu::aboutToShow, this, &RecordingStatusItem::rebuildMenu);
+    if (!menu_) {
+        menu_ = new QMenu;
+        connect(menu_, &QMenu::aboutToShow, this, &RecordingStatusItem::rebuildMenu);
     }
     rebuildMenu();
-    return m_menu;
+    return menu_;
 }
 
 void RecordingStatusItem::rebuildMenu() {
-    m_menu->clear();
-    const bool paused = m_recorder && m_recorder->state().phase == Phase::paused;
-    m_menu->addAction(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"), this, [this] {
-        if (m_recorder) TakeCommands::togglePause(*m_recorder);
+    menu_->clear();
+    const bool paused = recorder_ && recorder_->state().phase == Phase::paused;
+    menu_->addAction(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"), this, [this] {
+        if (recorder_) TakeCommands::togglePause(*recorder_);
     });
-    m_menu->addAction(QStringLiteral("Stop and edit"), this, [this] {
-        if (m_recorder) TakeCommands::stop(*m_recorder, StopMethod::menuBar);
+    menu_->addAction(QStringLiteral("Stop and edit"), this, [this] {
+        if (recorder_) TakeCommands::stop(*recorder_, StopMethod::menuBar);
     });
-    m_menu->addSeparator();
-    QAction* restart = m_menu->addAction(QStringLiteral("Restart take"), this, [this] {
-        if (m_recorder) TakeCommands::restart(*m_recorder);
+    menu_->addSeparator();
+    QAction* restart = menu_->addAction(QStringLiteral("Restart take"), this, [this] {
+        if (recorder_) TakeCommands::restart(*recorder_);
     });
-    restart->setEnabled(m_recorder && TakeCommands::canRestart(*m_recorder));
-    m_menu->addAction(QStringLiteral("Discard take"), this, [this] {
-        if (m_recorder) TakeCommands::discard(*m_recorder);
+    restart->setEnabled(recorder_ && TakeCommands::canRestart(*recorder_));
+    menu_->addAction(QStringLiteral("Discard take"), this, [this] {
+        if (recorder_) TakeCommands::discard(*recorder_);
     });
 }
 
 void RecordingStatusItem::clicked(Qt::KeyboardModifiers modifiers) {
-    if (!m_recorder) return;
+    if (!recorder_) return;
     if (modifiers & Qt::AltModifier) {
         menu()->popup(QCursor::pos());
         return;
     }
-    TakeCommands::stop(*m_recorder, StopMethod::menuBar);
+    TakeCommands::stop(*recorder_, StopMethod::menuBar);
 }
 
 } // namespace vistrel

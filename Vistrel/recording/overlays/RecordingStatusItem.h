@@ -32,9 +32,9 @@ public:
     // Takes the item away; the title stops following the recorder.
     void remove();
 
-    bool isInstalled() const { return m_item != nullptr; }
+    bool isInstalled() const { return item_ != nullptr; }
     // "● 1:05", or "❚❚ 1:05" while paused.
-    QString title() const { return m_title; }
+    QString title() const { return title_; }
     QString toolTip() const;
     QIcon icon() const;
     // The take menu as it would open now; owned by the item.
@@ -50,13 +50,13 @@ private:
     void updateTitle();
     void rebuildMenu();
 
-    QPointer<RecordingController> m_recorder;
-    QSystemTrayIcon* m_item = nullptr;
-    QMenu* m_menu = nullptr;
-    QList<QMetaObject::Connection> m_subscriptions;
-    QString m_title;
-    QString m_time;
-    bool m_paused = false;
+    QPointer<RecordingController> recorder_;
+    QSystemTrayIcon* item_ = nullptr;
+    QMenu* menu_ = nullptr;
+    QList<QMetaObject::Connection> subscriptions_;
+    QString title_;
+    QString time_;
+    bool paused_ = false;
 };
 
 } // namespace vistrel

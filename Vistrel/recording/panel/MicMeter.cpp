@@ -62,26 +62,26 @@ MicMeter::MicMeter(QWidget* parent) : QWidget(parent) {
     setToolTip(tr("Live microphone level"));
     setAccessibleName(tr("Live microphone level"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    m_slide.setDuration(kAnimationMs);
-    m_slide.setEasingCurve(QEasingCurve::Linear);
-    connect(&m_slide, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_shown = value.toDouble();
+    slide_.setDuration(kAnimationMs);
+    slide_.setEasingCurve(QEasingCurve::Linear);
+    connect(&slide_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        shown_ = value.toDouble();
         update();
     });
 }
 
 void MicMeter::setLevel(double level) {
     level = std::isfinite(level) ? std::clamp(level, 0.0, 1.0) : 0.0;
-    m_level = level;
-    m_slide.stop();
+    level_ = level;
+    slide_.stop();
     if (AccessibilityFlags::shared().reduceMotion() || !isVisible()) {
-        m_shown = level;
+        shown_ = level;
         update();
         return;
     }
-    m_slide.setStartValue(m_shown);
-    m_slide.setEndValue(level);
-    m_slide.start();
+    slide_.setStartValue(shown_);
+    slide_.setEndValue(level);
+    slide_.start();
 }
 
 QSize MicMeter::sizeHint() const {
@@ -96,7 +96,7 @@ void MicMeter::paintEvent(QPaintEvent*) {
     const QColor secondary = VColor::muted.color(palette);
     const QRectF area = rect();
 
-    paintWaveform(painter, QRectF(0, area.center().y() - 6, kIconWidth, 12), secondary, !hearing(m_level));
+    paintWaveform(painter, QRectF(0, area.center().y() - 6, kIconWidth, 12), secondary, !hearing(level_));
 
     const double trackLeft = kIconWidth + kSpacing;
     const double trackWidth = std::max(0.0, area.width() - trackLeft - kSpacing - kCaptionWidth);
@@ -106,9 +106,9 @@ void MicMeter::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(quaternary);
     painter.drawRoundedRect(track, kBarHeight / 2.0, kBarHeight / 2.0);
-    const double filled = trackWidth * std::clamp(m_shown, 0.0, 1.0);
+    const double filled = trackWidth * std::clamp(shown_, 0.0, 1.0);
     if (filled > 0) {
-        painter.setBrush(color(tone(m_level)));
+        painter.setBrush(color(tone(level_)));
         // Narrower than the bar's height, the capsule becomes a dot that grows.
         const QRectF bar(track.left(), track.top(), filled, track.height());
         const double radius = std::min(filled, double(kBarHeight)) / 2;
@@ -118,7 +118,7 @@ void MicMeter::paintEvent(QPaintEvent*) {
     painter.setFont(captionFont(this));
     painter.setPen(secondary);
     painter.drawText(QRectF(track.right() + kSpacing, 0, kCaptionWidth, area.height()),
-                     Qt::AlignLeft | Qt::AlignVCenter, caption(m_level));
+                     Qt::AlignLeft | Qt::AlignVCenter, caption(level_));
 }
 
 } // namespace vistrel

@@ -31,10 +31,10 @@ public:
 
     explicit MicMeter(QWidget* parent = nullptr);
 
-    double level() const { return m_level; }
+    double level() const { return level_; }
     void setLevel(double level);
     // The fraction of the track drawn filled right now (follows the level, animated).
-    double shownLevel() const { return m_shown; }
+    double shownLevel() const { return shown_; }
 
     QSize sizeHint() const override;
 
@@ -42,9 +42,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    double m_level = 0;
-    double m_shown = 0;
-    QVariantAnimation m_slide;
+    double level_ = 0;
+    double shown_ = 0;
+    QVariantAnimation slide_;
 };
 
 } // namespace vistrel

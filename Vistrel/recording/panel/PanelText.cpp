@@ -7,20 +7,20 @@ namespace vistrel {
 
 PanelText::PanelText(const QString& text, double pixelSize, VColor color, QWidget* parent,
                      QFont::Weight weight)
-    : QLabel(text, parent), m_size(pixelSize), m_weight(weight), m_color(std::move(color)) {
+    : QLabel(text, parent), size_(pixelSize), weight_(weight), color_(std::move(color)) {
     setWordWrap(true);
     setTextInteractionFlags(Qt::NoTextInteraction);
     applyTheme();
 }
 
 void PanelText::setColor(const VColor& color) {
-    m_color = color;
-    m_fixed.reset();
+    color_ = color;
+    fixed_.reset();
     applyTheme();
 }
 
 void PanelText::setFixedColor(const QColor& color) {
-    m_fixed = color;
+    fixed_ = color;
     applyTheme();
 }
 
@@ -32,9 +32,9 @@ bool PanelText::event(QEvent* event) {
 
 void PanelText::applyTheme() {
     const ResolvedTheme& theme = ThemeContext::of(this);
-    setFont(ThemeFonts::font(ThemeFonts::Family::system, m_size, m_weight));
+    setFont(ThemeFonts::font(ThemeFonts::Family::system, size_, weight_));
     QPalette colours = palette();
-    colours.setColor(QPalette::WindowText, m_fixed.value_or(m_color.color(theme.palette)));
+    colours.setColor(QPalette::WindowText, fixed_.value_or(color_.color(theme.palette)));
     setPalette(colours);
 }
 

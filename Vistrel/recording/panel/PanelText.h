@@ -24,10 +24,10 @@ protected:
 private:
     void applyTheme();
 
-    double m_size;
-    QFont::Weight m_weight;
-    VColor m_color;
-    std::optional<QColor> m_fixed;
+    double size_;
+    QFont::Weight weight_;
+    VColor color_;
+    std::optional<QColor> fixed_;
 };
 
 } // namespace vistrel

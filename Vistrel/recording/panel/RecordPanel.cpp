@@ -38,7 +38,7 @@ class StatusDot : public QWidget {
 public:
     explicit StatusDot(QWidget* parent) : QWidget(parent) { setFixedSize(12, 12); }
     void setPaused(bool paused) {
-        m_paused = paused;
+        paused_ = paused;
         update();
     }
 
@@ -47,12 +47,12 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(m_paused ? kWarning : QColor(0xE5, 0x39, 0x35));
+        painter.setBrush(paused_ ? kWarning : QColor(0xE5, 0x39, 0x35));
         painter.drawEllipse(QRectF(rect()));
     }
 
 private:
-    bool m_paused = false;
+    bool paused_ = false;
 };
 
 QFrame* divider(QWidget* parent) {
@@ -134,47 +134,47 @@ QString RecordPanel::takeLimitLabel(const std::optional<double>& seconds) {
 }
 
 RecordPanel::RecordPanel(Services services, QWidget* parent)
-    : QWidget(parent), m_services(std::move(services)), m_model(new RecordPanelModel(m_services.model, this)),
-      m_micLevel(new MicLevelMonitor(m_services.model.devices, this)) {
+    : QWidget(parent), services_(std::move(services)), model_(new RecordPanelModel(services_.model, this)),
+      micLevel_(new MicLevelMonitor(services_.model.devices, this)) {
     setObjectName(QStringLiteral("recordPanel"));
     setFixedWidth(kWidth);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(kRowSpacing);
 
-    m_notice = new ScreenPermissionNotice(m_services.relaunch, this);
-    stack->addWidget(m_notice);
-    m_setup = buildSetup();
-    stack->addWidget(m_setup);
-    m_live = buildLive();
-    stack->addWidget(m_live);
+    notice_ = new ScreenPermissionNotice(services_.relaunch, this);
+    stack->addWidget(notice_);
+    setup_ = buildSetup();
+    stack->addWidget(setup_);
+    live_ = buildLive();
+    stack->addWidget(live_);
 
-    m_errorRow = new QWidget(this);
-    auto* errorLine = new QHBoxLayout(m_errorRow);
+    errorRow_ = new QWidget(this);
+    auto* errorLine = new QHBoxLayout(errorRow_);
     errorLine->setContentsMargins(0, 0, 0, 0);
     errorLine->setSpacing(6);
-    auto* sign = new PanelText(QStringLiteral("⚠"), 13, VColor::text, m_errorRow);
+    auto* sign = new PanelText(QStringLiteral("⚠"), 13, VColor::text, errorRow_);
     sign->setFixedColor(kWarning);
     sign->setAlignment(Qt::AlignTop);
     errorLine->addWidget(sign, 0, Qt::AlignTop);
-    m_error = new PanelText(QString(), 13, VColor::text, m_errorRow);
-    m_error->setFixedColor(kWarning);
-    m_error->setObjectName(QStringLiteral("recordPanel.error"));
-    errorLine->addWidget(m_error, 1);
-    stack->addWidget(m_errorRow);
+    error_ = new PanelText(QString(), 13, VColor::text, errorRow_);
+    error_->setFixedColor(kWarning);
+    error_->setObjectName(QStringLiteral("recordPanel.error"));
+    errorLine->addWidget(error_, 1);
+    stack->addWidget(errorRow_);
     stack->addStretch();
 
-    RecordingController& recorder = m_model->recorder();
-    connect(m_model, &RecordPanelModel::changed, this, &RecordPanel::refresh);
-    connect(m_model, &RecordPanelModel::windowsChanged, this, &RecordPanel::fillWindows);
+    RecordingController& recorder = model_->recorder();
+    connect(model_, &RecordPanelModel::changed, this, &RecordPanel::refresh);
+    connect(model_, &RecordPanelModel::windowsChanged, this, &RecordPanel::fillWindows);
     connect(&recorder, &RecordingController::elapsedChanged, this,
-            [this] { m_elapsed->setText(elapsedText()); });
+            [this] { elapsed_->setText(elapsedText()); });
     // Any change of the take's state ends a microphone test.
-    connect(&recorder, &RecordingController::stateChanged, m_micLevel, &MicLevelMonitor::stop);
-    connect(m_micLevel, &MicLevelMonitor::levelChanged, m_meter, &MicMeter::setLevel);
-    connect(m_micLevel, &MicLevelMonitor::activeChanged, this, &RecordPanel::refreshMicRow);
+    connect(&recorder, &RecordingController::stateChanged, micLevel_, &MicLevelMonitor::stop);
+    connect(micLevel_, &MicLevelMonitor::levelChanged, meter_, &MicMeter::setLevel);
+    connect(micLevel_, &MicLevelMonitor::activeChanged, this, &RecordPanel::refreshMicRow);
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
-        if (state != Qt::ApplicationActive) m_micLevel->stop();
+        if (state != Qt::ApplicationActive) micLevel_->stop();
     });
 
     reload();
@@ -182,8 +182,8 @@ RecordPanel::RecordPanel(Services services, QWidget* parent)
 
 RecordPanel::~RecordPanel() {
     // The running test stops as the monitor goes; its news must not reach a panel half destroyed.
-    m_micLevel->disconnect(this);
-    delete m_micLevel;
+    micLevel_->disconnect(this);
+    delete micLevel_;
 }
 
 QWidget* RecordPanel::buildSetup() {
@@ -192,136 +192,136 @@ QWidget* RecordPanel::buildSetup() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kRowSpacing);
 
-    m_preset = combo(form);
-    connect(m_preset, &QComboBox::activated, this, [this](int index) {
-        if (!m_services.presets) return;
-        const QString id = m_preset->itemData(index).toString();
-        for (const RecordingPreset& preset : m_services.presets())
-            if (preset.id == id) return m_model->applyPreset(preset);
+    preset_ = combo(form);
+    connect(preset_, &QComboBox::activated, this, [this](int index) {
+        if (!services_.presets) return;
+        const QString id = preset_->itemData(index).toString();
+        for (const RecordingPreset& preset : services_.presets())
+            if (preset.id == id) return model_->applyPreset(preset);
     });
-    column->addWidget(row(form, tr("Preset"), m_preset));
+    column->addWidget(row(form, tr("Preset"), preset_));
 
-    if (m_services.openHUD) {
+    if (services_.openHUD) {
         auto* hud = smallButton(tr("Open HUD"), form);
         hud->setFullWidth(true);
         hud->setToolTip(
-            tr("Open the floating recorder HUD (%1)").arg(shortcut(m_services, HotKeys::Action::showHUD)));
-        connect(hud, &QAbstractButton::clicked, this, [this] { m_services.openHUD(); });
+            tr("Open the floating recorder HUD (%1)").arg(shortcut(services_, HotKeys::Action::showHUD)));
+        connect(hud, &QAbstractButton::clicked, this, [this] { services_.openHUD(); });
         column->addWidget(hud);
     }
 
     QList<VChipGroup::Option> modes;
     for (const RecordPanelModel::Mode mode : RecordPanelModel::allModes)
         modes.push_back({int(mode), RecordPanelModel::label(mode)});
-    m_modes = new VChipGroup(
-        modes, int(m_model->mode()),
+    modes_ = new VChipGroup(
+        modes, int(model_->mode()),
         [](const QVariant& value) {
             return QStringLiteral("recordPanel.mode.") +
                    RecordPanelModel::label(RecordPanelModel::Mode(value.toInt()));
         },
         form);
-    m_modes->setAccessibleName(tr("Record"));
-    connect(m_modes, &VChipGroup::selectionChanged, this,
-            [this](const QVariant& value) { m_model->setMode(RecordPanelModel::Mode(value.toInt())); });
-    column->addWidget(m_modes);
+    modes_->setAccessibleName(tr("Record"));
+    connect(modes_, &VChipGroup::selectionChanged, this,
+            [this](const QVariant& value) { model_->setMode(RecordPanelModel::Mode(value.toInt())); });
+    column->addWidget(modes_);
     column->addWidget(buildTargetRows());
     column->addWidget(divider(form));
 
-    m_microphone = combo(form);
-    connect(m_microphone, &QComboBox::activated, this, [this](int index) {
-        const QVariant id = m_microphone->itemData(index);
-        m_model->setMicrophone(id.isNull() ? std::nullopt : std::optional<QString>(id.toString()));
+    microphone_ = combo(form);
+    connect(microphone_, &QComboBox::activated, this, [this](int index) {
+        const QVariant id = microphone_->itemData(index);
+        model_->setMicrophone(id.isNull() ? std::nullopt : std::optional<QString>(id.toString()));
         // A running test follows the chosen microphone; "None" ends it.
-        if (m_micLevel->isActive()) {
+        if (micLevel_->isActive()) {
             if (id.isNull())
-                m_micLevel->stop();
+                micLevel_->stop();
             else
-                m_micLevel->start(id.toString());
+                micLevel_->start(id.toString());
         }
     });
     // The test and its notices sit close under the picker they belong to.
     auto* microphoneGroup = new QVBoxLayout;
     microphoneGroup->setSpacing(6);
-    microphoneGroup->addWidget(row(form, tr("Microphone"), m_microphone));
+    microphoneGroup->addWidget(row(form, tr("Microphone"), microphone_));
     column->addLayout(microphoneGroup);
 
-    m_micRow = new QWidget(form);
-    auto* micColumn = new QVBoxLayout(m_micRow);
+    micRow_ = new QWidget(form);
+    auto* micColumn = new QVBoxLayout(micRow_);
     micColumn->setContentsMargins(kLabelWidth + 8, 0, 0, 0);
     micColumn->setSpacing(6);
-    m_micUnavailable = new QWidget(m_micRow);
-    auto* unavailable = new QHBoxLayout(m_micUnavailable);
+    micUnavailable_ = new QWidget(micRow_);
+    auto* unavailable = new QHBoxLayout(micUnavailable_);
     unavailable->setContentsMargins(0, 0, 0, 0);
     auto* unreachable =
-        new PanelText(tr("The microphone can't be reached."), 12, VColor::text, m_micUnavailable);
+        new PanelText(tr("The microphone can't be reached."), 12, VColor::text, micUnavailable_);
     unreachable->setFixedColor(kWarning);
     unavailable->addWidget(unreachable, 1);
-    auto* checkAgain = smallButton(tr("Check again"), m_micUnavailable);
+    auto* checkAgain = smallButton(tr("Check again"), micUnavailable_);
     connect(checkAgain, &QAbstractButton::clicked, this, &RecordPanel::refreshMicRow);
     unavailable->addWidget(checkAgain);
-    micColumn->addWidget(m_micUnavailable);
-    m_micTesting = new QWidget(m_micRow);
-    auto* testing = new QHBoxLayout(m_micTesting);
+    micColumn->addWidget(micUnavailable_);
+    micTesting_ = new QWidget(micRow_);
+    auto* testing = new QHBoxLayout(micTesting_);
     testing->setContentsMargins(0, 0, 0, 0);
     testing->setSpacing(8);
-    m_meter = new MicMeter(m_micTesting);
-    testing->addWidget(m_meter, 1);
-    auto* done = smallButton(tr("Done"), m_micTesting);
-    connect(done, &QAbstractButton::clicked, m_micLevel, &MicLevelMonitor::stop);
+    meter_ = new MicMeter(micTesting_);
+    testing->addWidget(meter_, 1);
+    auto* done = smallButton(tr("Done"), micTesting_);
+    connect(done, &QAbstractButton::clicked, micLevel_, &MicLevelMonitor::stop);
     testing->addWidget(done);
-    micColumn->addWidget(m_micTesting);
-    auto* test = smallButton(tr("Test mic"), m_micRow);
+    micColumn->addWidget(micTesting_);
+    auto* test = smallButton(tr("Test mic"), micRow_);
     test->setToolTip(tr("Shows a live level for 15 seconds"));
     connect(test, &QAbstractButton::clicked, this, &RecordPanel::startMicTest);
-    m_testMic = test;
+    testMic_ = test;
     micColumn->addWidget(test, 0, Qt::AlignLeft);
-    microphoneGroup->addWidget(m_micRow);
+    microphoneGroup->addWidget(micRow_);
 
-    m_camera = combo(form);
-    connect(m_camera, &QComboBox::activated, this, [this](int index) {
-        const QVariant id = m_camera->itemData(index);
-        m_model->setCamera(id.isNull() ? std::nullopt : std::optional<QString>(id.toString()));
+    camera_ = combo(form);
+    connect(camera_, &QComboBox::activated, this, [this](int index) {
+        const QVariant id = camera_->itemData(index);
+        model_->setCamera(id.isNull() ? std::nullopt : std::optional<QString>(id.toString()));
     });
-    column->addWidget(row(form, tr("Camera"), m_camera));
+    column->addWidget(row(form, tr("Camera"), camera_));
 
-    m_systemAudio = toggleRow(form, column, tr("System audio"));
-    connect(m_systemAudio, &QAbstractButton::toggled, this, [this](bool on) {
-        if (m_filling) return;
-        m_model->recorder().options.systemAudio = on;
+    systemAudio_ = toggleRow(form, column, tr("System audio"));
+    connect(systemAudio_, &QAbstractButton::toggled, this, [this](bool on) {
+        if (filling_) return;
+        model_->recorder().options.systemAudio = on;
     });
 
-    if (!m_services.compact) {
+    if (!services_.compact) {
         auto* toggle = new VLinkButton(tr("Options"), form);
         toggle->setCheckable(true);
         toggle->setObjectName(QStringLiteral("recordPanel.options"));
-        m_optionsToggle = toggle;
+        optionsToggle_ = toggle;
         column->addWidget(toggle, 0, Qt::AlignLeft);
-        m_options = buildOptions();
-        m_options->setVisible(false);
+        options_ = buildOptions();
+        options_->setVisible(false);
         connect(toggle, &QAbstractButton::toggled, this, [this](bool open) {
-            m_optionsToggle->setText(open ? tr("Options ▾") : tr("Options ▸"));
-            m_options->setVisible(open);
+            optionsToggle_->setText(open ? tr("Options ▾") : tr("Options ▸"));
+            options_->setVisible(open);
             adjustSize();
             if (window()) window()->adjustSize();
         });
         toggle->setText(tr("Options ▸"));
-        column->addWidget(m_options);
+        column->addWidget(options_);
     }
 
     auto* start = new VButton(tr("Start recording"), VButton::Kind::record, form);
     start->setFullWidth(true);
     start->setObjectName(QStringLiteral("recordPanel.start"));
-    connect(start, &QAbstractButton::clicked, this, [this] { m_model->startRecording(); });
-    m_start = start;
+    connect(start, &QAbstractButton::clicked, this, [this] { model_->startRecording(); });
+    start_ = start;
     column->addSpacing(4);
     column->addWidget(start);
     column->addSpacing(4);
 
-    m_caption = new PanelText(tr("Start/stop anywhere with %1 · pause with %2")
-                                  .arg(shortcut(m_services, HotKeys::Action::toggleRecording),
-                                       shortcut(m_services, HotKeys::Action::togglePause)),
+    caption_ = new PanelText(tr("Start/stop anywhere with %1 · pause with %2")
+                                  .arg(shortcut(services_, HotKeys::Action::toggleRecording),
+                                       shortcut(services_, HotKeys::Action::togglePause)),
                               12, VColor::muted, form);
-    column->addWidget(m_caption);
+    column->addWidget(caption_);
     return form;
 }
 
@@ -331,68 +331,68 @@ QWidget* RecordPanel::buildTargetRows() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
 
-    m_display = combo(holder);
-    connect(m_display, &QComboBox::activated, this,
-            [this](int index) { m_model->chooseDisplay(m_display->itemData(index).toUInt()); });
-    m_displayRow = row(holder, tr("Display"), m_display);
-    column->addWidget(m_displayRow);
+    display_ = combo(holder);
+    connect(display_, &QComboBox::activated, this,
+            [this](int index) { model_->chooseDisplay(display_->itemData(index).toUInt()); });
+    displayRow_ = row(holder, tr("Display"), display_);
+    column->addWidget(displayRow_);
 
-    m_windowRows = new QWidget(holder);
-    auto* windowColumn = new QVBoxLayout(m_windowRows);
+    windowRows_ = new QWidget(holder);
+    auto* windowColumn = new QVBoxLayout(windowRows_);
     windowColumn->setContentsMargins(0, 0, 0, 0);
     windowColumn->setSpacing(8);
-    m_window = combo(m_windowRows);
-    connect(m_window, &QComboBox::activated, this, [this](int index) {
-        const QVariant id = m_window->itemData(index);
-        m_model->chooseWindow(id.isNull() ? std::nullopt : std::optional<std::uint32_t>(id.toUInt()));
+    window_ = combo(windowRows_);
+    connect(window_, &QComboBox::activated, this, [this](int index) {
+        const QVariant id = window_->itemData(index);
+        model_->chooseWindow(id.isNull() ? std::nullopt : std::optional<std::uint32_t>(id.toUInt()));
     });
     QBoxLayout* windowLine = nullptr;
-    QWidget* windowRow = row(m_windowRows, tr("Window"), m_window, &windowLine);
+    QWidget* windowRow = row(windowRows_, tr("Window"), window_, &windowLine);
     auto* refreshWindows = smallButton(QStringLiteral("↻"), windowRow);
     refreshWindows->setToolTip(tr("Refresh the window list"));
     refreshWindows->setAccessibleName(tr("Refresh the window list"));
     refreshWindows->setObjectName(QStringLiteral("recordPanel.refreshWindows"));
-    connect(refreshWindows, &QAbstractButton::clicked, m_model, &RecordPanelModel::refreshWindows);
+    connect(refreshWindows, &QAbstractButton::clicked, model_, &RecordPanelModel::refreshWindows);
     windowLine->addWidget(refreshWindows);
     windowColumn->addWidget(windowRow);
-    m_resize = combo(m_windowRows);
+    resize_ = combo(windowRows_);
     for (const QString& choice : WindowPicker::resizeChoices())
-        m_resize->addItem(choice, choice);
-    connect(m_resize, &QComboBox::activated, this,
-            [this](int index) { m_model->setResizeTo(m_resize->itemData(index).toString()); });
-    windowColumn->addWidget(row(m_windowRows, tr("Resize to"), m_resize));
-    column->addWidget(m_windowRows);
+        resize_->addItem(choice, choice);
+    connect(resize_, &QComboBox::activated, this,
+            [this](int index) { model_->setResizeTo(resize_->itemData(index).toString()); });
+    windowColumn->addWidget(row(windowRows_, tr("Resize to"), resize_));
+    column->addWidget(windowRows_);
 
-    m_areaRow = new QWidget(holder);
-    auto* areaLine = new QHBoxLayout(m_areaRow);
+    areaRow_ = new QWidget(holder);
+    auto* areaLine = new QHBoxLayout(areaRow_);
     areaLine->setContentsMargins(0, 0, 0, 0);
     areaLine->setSpacing(10);
-    auto* selectArea = smallButton(tr("Select area…"), m_areaRow);
-    selectArea->setEnabled(m_model->canSelectArea());
-    connect(selectArea, &QAbstractButton::clicked, m_model, &RecordPanelModel::selectArea);
+    auto* selectArea = smallButton(tr("Select area…"), areaRow_);
+    selectArea->setEnabled(model_->canSelectArea());
+    connect(selectArea, &QAbstractButton::clicked, model_, &RecordPanelModel::selectArea);
     areaLine->addWidget(selectArea);
-    m_areaLabel = new PanelText(QString(), 13, VColor::muted, m_areaRow);
-    m_areaLabel->setObjectName(QStringLiteral("recordPanel.areaLabel"));
-    areaLine->addWidget(m_areaLabel, 1);
-    column->addWidget(m_areaRow);
+    areaLabel_ = new PanelText(QString(), 13, VColor::muted, areaRow_);
+    areaLabel_->setObjectName(QStringLiteral("recordPanel.areaLabel"));
+    areaLine->addWidget(areaLabel_, 1);
+    column->addWidget(areaRow_);
 
-    m_phoneRows = new QWidget(holder);
-    auto* phoneColumn = new QVBoxLayout(m_phoneRows);
+    phoneRows_ = new QWidget(holder);
+    auto* phoneColumn = new QVBoxLayout(phoneRows_);
     phoneColumn->setContentsMargins(0, 0, 0, 0);
     phoneColumn->setSpacing(8);
-    m_phone = combo(m_phoneRows);
-    connect(m_phone, &QComboBox::activated, this,
-            [this](int index) { m_model->choosePhone(m_phone->itemData(index).toString()); });
-    phoneColumn->addWidget(row(m_phoneRows, tr("Device"), m_phone));
-    m_phoneHint =
+    phone_ = combo(phoneRows_);
+    connect(phone_, &QComboBox::activated, this,
+            [this](int index) { model_->choosePhone(phone_->itemData(index).toString()); });
+    phoneColumn->addWidget(row(phoneRows_, tr("Device"), phone_));
+    phoneHint_ =
         new PanelText(tr("Connect your iPhone or iPad with a cable, unlock it and tap Trust. It appears here "
                          "after a few seconds."),
-                      13, VColor::muted, m_phoneRows);
-    phoneColumn->addWidget(m_phoneHint);
-    auto* refreshPhones = smallButton(tr("Refresh devices"), m_phoneRows);
-    connect(refreshPhones, &QAbstractButton::clicked, m_model, &RecordPanelModel::refreshPhones);
+                      13, VColor::muted, phoneRows_);
+    phoneColumn->addWidget(phoneHint_);
+    auto* refreshPhones = smallButton(tr("Refresh devices"), phoneRows_);
+    connect(refreshPhones, &QAbstractButton::clicked, model_, &RecordPanelModel::refreshPhones);
     phoneColumn->addWidget(refreshPhones, 0, Qt::AlignLeft);
-    column->addWidget(m_phoneRows);
+    column->addWidget(phoneRows_);
     return holder;
 }
 
@@ -402,55 +402,55 @@ QWidget* RecordPanel::buildOptions() {
     auto* column = new QVBoxLayout(group);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    RecordingController& recorder = m_model->recorder();
+    RecordingController& recorder = model_->recorder();
 
-    m_frameRate = combo(group);
-    m_frameRate->addItem(tr("30 fps"), 30);
-    m_frameRate->addItem(tr("60 fps"), 60);
-    connect(m_frameRate, &QComboBox::activated, this, [this, r = &recorder](int index) {
-        r->options.frameRate = m_frameRate->itemData(index).toInt();
+    frameRate_ = combo(group);
+    frameRate_->addItem(tr("30 fps"), 30);
+    frameRate_->addItem(tr("60 fps"), 60);
+    connect(frameRate_, &QComboBox::activated, this, [this, r = &recorder](int index) {
+        r->options.frameRate = frameRate_->itemData(index).toInt();
     });
-    column->addWidget(row(group, tr("Frame rate"), m_frameRate));
+    column->addWidget(row(group, tr("Frame rate"), frameRate_));
 
-    m_countdown = combo(group);
-    m_countdown->addItem(tr("None"), 0);
-    m_countdown->addItem(tr("3 seconds"), 3);
-    m_countdown->addItem(tr("5 seconds"), 5);
-    connect(m_countdown, &QComboBox::activated, this,
-            [this, r = &recorder](int index) { r->countdownSeconds = m_countdown->itemData(index).toInt(); });
-    column->addWidget(row(group, tr("Countdown"), m_countdown));
+    countdown_ = combo(group);
+    countdown_->addItem(tr("None"), 0);
+    countdown_->addItem(tr("3 seconds"), 3);
+    countdown_->addItem(tr("5 seconds"), 5);
+    connect(countdown_, &QComboBox::activated, this,
+            [this, r = &recorder](int index) { r->countdownSeconds = countdown_->itemData(index).toInt(); });
+    column->addWidget(row(group, tr("Countdown"), countdown_));
 
-    m_limit = combo(group);
+    limit_ = combo(group);
     for (const std::optional<double>& limit : takeLimits())
-        m_limit->addItem(takeLimitLabel(limit), limit ? QVariant(*limit) : QVariant());
-    connect(m_limit, &QComboBox::activated, this, [this, r = &recorder](int index) {
-        const QVariant limit = m_limit->itemData(index);
+        limit_->addItem(takeLimitLabel(limit), limit ? QVariant(*limit) : QVariant());
+    connect(limit_, &QComboBox::activated, this, [this, r = &recorder](int index) {
+        const QVariant limit = limit_->itemData(index);
         r->takeLimit = limit.isNull() ? std::nullopt : std::optional<double>(limit.toDouble());
     });
-    column->addWidget(row(group, tr("Stop after"), m_limit));
+    column->addWidget(row(group, tr("Stop after"), limit_));
 
     const auto toggle = [&](const QString& title, std::function<void(bool)> write) {
         VToggle* control = toggleRow(group, column, title);
         connect(control, &QAbstractButton::toggled, this, [this, write = std::move(write)](bool on) {
-            if (!m_filling) write(on);
+            if (!filling_) write(on);
         });
         return control;
     };
-    m_hideIcons =
+    hideIcons_ =
         toggle(tr("Hide desktop icons"), [r = &recorder](bool on) { r->options.hideDesktopIcons = on; });
-    m_hideNotifications =
+    hideNotifications_ =
         toggle(tr("Hide notifications"), [r = &recorder](bool on) { r->options.hideNotifications = on; });
-    m_h264 = toggle(tr("Use H.264 instead of HEVC"), [r = &recorder](bool on) {
+    h264_ = toggle(tr("Use H.264 instead of HEVC"), [r = &recorder](bool on) {
         r->options.codec = on ? RecordingWriter::VideoCodec::h264 : RecordingWriter::VideoCodec::hevc;
     });
-    if (m_services.teleprompter) {
-        m_showTeleprompter = toggle(tr("Show teleprompter"), [this, r = &recorder](bool on) {
+    if (services_.teleprompter) {
+        showTeleprompter_ = toggle(tr("Show teleprompter"), [this, r = &recorder](bool on) {
             r->showTeleprompter = on;
             refresh();
         });
         auto* edit = smallButton(tr("Edit script…"), group);
         connect(edit, &QAbstractButton::clicked, this, &RecordPanel::editScript);
-        m_editScript = edit;
+        editScript_ = edit;
         column->addWidget(edit, 0, Qt::AlignLeft);
     }
     return group;
@@ -464,35 +464,35 @@ QWidget* RecordPanel::buildLive() {
     auto* status = new QHBoxLayout;
     status->setSpacing(12);
     auto* dot = new StatusDot(live);
-    m_dot = dot;
+    dot_ = dot;
     status->addWidget(dot, 0, Qt::AlignVCenter);
-    m_status = new VLabel(QString(), uiFont(15, QFont::DemiBold), VColor::text, live);
-    m_status->setObjectName(QStringLiteral("recordPanel.status"));
-    status->addWidget(m_status, 0, Qt::AlignVCenter);
+    status_ = new VLabel(QString(), uiFont(15, QFont::DemiBold), VColor::text, live);
+    status_->setObjectName(QStringLiteral("recordPanel.status"));
+    status->addWidget(status_, 0, Qt::AlignVCenter);
     status->addStretch();
-    m_elapsed = new VLabel(QString(), uiFont(24, QFont::Medium), VColor::text, live);
-    m_elapsed->setObjectName(QStringLiteral("recordPanel.elapsed"));
-    status->addWidget(m_elapsed, 0, Qt::AlignVCenter);
+    elapsed_ = new VLabel(QString(), uiFont(24, QFont::Medium), VColor::text, live);
+    elapsed_->setObjectName(QStringLiteral("recordPanel.elapsed"));
+    status->addWidget(elapsed_, 0, Qt::AlignVCenter);
     column->addLayout(status);
 
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     auto* pause = new VButton(tr("Pause"), VButton::Kind::ghost, live);
     pause->setFullWidth(true);
-    connect(pause, &QAbstractButton::clicked, m_model, &RecordPanelModel::pauseOrResume);
-    m_pause = pause;
+    connect(pause, &QAbstractButton::clicked, model_, &RecordPanelModel::pauseOrResume);
+    pause_ = pause;
     buttons->addWidget(pause, 1);
     auto* stop = new VButton(tr("Stop"), VButton::Kind::record, live);
     stop->setFullWidth(true);
-    connect(stop, &QAbstractButton::clicked, m_model, &RecordPanelModel::stop);
-    m_stop = stop;
+    connect(stop, &QAbstractButton::clicked, model_, &RecordPanelModel::stop);
+    stop_ = stop;
     buttons->addWidget(stop, 1);
     column->addLayout(buttons);
     return live;
 }
 
 void RecordPanel::reload() {
-    m_model->refreshWindows();
+    model_->refreshWindows();
     fillPresets();
     fillDisplays();
     fillDevices();
@@ -500,28 +500,28 @@ void RecordPanel::reload() {
 }
 
 void RecordPanel::fillPresets() {
-    const QSignalBlocker block(m_preset);
-    m_preset->clear();
+    const QSignalBlocker block(preset_);
+    preset_->clear();
     const std::vector<RecordingPreset> presets =
-        m_services.presets ? m_services.presets() : std::vector<RecordingPreset>{};
+        services_.presets ? services_.presets() : std::vector<RecordingPreset>{};
     for (const RecordingPreset& preset : presets)
-        m_preset->addItem(preset.name, preset.id);
-    m_preset->setEnabled(!presets.empty());
+        preset_->addItem(preset.name, preset.id);
+    preset_->setEnabled(!presets.empty());
 }
 
 void RecordPanel::fillDisplays() {
-    const QSignalBlocker block(m_display);
-    m_display->clear();
-    for (const ScreenDisplay& display : m_model->displays())
-        m_display->addItem(RecordPanelModel::displayLabel(display), display.id);
+    const QSignalBlocker block(display_);
+    display_->clear();
+    for (const ScreenDisplay& display : model_->displays())
+        display_->addItem(RecordPanelModel::displayLabel(display), display.id);
 }
 
 void RecordPanel::fillWindows() {
-    const QSignalBlocker block(m_window);
-    m_window->clear();
-    m_window->addItem(tr("Choose a window…"), QVariant());
-    for (const WindowPicker::Item& item : m_model->windows())
-        m_window->addItem(item.label(), item.id);
+    const QSignalBlocker block(window_);
+    window_->clear();
+    window_->addItem(tr("Choose a window…"), QVariant());
+    for (const WindowPicker::Item& item : model_->windows())
+        window_->addItem(item.label(), item.id);
     refresh();
 }
 
@@ -533,124 +533,124 @@ void RecordPanel::fillDevices() {
         for (const CaptureDeviceInfo& device : devices)
             box->addItem(device.name, device.id);
     };
-    fill(m_microphone, m_model->microphones());
-    fill(m_camera, m_model->cameras());
+    fill(microphone_, model_->microphones());
+    fill(camera_, model_->cameras());
 }
 
 void RecordPanel::refresh() {
-    const RecordingController& recorder = m_model->recorder();
+    const RecordingController& recorder = model_->recorder();
     const RecordingController::State state = recorder.state();
     const bool idle = state.phase == RecordingController::Phase::idle;
-    m_filling = true;
+    filling_ = true;
 
-    m_notice->setVisible(recorder.needsScreenPermission());
-    m_setup->setVisible(idle);
-    m_live->setVisible(!idle);
+    notice_->setVisible(recorder.needsScreenPermission());
+    setup_->setVisible(idle);
+    live_->setVisible(!idle);
     const std::optional<QString>& error = recorder.lastError();
-    m_errorRow->setVisible(error.has_value());
-    m_error->setText(error.value_or(QString()));
+    errorRow_->setVisible(error.has_value());
+    error_->setText(error.value_or(QString()));
 
-    const RecordPanelModel::Mode mode = m_model->mode();
-    m_modes->setSelection(int(mode));
-    m_displayRow->setVisible(mode == RecordPanelModel::Mode::display);
-    m_windowRows->setVisible(mode == RecordPanelModel::Mode::window);
-    m_areaRow->setVisible(mode == RecordPanelModel::Mode::area);
-    m_phoneRows->setVisible(mode == RecordPanelModel::Mode::phone);
-    if (const std::optional<std::uint32_t> shown = m_model->shownDisplay()) selectData(m_display, *shown);
-    const std::optional<std::uint32_t> window = m_model->selectedWindow();
-    selectData(m_window, window ? QVariant(*window) : QVariant());
-    selectData(m_resize, m_model->resizeTo());
-    m_areaLabel->setText(m_model->areaLabel().value_or(QString()));
+    const RecordPanelModel::Mode mode = model_->mode();
+    modes_->setSelection(int(mode));
+    displayRow_->setVisible(mode == RecordPanelModel::Mode::display);
+    windowRows_->setVisible(mode == RecordPanelModel::Mode::window);
+    areaRow_->setVisible(mode == RecordPanelModel::Mode::area);
+    phoneRows_->setVisible(mode == RecordPanelModel::Mode::phone);
+    if (const std::optional<std::uint32_t> shown = model_->shownDisplay()) selectData(display_, *shown);
+    const std::optional<std::uint32_t> window = model_->selectedWindow();
+    selectData(window_, window ? QVariant(*window) : QVariant());
+    selectData(resize_, model_->resizeTo());
+    areaLabel_->setText(model_->areaLabel().value_or(QString()));
     {
-        const QSignalBlocker block(m_phone);
-        m_phone->clear();
-        for (const DeviceScreens::Device& device : m_model->phones())
-            m_phone->addItem(device.name, device.id);
-        if (const std::optional<QString>& phone = m_model->selectedPhone()) selectData(m_phone, *phone);
+        const QSignalBlocker block(phone_);
+        phone_->clear();
+        for (const DeviceScreens::Device& device : model_->phones())
+            phone_->addItem(device.name, device.id);
+        if (const std::optional<QString>& phone = model_->selectedPhone()) selectData(phone_, *phone);
     }
-    const bool noPhones = m_model->phones().empty();
-    m_phone->parentWidget()->setVisible(!noPhones);
-    m_phoneHint->setVisible(noPhones);
+    const bool noPhones = model_->phones().empty();
+    phone_->parentWidget()->setVisible(!noPhones);
+    phoneHint_->setVisible(noPhones);
 
     const CaptureOptions& options = recorder.options;
-    if (const int index = m_preset->findData(recorder.presetID); index >= 0) m_preset->setCurrentIndex(index);
-    selectData(m_microphone, options.microphoneID ? QVariant(*options.microphoneID) : QVariant());
-    selectData(m_camera, options.cameraID ? QVariant(*options.cameraID) : QVariant());
-    m_systemAudio->setChecked(options.systemAudio);
-    if (m_options) {
-        selectData(m_frameRate, options.frameRate);
-        selectData(m_countdown, recorder.countdownSeconds);
-        selectData(m_limit, recorder.takeLimit ? QVariant(*recorder.takeLimit) : QVariant());
-        m_hideIcons->setChecked(options.hideDesktopIcons);
-        m_hideNotifications->setChecked(options.hideNotifications);
-        m_h264->setChecked(options.codec == RecordingWriter::VideoCodec::h264);
-        if (m_showTeleprompter) {
-            m_showTeleprompter->setChecked(recorder.showTeleprompter);
-            m_editScript->setVisible(recorder.showTeleprompter);
+    if (const int index = preset_->findData(recorder.presetID); index >= 0) preset_->setCurrentIndex(index);
+    selectData(microphone_, options.microphoneID ? QVariant(*options.microphoneID) : QVariant());
+    selectData(camera_, options.cameraID ? QVariant(*options.cameraID) : QVariant());
+    systemAudio_->setChecked(options.systemAudio);
+    if (options_) {
+        selectData(frameRate_, options.frameRate);
+        selectData(countdown_, recorder.countdownSeconds);
+        selectData(limit_, recorder.takeLimit ? QVariant(*recorder.takeLimit) : QVariant());
+        hideIcons_->setChecked(options.hideDesktopIcons);
+        hideNotifications_->setChecked(options.hideNotifications);
+        h264_->setChecked(options.codec == RecordingWriter::VideoCodec::h264);
+        if (showTeleprompter_) {
+            showTeleprompter_->setChecked(recorder.showTeleprompter);
+            editScript_->setVisible(recorder.showTeleprompter);
         }
     }
-    m_start->setEnabled(m_model->canStart());
+    start_->setEnabled(model_->canStart());
     refreshMicRow();
 
-    static_cast<StatusDot*>(m_dot)->setPaused(state.phase == RecordingController::Phase::paused);
-    m_status->setText(statusText());
-    m_elapsed->setText(elapsedText());
-    m_pause->setText(state.phase == RecordingController::Phase::paused ? tr("Resume") : tr("Pause"));
-    m_pause->setEnabled(state.phase == RecordingController::Phase::recording ||
+    static_cast<StatusDot*>(dot_)->setPaused(state.phase == RecordingController::Phase::paused);
+    status_->setText(statusText());
+    elapsed_->setText(elapsedText());
+    pause_->setText(state.phase == RecordingController::Phase::paused ? tr("Resume") : tr("Pause"));
+    pause_->setEnabled(state.phase == RecordingController::Phase::recording ||
                         state.phase == RecordingController::Phase::paused);
-    m_stop->setEnabled(state.phase != RecordingController::Phase::preparing &&
+    stop_->setEnabled(state.phase != RecordingController::Phase::preparing &&
                        state.phase != RecordingController::Phase::finishing);
-    m_filling = false;
+    filling_ = false;
     adjustSize();
 }
 
 void RecordPanel::refreshMicRow() {
-    const bool chosen = m_model->recorder().options.microphoneID.has_value();
-    m_micRow->setVisible(chosen);
+    const bool chosen = model_->recorder().options.microphoneID.has_value();
+    micRow_->setVisible(chosen);
     if (!chosen) return;
-    const bool testing = m_micLevel->isActive();
-    const bool reachable = testing || !m_services.microphoneAvailable || m_services.microphoneAvailable();
-    m_micUnavailable->setVisible(!reachable);
-    m_micTesting->setVisible(reachable && testing);
-    m_testMic->setVisible(reachable && !testing);
+    const bool testing = micLevel_->isActive();
+    const bool reachable = testing || !services_.microphoneAvailable || services_.microphoneAvailable();
+    micUnavailable_->setVisible(!reachable);
+    micTesting_->setVisible(reachable && testing);
+    testMic_->setVisible(reachable && !testing);
 }
 
 void RecordPanel::startMicTest() {
-    m_micLevel->start(m_model->recorder().options.microphoneID);
+    micLevel_->start(model_->recorder().options.microphoneID);
     refreshMicRow();
 }
 
 void RecordPanel::editScript() {
-    if (!m_services.teleprompter) return;
-    if (!m_scriptEditor) {
-        m_scriptEditor = new ScriptEditor(*m_services.teleprompter, this);
-        m_scriptEditor->setWindowModality(Qt::WindowModal);
-        m_scriptEditor->setAttribute(Qt::WA_DeleteOnClose);
+    if (!services_.teleprompter) return;
+    if (!scriptEditor_) {
+        scriptEditor_ = new ScriptEditor(*services_.teleprompter, this);
+        scriptEditor_->setWindowModality(Qt::WindowModal);
+        scriptEditor_->setAttribute(Qt::WA_DeleteOnClose);
     }
-    m_scriptEditor->show();
-    m_scriptEditor->raise();
-    m_scriptEditor->activateWindow();
+    scriptEditor_->show();
+    scriptEditor_->raise();
+    scriptEditor_->activateWindow();
 }
 
 void RecordPanel::hideEvent(QHideEvent* event) {
-    m_micLevel->stop();
+    micLevel_->stop();
     QWidget::hideEvent(event);
 }
 
 QString RecordPanel::statusText() const {
-    return RecordPanelModel::statusText(m_model->recorder().state());
+    return RecordPanelModel::statusText(model_->recorder().state());
 }
 QString RecordPanel::elapsedText() const {
-    return RecordPanelModel::elapsedText(m_model->recorder().elapsed());
+    return RecordPanelModel::elapsedText(model_->recorder().elapsed());
 }
 QString RecordPanel::errorText() const {
-    return m_errorRow->isVisible() ? m_error->text() : QString();
+    return errorRow_->isVisible() ? error_->text() : QString();
 }
 QString RecordPanel::captionText() const {
-    return m_caption->text();
+    return caption_->text();
 }
 ScriptEditor* RecordPanel::scriptEditor() const {
-    return m_scriptEditor.data();
+    return scriptEditor_.data();
 }
 
 } // namespace vistrel

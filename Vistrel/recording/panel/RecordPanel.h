@@ -58,29 +58,29 @@ public:
     explicit RecordPanel(Services services, QWidget* parent = nullptr);
     ~RecordPanel() override;
 
-    RecordPanelModel& model() const { return *m_model; }
-    MicLevelMonitor& micLevel() const { return *m_micLevel; }
+    RecordPanelModel& model() const { return *model_; }
+    MicLevelMonitor& micLevel() const { return *micLevel_; }
 
     // Controls, for tests and assistive technologies.
-    QComboBox* presetPicker() const { return m_preset; }
-    VChipGroup* modePicker() const { return m_modes; }
-    QComboBox* displayPicker() const { return m_display; }
-    QComboBox* windowPicker() const { return m_window; }
-    QComboBox* resizePicker() const { return m_resize; }
-    QComboBox* microphonePicker() const { return m_microphone; }
-    QComboBox* cameraPicker() const { return m_camera; }
-    QAbstractButton* startButton() const { return m_start; }
-    QAbstractButton* pauseButton() const { return m_pause; }
-    QAbstractButton* stopButton() const { return m_stop; }
-    QAbstractButton* testMicButton() const { return m_testMic; }
-    QAbstractButton* optionsButton() const { return m_optionsToggle; }
-    QAbstractButton* editScriptButton() const { return m_editScript; }
-    QWidget* optionsGroup() const { return m_options; }
-    QWidget* setupForm() const { return m_setup; }
-    QWidget* liveRows() const { return m_live; }
-    QWidget* micRow() const { return m_micRow; }
-    MicMeter* micMeter() const { return m_meter; }
-    ScreenPermissionNotice* permissionNotice() const { return m_notice; }
+    QComboBox* presetPicker() const { return preset_; }
+    VChipGroup* modePicker() const { return modes_; }
+    QComboBox* displayPicker() const { return display_; }
+    QComboBox* windowPicker() const { return window_; }
+    QComboBox* resizePicker() const { return resize_; }
+    QComboBox* microphonePicker() const { return microphone_; }
+    QComboBox* cameraPicker() const { return camera_; }
+    QAbstractButton* startButton() const { return start_; }
+    QAbstractButton* pauseButton() const { return pause_; }
+    QAbstractButton* stopButton() const { return stop_; }
+    QAbstractButton* testMicButton() const { return testMic_; }
+    QAbstractButton* optionsButton() const { return optionsToggle_; }
+    QAbstractButton* editScriptButton() const { return editScript_; }
+    QWidget* optionsGroup() const { return options_; }
+    QWidget* setupForm() const { return setup_; }
+    QWidget* liveRows() const { return live_; }
+    QWidget* micRow() const { return micRow_; }
+    MicMeter* micMeter() const { return meter_; }
+    ScreenPermissionNotice* permissionNotice() const { return notice_; }
     QString statusText() const;
     QString elapsedText() const;
     QString errorText() const;
@@ -108,57 +108,57 @@ private:
     void refreshMicRow();
     void startMicTest();
 
-    Services m_services;
-    RecordPanelModel* m_model;
-    MicLevelMonitor* m_micLevel;
-    bool m_filling = false;
+    Services services_;
+    RecordPanelModel* model_;
+    MicLevelMonitor* micLevel_;
+    bool filling_ = false;
 
-    ScreenPermissionNotice* m_notice = nullptr;
-    QWidget* m_setup = nullptr;
-    QWidget* m_live = nullptr;
-    QWidget* m_errorRow = nullptr;
-    PanelText* m_error = nullptr;
+    ScreenPermissionNotice* notice_ = nullptr;
+    QWidget* setup_ = nullptr;
+    QWidget* live_ = nullptr;
+    QWidget* errorRow_ = nullptr;
+    PanelText* error_ = nullptr;
 
-    QComboBox* m_preset = nullptr;
-    VChipGroup* m_modes = nullptr;
-    QWidget* m_displayRow = nullptr;
-    QWidget* m_windowRows = nullptr;
-    QWidget* m_areaRow = nullptr;
-    QWidget* m_phoneRows = nullptr;
-    QComboBox* m_display = nullptr;
-    QComboBox* m_window = nullptr;
-    QComboBox* m_resize = nullptr;
-    PanelText* m_areaLabel = nullptr;
-    QComboBox* m_phone = nullptr;
-    PanelText* m_phoneHint = nullptr;
-    QComboBox* m_microphone = nullptr;
-    QWidget* m_micRow = nullptr;
-    QWidget* m_micUnavailable = nullptr;
-    QWidget* m_micTesting = nullptr;
-    MicMeter* m_meter = nullptr;
-    QAbstractButton* m_testMic = nullptr;
-    QComboBox* m_camera = nullptr;
-    VToggle* m_systemAudio = nullptr;
-    QAbstractButton* m_optionsToggle = nullptr;
-    QWidget* m_options = nullptr;
-    QComboBox* m_frameRate = nullptr;
-    QComboBox* m_countdown = nullptr;
-    QComboBox* m_limit = nullptr;
-    VToggle* m_hideIcons = nullptr;
-    VToggle* m_hideNotifications = nullptr;
-    VToggle* m_h264 = nullptr;
-    VToggle* m_showTeleprompter = nullptr;
-    QAbstractButton* m_editScript = nullptr;
-    QAbstractButton* m_start = nullptr;
-    PanelText* m_caption = nullptr;
+    QComboBox* preset_ = nullptr;
+    VChipGroup* modes_ = nullptr;
+    QWidget* displayRow_ = nullptr;
+    QWidget* windowRows_ = nullptr;
+    QWidget* areaRow_ = nullptr;
+    QWidget* phoneRows_ = nullptr;
+    QComboBox* display_ = nullptr;
+    QComboBox* window_ = nullptr;
+    QComboBox* resize_ = nullptr;
+    PanelText* areaLabel_ = nullptr;
+    QComboBox* phone_ = nullptr;
+    PanelText* phoneHint_ = nullptr;
+    QComboBox* microphone_ = nullptr;
+    QWidget* micRow_ = nullptr;
+    QWidget* micUnavailable_ = nullptr;
+    QWidget* micTesting_ = nullptr;
+    MicMeter* meter_ = nullptr;
+    QAbstractButton* testMic_ = nullptr;
+    QComboBox* camera_ = nullptr;
+    VToggle* systemAudio_ = nullptr;
+    QAbstractButton* optionsToggle_ = nullptr;
+    QWidget* options_ = nullptr;
+    QComboBox* frameRate_ = nullptr;
+    QComboBox* countdown_ = nullptr;
+    QComboBox* limit_ = nullptr;
+    VToggle* hideIcons_ = nullptr;
+    VToggle* hideNotifications_ = nullptr;
+    VToggle* h264_ = nullptr;
+    VToggle* showTeleprompter_ = nullptr;
+    QAbstractButton* editScript_ = nullptr;
+    QAbstractButton* start_ = nullptr;
+    PanelText* caption_ = nullptr;
 
-    QWidget* m_dot = nullptr;
-    VLabel* m_status = nullptr;
-    VLabel* m_elapsed = nullptr;
-    QAbstractButton* m_pause = nullptr;
-    QAbstractButton* m_stop = nullptr;
+    QWidget* dot_ = nullptr;
+    VLabel* status_ = nullptr;
+    VLabel* elapsed_ = nullptr;
+    QAbstractButton* pause_ = nullptr;
+    QAbstractButton* stop_ = nullptr;
 
-    QPointer<ScriptEditor> m_scriptEditor;
+    QPointer<ScriptEditor> scriptEditor_;
 };
 
 } // namespace vistrel

@@ -19,7 +19,7 @@ namespace vistrel {
 
 RecordPanelWindow::RecordPanelWindow(RecordPanel::Services services, OwnWindows& ownWindows, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      m_ownWindows(ownWindows) {
+      ownWindows_(ownWindows) {
     setObjectName(QStringLiteral("recordPanelWindow"));
     setWindowTitle(tr("Record"));
     auto* column = new QVBoxLayout(this);
@@ -39,19 +39,19 @@ RecordPanelWindow::RecordPanelWindow(RecordPanel::Services services, OwnWindows&
     header->addWidget(close);
     column->addLayout(header);
 
-    m_panel = new RecordPanel(std::move(services), this);
-    column->addWidget(m_panel);
+    panel_ = new RecordPanel(std::move(services), this);
+    column->addWidget(panel_);
     ThemeContext::follow(this, ThemeScope::matched);
 }
 
 RecordPanelWindow::~RecordPanelWindow() {
-    if (m_registered) m_ownWindows.remove(m_registered);
+    if (registered_) ownWindows_.remove(registered_);
 }
 
 void RecordPanelWindow::open() {
     if (!isVisible()) {
-        m_panel->reload();
-        if (!m_placed) placeOnScreen();
+        panel_->reload();
+        if (!placed_) placeOnScreen();
     }
     show();
     raise();
@@ -65,19 +65,19 @@ void RecordPanelWindow::placeOnScreen() {
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     move(area.right() - width() - kScreenInset, area.top() + kScreenInset);
-    m_placed = true;
+    placed_ = true;
 }
 
 void RecordPanelWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    m_registered = winId();
-    m_ownWindows.add(m_registered);
+    registered_ = winId();
+    ownWindows_.add(registered_);
 }
 
 void RecordPanelWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    if (m_registered) m_ownWindows.remove(m_registered);
-    m_registered = 0;
+    if (registered_) ownWindows_.remove(registered_);
+    registered_ = 0;
 }
 
 void RecordPanelWindow::paintEvent(QPaintEvent*) {
@@ -91,18 +91,18 @@ void RecordPanelWindow::paintEvent(QPaintEvent*) {
 }
 
 void RecordPanelWindow::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) m_dragOffset = event->globalPosition().toPoint() - pos();
+    if (event->button() == Qt::LeftButton) dragOffset_ = event->globalPosition().toPoint() - pos();
     QWidget::mousePressEvent(event);
 }
 
 void RecordPanelWindow::mouseMoveEvent(QMouseEvent* event) {
-    if (m_dragOffset && (event->buttons() & Qt::LeftButton))
-        move(event->globalPosition().toPoint() - *m_dragOffset);
+    if (dragOffset_ && (event->buttons() & Qt::LeftButton))
+        move(event->globalPosition().toPoint() - *dragOffset_);
     QWidget::mouseMoveEvent(event);
 }
 
 void RecordPanelWindow::mouseReleaseEvent(QMouseEvent* event) {
-    m_dragOffset.reset();
+    dragOffset_.reset();
     QWidget::mouseReleaseEvent(event);
 }
 

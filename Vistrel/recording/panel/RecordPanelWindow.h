@@ -22,7 +22,7 @@ public:
     RecordPanelWindow(RecordPanel::Services services, OwnWindows& ownWindows, QWidget* parent = nullptr);
     ~RecordPanelWindow() override;
 
-    RecordPanel& panel() const { return *m_panel; }
+    RecordPanel& panel() const { return *panel_; }
     // Shows (or brings forward) the window with fresh lists.
     void open();
 
@@ -38,11 +38,11 @@ protected:
 private:
     void placeOnScreen();
 
-    OwnWindows& m_ownWindows;
-    RecordPanel* m_panel;
-    std::uint64_t m_registered = 0;
-    std::optional<QPoint> m_dragOffset;
-    bool m_placed = false;
+    OwnWindows& ownWindows_;
+    RecordPanel* panel_;
+    std::uint64_t registered_ = 0;
+    std::optional<QPoint> dragOffset_;
+    bool placed_ = false;
 };
 
 } // namespace vistrel

@@ -34,7 +34,7 @@ ScreenPermissionNotice::ScreenPermissionNotice(std::function<void()> relaunch, Q
     connect(again, &QAbstractButton::clicked, this, [relaunch = std::move(relaunch)] {
         if (relaunch) relaunch();
     });
-    m_relaunch = again;
+    relaunch_ = again;
     buttons->addWidget(again);
     buttons->addStretch();
     column->addLayout(buttons);

@@ -19,13 +19,13 @@ public:
 
     // `relaunch` runs when the user asks for it.
     explicit ScreenPermissionNotice(std::function<void()> relaunch, QWidget* parent = nullptr);
-    QAbstractButton* relaunchButton() const { return m_relaunch; }
+    QAbstractButton* relaunchButton() const { return relaunch_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QAbstractButton* m_relaunch;
+    QAbstractButton* relaunch_;
 };
 
 } // namespace vistrel

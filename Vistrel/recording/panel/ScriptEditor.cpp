@@ -53,7 +53,7 @@ int sliderValue(double value) {
 
 } // namespace
 
-ScriptEditor::ScriptEditor(Teleprompter& model, QWidget* parent) : QDialog(parent), m_model(model) {
+ScriptEditor::ScriptEditor(Teleprompter& model, QWidget* parent) : QDialog(parent), model_(model) {
     setObjectName(QStringLiteral("teleprompter.scriptEditor"));
     setWindowTitle(tr("Teleprompter script"));
     setFixedWidth(kWidth);
@@ -68,22 +68,22 @@ ScriptEditor::ScriptEditor(Teleprompter& model, QWidget* parent) : QDialog(paren
     auto* outline = new Outline(this);
     auto* inside = new QVBoxLayout(outline);
     inside->setContentsMargins(1, 1, 1, 1);
-    m_text = new ScriptTextView([this](const QString& text) { m_model.setScript(text); }, outline);
-    m_text->setMinimumHeight(kMinimumTextHeight);
-    inside->addWidget(m_text);
+    text_ = new ScriptTextView([this](const QString& text) { model_.setScript(text); }, outline);
+    text_->setMinimumHeight(kMinimumTextHeight);
+    inside->addWidget(text_);
     column->addWidget(outline, 1);
 
     auto* sliders = new QHBoxLayout;
     sliders->setSpacing(8);
     sliders->addWidget(new PanelText(tr("Scroll speed"), 13, VColor::text, this));
-    m_speed = slider(kMinimumSpeed, kMaximumSpeed, this);
-    m_speed->setAccessibleName(tr("Scroll speed"));
-    sliders->addWidget(m_speed, 1);
+    speed_ = slider(kMinimumSpeed, kMaximumSpeed, this);
+    speed_->setAccessibleName(tr("Scroll speed"));
+    sliders->addWidget(speed_, 1);
     sliders->addSpacing(8);
     sliders->addWidget(new PanelText(tr("Text size"), 13, VColor::text, this));
-    m_size = slider(kMinimumFontSize, kMaximumFontSize, this);
-    m_size->setAccessibleName(tr("Text size"));
-    sliders->addWidget(m_size, 1);
+    size_ = slider(kMinimumFontSize, kMaximumFontSize, this);
+    size_->setAccessibleName(tr("Text size"));
+    sliders->addWidget(size_, 1);
     column->addLayout(sliders);
 
     auto* buttons = new QHBoxLayout;
@@ -94,15 +94,15 @@ ScriptEditor::ScriptEditor(Teleprompter& model, QWidget* parent) : QDialog(paren
     buttons->addWidget(done);
     column->addLayout(buttons);
 
-    connect(m_speed, &QSlider::valueChanged, this,
-            [this](int value) { m_model.setSpeed(double(value) / kSliderSteps); });
-    connect(m_size, &QSlider::valueChanged, this,
-            [this](int value) { m_model.setFontSize(double(value) / kSliderSteps); });
-    connect(&m_model, &Teleprompter::scriptChanged, this, &ScriptEditor::follow);
-    connect(&m_model, &Teleprompter::speedChanged, this, &ScriptEditor::follow);
-    connect(&m_model, &Teleprompter::fontSizeChanged, this, &ScriptEditor::follow);
+    connect(speed_, &QSlider::valueChanged, this,
+            [this](int value) { model_.setSpeed(double(value) / kSliderSteps); });
+    connect(size_, &QSlider::valueChanged, this,
+            [this](int value) { model_.setFontSize(double(value) / kSliderSteps); });
+    connect(&model_, &Teleprompter::scriptChanged, this, &ScriptEditor::follow);
+    connect(&model_, &Teleprompter::speedChanged, this, &ScriptEditor::follow);
+    connect(&model_, &Teleprompter::fontSizeChanged, this, &ScriptEditor::follow);
     follow();
-    m_text->setFocus();
+    text_->setFocus();
 }
 
 void ScriptEditor::keyPressEvent(QKeyEvent* event) {
@@ -115,16 +115,16 @@ void ScriptEditor::showEvent(QShowEvent* event) {
     // The text was wrapped at the view's default width until the layout sized it; the scroll area
     // hides the bar that width needed through a queued call. Run it now so the first frame has
     // no scroll bar for text that fits.
-    QCoreApplication::sendPostedEvents(m_text, QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(text_, QEvent::MetaCall);
 }
 
 void ScriptEditor::follow() {
     // The sheet's editor reads at body size; the text size slider sets the teleprompter's.
-    m_text->sync(m_model.script(), 13, kHighlightYellow);
-    const QSignalBlocker speedBlock(m_speed);
-    const QSignalBlocker sizeBlock(m_size);
-    m_speed->setValue(sliderValue(m_model.speed()));
-    m_size->setValue(sliderValue(m_model.fontSize()));
+    text_->sync(model_.script(), 13, kHighlightYellow);
+    const QSignalBlocker speedBlock(speed_);
+    const QSignalBlocker sizeBlock(size_);
+    speed_->setValue(sliderValue(model_.speed()));
+    size_->setValue(sliderValue(model_.fontSize()));
 }
 
 } // namespace vistrel

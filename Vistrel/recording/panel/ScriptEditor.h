@@ -26,9 +26,9 @@ public:
 
     explicit ScriptEditor(Teleprompter& model, QWidget* parent = nullptr);
 
-    ScriptTextView* textView() const { return m_text; }
-    QSlider* speedSlider() const { return m_speed; }
-    QSlider* sizeSlider() const { return m_size; }
+    ScriptTextView* textView() const { return text_; }
+    QSlider* speedSlider() const { return speed_; }
+    QSlider* sizeSlider() const { return size_; }
 
 protected:
     // Return closes the sheet wherever the text editor does not take it.
@@ -38,10 +38,10 @@ protected:
 private:
     void follow();
 
-    Teleprompter& m_model;
-    ScriptTextView* m_text;
-    QSlider* m_speed;
-    QSlider* m_size;
+    Teleprompter& model_;
+    ScriptTextView* text_;
+    QSlider* speed_;
+    QSlider* size_;
 };
 
 } // namespace vistrel

@@ -28,33 +28,33 @@ public:
 
     // False when the text, size and colours are those of the last pass.
     bool restyle(const Styled& styled) {
-        if (m_styled == styled) return false;
-        m_styled = styled;
-        m_runs = ScriptMarkup::runs(styled.text);
-        ++m_passes;
+        if (styled_ == styled) return false;
+        styled_ = styled;
+        runs_ = ScriptMarkup::runs(styled.text);
+        ++passes_;
         rehighlight();
         return true;
     }
-    int passes() const { return m_passes; }
+    int passes() const { return passes_; }
 
 protected:
     void highlightBlock(const QString& text) override {
-        if (!m_styled) return;
+        if (!styled_) return;
         const qsizetype blockStart = currentBlock().position();
         const qsizetype blockEnd = blockStart + text.size();
-        for (const ScriptMarkup::Run& run : m_runs) {
+        for (const ScriptMarkup::Run& run : runs_) {
             const qsizetype start = std::max(run.start, blockStart);
             const qsizetype end = std::min(run.start + run.length, blockEnd);
             if (start >= end) continue;
             QTextCharFormat format;
             if (run.style.bold) format.setFontWeight(QFont::Bold);
             if (run.style.highlight) {
-                QColor behind = m_styled->highlight;
+                QColor behind = styled_->highlight;
                 behind.setAlphaF(ScriptMarkup::kHighlightAlpha);
                 format.setBackground(behind);
             }
             if (run.style.textAlpha < 1) {
-                QColor ink = m_styled->ink;
+                QColor ink = styled_->ink;
                 ink.setAlphaF(run.style.textAlpha);
                 format.setForeground(ink);
             }
@@ -63,13 +63,13 @@ protected:
     }
 
 private:
-    std::optional<Styled> m_styled;
-    std::vector<ScriptMarkup::Run> m_runs;
-    int m_passes = 0;
+    std::optional<Styled> styled_;
+    std::vector<ScriptMarkup::Run> runs_;
+    int passes_ = 0;
 };
 
 ScriptTextView::ScriptTextView(std::function<void(const QString&)> write, QWidget* parent)
-    : QPlainTextEdit(parent), m_write(std::move(write)), m_highlighter(new ScriptHighlighter(document())) {
+    : QPlainTextEdit(parent), write_(std::move(write)), highlighter_(new ScriptHighlighter(document())) {
     setObjectName(QStringLiteral("teleprompter.scriptText"));
     setAccessibleName(tr("Teleprompter script"));
     setFrameShape(QFrame::NoFrame);
@@ -78,8 +78,8 @@ ScriptTextView::ScriptTextView(std::function<void(const QString&)> write, QWidge
     setUndoRedoEnabled(true);
     setViewportMargins(kInsetX, kInsetY, kInsetX, kInsetY);
     connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        if (m_updating) return;
-        if (m_write) m_write(toPlainText());
+        if (updating_) return;
+        if (write_) write_(toPlainText());
         restyle();
     });
 }
@@ -87,13 +87,13 @@ ScriptTextView::ScriptTextView(std::function<void(const QString&)> write, QWidge
 ScriptTextView::~ScriptTextView() = default;
 
 void ScriptTextView::sync(const QString& text, double fontSize, const QColor& highlight) {
-    m_fontSize = std::clamp(fontSize, 6.0, 96.0);
-    m_highlight = highlight;
+    fontSize_ = std::clamp(fontSize, 6.0, 96.0);
+    highlight_ = highlight;
     if (toPlainText() != text) {
         const int caret = textCursor().selectionStart();
-        m_updating = true;
+        updating_ = true;
         setPlainText(text);
-        m_updating = false;
+        updating_ = false;
         QTextCursor cursor(document());
         cursor.setPosition(std::min(caret, int(text.size())));
         setTextCursor(cursor);
@@ -102,7 +102,7 @@ void ScriptTextView::sync(const QString& text, double fontSize, const QColor& hi
 }
 
 int ScriptTextView::stylingPasses() const {
-    return m_highlighter->passes();
+    return highlighter_->passes();
 }
 
 bool ScriptTextView::event(QEvent* event) {
@@ -114,7 +114,7 @@ void ScriptTextView::restyle() {
     const ResolvedTheme& theme = ThemeContext::of(this);
     const QColor ink = VColor::text.color(theme.palette);
     QFont font = this->font();
-    font.setPointSizeF(m_fontSize);
+    font.setPointSizeF(fontSize_);
     font.setWeight(QFont::Normal);
     if (this->font() != font) setFont(font);
     QPalette colours = palette();
@@ -122,9 +122,9 @@ void ScriptTextView::restyle() {
     colours.setColor(QPalette::Base, Qt::transparent);
     setPalette(colours);
     // Formats changing count as a change of the document's contents: not an edit of the user.
-    const bool updating = std::exchange(m_updating, true);
-    m_highlighter->restyle({toPlainText(), m_fontSize, m_highlight, ink});
-    m_updating = updating;
+    const bool updating = std::exchange(updating_, true);
+    highlighter_->restyle({toPlainText(), fontSize_, highlight_, ink});
+    updating_ = updating;
 }
 
 } // namespace vistrel

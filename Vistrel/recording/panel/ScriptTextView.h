@@ -38,11 +38,11 @@ protected:
 private:
     void restyle();
 
-    std::function<void(const QString&)> m_write;
-    ScriptHighlighter* m_highlighter;
-    double m_fontSize = 14;
-    QColor m_highlight = QColor(255, 214, 51);
-    bool m_updating = false;
+    std::function<void(const QString&)> write_;
+    ScriptHighlighter* highlighter_;
+    double fontSize_ = 14;
+    QColor highlight_ = QColor(255, 214, 51);
+    bool updating_ = false;
 };
 
 } // namespace vistrel

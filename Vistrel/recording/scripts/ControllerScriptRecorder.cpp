@@ -9,19 +9,19 @@ namespace vistrel {
 
 ControllerScriptRecorder::ControllerScriptRecorder(RecordingController& controller, ScreenGrabber& screen,
                                                    std::shared_ptr<SettingsSuite> defaults)
-    : m_controller(controller), m_screen(screen), m_defaults(std::move(defaults)) {}
+    : controller_(controller), screen_(screen), defaults_(std::move(defaults)) {}
 
 ScriptRecorder::Phase ControllerScriptRecorder::phase() const {
-    return m_controller.state().phase;
+    return controller_.state().phase;
 }
 
 int ControllerScriptRecorder::countdownSeconds() const {
-    return m_controller.countdownSeconds;
+    return controller_.countdownSeconds;
 }
 
 void ControllerScriptRecorder::setCountdownSeconds(int seconds) {
-    m_controller.countdownSeconds = seconds;
-    if (m_defaults) RecordingDefaults::write(*m_defaults, m_controller.options, seconds);
+    controller_.countdownSeconds = seconds;
+    if (defaults_) RecordingDefaults::write(*defaults_, controller_.options, seconds);
 }
 
 bool ControllerScriptRecorder::applyPreset(const QString& text) {
@@ -33,7 +33,7 @@ bool ControllerScriptRecorder::applyPreset(const QString& text) {
     }
     for (const RecordingPreset& preset : presets) {
         if (preset.id == text || preset.name.compare(text, Qt::CaseInsensitive) == 0) {
-            m_controller.presetID = preset.id;
+            controller_.presetID = preset.id;
             return true;
         }
     }
@@ -42,7 +42,7 @@ bool ControllerScriptRecorder::applyPreset(const QString& text) {
 
 std::vector<ScreenWindow> ControllerScriptRecorder::windows() {
     try {
-        return m_screen.windows();
+        return screen_.windows();
     } catch (const std::exception&) {
         return {}; // no display server: nothing to match
     }
@@ -51,7 +51,7 @@ std::vector<ScreenWindow> ControllerScriptRecorder::windows() {
 std::optional<ScreenDisplay> ControllerScriptRecorder::mainDisplay() {
     std::vector<ScreenDisplay> displays;
     try {
-        displays = m_screen.displays();
+        displays = screen_.displays();
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -62,7 +62,7 @@ std::optional<ScreenDisplay> ControllerScriptRecorder::mainDisplay() {
 }
 
 void ControllerScriptRecorder::recordDisplay(std::uint32_t displayID) {
-    m_controller.options.target = CaptureTarget::display(displayID);
+    controller_.options.target = CaptureTarget::display(displayID);
 }
 
 std::optional<std::uint32_t> ControllerScriptRecorder::findWindow(const QString& app) {
@@ -73,7 +73,7 @@ std::optional<std::uint32_t> ControllerScriptRecorder::findWindow(const QString&
 }
 
 void ControllerScriptRecorder::recordWindow(std::uint32_t windowID) {
-    m_controller.options.target = CaptureTarget::window(windowID);
+    controller_.options.target = CaptureTarget::window(windowID);
 }
 
 std::optional<qint64> ControllerScriptRecorder::frontmostProcess() {
@@ -85,15 +85,15 @@ std::optional<qint64> ControllerScriptRecorder::frontmostProcess() {
 }
 
 void ControllerScriptRecorder::start() {
-    m_controller.start();
+    controller_.start();
 }
 
 void ControllerScriptRecorder::stop(std::function<void()> done) {
-    m_controller.stop(StopMethod::remote).then(&m_controller, std::move(done));
+    controller_.stop(StopMethod::remote).then(&controller_, std::move(done));
 }
 
 void ControllerScriptRecorder::discard(std::function<void()> done) {
-    m_controller.discard().then(&m_controller, std::move(done));
+    controller_.discard().then(&controller_, std::move(done));
 }
 
 } // namespace vistrel

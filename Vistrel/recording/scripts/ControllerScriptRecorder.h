@@ -34,9 +34,9 @@ public:
 private:
     std::vector<ScreenWindow> windows();
 
-    RecordingController& m_controller;
-    ScreenGrabber& m_screen;
-    std::shared_ptr<SettingsSuite> m_defaults;
+    RecordingController& controller_;
+    ScreenGrabber& screen_;
+    std::shared_ptr<SettingsSuite> defaults_;
 };
 
 } // namespace vistrel

@@ -14,15 +14,15 @@
 namespace vistrel {
 
 RemoteCaptureNotice::RemoteCaptureNotice(std::shared_ptr<SettingsSuite> settings, QObject* parent)
-    : QObject(parent), m_settings(std::move(settings)) {
-    m_hideTimer.setSingleShot(true);
-    m_hideTimer.setInterval(kShownMs);
-    connect(&m_hideTimer, &QTimer::timeout, this, &RemoteCaptureNotice::hide);
+    : QObject(parent), settings_(std::move(settings)) {
+    hideTimer_.setSingleShot(true);
+    hideTimer_.setInterval(kShownMs);
+    connect(&hideTimer_, &QTimer::timeout, this, &RemoteCaptureNotice::hide);
 }
 
 RemoteCaptureNotice::~RemoteCaptureNotice() {
-    if (m_panel) OwnWindows::shared().remove(m_panel->winId());
-    delete m_panel.data();
+    if (panel_) OwnWindows::shared().remove(panel_->winId());
+    delete panel_.data();
 }
 
 RemoteCaptureNotice& RemoteCaptureNotice::shared() {
@@ -31,7 +31,7 @@ RemoteCaptureNotice& RemoteCaptureNotice::shared() {
 }
 
 bool RemoteCaptureNotice::isEnabled() const {
-    const std::optional<QString> value = m_settings ? m_settings->text(enabledKey) : std::nullopt;
+    const std::optional<QString> value = settings_ ? settings_->text(enabledKey) : std::nullopt;
     if (!value) return true;
     const QString word = value->trimmed().toLower();
     return !(word == u"false" || word == u"no" || word == u"0");
@@ -55,7 +55,7 @@ QString RemoteCaptureNotice::text(Kind kind, const std::optional<QString>& calle
 }
 
 bool RemoteCaptureNotice::isShowing() const {
-    return m_panel && m_panel->isVisible();
+    return panel_ && panel_->isVisible();
 }
 
 QString RemoteCaptureNotice::symbol(Kind kind) {
@@ -91,59 +91,59 @@ CapsuleNotice::Look RemoteCaptureNotice::look() {
 void RemoteCaptureNotice::show(Kind kind, const std::optional<QString>& caller) {
     if (!isEnabled()) return;
     const QString sentence = text(kind, caller);
-    if (m_settings) m_settings->setText(lastNoticeKey, sentence);
+    if (settings_) settings_->setText(lastNoticeKey, sentence);
 
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
     if (!screen) screen = QGuiApplication::primaryScreen();
     if (!screen) return;
 
-    if (!m_panel) {
-        m_panel = new CapsuleNotice(look(), QStringLiteral("remote.captureNotice"),
+    if (!panel_) {
+        panel_ = new CapsuleNotice(look(), QStringLiteral("remote.captureNotice"),
                                     QStringLiteral("Vistrel Capture Notice"));
-        m_fade = new QPropertyAnimation(m_panel, "windowOpacity", m_panel);
-        connect(m_fade, &QPropertyAnimation::finished, this, [this] {
+        fade_ = new QPropertyAnimation(panel_, "windowOpacity", panel_);
+        connect(fade_, &QPropertyAnimation::finished, this, [this] {
             // A notice shown during the fade set the opacity back: it stays.
-            if (m_panel && m_panel->windowOpacity() == 0.0) {
-                OwnWindows::shared().remove(m_panel->winId());
-                m_panel->hide();
+            if (panel_ && panel_->windowOpacity() == 0.0) {
+                OwnWindows::shared().remove(panel_->winId());
+                panel_->hide();
             }
         });
     }
-    m_fade->stop();
-    m_panel->setContent(sentence, symbol(kind), tint(kind));
+    fade_->stop();
+    panel_->setContent(sentence, symbol(kind), tint(kind));
     const QRect visible = screen->availableGeometry();
-    const QSize size = m_panel->size();
-    m_panel->move(visible.x() + (visible.width() - size.width()) / 2, visible.top() + kTopGap);
+    const QSize size = panel_->size();
+    panel_->move(visible.x() + (visible.width() - size.width()) / 2, visible.top() + kTopGap);
 
     const bool still = AccessibilityFlags::shared().reduceMotion();
-    OwnWindows::shared().add(m_panel->winId());
-    m_panel->setWindowOpacity(still ? 1.0 : 0.0);
-    m_panel->show();
-    m_panel->raise();
+    OwnWindows::shared().add(panel_->winId());
+    panel_->setWindowOpacity(still ? 1.0 : 0.0);
+    panel_->show();
+    panel_->raise();
     if (!still) {
-        m_fade->setDuration(kFadeInMs);
-        m_fade->setStartValue(0.0);
-        m_fade->setEndValue(1.0);
-        m_fade->start();
+        fade_->setDuration(kFadeInMs);
+        fade_->setStartValue(0.0);
+        fade_->setEndValue(1.0);
+        fade_->start();
     }
     // Screen readers hear the sentence as the notice's new name.
-    QAccessibleEvent announcement(m_panel.data(), QAccessible::NameChanged);
+    QAccessibleEvent announcement(panel_.data(), QAccessible::NameChanged);
     QAccessible::updateAccessibility(&announcement);
-    m_hideTimer.start();
+    hideTimer_.start();
 }
 
 void RemoteCaptureNotice::hide() {
-    if (!m_panel || !m_panel->isVisible()) return;
+    if (!panel_ || !panel_->isVisible()) return;
     if (AccessibilityFlags::shared().reduceMotion()) {
-        OwnWindows::shared().remove(m_panel->winId());
-        m_panel->hide();
+        OwnWindows::shared().remove(panel_->winId());
+        panel_->hide();
         return;
     }
-    m_fade->stop();
-    m_fade->setDuration(kFadeOutMs);
-    m_fade->setStartValue(m_panel->windowOpacity());
-    m_fade->setEndValue(0.0);
-    m_fade->start();
+    fade_->stop();
+    fade_->setDuration(kFadeOutMs);
+    fade_->setStartValue(panel_->windowOpacity());
+    fade_->setEndValue(0.0);
+    fade_->start();
 }
 
 } // namespace vistrel

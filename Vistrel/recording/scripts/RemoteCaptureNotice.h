@@ -53,16 +53,16 @@ public:
     void show(Kind kind, const std::optional<QString>& caller);
 
     // The panel while it is on screen or fading; none before the first notice.
-    CapsuleNotice* panel() const { return m_panel; }
+    CapsuleNotice* panel() const { return panel_; }
     bool isShowing() const;
 
 private:
     void hide();
 
-    std::shared_ptr<SettingsSuite> m_settings;
-    QPointer<CapsuleNotice> m_panel;
-    QPropertyAnimation* m_fade = nullptr;
-    QTimer m_hideTimer;
+    std::shared_ptr<SettingsSuite> settings_;
+    QPointer<CapsuleNotice> panel_;
+    QPropertyAnimation* fade_ = nullptr;
+    QTimer hideTimer_;
 };
 
 } // namespace vistrel

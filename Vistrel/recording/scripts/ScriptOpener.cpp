@@ -26,22 +26,22 @@ std::optional<ScriptRunError> ScriptOpener::open(const QString& target, const st
         if (url.isLocalFile() && isProgram(url.toLocalFile()))
             return ScriptRunError{Kind::refusedToOpen, target};
         if (app) {
-            if (const auto application = m_launcher.find(*app)) {
-                if (auto failure = m_launcher.launch(*application, url))
+            if (const auto application = launcher_.find(*app)) {
+                if (auto failure = launcher_.launch(*application, url))
                     return ScriptRunError{Kind::openFailed, *failure};
                 return std::nullopt;
             }
         }
-        m_launcher.openWithDefault(url);
+        launcher_.openWithDefault(url);
         return std::nullopt;
     }
     if (const std::optional<QString> path = localPath(target); path && QFileInfo::exists(*path)) {
         if (isProgram(*path)) return ScriptRunError{Kind::refusedToOpen, target};
-        m_launcher.openWithDefault(QUrl::fromLocalFile(*path));
+        launcher_.openWithDefault(QUrl::fromLocalFile(*path));
         return std::nullopt;
     }
-    if (const auto application = m_launcher.find(target)) {
-        if (auto failure = m_launcher.launch(*application, std::nullopt))
+    if (const auto application = launcher_.find(target)) {
+        if (auto failure = launcher_.launch(*application, std::nullopt))
             return ScriptRunError{Kind::openFailed, *failure};
     }
     return std::nullopt;

@@ -17,7 +17,7 @@ namespace vistrel {
 
 class ScriptOpener {
 public:
-    explicit ScriptOpener(ApplicationLauncher& launcher) : m_launcher(launcher) {}
+    explicit ScriptOpener(ApplicationLauncher& launcher) : launcher_(launcher) {}
 
     // Opens `target`; a target that names nothing opens nothing and is no error.
     std::optional<ScriptRunError> open(const QString& target, const std::optional<QString>& app);
@@ -28,7 +28,7 @@ public:
     static bool isProgram(const QString& path);
 
 private:
-    ApplicationLauncher& m_launcher;
+    ApplicationLauncher& launcher_;
 };
 
 } // namespace vistrel

@@ -66,8 +66,8 @@ struct ScriptRunner::Control {
 class ScriptRunner::Run {
 public:
     Run(ScriptRunner& runner, RecordingScript script)
-        : m_runner(runner), m_environment(runner.m_environment), m_control(runner.m_control),
-          m_script(std::move(script)) {}
+        : runner_(runner), environment_(runner.environment_), control_(runner.control_),
+          script_(std::move(script)) {}
 
     void perform();
 
@@ -80,29 +80,29 @@ private:
     // Runs `work` on the main thread and waits for it.
     template <class Work> void onMain(Work&& work) {
         auto done = std::make_shared<std::atomic<bool>>(false);
-        std::shared_ptr<Control> control = m_control;
+        std::shared_ptr<Control> control = control_;
         QMetaObject::invokeMethod(
-            &m_runner,
+            &runner_,
             [&work, done, control] {
                 work();
                 control->set(*done);
             },
             Qt::QueuedConnection);
-        if (!m_control->wait(done)) throw ShuttingDown{};
+        if (!control_->wait(done)) throw ShuttingDown{};
     }
 
     // Runs `work` on the main thread and waits until it calls the completion it is given.
     template <class Work> void onMainUntilDone(Work&& work) {
         auto done = std::make_shared<std::atomic<bool>>(false);
-        std::shared_ptr<Control> control = m_control;
+        std::shared_ptr<Control> control = control_;
         QMetaObject::invokeMethod(
-            &m_runner, [&work, done, control] { work([done, control] { control->set(*done); }); },
+            &runner_, [&work, done, control] { work([done, control] { control->set(*done); }); },
             Qt::QueuedConnection);
-        if (!m_control->wait(done)) throw ShuttingDown{};
+        if (!control_->wait(done)) throw ShuttingDown{};
     }
 
     void sleep(nanoseconds duration) {
-        if (m_control->sleep(duration, true)) return;
+        if (control_->sleep(duration, true)) return;
         if (isShuttingDown()) throw ShuttingDown{};
         throw Failure{{ScriptRunError::Kind::cancelled, {}}};
     }
@@ -110,18 +110,18 @@ private:
         sleep(duration_cast<nanoseconds>(duration<double>(std::max(0.0, seconds))));
     }
     void checkCancellation() {
-        if (!m_control->cancelled) return;
+        if (!control_->cancelled) return;
         if (isShuttingDown()) throw ShuttingDown{};
         throw Failure{{ScriptRunError::Kind::cancelled, {}}};
     }
     bool isShuttingDown() {
-        std::lock_guard lock(m_control->mutex);
-        return m_control->shutdown;
+        std::lock_guard lock(control_->mutex);
+        return control_->shutdown;
     }
 
     Phase phase() {
         Phase current = Phase::idle;
-        onMain([&] { current = m_environment.recorder->phase(); });
+        onMain([&] { current = environment_.recorder->phase(); });
         return current;
     }
 
@@ -135,12 +135,12 @@ private:
     void cleanUp();
     void restoreCountdown();
 
-    ScriptRunner& m_runner;
-    const Environment& m_environment;
-    std::shared_ptr<Control> m_control;
-    const RecordingScript m_script;
-    bool m_startRequested = false;
-    std::optional<int> m_savedCountdown;
+    ScriptRunner& runner_;
+    const Environment& environment_;
+    std::shared_ptr<Control> control_;
+    const RecordingScript script_;
+    bool startRequested_ = false;
+    std::optional<int> savedCountdown_;
 };
 
 void ScriptRunner::Run::perform() {
@@ -148,26 +148,26 @@ void ScriptRunner::Run::perform() {
         try {
             prepare();
             startTake();
-            sleepSeconds(m_script.padding);
-            for (std::size_t i = 0; i < m_script.steps.size(); ++i) {
+            sleepSeconds(script_.padding);
+            for (std::size_t i = 0; i < script_.steps.size(); ++i) {
                 checkCancellation();
-                onMain([&] { m_runner.setStepIndex(int(i)); });
-                performStep(m_script.steps[i]);
+                onMain([&] { runner_.setStepIndex(int(i)); });
+                performStep(script_.steps[i]);
                 sleep(kAfterStep);
             }
-            sleepSeconds(m_script.padding);
+            sleepSeconds(script_.padding);
             onMainUntilDone(
-                [&](std::function<void()> done) { m_environment.recorder->stop(std::move(done)); });
+                [&](std::function<void()> done) { environment_.recorder->stop(std::move(done)); });
             restoreCountdown();
-            onMain([&] { m_runner.setRunning(std::nullopt); });
+            onMain([&] { runner_.setRunning(std::nullopt); });
         } catch (const Failure& failure) {
-            if (m_startRequested) cleanUp();
+            if (startRequested_) cleanUp();
             restoreCountdown();
             const QString sentence =
-                QObject::tr("Script “%1” stopped: %2").arg(m_script.name, failure.error.description());
+                QObject::tr("Script “%1” stopped: %2").arg(script_.name, failure.error.description());
             onMain([&] {
-                if (m_environment.showNotice) m_environment.showNotice(sentence);
-                m_runner.setRunning(std::nullopt);
+                if (environment_.showNotice) environment_.showNotice(sentence);
+                runner_.setRunning(std::nullopt);
             });
         }
     } catch (const ShuttingDown&) {
@@ -176,23 +176,23 @@ void ScriptRunner::Run::perform() {
 }
 
 void ScriptRunner::Run::prepare() {
-    if (!m_environment.accessibility->isTrusted()) throw Failure{{ScriptRunError::Kind::accessibility, {}}};
+    if (!environment_.accessibility->isTrusted()) throw Failure{{ScriptRunError::Kind::accessibility, {}}};
     if (phase() != Phase::idle) throw Failure{{ScriptRunError::Kind::recorderBusy, {}}};
     onMain([&] {
-        m_runner.setRunning(m_script);
-        m_runner.setStepIndex(0);
+        runner_.setRunning(script_);
+        runner_.setStepIndex(0);
     });
-    if (m_script.preset) onMain([&] { m_environment.recorder->applyPreset(*m_script.preset); });
-    if (m_script.app) {
-        open(*m_script.app, std::nullopt);
+    if (script_.preset) onMain([&] { environment_.recorder->applyPreset(*script_.preset); });
+    if (script_.app) {
+        open(*script_.app, std::nullopt);
         sleep(kAppSettle);
         onMain([&] {
-            ScriptRecorder& recorder = *m_environment.recorder;
-            if (const auto window = recorder.findWindow(*m_script.app)) recorder.recordWindow(*window);
+            ScriptRecorder& recorder = *environment_.recorder;
+            if (const auto window = recorder.findWindow(*script_.app)) recorder.recordWindow(*window);
         });
     } else {
         onMain([&] {
-            ScriptRecorder& recorder = *m_environment.recorder;
+            ScriptRecorder& recorder = *environment_.recorder;
             if (const auto display = recorder.mainDisplay()) recorder.recordDisplay(display->id);
         });
     }
@@ -200,12 +200,12 @@ void ScriptRunner::Run::prepare() {
 
 void ScriptRunner::Run::startTake() {
     onMain([&] {
-        ScriptRecorder& recorder = *m_environment.recorder;
-        m_savedCountdown = recorder.countdownSeconds();
+        ScriptRecorder& recorder = *environment_.recorder;
+        savedCountdown_ = recorder.countdownSeconds();
         recorder.setCountdownSeconds(0);
         recorder.start();
     });
-    m_startRequested = true;
+    startRequested_ = true;
     for (int check = 0; check < kStartChecks; ++check) {
         if (phase() == Phase::recording) return;
         sleep(kStartCheckInterval);
@@ -215,9 +215,9 @@ void ScriptRunner::Run::startTake() {
 
 void ScriptRunner::Run::performStep(const RecordingScript::Step& step) {
     using Step = RecordingScript::Step;
-    SyntheticEvents& events = *m_environment.events;
+    SyntheticEvents& events = *environment_.events;
     if (const auto* open = std::get_if<Step::Open>(&step.action)) {
-        this->open(open->target, m_script.app);
+        this->open(open->target, script_.app);
     } else if (const auto* wait = std::get_if<Step::Wait>(&step.action)) {
         sleepSeconds(wait->seconds);
     } else if (const auto* click = std::get_if<Step::Click>(&step.action)) {
@@ -227,7 +227,7 @@ void ScriptRunner::Run::performStep(const RecordingScript::Step& step) {
         this->click(*centre);
     } else if (const auto* point = std::get_if<Step::Point>(&step.action)) {
         std::optional<ScreenDisplay> display;
-        onMain([&] { display = m_environment.recorder->mainDisplay(); });
+        onMain([&] { display = environment_.recorder->mainDisplay(); });
         if (!display) return;
         const QRectF bounds(display->frame);
         const QPointF target(bounds.left() + point->x * bounds.width(),
@@ -256,7 +256,7 @@ void ScriptRunner::Run::performStep(const RecordingScript::Step& step) {
 
 void ScriptRunner::Run::open(const QString& target, const std::optional<QString>& app) {
     std::optional<ScriptRunError> failure;
-    onMain([&] { failure = ScriptOpener(*m_environment.launcher).open(target, app); });
+    onMain([&] { failure = ScriptOpener(*environment_.launcher).open(target, app); });
     if (failure) throw Failure{*failure};
     sleep(kOpenSettle);
 }
@@ -264,11 +264,11 @@ void ScriptRunner::Run::open(const QString& target, const std::optional<QString>
 std::optional<QPointF> ScriptRunner::Run::locate(const QString& label) {
     for (int search = 0; search < kSearches; ++search) {
         std::optional<qint64> process;
-        onMain([&] { process = m_environment.recorder->frontmostProcess(); });
+        onMain([&] { process = environment_.recorder->frontmostProcess(); });
         if (!process) return std::nullopt;
         if (std::unique_ptr<AccessibleTree::Node> application =
-                m_environment.accessibility->application(*process)) {
-            if (const auto centre = ElementSearch::find(*application, label, m_control->cancelled))
+                environment_.accessibility->application(*process)) {
+            if (const auto centre = ElementSearch::find(*application, label, control_->cancelled))
                 return centre;
         }
         checkCancellation();
@@ -278,7 +278,7 @@ std::optional<QPointF> ScriptRunner::Run::locate(const QString& label) {
 }
 
 void ScriptRunner::Run::glide(QPointF target) {
-    SyntheticEvents& events = *m_environment.events;
+    SyntheticEvents& events = *environment_.events;
     const QPointF start = events.pointerLocation().value_or(target);
     for (const QPointF& point : ScriptMotion::glide(start, target)) {
         events.movePointer(point);
@@ -287,10 +287,10 @@ void ScriptRunner::Run::glide(QPointF target) {
 }
 
 void ScriptRunner::Run::click(QPointF point) {
-    SyntheticEvents& events = *m_environment.events;
+    SyntheticEvents& events = *environment_.events;
     events.pressLeftButton(point);
     // The button always comes up again, even when the run is cancelled while it is held.
-    const bool held = m_control->sleep(ScriptMotion::kButtonHeld, true);
+    const bool held = control_->sleep(ScriptMotion::kButtonHeld, true);
     events.releaseLeftButton(point);
     if (!held) checkCancellation();
 }
@@ -301,59 +301,59 @@ void ScriptRunner::Run::cleanUp() {
     const auto deadline = steady_clock::now() + kCleanUpLimit;
     Phase current = phase();
     while ((current == Phase::countdown || current == Phase::preparing) && steady_clock::now() < deadline) {
-        if (!m_control->sleep(kStartCheckInterval, false)) throw ShuttingDown{};
+        if (!control_->sleep(kStartCheckInterval, false)) throw ShuttingDown{};
         current = phase();
     }
     if (current == Phase::recording || current == Phase::paused)
         onMainUntilDone(
-            [&](std::function<void()> done) { m_environment.recorder->discard(std::move(done)); });
+            [&](std::function<void()> done) { environment_.recorder->discard(std::move(done)); });
 }
 
 void ScriptRunner::Run::restoreCountdown() {
-    if (!m_savedCountdown) return;
-    onMain([&] { m_environment.recorder->setCountdownSeconds(*m_savedCountdown); });
-    m_savedCountdown.reset();
+    if (!savedCountdown_) return;
+    onMain([&] { environment_.recorder->setCountdownSeconds(*savedCountdown_); });
+    savedCountdown_.reset();
 }
 
 // ---- ScriptRunner ------------------------------------------------------------------------
 
 ScriptRunner::ScriptRunner(Environment environment, QObject* parent)
-    : QObject(parent), m_environment(std::move(environment)), m_control(std::make_shared<Control>()) {}
+    : QObject(parent), environment_(std::move(environment)), control_(std::make_shared<Control>()) {}
 
 ScriptRunner::~ScriptRunner() {
-    m_control->shutDown();
-    if (m_thread.joinable()) m_thread.join();
+    control_->shutDown();
+    if (thread_.joinable()) thread_.join();
 }
 
 void ScriptRunner::run(const RecordingScript& script) {
-    if (m_busy) return;
-    m_busy = true;
-    if (m_thread.joinable()) m_thread.join();
-    m_control->cancelled = false;
-    m_thread = std::thread([this, script] {
+    if (busy_) return;
+    busy_ = true;
+    if (thread_.joinable()) thread_.join();
+    control_->cancelled = false;
+    thread_ = std::thread([this, script] {
         Run(*this, script).perform();
         QMetaObject::invokeMethod(this, &ScriptRunner::runEnded, Qt::QueuedConnection);
     });
 }
 
 void ScriptRunner::cancel() {
-    if (m_busy) m_control->cancel();
+    if (busy_) control_->cancel();
 }
 
 void ScriptRunner::setRunning(std::optional<RecordingScript> script) {
-    m_running = std::move(script);
+    running_ = std::move(script);
     emit runningChanged();
 }
 
 void ScriptRunner::setStepIndex(int index) {
-    if (m_stepIndex == index) return;
-    m_stepIndex = index;
+    if (stepIndex_ == index) return;
+    stepIndex_ = index;
     emit stepIndexChanged(index);
 }
 
 void ScriptRunner::runEnded() {
-    if (m_thread.joinable()) m_thread.join();
-    m_busy = false;
+    if (thread_.joinable()) thread_.join();
+    busy_ = false;
     emit finished();
 }
 

@@ -61,11 +61,11 @@ public:
     // pause); it then fails with "The script was stopped."
     void cancel();
 
-    bool isBusy() const { return m_busy; }
+    bool isBusy() const { return busy_; }
     // The script being performed, once the run is past its preconditions.
-    const std::optional<RecordingScript>& running() const { return m_running; }
+    const std::optional<RecordingScript>& running() const { return running_; }
     // The step being performed, from 0; keeps its value after the run.
-    int stepIndex() const { return m_stepIndex; }
+    int stepIndex() const { return stepIndex_; }
 
 signals:
     void runningChanged();
@@ -81,12 +81,12 @@ private:
     void setStepIndex(int index);
     void runEnded();
 
-    Environment m_environment;
-    std::shared_ptr<Control> m_control;
-    std::thread m_thread;
-    bool m_busy = false;
-    std::optional<RecordingScript> m_running;
-    int m_stepIndex = 0;
+    Environment environment_;
+    std::shared_ptr<Control> control_;
+    std::thread thread_;
+    bool busy_ = false;
+    std::optional<RecordingScript> running_;
+    int stepIndex_ = 0;
 };
 
 } // namespace vistrel

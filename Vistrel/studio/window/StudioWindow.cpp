@@ -142,7 +142,6 @@ void StudioWindow::addShortcuts() {
     add(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E),
         [this] { studio_->setSheet(StudioSheet::exportAll); });
     add(QKeySequence(Qt::CTRL | Qt::Key_E), [this] { studio_->setSheet(StudioSheet::exportVideo); });
-    add(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { emit hubRequested(); });
 }
 
 void StudioWindow::refresh() {

@@ -12,63 +12,63 @@ namespace vistrel {
 
 class InMemorySettingsSuite final : public SettingsSuite {
 public:
-    explicit InMemorySettingsSuite(bool open = true) : m_open(open) {}
+    explicit InMemorySettingsSuite(bool open = true) : open_(open) {}
 
-    bool isOpen() const override { return m_open; }
+    bool isOpen() const override { return open_; }
 
     std::optional<QString> text(const QString& key) const override {
-        const std::lock_guard lock(m_mutex);
-        if (!m_open || !m_values.contains(key)) return std::nullopt;
-        return m_values.value(key);
+        const std::lock_guard lock(mutex_);
+        if (!open_ || !values_.contains(key)) return std::nullopt;
+        return values_.value(key);
     }
 
     bool setText(const QString& key, const QString& value) override {
-        const std::lock_guard lock(m_mutex);
-        if (!m_open) return false;
-        m_values.insert(key, value);
+        const std::lock_guard lock(mutex_);
+        if (!open_) return false;
+        values_.insert(key, value);
         return true;
     }
 
     std::optional<QByteArray> data(const QString& key) const override {
-        const std::lock_guard lock(m_mutex);
-        if (!m_open || !m_data.contains(key)) return std::nullopt;
-        return m_data.value(key);
+        const std::lock_guard lock(mutex_);
+        if (!open_ || !data_.contains(key)) return std::nullopt;
+        return data_.value(key);
     }
 
     bool setData(const QString& key, const QByteArray& value) override {
-        const std::lock_guard lock(m_mutex);
-        if (!m_open) return false;
-        m_data.insert(key, value);
+        const std::lock_guard lock(mutex_);
+        if (!open_) return false;
+        data_.insert(key, value);
         return true;
     }
 
     bool remove(const QString& key) override {
-        const std::lock_guard lock(m_mutex);
-        if (!m_open) return false;
-        m_values.remove(key);
-        m_data.remove(key);
+        const std::lock_guard lock(mutex_);
+        if (!open_) return false;
+        values_.remove(key);
+        data_.remove(key);
         return true;
     }
 
     bool contains(const QString& key) const override {
-        const std::lock_guard lock(m_mutex);
-        return m_open && (m_values.contains(key) || m_data.contains(key));
+        const std::lock_guard lock(mutex_);
+        return open_ && (values_.contains(key) || data_.contains(key));
     }
 
     bool copy(const QString& from, const QString& to) override {
-        const std::lock_guard lock(m_mutex);
-        if (!m_open) return false;
-        if (m_values.contains(from)) m_values.insert(to, m_values.value(from));
-        else if (m_data.contains(from)) m_data.insert(to, m_data.value(from));
+        const std::lock_guard lock(mutex_);
+        if (!open_) return false;
+        if (values_.contains(from)) values_.insert(to, values_.value(from));
+        else if (data_.contains(from)) data_.insert(to, data_.value(from));
         else return false;
         return true;
     }
 
 private:
-    bool m_open;
-    mutable std::mutex m_mutex;
-    QHash<QString, QString> m_values;
-    QHash<QString, QByteArray> m_data;
+    bool open_;
+    mutable std::mutex mutex_;
+    QHash<QString, QString> values_;
+    QHash<QString, QByteArray> data_;
 };
 
 } // namespace vistrel

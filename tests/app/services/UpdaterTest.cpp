@@ -12,14 +12,14 @@ namespace {
 
 class FakeTakeActivity final : public TakeActivity {
 public:
-    bool isTakeRunning() const override { return m_running; }
+    bool isTakeRunning() const override { return running_; }
     void setRunning(bool running) {
-        m_running = running;
+        running_ = running;
         emit takeRunningChanged(running);
     }
 
 private:
-    bool m_running = false;
+    bool running_ = false;
 };
 
 TEST(UpdaterTest, PackageManagedUpdaterCannotCheckAndItsCommandIsDisabled) {

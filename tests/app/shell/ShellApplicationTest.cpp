@@ -13,6 +13,10 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QAction>
+#include <QSet>
+#include <QShortcut>
+#include <QSignalSpy>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -94,6 +98,51 @@ TEST(ShellApplicationTest, TheMenusHoldTheCommandsWithTheirShortcuts) {
                          "&Window: Show Tray Panel, Show Hub Ctrl+L",
                          "&Help: Vistrel Help, Show Welcome Tour, Editor Tour, Open Sample Project",
                      }));
+}
+
+QAction* menuItem(QMenuBar* bar, const QString& text) {
+    for (QAction* menu : bar->actions())
+        for (QAction* item : menu->menu()->actions())
+            if (item->text() == text) return item;
+    return nullptr;
+}
+
+TEST(ShellApplicationTest, TheHelpMenuOpensTheSampleAndSaysTheToursAreNotHereYet) {
+    QTemporaryDir folder;
+    const QString sample = folder.filePath("Sample.vistrel");
+    ASSERT_TRUE(QDir().mkpath(sample));
+    AppState state(std::make_shared<InMemorySettingsSuite>(), true, nullptr,
+                   {.createSampleProject = [&] { return sample; }, .importArchive = {}});
+    ShellApplication shell(true, nullptr, &state);
+
+    menuItem(shell.hub().menuBar(), "Open Sample Project")->trigger();
+    QTRY_VERIFY(shell.editorFor(sample) != nullptr);
+
+    for (const char* tour : {"Show Welcome Tour", "Editor Tour"}) {
+        QAction* item = menuItem(shell.hub().menuBar(), tour);
+        ASSERT_NE(item, nullptr) << tour;
+        EXPECT_GT(item->receivers(SIGNAL(triggered(bool))), 0) << tour << " does nothing";
+    }
+}
+
+TEST(ShellApplicationTest, AStudioWindowHasOneShowHubShortcut) {
+    QTemporaryDir folder;
+    const QString package = folder.filePath("Demo.vistrel");
+    ASSERT_TRUE(QDir().mkpath(package));
+    ShellApplication shell(true);
+    shell.openEditor(package);
+    StudioWindow* editor = shell.editorFor(package);
+    ASSERT_NE(editor, nullptr);
+    const QKeySequence showHub(Qt::CTRL | Qt::Key_L);
+    int bindings = 0;
+    for (const QShortcut* shortcut : editor->findChildren<QShortcut*>())
+        bindings += shortcut->key() == showHub;
+    QList<QAction*> actions = editor->findChildren<QAction*>();
+    for (QAction* menu : editor->menuBar()->actions())
+        if (menu->menu()) actions += menu->menu()->actions();
+    for (const QAction* action : QSet<QAction*>(actions.begin(), actions.end()))
+        bindings += action->shortcut() == showHub;
+    EXPECT_EQ(bindings, 1) << "Ctrl+L is ambiguous when bound twice in one window";
 }
 
 TEST(ShellApplicationTest, TheUpdaterDrivesItsCommandAndTheSettingsSection) {

@@ -29,10 +29,10 @@ QString outcome(const QByteArray& json) {
 class LocaleScope {
 public:
     explicit LocaleScope(const QLocale& locale) { QLocale::setDefault(locale); }
-    ~LocaleScope() { QLocale::setDefault(m_previous); }
+    ~LocaleScope() { QLocale::setDefault(previous_); }
 
 private:
-    QLocale m_previous;
+    QLocale previous_;
 };
 
 } // namespace

@@ -17,7 +17,7 @@ namespace {
 
 class LibzipArchiveToolTest : public ::testing::Test {
 protected:
-    QString path(const QString& relative) const { return m_root.path() + u'/' + relative; }
+    QString path(const QString& relative) const { return root_.path() + u'/' + relative; }
 
     static void writeBytes(const QString& file, const QByteArray& bytes) {
         QDir().mkpath(QFileInfo(file).absolutePath());
@@ -44,8 +44,8 @@ protected:
         return items;
     }
 
-    QTemporaryDir m_root;
-    LibzipArchiveTool m_tool;
+    QTemporaryDir root_;
+    LibzipArchiveTool tool_;
 };
 
 } // namespace
@@ -62,13 +62,13 @@ TEST_F(LibzipArchiveToolTest, PacksAFolderUnderItsOwnNameAndUnpacksItWhole) {
     QFile::link(path("outside.txt"), path("Demo.vistrel/link.txt"));
     QFile::link(path("Demo.vistrel/sub"), path("Demo.vistrel/loop"));
 
-    m_tool.pack(path("Demo.vistrel"), path("Demo.vistrelproj"));
+    tool_.pack(path("Demo.vistrel"), path("Demo.vistrelproj"));
     const auto names = ziptest::zipEntryNames(path("Demo.vistrelproj"));
     ASSERT_TRUE(names);
     for (const QString& name : *names) EXPECT_TRUE(name.startsWith("Demo.vistrel/")) << name.toStdString();
 
     QDir().mkpath(path("out"));
-    m_tool.unpack(path("Demo.vistrelproj"), path("out"));
+    tool_.unpack(path("Demo.vistrelproj"), path("out"));
     EXPECT_EQ(tree(path("out")),
               (QStringList{"Demo.vistrel/", "Demo.vistrel/.hidden", "Demo.vistrel/empty/", "Demo.vistrel/link.txt",
                            "Demo.vistrel/project.json", "Demo.vistrel/screen.mov", "Demo.vistrel/sub/",
@@ -101,7 +101,7 @@ TEST_F(LibzipArchiveToolTest, RefusesHostileArchivesBeforeWritingAnything) {
         const QString destination = work.path() + "/a/b";
         QDir().mkpath(destination);
         try {
-            m_tool.unpack(archive, destination);
+            tool_.unpack(archive, destination);
             FAIL() << "unpacked";
         } catch (const VistrelError& error) {
             EXPECT_EQ(error, VistrelError::invalidArchive());
@@ -125,8 +125,8 @@ TEST_F(LibzipArchiveToolTest, RefusesArchivesThatUnpackBeyondTheLimit) {
 TEST_F(LibzipArchiveToolTest, ReportsFilesThatAreNotArchives) {
     QDir().mkpath(path("out"));
     writeBytes(path("garbage.zip"), "PK this is not a zip file at all");
-    EXPECT_THROW(m_tool.unpack(path("garbage.zip"), path("out")), VistrelError);
-    EXPECT_THROW(m_tool.unpack(path("missing.zip"), path("out")), FileSystemError);
-    EXPECT_THROW(m_tool.pack(path("missing folder"), path("x.zip")), FileSystemError);
+    EXPECT_THROW(tool_.unpack(path("garbage.zip"), path("out")), VistrelError);
+    EXPECT_THROW(tool_.unpack(path("missing.zip"), path("out")), FileSystemError);
+    EXPECT_THROW(tool_.pack(path("missing folder"), path("x.zip")), FileSystemError);
     EXPECT_FALSE(QFileInfo::exists(path("x.zip")));
 }

@@ -44,7 +44,7 @@ TEST_F(ProjectStoreTest, FoldersComeFromTheEnvironmentThenTheSharedSuite) {
 
     qputenv("VISTREL_PROJECTS", "");
     ProjectStore::setProjectsRoot(path("chosen"));
-    EXPECT_EQ(m_settings->text("projectsRoot"), path("chosen"));
+    EXPECT_EQ(settings_->text("projectsRoot"), path("chosen"));
     EXPECT_EQ(ProjectStore::projectsRoot(), path("chosen"));
     EXPECT_TRUE(ProjectStore::isProjectsRootCustom());
 

@@ -21,7 +21,7 @@ namespace vistrel::storetest {
 class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(m_root.isValid());
+        ASSERT_TRUE(root_.isValid());
         saveVariable("VISTREL_PROJECTS");
         saveVariable("VISTREL_SUPPORT_DIR");
         saveVariable("TMPDIR");
@@ -29,13 +29,13 @@ protected:
         qputenv("VISTREL_SUPPORT_DIR", QFile::encodeName(path("support")));
         QDir().mkpath(path("tmp"));
         qputenv("TMPDIR", QFile::encodeName(path("tmp")));
-        m_settings = std::make_shared<InMemorySettingsSuite>();
-        installSharedSettingsSuite(m_settings);
+        settings_ = std::make_shared<InMemorySettingsSuite>();
+        installSharedSettingsSuite(settings_);
     }
 
     void TearDown() override {
         installSharedSettingsSuite(nullptr);
-        for (const auto& [name, value] : m_savedVariables) {
+        for (const auto& [name, value] : savedVariables_) {
             if (value)
                 qputenv(name, *value);
             else
@@ -43,7 +43,7 @@ protected:
         }
     }
 
-    QString path(const QString& relative) const { return m_root.path() + u'/' + relative; }
+    QString path(const QString& relative) const { return root_.path() + u'/' + relative; }
     QString projectsFolder() const { return path("projects"); }
 
     static void writeBytes(const QString& file, const QByteArray& bytes) {
@@ -64,16 +64,16 @@ protected:
                                       QDir::Name);
     }
 
-    std::shared_ptr<InMemorySettingsSuite> m_settings;
+    std::shared_ptr<InMemorySettingsSuite> settings_;
 
 private:
     void saveVariable(const char* name) {
-        m_savedVariables.emplace_back(
+        savedVariables_.emplace_back(
             name, qEnvironmentVariableIsSet(name) ? std::optional<QByteArray>(qgetenv(name)) : std::nullopt);
     }
 
-    QTemporaryDir m_root;
-    std::vector<std::pair<const char*, std::optional<QByteArray>>> m_savedVariables;
+    QTemporaryDir root_;
+    std::vector<std::pair<const char*, std::optional<QByteArray>>> savedVariables_;
 };
 
 } // namespace vistrel::storetest

@@ -14,11 +14,11 @@ public:
         static int argc = 1;
         static char name[] = "render_tests";
         static char* argv[] = {name, nullptr};
-        m_app = new QGuiApplication(argc, argv);
+        app_ = new QGuiApplication(argc, argv);
     }
 
 private:
-    QGuiApplication* m_app = nullptr;
+    QGuiApplication* app_ = nullptr;
 };
 
 [[maybe_unused]] const auto* const kGuiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);

@@ -34,7 +34,7 @@ std::shared_ptr<OpenCVFaceDetector> OpenCVFaceDetector::make(const QString& casc
     return std::shared_ptr<OpenCVFaceDetector>(new OpenCVFaceDetector(std::move(cascade)));
 }
 
-OpenCVFaceDetector::OpenCVFaceDetector(std::unique_ptr<cv::CascadeClassifier> cascade) : m_cascade(std::move(cascade)) {}
+OpenCVFaceDetector::OpenCVFaceDetector(std::unique_ptr<cv::CascadeClassifier> cascade) : cascade_(std::move(cascade)) {}
 
 OpenCVFaceDetector::~OpenCVFaceDetector() = default;
 
@@ -51,8 +51,8 @@ std::vector<FaceDetector::Face> OpenCVFaceDetector::detect(const QImage& image) 
     std::vector<cv::Rect> boxes;
     std::vector<int> neighbours;
     try {
-        std::lock_guard lock(m_mutex);
-        m_cascade->detectMultiScale(equalized, boxes, neighbours, 1.1, kMinNeighbours, 0, cv::Size(minSide, minSide));
+        std::lock_guard lock(mutex_);
+        cascade_->detectMultiScale(equalized, boxes, neighbours, 1.1, kMinNeighbours, 0, cv::Size(minSide, minSide));
     } catch (const cv::Exception&) {
         return {};
     }

@@ -28,8 +28,8 @@ public:
 
 private:
     explicit OpenCVFaceDetector(std::unique_ptr<cv::CascadeClassifier> cascade);
-    std::mutex m_mutex;
-    std::unique_ptr<cv::CascadeClassifier> m_cascade;
+    std::mutex mutex_;
+    std::unique_ptr<cv::CascadeClassifier> cascade_;
 };
 
 } // namespace vistrel

@@ -23,31 +23,31 @@ std::unique_ptr<ObjectTracker> ObjectTracker::make() { return std::make_unique<T
 
 bool TemplateObjectTracker::start(const QImage& frame, const QRectF& box) {
     if (frame.isNull()) return false;
-    m_scale = std::min(1.0, double(kMaxWidth) / frame.width());
-    const cv::Mat gray = grayOf(frame, m_scale);
+    scale_ = std::min(1.0, double(kMaxWidth) / frame.width());
+    const cv::Mat gray = grayOf(frame, scale_);
     const cv::Rect rect(int(box.x() * gray.cols), int(box.y() * gray.rows), int(box.width() * gray.cols),
                         int(box.height() * gray.rows));
-    m_last = rect & cv::Rect(0, 0, gray.cols, gray.rows);
-    if (m_last.width < 4 || m_last.height < 4) return false;
-    m_template = gray(m_last).clone();
+    last_ = rect & cv::Rect(0, 0, gray.cols, gray.rows);
+    if (last_.width < 4 || last_.height < 4) return false;
+    template_ = gray(last_).clone();
     return true;
 }
 
 std::optional<ObjectTracker::Observation> TemplateObjectTracker::update(const QImage& frame) {
-    if (m_template.empty() || frame.isNull()) return std::nullopt;
-    const cv::Mat gray = grayOf(frame, m_scale);
-    const int reachX = int(m_last.width * kSearchReach), reachY = int(m_last.height * kSearchReach);
-    const cv::Rect window = cv::Rect(m_last.x - reachX, m_last.y - reachY, m_last.width + 2 * reachX, m_last.height + 2 * reachY) &
+    if (template_.empty() || frame.isNull()) return std::nullopt;
+    const cv::Mat gray = grayOf(frame, scale_);
+    const int reachX = int(last_.width * kSearchReach), reachY = int(last_.height * kSearchReach);
+    const cv::Rect window = cv::Rect(last_.x - reachX, last_.y - reachY, last_.width + 2 * reachX, last_.height + 2 * reachY) &
                             cv::Rect(0, 0, gray.cols, gray.rows);
-    if (window.width < m_template.cols || window.height < m_template.rows) return std::nullopt;
+    if (window.width < template_.cols || window.height < template_.rows) return std::nullopt;
     cv::Mat scores;
-    cv::matchTemplate(gray(window), m_template, scores, cv::TM_CCOEFF_NORMED);
+    cv::matchTemplate(gray(window), template_, scores, cv::TM_CCOEFF_NORMED);
     double best = 0;
     cv::Point at;
     cv::minMaxLoc(scores, nullptr, &best, nullptr, &at);
-    m_last = cv::Rect(window.x + at.x, window.y + at.y, m_template.cols, m_template.rows);
-    return Observation{QRectF(double(m_last.x) / gray.cols, double(m_last.y) / gray.rows, double(m_last.width) / gray.cols,
-                              double(m_last.height) / gray.rows),
+    last_ = cv::Rect(window.x + at.x, window.y + at.y, template_.cols, template_.rows);
+    return Observation{QRectF(double(last_.x) / gray.cols, double(last_.y) / gray.rows, double(last_.width) / gray.cols,
+                              double(last_.height) / gray.rows),
                        std::clamp(best, 0.0, 1.0)};
 }
 

@@ -14,9 +14,9 @@ public:
     std::optional<Observation> update(const QImage& frame) override;
 
 private:
-    cv::Mat m_template;
-    cv::Rect m_last; // pixels of the working frame
-    double m_scale = 1; // working pixels per frame pixel
+    cv::Mat template_;
+    cv::Rect last_; // pixels of the working frame
+    double scale_ = 1; // working pixels per frame pixel
 };
 
 } // namespace vistrel

@@ -102,7 +102,7 @@ std::vector<Transcript::Word> PocketSphinxTranscriber::recognize(std::span<const
     std::vector<Transcript::Word> words;
     if (total == 0) return words;
 
-    const Decoder decoder = makeDecoder(m_modelFolder);
+    const Decoder decoder = makeDecoder(modelFolder_);
     logmath_t* logmath = ps_get_logmath(decoder.get());
     std::size_t done = 0;
     for (const auto& stretch : stretches) {

@@ -19,8 +19,8 @@ public:
                                             const Progress& progress, std::stop_token stop) override;
 
 private:
-    explicit PocketSphinxTranscriber(QString modelFolder) : m_modelFolder(std::move(modelFolder)) {}
-    QString m_modelFolder;
+    explicit PocketSphinxTranscriber(QString modelFolder) : modelFolder_(std::move(modelFolder)) {}
+    QString modelFolder_;
 };
 
 } // namespace vistrel

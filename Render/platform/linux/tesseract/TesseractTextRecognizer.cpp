@@ -53,10 +53,10 @@ std::shared_ptr<TesseractTextRecognizer> TesseractTextRecognizer::make() {
     return std::shared_ptr<TesseractTextRecognizer>(new TesseractTextRecognizer(std::move(api)));
 }
 
-TesseractTextRecognizer::TesseractTextRecognizer(std::unique_ptr<tesseract::TessBaseAPI> api) : m_api(std::move(api)) {}
+TesseractTextRecognizer::TesseractTextRecognizer(std::unique_ptr<tesseract::TessBaseAPI> api) : api_(std::move(api)) {}
 
 TesseractTextRecognizer::~TesseractTextRecognizer() {
-    if (m_api) m_api->End();
+    if (api_) api_->End();
 }
 
 std::vector<TextRecognizer::Line> TesseractTextRecognizer::recognize(const QImage& image) {
@@ -68,15 +68,15 @@ std::vector<TextRecognizer::Line> TesseractTextRecognizer::recognize(const QImag
     const QSizeF size = gray.size();
 
     runOpenMPTeamsWithOneThread();
-    std::lock_guard lock(m_mutex);
-    m_api->SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
-    m_api->SetSourceResolution(144);
+    std::lock_guard lock(mutex_);
+    api_->SetImage(gray.constBits(), gray.width(), gray.height(), 1, int(gray.bytesPerLine()));
+    api_->SetSourceResolution(144);
     std::vector<Line> lines;
-    if (m_api->Recognize(nullptr) != 0) {
-        m_api->Clear();
+    if (api_->Recognize(nullptr) != 0) {
+        api_->Clear();
         return lines;
     }
-    std::unique_ptr<tesseract::ResultIterator> it(m_api->GetIterator());
+    std::unique_ptr<tesseract::ResultIterator> it(api_->GetIterator());
     if (it) {
         do {
             Line line{utf8Text(*it, tesseract::RIL_TEXTLINE), boxOf(*it, tesseract::RIL_TEXTLINE, size),
@@ -93,7 +93,7 @@ std::vector<TextRecognizer::Line> TesseractTextRecognizer::recognize(const QImag
             }
         } while (it->Next(tesseract::RIL_WORD));
     }
-    m_api->Clear();
+    api_->Clear();
     return lines;
 }
 

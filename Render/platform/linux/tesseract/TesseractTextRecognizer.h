@@ -23,8 +23,8 @@ public:
 
 private:
     explicit TesseractTextRecognizer(std::unique_ptr<tesseract::TessBaseAPI> api);
-    std::mutex m_mutex;
-    std::unique_ptr<tesseract::TessBaseAPI> m_api;
+    std::mutex mutex_;
+    std::unique_ptr<tesseract::TessBaseAPI> api_;
 };
 
 } // namespace vistrel

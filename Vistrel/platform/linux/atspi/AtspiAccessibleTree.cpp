@@ -22,17 +22,17 @@ void append(QStringList& texts, gchar* value) {
 
 class AtspiNode final : public AccessibleTree::Node {
 public:
-    explicit AtspiNode(Ref<AtspiAccessible> element) : m_element(std::move(element)) {}
+    explicit AtspiNode(Ref<AtspiAccessible> element) : element_(std::move(element)) {}
 
     QStringList texts() override {
         std::lock_guard lock(AtspiSession::mutex());
         GError* error = nullptr;
         QStringList result;
-        append(result, atspi_accessible_get_name(m_element.get(), &error));
+        append(result, atspi_accessible_get_name(element_.get(), &error));
         clear(error);
-        append(result, atspi_accessible_get_description(m_element.get(), &error));
+        append(result, atspi_accessible_get_description(element_.get(), &error));
         clear(error);
-        if (GHashTable* attributes = atspi_accessible_get_attributes(m_element.get(), &error)) {
+        if (GHashTable* attributes = atspi_accessible_get_attributes(element_.get(), &error)) {
             for (const char* key : {"placeholder-text", "help-text"}) {
                 if (const auto* value = static_cast<const gchar*>(g_hash_table_lookup(attributes, key)))
                     append(result, g_strdup(value));
@@ -40,10 +40,10 @@ public:
             g_hash_table_unref(attributes);
         }
         clear(error);
-        const AtspiRole role = atspi_accessible_get_role(m_element.get(), &error);
+        const AtspiRole role = atspi_accessible_get_role(element_.get(), &error);
         clear(error);
         if (role == ATSPI_ROLE_LABEL || role == ATSPI_ROLE_STATIC) {
-            if (AtspiText* text = atspi_accessible_get_text_iface(m_element.get())) {
+            if (AtspiText* text = atspi_accessible_get_text_iface(element_.get())) {
                 append(result, atspi_text_get_text(text, 0, -1, &error));
                 clear(error);
                 g_object_unref(text);
@@ -54,7 +54,7 @@ public:
 
     std::optional<QRectF> frame() override {
         std::lock_guard lock(AtspiSession::mutex());
-        AtspiComponent* component = atspi_accessible_get_component_iface(m_element.get());
+        AtspiComponent* component = atspi_accessible_get_component_iface(element_.get());
         if (!component) return std::nullopt;
         GError* error = nullptr;
         std::optional<QRectF> result;
@@ -70,11 +70,11 @@ public:
     std::vector<std::unique_ptr<Node>> children() override {
         std::lock_guard lock(AtspiSession::mutex());
         GError* error = nullptr;
-        const int count = atspi_accessible_get_child_count(m_element.get(), &error);
+        const int count = atspi_accessible_get_child_count(element_.get(), &error);
         clear(error);
         std::vector<std::unique_ptr<Node>> result;
         for (int i = 0; i < count; ++i) {
-            Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(m_element.get(), i, &error));
+            Ref<AtspiAccessible> child(atspi_accessible_get_child_at_index(element_.get(), i, &error));
             clear(error);
             if (child) result.push_back(std::make_unique<AtspiNode>(std::move(child)));
         }
@@ -82,7 +82,7 @@ public:
     }
 
 private:
-    Ref<AtspiAccessible> m_element;
+    Ref<AtspiAccessible> element_;
 };
 
 } // namespace

@@ -10,9 +10,9 @@
 namespace vistrel {
 
 FileManagerReveal::FileManagerReveal(QDBusConnection bus, OpenFolder openFolder)
-    : m_bus(std::move(bus)), m_openFolder(std::move(openFolder)) {
-    if (!m_openFolder)
-        m_openFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+    : bus_(std::move(bus)), openFolder_(std::move(openFolder)) {
+    if (!openFolder_)
+        openFolder_ = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
 }
 
 void FileManagerReveal::reveal(const QString& path) {
@@ -23,13 +23,13 @@ void FileManagerReveal::reveal(const QString& path) {
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
     call << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)}
          << QString();
-    if (!m_bus.isConnected()) {
-        m_openFolder(folder);
+    if (!bus_.isConnected()) {
+        openFolder_(folder);
         return;
     }
-    auto* watcher = new QDBusPendingCallWatcher(m_bus.asyncCall(call));
+    auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call));
     QObject::connect(watcher, &QDBusPendingCallWatcher::finished, watcher,
-                     [watcher, folder, open = m_openFolder] {
+                     [watcher, folder, open = openFolder_] {
                          if (QDBusPendingReply<>(*watcher).isError()) open(folder);
                          watcher->deleteLater();
                      });

@@ -22,8 +22,8 @@ public:
     void reveal(const QString& path) override;
 
 private:
-    QDBusConnection m_bus;
-    OpenFolder m_openFolder;
+    QDBusConnection bus_;
+    OpenFolder openFolder_;
 };
 
 } // namespace vistrel

@@ -25,7 +25,7 @@ QVariant unwrapped(QVariant value) {
 } // namespace
 
 PortalAccessibilityWatcher::PortalAccessibilityWatcher(AccessibilityDisplaySettings& flags, QObject* parent)
-    : QObject(parent), m_flags(flags) {
+    : QObject(parent), flags_(flags) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
     bus.connect(kService, kPath, kInterface, QStringLiteral("SettingChanged"), this,
@@ -41,13 +41,13 @@ void PortalAccessibilityWatcher::read(const QString& nameSpace, const QString& k
     auto* watcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(call, 5000), this);
     connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, watcher, nameSpace, key] {
         const QDBusPendingReply<QDBusVariant> reply = *watcher;
-        if (!reply.isError()) apply(nameSpace, key, reply.value().variant(), m_flags);
+        if (!reply.isError()) apply(nameSpace, key, reply.value().variant(), flags_);
         watcher->deleteLater();
     });
 }
 
 void PortalAccessibilityWatcher::settingChanged(const QString& nameSpace, const QString& key, const QDBusVariant& value) {
-    apply(nameSpace, key, value.variant(), m_flags);
+    apply(nameSpace, key, value.variant(), flags_);
 }
 
 void PortalAccessibilityWatcher::apply(const QString& nameSpace, const QString& key, const QVariant& value,

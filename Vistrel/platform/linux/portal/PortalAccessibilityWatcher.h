@@ -29,7 +29,7 @@ private slots:
 private:
     void read(const QString& nameSpace, const QString& key);
 
-    AccessibilityDisplaySettings& m_flags;
+    AccessibilityDisplaySettings& flags_;
 };
 
 } // namespace vistrel

@@ -103,23 +103,23 @@ struct XTestSyntheticEvents::State {
     }
 };
 
-XTestSyntheticEvents::XTestSyntheticEvents(QString display) : m_display(std::move(display)) {}
+XTestSyntheticEvents::XTestSyntheticEvents(QString display) : display_(std::move(display)) {}
 
 XTestSyntheticEvents::~XTestSyntheticEvents() = default;
 
 XTestSyntheticEvents::State* XTestSyntheticEvents::state() {
-    if (!m_tried) {
-        m_tried = true;
+    if (!tried_) {
+        tried_ = true;
         try {
-            auto state = std::make_unique<State>(m_display);
+            auto state = std::make_unique<State>(display_);
             const xcb_query_extension_reply_t* xtest =
                 xcb_get_extension_data(state->connection.get(), &xcb_test_id);
-            if (xtest && xtest->present) m_state = std::move(state);
+            if (xtest && xtest->present) state_ = std::move(state);
         } catch (const std::exception&) {
             // No display: input goes nowhere.
         }
     }
-    return m_state.get();
+    return state_.get();
 }
 
 std::uint32_t XTestSyntheticEvents::keysym(char32_t codePoint) {

@@ -35,9 +35,9 @@ private:
     struct State;
     State* state();
 
-    QString m_display;
-    std::unique_ptr<State> m_state;
-    bool m_tried = false;
+    QString display_;
+    std::unique_ptr<State> state_;
+    bool tried_ = false;
 };
 
 } // namespace vistrel

@@ -31,7 +31,7 @@ public:
     ~XcbHotKeyGrabber() override;
 
     // Whether the display answered; without it every grab is refused.
-    bool isConnected() const { return m_connection != nullptr; }
+    bool isConnected() const { return connection_ != nullptr; }
 
     bool grab(std::uint32_t id, std::uint32_t keyCode, KeyNames::Modifiers modifiers) override;
     void release(std::uint32_t id) override;
@@ -50,11 +50,11 @@ private:
     // each request that may have queued events while waiting for its answer.
     void readEvents();
 
-    xcb_connection_t* m_connection = nullptr;
-    std::uint32_t m_root = 0;
-    std::unique_ptr<XkbKeyboardLayout> m_layout;
-    std::map<std::uint32_t, Grab> m_grabs;
-    QSocketNotifier* m_notifier = nullptr;
+    xcb_connection_t* connection_ = nullptr;
+    std::uint32_t root_ = 0;
+    std::unique_ptr<XkbKeyboardLayout> layout_;
+    std::map<std::uint32_t, Grab> grabs_;
+    QSocketNotifier* notifier_ = nullptr;
 };
 
 } // namespace vistrel

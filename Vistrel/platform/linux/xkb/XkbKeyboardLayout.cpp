@@ -38,17 +38,17 @@ std::unique_ptr<XkbKeyboardLayout> XkbKeyboardLayout::usLayout() {
 }
 
 XkbKeyboardLayout::XkbKeyboardLayout(xkb_context* context, xkb_keymap* keymap)
-    : m_context(context), m_keymap(keymap) {}
+    : context_(context), keymap_(keymap) {}
 
 XkbKeyboardLayout::~XkbKeyboardLayout() {
-    xkb_keymap_unref(m_keymap);
-    xkb_context_unref(m_context);
+    xkb_keymap_unref(keymap_);
+    xkb_context_unref(context_);
 }
 
 std::uint32_t XkbKeyboardLayout::xKeycode(std::uint32_t keyCode) const {
     const QByteArray name = KeyPositions::xkbName(keyCode);
     if (name.isEmpty()) return 0;
-    const xkb_keycode_t code = xkb_keymap_key_by_name(m_keymap, name.constData());
+    const xkb_keycode_t code = xkb_keymap_key_by_name(keymap_, name.constData());
     return code == XKB_KEYCODE_INVALID ? 0 : code;
 }
 
@@ -56,7 +56,7 @@ std::uint32_t XkbKeyboardLayout::keysym(std::uint32_t keyCode) const {
     const std::uint32_t code = xKeycode(keyCode);
     if (code == 0) return 0;
     const xkb_keysym_t* symbols = nullptr;
-    const int count = xkb_keymap_key_get_syms_by_level(m_keymap, code, 0, 0, &symbols);
+    const int count = xkb_keymap_key_get_syms_by_level(keymap_, code, 0, 0, &symbols);
     return count > 0 ? symbols[0] : 0;
 }
 
@@ -65,14 +65,14 @@ std::uint32_t XkbKeyboardLayout::keysym(std::uint32_t keyCode, KeyNames::Modifie
     if (code == 0) return 0;
     xkb_mod_mask_t mask = 0;
     const auto hold = [&](bool held, const char* name) {
-        const xkb_mod_index_t index = xkb_keymap_mod_get_index(m_keymap, name);
+        const xkb_mod_index_t index = xkb_keymap_mod_get_index(keymap_, name);
         if (held && index != XKB_MOD_INVALID) mask |= xkb_mod_mask_t(1) << index;
     };
     hold(modifiers.control, XKB_MOD_NAME_CTRL);
     hold(modifiers.alt, XKB_MOD_NAME_ALT);
     hold(modifiers.shift, XKB_MOD_NAME_SHIFT);
     hold(modifiers.super, XKB_MOD_NAME_LOGO);
-    xkb_state* state = xkb_state_new(m_keymap);
+    xkb_state* state = xkb_state_new(keymap_);
     if (!state) return 0;
     xkb_state_update_mask(state, mask, 0, 0, 0, 0, 0);
     const xkb_keysym_t symbol = xkb_state_key_get_one_sym(state, code);
@@ -81,7 +81,7 @@ std::uint32_t XkbKeyboardLayout::keysym(std::uint32_t keyCode, KeyNames::Modifie
 }
 
 std::optional<std::uint32_t> XkbKeyboardLayout::keyCode(std::uint32_t xKeycode) const {
-    const char* name = xkb_keymap_key_get_name(m_keymap, xKeycode);
+    const char* name = xkb_keymap_key_get_name(keymap_, xKeycode);
     if (!name) return std::nullopt;
     return KeyPositions::keyCode(QByteArray(name));
 }

@@ -41,8 +41,8 @@ public:
 private:
     XkbKeyboardLayout(xkb_context* context, xkb_keymap* keymap);
 
-    xkb_context* m_context;
-    xkb_keymap* m_keymap;
+    xkb_context* context_;
+    xkb_keymap* keymap_;
 };
 
 } // namespace vistrel

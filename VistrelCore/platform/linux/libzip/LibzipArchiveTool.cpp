@@ -85,18 +85,18 @@ public:
         for (qsizetype slash = relativePath.indexOf(u'/'); slash >= 0; slash = relativePath.indexOf(u'/', slash + 1))
             claimFolder(relativePath.left(slash));
         if (isDirectory) return claimFolder(relativePath);
-        if (m_files.contains(relativePath) || m_folders.contains(relativePath)) refuse();
-        m_files.insert(relativePath);
+        if (files_.contains(relativePath) || folders_.contains(relativePath)) refuse();
+        files_.insert(relativePath);
     }
 
 private:
     void claimFolder(const QString& path) {
-        if (m_files.contains(path)) refuse();
-        m_folders.insert(path);
+        if (files_.contains(path)) refuse();
+        folders_.insert(path);
     }
 
-    QSet<QString> m_files;
-    QSet<QString> m_folders;
+    QSet<QString> files_;
+    QSet<QString> folders_;
 };
 
 std::vector<Entry> checkedEntries(zip_t* archive, std::uint64_t maxUnpackedBytes) {
@@ -204,7 +204,7 @@ void LibzipArchiveTool::unpack(const QString& archivePath, const QString& destin
     }
     if (!QFileInfo(destinationPath).isDir()) throw FileSystemError::writing(destinationPath);
 
-    const std::vector<Entry> entries = checkedEntries(archive.get(), m_maxUnpackedBytes);
+    const std::vector<Entry> entries = checkedEntries(archive.get(), maxUnpackedBytes_);
     const QString root = QDir::cleanPath(QFileInfo(destinationPath).absoluteFilePath());
     for (const Entry& entry : entries) {
         const QString path = root + u'/' + entry.relativePath;

@@ -19,13 +19,13 @@ public:
     static constexpr std::uint64_t defaultMaxUnpackedBytes = std::uint64_t{64} << 30; // 64 GiB
 
     explicit LibzipArchiveTool(std::uint64_t maxUnpackedBytes = defaultMaxUnpackedBytes)
-        : m_maxUnpackedBytes(maxUnpackedBytes) {}
+        : maxUnpackedBytes_(maxUnpackedBytes) {}
 
     void pack(const QString& folderPath, const QString& archivePath) const override;
     void unpack(const QString& archivePath, const QString& destinationPath) const override;
 
 private:
-    std::uint64_t m_maxUnpackedBytes;
+    std::uint64_t maxUnpackedBytes_;
 };
 
 } // namespace vistrel

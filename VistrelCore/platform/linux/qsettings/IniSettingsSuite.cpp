@@ -13,18 +13,18 @@ constexpr QFileDevice::Permissions kOwnerOnly = QFileDevice::ReadOwner | QFileDe
 } // namespace
 
 IniSettingsSuite::IniSettingsSuite(const QString& filePath)
-    : m_filePath(filePath), m_settings(filePath, QSettings::IniFormat) {
+    : filePath_(filePath), settings_(filePath, QSettings::IniFormat) {
     // A file that exists but cannot be read or parsed is left alone rather than overwritten.
-    m_open = !filePath.isEmpty() && m_settings.status() == QSettings::NoError;
+    open_ = !filePath.isEmpty() && settings_.status() == QSettings::NoError;
 }
 
-bool IniSettingsSuite::isOpen() const { return m_open; }
+bool IniSettingsSuite::isOpen() const { return open_; }
 
 QVariant IniSettingsSuite::freshValue(const QString& key) const {
-    if (!m_open) return {};
-    const std::lock_guard lock(m_mutex);
-    m_settings.sync(); // picks up what another process wrote since
-    return m_settings.value(key);
+    if (!open_) return {};
+    const std::lock_guard lock(mutex_);
+    settings_.sync(); // picks up what another process wrote since
+    return settings_.value(key);
 }
 
 std::optional<QString> IniSettingsSuite::text(const QString& key) const {
@@ -53,24 +53,24 @@ bool IniSettingsSuite::copy(const QString& from, const QString& to) {
 }
 
 bool IniSettingsSuite::write(const QString& key, const QVariant& value) {
-    if (!m_open) return false;
-    const std::lock_guard lock(m_mutex);
+    if (!open_) return false;
+    const std::lock_guard lock(mutex_);
     if (!ensurePrivateFile()) return false;
-    if (value.isValid()) m_settings.setValue(key, value);
-    else m_settings.remove(key);
-    m_settings.sync();
-    const bool written = m_settings.status() == QSettings::NoError;
-    const bool restricted = QFile::setPermissions(m_filePath, kOwnerOnly);
+    if (value.isValid()) settings_.setValue(key, value);
+    else settings_.remove(key);
+    settings_.sync();
+    const bool written = settings_.status() == QSettings::NoError;
+    const bool restricted = QFile::setPermissions(filePath_, kOwnerOnly);
     return written && restricted;
 }
 
 // The file is saved through a temporary file that takes over the permissions of the existing
 // one, so creating it 0600 up front keeps the value from ever being readable by others.
 bool IniSettingsSuite::ensurePrivateFile() const {
-    if (QFileInfo::exists(m_filePath)) return true;
-    if (!QDir().mkpath(QFileInfo(m_filePath).absolutePath())) return false;
-    QFile file(m_filePath);
-    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) || QFileInfo::exists(m_filePath);
+    if (QFileInfo::exists(filePath_)) return true;
+    if (!QDir().mkpath(QFileInfo(filePath_).absolutePath())) return false;
+    QFile file(filePath_);
+    return file.open(QIODevice::WriteOnly | QIODevice::NewOnly, kOwnerOnly) || QFileInfo::exists(filePath_);
 }
 
 } // namespace vistrel

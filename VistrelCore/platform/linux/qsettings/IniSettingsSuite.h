@@ -31,11 +31,11 @@ private:
     bool write(const QString& key, const QVariant& value);
     bool ensurePrivateFile() const;
 
-    QString m_filePath;
-    bool m_open = false;
+    QString filePath_;
+    bool open_ = false;
     // One QSettings object is not safe to share between threads.
-    mutable std::mutex m_mutex;
-    mutable QSettings m_settings;
+    mutable std::mutex mutex_;
+    mutable QSettings settings_;
 };
 
 } // namespace vistrel
