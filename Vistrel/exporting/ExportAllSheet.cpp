@@ -7,6 +7,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportAllBatch.h"
 #include "Vistrel/exporting/ExportJobs.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/exporting/ExportNaming.h"
 #include "Vistrel/exporting/ExportSheet.h"
@@ -64,13 +65,13 @@ QWidget* jobRow(const Job& job, QWidget* parent) {
         break;
     }
     case Job::Status::done:
-        layout->addWidget(new ExportSymbolView(QStringLiteral("checkmark.circle.fill"), 14, VColor::green, row));
+        layout->addWidget(new SymbolView(QStringLiteral("checkmark.circle.fill"), 14, VColor::green, row));
         break;
     case Job::Status::failed:
-        layout->addWidget(new ExportSymbolView(QStringLiteral("exclamationmark.triangle.fill"), 14, VColor::coral, row));
+        layout->addWidget(new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 14, VColor::coral, row));
         break;
     case Job::Status::cancelled:
-        layout->addWidget(new ExportSymbolView(QStringLiteral("xmark.circle"), 14, VColor::muted, row));
+        layout->addWidget(new SymbolView(QStringLiteral("xmark.circle"), 14, VColor::muted, row));
         break;
     }
     auto* title = new ExportText(job.title, 13, QFont::Normal, VColor::text, row);
@@ -289,7 +290,7 @@ void ExportAllSheet::refreshSetup() {
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(8);
         const bool gif = row.settings.format == ExportSettings::Format::gif;
-        layout->addWidget(new ExportSymbolView(gif ? QStringLiteral("photo.on.rectangle") : QStringLiteral("film"), 14,
+        layout->addWidget(new SymbolView(gif ? QStringLiteral("photo.on.rectangle") : QStringLiteral("film"), 14,
                                                VColor::muted, line));
         layout->addWidget(new ExportText(row.fileName, 13, QFont::Normal, VColor::text, line), 1);
         files_->addWidget(line);

@@ -335,26 +335,4 @@ void ExportKeyCap::paintEvent(QPaintEvent*) {
     painter.drawText(rect(), Qt::AlignCenter, text_);
 }
 
-ExportSymbolView::ExportSymbolView(const QString& name, double size, VColor color, QWidget* parent)
-    : QWidget(parent), name_(name), size_(size), color_(std::move(color)) {
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-}
-
-void ExportSymbolView::setSymbol(const QString& name, VColor color) {
-    name_ = name;
-    color_ = std::move(color);
-    update();
-}
-
-QSize ExportSymbolView::sizeHint() const {
-    const int side = int(std::ceil(size_));
-    return {side, side};
-}
-
-void ExportSymbolView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    SymbolRegistry::paint(painter, QRectF(rect()), name_, color_.color(ThemeContext::of(this).palette));
-}
-
 } // namespace vistrel

@@ -131,21 +131,4 @@ private:
     double value_;
 };
 
-// A symbol of the export views in a palette colour.
-class ExportSymbolView : public QWidget {
-    Q_OBJECT
-public:
-    ExportSymbolView(const QString& name, double size, VColor color, QWidget* parent = nullptr);
-    void setSymbol(const QString& name, VColor color);
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString name_;
-    double size_;
-    VColor color_;
-};
-
 } // namespace vistrel

@@ -9,6 +9,7 @@
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/platform/FileReveal.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ QWidget* statusLine(const Job& job, ExportQueue& queue, const std::shared_ptr<Fi
         break;
     }
     case Job::Status::done: {
-        auto* check = new ExportSymbolView(QStringLiteral("checkmark.circle.fill"), 14, VColor::green, line);
+        auto* check = new SymbolView(QStringLiteral("checkmark.circle.fill"), 14, VColor::green, line);
         check->setAccessibleName(ExportQueueView::tr("Finished"));
         row->addWidget(check);
         auto* show = new VLinkButton(ExportQueueView::tr("Show in File Manager"), line);
@@ -127,11 +128,11 @@ QWidget* statusLine(const Job& job, ExportQueue& queue, const std::shared_ptr<Fi
         });
         row->addWidget(copy);
         row->addStretch(1);
-        row->addWidget(new ExportSymbolView(QStringLiteral("hand.draw"), 14, VColor::muted, line));
+        row->addWidget(new SymbolView(QStringLiteral("hand.draw"), 14, VColor::muted, line));
         break;
     }
     case Job::Status::failed: {
-        auto* mark = new ExportSymbolView(QStringLiteral("exclamationmark.triangle.fill"), 12, VColor::coral, line);
+        auto* mark = new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 12, VColor::coral, line);
         mark->setAccessibleName(ExportQueueView::tr("Failed"));
         row->addWidget(mark, 0, Qt::AlignTop);
         auto* text = new ExportText(job.failure, 11, QFont::Normal, VColor::coral, line);

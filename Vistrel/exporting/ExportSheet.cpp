@@ -8,6 +8,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportJobs.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/exporting/ExportNaming.h"
 #include "Vistrel/exporting/ExportPreview.h"
@@ -177,7 +178,7 @@ QWidget* ExportSheet::makeHeader() {
     close->setToolTip(tr("Close (Esc)"));
     auto* closeLayout = new QHBoxLayout(close);
     closeLayout->setContentsMargins(0, 0, 4, 4);
-    auto* mark = new ExportSymbolView(QStringLiteral("xmark"), 12, VColor::muted, close);
+    auto* mark = new SymbolView(QStringLiteral("xmark"), 12, VColor::muted, close);
     mark->setAttribute(Qt::WA_TransparentForMouseEvents);
     closeLayout->addWidget(mark, 0, Qt::AlignCenter);
     connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
@@ -225,7 +226,7 @@ QWidget* ExportSheet::makeFooter() {
     auto* row = new QHBoxLayout(footer);
     row->setContentsMargins(18, 12, 18, 12);
     row->setSpacing(10);
-    row->addWidget(new ExportSymbolView(QStringLiteral("folder"), 14, VColor::muted, footer));
+    row->addWidget(new SymbolView(QStringLiteral("folder"), 14, VColor::muted, footer));
     output_ = new ExportText(QString(), 12.5, QFont::Normal, VColor::muted, footer);
     output_->setObjectName(QStringLiteral("export.output"));
     row->addWidget(output_, 1);
@@ -297,7 +298,7 @@ void ExportSheet::refresh() {
             auto* row = new QHBoxLayout(line);
             row->setContentsMargins(0, 0, 0, 0);
             row->setSpacing(6);
-            row->addWidget(new ExportSymbolView(QStringLiteral("info.circle"), 12, VColor::muted, line), 0, Qt::AlignTop);
+            row->addWidget(new SymbolView(QStringLiteral("info.circle"), 12, VColor::muted, line), 0, Qt::AlignTop);
             auto* text = new ExportText(note, 12, QFont::Normal, VColor::muted, line);
             text->setWordWrap(true);
             row->addWidget(text, 1);
