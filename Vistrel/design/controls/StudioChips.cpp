@@ -5,7 +5,7 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
-#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/controls/VLabel.h"
 
 #include <QFontMetricsF>
 #include <QGridLayout>
@@ -47,7 +47,7 @@ void StudioChip::setSelected(bool selected) {
 }
 
 double StudioChip::titleSize() const {
-    return StudioText::fittedSize(text(), kTitleSize, QFont::Medium, 0.8, width() - 2 * kSidePadding);
+    return VLabel::fittedSize(text(), kTitleSize, QFont::Medium, 0.8, width() - 2 * kSidePadding);
 }
 
 QSize StudioChip::sizeHint() const {

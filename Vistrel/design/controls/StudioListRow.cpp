@@ -4,7 +4,7 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/symbols/SymbolView.h"
-#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/controls/VLabel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -14,7 +14,7 @@ namespace vistrel {
 StudioListRow::StudioListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text,
                              bool selected, QWidget* trailing, QWidget* parent)
     : QWidget(parent),
-      m_text(new StudioText(text, 12, QFont::Normal, VColor::text, StudioText::Overflow::truncateTail, this)),
+      m_text(new VLabel(text, {.size = 12}, this)),
       m_trailing(trailing), m_selected(selected) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 6, 8, 6);

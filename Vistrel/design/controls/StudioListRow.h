@@ -12,7 +12,7 @@
 
 namespace vistrel {
 
-class StudioText;
+class VLabel;
 
 class StudioListRow : public QWidget {
     Q_OBJECT
@@ -23,7 +23,7 @@ public:
 
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
-    StudioText* textView() const { return m_text; }
+    VLabel* textView() const { return m_text; }
     QWidget* trailing() const { return m_trailing; }
 
     static constexpr double kRadius = 8;
@@ -32,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    StudioText* m_text;
+    VLabel* m_text;
     QWidget* m_trailing;
     bool m_selected;
 };

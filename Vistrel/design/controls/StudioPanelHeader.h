@@ -9,7 +9,7 @@
 
 namespace vistrel {
 
-class StudioText;
+class VLabel;
 
 class StudioPanelHeader : public QWidget {
     Q_OBJECT
@@ -18,11 +18,11 @@ public:
     StudioPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing = nullptr,
                       QWidget* parent = nullptr);
 
-    StudioText* titleText() const { return m_title; }
+    VLabel* titleText() const { return m_title; }
     QWidget* trailing() const { return m_trailing; }
 
 private:
-    StudioText* m_title;
+    VLabel* m_title;
     QWidget* m_trailing;
 };
 

@@ -2,7 +2,7 @@
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemePainting.h"
-#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/controls/VLabel.h"
 
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
@@ -105,16 +105,14 @@ StudioSlider::StudioSlider(const QString& title, double value, double minimum, d
     : QWidget(parent), m_value(value), m_minimum(std::min(minimum, maximum)),
       m_maximum(std::max(minimum, maximum)), m_format(format ? std::move(format) : Format(percent)),
       m_slider(new StudioSliderTrack(this)),
-      m_valueText(new StudioText(QString(), 11.5, QFont::Normal, VColor::muted,
-                                 StudioText::Overflow::truncateTail, this)) {
+      m_valueText(new VLabel(QString(),
+                             {.size = 11.5, .color = VColor::muted, .family = ThemeFonts::Family::mono}, this)) {
     static const bool installed = [] {
         QAccessible::installFactory(sliderAccessibility);
         return true;
     }();
     Q_UNUSED(installed);
     m_slider->setObjectName(QStringLiteral("studio-slider"));
-    m_valueText->setMonospaced(true);
-    m_valueText->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_valueText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* column = new QVBoxLayout(this);
@@ -122,8 +120,7 @@ StudioSlider::StudioSlider(const QString& title, double value, double minimum, d
     column->setSpacing(3);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(
-        new StudioText(title, 13, QFont::Normal, VColor::text, StudioText::Overflow::truncateTail, this), 1);
+    row->addWidget(new VLabel(title, VLabel::Options{}, this), 1);
     row->addWidget(m_valueText);
     column->addLayout(row);
     column->addWidget(m_slider);

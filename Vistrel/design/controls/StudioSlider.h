@@ -12,7 +12,7 @@
 
 namespace vistrel {
 
-class StudioText;
+class VLabel;
 
 class StudioSlider : public QWidget {
     Q_OBJECT
@@ -32,7 +32,7 @@ public:
     double maximum() const { return m_maximum; }
     QString valueText() const;
     QSlider* slider() const { return m_slider; }
-    StudioText* valueLabel() const { return m_valueText; }
+    VLabel* valueLabel() const { return m_valueText; }
 
     // Positions of the underlying slider: the range is divided this finely.
     static constexpr int kSteps = 10000;
@@ -50,7 +50,7 @@ private:
     double m_maximum;
     Format m_format;
     QSlider* m_slider;
-    StudioText* m_valueText;
+    VLabel* m_valueText;
 };
 
 } // namespace vistrel

@@ -11,8 +11,8 @@
 #include "Vistrel/design/controls/LayoutGlyph.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/StudioChips.h"
-#include "Vistrel/design/controls/StudioHint.h"
 #include "Vistrel/design/controls/StudioListRow.h"
 #include "Vistrel/design/controls/StudioPanelHeader.h"
 #include "Vistrel/design/art/StudioReactorDot.h"
@@ -126,8 +126,9 @@ TEST(StudioListRow, LongTextEndsInAnEllipsisAndTheTrailingViewStaysWhole) {
     EXPECT_EQ(row->textView()->height(), row->textView()->sizeHint().height());
 }
 
-TEST(StudioHint, WrapsInsteadOfCutting) {
-    StudioHint hint(QStringLiteral("Zooms follow your clicks and keys; turn them off for a steady picture."));
+TEST(VLabelHint, WrapsInsteadOfCutting) {
+    VLabel hint(QStringLiteral("Zooms follow your clicks and keys; turn them off for a steady picture."),
+                VLabel::hint());
     const int oneLine = hint.heightForWidth(2000);
     EXPECT_GT(hint.heightForWidth(120), 2 * oneLine);
 }
@@ -380,8 +381,9 @@ QWidget* controlSheet() {
     pickers->addStretch(1);
     pickers->addWidget(new StudioReactorDot(12), 0, Qt::AlignVCenter);
     bodyColumn->addLayout(pickers);
-    bodyColumn->addWidget(new StudioHint(QStringLiteral(
-        "The camera bubble stays clear of the clicks it would cover; pick a corner to start from.")));
+    bodyColumn->addWidget(new VLabel(
+        QStringLiteral("The camera bubble stays clear of the clicks it would cover; pick a corner to start from."),
+        VLabel::hint()));
     card->setContent(body);
     column->addWidget(card);
 
