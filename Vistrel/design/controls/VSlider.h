@@ -14,7 +14,7 @@ namespace vistrel {
 
 class VLabel;
 
-class StudioSlider : public QWidget {
+class VSlider : public QWidget {
     Q_OBJECT
 public:
     using Format = std::function<QString(double)>;
@@ -22,7 +22,7 @@ public:
     // 0.5 → "50%".
     static QString percent(double value);
 
-    StudioSlider(const QString& title, double value, double minimum, double maximum, Format format = percent,
+    VSlider(const QString& title, double value, double minimum, double maximum, Format format = percent,
                  QWidget* parent = nullptr);
 
     double value() const { return m_value; }

@@ -1,4 +1,4 @@
-#include "Vistrel/design/controls/StudioPanelHeader.h"
+#include "Vistrel/design/controls/VPanelHeader.h"
 
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -7,7 +7,7 @@
 
 namespace vistrel {
 
-StudioPanelHeader::StudioPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing,
+VPanelHeader::VPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing,
                                      QWidget* parent)
     : QWidget(parent), m_title(new VLabel(title, {.size = 15, .weight = QFont::DemiBold}, this)),
       m_trailing(trailing) {

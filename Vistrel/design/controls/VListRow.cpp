@@ -1,4 +1,4 @@
-#include "Vistrel/design/controls/StudioListRow.h"
+#include "Vistrel/design/controls/VListRow.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
@@ -11,7 +11,7 @@
 
 namespace vistrel {
 
-StudioListRow::StudioListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text,
+VListRow::VListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text,
                              bool selected, QWidget* trailing, QWidget* parent)
     : QWidget(parent),
       m_text(new VLabel(text, {.size = 12}, this)),
@@ -30,12 +30,12 @@ StudioListRow::StudioListRow(std::optional<QString> icon, const VColor& iconColo
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void StudioListRow::setSelected(bool selected) {
+void VListRow::setSelected(bool selected) {
     m_selected = selected;
     update();
 }
 
-void StudioListRow::paintEvent(QPaintEvent*) {
+void VListRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     ThemePainting::face(painter, rect(), ThemeMetrics::radius(this, kRadius),
                      ThemeContext::color(this, VColor::panel),

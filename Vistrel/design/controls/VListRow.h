@@ -14,11 +14,11 @@ namespace vistrel {
 
 class VLabel;
 
-class StudioListRow : public QWidget {
+class VListRow : public QWidget {
     Q_OBJECT
 public:
     // Takes ownership of `trailing`, which may be null.
-    StudioListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text, bool selected,
+    VListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text, bool selected,
                   QWidget* trailing = nullptr, QWidget* parent = nullptr);
 
     bool isSelected() const { return m_selected; }

@@ -11,11 +11,11 @@ namespace vistrel {
 
 class VLabel;
 
-class StudioPanelHeader : public QWidget {
+class VPanelHeader : public QWidget {
     Q_OBJECT
 public:
     // Takes ownership of `trailing`, which may be null.
-    StudioPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing = nullptr,
+    VPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing = nullptr,
                       QWidget* parent = nullptr);
 
     VLabel* titleText() const { return m_title; }
