@@ -21,7 +21,7 @@ namespace vistrel {
 namespace {
 
 VButton* iconButton(const QString& label, const QString& symbol, const QString& id,
-                         TopBarStyles::ButtonFlags flags, QWidget* parent) {
+                    TopBarStyles::ButtonFlags flags, QWidget* parent) {
     auto* button = new VButton(label, VButton::topBar(VButton::TopBarRole::button, symbol), parent);
     button->setObjectName(id);
     button->setTopBarFlags(flags);
@@ -51,7 +51,7 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
 
     const TopBarStyles::ButtonFlags ghostIcon{.ghost = true, .iconOnly = true};
     VButton* hub = iconButton(tr("Hub"), QStringLiteral("square.grid.2x2"),
-                                   QStringLiteral("editor.library"), ghostIcon, this);
+                              QStringLiteral("editor.library"), ghostIcon, this);
     hub->setAccessibleDescription(tr("Back to Vistrel Hub and your projects"));
     hub->setToolTip(tr("Back to Vistrel Hub and your projects (Ctrl+L)"));
     connect(hub, &QAbstractButton::clicked, this, &StudioTopBar::hubRequested);

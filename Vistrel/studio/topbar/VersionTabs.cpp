@@ -34,8 +34,8 @@ VersionTabs::VersionTabs(EditorModel& model, StudioState& studio, QWidget* paren
     group_ = new TopBarGroup(2, 2, this);
     outer->addWidget(group_);
 
-    addButton_ =
-        new VButton(tr("Add a version"), VButton::topBar(VButton::TopBarRole::addVersion, QStringLiteral("plus")), group_);
+    addButton_ = new VButton(tr("Add a version"),
+                             VButton::topBar(VButton::TopBarRole::addVersion, QStringLiteral("plus")), group_);
     addButton_->setObjectName(QStringLiteral("studio.version.add"));
     addButton_->setToolTip(
         tr("Add a version: 9:16, 1:1, 4:5, 4:3 or the recording's own shape. The edit is shared; "
