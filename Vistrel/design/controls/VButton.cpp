@@ -21,8 +21,15 @@ VButton::VButton(const QString& text, const Options& options, QWidget* parent)
     setText(text);
     setObjectName(QStringLiteral("button"));
     setAttribute(Qt::WA_Hover);
-    setFocusPolicy(Qt::StrongFocus);
-    setCursor(Qt::PointingHandCursor);
+    if (options.size == Size::topBar) {
+        // The top bar's controls are reached with Tab and keep the ordinary pointer.
+        setAccessibleName(text);
+        setFocusPolicy(Qt::TabFocus);
+        setCursor(Qt::ArrowCursor);
+    } else {
+        setFocusPolicy(Qt::StrongFocus);
+        setCursor(Qt::PointingHandCursor);
+    }
     applyWidth();
 }
 
@@ -75,7 +82,7 @@ QFont VButton::buttonFont() const {
 }
 
 int VButton::focusGutter() const {
-    return options_.size == Size::panel ? kPanelFocusGutter : kFocusGutter;
+    return options_.size == Size::panel || options_.size == Size::topBar ? kPanelFocusGutter : kFocusGutter;
 }
 
 QRectF VButton::faceRect() const {
@@ -84,11 +91,13 @@ QRectF VButton::faceRect() const {
 }
 
 double VButton::drawnOpacity() const {
+    if (options_.size == Size::topBar) return topBarLook().opacity;
     if (!isEnabled()) return 0.45;
     return options_.size == Size::panel && isDown() ? 0.8 : 1;
 }
 
 QSize VButton::sizeHint() const {
+    if (options_.size == Size::topBar) return topBarSizeHint();
     const QFontMetricsF metrics(buttonFont());
     const QSizeF pad = options_.size == Size::panel ? QSizeF(10, 6) : padding(ThemeContext::of(this), isCompact());
     return {int(std::ceil(metrics.horizontalAdvance(text()) + 2 * pad.width())) + 2 * focusGutter(),
@@ -106,6 +115,10 @@ bool VButton::event(QEvent* event) {
         update();
         break;
     default:
+        if (event->type() == ThemeContext::themeChangedEvent()) {
+            updateGeometry();
+            update();
+        }
         break;
     }
     return QAbstractButton::event(event);
@@ -139,6 +152,10 @@ void VButton::paintEvent(QPaintEvent*) {
     const ResolvedTheme& theme = ThemeContext::of(this);
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (options_.size == Size::topBar) {
+        paintTopBar(painter, theme);
+        return;
+    }
     painter.setOpacity(drawnOpacity());
     if (options_.size == Size::panel) {
         paintPanel(painter, theme);

@@ -7,10 +7,17 @@
 // row. In the other sizes hover brightens an enabled button and pressing shrinks it a little
 // (not with reduced motion). Keyboard focus draws an accent ring in room the button keeps at all
 // times, so focus never changes its size; a disabled button is drawn at 45 % opacity.
+// The top-bar size draws the Studio top bar's controls in their looks (TopBarStyles): an
+// ordinary button (ghost, grouped, selected, icon only), a version tab, the add-version button or
+// a suggestion chip. Icon-only buttons show their symbol and keep their text for accessibility.
 
+#include "Vistrel/design/theme/TopBarStyles.h"
 #include "VistrelCore/look/theme/ResolvedTheme.h"
 
 #include <QAbstractButton>
+
+#include <optional>
+#include <utility>
 
 namespace vistrel {
 
@@ -18,19 +25,28 @@ class VButton : public QAbstractButton {
     Q_OBJECT
 public:
     enum class Kind { primary, record, ghost, prominent };
-    enum class Size { regular, compact, panel };
+    enum class Size { regular, compact, panel, topBar };
     enum class Width { hug, full };
+    // What a top-bar-sized button is.
+    enum class TopBarRole { button, versionTab, addVersion, chip };
     struct Options {
         Kind kind = Kind::primary;
         Size size = Size::regular;
         Width width = Width::hug;
+        // At the top-bar size: the control drawn and its symbol.
+        TopBarRole topBarRole = TopBarRole::button;
+        QString symbol;
     };
     // The Studio panels' button: plain (ghost) or prominent.
     static Options panel(Kind kind = Kind::ghost, Width width = Width::hug) { return {kind, Size::panel, width}; }
+    // A control of the Studio's top bar.
+    static Options topBar(TopBarRole role, const QString& symbol = {}) {
+        return {.size = Size::topBar, .topBarRole = role, .symbol = symbol};
+    }
 
     // Room around the button for its focus ring, which also takes the theme's hard shadow.
     static constexpr int kFocusGutter = 3;
-    // The panel size's room for its ring, and the nominal radius of its face.
+    // The panel and top-bar sizes' room for their ring, and the nominal radius of a panel face.
     static constexpr int kPanelFocusGutter = 2;
     static constexpr double kPanelRadius = 9;
 
@@ -45,6 +61,16 @@ public:
     bool isFullWidth() const { return options_.width == Width::full; }
     void setFullWidth(bool fullWidth);
     bool isHovered() const { return hover_; }
+
+    // The top-bar size's variant flags, a version tab's shape and whether it is the current version.
+    TopBarStyles::ButtonFlags topBarFlags() const { return topBarFlags_; }
+    void setTopBarFlags(TopBarStyles::ButtonFlags flags);
+    TopBarRole topBarRole() const { return options_.topBarRole; }
+    void setGlyph(AspectRatio format, double recordingAspect);
+    bool isOn() const { return on_; }
+    void setOn(bool on);
+    // The top-bar look for the current theme and state.
+    TopBarStyles::Look topBarLook() const;
 
     // The room kept around the face for the focus ring.
     int focusGutter() const;
@@ -75,9 +101,16 @@ private:
     QFont buttonFont() const;
     void applyWidth();
     void paintPanel(QPainter& painter, const ResolvedTheme& theme);
+    // The top-bar size (VButtonTopBar.cpp).
+    QFont topBarFont() const;
+    QSize topBarSizeHint() const;
+    void paintTopBar(QPainter& painter, const ResolvedTheme& theme);
 
     Options options_;
     bool hover_ = false;
+    TopBarStyles::ButtonFlags topBarFlags_;
+    std::optional<std::pair<AspectRatio, double>> glyph_;
+    bool on_ = false;
 };
 
 } // namespace vistrel

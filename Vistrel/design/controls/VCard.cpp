@@ -3,7 +3,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
-#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 
 #include <QHBoxLayout>
@@ -30,8 +30,8 @@ VCard::VCard(const VCardLook& look, const std::optional<VCardHeading>& heading, 
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
         if (heading->icon) row->addWidget(new SymbolView(*heading->icon, 13, VColor::muted, m_heading));
-        row->addWidget(new StudioText(heading->title, 13, QFont::DemiBold, VColor::text, StudioText::Overflow::wrap,
-                                      m_heading),
+        row->addWidget(new VLabel(heading->title, {.weight = QFont::DemiBold, .overflow = VLabel::Overflow::wrap},
+                                  m_heading),
                        1);
         m_heading->setAccessibleName(heading->title);
         m_layout->addWidget(m_heading);

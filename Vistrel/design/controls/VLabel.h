@@ -1,8 +1,11 @@
 #pragma once
 
 // A themed text: a palette colour and a font chosen from the widget's theme when it paints.
-// Headings report themselves as such to assistive technologies.
+// It either stays on one line and ends in an ellipsis when it is too narrow, or wraps onto as
+// many lines as it needs (keeping its full height). Headings report themselves as such to
+// assistive technologies.
 
+#include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "VistrelCore/look/theme/ResolvedTheme.h"
 
@@ -18,27 +21,64 @@ class VLabel : public QWidget {
 public:
     using FontRule = std::function<QFont(const ResolvedTheme&)>;
 
+    // What the label does with text wider than itself.
+    enum class Overflow { elide, wrap };
+
+    // A label in one face at a fixed size.
+    struct Options {
+        double size = 13;
+        QFont::Weight weight = QFont::Normal;
+        VColor color = VColor::text;
+        Overflow overflow = Overflow::elide;
+        // The monospaced face suits values whose digits should line up.
+        ThemeFonts::Family family = ThemeFonts::Family::system;
+        // Extra space between wrapped lines, in points.
+        double lineSpacing = 0;
+    };
+
+    // A hint under a setting: small muted text that wraps, its lines a little apart.
+    static Options hint();
+
+    VLabel(const QString& text, const Options& options, QWidget* parent = nullptr);
     VLabel(const QString& text, FontRule font, VColor color = VColor::text, QWidget* parent = nullptr);
 
     QString text() const { return m_text; }
     void setText(const QString& text);
+    const VColor& color() const { return m_color; }
     void setColor(const VColor& color);
+    Qt::Alignment alignment() const { return m_alignment; }
+    void setAlignment(Qt::Alignment alignment);
     bool isHeading() const { return m_heading; }
     void setHeading(bool heading);
     // The font the label draws with now.
     QFont currentFont() const;
+    // The text as drawn at the current width (elided when it does not fit on one line).
+    QString shownText() const;
+
+    // The largest size in half-point steps, from `size` down to `size` × `minimumScale`, at which
+    // `text` fits in `width`; the smallest allowed size when none fits.
+    static double fittedSize(const QString& text, double size, QFont::Weight weight, double minimumScale,
+                             double width);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override;
+    int heightForWidth(int width) const override;
 
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    VLabel(const QString& text, FontRule font, VColor color, Overflow overflow, double lineSpacing,
+           QWidget* parent);
+
     QString m_text;
     FontRule m_font;
     VColor m_color;
+    Overflow m_overflow;
+    double m_lineSpacing;
+    Qt::Alignment m_alignment = Qt::AlignLeft;
     bool m_heading = false;
 };
 

@@ -3,7 +3,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/symbols/SymbolView.h"
-#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/controls/VLabel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -13,7 +13,7 @@ namespace vistrel {
 EditorBanner::EditorBanner(const QString& symbol, const VColor& tint, const QStringList& buttons,
                            QWidget* parent)
     : QWidget(parent), m_tint(tint),
-      m_text(new StudioText(QString(), 12.5, QFont::Normal, VColor::text, StudioText::Overflow::wrap, this)) {
+      m_text(new VLabel(QString(), {.size = 12.5, .overflow = VLabel::Overflow::wrap}, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(10);

@@ -12,7 +12,7 @@
 namespace vistrel {
 
 class VButton;
-class StudioText;
+class VLabel;
 
 class EditorBanner : public QWidget {
     Q_OBJECT
@@ -37,7 +37,7 @@ protected:
 
 private:
     VColor m_tint;
-    StudioText* m_text;
+    VLabel* m_text;
     QList<VButton*> m_buttons;
 };
 

@@ -5,7 +5,7 @@
 #include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/symbols/SymbolView.h"
-#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/controls/VLabel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
@@ -15,8 +15,8 @@ namespace vistrel {
 
 LoadErrorView::LoadErrorView(EditorModel& model, FileReveal& reveal, QWidget* parent)
     : QWidget(parent), m_model(model), m_reveal(reveal),
-      m_reason(new StudioText(QString(), 13, QFont::Normal, VColor::muted)),
-      m_message(new StudioText(QString(), 12, QFont::Normal, VColor::muted)),
+      m_reason(new VLabel(QString(), {.color = VColor::muted, .overflow = VLabel::Overflow::wrap})),
+      m_message(new VLabel(QString(), {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap})),
       m_show(new VButton(tr("Show in File Manager"), VButton::panel())),
       m_tryAgain(new VButton(tr("Try again"), VButton::panel())),
       m_restore(new VButton(tr("Restore previous version"), VButton::panel(VButton::Kind::prominent))) {
@@ -27,14 +27,15 @@ LoadErrorView::LoadErrorView(EditorModel& model, FileReveal& reveal, QWidget* pa
     column->addWidget(
         new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 44, VColor::gold, this), 0,
         Qt::AlignHCenter);
-    auto* title = new StudioText(tr("Couldn't open this project"), 17, QFont::DemiBold, VColor::text);
+    auto* title = new VLabel(tr("Couldn't open this project"),
+                             {.size = 17, .weight = QFont::DemiBold, .overflow = VLabel::Overflow::wrap});
     title->setAlignment(Qt::AlignHCenter);
     column->addWidget(title);
     m_reason->setAlignment(Qt::AlignHCenter);
     column->addWidget(m_reason);
     auto* promise =
-        new StudioText(tr("Vistrel won't change anything in this project folder until it can be read."), 12,
-                       QFont::Normal, VColor::muted);
+        new VLabel(tr("Vistrel won't change anything in this project folder until it can be read."),
+                   {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap});
     promise->setAlignment(Qt::AlignHCenter);
     column->addWidget(promise);
     auto* buttons = new QHBoxLayout;

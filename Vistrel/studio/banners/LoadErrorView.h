@@ -12,7 +12,7 @@ namespace vistrel {
 class EditorModel;
 class FileReveal;
 class VButton;
-class StudioText;
+class VLabel;
 
 class LoadErrorView : public QWidget {
     Q_OBJECT
@@ -22,8 +22,8 @@ public:
     VButton* showButton() const { return m_show; }
     VButton* tryAgainButton() const { return m_tryAgain; }
     VButton* restoreButton() const { return m_restore; }
-    StudioText* reasonText() const { return m_reason; }
-    StudioText* messageText() const { return m_message; }
+    VLabel* reasonText() const { return m_reason; }
+    VLabel* messageText() const { return m_message; }
 
     QSize minimumSizeHint() const override;
 
@@ -35,8 +35,8 @@ private:
 
     EditorModel& m_model;
     FileReveal& m_reveal;
-    StudioText* m_reason;
-    StudioText* m_message;
+    VLabel* m_reason;
+    VLabel* m_message;
     VButton* m_show;
     VButton* m_tryAgain;
     VButton* m_restore;

@@ -5,7 +5,7 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
-#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/controls/VLabel.h"
 
 #include <QFontMetricsF>
 #include <QHBoxLayout>
@@ -72,8 +72,7 @@ QWidget* line(const QString& keys, const QString& action, const QString& spoken,
     columnLayout->setContentsMargins(0, 0, 0, 0);
     columnLayout->addWidget(new KeyCap(keys, column), 0, Qt::AlignLeft | Qt::AlignVCenter);
     layout->addWidget(column);
-    layout->addWidget(new StudioText(action, kCalloutSize + 0.5, QFont::Normal, VColor::text,
-                                     StudioText::Overflow::wrap, row),
+    layout->addWidget(new VLabel(action, {.size = kCalloutSize + 0.5, .overflow = VLabel::Overflow::wrap}, row),
                       1);
     row->setAccessibleName(action + QStringLiteral(", ") + spoken);
     row->setAccessibleDescription(spoken);
@@ -87,7 +86,9 @@ QWidget* block(const QString& title, const std::vector<std::pair<QWidget*, int>>
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     column->addWidget(
-        new StudioText(title, 12, QFont::DemiBold, VColor::muted, StudioText::Overflow::wrap, widget));
+        new VLabel(title,
+                   {.size = 12, .weight = QFont::DemiBold, .color = VColor::muted, .overflow = VLabel::Overflow::wrap},
+                   widget));
     for (const auto& entry : lines)
         column->addWidget(entry.first);
     widget->setAccessibleName(title);
@@ -152,8 +153,8 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(BindingLabel bindingLabel, QWidge
     column->setSpacing(16);
     column->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* heading = new StudioText(tr("Keyboard shortcuts"), 17, QFont::DemiBold, VColor::text,
-                                   StudioText::Overflow::wrap, this);
+    auto* heading = new VLabel(tr("Keyboard shortcuts"),
+                               {.size = 17, .weight = QFont::DemiBold, .overflow = VLabel::Overflow::wrap}, this);
     column->addWidget(heading);
 
     auto* content = new QWidget;
@@ -191,8 +192,8 @@ KeyboardShortcutsSheet::KeyboardShortcutsSheet(BindingLabel bindingLabel, QWidge
     auto* footer = new QHBoxLayout;
     footer->setContentsMargins(0, 0, 0, 0);
     footer->addWidget(
-        new StudioText(tr("Single-key shortcuts don't fire while you're typing in a text field."), 10.5,
-                       QFont::Normal, VColor::muted, StudioText::Overflow::wrap, this),
+        new VLabel(tr("Single-key shortcuts don't fire while you're typing in a text field."),
+                   {.size = 10.5, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this),
         1);
     auto* done = new VButton(tr("Done"), VButton::panel(VButton::Kind::prominent));
     done->setObjectName(QStringLiteral("shortcuts.done"));

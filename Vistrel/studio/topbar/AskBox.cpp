@@ -4,7 +4,7 @@
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
-#include "Vistrel/studio/topbar/TopBarStyles.h"
+#include "Vistrel/design/theme/TopBarStyles.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/studio/state/StudioState.h"
-#include "Vistrel/studio/topbar/TopBarStyles.h"
+#include "Vistrel/design/theme/TopBarStyles.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QEvent>

@@ -7,7 +7,7 @@
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"
 #include "Vistrel/studio/topbar/ExportSplitButton.h"
-#include "Vistrel/studio/topbar/TopBarButton.h"
+#include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/studio/topbar/TopBarGroup.h"
 #include "Vistrel/studio/topbar/TopBarTexts.h"
 #include "Vistrel/studio/topbar/VersionTabs.h"
@@ -20,11 +20,11 @@
 namespace vistrel {
 namespace {
 
-TopBarButton* iconButton(const QString& label, const QString& symbol, const QString& id,
-                         TopBarStyles::ButtonFlags flags, QWidget* parent) {
-    auto* button = new TopBarButton(TopBarButton::Kind::button, label, symbol, parent);
+VButton* iconButton(const QString& label, const QString& symbol, const QString& id,
+                    TopBarStyles::ButtonFlags flags, QWidget* parent) {
+    auto* button = new VButton(label, VButton::topBar(VButton::TopBarRole::button, symbol), parent);
     button->setObjectName(id);
-    button->setFlags(flags);
+    button->setTopBarFlags(flags);
     return button;
 }
 
@@ -50,8 +50,8 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     row->setSpacing(8);
 
     const TopBarStyles::ButtonFlags ghostIcon{.ghost = true, .iconOnly = true};
-    TopBarButton* hub = iconButton(tr("Hub"), QStringLiteral("square.grid.2x2"),
-                                   QStringLiteral("editor.library"), ghostIcon, this);
+    VButton* hub = iconButton(tr("Hub"), QStringLiteral("square.grid.2x2"),
+                              QStringLiteral("editor.library"), ghostIcon, this);
     hub->setAccessibleDescription(tr("Back to Vistrel Hub and your projects"));
     hub->setToolTip(tr("Back to Vistrel Hub and your projects (Ctrl+L)"));
     connect(hub, &QAbstractButton::clicked, this, &StudioTopBar::hubRequested);
@@ -80,7 +80,7 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     chipRow->setContentsMargins(0, 0, 0, 0);
     chipRow->setSpacing(2); // 6 between the chips' shapes, less their focus room
     for (const Suggestion& suggestion : suggestions()) {
-        auto* chip = new TopBarButton(TopBarButton::Kind::chip, suggestion.title, {}, chips_);
+        auto* chip = new VButton(suggestion.title, VButton::topBar(VButton::TopBarRole::chip), chips_);
         chip->setObjectName(QStringLiteral("studio.ask.suggestion.") + suggestion.id);
         chip->setToolTip(tr("Ask Nilo: “%1”. You'll see a preview first.").arg(suggestion.title));
         chip->setAccessibleDescription(tr("Asks Nilo: “%1”").arg(suggestion.title));
@@ -125,7 +125,7 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     share_ = iconButton(tr("Share"), QStringLiteral("link"), QStringLiteral("editor.share"), grouped, tools);
     share_->setToolTip(tr("Share link: upload and get a link to send"));
     connect(share_, &QAbstractButton::clicked, this, [this] { studio_.setSheet(StudioSheet::share); });
-    for (TopBarButton* tool : {crop_, polish_, share_})
+    for (VButton* tool : {crop_, polish_, share_})
         tools->row()->addWidget(tool);
     row->addWidget(tools);
 
@@ -141,8 +141,8 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     refresh();
 }
 
-TopBarButton* StudioTopBar::button(const QString& objectName) const {
-    return findChild<TopBarButton*>(objectName);
+VButton* StudioTopBar::button(const QString& objectName) const {
+    return findChild<VButton*>(objectName);
 }
 
 bool StudioTopBar::chipsShown() const {
@@ -158,14 +158,14 @@ void StudioTopBar::refresh() {
     undo_->setEnabled(model_.document().canUndo());
     redo_->setEnabled(model_.document().canRedo());
     const bool cropping = model_.session().cropEditing();
-    crop_->setFlags({.selected = cropping, .iconOnly = true, .grouped = true});
+    crop_->setTopBarFlags({.selected = cropping, .iconOnly = true, .grouped = true});
     crop_->setEnabled(cropping || !blocked);
     crop_->setAccessibleDescription(cropping ? tr("On") : tr("Off"));
     crop_->setToolTip(cropping
                           ? tr("Done cropping: drag the handles on the video, or set exact edges in Frame")
                           : tr("Crop the recording: handles appear on the video"));
     polish_->setEnabled(!blocked && !occupied);
-    for (TopBarButton* chip : chipButtons_)
+    for (VButton* chip : chipButtons_)
         chip->setEnabled(!blocked && !occupied);
     if (ask_->field()->text() != studio_.askText()) ask_->field()->setText(studio_.askText());
 }

@@ -13,7 +13,7 @@ class EditorModel;
 class EditorTitle;
 class ExportSplitButton;
 class StudioState;
-class TopBarButton;
+class VButton;
 class VersionTabs;
 
 // The strip along the top of the editor window: the Hub button, the renamable title with its save
@@ -42,7 +42,7 @@ public:
     VersionTabs* versionTabs() const { return versions_; }
     AskBox* askBox() const { return ask_; }
     ExportSplitButton* exportButton() const { return export_; }
-    TopBarButton* button(const QString& objectName) const;
+    VButton* button(const QString& objectName) const;
     double centreWidth() const { return centreWidth_; }
     double chipsWidth() const { return chipsWidth_; }
     bool chipsShown() const;
@@ -69,12 +69,12 @@ private:
     QWidget* centre_;
     AskBox* ask_;
     QWidget* chips_;
-    std::vector<TopBarButton*> chipButtons_;
-    TopBarButton* undo_;
-    TopBarButton* redo_;
-    TopBarButton* crop_;
-    TopBarButton* polish_;
-    TopBarButton* share_;
+    std::vector<VButton*> chipButtons_;
+    VButton* undo_;
+    VButton* redo_;
+    VButton* crop_;
+    VButton* polish_;
+    VButton* share_;
     ExportSplitButton* export_;
     double centreWidth_ = 0;
     double chipsWidth_ = 0;

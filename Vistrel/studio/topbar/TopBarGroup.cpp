@@ -1,7 +1,7 @@
 #include "Vistrel/studio/topbar/TopBarGroup.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
-#include "Vistrel/studio/topbar/TopBarStyles.h"
+#include "Vistrel/design/theme/TopBarStyles.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
-#include "Vistrel/studio/topbar/TopBarButton.h"
+#include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/studio/topbar/TopBarGroup.h"
 
 #include <QDialog>
@@ -34,8 +34,8 @@ VersionTabs::VersionTabs(EditorModel& model, StudioState& studio, QWidget* paren
     group_ = new TopBarGroup(2, 2, this);
     outer->addWidget(group_);
 
-    addButton_ =
-        new TopBarButton(TopBarButton::Kind::addVersion, tr("Add a version"), QStringLiteral("plus"), group_);
+    addButton_ = new VButton(tr("Add a version"),
+                             VButton::topBar(VButton::TopBarRole::addVersion, QStringLiteral("plus")), group_);
     addButton_->setObjectName(QStringLiteral("studio.version.add"));
     addButton_->setToolTip(
         tr("Add a version: 9:16, 1:1, 4:5, 4:3 or the recording's own shape. The edit is shared; "
@@ -75,7 +75,7 @@ void VersionTabs::refresh() {
 
 void VersionTabs::rebuild() {
     shownSignature_ = signature();
-    for (TopBarButton* tab : tabs_)
+    for (VButton* tab : tabs_)
         tab->deleteLater();
     tabs_.clear();
     const Project& project = model_.document().project();
@@ -87,7 +87,7 @@ void VersionTabs::rebuild() {
     for (const OutputVersion& version : versions) {
         const QString name = version.displayName();
         const bool isCurrent = version.id == current;
-        auto* tab = new TopBarButton(TopBarButton::Kind::versionTab, name, {}, group_);
+        auto* tab = new VButton(name, VButton::topBar(VButton::TopBarRole::versionTab), group_);
         tab->setGlyph(version.aspect, project.capture.aspectRatio());
         tab->setOn(isCurrent);
         tab->setEnabled(!blocked);

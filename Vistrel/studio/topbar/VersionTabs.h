@@ -18,7 +18,7 @@ namespace vistrel {
 
 class EditorModel;
 class StudioState;
-class TopBarButton;
+class VButton;
 class TopBarGroup;
 
 // The project's output versions as tabs on one card: a tab per version with its shape and name
@@ -41,8 +41,8 @@ public:
     void duplicate(const QUuid& id);
     void remove(const QUuid& id);
 
-    const std::vector<TopBarButton*>& tabs() const { return tabs_; }
-    TopBarButton* addButton() const { return addButton_; }
+    const std::vector<VButton*>& tabs() const { return tabs_; }
+    VButton* addButton() const { return addButton_; }
     QMenu* addMenu() const { return addMenu_; }
     // The rename alert while it is open.
     QDialog* renameDialog() const { return renameDialog_; }
@@ -57,8 +57,8 @@ private:
     EditorModel& model_;
     StudioState& studio_;
     TopBarGroup* group_;
-    std::vector<TopBarButton*> tabs_;
-    TopBarButton* addButton_;
+    std::vector<VButton*> tabs_;
+    VButton* addButton_;
     QMenu* addMenu_;
     QString shownSignature_;
     std::optional<OutputVersion> renaming_;

@@ -10,7 +10,7 @@
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
 #include "Vistrel/design/controls/VButton.h"
-#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/controls/VLabel.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
 #include <QApplication>

@@ -11,12 +11,12 @@
 #include "Vistrel/design/controls/LayoutGlyph.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
-#include "Vistrel/design/controls/StudioChips.h"
-#include "Vistrel/design/controls/StudioHint.h"
-#include "Vistrel/design/controls/StudioListRow.h"
-#include "Vistrel/design/controls/StudioPanelHeader.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VChipGrid.h"
+#include "Vistrel/design/controls/VListRow.h"
+#include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/design/art/StudioReactorDot.h"
-#include "Vistrel/design/controls/StudioSlider.h"
+#include "Vistrel/design/controls/VSlider.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -114,10 +114,10 @@ TEST(PanelCard, IncreasedContrastDrawsTheStrongLine) {
     EXPECT_NE(borderOf(false), borderOf(true));
 }
 
-TEST(StudioListRow, LongTextEndsInAnEllipsisAndTheTrailingViewStaysWhole) {
+TEST(VListRow, LongTextEndsInAnEllipsisAndTheTrailingViewStaysWhole) {
     Host host(themed(AppTheme::midnight), 200);
     auto* trailing = new QLabel(QStringLiteral("12:34"));
-    auto* row = host.add(new StudioListRow(
+    auto* row = host.add(new VListRow(
         QStringLiteral("film"), VColor::violet,
         QStringLiteral("A very long recording name that cannot fit in the row"), true, trailing));
     EXPECT_TRUE(row->textView()->shownText().endsWith(QChar(0x2026)));
@@ -126,8 +126,9 @@ TEST(StudioListRow, LongTextEndsInAnEllipsisAndTheTrailingViewStaysWhole) {
     EXPECT_EQ(row->textView()->height(), row->textView()->sizeHint().height());
 }
 
-TEST(StudioHint, WrapsInsteadOfCutting) {
-    StudioHint hint(QStringLiteral("Zooms follow your clicks and keys; turn them off for a steady picture."));
+TEST(VLabelHint, WrapsInsteadOfCutting) {
+    VLabel hint(QStringLiteral("Zooms follow your clicks and keys; turn them off for a steady picture."),
+                VLabel::hint());
     const int oneLine = hint.heightForWidth(2000);
     EXPECT_GT(hint.heightForWidth(120), 2 * oneLine);
 }
@@ -195,9 +196,9 @@ TEST(StudioReactorDot, GreyInMonoColouredElsewhere) {
     EXPECT_GT(saturationOf(AppTheme::midnight), 60);
 }
 
-TEST(StudioSlider, FormatsTheValueForTheRowAndForAssistiveTechnologies) {
+TEST(VSlider, FormatsTheValueForTheRowAndForAssistiveTechnologies) {
     Host host;
-    auto* slider = host.add(new StudioSlider(QStringLiteral("Zoom"), 0.5, 0, 1));
+    auto* slider = host.add(new VSlider(QStringLiteral("Zoom"), 0.5, 0, 1));
     EXPECT_EQ(slider->valueText(), QStringLiteral("50%"));
     EXPECT_EQ(slider->valueLabel()->text(), QStringLiteral("50%"));
     slider->setValue(1);
@@ -208,9 +209,9 @@ TEST(StudioSlider, FormatsTheValueForTheRowAndForAssistiveTechnologies) {
     EXPECT_EQ(accessible->text(QAccessible::Value), QStringLiteral("100%"));
 
     // The user's moves reach the owner; a value set from outside emits nothing and is clamped.
-    auto* seconds = host.add(new StudioSlider(QStringLiteral("Hold"), 2, 0.5, 4,
+    auto* seconds = host.add(new VSlider(QStringLiteral("Hold"), 2, 0.5, 4,
                                               [](double v) { return QString::asprintf("%.1f s", v); }));
-    QSignalSpy edits(seconds, &StudioSlider::valueEdited);
+    QSignalSpy edits(seconds, &VSlider::valueEdited);
     seconds->setValue(9);
     EXPECT_EQ(seconds->valueText(), QStringLiteral("4.0 s"));
     EXPECT_EQ(edits.count(), 0);
@@ -243,13 +244,13 @@ TEST(ToggleRow, TooltipAndSwitch) {
     EXPECT_TRUE(toggled.at(0).at(0).toBool());
 }
 
-TEST(StudioChips, GridSelectionSizesAndNames) {
+TEST(VChipGrid, GridSelectionSizesAndNames) {
     Host host(themed(AppTheme::midnight), 300);
-    QList<StudioChips::Option> options;
+    QList<VChipGrid::Option> options;
     for (int i = 0; i < 5; ++i)
         options.append({i, QStringLiteral("Chip %1").arg(i), std::nullopt});
     options[0].icon = QStringLiteral("sparkles");
-    auto* chips = host.add(new StudioChips(options, 2, 3, QStringLiteral("Style")));
+    auto* chips = host.add(new VChipGrid(options, 2, 3, QStringLiteral("Style")));
     const auto& all = chips->chips();
     // Five in three columns: the second row holds two chips in the first two columns.
     EXPECT_EQ(all[3]->x(), all[0]->x());
@@ -261,7 +262,7 @@ TEST(StudioChips, GridSelectionSizesAndNames) {
     EXPECT_TRUE(all[2]->isSelected());
 
     // Pressing the chosen chip chooses it again and keeps it chosen.
-    QSignalSpy chosen(chips, &StudioChips::chosen);
+    QSignalSpy chosen(chips, &VChipGrid::chosen);
     QTest::mouseClick(all[2], Qt::LeftButton);
     QTest::mouseClick(all[4], Qt::LeftButton);
     ASSERT_EQ(chosen.count(), 2);
@@ -271,21 +272,21 @@ TEST(StudioChips, GridSelectionSizesAndNames) {
     EXPECT_TRUE(all[4]->isSelected());
 
     // Without a label each chip is read by its title alone.
-    auto* unlabelled = host.add(new StudioChips({{1, QStringLiteral("One"), std::nullopt}}, 1, 1, QString()));
+    auto* unlabelled = host.add(new VChipGrid({{1, QStringLiteral("One"), std::nullopt}}, 1, 1, QString()));
     EXPECT_EQ(unlabelled->chips()[0]->accessibleName(), QStringLiteral("One"));
     EXPECT_TRUE(unlabelled->accessibleName().isEmpty());
 }
 
-TEST(StudioChips, LongTitlesShrinkBeforeTheyTruncate) {
-    StudioChip chip(1, QStringLiteral("Wide"), std::nullopt);
+TEST(VChipGrid, LongTitlesShrinkBeforeTheyTruncate) {
+    VGridChip chip(1, QStringLiteral("Wide"), std::nullopt);
     const double natural = chip.sizeHint().width();
     chip.resize(int(natural), 30);
-    EXPECT_DOUBLE_EQ(chip.titleSize(), StudioChip::kTitleSize);
+    EXPECT_DOUBLE_EQ(chip.titleSize(), VGridChip::kTitleSize);
     chip.resize(int(natural * 0.88), 30);
-    EXPECT_LT(chip.titleSize(), StudioChip::kTitleSize);
-    EXPECT_GE(chip.titleSize(), StudioChip::kTitleSize * 0.8);
+    EXPECT_LT(chip.titleSize(), VGridChip::kTitleSize);
+    EXPECT_GE(chip.titleSize(), VGridChip::kTitleSize * 0.8);
     chip.resize(10, 30);
-    EXPECT_DOUBLE_EQ(chip.titleSize(), StudioChip::kTitleSize * 0.8);
+    EXPECT_DOUBLE_EQ(chip.titleSize(), VGridChip::kTitleSize * 0.8);
 }
 
 TEST(AnchorGrid, ChoosesPositionsAndNamesThem) {
@@ -340,25 +341,25 @@ QWidget* controlSheet() {
     column->setSpacing(14);
     auto* headerButton = new VButton(QStringLiteral("Reset"), VButton::panel());
     column->addWidget(
-        new StudioPanelHeader(QStringLiteral("Look"), QStringLiteral("sparkles"), headerButton));
+        new VPanelHeader(QStringLiteral("Look"), QStringLiteral("sparkles"), headerButton));
 
     auto* card = new VCard(VCard::panelLook(), VCardHeading{QStringLiteral("Camera"), QStringLiteral("person.fill")});
     auto* body = new QWidget;
     auto* bodyColumn = new QVBoxLayout(body);
     bodyColumn->setContentsMargins(0, 0, 0, 0);
     bodyColumn->setSpacing(10);
-    bodyColumn->addWidget(new StudioSlider(QStringLiteral("Size"), 0.42, 0, 1));
+    bodyColumn->addWidget(new VSlider(QStringLiteral("Size"), 0.42, 0, 1));
     auto* mirror = new VToggle(QStringLiteral("Mirror the camera"), {.label = VToggle::Label::row});
     mirror->setChecked(true);
     bodyColumn->addWidget(mirror);
     bodyColumn->addWidget(new VToggle(QStringLiteral("Hide while typing"), {.label = VToggle::Label::row}));
     bodyColumn->addWidget(
-        new StudioChips({{0, QStringLiteral("Circle"), QStringLiteral("person.fill")},
+        new VChipGrid({{0, QStringLiteral("Circle"), QStringLiteral("person.fill")},
                          {1, QStringLiteral("Rounded"), QStringLiteral("film")},
                          {2, QStringLiteral("Square"), QStringLiteral("keyboard")},
                          {3, QStringLiteral("Picture in picture"), QStringLiteral("sparkles")}},
                         1, 4, QStringLiteral("Shape")));
-    bodyColumn->addWidget(new StudioChips({{0, QStringLiteral("16:9"), std::nullopt},
+    bodyColumn->addWidget(new VChipGrid({{0, QStringLiteral("16:9"), std::nullopt},
                                            {1, QStringLiteral("9:16"), std::nullopt},
                                            {2, QStringLiteral("1:1"), std::nullopt},
                                            {3, QStringLiteral("4:5"), std::nullopt},
@@ -380,8 +381,9 @@ QWidget* controlSheet() {
     pickers->addStretch(1);
     pickers->addWidget(new StudioReactorDot(12), 0, Qt::AlignVCenter);
     bodyColumn->addLayout(pickers);
-    bodyColumn->addWidget(new StudioHint(QStringLiteral(
-        "The camera bubble stays clear of the clicks it would cover; pick a corner to start from.")));
+    bodyColumn->addWidget(new VLabel(
+        QStringLiteral("The camera bubble stays clear of the clicks it would cover; pick a corner to start from."),
+        VLabel::hint()));
     card->setContent(body);
     column->addWidget(card);
 
@@ -390,11 +392,11 @@ QWidget* controlSheet() {
     auto* listColumn = new QVBoxLayout(list);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(6);
-    listColumn->addWidget(new StudioListRow(QStringLiteral("film"), VColor::violet,
+    listColumn->addWidget(new VListRow(QStringLiteral("film"), VColor::violet,
                                             QStringLiteral("Screen recording"), true,
                                             new QLabel(QStringLiteral("2:41"))));
     listColumn->addWidget(
-        new StudioListRow(QStringLiteral("person.fill"), VColor::muted,
+        new VListRow(QStringLiteral("person.fill"), VColor::muted,
                           QStringLiteral("Camera recording with a name far too long to fit here"), false,
                           new QLabel(QStringLiteral("2:41"))));
     rows->setContent(list);

@@ -11,7 +11,6 @@
 #include "Vistrel/studio/topbar/EditorTitle.h"
 #include "Vistrel/studio/topbar/ExportSplitButton.h"
 #include "Vistrel/studio/topbar/StudioTopBar.h"
-#include "Vistrel/studio/topbar/TopBarButton.h"
 #include "Vistrel/studio/topbar/VersionTabs.h"
 #include "Vistrel/studio/window/StatusOverlay.h"
 #include "Vistrel/studio/window/StudioBody.h"
@@ -127,10 +126,10 @@ TEST_F(StudioWindowTest, VersionTabsSwitchAddRenameDuplicateAndDelete) {
         ->setText("Intro");
     tabs.commitRename(QStringLiteral("Intro"));
     ASSERT_TRUE(
-        pumpUntil([&] { return tabs.findChild<TopBarButton*>(QStringLiteral("studio.version.Intro")); }));
+        pumpUntil([&] { return tabs.findChild<VButton*>(QStringLiteral("studio.version.Intro")); }));
     tabs.duplicate(first);
     ASSERT_TRUE(pumpUntil(
-        [&] { return tabs.findChild<TopBarButton*>(QStringLiteral("studio.version.Intro copy")); }));
+        [&] { return tabs.findChild<VButton*>(QStringLiteral("studio.version.Intro copy")); }));
     EXPECT_EQ(model().document().lastUndoName(), "Duplicate version");
     EXPECT_EQ(model().document().project().currentVersion().displayName(), "Intro copy");
     tabs.remove(model().document().project().currentVersionID());
@@ -138,8 +137,8 @@ TEST_F(StudioWindowTest, VersionTabsSwitchAddRenameDuplicateAndDelete) {
     EXPECT_EQ(model().document().project().versions().size(), 2u);
 
     // Undo and redo from the bar.
-    TopBarButton* undo = bar().button(QStringLiteral("studio.undo"));
-    TopBarButton* redo = bar().button(QStringLiteral("studio.redo"));
+    VButton* undo = bar().button(QStringLiteral("studio.undo"));
+    VButton* redo = bar().button(QStringLiteral("studio.redo"));
     ASSERT_TRUE(undo && redo);
     EXPECT_FALSE(redo->isEnabled());
     QTest::mouseClick(undo, Qt::LeftButton);

@@ -1,4 +1,4 @@
-#include "Vistrel/studio/topbar/TopBarStyles.h"
+#include "Vistrel/design/theme/TopBarStyles.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"
 #include "Vistrel/studio/topbar/ExportSplitButton.h"

@@ -12,9 +12,9 @@
 
 namespace vistrel {
 
-class StudioText;
+class VLabel;
 
-class StudioSlider : public QWidget {
+class VSlider : public QWidget {
     Q_OBJECT
 public:
     using Format = std::function<QString(double)>;
@@ -22,7 +22,7 @@ public:
     // 0.5 → "50%".
     static QString percent(double value);
 
-    StudioSlider(const QString& title, double value, double minimum, double maximum, Format format = percent,
+    VSlider(const QString& title, double value, double minimum, double maximum, Format format = percent,
                  QWidget* parent = nullptr);
 
     double value() const { return m_value; }
@@ -32,7 +32,7 @@ public:
     double maximum() const { return m_maximum; }
     QString valueText() const;
     QSlider* slider() const { return m_slider; }
-    StudioText* valueLabel() const { return m_valueText; }
+    VLabel* valueLabel() const { return m_valueText; }
 
     // Positions of the underlying slider: the range is divided this finely.
     static constexpr int kSteps = 10000;
@@ -50,7 +50,7 @@ private:
     double m_maximum;
     Format m_format;
     QSlider* m_slider;
-    StudioText* m_valueText;
+    VLabel* m_valueText;
 };
 
 } // namespace vistrel

@@ -1,16 +1,15 @@
-#include "Vistrel/design/controls/StudioPanelHeader.h"
+#include "Vistrel/design/controls/VPanelHeader.h"
 
 #include "Vistrel/design/symbols/SymbolView.h"
-#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/controls/VLabel.h"
 
 #include <QHBoxLayout>
 
 namespace vistrel {
 
-StudioPanelHeader::StudioPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing,
+VPanelHeader::VPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing,
                                      QWidget* parent)
-    : QWidget(parent), m_title(new StudioText(title, 15, QFont::DemiBold, VColor::text,
-                                              StudioText::Overflow::truncateTail, this)),
+    : QWidget(parent), m_title(new VLabel(title, {.size = 15, .weight = QFont::DemiBold}, this)),
       m_trailing(trailing) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);

@@ -1,11 +1,11 @@
-#include "Vistrel/design/controls/StudioChips.h"
+#include "Vistrel/design/controls/VChipGrid.h"
 
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
-#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/controls/VLabel.h"
 
 #include <QFontMetricsF>
 #include <QGridLayout>
@@ -31,7 +31,7 @@ QFont titleFont(double size) {
 
 } // namespace
 
-StudioChip::StudioChip(const QVariant& value, const QString& title, std::optional<QString> icon,
+VGridChip::VGridChip(const QVariant& value, const QString& title, std::optional<QString> icon,
                        QWidget* parent)
     : QAbstractButton(parent), m_value(value), m_icon(std::move(icon)) {
     setText(title);
@@ -41,27 +41,27 @@ StudioChip::StudioChip(const QVariant& value, const QString& title, std::optiona
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void StudioChip::setSelected(bool selected) {
+void VGridChip::setSelected(bool selected) {
     setChecked(selected);
     update();
 }
 
-double StudioChip::titleSize() const {
-    return StudioText::fittedSize(text(), kTitleSize, QFont::Medium, 0.8, width() - 2 * kSidePadding);
+double VGridChip::titleSize() const {
+    return VLabel::fittedSize(text(), kTitleSize, QFont::Medium, 0.8, width() - 2 * kSidePadding);
 }
 
-QSize StudioChip::sizeHint() const {
+QSize VGridChip::sizeHint() const {
     const QFontMetricsF metrics(titleFont(kTitleSize));
     const double height =
         2 * verticalPadding(m_icon.has_value()) + metrics.height() + (m_icon ? kIconSize + kIconGap : 0);
     return {int(std::ceil(metrics.horizontalAdvance(text()) + 2 * kSidePadding)), int(std::ceil(height))};
 }
 
-QSize StudioChip::minimumSizeHint() const {
+QSize VGridChip::minimumSizeHint() const {
     return {10, sizeHint().height()};
 }
 
-void StudioChip::paintEvent(QPaintEvent*) {
+void VGridChip::paintEvent(QPaintEvent*) {
     const bool selected = isChecked();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -88,7 +88,7 @@ void StudioChip::paintEvent(QPaintEvent*) {
                          ThemeContext::color(this, VColor::gold), 2);
 }
 
-StudioChips::StudioChips(const QList<Option>& options, const QVariant& selection, int columns,
+VChipGrid::VChipGrid(const QList<Option>& options, const QVariant& selection, int columns,
                          const QString& label, QWidget* parent)
     : QWidget(parent), m_selection(selection) {
     auto* grid = new QGridLayout(this);
@@ -101,7 +101,7 @@ StudioChips::StudioChips(const QList<Option>& options, const QVariant& selection
     setAccessibleName(label);
     for (qsizetype i = 0; i < options.size(); ++i) {
         const Option& option = options[i];
-        auto* chip = new StudioChip(option.value, option.title, option.icon, this);
+        auto* chip = new VGridChip(option.value, option.title, option.icon, this);
         chip->setAccessibleName(label.isEmpty() ? option.title : tr("%1: %2").arg(label, option.title));
         chip->setSelected(option.value == selection);
         grid->addWidget(chip, int(i / count), int(i % count));
@@ -113,9 +113,9 @@ StudioChips::StudioChips(const QList<Option>& options, const QVariant& selection
     }
 }
 
-void StudioChips::setSelection(const QVariant& value) {
+void VChipGrid::setSelection(const QVariant& value) {
     m_selection = value;
-    for (StudioChip* chip : m_chips)
+    for (VGridChip* chip : m_chips)
         chip->setSelected(chip->value() == value);
 }
 

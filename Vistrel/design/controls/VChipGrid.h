@@ -14,10 +14,10 @@
 
 namespace vistrel {
 
-class StudioChip : public QAbstractButton {
+class VGridChip : public QAbstractButton {
     Q_OBJECT
 public:
-    StudioChip(const QVariant& value, const QString& title, std::optional<QString> icon,
+    VGridChip(const QVariant& value, const QString& title, std::optional<QString> icon,
                QWidget* parent = nullptr);
 
     const QVariant& value() const { return m_value; }
@@ -42,7 +42,7 @@ private:
     std::optional<QString> m_icon;
 };
 
-class StudioChips : public QWidget {
+class VChipGrid : public QWidget {
     Q_OBJECT
 public:
     struct Option {
@@ -51,13 +51,13 @@ public:
         std::optional<QString> icon;
     };
 
-    StudioChips(const QList<Option>& options, const QVariant& selection, int columns, const QString& label,
+    VChipGrid(const QList<Option>& options, const QVariant& selection, int columns, const QString& label,
                 QWidget* parent = nullptr);
 
     const QVariant& selection() const { return m_selection; }
     // Shows a selection changed elsewhere; emits nothing.
     void setSelection(const QVariant& value);
-    const QList<StudioChip*>& chips() const { return m_chips; }
+    const QList<VGridChip*>& chips() const { return m_chips; }
 
 signals:
     // Every press of a chip, with its value.
@@ -65,7 +65,7 @@ signals:
 
 private:
     QVariant m_selection;
-    QList<StudioChip*> m_chips;
+    QList<VGridChip*> m_chips;
 };
 
 } // namespace vistrel

@@ -1,20 +1,20 @@
-#include "Vistrel/design/controls/StudioListRow.h"
+#include "Vistrel/design/controls/VListRow.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/symbols/SymbolView.h"
-#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/controls/VLabel.h"
 
 #include <QHBoxLayout>
 #include <QPainter>
 
 namespace vistrel {
 
-StudioListRow::StudioListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text,
+VListRow::VListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text,
                              bool selected, QWidget* trailing, QWidget* parent)
     : QWidget(parent),
-      m_text(new StudioText(text, 12, QFont::Normal, VColor::text, StudioText::Overflow::truncateTail, this)),
+      m_text(new VLabel(text, {.size = 12}, this)),
       m_trailing(trailing), m_selected(selected) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 6, 8, 6);
@@ -30,12 +30,12 @@ StudioListRow::StudioListRow(std::optional<QString> icon, const VColor& iconColo
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 }
 
-void StudioListRow::setSelected(bool selected) {
+void VListRow::setSelected(bool selected) {
     m_selected = selected;
     update();
 }
 
-void StudioListRow::paintEvent(QPaintEvent*) {
+void VListRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     ThemePainting::face(painter, rect(), ThemeMetrics::radius(this, kRadius),
                      ThemeContext::color(this, VColor::panel),

@@ -12,18 +12,18 @@
 
 namespace vistrel {
 
-class StudioText;
+class VLabel;
 
-class StudioListRow : public QWidget {
+class VListRow : public QWidget {
     Q_OBJECT
 public:
     // Takes ownership of `trailing`, which may be null.
-    StudioListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text, bool selected,
+    VListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text, bool selected,
                   QWidget* trailing = nullptr, QWidget* parent = nullptr);
 
     bool isSelected() const { return m_selected; }
     void setSelected(bool selected);
-    StudioText* textView() const { return m_text; }
+    VLabel* textView() const { return m_text; }
     QWidget* trailing() const { return m_trailing; }
 
     static constexpr double kRadius = 8;
@@ -32,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    StudioText* m_text;
+    VLabel* m_text;
     QWidget* m_trailing;
     bool m_selected;
 };

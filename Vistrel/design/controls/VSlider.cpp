@@ -1,8 +1,8 @@
-#include "Vistrel/design/controls/StudioSlider.h"
+#include "Vistrel/design/controls/VSlider.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemePainting.h"
-#include "Vistrel/design/controls/StudioText.h"
+#include "Vistrel/design/controls/VLabel.h"
 
 #include <QAccessibleWidget>
 #include <QHBoxLayout>
@@ -18,9 +18,9 @@ namespace vistrel {
 namespace {
 
 // The small slider: a thin track, filled with the accent up to the knob, and a round knob.
-class StudioSliderTrack : public QSlider {
+class VSliderTrack : public QSlider {
 public:
-    explicit StudioSliderTrack(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    explicit VSliderTrack(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
         setFocusPolicy(Qt::StrongFocus);
         setAttribute(Qt::WA_Hover);
         setCursor(Qt::PointingHandCursor);
@@ -77,12 +77,12 @@ private:
 };
 
 // Reads the slider by the owner's title with the owner's value text.
-class StudioSliderAccessible : public QAccessibleWidget {
+class VSliderAccessible : public QAccessibleWidget {
 public:
-    explicit StudioSliderAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Slider) {}
+    explicit VSliderAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Slider) {}
 
     QString text(QAccessible::Text kind) const override {
-        const auto* owner = qobject_cast<StudioSlider*>(widget()->parentWidget());
+        const auto* owner = qobject_cast<VSlider*>(widget()->parentWidget());
         if (owner && kind == QAccessible::Value) return owner->valueText();
         return QAccessibleWidget::text(kind);
     }
@@ -90,31 +90,29 @@ public:
 
 QAccessibleInterface* sliderAccessibility(const QString& className, QObject* object) {
     if (className == QLatin1String("QSlider") && object->objectName() == QLatin1String("studio-slider"))
-        return new StudioSliderAccessible(static_cast<QWidget*>(object));
+        return new VSliderAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
 } // namespace
 
-QString StudioSlider::percent(double value) {
+QString VSlider::percent(double value) {
     return QString::asprintf("%.0f%%", value * 100);
 }
 
-StudioSlider::StudioSlider(const QString& title, double value, double minimum, double maximum, Format format,
+VSlider::VSlider(const QString& title, double value, double minimum, double maximum, Format format,
                            QWidget* parent)
     : QWidget(parent), m_value(value), m_minimum(std::min(minimum, maximum)),
       m_maximum(std::max(minimum, maximum)), m_format(format ? std::move(format) : Format(percent)),
-      m_slider(new StudioSliderTrack(this)),
-      m_valueText(new StudioText(QString(), 11.5, QFont::Normal, VColor::muted,
-                                 StudioText::Overflow::truncateTail, this)) {
+      m_slider(new VSliderTrack(this)),
+      m_valueText(new VLabel(QString(),
+                             {.size = 11.5, .color = VColor::muted, .family = ThemeFonts::Family::mono}, this)) {
     static const bool installed = [] {
         QAccessible::installFactory(sliderAccessibility);
         return true;
     }();
     Q_UNUSED(installed);
     m_slider->setObjectName(QStringLiteral("studio-slider"));
-    m_valueText->setMonospaced(true);
-    m_valueText->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_valueText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* column = new QVBoxLayout(this);
@@ -122,8 +120,7 @@ StudioSlider::StudioSlider(const QString& title, double value, double minimum, d
     column->setSpacing(3);
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(
-        new StudioText(title, 13, QFont::Normal, VColor::text, StudioText::Overflow::truncateTail, this), 1);
+    row->addWidget(new VLabel(title, VLabel::Options{}, this), 1);
     row->addWidget(m_valueText);
     column->addLayout(row);
     column->addWidget(m_slider);
@@ -133,20 +130,20 @@ StudioSlider::StudioSlider(const QString& title, double value, double minimum, d
     m_slider->setPageStep(kSteps / 10);
     m_slider->setAccessibleName(title);
     setValue(value);
-    connect(m_slider, &QSlider::sliderMoved, this, &StudioSlider::sliderMoved);
+    connect(m_slider, &QSlider::sliderMoved, this, &VSlider::sliderMoved);
     connect(m_slider, &QSlider::actionTriggered, this, [this] {
         // Keys and page clicks move the slider without a drag.
         if (!m_slider->isSliderDown()) sliderMoved(m_slider->sliderPosition());
     });
 }
 
-int StudioSlider::positionOf(double value) const {
+int VSlider::positionOf(double value) const {
     if (!(m_maximum > m_minimum) || !std::isfinite(value)) return 0;
     const double fraction = std::clamp((value - m_minimum) / (m_maximum - m_minimum), 0.0, 1.0);
     return int(std::lround(fraction * kSteps));
 }
 
-void StudioSlider::setValue(double value) {
+void VSlider::setValue(double value) {
     if (std::isfinite(value)) m_value = std::clamp(value, m_minimum, m_maximum);
     const QSignalBlocker blocker(m_slider);
     m_slider->setValue(positionOf(m_value));
@@ -154,11 +151,11 @@ void StudioSlider::setValue(double value) {
     m_valueText->updateGeometry();
 }
 
-QString StudioSlider::valueText() const {
+QString VSlider::valueText() const {
     return m_format(m_value);
 }
 
-void StudioSlider::sliderMoved(int position) {
+void VSlider::sliderMoved(int position) {
     const double value = m_minimum + double(position) / kSteps * (m_maximum - m_minimum);
     m_value = value;
     m_valueText->setText(valueText());

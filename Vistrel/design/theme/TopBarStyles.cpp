@@ -1,4 +1,4 @@
-#include "Vistrel/studio/topbar/TopBarStyles.h"
+#include "Vistrel/design/theme/TopBarStyles.h"
 
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"

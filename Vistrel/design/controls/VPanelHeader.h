@@ -9,20 +9,20 @@
 
 namespace vistrel {
 
-class StudioText;
+class VLabel;
 
-class StudioPanelHeader : public QWidget {
+class VPanelHeader : public QWidget {
     Q_OBJECT
 public:
     // Takes ownership of `trailing`, which may be null.
-    StudioPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing = nullptr,
+    VPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing = nullptr,
                       QWidget* parent = nullptr);
 
-    StudioText* titleText() const { return m_title; }
+    VLabel* titleText() const { return m_title; }
     QWidget* trailing() const { return m_trailing; }
 
 private:
-    StudioText* m_title;
+    VLabel* m_title;
     QWidget* m_trailing;
 };
 
