@@ -122,7 +122,7 @@ ExportAllSheet::ExportAllSheet(EditorModel& model, ExportQueue& queue, std::shar
     progress_->hide();
     column->addWidget(setup_);
     column->addWidget(progress_);
-    connect(&model_, &EditorModel::changed, this, &ExportAllSheet::refreshSetup);
+    connect(&model_.document(), &EditorDocument::projectChanged, this, &ExportAllSheet::refreshSetup);
     connect(&queue_, &ExportQueue::jobsChanged, this, &ExportAllSheet::refreshBatch);
     auto* enter = new QShortcut(QKeySequence(Qt::Key_Return), this);
     connect(enter, &QShortcut::activated, this, [this] {
@@ -146,12 +146,12 @@ ExportSettings ExportAllSheet::choice() const {
 }
 
 double ExportAllSheet::planDuration() const {
-    const double duration = model_.timeMap().outputDuration();
+    const double duration = model_.document().timeMap().outputDuration();
     return std::isfinite(duration) && duration > 0 ? duration : 0;
 }
 
 std::vector<Exporter::VersionExport> ExportAllSheet::planRows() const {
-    return Exporter::planVersionExports(model_.project(), folder_, choice(), alsoGIF_->isChecked(), planDuration());
+    return Exporter::planVersionExports(model_.document().project(), folder_, choice(), alsoGIF_->isChecked(), planDuration());
 }
 
 QWidget* ExportAllSheet::makeSetup() {
@@ -317,13 +317,13 @@ void ExportAllSheet::start() {
     if (!ExportNaming::mayReplace(paths, confirm)) return;
     if (ExportAllBatch::folderOverride(uiTesting_).isEmpty())
         standardSettingsSuite()->setText(ExportSheet::lastDirectoryKey, folder_);
-    model_.save();
+    model_.sync().save();
     const QUuid batch = QUuid::createUuid();
     QPointer<EditorModel> model(&model_);
     for (const Exporter::VersionExport& row : rows)
-        ExportJobs::enqueue(queue_, {row.project, model_.package(), row.settings, row.destination, batch,
+        ExportJobs::enqueue(queue_, {row.project, model_.document().package(), row.settings, row.destination, batch,
                                      [model](const QString& message) {
-                                         if (model) model->setMessage(message);
+                                         if (model) model->session().setMessage(message);
                                      }});
     plannedCount_ = int(rows.size());
     batch_ = batch;

@@ -128,7 +128,7 @@ ExportSheet::ExportSheet(EditorModel& model, ExportQueue& queue, ExportChoice::S
     setObjectName(QStringLiteral("export.sheet"));
     setWindowTitle(tr("Export"));
     setFixedSize(sheetSize);
-    choice_->setProject(model_.project(), model_.timeMap().outputDuration());
+    choice_->setProject(model_.document().project(), model_.document().timeMap().outputDuration());
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -147,7 +147,7 @@ ExportSheet::ExportSheet(EditorModel& model, ExportQueue& queue, ExportChoice::S
     column->addWidget(makeFooter());
 
     connect(choice_, &ExportChoice::changed, this, &ExportSheet::refresh);
-    connect(&model_, &EditorModel::changed, this, &ExportSheet::followModel);
+    connect(&model_.document(), &EditorDocument::projectChanged, this, &ExportSheet::followModel);
     ThemeContext::follow(this, ThemeScope::matched);
     refresh();
 }
@@ -261,7 +261,7 @@ void ExportSheet::showEvent(QShowEvent* event) {
 }
 
 void ExportSheet::followModel() {
-    choice_->setProject(model_.project(), model_.timeMap().outputDuration());
+    choice_->setProject(model_.document().project(), model_.document().timeMap().outputDuration());
 }
 
 void ExportSheet::refresh() {
@@ -314,7 +314,7 @@ void ExportSheet::loadPreview() {
     previewKey_ = choice_->previewKey();
     const int ticket = ++*previewTicket_;
     const Project project = choice_->exportProject();
-    const ProjectPackage package = model_.package();
+    const ProjectPackage package = model_.document().package();
     const double duration = choice_->outputDuration();
     const double at = std::isfinite(duration) ? std::clamp(duration / 3, 0.0, 2.0) : 0;
     QPointer<ExportSheet> self(this);
@@ -338,7 +338,7 @@ void ExportSheet::loadPreview() {
 
 void ExportSheet::startExport() {
     if (!choice_->canStart()) return;
-    const Project project = model_.project();
+    const Project project = model_.document().project();
     const ExportSettings::Format format = choice_->settings().format;
     const QString extension = fileExtension(format);
     const bool all = choice_->target().kind == ExportChoice::Target::Kind::all;
@@ -358,7 +358,7 @@ void ExportSheet::startExport() {
     const std::optional<QString> chosen = dialogs_.chooseFile(this, save);
     if (!chosen || chosen->isEmpty()) return;
     preferences->setText(lastDirectoryKey, folderOf(*chosen));
-    model_.save();
+    model_.sync().save();
 
     if (all) {
         const auto destinations = ExportNaming::allVersionDestinations(project, *chosen, format);
@@ -379,22 +379,22 @@ void ExportSheet::startExport() {
 
 void ExportSheet::enqueue(const Project& project, const QString& destination) {
     QPointer<EditorModel> model(&model_);
-    ExportJobs::enqueue(queue_, {project, model_.package(), choice_->settings(), destination, std::nullopt,
+    ExportJobs::enqueue(queue_, {project, model_.document().package(), choice_->settings(), destination, std::nullopt,
                                  [model](const QString& message) {
-                                     if (model) model->setMessage(message);
+                                     if (model) model->session().setMessage(message);
                                  }});
 }
 
 void ExportSheet::saveCaptions(bool vtt, const std::optional<QString>& language) {
     Dialogs::Save save;
-    save.proposedName = ExportNaming::captionFileName(model_.project(), language, vtt);
+    save.proposedName = ExportNaming::captionFileName(model_.document().project(), language, vtt);
     const std::optional<QString> chosen = dialogs_.chooseFile(this, save);
     if (!chosen || chosen->isEmpty()) return;
     try {
-        Exporter::captionText(model_.project(), vtt, language, *chosen);
-        model_.setMessage(tr("Captions saved."));
+        Exporter::captionText(model_.document().project(), vtt, language, *chosen);
+        model_.session().setMessage(tr("Captions saved."));
     } catch (const std::exception& error) {
-        model_.setMessage(describe(error));
+        model_.session().setMessage(describe(error));
     }
 }
 

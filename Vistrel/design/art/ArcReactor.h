@@ -29,7 +29,7 @@ public:
     void setBoot(double boot);
     void setClock(AnimationClock* clock);
 
-    ReactorPhase phase() const { return m_phase; }
+    ReactorPhase phase() const { return phase_; }
     // The time the art is drawn at: 0 with reduced motion.
     double artTime() const;
     // The redraw interval in milliseconds, or none when the art stands still.
@@ -43,14 +43,14 @@ protected:
 private:
     void schedule();
 
-    double m_side;
-    ReactorPhase m_phase = ReactorPhase::idle;
-    std::function<double(double)> m_charge;
-    bool m_hover = false;
-    bool m_running = true;
-    double m_boot = 1;
-    AnimationClock* m_clock;
-    QTimer m_frames;
+    double side_;
+    ReactorPhase phase_ = ReactorPhase::idle;
+    std::function<double(double)> charge_;
+    bool hover_ = false;
+    bool running_ = true;
+    double boot_ = 1;
+    AnimationClock* clock_;
+    QTimer frames_;
 };
 
 } // namespace vistrel

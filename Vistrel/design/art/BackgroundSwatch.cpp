@@ -43,16 +43,16 @@ void paintPlaceholder(QPainter& painter, const QRectF& rect, const QWidget* them
 } // namespace
 
 BackgroundSwatch::BackgroundSwatch(const Background& background, QWidget* parent)
-    : QWidget(parent), m_background(background) {
+    : QWidget(parent), background_(background) {
     setObjectName(QStringLiteral("background.swatch"));
     connect(&ImageThumbnailCache::shared(), &ImageThumbnailCache::ready, this, [this](const QString& path) {
-        if (const auto* image = std::get_if<Background::Image>(&m_background.value); image && image->path == path) update();
+        if (const auto* image = std::get_if<Background::Image>(&background_.value); image && image->path == path) update();
     });
 }
 
 void BackgroundSwatch::setBackground(const Background& background) {
-    if (background == m_background) return;
-    m_background = background;
+    if (background == background_) return;
+    background_ = background;
     update();
 }
 
@@ -102,7 +102,7 @@ void BackgroundSwatch::paint(QPainter& painter, const QRectF& rect, const Backgr
 
 void BackgroundSwatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, rect(), m_background, this);
+    paint(painter, rect(), background_, this);
 }
 
 } // namespace vistrel

@@ -15,7 +15,7 @@ class BackgroundSwatch : public QWidget {
 public:
     explicit BackgroundSwatch(const Background& background = Background::none(), QWidget* parent = nullptr);
 
-    const Background& background() const { return m_background; }
+    const Background& background() const { return background_; }
     void setBackground(const Background& background);
 
     // The unit-square start and end points of a gradient at `angleDegrees` (0 runs from bottom
@@ -31,7 +31,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Background m_background;
+    Background background_;
 };
 
 } // namespace vistrel

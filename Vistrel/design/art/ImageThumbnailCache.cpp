@@ -18,7 +18,7 @@ int costOf(const QImage& image) {
 } // namespace
 
 ImageThumbnailCache::ImageThumbnailCache(qint64 costLimitBytes, QObject* parent) : QObject(parent) {
-    m_images.setMaxCost(qsizetype(costLimitBytes));
+    images_.setMaxCost(qsizetype(costLimitBytes));
 }
 
 ImageThumbnailCache& ImageThumbnailCache::shared() {
@@ -44,14 +44,14 @@ QImage ImageThumbnailCache::decode(const QString& path) {
 
 std::optional<QImage> ImageThumbnailCache::thumbnail(const QString& path) {
     if (!path.startsWith(QLatin1Char('/'))) return std::nullopt;
-    if (const QImage* image = m_images.object(path)) return *image;
-    if (m_pending.contains(path)) return std::nullopt;
+    if (const QImage* image = images_.object(path)) return *image;
+    if (pending_.contains(path)) return std::nullopt;
     const QFileInfo info(path);
     if (!info.isFile()) return std::nullopt;
     const QDateTime modified = info.lastModified();
-    const auto failure = m_failures.constFind(path);
-    if (failure != m_failures.constEnd() && *failure == modified) return std::nullopt;
-    m_pending.insert(path);
+    const auto failure = failures_.constFind(path);
+    if (failure != failures_.constEnd() && *failure == modified) return std::nullopt;
+    pending_.insert(path);
     QPointer<ImageThumbnailCache> self(this);
     QThreadPool::globalInstance()->start([self, path, modified] {
         const QImage image = decode(path);
@@ -64,14 +64,14 @@ std::optional<QImage> ImageThumbnailCache::thumbnail(const QString& path) {
 }
 
 void ImageThumbnailCache::finish(const QString& path, const QDateTime& modified, const QImage& image) {
-    m_pending.remove(path);
+    pending_.remove(path);
     if (image.isNull()) {
-        m_failures.insert(path, modified);
+        failures_.insert(path, modified);
         emit failed(path);
         return;
     }
-    m_failures.remove(path);
-    m_images.insert(path, new QImage(image), costOf(image));
+    failures_.remove(path);
+    images_.insert(path, new QImage(image), costOf(image));
     emit ready(path);
 }
 

@@ -42,9 +42,9 @@ signals:
 private:
     void finish(const QString& path, const QDateTime& modified, const QImage& image);
 
-    QCache<QString, QImage> m_images;
-    QHash<QString, QDateTime> m_failures;
-    QSet<QString> m_pending;
+    QCache<QString, QImage> images_;
+    QHash<QString, QDateTime> failures_;
+    QSet<QString> pending_;
 };
 
 } // namespace vistrel

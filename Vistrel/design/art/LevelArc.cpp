@@ -14,8 +14,8 @@ LevelArc::LevelArc(QWidget* parent) : QWidget(parent) {
 }
 
 void LevelArc::setLevel(double level) {
-    if (level == m_level) return;
-    m_level = level;
+    if (level == level_) return;
+    level_ = level;
     update();
 }
 
@@ -23,7 +23,7 @@ void LevelArc::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double side = ReactorArt::kLevelSide;
     const QRectF frame(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2), QSizeF(side, side));
-    ReactorArt::paintLevelArc(painter, frame, m_level, ThemeContext::of(this));
+    ReactorArt::paintLevelArc(painter, frame, level_, ThemeContext::of(this));
 }
 
 } // namespace vistrel

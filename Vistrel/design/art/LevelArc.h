@@ -12,7 +12,7 @@ class LevelArc : public QWidget {
 public:
     explicit LevelArc(QWidget* parent = nullptr);
 
-    double level() const { return m_level; }
+    double level() const { return level_; }
     void setLevel(double level);
 
     QSize sizeHint() const override { return {34, 34}; }
@@ -22,7 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    double m_level = 0;
+    double level_ = 0;
 };
 
 } // namespace vistrel

@@ -9,33 +9,33 @@
 
 namespace vistrel {
 
-MiniReactor::MiniReactor(QWidget* parent) : QWidget(parent), m_clock(&AnimationClock::system()) {
+MiniReactor::MiniReactor(QWidget* parent) : QWidget(parent), clock_(&AnimationClock::system()) {
     setObjectName(QStringLiteral("reactor.mini"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_frames.setInterval(1000 / 30);
-    connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    frames_.setInterval(1000 / 30);
+    connect(&frames_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     connect(&AccessibilityFlags::shared(), &AccessibilityFlags::changed, this, &MiniReactor::schedule);
     schedule();
 }
 
 void MiniReactor::setPaused(bool paused) {
-    m_paused = paused;
+    paused_ = paused;
     schedule();
     update();
 }
 
 void MiniReactor::setClock(AnimationClock* clock) {
-    m_clock = clock;
+    clock_ = clock;
     update();
 }
 
 double MiniReactor::breath() const {
-    return ReactorArt::miniBreath(m_clock->seconds(), m_paused, AccessibilityFlags::shared().reduceMotion());
+    return ReactorArt::miniBreath(clock_->seconds(), paused_, AccessibilityFlags::shared().reduceMotion());
 }
 
 void MiniReactor::schedule() {
-    if (m_paused || AccessibilityFlags::shared().reduceMotion()) m_frames.stop();
-    else m_frames.start();
+    if (paused_ || AccessibilityFlags::shared().reduceMotion()) frames_.stop();
+    else frames_.start();
 }
 
 QSize MiniReactor::sizeHint() const {
@@ -47,7 +47,7 @@ void MiniReactor::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double side = ReactorArt::kMiniSide;
     const QRectF frame(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2), QSizeF(side, side));
-    ReactorArt::paintMini(painter, frame, m_paused, breath(), ThemeContext::of(this));
+    ReactorArt::paintMini(painter, frame, paused_, breath(), ThemeContext::of(this));
 }
 
 } // namespace vistrel

@@ -20,7 +20,7 @@ public:
     explicit MiniReactor(QWidget* parent = nullptr);
 
     void setPaused(bool paused);
-    bool isPaused() const { return m_paused; }
+    bool isPaused() const { return paused_; }
     void setClock(AnimationClock* clock);
     double breath() const;
 
@@ -32,9 +32,9 @@ protected:
 private:
     void schedule();
 
-    bool m_paused = false;
-    AnimationClock* m_clock;
-    QTimer m_frames;
+    bool paused_ = false;
+    AnimationClock* clock_;
+    QTimer frames_;
 };
 
 } // namespace vistrel

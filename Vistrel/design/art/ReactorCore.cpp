@@ -12,22 +12,22 @@ ReactorCore::ReactorCore(QWidget* parent) : QWidget(parent) {
 }
 
 void ReactorCore::setPhase(ReactorPhase phase) {
-    m_phase = phase;
+    phase_ = phase;
     update();
 }
 
 void ReactorCore::setCountdown(std::optional<int> countdown) {
-    m_countdown = countdown;
+    countdown_ = countdown;
     update();
 }
 
 void ReactorCore::setHover(bool hover) {
-    m_hover = hover;
+    hover_ = hover;
     update();
 }
 
 void ReactorCore::setLabel(std::optional<QString> label) {
-    m_label = std::move(label);
+    label_ = std::move(label);
     update();
 }
 
@@ -40,7 +40,7 @@ void ReactorCore::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const double side = ReactorArt::kCoreSide;
     const QRectF frame(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2), QSizeF(side, side));
-    ReactorArt::paintCore(painter, frame, m_phase, m_countdown, m_hover, m_label, ThemeContext::of(this));
+    ReactorArt::paintCore(painter, frame, phase_, countdown_, hover_, label_, ThemeContext::of(this));
 }
 
 } // namespace vistrel

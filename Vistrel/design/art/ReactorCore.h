@@ -27,10 +27,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    ReactorPhase m_phase = ReactorPhase::idle;
-    std::optional<int> m_countdown;
-    bool m_hover = false;
-    std::optional<QString> m_label;
+    ReactorPhase phase_ = ReactorPhase::idle;
+    std::optional<int> countdown_;
+    bool hover_ = false;
+    std::optional<QString> label_;
 };
 
 } // namespace vistrel

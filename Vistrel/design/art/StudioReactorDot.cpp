@@ -22,7 +22,7 @@ QColor shown(QColor color, bool grey) {
 
 } // namespace
 
-StudioReactorDot::StudioReactorDot(double size, QWidget* parent) : QWidget(parent), m_size(size) {
+StudioReactorDot::StudioReactorDot(double size, QWidget* parent) : QWidget(parent), size_(size) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
@@ -32,7 +32,7 @@ int StudioReactorDot::glowRoom(double size) {
 }
 
 QSize StudioReactorDot::sizeHint() const {
-    const int side = int(std::ceil(m_size)) + 2 * glowRoom(m_size);
+    const int side = int(std::ceil(size_)) + 2 * glowRoom(size_);
     return {side, side};
 }
 
@@ -69,7 +69,7 @@ void StudioReactorDot::paint(QPainter& painter, QPointF center, double size, con
 
 void StudioReactorDot::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, QRectF(rect()).center(), m_size, ThemeContext::of(this));
+    paint(painter, QRectF(rect()).center(), size_, ThemeContext::of(this));
 }
 
 } // namespace vistrel

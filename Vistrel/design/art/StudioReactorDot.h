@@ -15,7 +15,7 @@ class StudioReactorDot : public QWidget {
 public:
     explicit StudioReactorDot(double size, QWidget* parent = nullptr);
 
-    double dotSize() const { return m_size; }
+    double dotSize() const { return size_; }
     // The room on each side of the dot that its glow needs.
     static int glowRoom(double size);
     static void paint(QPainter& painter, QPointF center, double size, const ResolvedTheme& theme);
@@ -26,7 +26,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    double m_size;
+    double size_;
 };
 
 } // namespace vistrel

@@ -76,14 +76,14 @@ LogoColors colorsFor(const ResolvedTheme& theme) {
 
 } // namespace
 
-VLogo::VLogo(bool full, double height, QWidget* parent) : QWidget(parent), m_full(full), m_height(height) {
+VLogo::VLogo(bool full, double height, QWidget* parent) : QWidget(parent), full_(full), height_(height) {
     setObjectName(full ? QStringLiteral("logo.full") : QStringLiteral("logo.mark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QSize VLogo::sizeHint() const {
-    return {int(std::ceil(width(m_full, m_height))), int(std::ceil(m_height))};
+    return {int(std::ceil(width(full_, height_))), int(std::ceil(height_))};
 }
 
 void VLogo::paint(QPainter& painter, QPointF origin, bool full, double height, const ResolvedTheme& theme) {
@@ -121,7 +121,7 @@ void VLogo::paint(QPainter& painter, QPointF origin, bool full, double height, c
 
 void VLogo::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, {0, 0}, m_full, m_height, ThemeContext::of(this));
+    paint(painter, {0, 0}, full_, height_, ThemeContext::of(this));
 }
 
 } // namespace vistrel

@@ -29,8 +29,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool m_full;
-    double m_height;
+    bool full_;
+    double height_;
 };
 
 } // namespace vistrel

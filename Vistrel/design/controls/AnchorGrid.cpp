@@ -51,7 +51,7 @@ AnchorGrid::AnchorGrid(std::optional<CameraStyle::Anchor> selected, QWidget* par
         cell->setToolTip(name);
         cell->setAccessibleName(tr("Position: ") + name);
         grid->addWidget(cell, int(i / 3), int(i % 3));
-        m_cells.append(cell);
+        cells_.append(cell);
         connect(cell, &QAbstractButton::clicked, this, [this, anchor] {
             setSelected(anchor);
             emit anchorChosen(anchor);
@@ -61,15 +61,15 @@ AnchorGrid::AnchorGrid(std::optional<CameraStyle::Anchor> selected, QWidget* par
 }
 
 void AnchorGrid::setSelected(std::optional<CameraStyle::Anchor> anchor) {
-    m_selected = anchor;
+    selected_ = anchor;
     for (std::size_t i = 0; i < CameraStyle::kAllAnchors.size(); ++i) {
-        m_cells[qsizetype(i)]->setChecked(anchor == CameraStyle::kAllAnchors[i]);
-        m_cells[qsizetype(i)]->update();
+        cells_[qsizetype(i)]->setChecked(anchor == CameraStyle::kAllAnchors[i]);
+        cells_[qsizetype(i)]->update();
     }
 }
 
 QAbstractButton* AnchorGrid::cell(CameraStyle::Anchor anchor) const {
-    return m_cells[qsizetype(anchor)];
+    return cells_[qsizetype(anchor)];
 }
 
 } // namespace vistrel

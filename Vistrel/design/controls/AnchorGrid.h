@@ -23,7 +23,7 @@ public:
 
     explicit AnchorGrid(std::optional<CameraStyle::Anchor> selected, QWidget* parent = nullptr);
 
-    const std::optional<CameraStyle::Anchor>& selected() const { return m_selected; }
+    const std::optional<CameraStyle::Anchor>& selected() const { return selected_; }
     // Shows a position chosen elsewhere; emits nothing.
     void setSelected(std::optional<CameraStyle::Anchor> anchor);
     // The cell of `anchor`, row by row from the top left.
@@ -33,8 +33,8 @@ signals:
     void anchorChosen(CameraStyle::Anchor anchor);
 
 private:
-    std::optional<CameraStyle::Anchor> m_selected;
-    QList<QAbstractButton*> m_cells;
+    std::optional<CameraStyle::Anchor> selected_;
+    QList<QAbstractButton*> cells_;
 };
 
 } // namespace vistrel

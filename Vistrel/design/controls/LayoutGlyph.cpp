@@ -20,15 +20,15 @@ constexpr double kFigure = 11;
 } // namespace
 
 LayoutGlyph::LayoutGlyph(LayoutSegment::Layout layout, bool cameraFirst, bool vertical, QWidget* parent)
-    : QWidget(parent), m_layout(layout), m_cameraFirst(cameraFirst), m_vertical(vertical) {
+    : QWidget(parent), layout_(layout), cameraFirst_(cameraFirst), vertical_(vertical) {
     setFixedSize(kSize);
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 void LayoutGlyph::setGlyph(LayoutSegment::Layout layout, bool cameraFirst, bool vertical) {
-    m_layout = layout;
-    m_cameraFirst = cameraFirst;
-    m_vertical = vertical;
+    layout_ = layout;
+    cameraFirst_ = cameraFirst;
+    vertical_ = vertical;
     update();
 }
 
@@ -75,12 +75,12 @@ void LayoutGlyph::paintEvent(QPaintEvent*) {
     const QColor violet = ThemeContext::color(this, VColor::violet);
     ThemePainting::face(painter, QRectF(QPointF(0, 0), QSizeF(kSize)), ThemeMetrics::radius(this, 3),
                      Qt::transparent, muted, 1);
-    const Blocks b = blocks(m_layout, m_cameraFirst, m_vertical);
+    const Blocks b = blocks(layout_, cameraFirst_, vertical_);
     const double blockRadius = ThemeMetrics::radius(this, 1);
     if (!b.screen.isEmpty())
         ThemePainting::face(painter, b.screen, blockRadius, ThemeContext::color(this, VColor::muted.opacity(0.5)),
                          Qt::transparent, 0);
-    switch (m_layout) {
+    switch (layout_) {
     case LayoutSegment::Layout::pictureInPicture:
         painter.setPen(Qt::NoPen);
         painter.setBrush(violet);

@@ -33,9 +33,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    LayoutSegment::Layout m_layout;
-    bool m_cameraFirst;
-    bool m_vertical;
+    LayoutSegment::Layout layout_;
+    bool cameraFirst_;
+    bool vertical_;
 };
 
 } // namespace vistrel

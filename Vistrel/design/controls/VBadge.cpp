@@ -20,7 +20,7 @@ QFont badgeFont() {
 
 } // namespace
 
-VBadge::VBadge(const QString& text, Tone tone, QWidget* parent) : QWidget(parent), m_text(text), m_tone(tone) {
+VBadge::VBadge(const QString& text, Tone tone, QWidget* parent) : QWidget(parent), text_(text), tone_(tone) {
     setObjectName(QStringLiteral("badge"));
     setAccessibleName(text);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -32,7 +32,7 @@ double VBadge::tintOpacity(Tone tone, const ResolvedTheme& theme) {
 
 QSize VBadge::sizeHint() const {
     const QFontMetricsF metrics(badgeFont());
-    return {int(std::ceil(metrics.horizontalAdvance(m_text) + 14)), int(std::ceil(metrics.height() + 4))};
+    return {int(std::ceil(metrics.horizontalAdvance(text_) + 14)), int(std::ceil(metrics.height() + 4))};
 }
 
 void VBadge::paintEvent(QPaintEvent*) {
@@ -40,10 +40,10 @@ void VBadge::paintEvent(QPaintEvent*) {
     const ThemePalette& p = theme.palette;
     VColor foreground = VColor::green;
     VColor tint = VColor::green;
-    if (m_tone == Tone::shared) {
+    if (tone_ == Tone::shared) {
         foreground = VColor::sharedText;
         tint = VColor::violet;
-    } else if (m_tone == Tone::alert) {
+    } else if (tone_ == Tone::alert) {
         foreground = tint = VColor::coral;
     }
     const VColor backing = theme.style.usesMaterial ? VColor::token(&ThemePalette::hudInk) : VColor::ink;
@@ -53,11 +53,11 @@ void VBadge::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(backing.opacity(p.badgeBackingOpacity).color(p));
     painter.drawPath(shape);
-    painter.setBrush(tint.opacity(tintOpacity(m_tone, theme)).color(p));
+    painter.setBrush(tint.opacity(tintOpacity(tone_, theme)).color(p));
     painter.drawPath(shape);
     painter.setFont(badgeFont());
     painter.setPen(foreground.color(p));
-    painter.drawText(rect(), Qt::AlignCenter, m_text);
+    painter.drawText(rect(), Qt::AlignCenter, text_);
 }
 
 } // namespace vistrel

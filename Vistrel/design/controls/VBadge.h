@@ -16,7 +16,7 @@ public:
 
     VBadge(const QString& text, Tone tone, QWidget* parent = nullptr);
 
-    Tone tone() const { return m_tone; }
+    Tone tone() const { return tone_; }
     // The tint plate's opacity: the theme's badge tint, 0.04 more for the shared tone.
     static double tintOpacity(Tone tone, const ResolvedTheme& theme);
 
@@ -27,8 +27,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_text;
-    Tone m_tone;
+    QString text_;
+    Tone tone_;
 };
 
 } // namespace vistrel

@@ -21,14 +21,14 @@ QFont pillFont() {
 
 } // namespace
 
-VBrandPill::VBrandPill(const QString& text, QWidget* parent) : QWidget(parent), m_text(text) {
+VBrandPill::VBrandPill(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
     setObjectName(QStringLiteral("brand.pill"));
     setAccessibleName(text);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 void VBrandPill::setText(const QString& text) {
-    m_text = text;
+    text_ = text;
     setAccessibleName(text);
     updateGeometry();
     update();
@@ -36,7 +36,7 @@ void VBrandPill::setText(const QString& text) {
 
 QSize VBrandPill::sizeHint() const {
     const QFontMetricsF metrics(pillFont());
-    return {int(std::ceil(metrics.horizontalAdvance(m_text) + 8)), int(std::ceil(metrics.height() + 2))};
+    return {int(std::ceil(metrics.horizontalAdvance(text_) + 8)), int(std::ceil(metrics.height() + 2))};
 }
 
 bool VBrandPill::event(QEvent* event) {
@@ -76,7 +76,7 @@ void VBrandPill::paintEvent(QPaintEvent*) {
     if (outline) ThemePainting::strokeInside(painter, box, radius, QPen(*outline, 1));
     painter.setFont(pillFont());
     painter.setPen(ink);
-    painter.drawText(box, Qt::AlignCenter, m_text);
+    painter.drawText(box, Qt::AlignCenter, text_);
 }
 
 } // namespace vistrel

@@ -11,7 +11,7 @@ class VBrandPill : public QWidget {
 public:
     explicit VBrandPill(const QString& text, QWidget* parent = nullptr);
 
-    QString text() const { return m_text; }
+    QString text() const { return text_; }
     void setText(const QString& text);
 
     QSize sizeHint() const override;
@@ -22,7 +22,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_text;
+    QString text_;
 };
 
 } // namespace vistrel

@@ -14,43 +14,43 @@
 
 namespace vistrel {
 
-VCard::VCard(const VCardLook& look, QWidget* parent) : QWidget(parent), m_look(look) {
+VCard::VCard(const VCardLook& look, QWidget* parent) : QWidget(parent), look_(look) {
     setObjectName(QStringLiteral("card"));
     applyMargins();
 }
 
 VCard::VCard(const VCardLook& look, const std::optional<VCardHeading>& heading, QWidget* parent)
     : VCard(look, parent) {
-    m_layout = new QVBoxLayout(this);
+    layout_ = new QVBoxLayout(this);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     if (heading) {
-        m_heading = new QWidget(this);
-        m_heading->setObjectName(QStringLiteral("card-heading"));
-        auto* row = new QHBoxLayout(m_heading);
+        heading_ = new QWidget(this);
+        heading_->setObjectName(QStringLiteral("card-heading"));
+        auto* row = new QHBoxLayout(heading_);
         row->setContentsMargins(0, 0, 0, 0);
         row->setSpacing(6);
-        if (heading->icon) row->addWidget(new SymbolView(*heading->icon, 13, VColor::muted, m_heading));
+        if (heading->icon) row->addWidget(new SymbolView(*heading->icon, 13, VColor::muted, heading_));
         row->addWidget(new VLabel(heading->title, {.weight = QFont::DemiBold, .overflow = VLabel::Overflow::wrap},
-                                  m_heading),
+                                  heading_),
                        1);
-        m_heading->setAccessibleName(heading->title);
-        m_layout->addWidget(m_heading);
+        heading_->setAccessibleName(heading->title);
+        layout_->addWidget(heading_);
     }
     // A taller card keeps its content at the top. (Aligning the layout instead would size the
     // content by its size hint and ignore the height its wrapping text needs at this width.)
-    m_layout->addStretch(1);
+    layout_->addStretch(1);
     applyMargins();
 }
 
 void VCard::setContent(QWidget* content) {
-    if (!m_layout) return;
-    if (m_content) m_content->deleteLater();
-    m_content = content;
-    if (content) m_layout->insertWidget(m_layout->count() - 1, content);
+    if (!layout_) return;
+    if (content_) content_->deleteLater();
+    content_ = content;
+    if (content) layout_->insertWidget(layout_->count() - 1, content);
 }
 
 void VCard::setLook(const VCardLook& look) {
-    m_look = look;
+    look_ = look;
     applyMargins();
     update();
 }
@@ -92,12 +92,12 @@ void VCard::paint(QPainter& painter, const QRectF& rect, const VCardLook& look, 
 }
 
 void VCard::applyMargins() {
-    const int room = m_look.dashed || m_look.flat ? 0 : shadowRoom(ThemeContext::of(this));
+    const int room = look_.dashed || look_.flat ? 0 : shadowRoom(ThemeContext::of(this));
     setContentsMargins(0, 0, room, room);
-    if (!m_layout) return;
+    if (!layout_) return;
     const int padding = ThemeMetrics::densityScaled(this, 11);
-    m_layout->setContentsMargins(padding, padding, padding, padding);
-    m_layout->setSpacing(ThemeMetrics::densityScaled(this, 9));
+    layout_->setContentsMargins(padding, padding, padding, padding);
+    layout_->setSpacing(ThemeMetrics::densityScaled(this, 9));
 }
 
 bool VCard::event(QEvent* event) {
@@ -107,7 +107,7 @@ bool VCard::event(QEvent* event) {
 
 void VCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, rect(), m_look, ThemeContext::of(this), ThemeContext::reduceTransparency(this));
+    paint(painter, rect(), look_, ThemeContext::of(this), ThemeContext::reduceTransparency(this));
 }
 
 } // namespace vistrel

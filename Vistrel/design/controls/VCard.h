@@ -43,11 +43,11 @@ public:
 
     // Takes ownership of `content`, replacing the previous content (laid-out cards only).
     void setContent(QWidget* content);
-    QWidget* content() const { return m_content; }
+    QWidget* content() const { return content_; }
     // The heading row; none without a heading.
-    QWidget* heading() const { return m_heading; }
+    QWidget* heading() const { return heading_; }
 
-    const VCardLook& look() const { return m_look; }
+    const VCardLook& look() const { return look_; }
     void setLook(const VCardLook& look);
 
     // Draws the card in `rect`, leaving room at the right and bottom for the hard shadow.
@@ -65,10 +65,10 @@ protected:
 private:
     void applyMargins();
 
-    VCardLook m_look;
-    QVBoxLayout* m_layout = nullptr;
-    QWidget* m_heading = nullptr;
-    QWidget* m_content = nullptr;
+    VCardLook look_;
+    QVBoxLayout* layout_ = nullptr;
+    QWidget* heading_ = nullptr;
+    QWidget* content_ = nullptr;
 };
 
 } // namespace vistrel

@@ -17,27 +17,27 @@ VCardButton::VCardButton(QWidget* parent) : QAbstractButton(parent) {
 }
 
 void VCardButton::setSelected(bool selected) {
-    if (m_selected == selected) return;
-    m_selected = selected;
+    if (selected_ == selected) return;
+    selected_ = selected;
     refresh();
 }
 
 void VCardButton::setRadius(double radius) {
-    m_radius = radius;
+    radius_ = radius;
     update();
 }
 
 void VCardButton::setDashed(bool dashed) {
-    m_dashed = dashed;
+    dashed_ = dashed;
     refresh();
 }
 
 bool VCardButton::isHighlighted() const {
-    return m_hover || hasFocus() || m_selected;
+    return hover_ || hasFocus() || selected_;
 }
 
 VCardLook VCardButton::currentLook() const {
-    return {m_selected || hasFocus(), m_hover ? VColor::card2 : VColor::card, m_radius, m_dashed};
+    return {selected_ || hasFocus(), hover_ ? VColor::card2 : VColor::card, radius_, dashed_};
 }
 
 QSize VCardButton::sizeHint() const {
@@ -46,7 +46,7 @@ QSize VCardButton::sizeHint() const {
 }
 
 void VCardButton::refresh() {
-    const int room = m_dashed ? 0 : VCard::shadowRoom(ThemeContext::of(this));
+    const int room = dashed_ ? 0 : VCard::shadowRoom(ThemeContext::of(this));
     setContentsMargins(0, 0, room, room);
     const bool highlighted = isHighlighted();
     for (VThemedPreview* preview : findChildren<VThemedPreview*>()) preview->setHighlighted(highlighted);
@@ -56,11 +56,11 @@ void VCardButton::refresh() {
 bool VCardButton::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::HoverEnter:
-        m_hover = true;
+        hover_ = true;
         refresh();
         break;
     case QEvent::HoverLeave:
-        m_hover = false;
+        hover_ = false;
         refresh();
         break;
     case QEvent::FocusIn:

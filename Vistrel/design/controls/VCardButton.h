@@ -15,7 +15,7 @@ class VCardButton : public QAbstractButton {
 public:
     explicit VCardButton(QWidget* parent = nullptr);
 
-    bool isSelected() const { return m_selected; }
+    bool isSelected() const { return selected_; }
     void setSelected(bool selected);
     void setRadius(double radius);
     void setDashed(bool dashed);
@@ -33,10 +33,10 @@ protected:
 private:
     void refresh();
 
-    bool m_selected = false;
-    double m_radius = 10;
-    bool m_dashed = false;
-    bool m_hover = false;
+    bool selected_ = false;
+    double radius_ = 10;
+    bool dashed_ = false;
+    bool hover_ = false;
 };
 
 } // namespace vistrel

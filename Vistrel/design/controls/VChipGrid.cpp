@@ -33,7 +33,7 @@ QFont titleFont(double size) {
 
 VGridChip::VGridChip(const QVariant& value, const QString& title, std::optional<QString> icon,
                        QWidget* parent)
-    : QAbstractButton(parent), m_value(value), m_icon(std::move(icon)) {
+    : QAbstractButton(parent), value_(value), icon_(std::move(icon)) {
     setText(title);
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
@@ -53,7 +53,7 @@ double VGridChip::titleSize() const {
 QSize VGridChip::sizeHint() const {
     const QFontMetricsF metrics(titleFont(kTitleSize));
     const double height =
-        2 * verticalPadding(m_icon.has_value()) + metrics.height() + (m_icon ? kIconSize + kIconGap : 0);
+        2 * verticalPadding(icon_.has_value()) + metrics.height() + (icon_ ? kIconSize + kIconGap : 0);
     return {int(std::ceil(metrics.horizontalAdvance(text()) + 2 * kSidePadding)), int(std::ceil(height))};
 }
 
@@ -71,10 +71,10 @@ void VGridChip::paintEvent(QPaintEvent*) {
     const QColor ink = ThemeContext::color(this, selected ? VColor::violet : VColor::muted);
     const QFont font = titleFont(titleSize());
     const QFontMetricsF metrics(font);
-    const double contentHeight = metrics.height() + (m_icon ? kIconSize + kIconGap : 0);
+    const double contentHeight = metrics.height() + (icon_ ? kIconSize + kIconGap : 0);
     double y = (height() - contentHeight) / 2;
-    if (m_icon) {
-        SymbolRegistry::paint(painter, QRectF(width() / 2.0 - kIconSize / 2, y, kIconSize, kIconSize), *m_icon,
+    if (icon_) {
+        SymbolRegistry::paint(painter, QRectF(width() / 2.0 - kIconSize / 2, y, kIconSize, kIconSize), *icon_,
                               ink);
         y += kIconSize + kIconGap;
     }
@@ -90,7 +90,7 @@ void VGridChip::paintEvent(QPaintEvent*) {
 
 VChipGrid::VChipGrid(const QList<Option>& options, const QVariant& selection, int columns,
                          const QString& label, QWidget* parent)
-    : QWidget(parent), m_selection(selection) {
+    : QWidget(parent), selection_(selection) {
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(5);
@@ -105,7 +105,7 @@ VChipGrid::VChipGrid(const QList<Option>& options, const QVariant& selection, in
         chip->setAccessibleName(label.isEmpty() ? option.title : tr("%1: %2").arg(label, option.title));
         chip->setSelected(option.value == selection);
         grid->addWidget(chip, int(i / count), int(i % count));
-        m_chips.append(chip);
+        chips_.append(chip);
         connect(chip, &QAbstractButton::clicked, this, [this, chip] {
             setSelection(chip->value());
             emit chosen(chip->value());
@@ -114,8 +114,8 @@ VChipGrid::VChipGrid(const QList<Option>& options, const QVariant& selection, in
 }
 
 void VChipGrid::setSelection(const QVariant& value) {
-    m_selection = value;
-    for (VGridChip* chip : m_chips)
+    selection_ = value;
+    for (VGridChip* chip : chips_)
         chip->setSelected(chip->value() == value);
 }
 

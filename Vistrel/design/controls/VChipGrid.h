@@ -20,8 +20,8 @@ public:
     VGridChip(const QVariant& value, const QString& title, std::optional<QString> icon,
                QWidget* parent = nullptr);
 
-    const QVariant& value() const { return m_value; }
-    const std::optional<QString>& icon() const { return m_icon; }
+    const QVariant& value() const { return value_; }
+    const std::optional<QString>& icon() const { return icon_; }
     bool isSelected() const { return isChecked(); }
     void setSelected(bool selected);
     // The title's font size as drawn at the current width (shrinks to 80 % before it truncates).
@@ -38,8 +38,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QVariant m_value;
-    std::optional<QString> m_icon;
+    QVariant value_;
+    std::optional<QString> icon_;
 };
 
 class VChipGrid : public QWidget {
@@ -54,18 +54,18 @@ public:
     VChipGrid(const QList<Option>& options, const QVariant& selection, int columns, const QString& label,
                 QWidget* parent = nullptr);
 
-    const QVariant& selection() const { return m_selection; }
+    const QVariant& selection() const { return selection_; }
     // Shows a selection changed elsewhere; emits nothing.
     void setSelection(const QVariant& value);
-    const QList<VGridChip*>& chips() const { return m_chips; }
+    const QList<VGridChip*>& chips() const { return chips_; }
 
 signals:
     // Every press of a chip, with its value.
     void chosen(const QVariant& value);
 
 private:
-    QVariant m_selection;
-    QList<VGridChip*> m_chips;
+    QVariant selection_;
+    QList<VGridChip*> chips_;
 };
 
 } // namespace vistrel

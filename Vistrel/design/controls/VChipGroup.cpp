@@ -11,7 +11,7 @@ namespace vistrel {
 
 VChipGroup::VChipGroup(const QList<Option>& options, const QVariant& selection,
                        std::function<QString(const QVariant&)> identifier, QWidget* parent)
-    : QWidget(parent), m_options(options), m_selection(selection) {
+    : QWidget(parent), options_(options), selection_(selection) {
     setObjectName(QStringLiteral("chip.group"));
     setAccessibleName(QStringLiteral("Choices"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -23,15 +23,15 @@ VChipGroup::VChipGroup(const QList<Option>& options, const QVariant& selection,
         const QVariant value = option.value;
         connect(chip, &VChip::clicked, this, [this, value] { setSelection(value); });
         row->addWidget(chip, 0, Qt::AlignVCenter);
-        m_chips.append(chip);
+        chips_.append(chip);
     }
     applyMargins();
 }
 
 void VChipGroup::setSelection(const QVariant& value) {
-    if (value == m_selection) return;
-    m_selection = value;
-    for (qsizetype i = 0; i < m_chips.size(); ++i) m_chips[i]->setSelected(m_options[i].value == value);
+    if (value == selection_) return;
+    selection_ = value;
+    for (qsizetype i = 0; i < chips_.size(); ++i) chips_[i]->setSelected(options_[i].value == value);
     emit selectionChanged(value);
 }
 

@@ -24,9 +24,9 @@ public:
     VChipGroup(const QList<Option>& options, const QVariant& selection,
                std::function<QString(const QVariant&)> identifier, QWidget* parent = nullptr);
 
-    QVariant selection() const { return m_selection; }
+    QVariant selection() const { return selection_; }
     void setSelection(const QVariant& value);
-    QList<VChip*> chips() const { return m_chips; }
+    QList<VChip*> chips() const { return chips_; }
 
 signals:
     void selectionChanged(const QVariant& value);
@@ -38,9 +38,9 @@ protected:
 private:
     void applyMargins();
 
-    QList<Option> m_options;
-    QList<VChip*> m_chips;
-    QVariant m_selection;
+    QList<Option> options_;
+    QList<VChip*> chips_;
+    QVariant selection_;
 };
 
 } // namespace vistrel

@@ -17,12 +17,12 @@ public:
 
     // Lays out `cells` (taking ownership), replacing earlier ones.
     void setCells(const QList<QWidget*>& cells);
-    int columnCount() const { return m_columns; }
+    int columnCount() const { return columns_; }
     int rowCount() const;
 
 private:
-    int m_columns;
-    QGridLayout* m_grid;
+    int columns_;
+    QGridLayout* grid_;
 };
 
 } // namespace vistrel

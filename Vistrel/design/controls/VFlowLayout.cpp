@@ -7,7 +7,7 @@
 
 namespace vistrel {
 
-VFlowLayout::VFlowLayout(double spacing, QWidget* parent) : QLayout(parent), m_spacing(spacing) {
+VFlowLayout::VFlowLayout(double spacing, QWidget* parent) : QLayout(parent), spacing_(spacing) {
     setContentsMargins(0, 0, 0, 0);
 }
 
@@ -41,47 +41,47 @@ QSizeF VFlowLayout::size(const std::vector<QSizeF>& sizes, std::optional<double>
 }
 
 void VFlowLayout::addItem(QLayoutItem* item) {
-    m_items.append(item);
+    items_.append(item);
 }
 
 QLayoutItem* VFlowLayout::itemAt(int index) const {
-    return index >= 0 && index < m_items.size() ? m_items[index] : nullptr;
+    return index >= 0 && index < items_.size() ? items_[index] : nullptr;
 }
 
 QLayoutItem* VFlowLayout::takeAt(int index) {
-    return index >= 0 && index < m_items.size() ? m_items.takeAt(index) : nullptr;
+    return index >= 0 && index < items_.size() ? items_.takeAt(index) : nullptr;
 }
 
 std::vector<QSizeF> VFlowLayout::itemSizes() const {
     std::vector<QSizeF> sizes;
-    for (const QLayoutItem* item : m_items) sizes.push_back(item->isEmpty() ? QSizeF() : QSizeF(item->sizeHint()));
+    for (const QLayoutItem* item : items_) sizes.push_back(item->isEmpty() ? QSizeF() : QSizeF(item->sizeHint()));
     return sizes;
 }
 
 QSize VFlowLayout::sizeHint() const {
-    const QSizeF s = size(itemSizes(), std::nullopt, m_spacing);
+    const QSizeF s = size(itemSizes(), std::nullopt, spacing_);
     return {int(std::ceil(s.width())), int(std::ceil(s.height()))};
 }
 
 QSize VFlowLayout::minimumSize() const {
     QSize smallest;
-    for (const QLayoutItem* item : m_items) smallest = smallest.expandedTo(item->minimumSize());
+    for (const QLayoutItem* item : items_) smallest = smallest.expandedTo(item->minimumSize());
     return smallest;
 }
 
 int VFlowLayout::heightForWidth(int width) const {
-    return int(std::ceil(size(itemSizes(), double(width), m_spacing).height()));
+    return int(std::ceil(size(itemSizes(), double(width), spacing_).height()));
 }
 
 void VFlowLayout::setGeometry(const QRect& rect) {
     QLayout::setGeometry(rect);
     const std::vector<QSizeF> sizes = itemSizes();
-    for (const Row& row : rows(sizes, rect.width(), m_spacing)) {
+    for (const Row& row : rows(sizes, rect.width(), spacing_)) {
         double x = rect.x();
         for (const int index : row.indices) {
             const QSizeF size = sizes[size_t(index)];
-            m_items[index]->setGeometry(QRect(QPoint(int(std::round(x)), int(std::round(rect.y() + row.y))), size.toSize()));
-            x += size.width() + m_spacing;
+            items_[index]->setGeometry(QRect(QPoint(int(std::round(x)), int(std::round(rect.y() + row.y))), size.toSize()));
+            x += size.width() + spacing_;
         }
     }
 }

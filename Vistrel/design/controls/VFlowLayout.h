@@ -30,10 +30,10 @@ public:
     // all rows.
     static QSizeF size(const std::vector<QSizeF>& sizes, std::optional<double> proposedWidth, double spacing);
 
-    double flowSpacing() const { return m_spacing; }
+    double flowSpacing() const { return spacing_; }
 
     void addItem(QLayoutItem* item) override;
-    int count() const override { return int(m_items.size()); }
+    int count() const override { return int(items_.size()); }
     QLayoutItem* itemAt(int index) const override;
     QLayoutItem* takeAt(int index) override;
     QSize sizeHint() const override;
@@ -46,8 +46,8 @@ public:
 private:
     std::vector<QSizeF> itemSizes() const;
 
-    QList<QLayoutItem*> m_items;
-    double m_spacing;
+    QList<QLayoutItem*> items_;
+    double spacing_;
 };
 
 } // namespace vistrel

@@ -64,8 +64,8 @@ VLabel::VLabel(const QString& text, FontRule font, VColor color, QWidget* parent
 
 VLabel::VLabel(const QString& text, FontRule font, VColor color, Overflow overflow, double lineSpacing,
                QWidget* parent)
-    : QWidget(parent), m_text(text), m_font(std::move(font)), m_color(std::move(color)), m_overflow(overflow),
-      m_lineSpacing(lineSpacing) {
+    : QWidget(parent), text_(text), font_(std::move(font)), color_(std::move(color)), overflow_(overflow),
+      lineSpacing_(lineSpacing) {
     static const bool installed = [] {
         QAccessible::installFactory(labelFactory);
         return true;
@@ -79,32 +79,32 @@ VLabel::VLabel(const QString& text, FontRule font, VColor color, Overflow overfl
 }
 
 void VLabel::setText(const QString& text) {
-    m_text = text;
+    text_ = text;
     updateGeometry();
     update();
 }
 
 void VLabel::setColor(const VColor& color) {
-    m_color = color;
+    color_ = color;
     update();
 }
 
 void VLabel::setAlignment(Qt::Alignment alignment) {
-    m_alignment = alignment;
+    alignment_ = alignment;
     update();
 }
 
 void VLabel::setHeading(bool heading) {
-    m_heading = heading;
+    heading_ = heading;
 }
 
 QFont VLabel::currentFont() const {
-    return m_font(ThemeContext::of(this));
+    return font_(ThemeContext::of(this));
 }
 
 QString VLabel::shownText() const {
-    if (m_overflow == Overflow::wrap) return m_text;
-    return QFontMetricsF(currentFont()).elidedText(m_text, Qt::ElideRight, width());
+    if (overflow_ == Overflow::wrap) return text_;
+    return QFontMetricsF(currentFont()).elidedText(text_, Qt::ElideRight, width());
 }
 
 double VLabel::fittedSize(const QString& text, double size, QFont::Weight weight, double minimumScale,
@@ -122,30 +122,30 @@ double VLabel::fittedSize(const QString& text, double size, QFont::Weight weight
 QSize VLabel::sizeHint() const {
     // The natural width is the text on one line; narrower containers wrap it (height for width).
     const QFontMetricsF metrics(currentFont());
-    const int width = int(std::ceil(metrics.horizontalAdvance(m_text))) + 1;
-    if (m_overflow == Overflow::wrap) return {width, heightForWidth(width)};
+    const int width = int(std::ceil(metrics.horizontalAdvance(text_))) + 1;
+    if (overflow_ == Overflow::wrap) return {width, heightForWidth(width)};
     return {width, int(std::ceil(metrics.height()))};
 }
 
 QSize VLabel::minimumSizeHint() const {
     const int lineHeight = int(std::ceil(QFontMetricsF(currentFont()).height()));
     // Wrapping text can go as narrow as its longest word allows.
-    if (m_overflow == Overflow::wrap) return {std::min(sizeHint().width(), 40), lineHeight};
+    if (overflow_ == Overflow::wrap) return {std::min(sizeHint().width(), 40), lineHeight};
     return {0, lineHeight};
 }
 
 bool VLabel::hasHeightForWidth() const {
-    return m_overflow == Overflow::wrap;
+    return overflow_ == Overflow::wrap;
 }
 
 int VLabel::heightForWidth(int width) const {
-    if (m_overflow != Overflow::wrap) return sizeHint().height();
+    if (overflow_ != Overflow::wrap) return sizeHint().height();
     const QFont font = currentFont();
-    QTextLayout layout(m_text, font);
+    QTextLayout layout(text_, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    const double height = layOut(layout, width, m_lineSpacing);
+    const double height = layOut(layout, width, lineSpacing_);
     return int(std::ceil(height < 0 ? QFontMetricsF(font).height() : height));
 }
 
@@ -159,17 +159,17 @@ void VLabel::paintEvent(QPaintEvent*) {
     const QFont font = currentFont();
     painter.setFont(font);
     // Resolved at every paint, so the text follows the theme of whatever window holds it.
-    painter.setPen(m_color.color(ThemeContext::of(this).palette));
-    if (m_overflow == Overflow::elide) {
-        painter.drawText(rect(), int(m_alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, shownText());
+    painter.setPen(color_.color(ThemeContext::of(this).palette));
+    if (overflow_ == Overflow::elide) {
+        painter.drawText(rect(), int(alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, shownText());
         return;
     }
-    QTextLayout layout(m_text, font);
+    QTextLayout layout(text_, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    option.setAlignment(m_alignment);
+    option.setAlignment(alignment_);
     layout.setTextOption(option);
-    layOut(layout, width(), m_lineSpacing);
+    layOut(layout, width(), lineSpacing_);
     layout.draw(&painter, {0, 0});
 }
 

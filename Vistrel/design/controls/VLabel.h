@@ -42,13 +42,13 @@ public:
     VLabel(const QString& text, const Options& options, QWidget* parent = nullptr);
     VLabel(const QString& text, FontRule font, VColor color = VColor::text, QWidget* parent = nullptr);
 
-    QString text() const { return m_text; }
+    QString text() const { return text_; }
     void setText(const QString& text);
-    const VColor& color() const { return m_color; }
+    const VColor& color() const { return color_; }
     void setColor(const VColor& color);
-    Qt::Alignment alignment() const { return m_alignment; }
+    Qt::Alignment alignment() const { return alignment_; }
     void setAlignment(Qt::Alignment alignment);
-    bool isHeading() const { return m_heading; }
+    bool isHeading() const { return heading_; }
     void setHeading(bool heading);
     // The font the label draws with now.
     QFont currentFont() const;
@@ -73,13 +73,13 @@ private:
     VLabel(const QString& text, FontRule font, VColor color, Overflow overflow, double lineSpacing,
            QWidget* parent);
 
-    QString m_text;
-    FontRule m_font;
-    VColor m_color;
-    Overflow m_overflow;
-    double m_lineSpacing;
-    Qt::Alignment m_alignment = Qt::AlignLeft;
-    bool m_heading = false;
+    QString text_;
+    FontRule font_;
+    VColor color_;
+    Overflow overflow_;
+    double lineSpacing_;
+    Qt::Alignment alignment_ = Qt::AlignLeft;
+    bool heading_ = false;
 };
 
 } // namespace vistrel

@@ -14,13 +14,13 @@ namespace vistrel {
 VListRow::VListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text,
                              bool selected, QWidget* trailing, QWidget* parent)
     : QWidget(parent),
-      m_text(new VLabel(text, {.size = 12}, this)),
-      m_trailing(trailing), m_selected(selected) {
+      text_(new VLabel(text, {.size = 12}, this)),
+      trailing_(trailing), selected_(selected) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(8, 6, 8, 6);
     row->setSpacing(8);
     if (icon) row->addWidget(new SymbolView(*icon, 12, iconColor, this));
-    row->addWidget(m_text, 1);
+    row->addWidget(text_, 1);
     row->addSpacing(6);
     if (trailing) {
         trailing->setSizePolicy(QSizePolicy::Fixed, trailing->sizePolicy().verticalPolicy());
@@ -31,7 +31,7 @@ VListRow::VListRow(std::optional<QString> icon, const VColor& iconColor, const Q
 }
 
 void VListRow::setSelected(bool selected) {
-    m_selected = selected;
+    selected_ = selected;
     update();
 }
 
@@ -39,7 +39,7 @@ void VListRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     ThemePainting::face(painter, rect(), ThemeMetrics::radius(this, kRadius),
                      ThemeContext::color(this, VColor::panel),
-                     ThemeContext::color(this, m_selected ? VColor::violet : VColor::line), 1);
+                     ThemeContext::color(this, selected_ ? VColor::violet : VColor::line), 1);
 }
 
 } // namespace vistrel

@@ -21,10 +21,10 @@ public:
     VListRow(std::optional<QString> icon, const VColor& iconColor, const QString& text, bool selected,
                   QWidget* trailing = nullptr, QWidget* parent = nullptr);
 
-    bool isSelected() const { return m_selected; }
+    bool isSelected() const { return selected_; }
     void setSelected(bool selected);
-    VLabel* textView() const { return m_text; }
-    QWidget* trailing() const { return m_trailing; }
+    VLabel* textView() const { return text_; }
+    QWidget* trailing() const { return trailing_; }
 
     static constexpr double kRadius = 8;
 
@@ -32,9 +32,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    VLabel* m_text;
-    QWidget* m_trailing;
-    bool m_selected;
+    VLabel* text_;
+    QWidget* trailing_;
+    bool selected_;
 };
 
 } // namespace vistrel

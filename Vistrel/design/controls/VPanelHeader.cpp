@@ -9,16 +9,16 @@ namespace vistrel {
 
 VPanelHeader::VPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing,
                                      QWidget* parent)
-    : QWidget(parent), m_title(new VLabel(title, {.size = 15, .weight = QFont::DemiBold}, this)),
-      m_trailing(trailing) {
+    : QWidget(parent), title_(new VLabel(title, {.size = 15, .weight = QFont::DemiBold}, this)),
+      trailing_(trailing) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     if (icon) row->addWidget(new SymbolView(*icon, 15, VColor::violet, this));
-    row->addWidget(m_title, 1);
+    row->addWidget(title_, 1);
     row->addSpacing(8);
     if (trailing) row->addWidget(trailing, 0, Qt::AlignVCenter);
-    m_title->setAccessibleName(title);
+    title_->setAccessibleName(title);
 }
 
 } // namespace vistrel

@@ -18,12 +18,12 @@ public:
     VPanelHeader(const QString& title, std::optional<QString> icon, QWidget* trailing = nullptr,
                       QWidget* parent = nullptr);
 
-    VLabel* titleText() const { return m_title; }
-    QWidget* trailing() const { return m_trailing; }
+    VLabel* titleText() const { return title_; }
+    QWidget* trailing() const { return trailing_; }
 
 private:
-    VLabel* m_title;
-    QWidget* m_trailing;
+    VLabel* title_;
+    QWidget* trailing_;
 };
 
 } // namespace vistrel

@@ -14,7 +14,7 @@
 namespace vistrel {
 
 VReactorButton::VReactorButton(double side, const QString& label, QWidget* parent)
-    : QAbstractButton(parent), m_side(side), m_clock(&AnimationClock::system()) {
+    : QAbstractButton(parent), side_(side), clock_(&AnimationClock::system()) {
     setText(label);
     setAccessibleName(label);
     setObjectName(QStringLiteral("record.button"));
@@ -22,34 +22,34 @@ VReactorButton::VReactorButton(double side, const QString& label, QWidget* paren
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    connect(&m_frames, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    connect(&frames_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
     connect(&AccessibilityFlags::shared(), &AccessibilityFlags::changed, this, &VReactorButton::schedule);
     schedule();
 }
 
 void VReactorButton::setRunning(bool running) {
-    m_running = running;
+    running_ = running;
     schedule();
 }
 
 void VReactorButton::setClock(AnimationClock* clock) {
-    m_clock = clock;
+    clock_ = clock;
     update();
 }
 
 void VReactorButton::schedule() {
-    if (m_running && !AccessibilityFlags::shared().reduceMotion()) m_frames.start(m_hover ? 16 : 50);
-    else m_frames.stop();
+    if (running_ && !AccessibilityFlags::shared().reduceMotion()) frames_.start(hover_ ? 16 : 50);
+    else frames_.stop();
 }
 
 QSize VReactorButton::sizeHint() const {
-    const int side = int(std::ceil(m_side));
+    const int side = int(std::ceil(side_));
     return {side, side};
 }
 
 bool VReactorButton::event(QEvent* event) {
     if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) {
-        m_hover = event->type() == QEvent::HoverEnter;
+        hover_ = event->type() == QEvent::HoverEnter;
         schedule();
         update();
     }
@@ -65,17 +65,17 @@ void VReactorButton::paintEvent(QPaintEvent*) {
     const ResolvedTheme& theme = ThemeContext::of(this);
     const double side = std::min(width(), height());
     const QRectF square(QPointF(width() / 2.0 - side / 2, height() / 2.0 - side / 2), QSizeF(side, side));
-    const double t = AccessibilityFlags::shared().reduceMotion() ? 0 : m_clock->seconds();
+    const double t = AccessibilityFlags::shared().reduceMotion() ? 0 : clock_->seconds();
     QPainter painter(this);
-    ReactorArt::paintRings(painter, square, ReactorPhase::idle, t, 1, m_hover, theme);
+    ReactorArt::paintRings(painter, square, ReactorPhase::idle, t, 1, hover_, theme);
     const double core = ReactorArt::kCoreSide;
     const QRectF frame(square.center() - QPointF(core / 2, core / 2), QSizeF(core, core));
-    if (m_hover) {
+    if (hover_) {
         QPainterPath disc;
         disc.addEllipse(frame);
         ThemePainting::softShadow(painter, disc, VColor::gold.opacity(0.6).color(theme.palette), 24);
     }
-    ReactorArt::paintCore(painter, frame, ReactorPhase::idle, std::nullopt, m_hover, text(), theme);
+    ReactorArt::paintCore(painter, frame, ReactorPhase::idle, std::nullopt, hover_, text(), theme);
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(VColor::gold.color(theme.palette), 2));

@@ -17,7 +17,7 @@ public:
 
     void setRunning(bool running);
     void setClock(AnimationClock* clock);
-    bool isHovered() const { return m_hover; }
+    bool isHovered() const { return hover_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -30,11 +30,11 @@ protected:
 private:
     void schedule();
 
-    double m_side;
-    bool m_running = true;
-    bool m_hover = false;
-    AnimationClock* m_clock;
-    QTimer m_frames;
+    double side_;
+    bool running_ = true;
+    bool hover_ = false;
+    AnimationClock* clock_;
+    QTimer frames_;
 };
 
 } // namespace vistrel

@@ -69,48 +69,48 @@ protected:
 } // namespace
 
 VSearchField::VSearchField(const QString& prompt, const QString& label, const QString& identifier, QWidget* parent)
-    : QWidget(parent), m_edit(new QLineEdit(this)), m_clear(new VSearchClearButton(this)) {
+    : QWidget(parent), edit_(new QLineEdit(this)), clear_(new VSearchClearButton(this)) {
     setObjectName(QStringLiteral("search.field"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setSpacing(8);
     row->addWidget(new Magnifier(this));
-    row->addWidget(m_edit, 1);
-    row->addWidget(m_clear);
+    row->addWidget(edit_, 1);
+    row->addWidget(clear_);
 
-    m_edit->setObjectName(identifier);
-    m_edit->setPlaceholderText(prompt);
-    m_edit->setAccessibleName(label.isEmpty() ? prompt : label);
-    m_edit->setFrame(false);
-    m_edit->setAttribute(Qt::WA_MacShowFocusRect, false);
-    m_clear->setObjectName(identifier.isEmpty() ? QString() : identifier + QStringLiteral(".clear"));
-    m_clear->setVisible(false);
-    connect(m_clear, &QAbstractButton::clicked, m_edit, &QLineEdit::clear);
-    connect(m_edit, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_clear->setVisible(!text.isEmpty());
+    edit_->setObjectName(identifier);
+    edit_->setPlaceholderText(prompt);
+    edit_->setAccessibleName(label.isEmpty() ? prompt : label);
+    edit_->setFrame(false);
+    edit_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    clear_->setObjectName(identifier.isEmpty() ? QString() : identifier + QStringLiteral(".clear"));
+    clear_->setVisible(false);
+    connect(clear_, &QAbstractButton::clicked, edit_, &QLineEdit::clear);
+    connect(edit_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        clear_->setVisible(!text.isEmpty());
         emit textChanged(text);
     });
     restyle();
 }
 
 QString VSearchField::text() const {
-    return m_edit->text();
+    return edit_->text();
 }
 
 void VSearchField::setText(const QString& text) {
-    m_edit->setText(text);
+    edit_->setText(text);
 }
 
 QWidget* VSearchField::clearButton() const {
-    return m_clear;
+    return clear_;
 }
 
 void VSearchField::restyle() {
     const ResolvedTheme& theme = ThemeContext::of(this);
     const int room = VCard::shadowRoom(theme);
     layout()->setContentsMargins(10, 6, 10 + room, 6 + room);
-    m_edit->setFont(ThemeFonts::font(ThemeFonts::Family::system, 13));
-    QPalette palette = m_edit->palette();
+    edit_->setFont(ThemeFonts::font(ThemeFonts::Family::system, 13));
+    QPalette palette = edit_->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         palette.setColor(group, QPalette::Base, Qt::transparent);
         palette.setColor(group, QPalette::Text, VColor::text.color(theme.palette));
@@ -118,7 +118,7 @@ void VSearchField::restyle() {
         palette.setColor(group, QPalette::Highlight, VColor::gold.opacity(0.45).color(theme.palette));
         palette.setColor(group, QPalette::HighlightedText, VColor::text.color(theme.palette));
     }
-    m_edit->setPalette(palette);
+    edit_->setPalette(palette);
 }
 
 bool VSearchField::event(QEvent* event) {

@@ -20,7 +20,7 @@ public:
 
     QString text() const;
     void setText(const QString& text);
-    QLineEdit* lineEdit() const { return m_edit; }
+    QLineEdit* lineEdit() const { return edit_; }
     QWidget* clearButton() const;
 
 signals:
@@ -33,8 +33,8 @@ protected:
 private:
     void restyle();
 
-    QLineEdit* m_edit;
-    VSearchClearButton* m_clear;
+    QLineEdit* edit_;
+    VSearchClearButton* clear_;
 };
 
 } // namespace vistrel

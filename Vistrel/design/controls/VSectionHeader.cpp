@@ -18,12 +18,12 @@ VSectionHeader::VSectionHeader(const QString& title, const QString& subtitle, co
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     // The title's face follows the store's theme for windows outside the main one.
-    m_title = new VLabel(title, [](const ResolvedTheme&) {
+    title_ = new VLabel(title, [](const ResolvedTheme&) {
         return ThemeFonts::font(ThemeStore::shared().resolved(true).style.displayFont, 15, QFont::DemiBold);
     }, VColor::text, this);
-    m_title->setObjectName(QStringLiteral("section.title"));
-    m_title->setHeading(true);
-    row->addWidget(m_title, 0, Qt::AlignBottom);
+    title_->setObjectName(QStringLiteral("section.title"));
+    title_->setHeading(true);
+    row->addWidget(title_, 0, Qt::AlignBottom);
     if (!subtitle.isEmpty()) {
         auto* sub = new VLabel(subtitle, [](const ResolvedTheme&) {
             return ThemeFonts::font(ThemeFonts::Family::system, 12);
@@ -35,10 +35,10 @@ VSectionHeader::VSectionHeader(const QString& title, const QString& subtitle, co
     row->addSpacing(8);
     if (trailing) row->addWidget(trailing, 0, Qt::AlignVCenter);
     if (!action.title.isEmpty() && action.run) {
-        m_action = new VLinkButton(action.title, this);
-        m_action->setObjectName(action.identifier.isEmpty() ? QStringLiteral("section.action") : action.identifier);
-        connect(m_action, &QAbstractButton::clicked, this, action.run);
-        row->addWidget(m_action, 0, Qt::AlignBottom);
+        action_ = new VLinkButton(action.title, this);
+        action_->setObjectName(action.identifier.isEmpty() ? QStringLiteral("section.action") : action.identifier);
+        connect(action_, &QAbstractButton::clicked, this, action.run);
+        row->addWidget(action_, 0, Qt::AlignBottom);
     }
 }
 

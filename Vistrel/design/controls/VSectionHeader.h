@@ -25,12 +25,12 @@ public:
     VSectionHeader(const QString& title, const QString& subtitle = {}, const Action& action = {},
                    QWidget* trailing = nullptr, QWidget* parent = nullptr);
 
-    VLabel* titleLabel() const { return m_title; }
-    VLinkButton* actionButton() const { return m_action; }
+    VLabel* titleLabel() const { return title_; }
+    VLinkButton* actionButton() const { return action_; }
 
 private:
-    VLabel* m_title;
-    VLinkButton* m_action = nullptr;
+    VLabel* title_;
+    VLinkButton* action_ = nullptr;
 };
 
 } // namespace vistrel

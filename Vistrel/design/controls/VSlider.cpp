@@ -102,18 +102,18 @@ QString VSlider::percent(double value) {
 
 VSlider::VSlider(const QString& title, double value, double minimum, double maximum, Format format,
                            QWidget* parent)
-    : QWidget(parent), m_value(value), m_minimum(std::min(minimum, maximum)),
-      m_maximum(std::max(minimum, maximum)), m_format(format ? std::move(format) : Format(percent)),
-      m_slider(new VSliderTrack(this)),
-      m_valueText(new VLabel(QString(),
+    : QWidget(parent), value_(value), minimum_(std::min(minimum, maximum)),
+      maximum_(std::max(minimum, maximum)), format_(format ? std::move(format) : Format(percent)),
+      slider_(new VSliderTrack(this)),
+      valueText_(new VLabel(QString(),
                              {.size = 11.5, .color = VColor::muted, .family = ThemeFonts::Family::mono}, this)) {
     static const bool installed = [] {
         QAccessible::installFactory(sliderAccessibility);
         return true;
     }();
     Q_UNUSED(installed);
-    m_slider->setObjectName(QStringLiteral("studio-slider"));
-    m_valueText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    slider_->setObjectName(QStringLiteral("studio-slider"));
+    valueText_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -121,46 +121,46 @@ VSlider::VSlider(const QString& title, double value, double minimum, double maxi
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(new VLabel(title, VLabel::Options{}, this), 1);
-    row->addWidget(m_valueText);
+    row->addWidget(valueText_);
     column->addLayout(row);
-    column->addWidget(m_slider);
+    column->addWidget(slider_);
 
-    m_slider->setRange(0, kSteps);
-    m_slider->setSingleStep(kSteps / 100);
-    m_slider->setPageStep(kSteps / 10);
-    m_slider->setAccessibleName(title);
+    slider_->setRange(0, kSteps);
+    slider_->setSingleStep(kSteps / 100);
+    slider_->setPageStep(kSteps / 10);
+    slider_->setAccessibleName(title);
     setValue(value);
-    connect(m_slider, &QSlider::sliderMoved, this, &VSlider::sliderMoved);
-    connect(m_slider, &QSlider::actionTriggered, this, [this] {
+    connect(slider_, &QSlider::sliderMoved, this, &VSlider::sliderMoved);
+    connect(slider_, &QSlider::actionTriggered, this, [this] {
         // Keys and page clicks move the slider without a drag.
-        if (!m_slider->isSliderDown()) sliderMoved(m_slider->sliderPosition());
+        if (!slider_->isSliderDown()) sliderMoved(slider_->sliderPosition());
     });
 }
 
 int VSlider::positionOf(double value) const {
-    if (!(m_maximum > m_minimum) || !std::isfinite(value)) return 0;
-    const double fraction = std::clamp((value - m_minimum) / (m_maximum - m_minimum), 0.0, 1.0);
+    if (!(maximum_ > minimum_) || !std::isfinite(value)) return 0;
+    const double fraction = std::clamp((value - minimum_) / (maximum_ - minimum_), 0.0, 1.0);
     return int(std::lround(fraction * kSteps));
 }
 
 void VSlider::setValue(double value) {
-    if (std::isfinite(value)) m_value = std::clamp(value, m_minimum, m_maximum);
-    const QSignalBlocker blocker(m_slider);
-    m_slider->setValue(positionOf(m_value));
-    m_valueText->setText(valueText());
-    m_valueText->updateGeometry();
+    if (std::isfinite(value)) value_ = std::clamp(value, minimum_, maximum_);
+    const QSignalBlocker blocker(slider_);
+    slider_->setValue(positionOf(value_));
+    valueText_->setText(valueText());
+    valueText_->updateGeometry();
 }
 
 QString VSlider::valueText() const {
-    return m_format(m_value);
+    return format_(value_);
 }
 
 void VSlider::sliderMoved(int position) {
-    const double value = m_minimum + double(position) / kSteps * (m_maximum - m_minimum);
-    m_value = value;
-    m_valueText->setText(valueText());
-    m_valueText->updateGeometry();
-    QAccessibleValueChangeEvent change(m_slider, value);
+    const double value = minimum_ + double(position) / kSteps * (maximum_ - minimum_);
+    value_ = value;
+    valueText_->setText(valueText());
+    valueText_->updateGeometry();
+    QAccessibleValueChangeEvent change(slider_, value);
     QAccessible::updateAccessibility(&change);
     emit valueEdited(value);
 }

@@ -25,14 +25,14 @@ public:
     VSlider(const QString& title, double value, double minimum, double maximum, Format format = percent,
                  QWidget* parent = nullptr);
 
-    double value() const { return m_value; }
+    double value() const { return value_; }
     // Shows a value changed elsewhere (clamped to the range); emits nothing.
     void setValue(double value);
-    double minimum() const { return m_minimum; }
-    double maximum() const { return m_maximum; }
+    double minimum() const { return minimum_; }
+    double maximum() const { return maximum_; }
     QString valueText() const;
-    QSlider* slider() const { return m_slider; }
-    VLabel* valueLabel() const { return m_valueText; }
+    QSlider* slider() const { return slider_; }
+    VLabel* valueLabel() const { return valueText_; }
 
     // Positions of the underlying slider: the range is divided this finely.
     static constexpr int kSteps = 10000;
@@ -45,12 +45,12 @@ private:
     void sliderMoved(int position);
     int positionOf(double value) const;
 
-    double m_value;
-    double m_minimum;
-    double m_maximum;
-    Format m_format;
-    QSlider* m_slider;
-    VLabel* m_valueText;
+    double value_;
+    double minimum_;
+    double maximum_;
+    Format format_;
+    QSlider* slider_;
+    VLabel* valueText_;
 };
 
 } // namespace vistrel

@@ -20,7 +20,7 @@ QFont tagFont() {
 
 } // namespace
 
-VTag::VTag(const QString& text, QWidget* parent) : QWidget(parent), m_text(text) {
+VTag::VTag(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
     setObjectName(QStringLiteral("tag"));
     setAccessibleName(text);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -28,7 +28,7 @@ VTag::VTag(const QString& text, QWidget* parent) : QWidget(parent), m_text(text)
 
 QSize VTag::sizeHint() const {
     const QFontMetricsF metrics(tagFont());
-    return {int(std::ceil(metrics.horizontalAdvance(m_text) + 12)), int(std::ceil(metrics.height() + 2))};
+    return {int(std::ceil(metrics.horizontalAdvance(text_) + 12)), int(std::ceil(metrics.height() + 2))};
 }
 
 void VTag::paintEvent(QPaintEvent*) {
@@ -40,7 +40,7 @@ void VTag::paintEvent(QPaintEvent*) {
     painter.setFont(tagFont());
     painter.setPen(VColor::muted.color(p));
     painter.drawText(QRectF(rect()).adjusted(6, 0, -6, 0), Qt::AlignCenter,
-                     QFontMetricsF(tagFont()).elidedText(m_text, Qt::ElideRight, width() - 12));
+                     QFontMetricsF(tagFont()).elidedText(text_, Qt::ElideRight, width() - 12));
 }
 
 } // namespace vistrel

@@ -11,7 +11,7 @@ class VTag : public QWidget {
 public:
     explicit VTag(const QString& text, QWidget* parent = nullptr);
 
-    QString text() const { return m_text; }
+    QString text() const { return text_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -20,7 +20,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_text;
+    QString text_;
 };
 
 } // namespace vistrel

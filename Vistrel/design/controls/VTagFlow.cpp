@@ -17,10 +17,10 @@ VTagFlow::VTagFlow(const QStringList& tags, QWidget* parent) : QWidget(parent) {
 void VTagFlow::setTags(const QStringList& tags) {
     QStringList unique = tags;
     unique.removeDuplicates();
-    if (unique == m_tags) return;
-    m_tags = unique;
+    if (unique == tags_) return;
+    tags_ = unique;
     qDeleteAll(findChildren<VTag*>(QString(), Qt::FindDirectChildrenOnly));
-    for (const QString& tag : m_tags) layout()->addWidget(new VTag(tag, this));
+    for (const QString& tag : tags_) layout()->addWidget(new VTag(tag, this));
 }
 
 } // namespace vistrel

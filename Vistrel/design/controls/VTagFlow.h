@@ -12,10 +12,10 @@ class VTagFlow : public QWidget {
 public:
     explicit VTagFlow(const QStringList& tags, QWidget* parent = nullptr);
     void setTags(const QStringList& tags);
-    QStringList tags() const { return m_tags; }
+    QStringList tags() const { return tags_; }
 
 private:
-    QStringList m_tags;
+    QStringList tags_;
 };
 
 } // namespace vistrel

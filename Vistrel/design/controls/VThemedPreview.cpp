@@ -10,33 +10,33 @@
 
 namespace vistrel {
 
-VThemedPreview::VThemedPreview(Painter paint, QWidget* parent) : QWidget(parent), m_paint(std::move(paint)) {
+VThemedPreview::VThemedPreview(Painter paint, QWidget* parent) : QWidget(parent), paint_(std::move(paint)) {
     setObjectName(QStringLiteral("themed.preview"));
     setAttribute(Qt::WA_Hover);
 }
 
 void VThemedPreview::setActive(bool active) {
-    if (m_active == active) return;
-    m_active = active;
+    if (active_ == active) return;
+    active_ = active;
     update();
 }
 
 void VThemedPreview::setHighlighted(bool highlighted) {
-    if (m_highlighted == highlighted) return;
-    m_highlighted = highlighted;
+    if (highlighted_ == highlighted) return;
+    highlighted_ = highlighted;
     update();
 }
 
 bool VThemedPreview::isGrey() const {
     return ThemePreviewRule::isGrayscale(ThemeContext::of(this).theme(),
-                                         m_active || m_highlighted || hasFocus() || m_hover);
+                                         active_ || highlighted_ || hasFocus() || hover_);
 }
 
 bool VThemedPreview::event(QEvent* event) {
     switch (event->type()) {
     case QEvent::HoverEnter:
     case QEvent::HoverLeave:
-        m_hover = event->type() == QEvent::HoverEnter;
+        hover_ = event->type() == QEvent::HoverEnter;
         update();
         break;
     case QEvent::FocusIn:
@@ -52,7 +52,7 @@ bool VThemedPreview::event(QEvent* event) {
 void VThemedPreview::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!isGrey()) {
-        m_paint(painter, rect(), this);
+        paint_(painter, rect(), this);
         return;
     }
     const qreal scale = devicePixelRatioF();
@@ -61,7 +61,7 @@ void VThemedPreview::paintEvent(QPaintEvent*) {
     picture.fill(Qt::transparent);
     {
         QPainter offscreen(&picture);
-        m_paint(offscreen, rect(), this);
+        paint_(offscreen, rect(), this);
     }
     painter.drawImage(QPointF(0, 0), greyscale(picture, 1.06));
 }

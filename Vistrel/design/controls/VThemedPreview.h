@@ -28,10 +28,10 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Painter m_paint;
-    bool m_active = false;
-    bool m_highlighted = false;
-    bool m_hover = false;
+    Painter paint_;
+    bool active_ = false;
+    bool highlighted_ = false;
+    bool hover_ = false;
 };
 
 // Greyscale (Rec. 709 luma) with contrast about mid-grey, as the mono previews are drawn.

@@ -8,7 +8,7 @@
 namespace vistrel {
 
 VThumbBackdrop::VThumbBackdrop(const QStringList& colors, double opacity, QWidget* parent)
-    : QWidget(parent), m_colors(colors), m_opacity(opacity) {
+    : QWidget(parent), colors_(colors), opacity_(opacity) {
     setObjectName(QStringLiteral("thumb.backdrop"));
 }
 
@@ -35,7 +35,7 @@ void VThumbBackdrop::paint(QPainter& painter, const QRectF& rect, const QStringL
 
 void VThumbBackdrop::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paint(painter, rect(), m_colors, m_opacity, this);
+    paint(painter, rect(), colors_, opacity_, this);
 }
 
 } // namespace vistrel

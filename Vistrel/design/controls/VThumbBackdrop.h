@@ -23,8 +23,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QStringList m_colors;
-    double m_opacity;
+    QStringList colors_;
+    double opacity_;
 };
 
 } // namespace vistrel

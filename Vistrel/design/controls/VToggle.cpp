@@ -67,7 +67,7 @@ void installToggleAccessibility() {
 VToggle::VToggle(const QString& title, QWidget* parent) : VToggle(title, Options{}, parent) {}
 
 VToggle::VToggle(const QString& title, const Options& options, QWidget* parent)
-    : QAbstractButton(parent), m_options(options), m_clock(&AnimationClock::system()) {
+    : QAbstractButton(parent), options_(options), clock_(&AnimationClock::system()) {
     installToggleAccessibility();
     setText(title);
     setAccessibleName(title);
@@ -77,21 +77,21 @@ VToggle::VToggle(const QString& title, const Options& options, QWidget* parent)
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     setSizePolicy(options.label == Label::row ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
-    m_frames.setInterval(16);
-    connect(&m_frames, &QTimer::timeout, this, [this] {
-        if (knobPosition() == (isChecked() ? 1.0 : 0.0)) m_frames.stop();
+    frames_.setInterval(16);
+    connect(&frames_, &QTimer::timeout, this, [this] {
+        if (knobPosition() == (isChecked() ? 1.0 : 0.0)) frames_.stop();
         update();
     });
 }
 
 void VToggle::setClock(AnimationClock* clock) {
-    m_clock = clock;
+    clock_ = clock;
 }
 
 double VToggle::knobPosition() const {
     const double target = isChecked() ? 1 : 0;
-    if (m_slideStart < 0) return target;
-    const double progress = std::clamp((m_clock->seconds() - m_slideStart) / kSlideSeconds, 0.0, 1.0);
+    if (slideStart_ < 0) return target;
+    const double progress = std::clamp((clock_->seconds() - slideStart_) / kSlideSeconds, 0.0, 1.0);
     const double eased = 1 - (1 - progress) * (1 - progress);
     return isChecked() ? eased : 1 - eased;
 }
@@ -99,17 +99,17 @@ double VToggle::knobPosition() const {
 void VToggle::nextCheckState() {
     QAbstractButton::nextCheckState();
     if (AccessibilityFlags::shared().reduceMotion()) {
-        m_slideStart = -1;
+        slideStart_ = -1;
         return;
     }
-    m_slideStart = m_clock->seconds();
-    m_frames.start();
+    slideStart_ = clock_->seconds();
+    frames_.start();
 }
 
 QSize VToggle::sizeHint() const {
     double width = kTrackWidth;
     double height = kTrackHeight;
-    if (m_options.label != Label::hidden) {
+    if (options_.label != Label::hidden) {
         const QFontMetricsF metrics(labelFont());
         width += metrics.horizontalAdvance(text()) + kSpacing;
         height = std::max(height, metrics.height());
@@ -118,13 +118,13 @@ QSize VToggle::sizeHint() const {
 }
 
 QRectF VToggle::trackRect() const {
-    const double x = m_options.label == Label::hidden ? 0 : width() - kTrackWidth;
+    const double x = options_.label == Label::hidden ? 0 : width() - kTrackWidth;
     return {x, (height() - kTrackHeight) / 2, kTrackWidth, kTrackHeight};
 }
 
 bool VToggle::hitButton(const QPoint& pos) const {
     // A row is clicked on its switch; the title beside it is text.
-    if (m_options.label == Label::row) return trackRect().contains(QPointF(pos) + QPointF(0.5, 0.5));
+    if (options_.label == Label::row) return trackRect().contains(QPointF(pos) + QPointF(0.5, 0.5));
     return QAbstractButton::hitButton(pos);
 }
 
@@ -133,11 +133,11 @@ void VToggle::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled()) painter.setOpacity(0.45);
-    if (m_options.label != Label::hidden) {
+    if (options_.label != Label::hidden) {
         painter.setFont(labelFont());
         painter.setPen(VColor::text.color(p));
         const QRectF label(0, 0, width() - kTrackWidth - kSpacing, height());
-        const QString shown = m_options.label == Label::row
+        const QString shown = options_.label == Label::row
                                   ? QFontMetricsF(labelFont()).elidedText(text(), Qt::ElideRight, label.width())
                                   : text();
         painter.drawText(label, Qt::AlignLeft | Qt::AlignVCenter, shown);

@@ -50,10 +50,10 @@ protected:
 private:
     QRectF trackRect() const;
 
-    Options m_options;
-    AnimationClock* m_clock;
-    double m_slideStart = -1;
-    QTimer m_frames;
+    Options options_;
+    AnimationClock* clock_;
+    double slideStart_ = -1;
+    QTimer frames_;
 };
 
 // Lets assistive technologies see VToggle as a check box; installed once by the first toggle.

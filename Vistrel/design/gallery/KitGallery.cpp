@@ -222,7 +222,7 @@ KitGallery::KitGallery(const ResolvedTheme& theme, QWidget* parent) : QWidget(pa
                                          nullptr, this));
     auto* art = row(column, 6);
     auto* record = new VReactorButton(150, QStringLiteral("REC"), this);
-    record->setClock(&m_clock);
+    record->setClock(&clock_);
     record->setRunning(false);
     art->addWidget(record, 0, Qt::AlignVCenter);
     struct Phase {
@@ -236,7 +236,7 @@ KitGallery::KitGallery(const ResolvedTheme& theme, QWidget* parent) : QWidget(pa
         holder->setFixedSize(150, 150);
         auto* rings = new ArcReactor(150, holder);
         rings->setGeometry(0, 0, 150, 150);
-        rings->setClock(&m_clock);
+        rings->setClock(&clock_);
         rings->setRunning(false);
         rings->setPhase(p.phase);
         const double charge = p.charge;
@@ -250,7 +250,7 @@ KitGallery::KitGallery(const ResolvedTheme& theme, QWidget* parent) : QWidget(pa
     auto* meters = new QVBoxLayout;
     meters->setSpacing(4);
     auto* mini = new MiniReactor(this);
-    mini->setClock(&m_clock);
+    mini->setClock(&clock_);
     meters->addWidget(mini, 0, Qt::AlignHCenter);
     auto* miniPaused = new MiniReactor(this);
     miniPaused->setPaused(true);

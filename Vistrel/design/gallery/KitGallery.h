@@ -26,7 +26,7 @@ public:
     static std::vector<std::pair<QString, ResolvedTheme>> variants();
 
 private:
-    ManualAnimationClock m_clock{1.3};
+    ManualAnimationClock clock_{1.3};
 };
 
 } // namespace vistrel

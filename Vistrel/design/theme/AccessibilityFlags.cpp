@@ -8,20 +8,20 @@ AccessibilityFlags& AccessibilityFlags::shared() {
 }
 
 void AccessibilityFlags::setIncreaseContrast(bool on) {
-    if (m_increaseContrast == on) return;
-    m_increaseContrast = on;
+    if (increaseContrast_ == on) return;
+    increaseContrast_ = on;
     emit changed();
 }
 
 void AccessibilityFlags::setReduceTransparency(bool on) {
-    if (m_reduceTransparency == on) return;
-    m_reduceTransparency = on;
+    if (reduceTransparency_ == on) return;
+    reduceTransparency_ = on;
     emit changed();
 }
 
 void AccessibilityFlags::setReduceMotion(bool on) {
-    if (m_reduceMotion == on) return;
-    m_reduceMotion = on;
+    if (reduceMotion_ == on) return;
+    reduceMotion_ = on;
     emit changed();
 }
 

@@ -18,9 +18,9 @@ public:
     // The process's flags, made on first use; main thread only.
     static AccessibilityFlags& shared();
 
-    bool increaseContrast() const { return m_increaseContrast; }
-    bool reduceTransparency() const { return m_reduceTransparency; }
-    bool reduceMotion() const { return m_reduceMotion; }
+    bool increaseContrast() const { return increaseContrast_; }
+    bool reduceTransparency() const { return reduceTransparency_; }
+    bool reduceMotion() const { return reduceMotion_; }
 
     // Each setter signals only a real change.
     void setIncreaseContrast(bool on) override;
@@ -31,9 +31,9 @@ signals:
     void changed();
 
 private:
-    bool m_increaseContrast = false;
-    bool m_reduceTransparency = false;
-    bool m_reduceMotion = false;
+    bool increaseContrast_ = false;
+    bool reduceTransparency_ = false;
+    bool reduceMotion_ = false;
 };
 
 } // namespace vistrel

@@ -7,11 +7,11 @@ namespace {
 
 class SystemAnimationClock final : public AnimationClock {
 public:
-    SystemAnimationClock() { m_timer.start(); }
-    double seconds() const override { return double(m_timer.nsecsElapsed()) / 1e9; }
+    SystemAnimationClock() { timer_.start(); }
+    double seconds() const override { return double(timer_.nsecsElapsed()) / 1e9; }
 
 private:
-    QElapsedTimer m_timer;
+    QElapsedTimer timer_;
 };
 
 } // namespace

@@ -17,13 +17,13 @@ public:
 // A clock that moves only when told to.
 class ManualAnimationClock final : public AnimationClock {
 public:
-    explicit ManualAnimationClock(double seconds = 0) : m_seconds(seconds) {}
-    double seconds() const override { return m_seconds; }
-    void set(double seconds) { m_seconds = seconds; }
-    void advance(double seconds) { m_seconds += seconds; }
+    explicit ManualAnimationClock(double seconds = 0) : seconds_(seconds) {}
+    double seconds() const override { return seconds_; }
+    void set(double seconds) { seconds_ = seconds; }
+    void advance(double seconds) { seconds_ += seconds; }
 
 private:
-    double m_seconds;
+    double seconds_;
 };
 
 } // namespace vistrel

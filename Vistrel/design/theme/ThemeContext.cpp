@@ -36,15 +36,15 @@ QPalette ThemeContext::palette(const ResolvedTheme& theme) {
     return palette;
 }
 
-ThemeContext::ThemeContext(QWidget* root, const ResolvedTheme& theme) : QObject(root), m_root(root), m_theme(theme) {
+ThemeContext::ThemeContext(QWidget* root, const ResolvedTheme& theme) : QObject(root), root_(root), theme_(theme) {
     setObjectName(QStringLiteral("vistrel.themeContext"));
 }
 
 ThemeContext* ThemeContext::follow(QWidget* root, ThemeScope scope, ThemeStore& store) {
     delete root->findChild<ThemeContext*>(QString(), Qt::FindDirectChildrenOnly);
     auto* context = new ThemeContext(root, store.resolved(scope));
-    context->m_scope = scope;
-    context->m_store = &store;
+    context->scope_ = scope;
+    context->store_ = &store;
     connect(&store, &ThemeStore::changed, context, &ThemeContext::refreshFromStore);
     context->apply(store.resolved(scope), store.reduceTransparency(), true);
     return context;
@@ -68,13 +68,13 @@ ThemeContext* ThemeContext::find(const QWidget* widget) {
 }
 
 const ResolvedTheme& ThemeContext::of(const QWidget* widget) {
-    if (const ThemeContext* context = find(widget)) return context->m_theme;
+    if (const ThemeContext* context = find(widget)) return context->theme_;
     return ResolvedTheme::defaultTheme();
 }
 
 bool ThemeContext::reduceTransparency(const QWidget* widget) {
     const ThemeContext* context = find(widget);
-    return context && context->m_reduceTransparency;
+    return context && context->reduceTransparency_;
 }
 
 QColor ThemeContext::color(const QWidget* widget, const VColor& color) {
@@ -87,9 +87,9 @@ QEvent::Type ThemeContext::themeChangedEvent() {
 }
 
 void ThemeContext::setTheme(const ResolvedTheme& theme, bool reduceTransparency) {
-    if (m_store) disconnect(m_store, nullptr, this, nullptr);
-    m_store = nullptr;
-    m_scope.reset();
+    if (store_) disconnect(store_, nullptr, this, nullptr);
+    store_ = nullptr;
+    scope_.reset();
     apply(theme, reduceTransparency, false);
 }
 
@@ -103,19 +103,19 @@ QColor ThemeContext::windowBackground(const ResolvedTheme& theme) {
 }
 
 void ThemeContext::refreshFromStore() {
-    if (!m_store || !m_scope) return;
-    apply(m_store->resolved(*m_scope), m_store->reduceTransparency(), false);
+    if (!store_ || !scope_) return;
+    apply(store_->resolved(*scope_), store_->reduceTransparency(), false);
 }
 
 void ThemeContext::apply(const ResolvedTheme& theme, bool reduceTransparency, bool force) {
-    if (!force && theme == m_theme && reduceTransparency == m_reduceTransparency) return;
-    m_theme = theme;
-    m_reduceTransparency = reduceTransparency;
-    if (!m_root) return;
-    m_root->setPalette(palette(theme));
-    m_root->setAutoFillBackground(m_root->isWindow() || m_root->autoFillBackground());
-    QList<QWidget*> tree = m_root->findChildren<QWidget*>();
-    tree.prepend(m_root);
+    if (!force && theme == theme_ && reduceTransparency == reduceTransparency_) return;
+    theme_ = theme;
+    reduceTransparency_ = reduceTransparency;
+    if (!root_) return;
+    root_->setPalette(palette(theme));
+    root_->setAutoFillBackground(root_->isWindow() || root_->autoFillBackground());
+    QList<QWidget*> tree = root_->findChildren<QWidget*>();
+    tree.prepend(root_);
     for (QWidget* widget : tree) {
         QEvent event(themeChangedEvent());
         QCoreApplication::sendEvent(widget, &event);

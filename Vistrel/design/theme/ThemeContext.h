@@ -45,9 +45,9 @@ public:
     // The event type every widget of a tree receives after its theme changed.
     static QEvent::Type themeChangedEvent();
 
-    const ResolvedTheme& theme() const { return m_theme; }
-    bool reduceTransparency() const { return m_reduceTransparency; }
-    std::optional<ThemeScope> scope() const { return m_scope; }
+    const ResolvedTheme& theme() const { return theme_; }
+    bool reduceTransparency() const { return reduceTransparency_; }
+    std::optional<ThemeScope> scope() const { return scope_; }
 
     // Fixes the theme (a following context stops following).
     void setTheme(const ResolvedTheme& theme, bool reduceTransparency = false);
@@ -67,11 +67,11 @@ private:
     void refreshFromStore();
     void apply(const ResolvedTheme& theme, bool reduceTransparency, bool force);
 
-    QPointer<QWidget> m_root;
-    ResolvedTheme m_theme;
-    bool m_reduceTransparency = false;
-    std::optional<ThemeScope> m_scope;
-    QPointer<ThemeStore> m_store;
+    QPointer<QWidget> root_;
+    ResolvedTheme theme_;
+    bool reduceTransparency_ = false;
+    std::optional<ThemeScope> scope_;
+    QPointer<ThemeStore> store_;
 };
 
 } // namespace vistrel

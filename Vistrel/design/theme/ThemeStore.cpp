@@ -9,14 +9,14 @@ namespace vistrel {
 
 ThemeStore::ThemeStore(std::shared_ptr<SettingsSuite> defaults, bool uiTesting, AccessibilityFlags& accessibility,
                        QObject* parent)
-    : QObject(parent), m_defaults(std::move(defaults)), m_accessibility(accessibility), m_persists(!uiTesting) {
-    m_systemIncreaseContrast = accessibility.increaseContrast();
-    m_reduceTransparency = accessibility.reduceTransparency();
-    if (!uiTesting && m_defaults) m_options = ThemeOptions::load(*m_defaults);
+    : QObject(parent), defaults_(std::move(defaults)), accessibility_(accessibility), persists_(!uiTesting) {
+    systemIncreaseContrast_ = accessibility.increaseContrast();
+    reduceTransparency_ = accessibility.reduceTransparency();
+    if (!uiTesting && defaults_) options_ = ThemeOptions::load(*defaults_);
     // The override shows for this run only; it is saved with the next real change of any option.
-    if (m_defaults)
-        if (const std::optional<QString> name = m_defaults->text(overrideKey))
-            if (const std::optional<AppTheme> theme = enumFromText<AppTheme>(*name)) m_options.theme = *theme;
+    if (defaults_)
+        if (const std::optional<QString> name = defaults_->text(overrideKey))
+            if (const std::optional<AppTheme> theme = enumFromText<AppTheme>(*name)) options_.theme = *theme;
     connect(&accessibility, &AccessibilityFlags::changed, this, &ThemeStore::readAccessibility);
 }
 
@@ -27,34 +27,34 @@ ThemeStore& ThemeStore::shared() {
 }
 
 void ThemeStore::setOptions(const ThemeOptions& options) {
-    if (options == m_options) return;
-    m_options = options;
-    if (m_persists && m_defaults) m_options.save(*m_defaults);
+    if (options == options_) return;
+    options_ = options;
+    if (persists_ && defaults_) options_.save(*defaults_);
     emit optionsChanged();
     emit changed();
 }
 
 void ThemeStore::setSystemIncreaseContrast(bool on) {
-    if (on == m_systemIncreaseContrast) return;
-    m_systemIncreaseContrast = on;
+    if (on == systemIncreaseContrast_) return;
+    systemIncreaseContrast_ = on;
     emit systemIncreaseContrastChanged();
     emit changed();
 }
 
 void ThemeStore::setReduceTransparency(bool on) {
-    if (on == m_reduceTransparency) return;
-    m_reduceTransparency = on;
+    if (on == reduceTransparency_) return;
+    reduceTransparency_ = on;
     emit reduceTransparencyChanged();
     emit changed();
 }
 
 ResolvedTheme ThemeStore::resolved(bool outsideMainWindow) const {
-    return ResolvedTheme(m_options.effective(outsideMainWindow), m_systemIncreaseContrast);
+    return ResolvedTheme(options_.effective(outsideMainWindow), systemIncreaseContrast_);
 }
 
 void ThemeStore::readAccessibility() {
-    setSystemIncreaseContrast(m_accessibility.increaseContrast());
-    setReduceTransparency(m_accessibility.reduceTransparency());
+    setSystemIncreaseContrast(accessibility_.increaseContrast());
+    setReduceTransparency(accessibility_.reduceTransparency());
 }
 
 } // namespace vistrel

@@ -30,16 +30,16 @@ public:
     // The process's store over the standard settings, made on first use and never released.
     static ThemeStore& shared();
 
-    const ThemeOptions& options() const { return m_options; }
+    const ThemeOptions& options() const { return options_; }
     // Equal options change nothing; a real change notifies and, when the store persists, saves.
     void setOptions(const ThemeOptions& options);
 
-    bool systemIncreaseContrast() const { return m_systemIncreaseContrast; }
+    bool systemIncreaseContrast() const { return systemIncreaseContrast_; }
     void setSystemIncreaseContrast(bool on);
-    bool reduceTransparency() const { return m_reduceTransparency; }
+    bool reduceTransparency() const { return reduceTransparency_; }
     void setReduceTransparency(bool on);
 
-    bool persists() const { return m_persists; }
+    bool persists() const { return persists_; }
 
     // The theme of a window: windows outside the main one take the effective options.
     ResolvedTheme resolved(bool outsideMainWindow) const;
@@ -55,12 +55,12 @@ signals:
 private:
     void readAccessibility();
 
-    std::shared_ptr<SettingsSuite> m_defaults;
-    AccessibilityFlags& m_accessibility;
-    ThemeOptions m_options;
-    bool m_systemIncreaseContrast = false;
-    bool m_reduceTransparency = false;
-    bool m_persists = true;
+    std::shared_ptr<SettingsSuite> defaults_;
+    AccessibilityFlags& accessibility_;
+    ThemeOptions options_;
+    bool systemIncreaseContrast_ = false;
+    bool reduceTransparency_ = false;
+    bool persists_ = true;
 };
 
 inline const QString ThemeStore::overrideKey = QStringLiteral("VistrelTheme");

@@ -12,36 +12,36 @@ namespace vistrel {
 
 EditorBanner::EditorBanner(const QString& symbol, const VColor& tint, const QStringList& buttons,
                            QWidget* parent)
-    : QWidget(parent), m_tint(tint),
-      m_text(new VLabel(QString(), {.size = 12.5, .overflow = VLabel::Overflow::wrap}, this)) {
+    : QWidget(parent), tint_(tint),
+      text_(new VLabel(QString(), {.size = 12.5, .overflow = VLabel::Overflow::wrap}, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);
     row->setSpacing(10);
     row->addWidget(new SymbolView(symbol, 15, tint, this), 0, Qt::AlignVCenter);
-    m_text->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    row->addWidget(m_text, 1, Qt::AlignVCenter);
+    text_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    row->addWidget(text_, 1, Qt::AlignVCenter);
     for (qsizetype i = 0; i < buttons.size(); ++i) {
         auto* button = new VButton(buttons[i], VButton::panel(), this);
         row->addWidget(button, 0, Qt::AlignVCenter);
-        m_buttons.append(button);
+        buttons_.append(button);
         connect(button, &QAbstractButton::clicked, this, [this, i] { emit buttonClicked(int(i)); });
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
 
 void EditorBanner::setText(const QString& text) {
-    if (m_text->text() == text) return;
-    m_text->setText(text);
-    m_text->updateGeometry();
+    if (text_->text() == text) return;
+    text_->setText(text);
+    text_->updateGeometry();
     setAccessibleName(text);
 }
 
 QString EditorBanner::text() const {
-    return m_text->text();
+    return text_->text();
 }
 
 VButton* EditorBanner::button(const QString& title) const {
-    for (VButton* button : m_buttons)
+    for (VButton* button : buttons_)
         if (button->text() == title) return button;
     return nullptr;
 }
@@ -49,7 +49,7 @@ VButton* EditorBanner::button(const QString& title) const {
 QColor EditorBanner::background() const {
     const ResolvedTheme& theme = ThemeContext::of(this);
     if (ThemeContext::reduceTransparency(this)) return VColor::card.color(theme.palette);
-    return m_tint.opacity(0.14).color(theme.palette);
+    return tint_.opacity(0.14).color(theme.palette);
 }
 
 bool EditorBanner::drawsBottomLine() const {

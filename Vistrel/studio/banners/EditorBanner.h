@@ -22,8 +22,8 @@ public:
 
     void setText(const QString& text);
     QString text() const;
-    const VColor& tint() const { return m_tint; }
-    QList<VButton*> buttons() const { return m_buttons; }
+    const VColor& tint() const { return tint_; }
+    QList<VButton*> buttons() const { return buttons_; }
     VButton* button(const QString& title) const;
     // The colour the banner is filled with now.
     QColor background() const;
@@ -36,9 +36,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    VColor m_tint;
-    VLabel* m_text;
-    QList<VButton*> m_buttons;
+    VColor tint_;
+    VLabel* text_;
+    QList<VButton*> buttons_;
 };
 
 } // namespace vistrel

@@ -18,47 +18,47 @@ QString showInFileManager() {
 } // namespace
 
 EditorBanners::EditorBanners(EditorModel& model, FileReveal& reveal, QWidget* parent)
-    : QWidget(parent), m_model(model), m_reveal(reveal), m_choose(chooseRecordingWithDialog),
-      m_blocked(new EditorBanner(QStringLiteral("lock.fill"), VColor::gold, {showInFileManager()}, this)),
-      m_outsideChange(new EditorBanner(QStringLiteral("arrow.triangle.2.circlepath"), VColor::gold,
+    : QWidget(parent), model_(model), reveal_(reveal), choose_(chooseRecordingWithDialog),
+      blocked_(new EditorBanner(QStringLiteral("lock.fill"), VColor::gold, {showInFileManager()}, this)),
+      outsideChange_(new EditorBanner(QStringLiteral("arrow.triangle.2.circlepath"), VColor::gold,
                                        {tr("Load their version"), tr("Keep mine")}, this)),
-      m_saveError(new EditorBanner(QStringLiteral("exclamationmark.icloud.fill"), VColor::coral,
+      saveError_(new EditorBanner(QStringLiteral("exclamationmark.icloud.fill"), VColor::coral,
                                    {tr("Try again"), showInFileManager()}, this)),
-      m_missingMedia(new EditorBanner(QStringLiteral("film"), VColor::gold, {tr("Locate file…")}, this)) {
+      missingMedia_(new EditorBanner(QStringLiteral("film"), VColor::gold, {tr("Locate file…")}, this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    for (EditorBanner* banner : {m_blocked, m_outsideChange, m_saveError, m_missingMedia})
+    for (EditorBanner* banner : {blocked_, outsideChange_, saveError_, missingMedia_})
         column->addWidget(banner);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Maximum);
 
-    const auto revealPackage = [this] { m_reveal.reveal(m_model.document().package().url); };
-    connect(m_blocked, &EditorBanner::buttonClicked, this, revealPackage);
-    connect(m_outsideChange, &EditorBanner::buttonClicked, this, [this](int index) {
+    const auto revealPackage = [this] { reveal_.reveal(model_.document().package().url); };
+    connect(blocked_, &EditorBanner::buttonClicked, this, revealPackage);
+    connect(outsideChange_, &EditorBanner::buttonClicked, this, [this](int index) {
         // "Keep mine" clears the conflict before saving. Their version replaces the edits only
         // once it has been read; a damaged file leaves the conflict, and the edits, in place.
         if (index == 0)
-            m_model.sync().loadTheirVersion();
+            model_.sync().loadTheirVersion();
         else
-            m_model.sync().keepMine();
+            model_.sync().keepMine();
     });
-    connect(m_saveError, &EditorBanner::buttonClicked, this, [this, revealPackage](int index) {
+    connect(saveError_, &EditorBanner::buttonClicked, this, [this, revealPackage](int index) {
         if (index == 0)
-            m_model.sync().save(true);
+            model_.sync().save(true);
         else
             revealPackage();
     });
-    connect(m_missingMedia, &EditorBanner::buttonClicked, this, [this] {
-        if (const std::optional<QString> path = m_choose(window())) emit recordingChosen(*path);
+    connect(missingMedia_, &EditorBanner::buttonClicked, this, [this] {
+        if (const std::optional<QString> path = choose_(window())) emit recordingChosen(*path);
     });
-    connect(&m_model.document(), &EditorDocument::projectChanged, this, &EditorBanners::refresh);
-    connect(&m_model.sync(), &PackageSync::stateChanged, this, &EditorBanners::refresh);
-    connect(&m_model.playback(), &EditorPlayback::previewChanged, this, &EditorBanners::refresh);
+    connect(&model_.document(), &EditorDocument::projectChanged, this, &EditorBanners::refresh);
+    connect(&model_.sync(), &PackageSync::stateChanged, this, &EditorBanners::refresh);
+    connect(&model_.playback(), &EditorPlayback::previewChanged, this, &EditorBanners::refresh);
     refresh();
 }
 
 void EditorBanners::setChooseRecording(ChooseRecording choose) {
-    m_choose = std::move(choose);
+    choose_ = std::move(choose);
 }
 
 std::optional<QString> EditorBanners::chooseRecordingWithDialog(QWidget* parent) {
@@ -78,28 +78,28 @@ QString EditorBanners::outsideChangeText() {
 
 QList<EditorBanner*> EditorBanners::shown() const {
     QList<EditorBanner*> result;
-    for (EditorBanner* banner : {m_blocked, m_outsideChange, m_saveError, m_missingMedia})
+    for (EditorBanner* banner : {blocked_, outsideChange_, saveError_, missingMedia_})
         if (!banner->isHidden()) result.append(banner);
     return result;
 }
 
 void EditorBanners::refresh() {
-    const std::optional<QString> reason = m_model.document().editingBlockedReason();
-    m_blocked->setVisible(reason.has_value());
-    if (reason) m_blocked->setText(*reason);
+    const std::optional<QString> reason = model_.document().editingBlockedReason();
+    blocked_->setVisible(reason.has_value());
+    if (reason) blocked_->setText(*reason);
 
-    m_outsideChange->setVisible(m_model.sync().externalConflict());
-    m_outsideChange->setText(outsideChangeText());
+    outsideChange_->setVisible(model_.sync().externalConflict());
+    outsideChange_->setText(outsideChangeText());
 
-    const std::optional<QString>& saveError = m_model.sync().saveError();
-    m_saveError->setVisible(saveError.has_value());
+    const std::optional<QString>& saveError = model_.sync().saveError();
+    saveError_->setVisible(saveError.has_value());
     if (saveError)
-        m_saveError->setText(m_model.sync().isDirty() ? *saveError + tr(" Your edits are kept in this window.")
+        saveError_->setText(model_.sync().isDirty() ? *saveError + tr(" Your edits are kept in this window.")
                                                : *saveError);
 
-    const std::optional<QString>& mediaError = m_model.playback().mediaError();
-    m_missingMedia->setVisible(mediaError.has_value());
-    if (mediaError) m_missingMedia->setText(*mediaError);
+    const std::optional<QString>& mediaError = model_.playback().mediaError();
+    missingMedia_->setVisible(mediaError.has_value());
+    if (mediaError) missingMedia_->setText(*mediaError);
 }
 
 } // namespace vistrel

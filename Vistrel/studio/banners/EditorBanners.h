@@ -29,10 +29,10 @@ public:
     // The modal file dialog for movie files.
     static std::optional<QString> chooseRecordingWithDialog(QWidget* parent);
 
-    EditorBanner* blocked() const { return m_blocked; }
-    EditorBanner* outsideChange() const { return m_outsideChange; }
-    EditorBanner* saveError() const { return m_saveError; }
-    EditorBanner* missingMedia() const { return m_missingMedia; }
+    EditorBanner* blocked() const { return blocked_; }
+    EditorBanner* outsideChange() const { return outsideChange_; }
+    EditorBanner* saveError() const { return saveError_; }
+    EditorBanner* missingMedia() const { return missingMedia_; }
     // The banners showing now, top to bottom.
     QList<EditorBanner*> shown() const;
 
@@ -45,13 +45,13 @@ signals:
 private:
     void refresh();
 
-    EditorModel& m_model;
-    FileReveal& m_reveal;
-    ChooseRecording m_choose;
-    EditorBanner* m_blocked;
-    EditorBanner* m_outsideChange;
-    EditorBanner* m_saveError;
-    EditorBanner* m_missingMedia;
+    EditorModel& model_;
+    FileReveal& reveal_;
+    ChooseRecording choose_;
+    EditorBanner* blocked_;
+    EditorBanner* outsideChange_;
+    EditorBanner* saveError_;
+    EditorBanner* missingMedia_;
 };
 
 } // namespace vistrel

@@ -14,12 +14,12 @@
 namespace vistrel {
 
 LoadErrorView::LoadErrorView(EditorModel& model, FileReveal& reveal, QWidget* parent)
-    : QWidget(parent), m_model(model), m_reveal(reveal),
-      m_reason(new VLabel(QString(), {.color = VColor::muted, .overflow = VLabel::Overflow::wrap})),
-      m_message(new VLabel(QString(), {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap})),
-      m_show(new VButton(tr("Show in File Manager"), VButton::panel())),
-      m_tryAgain(new VButton(tr("Try again"), VButton::panel())),
-      m_restore(new VButton(tr("Restore previous version"), VButton::panel(VButton::Kind::prominent))) {
+    : QWidget(parent), model_(model), reveal_(reveal),
+      reason_(new VLabel(QString(), {.color = VColor::muted, .overflow = VLabel::Overflow::wrap})),
+      message_(new VLabel(QString(), {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap})),
+      show_(new VButton(tr("Show in File Manager"), VButton::panel())),
+      tryAgain_(new VButton(tr("Try again"), VButton::panel())),
+      restore_(new VButton(tr("Restore previous version"), VButton::panel(VButton::Kind::prominent))) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(40, 40, 40, 40);
     column->setSpacing(14);
@@ -31,8 +31,8 @@ LoadErrorView::LoadErrorView(EditorModel& model, FileReveal& reveal, QWidget* pa
                              {.size = 17, .weight = QFont::DemiBold, .overflow = VLabel::Overflow::wrap});
     title->setAlignment(Qt::AlignHCenter);
     column->addWidget(title);
-    m_reason->setAlignment(Qt::AlignHCenter);
-    column->addWidget(m_reason);
+    reason_->setAlignment(Qt::AlignHCenter);
+    column->addWidget(reason_);
     auto* promise =
         new VLabel(tr("Vistrel won't change anything in this project folder until it can be read."),
                    {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap});
@@ -41,25 +41,25 @@ LoadErrorView::LoadErrorView(EditorModel& model, FileReveal& reveal, QWidget* pa
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     buttons->addStretch(1);
-    buttons->addWidget(m_show);
-    buttons->addWidget(m_tryAgain);
-    buttons->addWidget(m_restore);
+    buttons->addWidget(show_);
+    buttons->addWidget(tryAgain_);
+    buttons->addWidget(restore_);
     buttons->addStretch(1);
     column->addLayout(buttons);
-    m_message->setAlignment(Qt::AlignHCenter);
-    column->addWidget(m_message);
+    message_->setAlignment(Qt::AlignHCenter);
+    column->addWidget(message_);
     column->addStretch(1);
 
-    m_restore->setToolTip(tr(
+    restore_->setToolTip(tr(
         "Puts back project.json.bak, the version saved before the last change. The damaged file is kept."));
-    connect(m_show, &QAbstractButton::clicked, this,
-            [this] { m_reveal.reveal(m_model.document().package().projectFile()); });
-    connect(m_tryAgain, &QAbstractButton::clicked, this, [this] {
-        if (!m_model.document().isClosed()) m_model.loadProject();
+    connect(show_, &QAbstractButton::clicked, this,
+            [this] { reveal_.reveal(model_.document().package().projectFile()); });
+    connect(tryAgain_, &QAbstractButton::clicked, this, [this] {
+        if (!model_.document().isClosed()) model_.loadProject();
     });
-    connect(m_restore, &QAbstractButton::clicked, this, [this] { m_model.restoreBackup(); });
-    connect(&m_model.document(), &EditorDocument::projectChanged, this, &LoadErrorView::refresh);
-    connect(&m_model.session(), &EditorSession::messageChanged, this, &LoadErrorView::refresh);
+    connect(restore_, &QAbstractButton::clicked, this, [this] { model_.restoreBackup(); });
+    connect(&model_.document(), &EditorDocument::projectChanged, this, &LoadErrorView::refresh);
+    connect(&model_.session(), &EditorSession::messageChanged, this, &LoadErrorView::refresh);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     refresh();
 }
@@ -70,11 +70,11 @@ QSize LoadErrorView::minimumSizeHint() const {
 
 void LoadErrorView::refresh() {
     // An absent reason leaves an empty line, not a placeholder.
-    m_reason->setText(m_model.document().loadError().value_or(QString()));
-    m_restore->setVisible(m_model.sync().hasBackup());
-    const std::optional<QString>& message = m_model.session().message();
-    m_message->setVisible(message.has_value());
-    m_message->setText(message.value_or(QString()));
+    reason_->setText(model_.document().loadError().value_or(QString()));
+    restore_->setVisible(model_.sync().hasBackup());
+    const std::optional<QString>& message = model_.session().message();
+    message_->setVisible(message.has_value());
+    message_->setText(message.value_or(QString()));
 }
 
 void LoadErrorView::paintEvent(QPaintEvent*) {

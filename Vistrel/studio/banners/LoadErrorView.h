@@ -19,11 +19,11 @@ class LoadErrorView : public QWidget {
 public:
     LoadErrorView(EditorModel& model, FileReveal& reveal, QWidget* parent = nullptr);
 
-    VButton* showButton() const { return m_show; }
-    VButton* tryAgainButton() const { return m_tryAgain; }
-    VButton* restoreButton() const { return m_restore; }
-    VLabel* reasonText() const { return m_reason; }
-    VLabel* messageText() const { return m_message; }
+    VButton* showButton() const { return show_; }
+    VButton* tryAgainButton() const { return tryAgain_; }
+    VButton* restoreButton() const { return restore_; }
+    VLabel* reasonText() const { return reason_; }
+    VLabel* messageText() const { return message_; }
 
     QSize minimumSizeHint() const override;
 
@@ -33,13 +33,13 @@ protected:
 private:
     void refresh();
 
-    EditorModel& m_model;
-    FileReveal& m_reveal;
-    VLabel* m_reason;
-    VLabel* m_message;
-    VButton* m_show;
-    VButton* m_tryAgain;
-    VButton* m_restore;
+    EditorModel& model_;
+    FileReveal& reveal_;
+    VLabel* reason_;
+    VLabel* message_;
+    VButton* show_;
+    VButton* tryAgain_;
+    VButton* restore_;
 };
 
 } // namespace vistrel

@@ -13,7 +13,7 @@
 namespace vistrel {
 
 EditorKeyMonitor::EditorKeyMonitor(QWidget* view, EditorModel& model, Actions actions)
-    : QObject(view), m_view(view), m_model(model), m_actions(std::move(actions)) {
+    : QObject(view), view_(view), model_(model), actions_(std::move(actions)) {
     qApp->installEventFilter(this);
 }
 
@@ -40,14 +40,14 @@ bool EditorKeyMonitor::textIsBeingTyped() const {
 
 void EditorKeyMonitor::seekBy(double seconds) {
     // The model ignores non-finite times and clamps to the video, so no bounds are needed here.
-    m_model.playback().seek(m_model.playback().playhead() + seconds);
+    model_.playback().seek(model_.playback().playhead() + seconds);
 }
 
 bool EditorKeyMonitor::handle(QObject* receiver, QKeyEvent* event) {
-    if (!m_view || !m_view->window()) return false;
+    if (!view_ || !view_->window()) return false;
     const auto* target = qobject_cast<QWidget*>(receiver);
-    if (!target || target->window() != m_view->window()) return false;
-    if (QApplication::activeModalWidget() || (m_actions.sheetShowing && m_actions.sheetShowing()))
+    if (!target || target->window() != view_->window()) return false;
+    if (QApplication::activeModalWidget() || (actions_.sheetShowing && actions_.sheetShowing()))
         return false;
     if (textIsBeingTyped()) return false;
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
@@ -58,15 +58,15 @@ bool EditorKeyMonitor::handle(QObject* receiver, QKeyEvent* event) {
         const int step = shift ? 10 : 1;
         const int dx = key == Qt::Key_Left ? -step : key == Qt::Key_Right ? step : 0;
         const int dy = key == Qt::Key_Up ? -step : key == Qt::Key_Down ? step : 0;
-        if (m_model.overlays().nudgeOverlay(dx, dy)) return true;
+        if (model_.overlays().nudgeOverlay(dx, dy)) return true;
     }
     switch (key) {
     case Qt::Key_Space:
-        m_model.playback().togglePlayback();
+        model_.playback().togglePlayback();
         return true;
     case Qt::Key_Backspace:
     case Qt::Key_Delete:
-        m_model.edits().deleteSelection();
+        model_.edits().deleteSelection();
         return true;
     case Qt::Key_Left:
         seekBy(shift ? -kJumpStep : -kFrameStep);
@@ -78,8 +78,8 @@ bool EditorKeyMonitor::handle(QObject* receiver, QKeyEvent* event) {
         break;
     }
     const QString letter = event->text().toLower();
-    if (letter == QLatin1String("z") && m_actions.addZoom) {
-        m_actions.addZoom(m_model.playback().playhead());
+    if (letter == QLatin1String("z") && actions_.addZoom) {
+        actions_.addZoom(model_.playback().playhead());
         return true;
     }
     if (letter == QLatin1String("j")) {
@@ -87,19 +87,19 @@ bool EditorKeyMonitor::handle(QObject* receiver, QKeyEvent* event) {
         return true;
     }
     if (letter == QLatin1String("k")) {
-        m_model.playback().pause();
+        model_.playback().pause();
         return true;
     }
     if (letter == QLatin1String("l")) {
         seekBy(kJumpStep);
         return true;
     }
-    if (letter == QLatin1String("s") && m_actions.saveFrame) {
-        m_actions.saveFrame();
+    if (letter == QLatin1String("s") && actions_.saveFrame) {
+        actions_.saveFrame();
         return true;
     }
     if (letter == QLatin1String("b")) {
-        m_model.timeline().split();
+        model_.timeline().split();
         return true;
     }
     return false;

@@ -48,9 +48,9 @@ private:
     bool textIsBeingTyped() const;
     void seekBy(double seconds);
 
-    QPointer<QWidget> m_view;
-    EditorModel& m_model;
-    Actions m_actions;
+    QPointer<QWidget> view_;
+    EditorModel& model_;
+    Actions actions_;
 };
 
 } // namespace vistrel

@@ -30,17 +30,17 @@ constexpr int kCapGap = 8;
 // smaller size so the cap never runs into the action text.
 class KeyCap : public QWidget {
 public:
-    KeyCap(const QString& keys, QWidget* parent) : QWidget(parent), m_keys(keys) {
+    KeyCap(const QString& keys, QWidget* parent) : QWidget(parent), keys_(keys) {
         setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         const double room = KeyboardShortcutsSheet::kKeyColumn - kCapGap - 12;
-        for (m_size = kCalloutSize; m_size > 8 && QFontMetricsF(capFont()).horizontalAdvance(m_keys) > room;)
-            m_size -= 0.5;
+        for (size_ = kCalloutSize; size_ > 8 && QFontMetricsF(capFont()).horizontalAdvance(keys_) > room;)
+            size_ -= 0.5;
     }
 
     QSize sizeHint() const override {
         const QFontMetricsF metrics(capFont());
         const QFontMetricsF nominal(ThemeFonts::font(ThemeFonts::Family::mono, kCalloutSize, QFont::Medium));
-        return {int(std::ceil(metrics.horizontalAdvance(m_keys))) + 12, int(std::ceil(nominal.height())) + 4};
+        return {int(std::ceil(metrics.horizontalAdvance(keys_))) + 12, int(std::ceil(nominal.height())) + 4};
     }
 
 protected:
@@ -51,14 +51,14 @@ protected:
                          ThemeContext::color(this, VColor::text.opacity(0.1)), Qt::transparent, 0);
         painter.setFont(capFont());
         painter.setPen(ThemeContext::color(this, VColor::text));
-        painter.drawText(rect(), Qt::AlignCenter, m_keys);
+        painter.drawText(rect(), Qt::AlignCenter, keys_);
     }
 
 private:
-    QFont capFont() const { return ThemeFonts::font(ThemeFonts::Family::mono, m_size, QFont::Medium); }
+    QFont capFont() const { return ThemeFonts::font(ThemeFonts::Family::mono, size_, QFont::Medium); }
 
-    QString m_keys;
-    double m_size = kCalloutSize;
+    QString keys_;
+    double size_ = kCalloutSize;
 };
 
 QWidget* line(const QString& keys, const QString& action, const QString& spoken, QWidget* parent) {

@@ -102,7 +102,7 @@ TEST_F(ExportSheetTest, StartingAskForTheFileQueuesTheExportAndRemembersTheFolde
     export_->choice().setSettings(small());
     answers << QStringLiteral("Sample clip.mp4");
     export_->startExport();
-    EXPECT_EQ(proposed, QStringList{ExportNaming::proposedName(model->project(), model->project().currentVersion(),
+    EXPECT_EQ(proposed, QStringList{ExportNaming::proposedName(model->document().project(), model->document().project().currentVersion(),
                                                                 ExportSettings::Format::mp4)});
     ASSERT_EQ(queue.jobs().size(), 1u);
     EXPECT_EQ(queue.jobs().front().title, QStringLiteral("Sample clip.mp4"));
@@ -156,8 +156,8 @@ TEST_F(ExportSheetTest, CancellingOneOfTwoExportsLeavesNoPartialFileWhileTheOthe
     const QString stopped = QDir(output.path()).filePath(QStringLiteral("stopped.mp4"));
     ExportSettings larger = small();
     larger.height = 720;
-    ExportJobs::enqueue(queue, {model->project(), model->package(), small(), kept, std::nullopt, {}});
-    const QUuid victim = ExportJobs::enqueue(queue, {model->project(), model->package(), larger, stopped, std::nullopt, {}});
+    ExportJobs::enqueue(queue, {model->document().project(), model->document().package(), small(), kept, std::nullopt, {}});
+    const QUuid victim = ExportJobs::enqueue(queue, {model->document().project(), model->document().package(), larger, stopped, std::nullopt, {}});
     ASSERT_TRUE(pumpUntil([&] { return queue.job(victim)->progress > 0; }, 60000));
     queue.cancel(victim);
     ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }, 120000));
@@ -190,11 +190,11 @@ TEST_F(ExportSheetTest, CaptionButtonsWriteEachFileAndReportInTheMessageLine) {
         const QString text = QString::fromUtf8(file.readAll());
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.begins))) << c.file << ": " << text.left(80).toStdString();
         EXPECT_TRUE(text.contains(QString::fromUtf8(c.contains))) << c.file;
-        EXPECT_EQ(model->message(), QStringLiteral("Captions saved."));
+        EXPECT_EQ(model->session().message(), QStringLiteral("Captions saved."));
     }
     answers << QStringLiteral("b.srt");
     export_->saveCaptions(false, QStringLiteral("de"));
-    EXPECT_EQ(model->message(), QStringLiteral("A de translation was not found."));
+    EXPECT_EQ(model->session().message(), QStringLiteral("A de translation was not found."));
     EXPECT_TRUE(export_->isVisible());
 }
 
@@ -271,7 +271,7 @@ TEST_F(ExportSheetTest, Screenshots) {
     for (const auto& [name, theme] : {looks[0], looks[1]}) {
         for (size_t i = 0; i < ExportSettings::presets().size(); ++i) {
             auto export_ = std::make_unique<ExportSheet>(*model, queue, ExportChoice::Start::standard, nullptr, dialogs());
-            export_->choice().setProject(model->project(), model->timeMap().outputDuration());
+            export_->choice().setProject(model->document().project(), model->document().timeMap().outputDuration());
             export_->choice().prepare();
             export_->choice().choosePreset(ExportSettings::presets()[i].name);
             pumpUntil([&] { return export_->preview()->hasImage(); }, 20000);
