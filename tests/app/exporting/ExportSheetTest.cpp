@@ -46,7 +46,7 @@ protected:
             {QStringLiteral("fr"), {{0.5, 2, QStringLiteral("Bonjour")}, {2.5, 4, QStringLiteral("Et voilà")}}}};
         ProjectPackage(fixture.package).save(project);
         model = std::make_unique<EditorModel>(fixture.package);
-        ASSERT_FALSE(model->loadError());
+        ASSERT_FALSE(model->document().loadError());
     }
     void TearDown() override {
         queue.cancelAll();
@@ -127,7 +127,7 @@ TEST_F(ExportSheetTest, ACancelledDialogQueuesNothingAndKeepsTheSheetOpen) {
 }
 
 TEST_F(ExportSheetTest, AllVersionsAskBeforeReplacingAndQueueOneFilePerVersion) {
-    model->edit(QStringLiteral("Add version"), EditorModel::noFlags,
+    model->document().edit(QStringLiteral("Add version"), EditorDocument::noFlags,
                 [](Project& p) { p.addVersion(AspectRatio::r9x16, Project::VersionSelection::keepCurrent); });
     auto export_ = sheet();
     export_->choice().chooseAllVersions();

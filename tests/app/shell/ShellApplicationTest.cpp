@@ -5,6 +5,7 @@
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/ShellApplication.h"
 #include "Vistrel/shell/SettingsWindow.h"
+#include "Vistrel/shell/Toast.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/UrlRequestHandler.h"
 #include "Vistrel/studio/window/StudioWindow.h"
@@ -121,7 +122,9 @@ TEST(ShellApplicationTest, TheHelpMenuOpensTheSampleAndSaysTheToursAreNotHereYet
     for (const char* tour : {"Show Welcome Tour", "Editor Tour"}) {
         QAction* item = menuItem(shell.hub().menuBar(), tour);
         ASSERT_NE(item, nullptr) << tour;
-        EXPECT_GT(item->receivers(SIGNAL(triggered(bool))), 0) << tour << " does nothing";
+        Toast::shared().hide();
+        item->trigger();
+        EXPECT_TRUE(Toast::shared().isShowing()) << tour << " does nothing";
     }
 }
 

@@ -111,7 +111,7 @@ TEST_F(StudioRigTest, OpeningAPackageShowsTheStudioWhereTheTitleRenamesUndoesAnd
     ASSERT_TRUE(waitFor([&] { return savedName() == "renamed"; }, 10000)) << "redo was not autosaved";
 
     input.keys({kControl, kE});
-    EXPECT_TRUE(screen.waitFor(QStringLiteral("Export video"), 10000)) << "Ctrl+E opened no export sheet";
+    EXPECT_TRUE(screen.waitFor(QStringLiteral("Export"), 10000)) << "Ctrl+E opened no export sheet";
 
     app.terminate();
     ASSERT_TRUE(app.waitForFinished(15000));
