@@ -1,5 +1,6 @@
 #include "Vistrel/platform/KeyNames.h"
 
+#include <QStringList>
 #include <array>
 #include <utility>
 
@@ -53,6 +54,16 @@ QString chordText(Modifiers modifiers, std::uint32_t keysym) {
     if (modifiers.shift) text += QStringLiteral("⇧");
     if (modifiers.super) text += QStringLiteral("⌘");
     return text + name(keysym);
+}
+
+QString chordLabel(Modifiers modifiers, std::uint32_t keysym) {
+    QStringList parts;
+    if (modifiers.control) parts << QStringLiteral("Ctrl");
+    if (modifiers.alt) parts << QStringLiteral("Alt");
+    if (modifiers.shift) parts << QStringLiteral("Shift");
+    if (modifiers.super) parts << QStringLiteral("Super");
+    parts << name(keysym);
+    return parts.join(u'+');
 }
 
 } // namespace vistrel::KeyNames

@@ -17,8 +17,6 @@ QString name(std::uint32_t keysym);
 // True for Shift, Control, Alt, Super, Meta, Hyper, the lock keys and the level shifts.
 bool isModifier(std::uint32_t keysym);
 
-// The chord's modifier symbols in their fixed order "⌃⌥⇧⌘" (Control, Alt, Shift, Super),
-// followed by the key's name.
 struct Modifiers {
     bool control = false;
     bool alt = false;
@@ -26,6 +24,10 @@ struct Modifiers {
     bool super = false;
     bool operator==(const Modifiers&) const = default;
 };
+// The chord as the input log stores it: the modifier marks in their fixed order "⌃⌥⇧⌘"
+// (Control, Alt, Shift, Super), then the key's name. A stored spelling, never shown as is.
 QString chordText(Modifiers modifiers, std::uint32_t keysym);
+// The chord as people read it here: "Ctrl+Alt+Shift+Super+R".
+QString chordLabel(Modifiers modifiers, std::uint32_t keysym);
 
 } // namespace vistrel::KeyNames

@@ -182,10 +182,13 @@ void HotKeys::fire(std::uint32_t id) {
 
 QString HotKeys::label(Action action) const {
     const std::optional<Shortcut> shortcut = binding(action);
-    return shortcut ? displayText(*shortcut) : QStringLiteral("—");
+    if (!shortcut) return QStringLiteral("—");
+    const std::uint32_t keysym = grabber_->keysym(shortcut->keyCode);
+    const QString text = KeyNames::chordLabel(shortcut->keyModifiers(), keysym);
+    return KeyNames::name(keysym).isEmpty() ? text + u'?' : text;
 }
 
-QString HotKeys::displayText(const Shortcut& shortcut) const {
+QString HotKeys::recordedChord(const Shortcut& shortcut) const {
     // The function that names the input log's chords, so both spell one key press alike.
     const std::uint32_t keysym = grabber_->keysym(shortcut.keyCode);
     const QString text = KeyNames::chordText(shortcut.keyModifiers(), keysym);
@@ -199,7 +202,7 @@ QString HotKeys::keyName(std::uint32_t keyCode) const {
 
 QSet<QString> HotKeys::boundLabels() const {
     QSet<QString> labels;
-    for (const auto& [action, shortcut] : bindings_) labels.insert(displayText(shortcut));
+    for (const auto& [action, shortcut] : bindings_) labels.insert(recordedChord(shortcut));
     return labels;
 }
 

@@ -13,7 +13,7 @@
 // Typical use by the shell:
 //     HotKeys hotKeys(standardSettingsSuite(), backends.hotKeyGrabber());
 //     hotKeys.registerActions({{HotKeys::Action::toggleRecording, [&] { recorder.toggle(); }}, …});
-//     hotKeys.label(HotKeys::Action::shotArea);          // "⌃⌥⌘4"
+//     hotKeys.label(HotKeys::Action::shotArea);          // "Ctrl+Alt+Super+4"
 
 #include "Vistrel/platform/HotKeyGrabber.h"
 
@@ -114,11 +114,10 @@ public:
     // Runs the handler of an action's id (1–9) or a temporary key's id; nothing for an unknown id.
     void fire(std::uint32_t id);
 
-    // The binding's text ("⌃⌥⌘R"), or "—" without one.
+    // The binding as people read it ("Ctrl+Alt+Super+R"), or "—" without one.
     QString label(Action action) const;
-    // Modifier symbols in the order ⌃⌥⇧⌘, then the key's name: exactly the chord text the input
-    // log records for the same key press.
-    QString displayText(const Shortcut& shortcut) const;
+    // Exactly the chord text the input log records for the same key press.
+    QString recordedChord(const Shortcut& shortcut) const;
     // The shared key name of the key at that position in the current layout; "?" without one.
     QString keyName(std::uint32_t keyCode) const;
     // The labels of every bound action: recorded chords equal to one of them are our own hot keys.

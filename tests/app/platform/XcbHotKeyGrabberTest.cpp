@@ -54,7 +54,7 @@ TEST(XcbHotKeyGrabberTest, PressedHotKeysFireOnceAndTemporaryKeysComeAndGo) {
     auto grabber = std::make_shared<XcbHotKeyGrabber>(rig.display());
     ASSERT_TRUE(grabber->isConnected());
     HotKeys hotKeys(std::make_shared<InMemorySettingsSuite>(), grabber);
-    EXPECT_EQ(hotKeys.label(Action::toggleRecording), QStringLiteral("⌃⌥⌘R")) << "named by the server's layout";
+    EXPECT_EQ(hotKeys.label(Action::toggleRecording), QStringLiteral("Ctrl+Alt+Super+R")) << "named by the server's layout";
 
     std::map<Action, int> counts;
     hotKeys.registerActions(countingHandlers(counts));
@@ -109,7 +109,7 @@ TEST(XcbHotKeyGrabberTest, AChordAnotherClientHoldsIsAConflictUntilRebound) {
     hotKeys.set(HotKeys::Shortcut{16, HotKeys::defaultShortcut(Action::toggleRecording).modifiers},
                 Action::toggleRecording); // ⌃⌥⌘Y
     EXPECT_TRUE(hotKeys.conflicts().empty());
-    EXPECT_EQ(hotKeys.label(Action::toggleRecording), QStringLiteral("⌃⌥⌘Y"));
+    EXPECT_EQ(hotKeys.label(Action::toggleRecording), QStringLiteral("Ctrl+Alt+Super+Y"));
     SyntheticInput input(rig.display());
     input.keys({kControl, kAlt, kSuper, kY});
     runEventsUntil([&] { return counts[Action::toggleRecording] > 0; });
@@ -140,7 +140,7 @@ TEST(XcbHotKeyGrabberTest, AnFKeyHotKeyIsNamedLikeTheChordTheInputSourceRecords)
     EXPECT_EQ(hotKeys.conflicts(), std::set<Action>{Action::captureText});
     hotKeys.set(HotKeys::Shortcut{96, HotKeys::Shortcut::control | HotKeys::Shortcut::command}, Action::captureText);
     EXPECT_TRUE(hotKeys.conflicts().empty());
-    EXPECT_EQ(hotKeys.label(Action::captureText), QStringLiteral("⌃⌘F5"));
+    EXPECT_EQ(hotKeys.label(Action::captureText), QStringLiteral("Ctrl+Super+F5"));
 
     SyntheticInput input(rig.display());
     input.keys({kControl, kSuper, kF5});

@@ -36,15 +36,15 @@ TEST(HotKeysTest, DefaultsTitlesAndLabels) {
         const char* label;
     };
     const Case cases[] = {
-        {Action::toggleRecording, "Start / stop recording", "⌃⌥⌘R"},
-        {Action::togglePause, "Pause / resume", "⌃⌥⌘P"},
-        {Action::discard, "Discard current take", "⌃⌥⌘D"},
-        {Action::showHUD, "Show / hide the recorder HUD", "⌃⌥⌘H"},
-        {Action::shotDisplay, "Shot of a display", "⌃⌥⌘3"},
-        {Action::shotArea, "Shot of an area", "⌃⌥⌘4"},
-        {Action::shotWindow, "Shot of a window", "⌃⌥⌘5"},
-        {Action::shotScrolling, "Scrolling shot", "⌃⌥⌘6"},
-        {Action::captureText, "Capture text", "⌃⌥⌘T"},
+        {Action::toggleRecording, "Start / stop recording", "Ctrl+Alt+Super+R"},
+        {Action::togglePause, "Pause / resume", "Ctrl+Alt+Super+P"},
+        {Action::discard, "Discard current take", "Ctrl+Alt+Super+D"},
+        {Action::showHUD, "Show / hide the recorder HUD", "Ctrl+Alt+Super+H"},
+        {Action::shotDisplay, "Shot of a display", "Ctrl+Alt+Super+3"},
+        {Action::shotArea, "Shot of an area", "Ctrl+Alt+Super+4"},
+        {Action::shotWindow, "Shot of a window", "Ctrl+Alt+Super+5"},
+        {Action::shotScrolling, "Scrolling shot", "Ctrl+Alt+Super+6"},
+        {Action::captureText, "Capture text", "Ctrl+Alt+Super+T"},
     };
     std::uint32_t raw = 1;
     for (const Case& c : cases) {
@@ -73,8 +73,8 @@ TEST(HotKeysTest, KeyNamesFollowTheKeyPositionAndTheSharedNames) {
         {4294967295u, "?"},
     };
     for (const Case& c : cases) EXPECT_EQ(hotKeys->keyName(c.keyCode), QString::fromUtf8(c.name)) << c.keyCode;
-    EXPECT_EQ(hotKeys->displayText({0, Shortcut::shift | Shortcut::command}), QStringLiteral("⇧⌘A"));
-    EXPECT_EQ(hotKeys->displayText({65536, kDefaultMask}), QStringLiteral("⌃⌥⌘?"));
+    EXPECT_EQ(hotKeys->recordedChord({0, Shortcut::shift | Shortcut::command}), QStringLiteral("⇧⌘A"));
+    EXPECT_EQ(hotKeys->recordedChord({65536, kDefaultMask}), QStringLiteral("⌃⌥⌘?"));
 }
 
 TEST(HotKeysTest, HotKeyLabelsMatchTheChordsTheInputLogRecords) {
@@ -138,17 +138,17 @@ TEST(HotKeysTest, RebindingClearingAndResettingAreKeptAcrossARestart) {
         auto settings = std::make_shared<IniSettingsSuite>(file);
         EXPECT_EQ(settings->data(HotKeys::settingsKey(Action::shotWindow)), QByteArray()) << "empty data";
         HotKeys hotKeys(settings, grabber);
-        EXPECT_EQ(hotKeys.label(Action::togglePause), QStringLiteral("⇧⌘K"));
+        EXPECT_EQ(hotKeys.label(Action::togglePause), QStringLiteral("Shift+Super+K"));
         EXPECT_EQ(hotKeys.label(Action::shotWindow), QStringLiteral("—"));
         EXPECT_FALSE(hotKeys.binding(Action::discard));
         hotKeys.resetToDefault({Action::shotWindow, Action::togglePause});
         EXPECT_FALSE(settings->data(HotKeys::settingsKey(Action::shotWindow))) << "the key is removed";
-        EXPECT_EQ(hotKeys.label(Action::shotWindow), QStringLiteral("⌃⌥⌘5"));
+        EXPECT_EQ(hotKeys.label(Action::shotWindow), QStringLiteral("Ctrl+Alt+Super+5"));
         hotKeys.resetToDefault({});
     }
     HotKeys hotKeys(std::make_shared<IniSettingsSuite>(file), grabber);
-    EXPECT_EQ(hotKeys.label(Action::togglePause), QStringLiteral("⌃⌥⌘P"));
-    EXPECT_EQ(hotKeys.label(Action::shotWindow), QStringLiteral("⌃⌥⌘5"));
+    EXPECT_EQ(hotKeys.label(Action::togglePause), QStringLiteral("Ctrl+Alt+Super+P"));
+    EXPECT_EQ(hotKeys.label(Action::shotWindow), QStringLiteral("Ctrl+Alt+Super+5"));
     EXPECT_EQ(hotKeys.label(Action::discard), QStringLiteral("—"));
 }
 
@@ -160,7 +160,7 @@ TEST(HotKeysTest, RefusedBindingsAreConflictsUntilRebound) {
     QObject::connect(hotKeys.get(), &HotKeys::conflictsChanged, [&] { ++conflictChanges; });
     hotKeys->registerActions({});
     EXPECT_EQ(hotKeys->conflicts(), std::set<Action>{Action::shotArea});
-    EXPECT_EQ(hotKeys->label(Action::shotArea), QStringLiteral("⌃⌥⌘4")) << "the binding stays";
+    EXPECT_EQ(hotKeys->label(Action::shotArea), QStringLiteral("Ctrl+Alt+Super+4")) << "the binding stays";
     EXPECT_EQ(fixture.grabber->grabs.size(), 8u);
 
     hotKeys->set(Shortcut{21, Shortcut::control | Shortcut::shift}, Action::shotArea);
