@@ -80,7 +80,8 @@ int main(int argc, char* argv[]) {
                             .devices = &backends.devices(),
                             .permissions = backends.permissionProbes().get(),
                             .reveal = backends.fileReveal(),
-                            .notifications = backends.notifications()});
+                            .notifications = backends.notifications(),
+                            .audioOutput = [&backends] { return backends.makeAudioOutput(); }});
     shell.setUpdater(updater);
     // Recording scripts drive the desktop with synthetic input and find elements over AT-SPI.
     ControllerScriptRecorder scriptRecorder(controller, backends.grabber(), standardSettingsSuite());

@@ -6,6 +6,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportAllBatch.h"
+#include "Vistrel/exporting/ExportBranding.h"
 #include "Vistrel/exporting/ExportJobs.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/exporting/ExportKit.h"
@@ -13,6 +14,7 @@
 #include "Vistrel/exporting/ExportSheet.h"
 #include "Vistrel/exporting/ExportTexts.h"
 #include "Vistrel/platform/FileReveal.h"
+#include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QDir>
@@ -40,7 +42,7 @@ QWidget* formRow(const QString& title, QWidget* control, QWidget* parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(12);
     auto* label = new ExportText(title, 13, QFont::Normal, VColor::text, row);
-    label->setFixedWidth(200);
+    label->setFixedWidth(170);
     label->setWordWrap(true);
     layout->addWidget(label);
     control->setParent(row);
@@ -111,7 +113,7 @@ ExportAllSheet::ExportAllSheet(EditorModel& model, ExportQueue& queue, std::shar
       dialogs_(std::move(dialogs)), folder_(ExportAllBatch::defaultFolder(uiTesting)) {
     setObjectName(QStringLiteral("exportAll.sheet"));
     setWindowTitle(tr("Export all versions"));
-    setFixedWidth(500);
+    setFixedWidth(600);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(22, 22, 22, 22);
     column->setSpacing(14);
@@ -145,13 +147,31 @@ ExportSettings ExportAllSheet::choice() const {
     return settings;
 }
 
-double ExportAllSheet::planDuration() const {
-    const double duration = model_.document().timeMap().outputDuration();
+bool ExportAllSheet::brandingApplies() const {
+    return brandIt_->isChecked() && !ExportBranding::projectHasCards(model_.document().project());
+}
+
+Project ExportAllSheet::exportProject() const {
+    const Project& project = model_.document().project();
+    if (!brandingApplies()) return project;
+    const BrandStore brands = BrandStore::inSupportFolder();
+    return ExportBranding::brandedCopy(project, model_.document().log(), brands.brands(), brands.defaultBrandID());
+}
+
+double ExportAllSheet::durationOf(const Project& exported) const {
+    // The new cards' holds lengthen a branded copy.
+    const double duration = brandingApplies() ? exported.timeMap().outputDuration()
+                                              : model_.document().timeMap().outputDuration();
     return std::isfinite(duration) && duration > 0 ? duration : 0;
 }
 
+double ExportAllSheet::planDuration() const {
+    return durationOf(exportProject());
+}
+
 std::vector<Exporter::VersionExport> ExportAllSheet::planRows() const {
-    return Exporter::planVersionExports(model_.document().project(), folder_, choice(), alsoGIF_->isChecked(), planDuration());
+    const Project exported = exportProject();
+    return Exporter::planVersionExports(exported, folder_, choice(), alsoGIF_->isChecked(), durationOf(exported));
 }
 
 QWidget* ExportAllSheet::makeSetup() {
@@ -178,6 +198,10 @@ QWidget* ExportAllSheet::makeSetup() {
                                 [](const QVariant& v) { return QStringLiteral("exportAll.frameRate.") + v.toString(); });
     alsoGIF_ = new VToggle(tr("Also a GIF of each version"));
     alsoGIF_->setObjectName(QStringLiteral("exportAll.alsoGIF"));
+    brandIt_ = new VToggle(QString());
+    brandIt_->setObjectName(QStringLiteral("exportAll.brandIt"));
+    brandIt_->setToolTip(tr("Adds your default brand kit's cards to these files only; the project doesn't change."));
+    connect(brandIt_, &QAbstractButton::toggled, this, &ExportAllSheet::refreshSetup);
     for (VChipGroup* group : {height_, codec_, frameRate_})
         connect(group, &VChipGroup::selectionChanged, this, &ExportAllSheet::refreshSetup);
     connect(alsoGIF_, &QAbstractButton::toggled, this, &ExportAllSheet::refreshSetup);
@@ -185,6 +209,9 @@ QWidget* ExportAllSheet::makeSetup() {
     column->addWidget(formRow(tr("Codec"), codec_, page));
     column->addWidget(formRow(tr("Frame rate"), frameRate_, page));
     column->addWidget(formRow(tr("Also a GIF of each version"), alsoGIF_, page));
+    const QString kit = BrandStore::inSupportFolder().defaultBrand().name;
+    brandRow_ = formRow(tr("Brand it with “%1” (title, chapter and end cards)").arg(kit), brandIt_, page);
+    column->addWidget(brandRow_);
 
     auto* folderRow = new QWidget(page);
     auto* folderLayout = new QHBoxLayout(folderRow);
@@ -276,9 +303,15 @@ void ExportAllSheet::setAlsoGIF(bool on) {
     alsoGIF_->setChecked(on);
 }
 
+void ExportAllSheet::setBrandIt(bool on) {
+    brandIt_->setChecked(on);
+}
+
 void ExportAllSheet::refreshSetup() {
     if (batch_) return;
-    const bool gifAllowed = planDuration() <= Exporter::longestAcceptedGIFSeconds;
+    brandRow_->setVisible(!ExportBranding::projectHasCards(model_.document().project()));
+    const double duration = planDuration();
+    const bool gifAllowed = duration <= Exporter::longestAcceptedGIFSeconds;
     alsoGIF_->setEnabled(gifAllowed);
     alsoGIF_->setToolTip(gifAllowed ? tr("A looping GIF next to each MP4")
                                     : tr("GIFs are limited to %1 seconds.").arg(Exporter::maxGIFSeconds));
@@ -294,14 +327,15 @@ void ExportAllSheet::refreshSetup() {
                                                VColor::muted, line));
         layout->addWidget(new ExportText(row.fileName, 13, QFont::Normal, VColor::text, line), 1);
         files_->addWidget(line);
+        line->show(); // counted by adjustSize() below, not only once the layout shows it
     }
     const QString override = ExportAllBatch::folderOverride(uiTesting_);
     if (!override.isEmpty()) folder_ = override;
     chooseFolder_->setEnabled(override.isEmpty());
-    folderText_->setText(QFontMetrics(folderText_->font()).elidedText(QDir::toNativeSeparators(folder_), Qt::ElideMiddle, 220));
-    footer_->setText(tr("%1 files · %2 each").arg(rows.size()).arg(ExportTexts::lengthText(planDuration())));
+    folderText_->setText(QFontMetrics(folderText_->font()).elidedText(QDir::toNativeSeparators(folder_), Qt::ElideMiddle, 300));
+    footer_->setText(tr("%1 files · %2 each").arg(rows.size()).arg(ExportTexts::lengthText(duration)));
     start_->setText(tr("Export %1").arg(rows.size()));
-    start_->setEnabled(planDuration() >= 0.05 && !rows.empty());
+    start_->setEnabled(duration >= 0.05 && !rows.empty());
     adjustSize();
 }
 
@@ -337,8 +371,11 @@ void ExportAllSheet::refreshBatch() {
     const std::vector<Job> jobs = queue_.jobsInBatch(*batch_);
     const bool finished = ExportAllBatch::allFinished(jobs);
     clear(batchRows_);
-    for (const Job& job : jobs)
-        batchRows_->addWidget(jobRow(job, progress_));
+    for (const Job& job : jobs) {
+        QWidget* row = jobRow(job, progress_);
+        batchRows_->addWidget(row);
+        row->show(); // counted by adjustSize() below
+    }
     progressLabel_->setVisible(!finished);
     progressBar_->setVisible(!finished);
     runningFooter_->setVisible(!finished);

@@ -2,7 +2,8 @@
 
 // The sheet that exports every output version into one folder: one MP4 per version and, when
 // asked, a looping GIF beside each. It lists the files, takes resolution, codec, frame rate, the
-// GIF option and the folder, asks before replacing files, and hands one job per file to the
+// GIF option, the brand option (the default kit's cards on the exported copies only) and the
+// folder, asks before replacing files, and hands one job per file to the
 // export queue under one batch. Then it follows the batch: overall and per-file progress, Cancel
 // all and Hide, and at the end a summary with Show in File Manager. Closing it never stops the
 // batch.
@@ -10,6 +11,7 @@
 #include "Render/export/ExportSettings.h"
 #include "Render/export/ExporterLimits.h"
 #include "Render/export/VersionExport.h"
+#include "VistrelCore/project/Project.h"
 
 #include <QDialog>
 #include <QUuid>
@@ -50,6 +52,9 @@ public:
     const QString& folder() const { return folder_; }
     void setFolder(const QString& folder);
     void setAlsoGIF(bool on);
+    void setBrandIt(bool on);
+    // The project the files are made of: the open one, or its branded copy.
+    Project exportProject() const;
     const std::optional<QUuid>& batch() const { return batch_; }
 
     // The Export button's action.
@@ -64,6 +69,8 @@ private:
     void refreshBatch();
     void fillRows(QVBoxLayout* rows);
     ExportSettings choice() const;
+    bool brandingApplies() const;
+    double durationOf(const Project& exported) const;
 
     EditorModel& model_;
     ExportQueue& queue_;
@@ -81,6 +88,8 @@ private:
     VChipGroup* codec_ = nullptr;
     VChipGroup* frameRate_ = nullptr;
     VToggle* alsoGIF_ = nullptr;
+    VToggle* brandIt_ = nullptr;
+    QWidget* brandRow_ = nullptr;
     ExportText* folderText_ = nullptr;
     VButton* chooseFolder_ = nullptr;
     ExportText* footer_ = nullptr;

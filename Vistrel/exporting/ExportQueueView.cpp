@@ -206,6 +206,9 @@ void ExportQueueView::rebuild() {
         column->addWidget(title);
         column->addWidget(statusLine(job, queue_, reveal_, row));
         rows_->addWidget(row);
+        // A layout shows a new child of a shown widget only later, so the size taken below
+        // would leave it out.
+        row->show();
     }
     clear_->setEnabled(jobs.size() != queue_.running().size());
     setVisible(!jobs.empty());

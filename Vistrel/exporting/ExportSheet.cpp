@@ -235,9 +235,11 @@ QWidget* ExportSheet::makeFooter() {
     cancel->setObjectName(QStringLiteral("export.cancel"));
     connect(cancel, &QAbstractButton::clicked, this, &QDialog::reject);
     row->addWidget(cancel);
-    start_ = new VButton(tr("Export…"), VButton::Kind::primary, footer);
+    start_ = new VButton(tr("Export…"), {.kind = VButton::Kind::primary, .symbol = QStringLiteral("square.and.arrow.up")},
+                         footer);
+    start_->setKeyCap(tr("Ctrl+Enter"));
     start_->setObjectName(QStringLiteral("export.start"));
-    start_->setToolTip(tr("Export (Return or Ctrl+Return)"));
+    start_->setToolTip(tr("Export (Enter or Ctrl+Enter)"));
     connect(start_, &QAbstractButton::clicked, this, &ExportSheet::startExport);
     row->addWidget(start_);
     for (const QKeySequence& keys : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter),

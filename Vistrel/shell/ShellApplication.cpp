@@ -10,6 +10,7 @@
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/exporting/ExportNotifier.h"
+#include "Vistrel/exporting/FinishChime.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/services/TakeActivity.h"
@@ -88,9 +89,11 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
 
     commands_->fillMenuBar(hub_->menuBar());
     new ExportQueueView(state_->exports(), desktop_.reveal, hub_.get(), ExportQueueView::hubInsets);
-    if (desktop_.notifications)
-        new ExportNotifier(state_->exports(), desktop_.notifications,
-                           [] { return QApplication::activeWindow() != nullptr; }, this);
+    new ExportNotifier(state_->exports(), desktop_.notifications,
+                       [] { return QApplication::activeWindow() != nullptr; },
+                       std::make_shared<FinishChime>(FinishChime::themeSound(QStringLiteral("complete")),
+                                                     desktop_.audioOutput),
+                       this);
     connect(hub_.get(), &HubWindow::newRecordingRequested, commands_->newRecording, &QAction::trigger);
     connect(hub_.get(), &HubWindow::sampleProjectRequested, commands_->sampleProject, &QAction::trigger);
 

@@ -24,6 +24,7 @@ namespace vistrel {
 class AlertConsentPrompt;
 class AppDelegate;
 class AppState;
+class AudioOutput;
 class AppIntents;
 class AppIntentsBus;
 class CaptureDevices;
@@ -62,6 +63,8 @@ public:
         // Tells the desktop about finished exports while Vistrel is in the background; none
         // tells nobody.
         std::shared_ptr<DesktopNotifications> notifications;
+        // Opens the sound output the finish chime plays on; none plays nothing.
+        std::function<std::shared_ptr<AudioOutput>()> audioOutput;
     };
 
     // Uses `recorder` when given, else a recorder that never starts; `state` when given (it must

@@ -71,7 +71,21 @@ void SyntheticInput::keys(std::initializer_list<std::uint32_t> keysyms) {
 }
 
 void SyntheticInput::type(const QString& text) {
-    for (const QChar character : text) keys({std::uint32_t(character.toLower().unicode())});
+    constexpr std::uint32_t kShift = 0xffe1;
+    for (const QChar character : text) {
+        // Latin-1 characters are their own keysyms; one the key gives only with Shift ("A", "_")
+        // is typed with Shift held.
+        const std::uint32_t keysym = character.unicode();
+        const std::uint8_t code = state_->keycode(keysym);
+        if (xcb_key_symbols_get_keysym(state_->symbols, code, 0) == keysym) {
+            keys({keysym});
+        } else {
+            state_->fake(XCB_KEY_PRESS, state_->keycode(kShift));
+            state_->fake(XCB_KEY_PRESS, code);
+            state_->fake(XCB_KEY_RELEASE, code);
+            state_->fake(XCB_KEY_RELEASE, state_->keycode(kShift));
+        }
+    }
 }
 
 } // namespace vistrel

@@ -26,7 +26,7 @@ public:
     void release(int button = 1);
     // Presses the keys (keysyms) in order and releases them in reverse: a chord, or one key.
     void keys(std::initializer_list<std::uint32_t> keysyms);
-    // Types ASCII letters and digits one key at a time.
+    // Types printable ASCII one key at a time, with Shift where the character needs it.
     void type(const QString& text);
 
 private:

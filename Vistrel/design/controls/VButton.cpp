@@ -6,6 +6,7 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -96,11 +97,55 @@ double VButton::drawnOpacity() const {
     return options_.size == Size::panel && isDown() ? 0.8 : 1;
 }
 
+namespace {
+constexpr double kLabelGap = 7;
+}
+
+void VButton::setKeyCap(const QString& keyCap) {
+    keyCap_ = keyCap;
+    updateGeometry();
+    update();
+}
+
+QFont VButton::keyCapFont() const {
+    return ThemeFonts::font(ThemeFonts::Family::mono, 11, QFont::Medium);
+}
+
+double VButton::labelWidth() const {
+    const QFontMetricsF metrics(buttonFont());
+    double width = metrics.horizontalAdvance(text());
+    if (!options_.symbol.isEmpty()) width += metrics.height() + kLabelGap;
+    if (!keyCap_.isEmpty()) width += kLabelGap + QFontMetricsF(keyCapFont()).horizontalAdvance(keyCap_);
+    return width;
+}
+
+void VButton::paintLabel(QPainter& painter, const QRectF& box, const QColor& color) const {
+    const QFontMetricsF metrics(buttonFont());
+    double x = box.center().x() - labelWidth() / 2;
+    if (!options_.symbol.isEmpty()) {
+        const double side = metrics.height();
+        SymbolRegistry::paint(painter, QRectF(x, box.center().y() - side / 2, side, side).adjusted(1, 1, -1, -1),
+                              options_.symbol, color);
+        x += side + kLabelGap;
+    }
+    const double textWidth = metrics.horizontalAdvance(text());
+    painter.setFont(buttonFont());
+    painter.setPen(color);
+    painter.drawText(QRectF(x, box.top(), textWidth + 1, box.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (keyCap_.isEmpty()) return;
+    x += textWidth + kLabelGap;
+    painter.save();
+    painter.setOpacity(painter.opacity() * 0.7);
+    painter.setFont(keyCapFont());
+    painter.drawText(QRectF(x, box.top(), box.right() - x, box.height()), Qt::AlignLeft | Qt::AlignVCenter, keyCap_);
+    painter.restore();
+}
+
 QSize VButton::sizeHint() const {
     if (options_.size == Size::topBar) return topBarSizeHint();
     const QFontMetricsF metrics(buttonFont());
     const QSizeF pad = options_.size == Size::panel ? QSizeF(10, 6) : padding(ThemeContext::of(this), isCompact());
-    return {int(std::ceil(metrics.horizontalAdvance(text()) + 2 * pad.width())) + 2 * focusGutter(),
+    return {int(std::ceil(labelWidth() + 2 * pad.width())) + 2 * focusGutter(),
             int(std::ceil(metrics.height() + 2 * pad.height())) + 2 * focusGutter()};
 }
 
@@ -140,9 +185,7 @@ void VButton::paintPanel(QPainter& painter, const ResolvedTheme& theme) {
     // A plain face lightens under the pointer; a filled one keeps its colour.
     const QColor fill = prominent ? c.background : (hover_ ? VColor::card2 : VColor::card).color(p);
     ThemePainting::face(painter, face, radius, fill, c.border, 1);
-    painter.setFont(buttonFont());
-    painter.setPen(c.foreground);
-    painter.drawText(face, Qt::AlignCenter, text());
+    paintLabel(painter, face, c.foreground);
     if (hasFocus())
         ThemePainting::strokeInside(painter, face.adjusted(-2, -2, 2, 2), radius + 2,
                                     QPen(VColor::gold.color(p), 2));
@@ -181,9 +224,7 @@ void VButton::paintEvent(QPaintEvent*) {
         painter.setBrush(QColor(255, 255, 255, 15));
         painter.drawPath(shape);
     }
-    painter.setFont(buttonFont());
-    painter.setPen(c.foreground);
-    painter.drawText(box, Qt::AlignCenter, text());
+    paintLabel(painter, box, c.foreground);
     if (hasFocus())
         ThemePainting::strokeInside(painter, box.adjusted(-3, -3, 3, 3), radius + 3,
                                     QPen(VColor::gold.color(theme.palette), 2));

@@ -61,6 +61,11 @@ public:
     bool isFullWidth() const { return options_.width == Width::full; }
     void setFullWidth(bool fullWidth);
     bool isHovered() const { return hover_; }
+    // The regular sizes' label row: an optional leading symbol (Options::symbol) and a key cap
+    // after the text ("Ctrl+Enter"), drawn small, monospaced and faded; hidden from
+    // accessibility, so give the shortcut in the tooltip too.
+    const QString& keyCap() const { return keyCap_; }
+    void setKeyCap(const QString& keyCap);
 
     // The top-bar size's variant flags, a version tab's shape and whether it is the current version.
     TopBarStyles::ButtonFlags topBarFlags() const { return topBarFlags_; }
@@ -99,6 +104,10 @@ protected:
 
 private:
     QFont buttonFont() const;
+    QFont keyCapFont() const;
+    // The label row's width: symbol, text and key cap, 7 pixels apart.
+    double labelWidth() const;
+    void paintLabel(QPainter& painter, const QRectF& box, const QColor& color) const;
     void applyWidth();
     void paintPanel(QPainter& painter, const ResolvedTheme& theme);
     // The top-bar size (VButtonTopBar.cpp).
@@ -107,6 +116,7 @@ private:
     void paintTopBar(QPainter& painter, const ResolvedTheme& theme);
 
     Options options_;
+    QString keyCap_;
     bool hover_ = false;
     TopBarStyles::ButtonFlags topBarFlags_;
     std::optional<std::pair<AspectRatio, double>> glyph_;

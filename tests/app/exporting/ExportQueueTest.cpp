@@ -1,5 +1,7 @@
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/exporting/ExportNotifier.h"
+#include "Vistrel/exporting/FinishChime.h"
+#include "Render/playback/PacedAudioOutput.h"
 #include "Vistrel/platform/testing/FakeDesktopNotifications.h"
 
 #include "VistrelCore/support/CancellationError.h"
@@ -11,6 +13,8 @@
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 
 using namespace vistrel;
@@ -168,11 +172,17 @@ TEST(ExportQueue, DestroyingTheQueueStopsItsWork) {
     EXPECT_EQ(gate.running(), 0);
 }
 
-TEST(ExportNotifier, TellsTheDesktopAboutFinishedAndFailedExportsOnlyWhileVistrelIsInTheBackground) {
+TEST(ExportNotifier, ChimesForEveryFinishedExportAndTellsTheDesktopOnlyWhileVistrelIsInTheBackground) {
     ExportQueue queue;
     auto notifications = std::make_shared<FakeDesktopNotifications>();
     bool active = false;
-    ExportNotifier notifier(queue, notifications, [&] { return active; });
+    std::atomic<int> chimes{0};
+    const QString sound = FinishChime::themeSound(QStringLiteral("complete"));
+    auto chime = std::make_shared<FinishChime>(sound, [&chimes] {
+        ++chimes;
+        return std::make_shared<PacedAudioOutput>();
+    });
+    ExportNotifier notifier(queue, notifications, [&] { return active; }, chime);
     queue.enqueueFile({QStringLiteral("done.mp4")}, [](const ExportQueue::Progress&, std::stop_token) { return QStringLiteral("/done.mp4"); });
     queue.enqueueFile({QStringLiteral("failed.mp4")}, [](const ExportQueue::Progress&, std::stop_token) -> QString {
         throw UserFacingError(QStringLiteral("The disk is full."));
@@ -188,4 +198,8 @@ TEST(ExportNotifier, TellsTheDesktopAboutFinishedAndFailedExportsOnlyWhileVistre
     queue.enqueueFile({QStringLiteral("again.mp4")}, [](const ExportQueue::Progress&, std::stop_token) { return QStringLiteral("/again.mp4"); });
     ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }));
     EXPECT_EQ(notifications->shown.size(), 2);
+    // The chime is heard in the foreground too, once per finished export.
+    if (!sound.isEmpty()) {
+        EXPECT_TRUE(pumpUntil([&] { return chimes == 2; }, 10000));
+    }
 }

@@ -1,5 +1,6 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportAllSheet.h"
+#include "Vistrel/exporting/ExportBranding.h"
 #include "Vistrel/exporting/ExportJobs.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/exporting/ExportNaming.h"
@@ -28,6 +29,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QMimeData>
 #include <QTemporaryDir>
 
@@ -149,6 +151,26 @@ TEST_F(ExportSheetTest, AllVersionsAskBeforeReplacingAndQueueOneFilePerVersion) 
     for (const ExportQueue::Job& job : queue.jobs())
         EXPECT_EQ(job.status, ExportQueue::Job::Status::done) << job.failure.toStdString();
     EXPECT_EQ(outputFiles(), (QStringList{"Launch 16x9.gif", "Launch 9x16.gif"}));
+}
+
+TEST_F(ExportSheetTest, BrandingTheExportAllCopiesAddsCardsToTheFilesButNotToTheProject) {
+    ExportAllSheet::Dialogs none;
+    ExportAllSheet all(*model, queue, nullptr, false, nullptr, none);
+    const double plain = all.planDuration();
+    const QJsonObject before = model->document().project().toJson();
+    all.setBrandIt(true);
+    // The title and end cards' holds lengthen every file.
+    EXPECT_GT(all.planDuration(), plain + 1);
+    const std::vector<Exporter::VersionExport> rows = all.planRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(ExportBranding::projectHasCards(rows.front().project));
+    EXPECT_EQ(model->document().project().toJson(), before);
+
+    // A project with a card of its own is exported as it stands, and the option is no longer shown.
+    model->document().edit(QStringLiteral("Title card"), EditorDocument::noFlags,
+                           [](Project& p) { p.editCards([](VideoCards& cards) { cards.title.enabled = true; }); });
+    EXPECT_FALSE(all.findChild<QWidget*>(QStringLiteral("exportAll.brandIt"))->isVisibleTo(&all));
+    EXPECT_EQ(all.planRows().front().project.cards, model->document().project().cards);
 }
 
 TEST_F(ExportSheetTest, CancellingOneOfTwoExportsLeavesNoPartialFileWhileTheOtherCompletes) {

@@ -1,0 +1,143 @@
+// Export through the real application on a private desktop: a take recorded by the recorder (with
+// the rig's microphone) opens in the Studio, Ctrl+E shows the export sheet, Enter starts it, the
+// save dialog takes a path typed as a user would, and the file that lands is the take at the
+// preset's size with its sound.
+
+#include "Vistrel/AppBackends.h"
+#include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
+#include "Vistrel/recording/RecordingController.h"
+
+#include "tests/app/studio/StudioFixture.h"
+#include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/DesktopRig.h"
+#include "tests/support/MediaProbe.h"
+#include "tests/support/PatternWindow.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/SyntheticInput.h"
+#include "tests/support/X11Windows.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+constexpr std::uint32_t kControl = 0xffe3, kReturn = 0xff0d, kA = 0x61, kE = 0x65;
+
+bool runUntil(const std::function<bool()>& done, int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+class ExportRigTest : public storetest::StoreTest {
+protected:
+    void TearDown() override {
+        if (app.state() != QProcess::NotRunning) {
+            app.terminate();
+            if (!app.waitForFinished(10000)) app.kill();
+        }
+        storetest::StoreTest::TearDown();
+    }
+
+    // A four-second display take with the rig's sine microphone.
+    std::optional<ProjectPackage> recordTake() {
+        PatternWindow helper(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
+        OwnWindows ownWindows;
+        XcbScreenGrabber lister(ownWindows, rig.display());
+        std::optional<std::uint32_t> mainDisplay;
+        for (const ScreenDisplay& display : lister.displays())
+            if (display.isMain) mainDisplay = display.id;
+        if (!mainDisplay) return std::nullopt;
+        AppBackends backends(ownWindows, rig.display());
+        RecordingController::Environment env;
+        backends.fill(env);
+        env.freeDiskSpace = [] { return std::nullopt; };
+        RecordingController recorder(std::move(env));
+        recorder.countdownSeconds = 0;
+        recorder.options.target = CaptureTarget::display(*mainDisplay);
+        recorder.options.codec = RecordingWriter::VideoCodec::h264;
+        recorder.options.frameRate = 30;
+        recorder.options.systemAudio = false;
+        recorder.options.microphoneID = DesktopRig::sineSourceName;
+        std::optional<ProjectPackage> finished;
+        recorder.onFinished = [&](const ProjectPackage& package) { finished = package; };
+        recorder.start();
+        if (!runUntil([&] { return recorder.state().phase == RecordingController::Phase::recording &&
+                                   recorder.elapsed() >= 4.0; },
+                      20000))
+            return std::nullopt;
+        QFuture<void> rest = recorder.stop(StopMethod::remote);
+        runUntil([&] { return rest.isFinished(); }, 60000);
+        return finished;
+    }
+
+    DesktopRig rig{DesktopRig::Options{.sound = true}};
+    QTemporaryDir home;
+    QProcess app;
+};
+
+TEST_F(ExportRigTest, ARecordedTakeExportsFromTheStudioWithCtrlE) {
+    const std::optional<ProjectPackage> take = recordTake();
+    ASSERT_TRUE(take) << "the take was not recorded";
+    const Project project = take->load();
+
+    QProcessEnvironment env = rig.environment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
+    app.setProcessEnvironment(env);
+    app.setProcessChannelMode(QProcess::ForwardedChannels);
+    app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {take->url});
+    ASSERT_TRUE(app.waitForStarted(5000));
+
+    X11Windows screen(rig.display());
+    ASSERT_TRUE(screen.waitFor(project.name, 30000)) << "the Studio never showed " << project.name.toStdString();
+    QThread::msleep(800);
+    SyntheticInput input(rig.display());
+    input.keys({kControl, kE});
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Export"), 10000)) << "Ctrl+E opened no export sheet";
+    QThread::msleep(1500); // the preview frame and estimates settle
+    screen.grabScreen().save(studioScreenshotFolder() + QStringLiteral("/rig-export-sheet.png"));
+
+    // Enter starts the export with the first preset; the save dialog opens with a proposed name.
+    input.keys({kReturn});
+    QThread::msleep(2000);
+    const QString movie = home.filePath(QStringLiteral("take-export.mp4"));
+    input.keys({kControl, kA});
+    input.type(movie);
+    QThread::msleep(300);
+    screen.grabScreen().save(studioScreenshotFolder() + QStringLiteral("/rig-export-save.png"));
+    input.keys({kReturn});
+    QThread::msleep(3000);
+    screen.grabScreen().save(studioScreenshotFolder() + QStringLiteral("/rig-export-started.png"));
+
+    ASSERT_TRUE(runUntil([&] { return QFileInfo::exists(movie); }, 120000))
+        << "no file was exported; the folder holds " << QDir(home.path()).entryList().join(u' ').toStdString();
+    const std::optional<MediaProbe> exported = MediaProbe::read(movie);
+    ASSERT_TRUE(exported);
+    const MediaProbe::Stream* video = exported->stream(QStringLiteral("video"));
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->codecName, QStringLiteral("h264"));
+    EXPECT_EQ(QSize(video->width, video->height), QSize(1920, 1080));
+    EXPECT_TRUE(exported->stream(QStringLiteral("audio"))) << "the microphone's sound is missing";
+    EXPECT_NEAR(exported->durationSeconds, project.timeMap().outputDuration(), 0.2);
+    screen.grabScreen().save(studioScreenshotFolder() + QStringLiteral("/rig-export-queue.png"));
+}
+
+} // namespace
+} // namespace vistrel
