@@ -233,7 +233,7 @@ QWidget* ExportSettingsColumn::makeQuality(QWidget* parent) {
     hevc_ = new ExportCodecCard(QStringLiteral("HEVC"), tr("About half the size"), codecs);
     hevc_->setObjectName(QStringLiteral("export.codec.hevc"));
     for (auto [card, codec] : {std::pair{h264_, Codec::h264}, std::pair{hevc_, Codec::hevc}}) {
-        connect(card, &QAbstractButton::clicked, this, [this, codec] {
+        connect(card, &QAbstractButton::clicked, this, [this, codec = codec] {
             ExportSettings settings = choice_.settings();
             settings.codec = codec;
             choice_.setSettings(settings);
