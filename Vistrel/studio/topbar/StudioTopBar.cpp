@@ -133,6 +133,7 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     row->addWidget(export_);
 
     connect(&model_.document(), &EditorDocument::projectChanged, this, &StudioTopBar::refresh);
+    connect(&model_.playback(), &EditorPlayback::previewChanged, this, &StudioTopBar::refresh);
     connect(&model_.document(), &EditorDocument::undoStateChanged, this, &StudioTopBar::refresh);
     connect(&model_.sync(), &PackageSync::stateChanged, this, &StudioTopBar::refresh);
     connect(&model_.jobs(), &JobManager::busyChanged, this, &StudioTopBar::refresh);

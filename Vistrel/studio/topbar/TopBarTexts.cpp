@@ -31,7 +31,8 @@ QString sourceDescription(const Project& project) {
 Inputs read(EditorModel& model) {
     const Project& project = model.document().project();
     Inputs inputs;
-    inputs.durationSeconds = model.document().timeMap().outputDuration();
+    // What the player plays, not what the document claims.
+    inputs.durationSeconds = model.playback().playbackDuration();
     inputs.editingBlocked = model.document().editingBlocked();
     inputs.saveFailed = model.sync().saveError().has_value();
     inputs.dirty = model.sync().isDirty();

@@ -1,5 +1,11 @@
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/PlayerPreview.h"
+#include "Render/playback/PacedAudioOutput.h"
 #include "Vistrel/studio/topbar/TopBarTexts.h"
 #include "Vistrel/studio/window/TimelineHeight.h"
+#include "VistrelCore/project/ProjectPackage.h"
+#include "tests/app/editor/EditorFixture.h"
+#include "tests/app/studio/StudioFixture.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>
@@ -26,6 +32,25 @@ TEST(TopBarTextsTest, DurationsAreWholeMinutesAndSecondsWithoutHours) {
                  {1e300, "16666666666666:40"}};
     for (const auto& c : cases)
         EXPECT_EQ(TopBarTexts::durationText(c.seconds), c.text) << c.seconds;
+}
+
+// The length shown is what the player plays: a document claiming more than its recording holds
+// (by mistake or on purpose) must not show its own figure once the preview is built.
+TEST(TopBarTextsTest, TheLengthIsTheBuiltPreviewsNotTheDocumentsClaim) {
+    for (const double claimed : {20.0, 1e7}) {
+        StudioFixture fixture;
+        Project project = ProjectPackage(fixture.package).load();
+        const double recorded = project.sourceDuration;
+        project.sourceDuration = claimed;
+        ProjectPackage(fixture.package).save(project);
+        EditorModel::Environment environment;
+        environment.preview = std::make_shared<PlayerPreview>(std::make_shared<PacedAudioOutput>());
+        EditorModel model(fixture.package, environment);
+        ASSERT_TRUE(pumpUntil([&] { return TopBarTexts::read(model).durationSeconds < claimed; }, 20000))
+            << "claimed " << claimed;
+        EXPECT_NEAR(TopBarTexts::read(model).durationSeconds, recorded, 0.5);
+        model.close();
+    }
 }
 
 TEST(TopBarTextsTest, TheSaveStateFollowsBlockedThenFailedThenDirty) {
