@@ -117,7 +117,7 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
     hooks.beep = [] { QApplication::beep(); };
     hooks.copyToClipboard = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
     textCapture_ =
-        std::make_unique<TextCapture>(*areaSelector_, TextRecognizer::system(), std::move(hooks), uiTesting);
+        std::make_unique<TextCapture>(*areaSelector_, &TextRecognizer::system, std::move(hooks), uiTesting);
 
     intents_ = std::make_unique<AppIntents>(*recorder_, *this);
     bus_ = std::make_unique<AppIntentsBus>(*intents_);

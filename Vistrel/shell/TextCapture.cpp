@@ -19,7 +19,7 @@ const QString kSymbol = QStringLiteral("text.viewfinder");
 
 } // namespace
 
-TextCapture::TextCapture(ScreenAreaSource& area, std::shared_ptr<TextRecognizer> recognizer, Hooks hooks,
+TextCapture::TextCapture(ScreenAreaSource& area, RecognizerSource recognizer, Hooks hooks,
                          bool uiTesting, QObject* parent)
     : QObject(parent), area_(area), recognizer_(std::move(recognizer)), hooks_(std::move(hooks)),
       uiTesting_(uiTesting) {}
@@ -74,7 +74,8 @@ void TextCapture::readArea() {
 
 void TextCapture::recognize(const QImage& image) {
     QPointer<TextCapture> self(this);
-    QThreadPool::globalInstance()->start([self, image, recognizer = recognizer_] {
+    QThreadPool::globalInstance()->start([self, image, source = recognizer_] {
+        const std::shared_ptr<TextRecognizer> recognizer = source ? source() : nullptr;
         const QString text = readText(image, recognizer.get());
         QMetaObject::invokeMethod(
             qApp,

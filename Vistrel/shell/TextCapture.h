@@ -36,7 +36,11 @@ public:
         std::function<void(const QString&)> copyToClipboard;
     };
 
-    TextCapture(ScreenAreaSource& area, std::shared_ptr<TextRecognizer> recognizer, Hooks hooks, bool uiTesting,
+    // Gives the recognizer, called on the worker thread at the first run: the engine takes a
+    // noticeable time to start, which start-up must not wait for.
+    using RecognizerSource = std::function<std::shared_ptr<TextRecognizer>()>;
+
+    TextCapture(ScreenAreaSource& area, RecognizerSource recognizer, Hooks hooks, bool uiTesting,
                 QObject* parent = nullptr);
 
     // Starts a run and returns at once; beeps when a run or a screenshot is already under way.
@@ -56,7 +60,7 @@ private:
     void end(const QString& text);
 
     ScreenAreaSource& area_;
-    std::shared_ptr<TextRecognizer> recognizer_;
+    RecognizerSource recognizer_;
     Hooks hooks_;
     bool uiTesting_;
     bool busy_ = false;

@@ -63,10 +63,14 @@ protected:
     }
 };
 
-std::shared_ptr<TextRecognizer> reading(const QStringList& lines) {
+TextCapture::RecognizerSource source(std::shared_ptr<TextRecognizer> recognizer) {
+    return [recognizer] { return recognizer; };
+}
+
+TextCapture::RecognizerSource reading(const QStringList& lines) {
     std::vector<TextRecognizer::Line> result;
     for (const QString& line : lines) result.push_back({line, QRectF(0, 0, 1, 0.1), 0.9, {}});
-    return std::make_shared<FakeTextRecognizer>(result);
+    return source(std::make_shared<FakeTextRecognizer>(result));
 }
 
 TEST_F(TextCaptureTest, OutcomesOfARun) {
@@ -120,7 +124,7 @@ TEST_F(TextCaptureTest, BeepsWhileAScreenshotIsBeingTaken) {
 TEST_F(TextCaptureTest, UserInterfaceTestsReadTheSamplePageAndLeaveTheClipboard) {
     auto fake = std::make_shared<FakeTextRecognizer>(
         std::vector<TextRecognizer::Line>{FakeTextRecognizer::line("Account settings", QRectF(0, 0, 1, 0.1))});
-    TextCapture capture(area, fake, hooks(), true);
+    TextCapture capture(area, source(fake), hooks(), true);
     EXPECT_EQ(run(capture), "Account settings");
     EXPECT_EQ(area.picks, 0);
     EXPECT_EQ(fake->lastSize(), ShotSampleImage::kSize);
