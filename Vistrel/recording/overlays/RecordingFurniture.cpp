@@ -34,4 +34,9 @@ void RecordingFurniture::hideControlBar() {
     controlBar_.hide();
 }
 
+void RecordingFurniture::setScriptRunner(ScriptRunner* scripts) {
+    controlBar_.setScriptRunner(scripts);
+    statusItem_.setScriptRunner(scripts);
+}
+
 } // namespace vistrel
