@@ -2,6 +2,7 @@
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/recording/overlays/PanelPlacement.h"
+#include "Vistrel/recording/scripts/ScriptRunner.h"
 
 #include <QScreen>
 #include <QVBoxLayout>
@@ -46,6 +47,10 @@ void RecordingControlBar::fitToView() {
     QRect fitted(0, old.top(), width, view_->heightFor(width));
     fitted.moveLeft(old.center().x() - width / 2);
     panel_->setGeometry(fitted);
+}
+
+void RecordingControlBar::setScriptRunner(ScriptRunner* scripts) {
+    scripts_ = scripts;
 }
 
 void RecordingControlBar::hide() {

@@ -31,7 +31,7 @@ public:
     void hide();
 
     // The runner whose scripts the bar offers to stop; may be none.
-    void setScriptRunner(ScriptRunner* scripts) { scripts_ = scripts; }
+    void setScriptRunner(ScriptRunner* scripts);
 
     FloatingPanel* panel() const { return panel_; }
     RecordingControlBarView* view() const { return view_; }

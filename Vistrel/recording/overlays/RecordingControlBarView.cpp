@@ -304,7 +304,8 @@ bool RecordingControlBarView::showsNotes() const {
 
 int RecordingControlBarView::heightFor(int width) const {
     if (!showsNotes()) return kHeight;
-    return kHeight + notes_->layout()->totalHeightForWidth(width);
+    const QLayout* notes = notes_->layout();
+    return kHeight + (notes->hasHeightForWidth() ? notes->totalHeightForWidth(width) : notes->totalSizeHint().height());
 }
 
 QString RecordingControlBarView::warningText() const {

@@ -1,5 +1,7 @@
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
 
+#include "Vistrel/recording/scripts/ScriptRunner.h"
+
 namespace vistrel {
 
 RecordingFurniture::RecordingFurniture(DisplayScreens::DisplayList displays, const DesktopCompositing& compositing,

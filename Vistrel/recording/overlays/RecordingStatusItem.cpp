@@ -105,6 +105,10 @@ QIcon RecordingStatusItem::renderIcon(const QString& time, bool paused) {
     return QIcon(pixmap);
 }
 
+void RecordingStatusItem::setScriptRunner(ScriptRunner* scripts) {
+    scripts_ = scripts;
+}
+
 QMenu* RecordingStatusItem::menu() {
     if (!menu_) {
         menu_ = new QMenu;

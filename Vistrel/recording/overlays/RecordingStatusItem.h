@@ -33,7 +33,7 @@ public:
     // Takes the item away; the title stops following the recorder.
     void remove();
     // The runner whose running script the menu offers to stop; may be none.
-    void setScriptRunner(ScriptRunner* scripts) { scripts_ = scripts; }
+    void setScriptRunner(ScriptRunner* scripts);
 
     bool isInstalled() const { return item_ != nullptr; }
     // "● 1:05", or "❚❚ 1:05" while paused.

@@ -8,7 +8,7 @@
 #include "Vistrel/recording/scripts/ScriptRecorder.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
-#include <QMetaObject>
+#include <QObject>
 
 #include <memory>
 

@@ -160,8 +160,10 @@ TEST_F(RecordPanelTest, TheWindowGoesOnceTheTakeIsSaved) {
     RecordPanelWindow window(panelServices(true), own);
     window.open();
     ASSERT_TRUE(window.isVisible());
+    EXPECT_TRUE(own.coversPoint(window.frameGeometry().center())) << "presses on it stay out of takes";
     emit recorder->takeFinished(QStringLiteral("/tmp/Recording.vistrel"));
     EXPECT_FALSE(window.isVisible()) << "a panel above the Studio hides the edit that just opened";
+    EXPECT_FALSE(own.coversPoint(window.frameGeometry().center()));
 }
 
 TEST_F(RecordPanelTest, TheMicrophoneRowShowsOnlyWithAMicrophone) {
