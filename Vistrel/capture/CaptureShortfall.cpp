@@ -8,13 +8,15 @@
 
 namespace vistrel {
 
-CaptureShortfall CaptureShortfall::measure(double recordedSeconds, int frameRate, std::int64_t framesGrabbed,
+CaptureShortfall CaptureShortfall::measure(double recordedSeconds, int frameRate,
+                                           std::optional<std::int64_t> framesGrabbed,
                                            const RecordingWriter::Counts& screen,
                                            const std::optional<RecordingWriter::Counts>& microphone) {
     CaptureShortfall shortfall;
     if (!std::isfinite(recordedSeconds) || recordedSeconds < kJudgedAfterSeconds || frameRate <= 0) return shortfall;
     shortfall.framesExpected = std::int64_t(std::floor(recordedSeconds * frameRate));
-    const std::int64_t neverGrabbed = std::max<std::int64_t>(0, shortfall.framesExpected - framesGrabbed);
+    const std::int64_t neverGrabbed =
+        framesGrabbed ? std::max<std::int64_t>(0, shortfall.framesExpected - *framesGrabbed) : 0;
     shortfall.framesDropped = std::min(shortfall.framesExpected, neverGrabbed + screen.videoDropped);
     shortfall.soundBuffersDropped = screen.audioDropped + (microphone ? microphone->audioDropped : 0);
     return shortfall;

@@ -24,9 +24,10 @@ struct CaptureShortfall {
     std::int64_t framesDropped = 0;
     std::int64_t soundBuffersDropped = 0;
 
-    // `recordedSeconds` without pauses; `framesGrabbed` as the screen source counts them;
-    // `screen` and `microphone` the counts of the take's writers.
-    static CaptureShortfall measure(double recordedSeconds, int frameRate, std::int64_t framesGrabbed,
+    // `recordedSeconds` without pauses; `framesGrabbed` as the screen source counts them, none
+    // where a gap in grabbing is no loss (a window grab has no picture while the window is
+    // minimised); `screen` and `microphone` the counts of the take's writers.
+    static CaptureShortfall measure(double recordedSeconds, int frameRate, std::optional<std::int64_t> framesGrabbed,
                                     const RecordingWriter::Counts& screen,
                                     const std::optional<RecordingWriter::Counts>& microphone);
 

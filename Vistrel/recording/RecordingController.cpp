@@ -504,8 +504,11 @@ void RecordingController::checkKeepingUp(double recordedSeconds) {
     if (!screen_ || !screenWriter_) return;
     const std::optional<RecordingWriter::Counts> microphone =
         mic_ ? std::optional(mic_->writer().counts()) : std::nullopt;
-    const CaptureShortfall shortfall = CaptureShortfall::measure(recordedSeconds, options.frameRate, screen_->framesReceived(),
-                                                                 screenWriter_->counts(), microphone);
+    const std::optional<std::int64_t> grabbed = options.target.kind == CaptureTarget::Kind::window
+                                                    ? std::nullopt
+                                                    : std::optional(screen_->framesReceived());
+    const CaptureShortfall shortfall =
+        CaptureShortfall::measure(recordedSeconds, options.frameRate, grabbed, screenWriter_->counts(), microphone);
     setKeepUpWarning(shortfall.sentence(options.frameRate, options.codec));
 }
 

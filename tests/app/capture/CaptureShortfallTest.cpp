@@ -39,6 +39,8 @@ TEST(CaptureShortfallTest, CountsFramesNeverGrabbedAndFramesTheWriterDropped) {
     // More frames grabbed than asked for (timing) is no loss; losses never pass the frames expected.
     EXPECT_EQ(CaptureShortfall::measure(10, 30, 320, screen(0), std::nullopt).framesDropped, 0);
     EXPECT_EQ(CaptureShortfall::measure(10, 30, 0, screen(50), std::nullopt).framesDropped, 300);
+    // A window grab has no picture while the window is minimised: only the writer's drops count.
+    EXPECT_EQ(CaptureShortfall::measure(10, 30, std::nullopt, screen(50), std::nullopt).framesDropped, 50);
 }
 
 TEST(CaptureShortfallTest, SaysWhatWasLostAndWhatToTry) {
