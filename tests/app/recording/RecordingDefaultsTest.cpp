@@ -22,10 +22,11 @@ TEST(RecordingDefaultsTest, StoredKeysAreReadWithTheirFallbacks) {
         std::optional<QString> (*defaultMicrophone)();
         int frameRate;
         RecordingWriter::VideoCodec codec;
-        RecordingWriter::VideoCodec unchosenCodec = RecordingWriter::VideoCodec::h264;
         std::optional<QString> microphone;
         std::optional<QString> camera;
         int countdown;
+        // The codec of this machine when the user chose none.
+        RecordingWriter::VideoCodec unchosenCodec = RecordingWriter::VideoCodec::h264;
     };
     using Codec = RecordingWriter::VideoCodec;
     const Case cases[] = {
