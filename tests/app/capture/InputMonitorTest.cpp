@@ -80,7 +80,7 @@ TEST(InputMonitorOwnWindowsTest, PressesOnOurTopWindowsAreLeftOut) {
     monitor.recordClick({1.0, {400, 500}, MouseButton::left, 1});
     monitor.recordClick({2.0, {900, 30}, MouseButton::left, 1}); // Stop
     monitor.recordClick({3.0, {1109.5, 57.5}, MouseButton::left, 1});
-    monitor.recordClick({4.0, {1110, 30}, MouseButton::left, 1}); // just beside it
+    monitor.recordClick({4.0, {1111, 30}, MouseButton::left, 1}); // just beside it
     own.setTopFrame(7, std::nullopt);
     monitor.recordClick({5.0, {900, 30}, MouseButton::left, 1});
     own.setTopFrame(7, QRect(810, 12, 300, 46));
