@@ -255,7 +255,7 @@ RecordingControlBarView::RecordingControlBarView(RecordingController& recorder, 
 
     notes_ = new QWidget(this);
     auto* notes = new QVBoxLayout(notes_);
-    notes->setContentsMargins(18, 0, 18, 12);
+    notes->setContentsMargins(14, 0, 14, 12); // in line with the row's dot
     notes->setSpacing(6);
     warning_ = new VLabel(QString(),
                           VLabel::Options{.size = 12,
