@@ -23,12 +23,13 @@ namespace vistrel {
 
 struct AppBackends::Parts {
     Parts(OwnWindows& ownWindows, QString displayName)
-        : display(std::move(displayName)), grabber(ownWindows, display), windowSizer(display),
+        : ownWindows(ownWindows), display(std::move(displayName)), grabber(ownWindows, display), windowSizer(display),
           syntheticEvents(display), probes(std::make_shared<LinuxPermissionProbes>(display)),
           hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()),
           folderWatcher(std::make_shared<InotifyFolderWatcher>()),
           notifications(std::make_shared<FreedesktopNotifications>()) {}
 
+    OwnWindows& ownWindows;
     QString display;
     XcbScreenGrabber grabber;
     LinuxCaptureDevices devices;
@@ -64,6 +65,7 @@ void AppBackends::fill(RecordingController::Environment& env) {
         return std::unique_ptr<InputEventSource>(std::make_unique<XcbInputSource>(parts_->display));
     };
     env.elementLocator = &parts_->locator;
+    env.ownWindows = &parts_->ownWindows;
     env.systemEvents = &parts_->systemEvents;
 }
 

@@ -89,6 +89,7 @@ int main(int argc, char* argv[]) {
                                &backends.accessibleTree(),
                                [&state](const QString& text) { state.setNotice(text); }});
     shell.setScriptRunner(scriptRunner);
+    furniture.setScriptRunner(&scriptRunner);
 
     // The record panel: how a take is set up and started.
     Teleprompter teleprompter(standardSettingsSuite(), Teleprompter::defaultNotesFile());

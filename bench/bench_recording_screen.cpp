@@ -1,8 +1,9 @@
-// CPU cost of recording the screen: a 1920 × 1080 display at 30 frames a second for about 10 s,
-// grabbed by our X11 grabber, converted and encoded (H.264, the live preset) by the recording
-// writer; then the same with `ffmpeg -f x11grab` and the same settings, for comparison. Both run
-// on a private Xvfb whose whole picture changes every frame. CPU time is user + system time of
-// this process (ours) or of the ffmpeg child, divided by the wall time: a fraction of one core.
+// CPU cost of recording the screen, and the frames kept: a 1920 × 1080 display at 30 and at 60
+// frames a second for about 10 s each, grabbed by our X11 grabber, converted and encoded (H.264,
+// the live preset) by the recording writer; then the same with `ffmpeg -f x11grab` and the same
+// settings, for comparison. Both run on a private Xvfb whose whole picture changes 60 times a
+// second. CPU time is user + system time of this process (ours) or of the ffmpeg child, divided
+// by the wall time: a fraction of one core. Frames kept are those in the file against rate × time.
 //
 //     build/bench/bench_recording_screen [seconds]
 
@@ -33,7 +34,8 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr int kFrameRate = 30;
+constexpr int kFrameRates[] = {30, 60};
+constexpr int kPictureRate = 60;
 
 double cpuSeconds(int who) {
     rusage usage{};
@@ -56,7 +58,7 @@ private:
     void run() {
         for (int step = 0; !stop_; ++step) {
             window_.setFrame({-(step * 7 % 320), 0, 1920 + 320, 1080});
-            std::this_thread::sleep_for(milliseconds(1000 / kFrameRate));
+            std::this_thread::sleep_for(milliseconds(1000 / kPictureRate));
         }
     }
     PatternWindow window_;
@@ -70,7 +72,8 @@ struct Outcome {
     double fraction() const { return wall > 0 ? cpu / wall : 0; }
 };
 
-Outcome recordWithOurGrabber(const QString& display, const QString& path, double seconds, QString& status) {
+Outcome recordWithOurGrabber(const QString& display, const QString& path, double seconds, int frameRate,
+                             QString& status) {
     OwnWindows own;
     XcbScreenGrabber grabber(own, display);
     RecordingClock clock;
@@ -78,7 +81,7 @@ Outcome recordWithOurGrabber(const QString& display, const QString& path, double
     ScreenCapture capture(grabber, writer, clock);
     CaptureOptions options;
     options.target = CaptureTarget::display(grabber.displays().front().id);
-    options.frameRate = kFrameRate;
+    options.frameRate = frameRate;
     options.codec = RecordingWriter::VideoCodec::h264;
     options.systemAudio = false;
     const QSize size = capture.configure(options);
@@ -96,15 +99,16 @@ Outcome recordWithOurGrabber(const QString& display, const QString& path, double
     return outcome;
 }
 
-Outcome recordWithFfmpeg(const QString& display, const QString& path, double seconds, QString& status) {
+Outcome recordWithFfmpeg(const QString& display, const QString& path, double seconds, int frameRate,
+                         QString& status) {
     const QStringList arguments = {
         QStringLiteral("-hide_banner"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-y"),
         QStringLiteral("-f"), QStringLiteral("x11grab"), QStringLiteral("-draw_mouse"), QStringLiteral("0"),
-        QStringLiteral("-framerate"), QString::number(kFrameRate), QStringLiteral("-video_size"),
+        QStringLiteral("-framerate"), QString::number(frameRate), QStringLiteral("-video_size"),
         QStringLiteral("1920x1080"), QStringLiteral("-i"), display, QStringLiteral("-t"), QString::number(seconds),
         QStringLiteral("-vsync"), QStringLiteral("passthrough"), QStringLiteral("-c:v"), QStringLiteral("libx264"), QStringLiteral("-preset"), QStringLiteral("ultrafast"),
         QStringLiteral("-crf"), QStringLiteral("20"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
-        QStringLiteral("-g"), QString::number(2 * kFrameRate), QStringLiteral("-bf"), QStringLiteral("0"),
+        QStringLiteral("-g"), QString::number(2 * frameRate), QStringLiteral("-bf"), QStringLiteral("0"),
         QStringLiteral("-movflags"), QStringLiteral("+frag_keyframe+empty_moov"), QStringLiteral("-frag_duration"),
         QStringLiteral("2000000"), path};
     const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
@@ -128,22 +132,30 @@ int main(int argc, char** argv) {
     MovingPicture picture(rig.display());
     QTemporaryDir folder;
 
-    QString oursStatus;
-    QString ffmpegStatus;
-    const Outcome ours = recordWithOurGrabber(rig.display(), folder.filePath(QStringLiteral("ours.mov")), seconds, oursStatus);
-    const Outcome theirs = recordWithFfmpeg(rig.display(), folder.filePath(QStringLiteral("ffmpeg.mov")), seconds, ffmpegStatus);
+    for (const int frameRate : kFrameRates) {
+        QString oursStatus;
+        QString ffmpegStatus;
+        const QString oursName = QStringLiteral("ours%1.mov").arg(frameRate);
+        const QString ffmpegName = QStringLiteral("ffmpeg%1.mov").arg(frameRate);
+        const Outcome ours = recordWithOurGrabber(rig.display(), folder.filePath(oursName), seconds, frameRate, oursStatus);
+        const Outcome theirs =
+            recordWithFfmpeg(rig.display(), folder.filePath(ffmpegName), seconds, frameRate, ffmpegStatus);
 
-    std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20, %.0f s; load average %s\n", kFrameRate, seconds,
-                loadAverage.constData());
-    std::printf("our grabber + writer: %.2f core (%.2f s CPU over %.2f s)  %s\n", ours.fraction(), ours.cpu, ours.wall,
-                qPrintable(oursStatus));
-    std::printf("ffmpeg -f x11grab:    %.2f core (%.2f s CPU over %.2f s)  %s\n", theirs.fraction(), theirs.cpu,
-                theirs.wall, qPrintable(ffmpegStatus));
-    for (const char* name : {"ours.mov", "ffmpeg.mov"}) {
-        const std::optional<MediaProbe> probe = MediaProbe::read(folder.filePath(QLatin1String(name)));
-        const MediaProbe::Stream* video = probe ? probe->stream(QStringLiteral("video")) : nullptr;
-        std::printf("%s: %d frames, %.2f s\n", name, video ? video->frames : 0, probe ? probe->durationSeconds : 0.0);
+        std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20, %.0f s; load average %s\n", frameRate, seconds,
+                    loadAverage.constData());
+        std::printf("our grabber + writer: %.2f core (%.2f s CPU over %.2f s)  %s\n", ours.fraction(), ours.cpu,
+                    ours.wall, qPrintable(oursStatus));
+        std::printf("ffmpeg -f x11grab:    %.2f core (%.2f s CPU over %.2f s)  %s\n", theirs.fraction(), theirs.cpu,
+                    theirs.wall, qPrintable(ffmpegStatus));
+        for (const QString& name : {oursName, ffmpegName}) {
+            const std::optional<MediaProbe> probe = MediaProbe::read(folder.filePath(name));
+            const MediaProbe::Stream* video = probe ? probe->stream(QStringLiteral("video")) : nullptr;
+            const int frames = video ? video->frames : 0;
+            const double duration = probe ? probe->durationSeconds : 0.0;
+            std::printf("%s: %d frames, %.2f s: kept %.0f %% of %d\n", qPrintable(name), frames, duration,
+                        100.0 * frames / (frameRate * seconds), int(frameRate * seconds));
+        }
+        if (theirs.fraction() > 0) std::printf("ratio ours / ffmpeg: %.2f\n\n", ours.fraction() / theirs.fraction());
     }
-    if (theirs.fraction() > 0) std::printf("ratio ours / ffmpeg: %.2f\n", ours.fraction() / theirs.fraction());
     return 0;
 }

@@ -20,7 +20,9 @@ struct CaptureOptions {
 
     CaptureTarget target;
     int frameRate = kDefaultFrameRate;
-    RecordingWriter::VideoCodec codec = RecordingWriter::VideoCodec::hevc;
+    // HEVC only where the machine encodes it in hardware (RecordingDefaults::defaultCodec): a CPU
+    // cannot hold 1080p60 HEVC in real time.
+    RecordingWriter::VideoCodec codec = RecordingWriter::VideoCodec::h264;
     bool systemAudio = true;
     std::optional<QString> microphoneID;
     std::optional<QString> cameraID;

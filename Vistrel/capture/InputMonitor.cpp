@@ -29,6 +29,7 @@ struct InputMonitor::State {
     bool paused = false;
     InputEventSource::Coverage coverage = InputEventSource::Coverage::unavailable;
     int sourceClicks = 0;
+    const OwnWindows* ownWindows = nullptr;
     // Clicks waiting for their element, by index.
     std::deque<std::pair<std::size_t, QPointF>> lookUps;
     bool lookUpRunning = false;
@@ -90,11 +91,13 @@ struct InputMonitor::State {
     }
 };
 
-InputMonitor::InputMonitor(const QString& packagePath, InputEventSource& source, ElementLocator* locator)
+InputMonitor::InputMonitor(const QString& packagePath, InputEventSource& source, ElementLocator* locator,
+                           const OwnWindows* ownWindows)
     : state_(std::make_shared<State>()) {
     state_->packagePath = packagePath;
     state_->source = &source;
     state_->locator = locator;
+    state_->ownWindows = ownWindows;
 }
 
 InputMonitor::~InputMonitor() {
@@ -150,6 +153,7 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
     {
         std::lock_guard lock(state_->mutex);
         ++state_->sourceClicks;
+        if (state_->ownWindows && state_->ownWindows->coversPoint(press.point)) return;
         for (const RawClick& click : state_->clicks) {
             const QPointF delta = click.point - press.point;
             if (std::fabs(press.host - click.host) < kDuplicateSeconds &&

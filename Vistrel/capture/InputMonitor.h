@@ -13,6 +13,7 @@
 
 #include "Vistrel/platform/ElementLocator.h"
 #include "Vistrel/platform/InputEventSource.h"
+#include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/capture/CaptureAreas.h"
 #include "Vistrel/capture/RecordingClock.h"
 #include "VistrelCore/inputs/InputLog.h"
@@ -53,8 +54,10 @@ public:
     // How long stop() waits for element look-ups still running.
     static constexpr double kLookUpDrainSeconds = 1.0;
 
-    // `locator` may be null (no element is read).
-    InputMonitor(const QString& packagePath, InputEventSource& source, ElementLocator* locator);
+    // `locator` may be null (no element is read). Presses on `ownWindows`' top frames (our own
+    // bar and panel: the Stop button is not the user's content) are left out; it may be null.
+    InputMonitor(const QString& packagePath, InputEventSource& source, ElementLocator* locator,
+                 const OwnWindows* ownWindows = nullptr);
     ~InputMonitor();
     InputMonitor(const InputMonitor&) = delete;
     InputMonitor& operator=(const InputMonitor&) = delete;

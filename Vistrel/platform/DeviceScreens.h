@@ -44,6 +44,9 @@ public:
     };
 
     virtual ~DeviceScreens() = default;
+    // Whether this system can record attached devices at all; the record panel hides the mode
+    // where it cannot.
+    virtual bool isAvailable() const { return true; }
     virtual std::vector<Device> devices() = 0;
     // Throws UserFacingError when the device cannot be opened.
     virtual std::unique_ptr<DeviceScreenStream> open(const Device& device) = 0;

@@ -2,12 +2,19 @@
 
 // The window ids of this application's own windows (panels, HUD, bars, notices), which the screen
 // grabber keeps out of every recording and out of the list of windows to record. Windows add
-// themselves when shown and remove themselves when closed.
+// themselves when shown and remove themselves when closed. Windows that stay above all others
+// (the take's bar, the record panel) also keep their frame here while shown: a press inside one
+// is on our window whatever lies beneath, and the input monitor leaves it out of the take.
 //
 // Thread-safe: windows register on the main thread, grabbers read on their own threads.
 
+#include <QPointF>
+#include <QRect>
+
 #include <cstdint>
 #include <mutex>
+#include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -23,9 +30,15 @@ public:
     bool contains(std::uint64_t windowID) const;
     std::vector<std::uint64_t> ids() const;
 
+    // The frame (global pixels) of a window that stays above all others, none while it is hidden.
+    void setTopFrame(std::uint64_t windowID, std::optional<QRect> frame);
+    // Whether `point` (global pixels) lies on one of those windows.
+    bool coversPoint(QPointF point) const;
+
 private:
     mutable std::mutex mutex_;
     std::unordered_set<std::uint64_t> ids_;
+    std::unordered_map<std::uint64_t, QRect> topFrames_;
 };
 
 } // namespace vistrel

@@ -1,5 +1,6 @@
 #include "Vistrel/recording/RecordingController.h"
 
+#include "Vistrel/capture/CaptureShortfall.h"
 #include "Vistrel/capture/DeviceCapture.h"
 #include "Vistrel/capture/DeviceCaptureError.h"
 #include "Vistrel/capture/InputMonitor.h"
@@ -187,6 +188,7 @@ QString RecordingController::takeTitle() const {
 }
 
 void RecordingController::prepare() {
+    setKeepUpWarning(std::nullopt);
     const QString title = takeTitle();
     package_ = ProjectPackage(ProjectStore::createPackage(title, ProjectStore::projectsRoot()));
     clock_ = std::make_unique<RecordingClock>();
@@ -225,7 +227,8 @@ void RecordingController::prepare() {
 
     if (options.target.kind != CaptureTarget::Kind::device && env_.makeInputSource) {
         inputSource_ = env_.makeInputSource();
-        if (inputSource_) input_ = std::make_unique<InputMonitor>(package_->url, *inputSource_, env_.elementLocator);
+        if (inputSource_) input_ = std::make_unique<InputMonitor>(package_->url, *inputSource_, env_.elementLocator,
+                                                                    env_.ownWindows);
     }
 
     Project project(title);
@@ -475,6 +478,7 @@ void RecordingController::tick() {
     elapsed_ = *time;
     ++ticks_;
     emit elapsedChanged(elapsed_);
+    if (ticks_ % kKeepUpCheckTicks == 0) checkKeepingUp(*time);
     if (takeLimit && *time >= *takeLimit && state_.phase == Phase::recording) {
         QTimer::singleShot(0, this, [this] { stop(StopMethod::remote); });
         return;
@@ -494,6 +498,24 @@ void RecordingController::stopAfterFailure(const QString& message) {
         notify(message);
         restoreHiddenWindows();
     });
+}
+
+void RecordingController::checkKeepingUp(double recordedSeconds) {
+    if (!screen_ || !screenWriter_) return;
+    const std::optional<RecordingWriter::Counts> microphone =
+        mic_ ? std::optional(mic_->writer().counts()) : std::nullopt;
+    const std::optional<std::int64_t> grabbed = options.target.kind == CaptureTarget::Kind::window
+                                                    ? std::nullopt
+                                                    : std::optional(screen_->framesReceived());
+    const CaptureShortfall shortfall =
+        CaptureShortfall::measure(recordedSeconds, options.frameRate, grabbed, screenWriter_->counts(), microphone);
+    setKeepUpWarning(shortfall.sentence(options.frameRate, options.codec));
+}
+
+void RecordingController::setKeepUpWarning(std::optional<QString> warning) {
+    if (keepUpWarning_ == warning) return;
+    keepUpWarning_ = std::move(warning);
+    emit keepUpWarningChanged();
 }
 
 void RecordingController::pauseForSystemEvent(SystemEvents::Event event) {

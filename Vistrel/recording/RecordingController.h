@@ -15,6 +15,7 @@
 #include "Vistrel/platform/CaptureDevices.h"
 #include "Vistrel/platform/ElementLocator.h"
 #include "Vistrel/platform/InputEventSource.h"
+#include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/SystemEvents.h"
 #include "Vistrel/capture/CaptureOptions.h"
@@ -69,6 +70,8 @@ public:
         CaptureDevices* devices = nullptr;
         std::function<std::unique_ptr<InputEventSource>()> makeInputSource;
         ElementLocator* elementLocator = nullptr;
+        // Presses on our windows that stay on top (the take's bar) stay out of the input log.
+        const OwnWindows* ownWindows = nullptr;
         // Re-reads and answers a capability (screen, microphone, camera).
         std::function<bool(PermissionKind)> isGranted;
         std::function<std::optional<qint64>()> freeDiskSpace = [] { return RecordingController::freeDiskSpace(); };
@@ -96,6 +99,7 @@ public:
     static constexpr int kDiskCheckTicks = 20;
     // The take's furniture waits for the first picture, at most this many ticks.
     static constexpr int kFurnitureWaitTicks = 4;
+    static constexpr int kKeepUpCheckTicks = 4;
 
     explicit RecordingController(Environment environment, QObject* parent = nullptr);
     ~RecordingController() override;
@@ -107,6 +111,9 @@ public:
     const std::optional<QString>& lastError() const { return lastError_; }
     bool needsScreenPermission() const { return needsScreenPermission_; }
     bool isTakeRunning() const override { return state_.phase != Phase::idle; }
+    // What the take has lost so far because the machine could not keep up, in words; none while
+    // it keeps up. Checked every second of a take and once more as it finishes.
+    const std::optional<QString>& keepUpWarning() const { return keepUpWarning_; }
 
     CaptureOptions options;
     int countdownSeconds = 3;
@@ -154,11 +161,14 @@ signals:
     void stateChanged(vistrel::RecordingController::State state);
     void elapsedChanged(double seconds);
     void lastErrorChanged();
+    void keepUpWarningChanged();
 
 private:
     struct StopResult {
         std::optional<QString> micFile;
         std::optional<QString> cameraFile;
+        // Where the files end, on the recording clock.
+        std::optional<double> recordedSeconds;
     };
     // The periodic input-log write. Finishing closes it under the mutex before the final log is
     // written, so a flush that is late can never replace the final input log.
@@ -200,6 +210,9 @@ private:
     void flush();
     void stopAfterFailure(const QString& message);
     void pauseForSystemEvent(SystemEvents::Event event);
+    // Measures what the take lost in its first `recordedSeconds` and publishes the warning.
+    void checkKeepingUp(double recordedSeconds);
+    void setKeepUpWarning(std::optional<QString> warning);
     void stopTimers();
 
     // Stopping and finishing.
@@ -219,6 +232,7 @@ private:
     int ticks_ = 0;
     std::optional<QString> lastError_;
     bool needsScreenPermission_ = false;
+    std::optional<QString> keepUpWarning_;
 
     // The take's objects, from preparation to teardown.
     std::optional<ProjectPackage> package_;

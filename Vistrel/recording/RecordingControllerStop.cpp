@@ -55,7 +55,10 @@ RecordingController::StopResult RecordingController::stopCaptureObjects(EndTime 
     // (Taken before the screen stops, the frames of the stop's own latency would run past it.)
     std::optional<SampleTime> end;
     if (endTime == EndTime::whenScreenStops && clock_)
-        if (const std::optional<double> seconds = clock_->elapsed()) end = SampleTime::fromSeconds(*seconds, 600);
+        if (const std::optional<double> seconds = clock_->elapsed()) {
+            end = SampleTime::fromSeconds(*seconds, 600);
+            result.recordedSeconds = seconds;
+        }
     if (input_) input_->stop();
     if (mic_) result.micFile = mic_->stop(end);
     if (camera_) result.cameraFile = camera_->stop(end);
@@ -83,6 +86,9 @@ void RecordingController::finishStop(StopMethod via, StopResult result) {
                             .arg(screen_->framesReceived())
                             .arg(screen_->audioBuffersReceived());
     if (screenWriter_) diagnostics_ << screenWriter_->statusLine();
+    // The writers are done: their counts are final, and so is what the take lost.
+    if (result.recordedSeconds) checkKeepingUp(*result.recordedSeconds);
+    if (keepUpWarning_) diagnostics_ << QStringLiteral("kept up: no. ") + *keepUpWarning_;
     if (input_) diagnostics_ << input_->statusLine();
     if (mic_) diagnostics_ << mic_->statusLine();
     if (camera_) diagnostics_ << camera_->statusLine();
@@ -118,7 +124,8 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
     projectTypeID.reset();
     projectTitle.reset();
     if (result.micFile) project.media.enhancePending = true;
-    const QStringList notices = TakeLog::noticeLines(micProblem_, cameraProblem_, deviceNotes_);
+    QStringList notices = TakeLog::noticeLines(micProblem_, cameraProblem_, deviceNotes_);
+    if (keepUpWarning_) notices << *keepUpWarning_;
     const ProjectPackage package = *package_;
 
     try {

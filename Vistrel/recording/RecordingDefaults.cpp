@@ -1,5 +1,6 @@
 #include "Vistrel/recording/RecordingDefaults.h"
 
+#include "Render/media/HardwareVideoEncoding.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <climits>
@@ -36,8 +37,18 @@ QString booleanText(bool value) { return value ? QStringLiteral("true") : QStrin
 
 } // namespace
 
+RecordingWriter::VideoCodec RecordingDefaults::defaultCodec(HardwareHevc hevc) {
+    return hevc == HardwareHevc::present ? RecordingWriter::VideoCodec::hevc : RecordingWriter::VideoCodec::h264;
+}
+
+RecordingWriter::VideoCodec RecordingDefaults::defaultCodecHere() {
+    return defaultCodec(HardwareVideoEncoding::canEncode(MediaWriter::VideoCodec::hevc) ? HardwareHevc::present
+                                                                                         : HardwareHevc::absent);
+}
+
 RecordingDefaults RecordingDefaults::read(const SettingsSuite& settings, std::uint32_t mainDisplayID,
-                                          const std::function<std::optional<QString>()>& defaultMicrophoneID) {
+                                          const std::function<std::optional<QString>()>& defaultMicrophoneID,
+                                          RecordingWriter::VideoCodec codec) {
     RecordingDefaults defaults;
     CaptureOptions& options = defaults.options;
     options.target = CaptureTarget::display(mainDisplayID);
@@ -47,8 +58,8 @@ RecordingDefaults RecordingDefaults::read(const SettingsSuite& settings, std::ui
     options.hideNotifications = booleanAt(settings, "rec.hideNotifications").value_or(true);
     options.microphoneID = identifierAt(settings, "rec.mic");
     if (booleanAt(settings, "rec.restoreCamera") != false) options.cameraID = identifierAt(settings, "rec.camera");
-    options.codec = booleanAt(settings, "rec.h264").value_or(false) ? RecordingWriter::VideoCodec::h264
-                                                                     : RecordingWriter::VideoCodec::hevc;
+    const std::optional<bool> h264 = booleanAt(settings, "rec.h264");
+    options.codec = !h264 ? codec : *h264 ? RecordingWriter::VideoCodec::h264 : RecordingWriter::VideoCodec::hevc;
     if (booleanAt(settings, "rec.useMic") != false && !options.microphoneID && defaultMicrophoneID)
         options.microphoneID = defaultMicrophoneID();
     if (const std::optional<long long> countdown = integerAt(settings, "rec.countdown");

@@ -55,7 +55,7 @@ std::unique_ptr<RecordingController> make(RecordingController::Environment env, 
                 if (!devices) return std::nullopt;
                 const std::optional<CaptureDeviceInfo> microphone = devices->defaultDevice(CaptureKind::microphone);
                 return microphone ? std::optional<QString>(microphone->id) : std::nullopt;
-            });
+            }, RecordingDefaults::defaultCodecHere());
         controller->options = defaults.options;
         controller->countdownSeconds = defaults.countdownSeconds;
     }

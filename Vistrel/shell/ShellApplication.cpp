@@ -6,6 +6,7 @@
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
+#include "Vistrel/recording/panel/WindowPicker.h"
 #include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/services/AppState.h"
@@ -334,6 +335,11 @@ void ShellApplication::showCaptureNotice(CaptureNotice kind, const std::optional
     RemoteCaptureNotice::shared().show(noticeKind, caller);
 }
 
+void ShellApplication::setScriptRunner(ScriptRunner& runner) {
+    scriptRunner_ = &runner;
+    trayPanel_->setScriptRunner(&runner);
+}
+
 void ShellApplication::runScript(const RecordingScript& script) {
     if (!scriptRunner_) return notAvailableYet(tr("Running recording scripts"));
     scriptRunner_->run(script);
@@ -346,11 +352,11 @@ void ShellApplication::findWindow(const QString& text, std::function<void(std::o
     } catch (const std::exception&) {
         // No display server: no window to match.
     }
-    // Front to back, so the first match is the window the user sees on top.
-    for (const ScreenWindow& window : windows) {
-        if (window.appName.contains(text, Qt::CaseInsensitive)) return found(quint64(window.id));
-    }
-    found(std::nullopt);
+    // The windows the record panel lists (never tooltips or our own), matched by application
+    // name or identifier.
+    const std::optional<std::uint32_t> match =
+        WindowPicker::find(WindowPicker::items(windows, WindowPicker::ownIdentifier()), text);
+    found(match ? std::optional<quint64>(*match) : std::nullopt);
 }
 
 std::optional<QString> ShellApplication::firstCameraID() const {

@@ -78,7 +78,7 @@ public:
     void setUpdater(Updater& updater);
     // The runner of recording scripts from links and "Run Script…"; without one they answer that
     // running scripts is not available.
-    void setScriptRunner(ScriptRunner& runner) { scriptRunner_ = &runner; }
+    void setScriptRunner(ScriptRunner& runner);
     // The record panel (it must outlive the shell): until the recorder HUD exists, opening the
     // HUD (tray panel, New Recording, its hot key) opens this panel instead.
     void setRecordPanel(RecordPanelWindow& panel);

@@ -6,6 +6,7 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
+#include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/shell/ShellRecorder.h"
 
 #include <QFrame>
@@ -75,6 +76,12 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, const QString& hudShortcut, QWidge
     record_->setFullWidth(true);
     connect(record_, &QAbstractButton::clicked, this, [this] { recorder_.toggle(StopMethod::menuBar); });
     column->addWidget(record_);
+    stopScript_ = new VLinkButton(tr("Stop script"), this);
+    stopScript_->setToolTip(tr("Stop the script and discard its take"));
+    connect(stopScript_, &QAbstractButton::clicked, this, [this] {
+        if (scripts_) scripts_->cancel();
+    });
+    column->addWidget(stopScript_);
 
     column->addWidget(divider(this));
     column->addWidget(new VLabel(tr("Recent recordings appear here."), labelFont(12), VColor::muted, this));
@@ -98,6 +105,12 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, const QString& hudShortcut, QWidge
 
     connect(&recorder_, &ShellRecorder::stateChanged, this, &TrayPanel::refresh);
     ThemeContext::follow(this, ThemeScope::matched);
+    refresh();
+}
+
+void TrayPanel::setScriptRunner(ScriptRunner* scripts) {
+    scripts_ = scripts;
+    if (scripts) connect(scripts, &ScriptRunner::runningChanged, this, &TrayPanel::refresh);
     refresh();
 }
 
@@ -126,6 +139,7 @@ void TrayPanel::refresh() {
         record_->setText(tr("Start Recording"));
         break;
     }
+    stopScript_->setVisible(scripts_ && scripts_->running());
     adjustSize();
 }
 

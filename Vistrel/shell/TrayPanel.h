@@ -4,12 +4,14 @@
 // with the take's state, the header (mark, "Vistrel", Open HUD, Open Vistrel Hub), the record
 // controls, the recent recordings and a footer with Settings… and Quit.
 
+#include <QPointer>
 #include <QWidget>
 
 class QAbstractButton;
 
 namespace vistrel {
 
+class ScriptRunner;
 class ShellRecorder;
 class VButton;
 class VLabel;
@@ -24,6 +26,9 @@ public:
 
     // Opens as a popup under `anchor` (the tray icon's place), kept on its screen.
     void popUp(const QRect& anchor);
+
+    // Offers Stop script while a script of `scripts` runs; may be none.
+    void setScriptRunner(ScriptRunner* scripts);
 
     QAbstractButton* hudButton() const;
     QAbstractButton* hubButton() const;
@@ -42,6 +47,8 @@ private:
     VButton* record_;
     QAbstractButton* hud_;
     QAbstractButton* hub_;
+    QAbstractButton* stopScript_;
+    QPointer<ScriptRunner> scripts_;
 };
 
 } // namespace vistrel

@@ -101,7 +101,11 @@ QString UrlRequest::consentMessage() const {
     switch (kind) {
     case Kind::start: {
         QStringList parts{QObject::tr("Another app or a web page wants Vistrel to start recording your screen.")};
-        if (window) parts << QObject::tr("It would record the %1 window.").arg(shown(*window));
+        if (window) {
+            const QString name = shown(*window);
+            parts << (name.isEmpty() ? QObject::tr("It names no window, so nothing would be recorded.")
+                                     : QObject::tr("It would record the %1 window.").arg(name));
+        }
         if (camera) parts << QObject::tr("Your camera would be turned on.");
         if (microphone) parts << QObject::tr("Your microphone would be recorded.");
         return parts.join(u' ');

@@ -5,6 +5,7 @@
 // messages clean them before the user sees them.
 
 #include "VistrelCore/inputs/RecordingScript.h"
+#include "VistrelCore/inputs/RemoteControl.h"
 #include "VistrelCore/shots/ShotCaptureMode.h"
 
 #include <QString>
@@ -55,7 +56,7 @@ struct UrlRequest {
     static QString scriptConsentMessage(const RecordingScript& script);
 
     // The longest requester text (window name, script name, step) shown in a consent message.
-    static constexpr qsizetype kShownTextMaxLength = 80;
+    static constexpr qsizetype kShownTextMaxLength = RemoteControl::kShownTextMaxLength;
     static constexpr int kListedSteps = 12;
 };
 

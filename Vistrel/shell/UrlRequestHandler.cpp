@@ -99,7 +99,11 @@ void UrlRequestHandler::start(const UrlRequest& request) {
     if (!allowed(request, request.consentMessage())) return finish();
     if (!request.window) return startWithTarget(request, std::nullopt);
     const QString text = RemoteControl::cleanedText(*request.window, kWindowTextMaxLength).value_or(QString());
-    if (text.isEmpty()) return startWithTarget(request, std::nullopt);
+    if (text.isEmpty()) {
+        // A window target that names nothing records nothing, as an unknown name does.
+        actions_.setNotice(tr("Nothing was recorded: the request names no window."));
+        return finish();
+    }
     actions_.findWindow(text, [this, request](std::optional<quint64> window) {
         if (!window) {
             // The user (or the token holder) asked for one window: recording anything else

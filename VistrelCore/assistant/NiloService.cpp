@@ -5,7 +5,7 @@
 namespace vistrel {
 
 QString NiloServices::title(NiloService service) {
-    static constexpr std::array titles = {"Transcribe on this Mac",     "Read the narration's loudness",
+    static constexpr std::array titles = {"Transcribe on this computer",     "Read the narration's loudness",
                                           "Scan the screen for private info", "Look for it on screen",
                                           "Write the title and scenes", "Polish the guide's wording",
                                           "Open the voiceover script",  "Find short clips"};

@@ -28,7 +28,7 @@ namespace NiloServices {
 inline constexpr std::array allCases = {NiloService::transcribe,  NiloService::audioLevels, NiloService::privacyScan,
                                         NiloService::findOnScreen, NiloService::writeTitle,  NiloService::polishGuide,
                                         NiloService::voiceover,    NiloService::shortClips};
-// What the job does, in the assistant's language ("Transcribe on this Mac").
+// What the job does, in the assistant's language ("Transcribe on this computer").
 QString title(NiloService service);
 } // namespace NiloServices
 

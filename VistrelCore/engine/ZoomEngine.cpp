@@ -94,7 +94,11 @@ void typingSegments(std::vector<KeyEvent>& burst, const AutoZoomConfig& config, 
     if (!burst.empty()) {
         const double first = burst.front().t;
         const double last = burst.back().t;
-        if (last - first >= config.typingMinDuration) {
+        const bool extendsPrevious = !out.empty() && out.back().source == ZoomSegment::Source::autoTyping &&
+                                     first - out.back().range.end <= kTypingGapSeconds;
+        if (extendsPrevious) {
+            out.back().range = rangeFrom(out.back().range.start, std::max(out.back().range.end, last + config.hold));
+        } else if (last - first >= config.typingMinDuration) {
             const double start = first - config.leadIn;
             const std::optional<NPoint> focus = typingFocus(first, log.clicks, log.cursor);
             // The segment's constructor limits the raised scale to 1...4.
@@ -113,7 +117,7 @@ std::optional<NPoint> typingFocus(double burstStart, std::span<const ClickEvent>
         if (!(click->t <= burstStart && burstStart - click->t < kTypingFocusLookbackSeconds)) continue;
         if (click->element && click->element->isTextInput() && click->element->frame)
             return click->element->frame->center();
-        break;
+        return NPoint{click->x, click->y};
     }
     return InputLog::interpolatedCursor(cursor, burstStart);
 }

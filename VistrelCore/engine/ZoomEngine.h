@@ -33,13 +33,17 @@ void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config,
                   std::vector<ZoomSegment>& out);
 
 // Closes a burst of typing keys (in time order): appends one typing zoom when the burst lasted at
-// least `typingMinDuration`, then empties the burst. `log` supplies the clicks and cursor
-// samples that decide where the zoom looks.
+// least `typingMinDuration`, then empties the burst. A shorter burst that begins while the typing
+// zoom before it still holds (or within the typing gap after) lengthens that zoom instead: the
+// zoom holds while keys keep coming. `log` supplies the clicks and cursor samples that decide
+// where the zoom looks.
 void typingSegments(std::vector<KeyEvent>& burst, const AutoZoomConfig& config, const InputLog& log,
                     std::vector<ZoomSegment>& out);
 
-// Where a typing zoom looks: the centre of the text field clicked last before the burst (within
-// 30 s), otherwise the cursor at the burst's start; absent without either.
+// Where a typing zoom looks: the last click before the burst (within 30 s), at the centre of its
+// text field when it hit one, else where it was pressed (the typing goes where the user clicked,
+// not where the pointer wandered off to); without a recent click, the cursor at the burst's
+// start; absent without either.
 std::optional<NPoint> typingFocus(double burstStart, std::span<const ClickEvent> clicks,
                                   std::span<const CursorSample> cursor);
 

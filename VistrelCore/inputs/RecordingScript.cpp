@@ -75,13 +75,16 @@ RecordingScript readScript(const StrictJsonReader& reader) {
     return script;
 }
 
+// Waits and padding are held to a minute: a script's pause never outlasts its take by days.
+bool isWaitInRange(double seconds) { return seconds >= 0 && seconds <= 60; }
+
 // The rule a step breaks, if any, as the message for step `number` (counted from 1).
 std::optional<QString> stepProblem(const Step& step, int number) {
     const QString prefix = QStringLiteral("Step %1: ").arg(number);
     return std::visit(
         Overloaded{
             [&](const Step::Wait& wait) -> std::optional<QString> {
-                if (wait.seconds >= 0 && wait.seconds <= 60) return std::nullopt;
+                if (isWaitInRange(wait.seconds)) return std::nullopt;
                 return prefix + QStringLiteral("waits must be 0–60 s.");
             },
             [&](const Step::Key& key) -> std::optional<QString> {
@@ -113,6 +116,7 @@ RecordingScript RecordingScript::parse(const QByteArray& data) {
         throw ScriptError(error.description());
     }
     if (script.steps.empty()) throw ScriptError(QStringLiteral("The script has no steps."));
+    if (!isWaitInRange(script.padding)) throw ScriptError(QStringLiteral("Padding must be 0–60 s."));
     for (std::size_t i = 0; i < script.steps.size(); ++i)
         if (const auto problem = stepProblem(script.steps[i], static_cast<int>(i) + 1)) throw ScriptError(*problem);
     return script;

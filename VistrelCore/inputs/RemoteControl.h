@@ -26,6 +26,8 @@ public:
 
     static constexpr qsizetype kTokenLength = 64;
     static constexpr qsizetype kCallerMaxLength = 40;
+    // The longest requester text (window name, script name, step) shown in a message.
+    static constexpr qsizetype kShownTextMaxLength = 80;
 
     // The stored token, or a new one (32 random bytes as 64 lower-case hexadecimal digits)
     // that replaces a stored value of any other length. Every call reads the suite afresh.

@@ -18,12 +18,13 @@ double limited(double value, double upper) { return std::isfinite(value) ? std::
 
 QString seconds(double value) { return NiloTools::durationText(value); }
 
+// The system families by the open fonts the font map draws them with (packaged with the app).
 QString fontName(const CardFont& font) {
     switch (font.kind()) {
     case CardFont::Kind::named: return font.name();
-    case CardFont::Kind::sfPro: return QStringLiteral("SF Pro");
-    case CardFont::Kind::newYork: return QStringLiteral("New York");
-    case CardFont::Kind::sfMono: return QStringLiteral("SF Mono");
+    case CardFont::Kind::sfPro: return QStringLiteral("Inter");
+    case CardFont::Kind::newYork: return QStringLiteral("Noto Serif");
+    case CardFont::Kind::sfMono: return QStringLiteral("DejaVu Sans Mono");
     }
     return {};
 }

@@ -103,10 +103,10 @@ NiloStepResult PrivacyBlurTool::run(Project& project, const NiloContext& context
 // ---- transcribe -------------------------------------------------------------------------------
 
 QString TranscribeTool::summary() {
-    return QStringLiteral("Transcribe the narration on this Mac (needed for filler words, captions and voiceover).");
+    return QStringLiteral("Transcribe the narration on this computer (needed for filler words, captions and voiceover).");
 }
 
-QString TranscribeTool::title() const { return NiloL10n::text("Transcribe your narration on this Mac"); }
+QString TranscribeTool::title() const { return NiloL10n::text("Transcribe your narration on this computer"); }
 
 std::optional<NiloService> TranscribeTool::neededService(const Project&, const NiloContext& context) const {
     return context.transcript ? std::nullopt : std::optional(NiloService::transcribe);
@@ -120,7 +120,7 @@ NiloStepResult TranscribeTool::run(Project& project, const NiloContext& context)
     TranscriptEditor::carryEdits(project.transcript, fresh, project.timeline);
     project.transcript = fresh;
     return NiloStepResult::changed(
-        NiloL10n::counted("Transcribes %n words on this Mac.", static_cast<qint64>(fresh.words.size())));
+        NiloL10n::counted("Transcribes %n words on this computer.", static_cast<qint64>(fresh.words.size())));
 }
 
 // ---- write_title ------------------------------------------------------------------------------

@@ -2,10 +2,13 @@
 
 #include "Vistrel/platform/DesktopCompositing.h"
 #include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/recording/overlays/TopWindowFrame.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainterPath>
+
+#include <algorithm>
 
 namespace vistrel {
 
@@ -21,6 +24,7 @@ Qt::WindowFlags flagsFor(FloatingPanel::Level level) {
 } // namespace
 
 FloatingPanel::FloatingPanel(Level level, QWidget* parent) : QWidget(parent, flagsFor(level)) {
+    new TopWindowFrame(*this, OwnWindows::shared());
     setAttribute(Qt::WA_ShowWithoutActivating);
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -55,7 +59,8 @@ void FloatingPanel::updateMask() {
     if (shape_ == Shape::circle)
         path.addEllipse(bounds);
     else
-        path.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
+        path.addRoundedRect(bounds, std::min(bounds.height(), kCapsuleHeight) / 2,
+                            std::min(bounds.height(), kCapsuleHeight) / 2);
     setMask(QRegion(path.toFillPolygon().toPolygon()));
 }
 

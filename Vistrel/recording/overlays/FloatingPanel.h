@@ -23,6 +23,9 @@ class FloatingPanel : public QWidget {
 public:
     enum class Level { status, screenSaver };
     enum class Shape { rectangle, circle, capsule };
+    // A capsule taller than this (a bar with notes below its row) keeps the round corners of one
+    // this tall.
+    static constexpr double kCapsuleHeight = 46;
 
     explicit FloatingPanel(Level level, QWidget* parent = nullptr);
     ~FloatingPanel() override;

@@ -2,6 +2,7 @@
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/recording/overlays/PanelPlacement.h"
+#include "Vistrel/recording/scripts/ScriptRunner.h"
 
 #include <QScreen>
 #include <QVBoxLayout>
@@ -29,10 +30,27 @@ void RecordingControlBar::show(RecordingController& recorder, std::optional<std:
     panel->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new RecordingControlBarView(recorder, shortcutLabel_, panel));
+    auto* view = new RecordingControlBarView(recorder, shortcutLabel_, scripts_, panel);
+    layout->addWidget(view);
+    panel_ = panel;
+    view_ = view;
+    QObject::connect(view, &RecordingControlBarView::notesChanged, panel, [this] { fitToView(); });
+    fitToView();
     panel->show();
     panel->raise();
-    panel_ = panel;
+}
+
+void RecordingControlBar::fitToView() {
+    if (!panel_ || !view_) return;
+    const int width = view_->showsNotes() ? kWidthWithNotes : kSize.width();
+    const QRect old = panel_->geometry();
+    QRect fitted(0, old.top(), width, view_->heightFor(width));
+    fitted.moveLeft(old.center().x() - width / 2);
+    panel_->setGeometry(fitted);
+}
+
+void RecordingControlBar::setScriptRunner(ScriptRunner* scripts) {
+    scripts_ = scripts;
 }
 
 void RecordingControlBar::hide() {

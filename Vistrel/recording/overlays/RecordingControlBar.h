@@ -12,9 +12,13 @@
 
 namespace vistrel {
 
+class ScriptRunner;
+
 class RecordingControlBar {
 public:
     static constexpr QSize kSize{300, RecordingControlBarView::kHeight};
+    // The width of a bar that shows notes below its controls.
+    static constexpr int kWidthWithNotes = 420;
 
     RecordingControlBar(const DisplayScreens& screens, const DesktopCompositing& compositing,
                         RecordingControlBarView::ShortcutLabel shortcutLabel);
@@ -26,13 +30,22 @@ public:
     void show(RecordingController& recorder, std::optional<std::uint32_t> displayID);
     void hide();
 
+    // The runner whose scripts the bar offers to stop; may be none.
+    void setScriptRunner(ScriptRunner* scripts);
+
     FloatingPanel* panel() const { return panel_; }
+    RecordingControlBarView* view() const { return view_; }
 
 private:
+    // Sizes the panel to its view, keeping its top edge and its horizontal centre where they are.
+    void fitToView();
+
     const DisplayScreens& screens_;
     const DesktopCompositing& compositing_;
     RecordingControlBarView::ShortcutLabel shortcutLabel_;
     QPointer<FloatingPanel> panel_;
+    QPointer<RecordingControlBarView> view_;
+    QPointer<ScriptRunner> scripts_;
 };
 
 } // namespace vistrel

@@ -1,17 +1,23 @@
 #include "Vistrel/recording/overlays/RecordingControlBarView.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/recording/overlays/TakeCommands.h"
+#include "Vistrel/recording/scripts/ScriptRunner.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStackedLayout>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vistrel {
 
@@ -211,12 +217,17 @@ QWidget* row(QWidget* parent, QHBoxLayout*& layout) {
 } // namespace
 
 RecordingControlBarView::RecordingControlBarView(RecordingController& recorder, ShortcutLabel shortcutLabel,
-                                                 QWidget* parent)
-    : QWidget(parent), recorder_(recorder), shortcutLabel_(std::move(shortcutLabel)) {
+                                                 ScriptRunner* scripts, QWidget* parent)
+    : QWidget(parent), recorder_(recorder), shortcutLabel_(std::move(shortcutLabel)), scripts_(scripts) {
     setObjectName(QStringLiteral("controlBar"));
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedHeight(kHeight);
-    rows_ = new QStackedLayout(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* controls = new QWidget(this);
+    controls->setFixedHeight(kHeight);
+    column->addWidget(controls);
+    rows_ = new QStackedLayout(controls);
 
     QHBoxLayout* recording = nullptr;
     rows_->addWidget(row(this, recording));
@@ -242,6 +253,36 @@ RecordingControlBarView::RecordingControlBarView(RecordingController& recorder, 
     saving->addWidget(new SavingText(this));
     saving->addStretch(1);
 
+    notes_ = new QWidget(this);
+    auto* notes = new QVBoxLayout(notes_);
+    notes->setContentsMargins(14, 0, 14, 12); // in line with the row's dot
+    notes->setSpacing(6);
+    warning_ = new VLabel(QString(),
+                          VLabel::Options{.size = 12,
+                                          .weight = QFont::Medium,
+                                          .color = VColor::warning,
+                                          .overflow = VLabel::Overflow::wrap},
+                          notes_);
+    warning_->setObjectName(QStringLiteral("controlBar.keepUpWarning"));
+    notes->addWidget(warning_);
+    scriptRow_ = new QWidget(notes_);
+    auto* script = new QHBoxLayout(scriptRow_);
+    script->setContentsMargins(0, 0, 0, 0);
+    script->setSpacing(10);
+    scriptName_ = new VLabel(QString(), VLabel::Options{.size = 12, .color = VColor::muted}, scriptRow_);
+    script->addWidget(scriptName_, 1);
+    stopScript_ = new VLinkButton(tr("Stop script"), scriptRow_);
+    stopScript_->setObjectName(QStringLiteral("controlBar.stopScript"));
+    stopScript_->setToolTip(tr("Stop the script and discard its take"));
+    script->addWidget(stopScript_);
+    notes->addWidget(scriptRow_);
+    column->addWidget(notes_);
+    connect(stopScript_, &QAbstractButton::clicked, this, [this] {
+        if (scripts_) scripts_->cancel();
+    });
+    connect(&recorder_, &RecordingController::keepUpWarningChanged, this, &RecordingControlBarView::refreshNotes);
+    if (scripts_) connect(scripts_, &ScriptRunner::runningChanged, this, &RecordingControlBarView::refreshNotes);
+
     connect(pause_, &QAbstractButton::clicked, this, [this] { TakeCommands::togglePause(recorder_); });
     connect(restart_, &QAbstractButton::clicked, this, [this] { TakeCommands::restart(recorder_); });
     connect(discard_, &QAbstractButton::clicked, this, [this] { TakeCommands::discard(recorder_); });
@@ -250,10 +291,43 @@ RecordingControlBarView::RecordingControlBarView(RecordingController& recorder, 
     connect(&recorder_, &RecordingController::stateChanged, this, &RecordingControlBarView::refresh);
     connect(&recorder_, &RecordingController::elapsedChanged, this, &RecordingControlBarView::refresh);
     refresh();
+    refreshNotes();
 }
 
 bool RecordingControlBarView::showsSavingRow() const {
     return rows_->currentIndex() == 1;
+}
+
+bool RecordingControlBarView::showsNotes() const {
+    return !notes_->isHidden();
+}
+
+int RecordingControlBarView::heightFor(int width) const {
+    if (!showsNotes()) return kHeight;
+    const QLayout* notes = notes_->layout();
+    return kHeight + (notes->hasHeightForWidth() ? notes->totalHeightForWidth(width) : notes->totalSizeHint().height());
+}
+
+QString RecordingControlBarView::warningText() const {
+    return warning_->isHidden() ? QString() : warning_->text();
+}
+
+void RecordingControlBarView::refreshNotes() {
+    const std::optional<QString>& warning = recorder_.keepUpWarning();
+    const QString warningText = warning.value_or(QString());
+    const bool scripted = scripts_ && scripts_->running();
+    const QString scriptText =
+        scripted ? tr("Script “%1” is running").arg(ScriptRunner::shownName(*scripts_->running())) : QString();
+    if (warningText == this->warningText() && scriptText == (scriptRow_->isHidden() ? QString() : scriptName_->text()) &&
+        showsNotes() == (warning || scripted))
+        return;
+    warning_->setText(warningText);
+    warning_->setAccessibleName(warningText);
+    warning_->setHidden(!warning);
+    scriptName_->setText(scriptText);
+    scriptRow_->setHidden(!scripted);
+    notes_->setHidden(!warning && !scripted);
+    emit notesChanged();
 }
 
 void RecordingControlBarView::refresh() {
@@ -288,7 +362,8 @@ void RecordingControlBarView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF capsule = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    const double radius = capsule.height() / 2;
+    // Taller with its notes, the bar keeps the round ends of its controls' row.
+    const double radius = std::min(capsule.height(), double(kHeight)) / 2;
     painter.setPen(QPen(VColor::text.opacity(theme.highContrast ? 0.45 : 0.1).color(theme.palette), 1));
     painter.setBrush(ThemeContext::windowBackground(theme));
     painter.drawRoundedRect(capsule, radius, radius);

@@ -2,12 +2,16 @@
 
 // The classic control bar's content: while a take records, a red dot (amber while paused), the
 // elapsed time, and buttons to pause or resume, restart, discard and stop; while it is being
-// saved, a spinner and "Saving your recording…". It follows the recorder's published state and
+// saved, a spinner and "Saving your recording…". Below that row, when there is something to say,
+// the bar grows a second part: the warning that the take could not keep up, and the script that
+// drives the take with its Stop script button. It follows the recorder's published state and
 // acts on it only through its commands.
 
 #include "Vistrel/recording/RecordingController.h"
+#include "Vistrel/recording/overlays/FloatingPanel.h"
 #include "Vistrel/services/HotKeys.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -17,16 +21,26 @@ class QStackedLayout;
 
 namespace vistrel {
 
+class ScriptRunner;
+class VLabel;
+
 class RecordingControlBarView : public QWidget {
     Q_OBJECT
 public:
     // The display text of a hot key's binding, "—" when it has none.
     using ShortcutLabel = std::function<QString(HotKeys::Action)>;
 
-    static constexpr int kHeight = 46;
+    // The height of the controls' row; the bar is this tall while it has nothing more to say.
+    static constexpr int kHeight = int(FloatingPanel::kCapsuleHeight);
 
-    RecordingControlBarView(RecordingController& recorder, ShortcutLabel shortcutLabel,
+    // `scripts` may be none (no script ever drives a take).
+    RecordingControlBarView(RecordingController& recorder, ShortcutLabel shortcutLabel, ScriptRunner* scripts,
                             QWidget* parent = nullptr);
+
+    // Whether the part below the controls shows (a warning or a running script).
+    bool showsNotes() const;
+    // The height the bar needs at `width`.
+    int heightFor(int width) const;
 
     QAbstractButton* pauseButton() const { return pause_; }
     QAbstractButton* restartButton() const { return restart_; }
@@ -34,12 +48,20 @@ public:
     QAbstractButton* stopButton() const { return stop_; }
     QWidget* timeLabel() const { return time_; }
     bool showsSavingRow() const;
+    // The keep-up warning as shown; empty without one.
+    QString warningText() const;
+    QAbstractButton* stopScriptButton() const { return stopScript_; }
+
+signals:
+    // The notes part appeared, changed or went: the bar's size follows.
+    void notesChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void refresh();
+    void refreshNotes();
 
     RecordingController& recorder_;
     ShortcutLabel shortcutLabel_;
@@ -50,6 +72,12 @@ private:
     QAbstractButton* restart_;
     QAbstractButton* discard_;
     QAbstractButton* stop_;
+    QPointer<ScriptRunner> scripts_;
+    QWidget* notes_;
+    VLabel* warning_;
+    QWidget* scriptRow_;
+    VLabel* scriptName_;
+    QAbstractButton* stopScript_;
 };
 
 } // namespace vistrel

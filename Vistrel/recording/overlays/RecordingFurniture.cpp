@@ -1,5 +1,7 @@
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
 
+#include "Vistrel/recording/scripts/ScriptRunner.h"
+
 namespace vistrel {
 
 RecordingFurniture::RecordingFurniture(DisplayScreens::DisplayList displays, const DesktopCompositing& compositing,
@@ -32,6 +34,11 @@ void RecordingFurniture::removeStatusItem() {
 
 void RecordingFurniture::hideControlBar() {
     controlBar_.hide();
+}
+
+void RecordingFurniture::setScriptRunner(ScriptRunner* scripts) {
+    controlBar_.setScriptRunner(scripts);
+    statusItem_.setScriptRunner(scripts);
 }
 
 } // namespace vistrel

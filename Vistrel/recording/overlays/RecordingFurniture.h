@@ -26,6 +26,9 @@ public:
     void removeStatusItem() override;
     void hideControlBar() override;
 
+    // The runner whose scripts the control bar and the tray item offer to stop; may be none.
+    void setScriptRunner(ScriptRunner* scripts);
+
     const DisplayScreens& screens() const { return screens_; }
     RecordingOverlays& overlays() { return overlays_; }
     RecordingControlBar& controlBar() { return controlBar_; }

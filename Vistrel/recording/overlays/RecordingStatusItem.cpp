@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/recording/overlays/TakeCommands.h"
+#include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QCursor>
@@ -104,6 +105,10 @@ QIcon RecordingStatusItem::renderIcon(const QString& time, bool paused) {
     return QIcon(pixmap);
 }
 
+void RecordingStatusItem::setScriptRunner(ScriptRunner* scripts) {
+    scripts_ = scripts;
+}
+
 QMenu* RecordingStatusItem::menu() {
     if (!menu_) {
         menu_ = new QMenu;
@@ -130,6 +135,12 @@ void RecordingStatusItem::rebuildMenu() {
     menu_->addAction(QStringLiteral("Discard take"), this, [this] {
         if (recorder_) TakeCommands::discard(*recorder_);
     });
+    if (scripts_ && scripts_->running()) {
+        menu_->addSeparator();
+        menu_->addAction(QStringLiteral("Stop script"), this, [this] {
+            if (scripts_) scripts_->cancel();
+        });
+    }
 }
 
 void RecordingStatusItem::clicked(Qt::KeyboardModifiers modifiers) {

@@ -3,7 +3,7 @@
 // The take's item in the system tray, there only while a take runs: a red dot and the running
 // time (an amber pause sign and the time while paused) drawn into the icon and written in its
 // tool tip. A click stops the take; a right click, or a click with Alt held, opens the take menu
-// (pause or resume, stop, restart, discard). Trays that show no icon (none runs under some
+// (pause or resume, stop, restart, discard, and Stop script while a script drives the take). Trays that show no icon (none runs under some
 // desktops) leave the control bar as the way to act on the take. Main thread only.
 
 #include "VistrelCore/engine/StopMethod.h"
@@ -18,6 +18,7 @@ class QSystemTrayIcon;
 namespace vistrel {
 
 class RecordingController;
+class ScriptRunner;
 
 class RecordingStatusItem : public QObject {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     void install(RecordingController& recorder);
     // Takes the item away; the title stops following the recorder.
     void remove();
+    // The runner whose running script the menu offers to stop; may be none.
+    void setScriptRunner(ScriptRunner* scripts);
 
     bool isInstalled() const { return item_ != nullptr; }
     // "● 1:05", or "❚❚ 1:05" while paused.
@@ -51,6 +54,7 @@ private:
     void rebuildMenu();
 
     QPointer<RecordingController> recorder_;
+    QPointer<ScriptRunner> scripts_;
     QSystemTrayIcon* item_ = nullptr;
     QMenu* menu_ = nullptr;
     QList<QMetaObject::Connection> subscriptions_;

@@ -211,7 +211,7 @@ QWidget* RecordPanel::buildSetup() {
     }
 
     QList<VChipGroup::Option> modes;
-    for (const RecordPanelModel::Mode mode : RecordPanelModel::allModes)
+    for (const RecordPanelModel::Mode mode : model_->availableModes())
         modes.push_back({int(mode), RecordPanelModel::label(mode)});
     modes_ = new VChipGroup(
         modes, int(model_->mode()),

@@ -33,6 +33,13 @@ QString RecordPanelModel::label(Mode mode) {
     return {};
 }
 
+std::vector<RecordPanelModel::Mode> RecordPanelModel::availableModes() const {
+    std::vector<Mode> modes;
+    for (const Mode mode : allModes)
+        if (mode != Mode::phone || (s_.phones && s_.phones->isAvailable())) modes.push_back(mode);
+    return modes;
+}
+
 RecordPanelModel::RecordPanelModel(Services services, QObject* parent)
     : QObject(parent), s_(std::move(services)) {
     connect(&s_.recorder, &RecordingController::stateChanged, this, &RecordPanelModel::changed);

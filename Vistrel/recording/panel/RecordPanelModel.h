@@ -33,6 +33,8 @@ public:
     static constexpr std::array allModes = {Mode::display, Mode::window, Mode::area, Mode::phone};
     // The mode control's labels: "Display", "Window", "Area", "iPhone".
     static QString label(Mode mode);
+    // The modes this system can record: the device mode only where attached devices can be.
+    std::vector<Mode> availableModes() const;
 
     // Lets the user drag an area and answers it (display and rectangle in root-window points), or
     // none when cancelled; the answer may come later, on the main thread.

@@ -5,6 +5,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/recording/overlays/TopWindowFrame.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@ namespace vistrel {
 RecordPanelWindow::RecordPanelWindow(RecordPanel::Services services, OwnWindows& ownWindows, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       ownWindows_(ownWindows) {
+    new TopWindowFrame(*this, ownWindows);
     setObjectName(QStringLiteral("recordPanelWindow"));
     setWindowTitle(tr("Record"));
     auto* column = new QVBoxLayout(this);
@@ -39,6 +41,8 @@ RecordPanelWindow::RecordPanelWindow(RecordPanel::Services services, OwnWindows&
     header->addWidget(close);
     column->addLayout(header);
 
+    // The panel stays on top: once a take is saved it goes, so the Studio that opens is not under it.
+    connect(&services.model.recorder, &TakeActivity::takeFinished, this, &QWidget::hide);
     panel_ = new RecordPanel(std::move(services), this);
     column->addWidget(panel_);
     ThemeContext::follow(this, ThemeScope::matched);

@@ -1,9 +1,12 @@
 #include "Vistrel/recording/scripts/ControllerScriptRecorder.h"
 
 #include "Vistrel/recording/RecordingDefaults.h"
+#include "Vistrel/recording/panel/WindowPicker.h"
 #include "VistrelCore/library/PresetStore.h"
 
 #include <QCoreApplication>
+
+#include <utility>
 
 namespace vistrel {
 
@@ -66,10 +69,7 @@ void ControllerScriptRecorder::recordDisplay(std::uint32_t displayID) {
 }
 
 std::optional<std::uint32_t> ControllerScriptRecorder::findWindow(const QString& app) {
-    for (const ScreenWindow& window : windows()) {
-        if (window.appName.contains(app, Qt::CaseInsensitive) || window.appID == app) return window.id;
-    }
-    return std::nullopt;
+    return WindowPicker::find(WindowPicker::items(windows(), WindowPicker::ownIdentifier()), app);
 }
 
 void ControllerScriptRecorder::recordWindow(std::uint32_t windowID) {
@@ -94,6 +94,19 @@ void ControllerScriptRecorder::stop(std::function<void()> done) {
 
 void ControllerScriptRecorder::discard(std::function<void()> done) {
     controller_.discard().then(&controller_, std::move(done));
+}
+
+void ControllerScriptRecorder::setOnTakeEnded(std::function<void()> ended) {
+    QObject::disconnect(takeEnded_);
+    if (!ended) return;
+    auto previous = std::make_shared<Phase>(controller_.state().phase);
+    takeEnded_ = QObject::connect(&controller_, &RecordingController::stateChanged, &controller_,
+                                  [previous, ended = std::move(ended)](RecordingController::State state) {
+                                      const Phase before = std::exchange(*previous, state.phase);
+                                      const bool wasUnderWay = before != Phase::idle && before != Phase::finishing;
+                                      const bool isOver = state.phase == Phase::idle || state.phase == Phase::finishing;
+                                      if (wasUnderWay && isOver) ended();
+                                  });
 }
 
 } // namespace vistrel

@@ -8,6 +8,8 @@
 #include "Vistrel/recording/scripts/ScriptRecorder.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
+#include <QObject>
+
 #include <memory>
 
 namespace vistrel {
@@ -17,6 +19,7 @@ public:
     // Both must outlive this object; `defaults` may be none (nothing is stored).
     ControllerScriptRecorder(RecordingController& controller, ScreenGrabber& screen,
                              std::shared_ptr<SettingsSuite> defaults);
+    ~ControllerScriptRecorder() override { QObject::disconnect(takeEnded_); }
 
     Phase phase() const override;
     int countdownSeconds() const override;
@@ -30,6 +33,7 @@ public:
     void start() override;
     void stop(std::function<void()> done) override;
     void discard(std::function<void()> done) override;
+    void setOnTakeEnded(std::function<void()> ended) override;
 
 private:
     std::vector<ScreenWindow> windows();
@@ -37,6 +41,7 @@ private:
     RecordingController& controller_;
     ScreenGrabber& screen_;
     std::shared_ptr<SettingsSuite> defaults_;
+    QMetaObject::Connection takeEnded_;
 };
 
 } // namespace vistrel

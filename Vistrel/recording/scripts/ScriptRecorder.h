@@ -40,6 +40,9 @@ public:
     // Stops the take (as a remote stop) and calls `done` once the recorder is at rest.
     virtual void stop(std::function<void()> done) = 0;
     virtual void discard(std::function<void()> done) = 0;
+    // Calls `ended` whenever a take stops or is discarded, or a started take falls back to idle
+    // before recording, whoever ended it.
+    virtual void setOnTakeEnded(std::function<void()> ended) = 0;
 };
 
 } // namespace vistrel

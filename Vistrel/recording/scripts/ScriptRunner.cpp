@@ -4,6 +4,7 @@
 #include "Vistrel/recording/scripts/ScriptMotion.h"
 #include "Vistrel/recording/scripts/ScriptOpener.h"
 #include "Vistrel/recording/scripts/ScriptRunError.h"
+#include "VistrelCore/inputs/RemoteControl.h"
 
 #include <QMetaObject>
 
@@ -25,6 +26,9 @@ struct ScriptRunner::Control {
     std::condition_variable changed;
     std::atomic<bool> cancelled = false;
     bool shutdown = false;
+    // Whether the take under way is the run's to end: set as it starts the take, cleared before
+    // the run stops or discards it itself. Main thread only.
+    bool ownsTake = false;
 
     void set(std::atomic<bool>& flag) {
         {
@@ -156,15 +160,17 @@ void ScriptRunner::Run::perform() {
                 sleep(kAfterStep);
             }
             sleepSeconds(script_.padding);
-            onMainUntilDone(
-                [&](std::function<void()> done) { environment_.recorder->stop(std::move(done)); });
+            onMainUntilDone([&](std::function<void()> done) {
+                control_->ownsTake = false;
+                environment_.recorder->stop(std::move(done));
+            });
             restoreCountdown();
             onMain([&] { runner_.setRunning(std::nullopt); });
         } catch (const Failure& failure) {
             if (startRequested_) cleanUp();
             restoreCountdown();
             const QString sentence =
-                QObject::tr("Script “%1” stopped: %2").arg(script_.name, failure.error.description());
+                QObject::tr("Script “%1” stopped: %2").arg(shownName(script_), failure.error.description());
             onMain([&] {
                 if (environment_.showNotice) environment_.showNotice(sentence);
                 runner_.setRunning(std::nullopt);
@@ -203,6 +209,7 @@ void ScriptRunner::Run::startTake() {
         ScriptRecorder& recorder = *environment_.recorder;
         savedCountdown_ = recorder.countdownSeconds();
         recorder.setCountdownSeconds(0);
+        control_->ownsTake = true;
         recorder.start();
     });
     startRequested_ = true;
@@ -298,6 +305,7 @@ void ScriptRunner::Run::click(QPointF point) {
 // Discards the take this run asked for once it has left the countdown and preparation. Not
 // cancellable: a cancelled run still cleans up.
 void ScriptRunner::Run::cleanUp() {
+    onMain([&] { control_->ownsTake = false; });
     const auto deadline = steady_clock::now() + kCleanUpLimit;
     Phase current = phase();
     while ((current == Phase::countdown || current == Phase::preparing) && steady_clock::now() < deadline) {
@@ -318,15 +326,28 @@ void ScriptRunner::Run::restoreCountdown() {
 // ---- ScriptRunner ------------------------------------------------------------------------
 
 ScriptRunner::ScriptRunner(Environment environment, QObject* parent)
-    : QObject(parent), environment_(std::move(environment)), control_(std::make_shared<Control>()) {}
+    : QObject(parent), environment_(std::move(environment)), control_(std::make_shared<Control>()) {
+    environment_.recorder->setOnTakeEnded([this] { takeEnded(); });
+}
 
 ScriptRunner::~ScriptRunner() {
+    environment_.recorder->setOnTakeEnded({});
     control_->shutDown();
     if (thread_.joinable()) thread_.join();
 }
 
+QString ScriptRunner::shownName(const RecordingScript& script) {
+    return RemoteControl::cleanedText(script.name, RemoteControl::kShownTextMaxLength).value_or(QString());
+}
+
 void ScriptRunner::run(const RecordingScript& script) {
-    if (busy_) return;
+    if (busy_) {
+        if (environment_.showNotice)
+            environment_.showNotice(tr("Script “%1” wasn't started: another script is still running. Stop it "
+                                       "with Stop script in the control bar or the tray, or wait until it ends.")
+                                        .arg(shownName(script)));
+        return;
+    }
     busy_ = true;
     if (thread_.joinable()) thread_.join();
     control_->cancelled = false;
@@ -338,6 +359,10 @@ void ScriptRunner::run(const RecordingScript& script) {
 
 void ScriptRunner::cancel() {
     if (busy_) control_->cancel();
+}
+
+void ScriptRunner::takeEnded() {
+    if (busy_ && control_->ownsTake) cancel();
 }
 
 void ScriptRunner::setRunning(std::optional<RecordingScript> script) {

@@ -54,12 +54,16 @@ public:
     explicit ScriptRunner(Environment environment, QObject* parent = nullptr);
     ~ScriptRunner() override;
 
-    // Starts performing `script` and returns at once; ignored (no notice) while an earlier run
-    // has not ended, its failure handling included.
+    // Starts performing `script` and returns at once. While an earlier run has not ended (its
+    // failure handling included) the request is refused with a notice that says so.
     void run(const RecordingScript& script);
     // Ends the run at its next cancellation point (before a step or a typed character, or in any
-    // pause); it then fails with "The script was stopped."
+    // pause); it then fails with "The script was stopped." and discards the take it started.
     void cancel();
+
+    // A script's name as notices show it: without control and invisible characters, on one line,
+    // cut to a readable length (as the consent shows it).
+    static QString shownName(const RecordingScript& script);
 
     bool isBusy() const { return busy_; }
     // The script being performed, once the run is past its preconditions.
@@ -80,6 +84,9 @@ private:
     void setRunning(std::optional<RecordingScript> script);
     void setStepIndex(int index);
     void runEnded();
+    // The recorder's take ended; when the run did not end it itself (the user stopped or
+    // discarded it), the run stops too instead of driving the desktop on.
+    void takeEnded();
 
     Environment environment_;
     std::shared_ptr<Control> control_;

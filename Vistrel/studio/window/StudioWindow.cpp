@@ -2,6 +2,7 @@
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/VColor.h"
+#include "Vistrel/design/windows/WindowScreenFitter.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/editor/PlayerPreview.h"
@@ -49,6 +50,8 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     if (const std::optional<QByteArray> geometry = standardSettingsSuite()->data(geometryKey);
         !geometry || !restoreGeometry(*geometry))
         resize(defaultSize);
+    // A size restored from a larger screen, or the default on a small one, stays on the screen.
+    WindowScreenFitter::attach(this);
 
     std::shared_ptr<AudioOutput> audio = options.audio ? options.audio : std::make_shared<PacedAudioOutput>();
     preview_ = std::make_shared<PlayerPreview>(std::move(audio));

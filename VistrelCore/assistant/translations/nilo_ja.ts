@@ -56,8 +56,8 @@
         <translation>%1 を外しました：%2</translation>
     </message>
     <message>
-        <source>Transcribe on this Mac</source>
-        <translation>この Mac で文字起こし</translation>
+        <source>Transcribe on this computer</source>
+        <translation>このコンピュータで文字起こし</translation>
     </message>
     <message>
         <source>Read the narration's loudness</source>
@@ -468,8 +468,8 @@
         <translation>画面に個人情報は見つかりませんでした。</translation>
     </message>
     <message>
-        <source>Transcribe your narration on this Mac</source>
-        <translation>この Mac でナレーションを文字起こし</translation>
+        <source>Transcribe your narration on this computer</source>
+        <translation>このコンピュータでナレーションを文字起こし</translation>
     </message>
     <message>
         <source>Transcription runs in the Vistrel app.</source>
@@ -790,9 +790,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Transcribes %n words on this Mac.</source>
+        <source>Transcribes %n words on this computer.</source>
         <translation>
-            <numerusform>この Mac で%n語を文字起こしします。</numerusform>
+            <numerusform>このコンピュータで%n語を文字起こしします。</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -56,8 +56,8 @@
         <translation>已删除 %1：%2</translation>
     </message>
     <message>
-        <source>Transcribe on this Mac</source>
-        <translation>在此 Mac 上转写</translation>
+        <source>Transcribe on this computer</source>
+        <translation>在此电脑上转写</translation>
     </message>
     <message>
         <source>Read the narration's loudness</source>
@@ -468,8 +468,8 @@
         <translation>屏幕上没有发现隐私信息。</translation>
     </message>
     <message>
-        <source>Transcribe your narration on this Mac</source>
-        <translation>在此 Mac 上转写旁白</translation>
+        <source>Transcribe your narration on this computer</source>
+        <translation>在此电脑上转写旁白</translation>
     </message>
     <message>
         <source>Transcription runs in the Vistrel app.</source>
@@ -790,9 +790,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Transcribes %n words on this Mac.</source>
+        <source>Transcribes %n words on this computer.</source>
         <translation>
-            <numerusform>在此 Mac 上转写 %n 个词。</numerusform>
+            <numerusform>在此电脑上转写 %n 个词。</numerusform>
         </translation>
     </message>
     <message numerus="yes">

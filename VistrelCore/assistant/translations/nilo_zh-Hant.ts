@@ -56,8 +56,8 @@
         <translation>已刪除 %1：%2</translation>
     </message>
     <message>
-        <source>Transcribe on this Mac</source>
-        <translation>在此 Mac 上轉寫</translation>
+        <source>Transcribe on this computer</source>
+        <translation>在此電腦上轉寫</translation>
     </message>
     <message>
         <source>Read the narration's loudness</source>
@@ -468,8 +468,8 @@
         <translation>螢幕上沒有發現隱私資訊。</translation>
     </message>
     <message>
-        <source>Transcribe your narration on this Mac</source>
-        <translation>在此 Mac 上轉寫旁白</translation>
+        <source>Transcribe your narration on this computer</source>
+        <translation>在此電腦上轉寫旁白</translation>
     </message>
     <message>
         <source>Transcription runs in the Vistrel app.</source>
@@ -790,9 +790,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>Transcribes %n words on this Mac.</source>
+        <source>Transcribes %n words on this computer.</source>
         <translation>
-            <numerusform>在此 Mac 上轉寫 %n 個詞。</numerusform>
+            <numerusform>在此電腦上轉寫 %n 個詞。</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -68,6 +68,29 @@ TEST_F(MonitorFixture, OnlyControlOrSuperMakeAKeyPressAShortcut) {
     }
 }
 
+// The take's Stop button is ours, not the user's content: presses on our windows that stay on
+// top never reach the input log, so no zoom is planned on them; a hidden one takes none.
+TEST(InputMonitorOwnWindowsTest, PressesOnOurTopWindowsAreLeftOut) {
+    QTemporaryDir package;
+    FakeInputEventSource source;
+    OwnWindows own;
+    own.add(7);
+    own.setTopFrame(7, QRect(810, 12, 300, 46)); // the control bar
+    InputMonitor monitor(package.path(), source, nullptr, &own);
+    monitor.recordClick({1.0, {400, 500}, MouseButton::left, 1});
+    monitor.recordClick({2.0, {900, 30}, MouseButton::left, 1}); // Stop
+    monitor.recordClick({3.0, {1109.5, 57.5}, MouseButton::left, 1});
+    monitor.recordClick({4.0, {1111, 30}, MouseButton::left, 1}); // just beside it
+    own.setTopFrame(7, std::nullopt);
+    monitor.recordClick({5.0, {900, 30}, MouseButton::left, 1});
+    own.setTopFrame(7, QRect(810, 12, 300, 46));
+    own.remove(7);
+    monitor.recordClick({6.0, {950, 30}, MouseButton::left, 1});
+    std::vector<double> kept;
+    for (const InputMonitor::RawClick& click : monitor.clicks()) kept.push_back(click.host);
+    EXPECT_EQ(kept, (std::vector<double>{1.0, 4.0, 5.0, 6.0}));
+}
+
 TEST_F(MonitorFixture, PressesCloseInTimeAndSpaceAreOnePress) {
     monitor.recordClick({10.0, {100, 100}, MouseButton::left, 0});
     struct Case {

@@ -25,31 +25,38 @@ TEST(RecordingDefaultsTest, StoredKeysAreReadWithTheirFallbacks) {
         std::optional<QString> microphone;
         std::optional<QString> camera;
         int countdown;
+        // The codec of this machine when the user chose none.
+        RecordingWriter::VideoCodec unchosenCodec = RecordingWriter::VideoCodec::h264;
     };
     using Codec = RecordingWriter::VideoCodec;
     const Case cases[] = {
-        {"first launch", {}, defaultMic, 60, Codec::hevc, kDefaultMic, std::nullopt, 3},
-        {"first launch without a microphone", {}, noMic, 60, Codec::hevc, std::nullopt, std::nullopt, 3},
-        {"microphone turned off", {{"rec.useMic", "false"}}, defaultMic, 60, Codec::hevc, std::nullopt, std::nullopt, 3},
+        {"first launch", {}, defaultMic, 60, Codec::h264, kDefaultMic, std::nullopt, 3},
+        {"first launch without a microphone", {}, noMic, 60, Codec::h264, std::nullopt, std::nullopt, 3},
+        {"microphone turned off", {{"rec.useMic", "false"}}, defaultMic, 60, Codec::h264, std::nullopt, std::nullopt, 3},
         {"stored choices",
          {{"rec.fps", "30"}, {"rec.h264", "true"}, {"rec.mic", "usb"}, {"rec.camera", "cam"}, {"rec.countdown", "0"}},
          defaultMic, 30, Codec::h264, QStringLiteral("usb"), QStringLiteral("cam"), 0},
-        {"camera not restored", {{"rec.camera", "cam"}, {"rec.restoreCamera", "false"}}, defaultMic, 60, Codec::hevc,
+        {"camera not restored", {{"rec.camera", "cam"}, {"rec.restoreCamera", "false"}}, defaultMic, 60, Codec::h264,
          kDefaultMic, std::nullopt, 3},
         {"unusable values", {{"rec.fps", "thirty"}, {"rec.h264", "yes"}, {"rec.countdown", "soon"}}, defaultMic, 60,
-         Codec::hevc, kDefaultMic, std::nullopt, 3},
+         Codec::h264, kDefaultMic, std::nullopt, 3},
         // A stored rate of 0 or less, or past 120, would break the stream and the encoder.
-        {"frame rate 0", {{"rec.fps", "0"}}, defaultMic, 60, Codec::hevc, kDefaultMic, std::nullopt, 3},
-        {"frame rate -5", {{"rec.fps", "-5"}}, defaultMic, 60, Codec::hevc, kDefaultMic, std::nullopt, 3},
-        {"frame rate 121", {{"rec.fps", "121"}}, defaultMic, 60, Codec::hevc, kDefaultMic, std::nullopt, 3},
-        {"frame rate 120", {{"rec.fps", "120"}}, defaultMic, 120, Codec::hevc, kDefaultMic, std::nullopt, 3},
-        {"frame rate 1", {{"rec.fps", "1"}}, defaultMic, 1, Codec::hevc, kDefaultMic, std::nullopt, 3},
+        {"frame rate 0", {{"rec.fps", "0"}}, defaultMic, 60, Codec::h264, kDefaultMic, std::nullopt, 3},
+        {"frame rate -5", {{"rec.fps", "-5"}}, defaultMic, 60, Codec::h264, kDefaultMic, std::nullopt, 3},
+        {"frame rate 121", {{"rec.fps", "121"}}, defaultMic, 60, Codec::h264, kDefaultMic, std::nullopt, 3},
+        {"frame rate 120", {{"rec.fps", "120"}}, defaultMic, 120, Codec::h264, kDefaultMic, std::nullopt, 3},
+        {"frame rate 1", {{"rec.fps", "1"}}, defaultMic, 1, Codec::h264, kDefaultMic, std::nullopt, 3},
+        // Without a choice the machine's default holds; a stored choice wins either way.
+        {"first launch with HEVC hardware", {}, defaultMic, 60, Codec::hevc, kDefaultMic, std::nullopt, 3, Codec::hevc},
+        {"HEVC chosen", {{"rec.h264", "false"}}, defaultMic, 60, Codec::hevc, kDefaultMic, std::nullopt, 3},
+        {"H.264 chosen", {{"rec.h264", "true"}}, defaultMic, 60, Codec::h264, kDefaultMic, std::nullopt, 3, Codec::hevc},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         InMemorySettingsSuite settings;
         for (const auto& [key, value] : c.stored) settings.setText(key, value);
-        const RecordingDefaults read = RecordingDefaults::read(settings, kMainDisplay, c.defaultMicrophone);
+        const RecordingDefaults read =
+            RecordingDefaults::read(settings, kMainDisplay, c.defaultMicrophone, c.unchosenCodec);
         EXPECT_EQ(read.options.target, CaptureTarget::display(kMainDisplay));
         EXPECT_EQ(read.options.frameRate, c.frameRate);
         EXPECT_EQ(read.options.codec, c.codec);
@@ -75,7 +82,7 @@ TEST(RecordingDefaultsTest, WrittenOptionsReadBackAndNoDevicesStayOff) {
     RecordingDefaults::write(settings, options, 5);
     EXPECT_EQ(settings.text(QStringLiteral("rec.useMic")), QStringLiteral("false"));
 
-    const RecordingDefaults read = RecordingDefaults::read(settings, kMainDisplay, defaultMic);
+    const RecordingDefaults read = RecordingDefaults::read(settings, kMainDisplay, defaultMic, RecordingWriter::VideoCodec::hevc);
     EXPECT_EQ(read.options.target, CaptureTarget::display(kMainDisplay));
     EXPECT_EQ(read.options.frameRate, 30);
     EXPECT_EQ(read.options.codec, RecordingWriter::VideoCodec::h264);
@@ -90,9 +97,16 @@ TEST(RecordingDefaultsTest, WrittenOptionsReadBackAndNoDevicesStayOff) {
     options.microphoneID = QStringLiteral("usb");
     options.cameraID = QStringLiteral("cam");
     RecordingDefaults::write(settings, options, 3);
-    const RecordingDefaults again = RecordingDefaults::read(settings, kMainDisplay, noMic);
+    const RecordingDefaults again = RecordingDefaults::read(settings, kMainDisplay, noMic, RecordingWriter::VideoCodec::hevc);
     EXPECT_EQ(again.options.microphoneID, QStringLiteral("usb"));
     EXPECT_EQ(again.options.cameraID, QStringLiteral("cam"));
+}
+
+TEST(RecordingDefaultsTest, TheCodecIsHevcOnlyWhereHardwareEncodesIt) {
+    using Codec = RecordingWriter::VideoCodec;
+    EXPECT_EQ(RecordingDefaults::defaultCodec(RecordingDefaults::HardwareHevc::absent), Codec::h264);
+    EXPECT_EQ(RecordingDefaults::defaultCodec(RecordingDefaults::HardwareHevc::present), Codec::hevc);
+    EXPECT_EQ(CaptureOptions().codec, Codec::h264) << "options made without the defaults";
 }
 
 TEST(CaptureTargetTest, TargetsCompareTheirCaseAndPayload) {

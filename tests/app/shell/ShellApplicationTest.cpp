@@ -59,8 +59,10 @@ TEST(ShellApplicationTest, TheHubAndEditorsOpenAtTheirSizesOnceEach) {
 TEST(ShellApplicationTest, TheApplicationStateDrivesTheBannerAndEditorsAndLinksFindWindows) {
     AppState state(std::make_shared<InMemorySettingsSuite>(), true, nullptr);
     FakeScreenGrabber grabber;
-    grabber.openWindows = {{7, "Notes", "Notes", "notes", 0, QRect(0, 0, 400, 300)},
-                           {9, "Shell", "Terminal", "terminal", 0, QRect(0, 0, 400, 300)}};
+    grabber.openWindows = {{5, "", "Painter", "painter", 0, QRect(0, 0, 120, 80)}, // a tooltip
+                           {7, "Notes", "Notes", "notes", 0, QRect(0, 0, 400, 300)},
+                           {9, "Shell", "Terminal", "terminal", 0, QRect(0, 0, 400, 300)},
+                           {11, "~", "Gnome-terminal", "gnome-terminal-server", 0, QRect(0, 0, 400, 300)}};
     ShellApplication shell(true, nullptr, &state, {.windows = &grabber});
 
     state.setNotice(QStringLiteral("Recovered 1 recordings after an unexpected quit."));
@@ -78,8 +80,10 @@ TEST(ShellApplicationTest, TheApplicationStateDrivesTheBannerAndEditorsAndLinksF
     std::optional<quint64> found;
     shell.findWindow(QStringLiteral("TERM"), [&](std::optional<quint64> window) { found = window; });
     EXPECT_EQ(found, std::optional<quint64>(9));
+    shell.findWindow(QStringLiteral("gnome-terminal-server"), [&](std::optional<quint64> window) { found = window; });
+    EXPECT_EQ(found, std::optional<quint64>(11)) << "a window's identifier (WM_CLASS instance) matches too";
     shell.findWindow(QStringLiteral("Painter"), [&](std::optional<quint64> window) { found = window; });
-    EXPECT_EQ(found, std::nullopt);
+    EXPECT_EQ(found, std::nullopt) << "windows the record panel hides are never recorded";
 }
 
 TEST(ShellApplicationTest, TheMenusHoldTheCommandsWithTheirShortcuts) {

@@ -93,6 +93,13 @@ TEST_F(UrlRequestHandlerTest, EachRequestRunsWithTheTokenOrAfterConsentAndOnlyTh
         // A window that matches nothing records nothing, and nobody is told a recording started.
         {"vistrel://record/start?window=Terminal&token=%T", true,
          {"find window Terminal", "notice: Nothing was recorded: no open window matches “Terminal”."}},
+        // Nor does a window name that is empty once cleaned: it never means the whole display.
+        {"vistrel://record/start?window=%07%09&token=%T", true,
+         {"notice: Nothing was recorded: the request names no window."}},
+        {"vistrel://record/start?window=%E2%80%AE%0A&token=%T", true,
+         {"notice: Nothing was recorded: the request names no window."}},
+        {"vistrel://record/start?window=%20%20&token=%T", true,
+         {"notice: Nothing was recorded: the request names no window."}},
         {"vistrel://record/stop", true, {"consent [Stop]", "recorder.stop remote"}},
         {"vistrel://record/stop", false, {"consent [Stop]"}},
         {"vistrel://record/stop?token=%T", true, {"recorder.stop remote"}},
@@ -152,6 +159,8 @@ TEST_F(UrlRequestHandlerTest, ConsentMessagesSayWhatTheRequestWouldDo) {
         // Requester text is cleaned: no line breaks, bidi overrides or control characters.
         {"vistrel://record/start?window=Saf%0Aari%E2%80%AE%07", intro + "start recording your screen. It would "
                                                                           "record the Saf ari window."},
+        {"vistrel://record/start?window=%07%09", intro + "start recording your screen. It names no window, so "
+                                                        "nothing would be recorded."},
         {"vistrel://record/stop", intro + "stop the current recording."},
         {"vistrel://record/discard", intro + "discard the current recording. It can't be recovered."},
         {"vistrel://shot/take", intro + "take a screenshot of an area you pick."},

@@ -149,6 +149,9 @@ TEST(ZoomEngine, TypingBursts) {
         {"2.3 - 1.1 falls short of 1.2", typing({1.1, 1.7, 2.3}), {}, {}},
         {"a gap of exactly 1 s joins", typing({5.0, 6.0, 7.0}), {}, {{4.5, 8.6}}},
         {"a gap of 1.01 s splits", typing({5.0, 6.0, 7.01}), {}, {}},
+        // The zoom holds while keys keep coming: a short burst during its hold lengthens it.
+        {"keys that keep coming hold the zoom", typing({5.0, 5.6, 6.2, 7.5, 8.0}), {}, {{4.5, 9.6}}},
+        {"keys after the hold and the gap do not", typing({5.0, 5.6, 6.2, 9.0, 9.3}), {}, {{4.5, 7.8}}},
         {"keys that are not typing are ignored", withShortcuts, {}, {{4.5, 7.8}}},
         {"typing zooms can be off",
          typing({5.0, 5.6, 6.2}),
@@ -179,6 +182,8 @@ TEST(ZoomEngine, TypingFocusLooksAtTheLastClickedTextField) {
     const std::vector<CursorSample> cursor = {{0, 0.6, 0.6, 0}, {80, 0.6, 0.6, 0}};
     const NPoint field = kField.center();
     const NPoint cursorAtStart{0.6, 0.6};
+    // Where the last click was pressed: the typing goes there, not where the pointer went.
+    const NPoint lastClick{0.5, 0.5};
     struct Case {
         const char* label;
         std::vector<ClickEvent> clicks;
@@ -193,11 +198,11 @@ TEST(ZoomEngine, TypingFocusLooksAtTheLastClickedTextField) {
         {"clicks after the start are passed over", {textFieldClick(28), click(41)}, field},
         {"31 s before is too old", {textFieldClick(9)}, cursorAtStart},
         {"exactly 30 s before is too old", {textFieldClick(10)}, cursorAtStart},
-        {"a later click hides the field", {textFieldClick(28), click(35)}, cursorAtStart},
-        {"another role", {textFieldClick(28, QStringLiteral("AXButton"))}, cursorAtStart},
+        {"a later click hides the field", {textFieldClick(28), click(35)}, lastClick},
+        {"another role", {textFieldClick(28, QStringLiteral("AXButton"))}, lastClick},
         {"a field without a frame",
          {textFieldClick(28, QStringLiteral("AXTextField"), std::nullopt)},
-         cursorAtStart},
+         lastClick},
         {"no clicks", {}, cursorAtStart},
     };
     for (const Case& c : cases)

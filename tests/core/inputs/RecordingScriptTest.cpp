@@ -88,6 +88,8 @@ TEST(RecordingScript, RefusesABadScriptWithOneMessageNamingTheFault) {
         {R"({"steps": [{"wait": 1}, {"key": "cmd+s"}, {"wait": 61}, {"key": "nope"}]})",
          "Invalid script: Step 3: waits must be 0–60 s."},
         {R"({"steps": [{"wait": -0.5}]})", "Invalid script: Step 1: waits must be 0–60 s."},
+        {R"({"padding": 1000000, "steps": [{"wait": 1}]})", "Invalid script: Padding must be 0–60 s."},
+        {R"({"padding": -1, "steps": [{"wait": 1}]})", "Invalid script: Padding must be 0–60 s."},
         {R"({"steps": [{"wait": 1}, {"key": "hyper+k"}]})", "Invalid script: Step 2: unknown key “hyper+k”."},
         {R"({"steps": [{"key": "⌘S"}]})", "Invalid script: Step 1: unknown key “⌘S”."},
         {R"({"steps": [{"click": {"x": 1.2, "y": 0.5}}]})",

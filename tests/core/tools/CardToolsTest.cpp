@@ -37,7 +37,7 @@ TEST(CardTools, ApplyBrand) {
     Project project = fixtureProject();
     NiloContext context(project, InputLog{});
     Project copy = project;
-    EXPECT_EQ(runCall(call("apply_brand"), copy, context).text, "Uses your “Vistrel” brand kit: colours, SF Pro type, bold cards.");
+    EXPECT_EQ(runCall(call("apply_brand"), copy, context).text, "Uses your “Vistrel” brand kit: colours, Inter type, bold cards.");
     EXPECT_EQ(runCall(call("apply_brand"), copy, context).text, "This video already uses the “Vistrel” brand kit.");
     BrandPreset orbit(QStringLiteral("orbit"), QStringLiteral("Orbit"), RGBAColor::coral(), RGBAColor::violet());
     orbit.titleStyle = TitleCardStyle::minimal;
@@ -46,7 +46,7 @@ TEST(CardTools, ApplyBrand) {
     EXPECT_EQ(runCall(call("apply_brand", {{"name", "Nope"}}), copy, context).text,
               "There's no brand kit called “Nope”. Kits: Orbit and Blue.");
     EXPECT_EQ(runCall(call("apply_brand", {{"name", "orbit brand kit"}}), copy, context).text,
-              "Uses your “Orbit” brand kit: colours, SF Pro type, minimal cards and the logo.");
+              "Uses your “Orbit” brand kit: colours, Inter type, minimal cards and the logo.");
     EXPECT_EQ(copy.cards->design.logo, "logo.png");
 }
 

@@ -62,7 +62,7 @@ TEST(ServiceTools, TranscribeTitleAndGuide) {
     Project project = fixtureProject();
     project.transcript = transcriptOf({{"old", 0, 1}});
     NiloContext context(project, InputLog{});
-    EXPECT_EQ(NiloTools::title(call("transcribe")), "Transcribe your narration on this Mac");
+    EXPECT_EQ(NiloTools::title(call("transcribe")), "Transcribe your narration on this computer");
     EXPECT_EQ(NiloTools::makeTool(call("transcribe"))->neededService(project, context), NiloService::transcribe);
     Project copy = project;
     EXPECT_EQ(runCall(call("transcribe"), copy, context).text, "Transcription runs in the Vistrel app.");
@@ -70,7 +70,7 @@ TEST(ServiceTools, TranscribeTitleAndGuide) {
     EXPECT_EQ(runCall(call("transcribe"), copy, context).text, "No speech was found.");
     EXPECT_EQ(copy.transcript, project.transcript);
     context.transcript = transcriptOf({{"um", 0, 0.4}, {"hello", 0.5, 1}, {"there", 1.1, 1.5}});
-    EXPECT_EQ(runCall(call("transcribe"), copy, context).text, "Transcribes 3 words on this Mac.");
+    EXPECT_EQ(runCall(call("transcribe"), copy, context).text, "Transcribes 3 words on this computer.");
     EXPECT_TRUE(copy.transcript->words[0].isFiller);
 
     EXPECT_EQ(runCall(call("write_title"), copy, context).text, "AI writing runs in the Vistrel app.");

@@ -9,11 +9,14 @@
 #include "Vistrel/recording/overlays/CountdownView.h"
 #include "Vistrel/recording/overlays/RecordingControlBar.h"
 
+#include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/recording/FakeScreenSource.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QAbstractButton>
 #include <QElapsedTimer>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -181,7 +184,7 @@ TEST_F(ControlBarPicturesTest, RecordingPausedAndSaving) {
         auto* layout = new QVBoxLayout(bar.get());
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(new RecordingControlBarView(
-            recorder, [](HotKeys::Action) { return QStringLiteral("—"); }, bar.get()));
+            recorder, [](HotKeys::Action) { return QStringLiteral("—"); }, nullptr, bar.get()));
         bars.push_back(std::move(bar));
     }
     auto shoot = [&](const QString& state) {
@@ -195,6 +198,62 @@ TEST_F(ControlBarPicturesTest, RecordingPausedAndSaving) {
     recorder.stop(StopMethod::appWindow);
     shoot(QStringLiteral("saving"));
     ASSERT_TRUE(waitUntil([&] { return recorder.state().phase == Phase::idle; }));
+}
+
+// A take whose screen delivers 15 of the 60 frames a second it asks for: the bar says so in
+// words while it runs, and so does the notice after the take.
+TEST_F(ControlBarPicturesTest, TheBarAndTheFinishedTakeSayWhenTheTakeCannotKeepUp) {
+    RecordingController::Environment env;
+    env.makeScreenSource = [](const CaptureTarget&, RecordingWriter& writer, RecordingClock& clock) {
+        test::FakeScreenSource::Script slow;
+        slow.framesPerSecond = 15;
+        return std::make_unique<test::FakeScreenSource>(slow, writer, clock);
+    };
+    env.freeDiskSpace = [] { return std::nullopt; };
+    env.tickInterval = std::chrono::milliseconds(50);
+    QStringList notices;
+    env.showNotice = [&notices](const QString& text) { notices << text; };
+    RecordingController recorder(std::move(env));
+    recorder.countdownSeconds = 0;
+    recorder.options.codec = RecordingWriter::VideoCodec::hevc;
+    recorder.options.frameRate = 60;
+    recorder.options.systemAudio = false;
+
+    auto bar = std::make_unique<QWidget>();
+    bar->setAttribute(Qt::WA_TranslucentBackground);
+    auto* layout = new QVBoxLayout(bar.get());
+    layout->setContentsMargins(0, 0, 0, 0);
+    // The tooltips name the application's hot keys in Linux words.
+    HotKeys hotKeys(std::make_shared<InMemorySettingsSuite>(), std::make_shared<FakeHotKeyGrabber>());
+    auto* view = new RecordingControlBarView(
+        recorder, [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); }, nullptr, bar.get());
+    layout->addWidget(view);
+    EXPECT_EQ(view->pauseButton()->toolTip(), "Pause (Ctrl+Alt+Super+P)");
+    EXPECT_EQ(view->stopButton()->toolTip(), "Stop and edit (Ctrl+Alt+Super+R)");
+    EXPECT_FALSE(view->showsNotes());
+    EXPECT_EQ(view->heightFor(RecordingControlBar::kSize.width()), RecordingControlBarView::kHeight);
+
+    recorder.start();
+    ASSERT_TRUE(waitUntil([&] { return recorder.keepUpWarning().has_value(); }));
+    const QString warning = *recorder.keepUpWarning();
+    EXPECT_TRUE(warning.startsWith("Vistrel couldn't keep up: ")) << warning.toStdString();
+    EXPECT_TRUE(warning.endsWith("% of frames were dropped. Try 30 fps or H.264.")) << warning.toStdString();
+    EXPECT_TRUE(view->showsNotes());
+    EXPECT_EQ(view->warningText(), warning);
+    EXPECT_FALSE(view->stopScriptButton()->isVisibleTo(view)) << "no script drives this take";
+    const int tall = view->heightFor(RecordingControlBar::kWidthWithNotes);
+    EXPECT_GT(tall, RecordingControlBarView::kHeight + 20) << "the warning has room below the controls";
+
+    for (const NamedTheme& named : themes()) {
+        ThemeContext::fix(bar.get(), named.theme);
+        bar->resize(RecordingControlBar::kWidthWithNotes, tall);
+        save(onDesktop(*bar, 20), QStringLiteral("control-bar-keep-up-warning-%1").arg(named.name));
+    }
+
+    recorder.stop(StopMethod::appWindow);
+    ASSERT_TRUE(waitUntil([&] { return recorder.state().phase == Phase::idle; }));
+    ASSERT_FALSE(notices.isEmpty());
+    EXPECT_TRUE(notices.last().contains("Vistrel couldn't keep up: ")) << notices.join("\n").toStdString();
 }
 
 } // namespace

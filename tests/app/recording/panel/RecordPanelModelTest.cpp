@@ -4,6 +4,7 @@
 
 #include "Vistrel/recording/panel/RecordPanelModel.h"
 
+#include "Vistrel/platform/unavailable/NoDeviceScreens.h"
 #include "tests/app/recording/panel/PanelFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/QStringPrinter.h"
@@ -88,6 +89,17 @@ TEST_F(RecordPanelModelTest, AttachedDevicesAreChosenAndTargetedOnSwitching) {
                            {QStringLiteral("phone"), QStringLiteral("iPhone"), QSize(1170, 2532)});
     model.refreshPhones();
     EXPECT_EQ(model.selectedPhone(), QStringLiteral("pad"));
+}
+
+TEST_F(RecordPanelModelTest, TheDeviceModeShowsOnlyWhereDevicesCanBeRecorded) {
+    const std::vector<Mode> withoutDevices{Mode::display, Mode::window, Mode::area};
+    EXPECT_EQ(model.availableModes(), (std::vector<Mode>{Mode::display, Mode::window, Mode::area, Mode::phone}));
+    NoDeviceScreens none;
+    RecordPanelModel::Services withoutPhones = services();
+    withoutPhones.phones = &none;
+    EXPECT_EQ(RecordPanelModel(withoutPhones).availableModes(), withoutDevices) << "hidden, not shown disabled";
+    withoutPhones.phones = nullptr;
+    EXPECT_EQ(RecordPanelModel(withoutPhones).availableModes(), withoutDevices);
 }
 
 TEST_F(RecordPanelModelTest, StartResizesTheChosenWindowOnlyWhenAsked) {

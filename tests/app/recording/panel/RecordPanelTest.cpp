@@ -9,6 +9,7 @@
 #include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/capture/MicLevelMonitor.h"
 #include "Vistrel/recording/panel/MicMeter.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
@@ -126,9 +127,9 @@ TEST_F(RecordPanelTest, CompactFormLeavesOptionsOutAndCaptionShowsShortcuts) {
     EXPECT_EQ(compact->captionText(), QStringLiteral("Start/stop anywhere with — · pause with —"));
 
     auto full = make(false, [](HotKeys::Action action) {
-        return action == HotKeys::Action::toggleRecording ? QStringLiteral("⌃⌥⌘R") : QString();
+        return action == HotKeys::Action::toggleRecording ? QStringLiteral("Ctrl+Alt+R") : QString();
     });
-    EXPECT_EQ(full->captionText(), QStringLiteral("Start/stop anywhere with ⌃⌥⌘R · pause with —"));
+    EXPECT_EQ(full->captionText(), QStringLiteral("Start/stop anywhere with Ctrl+Alt+R · pause with —"));
     full->show();
     EXPECT_FALSE(full->optionsGroup()->isVisible());
     full->optionsButton()->click();
@@ -137,6 +138,32 @@ TEST_F(RecordPanelTest, CompactFormLeavesOptionsOutAndCaptionShowsShortcuts) {
     recorder->showTeleprompter = true;
     full->reload();
     EXPECT_TRUE(full->editScriptButton()->isVisible());
+}
+
+// The panel as the application wires it: the hot keys' own labels, in Linux words.
+TEST_F(RecordPanelTest, TheShortcutLineAndTooltipsNameKeysInLinuxWords) {
+    HotKeys hotKeys(std::make_shared<InMemorySettingsSuite>(), std::make_shared<FakeHotKeyGrabber>());
+    const auto labels = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); };
+    auto panel = make(true, labels);
+    EXPECT_EQ(panel->captionText(),
+              QStringLiteral("Start/stop anywhere with Ctrl+Alt+Super+R · pause with Ctrl+Alt+Super+P"));
+
+    for (const ResolvedTheme& resolved : lightAndDark()) {
+        ThemeContext::fix(panel.get(), resolved);
+        panel->show();
+        savePicture(*panel, QStringLiteral("shortcut-line") + (resolved.isDark() ? "-dark" : "-light"), resolved);
+    }
+}
+
+TEST_F(RecordPanelTest, TheWindowGoesOnceTheTakeIsSaved) {
+    OwnWindows own;
+    RecordPanelWindow window(panelServices(true), own);
+    window.open();
+    ASSERT_TRUE(window.isVisible());
+    EXPECT_TRUE(own.coversPoint(window.frameGeometry().center())) << "presses on it stay out of takes";
+    emit recorder->takeFinished(QStringLiteral("/tmp/Recording.vistrel"));
+    EXPECT_FALSE(window.isVisible()) << "a panel above the Studio hides the edit that just opened";
+    EXPECT_FALSE(own.coversPoint(window.frameGeometry().center()));
 }
 
 TEST_F(RecordPanelTest, TheMicrophoneRowShowsOnlyWithAMicrophone) {
@@ -185,8 +212,8 @@ TEST_F(RecordPanelTest, PicturesForReview) {
 
         recorder->options.microphoneID = QStringLiteral("mic-1");
         auto panel = make(false, [](HotKeys::Action action) {
-            return action == HotKeys::Action::toggleRecording ? QStringLiteral("⌃⌥⌘R")
-                                                              : QStringLiteral("⌃⌥⌘P");
+            return action == HotKeys::Action::toggleRecording ? QStringLiteral("Ctrl+Alt+Super+R")
+                                                              : QStringLiteral("Ctrl+Alt+Super+P");
         });
         ThemeContext::fix(panel.get(), resolved);
         panel->show();

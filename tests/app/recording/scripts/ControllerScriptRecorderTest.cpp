@@ -20,9 +20,11 @@ TEST(ControllerScriptRecorderTest, ChoosesPresetsTargetsAndTheFrontWindow) {
     screen.connected = {{5, "HDMI-1", QRect(1920, 0, 1280, 1024), false},
                         {6, "eDP-1", QRect(0, 0, 1920, 1080), true}};
     const qint64 own = QCoreApplication::applicationPid();
-    screen.openWindows = {{40, "Hub", "Vistrel", "vistrel", own, QRect()},
-                          {41, "Notes — draft", "Notes", "org.example.Notes", 777, QRect()},
-                          {42, "Terminal", "Terminal", "term", 778, QRect()}};
+    const QRect ordinary(0, 0, 800, 600);
+    screen.openWindows = {{39, "", "Mail", "mail", 779, QRect(0, 0, 120, 80)}, // a tooltip
+                          {40, "Hub", "Vistrel", "vistrel", own, ordinary},
+                          {41, "Notes — draft", "Notes", "org.example.Notes", 777, ordinary},
+                          {42, "Terminal", "Terminal", "term", 778, ordinary}};
     auto defaults = std::make_shared<InMemorySettingsSuite>();
     ControllerScriptRecorder recorder(controller, screen, defaults);
 
@@ -41,7 +43,8 @@ TEST(ControllerScriptRecorderTest, ChoosesPresetsTargetsAndTheFrontWindow) {
     EXPECT_EQ(recorder.mainDisplay()->id, 6u);
     EXPECT_EQ(recorder.findWindow("notes"), 41u);
     EXPECT_EQ(recorder.findWindow("org.example.Notes"), 41u);
-    EXPECT_FALSE(recorder.findWindow("Mail"));
+    EXPECT_FALSE(recorder.findWindow("Mail")) << "windows the record panel hides are never matched";
+    EXPECT_EQ(recorder.findWindow("term"), 42u) << "the window's identifier";
     EXPECT_EQ(recorder.frontmostProcess(), 777) << "our own windows are never the front application";
 
     recorder.recordWindow(41);

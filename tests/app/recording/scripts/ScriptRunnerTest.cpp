@@ -64,13 +64,20 @@ public:
     }
     void stop(std::function<void()> done) override {
         calls << "stop";
-        current = Phase::idle;
+        endTake();
         QTimer::singleShot(10, std::move(done));
     }
     void discard(std::function<void()> done) override {
         calls << "discard";
-        current = Phase::idle;
+        endTake();
         QTimer::singleShot(10, std::move(done));
+    }
+    void setOnTakeEnded(std::function<void()> ended) override { takeEnded = std::move(ended); }
+
+    // The take ends as the recorder tells it, whoever ended it.
+    void endTake() {
+        current = Phase::idle;
+        if (takeEnded) takeEnded();
     }
 
     Phase current = Phase::idle;
@@ -78,6 +85,7 @@ public:
     Start startMode = Start::atOnce;
     std::optional<qint64> front = kFront;
     QStringList calls;
+    std::function<void()> takeEnded;
 };
 
 class ScriptRunnerTest : public ::testing::Test {
@@ -164,13 +172,44 @@ TEST_F(ScriptRunnerTest, AnAppIsRecordedInItsWindowWithThePresetNamed) {
     EXPECT_TRUE(notices.isEmpty());
 }
 
-TEST_F(ScriptRunnerTest, ASecondRunWhileOneIsUnderWayIsIgnored) {
+TEST_F(ScriptRunnerTest, ASecondRunWhileOneIsUnderWayIsRefusedWithANotice) {
     runner.run(script({Step::wait(0.3), Step::type("a")}));
-    runner.run(script({Step::type("b")}));
+    RecordingScript second = script({Step::type("b")});
+    second.name = "Second";
+    runner.run(second);
     waitForEnd();
     EXPECT_EQ(clicksAndKeys(), QStringList({"type a"}));
     EXPECT_EQ(recorder.calls.count("stop"), 1);
-    EXPECT_TRUE(notices.isEmpty());
+    EXPECT_EQ(notices, QStringList({"Script “Second” wasn't started: another script is still running. Stop it "
+                                    "with Stop script in the control bar or the tray, or wait until it ends."}));
+}
+
+TEST_F(ScriptRunnerTest, StoppingOrDiscardingItsTakeStopsTheScript) {
+    runner.run(script({Step::type("abcdefghijklmnopqrstuvwxyz"), Step::click("Save")}));
+    const QDeadlineTimer deadline(10000);
+    while (!events.log().contains("type c") && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    recorder.endTake(); // the user pressed Stop or Discard
+    waitForEnd();
+    EXPECT_LT(events.log().size(), 10) << "the script went on typing after its take ended";
+    EXPECT_FALSE(events.log().contains("down 140,215"));
+    EXPECT_EQ(notices, QStringList({"Script “Demo” stopped: The script was stopped."}));
+    EXPECT_FALSE(recorder.calls.contains("stop"));
+    EXPECT_FALSE(recorder.calls.contains("discard"));
+    EXPECT_EQ(recorder.countdown, 3);
+}
+
+TEST_F(ScriptRunnerTest, TheNoticeShowsTheScriptsNameCleaned) {
+    accessibility.trusted = false;
+    RecordingScript s = script({Step::type("a")});
+    s.name = QString::fromUtf8("Demo\a\u202E\n\tname") + QString(200, u'x');
+    perform(s);
+    ASSERT_EQ(notices.size(), 1);
+    const QString name = notices[0].section(u'“', 1).section(u'”', 0, 0);
+    EXPECT_TRUE(name.startsWith("Demo")) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(u'…')) << name.toStdString();
+    EXPECT_LE(name.size(), 80);
+    for (const QChar c : name) EXPECT_TRUE(c.isPrint()) << "U+" << QString::number(c.unicode(), 16).toStdString();
 }
 
 TEST_F(ScriptRunnerTest, PreconditionFailuresLeaveTheRecorderAlone) {
