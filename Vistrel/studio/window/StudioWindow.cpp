@@ -11,6 +11,7 @@
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
 #include "Vistrel/studio/shortcuts/EditorKeyMonitor.h"
+#include "Vistrel/studio/sheets/StudioSheetViews.h"
 #include "Vistrel/studio/shortcuts/KeyboardShortcutsSheet.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/AskBox.h"
@@ -98,6 +99,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
             if (exports)
                 if (QDialog* dialog = ExportSheets::make(sheet, *model_, *exports, reveal_, window))
                     return dialog;
+            if (QDialog* dialog = StudioSheetViews::make(sheet, *model_, exports, window)) return dialog;
             if (sheet != StudioSheet::shortcuts) return nullptr;
             return new KeyboardShortcutsSheet(
                 label ? label : [](HotKeys::Action) { return QString(); }, window);
@@ -116,6 +118,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     connect(studio_, &StudioState::changed, this, &StudioWindow::showLoadErrorOrEditor);
     ThemeContext::follow(this, ThemeScope::matched);
     refresh();
+    firstTour_ = options.tourOpensByItself && options.tourOpensByItself();
 }
 
 StudioWindow::~StudioWindow() {
@@ -169,6 +172,7 @@ void StudioWindow::followSelection() {
 
 void StudioWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (std::exchange(firstTour_, false) && !studio_->sheet()) studio_->setSheet(StudioSheet::tour);
     // No control starts focused: no focus ring shows and the single keys reach the editor.
     if (!focusWidget() || focusWidget()->focusPolicy() == Qt::TabFocus)
         editor_->setFocus(Qt::OtherFocusReason);
