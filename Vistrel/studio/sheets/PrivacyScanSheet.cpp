@@ -189,8 +189,8 @@ void PrivacyScanSheet::setSelected(const QUuid& id, bool on) {
     refresh();
 }
 
-QString PrivacyScanSheet::timeSpan(const PIIFinding& finding, const EditorModel& model) {
-    const TimeMap map = const_cast<EditorModel&>(model).document().timeMap();
+QString PrivacyScanSheet::timeSpan(const PIIFinding& finding, EditorModel& model) {
+    const TimeMap map = model.document().timeMap();
     return clockText(map.outputTime(finding.range.start)) + QStringLiteral("–") +
            clockText(map.outputTime(finding.range.end));
 }

@@ -56,7 +56,7 @@ public:
     VButton* primaryButton() const { return primary_; }
 
     // The finding's span in output time, "0:02–0:05".
-    static QString timeSpan(const PIIFinding& finding, const EditorModel& model);
+    static QString timeSpan(const PIIFinding& finding, EditorModel& model);
 
 protected:
     void done(int result) override;

@@ -11,6 +11,7 @@
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
 #include "Vistrel/studio/shortcuts/EditorKeyMonitor.h"
+#include "Vistrel/studio/sheets/FrameShot.h"
 #include "Vistrel/studio/sheets/StudioSheetViews.h"
 #include "Vistrel/studio/shortcuts/KeyboardShortcutsSheet.h"
 #include "Vistrel/studio/state/StudioState.h"
@@ -111,6 +112,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     // Z adds a zoom at the playhead, where the monitor asks for it.
     keys.addZoom = [this](double) { model_->adding().addZoom(); };
     keys.sheetShowing = [this] { return studio_->sheet().has_value(); };
+    keys.saveFrame = [this] { FrameShot::save(*model_); };
     new EditorKeyMonitor(column, *model_, std::move(keys));
     addShortcuts();
     connect(&model_->document(), &EditorDocument::projectChanged, this, &StudioWindow::refresh);

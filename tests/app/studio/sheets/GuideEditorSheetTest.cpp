@@ -90,6 +90,7 @@ TEST_F(GuideEditorSheetTest, EditsAStepsTextCropAndRedactionsAsUndoableSteps) {
     EXPECT_EQ(model->document().undoStack().size(), steps + 1) << "typing undoes as one step";
     EXPECT_EQ(model->document().lastUndoName(), QStringLiteral("Edit guide"));
     EXPECT_EQ(s.stepList()->item(0)->text().section(u'\n', 0, 0), QStringLiteral("Press Save"));
+    s.detail()->detailField()->selectAll();
     QTest::keyClicks(s.detail()->detailField(), QStringLiteral("Use the toolbar."));
     EXPECT_EQ(guide().steps[0].detail, QStringLiteral("Use the toolbar."));
 
@@ -147,6 +148,7 @@ TEST_F(GuideEditorSheetTest, MergeAndDeleteFromTheListAndTheSelectionThatIsGone)
 
 TEST_F(GuideEditorSheetTest, WithoutAGuideTheBarWaitsAndTypingATitleMakesOne) {
     model->document().edit(QStringLiteral("Drop guide"), [](Project& p) { p.guide.reset(); });
+    const std::size_t base = model->document().undoStack().size();
     GuideEditorSheet& s = open();
     EXPECT_FALSE(s.bar()->isEnabled());
     EXPECT_TRUE(s.titleField()->text().isEmpty());
@@ -160,7 +162,7 @@ TEST_F(GuideEditorSheetTest, WithoutAGuideTheBarWaitsAndTypingATitleMakesOne) {
     s.commands().addStepAtPlayhead();
     s.commands().addStepAtPlayhead();
     EXPECT_EQ(guide().steps.size(), 2u);
-    EXPECT_EQ(model->document().undoStack().size(), 4u) << "drop, title, and one step per added step";
+    EXPECT_EQ(model->document().undoStack().size(), base + 3) << "the title, and one step per added step";
 }
 
 TEST_F(GuideEditorSheetTest, CopiesMarkdownAndExportsPagesAndAPdfThatOpen) {
@@ -168,7 +170,7 @@ TEST_F(GuideEditorSheetTest, CopiesMarkdownAndExportsPagesAndAPdfThatOpen) {
     const QString title = guide().title;
     s.commands().copyMarkdown();
     const QString markdown = QApplication::clipboard()->text();
-    EXPECT_TRUE(markdown.startsWith(QStringLiteral("# ") + title)) << markdown;
+    EXPECT_TRUE(markdown.startsWith(QStringLiteral("# ") + title)) << markdown.toStdString();
     EXPECT_FALSE(markdown.contains(QStringLiteral("](images/")));
     EXPECT_EQ(model->session().message(),
               QStringLiteral("Guide copied as Markdown (without images — export a folder to include them)."));

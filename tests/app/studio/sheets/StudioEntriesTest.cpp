@@ -31,11 +31,11 @@ namespace vistrel {
 namespace {
 
 // Entries that still say they come later because another part of this work builds them: the
-// assistant (the ask suggestions and Polish answer through it), the Audio panel's voiceover
+// assistant (the ask field, its suggestions and Polish answer through it), the Audio panel's voiceover
 // sheet, and the cloud share sheet. Empty this list as those land.
 const QStringList kStillLater = {
     QStringLiteral("studio.polish"),
-    QStringLiteral("studio.ask.suggestion.*"),
+    QStringLiteral("studio.ask*"),
     QStringLiteral("editor.share"),
     QStringLiteral("sheet.share"),
     QStringLiteral("sheet.voiceover"),
