@@ -8,6 +8,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/studio/sheets/SheetRows.h"
 
 #include "Render/vision/VideoPrivacyScan.h"
 #include "VistrelCore/support/CancellationError.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -88,17 +88,8 @@ PrivacyScanSheet::PrivacyScanSheet(EditorModel& model, QWidget* parent, Scanner 
     findingsColumn->setSpacing(8);
     summary_ = new VLabel(QString(), {.size = 14, .weight = QFont::DemiBold}, findingsBox_);
     findingsColumn->addWidget(summary_);
-    auto* scroll = new QScrollArea(findingsBox_);
-    scroll->setWidgetResizable(true);
-    scroll->setMinimumHeight(220);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* rows = new QWidget(scroll);
-    findingRows_ = new QVBoxLayout(rows);
-    findingRows_->setContentsMargins(0, 0, 0, 0);
-    findingRows_->setSpacing(6);
-    findingRows_->addStretch(1);
-    scroll->setWidget(rows);
-    findingsColumn->addWidget(scroll);
+    findingRows_ = new SheetRows(220, findingsBox_);
+    findingsColumn->addWidget(findingRows_);
     column->addWidget(findingsBox_);
 
     nothingFound_ = new VLabel(tr("Nothing sensitive found."), {.size = 13}, this);
@@ -269,13 +260,8 @@ void PrivacyScanSheet::done(int result) {
 }
 
 void PrivacyScanSheet::rebuildFindings() {
-    while (findingRows_->count() > 1) {
-        QLayoutItem* item = findingRows_->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
+    findingRows_->clear();
     if (!findings_) return;
-    int index = 0;
     for (const PIIFinding& finding : *findings_) {
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("privacy.finding"));
@@ -302,7 +288,7 @@ void PrivacyScanSheet::rebuildFindings() {
             model_.playback().seek(model_.document().timeMap().outputTime(start));
         });
         layout->addWidget(jump);
-        findingRows_->insertWidget(index++, row);
+        findingRows_->add(row);
     }
 }
 

@@ -15,12 +15,12 @@
 #include <vector>
 
 class QCheckBox;
-class QVBoxLayout;
 
 namespace vistrel {
 
 class EditorModel;
 class ExportProgressBar;
+class SheetRows;
 class VButton;
 class VLabel;
 
@@ -84,7 +84,7 @@ private:
     ExportProgressBar* progressBar_;
     VLabel* summary_;
     QWidget* findingsBox_;
-    QVBoxLayout* findingRows_;
+    SheetRows* findingRows_;
     VLabel* nothingFound_;
     VLabel* errorLabel_;
     VButton* scanAgain_;

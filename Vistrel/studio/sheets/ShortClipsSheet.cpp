@@ -9,6 +9,7 @@
 #include "Vistrel/exporting/ExportJobs.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/studio/sheets/SheetRows.h"
 
 #include "VistrelCore/engine/ClipFinder.h"
 #include "VistrelCore/library/PresetStore.h"
@@ -20,7 +21,6 @@
 #include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QScrollArea>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -64,17 +64,8 @@ ShortClipsSheet::ShortClipsSheet(EditorModel& model, ExportQueue* queue, QWidget
     auto* listColumn = new QVBoxLayout(listBox_);
     listColumn->setContentsMargins(0, 0, 0, 0);
     listColumn->setSpacing(10);
-    auto* scroll = new QScrollArea(listBox_);
-    scroll->setWidgetResizable(true);
-    scroll->setMinimumHeight(240);
-    scroll->setFrameShape(QFrame::NoFrame);
-    auto* rows = new QWidget(scroll);
-    rows_ = new QVBoxLayout(rows);
-    rows_->setContentsMargins(0, 0, 0, 0);
-    rows_->setSpacing(10);
-    rows_->addStretch(1);
-    scroll->setWidget(rows);
-    listColumn->addWidget(scroll);
+    rows_ = new SheetRows(240, listBox_);
+    listColumn->addWidget(rows_);
     auto* styleRow = new QHBoxLayout;
     styleRow->addWidget(new VLabel(tr("Style"), {.size = 13}, listBox_));
     style_ = new QComboBox(listBox_);
@@ -227,13 +218,8 @@ void ShortClipsSheet::findClips() {
 }
 
 void ShortClipsSheet::rebuildRows() {
-    while (rows_->count() > 1) {
-        QLayoutItem* item = rows_->takeAt(0);
-        delete item->widget();
-        delete item;
-    }
+    rows_->clear();
     const TimeMap map = model_.document().timeMap();
-    int index = 0;
     for (ClipSuggestion& clip : clips_) {
         auto* row = new QWidget;
         row->setObjectName(QStringLiteral("clips.row"));
@@ -279,7 +265,7 @@ void ShortClipsSheet::rebuildRows() {
             model_.playback().togglePlayback();
         });
         layout->addWidget(preview, 0, Qt::AlignTop);
-        rows_->insertWidget(index++, row);
+        rows_->add(row);
     }
 }
 

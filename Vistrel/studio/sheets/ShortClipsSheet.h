@@ -16,11 +16,11 @@
 class QComboBox;
 class QSlider;
 class QSpinBox;
-class QVBoxLayout;
 
 namespace vistrel {
 
 class EditorModel;
+class SheetRows;
 class ExportQueue;
 class VButton;
 class VLabel;
@@ -81,7 +81,7 @@ private:
     VLabel* searching_;
     VButton* find_;
     QWidget* listBox_;
-    QVBoxLayout* rows_;
+    SheetRows* rows_;
     QComboBox* style_;
     VButton* export_;
 };

@@ -48,9 +48,8 @@ TEST(FrameShot, SSavesTheFrameAtThePlayheadAsAShotOfTheRecording) {
     standardSettingsSuite()->setText(FrameShot::modeKey, QStringLiteral("screenOnly"));
     {
         auto* window = new StudioWindow(fixture.package);
-        window->setAttribute(Qt::WA_DontShowOnScreen);
         window->show();
-        QApplication::processEvents();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         EditorModel& model = window->model();
         model.playback().seek(2.0);
         window->activateWindow();

@@ -22,6 +22,7 @@
 #include <QDialog>
 #include <QLabel>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTest>
 
@@ -110,8 +111,10 @@ protected:
 
 TEST_F(StudioEntriesTest, EveryTopBarControlMenuItemToolAndSheetLeadsSomewhereReal) {
     StudioTopBar& bar = *window->topBar();
-    for (VButton* button : bar.findChildren<VButton*>()) {
-        if (!button->isVisible() || !button->isEnabled()) continue;
+    // Adding a version rebuilds the tabs, so the buttons are held weakly.
+    const QList<VButton*> found = bar.findChildren<VButton*>();
+    for (const QPointer<VButton>& button : QList<QPointer<VButton>>(found.begin(), found.end())) {
+        if (!button || !button->isVisible() || !button->isEnabled()) continue;
         check(button->objectName(), [button] { button->click(); });
     }
     ExportSplitButton& exports = *bar.exportButton();
