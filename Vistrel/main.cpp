@@ -25,6 +25,7 @@
 #include "Vistrel/shell/ShellApplication.h"
 #include "Vistrel/shell/SingleInstance.h"
 #include "Vistrel/shell/TerminationSignals.h"
+#include "Vistrel/studio/sheets/EditorTour.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
 #include "VistrelCore/assistant/NiloDefaultsMigration.h"
 #include "VistrelCore/library/PresetStore.h"
@@ -125,6 +126,7 @@ int main(int argc, char* argv[]) {
         options.reveal = backends.fileReveal();
         options.folderWatcher = backends.folderWatcher();
         options.hotKeyLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); };
+        options.tourOpensByItself = &EditorTour::opensByItself;
         return options;
     });
     // Interrupted takes are repaired before the hot keys can start a new one.

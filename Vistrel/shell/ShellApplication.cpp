@@ -34,6 +34,7 @@
 #include "Vistrel/shell/TrayIcon.h"
 #include "Vistrel/shell/TrayPanel.h"
 #include "Vistrel/shell/UrlRequestHandler.h"
+#include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
@@ -144,9 +145,9 @@ void ShellApplication::connectCommands() {
         const QString site = standardSettingsSuite()->text(kHelpSiteKey).value_or(kDefaultHelpSite);
         QDesktopServices::openUrl(QUrl(site + QStringLiteral("/faq")));
     });
-    // The tours ship with the Studio's sheets; until then they say so rather than do nothing.
+    // The welcome tour is the Hub's onboarding, which ships later; until then it says so.
     connect(c.welcomeTour, &QAction::triggered, this, [this] { notAvailableYet(tr("The welcome tour")); });
-    connect(c.editorTour, &QAction::triggered, this, [this] { notAvailableYet(tr("The editor tour")); });
+    connect(c.editorTour, &QAction::triggered, this, &ShellApplication::showEditorTour);
     connect(c.sampleProject, &QAction::triggered, state_, &AppState::openSampleProject);
     connect(c.settings, &QAction::triggered, this, [this] {
         SettingsWindow& window = settingsWindow();
@@ -217,6 +218,20 @@ SettingsWindow& ShellApplication::settingsWindow() {
 
 StudioWindow* ShellApplication::editorFor(const QString& packagePath) const {
     return editors_.value(ProjectStore::canonicalURL(packagePath));
+}
+
+void ShellApplication::showEditorTour() {
+    // The tour is about the Studio, so it opens over the editor in front (or the newest one).
+    StudioWindow* front = nullptr;
+    for (const QPointer<StudioWindow>& editor : std::as_const(editors_))
+        if (editor && (!front || editor->isActiveWindow())) front = editor;
+    if (!front) {
+        setNotice(tr("Open a recording in the Studio to take the editor tour."));
+        return;
+    }
+    front->raise();
+    front->activateWindow();
+    front->studio().setSheet(StudioSheet::tour);
 }
 
 void ShellApplication::openTrayPanel() {

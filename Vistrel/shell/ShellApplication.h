@@ -95,6 +95,8 @@ public:
     TrayPanel& trayPanel() const { return *trayPanel_; }
     SettingsWindow& settingsWindow();
     StudioWindow* editorFor(const QString& packagePath) const;
+    // Help › Editor Tour: the tour over the editor in front; a notice when no editor is open.
+    void showEditorTour();
     // What each new editor window is made with (its sound output, file reveal, hot-key labels).
     void setEditorOptions(std::function<StudioWindow::Options()> makeOptions);
     TextCapture& textCapture() const { return *textCapture_; }

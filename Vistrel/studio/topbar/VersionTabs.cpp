@@ -1,5 +1,7 @@
 #include "Vistrel/studio/topbar/VersionTabs.h"
 
+#include "Vistrel/design/controls/NamedActionsAccessible.h"
+
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/design/controls/VButton.h"
@@ -110,6 +112,9 @@ void VersionTabs::rebuild() {
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(tab->mapToGlobal(at));
         });
+        // The context menu's commands, also as the tab's named accessibility actions.
+        tab->addActions(versionActions(version, canDelete, tab));
+        exposeNamedActions(tab);
         group_->row()->insertWidget(index++, tab);
         tabs_.push_back(tab);
     }
@@ -117,14 +122,24 @@ void VersionTabs::rebuild() {
     updateGeometry();
 }
 
+QList<QAction*> VersionTabs::versionActions(const OutputVersion& version, bool canDelete, QObject* owner) {
+    const QUuid id = version.id;
+    auto* rename = new QAction(tr("Rename…"), owner);
+    connect(rename, &QAction::triggered, this, [this, version] { beginRename(version); });
+    auto* copy = new QAction(tr("Duplicate"), owner);
+    connect(copy, &QAction::triggered, this, [this, id] { duplicate(id); });
+    auto* remove = new QAction(tr("Delete"), owner);
+    connect(remove, &QAction::triggered, this, [this, id] { this->remove(id); });
+    remove->setEnabled(canDelete);
+    return {rename, copy, remove};
+}
+
 QMenu* VersionTabs::contextMenu(const OutputVersion& version, bool canDelete) {
     auto* menu = new QMenu(this);
-    const QUuid id = version.id;
-    menu->addAction(tr("Rename…"), this, [this, version] { beginRename(version); });
-    menu->addAction(tr("Duplicate"), this, [this, id] { duplicate(id); });
+    const QList<QAction*> actions = versionActions(version, canDelete, menu);
+    menu->addActions(actions.mid(0, 2));
     menu->addSeparator();
-    QAction* remove = menu->addAction(tr("Delete"), this, [this, id] { this->remove(id); });
-    remove->setEnabled(canDelete);
+    menu->addAction(actions.back());
     return menu;
 }
 

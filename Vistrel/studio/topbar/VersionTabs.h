@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <QDialog>
+class QAction;
 class QHBoxLayout;
 class QLineEdit;
 class QMenu;
@@ -50,6 +51,8 @@ public:
     QMenu* contextMenu(const OutputVersion& version, bool canDelete);
 
 private:
+    // Rename…, Duplicate and Delete (disabled for the only version), owned by `owner`.
+    QList<QAction*> versionActions(const OutputVersion& version, bool canDelete, QObject* owner);
     void refresh();
     void rebuild();
     QString signature() const;

@@ -12,6 +12,8 @@
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
 #include "Vistrel/studio/shortcuts/EditorKeyMonitor.h"
+#include "Vistrel/studio/sheets/FrameShot.h"
+#include "Vistrel/studio/sheets/StudioSheetViews.h"
 #include "Vistrel/studio/shortcuts/KeyboardShortcutsSheet.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/AskBox.h"
@@ -101,6 +103,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
             if (exports)
                 if (QDialog* dialog = ExportSheets::make(sheet, *model_, *exports, reveal_, window))
                     return dialog;
+            if (QDialog* dialog = StudioSheetViews::make(sheet, *model_, exports, window)) return dialog;
             if (sheet != StudioSheet::shortcuts) return nullptr;
             return new KeyboardShortcutsSheet(
                 label ? label : [](HotKeys::Action) { return QString(); }, window);
@@ -112,6 +115,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     // Z adds a zoom at the playhead, where the monitor asks for it.
     keys.addZoom = [this](double) { model_->adding().addZoom(); };
     keys.sheetShowing = [this] { return studio_->sheet().has_value(); };
+    keys.saveFrame = [this] { FrameShot::save(*model_); };
     new EditorKeyMonitor(column, *model_, std::move(keys));
     addShortcuts();
     connect(&model_->document(), &EditorDocument::projectChanged, this, &StudioWindow::refresh);
@@ -119,6 +123,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     connect(studio_, &StudioState::changed, this, &StudioWindow::showLoadErrorOrEditor);
     ThemeContext::follow(this, ThemeScope::matched);
     refresh();
+    firstTour_ = options.tourOpensByItself && options.tourOpensByItself();
 }
 
 StudioWindow::~StudioWindow() {
@@ -172,6 +177,7 @@ void StudioWindow::followSelection() {
 
 void StudioWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
+    if (std::exchange(firstTour_, false) && !studio_->sheet()) studio_->setSheet(StudioSheet::tour);
     // No control starts focused: no focus ring shows and the single keys reach the editor.
     if (!focusWidget() || focusWidget()->focusPolicy() == Qt::TabFocus)
         editor_->setFocus(Qt::OtherFocusReason);

@@ -41,7 +41,7 @@ public:
     struct Options {
         // Where the preview's sound goes; a silent clock when none.
         std::shared_ptr<AudioOutput> audio;
-        // Makes a sheet's view; sheets without one show that they arrive later.
+        // Makes a sheet's view; none makes the Studio's own sheets.
         SheetPresenter::Factory sheets;
         // Makes what the window shows in place of the editor while the project cannot be read.
         std::function<QWidget*(EditorModel& model, QWidget* parent)> loadErrorView;
@@ -54,6 +54,9 @@ public:
         // The application's export queue: the export sheets hand it their files and its jobs are
         // listed over the window. Without it the export sheets say they arrive later.
         QPointer<ExportQueue> exports;
+        // Whether the window opens the editor tour by itself when it is first shown; none never
+        // does (tests and tools).
+        std::function<bool()> tourOpensByItself;
     };
 
     explicit StudioWindow(const QString& packagePath, Options options = {}, QWidget* parent = nullptr);
@@ -97,6 +100,7 @@ private:
     std::vector<QShortcut*> shortcuts_;
     std::optional<Selection> followedSelection_;
     bool closed_ = false;
+    bool firstTour_ = false;
 };
 
 } // namespace vistrel

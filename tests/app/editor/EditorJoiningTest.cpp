@@ -7,7 +7,11 @@
 
 #include "Vistrel/editor/jobs/JoiningJob.h"
 
+#include "Render/export/ExportProgress.h"
+#include "Render/export/Exporter.h"
 #include "VistrelCore/project/ProjectPackage.h"
+
+#include "tests/support/MediaProbe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -75,6 +79,26 @@ TEST(EditorJoining, AVideoJoinedAfterIsOneUndoStep) {
     model->document().undo();
     EXPECT_EQ(model->document().project().media, before.media);
     EXPECT_EQ(model->document().project().sourceDuration, before.sourceDuration);
+}
+
+TEST(EditorJoining, AJoinedTakeLengthensTheExportByItsSpan) {
+    JoinFixture fixture;
+    const std::unique_ptr<EditorModel> model = fixture.open();
+    const auto exportedSeconds = [&](const QString& name) {
+        const QString path = fixture.temp.filePath(name);
+        ExportProgress progress;
+        Exporter::exportProject(model->document().project(), model->document().package(),
+                                ExportSettings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 144, 30), path,
+                                progress);
+        const std::optional<MediaProbe> probe = MediaProbe::read(path);
+        return probe ? probe->durationSeconds : -1.0;
+    };
+    const double before = exportedSeconds(QStringLiteral("before.mp4"));
+    JoiningJob::start(*model, {JoiningJob::Source::Kind::video, fixture.added}, ProjectJoiner::Placement::after,
+                      JoinPoint::Transition::cut);
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }, 60000));
+    EXPECT_NEAR(before, 2, 0.1);
+    EXPECT_NEAR(exportedSeconds(QStringLiteral("after.mp4")), before + 1, 0.1) << "the added second is exported";
 }
 
 TEST(EditorJoining, ADamagedInputLogRefusesAndWritesNothing) {

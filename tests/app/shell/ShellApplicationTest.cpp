@@ -8,6 +8,7 @@
 #include "Vistrel/shell/Toast.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/UrlRequestHandler.h"
+#include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/services/ScriptedUpdateSource.h"
@@ -112,7 +113,7 @@ QAction* menuItem(QMenuBar* bar, const QString& text) {
     return nullptr;
 }
 
-TEST(ShellApplicationTest, TheHelpMenuOpensTheSampleAndSaysTheToursAreNotHereYet) {
+TEST(ShellApplicationTest, TheHelpMenuOpensTheSampleAndTheEditorTourOverIt) {
     QTemporaryDir folder;
     const QString sample = folder.filePath("Sample.vistrel");
     ASSERT_TRUE(QDir().mkpath(sample));
@@ -123,13 +124,21 @@ TEST(ShellApplicationTest, TheHelpMenuOpensTheSampleAndSaysTheToursAreNotHereYet
     menuItem(shell.hub().menuBar(), "Open Sample Project")->trigger();
     QTRY_VERIFY(shell.editorFor(sample) != nullptr);
 
-    for (const char* tour : {"Show Welcome Tour", "Editor Tour"}) {
-        QAction* item = menuItem(shell.hub().menuBar(), tour);
-        ASSERT_NE(item, nullptr) << tour;
-        Toast::shared().hide();
-        item->trigger();
-        EXPECT_TRUE(Toast::shared().isShowing()) << tour << " does nothing";
-    }
+    menuItem(shell.hub().menuBar(), "Editor Tour")->trigger();
+    EXPECT_EQ(shell.editorFor(sample)->studio().sheet(), StudioSheet::tour);
+
+    // The welcome tour is the Hub's onboarding, which ships later: it says so.
+    QAction* welcome = menuItem(shell.hub().menuBar(), "Show Welcome Tour");
+    ASSERT_NE(welcome, nullptr);
+    Toast::shared().hide();
+    welcome->trigger();
+    EXPECT_TRUE(Toast::shared().isShowing()) << "Show Welcome Tour does nothing";
+}
+
+TEST(ShellApplicationTest, TheEditorTourWithoutAnEditorSaysWhereItIs) {
+    ShellApplication shell(true);
+    shell.commands().editorTour->trigger();
+    EXPECT_EQ(shell.notice(), "Open a recording in the Studio to take the editor tour.");
 }
 
 TEST(ShellApplicationTest, AStudioWindowHasOneShowHubShortcut) {

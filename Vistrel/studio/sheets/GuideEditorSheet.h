@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Vistrel/exporting/ExportSheet.h"
+
+#include <QDialog>
+#include <QUuid>
+
+#include <memory>
+#include <optional>
+
+class QLineEdit;
+class QListWidget;
+class QStackedWidget;
+
+namespace vistrel {
+
+class EditorModel;
+class ExportQueue;
+class GuideCopyExport;
+class GuideShots;
+class GuideStepDetail;
+class VButton;
+
+// The guide editor: the project's guide as a list of numbered steps with their screenshots and a
+// detail pane for the selected step, the title and introduction above, and the bar below that
+// adds a step at the playhead, copies the guide and exports it. It keeps no copy of the guide:
+// it shows the model's, and every change is an undoable edit of the model.
+class GuideEditorSheet final : public QDialog {
+    Q_OBJECT
+public:
+    GuideEditorSheet(EditorModel& model, ExportQueue* queue, QWidget* parent = nullptr,
+                     ExportSheet::Dialogs dialogs = ExportSheet::Dialogs::desktop());
+    ~GuideEditorSheet() override;
+
+    // The polish item's engine: no on-device language model runs here.
+    static QString polishEngineName();
+
+    QLineEdit* titleField() const { return title_; }
+    QLineEdit* introField() const { return intro_; }
+    QListWidget* stepList() const { return list_; }
+    GuideStepDetail* detail() const { return detail_; }
+    GuideCopyExport& commands() const { return *commands_; }
+    GuideShots& shots() const { return *shots_; }
+    QWidget* bar() const { return bar_; }
+
+    // The list's row actions.
+    void mergeWithNext(int row);
+    void deleteStep(int row);
+    void moveStep(int from, int to);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QWidget* makeHeader();
+    QWidget* makeEmptyState();
+    QWidget* makeSteps();
+    QWidget* makeBar();
+    void refresh();
+    void refreshRows();
+    void refreshThumbnail(const QUuid& id);
+    void showListMenu(const QPoint& at);
+    void editGuide(const std::function<void(Guide&)>& change, bool coalesce);
+
+    EditorModel& model_;
+    std::unique_ptr<GuideShots> shots_;
+    std::unique_ptr<GuideCopyExport> commands_;
+    QLineEdit* title_;
+    QLineEdit* intro_;
+    QStackedWidget* content_;
+    QListWidget* list_;
+    GuideStepDetail* detail_;
+    QWidget* bar_;
+    bool listShown_ = false;
+};
+
+} // namespace vistrel

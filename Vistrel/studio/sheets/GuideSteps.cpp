@@ -1,0 +1,84 @@
+#include "Vistrel/studio/sheets/GuideSteps.h"
+
+#include "Vistrel/design/controls/ClockText.h"
+
+#include "VistrelCore/engine/TimeMap.h"
+#include "VistrelCore/inputs/InputLog.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vistrel::GuideSteps {
+
+namespace {
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(GuideSteps)
+};
+} // namespace
+
+NRect visibleRegion(const GuideStep& step, double pictureAspect) {
+    if (!step.zoomed || !step.marker) return NRect::unit;
+    const double aspect = std::isfinite(pictureAspect) && pictureAspect > 0 ? pictureAspect : 1;
+    const double width = 0.55;
+    const double height = std::min(width * 10 / 16 * aspect, 1.0);
+    double x = std::max(0.0, step.marker->x - width / 2);
+    double y = std::max(0.0, step.marker->y - height / 2);
+    x = std::min(x, 1 - width);
+    y = std::min(y, 1 - height);
+    if (!std::isfinite(x) || !std::isfinite(y)) return NRect::unit;
+    return {x, y, width, height};
+}
+
+NRect redactionInPicture(const NRect& drawn, const NRect& visible) {
+    return {visible.x + visible.width * drawn.x, visible.y + visible.height * drawn.y, visible.width * drawn.width,
+            visible.height * drawn.height};
+}
+
+void mergeWithNext(Guide& guide, int index) {
+    if (index < 0 || index + 1 >= int(guide.steps.size())) return;
+    QString next = guide.steps[size_t(index) + 1].title;
+    next.remove(QStringLiteral("**"));
+    guide.steps.erase(guide.steps.begin() + index + 1);
+    GuideStep& step = guide.steps[size_t(index)];
+    QStringList parts;
+    for (const QString& part : {step.detail, next})
+        if (!part.isEmpty()) parts << part;
+    //: Joins two merged guide steps: "…. Then click Save"
+    step.detail = parts.join(u' ' + Texts::tr("Then") + u' ');
+}
+
+void remove(Guide& guide, const QUuid& id) {
+    std::erase_if(guide.steps, [&id](const GuideStep& step) { return step.id == id; });
+}
+
+void move(Guide& guide, int from, int to) {
+    const int count = int(guide.steps.size());
+    if (from < 0 || from >= count) return;
+    GuideStep step = std::move(guide.steps[size_t(from)]);
+    guide.steps.erase(guide.steps.begin() + from);
+    to = std::clamp(to, 0, count - 1);
+    guide.steps.insert(guide.steps.begin() + to, std::move(step));
+}
+
+void addStep(Guide& guide, double sourceTime, const InputLog& log) {
+    GuideStep step(sourceTime, log.cursorPosition(sourceTime), std::nullopt, Texts::tr("New step"), QString());
+    guide.steps.push_back(std::move(step));
+    std::stable_sort(guide.steps.begin(), guide.steps.end(),
+                     [](const GuideStep& a, const GuideStep& b) { return a.time < b.time; });
+}
+
+GuideStep* find(Guide& guide, const QUuid& id) {
+    const auto it = std::find_if(guide.steps.begin(), guide.steps.end(), [&id](const GuideStep& s) { return s.id == id; });
+    return it == guide.steps.end() ? nullptr : &*it;
+}
+
+const GuideStep* find(const Guide& guide, const QUuid& id) {
+    return find(const_cast<Guide&>(guide), id);
+}
+
+QString timeLabel(const GuideStep& step, const TimeMap& map) {
+    if (step.image) return Texts::tr("From a shot");
+    return clockText(map.outputTime(step.time));
+}
+
+} // namespace vistrel::GuideSteps
