@@ -92,7 +92,7 @@ void BlockLane::valueChanged() {
                                       row - 6,
                                       3 + block.row * (row - 4),
                                       value_.paused ? 0.4 : 1.0};
-        view->show(shown);
+        view->setShown(shown);
     }
     for (auto it = views_.begin(); it != views_.end();) {
         if (kept.contains(it.key())) {

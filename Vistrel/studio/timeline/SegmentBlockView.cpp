@@ -48,7 +48,7 @@ SegmentBlockView::SegmentBlockView(TimelineActions actions, QWidget* parent) : Q
     setFocusPolicy(Qt::ClickFocus);
 }
 
-void SegmentBlockView::show(const Shown& shown) {
+void SegmentBlockView::setShown(const Shown& shown) {
     if (shown == shown_ && isVisible()) return;
     const bool texts = shown.block.help != shown_.block.help || shown.block.accessibilityLabel() !=
                                                                       shown_.block.accessibilityLabel();

@@ -47,7 +47,7 @@ public:
     SegmentBlockView(TimelineActions actions, QWidget* parent = nullptr);
 
     const Shown& shown() const { return shown_; }
-    void show(const Shown& shown);
+    void setShown(const Shown& shown);
 
     void select();
     void jumpToStart();

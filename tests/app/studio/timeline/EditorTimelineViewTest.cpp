@@ -26,6 +26,7 @@
 #include "Vistrel/studio/window/StudioTimelineArea.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollArea>
