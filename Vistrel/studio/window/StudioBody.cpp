@@ -22,7 +22,7 @@ namespace vistrel {
 StudioBody::StudioBody(EditorModel& model, StudioState& studio, QWidget* parent) : QWidget(parent) {
     stage_ = new StudioStageArea(model, studio, this);
     panel_ = new StudioPanelArea(studio, this);
-    timeline_ = new StudioTimelineArea(model, this);
+    timeline_ = new StudioTimelineArea(model, studio, this);
     divider_ = new TimelineDivider([this] { return displayedTimelineHeight(); },
                                    [this] { return fittedTimelineHeight(); }, this);
     connect(divider_, &TimelineDivider::heightChosen, this, &StudioBody::setStoredTimelineHeight);

@@ -5,19 +5,22 @@
 namespace vistrel {
 
 class EditorModel;
+class EditorTimelineView;
+class StudioState;
 
-// The timeline's area, until the timeline arrives: a ruler over the output duration, the empty
-// lane bands and the playhead.
+// The timeline's area of the Studio window: it holds the editor timeline.
 class StudioTimelineArea final : public QWidget {
     Q_OBJECT
 public:
-    explicit StudioTimelineArea(EditorModel& model, QWidget* parent = nullptr);
+    StudioTimelineArea(EditorModel& model, StudioState& studio, QWidget* parent = nullptr);
+
+    EditorTimelineView* timeline() const { return timeline_; }
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    EditorModel& model_;
+    EditorTimelineView* timeline_;
 };
 
 } // namespace vistrel

@@ -1,0 +1,126 @@
+#include "Vistrel/studio/timeline/CaptionsLane.h"
+
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/VColor.h"
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/jobs/TranscriptionJob.h"
+#include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/timeline/EmptyTrackHint.h"
+#include "Vistrel/studio/timeline/LanePainting.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vistrel {
+namespace {
+
+QString styleName(CaptionSettings::Style style) {
+    switch (style) {
+    case CaptionSettings::Style::pill:
+        return CaptionsLane::tr("Pill");
+    case CaptionSettings::Style::outline:
+        return CaptionsLane::tr("Outline");
+    case CaptionSettings::Style::karaoke:
+        return CaptionsLane::tr("word by word");
+    case CaptionSettings::Style::box:
+        return CaptionsLane::tr("Box");
+    case CaptionSettings::Style::highlight:
+        return CaptionsLane::tr("Highlight");
+    case CaptionSettings::Style::gradientBar:
+        return CaptionsLane::tr("Gradient bar");
+    case CaptionSettings::Style::typewriter:
+        return CaptionsLane::tr("Typewriter");
+    case CaptionSettings::Style::minimal:
+        break;
+    }
+    return CaptionsLane::tr("Minimal");
+}
+
+QString languageName(const QString& code) {
+    const QLocale locale(code);
+    if (locale.language() == QLocale::C) return CaptionsLane::tr("Original");
+    return QLocale::languageToString(locale.language());
+}
+
+} // namespace
+
+CaptionsLane::CaptionsLane(TimelineActions actions, QWidget* parent)
+    : TimelineLane<CaptionsLaneValue>(parent), actions_(actions) {
+    installTimelineAccessibility();
+    setObjectName(QStringLiteral("timeline.captions"));
+    setAccessibleName(tr("Captions track"));
+    setAccessibleDescription(tr("Opens the Captions tool"));
+    setToolTip(tr("Click to style the captions"));
+    setCursor(Qt::PointingHandCursor);
+    hint_ = new EmptyTrackHint(tr("Captions come from a transcript of your narration"), this);
+    EditorModel& model = actions.model;
+    transcribe_ = hint_->addButton(tr("Transcribe"), [&model] { TranscriptionJob::start(model); });
+    setFixedHeight(ThemeMetrics::densityScaled(this, kHeight));
+}
+
+QString CaptionsLane::summary(const Project& project) {
+    const CaptionSettings& captions = project.captions;
+    if (!captions.burnIn) return tr("Captions off · click to turn them on");
+    const QString code = captions.displayLanguage.value_or(
+        project.transcript ? project.transcript->language : QStringLiteral("en"));
+    return tr("Captions · %1 · %2").arg(languageName(code), styleName(captions.style));
+}
+
+void CaptionsLane::valueChanged() {
+    const int h = ThemeMetrics::densityScaled(this, kHeight);
+    setFixedHeight(h);
+    hint_->setVisible(!value_.hasTranscript);
+    hint_->setGeometry(static_cast<int>(value_.geometry.window.lower), 0, 700, h);
+    transcribe_->setEnabled(!value_.busy);
+}
+
+void CaptionsLane::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    LanePainting::background(painter, this, rect());
+    if (!value_.hasTranscript) return;
+    const TimelineGeometry& g = value_.geometry;
+    const QRectF area = QRectF(event->rect()) & QRectF(g.window.lower, 0, g.window.upper - g.window.lower, height());
+    const double p = g.pixelsPerSecond;
+    // Lines are in time order with ends that never decrease: skip to the first one in view.
+    const auto first = std::lower_bound(value_.lines.begin(), value_.lines.end(), area.left() / p,
+                                        [](const CaptionLine& line, double t) { return line.range.end < t; });
+    const QColor fill = VColor::green.opacity(value_.burnIn ? 0.9 : 0.3).color(theme.palette);
+    const double radius = ThemeMetrics::radius(theme, 4);
+    for (auto line = first; line != value_.lines.end() && line->range.start <= area.right() / p; ++line)
+        painter.fillPath(ThemePainting::rounded(QRectF(line->range.start * p, 3,
+                                                       std::max(2.0, line->range.duration() * p - 2), height() - 6),
+                                                radius),
+                         fill);
+    painter.setFont(ThemeFonts::labelFont(theme, 11, QFont::DemiBold));
+    painter.setPen(value_.burnIn ? QColor(Qt::white) : VColor::muted.color(theme.palette));
+    painter.drawText(QRectF(7, 0, width() - 14, height()), Qt::AlignLeft | Qt::AlignVCenter, value_.summary);
+}
+
+void CaptionsLane::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) actions_.studio.open(StudioTool::captions);
+}
+
+QStringList CaptionsLane::accessibleActionNames() const {
+    return {QAccessibleActionInterface::pressAction()};
+}
+
+void CaptionsLane::doAccessibleAction(const QString&) {
+    actions_.studio.open(StudioTool::captions);
+}
+
+QString CaptionsLane::accessibleValue() const {
+    return value_.hasTranscript ? value_.summary : tr("Captions come from a transcript of your narration");
+}
+
+} // namespace vistrel

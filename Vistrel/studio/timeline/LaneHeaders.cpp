@@ -1,0 +1,125 @@
+#include "Vistrel/studio/timeline/LaneHeaders.h"
+
+#include "Vistrel/design/symbols/SymbolRegistry.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/VColor.h"
+#include "Vistrel/editor/EditorModel.h"
+
+#include <QAbstractButton>
+#include <QHelpEvent>
+#include <QPainter>
+#include <QToolTip>
+
+#include <array>
+
+namespace vistrel {
+namespace {
+
+struct Header {
+    const char* title;
+    const char* icon;
+    const char* help;
+};
+
+constexpr std::array<Header, 7> kHeaders = {{
+    {QT_TRANSLATE_NOOP("LaneHeaders", "Scenes"), "film.stack",
+     QT_TRANSLATE_NOOP("LaneHeaders", "Your chapters, with the words spoken in each. Click one to jump there.")},
+    {QT_TRANSLATE_NOOP("LaneHeaders", "Cards"), "rectangle.on.rectangle",
+     QT_TRANSLATE_NOOP("LaneHeaders",
+                       "Title, chapter and end cards. Click one to edit it in Brand; right-click to turn it off.")},
+    {QT_TRANSLATE_NOOP("LaneHeaders", "Video"), "waveform",
+     QT_TRANSLATE_NOOP("LaneHeaders", "Your recording and its narration. Drag across it to select a range, then "
+                                      "Delete it or change its speed.")},
+    {QT_TRANSLATE_NOOP("LaneHeaders", "Zoom"), "plus.magnifyingglass",
+     QT_TRANSLATE_NOOP("LaneHeaders", "Zooms into what you clicked. Drag a block to move it, drag its edges to "
+                                      "resize, press Z to add one.")},
+    {QT_TRANSLATE_NOOP("LaneHeaders", "Layout"), "rectangle.split.2x1",
+     QT_TRANSLATE_NOOP("LaneHeaders", "Switches between screen, camera and side by side over time.")},
+    {QT_TRANSLATE_NOOP("LaneHeaders", "Overlays"), "square.on.square",
+     QT_TRANSLATE_NOOP("LaneHeaders",
+                       "Text, arrows, boxes, spotlights and blurs drawn on top of the video for a set time.")},
+    {QT_TRANSLATE_NOOP("LaneHeaders", "Captions"), "captions.bubble",
+     QT_TRANSLATE_NOOP("LaneHeaders", "Caption lines from your transcript. Click to style them.")},
+}};
+constexpr std::size_t kVideoRow = 2;
+
+// The header's one button: a violet symbol without a face.
+class TidyButton final : public QAbstractButton {
+public:
+    explicit TidyButton(QWidget* parent) : QAbstractButton(parent) {
+        setObjectName(QStringLiteral("timeline.video.tidy"));
+        setCursor(Qt::PointingHandCursor);
+        setFixedSize(18, 18);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setOpacity(isEnabled() ? (isDown() ? 0.7 : 1) : 0.4);
+        SymbolRegistry::paint(painter, QRectF(rect()).adjusted(3, 3, -3, -3), QStringLiteral("wand.and.stars"),
+                              ThemeContext::color(this, VColor::violet));
+    }
+};
+
+} // namespace
+
+LaneHeaders::LaneHeaders(TimelineActions actions, QWidget* parent) : QWidget(parent) {
+    setFixedWidth(kWidth);
+    tidy_ = new TidyButton(this);
+    tidy_->setAccessibleName(tr("Remove silences & fillers"));
+    tidy_->setToolTip(tr("Cut the pauses: finds them in your narration and shows them in red first"));
+    EditorModel& model = actions.model;
+    connect(tidy_, &QAbstractButton::clicked, this, [&model] { model.timeline().findPauses(PausePreset::normal); });
+}
+
+void LaneHeaders::setRows(const std::vector<Row>& rows) {
+    rows_ = rows;
+    if (rows_.size() > kVideoRow) {
+        const Row& video = rows_[kVideoRow];
+        tidy_->move(kWidth - tidy_->width(), static_cast<int>(video.top + (video.labelHeight - tidy_->height()) / 2));
+    }
+    update();
+}
+
+void LaneHeaders::setBusy(bool busy) {
+    tidy_->setEnabled(!busy);
+}
+
+void LaneHeaders::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    const QColor muted = VColor::muted.color(theme.palette);
+    const QFont font = ThemeFonts::labelFont(theme, 12, QFont::Medium);
+    painter.setFont(font);
+    painter.setPen(muted);
+    for (std::size_t i = 0; i < rows_.size() && i < kHeaders.size(); ++i) {
+        const Row& row = rows_[i];
+        const QRectF box(0, row.top, kWidth, row.labelHeight);
+        const double icon = 13;
+        SymbolRegistry::paint(painter, QRectF(box.left(), box.center().y() - icon / 2, icon, icon),
+                              QString::fromLatin1(kHeaders[i].icon), muted);
+        painter.drawText(box.adjusted(icon + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tr(kHeaders[i].title));
+    }
+}
+
+int LaneHeaders::rowAt(QPoint point) const {
+    for (std::size_t i = 0; i < rows_.size() && i < kHeaders.size(); ++i)
+        if (point.y() >= rows_[i].top && point.y() < rows_[i].top + rows_[i].height) return static_cast<int>(i);
+    return -1;
+}
+
+bool LaneHeaders::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const int row = rowAt(help->pos());
+        if (row >= 0)
+            QToolTip::showText(help->globalPos(), tr(kHeaders[std::size_t(row)].help), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+} // namespace vistrel

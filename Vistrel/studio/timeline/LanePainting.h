@@ -1,0 +1,28 @@
+#pragma once
+
+#include "VistrelCore/project/TimeRange.h"
+
+#include <QRectF>
+
+#include <vector>
+
+class QPainter;
+class QWidget;
+
+namespace vistrel {
+
+struct TimelineGeometry;
+
+// Painting shared by the timeline's lanes, in the widget's theme.
+namespace LanePainting {
+
+// The rounded panel behind a lane's blocks.
+void background(QPainter& painter, const QWidget* lane, const QRectF& rect);
+// Proposed cuts as red bands with solid edges, `height` tall from the lane's top.
+void proposedCuts(QPainter& painter, const QWidget* lane, const TimelineGeometry& geometry,
+                  const std::vector<TimeRange>& ranges, double height);
+// Whether the x span `left`…`right` meets the area being painted.
+bool visible(const QRectF& paintArea, double left, double right);
+
+} // namespace LanePainting
+} // namespace vistrel

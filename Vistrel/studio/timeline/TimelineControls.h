@@ -1,0 +1,65 @@
+#pragma once
+
+#include "Vistrel/studio/timeline/TimelineActions.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <functional>
+
+class QMenu;
+class QSlider;
+
+namespace vistrel {
+
+class VButton;
+class VLabel;
+class VLinkButton;
+
+// The row over the lanes: Split, Delete, the Trim and Add menus, the status slot (a pending pause
+// removal with Remove and Cancel, the range selection with Clear, or a hint), the transport, the
+// timecode, the preview speed, and the timeline zoom with Fit.
+class TimelineControls final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kHeight = 46;
+
+    // What the row asks of the timeline view it sits on.
+    struct View {
+        std::function<double()> duration;
+        std::function<void()> fit;
+        std::function<void(double)> setZoom;
+    };
+
+    TimelineControls(TimelineActions actions, View view, QWidget* parent = nullptr);
+
+    // Follows the editor: the selection, the pause proposal, the playhead and the speed.
+    void refresh();
+    void showZoom(double pixelsPerSecond);
+    void refreshTimecode();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    VButton* iconButton(const QString& symbol, const QString& name, const QString& help);
+    VButton* menuButton(const QString& text, const QString& symbol, const QString& help);
+    void fillTrimMenu(QMenu& menu);
+    void fillAddMenu(QMenu& menu);
+    void fillSpeedMenu(QMenu& menu);
+    QString timecodeHelp() const;
+
+    TimelineActions actions_;
+    View view_;
+    VButton* delete_;
+    VLabel* status_;
+    VLinkButton* confirm_;
+    VLinkButton* cancel_;
+    VButton* play_;
+    VLabel* timecode_;
+    VLabel* length_;
+    VButton* speed_;
+    QSlider* zoom_;
+};
+
+} // namespace vistrel

@@ -1,0 +1,59 @@
+#include "Vistrel/studio/timeline/TimelineTexts.h"
+
+#include "Vistrel/design/controls/ClockText.h"
+
+#include <QCoreApplication>
+#include <QLocale>
+
+namespace vistrel::TimelineTexts {
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("TimelineTexts", text);
+}
+
+} // namespace
+
+QString timeRangeText(double start, double end) {
+    return QCoreApplication::translate("TimelineTexts", "%1 to %2").arg(clockText(start), clockText(end));
+}
+
+QString annotationKindTitle(Annotation::Kind kind) {
+    switch (kind) {
+    case Annotation::Kind::text:
+        return tr("Text");
+    case Annotation::Kind::arrow:
+        return tr("Arrow");
+    case Annotation::Kind::box:
+        return tr("Box");
+    case Annotation::Kind::spotlight:
+        return tr("Spotlight");
+    case Annotation::Kind::prop:
+        break;
+    }
+    return tr("Prop");
+}
+
+QString layoutName(LayoutSegment::Layout layout) {
+    switch (layout) {
+    case LayoutSegment::Layout::pictureInPicture:
+        return tr("Picture in picture");
+    case LayoutSegment::Layout::screenOnly:
+        return tr("Screen only");
+    case LayoutSegment::Layout::cameraOnly:
+        return tr("Camera only");
+    case LayoutSegment::Layout::sideBySide:
+        break;
+    }
+    return tr("Split screen");
+}
+
+QString scaleText(double scale) {
+    return QLocale().toString(scale, 'f', 1) + QStringLiteral("×");
+}
+
+QString speedText(double speed) {
+    return QLocale().toString(speed, 'g', 3) + QStringLiteral("×");
+}
+
+} // namespace vistrel::TimelineTexts

@@ -1,0 +1,294 @@
+// The timeline in a Studio window on the sample project, as a user works it with the mouse: the
+// filmstrip and waveform come from the recording, the zoom lane shows the take's zooms, dragging
+// a zoom moves it as one undo step, edges keep their minimum, the ruler seeks, split and delete
+// undo, and a pause proposal shows in red with Remove and Cancel. Pictures in two themes at the
+// window's smallest and a large size are written for review.
+
+#include "tests/app/editor/EditorFixture.h"
+#include "tests/app/studio/StudioFixture.h"
+#include "tests/support/QStringPrinter.h"
+
+#include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VLinkButton.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/studio/timeline/BlockLane.h"
+#include "Vistrel/studio/timeline/EditorTimelineView.h"
+#include "Vistrel/studio/timeline/PlayheadLayer.h"
+#include "Vistrel/studio/timeline/SegmentBlockView.h"
+#include "Vistrel/studio/timeline/TimelineControls.h"
+#include "Vistrel/studio/timeline/TimelineRuler.h"
+#include "Vistrel/studio/timeline/VideoLane.h"
+#include "Vistrel/studio/window/StudioBody.h"
+#include "Vistrel/studio/window/StudioTimelineArea.h"
+#include "Vistrel/studio/window/StudioWindow.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+// Sends a left-button drag through Qt's event delivery, pausing between steps like a hand.
+void drag(QWidget* widget, QPoint from, QPoint to, int steps = 6) {
+    const auto send = [widget](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)),
+                          type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    for (int i = 1; i <= steps; ++i)
+        send(QEvent::MouseMove, from + (to - from) * i / steps, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// Counts the paints a widget gets and how wide each was.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+    int widest = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            widest = std::max(widest, static_cast<QPaintEvent*>(event)->rect().width());
+        }
+        return false;
+    }
+};
+
+class EditorTimelineViewTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = new StudioWindow(fixture.package);
+        window->resize(1600, 1000);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_FALSE(window->model().document().loadError());
+        ASSERT_TRUE(pumpUntil([&] { return window->preview().hasComposition(); }, 20000));
+        QCoreApplication::processEvents();
+    }
+    void TearDown() override {
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    EditorModel& model() { return window->model(); }
+    EditorTimelineView& timeline() { return *window->body()->timeline()->timeline(); }
+    const Project& project() { return model().document().project(); }
+
+    StudioFixture fixture;
+    StudioWindow* window = nullptr;
+};
+
+TEST_F(EditorTimelineViewTest, TheFilmstripWaveformAndZoomsOfTheTakeAppear) {
+    ASSERT_FALSE(project().timeline.zooms.empty());
+    ASSERT_TRUE(pumpUntil([&] { return !timeline().media().thumbTimes().empty(); }, 20000));
+    ASSERT_TRUE(pumpUntil([&] { return !timeline().media().peaks().empty() || timeline().media().hasNoAudio(); },
+                          20000));
+    EXPECT_FALSE(timeline().media().thumbnail(0).isNull());
+    EXPECT_EQ(timeline().videoLane()->value().thumbsLoaded, timeline().media().thumbTimes().size());
+    for (const ZoomSegment& zoom : project().timeline.zooms) {
+        SegmentBlockView* block = timeline().zoomLane()->blockView(zoom.id);
+        ASSERT_NE(block, nullptr);
+        EXPECT_TRUE(block->isVisible());
+        EXPECT_EQ(block->objectName(),
+                  QStringLiteral("timeline.zoom.") + zoom.id.toString(QUuid::WithoutBraces).toUpper());
+        EXPECT_TRUE(block->accessibleName().startsWith(QStringLiteral("Zoom, ")));
+    }
+}
+
+TEST_F(EditorTimelineViewTest, DraggingAZoomMovesItAndCtrlZUndoesExactlyThatMove) {
+    const ZoomSegment zoom = project().timeline.zooms.front();
+    const std::size_t steps = model().document().undoStack().size();
+    SegmentBlockView* block = timeline().zoomLane()->blockView(zoom.id);
+    ASSERT_NE(block, nullptr);
+    const double pixelsPerSecond = timeline().pixelsPerSecond();
+    const QPoint middle = block->rect().center();
+    drag(block, middle, middle + QPoint(static_cast<int>(2 * pixelsPerSecond), 0));
+    const ZoomSegment& moved = project().timeline.zooms.front();
+    EXPECT_NEAR(moved.range.start, zoom.range.start + 2, 0.05);
+    EXPECT_NEAR(moved.range.duration(), zoom.range.duration(), 1e-9);
+    EXPECT_EQ(moved.source, ZoomSegment::Source::manual);
+    EXPECT_EQ(model().session().selection(), Selection::zoom(zoom.id));
+    ASSERT_EQ(model().document().undoStack().size(), steps + 1);
+    // The block follows the project.
+    EXPECT_NEAR(block->x(), timeline().geometry().x(timeline().zoomLane()->value().blocks.front().range.start), 1);
+
+    // A second drag right after it is a step of its own.
+    drag(block, block->rect().center(), block->rect().center() + QPoint(static_cast<int>(pixelsPerSecond), 0));
+    ASSERT_EQ(model().document().undoStack().size(), steps + 2);
+
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(project().timeline.zooms.front().range, moved.range);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(project().timeline.zooms.front().range, zoom.range);
+    EXPECT_EQ(model().document().undoStack().size(), steps);
+}
+
+TEST_F(EditorTimelineViewTest, ResizingAZoomKeepsItsMinimumLength) {
+    const ZoomSegment zoom = project().timeline.zooms.front();
+    SegmentBlockView* block = timeline().zoomLane()->blockView(zoom.id);
+    ASSERT_NE(block, nullptr);
+    const QPoint trailing(block->width() - 2, block->height() / 2);
+    drag(block, trailing, trailing - QPoint(2000, 0));
+    const TimeRange range = project().timeline.zooms.front().range;
+    EXPECT_NEAR(range.start, zoom.range.start, 1e-9);
+    EXPECT_GE(range.duration(), BlockEditing::kMinimumSourceSeconds - 1e-9);
+    EXPECT_LE(range.duration(), SegmentBlockView::kMinOutputSeconds + 1e-9);
+    EXPECT_GE(block->width(), SegmentBlockView::kMinWidth);
+}
+
+TEST_F(EditorTimelineViewTest, ClickingTheRulerAndDraggingThePlayheadSeek) {
+    TimelineRuler* ruler = timeline().ruler();
+    const double pixelsPerSecond = timeline().pixelsPerSecond();
+    QTest::mouseClick(ruler, Qt::LeftButton, Qt::NoModifier, QPoint(static_cast<int>(3 * pixelsPerSecond), 8));
+    EXPECT_NEAR(model().playback().playhead(), 3, 0.03);
+    EXPECT_FALSE(model().playback().scrubbing());
+    drag(ruler, QPoint(static_cast<int>(3 * pixelsPerSecond), 8), QPoint(static_cast<int>(7 * pixelsPerSecond), 8));
+    EXPECT_NEAR(model().playback().playhead(), 7, 0.03);
+    EXPECT_NEAR(timeline().playheadLayer()->x(), 7 * pixelsPerSecond, 1.5);
+    // Left of the start pins to 0.
+    drag(ruler, QPoint(20, 8), QPoint(-300, 8));
+    EXPECT_EQ(model().playback().playhead(), 0);
+    // The playhead's accessible actions step it.
+    ruler->doAccessibleAction(TimelineRuler::tr("Forward 5 seconds"));
+    EXPECT_NEAR(model().playback().playhead(), 5, 1e-9);
+    EXPECT_EQ(ruler->accessibleValue(),
+              QStringLiteral("0:05 of ") + clockText(timeline().duration()));
+}
+
+TEST_F(EditorTimelineViewTest, MovingThePlayheadRepaintsOnlyAStripOfTheLanes) {
+    PaintCounter zooms(timeline().zoomLane());
+    PaintCounter video(timeline().videoLane());
+    QCoreApplication::processEvents();
+    zooms.widest = video.widest = 0;
+    for (double t = 1; t < 6; t += 0.25) {
+        model().playback().setPlayhead(t);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_LE(zooms.widest, 20);
+    EXPECT_LE(video.widest, 20);
+    EXPECT_FALSE(timeline().zoomLane()->setValue(timeline().zoomLane()->value()));
+}
+
+TEST_F(EditorTimelineViewTest, SplitAndDeleteWorkAndUndo) {
+    model().playback().seek(4);
+    const std::size_t splits = project().timeline.splits.size();
+    auto* split = timeline().controls()->findChild<VButton*>(QStringLiteral("timeline.split"));
+    ASSERT_NE(split, nullptr);
+    QTest::mouseClick(split, Qt::LeftButton);
+    ASSERT_EQ(project().timeline.splits.size(), splits + 1);
+    EXPECT_EQ(timeline().videoLane()->value().revision, model().document().revision());
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(project().timeline.splits.size(), splits);
+
+    const ZoomSegment zoom = project().timeline.zooms.front();
+    SegmentBlockView* block = timeline().zoomLane()->blockView(zoom.id);
+    QTest::mouseClick(block, Qt::LeftButton, Qt::NoModifier, block->rect().center());
+    EXPECT_EQ(model().session().selection(), Selection::zoom(zoom.id));
+    EXPECT_NEAR(model().playback().playhead(), timeline().zoomLane()->value().blocks.front().range.start, 0.02);
+    auto* remove = timeline().controls()->findChild<VButton*>(QStringLiteral("timeline.delete"));
+    ASSERT_TRUE(remove->isEnabled());
+    const std::size_t zoomCount = project().timeline.zooms.size();
+    QTest::mouseClick(remove, Qt::LeftButton);
+    EXPECT_EQ(project().timeline.zooms.size(), zoomCount - 1);
+    EXPECT_EQ(timeline().zoomLane()->blockView(zoom.id), nullptr);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(project().timeline.zooms.size(), zoomCount);
+    EXPECT_NE(timeline().zoomLane()->blockView(zoom.id), nullptr);
+
+    // A block's own Delete action removes it as "Delete zoom" and clears the selection.
+    timeline().zoomLane()->blockView(zoom.id)->doAccessibleAction(SegmentBlockView::tr("Select"));
+    timeline().zoomLane()->blockView(zoom.id)->doAccessibleAction(SegmentBlockView::tr("Delete"));
+    EXPECT_EQ(project().timeline.zooms.size(), zoomCount - 1);
+    EXPECT_FALSE(model().session().selection());
+}
+
+TEST_F(EditorTimelineViewTest, AZoomsAccessibleActionsMoveItByASecond) {
+    const ZoomSegment zoom = project().timeline.zooms.front();
+    SegmentBlockView* block = timeline().zoomLane()->blockView(zoom.id);
+    ASSERT_TRUE(block->accessibleActionNames().contains(QAccessibleActionInterface::increaseAction()));
+    block->doAccessibleAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_NEAR(project().timeline.zooms.front().range.start, zoom.range.start + 1, 0.02);
+    block->doAccessibleAction(QAccessibleActionInterface::decreaseAction());
+    EXPECT_NEAR(project().timeline.zooms.front().range.start, zoom.range.start, 0.02);
+}
+
+TEST_F(EditorTimelineViewTest, APauseProposalShowsInRedWithRemoveAndCancel) {
+    const PauseProposal proposal{PausePreset::normal, {TimeRange(2, 3), TimeRange(6, 6.8)}, false, 0};
+    model().session().setPauseProposal(proposal);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(timeline().videoLane()->value().red.size(), 2u);
+    auto* status = timeline().controls()->findChild<VLabel*>(QStringLiteral("timeline.status"));
+    auto* confirm = timeline().controls()->findChild<VLinkButton*>(QStringLiteral("timeline.status.confirm"));
+    auto* cancel = timeline().controls()->findChild<VLinkButton*>(QStringLiteral("timeline.status.cancel"));
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("2 pauses")));
+    EXPECT_TRUE(confirm->isVisible());
+    EXPECT_EQ(confirm->text(), QStringLiteral("Remove"));
+    EXPECT_EQ(cancel->text(), QStringLiteral("Cancel"));
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    EXPECT_FALSE(model().session().pauseProposal());
+    EXPECT_TRUE(timeline().videoLane()->value().red.empty());
+    EXPECT_TRUE(project().timeline.cuts.empty());
+
+    model().session().setPauseProposal(proposal);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    EXPECT_EQ(project().timeline.cuts.size(), 2u);
+    EXPECT_EQ(timeline().videoLane()->value().cutMarkers.size(), 2u);
+}
+
+TEST_F(EditorTimelineViewTest, ClickingTheVideoSelectsTheClipAndDraggingSelectsARange) {
+    VideoLane* video = timeline().videoLane();
+    const double pixelsPerSecond = timeline().pixelsPerSecond();
+    drag(video, QPoint(static_cast<int>(2 * pixelsPerSecond), 20), QPoint(static_cast<int>(5 * pixelsPerSecond), 20));
+    ASSERT_TRUE(model().session().rangeSelection());
+    EXPECT_NEAR(model().session().rangeSelection()->start, 2, 0.03);
+    EXPECT_NEAR(model().session().rangeSelection()->end, 5, 0.03);
+    EXPECT_EQ(video->accessibleValue().left(15), QStringLiteral("Range selected,"));
+    QTest::mouseClick(video, Qt::LeftButton, Qt::NoModifier, QPoint(static_cast<int>(6 * pixelsPerSecond), 20));
+    EXPECT_NEAR(model().playback().playhead(), 6, 0.03);
+}
+
+TEST_F(EditorTimelineViewTest, PicturesInTwoThemesAtTheSmallestAndALargeSize) {
+    std::optional<ResolvedTheme> dark, light;
+    for (const ResolvedTheme& theme : ResolvedTheme::allVariants()) {
+        if (theme.isDark() && !dark && theme.theme() == AppTheme::midnight) dark = theme;
+        if (!theme.isDark() && !light) light = theme;
+    }
+    ASSERT_TRUE(dark && light);
+    ASSERT_TRUE(pumpUntil([&] { return !timeline().media().thumbTimes().empty(); }, 20000));
+    pumpUntil([&] { return !timeline().media().peaks().empty(); }, 5000);
+    model().session().setPauseProposal(PauseProposal{PausePreset::normal, {TimeRange(9, 10.5)}, false, 0});
+    model().playback().seek(4);
+    model().session().setSelection(Selection::zoom(project().timeline.zooms.front().id));
+    for (const auto& [name, theme] : {std::pair("dark", *dark), std::pair("light", *light)}) {
+        ThemeContext::fix(window, theme);
+        for (const QSize size : {QSize(1600, 1000), StudioWindow::minimumContentSize}) {
+            window->resize(size);
+            ASSERT_TRUE(pumpUntil([&] { return window->size() == size; }));
+            QCoreApplication::processEvents();
+            QWidget* area = window->body()->timeline();
+            const QString file = QStringLiteral("%1/timeline-sample-%2-%3x%4.png")
+                                     .arg(studioScreenshotFolder(), QString::fromLatin1(name))
+                                     .arg(size.width())
+                                     .arg(size.height());
+            ASSERT_TRUE(area->grab().save(file)) << file.toStdString();
+            ASSERT_TRUE(window->grab().save(QString(file).replace(QStringLiteral("timeline-"),
+                                                                  QStringLiteral("timeline-window-"))));
+        }
+    }
+}
+
+} // namespace
+} // namespace vistrel
