@@ -63,7 +63,7 @@ TEST(ShellApplicationTest, TheApplicationStateDrivesTheBannerAndEditorsAndLinksF
     grabber.openWindows = {{5, "", "Painter", "painter", 0, QRect(0, 0, 120, 80)}, // a tooltip
                            {7, "Notes", "Notes", "notes", 0, QRect(0, 0, 400, 300)},
                            {9, "Shell", "Terminal", "terminal", 0, QRect(0, 0, 400, 300)},
-                           {11, "~", "Gnome-terminal", "gnome-terminal-server", 0, QRect(0, 0, 400, 300)}};
+                           {11, "~", "Console", "gnome-terminal-server", 0, QRect(0, 0, 400, 300)}};
     ShellApplication shell(true, nullptr, &state, {.windows = &grabber});
 
     state.setNotice(QStringLiteral("Recovered 1 recordings after an unexpected quit."));

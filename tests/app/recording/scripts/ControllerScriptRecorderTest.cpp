@@ -21,10 +21,10 @@ TEST(ControllerScriptRecorderTest, ChoosesPresetsTargetsAndTheFrontWindow) {
                         {6, "eDP-1", QRect(0, 0, 1920, 1080), true}};
     const qint64 own = QCoreApplication::applicationPid();
     const QRect ordinary(0, 0, 800, 600);
-    screen.openWindows = {{39, "", "Mail", "mail", 779, QRect(0, 0, 120, 80)}, // a tooltip
-                          {40, "Hub", "Vistrel", "vistrel", own, ordinary},
+    screen.openWindows = {{40, "Hub", "Vistrel", "vistrel", own, ordinary},
                           {41, "Notes — draft", "Notes", "org.example.Notes", 777, ordinary},
-                          {42, "Terminal", "Terminal", "term", 778, ordinary}};
+                          {42, "Terminal", "Terminal", "term", 778, ordinary},
+                          {39, "", "Mail", "mail", 779, QRect(0, 0, 120, 80)}}; // a tooltip
     auto defaults = std::make_shared<InMemorySettingsSuite>();
     ControllerScriptRecorder recorder(controller, screen, defaults);
 
