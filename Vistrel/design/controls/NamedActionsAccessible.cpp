@@ -61,6 +61,11 @@ void exposeNamedActions(QWidget* button) {
     }();
     Q_UNUSED(installed);
     button->setProperty(kMarker, true);
+    // An interface made before the mark (the button's constructor may ask for one) is dropped,
+    // so the next request makes this one.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(button);
+    if (made && !dynamic_cast<NamedActionsAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }
 
 } // namespace vistrel

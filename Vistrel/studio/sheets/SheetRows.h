@@ -9,7 +9,6 @@ namespace vistrel {
 // A sheet's scrolling list of row widgets (findings, clip suggestions), at least `minimumHeight`
 // high, rows top-aligned; the rows are replaced as a whole when the list changes.
 class SheetRows final : public QScrollArea {
-    Q_OBJECT
 public:
     SheetRows(int minimumHeight, QWidget* parent = nullptr);
 

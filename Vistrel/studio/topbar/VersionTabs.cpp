@@ -90,6 +90,8 @@ void VersionTabs::rebuild() {
         const QString name = version.displayName();
         const bool isCurrent = version.id == current;
         auto* tab = new VButton(name, VButton::topBar(VButton::TopBarRole::versionTab), group_);
+        // Marked before anything asks for its accessible interface, which is made once.
+        exposeNamedActions(tab);
         tab->setGlyph(version.aspect, project.capture.aspectRatio());
         tab->setOn(isCurrent);
         tab->setEnabled(!blocked);
@@ -114,7 +116,6 @@ void VersionTabs::rebuild() {
         });
         // The context menu's commands, also as the tab's named accessibility actions.
         tab->addActions(versionActions(version, canDelete, tab));
-        exposeNamedActions(tab);
         group_->row()->insertWidget(index++, tab);
         tabs_.push_back(tab);
     }

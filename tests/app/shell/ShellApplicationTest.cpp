@@ -12,6 +12,7 @@
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/services/ScriptedUpdateSource.h"
+#include "tests/app/studio/StudioFixture.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAction>
@@ -116,7 +117,7 @@ QAction* menuItem(QMenuBar* bar, const QString& text) {
 TEST(ShellApplicationTest, TheHelpMenuOpensTheSampleAndTheEditorTourOverIt) {
     QTemporaryDir folder;
     const QString sample = folder.filePath("Sample.vistrel");
-    ASSERT_TRUE(QDir().mkpath(sample));
+    copySampleProject(sample); // a project that opens, so the editor can show the tour
     AppState state(std::make_shared<InMemorySettingsSuite>(), true, nullptr,
                    {.createSampleProject = [&] { return sample; }, .importArchive = {}});
     ShellApplication shell(true, nullptr, &state);

@@ -32,7 +32,7 @@ TEST(VersionTabActions, RenameDuplicateAndDeleteAreNamedActions) {
     VersionTabs tabs(model, studio);
     ASSERT_EQ(tabs.tabs().size(), 1u);
     const QStringList single = actionNames(tabs.tabs().front());
-    EXPECT_TRUE(single.contains(QStringLiteral("Rename…")));
+    EXPECT_TRUE(single.contains(QStringLiteral("Rename…"))) << single.join(u',').toStdString();
     EXPECT_TRUE(single.contains(QStringLiteral("Duplicate")));
     EXPECT_FALSE(single.contains(QStringLiteral("Delete"))) << "the only version cannot be deleted";
 

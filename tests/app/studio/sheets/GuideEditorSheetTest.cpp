@@ -107,7 +107,8 @@ TEST_F(GuideEditorSheetTest, EditsAStepsTextCropAndRedactionsAsUndoableSteps) {
     const QRectF picture = shot->pictureRect();
     ASSERT_GT(picture.width(), 10);
     const std::size_t before = model->document().undoStack().size();
-    QTest::mousePress(shot, Qt::LeftButton, {}, picture.topLeft().toPoint());
+    // QTest reads the point (0, 0) as "the centre": start a pixel inside the corner.
+    QTest::mousePress(shot, Qt::LeftButton, {}, (picture.topLeft() + QPointF(1, 1)).toPoint());
     QTest::mouseMove(shot, QPointF(picture.center().x(), picture.center().y()).toPoint());
     QTest::mouseMove(shot, QPointF(picture.center().x(), picture.bottom()).toPoint());
     QTest::mouseRelease(shot, Qt::LeftButton, {}, QPointF(picture.center().x(), picture.bottom()).toPoint());

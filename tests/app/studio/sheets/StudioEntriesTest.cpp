@@ -54,12 +54,16 @@ bool saysLater(const QString& text) {
            text.contains(QStringLiteral("available in this version"), Qt::CaseInsensitive);
 }
 
-// The texts a widget tree shows.
+// The texts a widget tree shows now (hidden labels keep old texts).
 QStringList texts(const QWidget* root) {
     QStringList found{root->windowTitle()};
-    for (const QLabel* label : root->findChildren<QLabel*>()) found << label->text();
-    for (const VLabel* label : root->findChildren<VLabel*>()) found << label->text();
-    for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) found << button->text();
+    const auto shown = [root](const QWidget* w) { return w->isVisibleTo(root); };
+    for (const QLabel* label : root->findChildren<QLabel*>())
+        if (shown(label)) found << label->text();
+    for (const VLabel* label : root->findChildren<VLabel*>())
+        if (shown(label)) found << label->text();
+    for (const QAbstractButton* button : root->findChildren<QAbstractButton*>())
+        if (shown(button)) found << button->text();
     return found;
 }
 
