@@ -270,6 +270,7 @@ void ShellApplication::openEditor(const QString& packagePath) {
             hub_->raise();
             hub_->activateWindow();
         });
+        if (state_->consumeJustRecorded(packagePath)) slot->runStandingRules();
     }
     slot->show();
     slot->raise();

@@ -85,7 +85,7 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
         chip->setToolTip(tr("Ask Nilo: “%1”. You'll see a preview first.").arg(suggestion.title));
         chip->setAccessibleDescription(tr("Asks Nilo: “%1”").arg(suggestion.title));
         connect(chip, &QAbstractButton::clicked, this,
-                [this, request = suggestion.request] { send(request); });
+                [this, request = suggestion.request, title = suggestion.title] { send(request, title); });
         chipRow->addWidget(chip);
         chipButtons_.push_back(chip);
     }
@@ -121,7 +121,7 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
         tr("One-click Polish") + QStringLiteral(": ") +
         tr("tidy the take, brand it with your default brand kit (title, chapter and end cards) and "
            "make every version it lists. You'll see the plan first; one Undo takes it all back."));
-    connect(polish_, &QAbstractButton::clicked, this, [this] { send(QStringLiteral("polish")); });
+    connect(polish_, &QAbstractButton::clicked, this, [this] { studio_.assistant().polish(model_); });
     share_ = iconButton(tr("Share"), QStringLiteral("link"), QStringLiteral("editor.share"), grouped, tools);
     share_->setToolTip(tr("Share link: upload and get a link to send"));
     connect(share_, &QAbstractButton::clicked, this, [this] { studio_.setSheet(StudioSheet::share); });
@@ -177,9 +177,8 @@ void StudioTopBar::submitAsk() {
     ask_->field()->clear();
 }
 
-void StudioTopBar::send(const QString&) {
-    // The assistant does not ship in this version; say so rather than drop the request silently.
-    model_.session().setMessage(tr("Nilo isn't available in this version yet."));
+void StudioTopBar::send(const QString& request, const std::optional<QString>& label) {
+    studio_.assistant().send(request, model_, label);
 }
 
 void StudioTopBar::measure() {

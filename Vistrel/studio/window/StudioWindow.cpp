@@ -12,6 +12,7 @@
 #include "Vistrel/studio/banners/LoadErrorView.h"
 #include "Vistrel/studio/shortcuts/EditorKeyMonitor.h"
 #include "Vistrel/studio/shortcuts/KeyboardShortcutsSheet.h"
+#include "Vistrel/studio/assistant/NiloAlwaysRun.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"
@@ -174,12 +175,16 @@ void StudioWindow::showEvent(QShowEvent* event) {
         editor_->setFocus(Qt::OtherFocusReason);
 }
 
+void StudioWindow::runStandingRules() {
+    NiloAlwaysRun::start(*studio_, *model_);
+}
+
 void StudioWindow::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         closed_ = true;
         // A rename in progress is kept: commit it while the model still takes edits.
         topBar_->title()->commit();
-        studio_->close();
+        studio_->close(*model_);
         model_->close();
         standardSettingsSuite()->setData(geometryKey, saveGeometry());
     }

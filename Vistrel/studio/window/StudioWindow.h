@@ -67,6 +67,8 @@ public:
     StudioBody* body() const { return body_; }
     SheetPresenter& sheets() const { return *sheets_; }
     PlayerPreview& preview() const { return *preview_; }
+    // Applies the enabled standing rules to this take once the editor is idle (a new recording).
+    void runStandingRules();
 
 signals:
     // The Hub button or its shortcut was used.
