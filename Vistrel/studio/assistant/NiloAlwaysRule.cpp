@@ -54,7 +54,7 @@ void NiloAlwaysRule::save(const std::vector<NiloAlwaysRule>& rules) {
     settings.setData(QLatin1String(settingsKey), QJsonDocument(array).toJson(QJsonDocument::Compact));
 }
 
-QString NiloAlwaysRule::title(const NiloPlan& plan) {
+QString NiloAlwaysRule::titleFor(const NiloPlan& plan) {
     QStringList titles;
     for (const NiloStep& step : plan.steps) titles << step.title;
     QString list;
@@ -77,7 +77,7 @@ void NiloAlwaysRule::remember(const NiloPlan& plan) {
     if (same != rules.end())
         same->enabled = true;
     else
-        rules.push_back(NiloAlwaysRule{QUuid::createUuid(), title(plan), calls, true});
+        rules.push_back(NiloAlwaysRule{QUuid::createUuid(), titleFor(plan), calls, true});
     save(rules);
 }
 

@@ -30,7 +30,7 @@ struct NiloAlwaysRule {
     // Stores `rules`, followed by the stored elements load() could not read.
     static void save(const std::vector<NiloAlwaysRule>& rules);
     // "Cut pauses, trim the edges and make it vertical after recording".
-    static QString title(const NiloPlan& plan);
+    static QString titleFor(const NiloPlan& plan);
     // Keeps an applied plan as a rule: switches on the rule with the same calls, else adds one.
     static void remember(const NiloPlan& plan);
 

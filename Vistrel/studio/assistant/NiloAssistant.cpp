@@ -244,7 +244,7 @@ void NiloAssistant::publish(const QUuid& id, const NiloPlan& plan, const NiloCon
                             std::int64_t revision, EditorModel& model) {
     model.session().setNiloProposal(NiloProposal::from(preview));
     if (!preview.zoomsAdded.empty()) {
-        const double start = model.document().timeMap().outputTime(preview.zoomsAdded.front().start);
+        const double start = model.document().timeMap().outputTime(preview.zoomsAdded.front().range.start);
         model.playback().seek(start + zoomLeadSeconds);
     }
     pending_ = NiloPending{id, plan, context, std::move(preview), revision};

@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/assistant/NiloTab.h"
+#include "Vistrel/studio/props/PropsTab.h"
 #include "Vistrel/studio/story/StoryTab.h"
 #include "Vistrel/studio/window/StatusOverlay.h"
 #include "Vistrel/studio/window/StudioPanelArea.h"
@@ -26,6 +27,7 @@ StudioBody::StudioBody(EditorModel& model, StudioState& studio, QWidget* parent)
     panel_ = new StudioPanelArea(studio, this);
     panel_->setTabPage(StudioTab::nilo, new NiloTab(model, studio, panel_));
     panel_->setTabPage(StudioTab::story, new StoryTab(model, panel_));
+    panel_->setTabPage(StudioTab::props, new PropsTab(model, studio, panel_));
     timeline_ = new StudioTimelineArea(model, this);
     divider_ = new TimelineDivider([this] { return displayedTimelineHeight(); },
                                    [this] { return fittedTimelineHeight(); }, this);

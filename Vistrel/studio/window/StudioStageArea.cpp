@@ -5,9 +5,12 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
+#include "Vistrel/studio/props/PropDrop.h"
 #include "Vistrel/studio/state/StudioState.h"
 
+#include <QDropEvent>
 #include <QHBoxLayout>
+#include <QMimeData>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -48,6 +51,7 @@ StudioStageArea::StudioStageArea(EditorModel& model, StudioState& studio, QWidge
     setObjectName(QStringLiteral("studio.stage"));
     setMinimumWidth(minimumStageWidth);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAcceptDrops(true); // props dragged from the gallery
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(stageInset, stageInset, stageInset, stageInset);
     player_ = new PlayerLayerView(this);
@@ -99,6 +103,20 @@ void StudioStageArea::placeToast() {
 void StudioStageArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeToast();
+}
+
+void StudioStageArea::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasText() && PropDrop::kind(event->mimeData()->text())) event->acceptProposedAction();
+}
+
+// A prop dropped on the video is added where it landed, at the playhead.
+void StudioStageArea::dropEvent(QDropEvent* event) {
+    const std::optional<QString> kind = PropDrop::kind(event->mimeData()->text());
+    if (!kind) return;
+    const NPoint at = PropDrop::framePoint(event->position(), QRectF(player_->geometry()), model_.props().frameAspect());
+    model_.props().addProp(*kind, at);
+    studio_.setTab(StudioTab::props);
+    event->acceptProposedAction();
 }
 
 } // namespace vistrel

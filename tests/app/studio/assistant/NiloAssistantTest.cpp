@@ -126,7 +126,9 @@ TEST_F(NiloAssistantTest, RequestsThatEndWithoutAProposalSayWhy) {
     for (const auto& c : cases) {
         sendAndWait(c.request);
         EXPECT_EQ(last().state, c.state) << c.request.toStdString();
-        if (c.result) EXPECT_EQ(last().result, c.result);
+        if (c.result) {
+            EXPECT_EQ(last().result, c.result);
+        }
         EXPECT_TRUE(last().result.has_value());
         EXPECT_FALSE(assistant().pending());
     }
