@@ -7,6 +7,7 @@
 #include "Vistrel/studio/assistant/NiloRequestContext.h"
 #include "Vistrel/studio/assistant/NiloServiceRun.h"
 #include "Vistrel/studio/assistant/StudioSuggestion.h"
+#include "Vistrel/studio/assistant/StudioSuggestions.h"
 #include "Vistrel/studio/state/StudioState.h"
 
 #include "VistrelCore/planner/RuleBasedPlanner.h"
@@ -54,6 +55,23 @@ void NiloAssistant::change(const QUuid& id, const std::function<void(NiloEntry&)
 void NiloAssistant::setWorking(bool working) {
     if (working_ == working) return;
     working_ = working;
+    emit changed();
+}
+
+// ---- Suggestions ------------------------------------------------------------------------------
+
+std::optional<StudioSuggestion> NiloAssistant::currentSuggestion(EditorModel& model) {
+    const std::int64_t revision = model.document().revision();
+    const CameraClearance::Result clearance = model.clearance().result();
+    if (!suggestionCache_ || suggestionCache_->revision != revision || suggestionCache_->clearance != clearance)
+        suggestionCache_ = SuggestionCache{revision, clearance, StudioSuggestions::all(model)};
+    for (const StudioSuggestion& suggestion : suggestionCache_->value)
+        if (!dismissedSuggestions_.contains(suggestion.id)) return suggestion;
+    return std::nullopt;
+}
+
+void NiloAssistant::dismissSuggestion(const QString& id) {
+    dismissedSuggestions_.insert(id);
     emit changed();
 }
 

@@ -2,6 +2,9 @@
 
 #include "Vistrel/studio/assistant/NiloEntry.h"
 #include "Vistrel/studio/assistant/NiloPending.h"
+#include "Vistrel/studio/assistant/StudioSuggestion.h"
+
+#include "Render/frame/CameraClearance.h"
 
 #include <QObject>
 #include <QSet>
@@ -16,7 +19,6 @@ namespace vistrel {
 
 class EditorModel;
 class StudioState;
-struct StudioSuggestion;
 
 // The assistant of one Studio window: the history of requests, the one request being planned,
 // and the proposal waiting for Apply. A request becomes an entry, a plan made on a worker thread,
@@ -63,6 +65,13 @@ public:
     // The window is going away: stops the request being planned and drops the proposal.
     void close(EditorModel& model);
 
+    // ---- Suggestions ------------------------------------------------------------------------
+    // The offer the stage shows: the first suggestion not dismissed, built once per revision
+    // (and again when the camera check answers).
+    std::optional<StudioSuggestion> currentSuggestion(EditorModel& model);
+    // "Not now": the suggestion with this id (its wording) is not offered again in this window.
+    void dismissSuggestion(const QString& id);
+
     // ---- For the standing rules' run --------------------------------------------------------
     void append(NiloEntry entry);
     void change(const QUuid& id, const std::function<void(NiloEntry&)>& edit);
@@ -90,6 +99,13 @@ private:
     std::optional<NiloPending> pending_;
     QString draft_;
     std::optional<QUuid> planning_; // the running request's token; reset to cancel it
+    QSet<QString> dismissedSuggestions_;
+    struct SuggestionCache {
+        std::int64_t revision = 0;
+        CameraClearance::Result clearance;
+        std::vector<StudioSuggestion> value;
+    };
+    std::optional<SuggestionCache> suggestionCache_;
 };
 
 } // namespace vistrel

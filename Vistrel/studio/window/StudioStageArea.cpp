@@ -5,6 +5,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
+#include "Vistrel/studio/assistant/SuggestionCard.h"
 #include "Vistrel/studio/props/PropDrop.h"
 #include "Vistrel/studio/state/StudioState.h"
 
@@ -72,6 +73,19 @@ StudioStageArea::StudioStageArea(EditorModel& model, StudioState& studio, QWidge
     connect(&studio_, &StudioState::changed, this, &StudioStageArea::refreshToast);
     connect(&model_.document(), &EditorDocument::projectChanged, this, &StudioStageArea::refreshToast);
     connect(&model_.document(), &EditorDocument::undoStateChanged, this, &StudioStageArea::refreshToast);
+
+    suggestion_ = new SuggestionCard(model_, studio_, this);
+    connect(suggestion_, &SuggestionCard::resized, this, &StudioStageArea::placeSuggestion);
+    placeSuggestion();
+}
+
+// Across the bottom of the stage, over the video.
+void StudioStageArea::placeSuggestion() {
+    const int cardWidth = std::min(width() - 2 * (stageInset + 8), 560);
+    const int cardHeight = suggestion_->heightForWidth(cardWidth) > 0 ? suggestion_->heightForWidth(cardWidth)
+                                                                       : suggestion_->sizeHint().height();
+    suggestion_->setGeometry((width() - cardWidth) / 2, height() - stageInset - 8 - cardHeight, cardWidth, cardHeight);
+    suggestion_->raise();
 }
 
 void StudioStageArea::refreshToast() {
@@ -103,6 +117,7 @@ void StudioStageArea::placeToast() {
 void StudioStageArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeToast();
+    placeSuggestion();
 }
 
 void StudioStageArea::dragEnterEvent(QDragEnterEvent* event) {

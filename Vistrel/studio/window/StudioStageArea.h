@@ -10,6 +10,7 @@ namespace vistrel {
 class EditorModel;
 class PlayerLayerView;
 class StudioState;
+class SuggestionCard;
 
 // The stage: the player's picture on the window colour, with the Studio's toast above it.
 class StudioStageArea final : public QWidget {
@@ -21,6 +22,7 @@ public:
     StudioStageArea(EditorModel& model, StudioState& studio, QWidget* parent = nullptr);
     PlayerLayerView* playerView() const { return player_; }
     QWidget* toast() const { return toast_; }
+    SuggestionCard* suggestion() const { return suggestion_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -30,6 +32,7 @@ protected:
 private:
     void refreshToast();
     void placeToast();
+    void placeSuggestion();
 
     EditorModel& model_;
     StudioState& studio_;
@@ -37,6 +40,7 @@ private:
     QWidget* toast_;
     QLabel* toastText_;
     QPushButton* toastUndo_;
+    SuggestionCard* suggestion_;
 };
 
 } // namespace vistrel

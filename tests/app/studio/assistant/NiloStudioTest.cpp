@@ -8,10 +8,13 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerPreview.h"
 #include "Vistrel/studio/assistant/NiloTab.h"
+#include "Vistrel/studio/assistant/SuggestionCard.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/story/StoryTab.h"
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/StudioTopBar.h"
+#include "Vistrel/studio/window/StudioBody.h"
+#include "Vistrel/studio/window/StudioStageArea.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 
 #include <QFile>
@@ -158,6 +161,25 @@ TEST_F(NiloStudioTest, DeletingASentenceInTheStoryCutsItsSpanFromTheVideo) {
     EXPECT_GT(before - after, 0.0);
     for (int i = 0; i <= last; ++i) EXPECT_TRUE(model().document().project().transcript->words[std::size_t(i)].deleted);
     EXPECT_TRUE(model().session().storySelection().isEmpty());
+}
+
+TEST_F(NiloStudioTest, TheSuggestionCardAsksForAPreviewAndNotNowMovesOn) {
+    SuggestionCard* card = window->body()->stage()->suggestion();
+    ASSERT_TRUE(card);
+    ASSERT_TRUE(card->suggestion()) << "the sample has something to offer";
+    EXPECT_TRUE(card->isVisible());
+    screenshot(QStringLiteral("suggestion"));
+    const StudioSuggestion first = *card->suggestion();
+    VButton* dismiss = button("studio.suggestion.dismiss");
+    QTest::mouseClick(dismiss, Qt::LeftButton, {}, dismiss->faceRect().center().toPoint());
+    EXPECT_NE(card->suggestion(), first) << "Not now offers the next one, or nothing";
+    if (!card->suggestion()) return;
+    const StudioSuggestion second = *card->suggestion();
+    VButton* accept = button("studio.suggestion.accept");
+    QTest::mouseClick(accept, Qt::LeftButton, {}, accept->faceRect().center().toPoint());
+    ASSERT_TRUE(pumpUntil([&] { return !assistant().working(); }));
+    EXPECT_EQ(assistant().history().back().request, second.request);
+    EXPECT_FALSE(card->isVisible()) << "no offer while a proposal waits";
 }
 
 } // namespace
