@@ -27,7 +27,15 @@ constexpr double zoomLeadSeconds = 0.8;
 
 } // namespace
 
-NiloAssistant::NiloAssistant(StudioState& studio, QObject* parent) : QObject(parent), studio_(studio) {}
+NiloAssistant::NiloAssistant(StudioState& studio, QObject* parent) : QObject(parent), studio_(studio) {
+    connect(&dictation_, &NiloDictation::textChanged, this, [this](NiloDictation::Field field, const QString& text) {
+        if (field == NiloDictation::Field::panel)
+            setDraft(text);
+        else
+            studio_.setAskText(text);
+    });
+    connect(&dictation_, &NiloDictation::stateChanged, this, &NiloAssistant::changed);
+}
 
 const NiloEntry* NiloAssistant::entry(const QUuid& id) const {
     const auto found = std::find_if(history_.begin(), history_.end(), [&id](const NiloEntry& e) { return e.id == id; });
@@ -80,6 +88,7 @@ void NiloAssistant::dismissSuggestion(const QString& id) {
 void NiloAssistant::send(const QString& request, EditorModel& model, const std::optional<QString>& label) {
     const QString trimmed = request.trimmed();
     if (trimmed.isEmpty()) return;
+    dictation_.stop();
     if (!RuleBasedPlanner::isUndoRequest(trimmed)) {
         // The planner reads its own copy: the user may go on editing while it works.
         const Project project = model.document().project();
@@ -359,6 +368,7 @@ void NiloAssistant::close(EditorModel& model) {
         if (running != history_.end()) finishPlanning(running->id);
     }
     dropPending(tr("Closed. Nothing changed."), model);
+    dictation_.stop();
 }
 
 } // namespace vistrel

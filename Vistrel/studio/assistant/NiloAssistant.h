@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/studio/assistant/NiloDictation.h"
 #include "Vistrel/studio/assistant/NiloEntry.h"
 #include "Vistrel/studio/assistant/NiloPending.h"
 #include "Vistrel/studio/assistant/StudioSuggestion.h"
@@ -41,6 +42,8 @@ public:
     // The text of the assistant tab's input box.
     const QString& draft() const { return draft_; }
     void setDraft(const QString& text);
+    // Speaking into the assistant tab's box or the top bar's ask field.
+    NiloDictation& dictation() { return dictation_; }
 
     // ---- Requests ---------------------------------------------------------------------------
     // A typed request (`label` is shown in the history instead, for quick actions). Undo words
@@ -94,6 +97,7 @@ private:
     bool stillPlanning(const QUuid& token) const { return planning_ == token; }
 
     StudioState& studio_;
+    NiloDictation dictation_;
     std::vector<NiloEntry> history_;
     bool working_ = false;
     std::optional<NiloPending> pending_;

@@ -10,6 +10,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/assistant/NiloEntryView.h"
+#include "Vistrel/studio/assistant/NiloMicButton.h"
 #include "Vistrel/studio/assistant/NiloQuickRequests.h"
 #include "Vistrel/studio/state/StudioState.h"
 
@@ -98,12 +99,19 @@ NiloTab::NiloTab(EditorModel& model, StudioState& studio, QWidget* parent)
     input_->setFrame(false);
     input_->setFont(ThemeFonts::font(ThemeFonts::Family::system, 13));
     row->addWidget(input_, 1);
+    auto* mic = new NiloMicButton(studio_.assistant().dictation(), NiloDictation::Field::panel,
+                                  [this] { return studio_.assistant().draft(); }, 28, inputRow);
+    mic->setObjectName(QStringLiteral("studio.nilo.mic"));
+    row->addWidget(mic);
     send_ = new VButton(tr("Send"), VButton::topBar(VButton::TopBarRole::button, QStringLiteral("arrow.up")), inputRow);
     send_->setObjectName(QStringLiteral("studio.nilo.send"));
     send_->setTopBarFlags({.iconOnly = true});
     send_->setToolTip(tr("Send to Nilo (Return)"));
     row->addWidget(send_);
     column->addWidget(inputRow);
+    notice_ = new VLabel(QString(), VLabel::Options{.size = 11.5, .color = VColor::coral, .overflow = VLabel::Overflow::wrap}, this);
+    notice_->setObjectName(QStringLiteral("studio.nilo.dictationNotice"));
+    column->addWidget(notice_);
     connect(input_, &QLineEdit::textEdited, &studio_.assistant(), &NiloAssistant::setDraft);
     connect(input_, &QLineEdit::returnPressed, this, &NiloTab::submit);
     connect(send_, &QAbstractButton::clicked, this, &NiloTab::submit);
@@ -158,6 +166,9 @@ void NiloTab::refreshState() {
     const bool occupied = studio_.assistant().working() || model_.jobs().busy().has_value() ||
                           model_.document().editingBlocked();
     for (QAbstractButton* chip : chips_->findChildren<QAbstractButton*>()) chip->setEnabled(!occupied);
+    const std::optional<QString>& notice = studio_.assistant().dictation().notice();
+    notice_->setVisible(notice.has_value());
+    notice_->setText(notice.value_or(QString()));
     const QString& draft = studio_.assistant().draft();
     if (input_->text() != draft) input_->setText(draft);
     send_->setEnabled(!draft.trimmed().isEmpty());

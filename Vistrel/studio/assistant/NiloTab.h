@@ -45,6 +45,7 @@ private:
     QScrollArea* scroll_;
     QVBoxLayout* history_;
     VLabel* summary_;
+    VLabel* notice_;
     QWidget* chips_;
     QLineEdit* input_;
     VButton* send_;

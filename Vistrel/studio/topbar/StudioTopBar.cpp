@@ -3,6 +3,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/studio/assistant/NiloMicButton.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"
@@ -72,6 +73,10 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     centreRow->setSpacing(8);
     ask_ = new AskBox(centre_);
     centreRow->addWidget(ask_, 1);
+    auto* mic = new NiloMicButton(studio_.assistant().dictation(), NiloDictation::Field::askBox,
+                                  [this] { return studio_.askText(); }, 24, centre_);
+    mic->setObjectName(QStringLiteral("studio.ask.mic"));
+    centreRow->addWidget(mic);
     connect(ask_, &AskBox::submitted, this, &StudioTopBar::submitAsk);
     connect(ask_->field(), &QLineEdit::textEdited, &studio_, &StudioState::setAskText);
     chips_ = new QWidget(centre_);

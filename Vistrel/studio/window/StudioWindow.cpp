@@ -10,9 +10,9 @@
 #include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
+#include "Vistrel/studio/assistant/NiloAlwaysRun.h"
 #include "Vistrel/studio/shortcuts/EditorKeyMonitor.h"
 #include "Vistrel/studio/shortcuts/KeyboardShortcutsSheet.h"
-#include "Vistrel/studio/assistant/NiloAlwaysRun.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"
@@ -21,6 +21,7 @@
 #include "Vistrel/studio/window/StudioStageArea.h"
 #include "Vistrel/studio/window/StudioToolBar.h"
 
+#include "Render/platform/Transcriber.h"
 #include "Render/playback/PacedAudioOutput.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
@@ -63,6 +64,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
             return new LoadErrorView(model, *reveal_, parent);
         };
     studio_ = new StudioState(this);
+    if (options.devices) studio_->assistant().dictation().setSources(&options.devices->get(), Transcriber::system());
 
     pages_ = new QStackedWidget(this);
     auto* column = new QWidget(pages_);

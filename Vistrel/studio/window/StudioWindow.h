@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QShortcut;
@@ -23,6 +24,7 @@ class FolderChangeWatcher;
 class EditorModel;
 class PlayerPreview;
 class StudioBody;
+class CaptureDevices;
 class StudioState;
 class StudioToolBar;
 class StudioTopBar;
@@ -54,6 +56,8 @@ public:
         // The application's export queue: the export sheets hand it their files and its jobs are
         // listed over the window. Without it the export sheets say they arrive later.
         QPointer<ExportQueue> exports;
+        // The microphones dictation listens to; none makes dictation say no microphone is there.
+        std::optional<std::reference_wrapper<CaptureDevices>> devices;
     };
 
     explicit StudioWindow(const QString& packagePath, Options options = {}, QWidget* parent = nullptr);
