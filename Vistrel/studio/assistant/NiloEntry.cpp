@@ -1,5 +1,6 @@
 #include "Vistrel/studio/assistant/NiloEntry.h"
 
+#include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/document/EditorDocument.h"
 
@@ -15,11 +16,6 @@ namespace {
 
 QString tr(const char* text) {
     return QCoreApplication::translate("NiloEntry", text);
-}
-
-QString clockText(double seconds) {
-    const auto whole = static_cast<long long>(std::max(0.0, std::isfinite(seconds) ? seconds : 0.0));
-    return QString::asprintf("%lld:%02lld", whole / 60, whole % 60);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "Vistrel/studio/assistant/NiloQuickRequests.h"
 
+#include "Vistrel/design/controls/ClockText.h"
+
 #include "VistrelCore/inputs/InputLog.h"
 #include "VistrelCore/project/Project.h"
 
@@ -70,10 +72,8 @@ QString takeSummary(const Project& project, const InputLog& log, const TimeMap& 
         if (!mask.label || mask.label->isEmpty()) {
             fragments << tr("a blur");
         } else {
-            const double at = std::max(0.0, timeMap.outputTime(mask.range.start));
-            const auto whole = static_cast<long long>(std::isfinite(at) ? at : 0);
             fragments << tr("a blur over the %1 at %2")
-                             .arg(mask.label->toLower(), QString::asprintf("%lld:%02lld", whole / 60, whole % 60));
+                             .arg(mask.label->toLower(), clockText(timeMap.outputTime(mask.range.start)));
         }
     } else if (masks.size() > 1) {
         fragments << tr("%1 privacy blurs").arg(static_cast<long long>(masks.size()));

@@ -12,6 +12,7 @@
 #include "Vistrel/studio/assistant/NiloEntryView.h"
 #include "Vistrel/studio/assistant/NiloMicButton.h"
 #include "Vistrel/studio/assistant/NiloQuickRequests.h"
+#include "Vistrel/studio/panels/PanelSurface.h"
 #include "Vistrel/studio/state/StudioState.h"
 
 #include <QHBoxLayout>
@@ -27,24 +28,6 @@ namespace {
 constexpr int outerMargin = 12;
 constexpr int innerMargin = 10;
 
-// The input row: the field and the send button on an outlined box.
-class InputRow final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const ResolvedTheme& theme = ThemeContext::of(this);
-        const double radius = ThemeMetrics::radius(theme, 10);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.fillPath(ThemePainting::rounded(box, radius), VColor::ink.opacity(0.35).color(theme.palette));
-        ThemePainting::strokeInside(painter, box, radius,
-                                    QPen(VColor::lineWarm.color(theme.palette), theme.style.outlineWidth));
-    }
-};
-
 } // namespace
 
 NiloTab::NiloTab(EditorModel& model, StudioState& studio, QWidget* parent)
@@ -55,11 +38,8 @@ NiloTab::NiloTab(EditorModel& model, StudioState& studio, QWidget* parent)
                                outerMargin + innerMargin);
     column->setSpacing(10);
 
-    scroll_ = new QScrollArea(this);
+    scroll_ = PanelSurface::scrollArea(this);
     scroll_->setObjectName(QStringLiteral("studio.nilo.history"));
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget(scroll_);
     content->setAutoFillBackground(false);
     history_ = new QVBoxLayout(content);
@@ -88,7 +68,7 @@ NiloTab::NiloTab(EditorModel& model, StudioState& studio, QWidget* parent)
     new VFlowLayout(5, chips_);
     column->addWidget(chips_);
 
-    auto* inputRow = new InputRow(this);
+    auto* inputRow = new PanelSurface({.fill = VColor::ink.opacity(0.35), .outline = VColor::lineWarm}, this);
     auto* row = new QHBoxLayout(inputRow);
     row->setContentsMargins(10, 4, 4, 4);
     row->setSpacing(6);
@@ -206,8 +186,6 @@ void NiloTab::applyTheme() {
     palette.setColor(QPalette::Text, VColor::text.color(theme.palette));
     palette.setColor(QPalette::PlaceholderText, VColor::muted.color(theme.palette));
     input_->setPalette(palette);
-    scroll_->viewport()->setAutoFillBackground(false);
-    scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
 }
 
 bool NiloTab::event(QEvent* event) {

@@ -9,6 +9,7 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/studio/panels/PanelSurface.h"
 #include "Vistrel/studio/props/PropGallery.h"
 #include "Vistrel/studio/props/PropTile.h"
 #include "Vistrel/studio/state/StudioState.h"
@@ -23,23 +24,6 @@ namespace vistrel {
 namespace {
 
 constexpr int tileColumns = 4;
-
-// The "From your clicks" card: a faint gold surface.
-class ClicksCard final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const ResolvedTheme& theme = ThemeContext::of(this);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        const double radius = ThemeMetrics::radius(theme, 10);
-        painter.fillPath(ThemePainting::rounded(box, radius), VColor::gold.opacity(0.07).color(theme.palette));
-        ThemePainting::strokeInside(painter, box, radius, QPen(VColor::gold.opacity(0.35).color(theme.palette), 1));
-    }
-};
 
 } // namespace
 
@@ -60,18 +44,13 @@ PropsTab::PropsTab(EditorModel& model, StudioState& studio, QWidget* parent)
     new VFlowLayout(5, chips_);
     column->addWidget(chips_);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll->viewport()->setAutoFillBackground(false);
+    QScrollArea* scroll = PanelSurface::scrollArea(this);
     auto* content = new QWidget(scroll);
     auto* contentColumn = new QVBoxLayout(content);
     contentColumn->setContentsMargins(0, 0, 4, 12);
     contentColumn->setSpacing(14);
 
-    clicksCard_ = new ClicksCard(content);
+    clicksCard_ = new PanelSurface({.fill = VColor::gold.opacity(0.07), .outline = VColor::gold.opacity(0.35)}, content);
     auto* card = new QVBoxLayout(clicksCard_);
     card->setContentsMargins(10, 10, 10, 10);
     card->setSpacing(8);

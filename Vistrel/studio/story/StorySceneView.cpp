@@ -1,5 +1,6 @@
 #include "Vistrel/studio/story/StorySceneView.h"
 
+#include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
@@ -27,11 +28,6 @@ QFont pauseFont() {
 }
 QFont headerFont() {
     return ThemeFonts::font(ThemeFonts::Family::system, 11, QFont::Medium);
-}
-
-QString clockText(double seconds) {
-    const auto whole = static_cast<long long>(std::max(0.0, std::isfinite(seconds) ? seconds : 0.0));
-    return QString::asprintf("%lld:%02lld", whole / 60, whole % 60);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/jobs/TranscriptionJob.h"
+#include "Vistrel/studio/panels/PanelSurface.h"
 #include "Vistrel/studio/story/StorySceneView.h"
 #include "Vistrel/studio/story/StoryText.h"
 
@@ -18,23 +19,6 @@ namespace vistrel {
 namespace {
 
 constexpr double cutPausesSeconds = 1.2;
-
-// The story's paper: a card that scrolls with the text.
-class StoryCard final : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const ResolvedTheme& theme = ThemeContext::of(this);
-        const double radius = ThemeMetrics::radius(theme, 12);
-        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        painter.fillPath(ThemePainting::rounded(box, radius), VColor::card.color(theme.palette));
-        ThemePainting::strokeInside(painter, box, radius, QPen(VColor::line.color(theme.palette), theme.style.outlineWidth));
-    }
-};
 
 } // namespace
 
@@ -68,13 +52,9 @@ StoryTab::StoryTab(EditorModel& model, QWidget* parent) : QWidget(parent), model
     bar->addWidget(restore);
     column->addWidget(selectionBar_);
 
-    scroll_ = new QScrollArea(this);
-    scroll_->setFrameShape(QFrame::NoFrame);
-    scroll_->setWidgetResizable(true);
-    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
-    scroll_->viewport()->setAutoFillBackground(false);
-    story_ = new StoryCard(scroll_);
+    scroll_ = PanelSurface::scrollArea(this);
+    // The story's paper: a card that scrolls with the text.
+    story_ = new PanelSurface({.radius = 12}, scroll_);
     scenes_ = new QVBoxLayout(story_);
     scenes_->setContentsMargins(11, 11, 11, 11);
     scenes_->setSpacing(12);

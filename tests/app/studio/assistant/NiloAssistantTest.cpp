@@ -1,25 +1,18 @@
-#include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/assistant/NiloAlwaysRule.h"
 #include "Vistrel/studio/assistant/NiloAlwaysRun.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "tests/app/editor/EditorFixture.h"
+#include "tests/app/studio/assistant/ReducedMotion.h"
 #include "tests/support/QStringPrinter.h"
 
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 
-#include <QFile>
 
 #include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
-
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
 
 // An open sample project, the window's Studio state, settings in memory, and the step rows shown
 // at once (as with reduced motion) so a proposal arrives without waiting for the reveal.
@@ -27,11 +20,9 @@ class NiloAssistantTest : public ::testing::Test {
 protected:
     void SetUp() override {
         installStandardSettingsSuite(settings);
-        AccessibilityFlags::shared().setReduceMotion(true);
         model = fixture.open();
     }
     void TearDown() override {
-        AccessibilityFlags::shared().setReduceMotion(false);
         installStandardSettingsSuite(nullptr);
     }
 
@@ -43,6 +34,7 @@ protected:
         ASSERT_TRUE(pumpUntil([this] { return !assistant().working(); })) << request.toStdString();
     }
 
+    ReducedMotion reducedMotion;
     std::shared_ptr<InMemorySettingsSuite> settings = std::make_shared<InMemorySettingsSuite>();
     EditorFixture fixture;
     std::unique_ptr<EditorModel> model;
@@ -51,7 +43,7 @@ protected:
 
 TEST_F(NiloAssistantTest, APreviewedPlanIsAppliedAsOneNamedStepAndItsUndoRestoresTheFileExactly) {
     ASSERT_TRUE(model->sync().save(true));
-    const QByteArray original = readFile(fixture.projectFile());
+    const QByteArray original = fileBytes(fixture.projectFile());
     const Project before = model->document().project();
     const std::int64_t revision = model->document().revision();
 
@@ -86,7 +78,7 @@ TEST_F(NiloAssistantTest, APreviewedPlanIsAppliedAsOneNamedStepAndItsUndoRestore
     EXPECT_EQ(last().state, NiloEntry::State::undone);
     EXPECT_EQ(model->document().project(), before);
     ASSERT_TRUE(model->sync().save(true));
-    EXPECT_EQ(readFile(fixture.projectFile()), original);
+    EXPECT_EQ(fileBytes(fixture.projectFile()), original);
 }
 
 TEST_F(NiloAssistantTest, AdjustPutsTheRequestBackAndCancelDropsTheProposal) {

@@ -1,9 +1,9 @@
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/app/editor/EditorFixture.h"
+#include "tests/app/studio/assistant/ReducedMotion.h"
 #include "tests/support/QStringPrinter.h"
 
 #include "Vistrel/design/controls/VButton.h"
-#include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerPreview.h"
@@ -17,7 +17,6 @@
 #include "Vistrel/studio/window/StudioStageArea.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -26,17 +25,10 @@
 namespace vistrel {
 namespace {
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return file.readAll();
-}
-
 // The Studio window on a copy of the sample, driven as a user would: typing, Return, clicks.
 class NiloStudioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        AccessibilityFlags::shared().setReduceMotion(true);
         window = new StudioWindow(fixture.package);
         window->resize(1400, 900);
         window->show();
@@ -46,7 +38,6 @@ protected:
     void TearDown() override {
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        AccessibilityFlags::shared().setReduceMotion(false);
     }
 
     EditorModel& model() { return window->model(); }
@@ -82,13 +73,14 @@ protected:
         }
     }
 
+    ReducedMotion reducedMotion;
     StudioFixture fixture;
     StudioWindow* window = nullptr;
 };
 
 TEST_F(NiloStudioTest, AskingInTheTopBarShowsAProposalThatAppliesAndUndoesExactly) {
     ASSERT_TRUE(model().sync().save(true));
-    const QByteArray original = readFile(projectFile());
+    const QByteArray original = fileBytes(projectFile());
     ask(QStringLiteral("cut the pauses and make it vertical"));
     EXPECT_EQ(window->studio().tab(), StudioTab::nilo);
     ASSERT_TRUE(assistant().pending());
@@ -109,7 +101,7 @@ TEST_F(NiloStudioTest, AskingInTheTopBarShowsAProposalThatAppliesAndUndoesExactl
     ASSERT_TRUE(undo && undo->isVisible());
     QTest::mouseClick(undo, Qt::LeftButton, {}, undo->faceRect().center().toPoint());
     ASSERT_TRUE(model().sync().save(true));
-    EXPECT_EQ(readFile(projectFile()), original);
+    EXPECT_EQ(fileBytes(projectFile()), original);
 }
 
 TEST_F(NiloStudioTest, AdjustPutsTheRequestIntoTheTabsBoxAndCancelLeavesTheProjectAlone) {
