@@ -30,12 +30,11 @@ public:
     Bubble(const QString& text, QWidget* parent) : QWidget(parent) {
         setAccessibleName(NiloEntryView::tr("You: %1").arg(text));
         auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(40, 0, 0, 0);
+        row->setContentsMargins(padding.width() + 30, padding.height(), padding.width(), padding.height());
         row->addStretch(1);
         text_ = label(text, 13, QFont::Normal, VColor::text, this);
-        text_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+        text_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         row->addWidget(text_, 0);
-        text_->setContentsMargins(10, 8, 10, 8);
     }
 
 protected:
@@ -43,12 +42,14 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const ResolvedTheme& theme = ThemeContext::of(this);
-        const QRectF box = QRectF(text_->geometry());
+        const QRectF box = QRectF(text_->geometry()).adjusted(-padding.width(), -padding.height(), padding.width(),
+                                                              padding.height());
         painter.fillPath(ThemePainting::rounded(box, ThemeMetrics::radius(theme, 10)),
                          VColor::violet.opacity(0.28).color(theme.palette));
     }
 
 private:
+    static constexpr QSize padding{10, 8};
     VLabel* text_;
 };
 
@@ -134,7 +135,10 @@ NiloEntryView::StatusMark NiloEntryView::statusMark(const NiloEntry& entry, std:
 void NiloEntryView::rebuild() {
     auto* column = static_cast<QVBoxLayout*>(layout());
     while (QLayoutItem* item = column->takeAt(0)) {
-        if (QWidget* widget = item->widget()) widget->deleteLater();
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
     if (entry_.request) column->addWidget(new Bubble(*entry_.request, this));

@@ -26,14 +26,17 @@ PropTile::PropTile(const PropKind& kind, const RGBAColor& color, QWidget* parent
     setCursor(Qt::PointingHandCursor);
 }
 
+// Drawn once per size: the gallery repaints often and the art is not cheap.
 QImage PropTile::preview(int side) const {
+    if (cached_.width() == int(side * devicePixelRatioF()) && !cached_.isNull()) return cached_;
     PropRenderer::Thumbnail request;
     request.id = kind_.id;
     request.width = side;
     request.height = side;
     request.scale = devicePixelRatioF();
     request.color = color_;
-    return PropRenderer::thumbnail(request).value_or(QImage());
+    cached_ = PropRenderer::thumbnail(request).value_or(QImage());
+    return cached_;
 }
 
 void PropTile::paintEvent(QPaintEvent*) {

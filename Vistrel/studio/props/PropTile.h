@@ -35,6 +35,7 @@ private:
     RGBAColor color_;
     bool hover_ = false;
     QPoint pressedAt_;
+    mutable QImage cached_;
 };
 
 } // namespace vistrel

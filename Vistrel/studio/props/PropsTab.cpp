@@ -98,6 +98,7 @@ void PropsTab::setGroup(std::optional<PropGroup> group) {
 void PropsTab::rebuildChips() {
     QLayout* flow = chips_->layout();
     while (QLayoutItem* item = flow->takeAt(0)) {
+        item->widget()->hide();
         item->widget()->deleteLater();
         delete item;
     }
@@ -113,7 +114,10 @@ void PropsTab::rebuildChips() {
 
 void PropsTab::rebuildGallery() {
     while (QLayoutItem* item = gallery_->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
         delete item;
     }
     const QString query = search_->text();
