@@ -189,7 +189,7 @@ TEST_F(NiloAssistantTest, AlwaysDoStoresARuleThatTheNextTakeApplies) {
                              "in Settings › General).");
     const std::vector<NiloAlwaysRule> rules = NiloAlwaysRule::load();
     ASSERT_EQ(rules.size(), 1u);
-    EXPECT_EQ(rules.front().title, "Make it vertical after recording");
+    EXPECT_EQ(rules.front().title, "Make it vertical (9:16) after recording");
     EXPECT_TRUE(rules.front().enabled);
 
     // The next take: a fresh package opened in a new window.
@@ -203,10 +203,10 @@ TEST_F(NiloAssistantTest, AlwaysDoStoresARuleThatTheNextTakeApplies) {
     EXPECT_TRUE(automatic.automatic);
     EXPECT_EQ(automatic.state, NiloEntry::State::done);
     EXPECT_EQ(automatic.result,
-              "Always do: make it vertical after recording. Applied without a preview, as you asked; one Undo "
+              "Always do: make it vertical (9:16) after recording. Applied without a preview, as you asked; one Undo "
               "reverses it.");
     EXPECT_EQ(next->document().project().look().aspect, AspectRatio::r9x16);
-    EXPECT_EQ(next->document().lastUndoName(), "Nilo: Make it vertical after recording");
+    EXPECT_EQ(next->document().lastUndoName(), "Nilo: Make it vertical (9:16) after recording");
     EXPECT_EQ(window.tab(), StudioTab::nilo);
     EXPECT_TRUE(window.assistant().canUndo(automatic.id, *next));
 }

@@ -85,13 +85,17 @@ TEST(NiloTextsTest, TheTakeSummaryNamesWhatTheTakeHas) {
     const TimeMap map = project.timeMap();
     EXPECT_EQ(NiloQuickRequests::takeSummary(project, log, map),
               "Nothing's been added to this take yet. Pick a quick request below, or tell me what to change.");
-    project.meta.title = QStringLiteral("  Set up billing ");
     PrivacyMask mask(TimeRange(63.7, 70), NRect::unit, PrivacyMask::Style::blur, QStringLiteral("Email"));
     project.timeline.masks.push_back(mask);
+    EXPECT_EQ(NiloQuickRequests::takeSummary(project, log, project.timeMap()),
+              "This take has a blur over the email at 1:03.");
+    project.timeline.masks.clear();
+    project.meta.title = QStringLiteral("  Set up billing ");
     project.transcript = Transcript{};
     project.transcript->words = {Transcript::Word(QStringLiteral("hello"), 1, 2)};
+    project.transcript->words.front().deleted = true;
     EXPECT_EQ(NiloQuickRequests::takeSummary(project, log, project.timeMap()),
-              "This take has the title “Set up billing”, a blur over the email at 1:03 and 1 transcribed words.");
+              "This take has the title “Set up billing” and 0 transcribed words.");
 
     const std::vector<NiloQuickRequests::Quick> withoutClicks = NiloQuickRequests::quickRequests(project, log);
     EXPECT_EQ(withoutClicks.size(), 11u);
