@@ -11,7 +11,11 @@
 #include "Vistrel/studio/story/StorySceneView.h"
 #include "Vistrel/studio/story/StoryText.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollArea>
 
@@ -34,6 +38,11 @@ StoryTab::StoryTab(EditorModel& model, QWidget* parent) : QWidget(parent), model
     header->addWidget(title);
     header->addStretch(1);
     header->addWidget(new VLabel(tr("delete words to cut"), VLabel::Options{.size = 12, .color = VColor::muted}, this));
+    more_ = new VButton(tr("More"), VButton::panel(), this);
+    more_->setObjectName(QStringLiteral("story.more"));
+    more_->setToolTip(tr("More transcript actions"));
+    connect(more_, &QAbstractButton::clicked, this, &StoryTab::showMore);
+    header->addWidget(more_);
     column->addLayout(header);
 
     selectionBar_ = new QWidget(this);
@@ -93,7 +102,7 @@ StoryTab::StoryTab(EditorModel& model, QWidget* parent) : QWidget(parent), model
     emptyColumn->addWidget(transcribe, 0, Qt::AlignHCenter);
     emptyColumn->addStretch(1);
     column->addWidget(empty_, 1);
-    jobButtons_ = {pauses, fillers, transcribe};
+    jobButtons_ = {pauses, fillers, transcribe, more_};
 
     connect(&model_.document(), &EditorDocument::projectChanged, this, &StoryTab::rebuild);
     // The scene views draw the selection they are handed: a new one redraws them.
@@ -139,7 +148,7 @@ void StoryTab::rebuild() {
     const bool transcribed = project.transcript.has_value();
     empty_->setVisible(!transcribed);
     scroll_->setVisible(transcribed);
-    for (VButton* button : {jobButtons_[0], jobButtons_[1]}) button->setVisible(transcribed);
+    for (VButton* button : {jobButtons_[0], jobButtons_[1], more_}) button->setVisible(transcribed);
     std::vector<Transcript::Word> words = transcribed ? project.transcript->words : std::vector<Transcript::Word>{};
     const bool wordsChanged = words.size() != words_.size() ||
                               !std::equal(words.begin(), words.end(), words_.begin(),
@@ -172,6 +181,27 @@ void StoryTab::rebuild() {
                         model_.session().storySelection());
     }
     refreshSelection();
+}
+
+// Shorter pauses, every word back, the text for the clipboard, a new transcription.
+void StoryTab::showMore() {
+    QMenu menu(this);
+    QMenu* shorten = menu.addMenu(tr("Shorten pauses longer than…"));
+    for (double seconds : {0.8, 1.2, 2.0, 3.0})
+        shorten->addAction(tr("%1 s").arg(QLocale().toString(seconds)), this,
+                           [this, seconds] { model_.transcript().removeSilences(seconds); });
+    menu.addSeparator();
+    menu.addAction(tr("Restore all words"), this, [this] {
+        QSet<QUuid> all;
+        for (const Transcript::Word& word : words_) all.insert(word.id);
+        model_.edits().editTranscript(tr("Edit transcript"), all, false);
+    });
+    menu.addAction(tr("Copy text"), this, [this] {
+        const std::optional<Transcript>& transcript = model_.document().project().transcript;
+        QGuiApplication::clipboard()->setText(transcript ? transcript->text() : QString());
+    });
+    menu.addAction(tr("Transcribe again"), this, [this] { TranscriptionJob::start(model_); });
+    menu.exec(more_->mapToGlobal(QPoint(0, more_->height())));
 }
 
 void StoryTab::refreshSelection() {

@@ -40,6 +40,7 @@ private:
     void rebuild();
     void refreshSelection();
     void refreshBusy();
+    void showMore();
 
     EditorModel& model_;
     std::optional<int> anchor_;
@@ -50,6 +51,7 @@ private:
     QWidget* story_;
     QVBoxLayout* scenes_;
     QWidget* empty_;
+    VButton* more_;
     std::vector<VButton*> jobButtons_;
     std::vector<StorySceneView*> views_;
 };
