@@ -26,7 +26,8 @@ constexpr double cutPausesSeconds = 1.2;
 
 } // namespace
 
-StoryTab::StoryTab(EditorModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+StoryTab::StoryTab(EditorModel& model, QWidget* parent)
+    : QWidget(parent), model_(model), session_(&model.session()) {
     setObjectName(QStringLiteral("studio.story"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
@@ -115,7 +116,8 @@ StoryTab::StoryTab(EditorModel& model, QWidget* parent) : QWidget(parent), model
 
 // The selection is the story's own: a later Delete elsewhere must not cut words no one sees.
 void StoryTab::hideEvent(QHideEvent* event) {
-    model_.session().setStorySelection({});
+    // A window torn down while shown hides its children after its model is gone.
+    if (session_) session_->setStorySelection({});
     QWidget::hideEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "VistrelCore/project/Transcript.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <optional>
@@ -13,6 +14,7 @@ class QVBoxLayout;
 namespace vistrel {
 
 class EditorModel;
+class EditorSession;
 class StorySceneView;
 class VButton;
 class VLabel;
@@ -43,6 +45,7 @@ private:
     void showMore();
 
     EditorModel& model_;
+    QPointer<EditorSession> session_;
     std::optional<int> anchor_;
     std::vector<Transcript::Word> words_; // what the scene views draw
     QWidget* selectionBar_;
