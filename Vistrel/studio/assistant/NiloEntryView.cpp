@@ -144,7 +144,8 @@ void NiloEntryView::rebuild() {
     if (entry_.request) column->addWidget(new Bubble(*entry_.request, this));
 
     const bool proposed = entry_.state == NiloEntry::State::proposed;
-    auto* card = new VCard(VCardLook{.selected = proposed, .fill = VColor::card, .radius = 10, .flat = true}, this);
+    const VCardLook look{.selected = proposed, .fill = VColor::card, .radius = 10, .flat = true};
+    auto* card = new VCard(look, std::nullopt, this);
     card->setObjectName(QStringLiteral("studio.nilo.entry"));
     auto* body = new QWidget(card);
     auto* lines = new QVBoxLayout(body);

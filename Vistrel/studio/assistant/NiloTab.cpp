@@ -22,6 +22,8 @@
 #include <QScrollBar>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace vistrel {
 namespace {
 
@@ -45,7 +47,7 @@ NiloTab::NiloTab(EditorModel& model, StudioState& studio, QWidget* parent)
     history_ = new QVBoxLayout(content);
     history_->setContentsMargins(0, 0, 4, 0);
     history_->setSpacing(8);
-    auto* summaryCard = new VCard(VCardLook{.fill = VColor::card, .radius = 10, .flat = true}, content);
+    auto* summaryCard = new VCard(VCardLook{.fill = VColor::card, .radius = 10, .flat = true}, std::nullopt, content);
     auto* summaryBody = new QWidget(summaryCard);
     auto* summaryLines = new QVBoxLayout(summaryBody);
     summaryLines->setContentsMargins(0, 0, 0, 0);
@@ -59,14 +61,14 @@ NiloTab::NiloTab(EditorModel& model, StudioState& studio, QWidget* parent)
     summaryLines->addWidget(summary_);
     summaryCard->setContent(summaryBody);
     history_->addWidget(summaryCard);
+    // The chips scroll with the history, under its newest entry, so a proposal keeps the room.
+    chips_ = new QWidget(content);
+    chips_->setAccessibleName(tr("Quick requests"));
+    new VFlowLayout(5, chips_);
+    history_->addWidget(chips_);
     history_->addStretch(1);
     scroll_->setWidget(content);
     column->addWidget(scroll_, 1);
-
-    chips_ = new QWidget(this);
-    chips_->setAccessibleName(tr("Quick requests"));
-    new VFlowLayout(5, chips_);
-    column->addWidget(chips_);
 
     auto* inputRow = new PanelSurface({.fill = VColor::ink.opacity(0.35), .outline = VColor::lineWarm}, this);
     auto* row = new QHBoxLayout(inputRow);
@@ -163,19 +165,22 @@ void NiloTab::refreshHistory() {
             entries_[i]->setEntry(history[i]);
         } else {
             auto* view = new NiloEntryView(history[i], model_, studio_.assistant(), scroll_->widget());
-            history_->insertWidget(history_->count() - 1, view);
+            history_->insertWidget(history_->indexOf(chips_), view);
             entries_.push_back(view);
         }
         newestChanged = newestChanged || i + 1 == history.size();
     }
-    if (newestChanged) scrollToNewest();
+    if (newestChanged && !entries_.empty()) scrollToNewest();
 }
 
 // After the layout has taken the new rows in, so the bottom is where the newest entry ends.
 void NiloTab::scrollToNewest() {
     QTimer::singleShot(0, this, [this] {
+        if (entries_.empty()) return;
+        // The newest entry's bottom (its buttons) at the bottom of the view.
         QScrollBar* bar = scroll_->verticalScrollBar();
-        bar->setValue(bar->maximum());
+        bar->setValue(std::clamp(entries_.back()->geometry().bottom() + 4 - scroll_->viewport()->height(), 0,
+                                 bar->maximum()));
     });
 }
 

@@ -16,7 +16,13 @@ QScrollArea* PanelSurface::scrollArea(QWidget* parent) {
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    // The surface under it shows through: no frame, no background of its own.
+    QPalette palette = scroll->palette();
+    palette.setColor(QPalette::Window, Qt::transparent);
+    palette.setColor(QPalette::Base, Qt::transparent);
+    scroll->setPalette(palette);
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setPalette(palette);
     scroll->viewport()->setAutoFillBackground(false);
     return scroll;
 }

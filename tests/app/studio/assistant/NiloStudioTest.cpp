@@ -18,12 +18,18 @@
 #include "Vistrel/studio/window/StudioWindow.h"
 
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
+
+QByteArray withoutSaveTime(QByteArray json) {
+    static const QRegularExpression stamp(QStringLiteral(R"("modifiedAt": "[^"]*")"));
+    return QString::fromUtf8(json).remove(stamp).toUtf8();
+}
 
 // The Studio window on a copy of the sample, driven as a user would: typing, Return, clicks.
 class NiloStudioTest : public ::testing::Test {
@@ -42,7 +48,12 @@ protected:
 
     EditorModel& model() { return window->model(); }
     NiloAssistant& assistant() { return window->studio().assistant(); }
-    VButton* button(const char* name) { return window->findChild<VButton*>(QLatin1String(name)); }
+    // The shown button of that name (replaced rows may linger hidden until deleted).
+    VButton* button(const char* name) {
+        for (VButton* candidate : window->findChildren<VButton*>(QLatin1String(name)))
+            if (candidate->isVisible()) return candidate;
+        return nullptr;
+    }
     QString projectFile() const { return fixture.package + QStringLiteral("/project.json"); }
 
     void ask(const QString& request) {
@@ -51,6 +62,7 @@ protected:
         QTest::keyClicks(field, request);
         QTest::keyClick(field, Qt::Key_Return);
         ASSERT_TRUE(pumpUntil([&] { return !assistant().working(); })) << request.toStdString();
+        QCoreApplication::processEvents(); // new rows show once the event loop has run
     }
 
     // Both themes the screenshots are taken in.
@@ -101,7 +113,8 @@ TEST_F(NiloStudioTest, AskingInTheTopBarShowsAProposalThatAppliesAndUndoesExactl
     ASSERT_TRUE(undo && undo->isVisible());
     QTest::mouseClick(undo, Qt::LeftButton, {}, undo->faceRect().center().toPoint());
     ASSERT_TRUE(model().sync().save(true));
-    EXPECT_EQ(fileBytes(projectFile()), original);
+    // Every save stamps the time it was made; all else is as before.
+    EXPECT_EQ(withoutSaveTime(fileBytes(projectFile())), withoutSaveTime(original));
 }
 
 TEST_F(NiloStudioTest, AdjustPutsTheRequestIntoTheTabsBoxAndCancelLeavesTheProjectAlone) {

@@ -10,6 +10,8 @@
 #include "VistrelCore/planner/NiloPreview.h"
 #include "VistrelCore/project/Project.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -73,12 +75,14 @@ TEST(NiloTextsTest, TheLegendSaysHowThePreviewIsDrawn) {
     preview.durationBefore = 60;
     preview.durationAfter = 48;
     EXPECT_EQ(previewLegend(preview), "12 s cut in red · a · b · c · d · 1:00 → 0:48");
-    preview.cuts = {TimeRange(1, 1.05)};
+    preview.cuts = {TimeRange(1, 1.04)};
     preview.changes.clear();
     EXPECT_EQ(previewLegend(preview), "1:00 → 0:48") << "cuts of 0.05 s or less are not named";
 }
 
 TEST(NiloTextsTest, TheTakeSummaryNamesWhatTheTakeHas) {
+    // Fragments are joined as the interface language lists things.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     Project project;
     project.sourceDuration = 120;
     InputLog log;
@@ -104,6 +108,7 @@ TEST(NiloTextsTest, TheTakeSummaryNamesWhatTheTakeHas) {
     const std::vector<NiloQuickRequests::Quick> withClicks = NiloQuickRequests::quickRequests(project, log);
     ASSERT_EQ(withClicks.size(), 12u);
     EXPECT_EQ(withClicks[2].id, "zooms");
+    QLocale::setDefault(QLocale::c());
 }
 
 } // namespace

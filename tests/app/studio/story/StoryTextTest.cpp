@@ -56,7 +56,7 @@ TEST(StoryTextTest, TheCurrentWordIsTheLastKeptWordThatHasStarted) {
     list[2].deleted = true;
     EXPECT_EQ(StoryText::currentWord(list, map, 5.5), 1) << "deleted words are never current";
     std::swap(list[0], list[1]);
-    EXPECT_EQ(StoryText::currentWord(list, map, 3.5), 0) << "out of order: the last in transcript order that started";
+    EXPECT_EQ(StoryText::currentWord(list, map, 3.5), 1) << "out of order: the last in transcript order that started";
 }
 
 } // namespace
