@@ -20,7 +20,6 @@
 #include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -69,6 +68,11 @@ NiloTab::NiloTab(EditorModel& model, StudioState& studio, QWidget* parent)
     history_->addStretch(1);
     scroll_->setWidget(content);
     column->addWidget(scroll_, 1);
+    connect(scroll_->verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] {
+        if (followNewest_) scrollToNewest();
+    });
+    // The user scrolling on their own stops the following until the next change.
+    connect(scroll_->verticalScrollBar(), &QScrollBar::sliderPressed, this, [this] { followNewest_ = false; });
 
     auto* inputRow = new PanelSurface({.fill = VColor::ink.opacity(0.35), .outline = VColor::lineWarm}, this);
     auto* row = new QHBoxLayout(inputRow);
@@ -170,18 +174,19 @@ void NiloTab::refreshHistory() {
         }
         newestChanged = newestChanged || i + 1 == history.size();
     }
-    if (newestChanged && !entries_.empty()) scrollToNewest();
+    if (newestChanged) {
+        followNewest_ = true;
+        scrollToNewest();
+    }
 }
 
-// After the layout has taken the new rows in, so the bottom is where the newest entry ends.
+// The newest entry's bottom (its buttons) at the bottom of the view, now and again once the
+// layout has taken the new rows in (the scroll range changes then).
 void NiloTab::scrollToNewest() {
-    QTimer::singleShot(0, this, [this] {
-        if (entries_.empty()) return;
-        // The newest entry's bottom (its buttons) at the bottom of the view.
-        QScrollBar* bar = scroll_->verticalScrollBar();
-        bar->setValue(std::clamp(entries_.back()->geometry().bottom() + 4 - scroll_->viewport()->height(), 0,
-                                 bar->maximum()));
-    });
+    if (entries_.empty()) return;
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    bar->setValue(std::clamp(entries_.back()->geometry().bottom() + 4 - scroll_->viewport()->height(), 0,
+                             bar->maximum()));
 }
 
 void NiloTab::applyTheme() {

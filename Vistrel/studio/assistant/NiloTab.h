@@ -50,6 +50,7 @@ private:
     QLineEdit* input_;
     VButton* send_;
     std::vector<NiloEntryView*> entries_;
+    bool followNewest_ = false;
 };
 
 } // namespace vistrel
