@@ -79,12 +79,14 @@ StudioStageArea::StudioStageArea(EditorModel& model, StudioState& studio, QWidge
     placeSuggestion();
 }
 
-// Across the bottom of the stage, over the video.
+// Across the bottom of the stage, over the video, clear of the status line the window shows
+// 10 points above the timeline.
 void StudioStageArea::placeSuggestion() {
+    constexpr int statusRoom = 48;
     const int cardWidth = std::min(width() - 2 * (stageInset + 8), 560);
     const int cardHeight = suggestion_->heightForWidth(cardWidth) > 0 ? suggestion_->heightForWidth(cardWidth)
                                                                        : suggestion_->sizeHint().height();
-    suggestion_->setGeometry((width() - cardWidth) / 2, height() - stageInset - 8 - cardHeight, cardWidth, cardHeight);
+    suggestion_->setGeometry((width() - cardWidth) / 2, height() - statusRoom - cardHeight, cardWidth, cardHeight);
     suggestion_->raise();
 }
 
