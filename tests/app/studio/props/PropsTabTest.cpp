@@ -6,6 +6,7 @@
 #include "Vistrel/studio/props/PropsTab.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "tests/app/editor/EditorFixture.h"
+#include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
 #include "VistrelCore/look/props/PropLibrary.h"
@@ -80,6 +81,12 @@ TEST_F(PropsTabTest, NumberingEveryClickSaysHowManyAndOffersUndoOnce) {
     tab->numberClicks();
     EXPECT_EQ(studio.toast()->text, "Every click already has a step badge.");
     EXPECT_FALSE(studio.toast()->undoRevision);
+}
+
+TEST_F(PropsTabTest, ScreenshotsInTheLooks) {
+    tab->hide();
+    for (const auto& [name, theme] : StudioScreens::looks())
+        EXPECT_TRUE(StudioScreens::save(StudioScreens::render(tab.get(), theme, 340), QStringLiteral("props-tab-") + name));
 }
 
 } // namespace
