@@ -3,6 +3,7 @@
 // once per revision (which the editor logs when one takes over 2 ms).
 
 #include "Vistrel/editor/EditorModel.h"
+#include "support/RepeatedSample.h"
 
 #include "VistrelCore/engine/PauseFinder.h"
 #include "VistrelCore/engine/SlowEdges.h"
@@ -24,48 +25,11 @@ namespace {
 constexpr double hourSeconds = 3600;
 constexpr int editsPerRun = 1000;
 
-// The sample's project and input log, every timed record repeated until an hour is filled.
-SampleProject::Contents hourContents() {
-    const SampleProject::Contents sample = SampleProject::build(RecordingPreset());
-    SampleProject::Contents hour = sample;
-    const double length = sample.project.sourceDuration;
-    hour.log.cursor.clear();
-    hour.log.clicks.clear();
-    hour.log.keys.clear();
-    std::vector<Transcript::Word> words;
-    for (double offset = 0; offset + length <= hourSeconds; offset += length) {
-        for (CursorSample sample2 : sample.log.cursor) {
-            sample2.t += offset;
-            hour.log.cursor.push_back(sample2);
-        }
-        for (ClickEvent click : sample.log.clicks) {
-            click.t += offset;
-            hour.log.clicks.push_back(click);
-        }
-        for (KeyEvent key : sample.log.keys) {
-            key.t += offset;
-            hour.log.keys.push_back(key);
-        }
-        if (sample.project.transcript) {
-            for (Transcript::Word word : sample.project.transcript->words) {
-                word.id = QUuid::createUuid();
-                word.start += offset;
-                word.end += offset;
-                words.push_back(word);
-            }
-        }
-    }
-    hour.project.sourceDuration = hourSeconds;
-    if (hour.project.transcript) hour.project.transcript->words = std::move(words);
-    ZoomEngine::rebuild(hour.project, hour.log);
-    return hour;
-}
-
 struct HourPackage {
     HourPackage() {
         folder = temp.path() + QStringLiteral("/Hour.vistrel");
         QDir().mkpath(folder);
-        const SampleProject::Contents contents = hourContents();
+        const SampleProject::Contents contents = bench::repeatedSample(hourSeconds);
         const ProjectPackage package(folder);
         package.saveInputLog(contents.log, contents.project);
         package.save(contents.project);

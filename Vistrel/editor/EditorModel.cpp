@@ -50,6 +50,8 @@ void EditorModel::wireParts() {
             [this](const QString& reason) { session_.setMessage(reason); });
     connect(&session_, &EditorSession::cropEditingChanged, this,
             [this] { playback_.schedulePreviewRebuild(false, false); });
+    connect(&session_, &EditorSession::assistantProposalChanged, this,
+            [this] { playback_.schedulePreviewRebuild(false, false); });
     connect(&sync_, &PackageSync::moved, this, &EditorModel::moveRegistryEntry);
     connect(&sync_, &PackageSync::lost, this, [this] { playback_.haltPlayer(); });
 }

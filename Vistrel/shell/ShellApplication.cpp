@@ -282,6 +282,7 @@ void ShellApplication::openEditor(const QString& packagePath) {
     if (!slot) {
         StudioWindow::Options options = editorOptions_ ? editorOptions_() : StudioWindow::Options();
         if (!options.exports) options.exports = &state_->exports();
+        if (!options.devices && desktop_.devices) options.devices = std::ref(*desktop_.devices);
         slot = new StudioWindow(packagePath, std::move(options));
         commands_->fillMenuBar(slot->menuBar());
         connect(slot, &StudioWindow::hubRequested, this, [this] {
@@ -289,6 +290,7 @@ void ShellApplication::openEditor(const QString& packagePath) {
             hub_->raise();
             hub_->activateWindow();
         });
+        if (state_->consumeJustRecorded(packagePath)) slot->runStandingRules();
     }
     slot->show();
     slot->raise();

@@ -41,7 +41,8 @@ void EditorPlayback::movePlayhead(double position) {
 }
 
 Project EditorPlayback::previewProject() const {
-    Project project = document_.project();
+    const std::optional<NiloProposal>& proposal = session_.niloProposal();
+    Project project = proposal ? proposal->previewProject(document_.project()) : document_.project();
     if (!session_.cropEditing()) return project;
     const double ratio =
         double(project.capture.pixelWidth) / std::max(1.0, double(project.capture.pixelHeight));

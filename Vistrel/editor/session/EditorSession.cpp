@@ -40,9 +40,10 @@ void EditorSession::setCropEditing(bool editing) {
     emit cropEditingChanged();
 }
 
-void EditorSession::setHasAssistantProposal(bool pending) {
-    if (hasAssistantProposal_ == pending) return;
-    hasAssistantProposal_ = pending;
+void EditorSession::setNiloProposal(const std::optional<NiloProposal>& proposal) {
+    if (proposal == niloProposal_) return;
+    ++niloProposalToken_;
+    niloProposal_ = proposal;
     emit assistantProposalChanged();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vistrel/editor/EditorSelection.h"
+#include "Vistrel/editor/NiloProposal.h"
 #include "Vistrel/editor/PauseProposal.h"
 
 #include "VistrelCore/project/TimeRange.h"
@@ -16,7 +17,7 @@
 namespace vistrel {
 
 // What the editor window shows around the project, kept apart from it: the selections, the pause
-// proposal, the crop editor, the stage's keyboard focus and the message. None of it is saved or
+// and assistant proposals, the crop editor, the stage's keyboard focus and the message. None of it is saved or
 // undone. Each field has its own signal, sent only when it changes. Main thread only.
 class EditorSession final : public QObject {
     Q_OBJECT
@@ -39,8 +40,12 @@ public:
     std::int64_t pauseProposalToken() const { return pauseProposalToken_; }
     bool cropEditing() const { return cropEditing_; }
     void setCropEditing(bool editing);
-    bool hasAssistantProposal() const { return hasAssistantProposal_; }
-    void setHasAssistantProposal(bool pending);
+    // The assistant's plan waiting for Apply; the player previews it and the timeline marks it.
+    const std::optional<NiloProposal>& niloProposal() const { return niloProposal_; }
+    void setNiloProposal(const std::optional<NiloProposal>& proposal);
+    bool hasAssistantProposal() const { return niloProposal_.has_value(); }
+    // Moves on with every different assistant proposal.
+    std::int64_t niloProposalToken() const { return niloProposalToken_; }
     const std::optional<QString>& message() const { return message_; }
     void setMessage(const std::optional<QString>& message);
 
@@ -62,7 +67,8 @@ private:
     std::optional<PauseProposal> pauseProposal_;
     std::int64_t pauseProposalToken_ = 0;
     bool cropEditing_ = false;
-    bool hasAssistantProposal_ = false;
+    std::optional<NiloProposal> niloProposal_;
+    std::int64_t niloProposalToken_ = 0;
     std::optional<QString> message_;
 };
 

@@ -4,7 +4,9 @@
 
 namespace vistrel {
 
-StudioState::StudioState(QObject* parent) : QObject(parent) {}
+StudioState::StudioState(QObject* parent) : QObject(parent) {
+    connect(&assistant_, &NiloAssistant::changed, this, &StudioState::changed);
+}
 
 void StudioState::setTab(StudioTab tab) {
     if (tab_ == tab) return;
@@ -74,22 +76,27 @@ std::optional<QUuid> StudioState::addVersion(AspectRatio aspect, EditorModel& mo
     if (!changedProject) return std::nullopt;
     setToast(StudioToast{QUuid::createUuid(),
                          tr("%1 ready. %2 is kept as it was.").arg(shapeTitle(aspect), previous),
-                         model.document().revision()});
+                         model.document().revision(), std::nullopt});
     return added;
 }
 
 bool StudioState::canUndo(const StudioToast& toast, const EditorModel& model) const {
+    if (toast.entryID && assistant_.entry(*toast.entryID)) return assistant_.canUndo(*toast.entryID, model);
     return toast.undoRevision && *toast.undoRevision == model.document().revision() && model.document().canUndo();
 }
 
 bool StudioState::undo(const StudioToast& toast, EditorModel& model) {
     const bool undoable = canUndo(toast, model);
-    if (undoable) model.document().undo();
+    if (undoable && toast.entryID && assistant_.entry(*toast.entryID))
+        assistant_.undo(*toast.entryID, model);
+    else if (undoable)
+        model.document().undo();
     if (toast_ && toast_->id == toast.id) setToast(std::nullopt);
     return undoable;
 }
 
-void StudioState::close() {
+void StudioState::close(EditorModel& model) {
+    assistant_.close(model);
     sheet_.reset();
     toast_.reset();
     emit changed();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vistrel/editor/EditorSelection.h"
+#include "Vistrel/studio/assistant/NiloAssistant.h"
 #include "Vistrel/studio/state/StudioTool.h"
 
 #include "VistrelCore/look/AspectRatio.h"
@@ -17,11 +18,12 @@ namespace vistrel {
 class EditorModel;
 
 // The one transient notice shown on the stage; with `undoRevision` it offers Undo, which takes
-// back exactly the edit that made that revision.
+// back exactly the edit that made that revision, and with `entryID` the assistant entry's Undo.
 struct StudioToast {
     QUuid id = QUuid::createUuid();
     QString text;
     std::optional<std::int64_t> undoRevision;
+    std::optional<QUuid> entryID;
     bool operator==(const StudioToast&) const = default;
 };
 
@@ -40,7 +42,10 @@ public:
     void setSheet(const std::optional<StudioSheet>& sheet);
     const std::optional<StudioToast>& toast() const { return toast_; }
     void setToast(const std::optional<StudioToast>& toast);
-    bool working() const { return working_; }
+    // The assistant: its history, the request being planned and the proposal waiting for Apply.
+    NiloAssistant& assistant() { return assistant_; }
+    const NiloAssistant& assistant() const { return assistant_; }
+    bool working() const { return assistant_.working(); }
     const QString& askText() const { return askText_; }
     void setAskText(const QString& text);
 
@@ -54,8 +59,9 @@ public:
     // Undoes the toast's edit while it is still the newest one; answers whether it did.
     bool undo(const StudioToast& toast, EditorModel& model);
     bool canUndo(const StudioToast& toast, const EditorModel& model) const;
-    // The window is going away: drops what only this window showed.
-    void close();
+    // The window is going away: stops the assistant's request, drops its proposal and what only
+    // this window showed.
+    void close(EditorModel& model);
 
     // The title of an output shape in the version toast.
     static QString shapeTitle(AspectRatio aspect);
@@ -69,7 +75,7 @@ private:
     std::optional<StudioTool> tool_;
     std::optional<StudioSheet> sheet_;
     std::optional<StudioToast> toast_;
-    bool working_ = false;
+    NiloAssistant assistant_{*this};
     QString askText_;
 };
 

@@ -3,6 +3,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/studio/assistant/NiloMicButton.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"
@@ -72,6 +73,10 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     centreRow->setSpacing(8);
     ask_ = new AskBox(centre_);
     centreRow->addWidget(ask_, 1);
+    auto* mic = new NiloMicButton(studio_.assistant().dictation(), NiloDictation::Field::askBox,
+                                  [this] { return studio_.askText(); }, 24, centre_);
+    mic->setObjectName(QStringLiteral("studio.ask.mic"));
+    centreRow->addWidget(mic);
     connect(ask_, &AskBox::submitted, this, &StudioTopBar::submitAsk);
     connect(ask_->field(), &QLineEdit::textEdited, &studio_, &StudioState::setAskText);
     chips_ = new QWidget(centre_);
@@ -85,7 +90,7 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
         chip->setToolTip(tr("Ask Nilo: “%1”. You'll see a preview first.").arg(suggestion.title));
         chip->setAccessibleDescription(tr("Asks Nilo: “%1”").arg(suggestion.title));
         connect(chip, &QAbstractButton::clicked, this,
-                [this, request = suggestion.request] { send(request); });
+                [this, request = suggestion.request, title = suggestion.title] { send(request, title); });
         chipRow->addWidget(chip);
         chipButtons_.push_back(chip);
     }
@@ -121,7 +126,7 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
         tr("One-click Polish") + QStringLiteral(": ") +
         tr("tidy the take, brand it with your default brand kit (title, chapter and end cards) and "
            "make every version it lists. You'll see the plan first; one Undo takes it all back."));
-    connect(polish_, &QAbstractButton::clicked, this, [this] { send(QStringLiteral("polish")); });
+    connect(polish_, &QAbstractButton::clicked, this, [this] { studio_.assistant().polish(model_); });
     share_ = iconButton(tr("Share"), QStringLiteral("link"), QStringLiteral("editor.share"), grouped, tools);
     share_->setToolTip(tr("Share link: upload and get a link to send"));
     connect(share_, &QAbstractButton::clicked, this, [this] { studio_.setSheet(StudioSheet::share); });
@@ -178,9 +183,8 @@ void StudioTopBar::submitAsk() {
     ask_->field()->clear();
 }
 
-void StudioTopBar::send(const QString&) {
-    // The assistant does not ship in this version; say so rather than drop the request silently.
-    model_.session().setMessage(tr("Nilo isn't available in this version yet."));
+void StudioTopBar::send(const QString& request, const std::optional<QString>& label) {
+    studio_.assistant().send(request, model_, label);
 }
 
 void StudioTopBar::measure() {

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 #include <vector>
 
 class QHBoxLayout;
@@ -60,7 +62,8 @@ protected:
 private:
     void refresh();
     void measure();
-    void send(const QString& request);
+    // Hands the request to the assistant; `label` is what its history shows instead.
+    void send(const QString& request, const std::optional<QString>& label = std::nullopt);
 
     EditorModel& model_;
     StudioState& studio_;

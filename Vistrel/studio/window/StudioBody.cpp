@@ -3,6 +3,9 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/studio/assistant/NiloTab.h"
+#include "Vistrel/studio/props/PropsTab.h"
+#include "Vistrel/studio/story/StoryTab.h"
 #include "Vistrel/studio/window/StatusOverlay.h"
 #include "Vistrel/studio/window/StudioPanelArea.h"
 #include "Vistrel/studio/window/StudioStageArea.h"
@@ -22,6 +25,9 @@ namespace vistrel {
 StudioBody::StudioBody(EditorModel& model, StudioState& studio, QWidget* parent) : QWidget(parent) {
     stage_ = new StudioStageArea(model, studio, this);
     panel_ = new StudioPanelArea(studio, this);
+    panel_->setTabPage(StudioTab::nilo, new NiloTab(model, studio, panel_));
+    panel_->setTabPage(StudioTab::story, new StoryTab(model, panel_));
+    panel_->setTabPage(StudioTab::props, new PropsTab(model, studio, panel_));
     timeline_ = new StudioTimelineArea(model, studio, this);
     divider_ = new TimelineDivider([this] { return displayedTimelineHeight(); },
                                    [this] { return fittedTimelineHeight(); }, this);

@@ -9,13 +9,34 @@
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QPainter>
+#include <QStackedWidget>
 
 namespace vistrel {
 
 StudioPanelArea::StudioPanelArea(StudioState& studio, QWidget* parent) : QWidget(parent), studio_(studio) {
     setObjectName(QStringLiteral("studio.panel"));
     setFixedWidth(panelWidth);
+    pages_ = new QStackedWidget(this);
+    pages_->hide();
     connect(&studio_, &StudioState::changed, this, qOverload<>(&QWidget::update));
+    connect(&studio_, &StudioState::changed, this, &StudioPanelArea::showTab);
+}
+
+void StudioPanelArea::setTabPage(StudioTab tab, QWidget* page) {
+    pages_->addWidget(page);
+    tabPages_[tab] = page;
+    showTab();
+}
+
+void StudioPanelArea::showTab() {
+    const auto page = tabPages_.find(studio_.tab());
+    pages_->setVisible(page != tabPages_.end());
+    if (page != tabPages_.end()) pages_->setCurrentWidget(page->second);
+}
+
+void StudioPanelArea::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    pages_->setGeometry(rect());
 }
 
 void StudioPanelArea::paintEvent(QPaintEvent*) {

@@ -5,9 +5,13 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
+#include "Vistrel/studio/assistant/SuggestionCard.h"
+#include "Vistrel/studio/props/PropDrop.h"
 #include "Vistrel/studio/state/StudioState.h"
 
+#include <QDropEvent>
 #include <QHBoxLayout>
+#include <QMimeData>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -48,6 +52,7 @@ StudioStageArea::StudioStageArea(EditorModel& model, StudioState& studio, QWidge
     setObjectName(QStringLiteral("studio.stage"));
     setMinimumWidth(minimumStageWidth);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setAcceptDrops(true); // props dragged from the gallery
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(stageInset, stageInset, stageInset, stageInset);
     player_ = new PlayerLayerView(this);
@@ -68,6 +73,21 @@ StudioStageArea::StudioStageArea(EditorModel& model, StudioState& studio, QWidge
     connect(&studio_, &StudioState::changed, this, &StudioStageArea::refreshToast);
     connect(&model_.document(), &EditorDocument::projectChanged, this, &StudioStageArea::refreshToast);
     connect(&model_.document(), &EditorDocument::undoStateChanged, this, &StudioStageArea::refreshToast);
+
+    suggestion_ = new SuggestionCard(model_, studio_, this);
+    connect(suggestion_, &SuggestionCard::resized, this, &StudioStageArea::placeSuggestion);
+    placeSuggestion();
+}
+
+// Across the bottom of the stage, over the video, clear of the status line the window shows
+// 10 points above the timeline.
+void StudioStageArea::placeSuggestion() {
+    constexpr int statusRoom = 48;
+    const int cardWidth = std::min(width() - 2 * (stageInset + 8), 560);
+    const int cardHeight = suggestion_->heightForWidth(cardWidth) > 0 ? suggestion_->heightForWidth(cardWidth)
+                                                                       : suggestion_->sizeHint().height();
+    suggestion_->setGeometry((width() - cardWidth) / 2, height() - statusRoom - cardHeight, cardWidth, cardHeight);
+    suggestion_->raise();
 }
 
 void StudioStageArea::refreshToast() {
@@ -99,6 +119,21 @@ void StudioStageArea::placeToast() {
 void StudioStageArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeToast();
+    placeSuggestion();
+}
+
+void StudioStageArea::dragEnterEvent(QDragEnterEvent* event) {
+    if (event->mimeData()->hasText() && PropDrop::kind(event->mimeData()->text())) event->acceptProposedAction();
+}
+
+// A prop dropped on the video is added where it landed, at the playhead.
+void StudioStageArea::dropEvent(QDropEvent* event) {
+    const std::optional<QString> kind = PropDrop::kind(event->mimeData()->text());
+    if (!kind) return;
+    const NPoint at = PropDrop::framePoint(event->position(), QRectF(player_->geometry()), model_.props().frameAspect());
+    model_.props().addProp(*kind, at);
+    studio_.setTab(StudioTab::props);
+    event->acceptProposedAction();
 }
 
 } // namespace vistrel

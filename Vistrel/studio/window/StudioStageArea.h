@@ -10,6 +10,7 @@ namespace vistrel {
 class EditorModel;
 class PlayerLayerView;
 class StudioState;
+class SuggestionCard;
 
 // The stage: the player's picture on the window colour, with the Studio's toast above it.
 class StudioStageArea final : public QWidget {
@@ -21,13 +22,17 @@ public:
     StudioStageArea(EditorModel& model, StudioState& studio, QWidget* parent = nullptr);
     PlayerLayerView* playerView() const { return player_; }
     QWidget* toast() const { return toast_; }
+    SuggestionCard* suggestion() const { return suggestion_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void refreshToast();
     void placeToast();
+    void placeSuggestion();
 
     EditorModel& model_;
     StudioState& studio_;
@@ -35,6 +40,7 @@ private:
     QWidget* toast_;
     QLabel* toastText_;
     QPushButton* toastUndo_;
+    SuggestionCard* suggestion_;
 };
 
 } // namespace vistrel

@@ -11,6 +11,7 @@
 #include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
+#include "Vistrel/studio/assistant/NiloAlwaysRun.h"
 #include "Vistrel/studio/shortcuts/EditorKeyMonitor.h"
 #include "Vistrel/studio/sheets/FrameShot.h"
 #include "Vistrel/studio/sheets/StudioSheetViews.h"
@@ -23,6 +24,7 @@
 #include "Vistrel/studio/window/StudioStageArea.h"
 #include "Vistrel/studio/window/StudioToolBar.h"
 
+#include "Render/platform/Transcriber.h"
 #include "Render/playback/PacedAudioOutput.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
@@ -67,6 +69,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
             return new LoadErrorView(model, *reveal_, parent);
         };
     studio_ = new StudioState(this);
+    if (options.devices) studio_->assistant().dictation().setSources(&options.devices->get(), Transcriber::system());
 
     pages_ = new QStackedWidget(this);
     auto* column = new QWidget(pages_);
@@ -183,12 +186,16 @@ void StudioWindow::showEvent(QShowEvent* event) {
         editor_->setFocus(Qt::OtherFocusReason);
 }
 
+void StudioWindow::runStandingRules() {
+    NiloAlwaysRun::start(*studio_, *model_);
+}
+
 void StudioWindow::closeEvent(QCloseEvent* event) {
     if (!closed_) {
         closed_ = true;
         // A rename in progress is kept: commit it while the model still takes edits.
         topBar_->title()->commit();
-        studio_->close();
+        studio_->close(*model_);
         model_->close();
         standardSettingsSuite()->setData(geometryKey, saveGeometry());
     }

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QShortcut;
@@ -23,6 +24,7 @@ class FolderChangeWatcher;
 class EditorModel;
 class PlayerPreview;
 class StudioBody;
+class CaptureDevices;
 class StudioState;
 class StudioToolBar;
 class StudioTopBar;
@@ -57,6 +59,8 @@ public:
         // Whether the window opens the editor tour by itself when it is first shown; none never
         // does (tests and tools).
         std::function<bool()> tourOpensByItself;
+        // The microphones dictation listens to; none makes dictation say no microphone is there.
+        std::optional<std::reference_wrapper<CaptureDevices>> devices;
     };
 
     explicit StudioWindow(const QString& packagePath, Options options = {}, QWidget* parent = nullptr);
@@ -70,6 +74,8 @@ public:
     StudioBody* body() const { return body_; }
     SheetPresenter& sheets() const { return *sheets_; }
     PlayerPreview& preview() const { return *preview_; }
+    // Applies the enabled standing rules to this take once the editor is idle (a new recording).
+    void runStandingRules();
 
 signals:
     // The Hub button or its shortcut was used.

@@ -1,0 +1,43 @@
+#include "Vistrel/studio/assistant/NiloRequestContext.h"
+
+#include "Vistrel/editor/EditorModel.h"
+
+#include "VistrelCore/look/BrandStore.h"
+
+namespace vistrel::NiloRequestContext {
+namespace {
+
+void readBrands(NiloContext& context) {
+    const BrandStore store = BrandStore::inSupportFolder();
+    context.brands = store.brands();
+    context.defaultBrandID = store.defaultBrandID();
+}
+
+} // namespace
+
+NiloContext make(EditorModel& model, Playhead playhead) {
+    const std::optional<double> at =
+        playhead == Playhead::included ? std::optional(model.playback().playhead()) : std::nullopt;
+    NiloContext context(model.document().project(), model.document().log(), at);
+    readBrands(context);
+    return context;
+}
+
+NiloContext refreshed(NiloContext context, EditorModel& model) {
+    context.log = model.document().log();
+    if (context.brands.empty()) readBrands(context);
+    return context;
+}
+
+Applied apply(const Project& project, const QString& name, const QUuid& entry, EditorModel& model) {
+    EditorDocument& document = model.document();
+    const Project withLogos = project.copyingLogos(document.package().url, BrandStore::inSupportFolder());
+    {
+        const EditorDocument::UndoTagScope tag(entry);
+        document.edit(name, EditorDocument::retime, [&withLogos](Project& edited) { edited = withLogos; });
+    }
+    const auto [topRun, total] = document.taggedUndoCounts(entry);
+    return {total, total == topRun ? total : 0, document.revision()};
+}
+
+} // namespace vistrel::NiloRequestContext

@@ -1,0 +1,98 @@
+#include "Vistrel/studio/props/PropTile.h"
+
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/studio/props/PropGallery.h"
+
+#include "Render/props/PropRenderer.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace vistrel {
+
+PropTile::PropTile(const PropKind& kind, const RGBAColor& color, QWidget* parent)
+    : QAbstractButton(parent), kind_(kind), color_(color) {
+    setObjectName(QStringLiteral("studio.props.tile.") + kind_.id);
+    setAccessibleName(kind_.name);
+    setAccessibleDescription(tr("Adds it at the playhead"));
+    setToolTip(tr("%1 · click to add it at the playhead, or drag it onto the video").arg(kind_.name));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    setCursor(Qt::PointingHandCursor);
+}
+
+// Drawn once per size: the gallery repaints often and the art is not cheap.
+QImage PropTile::preview(int side) const {
+    if (cached_.width() == int(side * devicePixelRatioF()) && !cached_.isNull()) return cached_;
+    PropRenderer::Thumbnail request;
+    request.id = kind_.id;
+    request.width = side;
+    request.height = side;
+    request.scale = devicePixelRatioF();
+    request.color = color_;
+    cached_ = PropRenderer::thumbnail(request).value_or(QImage());
+    return cached_;
+}
+
+void PropTile::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    const QRectF box = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+    const double radius = ThemeMetrics::radius(theme, 9);
+    painter.setOpacity(isDown() ? 0.8 : 1.0);
+    painter.fillPath(ThemePainting::rounded(box, radius), (hover_ ? VColor::card2 : VColor::card).color(theme.palette));
+    ThemePainting::strokeInside(painter, box, radius,
+                                QPen((hover_ ? VColor::lineStrong : VColor::line).color(theme.palette), 1));
+    if (hasFocus())
+        ThemePainting::strokeInside(painter, QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius + 2,
+                                    QPen(VColor::gold.color(theme.palette), 2));
+    const double titleHeight = 14;
+    const double side = std::max(8.0, std::min(box.width() - 12, box.height() - titleHeight - 10));
+    const QImage image = preview(int(side));
+    if (!image.isNull())
+        painter.drawImage(QRectF(box.center().x() - side / 2, box.top() + 5, side, side), image);
+    painter.setFont(ThemeFonts::font(ThemeFonts::Family::system, 9.5));
+    painter.setPen(VColor::muted.color(theme.palette));
+    const QRectF title(box.left() + 3, box.bottom() - titleHeight - 3, box.width() - 6, titleHeight);
+    painter.drawText(title, Qt::AlignCenter, painter.fontMetrics().elidedText(kind_.name, Qt::ElideRight, int(title.width())));
+}
+
+void PropTile::enterEvent(QEnterEvent* event) {
+    hover_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void PropTile::leaveEvent(QEvent* event) {
+    hover_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void PropTile::mousePressEvent(QMouseEvent* event) {
+    pressedAt_ = event->position().toPoint();
+    QAbstractButton::mousePressEvent(event);
+}
+
+void PropTile::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton) ||
+        (event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
+        return QAbstractButton::mouseMoveEvent(event);
+    setDown(false);
+    auto* drag = new QDrag(this);
+    auto* payload = new QMimeData();
+    payload->setText(QLatin1String(PropGallery::dragPrefix) + kind_.id);
+    drag->setMimeData(payload);
+    const QImage image = preview(56);
+    if (!image.isNull()) drag->setPixmap(QPixmap::fromImage(image));
+    drag->exec(Qt::CopyAction);
+}
+
+} // namespace vistrel

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "VistrelCore/look/props/PropKind.h"
+#include "VistrelCore/project/RGBAColor.h"
+
+#include <QAbstractButton>
+#include <QImage>
+
+namespace vistrel {
+
+// One prop of the gallery: its still preview in the project's prop colour and its name on a
+// rounded tile. A click adds it at the playhead; dragging it carries "vistrel-prop:<id>" for the
+// stage to drop onto the video.
+class PropTile final : public QAbstractButton {
+    Q_OBJECT
+public:
+    PropTile(const PropKind& kind, const RGBAColor& color, QWidget* parent = nullptr);
+
+    const PropKind& kind() const { return kind_; }
+    QSize sizeHint() const override { return {72, 72}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return width; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QImage preview(int side) const;
+
+    PropKind kind_;
+    RGBAColor color_;
+    bool hover_ = false;
+    QPoint pressedAt_;
+    mutable QImage cached_;
+};
+
+} // namespace vistrel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "VistrelCore/look/props/PropKind.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QVBoxLayout;
+
+namespace vistrel {
+
+class EditorModel;
+class StudioState;
+class VButton;
+class VLabel;
+class VSearchField;
+
+// The side panel's props tab: a searchable gallery of the prop catalogue by group. A tile adds
+// its prop at the playhead or is dragged onto the video; with no search and "All" chosen, a card
+// offers props that follow the recorded clicks (a step badge or a pulse ring on every click).
+class PropsTab final : public QWidget {
+    Q_OBJECT
+public:
+    PropsTab(EditorModel& model, StudioState& studio, QWidget* parent = nullptr);
+
+    VSearchField* search() const { return search_; }
+    void setGroup(std::optional<PropGroup> group);
+    void numberClicks();
+    void ringEveryClick();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuildChips();
+    void rebuildGallery();
+    void refreshClicks();
+    void report(int added, const QString& addedText, const QString& noneText);
+
+    EditorModel& model_;
+    StudioState& studio_;
+    std::optional<PropGroup> group_;
+    VSearchField* search_;
+    QWidget* chips_;
+    QWidget* clicksCard_;
+    VLabel* clicksText_;
+    VButton* numberButton_;
+    VButton* ringButton_;
+    QVBoxLayout* gallery_;
+};
+
+} // namespace vistrel

@@ -1,0 +1,184 @@
+#include "Vistrel/studio/story/StorySceneView.h"
+
+#include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <cmath>
+
+namespace vistrel {
+namespace {
+
+constexpr double headerHeight = 18;
+constexpr double headerGap = 4;
+constexpr double spacing = 3;
+constexpr double lineSpacing = 6;
+
+QFont wordFont() {
+    return ThemeFonts::font(ThemeFonts::Family::system, 15.5);
+}
+QFont pauseFont() {
+    return ThemeFonts::font(ThemeFonts::Family::system, 10.5, QFont::DemiBold);
+}
+QFont headerFont() {
+    return ThemeFonts::font(ThemeFonts::Family::system, 11, QFont::Medium);
+}
+
+} // namespace
+
+StorySceneView::StorySceneView(Callbacks callbacks, QWidget* parent) : QWidget(parent), callbacks_(std::move(callbacks)) {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+}
+
+void StorySceneView::show(StoryText::Scene scene, const std::vector<Transcript::Word>* words,
+                          std::vector<StoryText::Token> tokens, double outputStart, std::optional<QUuid> current,
+                          QSet<QUuid> selection) {
+    scene_ = std::move(scene);
+    words_ = words;
+    tokens_ = std::move(tokens);
+    outputStart_ = outputStart;
+    current_ = current;
+    selection_ = std::move(selection);
+    setAccessibleName(scene_.title);
+    updateGeometry();
+    update();
+}
+
+QString StorySceneView::tokenText(const StoryText::Token& token) const {
+    if (token.kind == StoryText::Token::Kind::pause) return QString::asprintf("%.1f s", token.seconds);
+    return (*words_)[std::size_t(token.word)].text;
+}
+
+QSizeF StorySceneView::tokenSize(const StoryText::Token& token) const {
+    const bool pause = token.kind == StoryText::Token::Kind::pause;
+    const QFontMetricsF metrics(pause ? pauseFont() : wordFont());
+    const double padding = pause ? 8 : 4;
+    return {metrics.horizontalAdvance(tokenText(token)) + padding, metrics.height() + (pause ? 6 : 2)};
+}
+
+std::vector<QRectF> StorySceneView::tokenBoxes(int width) const {
+    std::vector<QRectF> boxes;
+    double x = 0;
+    double y = headerHeight + headerGap;
+    double lineHeight = 0;
+    for (const StoryText::Token& token : tokens_) {
+        const QSizeF size = tokenSize(token);
+        if (x > 0 && x + size.width() > width) {
+            y += lineHeight + lineSpacing;
+            x = 0;
+            lineHeight = 0;
+        }
+        boxes.emplace_back(QPointF(x, y), size);
+        x += size.width() + spacing;
+        lineHeight = std::max(lineHeight, size.height());
+    }
+    return boxes;
+}
+
+int StorySceneView::heightForWidth(int width) const {
+    if (!words_ || tokens_.empty()) return int(headerHeight + headerGap + 24);
+    double bottom = 0;
+    for (const QRectF& box : tokenBoxes(width)) bottom = std::max(bottom, box.bottom());
+    return int(std::ceil(bottom)) + 4;
+}
+
+QSize StorySceneView::sizeHint() const {
+    return {280, heightForWidth(280)};
+}
+
+QRectF StorySceneView::timeBox() const {
+    const double textWidth = QFontMetricsF(headerFont()).horizontalAdvance(clockText(outputStart_));
+    return {width() - textWidth - 2, 0, textWidth + 2, headerHeight};
+}
+
+void StorySceneView::paintEvent(QPaintEvent*) {
+    if (!words_) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    const ThemePalette& palette = theme.palette;
+
+    QFont header = headerFont();
+    header.setLetterSpacing(QFont::AbsoluteSpacing, 1.3);
+    painter.setFont(header);
+    painter.setPen(VColor::muted.color(palette));
+    painter.drawText(QRectF(0, 0, timeBox().left() - 8, headerHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     scene_.title.toUpper());
+    painter.setFont(ThemeFonts::font(ThemeFonts::Family::mono, 11));
+    painter.drawText(timeBox(), Qt::AlignRight | Qt::AlignVCenter, clockText(outputStart_));
+
+    if (tokens_.empty()) {
+        QFont empty = ThemeFonts::font(ThemeFonts::Family::system, 14);
+        empty.setItalic(true);
+        painter.setFont(empty);
+        painter.setPen(VColor::faint.color(palette));
+        painter.drawText(QRectF(0, headerHeight + headerGap, width(), 24), Qt::AlignLeft | Qt::AlignVCenter,
+                         tr("No words in this scene."));
+        return;
+    }
+    const std::vector<QRectF> boxes = tokenBoxes(width());
+    for (std::size_t i = 0; i < tokens_.size(); ++i) {
+        const StoryText::Token& token = tokens_[i];
+        const QRectF box = boxes[i];
+        if (token.kind == StoryText::Token::Kind::pause) {
+            painter.setOpacity(token.cut ? 0.35 : 1.0);
+            const QRectF shape = box.adjusted(0, 3, 0, -3);
+            QPen dash(VColor::coral.color(palette), 1);
+            dash.setDashPattern({3, 2});
+            painter.setPen(dash);
+            painter.drawPath(ThemePainting::rounded(shape.adjusted(0.5, 0.5, -0.5, -0.5), ThemeMetrics::radius(theme, 5)));
+            QFont font = pauseFont();
+            font.setStrikeOut(token.cut);
+            painter.setFont(font);
+            painter.setPen(VColor::coral.color(palette));
+            painter.drawText(shape, Qt::AlignCenter, tokenText(token));
+            painter.setOpacity(1.0);
+            continue;
+        }
+        const Transcript::Word& word = (*words_)[std::size_t(token.word)];
+        const bool selected = selection_.contains(word.id);
+        const bool current = current_ == word.id;
+        const bool filler = StoryText::isFiller(word);
+        std::optional<VColor> fill;
+        if (selected)
+            fill = VColor::violet.opacity(0.45);
+        else if (current)
+            fill = VColor::violet.opacity(0.18);
+        else if (filler && !word.deleted)
+            fill = VColor::gold.opacity(0.32);
+        if (fill) painter.fillPath(ThemePainting::rounded(box, ThemeMetrics::radius(theme, 3)), fill->color(palette));
+        QFont font = wordFont();
+        painter.setFont(font);
+        painter.setPen((word.deleted ? VColor::faint : VColor::text).color(palette));
+        painter.drawText(box, Qt::AlignCenter, word.text);
+        if (word.deleted) {
+            painter.setPen(QPen(VColor::coral.color(palette), 1.2));
+            const double middle = box.center().y() + 1;
+            painter.drawLine(QPointF(box.left() + 2, middle), QPointF(box.right() - 2, middle));
+        }
+    }
+}
+
+void StorySceneView::mousePressEvent(QMouseEvent* event) {
+    if (!words_) return;
+    const QPointF at = event->position();
+    if (timeBox().contains(at)) {
+        if (callbacks_.seek) callbacks_.seek(outputStart_);
+        return;
+    }
+    const std::vector<QRectF> boxes = tokenBoxes(width());
+    for (std::size_t i = 0; i < tokens_.size(); ++i) {
+        if (tokens_[i].kind != StoryText::Token::Kind::word || !boxes[i].contains(at)) continue;
+        if (callbacks_.tap) callbacks_.tap(tokens_[i].word, event->modifiers().testFlag(Qt::ShiftModifier));
+        return;
+    }
+}
+
+} // namespace vistrel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Vistrel/studio/story/StoryText.h"
+
+#include <QSet>
+#include <QUuid>
+#include <QWidget>
+
+#include <functional>
+
+namespace vistrel {
+
+// One scene of the story: its title and start time, then its words and pauses wrapped like a
+// paragraph. The current, selected, filler and deleted words each look different. It changes
+// nothing itself: clicks on words and on the time go to the callbacks.
+class StorySceneView final : public QWidget {
+    Q_OBJECT
+public:
+    struct Callbacks {
+        std::function<void(int word, bool shift)> tap;
+        std::function<void(double outputSeconds)> seek;
+    };
+
+    StorySceneView(Callbacks callbacks, QWidget* parent = nullptr);
+
+    // Everything drawn; `outputStart` is the scene's start in the edited video.
+    void show(StoryText::Scene scene, const std::vector<Transcript::Word>* words, std::vector<StoryText::Token> tokens,
+              double outputStart, std::optional<QUuid> current, QSet<QUuid> selection);
+
+    // Where each token sits for a width: laid out left to right, wrapping like text.
+    std::vector<QRectF> tokenBoxes(int width) const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QSizeF tokenSize(const StoryText::Token& token) const;
+    QString tokenText(const StoryText::Token& token) const;
+    QRectF timeBox() const;
+
+    Callbacks callbacks_;
+    StoryText::Scene scene_;
+    const std::vector<Transcript::Word>* words_ = nullptr;
+    std::vector<StoryText::Token> tokens_;
+    double outputStart_ = 0;
+    std::optional<QUuid> current_;
+    QSet<QUuid> selection_;
+};
+
+} // namespace vistrel

@@ -1,0 +1,237 @@
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/studio/assistant/NiloAlwaysRule.h"
+#include "Vistrel/studio/assistant/NiloAlwaysRun.h"
+#include "Vistrel/studio/state/StudioState.h"
+#include "tests/app/editor/EditorFixture.h"
+#include "tests/app/studio/assistant/ReducedMotion.h"
+#include "tests/support/QStringPrinter.h"
+
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
+
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+// An open sample project, the window's Studio state, settings in memory, and the step rows shown
+// at once (as with reduced motion) so a proposal arrives without waiting for the reveal.
+class NiloAssistantTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        installStandardSettingsSuite(settings);
+        model = fixture.open();
+    }
+    void TearDown() override {
+        installStandardSettingsSuite(nullptr);
+    }
+
+    NiloAssistant& assistant() { return studio.assistant(); }
+    const NiloEntry& last() { return assistant().history().back(); }
+    // Sends a request and waits until the assistant is done with it.
+    void sendAndWait(const QString& request) {
+        assistant().send(request, *model);
+        ASSERT_TRUE(pumpUntil([this] { return !assistant().working(); })) << request.toStdString();
+    }
+
+    ReducedMotion reducedMotion;
+    std::shared_ptr<InMemorySettingsSuite> settings = std::make_shared<InMemorySettingsSuite>();
+    EditorFixture fixture;
+    std::unique_ptr<EditorModel> model;
+    StudioState studio;
+};
+
+TEST_F(NiloAssistantTest, APreviewedPlanIsAppliedAsOneNamedStepAndItsUndoRestoresTheFileExactly) {
+    ASSERT_TRUE(model->sync().save(true));
+    const QByteArray original = fileBytes(fixture.projectFile());
+    const Project before = model->document().project();
+    const std::int64_t revision = model->document().revision();
+
+    sendAndWait(QStringLiteral("cut the pauses and make it vertical"));
+    ASSERT_EQ(assistant().history().size(), 1u);
+    ASSERT_EQ(last().state, NiloEntry::State::proposed) << last().result.value_or(QString()).toStdString();
+    EXPECT_EQ(last().request, "cut the pauses and make it vertical");
+    EXPECT_EQ(last().steps.size(), 2u);
+    EXPECT_EQ(last().shown, 2);
+    EXPECT_EQ(last().planner, NiloPlannerKind::builtIn);
+    ASSERT_TRUE(last().totals);
+    EXPECT_TRUE(last().totals->contains(QStringLiteral("cut in red"))) << last().totals->toStdString();
+    ASSERT_TRUE(model->session().niloProposal()) << "the timeline and stage see the proposal";
+    EXPECT_FALSE(model->session().niloProposal()->shownCuts.empty());
+    EXPECT_EQ(model->document().revision(), revision) << "nothing changes before Apply";
+    EXPECT_EQ(model->document().project(), before);
+
+    const QUuid id = last().id;
+    assistant().apply(id, *model);
+    EXPECT_FALSE(assistant().pending());
+    EXPECT_FALSE(model->session().niloProposal());
+    EXPECT_EQ(last().state, NiloEntry::State::done);
+    EXPECT_EQ(last().result, "Applied. One Undo reverses it.");
+    EXPECT_EQ(last().undoSteps, 1);
+    EXPECT_EQ(model->document().undoStack().size(), 1u);
+    EXPECT_EQ(model->document().lastUndoName(), "Nilo: cut the pauses and make it vertical");
+    EXPECT_EQ(model->document().project().look().aspect, AspectRatio::r9x16);
+    EXPECT_LT(model->document().timeMap().outputDuration(), before.timeMap().outputDuration());
+    EXPECT_TRUE(assistant().canUndo(id, *model));
+
+    assistant().undo(id, *model);
+    EXPECT_EQ(last().state, NiloEntry::State::undone);
+    EXPECT_EQ(model->document().project(), before);
+    ASSERT_TRUE(model->sync().save(true));
+    EXPECT_EQ(fileBytes(fixture.projectFile()), original);
+}
+
+TEST_F(NiloAssistantTest, AdjustPutsTheRequestBackAndCancelDropsTheProposal) {
+    int focusRequests = 0;
+    QObject::connect(&assistant(), &NiloAssistant::draftFocusRequested, [&] { ++focusRequests; });
+    sendAndWait(QStringLiteral("make it vertical"));
+    ASSERT_EQ(last().state, NiloEntry::State::proposed);
+    studio.setTab(StudioTab::story);
+    assistant().adjust(last().id, *model);
+    EXPECT_EQ(last().state, NiloEntry::State::cancelled);
+    EXPECT_EQ(last().result, "Tell me what to change.");
+    EXPECT_EQ(assistant().draft(), "make it vertical");
+    EXPECT_EQ(studio.tab(), StudioTab::nilo);
+    EXPECT_EQ(focusRequests, 1);
+    EXPECT_FALSE(model->session().niloProposal());
+
+    sendAndWait(QStringLiteral("make it vertical"));
+    ASSERT_EQ(last().state, NiloEntry::State::proposed);
+    assistant().cancel(last().id, *model);
+    EXPECT_EQ(last().state, NiloEntry::State::cancelled);
+    EXPECT_EQ(last().result, "Cancelled. Nothing changed.");
+    EXPECT_FALSE(assistant().pending());
+    EXPECT_FALSE(model->document().canUndo());
+    assistant().apply(last().id, *model);
+    EXPECT_FALSE(model->document().canUndo()) << "a dropped proposal cannot be applied";
+}
+
+TEST_F(NiloAssistantTest, RequestsThatEndWithoutAProposalSayWhy) {
+    const struct {
+        QString request;
+        NiloEntry::State state;
+        std::optional<QString> result;
+    } cases[] = {
+        {QStringLiteral("undo"), NiloEntry::State::reply, QStringLiteral("There's nothing to undo.")},
+        {QStringLiteral("dance"), NiloEntry::State::reply, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        sendAndWait(c.request);
+        EXPECT_EQ(last().state, c.state) << c.request.toStdString();
+        if (c.result) {
+            EXPECT_EQ(last().result, c.result);
+        }
+        EXPECT_TRUE(last().result.has_value());
+        EXPECT_FALSE(assistant().pending());
+    }
+    const std::size_t count = assistant().history().size();
+    assistant().send(QStringLiteral("   "), *model);
+    EXPECT_EQ(assistant().history().size(), count) << "a blank request adds nothing";
+}
+
+TEST_F(NiloAssistantTest, ASecondRequestWhilePlanningOnlyShowsTheBusyToast) {
+    assistant().send(QStringLiteral("make it vertical"), *model);
+    assistant().send(QStringLiteral("make it square"), *model);
+    EXPECT_EQ(assistant().history().size(), 1u);
+    ASSERT_TRUE(studio.toast());
+    EXPECT_EQ(studio.toast()->text, "Nilo is still working on the last request.");
+    ASSERT_TRUE(pumpUntil([this] { return !assistant().working(); }));
+    EXPECT_EQ(last().state, NiloEntry::State::proposed);
+}
+
+TEST_F(NiloAssistantTest, ANewRequestReplacesAWaitingProposal) {
+    sendAndWait(QStringLiteral("make it vertical"));
+    const QUuid first = last().id;
+    sendAndWait(QStringLiteral("make it square"));
+    EXPECT_EQ(assistant().entry(first)->state, NiloEntry::State::cancelled);
+    EXPECT_EQ(assistant().entry(first)->result, "Replaced by your next request. Nothing changed.");
+    ASSERT_TRUE(assistant().pending());
+    EXPECT_EQ(assistant().pending()->entryID, last().id);
+}
+
+TEST_F(NiloAssistantTest, ApplyOnAnEditedProjectRebuildsThePreviewFirst) {
+    sendAndWait(QStringLiteral("make it vertical"));
+    const QUuid id = last().id;
+    model->document().edit(QStringLiteral("Rename"), [](Project& project) { project.name = QStringLiteral("Renamed"); });
+    assistant().apply(id, *model);
+    EXPECT_EQ(last().state, NiloEntry::State::proposed);
+    EXPECT_EQ(last().result, "The project changed since this preview, so I updated it. Check it, then Apply again.");
+    EXPECT_EQ(model->document().undoStack().size(), 1u) << "nothing applied yet";
+    assistant().apply(id, *model);
+    EXPECT_EQ(last().state, NiloEntry::State::done);
+    EXPECT_EQ(model->document().project().name, "Renamed") << "the later edit is kept";
+    EXPECT_EQ(model->document().project().look().aspect, AspectRatio::r9x16);
+}
+
+TEST_F(NiloAssistantTest, ClosingTheWindowEndsTheRequestAndTheProposal) {
+    sendAndWait(QStringLiteral("make it vertical"));
+    const QUuid proposed = last().id;
+    studio.close(*model);
+    EXPECT_EQ(assistant().entry(proposed)->result, "Closed. Nothing changed.");
+    EXPECT_FALSE(model->session().niloProposal());
+
+    StudioState other;
+    other.assistant().send(QStringLiteral("make it vertical"), *model);
+    other.close(*model);
+    EXPECT_EQ(other.assistant().history().back().state, NiloEntry::State::cancelled);
+    EXPECT_EQ(other.assistant().history().back().result, "Stopped. Nothing changed.");
+    EXPECT_FALSE(other.working());
+    pumpUntil([] { return false; }, 200);
+    EXPECT_EQ(other.assistant().history().back().state, NiloEntry::State::cancelled) << "the late plan is dropped";
+}
+
+TEST_F(NiloAssistantTest, AlwaysDoStoresARuleThatTheNextTakeApplies) {
+    sendAndWait(QStringLiteral("make it vertical"));
+    ASSERT_TRUE(last().canAlwaysDo);
+    assistant().setAlwaysDo(true, last().id);
+    assistant().apply(last().id, *model);
+    EXPECT_EQ(last().result, "Applied. One Undo reverses it. I'll do this after every recording too (turn it off "
+                             "in Settings › General).");
+    const std::vector<NiloAlwaysRule> rules = NiloAlwaysRule::load();
+    ASSERT_EQ(rules.size(), 1u);
+    EXPECT_EQ(rules.front().title, "Make it vertical (9:16) after recording");
+    EXPECT_TRUE(rules.front().enabled);
+
+    // The next take: a fresh package opened in a new window.
+    EditorFixture nextTake;
+    auto next = nextTake.open();
+    StudioState window;
+    window.setTab(StudioTab::props);
+    NiloAlwaysRun::start(window, *next);
+    ASSERT_TRUE(pumpUntil([&] { return !window.assistant().history().empty() && !window.working(); }));
+    const NiloEntry& automatic = window.assistant().history().back();
+    EXPECT_TRUE(automatic.automatic);
+    EXPECT_EQ(automatic.state, NiloEntry::State::done);
+    EXPECT_EQ(automatic.result,
+              "Always do: make it vertical (9:16) after recording. Applied without a preview, as you asked; one Undo "
+              "reverses it.");
+    EXPECT_EQ(next->document().project().look().aspect, AspectRatio::r9x16);
+    EXPECT_EQ(next->document().lastUndoName(), "Nilo: Make it vertical (9:16) after recording");
+    EXPECT_EQ(window.tab(), StudioTab::nilo);
+    EXPECT_TRUE(window.assistant().canUndo(automatic.id, *next));
+}
+
+TEST_F(NiloAssistantTest, StoredRulesThatDoNotReadAreKeptWhenANewRuleIsSaved) {
+    const QByteArray stored =
+        R"([{"id":"not a rule"},{"id":"8D2B1D0E-1D7A-4B8B-9E3C-2F6A1D3C4B5A","title":"Old after recording",)"
+        R"("calls":[{"tool":"trim_edges","arguments":{}}],"enabled":false}])";
+    settings->setData(QLatin1String(NiloAlwaysRule::settingsKey), stored);
+    ASSERT_EQ(NiloAlwaysRule::load().size(), 1u);
+    NiloPlan plan;
+    plan.steps.emplace_back(QStringLiteral("Make it vertical"),
+                            NiloCall{QStringLiteral("set_version"), {{QStringLiteral("format"), NiloValue(QStringLiteral("9:16"))}}});
+    NiloAlwaysRule::remember(plan);
+    const QByteArray saved = *settings->data(QLatin1String(NiloAlwaysRule::settingsKey));
+    EXPECT_TRUE(saved.contains(R"({"id":"not a rule"})")) << "an element this version cannot read is kept";
+    EXPECT_EQ(NiloAlwaysRule::load().size(), 2u);
+
+    settings->setData(QLatin1String(NiloAlwaysRule::settingsKey), QByteArray("not json"));
+    EXPECT_TRUE(NiloAlwaysRule::load().empty());
+    NiloAlwaysRule::remember(plan);
+    EXPECT_EQ(settings->data(QLatin1String(NiloAlwaysRule::unreadableKey)), QByteArray("not json"))
+        << "a value that does not read at all is set aside, not lost";
+    EXPECT_EQ(NiloAlwaysRule::load().size(), 1u);
+}
+
+} // namespace
+} // namespace vistrel
