@@ -15,6 +15,11 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("LibraryTexts", text); }
 
+// Days are counted in local time, whatever zone the date was stored in.
+QString createdText(const Project& project, const QDateTime& now) {
+    return UpdateSettings::relativeText(project.createdAt.toLocalTime(), now.toLocalTime());
+}
+
 } // namespace
 
 QString durationText(double seconds) {
@@ -44,11 +49,11 @@ std::optional<Badge> badge(const Project& project) {
 QString detailLine(const Project& project) { return project.capture.targetDescription; }
 
 QString metaLine(const Project& project, const QDateTime& now) {
-    return detailLine(project) + QStringLiteral(" · ") + UpdateSettings::relativeText(project.createdAt, now);
+    return detailLine(project) + QStringLiteral(" · ") + createdText(project, now);
 }
 
 QString summary(const Project& project, const QDateTime& now) {
-    QStringList parts{detailLine(project), UpdateSettings::relativeText(project.createdAt, now),
+    QStringList parts{detailLine(project), createdText(project, now),
                       tr("Duration %1").arg(outputDurationText(project))};
     if (const std::optional<Badge> status = badge(project)) parts << status->text;
     if (const int steps = guideSteps(project)) parts << tr("%1 steps").arg(steps);

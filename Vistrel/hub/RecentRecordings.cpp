@@ -87,7 +87,7 @@ QString RecentRecordings::dragPath(const QString& packagePath) {
 }
 
 QString RecentRecordings::detail(const Project& project, const QDateTime& now) {
-    return UpdateSettings::relativeText(project.modifiedAt, now) + QStringLiteral(" · ") +
+    return UpdateSettings::relativeText(project.modifiedAt.toLocalTime(), now.toLocalTime()) + QStringLiteral(" · ") +
            LibraryTexts::outputDurationText(project);
 }
 

@@ -16,14 +16,9 @@
 namespace vistrel {
 
 HubHomePage::HubHomePage(HubModel& hub, const HubDialogs& dialogs, QWidget* parent)
-    : QScrollArea(parent), hub_(hub), dialogs_(dialogs) {
-    setObjectName(QStringLiteral("hub.page.hub"));
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(this);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(22, 0, 22, 24);
-    column->setSpacing(14);
+    : HubPage(QStringLiteral("hub.page.hub"), parent), hub_(hub), dialogs_(dialogs) {
+    QWidget* content = this->content();
+    QVBoxLayout* column = this->column();
 
     auto* welcome = new VCard(VCardLook{.radius = 12}, content);
     auto* inside = new QHBoxLayout(welcome);
@@ -58,7 +53,6 @@ HubHomePage::HubHomePage(HubModel& hub, const HubDialogs& dialogs, QWidget* pare
     recentLayout_ = new CardGridLayout(recent_);
     column->addWidget(recent_);
     column->addStretch(1);
-    setWidget(content);
     connect(&hub_.library(), &LibraryModel::listed, this, &HubHomePage::refreshRecent);
     refreshRecent();
 }

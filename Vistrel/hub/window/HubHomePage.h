@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QScrollArea>
+#include "Vistrel/hub/window/HubPage.h"
 
 namespace vistrel {
 
@@ -11,7 +11,7 @@ struct HubDialogs;
 
 // The Hub's first page: the ways to start (a new recording, the sample project) and the most
 // recent projects, with the way to all of them.
-class HubHomePage : public QScrollArea {
+class HubHomePage : public HubPage {
     Q_OBJECT
 public:
     static constexpr int kRecentCount = 4;

@@ -210,7 +210,7 @@ HubNavRow* HubSidebar::row(HubModel::Page page) const {
     return nullptr;
 }
 
-QString HubSidebar::storageText() const { return storage_->isVisible() ? storageText_->text() : QString(); }
+QString HubSidebar::storageText() const { return storage_->isHidden() ? QString() : storageText_->text(); }
 
 QString HubSidebar::usedText(double used) {
     const double percent = std::isfinite(used) ? std::round(used * 100) : 0;

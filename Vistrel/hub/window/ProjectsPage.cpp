@@ -19,16 +19,10 @@
 namespace vistrel {
 
 ProjectsPage::ProjectsPage(HubModel& hub, const HubDialogs& dialogs, const QString& recordShortcut, QWidget* parent)
-    : QScrollArea(parent), hub_(hub), dialogs_(dialogs), recordShortcut_(recordShortcut) {
-    setObjectName(QStringLiteral("hub.page.projects"));
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget(this);
-    content->setAutoFillBackground(false);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(22, 0, 22, 24);
-    column->setSpacing(14);
+    : HubPage(QStringLiteral("hub.page.projects"), parent), hub_(hub), dialogs_(dialogs),
+      recordShortcut_(recordShortcut) {
+    QWidget* content = this->content();
+    QVBoxLayout* column = this->column();
 
     auto* trailing = new QWidget(content);
     auto* tools = new QHBoxLayout(trailing);
@@ -63,7 +57,6 @@ ProjectsPage::ProjectsPage(HubModel& hub, const HubDialogs& dialogs, const QStri
     noMatch_->setObjectName(QStringLiteral("hub.projects.noMatch"));
     column->addWidget(noMatch_);
     column->addStretch(1);
-    setWidget(content);
 
     LibraryModel& library = hub_.library();
     connect(&library, &LibraryModel::listed, this, [this] {
@@ -125,7 +118,7 @@ QList<BrokenProjectCard*> ProjectsPage::brokenCards() const {
 
 void ProjectsPage::rebuild() {
     const LibraryModel& library = hub_.library();
-    auto* column = static_cast<QVBoxLayout*>(widget()->layout());
+    QVBoxLayout* column = this->column();
     if (stateView_) stateView_->deleteLater();
     stateView_ = nullptr;
     if (library.listError()) {

@@ -4,7 +4,7 @@
 
 #include <QHash>
 #include <QPointer>
-#include <QScrollArea>
+#include "Vistrel/hub/window/HubPage.h"
 
 class QComboBox;
 
@@ -24,7 +24,7 @@ struct HubDialogs;
 // text and tag, followed by the unreadable packages; or, in place of the grid, the empty or the
 // unavailable view. Cards are made as the list scrolls towards them, so a large library opens
 // at once; a card keeps its picture across listings while its project is unchanged.
-class ProjectsPage : public QScrollArea {
+class ProjectsPage : public HubPage {
     Q_OBJECT
 public:
     // Cards made at first, and added each time the list scrolls near its end.

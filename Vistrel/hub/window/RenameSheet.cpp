@@ -26,7 +26,7 @@ RenameSheet::RenameSheet(HubModel& hub, QWidget* parent) : QDialog(parent), hub_
     field_->setPlaceholderText(tr("Name"));
     field_->setAccessibleName(tr("Name"));
     field_->setFixedWidth(280);
-    connect(field_, &QLineEdit::textEdited, this, [this](const QString& text) { hub_.library().setNewName(text); });
+    connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) { hub_.library().setNewName(text); });
     column->addWidget(field_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -14,14 +14,9 @@
 
 namespace vistrel {
 
-TrashPage::TrashPage(HubModel& hub, QWidget* parent) : QScrollArea(parent), hub_(hub) {
-    setObjectName(QStringLiteral("hub.page.trash"));
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
-    auto* content = new QWidget(this);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(22, 0, 22, 24);
-    column->setSpacing(14);
+TrashPage::TrashPage(HubModel& hub, QWidget* parent) : HubPage(QStringLiteral("hub.page.trash"), parent), hub_(hub) {
+    QWidget* content = this->content();
+    QVBoxLayout* column = this->column();
     column->addWidget(new VSectionHeader(tr("Trash"), tr("Projects you moved to the Trash. Put one back to see it in Projects again."),
                                          {}, nullptr, content));
     empty_ = new VLabel(tr("The Trash holds no projects."), {.size = 12, .color = VColor::muted}, content);
@@ -31,7 +26,6 @@ TrashPage::TrashPage(HubModel& hub, QWidget* parent) : QScrollArea(parent), hub_
     list_->setSpacing(8);
     column->addLayout(list_);
     column->addStretch(1);
-    setWidget(content);
     connect(&hub_.actions(), &LibraryActions::trashChanged, this, &TrashPage::refresh);
     connect(&hub_, &HubModel::pageChanged, this, [this] {
         if (hub_.page() == HubModel::Page::trash) refresh();

@@ -2,7 +2,7 @@
 
 #include "Vistrel/hub/ProjectTrash.h"
 
-#include <QScrollArea>
+#include "Vistrel/hub/window/HubPage.h"
 
 class QVBoxLayout;
 
@@ -13,7 +13,7 @@ class VLabel;
 
 // The projects in the desktop's trash, most recently trashed first, each with the way back. The
 // file manager sees the same trash and can restore from it too.
-class TrashPage : public QScrollArea {
+class TrashPage : public HubPage {
     Q_OBJECT
 public:
     explicit TrashPage(HubModel& hub, QWidget* parent = nullptr);
