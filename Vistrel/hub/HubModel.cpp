@@ -5,7 +5,6 @@
 #include "Vistrel/support/BackgroundTask.h"
 #include "VistrelCore/project/ProjectStore.h"
 
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStorageInfo>
 
@@ -17,8 +16,6 @@ namespace {
 constexpr qint64 kReservedBytes = 524'288'000;
 constexpr double kBytesPerHour = 3.6e9;
 constexpr double kBytesPerHourAt60 = 6.0e9;
-
-QString tr(const char* text) { return QCoreApplication::translate("HubModel", text); }
 
 } // namespace
 

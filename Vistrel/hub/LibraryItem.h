@@ -3,9 +3,11 @@
 #include "VistrelCore/project/Project.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 namespace vistrel {
 
@@ -15,13 +17,17 @@ namespace vistrel {
 struct LibraryItem {
     ProjectPackage package;
     Project project;
+    // When "project.json" was written, to the millisecond: `modifiedAt` is stored to the second,
+    // so two saves within one second differ only here.
+    std::optional<QDateTime> savedAt = std::nullopt;
 
     const QString& id() const { return package.url; }
     // The video title when it has one, else the project's name.
     QString displayTitle() const { return project.meta.title.isEmpty() ? project.name : project.meta.title; }
 
     bool operator==(const LibraryItem& other) const {
-        return package.url == other.package.url && project.modifiedAt == other.project.modifiedAt;
+        return package.url == other.package.url && project.modifiedAt == other.project.modifiedAt &&
+               savedAt == other.savedAt;
     }
 };
 

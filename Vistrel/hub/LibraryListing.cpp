@@ -21,7 +21,8 @@ LibraryListing LibraryListing::list(const QString& folder) {
             Project project = LibraryCache::shared().project(package);
             for (const QString& tag : project.tags)
                 tags.insert(tag);
-            listing.items.push_back(std::make_shared<const LibraryItem>(LibraryItem{package, std::move(project)}));
+            listing.items.push_back(
+                std::make_shared<const LibraryItem>(LibraryItem{package, std::move(project), package.modifiedDate()}));
         } catch (const std::exception& error) {
             listing.broken.push_back({package, loadErrorText(error, package)});
         }

@@ -61,7 +61,8 @@ std::vector<LibraryItemRef> RecentRecordings::readRecent(const QString& folder) 
     for (const ProjectPackage& package : packages) {
         try {
             recordings.push_back(
-                std::make_shared<const LibraryItem>(LibraryItem{package, LibraryCache::shared().project(package)}));
+                std::make_shared<const LibraryItem>(
+                LibraryItem{package, LibraryCache::shared().project(package), package.modifiedDate()}));
         } catch (const std::exception&) {
             // Unreadable projects are left out of this short list; the Hub shows them.
         }

@@ -43,7 +43,7 @@ TEST(HubTextsTest, TheStorageLineCountsHoursLeftAboveTheReserve) {
     const HubModel::Storage plenty = HubModel::storageLine(100 * gigabyte, 500 * gigabyte, 30);
     EXPECT_TRUE(plenty.detail.endsWith("\n27 h of recording left")) << plenty.detail.toStdString();
     EXPECT_DOUBLE_EQ(plenty.used, 0.8);
-    EXPECT_TRUE(HubModel::storageLine(100 * gigabyte, 500 * gigabyte, 60).detail.endsWith("\n16.6 h of recording left"));
+    EXPECT_TRUE(HubModel::storageLine(30 * gigabyte, 500 * gigabyte, 60).detail.endsWith("\n4.9 h of recording left"));
     EXPECT_TRUE(HubModel::storageLine(400'000'000, gigabyte, 30).detail.endsWith("\n0.0 h of recording left"));
 }
 

@@ -3,6 +3,8 @@
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/IdleRecorder.h"
 
+#include <QCoreApplication>
+
 #include <gtest/gtest.h>
 
 namespace vistrel {

@@ -165,6 +165,7 @@ TEST(LibraryCacheTest, AnUnchangedProjectFileIsNotReadAgain) {
     bytes.replace("\"Before\"", "\"Behind\"");
     file.resize(0);
     file.write(bytes);
+    file.flush();
     file.setFileTime(time, QFileDevice::FileModificationTime);
     file.close();
     EXPECT_EQ(LibraryCache::shared().project(package).name, "Before");
