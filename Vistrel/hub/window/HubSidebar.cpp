@@ -188,6 +188,8 @@ HubSidebar::HubSidebar(HubModel& hub, QWidget* parent) : QWidget(parent), hub_(h
     storageColumn->setContentsMargins(10, 10, 10, 10 + 5 + 6);
     storageText_ = new VLabel(QString(), {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, storage_);
     storageColumn->addWidget(storageText_);
+    storageHours_ = new VLabel(QString(), {.size = 12, .color = VColor::muted}, storage_);
+    storageColumn->addWidget(storageHours_);
     column->addWidget(storage_);
 
     auto* settings = new VLinkButton(tr("Settings"), this);
@@ -210,7 +212,9 @@ HubNavRow* HubSidebar::row(HubModel::Page page) const {
     return nullptr;
 }
 
-QString HubSidebar::storageText() const { return storage_->isHidden() ? QString() : storageText_->text(); }
+QString HubSidebar::storageText() const {
+    return storage_->isHidden() ? QString() : storageText_->text() + u'\n' + storageHours_->text();
+}
 
 QString HubSidebar::usedText(double used) {
     const double percent = std::isfinite(used) ? std::round(used * 100) : 0;
@@ -232,7 +236,9 @@ void HubSidebar::refreshStorage() {
     const std::optional<HubModel::Storage>& storage = hub_.storage();
     storage_->setVisible(storage.has_value());
     if (!storage) return;
-    storageText_->setText(storage->detail);
+    // The label keeps to one line each: the free space, then the recording time left.
+    storageText_->setText(storage->detail.section(u'\n', 0, 0));
+    storageHours_->setText(storage->detail.section(u'\n', 1));
     static_cast<StorageCard*>(storage_)->setUsed(storage->used);
     storage_->setAccessibleDescription(usedText(storage->used));
 }

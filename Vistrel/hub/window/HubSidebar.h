@@ -71,6 +71,7 @@ private:
     std::vector<std::pair<HubModel::Page, HubNavRow*>> rows_;
     QWidget* storage_;
     VLabel* storageText_;
+    VLabel* storageHours_;
 };
 
 } // namespace vistrel

@@ -86,12 +86,16 @@ BrokenProjectCard::BrokenProjectCard(BrokenLibraryItem item, HubModel& hub, cons
     connect(open, &QAbstractButton::clicked, this, [this] { hub_.actions().open(item_.package.url); });
     buttons->addWidget(open);
     buttons->addStretch();
+    column->addLayout(buttons);
+    // A row of its own: a card is too narrow for all three.
+    auto* trashRow = new QHBoxLayout;
+    trashRow->addStretch();
     auto* trash = new VButton(tr("Move to Trash"), VButton::Kind::ghost, this);
     trash->setObjectName(QStringLiteral("hub.project.broken.trash"));
     trash->setCompact(true);
     connect(trash, &QAbstractButton::clicked, this, [this] { hub_.actions().moveToTrash(item_.package.url); });
-    buttons->addWidget(trash);
-    column->addLayout(buttons);
+    trashRow->addWidget(trash);
+    column->addLayout(trashRow);
 }
 
 QString BrokenProjectCard::projectName(const BrokenLibraryItem& item) {
