@@ -38,6 +38,12 @@ std::optional<MediaTime> minFrameDuration(const AVStream& stream) {
     return std::nullopt;
 }
 
+std::optional<double> declaredFrameRate(const AVStream& stream) {
+    for (const AVRational rate : {stream.r_frame_rate, stream.avg_frame_rate})
+        if (rate.num > 0 && rate.den > 0) return av_q2d(rate);
+    return std::nullopt;
+}
+
 int rotationDegrees(const AVStream& stream) {
     const auto* matrix = reinterpret_cast<const int32_t*>(
         av_stream_get_side_data(&stream, AV_PKT_DATA_DISPLAYMATRIX, nullptr));
@@ -71,6 +77,7 @@ MediaInfo MediaInfo::probe(const QString& path) {
             if (stream.disposition & AV_DISPOSITION_ATTACHED_PIC) continue;
             track.kind = MediaKind::video;
             track.minFrameDuration = minFrameDuration(stream);
+            track.frameRate = declaredFrameRate(stream);
             track.naturalSize = QSize(parameters.width, parameters.height);
             track.rotationDegrees = rotationDegrees(stream);
         } else if (parameters.codec_type == AVMEDIA_TYPE_AUDIO) {

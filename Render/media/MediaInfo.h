@@ -23,6 +23,8 @@ struct MediaInfo {
         MediaTimeRange timeRange;
         // Video: the shortest frame interval the stream declares; absent when it declares none.
         std::optional<MediaTime> minFrameDuration;
+        // Video: the frame rate the stream declares, exactly; absent when it declares none.
+        std::optional<double> frameRate;
         // Video: the coded picture size, before any rotation.
         QSize naturalSize;
         // Video: the clockwise rotation the file asks for when showing the picture: 0, 90, 180

@@ -77,8 +77,7 @@ bool AppState::consumeJustRecorded(const QString& packagePath) {
 
 void AppState::takeFinished(const QString& packagePath) {
     justRecorded_.insert(ProjectStore::canonicalURL(packagePath));
-    ++libraryVersion_;
-    emit libraryVersionChanged();
+    libraryChanged();
     if (hubWindow_ && hubWindow_->minimizedForHUD()) hubWindow_->setTakeSaved(true);
     emit activationRequested();
     setEditorToOpen(packagePath);
@@ -102,11 +101,19 @@ void AppState::openArchive(const QString& archivePath) {
                     });
 }
 
-void AppState::openNewPackage(const QString& packagePath) {
+void AppState::libraryChanged() {
     ++libraryVersion_;
     emit libraryVersionChanged();
+}
+
+void AppState::openPackage(const QString& packagePath) {
     emit activationRequested();
     setEditorToOpen(packagePath);
+}
+
+void AppState::openNewPackage(const QString& packagePath) {
+    libraryChanged();
+    openPackage(packagePath);
 }
 
 void AppState::runInBackground(std::function<QString()> work,

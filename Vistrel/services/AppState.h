@@ -82,6 +82,13 @@ public:
     // "Couldn't import “<file name>”: <reason>".
     void openArchive(const QString& archivePath);
 
+    // The project library changed: count it, so every view of the library lists it again.
+    void libraryChanged();
+    // Comes to the front and asks for the package's editor.
+    void openPackage(const QString& packagePath);
+    // The library gained a package: count it, come to the front and ask for its editor.
+    void openNewPackage(const QString& packagePath);
+
     // What a finished take does here: remembers the package, counts the library change, marks a
     // minimised Hub window and asks for the package's editor. Called by the recorder's signal.
     void takeFinished(const QString& packagePath);
@@ -100,9 +107,6 @@ private:
     // the main thread while this object lives.
     void runInBackground(std::function<QString()> work,
                          std::function<void(const std::optional<QString>& packagePath, const QString& failure)> done);
-    // The library gained a package: count it, come to the front and ask for its editor.
-    void openNewPackage(const QString& packagePath);
-
     std::shared_ptr<SettingsSuite> settings_;
     ExportQueue* exports_;
     Operations operations_;

@@ -1,73 +1,23 @@
 #include "Vistrel/shell/HubWindow.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
-#include "Vistrel/design/theme/ThemeFonts.h"
-#include "Vistrel/design/art/VBrandMark.h"
-#include "Vistrel/design/controls/VButton.h"
-#include "Vistrel/design/controls/VCard.h"
-#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/hub/window/NoticeBanner.h"
+#include "Vistrel/shell/ShellRecorder.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QTimer>
-#include <QVBoxLayout>
 
 namespace vistrel {
 
-namespace {
-
-VLabel::FontRule labelFont(double size, QFont::Weight weight = QFont::Normal) {
-    return [size, weight](const ResolvedTheme& theme) { return ThemeFonts::labelFont(theme, size, weight); };
-}
-
-} // namespace
-
-HubWindow::HubWindow(QWidget* parent) : QMainWindow(parent) {
+HubWindow::HubWindow(AppState& state, HubView::Options options, QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(QStringLiteral("Vistrel"));
     setObjectName(QStringLiteral("library"));
     setMinimumSize(kMinimumSize);
     resize(kDefaultSize);
-
-    auto* root = new QWidget(this);
-    auto* column = new QVBoxLayout(root);
-    column->setContentsMargins(32, 28, 32, 32);
-    column->setSpacing(18);
-
-    auto* header = new QHBoxLayout;
-    auto* mark = new VBrandMark(root);
-    mark->setFixedSize(28, 28);
-    header->addWidget(mark);
-    auto* title = new VLabel(QStringLiteral("Vistrel"), labelFont(22, QFont::Bold), VColor::text, root);
-    title->setHeading(true);
-    header->addWidget(title);
-    header->addStretch();
-    auto* record = new VButton(tr("New Recording"), VButton::Kind::record, root);
-    connect(record, &QAbstractButton::clicked, this, &HubWindow::newRecordingRequested);
-    header->addWidget(record);
-    column->addLayout(header);
-
-    notice_ = new VLabel(QString(), labelFont(13, QFont::Medium), VColor::gold, root);
-    notice_->setObjectName(QStringLiteral("hub.notice"));
-    notice_->hide();
-    column->addWidget(notice_);
-
-    auto* library = new VCard(VCardLook{.dashed = true}, root);
-    auto* inside = new QVBoxLayout(library);
-    inside->setContentsMargins(28, 28, 28, 28);
-    inside->addStretch();
-    inside->addWidget(new VLabel(tr("Your recordings will appear here."), labelFont(17, QFont::DemiBold),
-                                 VColor::text, library),
-                      0, Qt::AlignHCenter);
-    inside->addWidget(new VLabel(tr("Record a walkthrough, or open the sample project to look around."),
-                                 labelFont(13), VColor::muted, library),
-                      0, Qt::AlignHCenter);
-    auto* sample = new VButton(tr("Open Sample Project"), VButton::Kind::ghost, library);
-    connect(sample, &QAbstractButton::clicked, this, &HubWindow::sampleProjectRequested);
-    inside->addSpacing(8);
-    inside->addWidget(sample, 0, Qt::AlignHCenter);
-    inside->addStretch();
-    column->addWidget(library, 1);
-
-    setCentralWidget(root);
+    view_ = new HubView(state, std::move(options), this);
+    connect(view_, &HubView::newRecordingRequested, this, &HubWindow::newRecordingRequested);
+    connect(view_, &HubView::settingsRequested, this, &HubWindow::settingsRequested);
+    setCentralWidget(view_);
     ThemeContext::follow(this, ThemeScope::hub);
 }
 
@@ -88,11 +38,69 @@ void HubWindow::hideThenRun(std::function<void()> action) {
     QTimer::singleShot(150, this, std::move(action));
 }
 
-void HubWindow::setNotice(const QString& text) {
-    notice_->setText(text);
-    notice_->setVisible(!text.isEmpty());
+void HubWindow::openHUDFlow(QWidget* hud, ShellRecorder& recorder) {
+    if (hud_) hud_->removeEventFilter(this);
+    if (recorder_) disconnect(recorder_, nullptr, this, nullptr);
+    if (isVisible() && !isMinimized()) {
+        minimizedForHUD_ = true;
+        showMinimized();
+    }
+    takeSaved_ = false;
+    hud_ = hud;
+    recorder_ = &recorder;
+    hud->installEventFilter(this);
+    connect(&recorder, &ShellRecorder::stateChanged, this, &HubWindow::checkHUDFlow);
 }
 
-QString HubWindow::notice() const { return notice_->text(); }
+bool HubWindow::eventFilter(QObject* watched, QEvent* event) {
+    // The flow's changes are seen on a later turn, after the recorder reported a saved take.
+    if (watched == hud_ && event->type() == QEvent::Hide) QTimer::singleShot(0, this, &HubWindow::checkHUDFlow);
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void HubWindow::checkHUDFlow() {
+    if (!hud_ || !recorder_ || hud_->isVisible() || !recorder_->isIdle()) return;
+    hud_->removeEventFilter(this);
+    disconnect(recorder_, nullptr, this, nullptr);
+    hud_ = nullptr;
+    recorder_ = nullptr;
+    if (!minimizedForHUD_) return;
+    minimizedForHUD_ = false;
+    if (takeSaved_) {
+        // Behind the new take's Studio window.
+        showNormal();
+        lower();
+    } else {
+        showHub();
+    }
+}
+
+void HubWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) {
+        // Restored by hand during a recording: the flow no longer brings it back.
+        if (!isMinimized()) minimizedForHUD_ = false;
+        updateOnScreen();
+    }
+}
+
+void HubWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    updateOnScreen();
+}
+
+void HubWindow::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    updateOnScreen();
+}
+
+void HubWindow::updateOnScreen() {
+    const bool onScreen = isVisible() && !isMinimized();
+    if (onScreen == onScreen_) return;
+    onScreen_ = onScreen;
+    emit onScreenChanged(onScreen);
+}
+
+QString HubWindow::notice() const { return view_->notice()->isHidden() ? QString() : view_->notice()->text(); }
 
 } // namespace vistrel

@@ -1,23 +1,33 @@
 #pragma once
 
-// The Hub: the application's main window, titled "Vistrel", opened at launch. Until the library
-// lands it shows the brand, the notice banner and the ways to start. Closing it only hides it.
+// The Hub: the application's main window, titled "Vistrel", opened at launch, showing the
+// project library (HubView). Closing it only hides it. It keeps out of the way of the recorder
+// HUD: opening the HUD minimises a Hub that is on screen, and when the HUD flow ends (the HUD
+// closed and the recorder idle) the Hub comes back, behind the new Studio window when a take was
+// saved meanwhile, in front otherwise.
+
+#include "Vistrel/hub/window/HubView.h"
+#include "Vistrel/services/HubWindowFlags.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 
 namespace vistrel {
 
-class VLabel;
+class AppState;
+class ShellRecorder;
 
-class HubWindow : public QMainWindow {
+class HubWindow : public QMainWindow, public HubWindowFlags {
     Q_OBJECT
 public:
     static constexpr QSize kMinimumSize{1100, 720};
     static constexpr QSize kDefaultSize{1240, 860};
 
-    explicit HubWindow(QWidget* parent = nullptr);
+    HubWindow(AppState& state, HubView::Options options, QWidget* parent = nullptr);
+
+    HubView& view() const { return *view_; }
 
     // Shows, restores from minimised and raises the window; in the background it is not activated.
     void showHub(bool inBackground = false);
@@ -25,15 +35,38 @@ public:
     // nothing to move).
     void hideThenRun(std::function<void()> action);
 
-    void setNotice(const QString& text);
+    // The notice the banner shows now; empty when none.
     QString notice() const;
+
+    // Whether the Hub can be seen: shown and not minimised.
+    bool isOnScreen() const { return onScreen_; }
+
+    // The HUD `hud` is opening for `recorder`: a Hub on screen is minimised until the flow ends.
+    void openHUDFlow(QWidget* hud, ShellRecorder& recorder);
+    bool minimizedForHUD() const override { return minimizedForHUD_; }
+    void setTakeSaved(bool saved) override { takeSaved_ = saved; }
 
 signals:
     void newRecordingRequested();
-    void sampleProjectRequested();
+    void settingsRequested();
+    void onScreenChanged(bool onScreen);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    VLabel* notice_;
+    void updateOnScreen();
+    void checkHUDFlow();
+
+    HubView* view_;
+    bool onScreen_ = false;
+    bool minimizedForHUD_ = false;
+    bool takeSaved_ = false;
+    QPointer<QWidget> hud_;
+    QPointer<ShellRecorder> recorder_;
 };
 
 } // namespace vistrel

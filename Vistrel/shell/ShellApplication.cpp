@@ -3,6 +3,7 @@
 #include "Render/platform/TextRecognizer.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/platform/CaptureDevices.h"
+#include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
@@ -59,6 +60,12 @@ namespace {
 const QString kHelpSiteKey = QStringLiteral("help.site");
 const QString kDefaultHelpSite = QStringLiteral("https://vistrel.com");
 
+// Shows files in the desktop's file manager when it has one.
+std::function<void(const QString&)> revealer(const std::shared_ptr<FileReveal>& reveal) {
+    if (!reveal) return {};
+    return [reveal](const QString& path) { reveal->reveal(path); };
+}
+
 bool askCancelExports(int running) {
     QMessageBox question;
     question.setIcon(QMessageBox::Warning);
@@ -82,7 +89,8 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
       ownState_(state ? nullptr : std::make_unique<AppState>(standardSettingsSuite(), uiTesting, nullptr)),
       state_(state ? state : ownState_.get()), desktop_(desktop),
       recorder_(recorder ? std::move(recorder) : std::make_unique<IdleRecorder>()),
-      commands_(std::make_unique<ShellCommands>()), hub_(std::make_unique<HubWindow>()) {
+      commands_(std::make_unique<ShellCommands>()),
+      hub_(std::make_unique<HubWindow>(*state_, HubView::Options{.dialogs = HubDialogs::desktop(revealer(desktop_.reveal))})) {
     QApplication::setQuitOnLastWindowClosed(false);
     consent_ = std::make_unique<AlertConsentPrompt>(uiTesting, [this] { activate(); });
     urls_ = std::make_unique<UrlRequestHandler>(*recorder_, *this, *consent_);
@@ -97,9 +105,10 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
                                                      desktop_.audioOutput),
                        this);
     connect(hub_.get(), &HubWindow::newRecordingRequested, commands_->newRecording, &QAction::trigger);
-    connect(hub_.get(), &HubWindow::sampleProjectRequested, commands_->sampleProject, &QAction::trigger);
+    connect(hub_.get(), &HubWindow::settingsRequested, commands_->settings, &QAction::trigger);
+    state_->setHubWindow(hub_.get());
 
-    trayPanel_ = std::make_unique<TrayPanel>(*recorder_, QString());
+    trayPanel_ = std::make_unique<TrayPanel>(*recorder_, *state_, QString());
     connect(trayPanel_.get(), &TrayPanel::openHUDRequested, this, &ShellApplication::openHUD);
     connect(trayPanel_.get(), &TrayPanel::showHubRequested, commands_->showHub, &QAction::trigger);
     connect(trayPanel_.get(), &TrayPanel::settingsRequested, commands_->settings, &QAction::trigger);
@@ -128,6 +137,7 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
 }
 
 ShellApplication::~ShellApplication() {
+    state_->setHubWindow(nullptr);
     for (const auto& editor : std::as_const(editors_))
         delete editor.data();
 }
@@ -173,8 +183,6 @@ void ShellApplication::setRecordPanel(RecordPanelWindow& panel) {
 }
 
 void ShellApplication::followState() {
-    connect(state_, &AppState::noticeChanged, this,
-            [this] { hub_->setNotice(state_->notice().value_or(QString())); });
     connect(state_, &AppState::activationRequested, this, &ShellApplication::activate);
     connect(state_, &AppState::editorToOpenChanged, this, [this] {
         if (const std::optional<QString>& packagePath = state_->editorToOpen()) openEditor(*packagePath);
@@ -407,8 +415,9 @@ void ShellApplication::openHUD() {
         QApplication::beep();
         return;
     }
-    if (recordPanel_) return recordPanel_->open();
-    notAvailableYet(tr("The recorder HUD"));
+    if (!recordPanel_) return notAvailableYet(tr("The recorder HUD"));
+    hub_->openHUDFlow(recordPanel_, *recorder_);
+    recordPanel_->open();
 }
 
 void ShellApplication::captureText() {

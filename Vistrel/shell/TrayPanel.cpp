@@ -7,6 +7,9 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
+#include "Vistrel/hub/RecentRecordings.h"
+#include "Vistrel/hub/window/RecentRecordingsList.h"
+#include "Vistrel/services/AppState.h"
 #include "Vistrel/shell/ShellRecorder.h"
 
 #include <QFrame>
@@ -34,7 +37,7 @@ QFrame* divider(QWidget* parent) {
 
 } // namespace
 
-TrayPanel::TrayPanel(ShellRecorder& recorder, const QString& hudShortcut, QWidget* parent)
+TrayPanel::TrayPanel(ShellRecorder& recorder, AppState& state, const QString& hudShortcut, QWidget* parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint), recorder_(recorder) {
     setObjectName(QStringLiteral("trayPanel"));
     setWindowTitle(tr("Vistrel Panel"));
@@ -84,7 +87,15 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, const QString& hudShortcut, QWidge
     column->addWidget(stopScript_);
 
     column->addWidget(divider(this));
-    column->addWidget(new VLabel(tr("Recent recordings appear here."), labelFont(12), VColor::muted, this));
+    recent_ = new RecentRecordings(this);
+    recentList_ = new RecentRecordingsList(*recent_, this);
+    connect(recentList_, &RecentRecordingsList::openRequested, this, [this, &state](const QString& package) {
+        hide();
+        state.openPackage(package);
+    });
+    connect(&state, &AppState::libraryVersionChanged, recent_, &RecentRecordings::load);
+    recent_->load();
+    column->addWidget(recentList_);
     column->addWidget(divider(this));
 
     auto* footer = new QHBoxLayout;
@@ -154,6 +165,7 @@ void TrayPanel::popUp(const QRect& anchor) {
     if (place.y() + height() > area.bottom()) place.setY(anchor.top() - height() - 4);
     place.setY(std::clamp(place.y(), area.top(), area.bottom() - height()));
     move(place);
+    recent_->load();
     show();
     raise();
     activateWindow();

@@ -2,7 +2,7 @@
 
 // The panel that opens from the tray icon (or, without a tray, from the Window menu): 320 wide,
 // with the take's state, the header (mark, "Vistrel", Open HUD, Open Vistrel Hub), the record
-// controls, the recent recordings and a footer with Settings… and Quit.
+// controls, the recent recordings (searchable; a click opens one) and a footer with Settings… and Quit.
 
 #include <QPointer>
 #include <QWidget>
@@ -12,6 +12,9 @@ class QAbstractButton;
 namespace vistrel {
 
 class ScriptRunner;
+class AppState;
+class RecentRecordings;
+class RecentRecordingsList;
 class ShellRecorder;
 class VButton;
 class VLabel;
@@ -21,8 +24,9 @@ class TrayPanel : public QWidget {
 public:
     static constexpr int kWidth = 320;
 
-    // `hudShortcut` is the show-HUD hot key's label, "—" when it has none.
-    TrayPanel(ShellRecorder& recorder, const QString& hudShortcut, QWidget* parent = nullptr);
+    // `hudShortcut` is the show-HUD hot key's label, "—" when it has none. The recent recordings
+    // open through `state`, and list again whenever its library changes.
+    TrayPanel(ShellRecorder& recorder, AppState& state, const QString& hudShortcut, QWidget* parent = nullptr);
 
     // Opens as a popup under `anchor` (the tray icon's place), kept on its screen.
     void popUp(const QRect& anchor);
@@ -32,6 +36,8 @@ public:
 
     QAbstractButton* hudButton() const;
     QAbstractButton* hubButton() const;
+    RecentRecordingsList* recentList() const { return recentList_; }
+    RecentRecordings& recent() const { return *recent_; }
 
 signals:
     void openHUDRequested();
@@ -49,6 +55,8 @@ private:
     QAbstractButton* hub_;
     QAbstractButton* stopScript_;
     QPointer<ScriptRunner> scripts_;
+    RecentRecordings* recent_;
+    RecentRecordingsList* recentList_;
 };
 
 } // namespace vistrel

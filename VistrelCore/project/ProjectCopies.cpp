@@ -1,6 +1,7 @@
 // Duplicating packages, and packing them into archives and out again.
 
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/project/PackageBuilder.h"
 
 #include "VistrelCore/platform/ArchiveTool.h"
 #include "VistrelCore/support/FileOperations.h"
@@ -82,6 +83,17 @@ ProjectPackage duplicate(const ProjectPackage& source, const QString& name, cons
     saveAsNewProject(copy, project);
     copy.load(); // the copy must read before it gets a name
     return moveIntoFreeName(copyPath, name, folder);
+}
+
+ProjectPackage createPackageFrom(const QString& name, const QString& folder,
+                                 const std::function<void(const ProjectPackage& building)>& build) {
+    const QString cleanFolder = QDir::cleanPath(folder);
+    FileOperations::createFolders(cleanFolder);
+    const QString buildPath = cleanFolder + QStringLiteral("/.") + freshUuidText() + QStringLiteral(".vistrel-new");
+    if (!FileOperations::createFolderIfFree(buildPath)) throw FileSystemError::alreadyExists(buildPath);
+    const TemporaryFolder cleanup(buildPath);
+    build(ProjectPackage(buildPath));
+    return moveIntoFreeName(buildPath, name, cleanFolder);
 }
 
 void exportArchive(const ProjectPackage& package, const QString& archivePath) {

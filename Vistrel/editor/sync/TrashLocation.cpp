@@ -5,19 +5,15 @@
 #include <unistd.h>
 
 namespace vistrel {
-namespace {
-
 QString userTrashFolder() {
     QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
     if (dataHome.isEmpty() || !QDir::isAbsolutePath(dataHome)) dataHome = QDir::homePath() + QStringLiteral("/.local/share");
-    return QDir::cleanPath(dataHome + QStringLiteral("/Trash")) + u'/';
+    return QDir::cleanPath(dataHome + QStringLiteral("/Trash"));
 }
-
-} // namespace
 
 bool isInTrash(const QString& absolutePath) {
     const QString path = QDir::cleanPath(absolutePath) + u'/';
-    if (path.startsWith(userTrashFolder())) return true;
+    if (path.startsWith(userTrashFolder() + u'/')) return true;
     if (path.contains(QStringLiteral("/.Trash/"))) return true;
     return path.contains(QStringLiteral("/.Trash-%1/").arg(::getuid()));
 }

@@ -1,0 +1,146 @@
+#include "Vistrel/hub/LibraryActions.h"
+
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/exporting/ExportQueue.h"
+#include "Vistrel/hub/LibraryModel.h"
+#include "Vistrel/hub/VideoImport.h"
+#include "Vistrel/services/AppState.h"
+#include "Vistrel/support/BackgroundTask.h"
+#include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/support/UserFacingError.h"
+
+#include <QFileInfo>
+
+namespace vistrel {
+
+namespace {
+
+// What a background step answers: the path it made, or why it failed.
+struct StepResult {
+    QString path;
+    std::optional<QString> failure;
+};
+
+StepResult runStep(const std::function<QString()>& step) {
+    try {
+        return {step(), std::nullopt};
+    } catch (const std::exception& error) {
+        return {{}, describe(error)};
+    }
+}
+
+} // namespace
+
+LibraryActions::LibraryActions(LibraryModel& library, AppState& state, QObject* parent)
+    : QObject(parent), library_(library), state_(state), projectsFolder_(&ProjectStore::projectsRoot) {}
+
+void LibraryActions::open(const QString& packagePath) { state_.openPackage(packagePath); }
+
+void LibraryActions::startRename(const LibraryItemRef& item) {
+    library_.setNewName(item->project.name);
+    library_.setRenaming(item);
+}
+
+void LibraryActions::commitRename() {
+    const LibraryItemRef item = library_.renaming();
+    const QString name = library_.newName().trimmed();
+    library_.setRenaming(nullptr);
+    if (item && !name.isEmpty()) rename(item, name);
+}
+
+void LibraryActions::cancelRename() { library_.setRenaming(nullptr); }
+
+void LibraryActions::rename(const LibraryItemRef& item, const QString& name) {
+    modify(item, tr("Rename"), [name](Project& project) { project.name = name; });
+}
+
+void LibraryActions::toggleTag(const QString& tag, const LibraryItemRef& item) {
+    modify(item, tr("Tags"), [tag](Project& project) {
+        if (!project.tags.removeOne(tag)) project.tags.append(tag);
+    });
+}
+
+void LibraryActions::modify(const LibraryItemRef& item, const QString& changeName,
+                            const std::function<void(Project&)>& change) {
+    if (EditorModel* editor = EditorModel::openModel(item->package.url)) {
+        if (const std::optional<QString> reason = editor->document().editingBlockedReason()) {
+            state_.setNotice(*reason);
+            return;
+        }
+        editor->document().edit(changeName, change);
+        editor->sync().save();
+        if (const std::optional<QString>& failure = editor->sync().saveError()) state_.setNotice(*failure);
+    } else {
+        try {
+            Project project = item->package.load();
+            change(project);
+            item->package.save(project);
+        } catch (const std::exception& error) {
+            state_.setNotice(tr("Couldn't change “%1”: %2").arg(item->project.name, describe(error)));
+        }
+    }
+    state_.libraryChanged();
+}
+
+void LibraryActions::duplicate(const LibraryItemRef& item) {
+    if (EditorModel* editor = EditorModel::openModel(item->package.url)) editor->sync().save();
+    QString name = item->project.name;
+    try {
+        name = item->package.load().name;
+    } catch (const std::exception&) {
+        // The listed name will do.
+    }
+    const QString copyName = tr("%1 copy", "Name of a duplicated project").arg(name);
+    const ProjectPackage package = item->package;
+    const QString listedName = item->project.name;
+    runInBackground<StepResult>(
+        this, [package, copyName] { return runStep([&] { return ProjectStore::duplicate(package, copyName).url; }); },
+        [this, listedName](StepResult result) {
+            if (result.failure)
+                state_.setNotice(tr("Couldn't duplicate “%1”: %2").arg(listedName, *result.failure));
+            state_.libraryChanged();
+        });
+}
+
+void LibraryActions::moveToTrash(const QString& packagePath) {
+    runInBackground<StepResult>(
+        this, [packagePath] { return runStep([&] { return ProjectTrash::moveToTrash(packagePath).trashedPath; }); },
+        [this](StepResult result) {
+            if (result.failure) state_.setNotice(tr("Couldn't move it to the Trash: %1").arg(*result.failure));
+            state_.libraryChanged();
+            emit trashChanged();
+        });
+}
+
+void LibraryActions::restore(const ProjectTrash::Entry& entry) {
+    runInBackground<StepResult>(
+        this, [entry] { return runStep([&] { return ProjectTrash::restore(entry); }); },
+        [this](StepResult result) {
+            if (result.failure) state_.setNotice(tr("Couldn't put it back: %1").arg(*result.failure));
+            state_.libraryChanged();
+            emit trashChanged();
+        });
+}
+
+void LibraryActions::exportArchive(const LibraryItemRef& item, const QString& archivePath) {
+    const ProjectPackage package = item->package;
+    state_.exports().enqueueFile({.title = QFileInfo(archivePath).fileName(), .destination = archivePath},
+                                 [package, archivePath](const ExportQueue::Progress&, std::stop_token) {
+                                     ProjectStore::exportArchive(package, archivePath);
+                                     return archivePath;
+                                 });
+}
+
+void LibraryActions::importVideo(const QString& moviePath) {
+    const QString folder = projectsFolder_();
+    runInBackground<StepResult>(
+        this, [moviePath, folder] { return runStep([&] { return VideoImport::importVideo(moviePath, folder).url; }); },
+        [this](StepResult result) {
+            if (result.failure) state_.setNotice(tr("Couldn't import: %1").arg(*result.failure));
+            else state_.openNewPackage(result.path);
+        });
+}
+
+void LibraryActions::importArchive(const QString& archivePath) { state_.openArchive(archivePath); }
+
+} // namespace vistrel

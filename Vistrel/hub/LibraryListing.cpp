@@ -1,0 +1,59 @@
+#include "Vistrel/hub/LibraryListing.h"
+
+#include "Vistrel/hub/LibraryCache.h"
+#include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/support/DecodingError.h"
+#include "VistrelCore/support/UserFacingError.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSet>
+
+#include <algorithm>
+
+namespace vistrel {
+
+LibraryListing LibraryListing::list(const QString& folder) {
+    LibraryListing listing;
+    QSet<QString> tags;
+    for (const ProjectPackage& package : ProjectStore::listProjects(folder)) {
+        try {
+            Project project = LibraryCache::shared().project(package);
+            for (const QString& tag : project.tags)
+                tags.insert(tag);
+            listing.items.push_back(
+                std::make_shared<const LibraryItem>(LibraryItem{package, std::move(project), package.modifiedDate()}));
+        } catch (const std::exception& error) {
+            listing.broken.push_back({package, loadErrorText(error, package)});
+        }
+    }
+    std::stable_sort(listing.items.begin(), listing.items.end(), [](const LibraryItemRef& a, const LibraryItemRef& b) {
+        return a->project.createdAt > b->project.createdAt;
+    });
+    listing.tags = QStringList(tags.cbegin(), tags.cend());
+    std::sort(listing.tags.begin(), listing.tags.end());
+    return listing;
+}
+
+QString LibraryListing::loadErrorText(const std::exception& error, const ProjectPackage& package) {
+    if (!QFileInfo::exists(package.projectFile()))
+        return QCoreApplication::translate("LibraryListing", "project.json is missing from this project folder.");
+    if (dynamic_cast<const DecodingError*>(&error))
+        return QCoreApplication::translate("LibraryListing", "project.json is damaged and can't be read.");
+    return describe(error);
+}
+
+std::vector<LibraryItemRef> LibraryListing::filter(const std::vector<LibraryItemRef>& items, const QString& search,
+                                                   const std::optional<QString>& tag) {
+    const auto contains = [&search](const QString& text) { return text.contains(search, Qt::CaseInsensitive); };
+    std::vector<LibraryItemRef> matching;
+    for (const LibraryItemRef& item : items) {
+        const Project& project = item->project;
+        const bool found = search.isEmpty() || contains(project.name) || contains(project.meta.title) ||
+                           std::any_of(project.tags.cbegin(), project.tags.cend(), contains);
+        if (found && (!tag || project.tags.contains(*tag))) matching.push_back(item);
+    }
+    return matching;
+}
+
+} // namespace vistrel

@@ -1,0 +1,100 @@
+#include "Vistrel/hub/ProjectThumbnails.h"
+
+#include "Render/export/FrameImages.h"
+#include "Vistrel/support/BackgroundTask.h"
+#include "VistrelCore/engine/TimeMap.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+
+// Larger files than a thumbnail can sensibly be are refused rather than decoded.
+constexpr int kDecodeLimitMegabytes = 64;
+
+void writeJPEG(const QImage& image, const QString& path) {
+    QSaveFile file(path);
+    // A thumbnail that cannot be written is made again next time; the frame is still shown.
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "JPEG", 80)) file.commit();
+}
+
+} // namespace
+
+ProjectThumbnails& ProjectThumbnails::shared() {
+    static ProjectThumbnails thumbnails;
+    return thumbnails;
+}
+
+ProjectThumbnails::ProjectThumbnails() : cache_(kCacheBytes) {}
+
+std::optional<QImage> ProjectThumbnails::cached(const QString& packagePath, const QDateTime& modified) const {
+    std::lock_guard guard(lock_);
+    const Entry* entry = cache_.object(packagePath);
+    if (entry && entry->modified == modified) return entry->image;
+    return std::nullopt;
+}
+
+void ProjectThumbnails::store(const QString& packagePath, const QImage& image, const QDateTime& modified) {
+    std::lock_guard guard(lock_);
+    cache_.insert(packagePath, new Entry{image, modified}, qMax<qsizetype>(1, image.sizeInBytes()));
+}
+
+std::optional<QImage> ProjectThumbnails::thumbnail(const Project& project, const ProjectPackage& package) {
+    if (std::optional<QImage> image = cached(package.url, project.modifiedAt)) return image;
+    const QString file = package.fileURL(fileName);
+    if (std::optional<QImage> image = loadThumbnailFile(file, project.modifiedAt)) {
+        store(package.url, *image, project.modifiedAt);
+        return image;
+    }
+    QImage frame;
+    try {
+        frame = Exporter::frameImage(project, package, kRenderShortSide, frameTime(project.timeMap().outputDuration()));
+    } catch (const std::exception&) {
+        return std::nullopt; // the card keeps its backdrop; the next request tries again
+    }
+    if (frame.isNull()) return std::nullopt;
+    writeJPEG(frame, file);
+    store(package.url, frame, project.modifiedAt);
+    return frame;
+}
+
+void ProjectThumbnails::request(const LibraryItemRef& item, QObject* context,
+                                std::function<void(const QImage&)> done) {
+    runInBackground<std::optional<QImage>>(
+        context, [this, item] { return thumbnail(item->project, item->package); },
+        [done = std::move(done)](std::optional<QImage> image) {
+            if (image) done(*image);
+        });
+}
+
+std::optional<QImage> ProjectThumbnails::loadThumbnailFile(const QString& path, const QDateTime& notOlderThan) {
+    const QDateTime written = QFileInfo(path).lastModified();
+    if (!written.isValid() || written < notOlderThan.addSecs(-1)) return std::nullopt;
+    return downsampledImage(path, kMaxPixelSize);
+}
+
+std::optional<QImage> ProjectThumbnails::downsampledImage(const QString& path, int maxPixelSize) {
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(kDecodeLimitMegabytes);
+    QSize size = reader.size();
+    if (size.isValid() && std::max(size.width(), size.height()) > maxPixelSize) {
+        size.scale(maxPixelSize, maxPixelSize, Qt::KeepAspectRatio);
+        reader.setScaledSize(size);
+    }
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    return image;
+}
+
+double ProjectThumbnails::frameTime(double outputSeconds) {
+    if (!std::isfinite(outputSeconds) || outputSeconds <= 0) return 0;
+    return std::min(outputSeconds / 3, 2.0);
+}
+
+} // namespace vistrel

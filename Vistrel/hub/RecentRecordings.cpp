@@ -1,0 +1,95 @@
+#include "Vistrel/hub/RecentRecordings.h"
+
+#include "Vistrel/hub/LibraryCache.h"
+#include "Vistrel/hub/LibraryTexts.h"
+#include "Vistrel/settings/UpdateSettings.h"
+#include "Vistrel/support/BackgroundTask.h"
+#include "VistrelCore/project/ProjectStore.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <memory>
+
+namespace vistrel {
+
+RecentRecordings::RecentRecordings(std::function<QString()> folder, QObject* parent)
+    : QObject(parent), folder_(std::move(folder)) {}
+
+RecentRecordings::RecentRecordings(QObject* parent) : RecentRecordings(&ProjectStore::projectsRoot, parent) {}
+
+void RecentRecordings::load() {
+    const quint64 generation = ++generation_;
+    const QString folder = folder_();
+    runInBackground<std::shared_ptr<std::vector<LibraryItemRef>>>(
+        this, [folder] { return std::make_shared<std::vector<LibraryItemRef>>(readRecent(folder)); },
+        [this, generation](std::shared_ptr<std::vector<LibraryItemRef>> recordings) {
+            if (generation != generation_) return; // a newer load was asked for
+            recordings_ = std::move(*recordings);
+            loaded_ = true;
+            emit changed();
+        });
+}
+
+void RecentRecordings::setSearch(const QString& search) {
+    search_ = search;
+    emit changed();
+}
+
+std::vector<LibraryItemRef> RecentRecordings::filtered() const {
+    // Spaces and tabs around the text do not count; line breaks do.
+    const auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
+    QString query = search_;
+    while (!query.isEmpty() && blank(query.front())) query.remove(0, 1);
+    while (!query.isEmpty() && blank(query.back())) query.chop(1);
+    const auto contains = [&query](const QString& text) { return text.contains(query, Qt::CaseInsensitive); };
+    std::vector<LibraryItemRef> shown;
+    for (const LibraryItemRef& item : recordings_) {
+        if (int(shown.size()) == kShownLimit) break;
+        if (query.isEmpty() || contains(item->displayTitle()) || contains(item->project.name) ||
+            std::any_of(item->project.tags.cbegin(), item->project.tags.cend(), contains))
+            shown.push_back(item);
+    }
+    return shown;
+}
+
+std::vector<LibraryItemRef> RecentRecordings::readRecent(const QString& folder) {
+    std::vector<LibraryItemRef> recordings;
+    std::vector<ProjectPackage> packages = ProjectStore::listProjectsOrEmpty(folder);
+    if (packages.size() > size_t(kReadLimit)) packages.erase(packages.begin() + kReadLimit, packages.end());
+    for (const ProjectPackage& package : packages) {
+        try {
+            recordings.push_back(
+                std::make_shared<const LibraryItem>(
+                LibraryItem{package, LibraryCache::shared().project(package), package.modifiedDate()}));
+        } catch (const std::exception&) {
+            // Unreadable projects are left out of this short list; the Hub shows them.
+        }
+    }
+    return recordings;
+}
+
+QString RecentRecordings::dragPath(const QString& packagePath) {
+    const QFileInfoList exports = QDir(packagePath + QStringLiteral("/exports"))
+                                      .entryInfoList({QStringLiteral("*")}, QDir::Files, QDir::Name);
+    QString newest;
+    QDateTime newestDate;
+    for (const QFileInfo& file : exports) {
+        const QString suffix = file.suffix().toLower();
+        if (suffix != u"gif" && suffix != u"mp4" && suffix != u"mov") continue;
+        const QDateTime date = file.lastModified();
+        if (newest.isEmpty() || (date.isValid() && (!newestDate.isValid() || date > newestDate))) {
+            newest = file.absoluteFilePath();
+            newestDate = date;
+        }
+    }
+    return newest.isEmpty() ? packagePath : newest;
+}
+
+QString RecentRecordings::detail(const Project& project, const QDateTime& now) {
+    return UpdateSettings::relativeText(project.modifiedAt.toLocalTime(), now.toLocalTime()) + QStringLiteral(" · ") +
+           LibraryTexts::outputDurationText(project);
+}
+
+} // namespace vistrel

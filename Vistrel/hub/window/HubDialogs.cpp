@@ -1,0 +1,46 @@
+#include "Vistrel/hub/window/HubDialogs.h"
+
+#include "VistrelCore/project/ProjectStore.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QUrl>
+
+namespace vistrel {
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("HubDialogs", text); }
+
+std::optional<QString> answer(const QString& path) {
+    return path.isEmpty() ? std::nullopt : std::optional(path);
+}
+
+void showFolder(const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); }
+
+} // namespace
+
+HubDialogs HubDialogs::desktop(std::function<void(const QString& path)> reveal) {
+    HubDialogs dialogs;
+    dialogs.archiveDestination = [](QWidget* parent, const QString& proposedName) {
+        return answer(QFileDialog::getSaveFileName(parent, tr("Export as archive"),
+                                                   QDir::home().filePath(proposedName)));
+    };
+    dialogs.videoToImport = [](QWidget* parent) {
+        return answer(QFileDialog::getOpenFileName(parent, tr("Import video file"), QDir::homePath(),
+                                                   tr("Videos (*.mp4 *.mov *.m4v *.mkv *.webm *.avi);;All files (*)")));
+    };
+    dialogs.archiveToImport = [](QWidget* parent) {
+        return answer(QFileDialog::getOpenFileName(
+            parent, tr("Open project archive"), QDir::homePath(),
+            tr("Project archives (*.%1);;Zip archives (*.zip)").arg(ProjectStore::archiveExtension)));
+    };
+    dialogs.reveal = reveal ? std::move(reveal) : [](const QString& path) { showFolder(QFileInfo(path).absolutePath()); };
+    dialogs.openFolder = &showFolder;
+    return dialogs;
+}
+
+} // namespace vistrel

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+class QWidget;
+
+namespace vistrel {
+
+// The questions the Hub asks through the desktop's dialogs, and the file manager it shows
+// packages in. Each answers nothing when the user cancels. Tests put their own answers in.
+struct HubDialogs {
+    // Where to write an archive; `proposedName` is "<project>.vistrelproj".
+    std::function<std::optional<QString>(QWidget* parent, const QString& proposedName)> archiveDestination;
+    // A movie file to import, and a project archive to import.
+    std::function<std::optional<QString>(QWidget* parent)> videoToImport;
+    std::function<std::optional<QString>(QWidget* parent)> archiveToImport;
+    // Shows the item selected in a file manager window, and opens a folder in one.
+    std::function<void(const QString& path)> reveal;
+    std::function<void(const QString& folder)> openFolder;
+
+    // The desktop's file dialogs; `reveal` shows the item's folder unless given a better one.
+    static HubDialogs desktop(std::function<void(const QString& path)> reveal = {});
+};
+
+} // namespace vistrel

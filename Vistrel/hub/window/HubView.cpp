@@ -1,0 +1,139 @@
+#include "Vistrel/hub/window/HubView.h"
+
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VSearchField.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/hub/window/HubHomePage.h"
+#include "Vistrel/hub/window/HubSidebar.h"
+#include "Vistrel/hub/window/NoticeBanner.h"
+#include "Vistrel/hub/window/ProjectsPage.h"
+#include "Vistrel/hub/window/RenameSheet.h"
+#include "Vistrel/hub/window/TrashPage.h"
+#include "Vistrel/services/AppState.h"
+
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+HubView::HubView(AppState& state, Options options, QWidget* parent)
+    : QWidget(parent), state_(state), options_(std::move(options)) {
+    setObjectName(QStringLiteral("hub.view"));
+    hub_ = options_.folder ? new HubModel(state_, options_.folder, this) : new HubModel(state_, this);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    sidebar_ = new HubSidebar(*hub_, this);
+    connect(sidebar_, &HubSidebar::settingsRequested, this, &HubView::settingsRequested);
+    row->addWidget(sidebar_);
+    auto* divider = new QWidget(this);
+    divider->setObjectName(QStringLiteral("hub.divider"));
+    divider->setFixedWidth(1);
+    row->addWidget(divider);
+
+    auto* detail = new QVBoxLayout;
+    detail->setContentsMargins(0, 0, 0, 0);
+    detail->setSpacing(0);
+    detail->addWidget(makeTopBar());
+    notice_ = new NoticeBanner(this);
+    connect(notice_, &NoticeBanner::dismissed, &state_, [this] { state_.setNotice(std::nullopt); });
+    auto* noticeRow = new QHBoxLayout;
+    noticeRow->setContentsMargins(22, 0, 22, 8);
+    noticeRow->addWidget(notice_);
+    detail->addLayout(noticeRow);
+
+    pages_ = new QStackedWidget(this);
+    home_ = new HubHomePage(*hub_, options_.dialogs, pages_);
+    connect(home_, &HubHomePage::newRecordingRequested, this, &HubView::newRecordingRequested);
+    projects_ = new ProjectsPage(*hub_, options_.dialogs, options_.recordShortcut, pages_);
+    connect(projects_, &ProjectsPage::newRecordingRequested, this, &HubView::newRecordingRequested);
+    trash_ = new TrashPage(*hub_, pages_);
+    for (QWidget* page : {static_cast<QWidget*>(home_), static_cast<QWidget*>(projects_), static_cast<QWidget*>(trash_)}) {
+        page->setAutoFillBackground(false);
+        pages_->addWidget(page);
+    }
+    detail->addWidget(pages_, 1);
+    row->addLayout(detail, 1);
+
+    rename_ = new RenameSheet(*hub_, this);
+    connect(hub_, &HubModel::pageChanged, this, &HubView::showPage);
+    connect(&state_, &AppState::noticeChanged, this, &HubView::showNotice);
+    showPage();
+    showNotice();
+    hub_->refresh();
+}
+
+QWidget* HubView::makeTopBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("hub.topBar"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(22, 18, 22, 12);
+    row->setSpacing(10);
+    search_ = new VSearchField(tr("Search shots, recordings and what's in them"), tr("Search projects"),
+                               QStringLiteral("hub.search"), bar);
+    search_->setFixedWidth(300);
+    connect(search_, &VSearchField::textChanged, this, [this](const QString& text) {
+        hub_->setSearch(text);
+        // Searching is about projects: show them.
+        if (!text.isEmpty() && hub_->page() == HubModel::Page::hub) hub_->setPage(HubModel::Page::projects);
+    });
+    row->addWidget(search_);
+    row->addStretch(1);
+
+    import_ = new VButton(tr("Import video"), VButton::Kind::ghost, bar);
+    import_->setObjectName(QStringLiteral("hub.import"));
+    import_->setToolTip(tr("Bring in a video file or a .%1").arg(QStringLiteral("vistrelproj")));
+    auto* menu = new QMenu(import_);
+    menu->setObjectName(QStringLiteral("hub.import.menu"));
+    menu->addAction(tr("Import video file…"), this, &HubView::chooseVideoToImport);
+    menu->addAction(tr("Open project archive…"), this, &HubView::chooseArchiveToImport);
+    connect(import_, &QAbstractButton::clicked, this,
+            [this, menu] { menu->popup(import_->mapToGlobal(QPoint(0, import_->height()))); });
+    row->addWidget(import_);
+
+    auto* record = new VButton(tr("New recording"), VButton::Kind::primary, bar);
+    record->setObjectName(QStringLiteral("hub.newRecording"));
+    record->setToolTip(tr("Open the HUD to record (Ctrl+N)"));
+    connect(record, &QAbstractButton::clicked, this, &HubView::newRecordingRequested);
+    row->addWidget(record);
+    return bar;
+}
+
+void HubView::chooseVideoToImport() {
+    if (const std::optional<QString> movie = options_.dialogs.videoToImport(window()))
+        hub_->actions().importVideo(*movie);
+}
+
+void HubView::chooseArchiveToImport() {
+    if (const std::optional<QString> archive = options_.dialogs.archiveToImport(window()))
+        hub_->actions().importArchive(*archive);
+}
+
+QWidget* HubView::currentPage() const { return pages_->currentWidget(); }
+
+void HubView::showPage() {
+    switch (hub_->page()) {
+    case HubModel::Page::projects: pages_->setCurrentWidget(projects_); break;
+    case HubModel::Page::trash: pages_->setCurrentWidget(trash_); break;
+    default: pages_->setCurrentWidget(home_); break;
+    }
+}
+
+void HubView::showNotice() {
+    const std::optional<QString>& notice = state_.notice();
+    notice_->setText(notice.value_or(QString()));
+    notice_->setVisible(notice.has_value());
+}
+
+void HubView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    painter.fillRect(rect(), VColor::window.color(theme.palette));
+    // The line between the sidebar and the pages.
+    painter.fillRect(QRect(HubSidebar::kWidth, 0, 1, height()), VColor::line.color(theme.palette));
+}
+
+} // namespace vistrel

@@ -1,0 +1,149 @@
+#include "Vistrel/hub/window/ProjectCard.h"
+
+#include "Vistrel/design/controls/VBadge.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VTagFlow.h"
+#include "Vistrel/design/symbols/SymbolView.h"
+#include "Vistrel/hub/HubModel.h"
+#include "Vistrel/hub/LibraryTexts.h"
+#include "Vistrel/hub/ProjectThumbnails.h"
+#include "Vistrel/hub/window/HubDialogs.h"
+#include "Vistrel/hub/window/ProjectThumbnailView.h"
+#include "VistrelCore/project/ProjectStore.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+namespace {
+
+VBadge::Tone badgeTone(LibraryTexts::Badge::Tone tone) {
+    switch (tone) {
+    case LibraryTexts::Badge::Tone::ready: return VBadge::Tone::ready;
+    case LibraryTexts::Badge::Tone::shared: return VBadge::Tone::shared;
+    case LibraryTexts::Badge::Tone::alert: return VBadge::Tone::alert;
+    }
+    return VBadge::Tone::ready;
+}
+
+} // namespace
+
+const QStringList& ProjectCard::builtInTags() {
+    // Tags are data, shown and stored as they are, never translated.
+    static const QStringList tags{QStringLiteral("Demo"), QStringLiteral("Tutorial"), QStringLiteral("Support"),
+                                  QStringLiteral("Internal"), QStringLiteral("Social")};
+    return tags;
+}
+
+ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& dialogs, QWidget* parent)
+    : VCardButton(parent), item_(std::move(item)), hub_(hub), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("hub.project.card"));
+    setRadius(12);
+    const Project& project = item_->project;
+    const QDateTime now = QDateTime::currentDateTime();
+    setAccessibleName(item_->displayTitle());
+    setAccessibleDescription(LibraryTexts::summary(project, now));
+    setToolTip(item_->displayTitle());
+
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    thumbnail_ = new ProjectThumbnailView(this);
+    thumbnail_->setDuration(LibraryTexts::outputDurationText(project));
+    auto* overlay = new QHBoxLayout(thumbnail_);
+    overlay->setContentsMargins(8, 8, 8, 8);
+    if (const std::optional<LibraryTexts::Badge> badge = LibraryTexts::badge(project))
+        overlay->addWidget(new VBadge(badge->text, badgeTone(badge->tone), thumbnail_), 0, Qt::AlignLeft | Qt::AlignTop);
+    overlay->addStretch();
+    column->addWidget(thumbnail_);
+
+    auto* text = new QVBoxLayout;
+    text->setContentsMargins(10, 9, 10, 9);
+    text->setSpacing(3);
+    auto* title = new VLabel(item_->displayTitle(), {.size = 13, .weight = QFont::DemiBold}, this);
+    title->setObjectName(QStringLiteral("hub.project.title"));
+    text->addWidget(title);
+
+    auto* meta = new QHBoxLayout;
+    meta->setSpacing(8);
+    auto* detail = new VLabel(LibraryTexts::metaLine(project, now), {.size = 11.5, .color = VColor::faint}, this);
+    detail->setObjectName(QStringLiteral("hub.project.meta"));
+    meta->addWidget(detail, 1);
+    if (const int steps = LibraryTexts::guideSteps(project)) {
+        meta->addWidget(new SymbolView(QStringLiteral("list.number"), 12, VColor::faint, this));
+        meta->addWidget(new VLabel(QString::number(steps), {.size = 11.5, .color = VColor::faint}, this));
+    }
+    if (project.transcript) {
+        auto* captions = new SymbolView(QStringLiteral("captions.bubble"), 12, VColor::faint, this);
+        captions->setAccessibleName(tr("Captions"));
+        meta->addWidget(captions);
+    }
+    text->addLayout(meta);
+    if (!project.tags.isEmpty()) {
+        auto* tags = new VTagFlow(project.tags, this);
+        tags->setContentsMargins(0, 2, 0, 0);
+        text->addWidget(tags);
+    }
+    column->addLayout(text);
+
+    connect(this, &QAbstractButton::clicked, this, [this] { hub_.actions().open(item_->package.url); });
+}
+
+void ProjectCard::showEvent(QShowEvent* event) {
+    VCardButton::showEvent(event);
+    loadThumbnail();
+}
+
+void ProjectCard::loadThumbnail() {
+    if (thumbnailRequested_) return;
+    thumbnailRequested_ = true;
+    ProjectThumbnails& thumbnails = ProjectThumbnails::shared();
+    if (const std::optional<QImage> image = thumbnails.cached(item_->package.url, item_->project.modifiedAt)) {
+        thumbnail_->setImage(*image);
+        return;
+    }
+    QPointer<ProjectThumbnailView> view = thumbnail_;
+    thumbnails.request(item_, this, [view](const QImage& image) {
+        if (view) view->setImage(image);
+    });
+}
+
+QMenu* ProjectCard::makeMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("hub.project.menu"));
+    LibraryActions& actions = hub_.actions();
+    const LibraryItemRef item = item_;
+    menu->addAction(tr("Open"), this, [&actions, item] { actions.open(item->package.url); });
+    menu->addAction(tr("Rename…"), this, [&actions, item] { actions.startRename(item); });
+    QMenu* tags = menu->addMenu(tr("Tags"));
+    for (const QString& tag : builtInTags()) {
+        QAction* toggle = tags->addAction(tag, this, [&actions, item, tag] { actions.toggleTag(tag, item); });
+        toggle->setCheckable(true);
+        toggle->setChecked(item->project.tags.contains(tag));
+    }
+    menu->addAction(tr("Duplicate"), this, [&actions, item] { actions.duplicate(item); });
+    menu->addAction(tr("Export as archive…"), this, &ProjectCard::exportArchive);
+    menu->addAction(tr("Show in File Manager"), this, [this] { dialogs_.reveal(item_->package.url); });
+    menu->addSeparator();
+    menu->addAction(tr("Move to Trash"), this, [&actions, item] { actions.moveToTrash(item->package.url); });
+    return menu;
+}
+
+void ProjectCard::exportArchive() {
+    const QString proposed = item_->project.name + u'.' + ProjectStore::archiveExtension;
+    if (const std::optional<QString> destination = dialogs_.archiveDestination(window(), proposed))
+        hub_.actions().exportArchive(item_, *destination);
+}
+
+void ProjectCard::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = makeMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+} // namespace vistrel

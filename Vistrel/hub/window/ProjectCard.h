@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Vistrel/design/controls/VCardButton.h"
+#include "Vistrel/hub/LibraryItem.h"
+
+class QMenu;
+
+namespace vistrel {
+
+class HubModel;
+class ProjectThumbnailView;
+class VLabel;
+class VTagFlow;
+struct HubDialogs;
+
+// One readable project on the Projects page: its picture with the status badge and the edit's
+// length, its title, what it recorded and when, marks for a guide and captions, and its tags.
+// Pressing it opens the project; its context menu renames, tags, duplicates, exports, shows and
+// trashes it. The picture loads off the user-interface thread the first time the card is shown.
+class ProjectCard : public VCardButton {
+    Q_OBJECT
+public:
+    // The tags the Tags submenu offers, in order.
+    static const QStringList& builtInTags();
+
+    ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& dialogs, QWidget* parent = nullptr);
+
+    const LibraryItemRef& item() const { return item_; }
+    ProjectThumbnailView* thumbnail() const { return thumbnail_; }
+    // The context menu, made afresh for the project as it is now.
+    QMenu* makeMenu(QWidget* parent);
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void loadThumbnail();
+    void exportArchive();
+
+    LibraryItemRef item_;
+    HubModel& hub_;
+    const HubDialogs& dialogs_;
+    ProjectThumbnailView* thumbnail_;
+    bool thumbnailRequested_ = false;
+};
+
+} // namespace vistrel

@@ -1,0 +1,183 @@
+#include "Vistrel/hub/window/ProjectsPage.h"
+
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VSectionHeader.h"
+#include "Vistrel/hub/HubModel.h"
+#include "Vistrel/hub/LibraryTexts.h"
+#include "Vistrel/hub/window/CardGridLayout.h"
+#include "Vistrel/hub/window/HubDialogs.h"
+#include "Vistrel/hub/window/LibraryStateViews.h"
+#include "Vistrel/hub/window/ProjectCard.h"
+#include "VistrelCore/project/ProjectStore.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+ProjectsPage::ProjectsPage(HubModel& hub, const HubDialogs& dialogs, const QString& recordShortcut, QWidget* parent)
+    : HubPage(QStringLiteral("hub.page.projects"), parent), hub_(hub), dialogs_(dialogs),
+      recordShortcut_(recordShortcut) {
+    QWidget* content = this->content();
+    QVBoxLayout* column = this->column();
+
+    auto* trailing = new QWidget(content);
+    auto* tools = new QHBoxLayout(trailing);
+    tools->setContentsMargins(0, 0, 0, 0);
+    tools->setSpacing(8);
+    tagPicker_ = new QComboBox(trailing);
+    tagPicker_->setObjectName(QStringLiteral("hub.tagFilter"));
+    tagPicker_->setAccessibleName(tr("Filter by tag"));
+    tagPicker_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(tagPicker_, &QComboBox::activated, this, [this](int index) {
+        const QVariant tag = tagPicker_->itemData(index);
+        hub_.setTagFilter(tag.isValid() ? std::optional(tag.toString()) : std::nullopt);
+    });
+    tools->addWidget(tagPicker_);
+    showFolder_ = new VButton(tr("Show folder"), VButton::Kind::ghost, trailing);
+    showFolder_->setObjectName(QStringLiteral("hub.showFolder"));
+    showFolder_->setCompact(true);
+    connect(showFolder_, &QAbstractButton::clicked, this,
+            [this] { dialogs_.openFolder(ProjectStore::projectsRoot()); });
+    tools->addWidget(showFolder_);
+    // The subtitle is filled in as the library is listed and measured.
+    auto* header = new VSectionHeader(tr("Projects"), QStringLiteral(" "), {}, trailing, content);
+    subtitle_ = header->findChild<VLabel*>(QStringLiteral("section.subtitle"));
+    column->addWidget(header);
+
+    grid_ = new QWidget(content);
+    grid_->setObjectName(QStringLiteral("hub.projects"));
+    grid_->setAccessibleName(tr("Projects"));
+    gridLayout_ = new CardGridLayout(grid_);
+    column->addWidget(grid_);
+    noMatch_ = new VLabel(tr("No projects match."), {.size = 12, .color = VColor::muted}, content);
+    noMatch_->setObjectName(QStringLiteral("hub.projects.noMatch"));
+    column->addWidget(noMatch_);
+    column->addStretch(1);
+
+    LibraryModel& library = hub_.library();
+    connect(&library, &LibraryModel::listed, this, [this] {
+        refreshHeader();
+        refreshTagPicker();
+        rebuild();
+    });
+    connect(&library, &LibraryModel::totalBytesChanged, this, &ProjectsPage::refreshHeader);
+    connect(&hub_, &HubModel::searchChanged, this, [this] {
+        shown_ = kCardBatch;
+        rebuild();
+    });
+    connect(&hub_, &HubModel::tagFilterChanged, this, [this] {
+        shown_ = kCardBatch;
+        refreshTagPicker();
+        rebuild();
+    });
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ProjectsPage::showMoreWhenNearEnd);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ProjectsPage::showMoreWhenNearEnd);
+    refreshHeader();
+    refreshTagPicker();
+    rebuild();
+}
+
+QString ProjectsPage::subtitle() const { return subtitle_ ? subtitle_->text() : QString(); }
+
+void ProjectsPage::refreshHeader() {
+    const LibraryModel& library = hub_.library();
+    const QString used = tr("%1 used").arg(LibraryTexts::byteCountText(library.totalBytes()));
+    if (subtitle_) subtitle_->setText((library.items().size() == 1 ? tr("1 project") : tr("%1 projects").arg(library.items().size())) + QStringLiteral(" · ") + used);
+    showFolder_->setToolTip(tr("Projects folder · %1").arg(used));
+}
+
+void ProjectsPage::refreshTagPicker() {
+    const QStringList& tags = hub_.library().allTags();
+    const QSignalBlocker quiet(tagPicker_);
+    tagPicker_->clear();
+    tagPicker_->addItem(tr("All tags"));
+    for (const QString& tag : tags)
+        tagPicker_->addItem(tag, tag);
+    const std::optional<QString>& filter = hub_.tagFilter();
+    tagPicker_->setCurrentIndex(filter ? std::max(0, tagPicker_->findData(*filter)) : 0);
+    tagPicker_->setVisible(!tags.isEmpty());
+}
+
+QList<ProjectCard*> ProjectsPage::cards() const {
+    QList<ProjectCard*> shown;
+    for (int i = 0; i < gridLayout_->count(); ++i)
+        if (auto* card = qobject_cast<ProjectCard*>(gridLayout_->itemAt(i)->widget())) shown << card;
+    return shown;
+}
+
+QList<BrokenProjectCard*> ProjectsPage::brokenCards() const {
+    QList<BrokenProjectCard*> shown;
+    for (int i = 0; i < gridLayout_->count(); ++i)
+        if (auto* card = qobject_cast<BrokenProjectCard*>(gridLayout_->itemAt(i)->widget())) shown << card;
+    return shown;
+}
+
+void ProjectsPage::rebuild() {
+    const LibraryModel& library = hub_.library();
+    QVBoxLayout* column = this->column();
+    if (stateView_) stateView_->deleteLater();
+    stateView_ = nullptr;
+    if (library.listError()) {
+        stateView_ = new LibraryUnavailableView(hub_, *library.listError(), widget());
+    } else if (library.loaded() && library.isEmpty()) {
+        auto* empty = new LibraryEmptyView(hub_, recordShortcut_, widget());
+        connect(empty, &LibraryEmptyView::newRecordingRequested, this, &ProjectsPage::newRecordingRequested);
+        stateView_ = empty;
+    }
+    if (stateView_) column->insertWidget(1, stateView_);
+
+    while (QLayoutItem* item = gridLayout_->takeAt(0))
+        delete item;
+    QHash<QString, ProjectCard*> keptCards;
+    QHash<QString, BrokenProjectCard*> keptBroken;
+    if (!stateView_) {
+        const std::vector<LibraryItemRef>& visible = hub_.visibleItems();
+        const int count = std::min<int>(int(visible.size()), shown_);
+        for (int i = 0; i < count; ++i) {
+            const LibraryItemRef& item = visible[size_t(i)];
+            ProjectCard* card = cards_.take(item->package.url);
+            if (!card || !(*card->item() == *item)) {
+                delete card;
+                card = new ProjectCard(item, hub_, dialogs_, grid_);
+            }
+            keptCards.insert(item->package.url, card);
+            gridLayout_->addWidget(card);
+            card->show();
+        }
+        const bool filtering = !hub_.search().isEmpty() || hub_.tagFilter();
+        if (!filtering && count == int(visible.size())) {
+            for (const BrokenLibraryItem& item : library.broken()) {
+                BrokenProjectCard* card = brokenCards_.take(item.package.url);
+                if (!card || !(card->item() == item)) {
+                    delete card;
+                    card = new BrokenProjectCard(item, hub_, dialogs_, grid_);
+                }
+                keptBroken.insert(item.package.url, card);
+                gridLayout_->addWidget(card);
+                card->show();
+            }
+        }
+        noMatch_->setVisible(visible.empty() && library.loaded());
+    } else {
+        noMatch_->hide();
+    }
+    qDeleteAll(cards_);
+    qDeleteAll(brokenCards_);
+    cards_ = keptCards;
+    brokenCards_ = keptBroken;
+    grid_->setVisible(!stateView_);
+}
+
+void ProjectsPage::showMoreWhenNearEnd() {
+    QScrollBar* bar = verticalScrollBar();
+    if (bar->maximum() - bar->value() > viewport()->height()) return;
+    if (shown_ >= int(hub_.visibleItems().size())) return;
+    shown_ += kCardBatch;
+    rebuild();
+}
+
+} // namespace vistrel

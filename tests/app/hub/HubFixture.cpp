@@ -1,0 +1,91 @@
+#include "HubFixture.h"
+
+#include "VistrelCore/project/ProjectPackage.h"
+#include "VistrelCore/project/ProjectStore.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
+
+namespace vistrel {
+
+HubFixture::HubFixture()
+    : oldProjects_(qgetenv("VISTREL_PROJECTS")), oldDataHome_(qgetenv("XDG_DATA_HOME")) {
+    QDir().mkpath(projects());
+    qputenv("VISTREL_PROJECTS", projects().toUtf8());
+    qputenv("XDG_DATA_HOME", temp.filePath(QStringLiteral("data")).toUtf8());
+    installStandardSettingsSuite(settings);
+    state = std::make_unique<AppState>(settings, true, nullptr);
+}
+
+HubFixture::~HubFixture() {
+    state.reset();
+    installStandardSettingsSuite(nullptr);
+    const auto restore = [](const char* name, const QByteArray& value) {
+        if (value.isEmpty()) qunsetenv(name);
+        else qputenv(name, value);
+    };
+    restore("VISTREL_PROJECTS", oldProjects_);
+    restore("XDG_DATA_HOME", oldDataHome_);
+}
+
+QString HubFixture::makeProject(const ProjectSpec& spec) const {
+    const ProjectPackage package(ProjectStore::createPackage(spec.name, projects()));
+    Project project(spec.name);
+    project.createdAt = spec.createdAt;
+    project.tags = spec.tags;
+    project.state = spec.state;
+    project.sourceDuration = spec.seconds;
+    project.meta.title = spec.title;
+    project.capture.targetDescription = spec.targetDescription;
+    if (spec.guideSteps > 0) {
+        project.guide = Guide();
+        project.guide->steps.resize(size_t(spec.guideSteps));
+    }
+    if (spec.captions) project.transcript = Transcript();
+    package.save(project);
+    if (spec.thumbnail) {
+        QImage image(640, 360, QImage::Format_RGB32);
+        QPainter painter(&image);
+        QLinearGradient gradient(0, 0, 640, 360);
+        gradient.setColorAt(0, spec.thumbnail->first);
+        gradient.setColorAt(1, spec.thumbnail->second);
+        painter.fillRect(image.rect(), gradient);
+        painter.setPen(QColor(255, 255, 255, 200));
+        painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 40, QFont::Bold));
+        painter.drawText(image.rect(), Qt::AlignCenter, spec.name);
+        painter.end();
+        image.save(package.fileURL(QStringLiteral("thumbnail.jpg")), "JPEG", 85);
+    }
+    return package.url;
+}
+
+QString HubFixture::makeBroken(const QString& name, const std::optional<QByteArray>& projectJson) const {
+    const QString folder = ProjectStore::createPackage(name, projects());
+    if (projectJson) {
+        QFile file(ProjectPackage(folder).projectFile());
+        if (file.open(QIODevice::WriteOnly)) file.write(*projectJson);
+    }
+    return folder;
+}
+
+bool waitUntil(const std::function<bool()>& done) {
+    const QDeadlineTimer deadline(10000);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+QString hubScreenshotFolder() {
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/hub");
+    QDir().mkpath(folder);
+    return folder;
+}
+
+} // namespace vistrel

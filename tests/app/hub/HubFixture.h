@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Vistrel/services/AppState.h"
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
+#include "VistrelCore/project/Project.h"
+#include "VistrelCore/project/RecordingState.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QDateTime>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace vistrel {
+
+// A projects folder and a trash of the test's own (VISTREL_PROJECTS and XDG_DATA_HOME point into
+// a temporary folder while it lives), the app's preferences in memory and an AppState.
+struct HubFixture {
+    HubFixture();
+    ~HubFixture();
+
+    struct ProjectSpec {
+        QString name;
+        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        QStringList tags;
+        RecordingState state = RecordingState::ready;
+        double seconds = 42;
+        QString title;
+        int guideSteps = 0;
+        bool captions = false;
+        QString targetDescription = QStringLiteral("Display 1");
+        // A "thumbnail.jpg" in these colours, newer than the project.
+        std::optional<std::pair<QColor, QColor>> thumbnail;
+    };
+    // A package in the projects folder holding `spec` as its project; answers its folder.
+    QString makeProject(const ProjectSpec& spec) const;
+    // A package whose "project.json" is missing (no bytes) or holds `projectJson`.
+    QString makeBroken(const QString& name, const std::optional<QByteArray>& projectJson) const;
+
+    QString projects() const { return temp.filePath(QStringLiteral("Projects")); }
+    QString trash() const { return temp.filePath(QStringLiteral("data/Trash")); }
+
+    QTemporaryDir temp;
+    std::shared_ptr<InMemorySettingsSuite> settings = std::make_shared<InMemorySettingsSuite>();
+    std::unique_ptr<AppState> state;
+
+private:
+    QByteArray oldProjects_;
+    QByteArray oldDataHome_;
+};
+
+// Processes events until `done` holds, for at most ten seconds; false when it never did.
+bool waitUntil(const std::function<bool()>& done);
+
+// The folder the Hub's screenshots go to (made on first use).
+QString hubScreenshotFolder();
+
+} // namespace vistrel

@@ -1,0 +1,304 @@
+#include "HubFixture.h"
+
+#include "Vistrel/exporting/ExportQueue.h"
+#include "Vistrel/hub/window/HubSidebar.h"
+#include "Vistrel/hub/window/LibraryStateViews.h"
+#include "Vistrel/hub/window/NoticeBanner.h"
+#include "Vistrel/hub/window/ProjectCard.h"
+#include "Vistrel/hub/window/ProjectThumbnailView.h"
+#include "Vistrel/hub/window/ProjectsPage.h"
+#include "Vistrel/hub/window/RenameSheet.h"
+#include "Vistrel/hub/window/TrashPage.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VSearchField.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/shell/HubWindow.h"
+#include "VistrelCore/project/ProjectPackage.h"
+#include "tests/app/studio/StudioScreens.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+// The Hub window over the fixture's projects, with dialogs that answer as the test says.
+struct HubWindowFixture : HubFixture {
+    std::optional<QString> archiveAnswer;
+    QStringList revealed;
+    std::unique_ptr<HubWindow> window;
+
+    void open() {
+        HubView::Options options;
+        options.dialogs.archiveDestination = [this](QWidget*, const QString&) { return archiveAnswer; };
+        options.dialogs.videoToImport = [](QWidget*) { return std::optional<QString>(); };
+        options.dialogs.archiveToImport = [](QWidget*) { return std::optional<QString>(); };
+        options.dialogs.reveal = [this](const QString& path) { revealed << path; };
+        options.dialogs.openFolder = [this](const QString& path) { revealed << path; };
+        // The projects root as the environment names it, so a test can make it unreachable.
+        window = std::make_unique<HubWindow>(*state, std::move(options));
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->show();
+        EXPECT_TRUE(waitUntil([&] { return library().loaded(); }));
+    }
+    HubView& view() { return window->view(); }
+    HubModel& hub() { return view().hub(); }
+    LibraryModel& library() { return hub().library(); }
+    ProjectsPage& page() { return *view().projectsPage(); }
+    QStringList cardTitles() {
+        QStringList titles;
+        for (ProjectCard* card : page().cards())
+            titles << card->accessibleName();
+        return titles;
+    }
+    ProjectCard* card(const QString& title) {
+        for (ProjectCard* card : page().cards())
+            if (card->accessibleName() == title) return card;
+        return nullptr;
+    }
+    // Waits until the library lists again after a change the test caused.
+    bool relisted(const std::function<void()>& change) {
+        bool listed = false;
+        const auto connection = QObject::connect(&library(), &LibraryModel::listed, [&listed] { listed = true; });
+        change();
+        const bool done = waitUntil([&] { return listed; });
+        QObject::disconnect(connection);
+        return done;
+    }
+    void triggerMenuItem(ProjectCard* card, const QString& text) {
+        std::unique_ptr<QMenu> menu(card->makeMenu(nullptr));
+        for (QAction* action : menu->actions())
+            if (action->text() == text) return action->trigger();
+        ADD_FAILURE() << "no menu item " << text.toStdString();
+    }
+};
+
+TEST(HubViewTest, ProjectsShowAsCardsWithPicturesLengthsAndDates) {
+    HubWindowFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("First take"), .seconds = 75.5,
+                         .thumbnail = std::pair(QColor("#2B5876"), QColor("#4E4376"))});
+    fixture.makeProject({.name = QStringLiteral("Second take"), .seconds = 3600, .guideSteps = 3, .captions = true,
+                         .thumbnail = std::pair(QColor("#FF5F6D"), QColor("#FFC371"))});
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::projects);
+    EXPECT_EQ(fixture.cardTitles(), (QStringList{"Second take", "First take"}));
+    EXPECT_EQ(fixture.view().sidebar()->row(HubModel::Page::projects)->count(), 2);
+    EXPECT_TRUE(fixture.page().subtitle().startsWith("2 projects · ")) << fixture.page().subtitle().toStdString();
+
+    ProjectCard* second = fixture.card(QStringLiteral("Second take"));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->thumbnail()->duration(), "60:00");
+    EXPECT_EQ(fixture.card(QStringLiteral("First take"))->thumbnail()->duration(), "1:15");
+    EXPECT_EQ(second->findChild<VLabel*>(QStringLiteral("hub.project.meta"))->text(), "Display 1 · now");
+    EXPECT_TRUE(second->accessibleDescription().contains("Ready · guide, 3 steps, Captions"))
+        << second->accessibleDescription().toStdString();
+    for (ProjectCard* card : fixture.page().cards())
+        EXPECT_TRUE(waitUntil([card] { return !card->thumbnail()->image().isNull(); })) << card->accessibleName().toStdString();
+
+    // Pressing a card opens its project.
+    second->click();
+    ASSERT_TRUE(fixture.state->editorToOpen());
+    EXPECT_EQ(QFileInfo(*fixture.state->editorToOpen()).fileName(), "Second take.vistrel");
+}
+
+TEST(HubViewTest, SearchAndTagNarrowTheGridAndHideBrokenCards) {
+    HubWindowFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("Product intro"), .tags = {"Demo"}});
+    fixture.makeProject({.name = QStringLiteral("Billing"), .tags = {"Support"}});
+    fixture.makeProject({.name = QStringLiteral("Onboarding"), .tags = {"Demo", "Tutorial"}});
+    fixture.makeBroken(QStringLiteral("Damaged"), QByteArray("nope"));
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::projects);
+    EXPECT_EQ(fixture.cardTitles().size(), 3);
+    EXPECT_EQ(fixture.page().brokenCards().size(), 1);
+
+    // Typing in the search field narrows the grid at once.
+    fixture.view().searchField()->lineEdit()->setText(QStringLiteral("INTRO"));
+    EXPECT_EQ(fixture.cardTitles(), QStringList{"Product intro"});
+    EXPECT_TRUE(fixture.page().brokenCards().isEmpty());
+    fixture.view().searchField()->lineEdit()->setText(QStringLiteral("zzz"));
+    EXPECT_TRUE(fixture.cardTitles().isEmpty());
+    EXPECT_FALSE(fixture.page().findChild<VLabel*>(QStringLiteral("hub.projects.noMatch"))->isHidden());
+    fixture.view().searchField()->lineEdit()->clear();
+
+    QComboBox* tags = fixture.page().tagPicker();
+    EXPECT_FALSE(tags->isHidden());
+    ASSERT_EQ(tags->count(), 4); // All tags, Demo, Support, Tutorial
+    tags->setCurrentIndex(tags->findText(QStringLiteral("Demo")));
+    emit tags->activated(tags->currentIndex());
+    EXPECT_EQ(fixture.cardTitles(), (QStringList{"Onboarding", "Product intro"}));
+    EXPECT_TRUE(fixture.page().brokenCards().isEmpty());
+    tags->setCurrentIndex(0);
+    emit tags->activated(0);
+    EXPECT_EQ(fixture.cardTitles().size(), 3);
+    EXPECT_EQ(fixture.page().brokenCards().size(), 1);
+}
+
+TEST(HubViewTest, ACardsMenuRenamesDuplicatesExportsTrashesAndTheTrashPageRestores) {
+    HubWindowFixture fixture;
+    const QString folder = fixture.makeProject({.name = QStringLiteral("Weekly demo")});
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::projects);
+
+    // Rename through the sheet.
+    fixture.triggerMenuItem(fixture.card(QStringLiteral("Weekly demo")), QStringLiteral("Rename…"));
+    RenameSheet* sheet = fixture.view().renameSheet();
+    ASSERT_TRUE(waitUntil([sheet] { return sheet->isVisible(); }));
+    EXPECT_EQ(sheet->field()->text(), "Weekly demo");
+    sheet->field()->selectAll();
+    sheet->field()->insert(QStringLiteral("  Monthly demo "));
+    ASSERT_TRUE(fixture.relisted([&] { sheet->findChild<QAbstractButton*>(QStringLiteral("hub.rename.confirm"))->click(); }));
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(ProjectPackage(folder).load().name, "Monthly demo");
+    EXPECT_EQ(fixture.cardTitles(), QStringList{"Monthly demo"});
+
+    // Duplicate.
+    ASSERT_TRUE(fixture.relisted([&] { fixture.triggerMenuItem(fixture.card(QStringLiteral("Monthly demo")), QStringLiteral("Duplicate")); }));
+    EXPECT_EQ(fixture.cardTitles().size(), 2);
+    EXPECT_TRUE(fixture.card(QStringLiteral("Monthly demo copy")));
+
+    // Export an archive through the export queue.
+    fixture.archiveAnswer = fixture.temp.filePath(QStringLiteral("Monthly.vistrelproj"));
+    fixture.triggerMenuItem(fixture.card(QStringLiteral("Monthly demo")), QStringLiteral("Export as archive…"));
+    ExportQueue& queue = fixture.state->exports();
+    ASSERT_EQ(queue.jobs().size(), 1u);
+    ASSERT_TRUE(waitUntil([&] { return queue.jobs().front().isFinished(); }));
+    EXPECT_EQ(queue.jobs().front().status, ExportQueue::Job::Status::done);
+    EXPECT_GT(QFileInfo(*fixture.archiveAnswer).size(), 0);
+
+    // Show in the file manager.
+    fixture.triggerMenuItem(fixture.card(QStringLiteral("Monthly demo")), QStringLiteral("Show in File Manager"));
+    EXPECT_EQ(fixture.revealed, QStringList{folder});
+
+    // Move to Trash, then put it back from the Trash page.
+    ASSERT_TRUE(fixture.relisted([&] { fixture.triggerMenuItem(fixture.card(QStringLiteral("Monthly demo")), QStringLiteral("Move to Trash")); }));
+    EXPECT_EQ(fixture.cardTitles(), QStringList{"Monthly demo copy"});
+    EXPECT_FALSE(QFileInfo::exists(folder));
+    fixture.hub().setPage(HubModel::Page::trash);
+    TrashPage* trash = fixture.view().trashPage();
+    ASSERT_TRUE(waitUntil([trash] { return trash->entries().size() == 1; }));
+    auto* restore = trash->findChild<QAbstractButton*>(QStringLiteral("hub.trash.restore"));
+    ASSERT_TRUE(restore);
+    ASSERT_TRUE(fixture.relisted([&] { restore->click(); }));
+    EXPECT_EQ(ProjectPackage(folder).load().name, "Monthly demo");
+    EXPECT_EQ(fixture.library().items().size(), 2u);
+    EXPECT_TRUE(waitUntil([trash] { return trash->entries().empty(); }));
+}
+
+TEST(HubViewTest, BrokenEmptyAndUnavailableLibrariesShowTheirOwnViews) {
+    HubWindowFixture fixture;
+    const QString broken = fixture.makeBroken(QStringLiteral("Demo"), QByteArray("{]"));
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::projects);
+    ASSERT_EQ(fixture.page().brokenCards().size(), 1);
+    BrokenProjectCard* card = fixture.page().brokenCards().front();
+    EXPECT_EQ(card->accessibleName(), "Can't open Demo");
+    EXPECT_EQ(card->findChild<QAbstractButton*>(QStringLiteral("hub.project.broken.open"))->toolTip(), "Shows the problem");
+    EXPECT_FALSE(fixture.page().findChild<VLabel*>(QStringLiteral("hub.projects.noMatch"))->isHidden());
+    card->findChild<QAbstractButton*>(QStringLiteral("hub.project.broken.open"))->click();
+    EXPECT_EQ(QFileInfo(fixture.state->editorToOpen().value_or(QString())).fileName(), "Demo.vistrel");
+
+    ASSERT_TRUE(fixture.relisted([&] { card->findChild<QAbstractButton*>(QStringLiteral("hub.project.broken.trash"))->click(); }));
+    EXPECT_FALSE(QFileInfo::exists(broken));
+    ASSERT_TRUE(fixture.page().stateView());
+    EXPECT_EQ(fixture.page().stateView()->objectName(), "hub.empty");
+
+    // A chosen projects folder that went away.
+    const QString gone = fixture.temp.filePath(QStringLiteral("Unplugged"));
+    qputenv("VISTREL_PROJECTS", gone.toUtf8());
+    ASSERT_TRUE(fixture.relisted([&] { fixture.state->libraryChanged(); }));
+    ASSERT_TRUE(fixture.page().stateView());
+    EXPECT_EQ(fixture.page().stateView()->objectName(), "hub.unavailable");
+    EXPECT_EQ(fixture.page().stateView()->findChild<VLabel*>(QStringLiteral("library.unavailable.path"))->text(), gone);
+}
+
+TEST(HubViewTest, TheNoticeBannerShowsTheNoticeUntilDismissed) {
+    HubWindowFixture fixture;
+    fixture.open();
+    NoticeBanner* banner = fixture.view().notice();
+    EXPECT_TRUE(banner->isHidden());
+    fixture.state->setNotice(QStringLiteral("Couldn't move it to the Trash: the disk is full."));
+    EXPECT_FALSE(banner->isHidden());
+    EXPECT_EQ(fixture.window->notice(), "Couldn't move it to the Trash: the disk is full.");
+    banner->dismissButton()->click();
+    EXPECT_FALSE(fixture.state->notice());
+    EXPECT_TRUE(banner->isHidden());
+}
+
+// Pictures of the Hub for review by eye: many projects, an empty library, a broken package and
+// an unreachable folder, in a dark and a light theme.
+TEST(HubViewTest, Screenshots) {
+    const auto looks = StudioScreens::looks();
+    const QStringList wanted{QStringLiteral("midnight"), QStringLiteral("mono_white")};
+    const QColor palette[][2] = {{"#2B5876", "#4E4376"}, {"#FF5F6D", "#FFC371"}, {"#11998E", "#38EF7D"},
+                                 {"#8E2DE2", "#4A00E0"}, {"#F7971E", "#FFD200"}, {"#1D2B64", "#F8CDDA"}};
+    const QStringList names{"Onboarding walkthrough", "Billing settings", "Export a report", "Invite your team",
+                            "Dashboard tour", "Password reset", "Create a project", "Connect Slack",
+                            "Weekly review", "Release notes 4.2", "Custom domains", "API keys"};
+    for (const auto& [lookName, theme] : looks) {
+        if (!wanted.contains(lookName)) continue;
+        const auto shoot = [&, theme = theme, lookName = lookName](const QString& scene, HubWindowFixture& fixture,
+                                                                   HubModel::Page page) {
+            ThemeContext::fix(fixture.window.get(), theme);
+            fixture.window->resize(1240, 860);
+            fixture.hub().setPage(page);
+            for (ProjectCard* card : fixture.page().cards())
+                waitUntil([card] { return !card->thumbnail()->image().isNull(); });
+            waitUntil([&] { return fixture.hub().storage().has_value(); });
+            QCoreApplication::processEvents();
+            const QImage picture = fixture.window->grab().toImage();
+            EXPECT_TRUE(picture.save(hubScreenshotFolder() + u'/' + scene + u'-' + lookName + QStringLiteral(".png")));
+        };
+        {
+            HubWindowFixture fixture;
+            const QDateTime now = QDateTime::currentDateTimeUtc();
+            for (int i = 0; i < names.size(); ++i) {
+                HubFixture::ProjectSpec spec{.name = names[i], .createdAt = now.addSecs(-3600 * 7 * i)};
+                spec.seconds = 20 + i * 37.5;
+                spec.thumbnail = std::pair(palette[i % 6][0], palette[i % 6][1]);
+                if (i % 3 == 0) spec.tags = {QStringLiteral("Demo")};
+                if (i % 4 == 1) spec.tags << QStringLiteral("Tutorial");
+                if (i % 5 == 2) spec.guideSteps = 4;
+                if (i % 2 == 0) spec.captions = true;
+                if (i == 4) spec.state = RecordingState::recovered;
+                fixture.makeProject(spec);
+            }
+            fixture.makeBroken(QStringLiteral("Q3 planning"), QByteArray("{ broken"));
+            fixture.open();
+            shoot(QStringLiteral("projects-many"), fixture, HubModel::Page::projects);
+            shoot(QStringLiteral("home"), fixture, HubModel::Page::hub);
+            fixture.state->setNotice(QStringLiteral("Couldn't move it to the Trash: the disk is full."));
+            shoot(QStringLiteral("projects-notice"), fixture, HubModel::Page::projects);
+        }
+        {
+            HubWindowFixture fixture;
+            fixture.open();
+            shoot(QStringLiteral("projects-empty"), fixture, HubModel::Page::projects);
+        }
+        {
+            HubWindowFixture fixture;
+            fixture.makeProject({.name = QStringLiteral("Checkout flow"),
+                                 .thumbnail = std::pair(QColor("#11998E"), QColor("#38EF7D"))});
+            fixture.makeBroken(QStringLiteral("Damaged take"), QByteArray("{ broken"));
+            fixture.makeBroken(QStringLiteral("Half copied"), std::nullopt);
+            fixture.open();
+            shoot(QStringLiteral("projects-broken"), fixture, HubModel::Page::projects);
+        }
+        {
+            HubWindowFixture fixture;
+            qputenv("VISTREL_PROJECTS", fixture.temp.filePath(QStringLiteral("Unplugged drive/Vistrel")).toUtf8());
+            fixture.open();
+            shoot(QStringLiteral("projects-unavailable"), fixture, HubModel::Page::projects);
+        }
+    }
+}
+
+} // namespace
+} // namespace vistrel
