@@ -21,7 +21,7 @@ namespace vistrel {
 
 StudioBody::StudioBody(EditorModel& model, StudioState& studio, QWidget* parent) : QWidget(parent) {
     stage_ = new StudioStageArea(model, studio, this);
-    panel_ = new StudioPanelArea(studio, this);
+    panel_ = new StudioPanelArea(model, studio, this);
     timeline_ = new StudioTimelineArea(model, this);
     divider_ = new TimelineDivider([this] { return displayedTimelineHeight(); },
                                    [this] { return fittedTimelineHeight(); }, this);
