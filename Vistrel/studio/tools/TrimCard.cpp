@@ -64,7 +64,7 @@ QString TrimCard::summary(const SlowEdges& edges) {
 std::optional<SlowEdges> TrimCard::suggestion() const {
     EditorDocument& document = model_.document();
     return document.derived<std::optional<SlowEdges>>(
-        QStringLiteral("slowEdges"), [&document] { return slowEdges(document.project(), document.log()); });
+        QStringLiteral("slowEdges"), [&document] { return PauseFinder::slowEdges(document.project(), document.log()); });
 }
 
 void TrimCard::refresh() {

@@ -52,6 +52,12 @@ protected:
     StudioPanelArea& panel() { return *window->body()->panel(); }
     StudioState& studio() { return window->studio(); }
     ToolsTab* toolsTab() { return qobject_cast<ToolsTab*>(panel().currentPage()); }
+    // The visible child of that name: pages left behind are hidden until they are deleted.
+    template <typename T> T* shown(const QString& name) {
+        for (T* child : toolsTab()->findChildren<T*>(name))
+            if (child->isVisibleTo(toolsTab())) return child;
+        return nullptr;
+    }
 
     StudioFixture fixture;
     StudioWindow* window = nullptr;
@@ -89,9 +95,11 @@ TEST_F(StudioPanelTabsTest, PropsLosesItsBadgeForGoodOnceShownInAnyWay) {
     EXPECT_FALSE(panel().tabButton(StudioTab::props)->showsBadge());
     EXPECT_TRUE(fixture.settings->flag(StudioPanelArea::propsSeenKey));
 
-    StudioWindow second(fixture.package);
-    EXPECT_EQ(second.studio().tab(), StudioTab::nilo);
-    EXPECT_FALSE(second.body()->panel()->tabButton(StudioTab::props)->showsBadge());
+    // Another window's panel, made later.
+    StudioState fresh;
+    StudioPanelArea other(window->model(), fresh);
+    EXPECT_EQ(fresh.tab(), StudioTab::nilo);
+    EXPECT_FALSE(other.tabButton(StudioTab::props)->showsBadge());
 }
 
 TEST_F(StudioPanelTabsTest, AMountedPageTakesThePlaceOfTheEmptyState) {
@@ -124,14 +132,14 @@ TEST_F(StudioPanelTabsTest, EveryToolOpensFromTheStripAndFromTheHomeAndTheLinkGo
         EXPECT_EQ(toolsTab()->content()->objectName(), QStringLiteral("studio.tool.panel.") + StudioTools::rawValue(tool));
 
         // Back home, then from the home's tile.
-        auto* back = toolsTab()->findChild<ToolsBackLink*>(QStringLiteral("studio.tools.home"));
+        auto* back = shown<ToolsBackLink>(QStringLiteral("studio.tools.home"));
         ASSERT_TRUE(back);
         QTest::mouseClick(back, Qt::LeftButton);
         EXPECT_FALSE(studio().tool());
         EXPECT_EQ(studio().tab(), StudioTab::tools);
         ASSERT_TRUE(pumpUntil([&] { return qobject_cast<ToolsHome*>(toolsTab()->content()) != nullptr; }));
-        EXPECT_FALSE(toolsTab()->findChild<ToolsBackLink*>()) << "no back link on the home";
-        auto* tile = toolsTab()->findChild<ToolTile*>(QStringLiteral("studio.home.") + StudioTools::rawValue(tool));
+        EXPECT_FALSE(shown<ToolsBackLink>(QStringLiteral("studio.tools.home"))) << "no back link on the home";
+        auto* tile = shown<ToolTile>(QStringLiteral("studio.home.") + StudioTools::rawValue(tool));
         ASSERT_TRUE(tile);
         QTest::mouseClick(tile, Qt::LeftButton);
         EXPECT_EQ(studio().tool(), tool);
@@ -149,7 +157,7 @@ TEST_F(StudioPanelTabsTest, TheStripsToolsAreNamedAndFocusableAtEveryWidth) {
             EXPECT_EQ(button->objectName(), StudioToolBar::identifier(tool));
             EXPECT_EQ(button->accessibleName(), StudioTools::title(tool));
             EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
-            EXPECT_EQ(QRectF(button->geometry()), strip.buttonRect(tool).toAlignedRect()) << width;
+            EXPECT_TRUE(button->geometry() == strip.buttonRect(tool).toAlignedRect()) << width;
         }
     }
     EXPECT_EQ(strip.button(StudioTool::frame)->objectName(), QStringLiteral("studio.tool.frame"));
