@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/UnbuiltToolPanel.h"
 
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 
