@@ -106,6 +106,8 @@ public:
         RGBAColor background;
     };
     KeyOverlayColors keyOverlayColors() const;
+    // The key pill's colours for a look's key style and brand colour.
+    static KeyOverlayColors keyOverlayColors(const Look& look);
     // The bottom edge (y up) of a key overlay pill `height` pixels tall.
     double keyOverlayY(double height, double canvasHeight) const;
     // The brand logo's frame (y up) for a logo picture of `logoSize` pixels.

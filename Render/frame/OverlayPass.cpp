@@ -55,7 +55,10 @@ std::optional<QString> spokenWord(const CaptionLine& line, double t) {
 } // namespace
 
 FrameRenderer::KeyOverlayColors FrameRenderer::keyOverlayColors() const {
-    const Look& look = scene_->project().look();
+    return keyOverlayColors(scene_->project().look());
+}
+
+FrameRenderer::KeyOverlayColors FrameRenderer::keyOverlayColors(const Look& look) {
     switch (look.keys.theme) {
     case KeyOverlayStyle::Theme::dark:
         return {RGBAColor::white, {0.06, 0.07, 0.13, 0.86}};

@@ -46,6 +46,9 @@ struct RecordingPreset {
     // A new custom preset holding the project's current settings.
     static RecordingPreset fromProject(const Project& project, const QString& name);
 
+    // The name shown for the preset: a built-in preset's template name, else `name` as stored.
+    QString displayName() const;
+
     // True while the project still shows this preset's look and automatic zoom settings.
     bool matches(const Project& project) const;
 

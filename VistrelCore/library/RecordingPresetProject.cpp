@@ -3,6 +3,8 @@
 
 #include "VistrelCore/library/RecordingPreset.h"
 
+#include "VistrelCore/look/LayoutTemplate.h"
+
 #include "VistrelCore/project/Project.h"
 
 namespace vistrel {
@@ -43,6 +45,13 @@ RecordingPreset RecordingPreset::fromProject(const Project& project, const QStri
     preset.captions = project.captions;
     preset.cameraIntro = intro;
     return preset;
+}
+
+QString RecordingPreset::displayName() const {
+    const QString builtInPrefix = QStringLiteral("builtin.");
+    const LayoutTemplate* layout =
+        id.startsWith(builtInPrefix) ? LayoutTemplate::builtIn(id.mid(builtInPrefix.size())) : nullptr;
+    return layout ? layout->name : name;
 }
 
 bool RecordingPreset::matches(const Project& project) const {

@@ -5,7 +5,6 @@
 #include "VistrelCore/engine/TranscriptEditor.h"
 #include "VistrelCore/engine/ZoomEngine.h"
 #include "VistrelCore/library/RecordingPreset.h"
-#include "VistrelCore/look/LayoutTemplate.h"
 
 #include <algorithm>
 
@@ -156,6 +155,20 @@ void ProjectEdits::restoreCuts(const QString& name) {
     });
 }
 
+void ProjectEdits::restoreCut(const Cut& cut) {
+    QSet<QUuid> words;
+    const std::optional<Transcript>& transcript = document().project().transcript;
+    if ((cut.reason == Cut::Reason::transcript || cut.reason == Cut::Reason::filler) && transcript)
+        for (const Transcript::Word& word : transcript->words) {
+            const double middle = (word.start + word.end) / 2;
+            if (word.deleted && cut.range.start <= middle && middle < cut.range.end) words.insert(word.id);
+        }
+    if (!words.isEmpty()) return editTranscript(tr("Edit transcript"), words, false);
+    document().edit(tr("Restore cut"), EditorDocument::retime, [&cut](Project& project) {
+        std::erase_if(project.timeline.cuts, [&cut](const Cut& c) { return c.id == cut.id; });
+    });
+}
+
 void ProjectEdits::setProjectName(const QString& name, const QString& undoName) {
     document().edit(undoName, [&name](Project& project) { project.name = name; });
 }
@@ -261,12 +274,7 @@ void ProjectEdits::removeFillers() {
 }
 
 void ProjectEdits::applyPreset(const RecordingPreset& preset) {
-    const QString builtInPrefix = QStringLiteral("builtin.");
-    const LayoutTemplate* layout = preset.id.startsWith(builtInPrefix)
-                                       ? LayoutTemplate::builtIn(preset.id.mid(builtInPrefix.size()))
-                                       : nullptr;
-    const QString name = layout ? layout->name : preset.name;
-    document().edit(tr("Apply preset \u201C%1\u201D").arg(name),
+    document().edit(tr("Apply preset \u201C%1\u201D").arg(preset.displayName()),
                     [&preset](Project& project) { preset.apply(project); });
     // The preset's automatic-zoom settings take effect as a step of their own.
     regenerateZooms();

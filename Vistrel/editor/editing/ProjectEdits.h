@@ -47,6 +47,9 @@ public:
     void setTrimEnd(double sourceSeconds);
     void resetTrim();
     void restoreCuts(const QString& name = QStringLiteral("Restore cuts"));
+    // Puts one removed part back: a word cut by bringing back its deleted words (those whose
+    // middle lies in the cut), any other cut, or a word cut without such words, by removing it.
+    void restoreCut(const Cut& cut);
     void setProjectName(const QString& name, const QString& undoName = QStringLiteral("Rename"));
     // The project panel's rename: trimmed; nothing when empty.
     void setName(const QString& text);

@@ -39,6 +39,12 @@ void StudioState::open(StudioTool tool) {
     emit changed();
 }
 
+void StudioState::closeTool() {
+    if (!tool_) return;
+    tool_.reset();
+    emit changed();
+}
+
 void StudioState::showPanel(const std::optional<Selection>& selection, bool isProp) {
     if (!selection) return;
     StudioTool tool = StudioTool::overlays;

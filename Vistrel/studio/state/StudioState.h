@@ -51,6 +51,8 @@ public:
 
     // Shows the tool's panel in the Tools tab; guide, privacy and clips also present their sheet.
     void open(StudioTool tool);
+    // Back to the Tools tab's home: no tool open.
+    void closeTool();
     // Shows the panel that edits what was just selected; nothing for no selection.
     void showPanel(const std::optional<Selection>& selection, bool isProp);
     // Adds a version of `aspect` framed from the current one, makes it current and says so in a

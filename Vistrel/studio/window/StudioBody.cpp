@@ -24,7 +24,7 @@ namespace vistrel {
 
 StudioBody::StudioBody(EditorModel& model, StudioState& studio, QWidget* parent) : QWidget(parent) {
     stage_ = new StudioStageArea(model, studio, this);
-    panel_ = new StudioPanelArea(studio, this);
+    panel_ = new StudioPanelArea(model, studio, this);
     panel_->setTabPage(StudioTab::nilo, new NiloTab(model, studio, panel_));
     panel_->setTabPage(StudioTab::story, new StoryTab(model, panel_));
     panel_->setTabPage(StudioTab::props, new PropsTab(model, studio, panel_));

@@ -24,6 +24,7 @@ public:
 
     StudioStageArea* stage() const { return stage_; }
     StudioTimelineArea* timeline() const { return timeline_; }
+    StudioPanelArea* panel() const { return panel_; }
     StatusOverlay* statusOverlay() const { return status_; }
     TimelineDivider* divider() const { return divider_; }
     // The height stored by the divider (0: fit the lanes) and the height shown now.

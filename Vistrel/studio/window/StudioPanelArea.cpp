@@ -1,78 +1,131 @@
 #include "Vistrel/studio/window/StudioPanelArea.h"
 
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
-#include "Vistrel/design/theme/ThemeFonts.h"
-#include "Vistrel/design/theme/ThemeMetrics.h"
-#include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/studio/state/StudioState.h"
-#include "Vistrel/design/symbols/SymbolRegistry.h"
+#include "Vistrel/studio/tools/ToolsTab.h"
+#include "Vistrel/studio/window/StudioTabButton.h"
 
+#include "VistrelCore/platform/SettingsSuite.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
 #include <QPainter>
-#include <QStackedWidget>
+#include <QVBoxLayout>
 
 namespace vistrel {
+namespace {
 
-StudioPanelArea::StudioPanelArea(StudioState& studio, QWidget* parent) : QWidget(parent), studio_(studio) {
-    setObjectName(QStringLiteral("studio.panel"));
-    setFixedWidth(panelWidth);
-    pages_ = new QStackedWidget(this);
-    pages_->hide();
-    connect(&studio_, &StudioState::changed, this, qOverload<>(&QWidget::update));
-    connect(&studio_, &StudioState::changed, this, &StudioPanelArea::showTab);
+constexpr std::array allTabs = {StudioTab::nilo, StudioTab::story, StudioTab::tools, StudioTab::props};
+
+bool propsSeen() {
+    return standardSettingsSuite()->flag(StudioPanelArea::propsSeenKey);
 }
 
-void StudioPanelArea::setTabPage(StudioTab tab, QWidget* page) {
-    pages_->addWidget(page);
-    tabPages_[tab] = page;
+} // namespace
+
+StudioPanelArea::StudioPanelArea(EditorModel& model, StudioState& studio, QWidget* parent)
+    : QWidget(parent), model_(model), studio_(studio), bar_(new QWidget(this)) {
+    setObjectName(QStringLiteral("studio.panel"));
+    setAccessibleName(tr("Side panel"));
+    setFixedWidth(panelWidth);
+    bar_->setAccessibleName(tr("Panel tabs"));
+    auto* row = new QHBoxLayout(bar_);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(4);
+    for (StudioTab tab : allTabs) {
+        auto* button = new StudioTabButton(tab, bar_);
+        buttons_.at(static_cast<std::size_t>(tab)) = button;
+        row->addWidget(button, 1);
+        connect(button, &QAbstractButton::clicked, this, [this, tab] { studio_.setTab(tab); });
+    }
+    connect(&studio_, &StudioState::changed, this, &StudioPanelArea::showTab);
     showTab();
 }
 
+void StudioPanelArea::setTabPage(StudioTab tab, QWidget* page) {
+    if (tab == StudioTab::tools || !page) return;
+    QPointer<QWidget>& slot = pages_.at(static_cast<std::size_t>(tab));
+    if (slot == page) return;
+    if (current_ == slot) current_ = nullptr;
+    delete slot;
+    page->setParent(this);
+    page->hide();
+    slot = page;
+    if (tab == shown_) {
+        shownOnce_ = false; // show it now
+        showTab();
+    }
+}
+
+QWidget* StudioPanelArea::emptyPage(StudioTab tab) {
+    auto* page = new QWidget(this);
+    page->setObjectName(QStringLiteral("studio.panel.empty"));
+    auto* column = new QVBoxLayout(page);
+    column->setContentsMargins(28, 40, 28, 40);
+    column->setSpacing(10);
+    column->addStretch(1);
+    column->addWidget(new SymbolView(StudioTabButton::symbol(tab), 22, VColor::faint, page), 0, Qt::AlignHCenter);
+    auto* title = new VLabel(StudioTabButton::title(tab), {.size = 14, .weight = QFont::DemiBold}, page);
+    title->setAlignment(Qt::AlignHCenter);
+    column->addWidget(title);
+    auto* text = new VLabel(tr("Nothing to show here yet."), VLabel::hint(), page);
+    text->setAlignment(Qt::AlignHCenter);
+    column->addWidget(text);
+    column->addStretch(2);
+    return page;
+}
+
 void StudioPanelArea::showTab() {
-    const auto page = tabPages_.find(studio_.tab());
-    pages_->setVisible(page != tabPages_.end());
-    if (page != tabPages_.end()) pages_->setCurrentWidget(page->second);
+    const StudioTab tab = studio_.tab();
+    for (StudioTabButton* button : buttons_)
+        button->setSelected(button->tab() == tab);
+    if (tab == StudioTab::props && !propsSeen()) standardSettingsSuite()->setText(propsSeenKey, QStringLiteral("true"));
+    buttons_.at(static_cast<std::size_t>(StudioTab::props))->setBadge(!propsSeen());
+    if (shownOnce_ && tab == shown_ && current_) return;
+    shownOnce_ = true;
+    shown_ = tab;
+    if (current_) {
+        // The Tools page starts afresh each time; mounted pages are kept for their owners.
+        if (current_ == pages_.at(static_cast<std::size_t>(StudioTab::tools)))
+            current_->deleteLater();
+        else
+            current_->hide();
+    }
+    QPointer<QWidget>& slot = pages_.at(static_cast<std::size_t>(tab));
+    if (tab == StudioTab::tools)
+        slot = new ToolsTab(model_, studio_, this);
+    else if (!slot)
+        slot = emptyPage(tab);
+    current_ = slot;
+    place();
+    current_->show();
+}
+
+void StudioPanelArea::place() {
+    const int barHeight = bar_->sizeHint().height();
+    bar_->setGeometry(0, 0, width(), barHeight);
+    if (current_) current_->setGeometry(0, barHeight, width(), std::max(0, height() - barHeight));
+}
+
+bool StudioPanelArea::event(QEvent* event) {
+    if (event->type() == ThemeContext::themeChangedEvent()) place();
+    return QWidget::event(event);
 }
 
 void StudioPanelArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    pages_->setGeometry(rect());
+    place();
 }
 
 void StudioPanelArea::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
     const ResolvedTheme& theme = ThemeContext::of(this);
-    const ThemePalette& palette = theme.palette;
-    painter.fillRect(rect(), VColor::panel.color(palette));
-
-    const bool toolShown = studio_.tab() == StudioTab::tools && studio_.tool();
-    const QString symbol = toolShown ? StudioTools::icon(*studio_.tool()) : QStringLiteral("wand.and.stars");
-    const QString title = toolShown ? StudioTools::title(*studio_.tool()) : tr("Nilo");
-    const QString summary =
-        toolShown ? StudioTools::summary(*studio_.tool()) : tr("Pick a tool above to shape this video.");
-
-    const QRectF card(20, 20, width() - 40, 132);
-    const double radius = ThemeMetrics::radius(theme, 12);
-    painter.fillPath(ThemePainting::rounded(card, radius), VColor::card.color(palette));
-    ThemePainting::strokeInside(painter, card, radius,
-                                QPen(VColor::line.color(palette), theme.style.outlineWidth));
-    const QRectF badge(card.left() + 18, card.top() + 18, 36, 36);
-    painter.fillPath(ThemePainting::rounded(badge, ThemeMetrics::radius(theme, 9)),
-                     VColor::violet.opacity(0.16).color(palette));
-    SymbolRegistry::paint(painter, badge.adjusted(8, 8, -8, -8), symbol, VColor::violet.color(palette),
-                          SymbolFill::filled);
-    painter.setPen(VColor::text.color(palette));
-    painter.setFont(ThemeFonts::font(ThemeFonts::Family::system, 15, QFont::DemiBold));
-    painter.drawText(
-        QRectF(badge.right() + 12, badge.top(), card.right() - badge.right() - 30, badge.height()),
-        Qt::AlignLeft | Qt::AlignVCenter, title);
-    painter.setPen(VColor::muted.color(palette));
-    painter.setFont(ThemeFonts::font(ThemeFonts::Family::system, 12.5));
-    painter.drawText(
-        QRectF(card.left() + 18, badge.bottom() + 12, card.width() - 36, card.bottom() - badge.bottom() - 24),
-        Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, summary);
+    painter.fillRect(rect(), VColor::panel.color(theme.palette));
+    // The hairline under the tab bar.
+    painter.fillRect(QRect(0, bar_->geometry().bottom(), width(), 1), VColor::line.color(theme.palette));
 }
 
 } // namespace vistrel

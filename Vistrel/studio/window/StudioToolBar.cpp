@@ -6,6 +6,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/window/StudioToolButton.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 
 #include <QEvent>
@@ -44,7 +45,19 @@ StudioToolBar::StudioToolBar(StudioState& studio, QWidget* parent) : QWidget(par
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMouseTracking(true);
     connect(&studio_, &StudioState::changed, this, qOverload<>(&QWidget::update));
+    for (const StudioTools::Group& group : StudioTools::groups())
+        for (StudioTool tool : group.tools)
+            buttons_.push_back(new StudioToolButton(tool, identifier(tool), this));
+    buttons_.push_back(new StudioToolButton(StudioTool::project, identifier(StudioTool::project), this));
+    for (StudioToolButton* button : buttons_)
+        connect(button, &QAbstractButton::clicked, this, [this, tool = button->tool()] { studio_.open(tool); });
     relayout();
+}
+
+StudioToolButton* StudioToolBar::button(StudioTool tool) const {
+    for (StudioToolButton* button : buttons_)
+        if (button->tool() == tool) return button;
+    return nullptr;
 }
 
 QString StudioToolBar::identifier(StudioTool tool) {
@@ -129,6 +142,8 @@ int StudioToolBar::levelFor(double available) const {
 void StudioToolBar::relayout() {
     level_ = levelFor(width());
     items_ = layout(level_);
+    for (StudioToolButton* button : buttons_)
+        button->setGeometry(buttonRect(button->tool()).toAlignedRect());
     update();
 }
 

@@ -10,10 +10,12 @@
 namespace vistrel {
 
 class StudioState;
+class StudioToolButton;
 
 // The strip of tool buttons under the top bar: four titled groups and the Project button. Of four
 // ever more compact layouts it shows the first that fits: with group titles, without them, with
-// tighter padding, and icons only.
+// tighter padding, and icons only. Each tool also has a focusable button of its own laid over it,
+// for the keyboard and assistive technologies, at every layout.
 class StudioToolBar final : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +35,8 @@ public:
     // The accessibility identifier of a tool's button.
     static QString identifier(StudioTool tool);
     bool isSelected(StudioTool tool) const;
+    // The focusable, accessible button laid over a tool.
+    StudioToolButton* button(StudioTool tool) const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -60,6 +64,7 @@ private:
     int level_ = 0;
     std::vector<Item> items_;
     std::optional<StudioTool> hovered_;
+    std::vector<StudioToolButton*> buttons_;
 };
 
 } // namespace vistrel

@@ -1,0 +1,72 @@
+#include "Vistrel/studio/tools/PanelParts.h"
+
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VToggle.h"
+#include "Vistrel/editor/EditorModel.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+namespace vistrel::PanelParts {
+
+QVBoxLayout* column(QWidget* owner, int spacing) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+VCard* card(const std::optional<QString>& title, QWidget* content, QWidget* parent) {
+    std::optional<VCardHeading> heading;
+    if (title) heading = VCardHeading{*title, std::nullopt};
+    auto* made = new VCard(VCard::panelLook(), heading, parent);
+    made->setContent(content);
+    return made;
+}
+
+void setCardTitle(VCard* card, const QString& title) {
+    if (!card->heading()) return;
+    if (auto* label = card->heading()->findChild<VLabel*>()) label->setText(title);
+    card->heading()->setAccessibleName(title);
+}
+
+VLabel* hint(const QString& text, QWidget* parent) {
+    return new VLabel(text, VLabel::hint(), parent);
+}
+
+QWidget* toggleRow(const QString& title, const QString& help, VToggle*& toggle, QWidget* parent) {
+    auto* row = new QWidget(parent);
+    auto* line = new QHBoxLayout(row);
+    line->setContentsMargins(0, 0, 0, 0);
+    line->setSpacing(10);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(2);
+    texts->addWidget(new VLabel(title, {.size = 12.5, .weight = QFont::Medium, .overflow = VLabel::Overflow::wrap}, row));
+    texts->addWidget(hint(help, row));
+    line->addLayout(texts, 1);
+    line->addSpacing(6);
+    toggle = new VToggle(title, row);
+    line->addWidget(toggle, 0, Qt::AlignTop);
+    return row;
+}
+
+void follow(QWidget* view, EditorModel& model, const std::function<void()>& refresh) {
+    refresh();
+    QObject::connect(&model.document(), &EditorDocument::projectChanged, view, refresh);
+    QObject::connect(&model.session(), &EditorSession::selectionChanged, view, refresh);
+    QObject::connect(&model.session(), &EditorSession::rangeSelectionChanged, view, refresh);
+    QObject::connect(&model.session(), &EditorSession::pauseProposalChanged, view, refresh);
+}
+
+void clear(QBoxLayout* layout, int from) {
+    while (layout->count() > from) {
+        QLayoutItem* item = layout->takeAt(from);
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+} // namespace vistrel::PanelParts

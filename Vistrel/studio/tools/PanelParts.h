@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Vistrel/design/controls/VCard.h"
+
+#include <QString>
+
+#include <functional>
+
+class QBoxLayout;
+class QVBoxLayout;
+class QWidget;
+
+namespace vistrel {
+
+class EditorModel;
+class VLabel;
+class VToggle;
+
+// The pieces every tool panel is built from, so the panels look and behave alike.
+namespace PanelParts {
+
+// A column without margins, `spacing` points between items.
+QVBoxLayout* column(QWidget* owner, int spacing = 8);
+// A Studio panel card titled `title` (none without a title) holding `content`.
+VCard* card(const std::optional<QString>& title, QWidget* content, QWidget* parent = nullptr);
+// Changes the title of a card made by card().
+void setCardTitle(VCard* card, const QString& title);
+// A muted hint that wraps.
+VLabel* hint(const QString& text, QWidget* parent = nullptr);
+// A switch with its title over a help line, the switch at the right.
+QWidget* toggleRow(const QString& title, const QString& help, VToggle*& toggle, QWidget* parent = nullptr);
+// Calls `refresh` now and after every change of the project, the selections or the pause
+// proposal, for as long as `view` lives: a panel shows outside values this way and never writes
+// them back.
+void follow(QWidget* view, EditorModel& model, const std::function<void()>& refresh);
+// Removes and deletes (later) every item of `layout` from index `from` on.
+void clear(QBoxLayout* layout, int from = 0);
+
+} // namespace PanelParts
+
+} // namespace vistrel

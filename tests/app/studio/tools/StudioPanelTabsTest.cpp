@@ -1,0 +1,184 @@
+// The side panel's tabs and the Tools tab in a real Studio window on the sample project: tabs
+// follow the Studio state, Props loses its badge for good once seen, owners mount their pages,
+// every tool opens from the tool strip (also by keyboard) and from the home, and the back link
+// returns home.
+
+#include "../StudioFixture.h"
+
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/tools/PresetCard.h"
+#include "Vistrel/studio/tools/ToolTile.h"
+#include "Vistrel/studio/tools/ToolsBackLink.h"
+#include "Vistrel/studio/tools/ToolsHome.h"
+#include "Vistrel/studio/tools/ToolsTab.h"
+#include "Vistrel/studio/window/StudioBody.h"
+#include "Vistrel/studio/window/StudioPanelArea.h"
+#include "Vistrel/studio/window/StudioTabButton.h"
+#include "Vistrel/studio/window/StudioToolBar.h"
+#include "Vistrel/studio/window/StudioToolButton.h"
+#include "Vistrel/studio/window/StudioWindow.h"
+#include "tests/app/editor/EditorFixture.h"
+#include "tests/support/QStringPrinter.h"
+
+#include "VistrelCore/library/PresetStore.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+constexpr std::array allTools = {StudioTool::frame,  StudioTool::cursor,   StudioTool::keys,    StudioTool::brand,
+                                 StudioTool::cut,    StudioTool::zoom,     StudioTool::layout,  StudioTool::camera,
+                                 StudioTool::audio,  StudioTool::captions, StudioTool::guide,   StudioTool::privacy,
+                                 StudioTool::clips,  StudioTool::overlays, StudioTool::project};
+
+class StudioPanelTabsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        window = new StudioWindow(fixture.package);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_FALSE(window->model().document().loadError());
+    }
+    void TearDown() override {
+        window->close();
+        delete window;
+    }
+
+    StudioPanelArea& panel() { return *window->body()->panel(); }
+    StudioState& studio() { return window->studio(); }
+    ToolsTab* toolsTab() { return qobject_cast<ToolsTab*>(panel().currentPage()); }
+    // The visible child of that name: pages left behind are hidden until they are deleted.
+    template <typename T> T* shown(const QString& name) {
+        for (T* child : toolsTab()->findChildren<T*>(name))
+            if (child->isVisibleTo(toolsTab())) return child;
+        return nullptr;
+    }
+
+    StudioFixture fixture;
+    StudioWindow* window = nullptr;
+};
+
+TEST_F(StudioPanelTabsTest, TheTabsFollowTheStudioStateAndCarryTheirIdentifiers) {
+    EXPECT_EQ(studio().tab(), StudioTab::nilo) << "a new window opens on Nilo";
+    EXPECT_TRUE(panel().tabButton(StudioTab::nilo)->isChecked());
+    const struct {
+        StudioTab tab;
+        const char* identifier;
+        const char* title;
+    } cases[] = {{StudioTab::nilo, "studio.tab.nilo", "Nilo"},
+                 {StudioTab::story, "editor.transcript", "Story"},
+                 {StudioTab::tools, "studio.tab.tools", "Tools"},
+                 {StudioTab::props, "studio.tab.props", "Props"}};
+    for (const auto& c : cases) {
+        StudioTabButton* button = panel().tabButton(c.tab);
+        EXPECT_EQ(button->objectName(), QString::fromLatin1(c.identifier));
+        EXPECT_EQ(button->accessibleName(), QString::fromLatin1(c.title));
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_EQ(studio().tab(), c.tab);
+        for (const auto& other : cases)
+            EXPECT_EQ(panel().tabButton(other.tab)->isChecked(), other.tab == c.tab) << c.identifier;
+        EXPECT_TRUE(panel().currentPage()->isVisible());
+    }
+}
+
+TEST_F(StudioPanelTabsTest, PropsLosesItsBadgeForGoodOnceShownInAnyWay) {
+    EXPECT_TRUE(panel().tabButton(StudioTab::props)->showsBadge());
+    studio().setTab(StudioTab::story);
+    EXPECT_TRUE(panel().tabButton(StudioTab::props)->showsBadge()) << "other tabs leave it";
+    // Brought forward by another part of the Studio, not by its button.
+    studio().setTab(StudioTab::props);
+    EXPECT_FALSE(panel().tabButton(StudioTab::props)->showsBadge());
+    EXPECT_TRUE(fixture.settings->flag(StudioPanelArea::propsSeenKey));
+
+    // Another window's panel, made later.
+    StudioState fresh;
+    StudioPanelArea other(window->model(), fresh);
+    EXPECT_EQ(fresh.tab(), StudioTab::nilo);
+    EXPECT_FALSE(other.tabButton(StudioTab::props)->showsBadge());
+}
+
+TEST_F(StudioPanelTabsTest, AMountedPageTakesThePlaceOfTheEmptyState) {
+    EXPECT_EQ(panel().currentPage()->objectName(), QStringLiteral("studio.panel.empty"));
+    auto* nilo = new QWidget;
+    panel().setTabPage(StudioTab::nilo, nilo);
+    EXPECT_EQ(panel().currentPage(), nilo);
+    EXPECT_TRUE(nilo->isVisible());
+    studio().setTab(StudioTab::tools);
+    EXPECT_FALSE(nilo->isVisible());
+    studio().setTab(StudioTab::nilo);
+    EXPECT_EQ(panel().currentPage(), nilo) << "a mounted page is kept while other tabs show";
+}
+
+TEST_F(StudioPanelTabsTest, EveryToolOpensFromTheStripAndFromTheHomeAndTheLinkGoesBack) {
+    StudioToolBar& strip = *window->toolBar();
+    for (StudioTool tool : allTools) {
+        SCOPED_TRACE(StudioTools::rawValue(tool).toStdString());
+        studio().setSheet(std::nullopt);
+        studio().closeTool();
+        studio().setTab(StudioTab::nilo);
+        // From the strip, by keyboard: the tool's own focusable button.
+        StudioToolButton* button = strip.button(tool);
+        ASSERT_TRUE(button);
+        button->setFocus();
+        QTest::keyClick(button, Qt::Key_Space);
+        EXPECT_EQ(studio().tab(), StudioTab::tools);
+        EXPECT_EQ(studio().tool(), tool);
+        ASSERT_TRUE(toolsTab());
+        EXPECT_EQ(toolsTab()->content()->objectName(), QStringLiteral("studio.tool.panel.") + StudioTools::rawValue(tool));
+
+        // Back home, then from the home's tile.
+        auto* back = shown<ToolsBackLink>(QStringLiteral("studio.tools.home"));
+        ASSERT_TRUE(back);
+        QTest::mouseClick(back, Qt::LeftButton);
+        EXPECT_FALSE(studio().tool());
+        EXPECT_EQ(studio().tab(), StudioTab::tools);
+        ASSERT_TRUE(pumpUntil([&] { return qobject_cast<ToolsHome*>(toolsTab()->content()) != nullptr; }));
+        EXPECT_FALSE(shown<ToolsBackLink>(QStringLiteral("studio.tools.home"))) << "no back link on the home";
+        auto* tile = shown<ToolTile>(QStringLiteral("studio.home.") + StudioTools::rawValue(tool));
+        ASSERT_TRUE(tile);
+        QTest::mouseClick(tile, Qt::LeftButton);
+        EXPECT_EQ(studio().tool(), tool);
+        EXPECT_EQ(studio().sheet().has_value(), StudioTools::sheet(tool).has_value());
+    }
+}
+
+TEST_F(StudioPanelTabsTest, TheStripsToolsAreNamedAndFocusableAtEveryWidth) {
+    StudioToolBar& strip = *window->toolBar();
+    for (int width : {1600, 1240, 900, 600}) {
+        strip.resize(width, strip.height());
+        for (StudioTool tool : allTools) {
+            StudioToolButton* button = strip.button(tool);
+            ASSERT_TRUE(button);
+            EXPECT_EQ(button->objectName(), StudioToolBar::identifier(tool));
+            EXPECT_EQ(button->accessibleName(), StudioTools::title(tool));
+            EXPECT_TRUE(button->focusPolicy() & Qt::TabFocus);
+            EXPECT_TRUE(button->geometry() == strip.buttonRect(tool).toAlignedRect()) << width;
+        }
+    }
+    EXPECT_EQ(strip.button(StudioTool::frame)->objectName(), QStringLiteral("studio.tool.frame"));
+}
+
+TEST_F(StudioPanelTabsTest, ThePresetCardNamesTheFirstMatchingPresetOrTheUsersOwnLook) {
+    std::vector<RecordingPreset> presets = PresetStore::builtInPresets();
+    Project project = window->model().document().project();
+    const RecordingPreset& first = presets.front();
+    first.apply(project);
+    EXPECT_EQ(PresetCard::presetName(project, presets), first.displayName());
+    RecordingPreset copy = first;
+    copy.id = QStringLiteral("mine");
+    copy.name = QStringLiteral("Mine");
+    presets.insert(presets.begin(), copy);
+    EXPECT_EQ(PresetCard::presetName(project, presets), QStringLiteral("Mine")) << "the earlier preset wins";
+    Look look = project.look();
+    look.padding += 0.037;
+    project.setLook(look);
+    EXPECT_EQ(PresetCard::presetName(project, presets), QStringLiteral("Your own look"));
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,84 @@
+// Pictures of the Tools tab's home and of every built panel, in a dark and a light theme at the
+// side panel's fixed width, and of the Studio window at its minimum size with the zoom panel
+// open, written for review by eye.
+
+#include "../StudioFixture.h"
+#include "../StudioScreens.h"
+
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/VColor.h"
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/tools/CutPanel.h"
+#include "Vistrel/studio/tools/KeysPanel.h"
+#include "Vistrel/studio/tools/ToolsHome.h"
+#include "Vistrel/studio/tools/ZoomPanel.h"
+#include "Vistrel/studio/window/StudioPanelArea.h"
+#include "Vistrel/studio/window/StudioWindow.h"
+#include "tests/app/editor/EditorFixture.h"
+
+#include "VistrelCore/library/PresetStore.h"
+
+#include <QPainter>
+#include <QTest>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+// The side panel's background and margins around one panel.
+class PanelHost final : public QWidget {
+public:
+    explicit PanelHost(QWidget* content) {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(12, 12, 12, 12);
+        column->addWidget(content);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter(this).fillRect(rect(), VColor::panel.color(ThemeContext::of(this).palette));
+    }
+};
+
+TEST(ToolPanelScreensTest, EveryPanelInADarkAndALightTheme) {
+    EditorFixture fixture;
+    std::unique_ptr<EditorModel> model = fixture.open();
+    ASSERT_TRUE(model);
+    StudioState studio;
+    const std::vector<std::pair<QString, std::function<QWidget*()>>> panels = {
+        {QStringLiteral("home"), [&] { return new ToolsHome(*model, studio, PresetStore::builtInPresets()); }},
+        {QStringLiteral("cut"), [&] { return new CutPanel(*model); }},
+        {QStringLiteral("zoom"), [&] { return new ZoomPanel(*model); }},
+        {QStringLiteral("keys"), [&] { return new KeysPanel(*model); }},
+    };
+    for (const auto& [look, theme] : StudioScreens::looks()) {
+        if (look != QStringLiteral("midnight") && look != QStringLiteral("mono_white")) continue;
+        for (const auto& [name, make] : panels) {
+            PanelHost host(make());
+            const QImage image = StudioScreens::render(&host, theme, StudioPanelArea::panelWidth);
+            EXPECT_FALSE(image.isNull());
+            EXPECT_TRUE(image.save(studioScreenshotFolder() + QStringLiteral("/tools-%1-%2.png").arg(name, look)))
+                << name.toStdString();
+        }
+    }
+}
+
+TEST(ToolPanelScreensTest, TheStudioAtItsMinimumSizeWithTheZoomPanelOpen) {
+    StudioFixture fixture;
+    StudioWindow window(fixture.package);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(window.minimumSize());
+    window.studio().open(StudioTool::zoom);
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(studioScreenshotFolder() + QStringLiteral("/tools-window-zoom.png")));
+    window.studio().closeTool();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.grab().save(studioScreenshotFolder() + QStringLiteral("/tools-window-home.png")));
+}
+
+} // namespace
+} // namespace vistrel
