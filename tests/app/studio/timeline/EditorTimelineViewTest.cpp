@@ -116,10 +116,10 @@ TEST_F(EditorTimelineViewTest, DraggingAZoomMovesItAndCtrlZUndoesExactlyThatMove
     const double pixelsPerSecond = timeline().pixelsPerSecond();
     const double outputStart = timeline().zoomLane()->value().blocks.front().range.start;
     const QPoint middle = block->rect().center();
-    drag(block, middle, middle + QPoint(static_cast<int>(2 * pixelsPerSecond), 0));
+    drag(block, middle, middle + QPoint(static_cast<int>(pixelsPerSecond), 0));
     const ZoomSegment moved = project().timeline.zooms.front();
-    // Two seconds later on the output; the recording range keeps its length.
-    EXPECT_NEAR(timeline().zoomLane()->value().blocks.front().range.start, outputStart + 2, 0.05);
+    // A second later on the output; the recording range keeps its length.
+    EXPECT_NEAR(timeline().zoomLane()->value().blocks.front().range.start, outputStart + 1, 0.05);
     EXPECT_NEAR(moved.range.duration(), zoom.range.duration(), 1e-9);
     EXPECT_EQ(moved.source, ZoomSegment::Source::manual);
     EXPECT_EQ(model().session().selection(), Selection::zoom(zoom.id));
@@ -128,7 +128,7 @@ TEST_F(EditorTimelineViewTest, DraggingAZoomMovesItAndCtrlZUndoesExactlyThatMove
     EXPECT_NEAR(block->x(), timeline().geometry().x(timeline().zoomLane()->value().blocks.front().range.start), 1);
 
     // A second drag right after it is a step of its own.
-    drag(block, block->rect().center(), block->rect().center() + QPoint(static_cast<int>(pixelsPerSecond), 0));
+    drag(block, block->rect().center(), block->rect().center() + QPoint(static_cast<int>(pixelsPerSecond / 2), 0));
     ASSERT_EQ(model().document().undoStack().size(), steps + 2)
         << project().timeline.zooms.front().range.start << " after " << moved.range.start;
 
@@ -172,6 +172,9 @@ TEST_F(EditorTimelineViewTest, ClickingTheRulerAndDraggingThePlayheadSeek) {
 }
 
 TEST_F(EditorTimelineViewTest, MovingThePlayheadRepaintsOnlyAStripOfTheLanes) {
+    // New thumbnails repaint the video lane whole; wait for them first.
+    ASSERT_TRUE(pumpUntil([&] { return !timeline().media().thumbTimes().empty(); }, 20000));
+    QTest::qWait(100);
     PaintCounter zooms(timeline().zoomLane());
     PaintCounter video(timeline().videoLane());
     QCoreApplication::processEvents();
