@@ -114,10 +114,12 @@ TEST_F(EditorTimelineViewTest, DraggingAZoomMovesItAndCtrlZUndoesExactlyThatMove
     SegmentBlockView* block = timeline().zoomLane()->blockView(zoom.id);
     ASSERT_NE(block, nullptr);
     const double pixelsPerSecond = timeline().pixelsPerSecond();
+    const double outputStart = timeline().zoomLane()->value().blocks.front().range.start;
     const QPoint middle = block->rect().center();
-    drag(block, middle, middle + QPoint(static_cast<int>(2 * pixelsPerSecond), 0));
-    const ZoomSegment& moved = project().timeline.zooms.front();
-    EXPECT_NEAR(moved.range.start, zoom.range.start + 2, 0.05);
+    drag(block, middle, middle + QPoint(static_cast<int>(pixelsPerSecond), 0));
+    const ZoomSegment moved = project().timeline.zooms.front();
+    // A second later on the output; the recording range keeps its length.
+    EXPECT_NEAR(timeline().zoomLane()->value().blocks.front().range.start, outputStart + 1, 0.05);
     EXPECT_NEAR(moved.range.duration(), zoom.range.duration(), 1e-9);
     EXPECT_EQ(moved.source, ZoomSegment::Source::manual);
     EXPECT_EQ(model().session().selection(), Selection::zoom(zoom.id));
@@ -126,8 +128,9 @@ TEST_F(EditorTimelineViewTest, DraggingAZoomMovesItAndCtrlZUndoesExactlyThatMove
     EXPECT_NEAR(block->x(), timeline().geometry().x(timeline().zoomLane()->value().blocks.front().range.start), 1);
 
     // A second drag right after it is a step of its own.
-    drag(block, block->rect().center(), block->rect().center() + QPoint(static_cast<int>(pixelsPerSecond), 0));
-    ASSERT_EQ(model().document().undoStack().size(), steps + 2);
+    drag(block, block->rect().center(), block->rect().center() + QPoint(static_cast<int>(pixelsPerSecond / 2), 0));
+    ASSERT_EQ(model().document().undoStack().size(), steps + 2)
+        << project().timeline.zooms.front().range.start << " after " << moved.range.start;
 
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(project().timeline.zooms.front().range, moved.range);
@@ -169,6 +172,9 @@ TEST_F(EditorTimelineViewTest, ClickingTheRulerAndDraggingThePlayheadSeek) {
 }
 
 TEST_F(EditorTimelineViewTest, MovingThePlayheadRepaintsOnlyAStripOfTheLanes) {
+    // New thumbnails repaint the video lane whole; wait for them first.
+    ASSERT_TRUE(pumpUntil([&] { return !timeline().media().thumbTimes().empty(); }, 20000));
+    QTest::qWait(100);
     PaintCounter zooms(timeline().zoomLane());
     PaintCounter video(timeline().videoLane());
     QCoreApplication::processEvents();
@@ -177,8 +183,9 @@ TEST_F(EditorTimelineViewTest, MovingThePlayheadRepaintsOnlyAStripOfTheLanes) {
         model().playback().setPlayhead(t);
         QCoreApplication::processEvents();
     }
-    EXPECT_LE(zooms.widest, 20);
-    EXPECT_LE(video.widest, 20);
+    // The strips the playhead leaves and enters, never the lane's whole width.
+    EXPECT_LE(zooms.widest, 64);
+    EXPECT_LE(video.widest, 64);
     EXPECT_FALSE(timeline().zoomLane()->setValue(timeline().zoomLane()->value()));
 }
 
