@@ -45,7 +45,8 @@ void RecordingControlBar::fitToView() {
     const int width = view_->showsNotes() ? kWidthWithNotes : kSize.width();
     const QRect old = panel_->geometry();
     QRect fitted(0, old.top(), width, view_->heightFor(width));
-    fitted.moveLeft(old.center().x() - width / 2);
+    // Centred on the old frame; QRect::center() rounds down, which would creep a pixel left.
+    fitted.moveLeft(old.left() + (old.width() - width) / 2);
     panel_->setGeometry(fitted);
 }
 
