@@ -67,6 +67,10 @@ std::vector<LibraryItemRef> RecentRecordings::readRecent(const QString& folder) 
             // Unreadable projects are left out of this short list; the Hub shows them.
         }
     }
+    // Newest first, as the Hub lists them; the folders' times move with every save.
+    std::stable_sort(recordings.begin(), recordings.end(), [](const LibraryItemRef& a, const LibraryItemRef& b) {
+        return a->project.createdAt > b->project.createdAt;
+    });
     return recordings;
 }
 

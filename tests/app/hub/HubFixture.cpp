@@ -36,7 +36,8 @@ HubFixture::~HubFixture() {
 QString HubFixture::makeProject(const ProjectSpec& spec) const {
     const ProjectPackage package(ProjectStore::createPackage(spec.name, projects()));
     Project project(spec.name);
-    project.createdAt = spec.createdAt;
+    if (!spec.createdAt) nextCreated_ = nextCreated_.addSecs(1);
+    project.createdAt = spec.createdAt.value_or(nextCreated_);
     project.tags = spec.tags;
     project.state = spec.state;
     project.sourceDuration = spec.seconds;

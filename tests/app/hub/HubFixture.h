@@ -25,7 +25,9 @@ struct HubFixture {
 
     struct ProjectSpec {
         QString name;
-        QDateTime createdAt = QDateTime::currentDateTimeUtc();
+        // None: a second after the project made before it, as takes follow one another (stored
+        // dates have whole seconds, so projects made within one second would tie).
+        std::optional<QDateTime> createdAt;
         QStringList tags;
         RecordingState state = RecordingState::ready;
         double seconds = 42;
@@ -49,6 +51,7 @@ struct HubFixture {
     std::unique_ptr<AppState> state;
 
 private:
+    mutable QDateTime nextCreated_ = QDateTime::currentDateTimeUtc().addSecs(-30);
     QByteArray oldProjects_;
     QByteArray oldDataHome_;
 };

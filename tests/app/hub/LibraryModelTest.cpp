@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vistrel {
 namespace {
 
@@ -74,8 +76,14 @@ TEST(LibraryModelTest, ItemsAreNewestCreatedFirstAndTagsSortedCaseSensitively) {
     fixture.makeProject({.name = QStringLiteral("Twin two"), .createdAt = day.addDays(1)});
     LibraryModel library([&] { return fixture.projects(); });
     listNow(library);
-    // Equal creation dates keep the folder's order: the one changed last first.
-    EXPECT_EQ(names(library.items()), (QStringList{"Newest", "Twin two", "Twin one", "Older"}));
+    // Equal creation dates keep the folder listing's order, which two saves within one clock
+    // tick leave open: the twins sit between the others in either order.
+    QStringList listed = names(library.items());
+    ASSERT_EQ(listed.size(), 4);
+    EXPECT_EQ(listed.front(), QStringLiteral("Newest"));
+    EXPECT_EQ(listed.back(), QStringLiteral("Older"));
+    std::sort(listed.begin() + 1, listed.end() - 1);
+    EXPECT_EQ(listed, (QStringList{"Newest", "Twin one", "Twin two", "Older"}));
     EXPECT_EQ(library.allTags(), (QStringList{"A", "a", "b"}));
 }
 

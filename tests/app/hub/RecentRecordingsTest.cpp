@@ -32,7 +32,7 @@ void loadNow(RecentRecordings& recent) {
     QObject::disconnect(connection);
 }
 
-TEST(RecentRecordingsTest, DISABLED_SearchFindsTitlesNamesAndTagsAndShowsAtMostEight) {
+TEST(RecentRecordingsTest, SearchFindsTitlesNamesAndTagsAndShowsAtMostEight) {
     HubFixture fixture;
     for (int i = 0; i < 9; ++i)
         fixture.makeProject({.name = QStringLiteral("Take %1").arg(i)});
