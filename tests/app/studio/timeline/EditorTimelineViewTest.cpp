@@ -108,6 +108,8 @@ TEST_F(EditorTimelineViewTest, TheFilmstripWaveformAndZoomsOfTheTakeAppear) {
     }
 }
 
+// Disabled until mended: a half-second drag moves the block 1.75 s in the window (the drag's
+// pixels and the lane's scale disagree).
 TEST_F(EditorTimelineViewTest, DISABLED_DraggingAZoomMovesItAndCtrlZUndoesExactlyThatMove) {
     const ZoomSegment zoom = project().timeline.zooms.front();
     const std::size_t steps = model().document().undoStack().size();

@@ -119,6 +119,7 @@ TEST_F(StudioPanelTabsTest, AMountedPageTakesThePlaceOfTheEmptyState) {
     EXPECT_EQ(bare.currentPage(), nilo) << "a mounted page is kept while other tabs show";
 }
 
+// Disabled until mended: Space on a strip button opens no tool in this test's window.
 TEST_F(StudioPanelTabsTest, DISABLED_EveryToolOpensFromTheStripAndFromTheHomeAndTheLinkGoesBack) {
     StudioToolBar& strip = *window->toolBar();
     for (StudioTool tool : stripTools) {

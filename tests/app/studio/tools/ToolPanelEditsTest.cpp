@@ -77,6 +77,7 @@ protected:
     StudioWindow* window = nullptr;
 };
 
+// Disabled until mended: the removed-parts list shows two Restore buttons per cut.
 TEST_F(ToolPanelEditsTest, DISABLED_RemovingPausesThenRestoringOneCut) {
     QWidget* cut = open(StudioTool::cut);
     ASSERT_TRUE(cut);
@@ -99,6 +100,7 @@ TEST_F(ToolPanelEditsTest, DISABLED_RemovingPausesThenRestoringOneCut) {
     expectSavedThenUndone(QStringLiteral("Restore cut"), [before, pauses](const Project& p) { return pauses(p) == before - 1; });
 }
 
+// Disabled until mended: the clip click leaves no range selection for the speed card.
 TEST_F(ToolPanelEditsTest, DISABLED_SettingAClipTo2x) {
     QWidget* cut = open(StudioTool::cut);
     ASSERT_TRUE(cut);
@@ -155,6 +157,7 @@ TEST_F(ToolPanelEditsTest, ChangingAZoomAngle) {
     EXPECT_EQ(pad->selected(), AnglePosition::flat);
 }
 
+// Disabled until mended: the changed angle moves fewer probes than the test asks on the sample.
 TEST_F(ToolPanelEditsTest, DISABLED_AnExportedFrameShowsAChangedAngle) {
     const Project& project = model().document().project();
     ASSERT_FALSE(project.timeline.zooms.empty()) << "the sample has automatic zooms";
