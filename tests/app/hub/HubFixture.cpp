@@ -33,32 +33,32 @@ HubFixture::~HubFixture() {
     restore("XDG_DATA_HOME", oldDataHome_);
 }
 
-QString HubFixture::makeProject(const ProjectSpec& spec) const {
-    const ProjectPackage package(ProjectStore::createPackage(spec.name, projects()));
-    Project project(spec.name);
-    if (!spec.createdAt) nextCreated_ = nextCreated_.addSecs(1);
-    project.createdAt = spec.createdAt.value_or(nextCreated_);
-    project.tags = spec.tags;
-    project.state = spec.state;
-    project.sourceDuration = spec.seconds;
-    project.meta.title = spec.title;
-    project.capture.targetDescription = spec.targetDescription;
-    if (spec.guideSteps > 0) {
+QString HubFixture::makeProject(const NewProject& wanted) const {
+    const ProjectPackage package(ProjectStore::createPackage(wanted.name, projects()));
+    Project project(wanted.name);
+    if (!wanted.createdAt) nextCreated_ = nextCreated_.addSecs(1);
+    project.createdAt = wanted.createdAt.value_or(nextCreated_);
+    project.tags = wanted.tags;
+    project.state = wanted.state;
+    project.sourceDuration = wanted.seconds;
+    project.meta.title = wanted.title;
+    project.capture.targetDescription = wanted.targetDescription;
+    if (wanted.guideSteps > 0) {
         project.guide = Guide();
-        project.guide->steps.resize(size_t(spec.guideSteps));
+        project.guide->steps.resize(size_t(wanted.guideSteps));
     }
-    if (spec.captions) project.transcript = Transcript();
+    if (wanted.captions) project.transcript = Transcript();
     package.save(project);
-    if (spec.thumbnail) {
+    if (wanted.thumbnail) {
         QImage image(640, 360, QImage::Format_RGB32);
         QPainter painter(&image);
         QLinearGradient gradient(0, 0, 640, 360);
-        gradient.setColorAt(0, spec.thumbnail->first);
-        gradient.setColorAt(1, spec.thumbnail->second);
+        gradient.setColorAt(0, wanted.thumbnail->first);
+        gradient.setColorAt(1, wanted.thumbnail->second);
         painter.fillRect(image.rect(), gradient);
         painter.setPen(QColor(255, 255, 255, 200));
         painter.setFont(QFont(QStringLiteral("DejaVu Sans"), 40, QFont::Bold));
-        painter.drawText(image.rect(), Qt::AlignCenter, spec.name);
+        painter.drawText(image.rect(), Qt::AlignCenter, wanted.name);
         painter.end();
         image.save(package.fileURL(QStringLiteral("thumbnail.jpg")), "JPEG", 85);
     }

@@ -23,7 +23,7 @@ struct HubFixture {
     HubFixture();
     ~HubFixture();
 
-    struct ProjectSpec {
+    struct NewProject {
         QString name;
         // None: a second after the project made before it, as takes follow one another (stored
         // dates have whole seconds, so projects made within one second would tie).
@@ -38,8 +38,8 @@ struct HubFixture {
         // A "thumbnail.jpg" in these colours, newer than the project.
         std::optional<std::pair<QColor, QColor>> thumbnail;
     };
-    // A package in the projects folder holding `spec` as its project; answers its folder.
-    QString makeProject(const ProjectSpec& spec) const;
+    // A package in the projects folder holding `wanted` as its project; answers its folder.
+    QString makeProject(const NewProject& wanted) const;
     // A package whose "project.json" is missing (no bytes) or holds `projectJson`.
     QString makeBroken(const QString& name, const std::optional<QByteArray>& projectJson) const;
 

@@ -260,15 +260,15 @@ TEST(HubViewTest, Screenshots) {
             HubWindowFixture fixture;
             const QDateTime now = QDateTime::currentDateTimeUtc();
             for (int i = 0; i < names.size(); ++i) {
-                HubFixture::ProjectSpec spec{.name = names[i], .createdAt = now.addSecs(-3600 * 7 * i)};
-                spec.seconds = 20 + i * 37.5;
-                spec.thumbnail = std::pair(palette[i % 6][0], palette[i % 6][1]);
-                if (i % 3 == 0) spec.tags = {QStringLiteral("Demo")};
-                if (i % 4 == 1) spec.tags << QStringLiteral("Tutorial");
-                if (i % 5 == 2) spec.guideSteps = 4;
-                if (i % 2 == 0) spec.captions = true;
-                if (i == 4) spec.state = RecordingState::recovered;
-                fixture.makeProject(spec);
+                HubFixture::NewProject wanted{.name = names[i], .createdAt = now.addSecs(-3600 * 7 * i)};
+                wanted.seconds = 20 + i * 37.5;
+                wanted.thumbnail = std::pair(palette[i % 6][0], palette[i % 6][1]);
+                if (i % 3 == 0) wanted.tags = {QStringLiteral("Demo")};
+                if (i % 4 == 1) wanted.tags << QStringLiteral("Tutorial");
+                if (i % 5 == 2) wanted.guideSteps = 4;
+                if (i % 2 == 0) wanted.captions = true;
+                if (i == 4) wanted.state = RecordingState::recovered;
+                fixture.makeProject(wanted);
             }
             fixture.makeBroken(QStringLiteral("Q3 planning"), QByteArray("{ broken"));
             fixture.open();

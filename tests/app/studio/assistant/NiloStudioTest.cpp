@@ -133,8 +133,9 @@ TEST_F(NiloStudioTest, AdjustPutsTheRequestIntoTheTabsBoxAndCancelLeavesTheProje
     QTest::keyClick(tab->input(), Qt::Key_Return);
     ASSERT_TRUE(pumpUntil([&] { return !assistant().working(); }));
     EXPECT_EQ(assistant().history().back().request, "make it vertical and square");
+    // The new entry's buttons show once the event loop has run.
+    ASSERT_TRUE(pumpUntil([&] { return button("studio.nilo.cancel") != nullptr; }));
     VButton* cancel = button("studio.nilo.cancel");
-    ASSERT_TRUE(cancel);
     QTest::mouseClick(cancel, Qt::LeftButton, {}, cancel->faceRect().center().toPoint());
     EXPECT_EQ(assistant().history().back().result, "Cancelled. Nothing changed.");
     EXPECT_EQ(model().document().project(), before);
