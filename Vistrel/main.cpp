@@ -19,6 +19,7 @@
 #include "Vistrel/shell/AppDelegate.h"
 #include "Vistrel/shell/AppIdentity.h"
 #include "Vistrel/shell/AppRecorder.h"
+#include "Vistrel/shell/AppTranslations.h"
 #include "Vistrel/shell/ControllerRecorder.h"
 #include "Vistrel/shell/HotKeyActions.h"
 #include "Vistrel/shell/LaunchRecovery.h"
@@ -47,6 +48,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     AppIdentity::apply(app);
+    installAppTranslations(app);
     AppStyle::install(app, ThemeStore::shared());
     SingleInstance instance;
     if (!instance.listen()) {

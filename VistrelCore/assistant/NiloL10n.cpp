@@ -21,7 +21,7 @@ struct LanguageState {
     QMutex lock;
     std::optional<QString> requested;
     std::optional<QString> resolved;
-    std::shared_ptr<QTranslator> translator; // none for English
+    std::shared_ptr<QTranslator> translator;
     NiloL10n::Translator termTranslator;
 };
 
@@ -48,11 +48,9 @@ std::pair<QString, std::shared_ptr<QTranslator>> current() {
     QMutexLocker locker(&s.lock);
     if (!s.resolved) {
         s.resolved = NiloL10n::resolve(s.requested);
-        s.translator.reset();
-        if (*s.resolved != QLatin1String("en")) {
-            auto translator = std::make_shared<QTranslator>();
-            if (translator->load(fileFor(availableCode(*s.resolved)))) s.translator = translator;
-        }
+        // English has a translation too: it holds the plural forms of counted texts.
+        auto translator = std::make_shared<QTranslator>();
+        s.translator = translator->load(fileFor(availableCode(*s.resolved))) ? translator : nullptr;
     }
     return {*s.resolved, s.translator};
 }

@@ -1,6 +1,8 @@
 // Widgets need an application object; the application tests share one, drawn offscreen unless a
 // test's own display (the rig in tests/support) is used by a child process.
 
+#include "Vistrel/shell/AppTranslations.h"
+
 #include <QApplication>
 #include <QThreadPool>
 
@@ -17,6 +19,7 @@ public:
         static char name[] = "app_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
+        vistrel::installAppTranslations(*app_);
     }
     // Work a test left on the pool (a decode, a window list) ends before the process tears down
     // the statics it uses.

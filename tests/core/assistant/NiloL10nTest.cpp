@@ -30,6 +30,14 @@ TEST(NiloL10n, SettingTheLanguageTakesEffectOnTheNextText) {
     EXPECT_EQ(NiloL10n::fullStop(), "。");
 }
 
+TEST(NiloL10n, EnglishCountsTakeTheSingularForOne) {
+    LanguageScope english;
+    EXPECT_EQ(NiloL10n::counted("%n zooms in all", 1), "1 zoom in all");
+    EXPECT_EQ(NiloL10n::counted("%n zooms in all", 1200), "1,200 zooms in all");
+    EXPECT_EQ(NiloL10n::counted("%n chapter cards, over the video for %1 each", 1).arg("2 s"),
+              "1 chapter card, over the video for 2 s");
+}
+
 TEST(NiloL10n, ListsAndNames) {
     LanguageScope english;
     EXPECT_EQ(NiloL10n::andList({}), "");
