@@ -30,8 +30,14 @@ struct InputMonitor::State {
     InputEventSource::Coverage coverage = InputEventSource::Coverage::unavailable;
     int sourceClicks = 0;
     const OwnWindows* ownWindows = nullptr;
-    // Clicks waiting for their element, by index.
-    std::deque<std::pair<std::size_t, QPointF>> lookUps;
+    // Clicks waiting for their element and typing keys waiting for their spot, by index.
+    struct LookUp {
+        enum class Kind { clickElement, typingSpot } kind;
+        std::size_t index;
+        QPointF point;
+    };
+    std::deque<LookUp> lookUps;
+    std::optional<double> lastSpotLookUpHost;
     bool lookUpRunning = false;
     std::condition_variable lookUpsChanged;
     std::condition_variable samplerWake;
@@ -71,7 +77,7 @@ struct InputMonitor::State {
 
     void runLookUps() {
         for (;;) {
-            std::pair<std::size_t, QPointF> next;
+            LookUp next;
             {
                 std::unique_lock lock(mutex);
                 lookUpsChanged.wait(lock, [&] { return !lookUps.empty() || (stopped && !lookUpRunning && lookUps.empty()); });
@@ -80,10 +86,17 @@ struct InputMonitor::State {
                 lookUps.pop_front();
                 lookUpRunning = true;
             }
-            const std::optional<ElementLocator::Element> element = locator->elementAt(next.second);
+            if (next.kind == LookUp::Kind::clickElement) {
+                const std::optional<ElementLocator::Element> element = locator->elementAt(next.point);
+                std::lock_guard lock(mutex);
+                if (next.index < clicks.size()) clicks[next.index].element = element;
+            } else {
+                const std::optional<QRectF> spot = locator->typingSpot();
+                std::lock_guard lock(mutex);
+                if (next.index < keys.size()) keys[next.index].typingSpot = spot;
+            }
             {
                 std::lock_guard lock(mutex);
-                if (next.first < clicks.size()) clicks[next.first].element = element;
                 lookUpRunning = false;
             }
             lookUpsChanged.notify_all();
@@ -163,19 +176,29 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
         index = state_->clicks.size();
         state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount), std::nullopt});
         if (!state_->locator || state_->stopped) return;
-        state_->lookUps.emplace_back(index, press.point);
+        state_->lookUps.push_back({State::LookUp::Kind::clickElement, index, press.point});
     }
     state_->lookUpsChanged.notify_all();
 }
 
 void InputMonitor::recordKey(const InputEventSource::KeyPress& press) {
-    RawKey key{press.host, true, std::nullopt};
+    RawKey key{press.host, true, std::nullopt, std::nullopt};
     if (press.modifiers.control || press.modifiers.super) {
         key.typing = false;
         key.shortcut = KeyNames::chordText(press.modifiers, press.keysym);
     }
-    std::lock_guard lock(state_->mutex);
-    state_->keys.push_back(std::move(key));
+    const bool typing = key.typing;
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->keys.push_back(std::move(key));
+        const std::optional<double> last = state_->lastSpotLookUpHost;
+        const bool asks = typing && state_->locator && !state_->stopped &&
+                          (!last || press.host - *last >= kTypingSpotIntervalSeconds || press.host < *last);
+        if (!asks) return;
+        state_->lastSpotLookUpHost = press.host;
+        state_->lookUps.push_back({State::LookUp::Kind::typingSpot, state_->keys.size() - 1, {}});
+    }
+    state_->lookUpsChanged.notify_all();
 }
 
 void InputMonitor::recordCursorImage(const InputEventSource::CursorImage& cursor) {
@@ -282,7 +305,15 @@ InputLog InputMonitor::snapshot(const RecordingClock& clock, const CaptureAreas&
     }
     for (const RawKey& key : keys) {
         const std::optional<double> t = clock.recordingTime(key.host);
-        if (t) log.keys.push_back({*t, key.typing, key.shortcut});
+        if (!t) continue;
+        KeyEvent event{*t, key.typing, key.shortcut};
+        if (key.typingSpot) {
+            const QPointF centre = normalised(key.typingSpot->center(), areas.at(key.host));
+            // A spot outside the picture (typing into a window off the recorded area) says nothing.
+            if (centre.x() >= 0 && centre.x() <= 1 && centre.y() >= 0 && centre.y() <= 1)
+                event.textFocus = NPoint{centre.x(), centre.y()};
+        }
+        log.keys.push_back(std::move(event));
     }
     log.cursorShapes = std::move(shapes);
     return log;

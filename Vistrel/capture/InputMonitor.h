@@ -43,6 +43,8 @@ public:
         double host = 0;
         bool typing = true;
         std::optional<QString> shortcut;
+        // Global pixels, from the locator's `typingSpot`, for the keys it was asked at.
+        std::optional<QRectF> typingSpot;
     };
 
     static constexpr double kSampleIntervalSeconds = 1.0 / 120;
@@ -51,6 +53,8 @@ public:
     // A press this close in time and space to a recorded one is the same press.
     static constexpr double kDuplicateSeconds = 0.15;
     static constexpr double kDuplicateDistance = 6;
+    // While typing goes on, where it goes is asked again after this long.
+    static constexpr double kTypingSpotIntervalSeconds = 0.5;
     // How long stop() waits for element look-ups still running.
     static constexpr double kLookUpDrainSeconds = 1.0;
 

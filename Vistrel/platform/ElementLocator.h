@@ -1,6 +1,6 @@
 #pragma once
 
-// The user-interface element under a screen point, read through the desktop's accessibility
+// The user-interface element under a screen point, and where typed text goes, read through the desktop's accessibility
 // interface (roles in the recorded log's "AX…" words).
 
 #include <QPointF>
@@ -27,6 +27,10 @@ public:
     virtual bool isAvailable() = 0;
     // Blocks for at most the locator's time-out; none when nothing could be read.
     virtual std::optional<Element> elementAt(QPointF globalPoint) = 0;
+    // Where typed text goes: the caret of the focused element in the active window, or that
+    // element's frame when it shows no caret; global screen pixels. Blocks like `elementAt`; none
+    // when nothing has the focus or it cannot be read.
+    virtual std::optional<QRectF> typingSpot() = 0;
 };
 
 } // namespace vistrel

@@ -100,7 +100,8 @@ void typingSegments(std::vector<KeyEvent>& burst, const AutoZoomConfig& config, 
             out.back().range = rangeFrom(out.back().range.start, std::max(out.back().range.end, last + config.hold));
         } else if (last - first >= config.typingMinDuration) {
             const double start = first - config.leadIn;
-            const std::optional<NPoint> focus = typingFocus(first, log.clicks, log.cursor);
+            std::optional<NPoint> focus = textFocusOf(burst);
+            if (!focus) focus = typingFocus(first, log.clicks, log.cursor);
             // The segment's constructor limits the raised scale to 1...4.
             out.emplace_back(rangeFrom(start, last + config.hold), config.scale + kTypingExtraScale,
                              focus ? ZoomSegment::Focus::fixed(*focus) : ZoomSegment::Focus::followCursor(),
@@ -108,6 +109,18 @@ void typingSegments(std::vector<KeyEvent>& burst, const AutoZoomConfig& config, 
         }
     }
     burst.clear();
+}
+
+std::optional<NPoint> textFocusOf(std::span<const KeyEvent> burst) {
+    std::optional<NPoint> low, high;
+    for (const KeyEvent& key : burst) {
+        if (!key.textFocus) continue;
+        const NPoint p = *key.textFocus;
+        low = low ? NPoint{std::min(low->x, p.x), std::min(low->y, p.y)} : p;
+        high = high ? NPoint{std::max(high->x, p.x), std::max(high->y, p.y)} : p;
+    }
+    if (!low) return std::nullopt;
+    return NPoint{(low->x + high->x) / 2, (low->y + high->y) / 2};
 }
 
 std::optional<NPoint> typingFocus(double burstStart, std::span<const ClickEvent> clicks,

@@ -40,7 +40,12 @@ void clickSegment(std::vector<ClickEvent>& group, const AutoZoomConfig& config,
 void typingSegments(std::vector<KeyEvent>& burst, const AutoZoomConfig& config, const InputLog& log,
                     std::vector<ZoomSegment>& out);
 
-// Where a typing zoom looks: the last click before the burst (within 30 s), at the centre of its
+// Where a burst's typed text went as the desktop said: the centre of the box around the keys'
+// text-focus readings (so a line typed across the screen stays in view); absent when no key has
+// one. A typing zoom looks there first, then at `typingFocus`.
+std::optional<NPoint> textFocusOf(std::span<const KeyEvent> burst);
+
+// Where a typing zoom looks without the desktop's word: the last click before the burst (within 30 s), at the centre of its
 // text field when it hit one, else where it was pressed (the typing goes where the user clicked,
 // not where the pointer wandered off to); without a recent click, the cursor at the burst's
 // start; absent without either.

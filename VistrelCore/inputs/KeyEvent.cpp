@@ -9,12 +9,16 @@ std::optional<KeyEvent> KeyEvent::fromJson(const QJsonValue& value) {
     const QJsonObject object = value.toObject();
     const auto t = decodeFiniteIfPresent(object, u"t");
     if (!t) return std::nullopt;
-    return KeyEvent{*t, decodeBool(object, u"isTyping", false), decodeOptionalString(object, u"shortcut")};
+    KeyEvent key{*t, decodeBool(object, u"isTyping", false), decodeOptionalString(object, u"shortcut")};
+    const QJsonValue focus = object.value(QStringLiteral("textFocus"));
+    if (focus.isObject()) key.textFocus = NPoint::fromJson(focus);
+    return key;
 }
 
 QJsonObject KeyEvent::toJson() const {
     QJsonObject object{{QStringLiteral("isTyping"), isTyping}, {QStringLiteral("t"), t}};
     if (shortcut) object.insert(QStringLiteral("shortcut"), *shortcut);
+    if (textFocus) object.insert(QStringLiteral("textFocus"), textFocus->toJson());
     return object;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VistrelCore/project/NPoint.h"
+
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QString>
@@ -16,7 +18,10 @@ struct KeyEvent {
     bool isTyping = false;
     // Display text of a command or control shortcut (modifier symbols and key), shown as is.
     std::optional<QString> shortcut;
-
+    // Where the typed text went, in fractions of the captured area: the centre of the focused
+    // element's caret (or of the element when it shows none), read as the typing began and every
+    // half second while it went on; absent where the desktop could not say.
+    std::optional<NPoint> textFocus;
 
     bool operator==(const KeyEvent&) const = default;
 

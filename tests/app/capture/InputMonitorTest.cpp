@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 namespace vistrel {
 namespace {
 
@@ -186,17 +188,22 @@ TEST_F(MonitorFixture, PositionsFollowTheAreaWhereItWasWhenTheyHappened) {
     EXPECT_DOUBLE_EQ(log.cursor[0].y, 0.25);
 }
 
+struct FixedLocator : ElementLocator {
+    bool isAvailable() override { return true; }
+    std::optional<Element> elementAt(QPointF) override {
+        return Element{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Save"), QStringLiteral("Editor"),
+                       QRectF(700, 450, 120, 40)};
+    }
+    // The caret moves 10 px right at each question.
+    std::optional<QRectF> typingSpot() override { return QRectF(699 + 10 * asked++, 440, 2, 20); }
+    std::atomic<int> asked = 0;
+};
+
 TEST_F(MonitorFixture, ElementsBecomeNormalisedElementInfo) {
     RecordingClock clock;
     clock.startIfNeeded(0);
     const QRectF area(100, 50, 1200, 800);
-    struct FixedLocator : ElementLocator {
-        bool isAvailable() override { return true; }
-        std::optional<Element> elementAt(QPointF) override {
-            return Element{QStringLiteral("AXButton"), std::nullopt, QStringLiteral("Save"), QStringLiteral("Editor"),
-                           QRectF(700, 450, 120, 40)};
-        }
-    } locator;
+    FixedLocator locator;
     InputMonitor looking(package.path(), source, &locator);
     looking.start();
     looking.recordClick({1, {700, 450}, MouseButton::left, 1});
@@ -209,6 +216,27 @@ TEST_F(MonitorFixture, ElementsBecomeNormalisedElementInfo) {
     EXPECT_EQ(log.clicks[0].element->appName, QStringLiteral("Editor"));
     EXPECT_EQ(log.clicks[0].element->frame, (NRect{0.5, 0.5, 0.1, 0.05}));
     EXPECT_TRUE(looking.statusLine().startsWith(QStringLiteral("input: tap=mouse+keyboard accessibility=true clicks=1 (tap 1, monitor 0) keys=0")));
+}
+
+TEST_F(MonitorFixture, TypingAsksWhereTheTextGoesAtItsStartAndEveryHalfSecond) {
+    RecordingClock clock;
+    clock.startIfNeeded(0);
+    const QRectF area(100, 50, 1200, 800);
+    FixedLocator locator;
+    InputMonitor looking(package.path(), source, &locator);
+    looking.start();
+    for (const double host : {1.0, 1.1, 1.2, 1.6, 1.7}) looking.recordKey({host, kS, {}});
+    looking.recordKey({1.8, kS, {.control = true}}); // a shortcut is not typing
+    looking.stop();
+    const InputLog log = looking.snapshot(clock, area);
+    ASSERT_EQ(log.keys.size(), 6u);
+    std::vector<bool> asked;
+    for (const KeyEvent& key : log.keys) asked.push_back(key.textFocus.has_value());
+    EXPECT_EQ(asked, (std::vector<bool>{true, false, false, true, false, false}));
+    ASSERT_TRUE(log.keys[0].textFocus && log.keys[3].textFocus);
+    EXPECT_NEAR(log.keys[0].textFocus->x, 0.5, 1e-9);
+    EXPECT_NEAR(log.keys[0].textFocus->y, 0.5, 1e-9);
+    EXPECT_NEAR(log.keys[3].textFocus->x, 610.0 / 1200, 1e-9) << "the second answer";
 }
 
 TEST_F(MonitorFixture, CursorPicturesAreWrittenOnceAndKeepTheirIds) {

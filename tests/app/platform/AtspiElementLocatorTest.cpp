@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -42,12 +43,37 @@ TEST(AtspiWindowChild, DISABLED_ShowsAButtonAndALabel) {
     QCoreApplication::exec();
 }
 
-TEST(AtspiElementLocatorTest, ElementsComeFromTheAccessibilityBus) {
-    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
-    AtspiElementLocator locator;
-    EXPECT_FALSE(locator.isAvailable()) << "off until switched on";
-    EXPECT_FALSE(locator.elementAt(QPointF(10, 10)));
+// Run by TypingSpotIsTheFocusedFieldsCaret: a field with the keyboard focus, its caret after "hello".
+TEST(AtspiWindowChild, DISABLED_ShowsAFocusedField) {
+    QWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setGeometry(100, 100, 400, 120);
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(new QLabel(QStringLiteral("Name")));
+    auto* field = new QLineEdit(QStringLiteral("hello"));
+    layout->addWidget(field);
+    window.show();
+    // Without a window manager on the rig, the window takes the keyboard itself once mapped.
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&window, field, &poll] {
+        if (!window.isActiveWindow()) {
+            window.activateWindow();
+            return;
+        }
+        field->setFocus();
+        field->setCursorPosition(5);
+        if (!field->hasFocus()) return;
+        poll.stop();
+        std::printf("shown\n");
+        std::fflush(stdout);
+    });
+    poll.start(100);
+    QTimer::singleShot(30000, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
 
+// Switches the rig's desktop accessibility on, as a screen reader would.
+void switchAccessibilityOn(const DesktopRig& rig, AtspiElementLocator& locator) {
     QProcess enable;
     enable.setProcessEnvironment(rig.environment());
     for (int attempt = 0; attempt < 50 && !locator.isAvailable(); ++attempt) {
@@ -59,18 +85,32 @@ TEST(AtspiElementLocatorTest, ElementsComeFromTheAccessibilityBus) {
         enable.waitForFinished(5000);
         if (!locator.isAvailable()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    ASSERT_TRUE(locator.isAvailable());
+}
 
-    QProcess child;
+// Starts this test binary's `childTest` window on the rig's display, accessible, and waits until it shows.
+void startWindow(const DesktopRig& rig, QProcess& child, const QString& childTest) {
     QProcessEnvironment environment = rig.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--gtest_filter=AtspiWindowChild.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
+                {QStringLiteral("--gtest_filter=AtspiWindowChild.") + childTest, QStringLiteral("--gtest_also_run_disabled_tests")});
     QByteArray output;
     while (!(output += child.readAllStandardOutput()).contains("\nshown\n"))
         ASSERT_TRUE(child.waitForReadyRead(30000)) << "the window never showed: " << child.readAllStandardError().toStdString();
+}
+
+TEST(AtspiElementLocatorTest, ElementsComeFromTheAccessibilityBus) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    AtspiElementLocator locator;
+    EXPECT_FALSE(locator.isAvailable()) << "off until switched on";
+    EXPECT_FALSE(locator.elementAt(QPointF(10, 10)));
+    EXPECT_FALSE(locator.typingSpot());
+    switchAccessibilityOn(rig, locator);
+    ASSERT_TRUE(locator.isAvailable());
+
+    QProcess child;
+    ASSERT_NO_FATAL_FAILURE(startWindow(rig, child, QStringLiteral("DISABLED_ShowsAButtonAndALabel")));
 
     std::optional<ElementLocator::Element> button;
     for (int attempt = 0; attempt < 50 && !(button && button->label); ++attempt) {
@@ -88,6 +128,29 @@ TEST(AtspiElementLocatorTest, ElementsComeFromTheAccessibilityBus) {
     ASSERT_TRUE(label);
     EXPECT_EQ(label->role, QStringLiteral("AXStaticText"));
     EXPECT_EQ(label->label, QStringLiteral("Plain words"));
+
+    child.kill();
+    child.waitForFinished();
+}
+
+TEST(AtspiElementLocatorTest, TypingSpotIsTheFocusedFieldsCaret) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    AtspiElementLocator locator;
+    switchAccessibilityOn(rig, locator);
+    ASSERT_TRUE(locator.isAvailable());
+    QProcess child;
+    ASSERT_NO_FATAL_FAILURE(startWindow(rig, child, QStringLiteral("DISABLED_ShowsAFocusedField")));
+
+    std::optional<QRectF> caret;
+    for (int attempt = 0; attempt < 50 && !caret; ++attempt) {
+        caret = locator.typingSpot();
+        if (!caret) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    ASSERT_TRUE(caret);
+    // The field spans the window's width in its lower half; the caret sits after five letters.
+    EXPECT_TRUE(QRectF(100, 160, 400, 60).contains(caret->center())) << caret->x() << "," << caret->y();
+    EXPECT_GT(caret->left(), 120) << "after the text, not at the field's start";
+    EXPECT_LT(caret->left(), 250);
 
     child.kill();
     child.waitForFinished();

@@ -228,6 +228,25 @@ TEST(ZoomEngine, TypingZoomOnAFieldIsFixedAndLendsItsFocusWhenMerged) {
     EXPECT_DOUBLE_EQ(zooms[0].scale, 2.3);
 }
 
+TEST(ZoomEngine, TypingZoomLooksWhereTheDesktopSaysTheTextWent) {
+    InputLog log;
+    // The click put the pointer on the terminal's title; the caret is on its bottom line and
+    // moves right as the line is typed.
+    log.clicks = {click(10)};
+    log.keys = typing({22.0, 22.7, 23.4, 24.1});
+    log.keys[0].textFocus = NPoint{0.2, 0.9};
+    log.keys[2].textFocus = NPoint{0.4, 0.9};
+    auto zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 60);
+    ASSERT_EQ(zooms.size(), 2u);
+    ASSERT_TRUE(zooms[1].focus.fixedPoint);
+    EXPECT_NEAR(zooms[1].focus.fixedPoint->x, 0.3, 1e-9) << "the middle of the typed stretch";
+    EXPECT_NEAR(zooms[1].focus.fixedPoint->y, 0.9, 1e-9);
+
+    for (KeyEvent& key : log.keys) key.textFocus.reset();
+    zooms = ZoomEngine::plan(log, AutoZoomConfig{}, 60);
+    EXPECT_EQ(zooms[1].focus, Focus::fixed(NPoint{0.5, 0.5})) << "without the desktop's word: the last click";
+}
+
 TEST(ZoomEngine, MergeKeepsTheEarlierSegmentAndNeverShortensIt) {
     const ZoomSegment outer = zoom(0, 5, Source::autoClick);
     ZoomSegment inner = zoom(1, 2, Source::autoTyping);

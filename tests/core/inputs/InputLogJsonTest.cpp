@@ -57,7 +57,8 @@ TEST(InputLogJson, UnreadableElementsAreSkippedAndTheRestKept) {
                    {"t": 6, "x": 0.6, "y": 0.6, "shape": 99999999999999999999},
                    {"t": 7, "x": 0.7, "y": 0.7, "shape": -9223372036854775807}],
         "clicks": {"t": 1},
-        "keys": [{"t": 1}, {"t": 2, "isTyping": true, "shortcut": "Ctrl+C"}, {"t": 3, "isTyping": 1, "shortcut": 4},
+        "keys": [{"t": 1, "textFocus": "left"}, {"t": 2, "isTyping": true, "shortcut": "Ctrl+C"},
+                 {"t": 3, "isTyping": 1, "shortcut": 4},
                  {"isTyping": true}],
         "cursorShapes": [{"id": 0, "imageFile": "cursor-0.png", "hotspotX": 1, "hotspotY": 2, "width": 16},
                          {"id": 1, "imageFile": "cursor-1.png", "hotspotX": 1, "hotspotY": 2, "width": 16,
@@ -89,7 +90,7 @@ TEST(InputLogJson, WritesEveryListAndLeavesAbsentValuesOut) {
     log.cursor = {{0.25, -0.1, 1.2, 3}};
     log.clicks = {ClickEvent{2, 0.3, 0.4, MouseButton::right, 2, std::nullopt},
                   ClickEvent{3, 0.5, 0.6, MouseButton::other, 1, UIElementInfo{.label = QStringLiteral("Save")}}};
-    log.keys = {KeyEvent{4, true, std::nullopt}, KeyEvent{5, false, QStringLiteral("Ctrl+S")}};
+    log.keys = {KeyEvent{4, true, std::nullopt, NPoint{0.25, 0.75}}, KeyEvent{5, false, QStringLiteral("Ctrl+S")}};
     log.cursorShapes = {CursorShape{3, QStringLiteral("cursor-3.png"), 4, 5, 32, 32}};
 
     const QJsonObject json = log.toJson();
@@ -97,7 +98,8 @@ TEST(InputLogJson, WritesEveryListAndLeavesAbsentValuesOut) {
         "cursor": [{"t": 0.25, "x": -0.1, "y": 1.2, "shape": 3}],
         "clicks": [{"t": 2, "x": 0.3, "y": 0.4, "button": "right", "clickCount": 2},
                    {"t": 3, "x": 0.5, "y": 0.6, "button": "other", "clickCount": 1, "element": {"label": "Save"}}],
-        "keys": [{"t": 4, "isTyping": true}, {"t": 5, "isTyping": false, "shortcut": "Ctrl+S"}],
+        "keys": [{"t": 4, "isTyping": true, "textFocus": {"x": 0.25, "y": 0.75}},
+                 {"t": 5, "isTyping": false, "shortcut": "Ctrl+S"}],
         "cursorShapes": [{"id": 3, "imageFile": "cursor-3.png", "hotspotX": 4, "hotspotY": 5, "width": 32,
                           "height": 32}]
     })"));

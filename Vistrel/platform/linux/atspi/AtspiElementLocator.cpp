@@ -67,6 +67,95 @@ GObjectPtr<AtspiAccessible> deepestAt(QPointF point) {
     return {};
 }
 
+bool hasState(AtspiAccessible* accessible, AtspiStateType state) {
+    GObjectPtr<AtspiStateSet> states(atspi_accessible_get_state_set(accessible));
+    return states && atspi_state_set_contains(states.get(), state);
+}
+
+std::optional<QRectF> frameOf(AtspiAccessible* accessible) {
+    std::optional<QRectF> frame;
+    AtspiComponent* component = atspi_accessible_get_component_iface(accessible);
+    if (!component) return frame;
+    GError* error = nullptr;
+    if (AtspiRect* extents = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error)) {
+        if (extents->width > 0 && extents->height > 0)
+            frame = QRectF(extents->x, extents->y, extents->width, extents->height);
+        g_free(extents);
+    }
+    clear(error);
+    g_object_unref(component);
+    return frame;
+}
+
+// The top-level window that has the keyboard, across every application.
+GObjectPtr<AtspiAccessible> activeWindow() {
+    GError* error = nullptr;
+    GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
+    if (!desktop) return {};
+    const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
+    clear(error);
+    for (int a = 0; a < applications; ++a) {
+        GObjectPtr<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
+        clear(error);
+        if (!application) continue;
+        const int windows = atspi_accessible_get_child_count(application.get(), &error);
+        clear(error);
+        for (int w = 0; w < windows; ++w) {
+            GObjectPtr<AtspiAccessible> window(atspi_accessible_get_child_at_index(application.get(), w, &error));
+            clear(error);
+            if (window && hasState(window.get(), ATSPI_STATE_ACTIVE)) return window;
+        }
+    }
+    return {};
+}
+
+// Depth first through showing elements only; `budget` bounds the calls a deep tree (a browser's)
+// would otherwise take.
+GObjectPtr<AtspiAccessible> focusedWithin(AtspiAccessible* root, int& budget) {
+    GError* error = nullptr;
+    const int children = atspi_accessible_get_child_count(root, &error);
+    clear(error);
+    for (int c = 0; c < children && budget > 0; ++c) {
+        --budget;
+        GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(root, c, &error));
+        clear(error);
+        if (!child) continue;
+        GObjectPtr<AtspiStateSet> states(atspi_accessible_get_state_set(child.get()));
+        if (!states || !atspi_state_set_contains(states.get(), ATSPI_STATE_SHOWING)) continue;
+        if (atspi_state_set_contains(states.get(), ATSPI_STATE_FOCUSED)) return child;
+        if (GObjectPtr<AtspiAccessible> found = focusedWithin(child.get(), budget)) return found;
+    }
+    return {};
+}
+
+// The caret's box on screen; a caret after the last character takes that character's right edge.
+std::optional<QRectF> caretOf(AtspiAccessible* accessible) {
+    AtspiText* text = atspi_accessible_get_text_iface(accessible);
+    if (!text) return std::nullopt;
+    GError* error = nullptr;
+    std::optional<QRectF> caret;
+    const int offset = atspi_text_get_caret_offset(text, &error);
+    clear(error);
+    const auto extentsAt = [&](int at) -> std::optional<QRectF> {
+        std::optional<QRectF> box;
+        if (AtspiRect* r = atspi_text_get_character_extents(text, at, ATSPI_COORD_TYPE_SCREEN, &error)) {
+            if (r->height > 0) box = QRectF(r->x, r->y, std::max(1, r->width), r->height);
+            g_free(r);
+        }
+        clear(error);
+        return box;
+    };
+    if (offset >= 0) {
+        caret = extentsAt(offset);
+        if (!caret && offset > 0) {
+            if (const std::optional<QRectF> before = extentsAt(offset - 1))
+                caret = QRectF(before->right(), before->top(), 1, before->height());
+        }
+    }
+    g_object_unref(text);
+    return caret;
+}
+
 QString roleOf(AtspiAccessible* accessible) {
     GError* error = nullptr;
     const AtspiRole role = atspi_accessible_get_role(accessible, &error);
@@ -184,16 +273,20 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         result.app = text(atspi_accessible_get_name(application.get(), &error));
     }
     clear(error);
-    if (AtspiComponent* component = atspi_accessible_get_component_iface(element.get())) {
-        if (AtspiRect* extents = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, &error)) {
-            if (extents->width > 0 && extents->height > 0)
-                result.frame = QRectF(extents->x, extents->y, extents->width, extents->height);
-            g_free(extents);
-        }
-        clear(error);
-        g_object_unref(component);
-    }
+    result.frame = frameOf(element.get());
     return result;
+}
+
+std::optional<QRectF> AtspiElementLocator::typingSpot() {
+    if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
+    std::lock_guard lock(AtspiSession::mutex());
+    GObjectPtr<AtspiAccessible> window = activeWindow();
+    if (!window) return std::nullopt;
+    int budget = kFocusSearchNodes;
+    GObjectPtr<AtspiAccessible> focused = focusedWithin(window.get(), budget);
+    if (!focused) return std::nullopt;
+    if (const std::optional<QRectF> caret = caretOf(focused.get())) return caret;
+    return frameOf(focused.get());
 }
 
 } // namespace vistrel

@@ -15,6 +15,9 @@ public:
 
     bool isAvailable() override;
     std::optional<Element> elementAt(QPointF globalPoint) override;
+    // Looks through at most kFocusSearchNodes elements of the active window for the focused one.
+    std::optional<QRectF> typingSpot() override;
+    static constexpr int kFocusSearchNodes = 400;
 
     // The "AX…" word of an AT-SPI role (AtspiRole's value).
     static QString roleWord(int atspiRole);
