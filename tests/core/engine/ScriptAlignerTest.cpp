@@ -1,6 +1,8 @@
 #include "VistrelCore/engine/ScriptAligner.h"
 #include "VistrelCore/support/Levenshtein.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 using namespace vistrel;
