@@ -79,11 +79,12 @@ TEST(EditorParts, EachChangeSignalsOnlyThePartItChanges) {
          changeLook},
     };
     for (const PartCase& c : cases) {
+        // Declared first: the model still signals as it closes, after the case is checked.
+        SignalCounts counts;
         EditorFixture fixture;
         fixture.preview->duration = 10;
         const std::unique_ptr<EditorModel> model = fixture.open();
         if (c.before) c.before(*model);
-        SignalCounts counts;
         count(*model, counts);
         c.act(*model, *fixture.preview);
         EXPECT_EQ(counts, c.expected) << c.name;
@@ -91,10 +92,10 @@ TEST(EditorParts, EachChangeSignalsOnlyThePartItChanges) {
 }
 
 TEST(EditorParts, PlaybackTicksLeaveTheProjectsViewsAlone) {
+    SignalCounts counts;
     EditorFixture fixture;
     fixture.preview->duration = 10;
     const std::unique_ptr<EditorModel> model = fixture.open();
-    SignalCounts counts;
     count(*model, counts);
     model->playback().togglePlayback();
     for (int tick = 1; tick <= 30; ++tick)
