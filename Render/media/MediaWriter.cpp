@@ -146,6 +146,10 @@ int MediaWriter::droppedVideoFrames() const {
     return state_->video ? state_->video->droppedFrames() : 0;
 }
 
+QString MediaWriter::videoEncoderName() const {
+    return state_->video ? state_->video->encoderName() : QString();
+}
+
 void MediaWriter::writeAudio(std::span<const float> interleavedSamples) {
     state_->guarded([&] {
         if (!state_->audio || state_->finished)

@@ -54,6 +54,11 @@ public:
         // keep up in real time. Pictures of the stream's size are converted exactly either way.
         enum class Conversion { accurate, fast };
         Conversion conversion = Conversion::accurate;
+        // Where the pictures are encoded: x264/x265 on the processor, or the machine's VA-API
+        // encoder for the codec where it has one (x264/x265 when it cannot be opened). A
+        // hardware encoder keeps up with live capture at a fraction of the processor's work.
+        enum class Encoder { software, hardwareWhenAvailable };
+        Encoder encoder = Encoder::software;
 
         bool operator==(const VideoSettings&) const = default;
     };
@@ -103,6 +108,8 @@ public:
     // needs encoding; a picture of another size throws MediaError.
     bool writeVideoFrame(const EncoderPicture& picture, MediaTime time);
     int droppedVideoFrames() const;
+    // The encoder the video stream runs on ("libx264", "h264_vaapi", …); empty without video.
+    QString videoEncoderName() const;
 
     // Appends interleaved float samples at 48 kHz (one value per channel per sample, nominally
     // within -1...1) to the audio, which runs without gaps from time 0. A length that is not a

@@ -140,6 +140,7 @@ struct RecordingWriter::State {
                 settings.keyFrameIntervalSeconds = kFragmentSeconds;
                 settings.frameReordering = false;
                 settings.conversion = MediaWriter::VideoSettings::Conversion::fast;
+                settings.encoder = MediaWriter::VideoSettings::Encoder::hardwareWhenAvailable;
                 video = settings;
                 break;
             }

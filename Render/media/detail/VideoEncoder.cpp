@@ -1,5 +1,6 @@
 #include "Render/media/detail/VideoEncoder.h"
 
+#include "Render/media/HardwareVideoEncoding.h"
 #include "Render/media/MediaError.h"
 #include "Render/media/detail/EncoderOutput.h"
 #include "Render/media/detail/StreamTime.h"
@@ -88,34 +89,74 @@ VideoEncoder::VideoEncoder(AVFormatContext* file, const MediaWriter::VideoSettin
     frame_ = allocYuvFrame(QSize(settings.width, settings.height), path_);
 }
 
+namespace {
+
+// What every encoder of the stream is told alike: size, timing, key frames and colour.
+void describeStream(AVCodecContext& c, const MediaWriter::VideoSettings& settings, const AVOutputFormat& format) {
+    c.width = settings.width;
+    c.height = settings.height;
+    c.time_base = kTickBase;
+    c.framerate = AVRational{settings.frameRate, 1};
+    c.sample_aspect_ratio = AVRational{1, 1};
+    c.gop_size = std::max(1, int(std::lround(settings.keyFrameIntervalSeconds * settings.frameRate)));
+    if (!settings.frameReordering) c.max_b_frames = 0;
+    c.color_primaries = AVCOL_PRI_BT709;
+    c.color_trc = AVCOL_TRC_BT709;
+    c.colorspace = AVCOL_SPC_BT709;
+    c.color_range = AVCOL_RANGE_MPEG;
+    if (format.flags & AVFMT_GLOBALHEADER) c.flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
+}
+
+} // namespace
+
 void VideoEncoder::openEncoder(const MediaWriter::VideoSettings& settings) {
+    stream_ = avformat_new_stream(file_, nullptr);
+    if (!stream_) throw std::bad_alloc();
+    const bool hardware = settings.encoder == MediaWriter::VideoSettings::Encoder::hardwareWhenAvailable &&
+                          HardwareVideoEncoding::canEncode(settings.codec) && openHardwareEncoder(settings);
+    if (!hardware) openSoftwareEncoder(settings);
+
+    checkWriting(avcodec_parameters_from_context(stream_->codecpar, encoder_.get()), path_);
+    stream_->time_base = encoder_->time_base;
+    stream_->avg_frame_rate = encoder_->framerate;
+    // Players of QuickTime and MP4 files expect HEVC as 'hvc1' (parameter sets in the sample
+    // description only); FFmpeg's default is 'hev1'.
+    if (settings.codec == MediaWriter::VideoCodec::hevc)
+        stream_->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
+}
+
+bool VideoEncoder::openHardwareEncoder(const MediaWriter::VideoSettings& settings) {
+    const char* name = settings.codec == MediaWriter::VideoCodec::hevc ? "hevc_vaapi" : "h264_vaapi";
+    const AVCodec* codec = avcodec_find_encoder_by_name(name);
+    std::unique_ptr<HardwareUpload> upload = codec ? HardwareUpload::open(QSize(settings.width, settings.height)) : nullptr;
+    if (!upload) return false;
+    CodecContextPtr context(avcodec_alloc_context3(codec));
+    if (!context) throw std::bad_alloc();
+    describeStream(*context, settings, *file_->oformat);
+    context->pix_fmt = AV_PIX_FMT_VAAPI;
+    context->hw_frames_ctx = upload->framesContext();
+    // Constant quality, the software encoders' scale: the driver's quantiser for every frame.
+    context->global_quality = settings.quality.value_or(codecChoice(settings.codec).defaultQuality);
+    if (!context->hw_frames_ctx || avcodec_open2(context.get(), codec, nullptr) < 0) return false;
+    encoder_ = std::move(context);
+    hardware_ = std::move(upload);
+    return true;
+}
+
+void VideoEncoder::openSoftwareEncoder(const MediaWriter::VideoSettings& settings) {
     const CodecChoice choice = codecChoice(settings.codec);
     const AVCodec* codec = avcodec_find_encoder_by_name(choice.encoderName);
     if (!codec)
         throw MediaError(QStringLiteral("Writing %1 failed: the %2 encoder is not available.")
                              .arg(QFileInfo(path_).fileName(), QString::fromLatin1(choice.encoderName)));
-
-    stream_ = avformat_new_stream(file_, nullptr);
-    if (!stream_) throw std::bad_alloc();
     encoder_.reset(avcodec_alloc_context3(codec));
     if (!encoder_) throw std::bad_alloc();
 
     AVCodecContext* c = encoder_.get();
-    c->width = settings.width;
-    c->height = settings.height;
+    describeStream(*c, settings, *file_->oformat);
     c->pix_fmt = AV_PIX_FMT_YUV420P;
-    c->time_base = kTickBase;
-    c->framerate = AVRational{settings.frameRate, 1};
-    c->sample_aspect_ratio = AVRational{1, 1};
-    c->gop_size = std::max(1, int(std::lround(settings.keyFrameIntervalSeconds * settings.frameRate)));
-    if (!settings.frameReordering) c->max_b_frames = 0;
-    c->color_primaries = AVCOL_PRI_BT709;
-    c->color_trc = AVCOL_TRC_BT709;
-    c->colorspace = AVCOL_SPC_BT709;
-    c->color_range = AVCOL_RANGE_MPEG;
     // A live writer (no reordering) keeps the encoder's own count: it must keep up in real time.
     if (settings.frameReordering) c->thread_count = frameThreads(settings.width, settings.height);
-    if (file_->oformat->flags & AVFMT_GLOBALHEADER) c->flags |= AV_CODEC_FLAG_GLOBAL_HEADER;
 
     AVDictionary* options = nullptr;
     av_dict_set(&options, "preset", settings.preset.toUtf8().constData(), 0);
@@ -135,14 +176,6 @@ void VideoEncoder::openEncoder(const MediaWriter::VideoSettings& settings) {
     const int opened = avcodec_open2(c, codec, &options);
     av_dict_free(&options);
     checkWriting(opened, path_);
-
-    checkWriting(avcodec_parameters_from_context(stream_->codecpar, c), path_);
-    stream_->time_base = c->time_base;
-    stream_->avg_frame_rate = c->framerate;
-    // Players of QuickTime and MP4 files expect HEVC as 'hvc1' (parameter sets in the sample
-    // description only); FFmpeg's default is 'hev1'.
-    if (settings.codec == MediaWriter::VideoCodec::hevc)
-        stream_->codecpar->codec_tag = MKTAG('h', 'v', 'c', '1');
 }
 
 bool VideoEncoder::takes(MediaTime time) {
@@ -155,7 +188,7 @@ bool VideoEncoder::takes(MediaTime time) {
 
 void VideoEncoder::send(const AVFrame& frame, MediaTime time) {
     // The encoder keeps a reference to the frame's buffers, never to the frame itself.
-    FramePtr stamped(av_frame_clone(&frame));
+    FramePtr stamped = hardware_ ? hardware_->upload(frame, path_) : FramePtr(av_frame_clone(&frame));
     if (!stamped) throw std::bad_alloc();
     stamped->pts = toStreamTime(time, encoder_->time_base);
     encodeAndWrite(encoder_.get(), stamped.get(), stream_, file_, packet_.get(), path_);

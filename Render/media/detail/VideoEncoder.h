@@ -4,6 +4,7 @@
 #include "Render/media/MediaTime.h"
 #include "Render/media/MediaWriter.h"
 #include "Render/media/detail/FFmpeg.h"
+#include "Render/media/detail/HardwareUpload.h"
 #include "Render/media/detail/YuvConversion.h"
 
 #include <QImage>
@@ -14,7 +15,8 @@
 namespace vistrel::media_detail {
 
 // The video stream of a MediaWriter: converts pictures to 4:2:0 with the BT.709 matrix in
-// limited range and encodes them with libx264 or libx265. Made before the file's header is
+// limited range and encodes them with libx264 or libx265, or on the machine's VA-API encoder when
+// the settings ask for it and it opens. Made before the file's header is
 // written (it adds the stream and opens the encoder); used after.
 class VideoEncoder {
 public:
@@ -26,9 +28,12 @@ public:
     bool encode(const EncoderPicture& picture, MediaTime time);
     void finish();
     int droppedFrames() const { return dropped_; }
+    QString encoderName() const { return QString::fromLatin1(encoder_->codec->name); }
 
 private:
     void openEncoder(const MediaWriter::VideoSettings& settings);
+    bool openHardwareEncoder(const MediaWriter::VideoSettings& settings);
+    void openSoftwareEncoder(const MediaWriter::VideoSettings& settings);
     bool takes(MediaTime time);
     void send(const AVFrame& frame, MediaTime time);
 
@@ -36,6 +41,7 @@ private:
     QString path_;
     AVStream* stream_ = nullptr;
     CodecContextPtr encoder_;
+    std::unique_ptr<HardwareUpload> hardware_;
     FramePtr frame_;
     PacketPtr packet_;
     YuvConversion conversion_;

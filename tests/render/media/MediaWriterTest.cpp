@@ -1,6 +1,7 @@
 #include "Render/media/MediaWriter.h"
 
 #include "Render/media/EncoderPicture.h"
+#include "Render/media/HardwareVideoEncoding.h"
 
 #include "Render/media/MediaError.h"
 #include "tests/render/media/FFprobe.h"
@@ -149,6 +150,28 @@ TEST_F(MediaWriterFiles, ClipsHoldTheAskedStreamsTagsAndIndexPlacement) {
         ASSERT_NE(moov, boxes.end());
         ASSERT_NE(mdat, boxes.end());
         EXPECT_LT(moov, mdat);
+    }
+}
+
+TEST_F(MediaWriterFiles, LiveCaptureTakesTheHardwareEncoderWhereItOpensAndSoftwareElsewhere) {
+    for (const MediaWriter::VideoCodec codec : {MediaWriter::VideoCodec::h264, MediaWriter::VideoCodec::hevc}) {
+        const bool hevc = codec == MediaWriter::VideoCodec::hevc;
+        SCOPED_TRACE(hevc ? "hevc" : "h264");
+        MediaWriter::Settings settings = clipSettings(MediaWriter::Container::quickTime, codec);
+        settings.video->encoder = MediaWriter::VideoSettings::Encoder::hardwareWhenAvailable;
+        settings.video->frameReordering = false;
+        const QString file = path(hevc ? "live-hevc.mov" : "live-h264.mov");
+        {
+            MediaWriter writer(file, settings);
+            const QString software = hevc ? "libx265" : "libx264";
+            const QString hardware = hevc ? "hevc_vaapi" : "h264_vaapi";
+            EXPECT_EQ(writer.videoEncoderName(), HardwareVideoEncoding::canEncode(codec) ? hardware : software);
+            for (int i = 0; i < 30; ++i) EXPECT_TRUE(writer.writeVideoFrame(picture(320, 240, i), ticks(i * 200)));
+            writer.finish();
+        }
+        const QJsonObject video = streamOfType(probe(file, {"-count_frames"}), "video");
+        EXPECT_EQ(video.value("codec_name").toString(), hevc ? "hevc" : "h264");
+        EXPECT_EQ(video.value("nb_read_frames").toString(), "30");
     }
 }
 
