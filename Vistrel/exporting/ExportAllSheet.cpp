@@ -333,7 +333,7 @@ void ExportAllSheet::refreshSetup() {
     if (!override.isEmpty()) folder_ = override;
     chooseFolder_->setEnabled(override.isEmpty());
     folderText_->setText(QFontMetrics(folderText_->font()).elidedText(QDir::toNativeSeparators(folder_), Qt::ElideMiddle, 300));
-    footer_->setText(tr("%1 files · %2 each").arg(rows.size()).arg(ExportTexts::lengthText(duration)));
+    footer_->setText(tr("%n files · %1 each", nullptr, int(rows.size())).arg(ExportTexts::lengthText(duration)));
     start_->setText(tr("Export %1").arg(rows.size()));
     start_->setEnabled(duration >= 0.05 && !rows.empty());
     adjustSize();

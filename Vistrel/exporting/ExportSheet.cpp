@@ -281,7 +281,7 @@ void ExportSheet::refresh() {
     const std::vector<ExportChoice::Estimate> estimates = choice_->estimates();
     lengthTile_->setValue(ExportTexts::lengthText(estimates.empty() ? 0 : estimates.front().durationSeconds));
     sizeTile_->setValue(ExportTexts::sizeText(choice_->totalBytes()));
-    pixelsTile_->setValue(estimates.size() >= 2 ? tr("%1 files").arg(estimates.size())
+    pixelsTile_->setValue(estimates.size() >= 2 ? tr("%n files", nullptr, int(estimates.size()))
                                                 : ExportTexts::dimensionsText(estimates.empty() ? QSizeF()
                                                                                                  : estimates.front().size));
     timeTile_->setValue(ExportTexts::exportTimeText(choice_->totalSeconds()));

@@ -13,7 +13,7 @@ namespace vistrel::LibraryTexts {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("LibraryTexts", text); }
+QString tr(const char* text, int count = -1) { return QCoreApplication::translate("LibraryTexts", text, nullptr, count); }
 
 // Days are counted in local time, whatever zone the date was stored in.
 QString createdText(const Project& project, const QDateTime& now) {
@@ -56,7 +56,7 @@ QString summary(const Project& project, const QDateTime& now) {
     QStringList parts{detailLine(project), createdText(project, now),
                       tr("Duration %1").arg(outputDurationText(project))};
     if (const std::optional<Badge> status = badge(project)) parts << status->text;
-    if (const int steps = guideSteps(project)) parts << tr("%1 steps").arg(steps);
+    if (const int steps = guideSteps(project)) parts << tr("%n steps", steps);
     if (project.transcript) parts << tr("Captions");
     if (!project.tags.isEmpty()) parts << tr("Tags: %1").arg(project.tags.join(QStringLiteral(", ")));
     return parts.join(QStringLiteral(", "));

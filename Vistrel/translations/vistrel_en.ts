@@ -4,6 +4,13 @@
 <context>
     <name>vistrel::TimelineControls</name>
     <message numerus="yes">
+        <source>%n points a second</source>
+        <translation>
+            <numerusform>%n point a second</numerusform>
+            <numerusform>%n points a second</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n pauses</source>
         <translation>
             <numerusform>%n pause</numerusform>
@@ -55,6 +62,195 @@
         <translation>
             <numerusform>%n filler word like “um” or “uh”.</numerusform>
             <numerusform>%n filler words like “um” and “uh”.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BlurEditing</name>
+    <message numerus="yes">
+        <source>%n items blurred</source>
+        <translation>
+            <numerusform>%n item blurred</numerusform>
+            <numerusform>%n items blurred</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TimelineEditing</name>
+    <message numerus="yes">
+        <source>%n pauses removed</source>
+        <translation>
+            <numerusform>%n pause removed</numerusform>
+            <numerusform>%n pauses removed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptEditing</name>
+    <message numerus="yes">
+        <source>%n pauses shortened</source>
+        <translation>
+            <numerusform>%n pause shortened</numerusform>
+            <numerusform>%n pauses shortened</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>LibraryTexts</name>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ProjectsPage</name>
+    <message numerus="yes">
+        <source>%n projects</source>
+        <translation>
+            <numerusform>%n project</numerusform>
+            <numerusform>%n projects</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::HubNavRow</name>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ExportSheet</name>
+    <message numerus="yes">
+        <source>%n files</source>
+        <translation>
+            <numerusform>%n file</numerusform>
+            <numerusform>%n files</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ExportAllSheet</name>
+    <message numerus="yes">
+        <source>%n files · %1 each</source>
+        <translation>
+            <numerusform>%n file · %1</numerusform>
+            <numerusform>%n files · %1 each</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::RecordPanel</name>
+    <message numerus="yes">
+        <source>%n minutes</source>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::StoryTab</name>
+    <message numerus="yes">
+        <source>%n words selected</source>
+        <translation>
+            <numerusform>%n word selected</numerusform>
+            <numerusform>%n words selected</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::NiloEntryView</name>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ShortClipsSheet</name>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <translation>
+            <numerusform>%n second</numerusform>
+            <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NiloEntry</name>
+    <message numerus="yes">
+        <source>%n zooms in gold</source>
+        <translation>
+            <numerusform>%n zoom in gold</numerusform>
+            <numerusform>%n zooms in gold</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zooms removed</source>
+        <translation>
+            <numerusform>%n zoom removed</numerusform>
+            <numerusform>%n zooms removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zooms shortened</source>
+        <translation>
+            <numerusform>%n zoom shortened</numerusform>
+            <numerusform>%n zooms shortened</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zoom angles in gold</source>
+        <translation>
+            <numerusform>%n zoom angle in gold</numerusform>
+            <numerusform>%n zoom angles in gold</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>NiloQuickRequests</name>
+    <message numerus="yes">
+        <source>%n zooms on your clicks</source>
+        <translation>
+            <numerusform>%n zoom on your clicks</numerusform>
+            <numerusform>%n zooms on your clicks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zooms</source>
+        <translation>
+            <numerusform>%n zoom</numerusform>
+            <numerusform>%n zooms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scenes</source>
+        <translation>
+            <numerusform>%n scene</numerusform>
+            <numerusform>%n scenes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n privacy blurs</source>
+        <translation>
+            <numerusform>%n privacy blur</numerusform>
+            <numerusform>%n privacy blurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transcribed words</source>
+        <translation>
+            <numerusform>%n transcribed word</numerusform>
+            <numerusform>%n transcribed words</numerusform>
         </translation>
     </message>
 </context>

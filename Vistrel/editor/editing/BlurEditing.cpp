@@ -53,7 +53,7 @@ void BlurEditing::blurSensitiveInfo(const std::vector<PIIFinding>& findings) {
     }
     document().edit(tr("Blur sensitive info"),
                     [&masks](Project& project) { addSensitiveMasks(project, masks); });
-    session().setMessage(tr("%1 items blurred").arg(findings.size()) + QStringLiteral(". ") +
+    session().setMessage(tr("%n items blurred", nullptr, int(findings.size())) + QStringLiteral(". ") +
                          tr("They're on the Overlays track \u2014 select one to adjust it."));
     if (faces.empty()) return;
 

@@ -102,7 +102,7 @@ void TimelineEditing::removePauses() {
     double saved = 0;
     for (const TimeRange& range : ranges)
         saved += range.duration();
-    session().setMessage(tr("%1 pauses removed").arg(ranges.size()) + QStringLiteral(" \u00B7 ") +
+    session().setMessage(tr("%n pauses removed", nullptr, int(ranges.size())) + QStringLiteral(" \u00B7 ") +
                          tr("%1 saved").arg(durationLabel(saved)));
 }
 

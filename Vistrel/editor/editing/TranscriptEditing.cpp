@@ -43,7 +43,7 @@ void TranscriptEditing::removeSilences(double minimumSeconds) {
     double saved = 0;
     for (const TimeRange& range : ranges)
         saved += range.duration();
-    session().setMessage(tr("%1 pauses shortened").arg(ranges.size()) + QStringLiteral(" \u00B7 ") +
+    session().setMessage(tr("%n pauses shortened", nullptr, int(ranges.size())) + QStringLiteral(" \u00B7 ") +
                          tr("%1 saved").arg(durationLabel(saved)));
 }
 

@@ -84,7 +84,7 @@ HubNavRow::HubNavRow(const QString& symbol, const QString& title, QWidget* paren
 
 void HubNavRow::setCount(std::optional<int> count) {
     count_ = count;
-    setAccessibleDescription(count ? tr("%1 items").arg(*count) : QString());
+    setAccessibleDescription(count ? tr("%n items", nullptr, *count) : QString());
     update();
 }
 

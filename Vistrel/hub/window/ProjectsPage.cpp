@@ -86,7 +86,7 @@ QString ProjectsPage::subtitle() const { return subtitle_ ? subtitle_->text() : 
 void ProjectsPage::refreshHeader() {
     const LibraryModel& library = hub_.library();
     const QString used = tr("%1 used").arg(LibraryTexts::byteCountText(library.totalBytes()));
-    if (subtitle_) subtitle_->setText((library.items().size() == 1 ? tr("1 project") : tr("%1 projects").arg(library.items().size())) + QStringLiteral(" · ") + used);
+    if (subtitle_) subtitle_->setText(tr("%n projects", nullptr, int(library.items().size())) + QStringLiteral(" · ") + used);
     showFolder_->setToolTip(tr("Projects folder · %1").arg(used));
 }
 

@@ -130,7 +130,7 @@ const std::vector<std::optional<double>>& RecordPanel::takeLimits() {
 QString RecordPanel::takeLimitLabel(const std::optional<double>& seconds) {
     if (!seconds) return tr("No limit");
     const int minutes = int(*seconds / 60);
-    return minutes == 1 ? tr("1 minute") : tr("%1 minutes").arg(minutes);
+    return tr("%n minutes", nullptr, minutes);
 }
 
 RecordPanel::RecordPanel(Services services, QWidget* parent)

@@ -14,8 +14,8 @@
 namespace vistrel {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("NiloEntry", text);
+QString tr(const char* text, int count = -1) {
+    return QCoreApplication::translate("NiloEntry", text, nullptr, count);
 }
 
 } // namespace
@@ -51,11 +51,11 @@ std::optional<QString> previewLegend(const NiloPreview& preview) {
     double cut = 0;
     for (const TimeRange& range : preview.cuts) cut += range.end - range.start;
     if (cut > 0.05) pieces << tr("%1 cut in red").arg(durationLabel(cut));
-    const auto count = [](const auto& list) { return static_cast<long long>(list.size()); };
-    if (!preview.zoomsAdded.empty()) pieces << tr("%1 zooms in gold").arg(count(preview.zoomsAdded));
-    if (!preview.zoomsRemoved.empty()) pieces << tr("%1 zooms removed").arg(count(preview.zoomsRemoved));
-    if (!preview.zoomsChanged.empty()) pieces << tr("%1 zooms shortened").arg(count(preview.zoomsChanged));
-    if (!preview.zoomsAngled.empty()) pieces << tr("%1 zoom angles in gold").arg(count(preview.zoomsAngled));
+    const auto count = [](const auto& list) { return static_cast<int>(list.size()); };
+    if (!preview.zoomsAdded.empty()) pieces << tr("%n zooms in gold", count(preview.zoomsAdded));
+    if (!preview.zoomsRemoved.empty()) pieces << tr("%n zooms removed", count(preview.zoomsRemoved));
+    if (!preview.zoomsChanged.empty()) pieces << tr("%n zooms shortened", count(preview.zoomsChanged));
+    if (!preview.zoomsAngled.empty()) pieces << tr("%n zoom angles in gold", count(preview.zoomsAngled));
     if (preview.versionChange) pieces << *preview.versionChange;
     pieces << preview.changes.mid(0, 4);
     if (std::abs(preview.durationAfter - preview.durationBefore) > 0.05)

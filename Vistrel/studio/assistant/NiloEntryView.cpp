@@ -101,7 +101,7 @@ QString NiloEntryView::header(const NiloEntry& entry) {
     case State::planning:
     case State::proposed:
         if (entry.steps.empty() && entry.state == State::planning) return QStringLiteral("Nilo");
-        return tr("Plan") + QStringLiteral(" · ") + tr("%1 steps").arg(entry.steps.size());
+        return tr("Plan") + QStringLiteral(" · ") + tr("%n steps", nullptr, int(entry.steps.size()));
     case State::reply: return QStringLiteral("Nilo");
     case State::done: return entry.automatic ? tr("Done after recording") : tr("Done");
     case State::failed: return tr("Couldn't do that");

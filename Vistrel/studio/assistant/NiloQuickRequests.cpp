@@ -14,8 +14,8 @@
 namespace vistrel::NiloQuickRequests {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("NiloQuickRequests", text);
+QString tr(const char* text, int count = -1) {
+    return QCoreApplication::translate("NiloQuickRequests", text, nullptr, count);
 }
 
 } // namespace
@@ -58,14 +58,14 @@ QString takeSummary(const Project& project, const InputLog& log, const TimeMap& 
     const auto automatic = std::count_if(zooms.begin(), zooms.end(), [](const ZoomSegment& zoom) {
         return zoom.source != ZoomSegment::Source::manual;
     });
-    const auto total = static_cast<long long>(zooms.size());
+    const auto total = static_cast<int>(zooms.size());
     if (total > 0)
-        fragments << (automatic == total && !log.clicks.empty() ? tr("%1 zooms on your clicks").arg(total)
-                                                                 : tr("%1 zooms").arg(total));
+        fragments << (automatic == total && !log.clicks.empty() ? tr("%n zooms on your clicks", total)
+                                                                 : tr("%n zooms", total));
     const QString title = project.meta.title.trimmed();
     if (!title.isEmpty()) fragments << tr("the title “%1”").arg(title);
     if (!project.meta.chapters.empty())
-        fragments << tr("%1 scenes").arg(static_cast<long long>(project.meta.chapters.size()));
+        fragments << tr("%n scenes", static_cast<int>(project.meta.chapters.size()));
     const std::vector<PrivacyMask>& masks = project.timeline.masks;
     if (masks.size() == 1) {
         const PrivacyMask& mask = masks.front();
@@ -76,12 +76,12 @@ QString takeSummary(const Project& project, const InputLog& log, const TimeMap& 
                              .arg(mask.label->toLower(), clockText(timeMap.outputTime(mask.range.start)));
         }
     } else if (masks.size() > 1) {
-        fragments << tr("%1 privacy blurs").arg(static_cast<long long>(masks.size()));
+        fragments << tr("%n privacy blurs", static_cast<int>(masks.size()));
     }
     if (project.transcript) {
         const auto kept = std::count_if(project.transcript->words.begin(), project.transcript->words.end(),
                                         [](const auto& word) { return !word.deleted; });
-        fragments << tr("%1 transcribed words").arg(static_cast<long long>(kept));
+        fragments << tr("%n transcribed words", static_cast<int>(kept));
     }
     if (fragments.isEmpty())
         return tr("Nothing's been added to this take yet. Pick a quick request below, or tell me what to change.");

@@ -159,7 +159,7 @@ void ShortClipsSheet::setMaxLength(double seconds) {
     lengthSlider_->setValue(int(maxLength_) / kSliderStep);
     lengthSlider_->blockSignals(false);
     lengthText_->setText(tr("Up to %1 s each").arg(int(maxLength_)));
-    lengthSlider_->setAccessibleDescription(tr("%1 seconds").arg(int(maxLength_)));
+    lengthSlider_->setAccessibleDescription(tr("%n seconds", nullptr, int(maxLength_)));
 }
 
 QStringList ShortClipsSheet::styleIDs() const {

@@ -209,7 +209,7 @@ void StoryTab::showMore() {
 void StoryTab::refreshSelection() {
     const qsizetype count = model_.session().storySelection().size();
     selectionBar_->setVisible(count > 0);
-    selectionCount_->setText(tr("%1 words selected").arg(count));
+    selectionCount_->setText(tr("%n words selected", nullptr, int(count)));
     update();
 }
 

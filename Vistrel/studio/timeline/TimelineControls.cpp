@@ -268,7 +268,7 @@ QString TimelineControls::timecodeHelp() const {
 void TimelineControls::showZoom(double pixelsPerSecond) {
     const QSignalBlocker quiet(zoom_);
     zoom_->setValue(static_cast<int>(std::lround(pixelsPerSecond * kZoomSliderScale)));
-    zoom_->setAccessibleDescription(tr("%1 points a second").arg(std::lround(pixelsPerSecond)));
+    zoom_->setAccessibleDescription(tr("%n points a second", nullptr, int(std::lround(pixelsPerSecond))));
 }
 
 void TimelineControls::paintEvent(QPaintEvent*) {

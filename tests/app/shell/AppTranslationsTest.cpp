@@ -1,6 +1,9 @@
 // Counted texts read "1 pause" and "2 pauses": the English plural forms come from the app's own
 // translation, looked up under each widget's real context.
 
+#include "Vistrel/hub/window/HubSidebar.h"
+#include "Vistrel/recording/panel/RecordPanel.h"
+#include "Vistrel/studio/assistant/NiloQuickRequests.h"
 #include "Vistrel/studio/timeline/TimelineControls.h"
 #include "Vistrel/studio/tools/FillersCard.h"
 #include "Vistrel/studio/tools/KeysPanel.h"
@@ -28,4 +31,21 @@ TEST(AppTranslations, CountedTextsTakeTheSingularForOne) {
          QString::fromUtf8("1 filler word like \u201Cum\u201D or \u201Cuh\u201D.|4 filler words like \u201Cum\u201D and \u201Cuh\u201D.")},
     };
     for (const auto& [one, many, expected] : cases) EXPECT_EQ(one + '|' + many, expected);
+}
+
+TEST(AppTranslations, CountedTextsBuiltOutsideWidgetsTakeTheSingularForOne) {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    Project project;
+    project.sourceDuration = 30;
+    project.timeline.zooms.emplace_back();
+    project.timeline.zooms.front().source = ZoomSegment::Source::autoClick;
+    project.meta.chapters.emplace_back();
+    InputLog log;
+    log.clicks.emplace_back();
+    EXPECT_EQ(NiloQuickRequests::takeSummary(project, log, project.timeMap()),
+              "This take has 1 zoom on your clicks and 1 scene.");
+    EXPECT_EQ(RecordPanel::takeLimitLabel(60) + '|' + RecordPanel::takeLimitLabel(300), "1 minute|5 minutes");
+    HubNavRow row(QStringLiteral("folder"), QStringLiteral("Projects"));
+    row.setCount(1);
+    EXPECT_EQ(row.accessibleDescription(), "1 item");
 }

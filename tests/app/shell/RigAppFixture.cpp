@@ -31,6 +31,22 @@ void RigAppFixture::launch() {
     ASSERT_TRUE(app.waitForStarted(5000));
     ASSERT_TRUE(X11Windows(rig.display()).waitFor(QStringLiteral("Vistrel"), 20000))
         << "the Hub never showed";
+    // The Hub can show before the desktop actions are on the bus, most of all on a busy machine.
+    ASSERT_TRUE(waitForBusName(20000)) << "the desktop actions never reached the session bus";
+}
+
+bool RigAppFixture::waitForBusName(int milliseconds) const {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!deadline.hasExpired()) {
+        QProcess bus;
+        bus.setProcessEnvironment(rig.environment());
+        bus.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "org.freedesktop.DBus", "--object-path",
+                                            "/org/freedesktop/DBus", "--method", "org.freedesktop.DBus.NameHasOwner",
+                                            "com.vistrel.Vistrel"});
+        if (bus.waitForFinished(10000) && bus.readAllStandardOutput().contains("true")) return true;
+        QThread::msleep(100);
+    }
+    return false;
 }
 
 QString RigAppFixture::callAction(const QString& method) const {

@@ -30,6 +30,7 @@ protected:
     void launch();
     // Calls a desktop action and answers its reply text.
     QString callAction(const QString& method) const;
+    bool waitForBusName(int milliseconds) const;
     // Waits until one package is in the state and answers it.
     std::optional<ProjectPackage> waitForPackage(RecordingState state, int milliseconds) const;
 
