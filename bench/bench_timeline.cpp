@@ -115,12 +115,14 @@ void benchFrames(const QString& package) {
     const QPoint from = block->mapToGlobal(block->rect().center());
     sendMouse(block, QEvent::MouseButtonPress, from, Qt::LeftButton);
     start = Clock::now();
+    // Three sweeps over 80 points; it ends a point from where it started.
+    const auto at = [from](int i) { return from + QPoint(i % 80 + 1, 0); };
     for (int i = 1; i <= kDragFrames; ++i) {
-        sendMouse(block, QEvent::MouseMove, from + QPoint(i % 80, 0), Qt::LeftButton);
+        sendMouse(block, QEvent::MouseMove, at(i), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
     report("zoom block drag", millisecondsSince(start), kDragFrames);
-    sendMouse(block, QEvent::MouseButtonRelease, from, Qt::NoButton);
+    sendMouse(block, QEvent::MouseButtonRelease, at(kDragFrames), Qt::NoButton);
     std::printf("frames: the drag made %zu undo step(s)\n", timeline.model.document().undoStack().size());
 }
 

@@ -107,7 +107,8 @@ void CaptionsLane::paintEvent(QPaintEvent* event) {
     const QFont font = ThemeFonts::labelFont(theme, 11, QFont::DemiBold);
     const QFontMetricsF metrics(font);
     const QString text = metrics.elidedText(value_.summary, Qt::ElideRight, std::max(0.0, width() - 28.0));
-    const QRectF chip(4, 5, metrics.horizontalAdvance(text) + 14, height() - 10);
+    // A little taller than the blocks (3 points in from the lane's edges), so none shows round it.
+    const QRectF chip(3, 2, metrics.horizontalAdvance(text) + 14, height() - 4);
     painter.fillPath(ThemePainting::rounded(chip, ThemeMetrics::radius(theme, 4)),
                      VColor::panel.opacity(0.92).color(theme.palette));
     painter.setFont(font);

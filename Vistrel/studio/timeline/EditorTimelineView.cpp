@@ -69,6 +69,9 @@ EditorTimelineView::EditorTimelineView(EditorModel& model, StudioState& studio, 
     track_ = bareScroller(bodyContent_);
     track_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     track_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A thin scroll bar that stands in the bottom padding, so the lanes with it fit the Studio's
+    // fitted timeline height (330, or 298 when compact).
+    track_->horizontalScrollBar()->setFixedHeight(kBottomPadding);
     track_->viewport()->installEventFilter(this);
     content_ = new QWidget;
     track_->setWidget(content_);
@@ -254,9 +257,8 @@ void EditorTimelineView::placeLanes() {
     playhead_->setGeometry(0, 0, width, height);
     playhead_->raise();
     headers_->setRows(rows);
-    const int bar = track_->horizontalScrollBar()->sizeHint().height();
-    track_->setFixedHeight(height + bar);
-    bodyContent_->setMinimumHeight(kTopPadding + height + bar + kBottomPadding);
+    track_->setFixedHeight(height + kBottomPadding);
+    bodyContent_->setMinimumHeight(kTopPadding + height + kBottomPadding);
 }
 
 void EditorTimelineView::scrolled(int offset) {

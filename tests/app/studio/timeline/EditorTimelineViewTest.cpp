@@ -16,6 +16,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/timeline/BlockLane.h"
 #include "Vistrel/studio/timeline/EditorTimelineView.h"
 #include "Vistrel/studio/timeline/PlayheadLayer.h"
@@ -33,6 +34,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -286,14 +288,16 @@ TEST_F(EditorTimelineViewTest, AnAssistantProposalShowsItsCutsInRedAfterThePause
     EXPECT_EQ(marks->marks()[1].kind, ProposalMark::Kind::added);
     // The marks let the pointer through to the blocks.
     EXPECT_TRUE(marks->testAttribute(Qt::WA_TransparentForMouseEvents));
+    ASSERT_TRUE(window->body()->timeline()->grab().save(studioScreenshotFolder() +
+                                                        QStringLiteral("/timeline-sample-proposal.png")));
 
     // The status slot shows the proposal over the pauses; without an assistant entry to act on
     // it offers no Apply or Cancel.
     auto* status = timeline().controls()->findChild<VLabel*>(QStringLiteral("timeline.status"));
     auto* confirm = timeline().controls()->findChild<VLinkButton*>(QStringLiteral("timeline.status.confirm"));
-    EXPECT_EQ(status->text(), QStringLiteral("Nilo preview · 1 cuts in red · ") + durationLabel(1.5) +
-                                  QStringLiteral(" · 1 zooms in gold · 1 zooms removed"));
-    EXPECT_EQ(status->accessibleName(), QStringLiteral("1 proposed cuts, 1 proposed zooms"));
+    EXPECT_EQ(status->text(), QStringLiteral("Nilo preview · 1 cut in red · ") + durationLabel(1.5) +
+                                  QStringLiteral(" · 1 zoom in gold · 1 zoom removed"));
+    EXPECT_EQ(status->accessibleName(), QStringLiteral("1 proposed cut, 1 proposed zoom"));
     EXPECT_FALSE(confirm->isVisible());
 
     // Without the proposal the pauses come back, with their Remove.
@@ -304,6 +308,26 @@ TEST_F(EditorTimelineViewTest, AnAssistantProposalShowsItsCutsInRedAfterThePause
     EXPECT_TRUE(status->text().startsWith(QStringLiteral("1 pause"))) << status->text().toStdString();
     EXPECT_TRUE(confirm->isVisible());
     EXPECT_EQ(confirm->text(), QStringLiteral("Remove"));
+}
+
+TEST_F(EditorTimelineViewTest, TheStatusSlotsApplyTakesTheAssistantsProposalAsOneStep) {
+    window->studio().assistant().send(QStringLiteral("cut the pauses"), model());
+    ASSERT_TRUE(pumpUntil([&] { return !window->studio().working() && model().session().niloProposal(); }, 20000));
+    QCoreApplication::processEvents();
+    const NiloProposal proposal = *model().session().niloProposal();
+    ASSERT_FALSE(proposal.shownCuts.empty());
+    EXPECT_EQ(timeline().videoLane()->value().red, proposal.shownCuts);
+    EXPECT_TRUE(project().timeline.cuts.empty()) << "nothing changes before Apply";
+
+    auto* apply = timeline().controls()->findChild<VLinkButton*>(QStringLiteral("timeline.status.confirm"));
+    ASSERT_TRUE(apply->isVisible());
+    EXPECT_EQ(apply->text(), QStringLiteral("Apply"));
+    const std::size_t steps = model().document().undoStack().size();
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_FALSE(model().session().niloProposal());
+    EXPECT_FALSE(project().timeline.cuts.empty());
+    EXPECT_EQ(model().document().undoStack().size(), steps + 1);
+    EXPECT_TRUE(timeline().videoLane()->value().red.empty());
 }
 
 TEST_F(EditorTimelineViewTest, ClickingTheVideoSelectsTheClipAndDraggingSelectsARange) {
@@ -336,6 +360,9 @@ TEST_F(EditorTimelineViewTest, PicturesInTwoThemesAtTheSmallestAndALargeSize) {
             window->resize(size);
             ASSERT_TRUE(pumpUntil([&] { return window->size() == size; }));
             QCoreApplication::processEvents();
+            // Every lane and the scroll bar fit the fitted height: nothing scrolls up and down.
+            for (const QScrollArea* scroller : timeline().findChildren<QScrollArea*>())
+                EXPECT_FALSE(scroller->verticalScrollBar()->isVisible()) << name << " " << size.width();
             QWidget* area = window->body()->timeline();
             const QString file = QStringLiteral("%1/timeline-sample-%2-%3x%4.png")
                                      .arg(studioScreenshotFolder(), QString::fromLatin1(name))
