@@ -4,6 +4,7 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/DurationLabel.h"
@@ -74,6 +75,9 @@ TimelineControls::TimelineControls(TimelineActions actions, View view, QWidget* 
     });
     row->addWidget(add);
 
+    sparkles_ = new SymbolView(QStringLiteral("sparkles"), 11, VColor::gold);
+    sparkles_->hide();
+    row->addWidget(sparkles_);
     status_ = new VLabel({}, VLabel::Options{.size = 12, .color = VColor::muted});
     status_->setObjectName(QStringLiteral("timeline.status"));
     status_->setMinimumWidth(40);
@@ -227,6 +231,7 @@ void TimelineControls::refresh() {
                                       "range, or click a block, then Delete (Delete)"));
     status_->setAccessibleName({});
     status_->setToolTip({});
+    sparkles_->setVisible(session.niloProposal().has_value());
     if (const std::optional<NiloProposal>& proposal = session.niloProposal()) {
         status_->setText(proposalSummary(*proposal));
         status_->setColor(VColor::gold);

@@ -16,6 +16,7 @@ class QSlider;
 namespace vistrel {
 
 struct NiloProposal;
+class SymbolView;
 class VButton;
 class VLabel;
 class VLinkButton;
@@ -61,6 +62,7 @@ private:
     TimelineActions actions_;
     View view_;
     VButton* delete_;
+    SymbolView* sparkles_;
     VLabel* status_;
     VLinkButton* confirm_;
     VLinkButton* cancel_;
