@@ -102,12 +102,25 @@ void TimelineMedia::loadThumbnails(const QString& recording, const TimeMap& map,
     thumbTask_ = Request{services_.clock->after(kMergeDelaySeconds,
                                                 [self, recording, first, rest, wanted, stop]() mutable {
                                                     if (!self || stop.stop_requested()) return;
+                                                    self->thumbTask_->started = true;
+                                                    self->thumbTask_->asked.insert(first.begin(), first.end());
                                                     self->decodeThumbnails(recording, std::move(first), wanted,
                                                                            stop, Batch::shown);
                                                     self->decodeThumbnails(recording, std::move(rest),
                                                                            std::move(wanted), stop, Batch::rest);
                                                 }),
-                         stop};
+                         stop, wanted};
+}
+
+void TimelineMedia::showStretch(const TimeMap& map, const TimeRange& onScreen) {
+    // Until its delay passes, a request's own shown batch is still to come.
+    if (!thumbTask_ || !thumbTask_->started || !thumbFile_) return;
+    Request& request = *thumbTask_;
+    std::vector<double> missing;
+    for (const double time : shownTimes(map, onScreen))
+        if (request.wanted.contains(time) && !thumbs_.contains(time) && request.asked.insert(time).second)
+            missing.push_back(time);
+    decodeThumbnails(*thumbFile_, std::move(missing), request.wanted, request.stop, Batch::shown);
 }
 
 void TimelineMedia::decodeThumbnails(const QString& recording, std::vector<double> missing, std::set<double> wanted,

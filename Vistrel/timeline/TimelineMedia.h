@@ -65,6 +65,9 @@ public:
     // The grid source times a filmstrip of `map` samples: at most kMaxSamples output times,
     // at least 0.5 s apart, each shown source time rounded to the grid.
     static std::set<double> wantedTimes(const TimeMap& map);
+    // The user scrolled or zoomed to the output stretch `onScreen` of the same edit: its
+    // thumbnails not yet made or asked for are decoded ahead of the rest of the current request.
+    void showStretch(const TimeMap& map, const TimeRange& onScreen);
     // The wanted times whose samples a filmstrip of the output stretch `onScreen` draws: those
     // inside it and the nearest one beyond each end, which the tiles at its edges show.
     static std::set<double> shownTimes(const TimeMap& map, const TimeRange& onScreen);
@@ -87,6 +90,9 @@ private:
     struct Request {
         EditorClock::TaskHandle delay;
         std::stop_source stop;
+        std::set<double> wanted;
+        bool started = false;      // its delay has passed and its batches are on the pool
+        std::set<double> asked;    // the times of its shown batches
         void cancel();
     };
 

@@ -76,6 +76,9 @@ EditorTimelineView::EditorTimelineView(EditorModel& model, StudioState& studio, 
     content_ = new QWidget;
     track_->setWidget(content_);
     connect(track_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorTimelineView::scrolled);
+    // A stretch scrolled or zoomed into view gets its thumbnails ahead of the rest.
+    connect(track_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { media_->showStretch(model_.document().timeMap(), onScreen()); });
 
     ruler_ = new TimelineRuler(actions_, content_);
     scenes_ = new ScenesLane(actions_, content_);
@@ -128,6 +131,7 @@ void EditorTimelineView::setPixelsPerSecond(double pixelsPerSecond) {
     pixelsPerSecond_ = zoom;
     controls_->showZoom(zoom);
     refreshLanes();
+    media_->showStretch(model_.document().timeMap(), onScreen());
 }
 
 void EditorTimelineView::fitZoom() {

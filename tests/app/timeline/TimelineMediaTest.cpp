@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -168,6 +169,26 @@ TEST_F(TimelineMediaTest, TheThumbnailsOnScreenArePublishedBeforeTheRest) {
     // Once all are cached, another stretch on screen asks for nothing.
     media->loadThumbnails("screen.mov", plainMap(3600), TimeRange(600, 640));
     EXPECT_EQ(clock->pendingCount(), 0u);
+}
+
+TEST_F(TimelineMediaTest, AStretchScrolledIntoViewIsDecodedAheadOfTheRest) {
+    pool.setMaxThreadCount(1);
+    std::promise<void> gate;
+    pool.start([opened = gate.get_future().share()] { opened.wait(); }); // holds the queue
+    auto media = makeMedia();
+    media->loadThumbnails("screen.mov", plainMap(3600), TimeRange(0, 40));
+    clock->advance(TimelineMedia::kMergeDelaySeconds);
+    const std::set<double> half = TimelineMedia::shownTimes(plainMap(3600), TimeRange(1800, 1840));
+    media->showStretch(plainMap(3600), TimeRange(1800, 1840));
+    media->showStretch(plainMap(3600), TimeRange(1800, 1840)); // asked once only
+    gate.set_value();
+    settle(*media);
+
+    ASSERT_EQ(thumbnails.callCount(), 3u);
+    EXPECT_EQ(thumbnails.calls[0].second.size(), 3u);
+    EXPECT_EQ(thumbnails.calls[1].second, std::vector<double>(half.begin(), half.end()));
+    EXPECT_EQ(thumbnails.calls[2].second.size(), 157u);
+    EXPECT_EQ(media->thumbTimes().size(), 160u);
 }
 
 TEST_F(TimelineMediaTest, AResultForARecordingNoLongerShownIsDropped) {
