@@ -80,8 +80,9 @@ struct Timeline {
     EditorTimelineView view;
 };
 
-void sendMouse(QWidget* widget, QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
-    QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)),
+// `global` is the pointer's place on the screen; the dragged block moves under it.
+void sendMouse(QWidget* widget, QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+    QMouseEvent event(type, QPointF(widget->mapFromGlobal(global)), QPointF(global),
                       type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
@@ -111,15 +112,17 @@ void benchFrames(const QString& package) {
     SegmentBlockView* block = timeline.view.zoomLane()->blockView(timeline.model.document().project().timeline.zooms[0].id);
     if (!block) throw std::runtime_error("no zoom block");
     constexpr int kDragFrames = 240;
-    const QPoint from = block->rect().center();
+    const QPoint from = block->mapToGlobal(block->rect().center());
     sendMouse(block, QEvent::MouseButtonPress, from, Qt::LeftButton);
     start = Clock::now();
+    // Three sweeps over 80 points; it ends a point from where it started.
+    const auto at = [from](int i) { return from + QPoint(i % 80 + 1, 0); };
     for (int i = 1; i <= kDragFrames; ++i) {
-        sendMouse(block, QEvent::MouseMove, from + QPoint(i % 80, 0), Qt::LeftButton);
+        sendMouse(block, QEvent::MouseMove, at(i), Qt::LeftButton);
         QCoreApplication::processEvents();
     }
     report("zoom block drag", millisecondsSince(start), kDragFrames);
-    sendMouse(block, QEvent::MouseButtonRelease, from, Qt::NoButton);
+    sendMouse(block, QEvent::MouseButtonRelease, at(kDragFrames), Qt::NoButton);
     std::printf("frames: the drag made %zu undo step(s)\n", timeline.model.document().undoStack().size());
 }
 

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <iterator>
 
 namespace vistrel {
 
@@ -30,19 +29,47 @@ TimelineMedia::~TimelineMedia() {
 
 // ---- Filmstrip --------------------------------------------------------------------------------
 
-std::set<double> TimelineMedia::wantedTimes(const TimeMap& map) {
-    std::set<double> wanted;
+namespace {
+
+// Visits the filmstrip's samples of `map` in order as (output time, grid source time).
+template <typename Visit>
+void forEachSample(const TimeMap& map, Visit visit) {
     const double duration = map.outputDuration();
-    if (!(duration > 0)) return wanted;
-    const double step = std::max(kGridSeconds, duration / kMaxSamples);
+    if (!(duration > 0)) return;
+    const double step = std::max(TimelineMedia::kGridSeconds, duration / TimelineMedia::kMaxSamples);
     const double first = step * 0.5;
     for (double k = 0;; ++k) {
         const double output = std::fma(k, step, first);
         if (!(output < duration)) break;
         const double source = map.sourceTime(output);
-        if (std::isfinite(source)) wanted.insert(std::round(source / kGridSeconds) * kGridSeconds);
+        if (std::isfinite(source))
+            visit(output, std::round(source / TimelineMedia::kGridSeconds) * TimelineMedia::kGridSeconds);
     }
+}
+
+} // namespace
+
+std::set<double> TimelineMedia::wantedTimes(const TimeMap& map) {
+    std::set<double> wanted;
+    forEachSample(map, [&wanted](double, double source) { wanted.insert(source); });
     return wanted;
+}
+
+std::set<double> TimelineMedia::shownTimes(const TimeMap& map, const TimeRange& onScreen) {
+    std::set<double> shown;
+    std::optional<double> before;
+    bool beyond = false;
+    forEachSample(map, [&](double output, double source) {
+        if (beyond) return;
+        if (output < onScreen.start) {
+            before = source;
+            return;
+        }
+        shown.insert(source);
+        beyond = output > onScreen.end;
+    });
+    if (before) shown.insert(*before);
+    return shown;
 }
 
 QImage TimelineMedia::thumbnail(double sourceTime) const {
@@ -54,42 +81,62 @@ QImage TimelineMedia::thumbnail(double sourceTime) const {
     return found == thumbs_.end() ? QImage() : found->second;
 }
 
-void TimelineMedia::loadThumbnails(const QString& recording, const TimeMap& map) {
+void TimelineMedia::loadThumbnails(const QString& recording, const TimeMap& map,
+                                   const std::optional<TimeRange>& onScreen) {
     if (thumbFile_ != recording) {
         thumbFile_ = recording;
         thumbs_.clear();
         setThumbTimes({});
     }
     std::set<double> wanted = wantedTimes(map);
-    std::vector<double> missing;
-    std::copy_if(wanted.begin(), wanted.end(), std::back_inserter(missing),
-                 [this](double time) { return !thumbs_.contains(time); });
-    if (missing.empty()) return; // a request still pending stays pending
+    const std::set<double> shown = onScreen ? shownTimes(map, *onScreen) : wanted;
+    std::vector<double> first, rest;
+    for (const double time : wanted)
+        if (!thumbs_.contains(time)) (shown.contains(time) ? first : rest).push_back(time);
+    if (first.empty() && rest.empty()) return; // a request still pending stays pending
 
     if (thumbTask_) thumbTask_->cancel();
     std::stop_source stop;
     const QPointer<TimelineMedia> self(this);
     thumbTask_ = Request{services_.clock->after(kMergeDelaySeconds,
-                                                [self, recording, missing, wanted, stop]() mutable {
-                                                    if (self && !stop.stop_requested())
-                                                        self->decodeThumbnails(recording, std::move(missing),
-                                                                               std::move(wanted), stop);
+                                                [self, recording, first, rest, wanted, stop]() mutable {
+                                                    if (!self || stop.stop_requested()) return;
+                                                    self->thumbTask_->started = true;
+                                                    self->thumbTask_->asked.insert(first.begin(), first.end());
+                                                    self->decodeThumbnails(recording, std::move(first), wanted,
+                                                                           stop, Batch::shown);
+                                                    self->decodeThumbnails(recording, std::move(rest),
+                                                                           std::move(wanted), stop, Batch::rest);
                                                 }),
-                         stop};
+                         stop, wanted};
+}
+
+void TimelineMedia::showStretch(const TimeMap& map, const TimeRange& onScreen) {
+    // Until its delay passes, a request's own shown batch is still to come.
+    if (!thumbTask_ || !thumbTask_->started || !thumbFile_) return;
+    Request& request = *thumbTask_;
+    std::vector<double> missing;
+    for (const double time : shownTimes(map, onScreen))
+        if (request.wanted.contains(time) && !thumbs_.contains(time) && request.asked.insert(time).second)
+            missing.push_back(time);
+    decodeThumbnails(*thumbFile_, std::move(missing), request.wanted, request.stop, Batch::shown);
 }
 
 void TimelineMedia::decodeThumbnails(const QString& recording, std::vector<double> missing, std::set<double> wanted,
-                                     std::stop_source stop) {
+                                     std::stop_source stop, Batch batch) {
+    if (missing.empty()) return;
     const QPointer<TimelineMedia> self(this);
-    services_.pool->start([self, make = services_.makeThumbnails, recording, missing = std::move(missing),
-                           wanted = std::move(wanted), stop] {
-        std::vector<FilmstripThumbnails::Thumbnail> made = make(recording, missing, stop.get_token());
-        onMainThread([self, recording, wanted, stop, made = std::move(made)]() mutable {
-            // Only the current request for the current recording may publish.
-            if (!self || stop.stop_requested() || self->thumbFile_ != recording) return;
-            self->storeThumbnails(std::move(made), wanted);
-        });
-    });
+    services_.pool->start(
+        [self, make = services_.makeThumbnails, recording, missing = std::move(missing), wanted = std::move(wanted),
+         stop] {
+            std::vector<FilmstripThumbnails::Thumbnail> made = make(recording, missing, stop.get_token());
+            onMainThread([self, recording, wanted, stop, made = std::move(made)]() mutable {
+                // Only the current request for the current recording may publish.
+                if (!self || stop.stop_requested() || self->thumbFile_ != recording) return;
+                self->storeThumbnails(std::move(made), wanted);
+            });
+        },
+        batch == Batch::shown ? 1 : 0);
 }
 
 void TimelineMedia::storeThumbnails(std::vector<FilmstripThumbnails::Thumbnail> made, const std::set<double>& wanted) {

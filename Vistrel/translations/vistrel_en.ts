@@ -24,6 +24,55 @@
             <numerusform>%n cuts</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%n cuts in red</source>
+        <translation>
+            <numerusform>%n cut in red</numerusform>
+            <numerusform>%n cuts in red</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zooms in gold</source>
+        <translation>
+            <numerusform>%n zoom in gold</numerusform>
+            <numerusform>%n zooms in gold</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zooms removed</source>
+        <translation>
+            <numerusform>%n zoom removed</numerusform>
+            <numerusform>%n zooms removed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zooms shortened</source>
+        <translation>
+            <numerusform>%n zoom shortened</numerusform>
+            <numerusform>%n zooms shortened</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zoom angles in gold</source>
+        <translation>
+            <numerusform>%n zoom angle in gold</numerusform>
+            <numerusform>%n zoom angles in gold</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n proposed cuts</source>
+        <translation>
+            <numerusform>%n proposed cut</numerusform>
+            <numerusform>%n proposed cuts</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n proposed zooms</source>
+        <translation>
+            <numerusform>%n proposed zoom</numerusform>
+            <numerusform>%n proposed zooms</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vistrel::PausesCard</name>

@@ -6,6 +6,7 @@
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/timeline/EmptyTrackHint.h"
 #include "Vistrel/studio/timeline/LanePainting.h"
+#include "Vistrel/studio/timeline/ProposalMarksView.h"
 #include "Vistrel/studio/timeline/SegmentBlockView.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@ BlockLane::BlockLane(Kind kind, TimelineActions actions, QWidget* parent)
         break;
     }
     makeHint();
+    if (kind == Kind::zooms) marks_ = new ProposalMarksView(this);
     setFixedHeight(ThemeMetrics::densityScaled(this, kRowHeight));
 }
 
@@ -103,6 +105,10 @@ void BlockLane::valueChanged() {
         it.value()->hide();
         it = views_.erase(it);
     }
+    if (marks_) {
+        marks_->setMarks(value_.geometry, value_.proposal, row - 6, 3);
+        marks_->raise();
+    }
 }
 
 void BlockLane::placeHint() {
@@ -119,6 +125,7 @@ void BlockLane::placeHint() {
 void BlockLane::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeHint();
+    if (marks_) marks_->setGeometry(rect());
 }
 
 void BlockLane::paintEvent(QPaintEvent*) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/studio/timeline/ProposalMarks.h"
 #include "Vistrel/studio/timeline/TimelineActions.h"
 #include "Vistrel/studio/timeline/TimelineGeometry.h"
 #include "Vistrel/studio/timeline/TimelineLane.h"
@@ -15,6 +16,7 @@ class QAbstractButton;
 namespace vistrel {
 
 class EmptyTrackHint;
+class ProposalMarksView;
 class SegmentBlockView;
 
 // What a block lane shows.
@@ -25,13 +27,15 @@ struct BlockLaneValue {
     int rowCount = 1;       // overlays
     bool paused = false;    // zooms
     bool hasCamera = false; // layouts
+    std::vector<ProposalMark> proposal; // zooms: the assistant proposal's changes
     bool operator==(const BlockLaneValue&) const = default;
 };
 
 // A lane of blocks: the zooms, the layout segments or the overlays (blurs and annotations, in as
 // many rows as overlapping ones need). Each block is a child view kept by id, so a drag keeps its
 // state while the lane follows the project under it. Empty layout and overlay lanes offer their
-// first items; a double click on the zoom lane adds a zoom at the playhead.
+// first items; a double click on the zoom lane adds a zoom at the playhead, and the zoom lane
+// marks what the assistant's waiting proposal would change over its blocks.
 class BlockLane final : public TimelineLane<BlockLaneValue> {
     Q_DECLARE_TR_FUNCTIONS(BlockLane)
 public:
@@ -43,6 +47,8 @@ public:
     // The lane's height for `rows` rows at the row height `row`.
     static double laneHeight(double row, int rows);
     SegmentBlockView* blockView(const QUuid& id) const { return views_.value(id); }
+    // The zoom lane's marks of the assistant's proposal; null on the other lanes.
+    ProposalMarksView* proposalMarks() const { return marks_; }
 
 protected:
     void valueChanged() override;
@@ -59,6 +65,7 @@ private:
     TimelineActions actions_;
     QHash<QUuid, SegmentBlockView*> views_;
     EmptyTrackHint* hint_ = nullptr;
+    ProposalMarksView* marks_ = nullptr;
     std::vector<QAbstractButton*> hintButtons_;
 };
 

@@ -102,9 +102,18 @@ void CaptionsLane::paintEvent(QPaintEvent* event) {
                                                        std::max(2.0, line->range.duration() * p - 2), height() - 6),
                                                 radius),
                          fill);
-    painter.setFont(ThemeFonts::labelFont(theme, 11, QFont::DemiBold));
-    painter.setPen(value_.burnIn ? QColor(Qt::white) : VColor::muted.color(theme.palette));
-    painter.drawText(QRectF(7, 0, width() - 14, height()), Qt::AlignLeft | Qt::AlignVCenter, value_.summary);
+    // The summary sits on a chip of the lane's own ground so that it reads the same over green
+    // blocks, over the gaps between them and in light themes, where white on green washed out.
+    const QFont font = ThemeFonts::labelFont(theme, 11, QFont::DemiBold);
+    const QFontMetricsF metrics(font);
+    const QString text = metrics.elidedText(value_.summary, Qt::ElideRight, std::max(0.0, width() - 28.0));
+    // A little taller than the blocks (3 points in from the lane's edges), so none shows round it.
+    const QRectF chip(3, 2, metrics.horizontalAdvance(text) + 14, height() - 4);
+    painter.fillPath(ThemePainting::rounded(chip, ThemeMetrics::radius(theme, 4)),
+                     VColor::panel.opacity(0.92).color(theme.palette));
+    painter.setFont(font);
+    painter.setPen((value_.burnIn ? VColor::text : VColor::muted).color(theme.palette));
+    painter.drawText(chip.adjusted(7, 0, -7, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
 }
 
 void CaptionsLane::mouseReleaseEvent(QMouseEvent* event) {

@@ -34,6 +34,7 @@ constexpr int kHeaderGap = 10;
 
 using SharedLanes = std::shared_ptr<const TimelineLanes>;
 using SharedCards = std::shared_ptr<const std::vector<CardSpan>>;
+using SharedMarks = std::shared_ptr<const TimelineProposalMarks>;
 
 QScrollArea* bareScroller(QWidget* parent) {
     auto* scroller = new QScrollArea(parent);
@@ -68,10 +69,16 @@ EditorTimelineView::EditorTimelineView(EditorModel& model, StudioState& studio, 
     track_ = bareScroller(bodyContent_);
     track_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     track_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A thin scroll bar that stands in the bottom padding, so the lanes with it fit the Studio's
+    // fitted timeline height (330, or 298 when compact).
+    track_->horizontalScrollBar()->setFixedHeight(kBottomPadding);
     track_->viewport()->installEventFilter(this);
     content_ = new QWidget;
     track_->setWidget(content_);
     connect(track_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &EditorTimelineView::scrolled);
+    // A stretch scrolled or zoomed into view gets its thumbnails ahead of the rest.
+    connect(track_->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { media_->showStretch(model_.document().timeMap(), onScreen()); });
 
     ruler_ = new TimelineRuler(actions_, content_);
     scenes_ = new ScenesLane(actions_, content_);
@@ -93,7 +100,7 @@ EditorTimelineView::EditorTimelineView(EditorModel& model, StudioState& studio, 
     connect(&model.playback(), &EditorPlayback::playheadChanged, this, &EditorTimelineView::refreshPlayhead);
     connect(&model.playback(), &EditorPlayback::playStateChanged, controls_, &TimelineControls::refresh);
     for (auto signal : {&EditorSession::selectionChanged, &EditorSession::rangeSelectionChanged,
-                        &EditorSession::pauseProposalChanged})
+                        &EditorSession::pauseProposalChanged, &EditorSession::assistantProposalChanged})
         connect(&session, signal, this, &EditorTimelineView::refreshLanes);
     connect(&model.jobs(), &JobManager::busyChanged, this, &EditorTimelineView::refreshLanes);
     connect(&studio, &StudioState::changed, this, &EditorTimelineView::refreshLanes);
@@ -124,6 +131,7 @@ void EditorTimelineView::setPixelsPerSecond(double pixelsPerSecond) {
     pixelsPerSecond_ = zoom;
     controls_->showZoom(zoom);
     refreshLanes();
+    media_->showStretch(model_.document().timeMap(), onScreen());
 }
 
 void EditorTimelineView::fitZoom() {
@@ -138,8 +146,13 @@ void EditorTimelineView::reloadThumbnails() {
     if (map.pieces() == thumbnailPieces_ && file == thumbnailFile_) return;
     thumbnailPieces_ = map.pieces();
     thumbnailFile_ = file;
-    media_->loadThumbnails(file, map);
+    media_->loadThumbnails(file, map, onScreen());
     media_->loadPeaks(document.narrationURL());
+}
+
+TimeRange EditorTimelineView::onScreen() const {
+    const double left = track_->horizontalScrollBar()->value();
+    return {left / pixelsPerSecond_, (left + visibleWidth_) / pixelsPerSecond_};
 }
 
 void EditorTimelineView::refreshLanes() {
@@ -152,9 +165,17 @@ void EditorTimelineView::refreshLanes() {
     const SharedCards cards = document.derived<SharedCards>(QStringLiteral("timeline.cardSpans"), [&] {
         return std::make_shared<const std::vector<CardSpan>>(document.project().cardSpans(map));
     });
-    const std::vector<TimeRange> red = model_.timeline().pauseProposalOutputRanges();
-    const Project& project = document.project();
     const EditorSession& session = model_.session();
+    const SharedMarks marks = document.derived<SharedMarks>(
+        QStringLiteral("timeline.proposal.%1").arg(session.niloProposalToken()), [&] {
+            const std::optional<NiloProposal>& proposal = session.niloProposal();
+            return std::make_shared<const TimelineProposalMarks>(
+                TimelineProposalMarks::build(proposal ? &*proposal : nullptr, document.project(), map));
+        });
+    // What a pending pause removal and the assistant's proposal would cut, in that order.
+    std::vector<TimeRange> red = model_.timeline().pauseProposalOutputRanges();
+    red.insert(red.end(), marks->shownCuts.begin(), marks->shownCuts.end());
+    const Project& project = document.project();
     const bool working = model_.jobs().busy().has_value() || studio_.working();
     const std::int64_t revision = document.revision();
 
@@ -175,7 +196,7 @@ void EditorTimelineView::refreshLanes() {
                          lanes->splitMarkers};
     video_->setValue(std::move(video));
     const bool paused = project.zoomsPaused.value_or(false);
-    zooms_->setValue({g, lanes->zooms, session.selection(), 1, paused, false});
+    zooms_->setValue({g, lanes->zooms, session.selection(), 1, paused, false, marks->zooms});
     layouts_->setValue({g, lanes->layouts, session.selection(), 1, false, project.media.camera.has_value()});
     overlays_->setValue({g, lanes->overlays, session.selection(), lanes->overlayRowCount, false, false});
     captions_->setValue({g, project.transcript.has_value(), project.captions.burnIn, CaptionsLane::summary(project),
@@ -240,9 +261,8 @@ void EditorTimelineView::placeLanes() {
     playhead_->setGeometry(0, 0, width, height);
     playhead_->raise();
     headers_->setRows(rows);
-    const int bar = track_->horizontalScrollBar()->sizeHint().height();
-    track_->setFixedHeight(height + bar);
-    bodyContent_->setMinimumHeight(kTopPadding + height + bar + kBottomPadding);
+    track_->setFixedHeight(height + kBottomPadding);
+    bodyContent_->setMinimumHeight(kTopPadding + height + kBottomPadding);
 }
 
 void EditorTimelineView::scrolled(int offset) {

@@ -71,6 +71,8 @@ private:
     void refreshActive();
     void placeLanes();
     void reloadThumbnails();
+    // The output stretch the track's viewport shows now.
+    TimeRange onScreen() const;
     void scrolled(int offset);
 
     EditorModel& model_;

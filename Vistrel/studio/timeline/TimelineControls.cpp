@@ -4,6 +4,7 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/DurationLabel.h"
@@ -74,6 +75,9 @@ TimelineControls::TimelineControls(TimelineActions actions, View view, QWidget* 
     });
     row->addWidget(add);
 
+    sparkles_ = new SymbolView(QStringLiteral("sparkles"), 11, VColor::gold);
+    sparkles_->hide();
+    row->addWidget(sparkles_);
     status_ = new VLabel({}, VLabel::Options{.size = 12, .color = VColor::muted});
     status_->setObjectName(QStringLiteral("timeline.status"));
     status_->setMinimumWidth(40);
@@ -84,9 +88,18 @@ TimelineControls::TimelineControls(TimelineActions actions, View view, QWidget* 
     cancel_->setObjectName(QStringLiteral("timeline.status.cancel"));
     row->addWidget(confirm_);
     row->addWidget(cancel_);
-    connect(confirm_, &QAbstractButton::clicked, this, [&model] { model.timeline().removePauses(); });
-    connect(cancel_, &QAbstractButton::clicked, this, [&model] {
-        if (model.session().pauseProposal())
+    // The status slot's two links act on what it shows: the assistant's proposal first, then
+    // the pause proposal, then the range selection.
+    connect(confirm_, &QAbstractButton::clicked, this, [this, &model] {
+        if (const std::optional<QUuid> entry = proposalEntry())
+            actions_.studio.assistant().apply(*entry, model);
+        else
+            model.timeline().removePauses();
+    });
+    connect(cancel_, &QAbstractButton::clicked, this, [this, &model] {
+        if (const std::optional<QUuid> entry = proposalEntry())
+            actions_.studio.assistant().cancel(*entry, model);
+        else if (model.session().pauseProposal())
             model.session().setPauseProposal(std::nullopt);
         else
             model.session().setRangeSelection(std::nullopt);
@@ -216,7 +229,23 @@ void TimelineControls::refresh() {
     delete_->setToolTip(anything ? tr("Delete the selected range or item (Delete)")
                                  : tr("Nothing selected: click a clip or drag across the Video lane to select a "
                                       "range, or click a block, then Delete (Delete)"));
-    if (const std::optional<PauseProposal>& pauses = session.pauseProposal()) {
+    status_->setAccessibleName({});
+    status_->setToolTip({});
+    sparkles_->setVisible(session.niloProposal().has_value());
+    if (const std::optional<NiloProposal>& proposal = session.niloProposal()) {
+        status_->setText(proposalSummary(*proposal));
+        status_->setColor(VColor::gold);
+        status_->setAccessibleName(tr("%n proposed cuts", nullptr, int(proposal->shownCuts.size())) +
+                                   QStringLiteral(", ") +
+                                   tr("%n proposed zooms", nullptr, int(proposal->zoomsAdded.size())));
+        status_->setToolTip(tr("Nothing has changed yet. Apply or cancel in the Nilo panel."));
+        // Apply and Cancel only while the assistant still holds the proposal's entry.
+        const bool actionable = proposalEntry().has_value();
+        confirm_->setText(tr("Apply"));
+        cancel_->setText(tr("Cancel"));
+        confirm_->setVisible(actionable);
+        cancel_->setVisible(actionable);
+    } else if (const std::optional<PauseProposal>& pauses = session.pauseProposal()) {
         double total = 0;
         for (const TimeRange& range : pauses->ranges) total += range.duration();
         status_->setText(tr("%n pauses", nullptr, int(pauses->ranges.size())) + QStringLiteral(" · ") +
@@ -245,6 +274,31 @@ void TimelineControls::refresh() {
     speed_->setText(rateText(model.playback().playbackRate()));
     speed_->setAccessibleName(tr("Playback speed"));
     refreshTimecode();
+}
+
+std::optional<QUuid> TimelineControls::proposalEntry() const {
+    if (!actions_.model.session().niloProposal()) return std::nullopt;
+    const NiloAssistant& assistant = actions_.studio.assistant();
+    const std::optional<NiloPending>& pending = assistant.pending();
+    if (!pending || !assistant.entry(pending->entryID)) return std::nullopt;
+    return pending->entryID;
+}
+
+QString TimelineControls::proposalSummary(const NiloProposal& proposal) {
+    QStringList parts{tr("Nilo preview")};
+    if (!proposal.shownCuts.empty()) {
+        double total = 0;
+        for (const TimeRange& cut : proposal.shownCuts) total += cut.duration();
+        parts << tr("%n cuts in red", nullptr, int(proposal.shownCuts.size())) + QStringLiteral(" · ") +
+                     durationLabel(total);
+    }
+    const auto count = [](const std::vector<ZoomSegment>& zooms) { return int(zooms.size()); };
+    if (count(proposal.zoomsAdded) > 0) parts << tr("%n zooms in gold", nullptr, count(proposal.zoomsAdded));
+    if (count(proposal.zoomsRemoved) > 0) parts << tr("%n zooms removed", nullptr, count(proposal.zoomsRemoved));
+    if (count(proposal.zoomsChanged) > 0) parts << tr("%n zooms shortened", nullptr, count(proposal.zoomsChanged));
+    if (count(proposal.zoomsAngled) > 0)
+        parts << tr("%n zoom angles in gold", nullptr, count(proposal.zoomsAngled));
+    return parts.join(QStringLiteral(" · "));
 }
 
 void TimelineControls::refreshTimecode() {

@@ -5,19 +5,25 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include <QUuid>
+
 #include <functional>
+#include <optional>
 
 class QMenu;
 class QSlider;
 
 namespace vistrel {
 
+struct NiloProposal;
+class SymbolView;
 class VButton;
 class VLabel;
 class VLinkButton;
 
-// The row over the lanes: Split, Delete, the Trim and Add menus, the status slot (a pending pause
-// removal with Remove and Cancel, the range selection with Clear, or a hint), the transport, the
+// The row over the lanes: Split, Delete, the Trim and Add menus, the status slot (the assistant's
+// proposal with Apply and Cancel, a pending pause removal with Remove and Cancel, the range
+// selection with Clear, or a hint), the transport, the
 // timecode, the preview speed, and the timeline zoom with Fit.
 class TimelineControls final : public QWidget {
     Q_OBJECT
@@ -33,8 +39,10 @@ public:
 
     TimelineControls(TimelineActions actions, View view, QWidget* parent = nullptr);
 
-    // Follows the editor: the selection, the pause proposal, the playhead and the speed.
+    // Follows the editor: the selection, the proposals, the playhead and the speed.
     void refresh();
+    // "Nilo preview · 2 cuts in red · 3 s · 2 zooms in gold": what the proposal would change.
+    static QString proposalSummary(const NiloProposal& proposal);
     void showZoom(double pixelsPerSecond);
     void refreshTimecode();
 
@@ -48,10 +56,13 @@ private:
     void fillAddMenu(QMenu& menu);
     void fillSpeedMenu(QMenu& menu);
     QString timecodeHelp() const;
+    // The assistant entry whose proposal the editor shows, while the assistant still holds it.
+    std::optional<QUuid> proposalEntry() const;
 
     TimelineActions actions_;
     View view_;
     VButton* delete_;
+    SymbolView* sparkles_;
     VLabel* status_;
     VLinkButton* confirm_;
     VLinkButton* cancel_;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -138,6 +139,56 @@ TEST_F(TimelineMediaTest, ABurstOfEditsDecodesOnceForTheLatestRequest) {
     media->loadThumbnails("screen.mov", plainMap(14));
     EXPECT_EQ(clock->pendingCount(), 0u);
     EXPECT_GT(changes, 0);
+}
+
+TEST(TimelineMediaTimes, TheShownTimesAreThoseOnScreenAndTheNearestBeyondEachEnd) {
+    // An hour samples every 22.5 s from 11.25 s; 100–140 s shows 101.25 and 123.75, and its edge
+    // tiles the neighbours at 78.75 and 146.25 (each rounded to the 0.5 s grid).
+    EXPECT_EQ(TimelineMedia::shownTimes(plainMap(3600), TimeRange(100, 140)),
+              (std::set<double>{79.0, 101.5, 124.0, 146.5}));
+    // From the start there is nothing before.
+    EXPECT_EQ(TimelineMedia::shownTimes(plainMap(3600), TimeRange(0, 40)), (std::set<double>{11.5, 34.0, 56.5}));
+    // Past the end: only the last sample.
+    EXPECT_EQ(TimelineMedia::shownTimes(plainMap(3600), TimeRange(4000, 4040)), (std::set<double>{3589.0}));
+}
+
+TEST_F(TimelineMediaTest, TheThumbnailsOnScreenArePublishedBeforeTheRest) {
+    pool.setMaxThreadCount(1);
+    auto media = makeMedia();
+    std::vector<std::size_t> published;
+    QObject::connect(media.get(), &TimelineMedia::thumbTimesChanged,
+                     [&] { published.push_back(media->thumbTimes().size()); });
+    media->loadThumbnails("screen.mov", plainMap(3600), TimeRange(0, 40));
+    settle(*media);
+    ASSERT_EQ(thumbnails.callCount(), 2u);
+    EXPECT_EQ(thumbnails.calls[0].second, (std::vector<double>{11.5, 34.0, 56.5}));
+    EXPECT_EQ(thumbnails.calls[1].second.size(), 157u);
+    // Emptied for the new recording, then the three on screen, then all.
+    EXPECT_EQ(published, (std::vector<std::size_t>{0, 3, 160}));
+
+    // Once all are cached, another stretch on screen asks for nothing.
+    media->loadThumbnails("screen.mov", plainMap(3600), TimeRange(600, 640));
+    EXPECT_EQ(clock->pendingCount(), 0u);
+}
+
+TEST_F(TimelineMediaTest, AStretchScrolledIntoViewIsDecodedAheadOfTheRest) {
+    pool.setMaxThreadCount(1);
+    std::promise<void> gate;
+    pool.start([opened = gate.get_future().share()] { opened.wait(); }); // holds the queue
+    auto media = makeMedia();
+    media->loadThumbnails("screen.mov", plainMap(3600), TimeRange(0, 40));
+    clock->advance(TimelineMedia::kMergeDelaySeconds);
+    const std::set<double> half = TimelineMedia::shownTimes(plainMap(3600), TimeRange(1800, 1840));
+    media->showStretch(plainMap(3600), TimeRange(1800, 1840));
+    media->showStretch(plainMap(3600), TimeRange(1800, 1840)); // asked once only
+    gate.set_value();
+    settle(*media);
+
+    ASSERT_EQ(thumbnails.callCount(), 3u);
+    EXPECT_EQ(thumbnails.calls[0].second.size(), 3u);
+    EXPECT_EQ(thumbnails.calls[1].second, std::vector<double>(half.begin(), half.end()));
+    EXPECT_EQ(thumbnails.calls[2].second.size(), 157u);
+    EXPECT_EQ(media->thumbTimes().size(), 160u);
 }
 
 TEST_F(TimelineMediaTest, AResultForARecordingNoLongerShownIsDropped) {

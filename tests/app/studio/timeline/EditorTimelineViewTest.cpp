@@ -14,10 +14,14 @@
 #include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/timeline/BlockLane.h"
 #include "Vistrel/studio/timeline/EditorTimelineView.h"
 #include "Vistrel/studio/timeline/PlayheadLayer.h"
+#include "Vistrel/studio/timeline/ProposalMarksView.h"
+#include "Vistrel/studio/timeline/ScenesLane.h"
 #include "Vistrel/studio/timeline/SegmentBlockView.h"
 #include "Vistrel/studio/timeline/TimelineControls.h"
 #include "Vistrel/studio/timeline/TimelineRuler.h"
@@ -30,6 +34,7 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -37,17 +42,20 @@
 namespace vistrel {
 namespace {
 
-// Sends a left-button drag through Qt's event delivery, pausing between steps like a hand.
+// Sends a left-button drag through Qt's event delivery, pausing between steps like a hand. The
+// path is fixed on the screen, as a pointer's is: a dragged block moves under it, so each event's
+// local position is taken from the screen position at the moment it is sent.
 void drag(QWidget* widget, QPoint from, QPoint to, int steps = 6) {
-    const auto send = [widget](QEvent::Type type, QPoint local, Qt::MouseButtons buttons) {
-        QMouseEvent event(type, QPointF(local), QPointF(widget->mapToGlobal(local)),
+    const QPoint origin = widget->mapToGlobal(QPoint(0, 0));
+    const auto send = [widget](QEvent::Type type, QPoint global, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, QPointF(widget->mapFromGlobal(global)), QPointF(global),
                           type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons, Qt::NoModifier);
         QApplication::sendEvent(widget, &event);
     };
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseButtonPress, origin + from, Qt::LeftButton);
     for (int i = 1; i <= steps; ++i)
-        send(QEvent::MouseMove, from + (to - from) * i / steps, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+        send(QEvent::MouseMove, origin + from + (to - from) * i / steps, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, origin + to, Qt::NoButton);
 }
 
 // Counts the paints a widget gets and how wide each was.
@@ -108,9 +116,7 @@ TEST_F(EditorTimelineViewTest, TheFilmstripWaveformAndZoomsOfTheTakeAppear) {
     }
 }
 
-// Disabled until mended: a half-second drag moves the block 1.75 s in the window (the drag's
-// pixels and the lane's scale disagree).
-TEST_F(EditorTimelineViewTest, DISABLED_DraggingAZoomMovesItAndCtrlZUndoesExactlyThatMove) {
+TEST_F(EditorTimelineViewTest, DraggingAZoomMovesItAndCtrlZUndoesExactlyThatMove) {
     const ZoomSegment zoom = project().timeline.zooms.front();
     const std::size_t steps = model().document().undoStack().size();
     SegmentBlockView* block = timeline().zoomLane()->blockView(zoom.id);
@@ -258,6 +264,72 @@ TEST_F(EditorTimelineViewTest, APauseProposalShowsInRedWithRemoveAndCancel) {
     EXPECT_EQ(timeline().videoLane()->value().cutMarkers.size(), 2u);
 }
 
+TEST_F(EditorTimelineViewTest, AnAssistantProposalShowsItsCutsInRedAfterThePausesAndItsZoomsAsMarks) {
+    const PauseProposal pauses{PausePreset::normal, {TimeRange(2, 3)}, false, 0};
+    model().session().setPauseProposal(pauses);
+    NiloProposal proposal;
+    proposal.project = project();
+    proposal.shownCuts = {TimeRange(6, 7.5)};
+    ZoomSegment added;
+    added.range = TimeRange(8, 9);
+    proposal.zoomsAdded = {added};
+    proposal.zoomsRemoved = {project().timeline.zooms.front()};
+    model().session().setNiloProposal(proposal);
+    QCoreApplication::processEvents();
+
+    // One list of red bands: the pauses first, then the proposal's cuts.
+    ASSERT_EQ(timeline().videoLane()->value().red.size(), 2u);
+    EXPECT_EQ(timeline().videoLane()->value().red[1], TimeRange(6, 7.5));
+    EXPECT_EQ(timeline().scenesLane()->value().red, timeline().videoLane()->value().red);
+    ProposalMarksView* marks = timeline().zoomLane()->proposalMarks();
+    ASSERT_NE(marks, nullptr);
+    ASSERT_EQ(marks->marks().size(), 2u);
+    EXPECT_EQ(marks->marks()[0].kind, ProposalMark::Kind::removed);
+    EXPECT_EQ(marks->marks()[1].kind, ProposalMark::Kind::added);
+    // The marks let the pointer through to the blocks.
+    EXPECT_TRUE(marks->testAttribute(Qt::WA_TransparentForMouseEvents));
+    ASSERT_TRUE(window->body()->timeline()->grab().save(studioScreenshotFolder() +
+                                                        QStringLiteral("/timeline-sample-proposal.png")));
+
+    // The status slot shows the proposal over the pauses; without an assistant entry to act on
+    // it offers no Apply or Cancel.
+    auto* status = timeline().controls()->findChild<VLabel*>(QStringLiteral("timeline.status"));
+    auto* confirm = timeline().controls()->findChild<VLinkButton*>(QStringLiteral("timeline.status.confirm"));
+    EXPECT_EQ(status->text(), QStringLiteral("Nilo preview · 1 cut in red · ") + durationLabel(1.5) +
+                                  QStringLiteral(" · 1 zoom in gold · 1 zoom removed"));
+    EXPECT_EQ(status->accessibleName(), QStringLiteral("1 proposed cut, 1 proposed zoom"));
+    EXPECT_FALSE(confirm->isVisible());
+
+    // Without the proposal the pauses come back, with their Remove.
+    model().session().setNiloProposal(std::nullopt);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(timeline().videoLane()->value().red.size(), 1u);
+    EXPECT_TRUE(marks->marks().empty());
+    EXPECT_TRUE(status->text().startsWith(QStringLiteral("1 pause"))) << status->text().toStdString();
+    EXPECT_TRUE(confirm->isVisible());
+    EXPECT_EQ(confirm->text(), QStringLiteral("Remove"));
+}
+
+TEST_F(EditorTimelineViewTest, TheStatusSlotsApplyTakesTheAssistantsProposalAsOneStep) {
+    window->studio().assistant().send(QStringLiteral("cut the pauses"), model());
+    ASSERT_TRUE(pumpUntil([&] { return !window->studio().working() && model().session().niloProposal(); }, 20000));
+    QCoreApplication::processEvents();
+    const NiloProposal proposal = *model().session().niloProposal();
+    ASSERT_FALSE(proposal.shownCuts.empty());
+    EXPECT_EQ(timeline().videoLane()->value().red, proposal.shownCuts);
+    EXPECT_TRUE(project().timeline.cuts.empty()) << "nothing changes before Apply";
+
+    auto* apply = timeline().controls()->findChild<VLinkButton*>(QStringLiteral("timeline.status.confirm"));
+    ASSERT_TRUE(apply->isVisible());
+    EXPECT_EQ(apply->text(), QStringLiteral("Apply"));
+    const std::size_t steps = model().document().undoStack().size();
+    QTest::mouseClick(apply, Qt::LeftButton);
+    EXPECT_FALSE(model().session().niloProposal());
+    EXPECT_FALSE(project().timeline.cuts.empty());
+    EXPECT_EQ(model().document().undoStack().size(), steps + 1);
+    EXPECT_TRUE(timeline().videoLane()->value().red.empty());
+}
+
 TEST_F(EditorTimelineViewTest, ClickingTheVideoSelectsTheClipAndDraggingSelectsARange) {
     VideoLane* video = timeline().videoLane();
     const double pixelsPerSecond = timeline().pixelsPerSecond();
@@ -288,6 +360,9 @@ TEST_F(EditorTimelineViewTest, PicturesInTwoThemesAtTheSmallestAndALargeSize) {
             window->resize(size);
             ASSERT_TRUE(pumpUntil([&] { return window->size() == size; }));
             QCoreApplication::processEvents();
+            // Every lane and the scroll bar fit the fitted height: nothing scrolls up and down.
+            for (const QScrollArea* scroller : timeline().findChildren<QScrollArea*>())
+                EXPECT_FALSE(scroller->verticalScrollBar()->isVisible()) << name << " " << size.width();
             QWidget* area = window->body()->timeline();
             const QString file = QStringLiteral("%1/timeline-sample-%2-%3x%4.png")
                                      .arg(studioScreenshotFolder(), QString::fromLatin1(name))

@@ -1,7 +1,10 @@
 // The timeline's arithmetic: geometry and its window, ruler intervals, block drags and their
-// clamps, the recording ranges written for them, overlay rows and range texts.
+// clamps, the recording ranges written for them, overlay rows, range texts and the marks of an
+// assistant proposal.
 
+#include "Vistrel/editor/NiloProposal.h"
 #include "Vistrel/editor/editing/BlockEditing.h"
+#include "Vistrel/studio/timeline/ProposalMarks.h"
 #include "Vistrel/studio/timeline/SegmentBlockView.h"
 #include "Vistrel/studio/timeline/TimelineGeometry.h"
 #include "Vistrel/studio/timeline/TimelineLanes.h"
@@ -148,6 +151,44 @@ TEST(TimelineLanes, SplitsNearACutAreHiddenAndItemsInACutCollapse) {
     EXPECT_EQ(lanes.splitMarkers, (std::vector<double>{20, 15.015}));
     ASSERT_EQ(lanes.zooms.size(), 1u);
     EXPECT_EQ(lanes.zooms[0].range, TimeRange(10, 10));
+}
+
+TEST(TimelineProposalMarks, ChangedZoomsMarkOnlyTheTimeTheyGiveUpInOutputTime) {
+    Project live;
+    live.sourceDuration = 60;
+    live.timeline.cuts = {Cut(TimeRange(0, 10), Cut::Reason::manual)}; // output = source − 10 after it
+    ZoomSegment moved, grown, gone;
+    moved.range = TimeRange(20, 24);
+    grown.range = TimeRange(30, 32);
+    gone.range = TimeRange(40, 42);
+    live.timeline.zooms = {moved, grown, gone};
+    EXPECT_EQ(TimelineProposalMarks::build(nullptr, live, live.timeMap()), TimelineProposalMarks());
+
+    NiloProposal proposal;
+    proposal.project = live;
+    proposal.shownCuts = {TimeRange(1, 2)};
+    ZoomSegment movedAway = moved, longer = grown, stranger, added;
+    movedAway.range = TimeRange(50, 54);
+    longer.range = TimeRange(29, 33);
+    stranger.range = TimeRange(11, 12); // no counterpart in the live project
+    added.range = TimeRange(44, 46);
+    added.scale = 2;
+    proposal.zoomsRemoved = {gone};
+    proposal.zoomsChanged = {movedAway, longer, stranger};
+    proposal.zoomsAdded = {added};
+    const TimelineProposalMarks marks = TimelineProposalMarks::build(&proposal, live, live.timeMap());
+    EXPECT_EQ(marks.shownCuts, proposal.shownCuts);
+    ASSERT_EQ(marks.zooms.size(), 3u);
+    // The removed zoom whole, then the whole old range of the one moved away; the grown one gives
+    // up nothing.
+    EXPECT_EQ(marks.zooms[0].kind, ProposalMark::Kind::removed);
+    EXPECT_EQ(marks.zooms[0].range, TimeRange(30, 32));
+    EXPECT_EQ(marks.zooms[0].accessibilityLabel, QStringLiteral("Zoom Nilo would remove, 0:30 to 0:32"));
+    EXPECT_EQ(marks.zooms[1].range, TimeRange(10, 14));
+    EXPECT_EQ(marks.zooms[2].kind, ProposalMark::Kind::added);
+    EXPECT_EQ(marks.zooms[2].range, TimeRange(34, 36));
+    EXPECT_EQ(marks.zooms[2].label, QStringLiteral("Proposed · 2.0×"));
+    EXPECT_EQ(marks.zooms[2].help, QStringLiteral("Proposed · 2.0×: Nilo would add this zoom"));
 }
 
 TEST(TimelineTexts, RangesReadAsMinutesAndSeconds) {

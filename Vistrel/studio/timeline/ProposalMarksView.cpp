@@ -1,0 +1,92 @@
+#include "Vistrel/studio/timeline/ProposalMarksView.h"
+
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/VColor.h"
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vistrel {
+namespace {
+
+struct MarkStyle {
+    VColor fill;
+    VColor border;
+    QList<qreal> dash; // on, off, in points
+    VColor ink;
+};
+
+MarkStyle styleOf(ProposalMark::Kind kind) {
+    switch (kind) {
+    case ProposalMark::Kind::removed:
+        return {VColor::coral.opacity(0.22), VColor::coral, {4, 3}, VColor::coral};
+    case ProposalMark::Kind::angled:
+        return {VColor::gold.opacity(0.18), VColor::gold, {5, 3}, VColor::gold};
+    case ProposalMark::Kind::added:
+        break;
+    }
+    return {VColor::gold.opacity(0.88), VColor::onGold.opacity(0.45), {5, 3}, VColor::onGold};
+}
+
+} // namespace
+
+ProposalMarksView::ProposalMarksView(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setObjectName(QStringLiteral("timeline.proposalMarks"));
+}
+
+void ProposalMarksView::setMarks(const TimelineGeometry& geometry, std::vector<ProposalMark> marks, double height,
+                                 double top) {
+    if (marks == marks_ && geometry.pixelsPerSecond == pixelsPerSecond_ && height == height_ && top == top_) return;
+    pixelsPerSecond_ = geometry.pixelsPerSecond;
+    marks_ = std::move(marks);
+    height_ = height;
+    top_ = top;
+    QStringList labels;
+    for (const ProposalMark& mark : marks_) labels << mark.accessibilityLabel;
+    setAccessibleName(labels.join(QStringLiteral("; ")));
+    update();
+}
+
+QRectF ProposalMarksView::markRect(const ProposalMark& mark) const {
+    const double width = std::max(kMinWidth, (mark.range.end - mark.range.start) * pixelsPerSecond_);
+    return {mark.range.start * pixelsPerSecond_, top_, width, height_};
+}
+
+void ProposalMarksView::paintEvent(QPaintEvent* event) {
+    if (marks_.empty()) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    const double radius = ThemeMetrics::radius(theme, 6);
+    const QFont font = ThemeFonts::labelFont(theme, 10.5, QFont::DemiBold);
+    const QFontMetricsF metrics(font);
+    const QRectF area(event->rect());
+    for (const ProposalMark& mark : marks_) {
+        const QRectF box = markRect(mark);
+        if (!box.intersects(area.adjusted(-1, -1, 1, 1))) continue;
+        const MarkStyle style = styleOf(mark.kind);
+        const QPainterPath shape = ThemePainting::rounded(box, radius);
+        painter.fillPath(shape, style.fill.color(theme.palette));
+        QPen border(style.border.color(theme.palette), 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+        border.setDashPattern({style.dash[0] / 2, style.dash[1] / 2}); // the pattern counts pen widths
+        ThemePainting::strokeInside(painter, box, radius, border);
+        if (mark.label.isEmpty()) continue;
+        const QRectF text = box.adjusted(6, 0, -6, 0);
+        if (text.width() <= 4) continue;
+        painter.save();
+        painter.setClipPath(shape);
+        painter.setFont(font);
+        painter.setPen(style.ink.color(theme.palette));
+        painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,
+                         metrics.elidedText(mark.label, Qt::ElideRight, text.width()));
+        painter.restore();
+    }
+}
+
+} // namespace vistrel
