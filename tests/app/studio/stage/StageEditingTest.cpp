@@ -28,6 +28,7 @@
 #include "VistrelCore/look/props/PropKind.h"
 
 #include <QFile>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -203,8 +204,53 @@ TEST_F(StageEditingTest, ABoxDraggedNearAGuideLandsOnItAsOneUndoStep) {
     EXPECT_GT(std::abs(annotation(id).rect.x - (crop.x + 0.05 * crop.width)), 1e-4);
     undo();
     EXPECT_NEAR(annotation(id).rect.x, crop.x + 0.05 * crop.width, 1e-9);
+
+    // The arrow keys nudge the selection: Shift moves ten steps of 0.2 % of the cropped width.
+    QTest::keyClick(window, Qt::Key_Right, Qt::ShiftModifier);
+    EXPECT_NEAR(annotation(id).rect.x, crop.x + 0.05 * crop.width + 0.02 * crop.width, 1e-9);
+    undo();
+
+    // A drag cut short (the stage goes away mid-drag) still closes its one undo step.
+    const std::size_t before = model().document().undoStack().size();
+    const QPointF at = onSurface(target(id)->frame.center());
+    drag(at, at + QPointF(40, 30), {}, Release::hold);
+    ASSERT_TRUE(model().document().gestureOpen());
+    surface().hide();
+    EXPECT_FALSE(model().document().gestureOpen());
+    EXPECT_EQ(model().document().undoStack().size(), before + 1);
+    surface().show();
+    undo();
     undo();
     EXPECT_NEAR(annotation(id).rect.x, 0.3, 1e-9);
+}
+
+TEST_F(StageEditingTest, APropDroppedOnTheVideoLandsWhereItWasDroppedUnlessCropping) {
+    const auto dropAt = [&](QPointF at) {
+        QMimeData data;
+        data.setText(QStringLiteral("vistrel-prop:") + PropLibrary::all().front().id);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&stage(), &enter);
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(&stage(), &drop);
+        return drop.isAccepted();
+    };
+    const std::size_t count = project().timeline.annotations.size();
+    const std::optional<OverlayFrame> frame = model().overlays().overlayFrame();
+    ASSERT_TRUE(frame);
+    const QPointF at = stage().videoRect().topLeft() + frame->content.center() * surface().scale();
+    EXPECT_TRUE(dropAt(at));
+    ASSERT_EQ(project().timeline.annotations.size(), count + 1);
+    const Annotation& prop = project().timeline.annotations.back();
+    const NRect area = OverlayPlacement::standardized(prop.rect);
+    const NPoint expected = frame->normalizedPoint(frame->content.center());
+    EXPECT_NEAR(area.x + area.width / 2, expected.x, 0.02) << "centred where it was dropped";
+    EXPECT_EQ(window->studio().tab(), StudioTab::props);
+    EXPECT_EQ(model().session().selection(), Selection::annotation(prop.id));
+    EXPECT_TRUE(model().session().stageFocus());
+
+    model().session().setCropEditing(true);
+    EXPECT_FALSE(dropAt(at));
+    EXPECT_EQ(project().timeline.annotations.size(), count + 1) << "refused while cropping";
 }
 
 TEST_F(StageEditingTest, CornersResizeAPropTurnsAndEachDragUndoesAlone) {
@@ -258,6 +304,9 @@ TEST_F(StageEditingTest, TheCameraBubbleMovesAndSnapsToTheAnchorItIsDroppedNear)
         });
         p.timeline.layouts.clear();
     });
+    // The preview is rebuilt with the camera before the bubble is dragged.
+    const std::shared_ptr<const RenderScene> without = window->preview().previewScene();
+    pumpUntil([&] { return window->preview().previewScene() != without; }, 8000);
     const std::size_t steps = model().document().undoStack().size();
     ASSERT_TRUE(surface().camera().isActive());
     const QRectF bubble = surface().camera().bubble(surface().canvas(), surface().scale());
