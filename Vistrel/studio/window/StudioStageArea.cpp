@@ -1,6 +1,7 @@
 #include "Vistrel/studio/window/StudioStageArea.h"
 
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
@@ -23,6 +24,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QTimer>
+#include <QVariantAnimation>
 
 namespace vistrel {
 namespace {
@@ -45,6 +47,11 @@ StudioStageArea::StudioStageArea(EditorModel& model, StudioState& studio, QWidge
     surface_->setObjectName(QStringLiteral("studio.stage"));
     surface_->setAccessibleName(tr("Video preview"));
     hint_ = new StageHint(model_, this);
+    frameMotion_ = new QVariantAnimation(this);
+    frameMotion_->setDuration(formatChangeMilliseconds);
+    frameMotion_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(frameMotion_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { showVideoAt(value.toRectF()); });
 
     toast_ = new NiloCard(this);
     toast_->setObjectName(QStringLiteral("studio.toast"));
@@ -82,21 +89,39 @@ void StudioStageArea::showPreview(PlayerPreview* preview) {
 // The video is framed as the current version's format: the canvas the preview draws on, scaled
 // into the stage above its bottom padding.
 void StudioStageArea::placeVideo() {
+    const QSizeF before = canvas_;
     canvas_ = StageFraming::canvas(model_.playback().previewProject());
     const QSizeF area(width(), height());
     const double scale = StageFraming::scale(area, canvas_);
     const QSizeF size = StageFraming::displaySize(canvas_, scale);
     const QRectF room(0, 0, area.width(), std::max(0.0, area.height() - StageFraming::bottomPadding));
-    video_ = QRectF(QPointF(std::round(room.center().x() - size.width() / 2), std::round(room.center().y() - size.height() / 2)),
-                    QSizeF(std::round(size.width()), std::round(size.height())));
-    player_->setGeometry(video_.toRect());
-    player_->setCornerRadius(ThemeMetrics::radius(ThemeContext::of(this), videoRadius));
-    surface_->setGeometry(rect());
-    surface_->setVideo(video_, canvas_, video_.width() / canvas_.width());
+    const QRectF target(QPointF(std::round(room.center().x() - size.width() / 2),
+                                std::round(room.center().y() - size.height() / 2)),
+                        QSizeF(std::round(size.width()), std::round(size.height())));
+    // A new format reshapes the frame smoothly, unless the desktop asks for less motion.
+    const bool reshaped = before.width() * canvas_.height() != before.height() * canvas_.width();
+    if (reshaped && isVisible() && !video_.isEmpty() && !AccessibilityFlags::shared().reduceMotion()) {
+        frameMotion_->stop();
+        frameMotion_->setStartValue(video_);
+        frameMotion_->setEndValue(target);
+        frameMotion_->start();
+    } else if (frameMotion_->state() == QAbstractAnimation::Running) {
+        frameMotion_->setEndValue(target);
+    } else {
+        showVideoAt(target);
+    }
     hint_->adjustSize();
     hint_->move(width() - 16 - hint_->width(), 14);
     hint_->raise();
     placeCards();
+}
+
+void StudioStageArea::showVideoAt(const QRectF& video) {
+    video_ = video;
+    player_->setGeometry(video_.toRect());
+    player_->setCornerRadius(ThemeMetrics::radius(ThemeContext::of(this), videoRadius));
+    surface_->setGeometry(rect());
+    surface_->setVideo(video_, canvas_, video_.width() / canvas_.width());
     update();
 }
 

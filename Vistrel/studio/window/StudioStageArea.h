@@ -4,7 +4,7 @@
 #include <QSizeF>
 #include <QWidget>
 
-class QLabel;
+class QVariantAnimation;
 
 namespace vistrel {
 
@@ -27,6 +27,7 @@ class StudioStageArea final : public QWidget {
 public:
     static constexpr int minimumStageWidth = 520;
     static constexpr int toastSeconds = 6;
+    static constexpr int formatChangeMilliseconds = 350;
 
     StudioStageArea(EditorModel& model, StudioState& studio, QWidget* parent = nullptr);
 
@@ -51,6 +52,7 @@ protected:
 
 private:
     void placeVideo();
+    void showVideoAt(const QRectF& video);
     void refreshToast();
     void placeCards();
     bool dropRefused() const;
@@ -63,6 +65,7 @@ private:
     NiloCard* toast_;
     VButton* toastUndo_;
     SuggestionCard* suggestion_;
+    QVariantAnimation* frameMotion_;
     QRectF video_;
     QSizeF canvas_{1280, 720};
     bool dropTargeted_ = false;

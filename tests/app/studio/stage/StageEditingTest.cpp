@@ -145,8 +145,10 @@ TEST_F(StageEditingTest, TheStageTakesTheCurrentVersionsFormatAndShowsTheFrameTh
     ASSERT_EQ(project().look().aspect, AspectRatio::r9x16);
     // The player's frames come in the new shape once the preview is rebuilt.
     ASSERT_TRUE(pumpUntil([&] { return window->preview().player().currentFrame().image.size() == QSize(540, 960); }, 20000));
-    const QRectF tall = stage().videoRect();
-    EXPECT_NEAR(tall.width() / tall.height(), 9.0 / 16.0, 0.01);
+    // The frame takes its new shape over a third of a second.
+    EXPECT_TRUE(pumpUntil([&] {
+        return std::abs(stage().videoRect().width() / stage().videoRect().height() - 9.0 / 16.0) < 0.01;
+    }));
     EXPECT_EQ(stage().canvas(), QSizeF(540, 960));
     screenshot(QStringLiteral("vertical"));
 
@@ -163,8 +165,10 @@ TEST_F(StageEditingTest, TheStageTakesTheCurrentVersionsFormatAndShowsTheFrameTh
     // Switching back to the first version brings back its 16:9 frame.
     model().document().edit(QStringLiteral("Switch version"),
                             [](Project& p) { p.selectVersion(p.versions().front().id); });
-    ASSERT_TRUE(pumpUntil([&] { return stage().canvas() == QSizeF(1280, 720); }));
-    EXPECT_NEAR(stage().videoRect().width() / stage().videoRect().height(), 16.0 / 9.0, 0.01);
+    EXPECT_EQ(stage().canvas(), QSizeF(1280, 720));
+    EXPECT_TRUE(pumpUntil([&] {
+        return std::abs(stage().videoRect().width() / stage().videoRect().height() - 16.0 / 9.0) < 0.01;
+    }));
 }
 
 TEST_F(StageEditingTest, ABoxDraggedNearAGuideLandsOnItAsOneUndoStep) {
@@ -222,6 +226,19 @@ TEST_F(StageEditingTest, ABoxDraggedNearAGuideLandsOnItAsOneUndoStep) {
     undo();
     undo();
     EXPECT_NEAR(annotation(id).rect.x, 0.3, 1e-9);
+}
+
+TEST_F(StageEditingTest, AClickOnTheVideoOpensTheToolForWhatItHitAndTakesTheArrowKeysBack) {
+    model().session().setStageFocus(true);
+    const std::optional<OverlayFrame> frame = model().overlays().overlayFrame();
+    ASSERT_TRUE(frame);
+    const QPointF screen = onSurface(frame->content.center());
+    send(QEvent::MouseButtonPress, screen, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, screen, Qt::NoButton);
+    EXPECT_EQ(window->studio().tab(), StudioTab::tools);
+    EXPECT_EQ(window->studio().tool(), StudioTool::frame);
+    EXPECT_FALSE(model().session().stageFocus());
+    EXPECT_EQ(stage().hint()->text(), "Click anything in the video to edit it");
 }
 
 TEST_F(StageEditingTest, APropDroppedOnTheVideoLandsWhereItWasDroppedUnlessCropping) {
@@ -294,7 +311,7 @@ TEST_F(StageEditingTest, CornersResizeAPropTurnsAndEachDragUndoesAlone) {
 TEST_F(StageEditingTest, TheCameraBubbleMovesAndSnapsToTheAnchorItIsDroppedNear) {
     // The sample has no camera: its screen recording stands in for one.
     ASSERT_TRUE(QFile::copy(fixture.package + "/" + project().media.screen, fixture.package + "/camera.mov"));
-    model().document().edit(QStringLiteral("Add camera"), [](Project& p) {
+    model().document().edit(QStringLiteral("Add camera"), EditorDocument::retime, [](Project& p) {
         p.media.camera = QStringLiteral("camera.mov");
         p.updateLook([](Look& look) {
             look.camera.visible = true;
