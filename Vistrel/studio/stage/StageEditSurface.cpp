@@ -24,12 +24,11 @@ StageEditSurface::StageEditSurface(EditorModel& model, StudioState& studio, QWid
     cropToolbar_->hide();
     connect(cropToolbar_->reset(), &QAbstractButton::clicked, this, [this] { crop_.reset(); });
     connect(cropToolbar_->done(), &QAbstractButton::clicked, this, [this] { crop_.done(); });
-    // Escape leaves the crop editor, as Done does.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    escape->setContext(Qt::WindowShortcut);
-    connect(escape, &QShortcut::activated, this, [this] {
-        if (model_.session().cropEditing()) crop_.done();
-    });
+    // Escape leaves the crop editor, as Done does; at other times it is the focused control's.
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape_->setContext(Qt::WindowShortcut);
+    escape_->setEnabled(false);
+    connect(escape_, &QShortcut::activated, this, [this] { crop_.done(); });
 
     const auto repaint = [this] { refresh(); };
     connect(&model_.document(), &EditorDocument::projectChanged, this, repaint);
@@ -57,6 +56,7 @@ void StageEditSurface::setVideo(const QRectF& video, QSizeF canvas, double scale
 
 void StageEditSurface::refresh() {
     const bool cropping = model_.session().cropEditing();
+    escape_->setEnabled(cropping);
     cropToolbar_->setVisible(cropping && !crop_.box(canvas_, scale_).isEmpty());
     if (cropping) placeCropToolbar();
     update();

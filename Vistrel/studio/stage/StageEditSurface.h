@@ -8,6 +8,8 @@
 #include <QSizeF>
 #include <QWidget>
 
+class QShortcut;
+
 namespace vistrel {
 
 class CropToolbar;
@@ -65,6 +67,7 @@ private:
     CameraDragOverlay camera_;
     CropOverlay crop_;
     CropToolbar* cropToolbar_;
+    QShortcut* escape_;
     QRectF video_;
     QSizeF canvas_{1280, 720};
     double scale_ = 1;

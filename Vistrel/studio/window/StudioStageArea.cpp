@@ -117,6 +117,7 @@ void StudioStageArea::placeVideo() {
 }
 
 void StudioStageArea::showVideoAt(const QRectF& video) {
+    if (video != video_) backdropStale_ = true;
     video_ = video;
     player_->setGeometry(video_.toRect());
     player_->setCornerRadius(ThemeMetrics::radius(ThemeContext::of(this), videoRadius));
@@ -152,16 +153,22 @@ void StudioStageArea::placeCards() {
     const int room = std::max(0, width() - 2 * cardMargin);
     const bool toastShown = studio_.toast().has_value();
     const bool suggestionFits = !toastShown && !model_.session().cropEditing() && !model_.jobs().busy();
-    if (!suggestionFits && suggestion_->isVisible()) suggestion_->hide();
-    if (suggestionFits && suggestion_->suggestion() && !suggestion_->isVisible()) suggestion_->show();
+    if (!suggestionFits && !suggestion_->isHidden()) suggestion_->hide();
+    if (suggestionFits && suggestion_->suggestion() && suggestion_->isHidden()) suggestion_->show();
+    std::vector<QRect> shown;
     for (QWidget* card : {static_cast<QWidget*>(toast_), static_cast<QWidget*>(suggestion_)}) {
-        if (!card->isVisible()) continue;
+        if (card->isHidden()) continue;
         const int cardWidth = std::min(room, std::max(card->sizeHint().width(), std::min(room, 560)));
         const int cardHeight = card->hasHeightForWidth() ? card->heightForWidth(cardWidth) : card->sizeHint().height();
         card->setGeometry((width() - cardWidth) / 2, height() - cardMargin - cardHeight, cardWidth, cardHeight);
         card->raise();
+        shown.push_back(card->geometry());
     }
-    update();
+    if (shown != cardShadows_) {
+        cardShadows_ = std::move(shown);
+        backdropStale_ = true;
+        update();
+    }
 }
 
 void StudioStageArea::resizeEvent(QResizeEvent* event) {
@@ -170,12 +177,35 @@ void StudioStageArea::resizeEvent(QResizeEvent* event) {
 }
 
 bool StudioStageArea::event(QEvent* event) {
-    if (event->type() == ThemeContext::themeChangedEvent()) placeVideo();
+    if (event->type() == ThemeContext::themeChangedEvent()) {
+        backdropStale_ = true;
+        placeVideo();
+    }
     return QWidget::event(event);
 }
 
 void StudioStageArea::paintEvent(QPaintEvent*) {
+    const double ratio = devicePixelRatioF();
+    if (backdropStale_ || backdrop_.size() != size() * ratio) {
+        backdrop_ = QPixmap(size() * ratio);
+        backdrop_.setDevicePixelRatio(ratio);
+        QPainter painter(&backdrop_);
+        paintBackdrop(painter);
+        backdropStale_ = false;
+    }
     QPainter painter(this);
+    painter.drawPixmap(0, 0, backdrop_);
+    if (!dropTargeted_) return;
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen dash(VColor::gold.color(theme.palette), 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    dash.setDashPattern({3.5, 2.5});
+    painter.setPen(dash);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(ThemePainting::rounded(video_.adjusted(7, 7, -7, -7), ThemeMetrics::radius(theme, videoRadius)));
+}
+
+void StudioStageArea::paintBackdrop(QPainter& painter) {
     painter.setRenderHint(QPainter::Antialiasing);
     const ResolvedTheme& theme = ThemeContext::of(this);
     const QRectF area(rect());
@@ -191,19 +221,9 @@ void StudioStageArea::paintEvent(QPaintEvent*) {
         glow({area.width(), area.height()}, 520, QStringLiteral("#43162F"));
     }
     const double radius = ThemeMetrics::radius(theme, videoRadius);
-    const QPainterPath frame = ThemePainting::rounded(video_, radius);
-    ThemePainting::softShadow(painter, frame, QColor(0, 0, 0, 115), 25, {0, 18});
-    for (const QWidget* card : {static_cast<QWidget*>(toast_), static_cast<QWidget*>(suggestion_)})
-        if (card->isVisible())
-            ThemePainting::softShadow(painter, ThemePainting::rounded(QRectF(card->geometry()), 14), QColor(0, 0, 0, 77),
-                                      15, {0, 10});
-    if (dropTargeted_) {
-        QPen dash(VColor::gold.color(theme.palette), 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
-        dash.setDashPattern({3.5, 2.5});
-        painter.setPen(dash);
-        painter.setBrush(Qt::NoBrush);
-        painter.drawPath(ThemePainting::rounded(video_.adjusted(7, 7, -7, -7), radius));
-    }
+    ThemePainting::softShadow(painter, ThemePainting::rounded(video_, radius), QColor(0, 0, 0, 115), 25, {0, 18});
+    for (const QRect& card : cardShadows_)
+        ThemePainting::softShadow(painter, ThemePainting::rounded(QRectF(card), 14), QColor(0, 0, 0, 77), 15, {0, 10});
 }
 
 bool StudioStageArea::dropRefused() const {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <QPixmap>
 #include <QRectF>
 #include <QSizeF>
 #include <QWidget>
 
+#include <vector>
+
+class QPainter;
 class QVariantAnimation;
 
 namespace vistrel {
@@ -56,6 +60,7 @@ private:
     void refreshToast();
     void placeCards();
     bool dropRefused() const;
+    void paintBackdrop(QPainter& painter);
 
     EditorModel& model_;
     StudioState& studio_;
@@ -69,6 +74,11 @@ private:
     QRectF video_;
     QSizeF canvas_{1280, 720};
     bool dropTargeted_ = false;
+    // The backdrop with the video's and the cards' shadows, drawn again only when they move:
+    // the player repaints through it at every new frame.
+    QPixmap backdrop_;
+    bool backdropStale_ = true;
+    std::vector<QRect> cardShadows_;
 };
 
 } // namespace vistrel

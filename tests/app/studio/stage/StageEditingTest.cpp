@@ -308,6 +308,54 @@ TEST_F(StageEditingTest, CornersResizeAPropTurnsAndEachDragUndoesAlone) {
     EXPECT_NEAR(annotation(propID).prop->rotation, 30, 1e-9);
 }
 
+TEST_F(StageEditingTest, APropDraggedOffItsClickLeavesItAndOneUndoBringsBothBack) {
+    ASSERT_FALSE(model().document().log().clicks.empty());
+    Annotation prop(Annotation::Kind::prop, {}, {0.45, 0.4, 0.1, 0.1}, {}, RGBAColor::coral());
+    prop.prop = PropStyle(PropLibrary::all().front().id);
+    prop.prop->click = 0;
+    const QUuid id = addAnnotation(prop);
+    ASSERT_TRUE(pumpUntil([&] { return target(id).has_value(); }));
+    const QPointF centre = onSurface(target(id)->frame.center());
+
+    // A small move keeps it on its click.
+    drag(centre, centre + QPointF(5, 0));
+    EXPECT_EQ(annotation(id).prop->click, 0);
+    undo();
+    // A move of a tenth of the picture frees it and says so.
+    drag(centre, centre + QPointF(surface().video().width() / 10, 0));
+    EXPECT_FALSE(annotation(id).prop->click);
+    ASSERT_TRUE(window->studio().toast());
+    EXPECT_EQ(window->studio().toast()->text, "Detached from the click. It now stays where you put it.");
+    undo();
+    EXPECT_EQ(annotation(id).prop->click, 0);
+    EXPECT_NEAR(annotation(id).rect.x, 0.45, 1e-9);
+}
+
+TEST_F(StageEditingTest, ABlurKeepsItsTrackWhenMovedAndLosesItWhenResized) {
+    PrivacyMask mask({0, project().sourceDuration}, {0.3, 0.3, 0.2, 0.1}, PrivacyMask::Style::blur);
+    mask.track = std::vector<MaskKeyframe>{{0, {0.3, 0.3, 0.2, 0.1}}, {project().sourceDuration, {0.3, 0.3, 0.2, 0.1}}};
+    const QUuid id = mask.id;
+    model().document().edit(QStringLiteral("Add blur"), [&mask](Project& p) { p.timeline.masks.push_back(mask); });
+    ASSERT_TRUE(pumpUntil([&] { return target(id).has_value(); }));
+    const auto stored = [&]() -> const PrivacyMask& { return project().timeline.masks.back(); };
+    const QPointF centre = onSurface(target(id)->frame.center());
+    const QPointF by(surface().video().width() / 8, 0);
+
+    drag(centre, centre + by, Qt::ControlModifier);
+    const double moved = stored().rect.x - 0.3;
+    EXPECT_GT(moved, 0.05);
+    ASSERT_TRUE(stored().track);
+    for (const MaskKeyframe& keyframe : *stored().track) EXPECT_NEAR(keyframe.rect.x, 0.3 + moved, 1e-9);
+
+    model().session().setSelection(Selection::mask(id));
+    drag(onSurface(target(id)->frame.bottomRight()), onSurface(target(id)->frame.bottomRight()) + QPointF(30, 20),
+         Qt::ControlModifier);
+    EXPECT_FALSE(stored().track) << "a resized blur stays where it was put";
+    EXPECT_GT(stored().rect.width, 0.2);
+    undo();
+    EXPECT_TRUE(stored().track);
+}
+
 TEST_F(StageEditingTest, TheCameraBubbleMovesAndSnapsToTheAnchorItIsDroppedNear) {
     // The sample has no camera: its screen recording stands in for one.
     ASSERT_TRUE(QFile::copy(fixture.package + "/" + project().media.screen, fixture.package + "/camera.mov"));
@@ -400,6 +448,10 @@ TEST_F(StageEditingTest, ACropDrawnOnTheVideoReachesTheExportAndUndoesInOneStep)
 
     undo();
     EXPECT_EQ(project().look().crop, NRect::unit);
+    // Escape leaves the crop editor too.
+    model().session().setCropEditing(true);
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_FALSE(model().session().cropEditing());
 }
 
 TEST_F(StageEditingTest, AdjustedCropKeepsATenthAndStaysInsideThePicture) {
