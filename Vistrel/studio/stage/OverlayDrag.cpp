@@ -178,20 +178,8 @@ void OverlayDrag::moveBody(QPointF delta) {
                                   QSizeF(mask.rect.width, mask.rect.height));
     const QPointF total = delta + snap;
     const NRect rect = shifted(mask.rect, OverlayPlacement::Shape::area, total.x(), total.y());
-    const double movedX = rect.x - mask.rect.x;
-    const double movedY = rect.y - mask.rect.y;
     const PrivacyMask original = mask;
-    // A tracked blur keeps its motion: every keyframe moves with it.
-    change(name, [&](Project& project) {
-        OverlayEditing::updateMask(project, id, [&](PrivacyMask& m) {
-            m.rect = rect;
-            if (!original.track) return;
-            std::vector<MaskKeyframe> track = *original.track;
-            for (MaskKeyframe& keyframe : track)
-                keyframe.rect = shifted(keyframe.rect, OverlayPlacement::Shape::area, movedX, movedY);
-            m.track = std::move(track);
-        });
-    });
+    change(name, [&](Project& project) { OverlayEditing::moveMask(project, original, rect); });
 }
 
 void OverlayDrag::moveArrowEnd(QPointF delta) {

@@ -239,6 +239,9 @@ TEST_F(StageEditingTest, AClickOnTheVideoOpensTheToolForWhatItHitAndTakesTheArro
     EXPECT_EQ(window->studio().tool(), StudioTool::frame);
     EXPECT_FALSE(model().session().stageFocus());
     EXPECT_EQ(stage().hint()->text(), "Click anything in the video to edit it");
+    // The Cursor tool outlines the cursor it edits.
+    window->studio().open(StudioTool::cursor);
+    screenshot(QStringLiteral("cursor-outline"));
 }
 
 TEST_F(StageEditingTest, APropDroppedOnTheVideoLandsWhereItWasDroppedUnlessCropping) {
