@@ -133,7 +133,11 @@ void CameraDragOverlay::paint(QPainter& painter, const ResolvedTheme& theme, QSi
         const QFontMetricsF metrics(font);
         const double symbol = 12;
         const QSizeF size(metrics.horizontalAdvance(text) + symbol + 4 + 16, std::max(metrics.height(), symbol) + 8);
-        const QRectF capsule(r.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        // Centred on the bubble, but kept on the video when the bubble sits at its edge.
+        const QRectF video = QRectF(0, 0, canvas.width() * scale, canvas.height() * scale).adjusted(4, 4, -4, -4);
+        QRectF capsule(r.center() - QPointF(size.width() / 2, size.height() / 2), size);
+        capsule.moveLeft(std::clamp(capsule.left(), video.left(), std::max(video.left(), video.right() - capsule.width())));
+        capsule.moveTop(std::clamp(capsule.top(), video.top(), std::max(video.top(), video.bottom() - capsule.height())));
         painter.setPen(Qt::NoPen);
         painter.setBrush(QColor(15, 18, 34, 191));
         painter.drawPath(ThemePainting::rounded(capsule, capsule.height() / 2));

@@ -1,7 +1,10 @@
 #include "Vistrel/studio/stage/StageEditSurface.h"
 
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/EditorPreview.h"
@@ -9,6 +12,7 @@
 #include "Vistrel/studio/stage/StageToolTarget.h"
 #include "Vistrel/studio/state/StudioState.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShortcut>
@@ -203,7 +207,31 @@ void StageEditSurface::paintEvent(QPaintEvent*) {
         overlays_.paint(painter, theme, scale_);
         camera_.paint(painter, theme, canvas_, scale_);
     }
+    if (model_.session().hasAssistantProposal()) paintProposalLabel(painter, theme);
     painter.restore();
 }
+
+// Says that the video shows the assistant's plan, not the project.
+void StageEditSurface::paintProposalLabel(QPainter& painter, const ResolvedTheme& theme) const {
+    const QFont font = ThemeFonts::labelFont(theme, 11.5, QFont::DemiBold);
+    const QFontMetricsF metrics(font);
+    constexpr double symbol = 12;
+    constexpr double padding = 8 + symbol + 5 + 8;
+    // A narrow video (a tall format on a small stage) shortens the text rather than cut it off.
+    const QString text = metrics.elidedText(proposalLabel(), Qt::ElideRight, std::max(0.0, video_.width() - 20 - padding));
+    const QSizeF size(padding + metrics.horizontalAdvance(text), std::max(symbol, metrics.height()) + 8);
+    const QRectF capsule(QPointF(10, 10), size);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(VColor::gold.color(theme.palette));
+    painter.drawPath(ThemePainting::rounded(capsule, capsule.height() / 2));
+    const QColor ink = VColor::onGold.color(theme.palette);
+    SymbolRegistry::paint(painter, QRectF(capsule.left() + 8, capsule.center().y() - symbol / 2, symbol, symbol),
+                          QStringLiteral("sparkles"), ink);
+    painter.setFont(font);
+    painter.setPen(ink);
+    painter.drawText(capsule.adjusted(8 + symbol + 5, 0, -8, 0), Qt::AlignVCenter | Qt::AlignLeft, text);
+}
+
+QString StageEditSurface::proposalLabel() { return tr("Nilo preview · not applied yet"); }
 
 } // namespace vistrel

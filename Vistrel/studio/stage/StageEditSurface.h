@@ -42,6 +42,8 @@ public:
     void tap(QPointF point);
     // Ends whatever drag runs, as a release does.
     void cancelDrags();
+    // The label over the video while it previews the assistant's proposal.
+    static QString proposalLabel();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -59,6 +61,7 @@ private:
     QPointF inVideo(QPointF widgetPoint) const { return widgetPoint - video_.topLeft(); }
     void hover(QPointF point);
     void placeCropToolbar();
+    void paintProposalLabel(QPainter& painter, const ResolvedTheme& theme) const;
     void refresh();
 
     EditorModel& model_;

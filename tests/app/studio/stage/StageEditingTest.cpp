@@ -18,6 +18,8 @@
 #include "Vistrel/studio/stage/StageEditSurface.h"
 #include "Vistrel/studio/stage/StageHint.h"
 #include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/topbar/AskBox.h"
+#include "Vistrel/studio/topbar/StudioTopBar.h"
 #include "Vistrel/studio/window/StudioBody.h"
 #include "Vistrel/studio/window/StudioStageArea.h"
 #include "Vistrel/studio/window/StudioWindow.h"
@@ -28,6 +30,7 @@
 #include "VistrelCore/look/props/PropKind.h"
 
 #include <QFile>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTest>
@@ -160,7 +163,7 @@ TEST_F(StageEditingTest, TheStageTakesTheCurrentVersionsFormatAndShowsTheFrameTh
     pumpUntil([] { return false; }, 300); // the view picks up the newest frame at its next refresh
     const QImage shown = stage().playerView()->grab().toImage().scaled(exported.size(), Qt::IgnoreAspectRatio,
                                                                        Qt::SmoothTransformation);
-    EXPECT_LT(meanDifference(shown, exported), 12.0);
+    EXPECT_LT(meanDifference(shown, exported), 6.0);
 
     // Switching back to the first version brings back its 16:9 frame.
     model().document().edit(QStringLiteral("Switch version"),
@@ -384,6 +387,10 @@ TEST_F(StageEditingTest, TheCameraBubbleMovesAndSnapsToTheAnchorItIsDroppedNear)
     const QPointF target = surface().video().topLeft() +
                            QPointF(topLeft.x * surface().video().width() + 4, topLeft.y * surface().video().height() + 3);
 
+    // Hovering shows the bubble's edge and how to move it.
+    send(QEvent::MouseMove, start, Qt::NoButton);
+    EXPECT_TRUE(surface().camera().hovering());
+    screenshot(QStringLiteral("camera-hover"));
     drag(start, target, {}, Release::hold);
     screenshot(QStringLiteral("camera"));
     send(QEvent::MouseButtonRelease, target, Qt::NoButton);
@@ -455,6 +462,21 @@ TEST_F(StageEditingTest, ACropDrawnOnTheVideoReachesTheExportAndUndoesInOneStep)
     model().session().setCropEditing(true);
     QTest::keyClick(window, Qt::Key_Escape);
     EXPECT_FALSE(model().session().cropEditing());
+}
+
+TEST_F(StageEditingTest, AProposalOnPreviewIsLabelledAndLeavesTheOverlaysAlone) {
+    const QUuid id = addAnnotation(Annotation(Annotation::Kind::box, {}, {0.3, 0.3, 0.2, 0.2}, {}, RGBAColor::coral()));
+    ASSERT_TRUE(pumpUntil([&] { return target(id).has_value(); }));
+    const QPointF box = onSurface(target(id)->frame.center());
+    QLineEdit* field = window->topBar()->askBox()->field();
+    field->setFocus();
+    QTest::keyClicks(field, QStringLiteral("make it vertical"));
+    QTest::keyClick(field, Qt::Key_Return);
+    ASSERT_TRUE(pumpUntil([&] { return model().session().niloProposal().has_value(); }));
+    screenshot(QStringLiteral("proposal"));
+    send(QEvent::MouseButtonPress, box, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, box, Qt::NoButton);
+    EXPECT_FALSE(model().session().selection()) << "no overlay is grabbed while the plan is shown";
 }
 
 TEST_F(StageEditingTest, AdjustedCropKeepsATenthAndStaysInsideThePicture) {
