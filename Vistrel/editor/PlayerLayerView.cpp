@@ -3,6 +3,9 @@
 #include "Render/playback/Player.h"
 
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
 
 namespace vistrel {
 namespace {
@@ -26,6 +29,12 @@ void PlayerLayerView::setPlayer(Player* player) {
     update();
 }
 
+void PlayerLayerView::setCornerRadius(double radius) {
+    cornerRadius_ = std::max(0.0, radius);
+    setAttribute(Qt::WA_OpaquePaintEvent, cornerRadius_ == 0);
+    update();
+}
+
 QRect PlayerLayerView::fittedRect(QSize frameSize, QSize viewSize) {
     if (frameSize.isEmpty() || viewSize.isEmpty()) return {};
     const QSize fitted = frameSize.scaled(viewSize, Qt::KeepAspectRatio);
@@ -43,6 +52,12 @@ void PlayerLayerView::refresh() {
 
 void PlayerLayerView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (cornerRadius_ > 0) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath corners;
+        corners.addRoundedRect(QRectF(rect()), cornerRadius_, cornerRadius_);
+        painter.setClipPath(corners);
+    }
     painter.fillRect(rect(), Qt::black);
     if (frame_.isNull()) return;
     painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -22,6 +22,8 @@ public:
     Player* player() const { return player_; }
     // Where the frame is drawn for a view of `viewSize`: `frameSize` scaled to fit, centred.
     static QRect fittedRect(QSize frameSize, QSize viewSize);
+    // Rounds the view's corners by `radius` points; what lies behind shows in the corners.
+    void setCornerRadius(double radius);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +34,7 @@ private:
     Player* player_ = nullptr;
     QImage frame_;
     std::int64_t serial_ = -1;
+    double cornerRadius_ = 0;
     QTimer refreshTimer_;
 };
 

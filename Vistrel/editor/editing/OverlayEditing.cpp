@@ -112,6 +112,19 @@ void OverlayEditing::updateMask(Project& project, const QUuid& id, const std::fu
     }
 }
 
+void OverlayEditing::moveMask(Project& project, const PrivacyMask& original, const NRect& rect) {
+    const double movedX = rect.x - original.rect.x;
+    const double movedY = rect.y - original.rect.y;
+    updateMask(project, original.id, [&](PrivacyMask& target) {
+        target.rect = rect;
+        if (!original.track) return;
+        std::vector<MaskKeyframe> track = *original.track;
+        for (MaskKeyframe& keyframe : track)
+            keyframe.rect = moved(keyframe.rect, OverlayPlacement::Shape::area, movedX, movedY);
+        target.track = std::move(track);
+    });
+}
+
 bool OverlayEditing::nudgeOverlay(int dx, int dy) {
     if (!session().stageFocus() || !session().selection()) return false;
     const std::optional<OverlaySnapshot> snapshot = overlaySnapshot(session().selection());
@@ -130,19 +143,9 @@ bool OverlayEditing::nudgeOverlay(int dx, int dy) {
     const QString name = tr("Nudge overlay");
     if (const auto* mask = std::get_if<PrivacyMask>(&snapshot->overlay)) {
         const NRect rect = moved(mask->rect, OverlayPlacement::Shape::area, deltaX, deltaY);
-        const double effectiveX = rect.x - mask->rect.x;
-        const double effectiveY = rect.y - mask->rect.y;
         const PrivacyMask original = *mask;
-        document().edit(name, EditorDocument::coalescing, [&](Project& project) {
-            updateMask(project, original.id, [&](PrivacyMask& target) {
-                target.rect = rect;
-                if (!original.track) return;
-                std::vector<MaskKeyframe> track = *original.track;
-                for (MaskKeyframe& keyframe : track)
-                    keyframe.rect = moved(keyframe.rect, OverlayPlacement::Shape::area, effectiveX, effectiveY);
-                target.track = std::move(track);
-            });
-        });
+        document().edit(name, EditorDocument::coalescing,
+                        [&](Project& project) { moveMask(project, original, rect); });
     } else {
         const Annotation& annotation = std::get<Annotation>(snapshot->overlay);
         const NRect rect = moved(annotation.rect, shapeOf(annotation), deltaX, deltaY);

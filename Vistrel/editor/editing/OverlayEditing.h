@@ -38,6 +38,9 @@ public:
                                  const std::function<void(Annotation&)>& change);
     static void updateMask(Project& project, const QUuid& id,
                            const std::function<void(PrivacyMask&)>& change);
+    // Puts the mask `original` at `rect`; a tracked mask keeps its motion, every keyframe moved
+    // by as much (kept inside the picture).
+    static void moveMask(Project& project, const PrivacyMask& original, const NRect& rect);
     // The canvas the stage draws the preview on.
     QSize previewCanvas() const;
 };

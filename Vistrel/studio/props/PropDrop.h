@@ -1,8 +1,5 @@
 #pragma once
 
-#include "VistrelCore/project/NPoint.h"
-
-#include <QRectF>
 #include <QString>
 
 #include <optional>
@@ -14,9 +11,6 @@ namespace PropDrop {
 
 // The catalogue kind a drag's text names ("vistrel-prop:<id>"), when it names a known one.
 std::optional<QString> kind(const QString& payload);
-// Where `at` falls on a frame of `aspect` (width over height) fitted into `area`, in frame
-// coordinates clamped to the frame.
-NPoint framePoint(const QPointF& at, const QRectF& area, double aspect);
 
 } // namespace PropDrop
 

@@ -1,109 +1,144 @@
 #include "Vistrel/studio/window/StudioStageArea.h"
 
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
+#include "Vistrel/editor/PlayerPreview.h"
 #include "Vistrel/studio/assistant/SuggestionCard.h"
 #include "Vistrel/studio/props/PropDrop.h"
+#include "Vistrel/studio/stage/NiloCard.h"
+#include "Vistrel/studio/stage/StageEditSurface.h"
+#include "Vistrel/studio/stage/StageFraming.h"
+#include "Vistrel/studio/stage/StageHint.h"
 #include "Vistrel/studio/state/StudioState.h"
 
+#include "VistrelCore/look/props/PropLibrary.h"
+
 #include <QDropEvent>
-#include <QHBoxLayout>
 #include <QMimeData>
-#include <QLabel>
 #include <QPainter>
-#include <QPushButton>
+#include <QRadialGradient>
 #include <QTimer>
+#include <QVariantAnimation>
 
 namespace vistrel {
 namespace {
 
-constexpr int stageInset = 24;
-
-class ToastPill final : public QWidget {
-public:
-    explicit ToastPill(QWidget* parent) : QWidget(parent) {
-        auto* row = new QHBoxLayout(this);
-        row->setContentsMargins(16, 8, 10, 8);
-        row->setSpacing(12);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const ResolvedTheme& theme = ThemeContext::of(this);
-        const QRectF shape(rect());
-        ThemePainting::softShadow(painter, ThemePainting::rounded(shape.adjusted(4, 4, -4, -4), 14),
-                                  QColor(0, 0, 0, 60), 8, {0, 2});
-        painter.fillPath(ThemePainting::rounded(shape, shape.height() / 2),
-                         VColor::card2.color(theme.palette));
-        ThemePainting::strokeInside(painter, shape, shape.height() / 2,
-                                    QPen(VColor::line.color(theme.palette), theme.style.outlineWidth));
-    }
-};
+constexpr int cardMargin = 16;
+constexpr double videoRadius = 10;
 
 } // namespace
 
 StudioStageArea::StudioStageArea(EditorModel& model, StudioState& studio, QWidget* parent)
     : QWidget(parent), model_(model), studio_(studio) {
-    setObjectName(QStringLiteral("studio.stage"));
+    setObjectName(QStringLiteral("studio.stageArea"));
+    setAccessibleName(tr("Stage"));
     setMinimumWidth(minimumStageWidth);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     setAcceptDrops(true); // props dragged from the gallery
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(stageInset, stageInset, stageInset, stageInset);
     player_ = new PlayerLayerView(this);
     player_->setObjectName(QStringLiteral("studio.player"));
-    layout->addWidget(player_);
+    surface_ = new StageEditSurface(model_, studio_, this);
+    surface_->setObjectName(QStringLiteral("studio.stage"));
+    surface_->setAccessibleName(tr("Video preview"));
+    hint_ = new StageHint(model_, this);
+    frameMotion_ = new QVariantAnimation(this);
+    frameMotion_->setDuration(formatChangeMilliseconds);
+    frameMotion_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(frameMotion_, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& value) { showVideoAt(value.toRectF()); });
 
-    toast_ = new ToastPill(this);
+    toast_ = new NiloCard(this);
     toast_->setObjectName(QStringLiteral("studio.toast"));
-    toastText_ = new QLabel(toast_);
-    toastUndo_ = new QPushButton(tr("Undo"), toast_);
-    toastUndo_->setObjectName(QStringLiteral("studio.toast.undo"));
-    toast_->layout()->addWidget(toastText_);
-    toast_->layout()->addWidget(toastUndo_);
-    connect(toastUndo_, &QPushButton::clicked, this, [this] {
+    toastUndo_ = toast_->addButton(tr("Undo"), NiloCard::Role::go, QStringLiteral("studio.toast.undo"));
+    VButton* ok = toast_->addButton(tr("OK"), NiloCard::Role::dismiss, QStringLiteral("studio.toast.ok"));
+    connect(toastUndo_, &QAbstractButton::clicked, this, [this] {
         if (studio_.toast()) studio_.undo(*studio_.toast(), model_);
     });
+    connect(ok, &QAbstractButton::clicked, this, [this] { studio_.setToast(std::nullopt); });
     toast_->hide();
-    connect(&studio_, &StudioState::changed, this, &StudioStageArea::refreshToast);
-    connect(&model_.document(), &EditorDocument::projectChanged, this, &StudioStageArea::refreshToast);
-    connect(&model_.document(), &EditorDocument::undoStateChanged, this, &StudioStageArea::refreshToast);
-
     suggestion_ = new SuggestionCard(model_, studio_, this);
-    connect(suggestion_, &SuggestionCard::resized, this, &StudioStageArea::placeSuggestion);
-    placeSuggestion();
+    connect(suggestion_, &SuggestionCard::resized, this, &StudioStageArea::placeCards);
+
+    connect(&studio_, &StudioState::changed, this, &StudioStageArea::refreshToast);
+    connect(&model_.document(), &EditorDocument::projectChanged, this, [this] {
+        refreshToast();
+        placeVideo();
+    });
+    connect(&model_.document(), &EditorDocument::undoStateChanged, this, &StudioStageArea::refreshToast);
+    connect(&model_.session(), &EditorSession::cropEditingChanged, this, [this] {
+        placeVideo();
+        placeCards();
+    });
+    connect(&model_.session(), &EditorSession::assistantProposalChanged, this, &StudioStageArea::placeVideo);
+    connect(&model_.jobs(), &JobManager::busyChanged, this, &StudioStageArea::placeCards);
+    connect(&model_.playback(), &EditorPlayback::previewChanged, this, &StudioStageArea::placeVideo);
+    placeVideo();
 }
 
-// Across the bottom of the stage, over the video, clear of the status line the window shows
-// 10 points above the timeline.
-void StudioStageArea::placeSuggestion() {
-    constexpr int statusRoom = 48;
-    const int cardWidth = std::min(width() - 2 * (stageInset + 8), 560);
-    const int cardHeight = suggestion_->heightForWidth(cardWidth) > 0 ? suggestion_->heightForWidth(cardWidth)
-                                                                       : suggestion_->sizeHint().height();
-    suggestion_->setGeometry((width() - cardWidth) / 2, height() - statusRoom - cardHeight, cardWidth, cardHeight);
-    suggestion_->raise();
+void StudioStageArea::showPreview(PlayerPreview* preview) {
+    player_->setPlayer(preview ? &preview->player() : nullptr);
+    if (preview) connect(preview, &PlayerPreview::itemChanged, this, &StudioStageArea::placeVideo, Qt::UniqueConnection);
+}
+
+// The video is framed as the current version's format: the canvas the preview draws on, scaled
+// into the stage above its bottom padding.
+void StudioStageArea::placeVideo() {
+    const QSizeF before = canvas_;
+    canvas_ = StageFraming::canvas(model_.playback().previewProject());
+    const QSizeF area(width(), height());
+    const double scale = StageFraming::scale(area, canvas_);
+    const QSizeF size = StageFraming::displaySize(canvas_, scale);
+    const QRectF room(0, 0, area.width(), std::max(0.0, area.height() - StageFraming::bottomPadding));
+    const QRectF target(QPointF(std::round(room.center().x() - size.width() / 2),
+                                std::round(room.center().y() - size.height() / 2)),
+                        QSizeF(std::round(size.width()), std::round(size.height())));
+    // A new format reshapes the frame smoothly, unless the desktop asks for less motion.
+    const bool reshaped = before.width() * canvas_.height() != before.height() * canvas_.width();
+    if (reshaped && isVisible() && !video_.isEmpty() && !AccessibilityFlags::shared().reduceMotion()) {
+        frameMotion_->stop();
+        frameMotion_->setStartValue(video_);
+        frameMotion_->setEndValue(target);
+        frameMotion_->start();
+    } else if (frameMotion_->state() == QAbstractAnimation::Running) {
+        frameMotion_->setEndValue(target);
+    } else {
+        showVideoAt(target);
+    }
+    hint_->adjustSize();
+    hint_->move(width() - 16 - hint_->width(), 14);
+    hint_->raise();
+    placeCards();
+}
+
+void StudioStageArea::showVideoAt(const QRectF& video) {
+    if (video != video_) backdropStale_ = true;
+    video_ = video;
+    player_->setGeometry(video_.toRect());
+    player_->setCornerRadius(ThemeMetrics::radius(ThemeContext::of(this), videoRadius));
+    surface_->setGeometry(rect());
+    surface_->setVideo(video_, canvas_, video_.width() / canvas_.width());
+    update();
 }
 
 void StudioStageArea::refreshToast() {
     const std::optional<StudioToast>& toast = studio_.toast();
     if (!toast) {
         toast_->hide();
+        placeCards();
         return;
     }
-    const bool fresh = toastText_->property("toastID").toUuid() != toast->id;
-    toastText_->setText(toast->text);
-    toastText_->setProperty("toastID", toast->id);
+    const bool fresh = toast_->property("toastID").toUuid() != toast->id;
+    toast_->setText(toast->text);
+    toast_->setProperty("toastID", toast->id);
     toastUndo_->setVisible(studio_.canUndo(*toast, model_));
-    toast_->adjustSize();
-    placeToast();
     toast_->show();
-    toast_->raise();
+    placeCards();
     if (fresh) {
         // The toast goes away by itself unless another one replaced it meanwhile.
         QTimer::singleShot(toastSeconds * 1000, this, [this, id = toast->id] {
@@ -112,28 +147,124 @@ void StudioStageArea::refreshToast() {
     }
 }
 
-void StudioStageArea::placeToast() {
-    toast_->move((width() - toast_->width()) / 2, stageInset + 8);
+// One card at the bottom centre: the toast whatever else holds, else the suggestion, which waits
+// while the crop editor is on or a long job runs.
+void StudioStageArea::placeCards() {
+    const int room = std::max(0, width() - 2 * cardMargin);
+    const bool toastShown = studio_.toast().has_value();
+    const bool suggestionFits = !toastShown && !model_.session().cropEditing() && !model_.jobs().busy();
+    if (!suggestionFits && !suggestion_->isHidden()) suggestion_->hide();
+    if (suggestionFits && suggestion_->suggestion() && suggestion_->isHidden()) suggestion_->show();
+    std::vector<QRect> shown;
+    for (QWidget* card : {static_cast<QWidget*>(toast_), static_cast<QWidget*>(suggestion_)}) {
+        if (card->isHidden()) continue;
+        const int cardWidth = std::min(room, std::max(card->sizeHint().width(), std::min(room, 560)));
+        const int cardHeight = card->hasHeightForWidth() ? card->heightForWidth(cardWidth) : card->sizeHint().height();
+        card->setGeometry((width() - cardWidth) / 2, height() - cardMargin - cardHeight, cardWidth, cardHeight);
+        card->raise();
+        shown.push_back(card->geometry());
+    }
+    if (shown != cardShadows_) {
+        cardShadows_ = std::move(shown);
+        backdropStale_ = true;
+        update();
+    }
 }
 
 void StudioStageArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    placeToast();
-    placeSuggestion();
+    placeVideo();
+}
+
+bool StudioStageArea::event(QEvent* event) {
+    if (event->type() == ThemeContext::themeChangedEvent()) {
+        backdropStale_ = true;
+        placeVideo();
+    }
+    return QWidget::event(event);
+}
+
+void StudioStageArea::paintEvent(QPaintEvent*) {
+    const double ratio = devicePixelRatioF();
+    if (backdropStale_ || backdrop_.size() != size() * ratio) {
+        backdrop_ = QPixmap(size() * ratio);
+        backdrop_.setDevicePixelRatio(ratio);
+        QPainter painter(&backdrop_);
+        paintBackdrop(painter);
+        backdropStale_ = false;
+    }
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, backdrop_);
+    if (!dropTargeted_) return;
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPen dash(VColor::gold.color(theme.palette), 2, Qt::CustomDashLine, Qt::FlatCap, Qt::MiterJoin);
+    dash.setDashPattern({3.5, 2.5});
+    painter.setPen(dash);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(ThemePainting::rounded(video_.adjusted(7, 7, -7, -7), ThemeMetrics::radius(theme, videoRadius)));
+}
+
+void StudioStageArea::paintBackdrop(QPainter& painter) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    const QRectF area(rect());
+    painter.fillRect(area, VColor::ink.color(theme.palette));
+    if (theme.style.reactor == ThemeStyle::ReactorLook::glow) {
+        const auto glow = [&](QPointF centre, double radius, const QString& hex) {
+            QRadialGradient gradient(centre, radius);
+            gradient.setColorAt(0, hexColor(hex));
+            gradient.setColorAt(1, Qt::transparent);
+            painter.fillRect(area, gradient);
+        };
+        glow({0.15 * area.width(), 0}, 620, QStringLiteral("#251A52"));
+        glow({area.width(), area.height()}, 520, QStringLiteral("#43162F"));
+    }
+    const double radius = ThemeMetrics::radius(theme, videoRadius);
+    ThemePainting::softShadow(painter, ThemePainting::rounded(video_, radius), QColor(0, 0, 0, 115), 25, {0, 18});
+    for (const QRect& card : cardShadows_)
+        ThemePainting::softShadow(painter, ThemePainting::rounded(QRectF(card), 14), QColor(0, 0, 0, 77), 15, {0, 10});
+}
+
+bool StudioStageArea::dropRefused() const {
+    return model_.session().cropEditing() || model_.session().hasAssistantProposal() ||
+           model_.document().editingBlocked();
 }
 
 void StudioStageArea::dragEnterEvent(QDragEnterEvent* event) {
-    if (event->mimeData()->hasText() && PropDrop::kind(event->mimeData()->text())) event->acceptProposedAction();
+    if (!event->mimeData()->hasText()) return;
+    // The outline shows for any text dragged over the video, also when the drop will be refused.
+    dropTargeted_ = true;
+    update();
+    event->acceptProposedAction();
 }
 
-// A prop dropped on the video is added where it landed, at the playhead.
+void StudioStageArea::dragLeaveEvent(QDragLeaveEvent*) {
+    dropTargeted_ = false;
+    update();
+}
+
+// A prop dropped on the video is added where it landed on the recorded screen, at the playhead.
 void StudioStageArea::dropEvent(QDropEvent* event) {
+    dropTargeted_ = false;
+    update();
+    if (dropRefused()) return event->ignore();
+    event->acceptProposedAction();
     const std::optional<QString> kind = PropDrop::kind(event->mimeData()->text());
     if (!kind) return;
-    const NPoint at = PropDrop::framePoint(event->position(), QRectF(player_->geometry()), model_.props().frameAspect());
-    model_.props().addProp(*kind, at);
+    std::optional<NPoint> at;
+    if (const std::optional<OverlayFrame> frame = model_.overlays().overlayFrame())
+        at = frame->normalizedPoint((event->position() - video_.topLeft()) / surface_->scale());
+    const std::optional<std::int64_t> click = model_.props().addProp(*kind, at);
     studio_.setTab(StudioTab::props);
-    event->acceptProposedAction();
+    const PropKind* propKind = PropLibrary::kind(*kind);
+    if (!click || !propKind) return;
+    studio_.setToast(StudioToast{QUuid::createUuid(),
+                                 tr("%1 attached to click %2 (“%3”). It appears just before the click.")
+                                     .arg(propKind->name)
+                                     .arg(model_.props().clickNumber(*click))
+                                     .arg(model_.props().clickLabel(*click)),
+                                 model_.document().revision(), std::nullopt});
 }
 
 } // namespace vistrel

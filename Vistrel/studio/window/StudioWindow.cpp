@@ -87,7 +87,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     connect(banners, &EditorBanners::recordingChosen, this, [this](const QString& path) { model_->media().locateRecording(path); });
     stack->addWidget(banners);
     body_ = new StudioBody(*model_, *studio_, column);
-    body_->stage()->playerView()->setPlayer(&preview_->player());
+    body_->stage()->showPreview(preview_.get());
     stack->addWidget(body_, 1);
     pages_->addWidget(column);
     if (options.loadErrorView) {
@@ -134,7 +134,7 @@ StudioWindow::~StudioWindow() {
     model_->document().disconnect(this);
     model_->session().disconnect(this);
     // The view goes before the player it shows.
-    body_->stage()->playerView()->setPlayer(nullptr);
+    body_->stage()->showPreview(nullptr);
 }
 
 void StudioWindow::addShortcuts() {

@@ -32,16 +32,10 @@ TEST(PropGalleryTest, ASearchKeepsMatchingPropsOrWholeGroupsAndAChipNarrowsIt) {
         EXPECT_EQ(section.group, PropGroup::text);
 }
 
-TEST(PropGalleryTest, ADropNamesAKnownKindAndLandsOnTheFittedFrame) {
+TEST(PropGalleryTest, ADropNamesAKnownKind) {
     EXPECT_EQ(PropDrop::kind(QStringLiteral("vistrel-prop:arrow")), "arrow");
     EXPECT_FALSE(PropDrop::kind(QStringLiteral("vistrel-prop:nothing")));
     EXPECT_FALSE(PropDrop::kind(QStringLiteral("arrow")));
-    // A 16:9 frame in a square area sits in its middle band.
-    const NPoint centre = PropDrop::framePoint(QPointF(50, 50), QRectF(0, 0, 100, 100), 16.0 / 9.0);
-    EXPECT_NEAR(centre.x, 0.5, 1e-9);
-    EXPECT_NEAR(centre.y, 0.5, 1e-9);
-    const NPoint above = PropDrop::framePoint(QPointF(0, 0), QRectF(0, 0, 100, 100), 16.0 / 9.0);
-    EXPECT_EQ(above.y, 0.0) << "clamped to the frame";
 }
 
 class PropsTabTest : public ::testing::Test {
