@@ -3,16 +3,11 @@
 // save dialog takes a path typed as a user would, and the file that lands is the take at the
 // preset's size with its sound.
 
-#include "Vistrel/AppBackends.h"
-#include "Vistrel/platform/OwnWindows.h"
-#include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
-#include "Vistrel/recording/RecordingController.h"
-
+#include "tests/app/recording/RigTake.h"
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/MediaProbe.h"
-#include "tests/support/PatternWindow.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
@@ -52,45 +47,14 @@ protected:
         storetest::StoreTest::TearDown();
     }
 
-    // A four-second display take with the rig's sine microphone.
-    std::optional<ProjectPackage> recordTake() {
-        PatternWindow helper(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
-        OwnWindows ownWindows;
-        XcbScreenGrabber lister(ownWindows, rig.display());
-        std::optional<std::uint32_t> mainDisplay;
-        for (const ScreenDisplay& display : lister.displays())
-            if (display.isMain) mainDisplay = display.id;
-        if (!mainDisplay) return std::nullopt;
-        AppBackends backends(ownWindows, rig.display());
-        RecordingController::Environment env;
-        backends.fill(env);
-        env.freeDiskSpace = [] { return std::nullopt; };
-        RecordingController recorder(std::move(env));
-        recorder.countdownSeconds = 0;
-        recorder.options.target = CaptureTarget::display(*mainDisplay);
-        recorder.options.codec = RecordingWriter::VideoCodec::h264;
-        recorder.options.frameRate = 30;
-        recorder.options.systemAudio = false;
-        recorder.options.microphoneID = DesktopRig::sineSourceName;
-        std::optional<ProjectPackage> finished;
-        recorder.onFinished = [&](const ProjectPackage& package) { finished = package; };
-        recorder.start();
-        if (!runUntil([&] { return recorder.state().phase == RecordingController::Phase::recording &&
-                                   recorder.elapsed() >= 4.0; },
-                      20000))
-            return std::nullopt;
-        QFuture<void> rest = recorder.stop(StopMethod::remote);
-        runUntil([&] { return rest.isFinished(); }, 60000);
-        return finished;
-    }
-
     DesktopRig rig{DesktopRig::Options{.sound = true}};
     QTemporaryDir home;
     QProcess app;
 };
 
 TEST_F(ExportRigTest, ARecordedTakeExportsFromTheStudioWithCtrlE) {
-    const std::optional<ProjectPackage> take = recordTake();
+    // A four-second display take with the rig's sine microphone.
+    const std::optional<ProjectPackage> take = recordRigTake(rig);
     ASSERT_TRUE(take) << "the take was not recorded";
     const Project project = take->load();
 

@@ -1,0 +1,70 @@
+#include "RigTake.h"
+
+#include "Vistrel/AppBackends.h"
+#include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
+#include "Vistrel/recording/RecordingController.h"
+
+#include "tests/support/DesktopRig.h"
+#include "tests/support/PatternWindow.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
+
+namespace vistrel {
+namespace {
+
+bool runUntil(const std::function<bool()>& done, int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTakeOptions& options) {
+    PatternWindow helper(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
+    OwnWindows ownWindows;
+    XcbScreenGrabber lister(ownWindows, rig.display());
+    std::optional<std::uint32_t> mainDisplay;
+    for (const ScreenDisplay& display : lister.displays())
+        if (display.isMain) mainDisplay = display.id;
+    if (!mainDisplay) return std::nullopt;
+    AppBackends backends(ownWindows, rig.display());
+    RecordingController::Environment env;
+    backends.fill(env);
+    env.freeDiskSpace = [] { return std::nullopt; };
+    RecordingController recorder(std::move(env));
+    recorder.countdownSeconds = 0;
+    recorder.options.target = CaptureTarget::display(*mainDisplay);
+    recorder.options.codec = RecordingWriter::VideoCodec::h264;
+    recorder.options.frameRate = 30;
+    recorder.options.systemAudio = false;
+    if (options.microphone)
+        recorder.options.microphoneID = DesktopRig::sineSourceName;
+    else
+        recorder.options.microphoneID.reset();
+    std::optional<ProjectPackage> finished;
+    recorder.onFinished = [&](const ProjectPackage& package) { finished = package; };
+    recorder.start();
+    const auto recordedFor = [&](double seconds) {
+        return runUntil([&] { return recorder.state().phase == RecordingController::Phase::recording &&
+                                     recorder.elapsed() >= seconds; },
+                        20000);
+    };
+    if (options.during) {
+        if (!recordedFor(1.0)) return std::nullopt;
+        options.during();
+    }
+    if (!recordedFor(options.seconds)) return std::nullopt;
+    QFuture<void> rest = recorder.stop(StopMethod::remote);
+    runUntil([&] { return rest.isFinished(); }, 60000);
+    return finished;
+}
+
+} // namespace vistrel

@@ -1,0 +1,27 @@
+#pragma once
+
+// A take of the rig's whole display recorded by the real recorder (its X11 and PulseAudio
+// backends), for rig tests that need a project made the way a user makes one.
+
+#include "VistrelCore/project/ProjectPackage.h"
+
+#include <functional>
+#include <optional>
+
+namespace vistrel {
+
+class DesktopRig;
+
+struct RigTakeOptions {
+    double seconds = 4;
+    // The rig's sine source as the microphone; no sound otherwise.
+    bool microphone = true;
+    // Run once the take has been recording for a second, while it still records: clicks and
+    // keys for the input log.
+    std::function<void()> during;
+};
+
+// The finished package in the projects folder, or none when the take did not record or finish.
+std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTakeOptions& options = {});
+
+} // namespace vistrel
