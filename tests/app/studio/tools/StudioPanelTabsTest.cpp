@@ -103,6 +103,16 @@ TEST_F(StudioPanelTabsTest, PropsLosesItsBadgeForGoodOnceShownInAnyWay) {
     EXPECT_FALSE(other.tabButton(StudioTab::props)->showsBadge());
 }
 
+// At the panel's fixed width, with Props still carrying its badge, each tab gets the width its
+// symbol, title and badge need; the others share what is left.
+TEST_F(StudioPanelTabsTest, EveryTabFitsAtThePanelsWidth) {
+    ASSERT_TRUE(panel().tabButton(StudioTab::props)->showsBadge());
+    for (StudioTab tab : {StudioTab::nilo, StudioTab::story, StudioTab::tools, StudioTab::props}) {
+        const StudioTabButton* button = panel().tabButton(tab);
+        EXPECT_GE(button->width(), button->sizeHint().width()) << StudioTabButton::title(tab).toStdString();
+    }
+}
+
 TEST_F(StudioPanelTabsTest, AMountedPageTakesThePlaceOfTheEmptyState) {
     // A panel of its own: the window's panel has the assistant's pages mounted already.
     StudioState state;

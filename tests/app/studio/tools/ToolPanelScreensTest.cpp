@@ -73,10 +73,10 @@ TEST(ToolPanelScreensTest, TheStudioAtItsMinimumSizeWithTheZoomPanelOpen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.resize(window.minimumSize());
     window.studio().open(StudioTool::zoom);
-    QApplication::processEvents();
+    QTest::qWait(300); // new panels lay out and show at the next turns of the event loop
     EXPECT_TRUE(window.grab().save(studioScreenshotFolder() + QStringLiteral("/tools-window-zoom.png")));
     window.studio().closeTool();
-    QApplication::processEvents();
+    QTest::qWait(300);
     EXPECT_TRUE(window.grab().save(studioScreenshotFolder() + QStringLiteral("/tools-window-home.png")));
 }
 
