@@ -124,6 +124,14 @@ TEST_F(ToolPanelEditsTest, SettingAClipTo2x) {
     });
 }
 
+TEST_F(ToolPanelEditsTest, ChoosingACursorTheme) {
+    QWidget* cursor = open(StudioTool::cursor);
+    ASSERT_TRUE(cursor);
+    QTest::mouseClick(find(cursor, "cursor.theme.neon"), Qt::LeftButton);
+    expectSavedThenUndone(QStringLiteral("Change look"),
+                          [](const Project& p) { return p.look().cursor.theme == CursorTheme::neon; });
+}
+
 TEST_F(ToolPanelEditsTest, SwitchingTheZoomStyle) {
     QWidget* zoom = open(StudioTool::zoom);
     ASSERT_TRUE(zoom);

@@ -9,6 +9,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/tools/CursorPanel.h"
 #include "Vistrel/studio/tools/CutPanel.h"
 #include "Vistrel/studio/tools/KeysPanel.h"
 #include "Vistrel/studio/tools/ToolsHome.h"
@@ -53,6 +54,7 @@ TEST(ToolPanelScreensTest, EveryPanelInADarkAndALightTheme) {
         {QStringLiteral("cut"), [&] { return new CutPanel(*model); }},
         {QStringLiteral("zoom"), [&] { return new ZoomPanel(*model); }},
         {QStringLiteral("keys"), [&] { return new KeysPanel(*model); }},
+        {QStringLiteral("cursor"), [&] { return new CursorPanel(*model); }},
     };
     // The cut panel again with its lists filled: two removed parts, a faster stretch and a
     // selected range.

@@ -1,6 +1,6 @@
 // The Tools tab on a private desktop with a real take: the recorder records the rig's display
 // with a click, the Studio opens on that take in a child process, and real clicks (XTest) open
-// the cut, zoom and keys panels from the tool strip and from the tools home.
+// the cursor, cut, zoom and keys panels from the tool strip and from the tools home.
 
 #include "../StudioFixture.h"
 
@@ -34,7 +34,7 @@
 namespace vistrel {
 namespace {
 
-constexpr std::array panelTools = {StudioTool::cut, StudioTool::zoom, StudioTool::keys};
+constexpr std::array panelTools = {StudioTool::cursor, StudioTool::cut, StudioTool::zoom, StudioTool::keys};
 constexpr auto takeVariable = "VISTREL_RIG_TAKE";
 
 void say(const QString& line) {
