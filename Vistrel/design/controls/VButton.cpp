@@ -88,12 +88,15 @@ int VButton::focusGutter() const {
 
 QRectF VButton::faceRect() const {
     const int gutter = focusGutter();
-    return QRectF(rect()).adjusted(gutter, gutter, -gutter, -gutter);
+    // A panel face spans the full width, so it lines up with the chips and texts of its card;
+    // its ring is drawn inside the face, as the chips draw theirs.
+    const int side = options_.size == Size::panel ? 0 : gutter;
+    return QRectF(rect()).adjusted(side, gutter, -side, -gutter);
 }
 
 double VButton::drawnOpacity() const {
     if (options_.size == Size::topBar) return topBarLook().opacity;
-    if (!isEnabled()) return 0.45;
+    if (!isEnabled()) return ThemeMetrics::kDisabledOpacity;
     return options_.size == Size::panel && isDown() ? 0.8 : 1;
 }
 
@@ -145,7 +148,8 @@ QSize VButton::sizeHint() const {
     if (options_.size == Size::topBar) return topBarSizeHint();
     const QFontMetricsF metrics(buttonFont());
     const QSizeF pad = options_.size == Size::panel ? QSizeF(10, 6) : padding(ThemeContext::of(this), isCompact());
-    return {int(std::ceil(labelWidth() + 2 * pad.width())) + 2 * focusGutter(),
+    const int sides = options_.size == Size::panel ? 0 : 2 * focusGutter();
+    return {int(std::ceil(labelWidth() + 2 * pad.width())) + sides,
             int(std::ceil(metrics.height() + 2 * pad.height())) + 2 * focusGutter()};
 }
 
@@ -186,9 +190,7 @@ void VButton::paintPanel(QPainter& painter, const ResolvedTheme& theme) {
     const QColor fill = prominent ? c.background : (hover_ ? VColor::card2 : VColor::card).color(p);
     ThemePainting::face(painter, face, radius, fill, c.border, 1);
     paintLabel(painter, face, c.foreground);
-    if (hasFocus())
-        ThemePainting::strokeInside(painter, face.adjusted(-2, -2, 2, 2), radius + 2,
-                                    QPen(VColor::gold.color(p), 2));
+    if (hasFocus()) ThemePainting::strokeInside(painter, face, radius, QPen(VColor::gold.color(p), 2));
 }
 
 void VButton::paintEvent(QPaintEvent*) {

@@ -46,7 +46,7 @@ public:
 
     // Room around the button for its focus ring, which also takes the theme's hard shadow.
     static constexpr int kFocusGutter = 3;
-    // The panel and top-bar sizes' room for their ring, and the nominal radius of a panel face.
+    // The panel and top-bar sizes' room around the face, and the nominal radius of a panel face.
     static constexpr int kPanelFocusGutter = 2;
     static constexpr double kPanelRadius = 9;
 
@@ -77,7 +77,7 @@ public:
     // The top-bar look for the current theme and state.
     TopBarStyles::Look topBarLook() const;
 
-    // The room kept around the face for the focus ring.
+    // The room kept around the face for the focus ring (above and below only, for the panel size).
     int focusGutter() const;
     // The face, inside the ring's room.
     QRectF faceRect() const;

@@ -65,6 +65,7 @@ void VGridChip::paintEvent(QPaintEvent*) {
     const bool selected = isChecked();
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled()) painter.setOpacity(ThemeMetrics::kDisabledOpacity);
     ThemePainting::face(painter, rect(), ThemeMetrics::radius(this, kRadius),
                      ThemeContext::color(this, selected ? VColor::violet.opacity(0.18) : VColor::panel),
                      ThemeContext::color(this, selected ? VColor::violet : VColor::line), 1);

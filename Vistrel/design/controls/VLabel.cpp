@@ -1,6 +1,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -156,6 +157,7 @@ bool VLabel::event(QEvent* event) {
 
 void VLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!isEnabled()) painter.setOpacity(ThemeMetrics::kDisabledOpacity); // dims with a disabled row
     const QFont font = currentFont();
     painter.setFont(font);
     // Resolved at every paint, so the text follows the theme of whatever window holds it.

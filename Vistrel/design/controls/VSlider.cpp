@@ -1,6 +1,7 @@
 #include "Vistrel/design/controls/VSlider.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/controls/VLabel.h"
 
@@ -50,7 +51,7 @@ protected:
         const double cy = height() / 2.0;
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
-        if (!isEnabled()) painter.setOpacity(0.45);
+        if (!isEnabled()) painter.setOpacity(ThemeMetrics::kDisabledOpacity);
         const QRectF track(area.left(), cy - 2, area.width(), 4);
         ThemePainting::face(painter, track, 2, ThemeContext::color(this, VColor::card2),
                          ThemeContext::color(this, VColor::line), 1);

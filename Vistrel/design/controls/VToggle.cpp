@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/AnimationClock.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 
@@ -132,7 +133,7 @@ void VToggle::paintEvent(QPaintEvent*) {
     const ThemePalette& p = ThemeContext::of(this).palette;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!isEnabled()) painter.setOpacity(0.45);
+    if (!isEnabled()) painter.setOpacity(ThemeMetrics::kDisabledOpacity);
     if (options_.label != Label::hidden) {
         painter.setFont(labelFont());
         painter.setPen(VColor::text.color(p));

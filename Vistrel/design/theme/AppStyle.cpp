@@ -1,6 +1,7 @@
 #include "Vistrel/design/theme/AppStyle.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 
@@ -43,7 +44,7 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
         const QRectF box = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);
-        if (!(option->state & State_Enabled)) painter->setOpacity(0.45);
+        if (!(option->state & State_Enabled)) painter->setOpacity(ThemeMetrics::kDisabledOpacity);
         painter->setPen(Qt::NoPen);
         painter->setBrush(palette.color(QPalette::Highlight));
         if (element == PE_IndicatorRadioButton) {

@@ -9,6 +9,9 @@ class QWidget;
 
 namespace vistrel::ThemeMetrics {
 
+// How strongly every control of the kit draws while disabled.
+inline constexpr double kDisabledOpacity = 0.45;
+
 double radius(const ResolvedTheme& theme, double nominal);
 double densityScaled(const ResolvedTheme& theme, double nominal);
 // The density factor, unrounded, for paddings that the kit keeps fractional.

@@ -19,6 +19,14 @@ void ProjectEdits::editLook(const QString& name, const std::function<void(Look&)
                     });
 }
 
+void ProjectEdits::setCursorClickSound(bool on, const QString& name) {
+    document().edit(name, EditorDocument::retime, [on](Project& project) {
+        Look look = project.look();
+        look.cursor.clickSound = on;
+        project.setLook(look);
+    });
+}
+
 void ProjectEdits::turnOffEdgeToEdge(const QString& name) {
     editLook(name, [](Look& look) { look.edgeToEdge = false; });
 }

@@ -26,6 +26,8 @@ public:
 
     void editLook(const QString& name, const std::function<void(Look&)>& change, bool coalesce = false);
     void turnOffEdgeToEdge(const QString& name = QStringLiteral("Change look"));
+    // The click sound of the pointer: a look edit that rebuilds the preview, whose sound changes.
+    void setCursorClickSound(bool on, const QString& name = QStringLiteral("Click sounds"));
     void editCards(const QString& name, const std::function<void(VideoCards&)>& change,
                    bool coalesce = false);
     void editAngles(const QString& name, const std::function<void(ZoomAngle&)>& change,

@@ -2,6 +2,7 @@
 
 #include "Vistrel/editor/EditorModel.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +23,21 @@ EditorKeyMonitor::~EditorKeyMonitor() {
 }
 
 bool EditorKeyMonitor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        switch (static_cast<QFocusEvent*>(event)->reason()) {
+        case Qt::TabFocusReason:
+        case Qt::BacktabFocusReason:
+        case Qt::ShortcutFocusReason:
+            keyboardFocus_ = static_cast<QWidget*>(watched);
+            break;
+        case Qt::ActiveWindowFocusReason:
+        case Qt::PopupFocusReason:
+        case Qt::MenuBarFocusReason:
+            break; // the focus comes back to where it was
+        default:
+            keyboardFocus_ = nullptr;
+        }
+    }
     if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
     return handle(watched, static_cast<QKeyEvent*>(event));
 }
@@ -36,6 +52,12 @@ bool EditorKeyMonitor::textIsBeingTyped() const {
     if (const auto* combo = qobject_cast<const QComboBox*>(focus)) return combo->isEditable();
     // Any other widget that takes typed text (custom editors enable input methods).
     return focus->testAttribute(Qt::WA_InputMethodEnabled);
+}
+
+bool EditorKeyMonitor::buttonReachedByKeyboard() const {
+    // A button the user only clicked leaves Space to the player.
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus == keyboardFocus_ && qobject_cast<const QAbstractButton*>(focus);
 }
 
 void EditorKeyMonitor::seekBy(double seconds) {
@@ -62,6 +84,7 @@ bool EditorKeyMonitor::handle(QObject* receiver, QKeyEvent* event) {
     }
     switch (key) {
     case Qt::Key_Space:
+        if (buttonReachedByKeyboard()) return false; // the button's own key
         model_.playback().togglePlayback();
         return true;
     case Qt::Key_Backspace:

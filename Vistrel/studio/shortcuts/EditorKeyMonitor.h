@@ -6,7 +6,8 @@
 //
 // An application-wide event filter that acts only on key presses for its own window, and stands
 // aside while a sheet or a modal dialog is up, while a text field has the focus, and for any key
-// held with Ctrl, Alt or Meta. Everything it does runs at once on the main thread.
+// held with Ctrl, Alt or Meta; Space stays with a button the user moved to with the keyboard.
+// Everything it does runs at once on the main thread.
 
 #include <QObject>
 #include <QPointer>
@@ -46,9 +47,12 @@ protected:
 
 private:
     bool textIsBeingTyped() const;
+    bool buttonReachedByKeyboard() const;
     void seekBy(double seconds);
 
     QPointer<QWidget> view_;
+    // The widget that last took the focus by Tab, Backtab or a shortcut, until another takes it.
+    QPointer<QWidget> keyboardFocus_;
     EditorModel& model_;
     Actions actions_;
 };

@@ -9,7 +9,6 @@
 #include "Vistrel/studio/tools/KeysSample.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 
-#include <QGraphicsOpacityEffect>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -38,7 +37,6 @@ KeysPanel::KeysPanel(EditorModel& model, QWidget* parent) : QWidget(parent), mod
     show_->setObjectName(QStringLiteral("keys.show"));
     column->addWidget(new VPanelHeader(tr("Keys"), QStringLiteral("keyboard"), show_, this));
     sample_ = new KeysSample(this);
-    sample_->setGraphicsEffect(new QGraphicsOpacityEffect(sample_));
     column->addWidget(sample_);
 
     auto* style = new QWidget;
@@ -105,7 +103,7 @@ void KeysPanel::refresh() {
     show_->setChecked(look.showShortcuts);
     sample_->setSample(list.isEmpty() ? exampleShortcut() : list.first(), look);
     sample_->setAccessibleName(list.isEmpty() ? tr("Example shortcut") : tr("First shortcut: %1").arg(list.first()));
-    static_cast<QGraphicsOpacityEffect*>(sample_->graphicsEffect())->setOpacity(look.showShortcuts ? 1 : 0.4);
+    sample_->setOpacity(look.showShortcuts ? 1 : 0.4);
     styleCard_->setEnabled(look.showShortcuts);
     themes_->setSelection(static_cast<int>(look.keys.theme));
     positions_->setSelection(static_cast<int>(look.keys.position));

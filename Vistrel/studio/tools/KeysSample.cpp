@@ -36,6 +36,12 @@ void KeysSample::setSample(const QString& text, const Look& look) {
     update();
 }
 
+void KeysSample::setOpacity(double opacity) {
+    if (opacity_ == opacity) return;
+    opacity_ = opacity;
+    update();
+}
+
 double KeysSample::fontSize(double size) {
     return 15 * size / 0.045;
 }
@@ -69,6 +75,7 @@ void KeysSample::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setOpacity(opacity_);
     const ResolvedTheme& theme = ThemeContext::of(this);
     const QRectF face = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const double radius = ThemeMetrics::radius(theme, 12);

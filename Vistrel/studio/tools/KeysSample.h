@@ -16,6 +16,10 @@ public:
     explicit KeysSample(QWidget* parent = nullptr);
 
     void setSample(const QString& text, const Look& look);
+    // The whole sample fades while shortcuts are off. Painted by the sample itself: a graphics
+    // effect draws offset in pictures rendered at two pixels per point.
+    void setOpacity(double opacity);
+    double opacity() const { return opacity_; }
     // The badge's font size: 15 points at the default size 0.045.
     static double fontSize(double size);
     // Where the badge is drawn now.
@@ -29,6 +33,7 @@ private:
 
     QString text_;
     Look look_;
+    double opacity_ = 1;
 };
 
 } // namespace vistrel

@@ -62,7 +62,10 @@ void clear(QBoxLayout* layout, int from) {
     while (layout->count() > from) {
         QLayoutItem* item = layout->takeAt(from);
         if (QWidget* widget = item->widget()) {
+            // Out of the tree at once, so the panel holds only what it shows; deleted later,
+            // since the widget may be the button whose click is being handled.
             widget->hide();
+            widget->setParent(nullptr);
             widget->deleteLater();
         }
         delete item;

@@ -33,7 +33,7 @@ QWidget* toggleRow(const QString& title, const QString& help, VToggle*& toggle, 
 // proposal, for as long as `view` lives: a panel shows outside values this way and never writes
 // them back.
 void follow(QWidget* view, EditorModel& model, const std::function<void()>& refresh);
-// Removes and deletes (later) every item of `layout` from index `from` on.
+// Takes every item of `layout` from index `from` on out of the widget tree and deletes it (later).
 void clear(QBoxLayout* layout, int from = 0);
 
 } // namespace PanelParts

@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/tools/CursorPanel.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/CutPanel.h"
 #include "Vistrel/studio/tools/KeysPanel.h"
@@ -40,6 +41,8 @@ ToolsTab::ToolsTab(EditorModel& model, StudioState& studio, QWidget* parent)
 
 QWidget* ToolsTab::makePanel(StudioTool tool) {
     switch (tool) {
+    case StudioTool::cursor:
+        return new CursorPanel(model_);
     case StudioTool::cut:
         return new CutPanel(model_);
     case StudioTool::zoom:

@@ -38,7 +38,9 @@ StudioPanelArea::StudioPanelArea(EditorModel& model, StudioState& studio, QWidge
     for (StudioTab tab : allTabs) {
         auto* button = new StudioTabButton(tab, bar_);
         buttons_.at(static_cast<std::size_t>(tab)) = button;
-        row->addWidget(button, 1);
+        // No stretch: the tabs share the width equally where they can, but Props with its badge
+        // keeps the width it needs instead of being cut short.
+        row->addWidget(button);
         connect(button, &QAbstractButton::clicked, this, [this, tab] { studio_.setTab(tab); });
     }
     connect(&studio_, &StudioState::changed, this, &StudioPanelArea::showTab);

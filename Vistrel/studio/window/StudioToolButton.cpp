@@ -5,6 +5,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace vistrel {
@@ -27,6 +28,15 @@ void StudioToolButton::paintEvent(QPaintEvent*) {
     const ResolvedTheme& theme = ThemeContext::of(this);
     ThemePainting::strokeInside(painter, QRectF(rect()), ThemeMetrics::radius(theme, 9),
                                 QPen(VColor::violet.color(theme.palette), 1.5));
+}
+
+void StudioToolButton::keyPressEvent(QKeyEvent* event) {
+    // Qt's buttons take Space only; a tool opens with Return as well.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 } // namespace vistrel

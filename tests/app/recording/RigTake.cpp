@@ -5,14 +5,29 @@
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/recording/RecordingController.h"
 
-#include "tests/app/editor/EditorFixture.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/PatternWindow.h"
-#include "tests/support/SyntheticInput.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace vistrel {
+namespace {
 
-std::optional<ProjectPackage> recordRigTake(DesktopRig& rig, const RigTakeOptions& options) {
+bool runUntil(const std::function<bool()>& done, int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    return true;
+}
+
+} // namespace
+
+std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTakeOptions& options) {
     PatternWindow helper(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
     OwnWindows ownWindows;
     XcbScreenGrabber lister(ownWindows, rig.display());
@@ -37,20 +52,18 @@ std::optional<ProjectPackage> recordRigTake(DesktopRig& rig, const RigTakeOption
     std::optional<ProjectPackage> finished;
     recorder.onFinished = [&](const ProjectPackage& package) { finished = package; };
     recorder.start();
-    const auto reached = [&recorder](double seconds) {
-        return pumpUntil([&] { return recorder.state().phase == RecordingController::Phase::recording &&
-                                      recorder.elapsed() >= seconds; },
-                         20000);
+    const auto recordedFor = [&](double seconds) {
+        return runUntil([&] { return recorder.state().phase == RecordingController::Phase::recording &&
+                                     recorder.elapsed() >= seconds; },
+                        20000);
     };
-    SyntheticInput input(rig.display());
-    for (const double at : options.clicksAt) {
-        if (!reached(at)) return std::nullopt;
-        input.moveTo(QPoint(DesktopRig::kWidth / 2, DesktopRig::kHeight / 2));
-        input.click();
+    if (options.during) {
+        if (!recordedFor(1.0)) return std::nullopt;
+        options.during();
     }
-    if (!reached(options.seconds)) return std::nullopt;
+    if (!recordedFor(options.seconds)) return std::nullopt;
     QFuture<void> rest = recorder.stop(StopMethod::remote);
-    pumpUntil([&] { return rest.isFinished(); }, 60000);
+    runUntil([&] { return rest.isFinished(); }, 60000);
     return finished;
 }
 

@@ -1,26 +1,27 @@
 #pragma once
 
+// A take of the rig's whole display recorded by the real recorder (its X11 and PulseAudio
+// backends), for rig tests that need a project made the way a user makes one.
+
 #include "VistrelCore/project/ProjectPackage.h"
 
+#include <functional>
 #include <optional>
-#include <vector>
 
 namespace vistrel {
 
 class DesktopRig;
 
-// What a take on the rig records.
 struct RigTakeOptions {
     double seconds = 4;
-    // The rig's sine source as the microphone; none when false.
+    // The rig's sine source as the microphone; no sound otherwise.
     bool microphone = true;
-    // Seconds into the take at which the pointer clicks the middle of the screen.
-    std::vector<double> clicksAt;
+    // Run once the take has been recording for a second, while it still records: clicks and
+    // keys for the input log.
+    std::function<void()> during;
 };
 
-// A display take recorded by the real recorder on the rig's display, over a pattern window that
-// fills the screen; none when the recorder did not finish. Call with the rig's sound on for a
-// microphone.
-std::optional<ProjectPackage> recordRigTake(DesktopRig& rig, const RigTakeOptions& options = {});
+// The finished package in the projects folder, or none when the take did not record or finish.
+std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTakeOptions& options = {});
 
 } // namespace vistrel

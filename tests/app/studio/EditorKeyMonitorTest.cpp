@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTest>
 #include <QVBoxLayout>
@@ -175,6 +176,22 @@ TEST_F(KeyMonitorTest, StandsAsideForChordsTypingSheetsAndOtherWindows) {
     QTest::keyClick(w.field, Qt::Key_Backspace);
     EXPECT_EQ(w.field->text(), QStringLiteral("a "));
     EXPECT_FALSE(model->playback().isPlaying());
+
+    // A button reached with Tab takes Space; the same button focused by a click leaves it to the
+    // player.
+    auto* button = new QPushButton(QStringLiteral("Go"), &w.window);
+    int pressed = 0;
+    QObject::connect(button, &QPushButton::clicked, [&pressed] { ++pressed; });
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_FALSE(model->playback().isPlaying());
+    w.sink->setFocus();
+    button->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(pressed, 1);
+    EXPECT_TRUE(model->playback().isPlaying());
+    model->playback().pause();
 
     // A sheet on the window: nothing acts.
     w.sink->setFocus();

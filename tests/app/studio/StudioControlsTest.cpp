@@ -159,12 +159,12 @@ TEST(PanelButton, StatesOpacityRingAndHitArea) {
     EXPECT_DOUBLE_EQ(plain->drawnOpacity(), 0.45);
     plain->setEnabled(true);
 
-    // Focus draws a ring in the reserved room and changes no size.
+    // Focus draws a ring inside the face, as the chips do, and changes no size.
     plain->setFocus();
     QApplication::processEvents();
     EXPECT_EQ(plain->size(), size);
     const QImage focused = picture(plain);
-    EXPECT_EQ(focused.pixelColor(plain->width() / 2, 0).rgb(),
+    EXPECT_EQ(focused.pixelColor(plain->width() / 2, VButton::kPanelFocusGutter).rgb(),
               VColor::gold.color(ThemeContext::of(plain).palette).rgb());
 
     // The rounded corner outside the face takes no click.

@@ -32,6 +32,8 @@ QImage render(QWidget* widget, const ResolvedTheme& theme, int width) {
     widget->show();
     QApplication::setActiveWindow(widget);
     QApplication::processEvents();
+    // Controls at rest, as a window opens them: activation focused the first one.
+    if (QWidget* focused = widget->focusWidget()) focused->clearFocus();
     const int w = width > 0 ? width : widget->sizeHint().width();
     const int h = widget->hasHeightForWidth() ? widget->heightForWidth(w) : widget->sizeHint().height();
     widget->resize(w, std::max(h, widget->minimumSizeHint().height()));

@@ -8,6 +8,7 @@
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/DesktopRig.h"
+#include "tests/support/SyntheticInput.h"
 
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -46,7 +47,11 @@ protected:
 };
 
 TEST_F(TimelineRigTest, ATakeShowsItsFilmstripWaveformAndZoomAndTheRulerSplitAndDeleteWork) {
-    const std::optional<ProjectPackage> take = recordRigTake(rig, {.seconds = 5, .clicksAt = {1.5}});
+    const std::optional<ProjectPackage> take = recordRigTake(rig, {.seconds = 5, .during = [this] {
+        SyntheticInput input(rig.display());
+        input.moveTo(QPoint(DesktopRig::kWidth / 2, DesktopRig::kHeight / 2));
+        input.click();
+    }});
     ASSERT_TRUE(take) << "the take was not recorded";
 
     StudioWindow window(take->url);

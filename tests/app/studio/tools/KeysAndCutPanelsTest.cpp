@@ -48,9 +48,11 @@ TEST(KeysPanelTest, TurningShortcutsOffDisablesTheStyleCardAndOneStepIsRecorded)
     EXPECT_FALSE(model->document().project().look().showShortcuts);
     EXPECT_EQ(model->document().lastUndoName(), QStringLiteral("Change look"));
     EXPECT_FALSE(panel.styleCard()->isEnabled());
+    EXPECT_EQ(panel.sample()->opacity(), 0.4);
     model->document().undo();
     EXPECT_TRUE(panel.showShortcuts()->isChecked()) << "the switch shows the undone value";
     EXPECT_TRUE(panel.styleCard()->isEnabled());
+    EXPECT_EQ(panel.sample()->opacity(), 1);
 }
 
 TEST(CutPanelTest, RemovedPartsAreListedByStartKeepingStoredOrderForTies) {

@@ -103,6 +103,16 @@ TEST_F(StudioPanelTabsTest, PropsLosesItsBadgeForGoodOnceShownInAnyWay) {
     EXPECT_FALSE(other.tabButton(StudioTab::props)->showsBadge());
 }
 
+// At the panel's fixed width, with Props still carrying its badge, each tab gets the width its
+// symbol, title and badge need; the others share what is left.
+TEST_F(StudioPanelTabsTest, EveryTabFitsAtThePanelsWidth) {
+    ASSERT_TRUE(panel().tabButton(StudioTab::props)->showsBadge());
+    for (StudioTab tab : {StudioTab::nilo, StudioTab::story, StudioTab::tools, StudioTab::props}) {
+        const StudioTabButton* button = panel().tabButton(tab);
+        EXPECT_GE(button->width(), button->sizeHint().width()) << StudioTabButton::title(tab).toStdString();
+    }
+}
+
 TEST_F(StudioPanelTabsTest, AMountedPageTakesThePlaceOfTheEmptyState) {
     // A panel of its own: the window's panel has the assistant's pages mounted already.
     StudioState state;
@@ -119,34 +129,38 @@ TEST_F(StudioPanelTabsTest, AMountedPageTakesThePlaceOfTheEmptyState) {
     EXPECT_EQ(bare.currentPage(), nilo) << "a mounted page is kept while other tabs show";
 }
 
-// Disabled until mended: Space on a strip button opens no tool in this test's window.
-TEST_F(StudioPanelTabsTest, DISABLED_EveryToolOpensFromTheStripAndFromTheHomeAndTheLinkGoesBack) {
+TEST_F(StudioPanelTabsTest, EveryToolOpensFromTheStripAndFromTheHomeAndTheLinkGoesBack) {
     StudioToolBar& strip = *window->toolBar();
+    bool space = true;
     for (StudioTool tool : stripTools) {
         SCOPED_TRACE(StudioTools::rawValue(tool).toStdString());
         studio().setSheet(std::nullopt);
         studio().closeTool();
         studio().setTab(StudioTab::nilo);
-        // From the strip, by keyboard: the tool's own focusable button.
+        QApplication::setActiveWindow(window); // back from the sheet, if any
+        // From the strip, by keyboard: the tool's own focusable button, reached with Tab, takes
+        // Space (not the player's) and Return, in turn.
         StudioToolButton* button = strip.button(tool);
         ASSERT_TRUE(button);
-        button->setFocus();
-        QTest::keyClick(button, Qt::Key_Space);
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, std::exchange(space, !space) ? Qt::Key_Space : Qt::Key_Return);
+        EXPECT_FALSE(window->model().playback().isPlaying());
         EXPECT_EQ(studio().tab(), StudioTab::tools);
         EXPECT_EQ(studio().tool(), tool);
         ASSERT_TRUE(toolsTab());
         EXPECT_EQ(toolsTab()->content()->objectName(), QStringLiteral("studio.tool.panel.") + StudioTools::rawValue(tool));
 
         // Back home, then from the home's tile.
-        auto* back = shown<ToolsBackLink>(QStringLiteral("studio.tools.home"));
-        ASSERT_TRUE(back);
+        // Widgets added to a shown layout show at the next turn of the event loop.
+        ToolsBackLink* back = nullptr;
+        ASSERT_TRUE(pumpUntil([&] { return (back = shown<ToolsBackLink>(QStringLiteral("studio.tools.home"))); }));
         QTest::mouseClick(back, Qt::LeftButton);
         EXPECT_FALSE(studio().tool());
         EXPECT_EQ(studio().tab(), StudioTab::tools);
         ASSERT_TRUE(pumpUntil([&] { return qobject_cast<ToolsHome*>(toolsTab()->content()) != nullptr; }));
         EXPECT_FALSE(shown<ToolsBackLink>(QStringLiteral("studio.tools.home"))) << "no back link on the home";
-        auto* tile = shown<ToolTile>(QStringLiteral("studio.home.") + StudioTools::rawValue(tool));
-        ASSERT_TRUE(tile);
+        ToolTile* tile = nullptr;
+        ASSERT_TRUE(pumpUntil([&] { return (tile = shown<ToolTile>(QStringLiteral("studio.home.") + StudioTools::rawValue(tool))); }));
         QTest::mouseClick(tile, Qt::LeftButton);
         EXPECT_EQ(studio().tool(), tool);
         EXPECT_EQ(studio().sheet().has_value(), StudioTools::sheet(tool).has_value());

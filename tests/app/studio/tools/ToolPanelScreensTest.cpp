@@ -9,6 +9,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/tools/CursorPanel.h"
 #include "Vistrel/studio/tools/CutPanel.h"
 #include "Vistrel/studio/tools/KeysPanel.h"
 #include "Vistrel/studio/tools/ToolsHome.h"
@@ -53,16 +54,32 @@ TEST(ToolPanelScreensTest, EveryPanelInADarkAndALightTheme) {
         {QStringLiteral("cut"), [&] { return new CutPanel(*model); }},
         {QStringLiteral("zoom"), [&] { return new ZoomPanel(*model); }},
         {QStringLiteral("keys"), [&] { return new KeysPanel(*model); }},
+        {QStringLiteral("cursor"), [&] { return new CursorPanel(*model); }},
+    };
+    // The cut panel again with its lists filled: two removed parts, a faster stretch and a
+    // selected range.
+    const auto editedCut = [&] {
+        model->document().edit(QStringLiteral("Screens"), EditorDocument::retime, [](Project& project) {
+            project.timeline.cuts = {Cut(TimeRange(1.0, 1.8), Cut::Reason::silence),
+                                     Cut(TimeRange(5.0, 5.6), Cut::Reason::manual)};
+            project.timeline.setSpeed(2, TimeRange(7, 9));
+        });
+        model->session().setRangeSelection(TimeRange(2.0, 4.0));
+        return new CutPanel(*model);
     };
     for (const auto& [look, theme] : StudioScreens::looks()) {
         if (look != QStringLiteral("midnight") && look != QStringLiteral("mono_white")) continue;
-        for (const auto& [name, make] : panels) {
+        std::vector<std::pair<QString, std::function<QWidget*()>>> shots = panels;
+        shots.emplace_back(QStringLiteral("cut-edited"), editedCut);
+        for (const auto& [name, make] : shots) {
             PanelHost host(make());
             const QImage image = StudioScreens::render(&host, theme, StudioPanelArea::panelWidth);
             EXPECT_FALSE(image.isNull());
             EXPECT_TRUE(image.save(studioScreenshotFolder() + QStringLiteral("/tools-%1-%2.png").arg(name, look)))
                 << name.toStdString();
         }
+        model->document().undo();
+        model->session().setRangeSelection(std::nullopt);
     }
 }
 
@@ -73,10 +90,10 @@ TEST(ToolPanelScreensTest, TheStudioAtItsMinimumSizeWithTheZoomPanelOpen) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     window.resize(window.minimumSize());
     window.studio().open(StudioTool::zoom);
-    QApplication::processEvents();
+    QTest::qWait(300); // new panels lay out and show at the next turns of the event loop
     EXPECT_TRUE(window.grab().save(studioScreenshotFolder() + QStringLiteral("/tools-window-zoom.png")));
     window.studio().closeTool();
-    QApplication::processEvents();
+    QTest::qWait(300);
     EXPECT_TRUE(window.grab().save(studioScreenshotFolder() + QStringLiteral("/tools-window-home.png")));
 }
 
