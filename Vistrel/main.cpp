@@ -130,6 +130,7 @@ int main(int argc, char* argv[]) {
         options.audio = backends.makeAudioOutput();
         options.reveal = backends.fileReveal();
         options.folderWatcher = backends.folderWatcher();
+        options.captionTranslator = backends.captionTranslator();
         options.hotKeyLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); };
         options.tourOpensByItself = &EditorTour::opensByItself;
         return options;
