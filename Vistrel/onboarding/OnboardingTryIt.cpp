@@ -6,6 +6,7 @@
 #include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/onboarding/OnboardingTrial.h"
 #include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/services/Permissions.h"
@@ -35,12 +36,20 @@ protected:
     }
 };
 
-// The request field's face: ink at 60 % in a warm outline.
+// The request field's face, ink at 60 % in a warm outline, and the field's themed text.
 class FieldFrame final : public QWidget {
 public:
     using QWidget::QWidget;
+    void setField(QPlainTextEdit* field) {
+        field_ = field;
+        restyle();
+    }
 
 protected:
+    bool event(QEvent* event) override {
+        if (event->type() == ThemeContext::themeChangedEvent() || event->type() == QEvent::ParentChange) restyle();
+        return QWidget::event(event);
+    }
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
@@ -48,6 +57,24 @@ protected:
         painter.setPen(QPen(ThemeContext::color(this, VColor::lineWarm), 1));
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
     }
+
+private:
+    void restyle() {
+        if (!field_) return;
+        const ResolvedTheme& theme = ThemeContext::of(this);
+        field_->setFont(ThemeFonts::font(ThemeFonts::Family::system, 12));
+        QPalette palette = field_->palette();
+        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            palette.setColor(group, QPalette::Base, Qt::transparent);
+            palette.setColor(group, QPalette::Text, VColor::text.color(theme.palette));
+            palette.setColor(group, QPalette::PlaceholderText, VColor::faint.color(theme.palette));
+            palette.setColor(group, QPalette::Highlight, VColor::gold.opacity(0.45).color(theme.palette));
+            palette.setColor(group, QPalette::HighlightedText, VColor::text.color(theme.palette));
+        }
+        field_->setPalette(palette);
+    }
+
+    QPlainTextEdit* field_ = nullptr;
 };
 
 struct CardTexts {
@@ -158,11 +185,8 @@ OnboardingTryIt::OnboardingTryIt(std::shared_ptr<OnboardingTrial> trial, Permiss
     request_->setTabChangesFocus(true);
     request_->setFrameShape(QFrame::NoFrame);
     request_->viewport()->setAutoFillBackground(false);
-    request_->setStyleSheet(QStringLiteral("QPlainTextEdit { background: transparent; }"));
-    QFont font = request_->font();
-    font.setPixelSize(12);
-    request_->setFont(font);
     request_->document()->setDocumentMargin(0);
+    frame->setField(request_);
     request_->setFixedHeight(request_->fontMetrics().lineSpacing() * 3 + 4);
     request_->installEventFilter(this);
     frameLayout->addWidget(request_);
