@@ -61,17 +61,8 @@ protected:
 private:
     void restyle() {
         if (!field_) return;
-        const ResolvedTheme& theme = ThemeContext::of(this);
         field_->setFont(ThemeFonts::font(ThemeFonts::Family::system, 12));
-        QPalette palette = field_->palette();
-        for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            palette.setColor(group, QPalette::Base, Qt::transparent);
-            palette.setColor(group, QPalette::Text, VColor::text.color(theme.palette));
-            palette.setColor(group, QPalette::PlaceholderText, VColor::faint.color(theme.palette));
-            palette.setColor(group, QPalette::Highlight, VColor::gold.opacity(0.45).color(theme.palette));
-            palette.setColor(group, QPalette::HighlightedText, VColor::text.color(theme.palette));
-        }
-        field_->setPalette(palette);
+        field_->setPalette(ThemeContext::textFieldPalette(field_->palette(), ThemeContext::of(this)));
     }
 
     QPlainTextEdit* field_ = nullptr;

@@ -16,20 +16,6 @@
 
 namespace vistrel {
 
-namespace {
-
-QString describeFailure(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& error) {
-        return describe(error);
-    } catch (...) {
-        return CaptionLanguagesCard::tr("An unknown error occurred.");
-    }
-}
-
-} // namespace
-
 CaptionLanguagesCard::CaptionLanguagesCard(EditorModel& model, QWidget* parent)
     : QWidget(parent), model_(model), target_(QStringLiteral("es")) {
     setObjectName(QStringLiteral("captions.languages"));
@@ -141,8 +127,10 @@ void CaptionLanguagesCard::translate() {
     watcher_.setFuture(QtConcurrent::run([translator, source, target = target_, requests, lines] {
         try {
             return Outcome{lines, translator->translate(source, target, requests), std::nullopt};
+        } catch (const std::exception& error) {
+            return Outcome{lines, {}, describe(error)};
         } catch (...) {
-            return Outcome{lines, {}, describeFailure(std::current_exception())};
+            return Outcome{lines, {}, tr("An unknown error occurred.")};
         }
     }));
 }
