@@ -17,6 +17,7 @@
 #include "Vistrel/platform/linux/x11/XcbInputSource.h"
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
+#include "Vistrel/platform/unavailable/NoCaptionTranslator.h"
 #include "Vistrel/platform/unavailable/NoDeviceScreens.h"
 
 namespace vistrel {
@@ -27,7 +28,8 @@ struct AppBackends::Parts {
           syntheticEvents(display), probes(std::make_shared<LinuxPermissionProbes>(display)),
           hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()),
           folderWatcher(std::make_shared<InotifyFolderWatcher>()),
-          notifications(std::make_shared<FreedesktopNotifications>()) {}
+          notifications(std::make_shared<FreedesktopNotifications>()),
+          captionTranslator(std::make_shared<NoCaptionTranslator>()) {}
 
     OwnWindows& ownWindows;
     QString display;
@@ -46,6 +48,7 @@ struct AppBackends::Parts {
     std::shared_ptr<FileManagerReveal> reveal;
     std::shared_ptr<InotifyFolderWatcher> folderWatcher;
     std::shared_ptr<FreedesktopNotifications> notifications;
+    std::shared_ptr<NoCaptionTranslator> captionTranslator;
 };
 
 AppBackends::AppBackends(OwnWindows& ownWindows, QString display)
@@ -82,6 +85,7 @@ std::shared_ptr<HotKeyGrabber> AppBackends::hotKeyGrabber() const { return parts
 std::shared_ptr<FileReveal> AppBackends::fileReveal() const { return parts_->reveal; }
 std::shared_ptr<FolderChangeWatcher> AppBackends::folderWatcher() const { return parts_->folderWatcher; }
 std::shared_ptr<DesktopNotifications> AppBackends::notifications() const { return parts_->notifications; }
+std::shared_ptr<CaptionTranslator> AppBackends::captionTranslator() const { return parts_->captionTranslator; }
 
 std::shared_ptr<AudioOutput> AppBackends::makeAudioOutput() const {
     return std::make_shared<PulseAudioOutput>();

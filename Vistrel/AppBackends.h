@@ -18,6 +18,7 @@ namespace vistrel {
 class AccessibleTree;
 class ApplicationLauncher;
 class AudioOutput;
+class CaptionTranslator;
 class CaptureDevices;
 class DesktopCompositing;
 class DesktopNotifications;
@@ -61,6 +62,8 @@ public:
     std::shared_ptr<FolderChangeWatcher> folderWatcher() const;
     // The desktop's notifications, for exports that end while Vistrel is in the background.
     std::shared_ptr<DesktopNotifications> notifications() const;
+    // Translates caption lines; this system has no engine, so it says translation is unavailable.
+    std::shared_ptr<CaptionTranslator> captionTranslator() const;
     // A sound output of its own for one editor window's player.
     std::shared_ptr<AudioOutput> makeAudioOutput() const;
 

@@ -2,6 +2,7 @@
 #include "Vistrel/design/theme/AppStyle.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/design/theme/UITesting.h"
+#include "Vistrel/onboarding/OnboardingPresenter.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
@@ -22,6 +23,7 @@
 #include "Vistrel/shell/AppTranslations.h"
 #include "Vistrel/shell/ControllerRecorder.h"
 #include "Vistrel/shell/HotKeyActions.h"
+#include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/LaunchRecovery.h"
 #include "Vistrel/shell/ShellApplication.h"
 #include "Vistrel/shell/SingleInstance.h"
@@ -30,6 +32,7 @@
 #include "Vistrel/teleprompter/Teleprompter.h"
 #include "VistrelCore/assistant/NiloDefaultsMigration.h"
 #include "VistrelCore/library/PresetStore.h"
+#include "VistrelCore/library/ProjectTypeStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
 
@@ -127,10 +130,30 @@ int main(int argc, char* argv[]) {
         options.audio = backends.makeAudioOutput();
         options.reveal = backends.fileReveal();
         options.folderWatcher = backends.folderWatcher();
+        options.captionTranslator = backends.captionTranslator();
         options.hotKeyLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); };
         options.tourOpensByItself = &EditorTour::opensByItself;
         return options;
     });
+    // The welcome tour, over the Hub at the first launch and from Help › Show Welcome Tour. Its
+    // trial take borrows the recorder; this build takes no shots, so it offers none.
+    OnboardingPresenter onboarding(
+        state, permissions,
+        {.recorder = &controller,
+         .takeShot = {},
+         .hideHubThenRun = [&shell](std::function<void()> action) { shell.hub().hideThenRun(std::move(action)); },
+         .showHub = [&shell] { shell.showHub(); },
+         .libraryChanged = [&state] { state.libraryChanged(); },
+         .mainDisplay = [&backends] { return ScreenDisplay::mainID(backends.grabber().displays()); },
+         .isGranted =
+             [&permissions](PermissionKind kind) {
+                 permissions.refresh();
+                 return permissions.isGranted(kind);
+             },
+         .projectTypes = [] { return ProjectTypeStore().allTypes(); },
+         .announce = {}},
+        [&shell] { return &shell.hub(); });
+
     // Interrupted takes are repaired before the hot keys can start a new one.
     QObject::connect(&shell.delegate(), &AppDelegate::launched, &shell, [&](bool fullLaunch) {
         if (!fullLaunch) return;

@@ -6,6 +6,7 @@ class QThreadPool;
 
 namespace vistrel {
 
+class CaptionTranslator;
 class EditorClock;
 class EditorPreview;
 class FolderChangeWatcher;
@@ -21,6 +22,8 @@ struct EditorEnvironment {
     std::shared_ptr<Transcriber> transcriber;
     // Watches the package folder for changes made by other programs; unwatched when null.
     std::shared_ptr<FolderChangeWatcher> folderWatcher;
+    // Translates captions; none means translation is unavailable (the captions panel says so).
+    std::shared_ptr<CaptionTranslator> captionTranslator;
     QThreadPool* pool = nullptr; // the global pool when null
 
     // The environment with each missing member filled with its default.

@@ -7,6 +7,7 @@
 #include "Vistrel/exporting/ExportChoice.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/exporting/ExportTexts.h"
+#include "VistrelCore/engine/CaptionLanguages.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,15 +28,6 @@ QVBoxLayout* stack(QWidget* widget, int spacing) {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(spacing);
     return layout;
-}
-
-// A language's English name for its code; the code itself when it names no language.
-QString languageName(const QString& code) {
-    const QLocale locale(code);
-    if (locale.language() == QLocale::C || locale.language() == QLocale::AnyLanguage ||
-        !code.startsWith(QLocale::languageToCode(locale.language()), Qt::CaseInsensitive))
-        return code;
-    return QLocale::languageToString(locale.language());
 }
 
 QString formatDescription(Format format) {
@@ -318,8 +310,8 @@ void ExportSettingsColumn::rebuildCaptions() {
     add(tr("Export SRT…"), QStringLiteral("captions.bubble"), false, std::nullopt);
     add(tr("Export VTT…"), QStringLiteral("captions.bubble"), true, std::nullopt);
     for (const QString& language : languages) {
-        add(tr("%1 SRT…").arg(languageName(language)), QStringLiteral("translate"), false, language);
-        add(tr("%1 VTT…").arg(languageName(language)), QStringLiteral("translate"), true, language);
+        add(tr("%1 SRT…").arg(CaptionLanguages::name(language)), QStringLiteral("translate"), false, language);
+        add(tr("%1 VTT…").arg(CaptionLanguages::name(language)), QStringLiteral("translate"), true, language);
     }
     captionsNote_->setVisible(!transcribed);
 }

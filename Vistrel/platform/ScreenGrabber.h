@@ -26,6 +26,14 @@ struct ScreenDisplay {
     QRect frame;
     bool isMain = false;
     bool operator==(const ScreenDisplay&) const = default;
+
+    // The main display's id, else the first one's; none without displays.
+    static std::optional<std::uint32_t> mainID(const std::vector<ScreenDisplay>& displays) {
+        for (const ScreenDisplay& display : displays)
+            if (display.isMain) return display.id;
+        if (!displays.empty()) return displays.front().id;
+        return std::nullopt;
+    }
 };
 
 struct ScreenWindow {

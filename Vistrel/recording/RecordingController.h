@@ -124,7 +124,7 @@ public:
     std::optional<QString> projectTypeID;
     std::optional<QString> projectTitle;
     std::optional<double> takeLimit;
-    // Told about the next finished take instead of onFinished, once.
+    // Told about the next finished take instead of onFinished and takeFinished, once.
     std::function<void(const ProjectPackage&)> finishOverride;
     // Told about every finished take.
     std::function<void(const ProjectPackage&)> onFinished;

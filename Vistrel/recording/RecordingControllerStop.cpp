@@ -145,10 +145,15 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
         suite->setText(QStringLiteral("lastRecordedProject"), package.url);
     if (!notices.isEmpty()) notify(notices.join(QLatin1Char(' ')));
     if (env_.windows) env_.windows->restoreBehind();
-    std::function<void(const ProjectPackage&)> callback = finishOverride ? std::move(finishOverride) : onFinished;
-    finishOverride = nullptr;
-    if (callback) callback(package);
-    emit takeFinished(package.url);
+    if (finishOverride) {
+        // The borrower handles this take alone: no editor opens for it.
+        const std::function<void(const ProjectPackage&)> borrower = std::move(finishOverride);
+        finishOverride = nullptr;
+        borrower(package);
+    } else {
+        if (onFinished) onFinished(package);
+        emit takeFinished(package.url);
+    }
     releaseTake(false);
     endAtIdle(false);
 }

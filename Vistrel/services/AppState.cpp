@@ -43,7 +43,7 @@ QString AppState::importArchiveIntoProjects(const QString& archivePath) {
 
 AppState::AppState(std::shared_ptr<SettingsSuite> settings, bool uiTesting, TakeActivity* recorder,
                    Operations operations, QObject* parent)
-    : QObject(parent), settings_(std::move(settings)), exports_(new ExportQueue(this)),
+    : QObject(parent), settings_(std::move(settings)), uiTesting_(uiTesting), exports_(new ExportQueue(this)),
       operations_(std::move(operations)) {
     showOnboarding_ = !uiTesting && !(settings_ && settings_->flag(onboardingDoneKey));
     setRecorder(recorder);
@@ -64,6 +64,11 @@ void AppState::setShowOnboarding(bool show) {
     if (showOnboarding_ == show) return;
     showOnboarding_ = show;
     emit showOnboardingChanged();
+}
+
+void AppState::finishOnboarding() {
+    if (!uiTesting_ && settings_) settings_->setText(onboardingDoneKey, QStringLiteral("true"));
+    setShowOnboarding(false);
 }
 
 void AppState::setNotice(const std::optional<QString>& notice) {

@@ -67,6 +67,10 @@ public:
     qint64 libraryVersion() const { return libraryVersion_; }
     bool showOnboarding() const { return showOnboarding_; }
     void setShowOnboarding(bool show);
+    // The onboarding was finished or skipped: stores `onboardingDoneKey` (not while the interface
+    // is under test, so a test run never changes what a real launch shows) and closes it.
+    void finishOnboarding();
+    bool isUITesting() const { return uiTesting_; }
     const std::optional<QString>& notice() const { return notice_; }
     void setNotice(const std::optional<QString>& notice);
 
@@ -108,6 +112,7 @@ private:
     void runInBackground(std::function<QString()> work,
                          std::function<void(const std::optional<QString>& packagePath, const QString& failure)> done);
     std::shared_ptr<SettingsSuite> settings_;
+    bool uiTesting_;
     ExportQueue* exports_;
     Operations operations_;
     QPointer<TakeActivity> recorder_;

@@ -155,8 +155,11 @@ void ShellApplication::connectCommands() {
         const QString site = standardSettingsSuite()->text(kHelpSiteKey).value_or(kDefaultHelpSite);
         QDesktopServices::openUrl(QUrl(site + QStringLiteral("/faq")));
     });
-    // The welcome tour is the Hub's onboarding, which ships later; until then it says so.
-    connect(c.welcomeTour, &QAction::triggered, this, [this] { notAvailableYet(tr("The welcome tour")); });
+    // The welcome tour shows over the Hub (OnboardingPresenter follows the state).
+    connect(c.welcomeTour, &QAction::triggered, this, [this] {
+        showHub();
+        state_->setShowOnboarding(true);
+    });
     connect(c.editorTour, &QAction::triggered, this, &ShellApplication::showEditorTour);
     connect(c.sampleProject, &QAction::triggered, state_, &AppState::openSampleProject);
     connect(c.settings, &QAction::triggered, this, [this] {

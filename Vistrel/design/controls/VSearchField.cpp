@@ -110,15 +110,7 @@ void VSearchField::restyle() {
     const int room = VCard::shadowRoom(theme);
     layout()->setContentsMargins(10, 6, 10 + room, 6 + room);
     edit_->setFont(ThemeFonts::font(ThemeFonts::Family::system, 13));
-    QPalette palette = edit_->palette();
-    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        palette.setColor(group, QPalette::Base, Qt::transparent);
-        palette.setColor(group, QPalette::Text, VColor::text.color(theme.palette));
-        palette.setColor(group, QPalette::PlaceholderText, VColor::faint.color(theme.palette));
-        palette.setColor(group, QPalette::Highlight, VColor::gold.opacity(0.45).color(theme.palette));
-        palette.setColor(group, QPalette::HighlightedText, VColor::text.color(theme.palette));
-    }
-    edit_->setPalette(palette);
+    edit_->setPalette(ThemeContext::textFieldPalette(edit_->palette(), theme));
 }
 
 bool VSearchField::event(QEvent* event) {

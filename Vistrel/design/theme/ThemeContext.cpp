@@ -9,6 +9,17 @@
 
 namespace vistrel {
 
+QPalette ThemeContext::textFieldPalette(QPalette palette, const ResolvedTheme& theme) {
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        palette.setColor(group, QPalette::Base, Qt::transparent);
+        palette.setColor(group, QPalette::Text, VColor::text.color(theme.palette));
+        palette.setColor(group, QPalette::PlaceholderText, VColor::faint.color(theme.palette));
+        palette.setColor(group, QPalette::Highlight, VColor::gold.opacity(0.45).color(theme.palette));
+        palette.setColor(group, QPalette::HighlightedText, VColor::text.color(theme.palette));
+    }
+    return palette;
+}
+
 QPalette ThemeContext::palette(const ResolvedTheme& theme) {
     const ThemePalette& p = theme.palette;
     QPalette palette;

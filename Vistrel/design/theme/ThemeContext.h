@@ -58,6 +58,9 @@ public:
     static QColor windowBackground(const ResolvedTheme& theme);
     // The widget palette of a theme: windows, fields, buttons, selections in the accent.
     static QPalette palette(const ResolvedTheme& theme);
+    // `palette` for a text field drawn on a face of its own: no base of its own, the theme's
+    // text, placeholder and selection colours.
+    static QPalette textFieldPalette(QPalette palette, const ResolvedTheme& theme);
 
 signals:
     void themeChanged();

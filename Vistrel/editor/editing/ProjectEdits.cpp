@@ -91,19 +91,15 @@ void ProjectEdits::editCaptionLanguage(const QString& languageCode) {
     });
 }
 
-void ProjectEdits::editCaptionTranslation(const QString& language,
+bool ProjectEdits::editCaptionTranslation(const QString& language,
                                           const std::vector<CaptionTranslation::Line>& lines) {
-    document().edit(tr("Translate captions"), [&](Project& project) {
+    return document().edit(tr("Translate captions"), [&](Project& project) {
         std::vector<CaptionTranslation> translations =
             project.captionTranslations.value_or(std::vector<CaptionTranslation>{});
-        const auto found =
-            std::find_if(translations.begin(), translations.end(),
-                         [&language](const CaptionTranslation& t) { return t.language == language; });
-        if (found != translations.end())
-            found->lines = lines;
-        else
-            translations.push_back(CaptionTranslation{language, lines});
+        std::erase_if(translations, [&language](const CaptionTranslation& t) { return t.language == language; });
+        translations.push_back(CaptionTranslation{language, lines});
         project.captionTranslations = std::move(translations);
+        project.captions.displayLanguage = language;
     });
 }
 

@@ -39,7 +39,9 @@ public:
     void setZoomsPaused(bool paused);
     void editGuide(const QString& name, const std::function<void(Guide&)>& change, bool coalesce = false);
     void editCaptionLanguage(const QString& languageCode);
-    void editCaptionTranslation(const QString& language, const std::vector<CaptionTranslation::Line>& lines);
+    // Stores the translation in place of one in the same language, as the last one, and shows it.
+    // False when the edit was refused (editing blocked).
+    bool editCaptionTranslation(const QString& language, const std::vector<CaptionTranslation::Line>& lines);
     void editChapters(double sourceStart, const QString& title);
     void addChapter(double outputTime);
     void editTranscript(const QString& name, const QSet<QUuid>& wordIDs, bool deleted);

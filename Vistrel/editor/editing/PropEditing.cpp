@@ -1,4 +1,5 @@
 #include "Vistrel/editor/editing/PropEditing.h"
+#include "VistrelCore/look/props/PropNames.h"
 
 #include "Vistrel/editor/EditorModel.h"
 
@@ -141,8 +142,8 @@ std::optional<std::int64_t> PropEditing::addProp(const QString& kindID, std::opt
                     (point->y - crop.y) / std::max(crop.height, smallestCropSide)};
     const TimeRange range = propRange(std::nullopt);
     const NRect rect = PropPlacement::rect(*kind, position, crop, aspect);
-    Annotation prop = PropPlacement::makeProp(kindID, std::nullopt, std::nullopt, range, rect,
-                                              defaultPropColor(document().project().look()));
+    Annotation prop = PropPlacement::makeProp(kindID, PropNames::defaultText(*kind), std::nullopt,
+                                              range, rect, defaultPropColor(document().project().look()));
     std::optional<std::int64_t> attached;
     if (point) {
         const TimeMap map = document().timeMap();
@@ -154,7 +155,7 @@ std::optional<std::int64_t> PropEditing::addProp(const QString& kindID, std::opt
             attach(prop, *attached);
         }
     }
-    document().edit(tr("Add %1").arg(kind->name), [&prop](Project& project) { project.timeline.annotations.push_back(prop); });
+    document().edit(tr("Add %1").arg(PropNames::title(*kind)), [&prop](Project& project) { project.timeline.annotations.push_back(prop); });
     session().setSelection(Selection::annotation(prop.id));
     session().setStageFocus(true);
     return attached;

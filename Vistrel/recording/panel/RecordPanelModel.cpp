@@ -266,11 +266,7 @@ QString RecordPanelModel::elapsedText(double seconds) {
 }
 
 std::optional<std::uint32_t> RecordPanelModel::mainDisplay() const {
-    const std::vector<ScreenDisplay> all = displays();
-    for (const ScreenDisplay& display : all)
-        if (display.isMain) return display.id;
-    if (!all.empty()) return all.front().id;
-    return std::nullopt;
+    return ScreenDisplay::mainID(displays());
 }
 
 void RecordPanelModel::setTarget(const CaptureTarget& target) {

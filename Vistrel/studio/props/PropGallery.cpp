@@ -1,4 +1,5 @@
 #include "Vistrel/studio/props/PropGallery.h"
+#include "VistrelCore/look/props/PropNames.h"
 
 #include "VistrelCore/look/props/PropLibrary.h"
 
@@ -12,8 +13,8 @@ std::vector<Section> sections(const QString& query, std::optional<PropGroup> gro
     for (PropGroup each : kAllPropGroups) {
         if (group && *group != each) continue;
         std::vector<PropKind> kinds = PropLibrary::kinds(each);
-        if (!needle.isEmpty() && !name(each).toLower().contains(needle))
-            std::erase_if(kinds, [&needle](const PropKind& kind) { return !kind.name.toLower().contains(needle); });
+        if (!needle.isEmpty() && !PropNames::title(each).toLower().contains(needle))
+            std::erase_if(kinds, [&needle](const PropKind& kind) { return !PropNames::title(kind).toLower().contains(needle); });
         if (!kinds.empty()) result.push_back({each, std::move(kinds)});
     }
     return result;

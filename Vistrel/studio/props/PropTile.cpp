@@ -1,4 +1,5 @@
 #include "Vistrel/studio/props/PropTile.h"
+#include "VistrelCore/look/props/PropNames.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
@@ -19,9 +20,9 @@ namespace vistrel {
 PropTile::PropTile(const PropKind& kind, const RGBAColor& color, QWidget* parent)
     : QAbstractButton(parent), kind_(kind), color_(color) {
     setObjectName(QStringLiteral("studio.props.tile.") + kind_.id);
-    setAccessibleName(kind_.name);
+    setAccessibleName(PropNames::title(kind_));
     setAccessibleDescription(tr("Adds it at the playhead"));
-    setToolTip(tr("%1 · click to add it at the playhead, or drag it onto the video").arg(kind_.name));
+    setToolTip(tr("%1 · click to add it at the playhead, or drag it onto the video").arg(PropNames::title(kind_)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
 }
@@ -61,7 +62,7 @@ void PropTile::paintEvent(QPaintEvent*) {
     painter.setFont(ThemeFonts::font(ThemeFonts::Family::system, 9.5));
     painter.setPen(VColor::muted.color(theme.palette));
     const QRectF title(box.left() + 3, box.bottom() - titleHeight - 3, box.width() - 6, titleHeight);
-    painter.drawText(title, Qt::AlignCenter, painter.fontMetrics().elidedText(kind_.name, Qt::ElideRight, int(title.width())));
+    painter.drawText(title, Qt::AlignCenter, painter.fontMetrics().elidedText(PropNames::title(kind_), Qt::ElideRight, int(title.width())));
 }
 
 void PropTile::enterEvent(QEnterEvent* event) {

@@ -1,4 +1,5 @@
 #include "Vistrel/studio/props/PropsTab.h"
+#include "VistrelCore/look/props/PropNames.h"
 
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChip.h"
@@ -109,7 +110,7 @@ void PropsTab::rebuildChips() {
         flow->addWidget(chip);
     };
     addChip(tr("All"), QStringLiteral("all"), std::nullopt);
-    for (PropGroup group : kAllPropGroups) addChip(name(group), enumText(group), group);
+    for (PropGroup group : kAllPropGroups) addChip(PropNames::title(group), enumText(group), group);
 }
 
 void PropsTab::rebuildGallery() {
@@ -133,11 +134,11 @@ void PropsTab::rebuildGallery() {
     const bool blocked = model_.document().editingBlocked();
     for (const PropGallery::Section& section : sections) {
         auto* block = new QWidget();
-        block->setAccessibleName(name(section.group));
+        block->setAccessibleName(PropNames::title(section.group));
         auto* rows = new QVBoxLayout(block);
         rows->setContentsMargins(0, 0, 0, 0);
         rows->setSpacing(6);
-        auto* header = new VLabel(QStringLiteral("%1 · %2").arg(name(section.group).toUpper()).arg(section.kinds.size()),
+        auto* header = new VLabel(QStringLiteral("%1 · %2").arg(PropNames::title(section.group).toUpper()).arg(section.kinds.size()),
                                   VLabel::Options{.size = 9.5, .weight = QFont::DemiBold, .color = VColor::faint}, block);
         header->setHeading(true);
         rows->addWidget(header);

@@ -1,4 +1,5 @@
 #include "Vistrel/studio/timeline/TimelineLanes.h"
+#include "VistrelCore/look/props/PropNames.h"
 
 #include "Vistrel/studio/timeline/TimelineTexts.h"
 
@@ -148,9 +149,9 @@ TimelineBlock annotationBlock(const Annotation& annotation, const TimeMap& map, 
                         tr("Drag to move, drag the edges to resize")};
     if (const PropKind* prop = annotation.propKind()) {
         const bool attached = annotation.prop->click.has_value();
-        block.title = prop->name;
+        block.title = PropNames::label(annotation).value_or(PropNames::title(*prop));
         block.icon = attached ? QStringLiteral("link") : QStringLiteral("square.on.square");
-        block.help = prop->name + (attached ? tr(" · attached to a click · drag to retime, drag the edges to lengthen")
+        block.help = PropNames::title(*prop) + (attached ? tr(" · attached to a click · drag to retime, drag the edges to lengthen")
                                             : tr(" · drag to retime, drag the edges to lengthen"));
     } else {
         block.title = annotation.kind == Annotation::Kind::text ? annotation.text

@@ -6,6 +6,7 @@
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/tools/CursorPanel.h"
 #include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/CaptionsPanel.h"
 #include "Vistrel/studio/tools/CutPanel.h"
 #include "Vistrel/studio/tools/KeysPanel.h"
 #include "Vistrel/studio/tools/ToolsBackLink.h"
@@ -49,6 +50,8 @@ QWidget* ToolsTab::makePanel(StudioTool tool) {
         return new ZoomPanel(model_);
     case StudioTool::keys:
         return new KeysPanel(model_);
+    case StudioTool::captions:
+        return new CaptionsPanel(model_);
     default:
         return new UnbuiltToolPanel(tool);
     }

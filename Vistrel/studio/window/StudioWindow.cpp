@@ -62,6 +62,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     EditorModel::Environment environment;
     environment.preview = preview_;
     environment.folderWatcher = std::move(options.folderWatcher);
+    environment.captionTranslator = std::move(options.captionTranslator);
     model_ = std::make_unique<EditorModel>(packagePath, std::move(environment));
     reveal_ = options.reveal ? options.reveal : std::make_shared<NoFileReveal>();
     if (!options.loadErrorView)

@@ -20,6 +20,7 @@ namespace vistrel {
 
 class AudioOutput;
 class FileReveal;
+class CaptionTranslator;
 class FolderChangeWatcher;
 class EditorModel;
 class PlayerPreview;
@@ -51,6 +52,8 @@ public:
         std::shared_ptr<FileReveal> reveal;
         // Tells the editor when another program changes the package; none leaves it unwatched.
         std::shared_ptr<FolderChangeWatcher> folderWatcher;
+        // Translates captions; none offers no translation.
+        std::shared_ptr<CaptionTranslator> captionTranslator;
         // The current bindings of the global hot keys, for the shortcuts sheet.
         std::function<QString(HotKeys::Action)> hotKeyLabel;
         // The application's export queue: the export sheets hand it their files and its jobs are

@@ -31,28 +31,6 @@ constexpr std::array kEmojiRows = {
 
 } // namespace
 
-QString name(PropGroup group) {
-    switch (group) {
-    case PropGroup::pointers:
-        return QStringLiteral("Pointers");
-    case PropGroup::highlighters:
-        return QStringLiteral("Highlighters");
-    case PropGroup::callouts:
-        return QStringLiteral("Callouts");
-    case PropGroup::stickers:
-        return QStringLiteral("Stickers");
-    case PropGroup::text:
-        return QStringLiteral("Text");
-    case PropGroup::privacy:
-        return QStringLiteral("Privacy");
-    case PropGroup::shapes:
-        return QStringLiteral("Shapes");
-    case PropGroup::social:
-        return QStringLiteral("Social & progress");
-    }
-    return {};
-}
-
 PropKind::Size PropKind::size(double aspect) const {
     const double a = std::isfinite(aspect) && aspect > 0 ? aspect : kReferenceAspect;
     // Scaling the 16:9 height by the aspect ratio keeps the kind's on-screen proportions. Written

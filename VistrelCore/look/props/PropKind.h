@@ -31,8 +31,6 @@ inline constexpr std::array kEnumTexts<PropGroup> = {
     EnumText<PropGroup>{PropGroup::social, "social"},
 };
 
-// The English display name of a group ("Social & progress").
-QString name(PropGroup group);
 
 // How a prop sits against the target of the click it is attached to. Never written to a file.
 enum class PropAttachStyle { frame, marker, underline, badge, pointer, centred, beside };

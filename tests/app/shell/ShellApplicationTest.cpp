@@ -128,12 +128,14 @@ TEST(ShellApplicationTest, TheHelpMenuOpensTheSampleAndTheEditorTourOverIt) {
     menuItem(shell.hub().menuBar(), "Editor Tour")->trigger();
     EXPECT_EQ(shell.editorFor(sample)->studio().sheet(), StudioSheet::tour);
 
-    // The welcome tour is the Hub's onboarding, which ships later: it says so.
+    // The welcome tour is asked for through the state, which the tour's presenter follows.
     QAction* welcome = menuItem(shell.hub().menuBar(), "Show Welcome Tour");
     ASSERT_NE(welcome, nullptr);
+    ASSERT_FALSE(state.showOnboarding());
     Toast::shared().hide();
     welcome->trigger();
-    EXPECT_TRUE(Toast::shared().isShowing()) << "Show Welcome Tour does nothing";
+    EXPECT_TRUE(state.showOnboarding());
+    EXPECT_FALSE(Toast::shared().isShowing()) << "no notice in place of the tour";
 }
 
 TEST(ShellApplicationTest, TheEditorTourWithoutAnEditorSaysWhereItIs) {

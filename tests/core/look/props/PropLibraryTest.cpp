@@ -1,4 +1,5 @@
 #include "VistrelCore/look/props/PropLibrary.h"
+#include "VistrelCore/look/props/PropNames.h"
 #include "VistrelCore/project/Annotation.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST(PropLibrary, HoldsSeventySevenKindsInTheirGroups) {
         const auto& g = groups[i];
         SCOPED_TRACE(g.name);
         EXPECT_EQ(kAllPropGroups[i], g.group);
-        EXPECT_EQ(name(g.group), QString::fromUtf8(g.name));
+        EXPECT_EQ(PropNames::title(g.group), QString::fromUtf8(g.name));
         const QStringList members = ids(PropLibrary::kinds(g.group));
         ASSERT_EQ(size_t(members.size()), g.count);
         EXPECT_EQ(members.front(), g.first);

@@ -1,0 +1,43 @@
+#include "Vistrel/onboarding/OnboardingPresenter.h"
+
+#include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/onboarding/OnboardingSheet.h"
+#include "Vistrel/services/AppState.h"
+
+#include <QTimer>
+
+namespace vistrel {
+
+OnboardingPresenter::OnboardingPresenter(AppState& state, Permissions& permissions, OnboardingTrial::Services trial,
+                                         std::function<QWidget*()> host, QObject* parent)
+    : QObject(parent), state_(state), permissions_(permissions), trial_(std::move(trial)), host_(std::move(host)) {
+    connect(&state_, &AppState::showOnboardingChanged, this, &OnboardingPresenter::follow);
+    // At launch the Hub comes up first; the tour then opens over it.
+    QTimer::singleShot(0, this, &OnboardingPresenter::follow);
+}
+
+OnboardingPresenter::~OnboardingPresenter() {
+    delete sheet_.data();
+}
+
+void OnboardingPresenter::follow() {
+    if (!state_.showOnboarding()) {
+        if (sheet_) {
+            sheet_->hide();
+            sheet_->deleteLater();
+        }
+        sheet_ = nullptr;
+        return;
+    }
+    if (sheet_) {
+        sheet_->raise();
+        sheet_->activateWindow();
+        return;
+    }
+    const OnboardingIntro::Motion motion = AccessibilityFlags::shared().reduceMotion() ? OnboardingIntro::Motion::reduced
+                                                                                        : OnboardingIntro::Motion::full;
+    sheet_ = new OnboardingSheet(state_, permissions_, trial_, motion, host_ ? host_() : nullptr);
+    sheet_->open();
+}
+
+} // namespace vistrel

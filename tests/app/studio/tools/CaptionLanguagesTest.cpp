@@ -1,0 +1,213 @@
+// Caption languages: putting a translation together from an engine's answers, storing it as the
+// shown language, choosing what the captions show in, and the card with and without an engine
+// on this computer, through the Studio's Captions tool.
+
+#include "../StudioFixture.h"
+#include "../sheets/SheetTestSupport.h"
+
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VChipGrid.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/platform/CaptionTranslator.h"
+#include "Vistrel/platform/unavailable/NoCaptionTranslator.h"
+#include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/tools/CaptionLanguagesCard.h"
+#include "Vistrel/studio/window/StudioWindow.h"
+#include "VistrelCore/engine/CaptionLanguages.h"
+#include "VistrelCore/support/UserFacingError.h"
+
+#include "tests/app/editor/EditorFixture.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <mutex>
+
+namespace vistrel {
+namespace {
+
+using CaptionLanguages::Answer;
+
+std::vector<Captions::SourceLine> threeLines() {
+    return {{{0, 1}, QStringLiteral("Hello")}, {{1, 2}, QStringLiteral("and")}, {{2, 3}, QStringLiteral("welcome")}};
+}
+
+TEST(CaptionLanguagesTest, AnswersAreMatchedToTheirLinesByIdOnly) {
+    struct Case {
+        const char* name;
+        std::vector<Answer> answers;
+        QStringList texts;
+        int untranslated;
+    };
+    const std::vector<Case> cases = {
+        {"out of order", {{"2", "bienvenue"}, {"0", "Bonjour"}, {"1", "et"}}, {"Bonjour", "et", "bienvenue"}, 0},
+        {"no id, not a number, out of range",
+         {{std::nullopt, "x"}, {"one", "y"}, {"3", "z"}, {"-1", "w"}, {"1.0", "v"}, {"0", "Bonjour"}},
+         {"Bonjour", "and", "welcome"},
+         2},
+        {"nothing came back", {}, {"Hello", "and", "welcome"}, 3},
+    };
+    for (const Case& c : cases) {
+        const CaptionLanguages::Merged merged = CaptionLanguages::merge(threeLines(), c.answers);
+        QStringList texts;
+        for (const CaptionTranslation::Line& line : merged.lines)
+            texts << line.text;
+        EXPECT_EQ(texts, c.texts) << c.name;
+        EXPECT_EQ(merged.untranslated, c.untranslated) << c.name;
+        ASSERT_EQ(merged.lines.size(), 3u);
+        EXPECT_EQ(merged.lines[2].start, 2) << "times are the source line's";
+        EXPECT_EQ(merged.lines[2].end, 3);
+    }
+    EXPECT_EQ(CaptionLanguages::all().size(), 16u);
+    EXPECT_EQ(CaptionLanguages::name(QStringLiteral("pt-BR")), QStringLiteral("Portuguese (Brazil)"));
+    EXPECT_EQ(CaptionLanguages::name(QStringLiteral("sv")), QStringLiteral("sv")) << "not in the table: the code";
+}
+
+// An engine that answers in reverse order, upper-casing each line, or fails, or answers nothing.
+class ScriptedTranslator final : public CaptionTranslator {
+public:
+    enum class Mode { answer, fail, silent, answerFirstOnly };
+    std::optional<QString> unavailableReason() const override { return std::nullopt; }
+    std::vector<Answer> translate(const QString& source, const QString& target,
+                                  const std::vector<Request>& requests) override {
+        std::lock_guard lock(mutex);
+        calls << source + u'>' + target;
+        if (mode == Mode::fail) throw UserFacingError(QStringLiteral("The language pack is missing."));
+        std::vector<Answer> answers;
+        if (mode == Mode::silent) return answers;
+        for (auto request = requests.rbegin(); request != requests.rend(); ++request)
+            if (mode == Mode::answer || request->clientID == QStringLiteral("0"))
+                answers.push_back({request->clientID, request->text.toUpper()});
+        return answers;
+    }
+    std::mutex mutex;
+    Mode mode = Mode::answer;
+    QStringList calls;
+};
+
+struct CardFixture {
+    EditorFixture fixture;
+    std::shared_ptr<ScriptedTranslator> engine = std::make_shared<ScriptedTranslator>();
+    std::unique_ptr<EditorModel> model;
+    explicit CardFixture(std::shared_ptr<CaptionTranslator> translator) {
+        EditorModel::Environment environment;
+        environment.clock = fixture.clock;
+        environment.preview = fixture.preview;
+        environment.narrationLevels = fixture.levels;
+        environment.captionTranslator = std::move(translator);
+        model = std::make_unique<EditorModel>(fixture.folder, environment);
+        model->document().edit(QStringLiteral("Transcript"), [](Project& project) {
+            Transcript transcript;
+            transcript.language = QStringLiteral("en-US");
+            transcript.words = {{QStringLiteral("Hello."), 0.5, 1.0}, {QStringLiteral("Welcome."), 3.0, 3.6}};
+            project.transcript = transcript;
+        });
+    }
+    const Project& project() const { return model->document().project(); }
+};
+
+TEST(CaptionLanguagesTest, ATranslationIsStoredLastAndShownAndTheMessageSaysSo) {
+    auto engine = std::make_shared<ScriptedTranslator>();
+    CardFixture f(engine);
+    CaptionLanguagesCard card(*f.model);
+    ASSERT_NE(card.translateButton(), nullptr);
+    card.translate();
+    EXPECT_TRUE(card.isWorking());
+    EXPECT_FALSE(card.translateButton()->isEnabled());
+    EXPECT_EQ(card.translateButton()->text(), QStringLiteral("Translating…"));
+    ASSERT_TRUE(pumpUntil([&] { return !card.isWorking(); }));
+    EXPECT_EQ(engine->calls, QStringList{QStringLiteral("en-US>es")});
+    ASSERT_TRUE(f.project().captionTranslations);
+    ASSERT_EQ(f.project().captionTranslations->size(), 1u);
+    const CaptionTranslation& spanish = f.project().captionTranslations->front();
+    ASSERT_FALSE(spanish.lines.empty());
+    EXPECT_EQ(spanish.lines.front().text, QStringLiteral("HELLO."));
+    EXPECT_EQ(f.project().captions.displayLanguage, std::optional<QString>(QStringLiteral("es")));
+    EXPECT_EQ(f.model->session().message(),
+              std::optional<QString>(
+                  QStringLiteral("Captions translated to Spanish. Export them as SRT/VTT from Export › Captions.")));
+
+    card.setTarget(QStringLiteral("fr"));
+    card.translate();
+    ASSERT_TRUE(pumpUntil([&] { return !card.isWorking(); }));
+    card.setTarget(QStringLiteral("es"));
+    engine->mode = ScriptedTranslator::Mode::answerFirstOnly;
+    card.translate();
+    ASSERT_TRUE(pumpUntil([&] { return !card.isWorking(); }));
+    QStringList order;
+    for (const CaptionTranslation& translation : *f.project().captionTranslations)
+        order << translation.language;
+    EXPECT_EQ(order, (QStringList{QStringLiteral("fr"), QStringLiteral("es")}))
+        << "translating again replaces and moves it last";
+    EXPECT_EQ(f.project().captions.displayLanguage, std::optional<QString>(QStringLiteral("es")));
+    EXPECT_TRUE(f.model->session().message()->endsWith(QStringLiteral("1 line kept the original text.")))
+        << f.model->session().message()->toStdString();
+    EXPECT_TRUE(SheetTestSupport::saveInTwoThemes(&card, QStringLiteral("captions-languages"), 300));
+}
+
+TEST(CaptionLanguagesTest, AFailedOrEmptyTranslationStoresNothingAndSaysWhy) {
+    struct Case {
+        ScriptedTranslator::Mode mode;
+        QString error;
+    };
+    for (const Case& c : {Case{ScriptedTranslator::Mode::fail, "Couldn't translate: The language pack is missing."},
+                          Case{ScriptedTranslator::Mode::silent, "Couldn't translate: No line came back translated."}}) {
+        auto engine = std::make_shared<ScriptedTranslator>();
+        engine->mode = c.mode;
+        CardFixture f(engine);
+        CaptionLanguagesCard card(*f.model);
+        card.translate();
+        ASSERT_TRUE(pumpUntil([&] { return !card.isWorking(); }));
+        EXPECT_FALSE(f.project().captionTranslations.has_value()) << c.error.toStdString();
+        EXPECT_FALSE(f.project().captions.displayLanguage.has_value());
+        EXPECT_EQ(card.errorLabel()->text(), c.error);
+        EXPECT_FALSE(card.errorLabel()->isHidden());
+        EXPECT_TRUE(card.translateButton()->isEnabled()) << "the next press may try again";
+    }
+}
+
+TEST(CaptionLanguagesTest, WithoutAnEngineStoredTranslationsCanStillBeShown) {
+    CardFixture f(std::make_shared<NoCaptionTranslator>());
+    f.model->edits().editCaptionTranslation(QStringLiteral("sv"), {{0.5, 1, QStringLiteral("Hej.")}});
+    f.model->edits().editCaptionTranslation(QStringLiteral("fr"), {{0.5, 1, QStringLiteral("Bonjour.")}});
+    CaptionLanguagesCard card(*f.model);
+    EXPECT_EQ(card.translateButton(), nullptr) << "no translate row without an engine";
+    auto* note = card.findChild<VLabel*>(QStringLiteral("captions.translate.unavailable"));
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->text(), *NoCaptionTranslator().unavailableReason());
+    auto* shown = card.findChild<VChipGrid*>(QStringLiteral("captions.shownLanguage"));
+    ASSERT_NE(shown, nullptr);
+    QStringList titles;
+    for (const VGridChip* chip : shown->chips())
+        titles << chip->text();
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Original"), QStringLiteral("sv"), QStringLiteral("French")}));
+    EXPECT_EQ(shown->selection(), QVariant(QStringLiteral("fr")));
+
+    shown->chips()[1]->click();
+    EXPECT_EQ(f.project().captions.displayLanguage, std::optional<QString>(QStringLiteral("sv")));
+    card.findChild<VChipGrid*>(QStringLiteral("captions.shownLanguage"))->chips()[0]->click();
+    EXPECT_EQ(f.project().captions.displayLanguage, std::nullopt) << "Original stores no language, not an empty one";
+    EXPECT_TRUE(SheetTestSupport::saveInTwoThemes(&card, QStringLiteral("captions-languages-unavailable"), 300));
+}
+
+TEST(CaptionLanguagesTest, TheStudiosCaptionsToolOpensTheLanguagesCard) {
+    StudioFixture fixture;
+    StudioWindow::Options options;
+    options.captionTranslator = std::make_shared<NoCaptionTranslator>();
+    StudioWindow window(fixture.package, std::move(options));
+    window.setAttribute(Qt::WA_DontShowOnScreen);
+    window.show();
+    window.studio().open(StudioTool::captions);
+    QApplication::processEvents();
+    auto* card = window.findChild<CaptionLanguagesCard*>();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->isVisibleTo(&window));
+    EXPECT_NE(card->findChild<VLabel*>(QStringLiteral("captions.translate.unavailable")), nullptr);
+}
+
+} // namespace
+} // namespace vistrel
