@@ -38,7 +38,9 @@ StudioPanelArea::StudioPanelArea(EditorModel& model, StudioState& studio, QWidge
     for (StudioTab tab : allTabs) {
         auto* button = new StudioTabButton(tab, bar_);
         buttons_.at(static_cast<std::size_t>(tab)) = button;
-        row->addWidget(button, 1);
+        // Each tab starts from the width its label needs (the Props badge included) and the
+        // room left is shared out, so no title is cut short.
+        row->addWidget(button);
         connect(button, &QAbstractButton::clicked, this, [this, tab] { studio_.setTab(tab); });
     }
     connect(&studio_, &StudioState::changed, this, &StudioPanelArea::showTab);

@@ -5,7 +5,10 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
+#include "Vistrel/editor/editing/OverlayEditing.h"
+#include "Vistrel/studio/assistant/NiloCardPreviews.h"
 #include "Vistrel/studio/assistant/SuggestionCard.h"
+#include "Vistrel/studio/props/PropBar.h"
 #include "Vistrel/studio/props/PropDrop.h"
 #include "Vistrel/studio/state/StudioState.h"
 
@@ -75,8 +78,70 @@ StudioStageArea::StudioStageArea(EditorModel& model, StudioState& studio, QWidge
     connect(&model_.document(), &EditorDocument::undoStateChanged, this, &StudioStageArea::refreshToast);
 
     suggestion_ = new SuggestionCard(model_, studio_, this);
-    connect(suggestion_, &SuggestionCard::resized, this, &StudioStageArea::placeSuggestion);
+    connect(suggestion_, &SuggestionCard::resized, this, [this] {
+        placeSuggestion();
+        if (propBar_) placePropBar();
+    });
     placeSuggestion();
+
+    cardPreviews_ = new NiloCardPreviews(model_, this);
+    connect(cardPreviews_, &NiloCardPreviews::resized, this, &StudioStageArea::placeCardPreviews);
+    placeCardPreviews();
+
+    propBar_ = new PropBar(model_, studio_, this);
+    connect(propBar_, &PropBar::resized, this, &StudioStageArea::placePropBar);
+    connect(&model_.session(), &EditorSession::selectionChanged, this, &StudioStageArea::refreshPropBar);
+    connect(&model_.playback(), &EditorPlayback::playheadChanged, this, &StudioStageArea::placePropBar);
+    refreshPropBar();
+}
+
+// The bar follows the selected prop; it follows the prop's own changes itself.
+void StudioStageArea::refreshPropBar() {
+    const std::optional<Annotation> prop = model_.props().selectedAnnotation();
+    if (!prop || prop->id != propBar_->prop()) propBar_->showProp(prop ? std::optional(prop->id) : std::nullopt);
+}
+
+// Where the prop shows on the video: as drawn at the playhead, else its place on the frame.
+QRectF StudioStageArea::shownRect(const Annotation& prop) const {
+    const QRectF area(player_->geometry());
+    if (const std::optional<OverlayFrame> frame = model_.overlays().overlayFrame(); frame && !frame->canvas.isEmpty())
+        for (const OverlayFrame::Target& target : frame->targets)
+            if (target.id == prop.id) {
+                const double aspect = frame->canvas.width() / frame->canvas.height();
+                const QRectF canvas = PropDrop::areaRect(NRect::unit, area, aspect);
+                const double scale = canvas.width() / frame->canvas.width();
+                return QRectF(canvas.topLeft() + target.frame.topLeft() * scale, target.frame.size() * scale);
+            }
+    return PropDrop::areaRect(prop.rect, area, model_.props().frameAspect());
+}
+
+// Just under the prop when there is room on the stage above the suggestion card, otherwise above
+// the prop; never off the stage.
+void StudioStageArea::placePropBar() {
+    if (!propBar_->isVisible() || !propBar_->prop()) return;
+    const std::optional<Annotation> prop = model_.props().annotation(*propBar_->prop());
+    if (!prop) return;
+    constexpr int gap = 8;
+    const QSize size = propBar_->sizeHint();
+    const int shadow = PropBar::shadowRoom;
+    const QRectF at = shownRect(*prop);
+    const int floor = suggestion_->isVisible() ? suggestion_->geometry().top() : height();
+    int y = int(at.bottom()) + gap - shadow;
+    if (y + size.height() - shadow > floor) y = int(at.top()) - gap - size.height() + shadow;
+    y = std::clamp(y, -shadow, std::max(-shadow, height() - size.height() + shadow));
+    const int x = std::clamp(int(at.center().x()) - size.width() / 2, -shadow,
+                             std::max(-shadow, width() - size.width() + shadow));
+    propBar_->setGeometry(x, y, size.width(), size.height());
+    propBar_->raise();
+}
+
+// In the video's bottom-right corner, over the picture.
+void StudioStageArea::placeCardPreviews() {
+    const QSize size = cardPreviews_->sizeHint();
+    const QRect video = player_->geometry();
+    cardPreviews_->setGeometry(video.right() + 1 - size.width(), video.bottom() + 1 - size.height(), size.width(),
+                               size.height());
+    cardPreviews_->raise();
 }
 
 // Across the bottom of the stage, over the video, clear of the status line the window shows
@@ -120,6 +185,8 @@ void StudioStageArea::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     placeToast();
     placeSuggestion();
+    placeCardPreviews();
+    placePropBar();
 }
 
 void StudioStageArea::dragEnterEvent(QDragEnterEvent* event) {

@@ -7,7 +7,10 @@ class QPushButton;
 
 namespace vistrel {
 
+struct Annotation;
 class EditorModel;
+class NiloCardPreviews;
+class PropBar;
 class PlayerLayerView;
 class StudioState;
 class SuggestionCard;
@@ -23,6 +26,8 @@ public:
     PlayerLayerView* playerView() const { return player_; }
     QWidget* toast() const { return toast_; }
     SuggestionCard* suggestion() const { return suggestion_; }
+    NiloCardPreviews* cardPreviews() const { return cardPreviews_; }
+    PropBar* propBar() const { return propBar_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -33,6 +38,10 @@ private:
     void refreshToast();
     void placeToast();
     void placeSuggestion();
+    void placeCardPreviews();
+    void refreshPropBar();
+    void placePropBar();
+    QRectF shownRect(const Annotation& prop) const;
 
     EditorModel& model_;
     StudioState& studio_;
@@ -41,6 +50,8 @@ private:
     QLabel* toastText_;
     QPushButton* toastUndo_;
     SuggestionCard* suggestion_;
+    NiloCardPreviews* cardPreviews_ = nullptr;
+    PropBar* propBar_ = nullptr;
 };
 
 } // namespace vistrel
