@@ -18,6 +18,7 @@
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
 #include "Vistrel/platform/unavailable/NoDeviceScreens.h"
+#include "Vistrel/platform/unavailable/NoLanguageModel.h"
 
 namespace vistrel {
 
@@ -27,7 +28,7 @@ struct AppBackends::Parts {
           syntheticEvents(display), probes(std::make_shared<LinuxPermissionProbes>(display)),
           hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()),
           folderWatcher(std::make_shared<InotifyFolderWatcher>()),
-          notifications(std::make_shared<FreedesktopNotifications>()) {}
+          notifications(std::make_shared<FreedesktopNotifications>()), languageModel(std::make_shared<NoLanguageModel>()) {}
 
     OwnWindows& ownWindows;
     QString display;
@@ -46,6 +47,7 @@ struct AppBackends::Parts {
     std::shared_ptr<FileManagerReveal> reveal;
     std::shared_ptr<InotifyFolderWatcher> folderWatcher;
     std::shared_ptr<FreedesktopNotifications> notifications;
+    std::shared_ptr<NoLanguageModel> languageModel;
 };
 
 AppBackends::AppBackends(OwnWindows& ownWindows, QString display)
@@ -82,6 +84,7 @@ std::shared_ptr<HotKeyGrabber> AppBackends::hotKeyGrabber() const { return parts
 std::shared_ptr<FileReveal> AppBackends::fileReveal() const { return parts_->reveal; }
 std::shared_ptr<FolderChangeWatcher> AppBackends::folderWatcher() const { return parts_->folderWatcher; }
 std::shared_ptr<DesktopNotifications> AppBackends::notifications() const { return parts_->notifications; }
+std::shared_ptr<LanguageModel> AppBackends::languageModel() const { return parts_->languageModel; }
 
 std::shared_ptr<AudioOutput> AppBackends::makeAudioOutput() const {
     return std::make_shared<PulseAudioOutput>();

@@ -127,6 +127,7 @@ int main(int argc, char* argv[]) {
         options.audio = backends.makeAudioOutput();
         options.reveal = backends.fileReveal();
         options.folderWatcher = backends.folderWatcher();
+        options.languageModel = backends.languageModel();
         options.hotKeyLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); };
         options.tourOpensByItself = &EditorTour::opensByItself;
         return options;
