@@ -58,4 +58,42 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>NiloQuickRequests</name>
+    <message numerus="yes">
+        <source>%n zooms on your clicks</source>
+        <translation>
+            <numerusform>%n zoom on your clicks</numerusform>
+            <numerusform>%n zooms on your clicks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n zooms</source>
+        <translation>
+            <numerusform>%n zoom</numerusform>
+            <numerusform>%n zooms</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n scenes</source>
+        <translation>
+            <numerusform>%n scene</numerusform>
+            <numerusform>%n scenes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n privacy blurs</source>
+        <translation>
+            <numerusform>%n privacy blur</numerusform>
+            <numerusform>%n privacy blurs</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n transcribed words</source>
+        <translation>
+            <numerusform>%n transcribed word</numerusform>
+            <numerusform>%n transcribed words</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

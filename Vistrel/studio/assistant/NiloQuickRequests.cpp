@@ -18,6 +18,11 @@ QString tr(const char* text) {
     return QCoreApplication::translate("NiloQuickRequests", text);
 }
 
+// A counted text ("%n zooms"), whose English singular comes from the app's translation.
+QString counted(const char* text, long long count) {
+    return QCoreApplication::translate("NiloQuickRequests", text, nullptr, static_cast<int>(count));
+}
+
 } // namespace
 
 std::vector<Quick> quickRequests(const Project& project, const InputLog& log) {
@@ -60,12 +65,12 @@ QString takeSummary(const Project& project, const InputLog& log, const TimeMap& 
     });
     const auto total = static_cast<long long>(zooms.size());
     if (total > 0)
-        fragments << (automatic == total && !log.clicks.empty() ? tr("%1 zooms on your clicks").arg(total)
-                                                                 : tr("%1 zooms").arg(total));
+        fragments << (automatic == total && !log.clicks.empty() ? counted("%n zooms on your clicks", total)
+                                                                 : counted("%n zooms", total));
     const QString title = project.meta.title.trimmed();
     if (!title.isEmpty()) fragments << tr("the title “%1”").arg(title);
     if (!project.meta.chapters.empty())
-        fragments << tr("%1 scenes").arg(static_cast<long long>(project.meta.chapters.size()));
+        fragments << counted("%n scenes", static_cast<long long>(project.meta.chapters.size()));
     const std::vector<PrivacyMask>& masks = project.timeline.masks;
     if (masks.size() == 1) {
         const PrivacyMask& mask = masks.front();
@@ -76,12 +81,12 @@ QString takeSummary(const Project& project, const InputLog& log, const TimeMap& 
                              .arg(mask.label->toLower(), clockText(timeMap.outputTime(mask.range.start)));
         }
     } else if (masks.size() > 1) {
-        fragments << tr("%1 privacy blurs").arg(static_cast<long long>(masks.size()));
+        fragments << counted("%n privacy blurs", static_cast<long long>(masks.size()));
     }
     if (project.transcript) {
         const auto kept = std::count_if(project.transcript->words.begin(), project.transcript->words.end(),
                                         [](const auto& word) { return !word.deleted; });
-        fragments << tr("%1 transcribed words").arg(static_cast<long long>(kept));
+        fragments << counted("%n transcribed words", static_cast<long long>(kept));
     }
     if (fragments.isEmpty())
         return tr("Nothing's been added to this take yet. Pick a quick request below, or tell me what to change.");

@@ -7,7 +7,11 @@
 #include "Vistrel/studio/tools/PausesCard.h"
 #include "Vistrel/studio/tools/ZoomListCard.h"
 
+#include "Vistrel/studio/assistant/NiloQuickRequests.h"
 #include "tests/support/QStringPrinter.h"
+
+#include "VistrelCore/inputs/InputLog.h"
+#include "VistrelCore/project/Project.h"
 
 #include <gtest/gtest.h>
 
@@ -28,4 +32,15 @@ TEST(AppTranslations, CountedTextsTakeTheSingularForOne) {
          QString::fromUtf8("1 filler word like \u201Cum\u201D or \u201Cuh\u201D.|4 filler words like \u201Cum\u201D and \u201Cuh\u201D.")},
     };
     for (const auto& [one, many, expected] : cases) EXPECT_EQ(one + '|' + many, expected);
+}
+
+TEST(AppTranslations, TheTakeSummaryCountsOneZoomAndOneWordInTheSingular) {
+    Project project;
+    project.timeline.zooms = {ZoomSegment()};
+    project.transcript = Transcript();
+    project.transcript->words = {Transcript::Word(QStringLiteral("hello"), 1, 2)};
+    const QString summary = NiloQuickRequests::takeSummary(project, InputLog(), project.timeMap());
+    EXPECT_TRUE(summary.contains(QStringLiteral("1 zoom")) && !summary.contains(QStringLiteral("zooms"))) << summary.toStdString();
+    EXPECT_TRUE(summary.contains(QStringLiteral("1 transcribed word")) && !summary.contains(QStringLiteral("words")))
+        << summary.toStdString();
 }

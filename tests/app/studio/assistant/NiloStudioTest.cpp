@@ -83,6 +83,7 @@ protected:
         return {{"dark", *dark}, {"light", *light}};
     }
     void screenshot(const QString& name) {
+        QTest::qWait(300); // the preview paints its first frame
         for (const auto& [theme, resolved] : themes()) {
             ThemeContext::fix(window, resolved);
             QCoreApplication::processEvents();
