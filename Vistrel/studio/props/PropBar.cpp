@@ -80,10 +80,8 @@ protected:
         QPainter painter(this);
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-        QConicalGradient rim(box.center(), 90);
-        for (int i = 0; i <= 6; ++i) rim.setColorAt(i / 6.0, QColor::fromHsv((i * 60) % 360, 200, 255));
         painter.setPen(Qt::NoPen);
-        painter.setBrush(rim);
+        painter.setBrush(ThemePainting::rainbowGradient(box.center()));
         painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
         painter.setBrush(toQColor(color_));
         const QRectF inner = box.adjusted(3, 3, -3, -3);

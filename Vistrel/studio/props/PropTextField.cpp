@@ -69,12 +69,7 @@ void PropTextField::resizeEvent(QResizeEvent* event) {
 }
 
 void PropTextField::applyTheme() {
-    const ThemePalette& palette = ThemeContext::of(this).palette;
-    QPalette colors = editor_->palette();
-    colors.setColor(QPalette::Base, Qt::transparent);
-    colors.setColor(QPalette::Text, VColor::text.color(palette));
-    colors.setColor(QPalette::PlaceholderText, VColor::muted.color(palette));
-    editor_->setPalette(colors);
+    ThemePainting::transparentField(editor_, ThemeContext::of(this).palette);
 }
 
 bool PropTextField::event(QEvent* event) {
