@@ -119,6 +119,17 @@ TEST_F(NiloCardPreviewsViewTest, ScreenshotsInTheLooks) {
     ASSERT_TRUE(pumpUntil([this] { return !view->rendering(); }));
     for (const auto& [name, theme] : StudioScreens::looks())
         EXPECT_TRUE(StudioScreens::save(StudioScreens::render(view.get(), theme), QStringLiteral("nilo-card-previews-") + name));
+
+    // A vertical card fits inside the tile's frame, the tile showing at its sides.
+    NiloProposal vertical = proposing(model->document().project(), cards(true, false, false));
+    vertical.project.addVersion(AspectRatio::r9x16, Project::VersionSelection::selectNew);
+    model->session().setNiloProposal(vertical);
+    ASSERT_TRUE(pumpUntil([this] { return !view->rendering(); }));
+    const QImage card = view->images().value(QStringLiteral("title"));
+    ASSERT_FALSE(card.isNull());
+    EXPECT_LT(card.width(), card.height());
+    const auto [name, theme] = StudioScreens::looks().front();
+    EXPECT_TRUE(StudioScreens::save(StudioScreens::render(view.get(), theme), QStringLiteral("nilo-card-previews-vertical-") + name));
 }
 
 } // namespace
