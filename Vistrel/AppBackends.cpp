@@ -19,6 +19,7 @@
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
 #include "Vistrel/platform/unavailable/NoCaptionTranslator.h"
 #include "Vistrel/platform/unavailable/NoDeviceScreens.h"
+#include "Vistrel/platform/unavailable/NoLanguageModel.h"
 
 namespace vistrel {
 
@@ -29,7 +30,7 @@ struct AppBackends::Parts {
           hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()),
           folderWatcher(std::make_shared<InotifyFolderWatcher>()),
           notifications(std::make_shared<FreedesktopNotifications>()),
-          captionTranslator(std::make_shared<NoCaptionTranslator>()) {}
+          captionTranslator(std::make_shared<NoCaptionTranslator>()), languageModel(std::make_shared<NoLanguageModel>()) {}
 
     OwnWindows& ownWindows;
     QString display;
@@ -49,6 +50,7 @@ struct AppBackends::Parts {
     std::shared_ptr<InotifyFolderWatcher> folderWatcher;
     std::shared_ptr<FreedesktopNotifications> notifications;
     std::shared_ptr<NoCaptionTranslator> captionTranslator;
+    std::shared_ptr<NoLanguageModel> languageModel;
 };
 
 AppBackends::AppBackends(OwnWindows& ownWindows, QString display)
@@ -86,6 +88,7 @@ std::shared_ptr<FileReveal> AppBackends::fileReveal() const { return parts_->rev
 std::shared_ptr<FolderChangeWatcher> AppBackends::folderWatcher() const { return parts_->folderWatcher; }
 std::shared_ptr<DesktopNotifications> AppBackends::notifications() const { return parts_->notifications; }
 std::shared_ptr<CaptionTranslator> AppBackends::captionTranslator() const { return parts_->captionTranslator; }
+std::shared_ptr<LanguageModel> AppBackends::languageModel() const { return parts_->languageModel; }
 
 std::shared_ptr<AudioOutput> AppBackends::makeAudioOutput() const {
     return std::make_shared<PulseAudioOutput>();

@@ -2,9 +2,10 @@
 
 // The composition root's backends: every desktop backend the application uses is built here, once,
 // at start-up (X11 through XCB, PulseAudio, V4L2 cameras, AT-SPI, D-Bus, and the facilities this
-// desktop lacks) and handed out as its platform interface. Nothing else in the application names
-// a backend; tests pass the doubles of platform/testing instead, and rig tests build this with
-// the rig's display. Main thread only; it must outlive everything it hands out.
+// desktop lacks: device screens, an on-device language model) and handed out as its platform
+// interface. Nothing else in the application names a backend; tests pass the doubles of
+// platform/testing instead, and rig tests build this with the rig's display. Main thread only;
+// it must outlive everything it hands out.
 
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/recording/RecordingController.h"
@@ -26,6 +27,7 @@ class DeviceScreens;
 class FileReveal;
 class FolderChangeWatcher;
 class HotKeyGrabber;
+class LanguageModel;
 class PermissionProbes;
 class ScreenGrabber;
 class SyntheticEvents;
@@ -64,6 +66,9 @@ public:
     std::shared_ptr<DesktopNotifications> notifications() const;
     // Translates caption lines; this system has no engine, so it says translation is unavailable.
     std::shared_ptr<CaptionTranslator> captionTranslator() const;
+    // The on-device language model the assistant may plan with; this desktop has none, so it
+    // reports itself unavailable and the built-in planner answers.
+    std::shared_ptr<LanguageModel> languageModel() const;
     // A sound output of its own for one editor window's player.
     std::shared_ptr<AudioOutput> makeAudioOutput() const;
 

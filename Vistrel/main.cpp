@@ -131,6 +131,7 @@ int main(int argc, char* argv[]) {
         options.reveal = backends.fileReveal();
         options.folderWatcher = backends.folderWatcher();
         options.captionTranslator = backends.captionTranslator();
+        options.languageModel = backends.languageModel();
         options.hotKeyLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); };
         options.tourOpensByItself = &EditorTour::opensByItself;
         return options;

@@ -102,6 +102,8 @@ double VButton::drawnOpacity() const {
 
 namespace {
 constexpr double kLabelGap = 7;
+constexpr double kIndicatorGap = 4;
+double indicatorSide(const QFontMetricsF& metrics) { return std::round(metrics.height() * 0.6); }
 }
 
 void VButton::setKeyCap(const QString& keyCap) {
@@ -117,8 +119,9 @@ QFont VButton::keyCapFont() const {
 double VButton::labelWidth() const {
     const QFontMetricsF metrics(buttonFont());
     double width = metrics.horizontalAdvance(text());
-    if (!options_.symbol.isEmpty()) width += metrics.height() + kLabelGap;
+    if (!options_.symbol.isEmpty()) width += metrics.height() + (text().isEmpty() ? 0 : kLabelGap);
     if (!keyCap_.isEmpty()) width += kLabelGap + QFontMetricsF(keyCapFont()).horizontalAdvance(keyCap_);
+    if (options_.indicator == Indicator::menu) width += kIndicatorGap + indicatorSide(metrics);
     return width;
 }
 
@@ -135,6 +138,11 @@ void VButton::paintLabel(QPainter& painter, const QRectF& box, const QColor& col
     painter.setFont(buttonFont());
     painter.setPen(color);
     painter.drawText(QRectF(x, box.top(), textWidth + 1, box.height()), Qt::AlignLeft | Qt::AlignVCenter, text());
+    if (options_.indicator == Indicator::menu) {
+        const double side = indicatorSide(metrics);
+        SymbolRegistry::paint(painter, QRectF(x + textWidth + kIndicatorGap, box.center().y() - side / 2, side, side),
+                              QStringLiteral("chevron.down"), color);
+    }
     if (keyCap_.isEmpty()) return;
     x += textWidth + kLabelGap;
     painter.save();
@@ -189,7 +197,7 @@ void VButton::paintPanel(QPainter& painter, const ResolvedTheme& theme) {
     // A plain face lightens under the pointer; a filled one keeps its colour.
     const QColor fill = prominent ? c.background : (hover_ ? VColor::card2 : VColor::card).color(p);
     ThemePainting::face(painter, face, radius, fill, c.border, 1);
-    paintLabel(painter, face, c.foreground);
+    paintLabel(painter, face, options_.tint ? options_.tint->color(p) : c.foreground);
     if (hasFocus()) ThemePainting::strokeInside(painter, face, radius, QPen(VColor::gold.color(p), 2));
 }
 

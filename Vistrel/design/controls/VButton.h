@@ -12,6 +12,7 @@
 // a suggestion chip. Icon-only buttons show their symbol and keep their text for accessibility.
 
 #include "Vistrel/design/theme/TopBarStyles.h"
+#include "Vistrel/design/theme/VColor.h"
 #include "VistrelCore/look/theme/ResolvedTheme.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,8 @@ public:
     enum class Kind { primary, record, ghost, prominent };
     enum class Size { regular, compact, panel, topBar };
     enum class Width { hug, full };
+    // What follows the label: nothing, or a chevron for a button that pops up a menu.
+    enum class Indicator { none, menu };
     // What a top-bar-sized button is.
     enum class TopBarRole { button, versionTab, addVersion, chip };
     struct Options {
@@ -36,6 +39,9 @@ public:
         // At the top-bar size: the control drawn and its symbol.
         TopBarRole topBarRole = TopBarRole::button;
         QString symbol;
+        // At the panel size: the label's colour in place of the kind's (a destructive icon in coral).
+        std::optional<VColor> tint;
+        Indicator indicator = Indicator::none;
     };
     // The Studio panels' button: plain (ghost) or prominent.
     static Options panel(Kind kind = Kind::ghost, Width width = Width::hug) { return {kind, Size::panel, width}; }

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QWidget>
 
 #include <cmath>
 
@@ -101,6 +102,14 @@ void rainbowStripe(QPainter& painter, const QRectF& rect) {
     const double width = rect.width() / 5;
     for (int k = 0; k < 5; ++k)
         painter.fillRect(QRectF(rect.left() + k * width, rect.top(), width, rect.height()), rainbowColors()[size_t(k)]);
+}
+
+void transparentField(QWidget* field, const ThemePalette& palette) {
+    QPalette colors = field->palette();
+    colors.setColor(QPalette::Base, Qt::transparent);
+    colors.setColor(QPalette::Text, VColor::text.color(palette));
+    colors.setColor(QPalette::PlaceholderText, VColor::muted.color(palette));
+    field->setPalette(colors);
 }
 
 } // namespace vistrel::ThemePainting

@@ -12,6 +12,8 @@
 
 #include <array>
 
+class QWidget;
+
 class QPainter;
 
 namespace vistrel::ThemePainting {
@@ -38,6 +40,10 @@ void materialBacking(QPainter& painter, const QPainterPath& shape, const Resolve
 // A blurred copy of `shape` in `color`, `blurRadius` wide and offset by `offset`.
 void softShadow(QPainter& painter, const QPainterPath& shape, const QColor& color, double blurRadius,
                 QPointF offset = {});
+
+// Colours a text field that lies on a surface of its own: no base of its own, its text and
+// placeholder in the theme's text and muted colours.
+void transparentField(QWidget* field, const ThemePalette& palette);
 
 // The five rainbow colours, left to right.
 const std::array<QColor, 5>& rainbowColors();

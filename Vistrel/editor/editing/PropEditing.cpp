@@ -174,9 +174,13 @@ std::optional<std::int64_t> PropEditing::toggleClickAttachment(const QUuid& id) 
     }
     const std::optional<std::int64_t> click = clickToAttach(*prop);
     if (!click) return std::nullopt;
+    // Only a change that happened names its click: a toast offering Undo of an edit that was
+    // never made would take back the one before it.
+    const std::int64_t before = document().revision();
     document().edit(tr("Attach to click"), [this, &id, click](Project& project) {
         OverlayEditing::updateAnnotation(project, id, [this, click](Annotation& a) { attach(a, *click); });
     });
+    if (document().revision() == before) return std::nullopt;
     return click;
 }
 

@@ -33,6 +33,8 @@ public:
     std::optional<std::int64_t> closestClick(const std::vector<std::size_t>& indices, double time) const;
     int clickNumber(std::int64_t clickIndex);
     QString clickLabel(std::int64_t clickIndex);
+    // Attaches a free prop to the click nearest to it, or frees an attached one; answers the click
+    // it attached to, none when it freed the prop or changed nothing.
     std::optional<std::int64_t> toggleClickAttachment(const QUuid& id);
     void duplicateProp(const QUuid& id);
     void deleteProp(const QUuid& id);

@@ -3,6 +3,7 @@
 #include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
+#include "Vistrel/design/controls/VSpinner.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
@@ -14,7 +15,6 @@
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QStackedLayout>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -156,37 +156,6 @@ private:
     static constexpr int kSymbol = 11;
 };
 
-// A small indeterminate spinner.
-class SavingSpinner final : public QWidget {
-public:
-    explicit SavingSpinner(QWidget* parent) : QWidget(parent) {
-        setFixedSize(16, 16);
-        timer_.setInterval(50);
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            angle_ = (angle_ + 30) % 360;
-            update();
-        });
-    }
-
-protected:
-    void showEvent(QShowEvent*) override { timer_.start(); }
-    void hideEvent(QHideEvent*) override { timer_.stop(); }
-    void paintEvent(QPaintEvent*) override {
-        const ThemePalette& palette = ThemeContext::of(this).palette;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const QRectF ring = QRectF(rect()).adjusted(2, 2, -2, -2);
-        painter.setPen(QPen(VColor::text.opacity(0.15).color(palette), 2));
-        painter.drawEllipse(ring);
-        painter.setPen(QPen(VColor::text.color(palette), 2, Qt::SolidLine, Qt::RoundCap));
-        painter.drawArc(ring, -angle_ * 16, 100 * 16);
-    }
-
-private:
-    QTimer timer_;
-    int angle_ = 0;
-};
-
 class SavingText final : public QWidget {
 public:
     explicit SavingText(QWidget* parent) : QWidget(parent) {
@@ -249,7 +218,7 @@ RecordingControlBarView::RecordingControlBarView(RecordingController& recorder, 
 
     QHBoxLayout* saving = nullptr;
     rows_->addWidget(row(this, saving));
-    saving->addWidget(new SavingSpinner(this));
+    saving->addWidget(new VSpinner(16, this));
     saving->addWidget(new SavingText(this));
     saving->addStretch(1);
 

@@ -3,6 +3,7 @@
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/assistant/NiloAlwaysRule.h"
+#include "Vistrel/studio/assistant/NiloModelPlanner.h"
 #include "Vistrel/studio/assistant/NiloPlans.h"
 #include "Vistrel/studio/assistant/NiloRequestContext.h"
 #include "Vistrel/studio/assistant/NiloServiceRun.h"
@@ -93,11 +94,10 @@ void NiloAssistant::send(const QString& request, EditorModel& model, const std::
         // The planner reads its own copy: the user may go on editing while it works.
         const Project project = model.document().project();
         const InputLog log = model.document().log();
-        const double duration = model.document().timeMap().outputDuration();
         // What the history shows is what the planner reads: no control characters, capped.
         const QString text = RuleBasedPlanner::requestText(trimmed);
-        ask(text, label, model, [text, project, log, duration] {
-            return RuleBasedPlanner::plan(text, project, log, duration);
+        ask(text, label, model, [text, project, log, languageModel = languageModel_] {
+            return NiloModelPlanner::choose(text, project, NiloContext(project, log), languageModel.get());
         });
         return;
     }

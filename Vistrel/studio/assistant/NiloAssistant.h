@@ -13,12 +13,14 @@
 #include <QUuid>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace vistrel {
 
 class EditorModel;
+class LanguageModel;
 class StudioState;
 
 // The assistant of one Studio window: the history of requests, the one request being planned,
@@ -44,10 +46,14 @@ public:
     void setDraft(const QString& text);
     // Speaking into the assistant tab's box or the top bar's ask field.
     NiloDictation& dictation() { return dictation_; }
+    // The on-device model asked about requests the built-in planner does not understand; none
+    // leaves them to the built-in planner alone.
+    void setLanguageModel(std::shared_ptr<LanguageModel> model) { languageModel_ = std::move(model); }
 
     // ---- Requests ---------------------------------------------------------------------------
     // A typed request (`label` is shown in the history instead, for quick actions). Undo words
-    // undo the editor's last step at once; anything else is planned by the built-in planner.
+    // undo the editor's last step at once; anything else is planned by the built-in planner, or
+    // by the on-device model when the built-in planner did not understand it.
     void send(const QString& request, EditorModel& model, const std::optional<QString>& label = std::nullopt);
     // Plans a request with `producer`; refused with a toast while another request is worked on.
     void ask(const QString& request, const std::optional<QString>& label, EditorModel& model, Producer producer);
@@ -98,6 +104,7 @@ private:
 
     StudioState& studio_;
     NiloDictation dictation_;
+    std::shared_ptr<LanguageModel> languageModel_;
     std::vector<NiloEntry> history_;
     bool working_ = false;
     std::optional<NiloPending> pending_;

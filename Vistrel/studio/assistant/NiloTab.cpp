@@ -190,12 +190,7 @@ void NiloTab::scrollToNewest() {
 }
 
 void NiloTab::applyTheme() {
-    const ResolvedTheme& theme = ThemeContext::of(this);
-    QPalette palette = input_->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, VColor::text.color(theme.palette));
-    palette.setColor(QPalette::PlaceholderText, VColor::muted.color(theme.palette));
-    input_->setPalette(palette);
+    ThemePainting::transparentField(input_, ThemeContext::of(this).palette);
 }
 
 bool NiloTab::event(QEvent* event) {

@@ -5,9 +5,9 @@
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/studio/props/PropGallery.h"
-
-#include "Render/props/PropRenderer.h"
+#include "Vistrel/studio/props/PropThumbs.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -25,19 +25,17 @@ PropTile::PropTile(const PropKind& kind, const RGBAColor& color, QWidget* parent
     setToolTip(tr("%1 · click to add it at the playhead, or drag it onto the video").arg(PropNames::title(kind_)));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     setCursor(Qt::PointingHandCursor);
+    animation_.setInterval(1000 / PropThumbs::framesPerSecond);
+    connect(&animation_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
-// Drawn once per size: the gallery repaints often and the art is not cheap.
-QImage PropTile::preview(int side) const {
-    if (cached_.width() == int(side * devicePixelRatioF()) && !cached_.isNull()) return cached_;
-    PropRenderer::Thumbnail request;
-    request.id = kind_.id;
-    request.width = side;
-    request.height = side;
-    request.scale = devicePixelRatioF();
-    request.color = color_;
-    cached_ = PropRenderer::thumbnail(request).value_or(QImage());
-    return cached_;
+void PropTile::setHover(bool hover) {
+    hover_ = hover;
+    if (hover_ && !AccessibilityFlags::shared().reduceMotion())
+        animation_.start();
+    else
+        animation_.stop();
+    update();
 }
 
 void PropTile::paintEvent(QPaintEvent*) {
@@ -56,7 +54,9 @@ void PropTile::paintEvent(QPaintEvent*) {
                                     QPen(VColor::gold.color(theme.palette), 2));
     const double titleHeight = 14;
     const double side = std::max(8.0, std::min(box.width() - 12, box.height() - titleHeight - 10));
-    const QImage image = preview(int(side));
+    const std::optional<int> frame =
+        animation_.isActive() ? std::optional(PropThumbs::frameAt(QDateTime::currentDateTimeUtc())) : std::nullopt;
+    const QImage image = PropThumbs::shared().picture(kind_.id, color_, frame, pictureSide);
     if (!image.isNull())
         painter.drawImage(QRectF(box.center().x() - side / 2, box.top() + 5, side, side), image);
     painter.setFont(ThemeFonts::font(ThemeFonts::Family::system, 9.5));
@@ -66,14 +66,12 @@ void PropTile::paintEvent(QPaintEvent*) {
 }
 
 void PropTile::enterEvent(QEnterEvent* event) {
-    hover_ = true;
-    update();
+    setHover(true);
     QAbstractButton::enterEvent(event);
 }
 
 void PropTile::leaveEvent(QEvent* event) {
-    hover_ = false;
-    update();
+    setHover(false);
     QAbstractButton::leaveEvent(event);
 }
 
@@ -91,8 +89,10 @@ void PropTile::mouseMoveEvent(QMouseEvent* event) {
     auto* payload = new QMimeData();
     payload->setText(QLatin1String(PropGallery::dragPrefix) + kind_.id);
     drag->setMimeData(payload);
-    const QImage image = preview(56);
-    if (!image.isNull()) drag->setPixmap(QPixmap::fromImage(image));
+    const QImage image = PropThumbs::shared().picture(kind_.id, color_, std::nullopt, pictureSide);
+    if (!image.isNull())
+        drag->setPixmap(QPixmap::fromImage(image).scaled(QSize(dragSide, dragSide) * image.devicePixelRatio(),
+                                                         Qt::KeepAspectRatio, Qt::SmoothTransformation));
     drag->exec(Qt::CopyAction);
 }
 

@@ -5,11 +5,13 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QTimer>
 
 namespace vistrel {
 
-// One prop of the gallery: its still preview in the project's prop colour and its name on a
-// rounded tile. A click adds it at the playhead; dragging it carries "vistrel-prop:<id>" for the
+// One prop of the gallery: its preview in the project's prop colour, looping its first two
+// seconds while the pointer is over it (still when the desktop asks for less motion), and its
+// name on a rounded tile. A click adds it at the playhead; dragging it carries "vistrel-prop:<id>" for the
 // stage to drop onto the video.
 class PropTile final : public QAbstractButton {
     Q_OBJECT
@@ -17,6 +19,12 @@ public:
     PropTile(const PropKind& kind, const RGBAColor& color, QWidget* parent = nullptr);
 
     const PropKind& kind() const { return kind_; }
+    // The side of its picture, in points, and of the picture a drag carries.
+    static constexpr double pictureSide = 64;
+    static constexpr int dragSide = 56;
+
+    // Whether the picture is looping now.
+    bool animating() const { return animation_.isActive(); }
     QSize sizeHint() const override { return {72, 72}; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return width; }
@@ -29,13 +37,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    QImage preview(int side) const;
+    void setHover(bool hover);
 
     PropKind kind_;
     RGBAColor color_;
     bool hover_ = false;
     QPoint pressedAt_;
-    mutable QImage cached_;
+    QTimer animation_;
 };
 
 } // namespace vistrel

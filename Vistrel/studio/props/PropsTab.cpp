@@ -12,6 +12,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/panels/PanelSurface.h"
 #include "Vistrel/studio/props/PropGallery.h"
+#include "Vistrel/studio/props/PropInspector.h"
 #include "Vistrel/studio/props/PropTile.h"
 #include "Vistrel/studio/state/StudioState.h"
 
@@ -48,6 +49,7 @@ PropsTab::PropsTab(EditorModel& model, StudioState& studio, QWidget* parent)
     QScrollArea* scroll = PanelSurface::scrollArea(this);
     auto* content = new QWidget(scroll);
     auto* contentColumn = new QVBoxLayout(content);
+    contentColumn_ = contentColumn;
     contentColumn->setContentsMargins(0, 0, 4, 12);
     contentColumn->setSpacing(14);
 
@@ -85,6 +87,9 @@ PropsTab::PropsTab(EditorModel& model, StudioState& studio, QWidget* parent)
     column->addWidget(scroll, 1);
 
     connect(&model_.document(), &EditorDocument::projectChanged, this, &PropsTab::refreshClicks);
+    connect(&model_.document(), &EditorDocument::projectChanged, this, &PropsTab::refreshInspector);
+    connect(&model_.session(), &EditorSession::selectionChanged, this, &PropsTab::refreshInspector);
+    refreshInspector();
     rebuildChips();
     rebuildGallery();
     refreshClicks();
@@ -165,6 +170,21 @@ void PropsTab::refreshClicks() {
     const bool enabled = count > 0 && !model_.document().editingBlocked();
     numberButton_->setEnabled(enabled);
     ringButton_->setEnabled(enabled);
+}
+
+// The inspector follows the selection; it is made afresh for another prop, whose kind decides
+// its controls.
+void PropsTab::refreshInspector() {
+    const std::optional<Annotation> selected = model_.props().selectedAnnotation();
+    if (inspector_ && selected && inspector_->prop() == selected->id) return;
+    if (inspector_) {
+        inspector_->hide();
+        inspector_->deleteLater();
+        inspector_ = nullptr;
+    }
+    if (!selected) return;
+    inspector_ = new PropInspector(model_, selected->id);
+    contentColumn_->insertWidget(0, inspector_);
 }
 
 void PropsTab::numberClicks() {

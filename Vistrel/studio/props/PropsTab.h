@@ -11,6 +11,7 @@ class QVBoxLayout;
 namespace vistrel {
 
 class EditorModel;
+class PropInspector;
 class StudioState;
 class VButton;
 class VLabel;
@@ -19,12 +20,14 @@ class VSearchField;
 // The side panel's props tab: a searchable gallery of the prop catalogue by group. A tile adds
 // its prop at the playhead or is dragged onto the video; with no search and "All" chosen, a card
 // offers props that follow the recorded clicks (a step badge or a pulse ring on every click).
+// While a prop is selected its inspector leads the tab.
 class PropsTab final : public QWidget {
     Q_OBJECT
 public:
     PropsTab(EditorModel& model, StudioState& studio, QWidget* parent = nullptr);
 
     VSearchField* search() const { return search_; }
+    PropInspector* inspector() const { return inspector_; }
     void setGroup(std::optional<PropGroup> group);
     void numberClicks();
     void ringEveryClick();
@@ -37,6 +40,7 @@ private:
     void rebuildChips();
     void rebuildGallery();
     void refreshClicks();
+    void refreshInspector();
     void report(int added, const QString& addedText, const QString& noneText);
 
     EditorModel& model_;
@@ -49,6 +53,8 @@ private:
     VButton* numberButton_;
     VButton* ringButton_;
     QVBoxLayout* gallery_;
+    QVBoxLayout* contentColumn_;
+    PropInspector* inspector_ = nullptr;
 };
 
 } // namespace vistrel

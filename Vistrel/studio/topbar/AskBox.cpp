@@ -58,12 +58,7 @@ QSize AskBox::minimumSizeHint() const {
 }
 
 void AskBox::applyTheme() {
-    const ResolvedTheme& theme = ThemeContext::of(this);
-    QPalette palette = field_->palette();
-    palette.setColor(QPalette::Base, Qt::transparent);
-    palette.setColor(QPalette::Text, VColor::text.color(theme.palette));
-    palette.setColor(QPalette::PlaceholderText, VColor::muted.color(theme.palette));
-    field_->setPalette(palette);
+    ThemePainting::transparentField(field_, ThemeContext::of(this).palette);
 }
 
 bool AskBox::event(QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/design/theme/TopBarStyles.h"
@@ -144,12 +145,7 @@ bool EditorTitle::event(QEvent* event) {
     }
     if (event->type() == QEvent::Resize) field_->setGeometry(titleRect().toAlignedRect());
     if (event->type() == ThemeContext::themeChangedEvent()) {
-        const ResolvedTheme& theme = ThemeContext::of(this);
-        QPalette palette = field_->palette();
-        palette.setColor(QPalette::Base, Qt::transparent);
-        palette.setColor(QPalette::Text, VColor::text.color(theme.palette));
-        palette.setColor(QPalette::PlaceholderText, VColor::muted.color(theme.palette));
-        field_->setPalette(palette);
+        ThemePainting::transparentField(field_, ThemeContext::of(this).palette);
         update();
     }
     return QWidget::event(event);

@@ -9,7 +9,10 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/editor/editing/OverlayEditing.h"
+#include "Vistrel/studio/assistant/NiloCardPreviews.h"
 #include "Vistrel/studio/assistant/SuggestionCard.h"
+#include "Vistrel/studio/props/PropBar.h"
 #include "Vistrel/studio/props/PropDrop.h"
 #include "Vistrel/studio/stage/NiloCard.h"
 #include "Vistrel/studio/stage/StageEditSurface.h"
@@ -78,7 +81,15 @@ StudioStageArea::StudioStageArea(EditorModel& model, StudioState& studio, QWidge
     connect(&model_.session(), &EditorSession::assistantProposalChanged, this, &StudioStageArea::placeVideo);
     connect(&model_.jobs(), &JobManager::busyChanged, this, &StudioStageArea::placeCards);
     connect(&model_.playback(), &EditorPlayback::previewChanged, this, &StudioStageArea::placeVideo);
+
+    cardPreviews_ = new NiloCardPreviews(model_, this);
+    connect(cardPreviews_, &NiloCardPreviews::resized, this, &StudioStageArea::placeCardPreviews);
+    propBar_ = new PropBar(model_, studio_, this);
+    connect(propBar_, &PropBar::resized, this, &StudioStageArea::placePropBar);
+    connect(&model_.session(), &EditorSession::selectionChanged, this, &StudioStageArea::refreshPropBar);
+    connect(&model_.playback(), &EditorPlayback::playheadChanged, this, &StudioStageArea::placePropBar);
     placeVideo();
+    refreshPropBar();
 }
 
 void StudioStageArea::showPreview(PlayerPreview* preview) {
@@ -123,6 +134,8 @@ void StudioStageArea::showVideoAt(const QRectF& video) {
     player_->setCornerRadius(ThemeMetrics::radius(ThemeContext::of(this), videoRadius));
     surface_->setGeometry(rect());
     surface_->setVideo(video_, canvas_, video_.width() / canvas_.width());
+    placeCardPreviews();
+    placePropBar();
     update();
 }
 
@@ -169,6 +182,56 @@ void StudioStageArea::placeCards() {
         backdropStale_ = true;
         update();
     }
+    placePropBar();
+}
+
+// The bar follows the selected prop; it follows the prop's own changes itself.
+void StudioStageArea::refreshPropBar() {
+    const std::optional<Annotation> prop = model_.props().selectedAnnotation();
+    if (!prop || prop->id != propBar_->prop()) propBar_->showProp(prop ? std::optional(prop->id) : std::nullopt);
+}
+
+// Where the prop shows on the video: as drawn at the playhead, else its place on the frame.
+QRectF StudioStageArea::shownRect(const Annotation& prop) const {
+    if (const std::optional<OverlayFrame> frame = model_.overlays().overlayFrame(); frame && !frame->canvas.isEmpty())
+        for (const OverlayFrame::Target& target : frame->targets)
+            if (target.id == prop.id) {
+                const double scale = video_.width() / frame->canvas.width();
+                return QRectF(video_.topLeft() + target.frame.topLeft() * scale, target.frame.size() * scale);
+            }
+    return QRectF(video_.left() + prop.rect.x * video_.width(), video_.top() + prop.rect.y * video_.height(),
+                  prop.rect.width * video_.width(), prop.rect.height * video_.height())
+        .normalized();
+}
+
+// Just under the prop when there is room on the stage above the suggestion card, otherwise above
+// the prop; never off the stage.
+void StudioStageArea::placePropBar() {
+    if (!propBar_ || !propBar_->isVisible() || !propBar_->prop()) return;
+    const std::optional<Annotation> prop = model_.props().annotation(*propBar_->prop());
+    if (!prop) return;
+    constexpr int gap = 8;
+    const QSize size = propBar_->sizeHint();
+    const int shadow = PropBar::shadowRoom;
+    const QRectF at = shownRect(*prop);
+    const int floor = suggestion_->isVisible() ? suggestion_->geometry().top() : height();
+    int y = int(at.bottom()) + gap - shadow;
+    if (y + size.height() - shadow > floor) y = int(at.top()) - gap - size.height() + shadow;
+    y = std::clamp(y, -shadow, std::max(-shadow, height() - size.height() + shadow));
+    const int x = std::clamp(int(at.center().x()) - size.width() / 2, -shadow,
+                             std::max(-shadow, width() - size.width() + shadow));
+    propBar_->setGeometry(x, y, size.width(), size.height());
+    propBar_->raise();
+}
+
+// In the video's bottom-right corner, over the picture.
+void StudioStageArea::placeCardPreviews() {
+    if (!cardPreviews_) return;
+    const QSize size = cardPreviews_->sizeHint();
+    const QRect video = player_->geometry();
+    cardPreviews_->setGeometry(video.right() + 1 - size.width(), video.bottom() + 1 - size.height(), size.width(),
+                               size.height());
+    cardPreviews_->raise();
 }
 
 void StudioStageArea::resizeEvent(QResizeEvent* event) {

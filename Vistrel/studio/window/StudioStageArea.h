@@ -12,8 +12,11 @@ class QVariantAnimation;
 
 namespace vistrel {
 
+struct Annotation;
 class EditorModel;
 class NiloCard;
+class NiloCardPreviews;
+class PropBar;
 class PlayerLayerView;
 class PlayerPreview;
 class StageEditSurface;
@@ -45,6 +48,8 @@ public:
     // Where the video is drawn, in this widget, and its canvas.
     QRectF videoRect() const { return video_; }
     QSizeF canvas() const { return canvas_; }
+    NiloCardPreviews* cardPreviews() const { return cardPreviews_; }
+    PropBar* propBar() const { return propBar_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -61,6 +66,10 @@ private:
     void placeCards();
     bool dropRefused() const;
     void paintBackdrop(QPainter& painter);
+    void placeCardPreviews();
+    void refreshPropBar();
+    void placePropBar();
+    QRectF shownRect(const Annotation& prop) const;
 
     EditorModel& model_;
     StudioState& studio_;
@@ -79,6 +88,8 @@ private:
     QPixmap backdrop_;
     bool backdropStale_ = true;
     std::vector<QRect> cardShadows_;
+    NiloCardPreviews* cardPreviews_ = nullptr;
+    PropBar* propBar_ = nullptr;
 };
 
 } // namespace vistrel

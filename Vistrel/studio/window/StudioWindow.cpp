@@ -71,6 +71,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
         };
     studio_ = new StudioState(this);
     if (options.devices) studio_->assistant().dictation().setSources(&options.devices->get(), Transcriber::system());
+    studio_->assistant().setLanguageModel(std::move(options.languageModel));
 
     pages_ = new QStackedWidget(this);
     auto* column = new QWidget(pages_);

@@ -26,6 +26,7 @@ class EditorModel;
 class PlayerPreview;
 class StudioBody;
 class CaptureDevices;
+class LanguageModel;
 class StudioState;
 class StudioToolBar;
 class StudioTopBar;
@@ -64,6 +65,9 @@ public:
         std::function<bool()> tourOpensByItself;
         // The microphones dictation listens to; none makes dictation say no microphone is there.
         std::optional<std::reference_wrapper<CaptureDevices>> devices;
+        // The desktop's on-device language model for the assistant; none plans with the
+        // built-in rules alone.
+        std::shared_ptr<LanguageModel> languageModel;
     };
 
     explicit StudioWindow(const QString& packagePath, Options options = {}, QWidget* parent = nullptr);

@@ -13,7 +13,6 @@
 #include "tests/support/X11Windows.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -26,16 +25,6 @@ namespace vistrel {
 namespace {
 
 constexpr std::uint32_t kControl = 0xffe3, kReturn = 0xff0d, kA = 0x61, kE = 0x65;
-
-bool runUntil(const std::function<bool()>& done, int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 class ExportRigTest : public storetest::StoreTest {
 protected:
@@ -90,7 +79,7 @@ TEST_F(ExportRigTest, ARecordedTakeExportsFromTheStudioWithCtrlE) {
     QThread::msleep(3000);
     screen.grabScreen().save(studioScreenshotFolder() + QStringLiteral("/rig-export-started.png"));
 
-    ASSERT_TRUE(runUntil([&] { return QFileInfo::exists(movie); }, 120000))
+    ASSERT_TRUE(pumpUntil([&] { return QFileInfo::exists(movie); }, 120000))
         << "no file was exported; the folder holds " << QDir(home.path()).entryList().join(u' ').toStdString();
     const std::optional<MediaProbe> exported = MediaProbe::read(movie);
     ASSERT_TRUE(exported);

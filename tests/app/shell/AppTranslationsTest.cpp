@@ -10,7 +10,11 @@
 #include "Vistrel/studio/tools/PausesCard.h"
 #include "Vistrel/studio/tools/ZoomListCard.h"
 
+#include "Vistrel/studio/assistant/NiloQuickRequests.h"
 #include "tests/support/QStringPrinter.h"
+
+#include "VistrelCore/inputs/InputLog.h"
+#include "VistrelCore/project/Project.h"
 
 #include <gtest/gtest.h>
 

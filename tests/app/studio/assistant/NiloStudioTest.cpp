@@ -6,9 +6,15 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/studio/assistant/NiloCardPreviews.h"
 #include "Vistrel/studio/assistant/NiloTab.h"
 #include "Vistrel/studio/assistant/SuggestionCard.h"
+#include "Vistrel/studio/props/PropBar.h"
+#include "Vistrel/studio/props/PropInspector.h"
+#include "Vistrel/studio/props/PropTile.h"
+#include "Vistrel/studio/props/PropsTab.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/story/StoryTab.h"
 #include "Vistrel/studio/topbar/AskBox.h"
@@ -77,6 +83,7 @@ protected:
         return {{"dark", *dark}, {"light", *light}};
     }
     void screenshot(const QString& name) {
+        QTest::qWait(300); // the preview paints its first frame
         for (const auto& [theme, resolved] : themes()) {
             ThemeContext::fix(window, resolved);
             QCoreApplication::processEvents();
@@ -186,6 +193,38 @@ TEST_F(NiloStudioTest, TheSuggestionCardAsksForAPreviewAndNotNowMovesOn) {
     ASSERT_TRUE(pumpUntil([&] { return !assistant().working(); }));
     EXPECT_EQ(assistant().history().back().request, second.request);
     EXPECT_FALSE(card->isVisible()) << "no offer while a proposal waits";
+}
+
+TEST_F(NiloStudioTest, AProposalThatAddsCardsShowsTheirTilesOverTheVideo) {
+    ask(QStringLiteral("brand it"));
+    ASSERT_TRUE(assistant().pending()) << assistant().history().back().result.value_or(QString()).toStdString();
+    NiloCardPreviews* tiles = window->body()->stage()->cardPreviews();
+    ASSERT_TRUE(pumpUntil([&] { return !tiles->rendering(); }));
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(tiles->shown().empty()) << "the sample has no cards yet";
+    EXPECT_TRUE(tiles->isVisible());
+    EXPECT_TRUE(window->body()->stage()->playerView()->geometry().contains(tiles->geometry()))
+        << "over the video's bottom-right corner";
+    EXPECT_GT(tiles->height(), NiloCardPreviews::thumbnailSize.height()) << "room for a whole tile";
+    screenshot(QStringLiteral("card-previews"));
+    button("studio.nilo.cancel")->click();
+    EXPECT_FALSE(tiles->isVisible());
+}
+
+TEST_F(NiloStudioTest, AnAddedPropGetsItsBarOnTheVideoAndItsInspectorInThePropsTab) {
+    window->studio().setTab(StudioTab::props);
+    QCoreApplication::processEvents();
+    PropTile* tile = window->findChild<PropTile*>(QStringLiteral("studio.props.tile.title"));
+    ASSERT_TRUE(tile);
+    QTest::mouseClick(tile, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    PropBar* bar = window->body()->stage()->propBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_TRUE(window->body()->stage()->rect().intersects(bar->geometry()));
+    EXPECT_TRUE(window->findChild<PropInspector*>());
+    screenshot(QStringLiteral("props"));
+    button("studio.prop.delete")->click();
+    EXPECT_FALSE(bar->isVisible()) << "the bar goes with its prop";
 }
 
 } // namespace

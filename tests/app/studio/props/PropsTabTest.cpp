@@ -7,6 +7,7 @@
 #include "Vistrel/studio/state/StudioState.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/app/studio/StudioScreens.h"
+#include "tests/app/studio/assistant/ReducedMotion.h"
 #include "tests/support/QStringPrinter.h"
 
 #include "VistrelCore/look/props/PropLibrary.h"
@@ -75,6 +76,20 @@ TEST_F(PropsTabTest, NumberingEveryClickSaysHowManyAndOffersUndoOnce) {
     tab->numberClicks();
     EXPECT_EQ(studio.toast()->text, "Every click already has a step badge.");
     EXPECT_FALSE(studio.toast()->undoRevision);
+}
+
+TEST_F(PropsTabTest, AHoveredTileLoopsItsPictureUnlessTheDesktopAsksForLessMotion) {
+    PropTile* tile = child<PropTile>(QStringLiteral("studio.props.tile.arrow"));
+    ASSERT_TRUE(tile);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(tile, &enter);
+    EXPECT_TRUE(tile->animating());
+    QCoreApplication::sendEvent(tile, &leave);
+    EXPECT_FALSE(tile->animating());
+    ReducedMotion reduced;
+    QCoreApplication::sendEvent(tile, &enter);
+    EXPECT_FALSE(tile->animating()) << "a still picture, as when not hovered";
 }
 
 TEST_F(PropsTabTest, ScreenshotsInTheLooks) {
