@@ -3,6 +3,7 @@
 // save dialog takes a path typed as a user would, and the file that lands is the take at the
 // preset's size with its sound.
 
+#include "tests/app/editor/EditorFixture.h"
 #include "tests/app/recording/RigTake.h"
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
