@@ -46,7 +46,7 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     const Project& project = item_->project;
     const QDateTime now = QDateTime::currentDateTime();
     setAccessibleName(item_->displayTitle());
-    setAccessibleDescription(LibraryTexts::summary(project, now));
+    setAccessibleDescription(LibraryTexts::summary(hub_.detailLine(project), project, now));
     setToolTip(item_->displayTitle());
 
     auto* column = new QVBoxLayout(this);
@@ -71,7 +71,7 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
 
     auto* meta = new QHBoxLayout;
     meta->setSpacing(8);
-    auto* detail = new VLabel(LibraryTexts::metaLine(project, now), {.size = 11.5, .color = VColor::faint}, this);
+    auto* detail = new VLabel(LibraryTexts::metaLine(hub_.detailLine(project), project, now), {.size = 11.5, .color = VColor::faint}, this);
     detail->setObjectName(QStringLiteral("hub.project.meta"));
     meta->addWidget(detail, 1);
     if (const int steps = LibraryTexts::guideSteps(project)) {

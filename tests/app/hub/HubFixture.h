@@ -17,8 +17,8 @@
 
 namespace vistrel {
 
-// A projects folder and a trash of the test's own (VISTREL_PROJECTS and XDG_DATA_HOME point into
-// a temporary folder while it lives), the app's preferences in memory and an AppState.
+// A projects folder, a support folder and a trash of the test's own (VISTREL_PROJECTS,
+// VISTREL_SUPPORT_DIR and XDG_DATA_HOME point into a temporary folder while it lives), the app's preferences in memory and an AppState.
 struct HubFixture {
     HubFixture();
     ~HubFixture();
@@ -35,6 +35,8 @@ struct HubFixture {
         int guideSteps = 0;
         bool captions = false;
         QString targetDescription = QStringLiteral("Display 1");
+        // A 9:16 look instead of 16:9.
+        bool vertical = false;
         // A "thumbnail.jpg" in these colours, newer than the project.
         std::optional<std::pair<QColor, QColor>> thumbnail;
     };
@@ -54,6 +56,7 @@ private:
     mutable QDateTime nextCreated_ = QDateTime::currentDateTimeUtc().addSecs(-30);
     QByteArray oldProjects_;
     QByteArray oldDataHome_;
+    QByteArray oldSupport_;
 };
 
 // Processes events until `done` holds, for at most ten seconds; false when it never did.
