@@ -94,6 +94,16 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     connect(this, &QAbstractButton::clicked, this, [this] { hub_.actions().open(item_->package.url); });
 }
 
+int ProjectCard::heightForWidth(int width) const {
+    if (heightForWidth_.first != width) heightForWidth_ = {width, VCardButton::heightForWidth(width)};
+    return heightForWidth_.second;
+}
+
+void ProjectCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) heightForWidth_ = {-1, 0};
+    VCardButton::changeEvent(event);
+}
+
 void ProjectCard::showEvent(QShowEvent* event) {
     VCardButton::showEvent(event);
     loadThumbnail();
