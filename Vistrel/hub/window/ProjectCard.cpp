@@ -90,6 +90,10 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
         text->addWidget(tags);
     }
     column->addLayout(text);
+    // Cards of one grid row share its height (the tallest card's), with their room left at the
+    // bottom, so pictures and titles line up across the row; a button would keep its own height.
+    column->addStretch(1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     connect(this, &QAbstractButton::clicked, this, [this] { hub_.actions().open(item_->package.url); });
 }

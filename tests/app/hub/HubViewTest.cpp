@@ -276,6 +276,7 @@ TEST(HubViewTest, Screenshots) {
             ThemeContext::fix(fixture.window.get(), theme);
             fixture.window->resize(1240, 860);
             fixture.hub().setPage(page);
+            waitUntil([&] { return size_t(fixture.page().cards().size()) == fixture.hub().visibleItems().size(); });
             for (ProjectCard* card : fixture.page().cards())
                 waitUntil([card] { return !card->thumbnail()->image().isNull(); });
             waitUntil([&] { return fixture.hub().storage().has_value(); });
