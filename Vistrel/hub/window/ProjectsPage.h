@@ -31,9 +31,9 @@ public:
     // Cards made at first, and added each time the list scrolls near its end.
     static constexpr int kCardBatch = 48;
     // New cards made in one turn of the event loop: making and laying out a card costs the user-
-    // interface thread most of a millisecond, so a keystroke that changes the whole grid shows
-    // its first rows within a frame and the rest follow in the next turns.
-    static constexpr int kCardsPerTurn = 8;
+    // interface thread a few milliseconds, so a keystroke that changes the whole grid shows its
+    // first row within a frame and the rest follow in the next turns.
+    static constexpr int kCardsPerTurn = 4;
 
     ProjectsPage(HubModel& hub, const HubDialogs& dialogs, const QString& recordShortcut, QWidget* parent = nullptr);
 
