@@ -3,10 +3,6 @@
 // save dialog takes a path typed as a user would, and the file that lands is the take at the
 // preset's size with its sound.
 
-#include "Vistrel/AppBackends.h"
-#include "Vistrel/platform/OwnWindows.h"
-#include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
-#include "Vistrel/recording/RecordingController.h"
 
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
@@ -14,11 +10,11 @@
 #include "tests/support/MediaProbe.h"
 #include "tests/support/PatternWindow.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/RigTake.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
@@ -31,16 +27,6 @@ namespace vistrel {
 namespace {
 
 constexpr std::uint32_t kControl = 0xffe3, kReturn = 0xff0d, kA = 0x61, kE = 0x65;
-
-bool runUntil(const std::function<bool()>& done, int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
-    }
-    return true;
-}
 
 class ExportRigTest : public storetest::StoreTest {
 protected:
@@ -55,33 +41,7 @@ protected:
     // A four-second display take with the rig's sine microphone.
     std::optional<ProjectPackage> recordTake() {
         PatternWindow helper(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
-        OwnWindows ownWindows;
-        XcbScreenGrabber lister(ownWindows, rig.display());
-        std::optional<std::uint32_t> mainDisplay;
-        for (const ScreenDisplay& display : lister.displays())
-            if (display.isMain) mainDisplay = display.id;
-        if (!mainDisplay) return std::nullopt;
-        AppBackends backends(ownWindows, rig.display());
-        RecordingController::Environment env;
-        backends.fill(env);
-        env.freeDiskSpace = [] { return std::nullopt; };
-        RecordingController recorder(std::move(env));
-        recorder.countdownSeconds = 0;
-        recorder.options.target = CaptureTarget::display(*mainDisplay);
-        recorder.options.codec = RecordingWriter::VideoCodec::h264;
-        recorder.options.frameRate = 30;
-        recorder.options.systemAudio = false;
-        recorder.options.microphoneID = DesktopRig::sineSourceName;
-        std::optional<ProjectPackage> finished;
-        recorder.onFinished = [&](const ProjectPackage& package) { finished = package; };
-        recorder.start();
-        if (!runUntil([&] { return recorder.state().phase == RecordingController::Phase::recording &&
-                                   recorder.elapsed() >= 4.0; },
-                      20000))
-            return std::nullopt;
-        QFuture<void> rest = recorder.stop(StopMethod::remote);
-        runUntil([&] { return rest.isFinished(); }, 60000);
-        return finished;
+        return recordRigTake(rig, {.seconds = 4, .microphoneID = DesktopRig::sineSourceName, .title = std::nullopt});
     }
 
     DesktopRig rig{DesktopRig::Options{.sound = true}};
@@ -126,7 +86,7 @@ TEST_F(ExportRigTest, ARecordedTakeExportsFromTheStudioWithCtrlE) {
     QThread::msleep(3000);
     screen.grabScreen().save(studioScreenshotFolder() + QStringLiteral("/rig-export-started.png"));
 
-    ASSERT_TRUE(runUntil([&] { return QFileInfo::exists(movie); }, 120000))
+    ASSERT_TRUE(runEventsUntil([&] { return QFileInfo::exists(movie); }, 120000))
         << "no file was exported; the folder holds " << QDir(home.path()).entryList().join(u' ').toStdString();
     const std::optional<MediaProbe> exported = MediaProbe::read(movie);
     ASSERT_TRUE(exported);

@@ -93,4 +93,11 @@ QString hubScreenshotFolder() {
     return folder;
 }
 
+QStringList names(const std::vector<LibraryItemRef>& items) {
+    QStringList shown;
+    for (const LibraryItemRef& item : items)
+        shown << item->project.name;
+    return shown;
+}
+
 } // namespace vistrel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/hub/LibraryModel.h"
 #include "Vistrel/services/AppState.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/Project.h"
@@ -10,6 +11,8 @@
 #include <QDateTime>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
@@ -61,6 +64,18 @@ private:
 
 // Processes events until `done` holds, for at most ten seconds; false when it never did.
 bool waitUntil(const std::function<bool()>& done);
+
+// The projects' names, in order.
+QStringList names(const std::vector<LibraryItemRef>& items);
+
+// Lists the library's folder and waits for the outcome.
+inline void listNow(LibraryModel& library) {
+    bool listed = false;
+    const auto connection = QObject::connect(&library, &LibraryModel::listed, [&listed] { listed = true; });
+    library.reload();
+    ASSERT_TRUE(waitUntil([&] { return listed; }));
+    QObject::disconnect(connection);
+}
 
 // The folder the Hub's screenshots go to (made on first use).
 QString hubScreenshotFolder();

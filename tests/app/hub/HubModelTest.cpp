@@ -13,21 +13,6 @@
 namespace vistrel {
 namespace {
 
-QStringList names(const std::vector<LibraryItemRef>& items) {
-    QStringList shown;
-    for (const LibraryItemRef& item : items)
-        shown << item->project.name;
-    return shown;
-}
-
-void listNow(HubModel& hub) {
-    bool listed = false;
-    const auto connection = QObject::connect(&hub.library(), &LibraryModel::listed, [&listed] { listed = true; });
-    hub.library().reload();
-    ASSERT_TRUE(waitUntil([&] { return listed; }));
-    QObject::disconnect(connection);
-}
-
 TEST(HubModelTest, TheGreetingFollowsTheHourTheFirstNameAndTheScreenAccess) {
     using Access = HubModel::ScreenAccess;
     const struct {
@@ -54,7 +39,7 @@ TEST(HubModelTest, TheRecentRowShowsEightOfWhatItsFilterLetsThrough) {
     fixture.makeProject({.name = QStringLiteral("Guide"), .guideSteps = 3});
     fixture.makeProject({.name = QStringLiteral("Empty guide"), .guideSteps = 0});
     HubModel hub(*fixture.state, [folder = fixture.projects()] { return folder; });
-    listNow(hub);
+    listNow(hub.library());
 
     using Filter = HubModel::RecentFilter;
     EXPECT_EQ(names(hub.recentItems(Filter::all)).size(), 8);

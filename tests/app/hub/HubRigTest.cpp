@@ -5,7 +5,6 @@
 
 #include "HubFixture.h"
 
-#include "Vistrel/AppBackends.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/hub/window/LibraryStateViews.h"
@@ -14,19 +13,15 @@
 #include "Vistrel/hub/window/ProjectsPage.h"
 #include "Vistrel/hub/window/RecentRecordingsList.h"
 #include "Vistrel/hub/window/TrashPage.h"
-#include "Vistrel/platform/OwnWindows.h"
-#include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
-#include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/IdleRecorder.h"
 #include "Vistrel/shell/TrayPanel.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/PatternWindow.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/RigTake.h"
 
 #include <QAbstractButton>
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
@@ -38,50 +33,8 @@
 namespace vistrel {
 namespace {
 
-bool runUntil(const std::function<bool()>& done, int milliseconds) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired()) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(20);
-    }
-    return true;
-}
-
 class HubRigTest : public ::testing::Test {
 protected:
-    // A take of about two seconds of the rig's main display, titled `title`.
-    std::optional<ProjectPackage> recordTake(const QString& title) {
-        OwnWindows ownWindows;
-        XcbScreenGrabber lister(ownWindows, rig.display());
-        std::optional<std::uint32_t> mainDisplay;
-        for (const ScreenDisplay& display : lister.displays())
-            if (display.isMain) mainDisplay = display.id;
-        if (!mainDisplay) return std::nullopt;
-        AppBackends backends(ownWindows, rig.display());
-        RecordingController::Environment env;
-        backends.fill(env);
-        env.freeDiskSpace = [] { return std::nullopt; };
-        RecordingController recorder(std::move(env));
-        recorder.countdownSeconds = 0;
-        recorder.options.target = CaptureTarget::display(*mainDisplay);
-        recorder.options.codec = RecordingWriter::VideoCodec::h264;
-        recorder.options.frameRate = 30;
-        recorder.options.systemAudio = false;
-        recorder.options.microphoneID.reset();
-        recorder.projectTitle = title;
-        std::optional<ProjectPackage> finished;
-        recorder.onFinished = [&](const ProjectPackage& package) { finished = package; };
-        recorder.start();
-        if (!runUntil([&] { return recorder.state().phase == RecordingController::Phase::recording &&
-                                   recorder.elapsed() >= 2.0; },
-                      20000))
-            return std::nullopt;
-        QFuture<void> rest = recorder.stop(StopMethod::remote);
-        runUntil([&] { return rest.isFinished(); }, 60000);
-        return finished;
-    }
-
     QStringList cardTitles() const {
         QStringList titles;
         for (ProjectCard* card : hub->view().projectsPage()->cards())
@@ -112,10 +65,10 @@ protected:
 
 TEST_F(HubRigTest, TwoTakesAreListedSearchedTrashedRestoredAndOpenedFromTheTray) {
     PatternWindow pattern(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
-    const std::optional<ProjectPackage> billing = recordTake(QStringLiteral("Billing walkthrough"));
+    const std::optional<ProjectPackage> billing = recordRigTake(rig, {.seconds = 2, .microphoneID = std::nullopt, .title = QStringLiteral("Billing walkthrough")});
     ASSERT_TRUE(billing) << "the first take was not recorded";
     QThread::msleep(1100); // takes are told apart by their creation second
-    const std::optional<ProjectPackage> onboarding = recordTake(QStringLiteral("Onboarding tour"));
+    const std::optional<ProjectPackage> onboarding = recordRigTake(rig, {.seconds = 2, .microphoneID = std::nullopt, .title = QStringLiteral("Onboarding tour")});
     ASSERT_TRUE(onboarding) << "the second take was not recorded";
     const QString broken = fixture.makeBroken(QStringLiteral("Damaged take"), QByteArray("{ not a project"));
 
@@ -133,7 +86,7 @@ TEST_F(HubRigTest, TwoTakesAreListedSearchedTrashedRestoredAndOpenedFromTheTray)
     const QString second = onboarding->load().displayTitle();
     ASSERT_EQ(cardTitles(), (QStringList{second, first}));
     for (ProjectCard* shown : hub->view().projectsPage()->cards()) {
-        EXPECT_TRUE(runUntil([shown] { return !shown->thumbnail()->image().isNull(); }, 20000))
+        EXPECT_TRUE(runEventsUntil([shown] { return !shown->thumbnail()->image().isNull(); }, 20000))
             << "no picture for " << shown->accessibleName().toStdString();
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^0:0[1-9]$")).match(shown->thumbnail()->duration()).hasMatch())
             << shown->thumbnail()->duration().toStdString();
