@@ -42,7 +42,8 @@ void HubAsk::start(const ProjectType& type, const std::optional<HubIntent>& inte
     }
     setSelectedTypeID(type.id);
     if (s_.preset) applyPresetChoices(recorder, devices_, s_.preset(type.presetID));
-    if (intent && intent->camera) capture_.setCamera(*intent->camera);
+    if (intent && intent->camera)
+        capture_.setCamera(*intent->camera ? HubCapture::Switch::on : HubCapture::Switch::off);
     recorder.projectTypeID = type.id;
     recorder.projectTitle = intent ? intent->title : std::nullopt;
     // A display on another screen is kept: the type asks for a display, not for the main one.

@@ -197,7 +197,8 @@ QString HubCapture::cameraLabel() const {
     return deviceLabel(s_.devices, CaptureKind::camera, s_.recorder.options.cameraID, tr("Camera off"), tr("Camera"));
 }
 
-void HubCapture::setCamera(bool on) {
+void HubCapture::setCamera(Switch state) {
+    const bool on = state == Switch::on;
     CaptureOptions& options = s_.recorder.options;
     if (on && !options.cameraID) {
         const std::vector<CaptureDeviceInfo> cameras = readOrEmpty([this] { return s_.devices.devices(CaptureKind::camera); });
@@ -214,9 +215,9 @@ void HubCapture::setCamera(bool on) {
     emit changed();
 }
 
-void HubCapture::setMicrophone(bool on) {
+void HubCapture::setMicrophone(Switch state) {
     CaptureOptions& options = s_.recorder.options;
-    if (on) {
+    if (state == Switch::on) {
         const std::vector<CaptureDeviceInfo> microphones =
             readOrEmpty([this] { return s_.devices.devices(CaptureKind::microphone); });
         const std::optional<QString> remembered = s_.settings ? s_.settings->text(lastMicrophoneKey) : std::nullopt;

@@ -92,12 +92,13 @@ public:
     // The device's name; "Microphone" / "Camera" when it is not attached; "… off" without one.
     QString microphoneLabel() const;
     QString cameraLabel() const;
+    enum class Switch { off, on };
     // On keeps a chosen camera, else takes the remembered one when attached, else the first; off
     // remembers it. Both save the options.
-    void setCamera(bool on);
+    void setCamera(Switch state);
     // On chooses afresh: the remembered microphone when attached, else the system's default
     // input, else the first. Off remembers it. Both save the options.
-    void setMicrophone(bool on);
+    void setMicrophone(Switch state);
 
     // ---- Level meter -------------------------------------------------------------------------
     MicLevelMonitor& meter() { return meter_; }

@@ -155,28 +155,28 @@ TEST_F(HubCaptureTest, CameraAndMicrophoneSwitchesRememberTheLastDevice) {
 
     // The remembered camera wins over the first one; an already chosen camera stays.
     memory->setText(HubCapture::lastCameraKey, QStringLiteral("cam-2"));
-    capture.setCamera(true);
+    capture.setCamera(HubCapture::Switch::on);
     EXPECT_EQ(recorder->options.cameraID, QStringLiteral("cam-2"));
     EXPECT_EQ(capture.cameraLabel(), QStringLiteral("Document Camera"));
     memory->setText(HubCapture::lastCameraKey, QStringLiteral("cam-1"));
-    capture.setCamera(true);
+    capture.setCamera(HubCapture::Switch::on);
     EXPECT_EQ(recorder->options.cameraID, QStringLiteral("cam-2"));
-    capture.setCamera(false);
+    capture.setCamera(HubCapture::Switch::off);
     EXPECT_EQ(memory->text(HubCapture::lastCameraKey), QStringLiteral("cam-2"));
     // A detached remembered camera falls back on the first.
     devices.cameras.pop_back();
-    capture.setCamera(true);
+    capture.setCamera(HubCapture::Switch::on);
     EXPECT_EQ(recorder->options.cameraID, QStringLiteral("cam-1"));
 
     // A remembered microphone that is gone gives the default input, not the first listed.
     devices.defaultMicrophone = devices.microphones[1];
     memory->setText(HubCapture::lastMicrophoneKey, QStringLiteral("mic-gone"));
-    capture.setMicrophone(true);
+    capture.setMicrophone(HubCapture::Switch::on);
     EXPECT_EQ(recorder->options.microphoneID, QStringLiteral("mic-2"));
     EXPECT_EQ(capture.microphoneLabel(), QStringLiteral("Headset"));
     recorder->options.microphoneID = QStringLiteral("mic-1");
-    capture.setMicrophone(false);
-    capture.setMicrophone(true);
+    capture.setMicrophone(HubCapture::Switch::off);
+    capture.setMicrophone(HubCapture::Switch::on);
     EXPECT_EQ(recorder->options.microphoneID, QStringLiteral("mic-1"));
 
     // A chosen device that is unplugged keeps its id and reads by its kind.
