@@ -3,6 +3,7 @@
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/design/theme/UITesting.h"
 #include "Vistrel/onboarding/OnboardingPresenter.h"
+#include "Vistrel/hub/window/ChooserMenu.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
@@ -38,6 +39,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QSessionManager>
 
 int main(int argc, char* argv[]) {
@@ -124,6 +126,46 @@ int main(int argc, char* argv[]) {
         .compact = false};
     RecordPanelWindow recordPanel(std::move(panelServices), OwnWindows::shared());
     shell.setRecordPanel(recordPanel);
+
+    // The Hub's capture choices and ask box write into the same recorder; the record panel stands
+    // in for the HUD where a window, an area or a device is to be picked.
+    shell.hub().view().hub().attachRecorder(
+        {.recorder = controller,
+         .grabber = backends.grabber(),
+         .devices = backends.devices(),
+         .phones = &backends.deviceScreens(),
+         .settings = standardSettingsSuite(),
+         .isGranted =
+             [&permissions](PermissionKind kind) {
+                 permissions.refresh();
+                 return permissions.isGranted(kind);
+             },
+         .popUpMenu = &popUpChooserMenu,
+         .selectArea = screenAreaChoice(areaScreens, backends.compositing()),
+         .showNotice = [&state](const QString& text) { state.setNotice(text); }},
+        {.types = {},
+         .preset =
+             [](const QString& id) {
+                 const PresetStore presets;
+                 return presets.preset(id).value_or(presets.defaultPreset());
+             },
+         .openScript =
+             [&teleprompter](const QString& name) { return QFileInfo(teleprompter.notesFile()).fileName() == name; },
+         .openHUD = [&shell] { shell.openHUD(); },
+         .pickInHUD =
+             [&recordPanel](HubCapture::Source source) {
+                 RecordPanelModel& panel = recordPanel.panel().model();
+                 switch (source) {
+                 case HubCapture::Source::window: panel.setMode(RecordPanelModel::Mode::window); break;
+                 case HubCapture::Source::area:
+                     panel.setMode(RecordPanelModel::Mode::area);
+                     panel.selectArea();
+                     break;
+                 case HubCapture::Source::phone: panel.setMode(RecordPanelModel::Mode::phone); break;
+                 case HubCapture::Source::display: panel.setMode(RecordPanelModel::Mode::display); break;
+                 }
+             },
+         .beep = [] { QApplication::beep(); }});
 
     shell.setEditorOptions([&hotKeys, &backends] {
         StudioWindow::Options options;

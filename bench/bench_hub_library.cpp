@@ -1,14 +1,24 @@
 // The Hub's project library at scale: 2,000 packages listed from a cold cache (every
 // "project.json" decoded) and from a warm one (nothing changed since), the memory the listing
-// holds, and the filtering each keystroke of a search costs. The figures are printed before the
+// holds, and the filtering each keystroke of a search costs. The same is measured as the user
+// meets it: the Hub window opening on the Projects page until its cards show, listing again, and
+// a keystroke in the search field until the grid is rebuilt. The figures are printed before the
 // benchmarks run; the goals are 5 s cold, 1 s warm, 300 MB and 16 ms a keystroke.
 
 #include "Vistrel/hub/LibraryListing.h"
+#include "Vistrel/hub/ProjectThumbnails.h"
+#include "Vistrel/hub/window/HubView.h"
+#include "Vistrel/hub/window/ProjectCard.h"
+#include "Vistrel/hub/window/ProjectsPage.h"
+#include "Vistrel/services/AppState.h"
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -24,23 +34,37 @@ constexpr int kProjects = 2000;
 const QStringList kWords{"Onboarding", "Billing", "Export", "Invite", "Dashboard", "Password", "Report", "Settings",
                          "Checkout", "Release"};
 
-// A library of kProjects packages with a few edits, tags and chapters each, made once.
+// A library of kProjects packages with a few edits, tags and chapters each, in `root`; each has
+// the thumbnail a take's package carries once its card has been shown.
+QString makeLibrary(const QTemporaryDir& root) {
+    const QString projects = root.filePath(QStringLiteral("Projects"));
+    QImage picture(320, 180, QImage::Format_RGB32);
+    picture.fill(QColor(0x2B, 0x58, 0x76));
+    for (int i = 0; i < kProjects; ++i) {
+        const ProjectPackage package(ProjectStore::createPackage(QStringLiteral("Take %1").arg(i), projects));
+        Project project(QStringLiteral("%1 walkthrough %2").arg(kWords[i % kWords.size()]).arg(i));
+        project.sourceDuration = 30 + i % 600;
+        project.tags = {kWords[(i * 7) % kWords.size()], QStringLiteral("batch-%1").arg(i % 20)};
+        project.meta.title = QStringLiteral("How to %1 (part %2)").arg(kWords[(i * 3) % kWords.size()]).arg(i % 9);
+        for (int c = 0; c < 12; ++c)
+            project.timeline.cuts.push_back(Cut(TimeRange{c * 2.0 + 0.5, c * 2.0 + 1.0}, Cut::Reason::manual));
+        package.save(project);
+        picture.save(package.fileURL(ProjectThumbnails::fileName), "JPEG", 80);
+    }
+    return projects;
+}
+
+// The library the listing is measured on, made once.
 const QString& libraryFolder() {
     static QTemporaryDir root;
-    static const QString folder = [] {
-        const QString projects = root.filePath(QStringLiteral("Projects"));
-        for (int i = 0; i < kProjects; ++i) {
-            const ProjectPackage package(ProjectStore::createPackage(QStringLiteral("Take %1").arg(i), projects));
-            Project project(QStringLiteral("%1 walkthrough %2").arg(kWords[i % kWords.size()]).arg(i));
-            project.sourceDuration = 30 + i % 600;
-            project.tags = {kWords[(i * 7) % kWords.size()], QStringLiteral("batch-%1").arg(i % 20)};
-            project.meta.title = QStringLiteral("How to %1 (part %2)").arg(kWords[(i * 3) % kWords.size()]).arg(i % 9);
-            for (int c = 0; c < 12; ++c)
-                project.timeline.cuts.push_back(Cut(TimeRange{c * 2.0 + 0.5, c * 2.0 + 1.0}, Cut::Reason::manual));
-            package.save(project);
-        }
-        return projects;
-    }();
+    static const QString folder = makeLibrary(root);
+    return folder;
+}
+
+// A second library, so the window's first listing is a cold one too (the cache is per process).
+const QString& windowLibraryFolder() {
+    static QTemporaryDir root;
+    static const QString folder = makeLibrary(root);
     return folder;
 }
 
@@ -65,6 +89,65 @@ double listingSeconds() {
     const LibraryListing listing = LibraryListing::list(libraryFolder());
     benchmark::DoNotOptimize(listing.items.size());
     return double(clock.nsecsElapsed()) / 1e9;
+}
+
+// Processes events until `done` holds; the seconds it took.
+double secondsUntil(const std::function<bool()>& done) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < 60000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    return double(clock.nsecsElapsed()) / 1e9;
+}
+
+// Runs first, while no package has been decoded yet, so its first listing is the cold one.
+void printWindowFigures() {
+    const QString folder = windowLibraryFolder();
+    AppState state(std::make_shared<InMemorySettingsSuite>(), true, nullptr);
+    HubView hub(state, {.dialogs = {}, .recordShortcut = {}, .folder = [folder] { return folder; }});
+    hub.hub().setPage(HubModel::Page::projects);
+    hub.resize(1240, 860);
+    hub.setAttribute(Qt::WA_DontShowOnScreen);
+    const auto cardsShown = [&hub] { return !hub.projectsPage()->cards().isEmpty(); };
+    QElapsedTimer open;
+    open.start();
+    hub.show();
+    secondsUntil(cardsShown);
+    const double cold = double(open.nsecsElapsed()) / 1e9;
+
+    bool listed = false;
+    QObject::connect(&hub.hub().library(), &LibraryModel::listed, [&listed] { listed = true; });
+    QElapsedTimer again;
+    again.start();
+    hub.hub().library().reload();
+    secondsUntil([&listed] { return listed; });
+    const double warm = double(again.nsecsElapsed()) / 1e9;
+
+    // A keystroke is answered once the grid shows its first cards (the search, the rebuild and
+    // the layout that follows); the rest of the grid fills in over the next turns of the event
+    // loop, each of which must also stay within a frame.
+    const QString typed = QStringLiteral("onboarding walk");
+    double slowestKeystroke = 0;
+    double longestTurn = 0;
+    for (qsizetype length = 1; length <= typed.size(); ++length) {
+        QElapsedTimer clock;
+        clock.start();
+        hub.hub().setSearch(typed.left(length));
+        QCoreApplication::sendPostedEvents();
+        slowestKeystroke = std::max(slowestKeystroke, double(clock.nsecsElapsed()) / 1e6);
+        const size_t full = std::min<size_t>(hub.hub().visibleItems().size(), ProjectsPage::kCardBatch);
+        while (size_t(hub.projectsPage()->cards().size()) < full) {
+            QElapsedTimer turn;
+            turn.start();
+            QCoreApplication::processEvents(QEventLoop::AllEvents);
+            longestTurn = std::max(longestTurn, double(turn.nsecsElapsed()) / 1e6);
+        }
+    }
+    const auto [resident, peak] = memoryMegabytes();
+    std::printf("hub window over %d projects: cold open to cards %.3f s (goal < 5), warm listing %.3f s (goal < 1), "
+                "memory %.0f MB resident, %.0f MB peak (goal < 300), slowest search keystroke %.2f ms (goal < 16), "
+                "longest turn filling the grid %.2f ms\n",
+                int(hub.hub().library().items().size()), cold, warm, resident, peak, slowestKeystroke, longestTurn);
 }
 
 void printFigures() {
@@ -106,6 +189,10 @@ BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    windowLibraryFolder();
+    printWindowFigures();
     printFigures();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

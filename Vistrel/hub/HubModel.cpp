@@ -3,10 +3,15 @@
 #include "Vistrel/hub/LibraryTexts.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/support/BackgroundTask.h"
+#include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/support/UserFacingError.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <QStorageInfo>
+
+#include <algorithm>
 
 namespace vistrel {
 
@@ -16,6 +21,9 @@ namespace {
 constexpr qint64 kReservedBytes = 524'288'000;
 constexpr double kBytesPerHour = 3.6e9;
 constexpr double kBytesPerHourAt60 = 6.0e9;
+bool isClip(const Project& project) {
+    return project.look().aspect == AspectRatio::r9x16 || project.tags.contains(QStringLiteral("Social clip"));
+}
 
 } // namespace
 
@@ -38,6 +46,30 @@ QString HubModel::name(Page page) {
     return QString::fromLatin1(names[int(page)]);
 }
 
+QString HubModel::title(RecentFilter filter) {
+    switch (filter) {
+    case RecentFilter::all: return tr("All");
+    case RecentFilter::videos: return tr("Videos");
+    case RecentFilter::guides: return tr("Guides");
+    case RecentFilter::clips: return tr("Clips");
+    case RecentFilter::shots: return tr("Shots");
+    case RecentFilter::shared: return tr("Shared");
+    }
+    return {};
+}
+
+QString HubModel::greeting(const QTime& time, const QString& fullName, ScreenAccess screen) {
+    const int hour = time.hour();
+    const QString word = hour >= 5 && hour <= 11    ? tr("Good morning")
+                         : hour >= 12 && hour <= 17 ? tr("Good afternoon")
+                                                    : tr("Good evening");
+    const QStringList names = fullName.split(u' ', Qt::SkipEmptyParts);
+    //: Greeting, then the user's first name
+    const QString opening = names.isEmpty() ? word : tr("%1, %2").arg(word, names.front());
+    return opening + QStringLiteral(" · ") +
+           (screen == ScreenAccess::granted ? tr("systems ready") : tr("screen recording needs permission"));
+}
+
 HubModel::Storage HubModel::storageLine(qint64 freeBytes, qint64 totalBytes, qint64 frameRate) {
     if (freeBytes < 0 || totalBytes <= 0) return {tr("Storage unknown"), 0};
     const double bytesPerHour = frameRate >= 60 ? kBytesPerHourAt60 : kBytesPerHour;
@@ -54,6 +86,7 @@ HubModel::HubModel(AppState& state, LibraryModel::FolderSource folder, QObject* 
     actions_.setProjectsFolder(std::move(folder));
     connect(&state_, &AppState::libraryVersionChanged, this, &HubModel::refresh);
     connect(&library_, &LibraryModel::listed, this, &HubModel::dropStaleTagFilter);
+    reloadTypes();
 }
 
 HubModel::HubModel(AppState& state, QObject* parent) : HubModel(state, &ProjectStore::projectsRoot, parent) {}
@@ -104,6 +137,117 @@ void HubModel::refreshStorage() {
             storage_ = storage;
             emit storageChanged();
         });
+}
+
+} // namespace vistrel
+
+namespace vistrel {
+
+void HubModel::reloadTypes() {
+    types_ = typeStore_.allTypes();
+    emit typesChanged();
+}
+
+std::optional<ProjectType> HubModel::type(const QString& id) const {
+    const auto found = std::find_if(types_.begin(), types_.end(), [&](const ProjectType& type) { return type.id == id; });
+    return found == types_.end() ? std::nullopt : std::optional(*found);
+}
+
+bool HubModel::saveType(const ProjectType& type) {
+    try {
+        typeStore_.save(type);
+    } catch (const std::exception& error) {
+        state_.setNotice(describe(error));
+        return false;
+    }
+    reloadTypes();
+    return true;
+}
+
+std::optional<ProjectType> HubModel::duplicateType(const ProjectType& type) {
+    try {
+        ProjectType copy = typeStore_.duplicate(type);
+        reloadTypes();
+        return copy;
+    } catch (const std::exception& error) {
+        state_.setNotice(describe(error));
+        return std::nullopt;
+    }
+}
+
+void HubModel::deleteType(const ProjectType& type) {
+    try {
+        typeStore_.remove(type.id);
+    } catch (const std::exception& error) {
+        state_.setNotice(describe(error));
+        return;
+    }
+    reloadTypes();
+}
+
+ProjectType HubModel::newType() {
+    ProjectType type;
+    type.name = tr("New project type");
+    type.summary.clear();
+    type.symbol = QStringLiteral("video");
+    type.colors = {QStringLiteral("#6C3BFF"), QStringLiteral("#FF5C7A")};
+    type.builtIn = false;
+    type.presetID = PresetStore().defaultPresetID();
+    type.capture = ProjectType::Capture::current;
+    type.outputs = {ProjectType::Output::landscape};
+    type.captions = true;
+    type.guide = false;
+    type.privacyScan = false;
+    return type;
+}
+
+void HubModel::setEditingType(const std::optional<ProjectType>& type) {
+    if (editingType_ == type) return;
+    editingType_ = type;
+    emit editingTypeChanged();
+}
+
+QString HubModel::detailLine(const Project& project) const {
+    for (const ProjectType& type : types_)
+        if (!type.builtIn && project.tags.contains(type.name)) return type.name;
+    for (const ProjectType& type : types_)
+        if (project.tags.contains(type.name)) return type.name;
+    return LibraryTexts::detailLine(project);
+}
+
+void HubModel::setRecentFilter(RecentFilter filter) {
+    if (recentFilter_ == filter) return;
+    recentFilter_ = filter;
+    emit recentFilterChanged();
+}
+
+std::vector<LibraryItemRef> HubModel::recentItems(RecentFilter filter) const {
+    const auto passes = [filter](const Project& project) {
+        switch (filter) {
+        case RecentFilter::all: return true;
+        case RecentFilter::videos: return !isClip(project);
+        case RecentFilter::guides: return LibraryTexts::guideSteps(project) > 0;
+        case RecentFilter::clips: return isClip(project);
+        // Shots come from the shot library, and no project has a hosted share on this system.
+        case RecentFilter::shots:
+        case RecentFilter::shared: return false;
+        }
+        return false;
+    };
+    std::vector<LibraryItemRef> recent;
+    for (const LibraryItemRef& item : library_.items()) {
+        if (int(recent.size()) == kRecentItems) break;
+        if (passes(item->project)) recent.push_back(item);
+    }
+    return recent;
+}
+
+void HubModel::attachRecorder(HubCapture::Services capture, HubAsk::Services ask) {
+    CaptureDevices& devices = capture.devices;
+    capture_ = std::make_unique<HubCapture>(std::move(capture));
+    if (!ask.types) ask.types = [this] { return types_; };
+    ask_ = std::make_unique<HubAsk>(*capture_, devices, std::move(ask));
+    emit recorderAttached();
 }
 
 } // namespace vistrel

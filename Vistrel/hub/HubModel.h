@@ -1,20 +1,29 @@
 #pragma once
 
+#include "Vistrel/hub/HubAsk.h"
+#include "Vistrel/hub/HubCapture.h"
 #include "Vistrel/hub/LibraryActions.h"
 #include "Vistrel/hub/LibraryModel.h"
+#include "VistrelCore/library/ProjectType.h"
+#include "VistrelCore/library/ProjectTypeStore.h"
 
 #include <QObject>
 #include <QString>
+#include <QTime>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace vistrel {
 
 class AppState;
 
 // The state of one Hub window: the page shown, the search text and tag filter of the lists, the
-// disk storage line, and the project library with its actions. The window's views read it and
-// call it; it holds no reference to them. Main thread only.
+// disk storage line, the project types, the home page's recent row, and the project library with
+// its actions. Once the recorder is attached it also holds the capture choices and the ask box
+// (parts with signals of their own). The window's views read it and call it; it holds no
+// reference to them. Main thread only.
 class HubModel : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +31,16 @@ public:
     enum class Page { hub, projects, shots, presets, scripts, shared, team, trash };
     static QString title(Page page);
     static QString name(Page page);
+
+    // The home page's recent row: stored values are the titles; append only.
+    enum class RecentFilter { all, videos, guides, clips, shots, shared };
+    static QString title(RecentFilter filter);
+    static constexpr int kRecentItems = 8;
+
+    // "Good morning" (5 to 11), "Good afternoon" (12 to 17) or "Good evening", the first word of
+    // the user's full name when there is one, then whether screen recording may run.
+    enum class ScreenAccess { granted, missing };
+    static QString greeting(const QTime& time, const QString& fullName, ScreenAccess screen);
 
     // The storage card's text and the fraction of the volume in use (0 to 1).
     struct Storage {
@@ -48,6 +67,34 @@ public:
     void setTagFilter(const std::optional<QString>& tag);
     const std::optional<Storage>& storage() const { return storage_; }
 
+    // ---- Project types -----------------------------------------------------------------------
+    // Built in first, then the user's own; read at creation and after every change.
+    const std::vector<ProjectType>& types() const { return types_; }
+    std::optional<ProjectType> type(const QString& id) const;
+    // Each failure becomes the notice and leaves the types as they were.
+    bool saveType(const ProjectType& type);
+    std::optional<ProjectType> duplicateType(const ProjectType& type);
+    void deleteType(const ProjectType& type);
+    // A new, unsaved custom type for the editor.
+    static ProjectType newType();
+    const std::optional<ProjectType>& editingType() const { return editingType_; }
+    void setEditingType(const std::optional<ProjectType>& type);
+
+    // ---- Cards and the recent row ------------------------------------------------------------
+    // A card's detail line: the project type the project is tagged with (the user's own types
+    // first), else what the recording captured.
+    QString detailLine(const Project& project) const;
+    RecentFilter recentFilter() const { return recentFilter_; }
+    void setRecentFilter(RecentFilter filter);
+    // The first eight projects, in the library's order, that the filter lets through.
+    std::vector<LibraryItemRef> recentItems(RecentFilter filter) const;
+
+    // ---- Recorder ----------------------------------------------------------------------------
+    // Attaches the application's recorder: the capture choices and the ask box exist from then on.
+    void attachRecorder(HubCapture::Services capture, HubAsk::Services ask);
+    HubCapture* capture() const { return capture_.get(); }
+    HubAsk* ask() const { return ask_.get(); }
+
     // The projects the Projects page shows for the current search and tag.
     const std::vector<LibraryItemRef>& visibleItems() { return library_.itemsMatching(search_, tagFilter_); }
 
@@ -59,10 +106,15 @@ signals:
     void searchChanged();
     void tagFilterChanged();
     void storageChanged();
+    void typesChanged();
+    void editingTypeChanged();
+    void recentFilterChanged();
+    void recorderAttached();
 
 private:
     void refreshStorage();
     void dropStaleTagFilter();
+    void reloadTypes();
 
     AppState& state_;
     LibraryModel library_;
@@ -71,6 +123,12 @@ private:
     QString search_;
     std::optional<QString> tagFilter_;
     std::optional<Storage> storage_;
+    ProjectTypeStore typeStore_;
+    std::vector<ProjectType> types_;
+    std::optional<ProjectType> editingType_;
+    RecentFilter recentFilter_ = RecentFilter::all;
+    std::unique_ptr<HubCapture> capture_;
+    std::unique_ptr<HubAsk> ask_;
 };
 
 } // namespace vistrel

@@ -48,12 +48,12 @@ std::optional<Badge> badge(const Project& project) {
 
 QString detailLine(const Project& project) { return project.capture.targetDescription; }
 
-QString metaLine(const Project& project, const QDateTime& now) {
-    return detailLine(project) + QStringLiteral(" · ") + createdText(project, now);
+QString metaLine(const QString& detail, const Project& project, const QDateTime& now) {
+    return detail + QStringLiteral(" · ") + createdText(project, now);
 }
 
-QString summary(const Project& project, const QDateTime& now) {
-    QStringList parts{detailLine(project), createdText(project, now),
+QString summary(const QString& detail, const Project& project, const QDateTime& now) {
+    QStringList parts{detail, createdText(project, now),
                       tr("Duration %1").arg(outputDurationText(project))};
     if (const std::optional<Badge> status = badge(project)) parts << status->text;
     if (const int steps = guideSteps(project)) parts << tr("%n steps", steps);

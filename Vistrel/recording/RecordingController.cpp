@@ -148,7 +148,7 @@ void RecordingController::start() {
         restoreHiddenWindows();
         return;
     }
-    if (!takeLimit && env_.saveOptions) env_.saveOptions(options, countdownSeconds);
+    if (!takeLimit) saveOptions();
     setPhase(Phase::preparing);
     try {
         prepare();
@@ -369,6 +369,10 @@ void RecordingController::showFurnitureWhenCaptured(const std::optional<double>&
     furnitureWait_ = -1;
     if (env_.furniture) env_.furniture->showForTake(*this, cameraFeed_, targetDisplay());
     emit takePanelsShown();
+}
+
+void RecordingController::saveOptions() {
+    if (env_.saveOptions) env_.saveOptions(options, countdownSeconds);
 }
 
 void RecordingController::cancelCountdown() {

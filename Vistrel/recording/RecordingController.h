@@ -142,6 +142,8 @@ public:
     // Abandons a running take and deletes its package, or cancels a countdown.
     QFuture<void> discard();
     void cancelCountdown();
+    // Stores the options and the countdown as the user's recording defaults, as a start does.
+    void saveOptions();
     // Brings the recorder to rest before quitting: a running take is finished (stopped via
     // remote), a countdown cancelled, a preparation or finish waited for.
     QFuture<void> stopAndWait();

@@ -30,6 +30,9 @@ QAccessibleInterface* labelFactory(const QString& className, QObject* object) {
     return nullptr;
 }
 
+// QTextLayout breaks lines only at its own separator, not at a typed line break.
+QString withLineBreaks(const QString& text) { return QString(text).replace(u'\n', QChar::LineSeparator); }
+
 // Lays the text out in lines of `width`; the height of the lines, or -1 when there are none.
 double layOut(QTextLayout& layout, int width, double lineSpacing) {
     layout.beginLayout();
@@ -142,7 +145,7 @@ bool VLabel::hasHeightForWidth() const {
 int VLabel::heightForWidth(int width) const {
     if (overflow_ != Overflow::wrap) return sizeHint().height();
     const QFont font = currentFont();
-    QTextLayout layout(text_, font);
+    QTextLayout layout(withLineBreaks(text_), font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
@@ -166,7 +169,7 @@ void VLabel::paintEvent(QPaintEvent*) {
         painter.drawText(rect(), int(alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, shownText());
         return;
     }
-    QTextLayout layout(text_, font);
+    QTextLayout layout(withLineBreaks(text_), font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setAlignment(alignment_);

@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel::ThemePainting {
@@ -30,7 +31,18 @@ void face(QPainter& painter, const QRectF& rect, double radius, const QColor& fi
 }
 
 void strokeInside(QPainter& painter, const QRectF& rect, double radius, const QPen& pen) {
-    const double half = pen.widthF() / 2;
+    const double width = pen.widthF();
+    const double half = width / 2;
+    if (pen.style() == Qt::SolidLine && width > 0 && width * 2 < std::min(rect.width(), rect.height())) {
+        // A solid outline is the ring between two rounded rectangles: filling it gives the same
+        // picture as stroking the middle line at a fraction of the cost (stroking a curved path
+        // antialiased is the dearest part of painting a card).
+        QPainterPath ring = rounded(rect, radius);
+        ring.addPath(rounded(rect.adjusted(width, width, -width, -width), std::max(0.0, radius - width)));
+        ring.setFillRule(Qt::OddEvenFill);
+        painter.fillPath(ring, pen.brush());
+        return;
+    }
     painter.save();
     painter.setPen(pen);
     painter.setBrush(Qt::NoBrush);

@@ -74,7 +74,7 @@ QWidget* HubView::makeTopBar() {
     row->setSpacing(10);
     search_ = new VSearchField(tr("Search shots, recordings and what's in them"), tr("Search projects"),
                                QStringLiteral("hub.search"), bar);
-    search_->setFixedWidth(300);
+    search_->setFixedWidth(350); // the whole placeholder fits
     connect(search_, &VSearchField::textChanged, this, [this](const QString& text) {
         hub_->setSearch(text);
         // Searching is about projects: show them.

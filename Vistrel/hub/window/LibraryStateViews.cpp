@@ -129,9 +129,10 @@ LibraryEmptyView::LibraryEmptyView(HubModel& hub, const QString& recordShortcut,
     record->setObjectName(QStringLiteral("hub.empty.record"));
     connect(record, &QAbstractButton::clicked, this, &LibraryEmptyView::newRecordingRequested);
     column->addWidget(record, 0, Qt::AlignHCenter);
-    column->addWidget(centred(new VLabel(
-        tr("or press %1 anywhere").arg(recordShortcut.isEmpty() ? QStringLiteral("—") : recordShortcut),
-        {.size = 12, .color = VColor::faint}, this)));
+    // Without a bound shortcut ("—") the line would tell the user to press nothing.
+    if (!recordShortcut.isEmpty() && recordShortcut != QStringLiteral("—"))
+        column->addWidget(centred(
+            new VLabel(tr("or press %1 anywhere").arg(recordShortcut), {.size = 12, .color = VColor::faint}, this)));
     auto* sample = new VLinkButton(tr("Explore a sample project"), this);
     sample->setObjectName(QStringLiteral("library.exploreSample"));
     connect(sample, &QAbstractButton::clicked, &hub.state(), &AppState::openSampleProject);

@@ -40,7 +40,8 @@ private:
 class LibraryEmptyView : public VCard {
     Q_OBJECT
 public:
-    // `recordShortcut` is the label of the hot key that starts a recording, "—" without one.
+    // `recordShortcut` is the label of the hot key that starts a recording, "—" without one (the
+    // hint to press it is then left out).
     LibraryEmptyView(HubModel& hub, const QString& recordShortcut, QWidget* parent = nullptr);
 
 signals:

@@ -46,7 +46,7 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     const Project& project = item_->project;
     const QDateTime now = QDateTime::currentDateTime();
     setAccessibleName(item_->displayTitle());
-    setAccessibleDescription(LibraryTexts::summary(project, now));
+    setAccessibleDescription(LibraryTexts::summary(hub_.detailLine(project), project, now));
     setToolTip(item_->displayTitle());
 
     auto* column = new QVBoxLayout(this);
@@ -71,7 +71,7 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
 
     auto* meta = new QHBoxLayout;
     meta->setSpacing(8);
-    auto* detail = new VLabel(LibraryTexts::metaLine(project, now), {.size = 11.5, .color = VColor::faint}, this);
+    auto* detail = new VLabel(LibraryTexts::metaLine(hub_.detailLine(project), project, now), {.size = 11.5, .color = VColor::faint}, this);
     detail->setObjectName(QStringLiteral("hub.project.meta"));
     meta->addWidget(detail, 1);
     if (const int steps = LibraryTexts::guideSteps(project)) {
@@ -90,8 +90,22 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
         text->addWidget(tags);
     }
     column->addLayout(text);
+    // Cards of one grid row share its height (the tallest card's), with their room left at the
+    // bottom, so pictures and titles line up across the row; a button would keep its own height.
+    column->addStretch(1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     connect(this, &QAbstractButton::clicked, this, [this] { hub_.actions().open(item_->package.url); });
+}
+
+int ProjectCard::heightForWidth(int width) const {
+    if (heightForWidth_.first != width) heightForWidth_ = {width, VCardButton::heightForWidth(width)};
+    return heightForWidth_.second;
+}
+
+void ProjectCard::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) heightForWidth_ = {-1, 0};
+    VCardButton::changeEvent(event);
 }
 
 void ProjectCard::showEvent(QShowEvent* event) {

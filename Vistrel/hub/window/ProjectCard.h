@@ -30,7 +30,12 @@ public:
     // The context menu, made afresh for the project as it is now.
     QMenu* makeMenu(QWidget* parent);
 
+    // A card's content never changes, so its height for a width is worked out once per width
+    // (and again after a font or style change): the grid asks several times each layout pass.
+    int heightForWidth(int width) const override;
+
 protected:
+    void changeEvent(QEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -43,6 +48,7 @@ private:
     const HubDialogs& dialogs_;
     ProjectThumbnailView* thumbnail_;
     bool thumbnailRequested_ = false;
+    mutable std::pair<int, int> heightForWidth_{-1, 0};
 };
 
 } // namespace vistrel

@@ -74,6 +74,9 @@ ProjectsPage::ProjectsPage(HubModel& hub, const HubDialogs& dialogs, const QStri
         refreshTagPicker();
         rebuild();
     });
+    continuation_.setSingleShot(true);
+    continuation_.setInterval(0);
+    connect(&continuation_, &QTimer::timeout, this, &ProjectsPage::rebuild);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ProjectsPage::showMoreWhenNearEnd);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ProjectsPage::showMoreWhenNearEnd);
     refreshHeader();
@@ -137,19 +140,37 @@ void ProjectsPage::rebuild() {
     if (!stateView_) {
         const std::vector<LibraryItemRef>& visible = hub_.visibleItems();
         const int count = std::min<int>(int(visible.size()), shown_);
+        int made = 0;
+        int placed = 0;
         for (int i = 0; i < count; ++i) {
             const LibraryItemRef& item = visible[size_t(i)];
             ProjectCard* card = cards_.take(item->package.url);
-            if (!card || !(*card->item() == *item)) {
+            const bool current = card && *card->item() == *item;
+            if (!current && made == kCardsPerTurn) {
+                // The rest come on the next turns; cards already made wait, hidden, for their place.
+                if (card) cards_.insert(item->package.url, card);
+                break;
+            }
+            if (!current) {
                 delete card;
                 card = new ProjectCard(item, hub_, dialogs_, grid_);
+                ++made;
             }
             keptCards.insert(item->package.url, card);
             gridLayout_->addWidget(card);
             card->show();
+            ++placed;
+        }
+        if (placed < count) {
+            for (int i = placed; i < count; ++i)
+                if (ProjectCard* waiting = cards_.take(visible[size_t(i)]->package.url)) {
+                    waiting->hide();
+                    keptCards.insert(visible[size_t(i)]->package.url, waiting);
+                }
+            if (!continuation_.isActive()) continuation_.start();
         }
         const bool filtering = !hub_.search().isEmpty() || hub_.tagFilter();
-        if (!filtering && count == int(visible.size())) {
+        if (!filtering && placed == int(visible.size())) {
             for (const BrokenLibraryItem& item : library.broken()) {
                 BrokenProjectCard* card = brokenCards_.take(item.package.url);
                 if (!card || !(card->item() == item)) {

@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QPointer>
+#include <QTimer>
 #include "Vistrel/hub/window/HubPage.h"
 
 class QComboBox;
@@ -29,6 +30,10 @@ class ProjectsPage : public HubPage {
 public:
     // Cards made at first, and added each time the list scrolls near its end.
     static constexpr int kCardBatch = 48;
+    // New cards made in one turn of the event loop: making and laying out a card costs the user-
+    // interface thread a few milliseconds, so a keystroke that changes the whole grid shows its
+    // first row within a frame and the rest follow in the next turns.
+    static constexpr int kCardsPerTurn = 4;
 
     ProjectsPage(HubModel& hub, const HubDialogs& dialogs, const QString& recordShortcut, QWidget* parent = nullptr);
 
@@ -62,6 +67,8 @@ private:
     QHash<QString, ProjectCard*> cards_;
     QHash<QString, BrokenProjectCard*> brokenCards_;
     int shown_ = kCardBatch;
+    // Continues a rebuild that stopped after kCardsPerTurn new cards.
+    QTimer continuation_;
 };
 
 } // namespace vistrel

@@ -1,23 +1,14 @@
 #include "Vistrel/recording/panel/RecordPanelModel.h"
 
+#include "Vistrel/recording/PresetChoices.h"
+#include "Vistrel/support/ReadOrEmpty.h"
+
 #include <QPointer>
 
 #include <algorithm>
 #include <cmath>
 
 namespace vistrel {
-
-namespace {
-
-template <class Read> auto readOrEmpty(Read read) -> decltype(read()) {
-    try {
-        return read();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-} // namespace
 
 QString RecordPanelModel::label(Mode mode) {
     switch (mode) {
@@ -168,19 +159,7 @@ void RecordPanelModel::setCamera(const std::optional<QString>& id) {
 }
 
 void RecordPanelModel::applyPreset(const RecordingPreset& preset) {
-    RecordingController& recorder = s_.recorder;
-    recorder.presetID = preset.id;
-    recorder.options.systemAudio = preset.systemAudio;
-    const auto defaultID = [this](CaptureKind kind) -> std::optional<QString> {
-        const std::optional<CaptureDeviceInfo> device =
-            readOrEmpty([&]() -> std::optional<CaptureDeviceInfo> { return s_.devices.defaultDevice(kind); });
-        return device ? std::optional<QString>(device->id) : std::nullopt;
-    };
-    recorder.options.microphoneID = preset.useMicrophone ? defaultID(CaptureKind::microphone) : std::nullopt;
-    if (!preset.useCamera)
-        recorder.options.cameraID.reset();
-    else if (!recorder.options.cameraID)
-        recorder.options.cameraID = defaultID(CaptureKind::camera);
+    applyPresetChoices(s_.recorder, s_.devices, preset);
     emit changed();
 }
 

@@ -14,9 +14,11 @@
 namespace vistrel {
 
 HubFixture::HubFixture()
-    : oldProjects_(qgetenv("VISTREL_PROJECTS")), oldDataHome_(qgetenv("XDG_DATA_HOME")) {
+    : oldProjects_(qgetenv("VISTREL_PROJECTS")), oldDataHome_(qgetenv("XDG_DATA_HOME")),
+      oldSupport_(qgetenv("VISTREL_SUPPORT_DIR")) {
     QDir().mkpath(projects());
     qputenv("VISTREL_PROJECTS", projects().toUtf8());
+    qputenv("VISTREL_SUPPORT_DIR", temp.filePath(QStringLiteral("support")).toUtf8());
     qputenv("XDG_DATA_HOME", temp.filePath(QStringLiteral("data")).toUtf8());
     installStandardSettingsSuite(settings);
     state = std::make_unique<AppState>(settings, true, nullptr);
@@ -31,6 +33,7 @@ HubFixture::~HubFixture() {
     };
     restore("VISTREL_PROJECTS", oldProjects_);
     restore("XDG_DATA_HOME", oldDataHome_);
+    restore("VISTREL_SUPPORT_DIR", oldSupport_);
 }
 
 QString HubFixture::makeProject(const NewProject& wanted) const {
@@ -43,6 +46,7 @@ QString HubFixture::makeProject(const NewProject& wanted) const {
     project.sourceDuration = wanted.seconds;
     project.meta.title = wanted.title;
     project.capture.targetDescription = wanted.targetDescription;
+    if (wanted.vertical) project.updateLook([](Look& look) { look.aspect = AspectRatio::r9x16; });
     if (wanted.guideSteps > 0) {
         project.guide = Guide();
         project.guide->steps.resize(size_t(wanted.guideSteps));
@@ -87,6 +91,13 @@ QString hubScreenshotFolder() {
     const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/hub");
     QDir().mkpath(folder);
     return folder;
+}
+
+QStringList names(const std::vector<LibraryItemRef>& items) {
+    QStringList shown;
+    for (const LibraryItemRef& item : items)
+        shown << item->project.name;
+    return shown;
 }
 
 } // namespace vistrel

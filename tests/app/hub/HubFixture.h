@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/hub/LibraryModel.h"
 #include "Vistrel/services/AppState.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/Project.h"
@@ -11,14 +12,16 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace vistrel {
 
-// A projects folder and a trash of the test's own (VISTREL_PROJECTS and XDG_DATA_HOME point into
-// a temporary folder while it lives), the app's preferences in memory and an AppState.
+// A projects folder, a support folder and a trash of the test's own (VISTREL_PROJECTS,
+// VISTREL_SUPPORT_DIR and XDG_DATA_HOME point into a temporary folder while it lives), the app's preferences in memory and an AppState.
 struct HubFixture {
     HubFixture();
     ~HubFixture();
@@ -35,6 +38,8 @@ struct HubFixture {
         int guideSteps = 0;
         bool captions = false;
         QString targetDescription = QStringLiteral("Display 1");
+        // A 9:16 look instead of 16:9.
+        bool vertical = false;
         // A "thumbnail.jpg" in these colours, newer than the project.
         std::optional<std::pair<QColor, QColor>> thumbnail;
     };
@@ -54,10 +59,23 @@ private:
     mutable QDateTime nextCreated_ = QDateTime::currentDateTimeUtc().addSecs(-30);
     QByteArray oldProjects_;
     QByteArray oldDataHome_;
+    QByteArray oldSupport_;
 };
 
 // Processes events until `done` holds, for at most ten seconds; false when it never did.
 bool waitUntil(const std::function<bool()>& done);
+
+// The projects' names, in order.
+QStringList names(const std::vector<LibraryItemRef>& items);
+
+// Lists the library's folder and waits for the outcome.
+inline void listNow(LibraryModel& library) {
+    bool listed = false;
+    const auto connection = QObject::connect(&library, &LibraryModel::listed, [&listed] { listed = true; });
+    library.reload();
+    ASSERT_TRUE(waitUntil([&] { return listed; }));
+    QObject::disconnect(connection);
+}
 
 // The folder the Hub's screenshots go to (made on first use).
 QString hubScreenshotFolder();

@@ -141,6 +141,33 @@ TEST(HubViewTest, SearchAndTagNarrowTheGridAndHideBrokenCards) {
     EXPECT_EQ(fixture.page().brokenCards().size(), 1);
 }
 
+TEST(HubViewTest, AGridOfNewCardsFillsInOverSeveralTurnsInOrder) {
+    HubWindowFixture fixture;
+    QStringList newestFirst;
+    for (int i = 0; i < 30; ++i) {
+        const QString name = QStringLiteral("Take %1").arg(i, 2, 10, QLatin1Char('0'));
+        fixture.makeProject({.name = name, .tags = {i % 2 ? QStringLiteral("Odd") : QStringLiteral("Even")}});
+        newestFirst.prepend(name);
+    }
+    fixture.makeBroken(QStringLiteral("Damaged"), std::nullopt);
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::projects);
+    ASSERT_TRUE(waitUntil([&] { return fixture.cardTitles().size() == 30; }));
+    EXPECT_EQ(fixture.cardTitles(), newestFirst);
+    EXPECT_EQ(fixture.page().brokenCards().size(), 1); // after the last readable card
+
+    // Narrowing keeps the cards it can; the grid never holds a card twice or out of order.
+    QStringList odd;
+    for (const QString& name : newestFirst)
+        if (name.back().digitValue() % 2) odd << name;
+    fixture.hub().setSearch(QStringLiteral("odd"));
+    EXPECT_EQ(fixture.cardTitles(), odd);
+    fixture.hub().setSearch(QString());
+    EXPECT_LE(fixture.cardTitles().size(), 30);
+    ASSERT_TRUE(waitUntil([&] { return fixture.cardTitles().size() == 30; }));
+    EXPECT_EQ(fixture.cardTitles(), newestFirst);
+}
+
 TEST(HubViewTest, ACardsMenuRenamesDuplicatesExportsTrashesAndTheTrashPageRestores) {
     HubWindowFixture fixture;
     const QString folder = fixture.makeProject({.name = QStringLiteral("Weekly demo")});
@@ -249,6 +276,7 @@ TEST(HubViewTest, Screenshots) {
             ThemeContext::fix(fixture.window.get(), theme);
             fixture.window->resize(1240, 860);
             fixture.hub().setPage(page);
+            waitUntil([&] { return size_t(fixture.page().cards().size()) == fixture.hub().visibleItems().size(); });
             for (ProjectCard* card : fixture.page().cards())
                 waitUntil([card] { return !card->thumbnail()->image().isNull(); });
             waitUntil([&] { return fixture.hub().storage().has_value(); });

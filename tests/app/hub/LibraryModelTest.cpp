@@ -21,22 +21,6 @@
 namespace vistrel {
 namespace {
 
-QStringList names(const std::vector<LibraryItemRef>& items) {
-    QStringList shown;
-    for (const LibraryItemRef& item : items)
-        shown << item->project.name;
-    return shown;
-}
-
-// Lists the fixture's folder and waits for the outcome.
-void listNow(LibraryModel& library) {
-    bool listed = false;
-    const auto connection = QObject::connect(&library, &LibraryModel::listed, [&listed] { listed = true; });
-    library.reload();
-    ASSERT_TRUE(waitUntil([&] { return listed; }));
-    QObject::disconnect(connection);
-}
-
 TEST(LibraryModelTest, AnEmptyFolderListsNothingButCountsAsLoaded) {
     HubFixture fixture;
     LibraryModel library([&] { return fixture.projects(); });

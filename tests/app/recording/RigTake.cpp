@@ -49,6 +49,7 @@ std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTake
         recorder.options.microphoneID = DesktopRig::sineSourceName;
     else
         recorder.options.microphoneID.reset();
+    recorder.projectTitle = options.title;
     std::optional<ProjectPackage> finished;
     recorder.onFinished = [&](const ProjectPackage& package) { finished = package; };
     recorder.start();

@@ -5,6 +5,8 @@
 
 #include "VistrelCore/project/ProjectPackage.h"
 
+#include <QString>
+
 #include <functional>
 #include <optional>
 
@@ -19,6 +21,8 @@ struct RigTakeOptions {
     // Run once the take has been recording for a second, while it still records: clicks and
     // keys for the input log.
     std::function<void()> during;
+    // The project's title; the recorder names it after the date otherwise.
+    std::optional<QString> title;
 };
 
 // The finished package in the projects folder, or none when the take did not record or finish.

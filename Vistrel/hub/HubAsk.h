@@ -1,0 +1,70 @@
+#pragma once
+
+// The Hub's ask box: what the typed text was understood as (a search among the recordings, or
+// a take of some project type with its wishes), and starting a take from a project type, which
+// sets the recorder up from the type and the request and hands over to the recorder HUD.
+// Writing a script from the text needs an on-device language model this system lacks, so the
+// ask box offers no such action. Main thread only.
+
+#include "Vistrel/hub/HubCapture.h"
+#include "VistrelCore/inputs/HubIntent.h"
+#include "VistrelCore/library/ProjectType.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vistrel {
+
+class HubAsk : public QObject {
+    Q_OBJECT
+public:
+    struct Services {
+        // The project types the text is read against, in the store's order.
+        std::function<std::vector<ProjectType>()> types;
+        // Answers the preset with the id, or the default preset when there is none.
+        std::function<RecordingPreset(const QString& presetID)> preset;
+        // Opens the notes script whose file name is exactly the name in the teleprompter and
+        // answers whether there was one.
+        std::function<bool(const QString& scriptName)> openScript;
+        // Shows the recorder HUD (the Hub steps out of the way).
+        std::function<void()> openHUD;
+        // Asks the HUD to let the user pick a window, an area or a device.
+        std::function<void(HubCapture::Source)> pickInHUD;
+        // The refusal of a start while a take is under way.
+        std::function<void()> beep;
+    };
+
+    HubAsk(HubCapture& capture, CaptureDevices& devices, Services services, QObject* parent = nullptr);
+
+    const QString& ask() const { return ask_; }
+    void setAsk(const QString& text);
+    const std::optional<HubIntent>& reply() const { return reply_; }
+    const std::optional<QString>& findQuery() const { return findQuery_; }
+    const std::optional<QString>& selectedTypeID() const { return selectedTypeID_; }
+    void setSelectedTypeID(const std::optional<QString>& id);
+
+    // A search request sets the query and clears the reply; anything else is read as a take
+    // request, whose type becomes the selected one.
+    void submit();
+    // Sets the recorder up from the type (its preset, capture and script) and the request (its
+    // camera wish and title), saves the options and opens the HUD. Only a beep while a take is
+    // under way.
+    void start(const ProjectType& type, const std::optional<HubIntent>& intent);
+
+signals:
+    void changed();
+
+private:
+    HubCapture& capture_;
+    CaptureDevices& devices_;
+    Services s_;
+    QString ask_;
+    std::optional<HubIntent> reply_;
+    std::optional<QString> findQuery_;
+    std::optional<QString> selectedTypeID_ = QStringLiteral("type.demo");
+};
+
+} // namespace vistrel
