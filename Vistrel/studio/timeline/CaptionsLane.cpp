@@ -6,7 +6,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/editor/jobs/TranscriptionJob.h"
+#include "Vistrel/studio/assistant/NiloAssistant.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/timeline/EmptyTrackHint.h"
 #include "Vistrel/studio/timeline/LanePainting.h"
@@ -62,8 +62,10 @@ CaptionsLane::CaptionsLane(TimelineActions actions, QWidget* parent)
     setToolTip(tr("Click to style the captions"));
     setCursor(Qt::PointingHandCursor);
     hint_ = new EmptyTrackHint(tr("Captions come from a transcript of your narration"), this);
-    EditorModel& model = actions.model;
-    transcribe_ = hint_->addButton(tr("Transcribe"), [&model] { TranscriptionJob::start(model); });
+    // The assistant transcribes as if the request were typed, so its history shows what ran.
+    transcribe_ = hint_->addButton(tr("Transcribe"), [actions] {
+        actions.studio.assistant().send(QStringLiteral("transcribe"), actions.model);
+    });
     setFixedHeight(ThemeMetrics::densityScaled(this, kHeight));
 }
 

@@ -16,7 +16,9 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/studio/assistant/NiloAssistant.h"
 #include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/timeline/CaptionsLane.h"
 #include "Vistrel/studio/timeline/BlockLane.h"
 #include "Vistrel/studio/timeline/EditorTimelineView.h"
 #include "Vistrel/studio/timeline/PlayheadLayer.h"
@@ -373,6 +375,20 @@ TEST_F(EditorTimelineViewTest, PicturesInTwoThemesAtTheSmallestAndALargeSize) {
                                                                   QStringLiteral("timeline-window-"))));
         }
     }
+}
+
+TEST_F(EditorTimelineViewTest, TranscribeOnTheCaptionsLaneAsksTheAssistant) {
+    model().document().edit(QStringLiteral("Forget the transcript"), [](Project& p) { p.transcript.reset(); });
+    QAbstractButton* transcribe = nullptr;
+    ASSERT_TRUE(pumpUntil([&] {
+        for (QAbstractButton* button : timeline().captionsLane()->findChildren<QAbstractButton*>())
+            if (button->text() == QStringLiteral("Transcribe") && button->isVisible()) transcribe = button;
+        return transcribe != nullptr;
+    }));
+    transcribe->click();
+    const std::vector<NiloEntry>& history = window->studio().assistant().history();
+    ASSERT_FALSE(history.empty());
+    EXPECT_EQ(history.back().request.value_or(QString()), "transcribe");
 }
 
 } // namespace
