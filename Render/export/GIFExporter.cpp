@@ -2,17 +2,21 @@
 
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/Compositor.h"
+#include "Render/export/GIFFrameChange.h"
 #include "Render/export/GIFFrameDelays.h"
 #include "Render/export/GIFPlan.h"
 #include "Render/export/GIFWriter.h"
-#include "Render/imageops/PaletteQuantizer.h"
 #include "VistrelCore/support/CancellationError.h"
 #include "VistrelCore/support/VistrelError.h"
 
 #include <QFile>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <future>
+#include <memory>
 
 namespace vistrel::Exporter {
 
@@ -37,6 +41,36 @@ QString repeatedFramesWarning(std::int64_t repeated) {
 void throwIfStopped(const std::stop_token& stop) {
     if (stop.stop_requested()) throw CancellationError();
 }
+
+// Encodes frames on the global thread pool and hands them back in the order they were added.
+// Each task owns copies of its two pictures (shared, never written), so tasks share nothing.
+class GIFEncodingQueue {
+public:
+    GIFEncodingQueue(QSize size) : size_(size), depth_(std::max(1, QThreadPool::globalInstance()->maxThreadCount())) {}
+    ~GIFEncodingQueue() {
+        for (auto& frame : frames_) frame.wait(); // no task outlives the export
+    }
+
+    void add(const QImage& previous, const QImage& picture, int delayHundredths) {
+        auto task = std::make_shared<std::packaged_task<QByteArray()>>([=, size = size_] {
+            return encodeGIFFrame(gifFrameOfChange(previous, picture, delayHundredths), size);
+        });
+        frames_.push_back(task->get_future());
+        QThreadPool::globalInstance()->start([task] { (*task)(); });
+    }
+    bool full() const { return int(frames_.size()) >= depth_; }
+    bool empty() const { return frames_.empty(); }
+    QByteArray takeOldest() {
+        QByteArray bytes = frames_.front().get();
+        frames_.pop_front();
+        return bytes;
+    }
+
+private:
+    QSize size_;
+    int depth_;
+    std::deque<std::future<QByteArray>> frames_;
+};
 
 } // namespace
 
@@ -69,10 +103,18 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
 
     Compositor compositor(built.composition, built.videoComposition);
     compositor.start(frameTimes(0, frames, fps));
+    GIFEncodingQueue encoding(size);
+    std::int64_t drawn = 0;
     std::int64_t written = 0;
     std::int64_t repeated = 0;
+    const auto writeOldest = [&] {
+        if (!writer.addFrame(encoding.takeOldest()))
+            throw VistrelError::exportFailed(QStringLiteral("Couldn't write the GIF."));
+        ++written;
+        if (progress) progress(std::min(0.99, double(written) / double(frames)));
+    };
     QImage previous;
-    while (written < frames) {
+    while (drawn < frames) {
         throwIfStopped(stop);
         QImage image;
         try {
@@ -85,16 +127,19 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
             // carry on with the frames after it.
             image = previous;
             ++repeated;
-            compositor.start(frameTimes(written + 1, frames, fps));
+            compositor.start(frameTimes(drawn + 1, frames, fps));
         }
         if (image.size() != size)
             image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const std::size_t delayIndex = std::size_t(std::min<std::int64_t>(written, std::int64_t(delays.size()) - 1));
-        if (!writer.addFrame(imageops::quantize(image), delays[delayIndex]))
-            throw VistrelError::exportFailed(QStringLiteral("Couldn't write the GIF."));
-        ++written;
-        if (progress) progress(std::min(0.99, double(written) / double(frames)));
+        const std::size_t delayIndex = std::size_t(std::min<std::int64_t>(drawn, std::int64_t(delays.size()) - 1));
+        encoding.add(previous, image, delays[delayIndex]);
+        ++drawn;
         previous = image;
+        if (encoding.full()) writeOldest();
+    }
+    while (!encoding.empty()) {
+        throwIfStopped(stop);
+        writeOldest();
     }
     throwIfStopped(stop);
     if (written != frames)
