@@ -3,7 +3,7 @@
 //   ours      Exporter::exportGIF of the sample at its default GIF settings (960 wide, 15 fps);
 //   frames    the same frames drawn by the compositor and written raw (RGB24), which is what the
 //             peer starts from, so "render + ffmpeg" is the time a user would spend with ffmpeg;
-//   ffmpeg    palettegen=stats_mode=diff and paletteuse=dither=sierra2_4a:diff_mode=rectangle
+//   ffmpeg    palettegen=stats_mode=diff, then paletteuse=dither=sierra2_4a:diff_mode=rectangle,
 //             over those raw frames.
 // Each runs in a child process of its own, so its wall time, CPU time and peak resident memory
 // are its own. Sizes and SSIM (ffmpeg's ssim filter, each GIF against the raw frames) are measured
@@ -133,13 +133,20 @@ QStringList rawInput(const RawFrames& raw) {
     return {"-f", "rawvideo", "-pix_fmt", "rgb24", "-s", raw.size, "-r", raw.rate, "-i", raw.path};
 }
 
-std::optional<Run> runPeer(const RawFrames& raw, const QString& out) {
-    return runProcess(QStringLiteral("ffmpeg"),
-                      QStringList{"-v", "error", "-nostdin", "-y"} + rawInput(raw) +
-                          QStringList{"-lavfi",
-                                      "split[a][b];[a]palettegen=stats_mode=diff[p];"
-                                      "[b][p]paletteuse=dither=sierra2_4a:diff_mode=rectangle",
-                                      out});
+// Two passes, as the palette filters are meant to be run: the palette first, then the GIF, so
+// no frame is held between them. Its time and CPU are the sum, its peak the larger.
+std::optional<Run> runPeer(const RawFrames& raw, const QString& palette, const QString& out) {
+    const QStringList quiet = {"-v", "error", "-nostdin", "-y"};
+    const auto first =
+        runProcess(QStringLiteral("ffmpeg"), quiet + rawInput(raw) + QStringList{"-vf", "palettegen=stats_mode=diff", palette});
+    if (!first) return std::nullopt;
+    const auto second = runProcess(
+        QStringLiteral("ffmpeg"),
+        quiet + rawInput(raw) +
+            QStringList{"-i", palette, "-lavfi", "[0:v][1:v]paletteuse=dither=sierra2_4a:diff_mode=rectangle", out});
+    if (!second) return std::nullopt;
+    return Run{first->seconds + second->seconds, first->cpuSeconds + second->cpuSeconds,
+               std::max(first->peakMiB, second->peakMiB)};
 }
 
 // SSIM (all planes) of the GIF against the raw frames, frame by frame.
@@ -224,7 +231,7 @@ int main(int argc, char** argv) {
             raw.size = fields[0];
             raw.rate = fields[1];
         }
-        const auto p = runPeer(raw, peer);
+        const auto p = runPeer(raw, folder.filePath("palette.png"), peer);
         if (!p) {
             std::fprintf(stderr, "ffmpeg failed\n");
             return 1;

@@ -48,27 +48,32 @@ private:
 };
 
 // The string table of the LZW coder: an open-addressed hash from (prefix code, next index) to
-// the code of that string. Small enough to clear cheaply whenever the codes run out.
+// the code of that string, a quarter full at most so probes stay short. Small enough to clear
+// cheaply whenever the codes run out.
 class StringTable {
 public:
     void clear() { keys_.fill(-1); }
     int find(int prefix, int index) const {
-        for (std::size_t slot = hash(prefix, index);; slot = (slot + 1) % kSlots) {
+        const std::int32_t wanted = key(prefix, index);
+        for (std::size_t slot = hash(wanted);; slot = (slot + 1) & kMask) {
+            if (keys_[slot] == wanted) return codes_[slot];
             if (keys_[slot] == -1) return -1;
-            if (keys_[slot] == key(prefix, index)) return codes_[slot];
         }
     }
     void insert(int prefix, int index, int code) {
-        std::size_t slot = hash(prefix, index);
-        while (keys_[slot] != -1) slot = (slot + 1) % kSlots;
-        keys_[slot] = key(prefix, index);
+        const std::int32_t wanted = key(prefix, index);
+        std::size_t slot = hash(wanted);
+        while (keys_[slot] != -1) slot = (slot + 1) & kMask;
+        keys_[slot] = wanted;
         codes_[slot] = std::int16_t(code);
     }
 
 private:
-    static constexpr std::size_t kSlots = 8191; // prime, about twice the codes
+    static constexpr std::size_t kSlots = 16384; // four times the codes
+    static constexpr std::size_t kMask = kSlots - 1;
     static std::int32_t key(int prefix, int index) { return (prefix << 8) | index; }
-    static std::size_t hash(int prefix, int index) { return std::size_t((index << 12) ^ prefix) % kSlots; }
+    // Fibonacci hashing: the top bits of the key times 2^32 / phi.
+    static std::size_t hash(std::int32_t key) { return (std::uint32_t(key) * 2654435769u) >> 18; }
 
     std::array<std::int32_t, kSlots> keys_{};
     std::array<std::int16_t, kSlots> codes_{};

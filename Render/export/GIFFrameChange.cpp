@@ -57,7 +57,10 @@ GIFFrame gifFrameOfChange(const QImage& previousPicture, const QImage& newPictur
         for (int x = 0; x < area.width(); ++x) *out++ = a[x] != b[x];
     }
     const bool someUnchanged = std::find(changed.begin(), changed.end(), 0) != changed.end();
-    imageops::IndexedImage indexed = imageops::quantize(picture.copy(area), changed, someUnchanged ? 255 : 256);
+    // The area's pixels in place: the picture outlives this read-only view of them.
+    const QImage pixels(picture.constScanLine(area.top()) + std::size_t(area.left()) * sizeof(QRgb), area.width(),
+                        area.height(), picture.bytesPerLine(), QImage::Format_RGB32);
+    imageops::IndexedImage indexed = imageops::quantize(pixels, changed, someUnchanged ? 255 : 256);
     if (!someUnchanged)
         return {area, std::move(indexed.palette), std::move(indexed.indices), std::nullopt, delayHundredths};
 
