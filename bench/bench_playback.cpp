@@ -2,11 +2,16 @@
 //   player     5 s of a styled 1080p60 edit (the default look and a zoom, drawn at 1920 x 1080,
 //              60 frames a second) played on the sound's clock: frames shown, frames late or
 //              skipped, and the frames a second the viewer saw;
+//   stage      8 s of 1080p60, 1440p60 and 2160p60 recordings previewed on the editor's canvas
+//              (1280 x 720, which an 1100-pixel stage shows) at the recording's 60 frames a
+//              second: frames shown a second, late frames and how far the picture is behind the
+//              sound at the end, beside ffmpeg decoding the same file to null at 1x (its CPU
+//              time is the floor any preview pays), with the load average;
 //   media      the timeline's 160 filmstrip thumbnails and the audio levels of a one-hour
 //              recording (640 x 360 at 30 frames a second with sound).
 // The recordings are made with the ffmpeg command in a temporary folder.
 //
-// Usage: bench_playback [--only=player|media]
+// Usage: bench_playback [--only=player|stage|media]
 
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/Compositor.h"
@@ -23,7 +28,11 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <cstdio>
 #include <thread>
 
@@ -85,6 +94,79 @@ int benchPlayer(const QString& folder) {
     return 0;
 }
 
+double loadAverage() {
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : 0;
+}
+
+double cpuSeconds(const rusage& usage) {
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// ffmpeg decoding `seconds` of the file from `from` to null, read at 1x: its CPU seconds.
+std::optional<double> ffmpegFloor(const QString& file, double from, double seconds) {
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    if (!ffmpeg({"-readrate", "1", "-ss", QString::number(from), "-t", QString::number(seconds), "-i", file, "-an",
+                 "-f", "null", "-"}))
+        return std::nullopt;
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    return cpuSeconds(after) - cpuSeconds(before);
+}
+
+int benchStage(const QString& folder) {
+    constexpr int kRate = 60;
+    constexpr double kFrom = 1;
+    constexpr double kSeconds = 8;
+    for (const int height : {1080, 1440, 2160}) {
+        const int width = height * 16 / 9;
+        const QString screen = QDir(folder).filePath(QStringLiteral("stage%1.mov").arg(height));
+        if (!ffmpeg({"-f", "lavfi", "-i",
+                     QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=10").arg(width).arg(height).arg(kRate),
+                     "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p", "-g", "120", screen}))
+            return 1;
+        const ProjectPackage package(folder);
+        QFile::remove(QDir(folder).filePath(QStringLiteral("screen.mov")));
+        QFile::link(screen, QDir(folder).filePath(QStringLiteral("screen.mov")));
+        Project project(QStringLiteral("Bench"));
+        project.sourceDuration = 10;
+        project.capture.pixelWidth = width;
+        project.capture.pixelHeight = height;
+        project.capture.frameRate = kRate;
+        BuiltComposition built = CompositionBuilder::build(project, package, InputLog::empty, 1280, 720, kRate);
+        const double load = loadAverage();
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        Player player(std::make_shared<PacedAudioOutput>());
+        player.setItem(PlayerItem::make(std::move(built), project));
+        player.seek(kFrom);
+        player.play();
+        const auto start = Clock::now();
+        while (secondsSince(start) < kSeconds && player.isPlaying()) {
+            player.currentFrame(); // a display refreshing at about 500 Hz
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        const double elapsed = secondsSince(start);
+        const double clock = player.currentTime();
+        const double lag = clock - player.currentFrame().seconds;
+        player.pause();
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        const Player::Stats stats = player.stats();
+        const auto floor = ffmpegFloor(screen, kFrom, kSeconds);
+        std::printf("stage %dp%d (load %.1f): %.1f frames shown a second of %d, %lld late of %lld, picture %.3f s "
+                    "behind the sound at the end, %.2f CPU s a second; ffmpeg decoding at 1x: %.2f CPU s a "
+                    "second (%.2fx ours)\n",
+                    height, kRate, load, double(stats.shown) / elapsed, kRate, static_cast<long long>(stats.late),
+                    static_cast<long long>(stats.shown), lag, (cpuSeconds(after) - cpuSeconds(before)) / elapsed,
+                    floor.value_or(0) / kSeconds,
+                    floor ? *floor / (cpuSeconds(after) - cpuSeconds(before)) * elapsed / kSeconds : 0.0);
+    }
+    return 0;
+}
+
 int benchMedia(const QString& folder) {
     const QString recording = QDir(folder).filePath(QStringLiteral("hour.mp4"));
     const auto made = Clock::now();
@@ -119,6 +201,7 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     int result = 0;
     if (only.isEmpty() || only == QLatin1String("player")) result |= benchPlayer(folder.path());
+    if (only.isEmpty() || only == QLatin1String("stage")) result |= benchStage(folder.path());
     if (only.isEmpty() || only == QLatin1String("media")) result |= benchMedia(folder.path());
     return result;
 }

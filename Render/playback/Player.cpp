@@ -4,6 +4,7 @@
 #include "Render/audio/TempoStretcher.h"
 #include "Render/composition/Compositor.h"
 #include "Render/composition/FrameTimes.h"
+#include "Render/playback/FramePacer.h"
 #include "Render/platform/AudioOutput.h"
 
 #include <algorithm>
@@ -171,21 +172,33 @@ void Player::stopPipelines() {
 
 void Player::feedVideo(std::int64_t generation, std::shared_ptr<const PlayerItem> item, VideoComposition video,
                        double from, double rate) {
+    using WallClock = std::chrono::steady_clock;
+    const auto wallStart = WallClock::now();
+    const auto wallSeconds = [&] { return std::chrono::duration<double>(WallClock::now() - wallStart).count(); };
+    const auto clock = [&] { return from + double(output_->playedFrames()) / AudioOutput::kSampleRate * rate; };
     const std::int64_t count = video.frameCount(item->duration);
-    const std::int64_t first = video.frameIndex(item->duration, from);
-    // Faster than real time only every step-th frame can be shown, so only those are drawn.
-    const std::int64_t step = std::max<std::int64_t>(1, std::llround(std::floor(rate)));
-    std::vector<MediaTime> times;
-    for (std::int64_t index = first; index < count; index += step)
-        times.push_back(video.frameTime(index));
+    FramePacer pacer(video.framesPerSecond, rate);
     Compositor& compositor = *playCompositor_;
-    compositor.start(FrameTimes(std::move(times)));
+    const auto drawFrom = [&](std::int64_t first) {
+        std::vector<MediaTime> times;
+        for (std::int64_t index = first; index < count; index += pacer.step())
+            times.push_back(video.frameTime(index));
+        pacer.started(wallSeconds());
+        compositor.start(FrameTimes(std::move(times)));
+    };
+    drawFrom(video.frameIndex(item->duration, from));
     try {
         while (std::optional<ComposedFrame> frame = compositor.next()) {
+            const double seconds = frame->time.seconds();
+            if (const auto restart = pacer.arrived(seconds, clock(), wallSeconds())) {
+                const std::int64_t ahead = video.frameIndex(item->duration, *restart);
+                if (ahead > video.frameIndex(item->duration, seconds)) drawFrom(ahead);
+            }
+            // Even late, the frame is newer than the one on screen.
             std::unique_lock lock(queueMutex_);
             queueChanged_.wait(lock, [this] { return videoStopping_ || int(queue_.size()) < kQueuedFrames; });
             if (videoStopping_) return;
-            queue_.push_back({generation, frame->time.seconds(), std::move(frame->image)});
+            queue_.push_back({generation, seconds, std::move(frame->image)});
             lock.unlock();
             queueChanged_.notify_all();
         }
