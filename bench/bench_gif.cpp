@@ -94,17 +94,21 @@ struct Run {
     double peakMiB = 0;
 };
 
-std::optional<Run> runProcess(const QString& program, const QStringList& arguments, const QString& output = {}) {
+std::optional<Run> runProcess(const QString& program, const QStringList& arguments,
+                              const QString& output = {}) {
     std::vector<QByteArray> storage{program.toLocal8Bit()};
-    for (const QString& a : arguments) storage.push_back(a.toLocal8Bit());
+    for (const QString& a : arguments)
+        storage.push_back(a.toLocal8Bit());
     std::vector<char*> argv;
-    for (QByteArray& a : storage) argv.push_back(a.data());
+    for (QByteArray& a : storage)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     const QByteArray outputPath = output.toLocal8Bit();
     if (!output.isEmpty())
-        posix_spawn_file_actions_addopen(&actions, 1, outputPath.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 1, outputPath.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
     const auto start = std::chrono::steady_clock::now();
     pid_t child = 0;
     const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
@@ -116,7 +120,8 @@ std::optional<Run> runProcess(const QString& program, const QStringList& argumen
         return std::nullopt;
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return Run{elapsed.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime), double(usage.ru_maxrss) / 1024.0};
+    return Run{elapsed.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime),
+               double(usage.ru_maxrss) / 1024.0};
 }
 
 std::optional<Run> runChild(const QStringList& arguments, const QString& output = {}) {
@@ -138,12 +143,14 @@ QStringList rawInput(const RawFrames& raw) {
 std::optional<Run> runPeer(const RawFrames& raw, const QString& palette, const QString& out) {
     const QStringList quiet = {"-v", "error", "-nostdin", "-y"};
     const auto first =
-        runProcess(QStringLiteral("ffmpeg"), quiet + rawInput(raw) + QStringList{"-vf", "palettegen=stats_mode=diff", palette});
+        runProcess(QStringLiteral("ffmpeg"),
+                   quiet + rawInput(raw) + QStringList{"-vf", "palettegen=stats_mode=diff", palette});
     if (!first) return std::nullopt;
-    const auto second = runProcess(
-        QStringLiteral("ffmpeg"),
-        quiet + rawInput(raw) +
-            QStringList{"-i", palette, "-lavfi", "[0:v][1:v]paletteuse=dither=sierra2_4a:diff_mode=rectangle", out});
+    const auto second =
+        runProcess(QStringLiteral("ffmpeg"),
+                   quiet + rawInput(raw) +
+                       QStringList{"-i", palette, "-lavfi",
+                                   "[0:v][1:v]paletteuse=dither=sierra2_4a:diff_mode=rectangle", out});
     if (!second) return std::nullopt;
     return Run{first->seconds + second->seconds, first->cpuSeconds + second->cpuSeconds,
                std::max(first->peakMiB, second->peakMiB)};
@@ -158,8 +165,8 @@ std::optional<double> ssim(const QString& gif, const RawFrames& raw) {
                                  "[0:v]setpts=N/TB,format=gbrp[a];[1:v]setpts=N/TB,format=gbrp[b];[a][b]ssim",
                                  "-f", "null", "-"});
     if (!ffmpeg.waitForFinished(-1) || ffmpeg.exitCode() != 0) return std::nullopt;
-    const auto match =
-        QRegularExpression(QStringLiteral("All:([0-9.]+)")).match(QString::fromLocal8Bit(ffmpeg.readAllStandardError()));
+    const auto match = QRegularExpression(QStringLiteral("All:([0-9.]+)"))
+                           .match(QString::fromLocal8Bit(ffmpeg.readAllStandardError()));
     if (!match.hasMatch()) return std::nullopt;
     return match.captured(1).toDouble();
 }
@@ -168,10 +175,11 @@ std::optional<double> ssim(const QString& gif, const RawFrames& raw) {
 std::pair<int, int> framesRead(const QString& gif) {
     QImageReader reader(gif, "gif");
     int qt = 0;
-    while (!reader.read().isNull()) ++qt;
+    while (!reader.read().isNull())
+        ++qt;
     QProcess probe;
-    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-count_frames", "-select_streams", "v:0", "-show_entries",
-                                            "stream=nb_read_frames", "-of", "csv=p=0", gif});
+    probe.start(QStringLiteral("ffprobe"), {"-v", "error", "-count_frames", "-select_streams", "v:0",
+                                            "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", gif});
     probe.waitForFinished(-1);
     return {qt, probe.readAllStandardOutput().trimmed().toInt()};
 }
@@ -186,7 +194,9 @@ double loadAverage() {
     return getloadavg(load, 1) == 1 ? load[0] : 0;
 }
 
-double mebibytes(const QString& path) { return double(QFileInfo(path).size()) / (1024.0 * 1024.0); }
+double mebibytes(const QString& path) {
+    return double(QFileInfo(path).size()) / (1024.0 * 1024.0);
+}
 
 } // namespace
 
@@ -205,7 +215,8 @@ int main(int argc, char** argv) {
     const QString keep = argument(arguments, QStringLiteral("keep"));
     const QDir folder(keep.isEmpty() ? temporary.path() : keep);
     if (!keep.isEmpty()) QDir().mkpath(keep);
-    const QString packagePath = createSampleProject(folder.filePath("projects"), PresetStore().defaultPreset()).url;
+    const QString packagePath =
+        createSampleProject(folder.filePath("projects"), PresetStore().defaultPreset()).url;
     const QString ours = folder.filePath("ours.gif");
     const QString peer = folder.filePath("ffmpeg.gif");
     RawFrames raw{folder.filePath("frames.rgb"), {}, {}};
@@ -238,10 +249,11 @@ int main(int argc, char** argv) {
         }
         const double peerWall = f->seconds + p->seconds;
         const double peerCpu = f->cpuSeconds + p->cpuSeconds;
-        std::printf("round %d (load %.1f): ours %.2f s, %.2f s CPU, %.0f MiB peak | render %.2f s + ffmpeg %.2f s "
-                    "= %.2f s, %.2f s CPU, ffmpeg %.0f MiB peak (render %.0f MiB)\n",
-                    round, load, a->seconds, a->cpuSeconds, a->peakMiB, f->seconds, p->seconds, peerWall, peerCpu,
-                    p->peakMiB, f->peakMiB);
+        std::printf(
+            "round %d (load %.1f): ours %.2f s, %.2f s CPU, %.0f MiB peak | render %.2f s + ffmpeg %.2f s "
+            "= %.2f s, %.2f s CPU, ffmpeg %.0f MiB peak (render %.0f MiB)\n",
+            round, load, a->seconds, a->cpuSeconds, a->peakMiB, f->seconds, p->seconds, peerWall, peerCpu,
+            p->peakMiB, f->peakMiB);
         wallRatios.push_back(a->seconds / peerWall);
         cpuRatios.push_back(a->cpuSeconds / peerCpu);
     }
@@ -251,8 +263,10 @@ int main(int argc, char** argv) {
     const auto [peerQt, peerProbe] = framesRead(peer);
     std::printf("size: ours %.2f MiB, ffmpeg %.2f MiB (%.2fx)\n", mebibytes(ours), mebibytes(peer),
                 mebibytes(ours) / mebibytes(peer));
-    std::printf("SSIM against the frames: ours %.5f, ffmpeg %.5f\n", ourSSIM.value_or(0), peerSSIM.value_or(0));
-    std::printf("frames read by Qt / ffprobe: ours %d / %d, ffmpeg %d / %d\n", ourQt, ourProbe, peerQt, peerProbe);
+    std::printf("SSIM against the frames: ours %.5f, ffmpeg %.5f\n", ourSSIM.value_or(0),
+                peerSSIM.value_or(0));
+    std::printf("frames read by Qt / ffprobe: ours %d / %d, ffmpeg %d / %d\n", ourQt, ourProbe, peerQt,
+                peerProbe);
     std::printf("time: median %.2fx render + ffmpeg (wall), %.2fx (CPU) over %d rounds, load now %.1f\n",
                 median(wallRatios), median(cpuRatios), rounds, loadAverage());
     return 0;

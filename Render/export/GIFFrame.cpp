@@ -63,7 +63,8 @@ public:
     void insert(int prefix, int index, int code) {
         const std::int32_t wanted = key(prefix, index);
         std::size_t slot = hash(wanted);
-        while (keys_[slot] != -1) slot = (slot + 1) & kMask;
+        while (keys_[slot] != -1)
+            slot = (slot + 1) & kMask;
         keys_[slot] = wanted;
         codes_[slot] = std::int16_t(code);
     }
@@ -115,18 +116,22 @@ void lzwCompress(const std::vector<std::uint8_t>& indices, int minCodeSize, QByt
 // Bits of the colour table size: the table holds 2^(bits) entries, 2...256.
 int tableBits(std::size_t colours) {
     int bits = 1;
-    while ((std::size_t(1) << bits) < colours) ++bits;
+    while ((std::size_t(1) << bits) < colours)
+        ++bits;
     return bits;
 }
 
 bool fits(const GIFFrame& frame, QSize screen) {
-    const std::size_t pixels = std::size_t(std::max(0, frame.area.width())) * std::size_t(std::max(0, frame.area.height()));
-    return !frame.area.isEmpty() && QRect(QPoint(0, 0), screen).contains(frame.area) && !frame.palette.empty() &&
-           frame.palette.size() <= 256 && frame.indices.size() == pixels &&
+    const std::size_t pixels =
+        std::size_t(std::max(0, frame.area.width())) * std::size_t(std::max(0, frame.area.height()));
+    return !frame.area.isEmpty() && QRect(QPoint(0, 0), screen).contains(frame.area) &&
+           !frame.palette.empty() && frame.palette.size() <= 256 && frame.indices.size() == pixels &&
            (!frame.transparentIndex || *frame.transparentIndex < frame.palette.size());
 }
 
-void appendByte(QByteArray& data, int value) { data.append(char(value & 0xFF)); }
+void appendByte(QByteArray& data, int value) {
+    data.append(char(value & 0xFF));
+}
 
 void appendWord(QByteArray& data, int value) {
     appendByte(data, value & 0xFF);

@@ -8,8 +8,12 @@ namespace vistrel {
 // Keeps a player's drawing up with its sound. Frames are drawn in order ahead of the clock; when
 // one arrives more than a frame after its time the drawing has fallen behind, and drawing on in
 // order would leave the picture ever further behind the sound. The pacer then answers where to
-// start drawing again: ahead of the clock by as long as a new start took to give its first
-// frame, every step-th frame, the step chosen so the frames drawn a second cover a second.
+// start drawing again: ahead of the clock by as long as a start takes to give its first frame,
+// every step-th frame, the step chosen from the time a frame takes to draw so the frames drawn a
+// second cover a second. Once the drawing is that far ahead and draws fast enough for a smaller
+// step, it starts again after the frame with that step. When two starts running gave their first
+// frame late, what holds the pictures back is the decoding, which reads every frame in order
+// however many are drawn: starting again ahead would only wait longer, so the drawing goes on.
 //
 // Times are output seconds (frames and clock) and wall seconds (arrivals). Not thread-safe: the
 // video feeder's own.
@@ -24,19 +28,29 @@ public:
     // Drawing (re)started at `wallSeconds`.
     void started(double wallSeconds);
     // A frame of `frameSeconds` arrived at `wallSeconds` with the clock at `clockSeconds`. Nothing
-    // while the drawing keeps up; else the output time to start drawing again from.
+    // while the drawing keeps its step; else the output time to start drawing again from.
     std::optional<double> arrived(double frameSeconds, double clockSeconds, double wallSeconds);
+    // The last frame waited for room among the frames ahead: the time until the next one arrives
+    // says nothing of how fast frames are drawn.
+    void waitedForRoom() { waited_ = true; }
 
 private:
-    double frameSeconds_;  // one frame of output
+    std::int64_t stepFor(double drawSeconds) const;
+    std::optional<double> restartAt(double seconds, std::int64_t step);
+
+    double frameSeconds_; // one frame of output
     double rate_;
     std::int64_t minStep_;
     std::int64_t maxStep_; // a frame a second at least
     std::int64_t step_;
     double startWall_ = 0;
-    double firstWall_ = 0;
+    double lastWall_ = 0;
     std::int64_t arrivals_ = 0; // since the start
+    bool waited_ = false;       // the last arrival waited for room
+    double drawSeconds_ = 0;    // wall seconds between frames drawn without waiting, averaged
     double startLatency_ = 0;   // output seconds from a start to its first frame
+    bool restarted_ = false;    // the current start is a restart
+    int lateStarts_ = 0;        // restarts running whose first frame came late
 };
 
 } // namespace vistrel

@@ -19,6 +19,10 @@ constexpr std::int64_t kAudioChunk = 1024;
 constexpr int kChannels = 2;
 // The longest the sound waits for the first picture.
 constexpr auto kPrerollLimit = std::chrono::seconds(2);
+// Playing cannot wait for the decoding, which reads every frame in order however many are drawn:
+// on a busy machine a 2160p60 recording decoded slower than it plays on two frame threads, and
+// took three quarters of its length on six. Each holds frames of its own (12 MB at 2160p).
+constexpr int kPlayingDecoderThreads = 6;
 
 } // namespace
 
@@ -148,7 +152,7 @@ void Player::startPipelines() {
         videoStopping_ = false;
         videoEnded_ = false;
     }
-    playCompositor_ = std::make_shared<Compositor>(item_->composition, video_);
+    playCompositor_ = std::make_shared<Compositor>(item_->composition, video_, nullptr, kPlayingDecoderThreads);
     output_->start(kChannels);
     videoThread_ = std::thread(&Player::feedVideo, this, generation, item_, video_, anchor_, rate_);
     audioThread_ = std::thread(&Player::feedAudio, this, item_, anchor_, rate_);
@@ -196,6 +200,7 @@ void Player::feedVideo(std::int64_t generation, std::shared_ptr<const PlayerItem
             }
             // Even late, the frame is newer than the one on screen.
             std::unique_lock lock(queueMutex_);
+            if (int(queue_.size()) >= kQueuedFrames) pacer.waitedForRoom();
             queueChanged_.wait(lock, [this] { return videoStopping_ || int(queue_.size()) < kQueuedFrames; });
             if (videoStopping_) return;
             queue_.push_back({generation, seconds, std::move(frame->image)});
