@@ -11,6 +11,11 @@ namespace {
 constexpr double kDrawTimeWeight = 0.2;
 // A smaller step is taken only when the drawing is this much faster than it needs.
 constexpr double kStepDownMargin = 1.25;
+// A start ahead that falls behind again sooner than this did not help; a smaller step is tried at
+// most this often.
+constexpr double kSettleSeconds = 2;
+// Frames in a row that waited for room before a smaller step is tried blindly.
+constexpr int kWaitsBeforeTrying = 6;
 
 } // namespace
 
@@ -31,9 +36,9 @@ std::int64_t FramePacer::stepFor(double drawSeconds) const {
     return std::clamp<std::int64_t>(std::int64_t(std::ceil(needed)), minStep_, maxStep_);
 }
 
-std::optional<double> FramePacer::restartAt(double seconds, std::int64_t step) {
+std::optional<double> FramePacer::restartAt(double seconds, std::int64_t step, Start start) {
     step_ = step;
-    restarted_ = true;
+    start_ = start;
     return seconds;
 }
 
@@ -41,22 +46,31 @@ std::optional<double> FramePacer::arrived(double frameSeconds, double clockSecon
     const bool late = clockSeconds - frameSeconds > frameSeconds_;
     if (arrivals_++ == 0) {
         startLatency_ = (wallSeconds - startWall_) * rate_;
-        if (restarted_) lateStarts_ = late ? lateStarts_ + 1 : 0;
     } else if (!waited_) {
         const double interval = wallSeconds - lastWall_;
-        drawSeconds_ =
-            drawSeconds_ > 0 ? drawSeconds_ + kDrawTimeWeight * (interval - drawSeconds_) : interval;
+        drawSeconds_ = drawSeconds_ > 0 ? drawSeconds_ + kDrawTimeWeight * (interval - drawSeconds_) : interval;
     }
+    waitedInARow_ = waited_ ? waitedInARow_ + 1 : 0;
     lastWall_ = wallSeconds;
     waited_ = false;
-    if (lateStarts_ >= 2 || drawSeconds_ <= 0) return std::nullopt;
+    if (givenUp_ || drawSeconds_ <= 0) return std::nullopt;
+    const bool settled = wallSeconds - startWall_ >= kSettleSeconds;
     if (late) {
+        if (start_ == Start::ahead) failedRestarts_ = settled ? 0 : failedRestarts_ + 1;
+        if (failedRestarts_ >= 2) {
+            // The decoding holds the pictures back: show every frame it gives, from the next on.
+            givenUp_ = true;
+            return restartAt(frameSeconds + frameSeconds_, minStep_, Start::smallerStep);
+        }
         const std::int64_t step = std::max(step_, stepFor(drawSeconds_));
-        return restartAt(clockSeconds + startLatency_ + frameSeconds_ * double(step), step);
+        return restartAt(clockSeconds + startLatency_ + frameSeconds_ * double(step), step, Start::ahead);
     }
-    const bool ahead = frameSeconds - clockSeconds > startLatency_ + frameSeconds_ * double(step_);
-    const std::int64_t smaller = stepFor(drawSeconds_ * kStepDownMargin);
-    if (ahead && smaller < step_) return restartAt(frameSeconds + frameSeconds_, smaller);
+    if (step_ == minStep_ || !settled) return std::nullopt;
+    // Frames waiting ahead cover the time a start after this frame takes to give its first.
+    if (frameSeconds - clockSeconds <= 2 * frameSeconds_ * double(step_)) return std::nullopt;
+    // Drawing that only waits for room tells nothing of its speed: then one step smaller is tried.
+    const std::int64_t smaller = waitedInARow_ >= kWaitsBeforeTrying ? step_ - 1 : stepFor(drawSeconds_ * kStepDownMargin);
+    if (smaller < step_) return restartAt(frameSeconds + frameSeconds_, smaller, Start::smallerStep);
     return std::nullopt;
 }
 

@@ -11,9 +11,10 @@ namespace vistrel {
 // start drawing again: ahead of the clock by as long as a start takes to give its first frame,
 // every step-th frame, the step chosen from the time a frame takes to draw so the frames drawn a
 // second cover a second. Once the drawing is that far ahead and draws fast enough for a smaller
-// step, it starts again after the frame with that step. When two starts running gave their first
-// frame late, what holds the pictures back is the decoding, which reads every frame in order
-// however many are drawn: starting again ahead would only wait longer, so the drawing goes on.
+// step (or only waits for room), it starts again after the frame with a smaller step. When two restarts running fell behind
+// again within two seconds, what holds the pictures back is the decoding, which reads every frame
+// in order however many are drawn: starting ahead would only wait longer, so from then on every
+// frame is drawn as the decoding gives it.
 //
 // Times are output seconds (frames and clock) and wall seconds (arrivals). Not thread-safe: the
 // video feeder's own.
@@ -36,7 +37,8 @@ public:
 
 private:
     std::int64_t stepFor(double drawSeconds) const;
-    std::optional<double> restartAt(double seconds, std::int64_t step);
+    enum class Start { first, ahead, smallerStep };
+    std::optional<double> restartAt(double seconds, std::int64_t step, Start start);
 
     double frameSeconds_; // one frame of output
     double rate_;
@@ -49,8 +51,10 @@ private:
     bool waited_ = false;       // the last arrival waited for room
     double drawSeconds_ = 0;    // wall seconds between frames drawn without waiting, averaged
     double startLatency_ = 0;   // output seconds from a start to its first frame
-    bool restarted_ = false;    // the current start is a restart
-    int lateStarts_ = 0;        // restarts running whose first frame came late
+    Start start_ = Start::first; // what the current start was for
+    int waitedInARow_ = 0;       // arrivals in a row that had waited for room
+    int failedRestarts_ = 0;    // restarts running that fell behind again before settling
+    bool givenUp_ = false;      // the decoding is too slow for restarts to help
 };
 
 } // namespace vistrel
