@@ -20,6 +20,8 @@
 #include "Render/sample/SampleVideo.h"
 #include "VistrelCore/library/PresetStore.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -29,19 +31,12 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <vector>
-
-extern char** environ;
 
 using namespace vistrel;
 
@@ -88,44 +83,8 @@ int writeFrames(const QString& packagePath, const QString& out) {
     return 0;
 }
 
-struct Run {
-    double seconds = 0;
-    double cpuSeconds = 0;
-    double peakMiB = 0;
-};
-
-std::optional<Run> runProcess(const QString& program, const QStringList& arguments,
-                              const QString& output = {}) {
-    std::vector<QByteArray> storage{program.toLocal8Bit()};
-    for (const QString& a : arguments)
-        storage.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& a : storage)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    const QByteArray outputPath = output.toLocal8Bit();
-    if (!output.isEmpty())
-        posix_spawn_file_actions_addopen(&actions, 1, outputPath.constData(), O_WRONLY | O_CREAT | O_TRUNC,
-                                         0644);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    const int spawned = posix_spawnp(&child, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0) return std::nullopt;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    const auto seconds = [](timeval t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return Run{elapsed.count(), seconds(usage.ru_utime) + seconds(usage.ru_stime),
-               double(usage.ru_maxrss) / 1024.0};
-}
-
-std::optional<Run> runChild(const QStringList& arguments, const QString& output = {}) {
-    return runProcess(QCoreApplication::applicationFilePath(), arguments, output);
+std::optional<bench::ChildRun> runChild(const QStringList& arguments, const QString& output = {}) {
+    return bench::runChildProcess(QCoreApplication::applicationFilePath(), arguments, output);
 }
 
 struct RawFrames {
@@ -140,19 +99,19 @@ QStringList rawInput(const RawFrames& raw) {
 
 // Two passes, as the palette filters are meant to be run: the palette first, then the GIF, so
 // no frame is held between them. Its time and CPU are the sum, its peak the larger.
-std::optional<Run> runPeer(const RawFrames& raw, const QString& palette, const QString& out) {
+std::optional<bench::ChildRun> runPeer(const RawFrames& raw, const QString& palette, const QString& out) {
     const QStringList quiet = {"-v", "error", "-nostdin", "-y"};
     const auto first =
-        runProcess(QStringLiteral("ffmpeg"),
+        bench::runChildProcess(QStringLiteral("ffmpeg"),
                    quiet + rawInput(raw) + QStringList{"-vf", "palettegen=stats_mode=diff", palette});
     if (!first) return std::nullopt;
     const auto second =
-        runProcess(QStringLiteral("ffmpeg"),
+        bench::runChildProcess(QStringLiteral("ffmpeg"),
                    quiet + rawInput(raw) +
                        QStringList{"-i", palette, "-lavfi",
                                    "[0:v][1:v]paletteuse=dither=sierra2_4a:diff_mode=rectangle", out});
     if (!second) return std::nullopt;
-    return Run{first->seconds + second->seconds, first->cpuSeconds + second->cpuSeconds,
+    return bench::ChildRun{first->seconds + second->seconds, first->cpuSeconds + second->cpuSeconds,
                std::max(first->peakMiB, second->peakMiB)};
 }
 
@@ -210,13 +169,23 @@ int main(int argc, char** argv) {
     const QString out = argument(arguments, QStringLiteral("out"));
     if (run == QLatin1String("ours")) return exportOurs(package, out);
     if (run == QLatin1String("frames")) return writeFrames(package, out);
+    if (run == QLatin1String("sample")) {
+        std::printf("%s\n", qPrintable(createSampleProject(out, PresetStore().defaultPreset()).url));
+        return 0;
+    }
 
     QTemporaryDir temporary;
     const QString keep = argument(arguments, QStringLiteral("keep"));
     const QDir folder(keep.isEmpty() ? temporary.path() : keep);
     if (!keep.isEmpty()) QDir().mkpath(keep);
-    const QString packagePath =
-        createSampleProject(folder.filePath("projects"), PresetStore().defaultPreset()).url;
+    // The sample is made by a child too: a child's peak memory starts from this process's own,
+    // which encoding the sample would raise.
+    const QString sampleInfo = folder.filePath("sample.txt");
+    if (!runChild({QStringLiteral("--run=sample"), QStringLiteral("--out=") + folder.filePath("projects")}, sampleInfo))
+        return 1;
+    QFile sampleFile(sampleInfo);
+    if (!sampleFile.open(QIODevice::ReadOnly)) return 1;
+    const QString packagePath = QString::fromLocal8Bit(sampleFile.readAll()).trimmed();
     const QString ours = folder.filePath("ours.gif");
     const QString peer = folder.filePath("ffmpeg.gif");
     RawFrames raw{folder.filePath("frames.rgb"), {}, {}};
