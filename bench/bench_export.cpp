@@ -25,6 +25,8 @@
 #include "Render/media/VideoDecoder.h"
 #include "VistrelCore/engine/ZoomEngine.h"
 
+#include "support/ChildProcess.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,10 +35,6 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -44,8 +42,6 @@
 #include <map>
 #include <optional>
 #include <vector>
-
-extern char** environ;
 
 using namespace vistrel;
 
@@ -170,40 +166,15 @@ int exportBare(const QString& recording) {
     return 0;
 }
 
-struct Run {
-    double seconds = 0;
-    double peakMiB = 0;
-};
-
-// Runs `program` (found on the PATH) with `arguments`; its wall time and peak resident memory.
-std::optional<Run> runProcess(const QString& program, const QStringList& arguments) {
-    std::vector<QByteArray> storage{program.toLocal8Bit()};
-    for (const QString& a : arguments)
-        storage.push_back(a.toLocal8Bit());
-    std::vector<char*> argv;
-    for (QByteArray& a : storage)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t child = 0;
-    if (posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return std::nullopt;
-    int status = 0;
-    rusage usage{};
-    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return std::nullopt;
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return Run{elapsed.count(), double(usage.ru_maxrss) / 1024.0};
-}
-
 // Runs this program again with `arguments`.
-std::optional<Run> runChild(const QStringList& arguments) {
-    return runProcess(QCoreApplication::applicationFilePath(), arguments);
+std::optional<bench::ChildRun> runChild(const QStringList& arguments) {
+    return bench::runChildProcess(QCoreApplication::applicationFilePath(), arguments);
 }
 
 // x264 alone: ffmpeg re-encoding the recording with the exporter's preset and quality, with
 // x264's own thread count and no conversion of the pictures.
-std::optional<Run> runFfmpegBare(const QString& recording, const QString& folder) {
-    return runProcess(QStringLiteral("ffmpeg"),
+std::optional<bench::ChildRun> runFfmpegBare(const QString& recording, const QString& folder) {
+    return bench::runChildProcess(QStringLiteral("ffmpeg"),
                       {"-v", "error", "-nostdin", "-y", "-i", recording, "-t", QString::number(clip.seconds),
                        "-c:v", "libx264", "-preset", "veryfast", "-crf", "20", "-pix_fmt", "yuv420p", "-an",
                        QDir(folder).filePath(QStringLiteral("x264.mp4"))});

@@ -2,11 +2,16 @@
 //   player     5 s of a styled 1080p60 edit (the default look and a zoom, drawn at 1920 x 1080,
 //              60 frames a second) played on the sound's clock: frames shown, frames late or
 //              skipped, and the frames a second the viewer saw;
+//   stage      8 s of 1080p60, 1440p60 and 2160p60 recordings previewed on the editor's canvas
+//              (1280 x 720, which an 1100-pixel stage shows) at the editor's 30 and at the
+//              recording's 60 frames a second: frames shown a second, late frames and how far the
+//              picture is behind the sound at the end, beside ffmpeg decoding the same file to
+//              null at 1x (its CPU time is the floor any preview pays), with the load average;
 //   media      the timeline's 160 filmstrip thumbnails and the audio levels of a one-hour
 //              recording (640 x 360 at 30 frames a second with sound).
 // The recordings are made with the ffmpeg command in a temporary folder.
 //
-// Usage: bench_playback [--only=player|media]
+// Usage: bench_playback [--only=player|stage|media] [--height=1080|1440|2160] (the stage's recordings)
 
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/Compositor.h"
@@ -23,8 +28,12 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <sys/resource.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 #include <thread>
 
 using namespace vistrel;
@@ -33,7 +42,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+double secondsSince(Clock::time_point start) {
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 bool ffmpeg(const QStringList& arguments) {
     QProcess process;
@@ -43,8 +54,8 @@ bool ffmpeg(const QStringList& arguments) {
 
 int benchPlayer(const QString& folder) {
     const QString screen = QDir(folder).filePath(QStringLiteral("screen.mov"));
-    if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=60:duration=12", "-c:v", "libx264", "-preset",
-                 "veryfast", "-pix_fmt", "yuv420p", "-g", "120", screen}))
+    if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=1920x1080:rate=60:duration=12", "-c:v", "libx264",
+                 "-preset", "veryfast", "-pix_fmt", "yuv420p", "-g", "120", screen}))
         return 1;
     const ProjectPackage package(folder);
     Project project(QStringLiteral("Bench"));
@@ -52,8 +63,8 @@ int benchPlayer(const QString& folder) {
     project.capture.pixelWidth = 1920;
     project.capture.pixelHeight = 1080;
     project.capture.frameRate = 60;
-    project.timeline.zooms = {ZoomSegment({3, 8}, 1.6, ZoomSegment::Focus::fixed({0.625, 0.37}),
-                                          ZoomSegment::Source::manual)};
+    project.timeline.zooms = {
+        ZoomSegment({3, 8}, 1.6, ZoomSegment::Focus::fixed({0.625, 0.37}), ZoomSegment::Source::manual)};
     BuiltComposition built = CompositionBuilder::build(project, package, InputLog::empty, 1920, 1080, 60);
     {
         // The drawing alone, as fast as the compositor goes, for comparison.
@@ -61,9 +72,10 @@ int benchPlayer(const QString& folder) {
         compositor.start(FrameTimes::regular(120, 120, 60));
         const auto start = Clock::now();
         int frames = 0;
-        while (compositor.next()) ++frames;
-        std::printf("compositor 1080p60 styled: %d frames in %.2f s (%.1f a second)\n", frames, secondsSince(start),
-                    frames / secondsSince(start));
+        while (compositor.next())
+            ++frames;
+        std::printf("compositor 1080p60 styled: %d frames in %.2f s (%.1f a second)\n", frames,
+                    secondsSince(start), frames / secondsSince(start));
     }
     Player player(std::make_shared<PacedAudioOutput>());
     player.setItem(PlayerItem::make(std::move(built), project));
@@ -78,27 +90,114 @@ int benchPlayer(const QString& folder) {
     const double played = player.currentTime() - 2;
     player.pause();
     const Player::Stats stats = player.stats();
-    std::printf("player 1080p60 styled: %.2f s played in %.2f s, %lld frames shown (%.1f a second), %lld late or "
-                "skipped of %lld due\n",
-                played, elapsed, static_cast<long long>(stats.shown), double(stats.shown) / elapsed,
-                static_cast<long long>(stats.late), static_cast<long long>(played * 60));
+    std::printf(
+        "player 1080p60 styled: %.2f s played in %.2f s, %lld frames shown (%.1f a second), %lld late or "
+        "skipped of %lld due\n",
+        played, elapsed, static_cast<long long>(stats.shown), double(stats.shown) / elapsed,
+        static_cast<long long>(stats.late), static_cast<long long>(played * 60));
+    return 0;
+}
+
+double loadAverage() {
+    double load[1] = {0};
+    return getloadavg(load, 1) == 1 ? load[0] : 0;
+}
+
+double cpuSeconds(const rusage& usage) {
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+           double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+// ffmpeg decoding `seconds` of the file from `from` to null, read at 1x: its CPU seconds.
+std::optional<double> ffmpegFloor(const QString& file, double from, double seconds) {
+    rusage before{};
+    getrusage(RUSAGE_CHILDREN, &before);
+    if (!ffmpeg({"-readrate", "1", "-ss", QString::number(from), "-t", QString::number(seconds), "-i", file,
+                 "-an", "-f", "null", "-"}))
+        return std::nullopt;
+    rusage after{};
+    getrusage(RUSAGE_CHILDREN, &after);
+    return cpuSeconds(after) - cpuSeconds(before);
+}
+
+int benchStage(const QString& folder, const std::vector<int>& heights) {
+    constexpr int kRate = 60;
+    constexpr double kFrom = 1;
+    constexpr double kSeconds = 8;
+    for (const int height : heights)
+        for (const int previewRate : {30, kRate}) {
+            const int width = height * 16 / 9;
+            const QString screen = QDir(folder).filePath(QStringLiteral("stage%1.mov").arg(height));
+            if (!QFile::exists(screen) && !ffmpeg({"-f", "lavfi", "-i",
+                                                   QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=10")
+                                                       .arg(width)
+                                                       .arg(height)
+                                                       .arg(kRate),
+                                                   "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt",
+                                                   "yuv420p", "-g", "120", screen}))
+                return 1;
+            const ProjectPackage package(folder);
+            QFile::remove(QDir(folder).filePath(QStringLiteral("screen.mov")));
+            QFile::link(screen, QDir(folder).filePath(QStringLiteral("screen.mov")));
+            Project project(QStringLiteral("Bench"));
+            project.sourceDuration = 10;
+            project.capture.pixelWidth = width;
+            project.capture.pixelHeight = height;
+            project.capture.frameRate = kRate;
+            BuiltComposition built =
+                CompositionBuilder::build(project, package, InputLog::empty, 1280, 720, previewRate);
+            const double load = loadAverage();
+            rusage before{};
+            getrusage(RUSAGE_SELF, &before);
+            Player player(std::make_shared<PacedAudioOutput>());
+            player.setItem(PlayerItem::make(std::move(built), project));
+            player.seek(kFrom);
+            player.play();
+            const auto start = Clock::now();
+            while (secondsSince(start) < kSeconds && player.isPlaying()) {
+                player.currentFrame(); // a display refreshing at about 500 Hz
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            }
+            const double elapsed = secondsSince(start);
+            const double clock = player.currentTime();
+            const double lag = clock - player.currentFrame().seconds;
+            player.pause();
+            rusage after{};
+            getrusage(RUSAGE_SELF, &after);
+            const Player::Stats stats = player.stats();
+            const auto floor = ffmpegFloor(screen, kFrom, kSeconds);
+            std::printf(
+                "stage %dp%d at %d (load %.1f): %.1f frames shown a second of %d, %lld late of %lld, picture "
+                "%.3f s "
+                "behind the sound at the end, %.2f CPU s a second; ffmpeg decoding at 1x: %.2f CPU s a "
+                "second (%.2fx ours)\n",
+                height, kRate, previewRate, load, double(stats.shown) / elapsed, previewRate,
+                static_cast<long long>(stats.late), static_cast<long long>(stats.shown), lag,
+                (cpuSeconds(after) - cpuSeconds(before)) / elapsed, floor.value_or(0) / kSeconds,
+                floor ? *floor / (cpuSeconds(after) - cpuSeconds(before)) * elapsed / kSeconds : 0.0);
+        }
     return 0;
 }
 
 int benchMedia(const QString& folder) {
     const QString recording = QDir(folder).filePath(QStringLiteral("hour.mp4"));
     const auto made = Clock::now();
-    if (!ffmpeg({"-f", "lavfi", "-i", "testsrc2=size=640x360:rate=30:duration=3600", "-f", "lavfi", "-i",
-                 "sine=f=220:sample_rate=48000:duration=3600", "-c:v", "libx264", "-preset", "ultrafast", "-g",
-                 "300", "-pix_fmt", "yuv420p", "-c:a", "aac", "-b:a", "96k", recording}))
+    if (!ffmpeg({"-f",     "lavfi",   "-i",       "testsrc2=size=640x360:rate=30:duration=3600",
+                 "-f",     "lavfi",   "-i",       "sine=f=220:sample_rate=48000:duration=3600",
+                 "-c:v",   "libx264", "-preset",  "ultrafast",
+                 "-g",     "300",     "-pix_fmt", "yuv420p",
+                 "-c:a",   "aac",     "-b:a",     "96k",
+                 recording}))
         return 1;
     std::printf("media: the one-hour recording took %.1f s to make\n", secondsSince(made));
 
     std::vector<double> times;
-    for (int i = 0; i < 160; ++i) times.push_back(3600.0 * (i + 0.5) / 160);
+    for (int i = 0; i < 160; ++i)
+        times.push_back(3600.0 * (i + 0.5) / 160);
     auto start = Clock::now();
     const auto thumbnails = FilmstripThumbnails::make(recording, times);
-    std::printf("media: %zu filmstrip thumbnails of one hour in %.2f s\n", thumbnails.size(), secondsSince(start));
+    std::printf("media: %zu filmstrip thumbnails of one hour in %.2f s\n", thumbnails.size(),
+                secondsSince(start));
 
     start = Clock::now();
     const auto levels = AudioLevelAnalysis::analyze(recording, 2000);
@@ -114,11 +213,15 @@ int main(int argc, char** argv) {
     QGuiApplication application(argc, argv); // fonts for the styled frames
     const QStringList arguments = application.arguments();
     QString only;
-    for (const QString& a : arguments)
+    std::vector<int> heights = {1080, 1440, 2160};
+    for (const QString& a : arguments) {
         if (a.startsWith(QStringLiteral("--only="))) only = a.mid(7);
+        if (a.startsWith(QStringLiteral("--height="))) heights = {a.mid(9).toInt()};
+    }
     QTemporaryDir folder;
     int result = 0;
     if (only.isEmpty() || only == QLatin1String("player")) result |= benchPlayer(folder.path());
+    if (only.isEmpty() || only == QLatin1String("stage")) result |= benchStage(folder.path(), heights);
     if (only.isEmpty() || only == QLatin1String("media")) result |= benchMedia(folder.path());
     return result;
 }

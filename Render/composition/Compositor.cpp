@@ -8,10 +8,10 @@
 
 namespace vistrel {
 
-Compositor::Compositor(Composition composition, VideoComposition video, QThreadPool* pool)
+Compositor::Compositor(Composition composition, VideoComposition video, QThreadPool* pool, int decoderThreads)
     : composition_(std::move(composition)), video_(std::move(video)),
       pool_(pool ? pool : QThreadPool::globalInstance()),
-      maxInFlight_(std::max(1, pool_->maxThreadCount()) + 2), reader_(composition_) {}
+      maxInFlight_(std::max(1, pool_->maxThreadCount()) + 2), reader_(composition_, decoderThreads) {}
 
 Compositor::~Compositor() {
     cancelAll();

@@ -48,8 +48,10 @@ struct ComposedFrame {
 // be called from any thread.
 class Compositor {
 public:
-    // `pool` null uses the global thread pool.
-    Compositor(Composition composition, VideoComposition video, QThreadPool* pool = nullptr);
+    // `pool` null uses the global thread pool; `decoderThreads` are each source decoder's frame
+    // threads.
+    Compositor(Composition composition, VideoComposition video, QThreadPool* pool = nullptr,
+               int decoderThreads = SourceFrameReader::kDefaultDecoderThreads);
     ~Compositor();
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;

@@ -2,17 +2,21 @@
 
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/Compositor.h"
+#include "Render/export/GIFFrameChange.h"
 #include "Render/export/GIFFrameDelays.h"
 #include "Render/export/GIFPlan.h"
 #include "Render/export/GIFWriter.h"
-#include "Render/imageops/PaletteQuantizer.h"
 #include "VistrelCore/support/CancellationError.h"
 #include "VistrelCore/support/VistrelError.h"
 
 #include <QFile>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <future>
+#include <memory>
 
 namespace vistrel::Exporter {
 
@@ -20,6 +24,13 @@ namespace {
 
 // GIF frame times are taken on a clock of this many units a second.
 constexpr std::int64_t kFrameTimescale = 600;
+
+// A GIF frame is small beside the screen pictures it is drawn from, which every frame in flight
+// holds at full size. This many drawing threads keep up with the one decoder feeding them; each
+// further one would only hold more pictures in memory.
+constexpr int kDrawingThreads = 2;
+// Frames encoded at once: a frame encodes in less time than it takes to draw.
+constexpr int kEncodingDepth = 2;
 
 std::vector<MediaTime> frameTimes(std::int64_t first, std::int64_t count, int fps) {
     std::vector<MediaTime> times;
@@ -37,6 +48,35 @@ QString repeatedFramesWarning(std::int64_t repeated) {
 void throwIfStopped(const std::stop_token& stop) {
     if (stop.stop_requested()) throw CancellationError();
 }
+
+// Encodes frames on threads of its own and hands them back in the order they were added. Each
+// task owns copies of its two pictures (shared, never written), so tasks share nothing. A few
+// threads of its own keep few malloc arenas holding the tasks' passing pictures.
+class GIFEncodingQueue {
+public:
+    explicit GIFEncodingQueue(QSize size) : size_(size) { pool_.setMaxThreadCount(kEncodingDepth); }
+    ~GIFEncodingQueue() { pool_.waitForDone(); } // no task outlives the export
+
+    void add(const QImage& previous, const QImage& picture, int delayHundredths) {
+        auto task = std::make_shared<std::packaged_task<QByteArray()>>([=, size = size_] {
+            return encodeGIFFrame(gifFrameOfChange(previous, picture, delayHundredths), size);
+        });
+        frames_.push_back(task->get_future());
+        pool_.start([task] { (*task)(); });
+    }
+    bool full() const { return int(frames_.size()) >= kEncodingDepth; }
+    bool empty() const { return frames_.empty(); }
+    QByteArray takeOldest() {
+        QByteArray bytes = frames_.front().get();
+        frames_.pop_front();
+        return bytes;
+    }
+
+private:
+    QSize size_;
+    QThreadPool pool_;
+    std::deque<std::future<QByteArray>> frames_;
+};
 
 } // namespace
 
@@ -67,12 +107,26 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
     GIFWriter writer(file, size.width(), size.height());
     const std::vector<int> delays = gifFrameDelays(int(std::min<std::int64_t>(frames, INT32_MAX)), fps);
 
-    Compositor compositor(built.composition, built.videoComposition);
-    compositor.start(frameTimes(0, frames, fps));
+    QThreadPool drawing; // outlives the compositor, which waits for its tasks
+    drawing.setMaxThreadCount(std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, kDrawingThreads));
+    Compositor compositor(built.composition, built.videoComposition, &drawing);
+    // GIFs have no alpha: each drawing becomes opaque once, in place, on its drawing thread.
+    const Compositor::FinishingStep opaque = [](ComposedFrame& frame) {
+        frame.image = std::move(frame.image).convertToFormat(QImage::Format_RGB32);
+    };
+    compositor.start(frameTimes(0, frames, fps), opaque);
+    GIFEncodingQueue encoding(size);
+    std::int64_t drawn = 0;
     std::int64_t written = 0;
     std::int64_t repeated = 0;
+    const auto writeOldest = [&] {
+        if (!writer.addFrame(encoding.takeOldest()))
+            throw VistrelError::exportFailed(QStringLiteral("Couldn't write the GIF."));
+        ++written;
+        if (progress) progress(std::min(0.99, double(written) / double(frames)));
+    };
     QImage previous;
-    while (written < frames) {
+    while (drawn < frames) {
         throwIfStopped(stop);
         QImage image;
         try {
@@ -85,16 +139,19 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
             // carry on with the frames after it.
             image = previous;
             ++repeated;
-            compositor.start(frameTimes(written + 1, frames, fps));
+            compositor.start(frameTimes(drawn + 1, frames, fps), opaque);
         }
         if (image.size() != size)
             image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const std::size_t delayIndex = std::size_t(std::min<std::int64_t>(written, std::int64_t(delays.size()) - 1));
-        if (!writer.addFrame(imageops::quantize(image), delays[delayIndex]))
-            throw VistrelError::exportFailed(QStringLiteral("Couldn't write the GIF."));
-        ++written;
-        if (progress) progress(std::min(0.99, double(written) / double(frames)));
+        const std::size_t delayIndex = std::size_t(std::min<std::int64_t>(drawn, std::int64_t(delays.size()) - 1));
+        encoding.add(previous, image, delays[delayIndex]);
+        ++drawn;
         previous = image;
+        if (encoding.full()) writeOldest();
+    }
+    while (!encoding.empty()) {
+        throwIfStopped(stop);
+        writeOldest();
     }
     throwIfStopped(stop);
     if (written != frames)

@@ -1,24 +1,21 @@
 #pragma once
 
-#include "Render/imageops/PaletteQuantizer.h"
-
+#include <QByteArray>
 #include <QIODevice>
 
 namespace vistrel {
 
-// Writes an animated GIF89a that loops forever: full-size frames, each with its own colour
-// table and its own delay. Nothing is buffered beyond one frame; the device is written as frames
-// arrive. Not thread-safe.
+// Writes an animated GIF89a that loops forever out of frames encoded by encodeGIFFrame. Nothing
+// is buffered; the device is written as frames arrive. Not thread-safe.
 class GIFWriter {
 public:
     // Writes the header, the screen descriptor and the endless-loop block to `device`, which must
     // be open for writing and outlive the writer. `width` and `height` are 1...65535.
     GIFWriter(QIODevice& device, int width, int height);
 
-    // Appends one frame shown for `delayHundredths` (clamped to 0...65535) hundredths of a
-    // second. The image must have the writer's size and a non-empty palette. False when the
-    // frame does not fit or a write failed.
-    bool addFrame(const imageops::IndexedImage& image, int delayHundredths);
+    // Appends one encoded frame. False when it is empty (a frame that did not fit) or a write
+    // failed.
+    bool addFrame(const QByteArray& encodedFrame);
 
     // Writes the trailer. False when any write of the file failed.
     bool finish();
@@ -28,8 +25,6 @@ private:
     void writeWord(int value);
 
     QIODevice& device_;
-    int width_;
-    int height_;
     bool ok_ = true;
 };
 

@@ -60,9 +60,10 @@ Taps taps(int destinationStart, int count, double targetStart, double scale, dou
 constexpr double kLargestBilinearReduction = 1.5;
 
 // Half-size levels of recent pictures. A held frame and a screen frame shown in several output
-// frames come back as the same image, and are reduced once.
+// frames come back as the same image, and are reduced once. They come back while the frames
+// that show them are drawn together, so a few levels are enough; more would only hold memory.
 ImageCache& halfLevels() {
-    static ImageCache cache(qint64(96) * 1024 * 1024);
+    static ImageCache cache(qint64(16) * 1024 * 1024);
     return cache;
 }
 

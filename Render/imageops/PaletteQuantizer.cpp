@@ -51,18 +51,19 @@ void measure(Box& box, const std::vector<int>& bins, const Histogram& histogram)
     }
 }
 
-} // namespace
-
-IndexedImage quantize(const QImage& source, int maxColors) {
+// `counted` null counts every pixel.
+IndexedImage quantizeCounting(const QImage& source, const std::vector<std::uint8_t>* counted, int maxColors) {
     if (source.isNull()) return {};
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
     if (image.isNull()) return {};
     const int colours = std::clamp(maxColors, 2, 256);
 
     Histogram histogram;
+    auto mask = counted ? counted->begin() : std::vector<std::uint8_t>::const_iterator();
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x) {
+            if (counted && *mask++ == 0) continue;
             const auto bin = std::size_t(binOf(row[x]));
             ++histogram.count[bin];
             histogram.sum[bin][0] += std::uint64_t(qRed(row[x]));
@@ -73,6 +74,7 @@ IndexedImage quantize(const QImage& source, int maxColors) {
     std::vector<int> bins;
     for (int bin = 0; bin < kBins; ++bin)
         if (histogram.count[std::size_t(bin)] > 0) bins.push_back(bin);
+    if (bins.empty()) return {};
 
     std::vector<Box> boxes(1, Box{0, bins.size()});
     measure(boxes.front(), bins, histogram);
@@ -126,6 +128,18 @@ IndexedImage quantize(const QImage& source, int maxColors) {
         for (int x = 0; x < image.width(); ++x) *out++ = paletteOfBin[std::size_t(binOf(row[x]))];
     }
     return result;
+}
+
+} // namespace
+
+IndexedImage quantize(const QImage& image, int maxColors) {
+    return quantizeCounting(image, nullptr, maxColors);
+}
+
+IndexedImage quantize(const QImage& image, const std::vector<std::uint8_t>& counted, int maxColors) {
+    if (counted.size() != std::size_t(std::max(0, image.width())) * std::size_t(std::max(0, image.height())))
+        return {};
+    return quantizeCounting(image, &counted, maxColors);
 }
 
 } // namespace vistrel::imageops

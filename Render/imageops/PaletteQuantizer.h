@@ -24,4 +24,9 @@ struct IndexedImage {
 // Alpha is ignored (the image is taken as opaque). A null image gives a null result. Pure.
 IndexedImage quantize(const QImage& image, int maxColors = 256);
 
+// The same with the palette made of the pixels where `counted` (one entry per pixel, row by row)
+// is not zero; the indices of the other pixels mean nothing. A mask
+// of the wrong size or with no counted pixel gives a null result. Pure.
+IndexedImage quantize(const QImage& image, const std::vector<std::uint8_t>& counted, int maxColors = 256);
+
 } // namespace vistrel::imageops

@@ -4,6 +4,7 @@
 #include "Render/audio/TempoStretcher.h"
 #include "Render/composition/Compositor.h"
 #include "Render/composition/FrameTimes.h"
+#include "Render/playback/FramePacer.h"
 #include "Render/platform/AudioOutput.h"
 
 #include <algorithm>
@@ -18,6 +19,10 @@ constexpr std::int64_t kAudioChunk = 1024;
 constexpr int kChannels = 2;
 // The longest the sound waits for the first picture.
 constexpr auto kPrerollLimit = std::chrono::seconds(2);
+// Playing cannot wait for the decoding, which reads every frame in order however many are drawn:
+// on a busy machine a 2160p60 recording decoded slower than it plays on two frame threads, and
+// took three quarters of its length on six. Each holds frames of its own (12 MB at 2160p).
+constexpr int kPlayingDecoderThreads = 6;
 
 } // namespace
 
@@ -147,7 +152,7 @@ void Player::startPipelines() {
         videoStopping_ = false;
         videoEnded_ = false;
     }
-    playCompositor_ = std::make_shared<Compositor>(item_->composition, video_);
+    playCompositor_ = std::make_shared<Compositor>(item_->composition, video_, nullptr, kPlayingDecoderThreads);
     output_->start(kChannels);
     videoThread_ = std::thread(&Player::feedVideo, this, generation, item_, video_, anchor_, rate_);
     audioThread_ = std::thread(&Player::feedAudio, this, item_, anchor_, rate_);
@@ -171,21 +176,34 @@ void Player::stopPipelines() {
 
 void Player::feedVideo(std::int64_t generation, std::shared_ptr<const PlayerItem> item, VideoComposition video,
                        double from, double rate) {
+    using WallClock = std::chrono::steady_clock;
+    const auto wallStart = WallClock::now();
+    const auto wallSeconds = [&] { return std::chrono::duration<double>(WallClock::now() - wallStart).count(); };
+    const auto clock = [&] { return from + double(output_->playedFrames()) / AudioOutput::kSampleRate * rate; };
     const std::int64_t count = video.frameCount(item->duration);
-    const std::int64_t first = video.frameIndex(item->duration, from);
-    // Faster than real time only every step-th frame can be shown, so only those are drawn.
-    const std::int64_t step = std::max<std::int64_t>(1, std::llround(std::floor(rate)));
-    std::vector<MediaTime> times;
-    for (std::int64_t index = first; index < count; index += step)
-        times.push_back(video.frameTime(index));
+    FramePacer pacer(video.framesPerSecond, rate);
     Compositor& compositor = *playCompositor_;
-    compositor.start(FrameTimes(std::move(times)));
+    const auto drawFrom = [&](std::int64_t first) {
+        std::vector<MediaTime> times;
+        for (std::int64_t index = first; index < count; index += pacer.step())
+            times.push_back(video.frameTime(index));
+        pacer.started(wallSeconds());
+        compositor.start(FrameTimes(std::move(times)));
+    };
+    drawFrom(video.frameIndex(item->duration, from));
     try {
         while (std::optional<ComposedFrame> frame = compositor.next()) {
+            const double seconds = frame->time.seconds();
+            if (const auto restart = pacer.arrived(seconds, clock(), wallSeconds())) {
+                const std::int64_t ahead = video.frameIndex(item->duration, *restart);
+                if (ahead > video.frameIndex(item->duration, seconds)) drawFrom(ahead);
+            }
+            // Even late, the frame is newer than the one on screen.
             std::unique_lock lock(queueMutex_);
+            if (int(queue_.size()) >= kQueuedFrames) pacer.waitedForRoom();
             queueChanged_.wait(lock, [this] { return videoStopping_ || int(queue_.size()) < kQueuedFrames; });
             if (videoStopping_) return;
-            queue_.push_back({generation, frame->time.seconds(), std::move(frame->image)});
+            queue_.push_back({generation, seconds, std::move(frame->image)});
             lock.unlock();
             queueChanged_.notify_all();
         }

@@ -23,7 +23,9 @@ class Compositor;
 // Plays a composition: its frames drawn by the compositor ahead of time on worker threads, its
 // sound mixed and sent to an audio output, whose played position is the clock the pictures
 // follow. Rates other than 1 keep the pitch of the sound; at 2 and above only every second
-// (third, …) frame is drawn. Seeks land on the frame the exporter draws at that time.
+// (third, …) frame is drawn. When drawing falls behind the sound, it starts again ahead of the
+// clock and draws fewer frames (FramePacer), so the picture keeps up. Seeks land on the frame the
+// exporter draws at that time.
 //
 // Threads: every public method is called from one controlling thread (the user interface's);
 // seek completions run on a worker thread. Inside, one thread feeds the video pipeline, one

@@ -1,6 +1,8 @@
 #include "Render/export/ExportError.h"
 #include "Render/export/Exporter.h"
 #include "Render/export/GIFExporter.h"
+#include "Render/export/GIFFrame.h"
+#include "Render/export/GIFFrameChange.h"
 #include "Render/export/GIFFrameDelays.h"
 #include "Render/export/GIFWriter.h"
 #include "Render/imageops/PaletteQuantizer.h"
@@ -81,45 +83,74 @@ TEST(GIFFrameDelays, FollowTheRoundedRunningTime) {
     }
 }
 
-TEST(GIFWriter, WritesLoopingFramesThatDecodeToTheirPalettes) {
+TEST(GIFWriter, WritesLoopingFramesThatDecodeToTheirPicturesReduced) {
+    // Whole changes, a patch, no change at all and one flat colour, each drawn over the last.
+    std::vector<QImage> pictures = {noisyPicture(0), noisyPicture(1)};
+    QImage patched = pictures.back();
+    for (int y = 40; y < 52; ++y)
+        for (int x = 100; x < 130; ++x) patched.setPixel(x, y, qRgb(x, y, 7));
+    pictures.push_back(patched);
+    pictures.push_back(patched);
+    QImage flat(257, 131, QImage::Format_RGB32);
+    flat.fill(qRgb(12, 34, 56));
+    pictures.push_back(flat);
+
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
-    std::vector<imageops::IndexedImage> frames;
+    std::vector<GIFFrame> frames;
     {
         GIFWriter writer(buffer, 257, 131);
-        for (int i = 0; i < 3; ++i) {
-            frames.push_back(imageops::quantize(noisyPicture(i)));
-            ASSERT_LE(frames.back().palette.size(), 256u);
-            ASSERT_TRUE(writer.addFrame(frames.back(), 7 - i));
+        QImage previous;
+        for (std::size_t i = 0; i < pictures.size(); ++i) {
+            frames.push_back(gifFrameOfChange(previous, pictures[i], int(9 - i)));
+            ASSERT_TRUE(writer.addFrame(encodeGIFFrame(frames.back(), QSize(257, 131))));
+            previous = pictures[i];
         }
-        QImage flat(257, 131, QImage::Format_RGB32);
-        flat.fill(qRgb(12, 34, 56));
-        frames.push_back(imageops::quantize(flat)); // one colour: the smallest table
-        ASSERT_EQ(frames.back().palette, std::vector<QRgb>{qRgb(12, 34, 56)});
-        ASSERT_TRUE(writer.addFrame(frames.back(), 9));
-        EXPECT_FALSE(writer.addFrame(imageops::quantize(QImage(10, 10, QImage::Format_RGB32)), 1));
+        GIFFrame outside = frames.back();
+        outside.area.moveLeft(250);
+        EXPECT_FALSE(writer.addFrame(encodeGIFFrame(outside, QSize(257, 131))));
         ASSERT_TRUE(writer.finish());
     }
+    EXPECT_EQ(frames[0].area, QRect(0, 0, 257, 131));
+    EXPECT_FALSE(frames[0].transparentIndex);
+    EXPECT_EQ(frames[2].area, QRect(100, 40, 30, 12));
+    EXPECT_EQ(frames[3].area, QRect(0, 0, 1, 1));
+    EXPECT_EQ(frames[3].indices, std::vector<std::uint8_t>{*frames[3].transparentIndex});
 
     const auto info = readGIFFileInfo(buffer.data());
     ASSERT_TRUE(info);
     EXPECT_TRUE(info->complete);
     EXPECT_EQ(info->loopCount, 0); // forever
-    EXPECT_EQ(info->delays, (std::vector<int>{7, 6, 5, 9}));
-    EXPECT_EQ(info->images, 4);
+    EXPECT_EQ(info->delays, (std::vector<int>{9, 8, 7, 6, 5}));
+    EXPECT_EQ(info->images, 5);
 
     buffer.close();
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "gif");
-    for (const auto& frame : frames) {
+    QImage expected(257, 131, QImage::Format_RGB32);
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const GIFFrame& frame = frames[i];
+        for (int y = 0; y < frame.area.height(); ++y)
+            for (int x = 0; x < frame.area.width(); ++x) {
+                const std::uint8_t index = frame.indices[std::size_t(y * frame.area.width() + x)];
+                if (index != frame.transparentIndex) expected.setPixel(frame.area.topLeft() + QPoint(x, y), frame.palette[index]);
+            }
         const QImage decoded = reader.read().convertToFormat(QImage::Format_RGB32);
         ASSERT_FALSE(decoded.isNull()) << reader.errorString().toStdString();
         int wrong = 0;
-        for (int y = 0; y < frame.height; ++y)
-            for (int x = 0; x < frame.width; ++x)
-                wrong += decoded.pixel(x, y) != frame.palette[frame.indices[std::size_t(y * frame.width + x)]];
-        EXPECT_EQ(wrong, 0);
+        int far = 0;
+        for (int y = 0; y < 131; ++y)
+            for (int x = 0; x < 257; ++x) {
+                wrong += decoded.pixel(x, y) != expected.pixel(x, y);
+                const QRgb want = pictures[i].pixel(x, y);
+                const QRgb got = decoded.pixel(x, y);
+                far += std::max({std::abs(qRed(want) - qRed(got)), std::abs(qGreen(want) - qGreen(got)),
+                                 std::abs(qBlue(want) - qBlue(got))}) > 100;
+            }
+        EXPECT_EQ(wrong, 0) << "frame " << i;
+        EXPECT_LT(far, 257 * 131 / 50) << "frame " << i;
     }
+    EXPECT_EQ(expected, flat); // few colours are kept exactly
 }
 
 TEST(PaletteQuantizer, KeepsFewColoursExactlyAndStaysCloseWithMany) {
