@@ -224,13 +224,14 @@ void StudioStageArea::placePropBar() {
     propBar_->raise();
 }
 
-// In the video's bottom-right corner, over the picture.
+// In the video's bottom-right corner, over the picture; rising over the stage above a video
+// framed smaller than the tiles, never off the stage.
 void StudioStageArea::placeCardPreviews() {
     if (!cardPreviews_) return;
     const QSize size = cardPreviews_->sizeHint();
     const QRect video = player_->geometry();
-    cardPreviews_->setGeometry(video.right() + 1 - size.width(), video.bottom() + 1 - size.height(), size.width(),
-                               size.height());
+    cardPreviews_->setGeometry(std::max(0, video.right() + 1 - size.width()),
+                               std::max(0, video.bottom() + 1 - size.height()), size.width(), size.height());
     cardPreviews_->raise();
 }
 

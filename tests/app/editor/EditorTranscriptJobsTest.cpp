@@ -135,7 +135,7 @@ TEST(EditorTranscriptJobs, SilencesLongerThanTheMinimumBecomeCuts) {
     EXPECT_EQ(cuts[0].reason, Cut::Reason::silence);
     EXPECT_NEAR(cuts[0].range.start, 1.35, 1e-9);
     EXPECT_NEAR(cuts[0].range.end, 2.65, 1e-9);
-    EXPECT_EQ(model->session().message().value_or(""), "1 pauses shortened \u00B7 1.3 s saved");
+    EXPECT_EQ(model->session().message().value_or(""), "1 pause shortened \u00B7 1.3 s saved");
     EXPECT_EQ(model->document().lastUndoName(), "Remove silences");
 
     model->transcript().removeSilences(3); // no pause that long: the earlier silence cut goes

@@ -203,8 +203,11 @@ TEST_F(NiloStudioTest, AProposalThatAddsCardsShowsTheirTilesOverTheVideo) {
     QCoreApplication::processEvents();
     ASSERT_FALSE(tiles->shown().empty()) << "the sample has no cards yet";
     EXPECT_TRUE(tiles->isVisible());
-    EXPECT_TRUE(window->body()->stage()->playerView()->geometry().contains(tiles->geometry()))
-        << "over the video's bottom-right corner";
+    // Anchored in the video's bottom-right corner; a framed video smaller than the tiles lets them
+    // rise over the stage above it, never off the stage.
+    const QRect video = window->body()->stage()->playerView()->geometry();
+    EXPECT_EQ(tiles->geometry().bottomRight(), video.bottomRight());
+    EXPECT_TRUE(window->body()->stage()->rect().contains(tiles->geometry()));
     EXPECT_GT(tiles->height(), NiloCardPreviews::thumbnailSize.height()) << "room for a whole tile";
     screenshot(QStringLiteral("card-previews"));
     button("studio.nilo.cancel")->click();
