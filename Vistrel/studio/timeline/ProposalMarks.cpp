@@ -54,7 +54,9 @@ TimelineProposalMarks TimelineProposalMarks::build(const NiloProposal* proposal,
     for (const ZoomSegment& zoom : proposal->zoomsAngled) {
         const AnglePosition position = angles.value(zoom.id).position;
         const QString title = TimelineTexts::scaleText(zoom.scale) + QStringLiteral(" · ") + AnglePositions::title(position);
-        marks.zooms.push_back(mark(ProposalMark::Kind::angled, zoom, title, tr("Nilo would change this zoom's angle")));
+        ProposalMark angled = mark(ProposalMark::Kind::angled, zoom, title, tr("Nilo would change this zoom's angle"));
+        angled.angle = position;
+        marks.zooms.push_back(std::move(angled));
     }
     for (const ZoomSegment& zoom : proposal->zoomsAdded) {
         const QString title = TimelineTexts::scaleText(zoom.scale);

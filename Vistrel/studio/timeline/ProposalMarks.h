@@ -1,10 +1,12 @@
 #pragma once
 
 #include "VistrelCore/engine/TimeMap.h"
+#include "VistrelCore/look/AnglePosition.h"
 #include "VistrelCore/project/TimeRange.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace vistrel {
@@ -22,6 +24,8 @@ struct ProposalMark {
     QString label;   // "Proposed · 2.0×"; empty for removed zoom time
     QString help;
     QString accessibilityLabel;
+    // The new angle of an angled zoom, drawn as a badge before the label.
+    std::optional<AnglePosition> angle;
 
     bool operator==(const ProposalMark&) const = default;
 };

@@ -5,6 +5,7 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
+#include "Vistrel/studio/tools/AngleTile.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -77,10 +78,17 @@ void ProposalMarksView::paintEvent(QPaintEvent* event) {
         border.setDashPattern({style.dash[0] / 2, style.dash[1] / 2}); // the pattern counts pen widths
         ThemePainting::strokeInside(painter, box, radius, border);
         if (mark.label.isEmpty()) continue;
-        const QRectF text = box.adjusted(6, 0, -6, 0);
+        QRectF text = box.adjusted(6, 0, -6, 0);
         if (text.width() <= 4) continue;
         painter.save();
         painter.setClipPath(shape);
+        if (mark.angle) {
+            const QSizeF badge(14, 10);
+            AngleTile::paint(painter, QRectF(text.left(), box.center().y() - badge.height() / 2, badge.width(),
+                                             badge.height()),
+                             *mark.angle, badge, AngleTile::Highlight::on, 18, theme);
+            text.setLeft(text.left() + badge.width() + 4);
+        }
         painter.setFont(font);
         painter.setPen(style.ink.color(theme.palette));
         painter.drawText(text, Qt::AlignLeft | Qt::AlignVCenter,

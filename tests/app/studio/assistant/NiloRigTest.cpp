@@ -57,6 +57,9 @@ TEST_F(NiloRigTest, ATypedRequestOnARealTakeIsProposedAppliedAsTheVerticalVersio
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EditorModel& model = window->model();
+    // A fresh take cleans its microphone track as a job of its own, which changes the project
+    // when it ends: the comparison starts after it.
+    ASSERT_TRUE(pumpUntil([&] { return !model.jobs().busy(); }, 60000));
     ASSERT_TRUE(model.sync().save(true));
     const QByteArray original = fileBytes(take->projectFile());
     ASSERT_FALSE(original.isEmpty());

@@ -153,6 +153,24 @@ TEST(TimelineLanes, SplitsNearACutAreHiddenAndItemsInACutCollapse) {
     EXPECT_EQ(lanes.zooms[0].range, TimeRange(10, 10));
 }
 
+TEST(TimelineProposalMarks, AnAngledZoomCarriesItsNewAngleForTheBadge) {
+    Project live;
+    live.sourceDuration = 20;
+    ZoomSegment zoom;
+    zoom.range = TimeRange(2, 5);
+    live.timeline.zooms = {zoom};
+    NiloProposal proposal;
+    proposal.project = live;
+    zoom.angle = ZoomAngle(AnglePosition::lowRight, 0.6);
+    proposal.project.timeline.zooms = {zoom};
+    proposal.zoomsAngled = {zoom};
+    const TimelineProposalMarks marks = TimelineProposalMarks::build(&proposal, live, live.timeMap());
+    ASSERT_EQ(marks.zooms.size(), 1u);
+    EXPECT_EQ(marks.zooms[0].kind, ProposalMark::Kind::angled);
+    EXPECT_EQ(marks.zooms[0].angle, AnglePosition::lowRight);
+    EXPECT_TRUE(marks.zooms[0].label.startsWith(QStringLiteral("Proposed · "))) << marks.zooms[0].label.toStdString();
+}
+
 TEST(TimelineProposalMarks, ChangedZoomsMarkOnlyTheTimeTheyGiveUpInOutputTime) {
     Project live;
     live.sourceDuration = 60;
