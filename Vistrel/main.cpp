@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/UITesting.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
+#include "Vistrel/recording/hud/HUDController.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
@@ -24,6 +25,7 @@
 #include "Vistrel/shell/HotKeyActions.h"
 #include "Vistrel/shell/LaunchRecovery.h"
 #include "Vistrel/shell/ShellApplication.h"
+#include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/SingleInstance.h"
 #include "Vistrel/shell/TerminationSignals.h"
 #include "Vistrel/studio/sheets/EditorTour.h"
@@ -121,6 +123,34 @@ int main(int argc, char* argv[]) {
         .compact = false};
     RecordPanelWindow recordPanel(std::move(panelServices), OwnWindows::shared());
     shell.setRecordPanel(recordPanel);
+
+    // The recorder HUD: where a take is set up and started; the record panel keeps the options
+    // the console leaves out. Takes run in the pill unless the user chose the classic bar.
+    const std::shared_ptr<FileReveal> reveal = backends.fileReveal();
+    HUDController hud({.model = {.choices = {.recorder = controller,
+                                             .grabber = backends.grabber(),
+                                             .devices = backends.devices(),
+                                             .phones = &backends.deviceScreens(),
+                                             .sizer = &backends.windowSizer(),
+                                             .selectArea = screenAreaChoice(areaScreens, backends.compositing())},
+                                 .permissions = &permissions,
+                                 .settings = standardSettingsSuite(),
+                                 .presets = [] { return PresetStore().allPresets(); },
+                                 .defaultPreset = [] { return PresetStore().defaultPreset(); }},
+                       .windows = &backends.grabber(),
+                       .compositing = &backends.compositing(),
+                       .screens = &areaScreens,
+                       .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); },
+                       .openSettings = [&shell] { shell.commands().settings->trigger(); },
+                       .reveal = reveal.get(),
+                       .captureText = [&shell] { shell.captureText(); },
+                       .moreOptions = [&recordPanel] { recordPanel.open(); }});
+    shell.setHUD(hud);
+    furniture.controlBar().setStyle([] {
+        const std::optional<QString> style = standardSettingsSuite()->text(QStringLiteral("recorder.style"));
+        return style == QStringLiteral("classic") ? RecordingControlBar::Style::classic
+                                                  : RecordingControlBar::Style::pill;
+    });
 
     shell.setEditorOptions([&hotKeys, &backends] {
         StudioWindow::Options options;
