@@ -89,7 +89,9 @@ void HUDCard::paintEvent(QPaintEvent*) {
     const QRectF valueRow(inner.left(), top + headerHeight + 3, inner.width(), valueHeight);
     painter.setFont(valueFont);
     painter.setPen(content_.valueColor.color(theme.palette));
-    const QString value = QFontMetricsF(valueFont).elidedText(content_.value, Qt::ElideMiddle, valueRow.width());
+    // Read-outs (targets, times) keep both ends; names keep their start.
+    const Qt::TextElideMode elide = content_.valueFace == ValueFace::mono ? Qt::ElideMiddle : Qt::ElideRight;
+    const QString value = QFontMetricsF(valueFont).elidedText(content_.value, elide, valueRow.width());
     painter.drawText(valueRow, Qt::AlignLeft | Qt::AlignVCenter, value);
     if (content_.meter) paintMeter(painter, QRectF(inner.left(), valueRow.bottom() + 4, inner.width(), kMeterHeight));
 }

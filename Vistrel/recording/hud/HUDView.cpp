@@ -137,12 +137,13 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     column->addLayout(middle);
 
     checks_ = new PreflightRow(model, controller.services().reveal, this);
+    checks_->setFixedHeight(checks_->sizeHint().height());
     column->addWidget(checks_);
     legend_ = buildLegend();
     column->addWidget(legend_);
     advice_ = new VLabel({}, VLabel::Options{.size = 11, .weight = QFont::Medium, .color = VColor::coral}, this);
     advice_->setObjectName(QStringLiteral("hud.advice"));
-    advice_->setMinimumHeight(26);
+    advice_->setFixedHeight(legend_->sizeHint().height());
     advice_->hide();
     column->addWidget(advice_);
     connect(checks_, &PreflightRow::adviceChanged, this, [this](const QString& advice) {

@@ -47,10 +47,10 @@ RecordingPill::RecordingPill(RecordingController& recorder, ShortcutLabel shortc
 
     auto* live = new QWidget(this);
     auto* row = new QHBoxLayout(live);
-    row->setContentsMargins(10, 0, 12, 0);
+    row->setContentsMargins(2, 0, 12, 0);
     row->setSpacing(10);
     dot_ = new MiniReactor(live);
-    dot_->setFixedSize(44, 44);
+    dot_->setFixedSize(56, 56);
     row->addWidget(dot_);
     auto* block = new QWidget(live);
     block->setObjectName(QStringLiteral("pill.timer"));
@@ -84,9 +84,11 @@ RecordingPill::RecordingPill(RecordingController& recorder, ShortcutLabel shortc
     stop_ = new HUDButton({.shape = HUDButton::Shape::capsule, .text = tr("STOP")}, {}, controls_);
     stop_->setObjectName(QStringLiteral("pill.stop"));
     stop_->setFace(HUDButton::Face::stop);
-    for (QWidget* button : {static_cast<QWidget*>(pause_), static_cast<QWidget*>(notes_),
-                            static_cast<QWidget*>(discard_), static_cast<QWidget*>(stop_)})
+    for (HUDButton* button : {pause_, notes_, discard_, stop_}) {
+        // The pill's panel never takes the keyboard; its buttons take clicks only.
+        button->setFocusPolicy(Qt::NoFocus);
         controls->addWidget(button);
+    }
     row->addWidget(controls_);
 
     confirm_ = new QWidget(live);
@@ -98,8 +100,10 @@ RecordingPill::RecordingPill(RecordingController& recorder, ShortcutLabel shortc
     yes_->setObjectName(QStringLiteral("pill.discard.yes"));
     no_ = new HUDButton({.shape = HUDButton::Shape::capsule, .text = tr("NO")}, tr("No, keep recording"), confirm_);
     no_->setObjectName(QStringLiteral("pill.discard.no"));
-    confirm->addWidget(yes_);
-    confirm->addWidget(no_);
+    for (HUDButton* button : {yes_, no_}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        confirm->addWidget(button);
+    }
     confirm_->hide();
     row->addWidget(confirm_);
     rows_->addWidget(live);

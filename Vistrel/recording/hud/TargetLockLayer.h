@@ -13,6 +13,8 @@ class TargetLockLayer : public FloatingPanel {
 public:
     TargetLockLayer(TargetLock& lock, QWidget* parent = nullptr);
 
+    const TargetLock& lock() const { return lock_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -20,7 +20,8 @@ inline std::vector<std::pair<QString, ResolvedTheme>> reviewThemes() {
     std::vector<std::pair<QString, ResolvedTheme>> themes;
     bool dark = false, light = false;
     for (const ResolvedTheme& theme : ResolvedTheme::allVariants()) {
-        if (theme.highContrast) continue;
+        // The monochrome theme draws no colours to judge.
+        if (theme.highContrast || theme.theme() == AppTheme::mono) continue;
         bool& seen = theme.isDark() ? dark : light;
         if (seen) continue;
         seen = true;

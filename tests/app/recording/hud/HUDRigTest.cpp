@@ -96,7 +96,9 @@ TEST_F(HUDRigTest, TheHotKeyOpensTheHUDALockedWindowIsRecordedAndThePillRunsTheT
     EXPECT_FALSE(hud.isShown());
     TargetLockLayer* layer = lockLayer();
     QCursor::setPos(520, 330);
-    ASSERT_TRUE(waitUntil([&] { return layer->isVisible() && QCursor::pos() == QPoint(520, 330); }, 2000));
+    ASSERT_TRUE(waitUntil([&] { return layer->lock().current().has_value(); }, 2000))
+        << "no reticle on the pattern window";
+    EXPECT_EQ(layer->lock().current()->id, helper.id());
     for (const auto& [name, theme] : hudtest::reviewThemes())
         hudtest::savePicture(*layer, QStringLiteral("hud-picking-") + name, theme);
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(520, 330) - layer->geometry().topLeft(), QPointF(520, 330),
