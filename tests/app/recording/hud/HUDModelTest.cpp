@@ -13,7 +13,9 @@
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QScreen>
 
 #include <gtest/gtest.h>
 
@@ -159,6 +161,32 @@ TEST_F(HUDModelTest, TheConsoleKeysActOnlyWhereTheyMean) {
     EXPECT_TRUE(press(Qt::Key_Escape, {}));
     EXPECT_FALSE(hud.isShown());
     EXPECT_FALSE(hud.model().isVisible());
+}
+
+TEST_F(HUDModelTest, TheConsoleOpensWhereItWasLeftWhileEnoughOfItStaysOnAScreen) {
+    HUDController hud({.model = modelServices()});
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect centred(area.left() + (area.width() - 680) / 2, area.bottom() + 1 - int(0.38 * area.height()) - 202, 680,
+                        404);
+    const std::pair<std::optional<QString>, QPoint> cases[] = {
+        {std::nullopt, centred.topLeft()},
+        {QStringLiteral("{50, 60}"), QPoint(50, 60)},
+        {QStringLiteral("{5000, 5000}"), centred.topLeft()}, // a display no longer connected
+        {QStringLiteral("{-640, 10}"), centred.topLeft()},   // less than 60 points on screen
+        {QStringLiteral("nonsense"), QPoint(0, 0)},           // read as the origin, which is on screen
+    };
+    for (const auto& [stored, origin] : cases) {
+        if (stored)
+            settings->setText(HUDController::originKey, *stored);
+        else
+            settings->remove(HUDController::originKey);
+        EXPECT_EQ(hud.initialFrame(), QRect(origin, HUDController::kSize)) << stored.value_or("none").toStdString();
+    }
+
+    settings->remove(HUDController::originKey);
+    hud.show();
+    hud.panel()->move(70, 80);
+    EXPECT_EQ(settings->text(HUDController::originKey), QStringLiteral("{70, 80}")) << "a drag is remembered";
 }
 
 TEST_F(HUDModelTest, TheStatusStripNamesWhatTheUserMustDoFirst) {
