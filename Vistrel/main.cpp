@@ -99,6 +99,8 @@ int main(int argc, char* argv[]) {
     // The record panel: how a take is set up and started.
     Teleprompter teleprompter(standardSettingsSuite(), Teleprompter::defaultNotesFile());
     const DisplayScreens areaScreens([&backends] { return backends.grabber().displays(); });
+    // The record panel's "Open HUD" goes back to the console it was opened from.
+    RecordPanelWindow* recordPanelWindow = nullptr;
     RecordPanel::Services panelServices{
         .model = {.recorder = controller,
                   .grabber = backends.grabber(),
@@ -114,7 +116,11 @@ int main(int argc, char* argv[]) {
                 return permissions.isGranted(PermissionKind::microphone);
             },
         .presets = [] { return PresetStore().allPresets(); },
-        .openHUD = {},
+        .openHUD =
+            [&shell, &recordPanelWindow] {
+                if (recordPanelWindow) recordPanelWindow->hide();
+                shell.openHUD();
+            },
         .relaunch =
             [&shell] {
                 Relaunch::relaunchApplication(QCoreApplication::applicationFilePath(),
@@ -122,6 +128,7 @@ int main(int argc, char* argv[]) {
             },
         .compact = false};
     RecordPanelWindow recordPanel(std::move(panelServices), OwnWindows::shared());
+    recordPanelWindow = &recordPanel;
     shell.setRecordPanel(recordPanel);
 
     // The recorder HUD: where a take is set up and started; the record panel keeps the options

@@ -80,7 +80,6 @@ void HUDController::hide() {
     if (panel_) panel_->hide();
     model_->stopObserving();
     if (!recorder().isTakeRunning()) recorder().showsCountdownOverlay = true;
-    emit hidden();
 }
 
 void HUDController::toggle() {
@@ -177,7 +176,6 @@ void HUDController::collapseIntoRecording() {
         self->panel_->hide();
         self->model_->stopObserving();
         self->model_->setCollapsing(false);
-        emit self->hidden();
     };
     if (AccessibilityFlags::shared().reduceMotion()) return finish();
     auto* group = new QParallelAnimationGroup(panel_);

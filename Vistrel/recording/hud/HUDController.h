@@ -69,10 +69,6 @@ public:
 
     const Services& services() const { return s_; }
 
-signals:
-    // The console went (hidden or collapsed into a take).
-    void hidden();
-
 private:
     void makePanel();
     void stepAside(std::function<void(std::function<void()>)> overlay);
