@@ -1,5 +1,7 @@
 #include "Vistrel/recording/hud/HUDModel.h"
 
+#include "Vistrel/recording/ReadOrEmpty.h"
+
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/services/Permissions.h"
 #include "VistrelCore/platform/SettingsSuite.h"
@@ -14,14 +16,6 @@
 namespace vistrel {
 
 namespace {
-
-template <class Read> auto readOrEmpty(Read read) -> decltype(read()) {
-    try {
-        return read();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
 
 QString deviceName(const std::vector<CaptureDeviceInfo>& devices, const QString& id, const QString& fallback) {
     const auto found = std::find_if(devices.begin(), devices.end(), [&](const auto& d) { return d.id == id; });

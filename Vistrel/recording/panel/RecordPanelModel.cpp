@@ -1,23 +1,13 @@
 #include "Vistrel/recording/panel/RecordPanelModel.h"
 
+#include "Vistrel/recording/ReadOrEmpty.h"
+
 #include <QPointer>
 
 #include <algorithm>
 #include <cmath>
 
 namespace vistrel {
-
-namespace {
-
-template <class Read> auto readOrEmpty(Read read) -> decltype(read()) {
-    try {
-        return read();
-    } catch (const std::exception&) {
-        return {};
-    }
-}
-
-} // namespace
 
 QString RecordPanelModel::label(Mode mode) {
     switch (mode) {
