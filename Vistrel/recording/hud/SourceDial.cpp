@@ -2,6 +2,7 @@
 
 #include "Vistrel/design/art/ArcReactor.h"
 #include "Vistrel/design/art/ReactorCore.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/ThemePainting.h"
@@ -139,6 +140,12 @@ SourceDial::SourceDial(HUDController& controller, QWidget* parent) : QWidget(par
         }
         option->setGeometry(QRect(at, size));
     }
+    bootFrames_.setInterval(16);
+    connect(&bootFrames_, &QTimer::timeout, this, [this] {
+        const double progress = std::min(1.0, bootClock_.elapsed() / double(kBootMs));
+        art_->setBoot(progress);
+        if (progress >= 1) bootFrames_.stop();
+    });
     connect(&model, &HUDModel::changed, this, &SourceDial::refresh);
     connect(&controller.recorder(), &RecordingController::stateChanged, this, &SourceDial::refresh);
     refresh();
@@ -176,8 +183,17 @@ QString SourceDial::actionName(const RecordingController::State& state, bool nee
     return {};
 }
 
+void SourceDial::boot() {
+    if (AccessibilityFlags::shared().reduceMotion()) return art_->setBoot(1);
+    art_->setBoot(0);
+    bootClock_.start();
+    bootFrames_.start();
+}
+
 void SourceDial::refresh() {
     const HUDModel& model = controller_.model();
+    if (model.isVisible() && !wasVisible_) boot();
+    wasVisible_ = model.isVisible();
     const RecordingController::State state = controller_.recorder().state();
     const bool idle = state.phase == RecordingController::Phase::idle;
     art_->setPhase(phase(state));

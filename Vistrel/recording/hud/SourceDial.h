@@ -9,6 +9,8 @@
 #include "Vistrel/recording/hud/HUDModel.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -23,6 +25,8 @@ class SourceDial : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kSide = 250;
+    // The rings grow and fade in this long each time the console opens.
+    static constexpr int kBootMs = 400;
 
     explicit SourceDial(HUDController& controller, QWidget* parent = nullptr);
 
@@ -38,12 +42,16 @@ public:
 
 private:
     void refresh();
+    void boot();
 
     HUDController& controller_;
     ArcReactor* art_;
     QAbstractButton* reactor_;
     ReactorCore* core_;
     std::vector<std::pair<HUDModel::Mode, QAbstractButton*>> options_;
+    bool wasVisible_ = false;
+    QElapsedTimer bootClock_;
+    QTimer bootFrames_;
 };
 
 } // namespace vistrel

@@ -4,18 +4,29 @@
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDView.h"
 #include "Vistrel/recording/hud/PreflightChecks.h"
+#include "Vistrel/recording/hud/SourceDial.h"
 
 #include "tests/app/recording/hud/HUDFixture.h"
 #include "tests/app/recording/hud/HUDPictures.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QElapsedTimer>
+
 #include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
 
-class HUDPicturesTest : public storetest::StoreTest, protected hudtest::HUDFixture {};
+class HUDPicturesTest : public storetest::StoreTest, protected hudtest::HUDFixture {
+protected:
+    // The dial grows in as the console opens; pictures show it settled.
+    static void letTheDialSettle() {
+        QElapsedTimer clock;
+        clock.start();
+        paneltest::waitUntil([&clock] { return clock.elapsed() > SourceDial::kBootMs + 100; });
+    }
+};
 
 TEST_F(HUDPicturesTest, TheConsoleAtRest) {
     recorder->options.microphoneID = QStringLiteral("mic-1");
@@ -26,6 +37,7 @@ TEST_F(HUDPicturesTest, TheConsoleAtRest) {
     hud.show();
     HUDView& view = *hud.panel()->view();
     EXPECT_EQ(view.status().text, QStringLiteral("SYS NOMINAL"));
+    letTheDialSettle();
     EXPECT_EQ(view.legendText(),
               QStringLiteral("1–3 source, ↵ start, N notes, M mute, Esc close, Ctrl+Alt+Super+H summon anywhere"));
     for (const auto& [name, theme] : hudtest::reviewThemes())
@@ -53,6 +65,7 @@ TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
     EXPECT_EQ(view.status().text, QStringLiteral("SCREEN ACCESS NEEDED"));
 
     view.checks()->fix(Preflight::Item::camera);
+    letTheDialSettle();
     EXPECT_EQ(view.checks()->adviceText(), Preflight::advice(Preflight::Item::camera));
     for (const auto& [name, theme] : hudtest::reviewThemes())
         hudtest::savePicture(view, QStringLiteral("hud-preflight-failure-") + name, theme);
