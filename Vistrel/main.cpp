@@ -6,6 +6,7 @@
 #include "Vistrel/hub/window/ChooserMenu.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
+#include "Vistrel/recording/hud/HUDController.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
@@ -27,6 +28,7 @@
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/LaunchRecovery.h"
 #include "Vistrel/shell/ShellApplication.h"
+#include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/SingleInstance.h"
 #include "Vistrel/shell/TerminationSignals.h"
 #include "Vistrel/studio/sheets/EditorTour.h"
@@ -102,6 +104,8 @@ int main(int argc, char* argv[]) {
     // The record panel: how a take is set up and started.
     Teleprompter teleprompter(standardSettingsSuite(), Teleprompter::defaultNotesFile());
     const DisplayScreens areaScreens([&backends] { return backends.grabber().displays(); });
+    // The record panel's "Open HUD" goes back to the console it was opened from.
+    RecordPanelWindow* recordPanelWindow = nullptr;
     RecordPanel::Services panelServices{
         .model = {.recorder = controller,
                   .grabber = backends.grabber(),
@@ -117,7 +121,11 @@ int main(int argc, char* argv[]) {
                 return permissions.isGranted(PermissionKind::microphone);
             },
         .presets = [] { return PresetStore().allPresets(); },
-        .openHUD = {},
+        .openHUD =
+            [&shell, &recordPanelWindow] {
+                if (recordPanelWindow) recordPanelWindow->hide();
+                shell.openHUD();
+            },
         .relaunch =
             [&shell] {
                 Relaunch::relaunchApplication(QCoreApplication::applicationFilePath(),
@@ -125,6 +133,7 @@ int main(int argc, char* argv[]) {
             },
         .compact = false};
     RecordPanelWindow recordPanel(std::move(panelServices), OwnWindows::shared());
+    recordPanelWindow = &recordPanel;
     shell.setRecordPanel(recordPanel);
 
     // The Hub's capture choices and ask box write into the same recorder; the record panel stands
@@ -166,6 +175,33 @@ int main(int argc, char* argv[]) {
                  }
              },
          .beep = [] { QApplication::beep(); }});
+    // The recorder HUD: where a take is set up and started; the record panel keeps the options
+    // the console leaves out. Takes run in the pill unless the user chose the classic bar.
+    const std::shared_ptr<FileReveal> reveal = backends.fileReveal();
+    HUDController hud({.model = {.choices = {.recorder = controller,
+                                             .grabber = backends.grabber(),
+                                             .devices = backends.devices(),
+                                             .phones = &backends.deviceScreens(),
+                                             .sizer = &backends.windowSizer(),
+                                             .selectArea = screenAreaChoice(areaScreens, backends.compositing())},
+                                 .permissions = &permissions,
+                                 .settings = standardSettingsSuite(),
+                                 .presets = [] { return PresetStore().allPresets(); },
+                                 .defaultPreset = [] { return PresetStore().defaultPreset(); }},
+                       .windows = &backends.grabber(),
+                       .compositing = &backends.compositing(),
+                       .screens = &areaScreens,
+                       .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); },
+                       .openSettings = [&shell] { shell.commands().settings->trigger(); },
+                       .reveal = reveal.get(),
+                       .captureText = [&shell] { shell.captureText(); },
+                       .moreOptions = [&recordPanel] { recordPanel.open(); }});
+    shell.setHUD(hud);
+    furniture.controlBar().setStyle([] {
+        const std::optional<QString> style = standardSettingsSuite()->text(QStringLiteral("recorder.style"));
+        return style == QStringLiteral("classic") ? RecordingControlBar::Style::classic
+                                                  : RecordingControlBar::Style::pill;
+    });
 
     shell.setEditorOptions([&hotKeys, &backends] {
         StudioWindow::Options options;

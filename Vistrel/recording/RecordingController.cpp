@@ -528,4 +528,10 @@ void RecordingController::pauseForSystemEvent(SystemEvents::Event event) {
     notify(pauseMessage(event));
 }
 
+double RecordingController::microphoneLevel() const {
+    // The capture objects belong to the finishing worker once the take stops; read only before.
+    if ((state_.phase != Phase::recording && state_.phase != Phase::paused) || !mic_) return 0;
+    return mic_->smoothedLevel();
+}
+
 } // namespace vistrel

@@ -114,6 +114,8 @@ public:
     // What the take has lost so far because the machine could not keep up, in words; none while
     // it keeps up. Checked every second of a take and once more as it finishes.
     const std::optional<QString>& keepUpWarning() const { return keepUpWarning_; }
+    // The take's microphone level, 0…1, while it records or is paused; 0 otherwise or without one.
+    double microphoneLevel() const;
 
     CaptureOptions options;
     int countdownSeconds = 3;

@@ -38,7 +38,8 @@ void HubWindow::hideThenRun(std::function<void()> action) {
     QTimer::singleShot(150, this, std::move(action));
 }
 
-void HubWindow::openHUDFlow(QWidget* hud, ShellRecorder& recorder) {
+void HubWindow::openHUDFlow(QWidget* hud, ShellRecorder& recorder, std::function<bool()> open) {
+    hudOpen_ = std::move(open);
     if (hud_) hud_->removeEventFilter(this);
     if (recorder_) disconnect(recorder_, nullptr, this, nullptr);
     if (isVisible() && !isMinimized()) {
@@ -59,7 +60,7 @@ bool HubWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void HubWindow::checkHUDFlow() {
-    if (!hud_ || !recorder_ || hud_->isVisible() || !recorder_->isIdle()) return;
+    if (!hud_ || !recorder_ || hud_->isVisible() || (hudOpen_ && hudOpen_()) || !recorder_->isIdle()) return;
     hud_->removeEventFilter(this);
     disconnect(recorder_, nullptr, this, nullptr);
     hud_ = nullptr;

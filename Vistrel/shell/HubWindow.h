@@ -42,7 +42,8 @@ public:
     bool isOnScreen() const { return onScreen_; }
 
     // The HUD `hud` is opening for `recorder`: a Hub on screen is minimised until the flow ends.
-    void openHUDFlow(QWidget* hud, ShellRecorder& recorder);
+    // `open` says whether the flow still runs while `hud` is hidden (it steps aside for an overlay).
+    void openHUDFlow(QWidget* hud, ShellRecorder& recorder, std::function<bool()> open = {});
     bool minimizedForHUD() const override { return minimizedForHUD_; }
     void setTakeSaved(bool saved) override { takeSaved_ = saved; }
 
@@ -66,6 +67,7 @@ private:
     bool minimizedForHUD_ = false;
     bool takeSaved_ = false;
     QPointer<QWidget> hud_;
+    std::function<bool()> hudOpen_;
     QPointer<ShellRecorder> recorder_;
 };
 

@@ -6,6 +6,8 @@
 #include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/ScreenGrabber.h"
+#include "Vistrel/recording/hud/HUDController.h"
+#include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
 #include "Vistrel/recording/panel/WindowPicker.h"
 #include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
@@ -183,6 +185,10 @@ void ShellApplication::setUpdater(Updater& updater) {
 
 void ShellApplication::setRecordPanel(RecordPanelWindow& panel) {
     recordPanel_ = &panel;
+}
+
+void ShellApplication::setHUD(HUDController& hud) {
+    hud_ = &hud;
 }
 
 void ShellApplication::followState() {
@@ -406,6 +412,7 @@ void ShellApplication::takeShot(ShotCaptureMode) {
 }
 
 void ShellApplication::toggleHUD() {
+    if (hud_) return hud_->toggle();
     if (!recordPanel_) return notAvailableYet(tr("The recorder HUD"));
     if (recordPanel_->isVisible())
         recordPanel_->hide();
@@ -416,6 +423,12 @@ void ShellApplication::toggleHUD() {
 void ShellApplication::openHUD() {
     if (!recorder_->isIdle()) {
         QApplication::beep();
+        return;
+    }
+    if (hud_) {
+        hud_->show();
+        HUDController* hud = hud_;
+        hub_->openHUDFlow(hud->panel(), *recorder_, [hud] { return hud->model().isOverlayActive(); });
         return;
     }
     if (!recordPanel_) return notAvailableYet(tr("The recorder HUD"));

@@ -37,6 +37,7 @@ class ScreenAreaSelector;
 class ScreenGrabber;
 class ScriptRunner;
 class SettingsWindow;
+class HUDController;
 class RecordPanelWindow;
 class ShellCommands;
 class TextCapture;
@@ -79,9 +80,11 @@ public:
     // The runner of recording scripts from links and "Run Script…"; without one they answer that
     // running scripts is not available.
     void setScriptRunner(ScriptRunner& runner);
-    // The record panel (it must outlive the shell): until the recorder HUD exists, opening the
-    // HUD (tray panel, New Recording, its hot key) opens this panel instead.
+    // The record panel (it must outlive the shell): without a HUD, opening the HUD (tray panel,
+    // New Recording, its hot key) opens this panel instead.
     void setRecordPanel(RecordPanelWindow& panel);
+    // The recorder HUD (it must outlive the shell): what opening the HUD opens.
+    void setHUD(HUDController& hud);
 
     // Shows the Hub and runs the work after launch.
     void start();
@@ -138,6 +141,7 @@ private:
     Updater* updater_ = nullptr;
     ScriptRunner* scriptRunner_ = nullptr;
     QPointer<RecordPanelWindow> recordPanel_;
+    QPointer<HUDController> hud_;
     std::unique_ptr<ShellRecorder> recorder_;
     std::unique_ptr<ShellCommands> commands_;
     std::unique_ptr<HubWindow> hub_;

@@ -1,5 +1,7 @@
 #include "Vistrel/platform/testing/FakeCaptureDevices.h"
 
+#include "VistrelCore/support/UserFacingError.h"
+
 namespace vistrel {
 
 void FakeCaptureStream::start(Callbacks callbacks) {
@@ -37,6 +39,7 @@ std::optional<CaptureDeviceInfo> FakeCaptureDevices::defaultDevice(CaptureKind k
 }
 
 std::unique_ptr<CaptureStream> FakeCaptureDevices::open(CaptureKind, const CaptureDeviceInfo& device) {
+    if (failing.contains(device.id)) throw UserFacingError(QStringLiteral("The device is busy."));
     auto stream = std::make_unique<FakeCaptureStream>(device.id, log);
     log << QStringLiteral("open ") + device.id;
     opened[device.id] = stream.get();

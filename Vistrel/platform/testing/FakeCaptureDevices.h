@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <map>
+#include <set>
 
 namespace vistrel {
 
@@ -41,6 +42,8 @@ public:
     std::optional<CaptureDeviceInfo> defaultDevice(CaptureKind kind) override;
     std::unique_ptr<CaptureStream> open(CaptureKind kind, const CaptureDeviceInfo& device) override;
 
+    // Opening these device ids throws, as a device that is busy or gone does.
+    std::set<QString> failing;
     // The stream last opened for each device id; owned by its capture.
     std::map<QString, FakeCaptureStream*> opened;
     // "open <id>" and "stop <id>", in order.

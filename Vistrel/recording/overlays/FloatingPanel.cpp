@@ -43,6 +43,13 @@ void FloatingPanel::setShape(Shape shape, const DesktopCompositing& compositing,
     updateMask();
 }
 
+void FloatingPanel::setKeyboard(Keyboard keyboard) {
+    const bool accepted = keyboard == Keyboard::accepted;
+    setWindowFlag(Qt::WindowDoesNotAcceptFocus, !accepted);
+    setAttribute(Qt::WA_ShowWithoutActivating, !accepted);
+    setFocusPolicy(accepted ? Qt::StrongFocus : Qt::NoFocus);
+}
+
 void FloatingPanel::setIgnoresMouseEvents(bool ignores) {
     setWindowFlag(Qt::WindowTransparentForInput, ignores);
     setAttribute(Qt::WA_TransparentForMouseEvents, ignores);

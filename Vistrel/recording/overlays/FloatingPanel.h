@@ -23,6 +23,8 @@ class FloatingPanel : public QWidget {
 public:
     enum class Level { status, screenSaver };
     enum class Shape { rectangle, circle, capsule };
+    // Panels refuse the keyboard unless they must have it (the HUD's keys, an overlay's Escape).
+    enum class Keyboard { refused, accepted };
     // A capsule taller than this (a bar with notes below its row) keeps the round corners of one
     // this tall.
     static constexpr double kCapsuleHeight = 46;
@@ -37,6 +39,7 @@ public:
     // Dragging the background moves the panel; the position is not remembered.
     void setMovableByBackground(bool movable) { movable_ = movable; }
     bool isMovableByBackground() const { return movable_; }
+    void setKeyboard(Keyboard keyboard);
     // Clicks pass through to the windows below.
     void setIgnoresMouseEvents(bool ignores);
 

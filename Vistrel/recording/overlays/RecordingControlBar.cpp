@@ -1,6 +1,7 @@
 #include "Vistrel/recording/overlays/RecordingControlBar.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/recording/hud/RecordingPill.h"
 #include "Vistrel/recording/overlays/PanelPlacement.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 
@@ -30,6 +31,15 @@ void RecordingControlBar::show(RecordingController& recorder, std::optional<std:
     panel->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
+    if (style_ && style_() == Style::pill) {
+        pill_ = new RecordingPill(recorder, shortcutLabel_, panel);
+        layout->addWidget(pill_);
+        panel->setGeometry(PanelPlacement::controlBar(screen ? screen->availableGeometry() : QRect(), RecordingPill::kSize));
+        panel_ = panel;
+        panel->show();
+        panel->raise();
+        return;
+    }
     auto* view = new RecordingControlBarView(recorder, shortcutLabel_, scripts_, panel);
     layout->addWidget(view);
     panel_ = panel;
@@ -48,6 +58,10 @@ void RecordingControlBar::fitToView() {
     // Centred on the old frame; QRect::center() rounds down, which would creep a pixel left.
     fitted.moveLeft(old.left() + (old.width() - width) / 2);
     panel_->setGeometry(fitted);
+}
+
+RecordingPill* RecordingControlBar::pill() const {
+    return pill_;
 }
 
 void RecordingControlBar::setScriptRunner(ScriptRunner* scripts) {

@@ -10,8 +10,11 @@
 
 #include <QPointer>
 
+#include <functional>
+
 namespace vistrel {
 
+class RecordingPill;
 class ScriptRunner;
 
 class RecordingControlBar {
@@ -26,6 +29,11 @@ public:
     RecordingControlBar(const RecordingControlBar&) = delete;
     RecordingControlBar& operator=(const RecordingControlBar&) = delete;
 
+    // The classic bar, or the recording pill the HUD collapses into.
+    enum class Style { classic, pill };
+    // Asked at each take's start; without it the bar is classic.
+    void setStyle(std::function<Style()> style) { style_ = std::move(style); }
+
     // Does nothing while shown, so a bar the user dragged stays where it is.
     void show(RecordingController& recorder, std::optional<std::uint32_t> displayID);
     void hide();
@@ -34,7 +42,9 @@ public:
     void setScriptRunner(ScriptRunner* scripts);
 
     FloatingPanel* panel() const { return panel_; }
+    // The classic bar's view, or the pill, of the take shown; the other is none.
     RecordingControlBarView* view() const { return view_; }
+    RecordingPill* pill() const;
 
 private:
     // Sizes the panel to its view, keeping its top edge and its horizontal centre where they are.
@@ -45,6 +55,8 @@ private:
     RecordingControlBarView::ShortcutLabel shortcutLabel_;
     QPointer<FloatingPanel> panel_;
     QPointer<RecordingControlBarView> view_;
+    QPointer<RecordingPill> pill_;
+    std::function<Style()> style_;
     QPointer<ScriptRunner> scripts_;
 };
 

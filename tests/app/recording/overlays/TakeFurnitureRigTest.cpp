@@ -1,7 +1,7 @@
 // The take's furniture on a private desktop, driven like a user: the application starts a take,
-// the countdown badge counts 3-2-1 in the middle of the screen, the control bar appears at the top
-// and is left out of the recorded frames, and a click on its Stop button ends the take as a ready
-// package. And area selection by real drags: a drag larger than 40 points answers, a smaller one
+// the countdown badge counts 3-2-1 in the middle of the screen, the control bar (the recording pill)
+// appears at the top and is left out of the recorded frames, and a click on its Stop button ends
+// the take as a ready package. And area selection by real drags: a drag larger than 40 points answers, a smaller one
 // is refused and the layer stays, a drag past the screen's edge ends at the edge, Escape cancels.
 
 #include "Render/media/MediaTime.h"
@@ -71,7 +71,8 @@ TEST_F(TakeFurnitureRigTest, ATakeCountsDownShowsTheBarOutsideTheRecordingAndSto
               (QStringList{QStringLiteral("Recording starts in 3"), QStringLiteral("Recording starts in 2"),
                            QStringLiteral("Recording starts in 1")}));
     ASSERT_TRUE(bar) << "the control bar never showed";
-    EXPECT_EQ(bar->geometry, QRect(810, 12, 300, 46));
+    // The take runs in the recording pill, the default style.
+    EXPECT_EQ(bar->geometry, QRect(740, 12, 440, 56));
     ASSERT_TRUE(waitForPackage(RecordingState::recording, 10000));
     QThread::msleep(2500);
 

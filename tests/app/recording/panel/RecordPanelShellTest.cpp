@@ -1,5 +1,5 @@
-// Until the recorder HUD exists, opening the HUD from the shell (tray panel, New Recording, its hot
-// key) opens the record panel's window, and the hot key's toggle closes it again.
+// Without a recorder HUD, opening the HUD from the shell (tray panel, New Recording, its hot key)
+// opens the record panel's window, and the hot key's toggle closes it again.
 
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"

@@ -1,0 +1,95 @@
+#include "Vistrel/recording/hud/HUDMenus.h"
+
+#include "Vistrel/recording/hud/HUDModel.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+namespace vistrel::HUDMenus {
+
+namespace {
+
+QString tr(const char* text) {
+    return QCoreApplication::translate("HUDMenus", text);
+}
+
+} // namespace
+
+std::vector<HUDMenuEntry> camera(HUDModel& model) {
+    QPointer<HUDModel> self(&model);
+    const std::optional<QString>& chosen = model.recorder().options.cameraID;
+    std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Camera"))};
+    entries.push_back({.title = tr("Camera off"), .checked = !chosen, .handler = [self] {
+                           if (self) self->chooseCamera(std::nullopt);
+                       }});
+    for (const CaptureDeviceInfo& camera : model.choices().cameras())
+        entries.push_back({.title = camera.name, .checked = chosen == camera.id, .handler = [self, id = camera.id] {
+                               if (self) self->chooseCamera(id);
+                           }});
+    return entries;
+}
+
+std::vector<HUDMenuEntry> microphone(HUDModel& model) {
+    QPointer<HUDModel> self(&model);
+    const std::optional<QString>& chosen = model.recorder().options.microphoneID;
+    std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Microphone"))};
+    for (const CaptureDeviceInfo& mic : model.choices().microphones())
+        entries.push_back({.title = mic.name, .checked = chosen == mic.id, .handler = [self, id = mic.id] {
+                               if (self) self->chooseMicrophone(id);
+                           }});
+    entries.push_back(HUDMenuEntry::separator());
+    entries.push_back({.title = chosen ? tr("Mute (record without narration)") : tr("Unmute"),
+                       .handler = [self] {
+                           if (self) self->toggleMute();
+                       }});
+    return entries;
+}
+
+std::vector<HUDMenuEntry> presetItems(HUDModel& model, const std::function<void()>& openSettings) {
+    QPointer<HUDModel> self(&model);
+    const QString current = model.currentPreset().id;
+    std::vector<RecordingPreset> all = model.presets();
+    const auto item = [&](const RecordingPreset& preset) {
+        return HUDMenuEntry{.title = preset.displayName(), .checked = preset.id == current,
+                            .handler = [self, preset] {
+                                if (self) self->applyPreset(preset);
+                            }};
+    };
+    std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Built-in"))};
+    for (const RecordingPreset& preset : all)
+        if (preset.builtIn) entries.push_back(item(preset));
+    const bool anyOwn = std::any_of(all.begin(), all.end(), [](const auto& p) { return !p.builtIn; });
+    if (anyOwn) {
+        entries.push_back(HUDMenuEntry::header(tr("Your presets")));
+        for (const RecordingPreset& preset : all)
+            if (!preset.builtIn) entries.push_back(item(preset));
+    }
+    if (openSettings) {
+        entries.push_back(HUDMenuEntry::separator());
+        entries.push_back({.title = tr("Manage presets…"), .handler = openSettings});
+    }
+    return entries;
+}
+
+std::vector<HUDMenuEntry> presets(HUDModel& model, const std::function<void()>& openSettings) {
+    std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Look for next recording"))};
+    for (HUDMenuEntry& entry : presetItems(model, openSettings)) entries.push_back(std::move(entry));
+    return entries;
+}
+
+std::vector<HUDMenuEntry> main(HUDModel& model, const std::function<void()>& openSettings,
+                               const std::function<void()>& moreOptions) {
+    std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Look for next recording"))};
+    entries.push_back({.title = model.presetName(), .submenu = presetItems(model, openSettings)});
+    entries.push_back(HUDMenuEntry::header(tr("Capture")));
+    entries.push_back(HUDMenuEntry::info(tr("Shortcuts shown on screen")));
+    entries.push_back(HUDMenuEntry::info(tr("Typing is detected, never the keys you press")));
+    if (moreOptions)
+        entries.push_back({.title = tr("Frame rate, countdown, take limit…"), .handler = moreOptions});
+    entries.push_back(HUDMenuEntry::header(tr("App")));
+    entries.push_back(HUDMenuEntry::info(tr("Updates come from the package manager")));
+    if (openSettings) entries.push_back({.title = tr("Settings…"), .handler = openSettings});
+    return entries;
+}
+
+} // namespace vistrel::HUDMenus

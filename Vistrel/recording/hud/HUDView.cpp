@@ -1,0 +1,315 @@
+#include "Vistrel/recording/hud/HUDView.h"
+
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/recording/hud/HUDButton.h"
+#include "Vistrel/recording/hud/HUDCard.h"
+#include "Vistrel/recording/hud/HUDChrome.h"
+#include "Vistrel/recording/hud/HUDController.h"
+#include "Vistrel/recording/hud/PreflightChecks.h"
+#include "Vistrel/recording/hud/SourceDial.h"
+#include "Vistrel/services/Permissions.h"
+
+#include <QCursor>
+#include <QFontMetricsF>
+#include <QHBoxLayout>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+namespace {
+
+constexpr double kRadius = 22;
+
+// The header's rule: a warm line fading out to the right.
+class FadingRule final : public QWidget {
+public:
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return {40, 1}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const ResolvedTheme& theme = ThemeContext::of(this);
+        QLinearGradient gradient(0, 0, width(), 0);
+        gradient.setColorAt(0, HUDChrome::strongWarmLine.color(theme.palette));
+        gradient.setColorAt(1, Qt::transparent);
+        painter.fillRect(QRectF(0, height() / 2.0, width(), 1), gradient);
+    }
+};
+
+// The key legend: key caps and their words in one line.
+class Legend final : public QWidget {
+public:
+    explicit Legend(std::vector<std::pair<QString, QString>> pairs, QWidget* parent = nullptr)
+        : QWidget(parent), pairs_(std::move(pairs)) {
+        QStringList spoken;
+        for (const auto& [key, word] : pairs_) spoken << key + QStringLiteral(" ") + word;
+        setAccessibleName(spoken.join(QStringLiteral(", ")));
+    }
+    QSize sizeHint() const override { return {400, 26}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const ResolvedTheme& theme = ThemeContext::of(this);
+        const QFont font = ThemeFonts::labelFont(theme, 12, QFont::Medium);
+        const QFontMetricsF metrics(font);
+        double x = 0;
+        const double middle = 10 + (height() - 10) / 2.0;
+        for (const auto& [key, word] : pairs_) {
+            const QSizeF cap = HUDChrome::keyCapSize(key, theme);
+            x += HUDChrome::paintKeyCap(painter, {x, middle - cap.height() / 2}, key, theme) + 5;
+            painter.setFont(font);
+            painter.setPen(HUDChrome::muted.color(theme.palette));
+            const double width = metrics.horizontalAdvance(word);
+            painter.drawText(QRectF(x, middle - metrics.height() / 2, width + 1, metrics.height()),
+                             Qt::AlignLeft | Qt::AlignVCenter, word);
+            x += width + 14;
+        }
+    }
+
+private:
+    std::vector<std::pair<QString, QString>> pairs_;
+};
+
+QFont headerFont(const ResolvedTheme& theme) {
+    QFont font = ThemeFonts::labelFont(theme, 11, QFont::Medium);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    return font;
+}
+
+} // namespace
+
+HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), controller_(controller) {
+    setObjectName(QStringLiteral("hudView"));
+    setFixedSize(HUDController::kSize);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 18, 20, 18);
+    column->setSpacing(0);
+    column->addWidget(buildHeader());
+
+    HUDModel& model = controller.model();
+    auto* middle = new QHBoxLayout;
+    middle->setContentsMargins(0, 12, 0, 0);
+    middle->setSpacing(14);
+    const auto sideColumn = [](std::initializer_list<QWidget*> cards) {
+        auto* layout = new QVBoxLayout;
+        layout->setSpacing(10);
+        layout->addStretch();
+        for (QWidget* card : cards) layout->addWidget(card);
+        layout->addStretch();
+        return layout;
+    };
+    mic_ = new HUDCard(HUDCard::Clicks::taken, this);
+    mic_->setObjectName(QStringLiteral("hud.mic"));
+    connect(mic_, &QAbstractButton::clicked, &controller, [&controller] { controller.showMicMenu(); });
+    systemAudio_ = new HUDCard(HUDCard::Clicks::taken, this);
+    systemAudio_->setObjectName(QStringLiteral("hud.systemAudio"));
+    connect(systemAudio_, &QAbstractButton::clicked, &model, &HUDModel::toggleSystemAudio);
+    look_ = new HUDCard(HUDCard::Clicks::taken, this);
+    look_->setObjectName(QStringLiteral("hud.look"));
+    connect(look_, &QAbstractButton::clicked, &controller, [&controller] { controller.showPresetsMenu(); });
+    camera_ = new HUDCard(HUDCard::Clicks::taken, this);
+    camera_->setObjectName(QStringLiteral("hud.camera"));
+    connect(camera_, &QAbstractButton::clicked, &controller, [&controller] { controller.showCameraMenu(); });
+    target_ = new HUDCard(HUDCard::Clicks::taken, this);
+    target_->setObjectName(QStringLiteral("hud.target"));
+    connect(target_, &QAbstractButton::clicked, &model, [&model] {
+        if (model.mode() == HUDModel::Mode::window)
+            model.lockWindow();
+        else
+            model.choose(model.mode());
+    });
+    storage_ = new HUDCard(HUDCard::Clicks::ignored, this);
+    storage_->setObjectName(QStringLiteral("hud.storage"));
+    for (HUDCard* card : {mic_, systemAudio_, look_, camera_, target_, storage_})
+        card->setFixedWidth(HUDCard::kColumnWidth);
+    middle->addLayout(sideColumn({mic_, systemAudio_, look_}));
+    dial_ = new SourceDial(controller, this);
+    middle->addWidget(dial_, 0, Qt::AlignCenter);
+    middle->addLayout(sideColumn({camera_, target_, storage_}));
+    column->addLayout(middle);
+
+    checks_ = new PreflightRow(model, controller.services().reveal, this);
+    checks_->setFixedHeight(checks_->sizeHint().height());
+    column->addWidget(checks_);
+    legend_ = buildLegend();
+    column->addWidget(legend_);
+    advice_ = new VLabel({}, VLabel::Options{.size = 11, .weight = QFont::Medium, .color = VColor::coral}, this);
+    advice_->setObjectName(QStringLiteral("hud.advice"));
+    advice_->setFixedHeight(legend_->sizeHint().height());
+    advice_->hide();
+    column->addWidget(advice_);
+    connect(checks_, &PreflightRow::adviceChanged, this, [this](const QString& advice) {
+        advice_->setText(advice);
+        advice_->setToolTip(advice);
+        advice_->setVisible(!advice.isEmpty());
+        legend_->setVisible(advice.isEmpty());
+    });
+    column->addStretch();
+
+    connect(&model, &HUDModel::changed, this, &HUDView::refresh);
+    RecordingController& recorder = controller.recorder();
+    connect(&recorder, &RecordingController::stateChanged, this, &HUDView::refresh);
+    connect(&recorder, &RecordingController::lastErrorChanged, this, &HUDView::refresh);
+    if (Permissions* permissions = model.permissions())
+        connect(permissions, &Permissions::grantedChanged, this, &HUDView::refresh);
+    refresh();
+}
+
+QWidget* HUDView::buildHeader() {
+    auto* header = new QWidget(this);
+    header->setFixedHeight(30);
+    auto* row = new QHBoxLayout(header);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(10);
+    row->addWidget(new VLabel(tr("VISTREL · HUD"), headerFont, VColor::gold, header));
+    row->addWidget(new FadingRule(header), 1);
+    status_ = new VLabel({}, [](const ResolvedTheme&) { return HUDChrome::monoFont(11); }, HUDChrome::muted, header);
+    status_->setObjectName(QStringLiteral("hud.status"));
+    status_->setMaximumWidth(200);
+    row->addWidget(status_);
+    const auto& services = controller_.services();
+    const auto label = [&services](HotKeys::Action action) {
+        return services.shortcutLabel ? services.shortcutLabel(action) : QStringLiteral("—");
+    };
+    if (services.captureText) {
+        captureText_ = new HUDButton({.symbol = QStringLiteral("text.viewfinder")},
+                                     tr("Capture text (%1)").arg(label(HotKeys::Action::captureText)), header);
+        captureText_->setObjectName(QStringLiteral("hud.captureText"));
+        connect(captureText_, &QAbstractButton::clicked, this, [this] {
+            const auto capture = controller_.services().captureText;
+            controller_.hide();
+            capture();
+        });
+        row->addWidget(captureText_);
+    }
+    notes_ = new HUDButton({.symbol = QStringLiteral("text.quote")}, {}, header);
+    notes_->setObjectName(QStringLiteral("hud.notes"));
+    connect(notes_, &QAbstractButton::clicked, &controller_.model(), &HUDModel::toggleNotes);
+    row->addWidget(notes_);
+    if (services.openSettings) {
+        auto* settings = new HUDButton({.symbol = QStringLiteral("gearshape")}, tr("Settings menu"), header);
+        settings->setObjectName(QStringLiteral("hud.settings"));
+        connect(settings, &QAbstractButton::clicked, &controller_, [this] { controller_.showMenu(); });
+        row->addWidget(settings);
+    }
+    close_ = new HUDButton({.symbol = QStringLiteral("xmark")}, tr("Close HUD (Esc)"), header);
+    close_->setObjectName(QStringLiteral("hud.close"));
+    connect(close_, &QAbstractButton::clicked, &controller_, &HUDController::hide);
+    row->addWidget(close_);
+    return header;
+}
+
+QWidget* HUDView::buildLegend() {
+    const auto& services = controller_.services();
+    const auto modes = controller_.model().choices().availableModes();
+    const QString sources = QStringLiteral("1–%1").arg(modes.size());
+    const QString summon =
+        services.shortcutLabel ? services.shortcutLabel(HotKeys::Action::showHUD) : QStringLiteral("—");
+    auto* legend = new Legend({{sources, tr("source")},
+                               {QStringLiteral("↵"), tr("start")},
+                               {QStringLiteral("N"), tr("notes")},
+                               {QStringLiteral("M"), tr("mute")},
+                               {QStringLiteral("Esc"), tr("close")},
+                               {summon, tr("summon anywhere")}},
+                              this);
+    legend->setObjectName(QStringLiteral("hud.legend"));
+    return legend;
+}
+
+QString HUDView::legendText() const {
+    return legend_->accessibleName();
+}
+
+HUDView::Status HUDView::status() const {
+    const RecordingController& recorder = controller_.recorder();
+    if (const std::optional<QString>& error = recorder.lastError())
+        return {tr("FAULT · %1").arg(error->toUpper()), VColor::coral};
+    const RecordingController::State state = recorder.state();
+    using Phase = RecordingController::Phase;
+    switch (state.phase) {
+    case Phase::countdown: return {tr("T-MINUS %1").arg(state.secondsLeft), VColor::gold};
+    case Phase::preparing: return {tr("ARMING"), VColor::gold};
+    case Phase::recording: return {tr("LIVE"), HUDChrome::red};
+    case Phase::paused: return {tr("PAUSED"), VColor::gold};
+    case Phase::finishing: return {tr("SAVING"), VColor::gold};
+    case Phase::idle: break;
+    }
+    const Permissions* permissions = controller_.model().permissions();
+    if (recorder.needsScreenPermission() || (permissions && !permissions->isGranted(PermissionKind::screen)))
+        return {tr("SCREEN ACCESS NEEDED"), VColor::coral};
+    if (controller_.model().needsWindowPick()) return {tr("AWAITING TARGET"), VColor::gold};
+    return {tr("SYS NOMINAL"), HUDChrome::muted};
+}
+
+void HUDView::refresh() {
+    HUDModel& model = controller_.model();
+    RecordingController& recorder = model.recorder();
+    const CaptureOptions& options = recorder.options;
+    const bool idle = !recorder.isTakeRunning();
+
+    const Status now = status();
+    status_->setText(now.text);
+    status_->setColor(now.color);
+    status_->setToolTip(recorder.lastError().value_or(QString()));
+    if (captureText_) captureText_->setEnabled(idle);
+    notes_->setFace(model.notesOn() ? HUDButton::Face::selected : HUDButton::Face::plain);
+    notes_->setTip(model.notesOn() ? tr("Hide notes (teleprompter)") : tr("Show notes (teleprompter)"));
+
+    const bool muted = !options.microphoneID;
+    const QString decibels = muted                       ? QStringLiteral("MUTED")
+                             : model.micLevel().isActive() ? tr("%1 dB").arg(model.micDB())
+                                                         : QStringLiteral("— dB");
+    mic_->setContent({.title = tr("MIC"),
+                      .value = model.micLabel(),
+                      .trailing = HUDCard::Trailing::readout,
+                      .trailingText = decibels,
+                      .trailingColor = muted ? VColor::coral : HUDChrome::muted,
+                      .meter = HUDCard::Meter{model.micLevel().level(), muted}});
+    mic_->setToolTip(tr("Choose a microphone or mute. Press M to mute"));
+    systemAudio_->setContent({.title = tr("SYSTEM AUDIO"),
+                              .value = options.systemAudio ? tr("Apps and alerts") : tr("Not recorded"),
+                              .trailing = HUDCard::Trailing::status,
+                              .on = options.systemAudio,
+                              .trailingText = options.systemAudio ? tr("ON") : tr("OFF")});
+    systemAudio_->setToolTip(tr("Press A to toggle"));
+    look_->setContent({.title = tr("LOOK"), .value = model.presetName(), .trailing = HUDCard::Trailing::chevron});
+    look_->setToolTip(tr("Press L to choose"));
+    camera_->setContent({.title = tr("CAMERA"), .value = model.cameraLabel(), .lens = options.cameraID.has_value()});
+    camera_->setToolTip(tr("Press C to choose a camera or turn it off"));
+    const bool needsPick = model.needsWindowPick();
+    target_->setContent({.title = tr("TARGET"),
+                         .value = needsPick ? tr("Press 2 to lock a window") : model.targetLabel(),
+                         .valueColor = needsPick ? VColor::gold : HUDChrome::text,
+                         .valueFace = HUDCard::ValueFace::mono});
+    target_->setAccessibleDescription(needsPick ? tr("No window locked. Press 2 to lock a window")
+                                                : model.targetLabel());
+    const auto [free, estimate] = model.storageText();
+    storage_->setContent({.title = tr("STORAGE"),
+                          .value = estimate,
+                          .valueFace = HUDCard::ValueFace::mono,
+                          .trailing = HUDCard::Trailing::readout,
+                          .trailingText = free});
+    storage_->setAccessibleName(tr("Storage: %1 free, %2").arg(free, estimate));
+    for (HUDCard* card : {mic_, systemAudio_, look_, camera_, target_}) card->setEnabled(idle);
+}
+
+void HUDView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath shape;
+    const double radius = HUDChrome::radius(theme, kRadius);
+    shape.addRoundedRect(bounds, radius, radius);
+    HUDChrome::paintGlass(painter, shape, bounds, theme, HUDChrome::Brackets::corners,
+                          ThemeContext::reduceTransparency(this));
+}
+
+} // namespace vistrel

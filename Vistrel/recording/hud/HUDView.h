@@ -1,0 +1,70 @@
+#pragma once
+
+// The whole console of the recorder HUD, 680 × 404: the header (title, status strip, notes,
+// settings and close), the middle row (the microphone, system audio and look cards; the source
+// dial; the camera, target and storage cards), the pre-flight checks and the key legend. It
+// holds no state of its own: everything is read from the HUD's model and the recorder.
+
+#include "Vistrel/design/theme/VColor.h"
+
+#include <QWidget>
+
+namespace vistrel {
+
+class HUDButton;
+class HUDCard;
+class HUDController;
+class PreflightRow;
+class SourceDial;
+class VLabel;
+
+class HUDView : public QWidget {
+    Q_OBJECT
+public:
+    explicit HUDView(HUDController& controller, QWidget* parent = nullptr);
+
+    struct Status {
+        QString text;
+        VColor color;
+    };
+    // The status strip's text and colour, by the first rule that applies.
+    Status status() const;
+
+    SourceDial* dial() const { return dial_; }
+    PreflightRow* checks() const { return checks_; }
+    HUDCard* micCard() const { return mic_; }
+    HUDCard* systemAudioCard() const { return systemAudio_; }
+    HUDCard* lookCard() const { return look_; }
+    HUDCard* cameraCard() const { return camera_; }
+    HUDCard* targetCard() const { return target_; }
+    HUDCard* storageCard() const { return storage_; }
+    HUDButton* closeButton() const { return close_; }
+    HUDButton* notesButton() const { return notes_; }
+    QString legendText() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    QWidget* buildLegend();
+    void refresh();
+
+    HUDController& controller_;
+    VLabel* status_ = nullptr;
+    HUDButton* notes_ = nullptr;
+    HUDButton* captureText_ = nullptr;
+    HUDButton* close_ = nullptr;
+    SourceDial* dial_ = nullptr;
+    HUDCard* mic_ = nullptr;
+    HUDCard* systemAudio_ = nullptr;
+    HUDCard* look_ = nullptr;
+    HUDCard* camera_ = nullptr;
+    HUDCard* target_ = nullptr;
+    HUDCard* storage_ = nullptr;
+    PreflightRow* checks_ = nullptr;
+    QWidget* legend_ = nullptr;
+    VLabel* advice_ = nullptr;
+};
+
+} // namespace vistrel

@@ -1,0 +1,230 @@
+#include "Vistrel/recording/hud/PreflightChecks.h"
+
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/platform/FileReveal.h"
+#include "Vistrel/recording/hud/HUDChrome.h"
+#include "Vistrel/services/Permissions.h"
+#include "VistrelCore/project/ProjectStore.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace vistrel {
+
+namespace Preflight {
+
+std::vector<Check> evaluate(const Readings& r) {
+    const auto chosen = [](bool inUse, bool works) {
+        return !inUse ? Status::notInUse : works ? Status::ready : Status::failing;
+    };
+    const bool room = !r.freeBytes || *r.freeBytes >= RecordingController::kMinimumStartBytes;
+    return {{Item::screen, r.screenGrabs ? Status::ready : Status::failing},
+            {Item::microphone, chosen(r.microphoneChosen, r.microphoneDelivers)},
+            {Item::camera, chosen(r.cameraChosen, r.cameraOpens)},
+            {Item::input, r.inputWatched ? Status::ready : Status::failing},
+            {Item::disk, room ? Status::ready : Status::failing}};
+}
+
+QString label(Item item) {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Preflight", text); };
+    switch (item) {
+    case Item::screen: return tr("SCREEN");
+    case Item::microphone: return tr("MIC");
+    case Item::camera: return tr("CAMERA");
+    case Item::input: return tr("INPUT");
+    case Item::disk: return tr("DISK");
+    }
+    return {};
+}
+
+QString advice(Item item) {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Preflight", text); };
+    switch (item) {
+    case Item::screen: return Permissions::howToGrant(PermissionKind::screen);
+    case Item::microphone:
+        return tr("The microphone gives no sound: check that PulseAudio lists it and that it is not muted, or choose "
+                  "another one (M mutes).");
+    case Item::camera:
+        return tr("The camera does not open: plug it in again or close the application that uses it, or turn the "
+                  "camera off (C).");
+    case Item::input: return Permissions::howToGrant(PermissionKind::inputMonitoring);
+    case Item::disk:
+        return tr("Less than 2 GB is free where your projects are kept. Free some space; the File Manager shows the "
+                  "folder.");
+    }
+    return {};
+}
+
+} // namespace Preflight
+
+namespace {
+
+constexpr double kRuleGap = 14;
+constexpr double kRowGap = 12;
+constexpr double kSpacing = 14;
+
+QString mark(Preflight::Status status) {
+    switch (status) {
+    case Preflight::Status::ready: return QStringLiteral("✓");
+    case Preflight::Status::failing: return QCoreApplication::translate("Preflight", "✕ FIX");
+    case Preflight::Status::notInUse: return QStringLiteral("–");
+    }
+    return {};
+}
+
+} // namespace
+
+PreflightRow::PreflightRow(HUDModel& model, FileReveal* reveal, QWidget* parent)
+    : QWidget(parent), model_(model), reveal_(reveal) {
+    setObjectName(QStringLiteral("hud.preflight"));
+    setAccessibleName(tr("Pre-flight checks"));
+    setMouseTracking(true);
+    connect(&model, &HUDModel::changed, this, &PreflightRow::refresh);
+    if (Permissions* permissions = model.permissions())
+        connect(permissions, &Permissions::grantedChanged, this, &PreflightRow::refresh);
+    refresh();
+}
+
+bool PreflightRow::cameraOpens() {
+    const std::optional<QString>& id = model_.recorder().options.cameraID;
+    if (!id) return false;
+    if (probedCamera_ == id) return cameraOpened_;
+    probedCamera_ = id;
+    cameraOpened_ = false;
+    try {
+        for (const CaptureDeviceInfo& camera : model_.devices().devices(CaptureKind::camera))
+            if (camera.id == *id) cameraOpened_ = model_.devices().open(CaptureKind::camera, camera) != nullptr;
+    } catch (const std::exception&) {
+        cameraOpened_ = false;
+    }
+    return cameraOpened_;
+}
+
+Preflight::Readings PreflightRow::readings() const {
+    const Permissions* permissions = model_.permissions();
+    const auto granted = [permissions](PermissionKind kind) { return !permissions || permissions->isGranted(kind); };
+    const CaptureOptions& options = model_.recorder().options;
+    Preflight::Readings r;
+    r.screenGrabs = granted(PermissionKind::screen) && !model_.recorder().needsScreenPermission();
+    r.microphoneChosen = options.microphoneID.has_value();
+    r.microphoneDelivers = granted(PermissionKind::microphone) &&
+                           (model_.micLevel().isActive() || !model_.isVisible() || model_.recorder().isTakeRunning());
+    r.cameraChosen = options.cameraID.has_value();
+    r.cameraOpens = cameraOpened_ && probedCamera_ == options.cameraID;
+    r.inputWatched = granted(PermissionKind::inputMonitoring);
+    r.freeBytes = model_.freeBytes();
+    return r;
+}
+
+void PreflightRow::refresh() {
+    // Opening a camera is the only way to know it opens; it is tried once per camera chosen.
+    if (model_.recorder().options.cameraID && !model_.recorder().isTakeRunning()) cameraOpens();
+    std::vector<Preflight::Check> now = Preflight::evaluate(readings());
+    if (now == checks_) return;
+    checks_ = std::move(now);
+    const bool anyFailing = std::any_of(checks_.begin(), checks_.end(), [](const auto& c) {
+        return c.status == Preflight::Status::failing;
+    });
+    if (!anyFailing && !advice_.isEmpty()) {
+        advice_.clear();
+        emit adviceChanged(advice_);
+    }
+    update();
+}
+
+void PreflightRow::fix(Preflight::Item item) {
+    switch (item) {
+    case Preflight::Item::screen:
+    case Preflight::Item::input:
+        if (Permissions* permissions = model_.permissions()) permissions->refresh();
+        break;
+    case Preflight::Item::microphone:
+        if (Permissions* permissions = model_.permissions()) permissions->refresh();
+        model_.restartMicMonitor();
+        break;
+    case Preflight::Item::camera:
+        probedCamera_.reset();
+        break;
+    case Preflight::Item::disk:
+        if (reveal_) reveal_->reveal(ProjectStore::projectsRoot());
+        break;
+    }
+    refresh();
+    const auto check = std::find_if(checks_.begin(), checks_.end(), [item](const auto& c) { return c.item == item; });
+    if (check != checks_.end() && check->status == Preflight::Status::failing) {
+        advice_ = Preflight::advice(item);
+        emit adviceChanged(advice_);
+    }
+}
+
+std::vector<std::pair<Preflight::Item, QRectF>> PreflightRow::layoutChecks() const {
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    const QFontMetricsF metrics(ThemeFonts::labelFont(theme, 11, QFont::Medium));
+    const double top = kRuleGap + 1 + kRowGap;
+    std::vector<std::pair<Preflight::Item, QRectF>> boxes;
+    double x = 0;
+    for (const Preflight::Check& check : checks_) {
+        const QString text = Preflight::label(check.item) + QStringLiteral(" ") + mark(check.status);
+        const double width = metrics.horizontalAdvance(text);
+        boxes.emplace_back(check.item, QRectF(x, top, width, metrics.height()));
+        x += width + kSpacing;
+    }
+    return boxes;
+}
+
+QSize PreflightRow::sizeHint() const {
+    const QFontMetricsF metrics(ThemeFonts::labelFont(ThemeContext::of(this), 11, QFont::Medium));
+    return {400, int(std::ceil(kRuleGap + 1 + kRowGap + metrics.height()))};
+}
+
+void PreflightRow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    painter.fillRect(QRectF(0, kRuleGap, width(), 1), HUDChrome::warmLine.color(theme.palette));
+    const QFont font = ThemeFonts::labelFont(theme, 11, QFont::Medium);
+    const QFontMetricsF metrics(font);
+    painter.setFont(font);
+    const auto boxes = layoutChecks();
+    for (std::size_t i = 0; i < checks_.size(); ++i) {
+        const Preflight::Check& check = checks_[i];
+        const QRectF& box = boxes[i].second;
+        const QString name = Preflight::label(check.item) + QStringLiteral(" ");
+        painter.setPen(HUDChrome::muted.color(theme.palette));
+        painter.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, name);
+        const VColor colour = check.status == Preflight::Status::ready     ? HUDChrome::ok
+                              : check.status == Preflight::Status::failing ? VColor::coral
+                                                                           : HUDChrome::muted;
+        painter.setPen(colour.color(theme.palette));
+        painter.drawText(box.adjusted(metrics.horizontalAdvance(name), 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                         mark(check.status));
+    }
+}
+
+void PreflightRow::mousePressEvent(QMouseEvent* event) {
+    for (const auto& [item, box] : layoutChecks()) {
+        const auto check = std::find_if(checks_.begin(), checks_.end(), [item](const auto& c) { return c.item == item; });
+        if (box.contains(event->position()) && check->status == Preflight::Status::failing) return fix(item);
+    }
+    QWidget::mousePressEvent(event);
+}
+
+void PreflightRow::mouseMoveEvent(QMouseEvent* event) {
+    bool overFix = false;
+    for (const auto& [item, box] : layoutChecks()) {
+        const auto check = std::find_if(checks_.begin(), checks_.end(), [item](const auto& c) { return c.item == item; });
+        if (box.contains(event->position()) && check->status == Preflight::Status::failing) {
+            overFix = true;
+            setToolTip(tr("Check %1 again").arg(Preflight::label(item)));
+        }
+    }
+    setCursor(overFix ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (!overFix) setToolTip({});
+    QWidget::mouseMoveEvent(event);
+}
+
+} // namespace vistrel

@@ -1,0 +1,89 @@
+#pragma once
+
+// Whether a take will work before it starts, as this computer can tell: the X server grabs the
+// screen (Composite and MIT-SHM), the chosen microphone is a PulseAudio source that delivers a
+// level, the chosen camera opens, input can be watched (XInput 2.2), and there is room for a
+// take on the disk that holds the projects. A check that fails offers a fix: it probes again
+// and, where nothing here can mend it, says what to do.
+
+#include "Vistrel/recording/hud/HUDModel.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+namespace vistrel {
+
+class FileReveal;
+
+namespace Preflight {
+
+enum class Item { screen, microphone, camera, input, disk };
+enum class Status { ready, failing, notInUse };
+
+struct Check {
+    Item item;
+    Status status;
+    bool operator==(const Check&) const = default;
+};
+
+// What each check reads, apart from where it comes from.
+struct Readings {
+    bool screenGrabs = true;
+    bool microphoneChosen = false;
+    bool microphoneDelivers = false;
+    bool cameraChosen = false;
+    bool cameraOpens = false;
+    bool inputWatched = true;
+    std::optional<qint64> freeBytes; // none: unknown, counted as enough
+};
+
+std::vector<Check> evaluate(const Readings& readings);
+// "SCREEN", "MIC", "CAMERA", "INPUT", "DISK".
+QString label(Item item);
+// What to do when the check fails and probing again did not help.
+QString advice(Item item);
+
+} // namespace Preflight
+
+// The row of checks under the console's dial, each failing one a "✕ FIX" button; its last line
+// says what to do after a fix that could not mend it.
+class PreflightRow : public QWidget {
+    Q_OBJECT
+public:
+    PreflightRow(HUDModel& model, FileReveal* reveal, QWidget* parent = nullptr);
+
+    // The readings now: the permissions' probes, the model's meter and camera, the free space.
+    Preflight::Readings readings() const;
+    const std::vector<Preflight::Check>& checks() const { return checks_; }
+    // Runs the fix of a failing check.
+    void fix(Preflight::Item item);
+    const QString& adviceText() const { return advice_; }
+
+    QSize sizeHint() const override;
+
+signals:
+    // The advice line appeared or went.
+    void adviceChanged(const QString& advice);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    void refresh();
+    // Where each check's text sits, left to right.
+    std::vector<std::pair<Preflight::Item, QRectF>> layoutChecks() const;
+    bool cameraOpens();
+
+    HUDModel& model_;
+    FileReveal* reveal_;
+    std::vector<Preflight::Check> checks_;
+    QString advice_;
+    std::optional<QString> probedCamera_;
+    bool cameraOpened_ = false;
+};
+
+} // namespace vistrel

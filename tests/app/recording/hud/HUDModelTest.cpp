@@ -1,0 +1,286 @@
+// The HUD's model, keys, menus and read-outs over made-up surroundings: the source choices and
+// what a cancelled lock leaves, the labels and the storage estimate, mute and unmute, the key
+// table, the menus' entries, the lockable windows, the pre-flight rules and the pill's clock.
+
+#include "Vistrel/recording/hud/HUDMenus.h"
+#include "Vistrel/recording/hud/HUDPanel.h"
+#include "Vistrel/recording/hud/HUDView.h"
+#include "Vistrel/recording/hud/PreflightChecks.h"
+#include "Vistrel/recording/hud/RecordingPill.h"
+#include "Vistrel/recording/hud/TargetLock.h"
+
+#include "tests/app/recording/hud/HUDFixture.h"
+#include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+class HUDModelTest : public storetest::StoreTest, protected hudtest::HUDFixture {
+protected:
+    std::optional<std::optional<HUDModel::LockedWindow>> nextLock;
+    int locks = 0;
+
+    HUDModel::Services lockingServices() {
+        HUDModel::Services made = modelServices();
+        made.lockWindow = [this](std::function<void(std::optional<HUDModel::LockedWindow>)> done) {
+            ++locks;
+            done(nextLock.value_or(std::nullopt));
+        };
+        return made;
+    }
+};
+
+TEST_F(HUDModelTest, ChoosingTheDisplayStepsThroughTheScreensButAnAreaPicksItsOwn) {
+    HUDModel model(modelServices());
+    model.startObserving();
+    ASSERT_EQ(model.mode(), HUDModel::Mode::display);
+    model.choose(HUDModel::Mode::display);
+    EXPECT_EQ(recorder->options.target, CaptureTarget::display(9));
+    model.choose(HUDModel::Mode::display);
+    EXPECT_EQ(recorder->options.target, CaptureTarget::display(7));
+    EXPECT_EQ(model.targetLabel(), QStringLiteral("Display 1 · 1920×1080"));
+
+    recorder->options.target = CaptureTarget::area(9, QRectF(10, 10, 300, 200));
+    model.syncModeFromTarget();
+    model.choose(HUDModel::Mode::display);
+    EXPECT_EQ(recorder->options.target, CaptureTarget::display(9));
+
+    recorder->options.target = CaptureTarget::display(55); // gone
+    EXPECT_EQ(model.targetLabel(), QStringLiteral("Display 1 · "));
+}
+
+TEST_F(HUDModelTest, ALockedWindowBecomesTheTargetAndACancelledLockLeavesTheTargetAndItsMode) {
+    HUDModel model(lockingServices());
+    model.startObserving();
+
+    nextLock = std::optional<HUDModel::LockedWindow>(std::nullopt);
+    model.choose(HUDModel::Mode::window);
+    EXPECT_EQ(model.mode(), HUDModel::Mode::display) << "the target is still a display";
+    EXPECT_EQ(recorder->options.target, CaptureTarget::display(7));
+
+    nextLock = HUDModel::LockedWindow{42, QStringLiteral("Browser"), QStringLiteral("Docs")};
+    model.choose(HUDModel::Mode::window);
+    EXPECT_EQ(recorder->options.target, CaptureTarget::window(42));
+    EXPECT_EQ(model.targetLabel(), QStringLiteral("Browser — Docs"));
+    EXPECT_FALSE(model.needsWindowPick());
+
+    nextLock = std::optional<HUDModel::LockedWindow>(std::nullopt);
+    model.choose(HUDModel::Mode::window);
+    EXPECT_EQ(model.mode(), HUDModel::Mode::window);
+    EXPECT_EQ(recorder->options.target, CaptureTarget::window(42));
+
+    nextLock = HUDModel::LockedWindow{41, QStringLiteral("Terminal"), {}};
+    model.lockWindow();
+    EXPECT_EQ(model.targetLabel(), QStringLiteral("Terminal"));
+    EXPECT_EQ(locks, 4);
+}
+
+TEST_F(HUDModelTest, AnAreaIsLabelledByItsWholePoints) {
+    HUDModel model(modelServices());
+    nextArea = CaptureTarget::area(7, QRectF(100.5, 80.2, 640.9, 360));
+    model.choose(HUDModel::Mode::area);
+    EXPECT_EQ(recorder->options.target.kind, CaptureTarget::Kind::area);
+    EXPECT_EQ(model.targetLabel(), QStringLiteral("640 × 360 at 100, 80"));
+}
+
+TEST_F(HUDModelTest, TheStorageEstimateAndTheMeterFollowTheirRules) {
+    HUDModel model(modelServices());
+    struct Case {
+        std::optional<qint64> free;
+        int fps;
+        QString estimate;
+    };
+    const Case cases[] = {
+        {std::nullopt, 60, QStringLiteral("Storage unknown")},
+        {524'288'000, 30, QStringLiteral("~0.0 h left at 1080p")},
+        {100, 30, QStringLiteral("~0.0 h left at 1080p")},
+        {45'524'288'000, 30, QStringLiteral("~12 h left at 1080p")},
+        {524'288'000 + 35'964'000'000, 30, QStringLiteral("~10.0 h left at 1080p")}, // 9.99 h
+        {524'288'000 + 36'000'000'000, 30, QStringLiteral("~10 h left at 1080p")},
+        {524'288'000 + 36'000'000'000, 59, QStringLiteral("~10 h left at 1080p")},
+        {524'288'000 + 36'000'000'000, 60, QStringLiteral("~6.0 h left at 1080p")},
+    };
+    for (const Case& c : cases) {
+        recorder->options.frameRate = c.fps;
+        model.setFreeBytes(c.free);
+        EXPECT_EQ(model.storageText().second, c.estimate) << c.free.value_or(-1) << " at " << c.fps;
+    }
+    model.setFreeBytes(std::nullopt);
+    EXPECT_EQ(model.storageText().first, QStringLiteral("—"));
+
+    const std::pair<double, int> levels[] = {{0, -60}, {0.001, -60}, {0.0011, -59}, {0.5, -30}, {1, 0}, {2, 0}};
+    for (const auto& [level, db] : levels) EXPECT_EQ(HUDModel::decibels(level), db) << level;
+}
+
+TEST_F(HUDModelTest, UnmutingReturnsToTheLastMicrophoneOrTheDefaultOnceItIsGone) {
+    HUDModel model(modelServices());
+    recorder->options.microphoneID = QStringLiteral("mic-2");
+    model.toggleMute();
+    EXPECT_FALSE(recorder->options.microphoneID);
+    EXPECT_EQ(model.micLabel(), QStringLiteral("Muted"));
+    model.toggleMute();
+    EXPECT_EQ(recorder->options.microphoneID, QStringLiteral("mic-2"));
+
+    model.toggleMute();
+    devices.microphones.pop_back(); // the headset is unplugged
+    model.toggleMute();
+    EXPECT_EQ(recorder->options.microphoneID, QStringLiteral("mic-1"));
+    recorder->options.microphoneID = QStringLiteral("gone");
+    EXPECT_EQ(model.micLabel(), QStringLiteral("Microphone"));
+}
+
+TEST_F(HUDModelTest, TheConsoleKeysActOnlyWhereTheyMean) {
+    HUDController hud({.model = lockingServices()});
+    hud.show();
+    ASSERT_TRUE(hud.isShown());
+    const auto press = [&hud](int key, const QString& text, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        return hud.handleKey(QKeyEvent(QEvent::KeyPress, key, modifiers, text));
+    };
+    EXPECT_TRUE(press(Qt::Key_N, QStringLiteral("N")));
+    EXPECT_TRUE(recorder->showTeleprompter);
+    EXPECT_TRUE(press(Qt::Key_A, QStringLiteral("a")));
+    EXPECT_FALSE(recorder->options.systemAudio) << "the recorder records system audio by default";
+    EXPECT_TRUE(press(Qt::Key_M, QStringLiteral("m")));
+    EXPECT_EQ(recorder->options.microphoneID, QStringLiteral("mic-1")) << "unmuted to the default microphone";
+    EXPECT_FALSE(press(Qt::Key_4, QStringLiteral("4"))) << "no attached device can be recorded here";
+    EXPECT_FALSE(press(Qt::Key_X, QStringLiteral("x"), Qt::ControlModifier));
+    EXPECT_FALSE(press(Qt::Key_5, QStringLiteral("5")));
+
+    nextLock = HUDModel::LockedWindow{41, QStringLiteral("Terminal"), QStringLiteral("bash")};
+    EXPECT_TRUE(press(Qt::Key_2, QStringLiteral("2")));
+    EXPECT_EQ(recorder->options.target, CaptureTarget::window(41));
+    EXPECT_TRUE(hud.isShown()) << "back after the lock";
+
+    EXPECT_TRUE(press(Qt::Key_Escape, {}));
+    EXPECT_FALSE(hud.isShown());
+    EXPECT_FALSE(hud.model().isVisible());
+}
+
+TEST_F(HUDModelTest, TheConsoleOpensWhereItWasLeftWhileEnoughOfItStaysOnAScreen) {
+    HUDController hud({.model = modelServices()});
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect centred(area.left() + (area.width() - 680) / 2, area.bottom() + 1 - int(0.38 * area.height()) - 202, 680,
+                        404);
+    const std::pair<std::optional<QString>, QPoint> cases[] = {
+        {std::nullopt, centred.topLeft()},
+        {QStringLiteral("{50, 60}"), QPoint(50, 60)},
+        {QStringLiteral("{5000, 5000}"), centred.topLeft()}, // a display no longer connected
+        {QStringLiteral("{-640, 10}"), centred.topLeft()},   // less than 60 points on screen
+        {QStringLiteral("nonsense"), QPoint(0, 0)},           // read as the origin, which is on screen
+    };
+    for (const auto& [stored, origin] : cases) {
+        if (stored)
+            settings->setText(HUDController::originKey, *stored);
+        else
+            settings->remove(HUDController::originKey);
+        EXPECT_EQ(hud.initialFrame(), QRect(origin, HUDController::kSize)) << stored.value_or("none").toStdString();
+    }
+
+    settings->remove(HUDController::originKey);
+    hud.show();
+    hud.panel()->move(70, 80);
+    EXPECT_EQ(settings->text(HUDController::originKey), QStringLiteral("{70, 80}")) << "a drag is remembered";
+}
+
+TEST_F(HUDModelTest, TheStatusStripNamesWhatTheUserMustDoFirst) {
+    HUDController hud({.model = lockingServices()});
+    hud.show();
+    HUDView& view = *hud.panel()->view();
+    EXPECT_EQ(view.status().text, QStringLiteral("SYS NOMINAL"));
+    hud.model().choices().setMode(HUDModel::Mode::window);
+    EXPECT_EQ(view.status().text, QStringLiteral("AWAITING TARGET"));
+    probes->granted[PermissionKind::screen] = false;
+    permissions.refresh();
+    EXPECT_EQ(view.status().text, QStringLiteral("SCREEN ACCESS NEEDED"));
+    EXPECT_EQ(view.status().color, VColor::coral);
+}
+
+TEST_F(HUDModelTest, TheMenusOfferTheDevicesAndPresetsAsTheyAre) {
+    HUDModel model(modelServices());
+    recorder->presetID = QStringLiteral("builtin.tutorial");
+    const std::vector<HUDMenuEntry> presets = HUDMenus::presets(model, [] {});
+    QStringList titles;
+    for (const HUDMenuEntry& entry : presets) titles << entry.title;
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("LOOK FOR NEXT RECORDING"), QStringLiteral("BUILT-IN"),
+                                   QStringLiteral("Tutorial"), QStringLiteral("YOUR PRESETS"), QStringLiteral("Mine"),
+                                   QString(), QStringLiteral("Manage presets…")}));
+    EXPECT_EQ(presets[2].checked, true);
+    presets[4].handler();
+    EXPECT_EQ(recorder->presetID, QStringLiteral("mine"));
+    EXPECT_FALSE(recorder->options.microphoneID) << "the preset records no narration";
+
+    const std::vector<HUDMenuEntry> microphones = HUDMenus::microphone(model);
+    EXPECT_EQ(microphones.back().title, QStringLiteral("Unmute"));
+    recorder->options.cameraID.reset();
+    const std::vector<HUDMenuEntry> cameras = HUDMenus::camera(model);
+    ASSERT_EQ(cameras.size(), 3u);
+    EXPECT_EQ(cameras[1].checked, true) << "Camera off";
+    cameras[2].handler();
+    EXPECT_EQ(recorder->options.cameraID, QStringLiteral("cam-1"));
+}
+
+TEST(TargetLockTest, OnlyOtherApplicationsLargeWindowsCanBeLockedAndTheFrontOneWins) {
+    const auto window = [](std::uint32_t id, QString appID, QRect frame) {
+        ScreenWindow made;
+        made.id = id;
+        made.appName = appID.toUpper();
+        made.appID = appID;
+        made.frame = frame;
+        return made;
+    };
+    const std::vector<ScreenWindow> windows = {
+        window(1, "zeta", QRect(100, 100, 400, 300)),   // front
+        window(2, "own", QRect(0, 0, 800, 600)),        // ours
+        window(3, "tip", QRect(0, 0, 120, 300)),        // too narrow
+        window(4, "bar", QRect(0, 0, 300, 80)),         // too short
+        window(5, "alpha", QRect(50, 50, 900, 700)),    // behind
+    };
+    const std::vector<TargetLock::Target> targets = TargetLock::targets(windows, QStringLiteral("own"));
+    ASSERT_EQ(targets.size(), 2u);
+    EXPECT_EQ(targets[0].id, 1u) << "stacking order, not the record panel's alphabetical one";
+    EXPECT_EQ(targets[1].id, 5u);
+    EXPECT_EQ(TargetLock::hovered(targets, QPoint(200, 200))->id, 1u);
+    EXPECT_EQ(TargetLock::hovered(targets, QPoint(60, 60))->id, 5u);
+    EXPECT_FALSE(TargetLock::hovered(targets, QPoint(1500, 60)));
+}
+
+TEST(PreflightTest, EachCheckReadsItsOwnCondition) {
+    using Preflight::Item;
+    using Preflight::Status;
+    const auto statusOf = [](const Preflight::Readings& readings, Item item) {
+        for (const Preflight::Check& check : Preflight::evaluate(readings))
+            if (check.item == item) return check.status;
+        return Status::notInUse;
+    };
+    Preflight::Readings fine;
+    EXPECT_EQ(statusOf(fine, Item::microphone), Status::notInUse);
+    EXPECT_EQ(statusOf(fine, Item::camera), Status::notInUse);
+    EXPECT_EQ(statusOf(fine, Item::disk), Status::ready) << "unknown space does not block";
+    Preflight::Readings broken{.screenGrabs = false,
+                               .microphoneChosen = true,
+                               .microphoneDelivers = false,
+                               .cameraChosen = true,
+                               .cameraOpens = false,
+                               .inputWatched = false,
+                               .freeBytes = RecordingController::kMinimumStartBytes - 1};
+    for (const Item item : {Item::screen, Item::microphone, Item::camera, Item::input, Item::disk})
+        EXPECT_EQ(statusOf(broken, item), Status::failing) << Preflight::label(item).toStdString();
+    broken.freeBytes = RecordingController::kMinimumStartBytes;
+    EXPECT_EQ(statusOf(broken, Item::disk), Status::ready);
+}
+
+TEST(RecordingPillTest, TheClockDropsFractionsAndGrowsHoursAfterAnHour) {
+    const std::pair<double, const char*> cases[] = {{-3, "00:00"},    {59.9, "00:59"},     {3599.99, "59:59"},
+                                                    {3600, "1:00:00"}, {36000, "10:00:00"}, {65, "01:05"}};
+    for (const auto& [seconds, text] : cases) EXPECT_EQ(RecordingPill::timeText(seconds), QString::fromLatin1(text));
+}
+
+} // namespace
+} // namespace vistrel

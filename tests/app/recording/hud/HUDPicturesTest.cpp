@@ -1,0 +1,80 @@
+// Pictures of the console at rest and with failing pre-flight checks, and what a fix does: a
+// check that probing again cannot mend says what to do instead of the key legend.
+
+#include "Vistrel/recording/hud/HUDPanel.h"
+#include "Vistrel/recording/hud/HUDView.h"
+#include "Vistrel/recording/hud/PreflightChecks.h"
+#include "Vistrel/recording/hud/SourceDial.h"
+
+#include "tests/app/recording/hud/HUDFixture.h"
+#include "tests/app/recording/hud/HUDPictures.h"
+#include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+class HUDPicturesTest : public storetest::StoreTest, protected hudtest::HUDFixture {
+protected:
+    // The dial grows in as the console opens; pictures show it settled.
+    static void letTheDialSettle() {
+        QElapsedTimer clock;
+        clock.start();
+        paneltest::waitUntil([&clock] { return clock.elapsed() > SourceDial::kBootMs + 100; });
+    }
+};
+
+TEST_F(HUDPicturesTest, TheConsoleAtRest) {
+    recorder->options.microphoneID = QStringLiteral("mic-1");
+    recorder->options.cameraID = QStringLiteral("cam-1");
+    HUDController hud({.model = modelServices(),
+                       .shortcutLabel = [](HotKeys::Action) { return QStringLiteral("Ctrl+Alt+Super+H"); },
+                       .openSettings = [] {}});
+    hud.show();
+    HUDView& view = *hud.panel()->view();
+    EXPECT_EQ(view.status().text, QStringLiteral("SYS NOMINAL"));
+    letTheDialSettle();
+    EXPECT_EQ(view.legendText(),
+              QStringLiteral("1–3 source, ↵ start, N notes, M mute, Esc close, Ctrl+Alt+Super+H summon anywhere"));
+    for (const auto& [name, theme] : hudtest::reviewThemes())
+        hudtest::savePicture(view, QStringLiteral("hud-idle-") + name, theme);
+}
+
+TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
+    probes->granted[PermissionKind::screen] = false;
+    permissions.refresh();
+    freeBytes = 1'000'000'000;
+    recorder->options.cameraID = QStringLiteral("cam-1");
+    devices.failing.insert(QStringLiteral("cam-1"));
+    HUDController hud({.model = modelServices()});
+    hud.show();
+    HUDView& view = *hud.panel()->view();
+    const auto status = [&view](Preflight::Item item) {
+        for (const Preflight::Check& check : view.checks()->checks())
+            if (check.item == item) return check.status;
+        return Preflight::Status::ready;
+    };
+    EXPECT_EQ(status(Preflight::Item::screen), Preflight::Status::failing);
+    EXPECT_EQ(status(Preflight::Item::camera), Preflight::Status::failing);
+    EXPECT_EQ(status(Preflight::Item::disk), Preflight::Status::failing);
+    EXPECT_EQ(status(Preflight::Item::microphone), Preflight::Status::notInUse);
+    EXPECT_EQ(view.status().text, QStringLiteral("SCREEN ACCESS NEEDED"));
+
+    view.checks()->fix(Preflight::Item::camera);
+    letTheDialSettle();
+    EXPECT_EQ(view.checks()->adviceText(), Preflight::advice(Preflight::Item::camera));
+    for (const auto& [name, theme] : hudtest::reviewThemes())
+        hudtest::savePicture(view, QStringLiteral("hud-preflight-failure-") + name, theme);
+
+    // The camera opens on the next try: the check turns ready and the advice goes once all do.
+    devices.failing.clear();
+    view.checks()->fix(Preflight::Item::camera);
+    EXPECT_EQ(status(Preflight::Item::camera), Preflight::Status::ready);
+}
+
+} // namespace
+} // namespace vistrel
