@@ -207,8 +207,10 @@ void PreflightRow::paintEvent(QPaintEvent*) {
 
 void PreflightRow::mousePressEvent(QMouseEvent* event) {
     for (const auto& [item, box] : layoutChecks()) {
-        const auto check = std::find_if(checks_.begin(), checks_.end(), [item](const auto& c) { return c.item == item; });
-        if (box.contains(event->position()) && check->status == Preflight::Status::failing) return fix(item);
+        const auto check =
+            std::find_if(checks_.begin(), checks_.end(), [wanted = item](const auto& c) { return c.item == wanted; });
+        if (check != checks_.end() && box.contains(event->position()) && check->status == Preflight::Status::failing)
+            return fix(item);
     }
     QWidget::mousePressEvent(event);
 }
@@ -216,8 +218,10 @@ void PreflightRow::mousePressEvent(QMouseEvent* event) {
 void PreflightRow::mouseMoveEvent(QMouseEvent* event) {
     bool overFix = false;
     for (const auto& [item, box] : layoutChecks()) {
-        const auto check = std::find_if(checks_.begin(), checks_.end(), [item](const auto& c) { return c.item == item; });
-        if (box.contains(event->position()) && check->status == Preflight::Status::failing) {
+        const auto check =
+            std::find_if(checks_.begin(), checks_.end(), [wanted = item](const auto& c) { return c.item == wanted; });
+        if (check != checks_.end() && box.contains(event->position()) &&
+            check->status == Preflight::Status::failing) {
             overFix = true;
             setToolTip(tr("Check %1 again").arg(Preflight::label(item)));
         }
