@@ -4,6 +4,7 @@
 // returns home.
 
 #include "../StudioFixture.h"
+#include "../StudioScreens.h"
 
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerPreview.h"
@@ -143,6 +144,10 @@ TEST_F(StudioPanelTabsTest, EveryToolOpensFromTheStripAndFromTheHomeAndTheLinkGo
         StudioToolButton* button = strip.button(tool);
         ASSERT_TRUE(button);
         button->setFocus(Qt::TabFocusReason);
+        if (tool == stripTools.front()) {
+            QCoreApplication::processEvents();
+            StudioScreens::save(strip.grab().toImage(), QStringLiteral("tool-strip-keyboard-focus"));
+        }
         QTest::keyClick(button, std::exchange(space, !space) ? Qt::Key_Space : Qt::Key_Return);
         EXPECT_FALSE(window->model().playback().isPlaying());
         EXPECT_EQ(studio().tab(), StudioTab::tools);
