@@ -96,7 +96,9 @@ TEST_F(NiloRigTest, ATypedRequestOnARealTakeIsProposedAppliedAsTheVerticalVersio
     undo->click();
     EXPECT_EQ(assistant.history().back().state, NiloEntry::State::undone);
     ASSERT_TRUE(model.sync().save(true));
-    EXPECT_EQ(fileBytes(take->projectFile()), original) << "one Undo puts project.json back exactly";
+    // Compared as text, so a difference shows as the lines that differ.
+    EXPECT_EQ(QString::fromUtf8(fileBytes(take->projectFile())), QString::fromUtf8(original))
+        << "one Undo puts project.json back exactly";
 }
 
 } // namespace
