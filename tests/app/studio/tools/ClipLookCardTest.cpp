@@ -5,6 +5,7 @@
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VListRow.h"
+#include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/ClipLookCard.h"
@@ -105,6 +106,21 @@ TEST(ClipLookCardTest, AWallpaperChosenForAClipCoversThatClipOnlyAndUndoes) {
     f.model->document().undo();
     EXPECT_EQ(f.looks()[0].background, projectLook.background);
     EXPECT_EQ(f.card->wallpaper()->selection(), projectLook.background.wallpaperID());
+}
+
+TEST(ClipLookCardTest, PaddingMovesJoinTheLastClipLookStepAndEachWallpaperIsItsOwn) {
+    ClipLookFixture f;
+    const std::size_t steps = f.model->document().undoStack().size();
+    f.card->toggle()->click();
+    emit f.card->padding()->valueEdited(0.1);
+    emit f.card->padding()->valueEdited(0.2);
+    EXPECT_EQ(f.model->document().undoStack().size(), steps + 1) << "the clock has not moved on";
+    ASSERT_EQ(f.looks().size(), 1u);
+    EXPECT_EQ(f.looks()[0].padding, 0.2);
+    EXPECT_NEAR(f.card->padding()->value(), 0.2, 1e-9);
+    f.card->wallpaper()->tile(Wallpaper::all().at(1).id)->click();
+    f.card->wallpaper()->tile(Wallpaper::all().at(2).id)->click();
+    EXPECT_EQ(f.model->document().undoStack().size(), steps + 3);
 }
 
 TEST(ClipLookCardTest, ARowRemovesItsLookAndTheSwitchFollows) {

@@ -121,6 +121,28 @@ TEST_F(JoinCardTest, TheSheetOffersOnlyOtherFinishedProjectsThatCanBeRead) {
     }
 }
 
+TEST_F(JoinCardTest, AProjectRowReplacesTheChosenVideoAndEscapeAddsNothing) {
+    EditorFixture fixture;
+    savePackage(projectsFolder(), QStringLiteral("Other"), fixture.project);
+    std::unique_ptr<EditorModel> model = fixture.open();
+    const QString video = fixture.temp.filePath(QStringLiteral("clip.mp4"));
+    AddRecordingSheet sheet(*model, nullptr, [&](QWidget*) { return std::optional<QString>(video); });
+    sheet.show();
+    ASSERT_TRUE(pumpUntil([&] { return !sheet.projects().empty(); }));
+    const auto row = [&](const QString& name) { return sheet.list()->findChild<ListRowButton*>(name); };
+    QTest::mouseClick(sheet.chooseFileButton(), Qt::LeftButton);
+    ASSERT_TRUE(row(QStringLiteral("join.video")));
+    QTest::mouseClick(row(QStringLiteral("join.project.Other")), Qt::LeftButton);
+    EXPECT_EQ(sheet.choice(), (JoiningJob::Source{JoiningJob::Source::Kind::project, sheet.projects()[0].url}));
+    EXPECT_FALSE(row(QStringLiteral("join.video"))) << "only the chosen video is listed";
+    EXPECT_TRUE(row(QStringLiteral("join.project.Other"))->row()->isSelected());
+
+    QTest::keyClick(&sheet, Qt::Key_Escape);
+    EXPECT_EQ(sheet.result(), QDialog::Rejected);
+    EXPECT_FALSE(model->jobs().busy());
+    EXPECT_TRUE(model->document().undoStack().empty());
+}
+
 TEST(JoinableProjectTest, TheSearchMatchesAsTypedAnywhereIgnoringCase) {
     std::vector<JoinableProject> projects;
     for (const char* name : {"Demo Take", "demo", "Product tour"}) projects.push_back({QString(), name, 1});
