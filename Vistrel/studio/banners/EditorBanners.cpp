@@ -3,8 +3,8 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/studio/banners/EditorBanner.h"
+#include "Vistrel/studio/sheets/MovieFileDialog.h"
 
-#include <QFileDialog>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -62,13 +62,7 @@ void EditorBanners::setChooseRecording(ChooseRecording choose) {
 }
 
 std::optional<QString> EditorBanners::chooseRecordingWithDialog(QWidget* parent) {
-    QFileDialog dialog(parent, tr("Choose the screen recording for this project"));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setMimeTypeFilters({QStringLiteral("video/mp4"), QStringLiteral("video/quicktime"),
-                               QStringLiteral("video/x-matroska"), QStringLiteral("video/webm")});
-    dialog.setNameFilters({tr("Movies (*.mov *.mp4 *.m4v *.mkv *.webm)")});
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return dialog.selectedFiles().front();
+    return chooseMovieFile(parent, tr("Choose the screen recording for this project"));
 }
 
 QString EditorBanners::outsideChangeText() {

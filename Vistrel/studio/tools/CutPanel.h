@@ -4,14 +4,17 @@
 
 namespace vistrel {
 
+class ClipLookCard;
 class ClipSpeedCard;
 class EditorModel;
 class FillersCard;
+class JoinCard;
 class PausesCard;
 class RemovedCard;
 class TrimCard;
 
-// The cut tool's panel: trimming, pauses, filler words, removed parts and clip speed.
+// The cut tool's panel: trimming, pauses, filler words, removed parts, clip speed, the clip's own
+// look and joining recordings.
 class CutPanel final : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +25,8 @@ public:
     FillersCard* fillers() const { return fillers_; }
     RemovedCard* removed() const { return removed_; }
     ClipSpeedCard* clipSpeed() const { return clipSpeed_; }
+    ClipLookCard* clipLook() const { return clipLook_; }
+    JoinCard* join() const { return join_; }
 
 private:
     TrimCard* trim_;
@@ -29,6 +34,8 @@ private:
     FillersCard* fillers_;
     RemovedCard* removed_;
     ClipSpeedCard* clipSpeed_;
+    ClipLookCard* clipLook_;
+    JoinCard* join_;
 };
 
 } // namespace vistrel
