@@ -32,11 +32,8 @@ namespace vistrel {
 namespace {
 
 // Entries that still say they come later because another part of this work builds them: the
-// assistant (the ask field, its suggestions and Polish answer through it), the Audio panel's voiceover
-// sheet, and the cloud share sheet. Empty this list as those land.
+// voiceover sheet and the cloud share sheet. Empty this list as those land.
 const QStringList kStillLater = {
-    QStringLiteral("studio.polish"),
-    QStringLiteral("studio.ask*"),
     QStringLiteral("editor.share"),
     QStringLiteral("sheet.share"),
     QStringLiteral("sheet.voiceover"),
