@@ -28,7 +28,11 @@
 #include <QPlainTextEdit>
 #include <QTest>
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace vistrel {
 namespace {
@@ -208,11 +212,16 @@ TEST_F(GuideEditorSheetTest, CopiesMarkdownAndExportsPagesAndAPdfThatOpen) {
         ADD_FAILURE() << "pdfinfo (poppler-utils) is missing: run make deps";
     }
 
-    // The interactive guide loads in a headless browser without script errors.
-    const auto browser = SheetTestSupport::runIfInstalled(
-        {"chromium", "chromium-browser", "google-chrome"},
-        {"--headless", "--disable-gpu", "--no-sandbox", "--enable-logging=stderr", "--v=0", "--dump-dom",
-         QUrl::fromLocalFile(out.filePath("demo.html")).toString()});
+    // The interactive guide loads in a headless browser without script errors. The browser is kept
+    // off the network and from a profile of its own; its sandbox cannot start as root.
+    QTemporaryDir profile;
+    QStringList arguments = {"--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                             "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                             "--user-data-dir=" + profile.path(), "--enable-logging=stderr", "--v=0", "--dump-dom",
+                             QUrl::fromLocalFile(out.filePath("demo.html")).toString()};
+    if (::geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
+    const auto browser =
+        SheetTestSupport::runIfInstalled({"chromium", "chromium-browser", "google-chrome"}, arguments);
     if (!browser) {
         std::cout << "[ SKIPPED  ] the interactive guide's browser check: no Chromium on this computer\n";
     } else {
