@@ -20,6 +20,9 @@
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 
 #include <QAbstractButton>
+#include <QElapsedTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QTest>
 
@@ -27,6 +30,12 @@
 
 namespace vistrel {
 namespace {
+
+std::string withoutSaveTime(const QByteArray& json) {
+    QJsonObject project = QJsonDocument::fromJson(json).object();
+    project.remove(QStringLiteral("modifiedAt"));
+    return QJsonDocument(project).toJson().toStdString();
+}
 
 class NiloRigTest : public storetest::StoreTest {
 protected:
@@ -58,8 +67,17 @@ TEST_F(NiloRigTest, ATypedRequestOnARealTakeIsProposedAppliedAsTheVerticalVersio
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     EditorModel& model = window->model();
     // A fresh take cleans its microphone track as a job of its own, which changes the project
-    // when it ends: the comparison starts after it.
-    ASSERT_TRUE(pumpUntil([&] { return !model.jobs().busy(); }, 60000));
+    // when it ends: the comparison starts once the project has been left alone for a while.
+    QElapsedTimer quiet;
+    quiet.start();
+    std::int64_t revision = model.document().revision();
+    ASSERT_TRUE(pumpUntil([&] {
+        if (model.jobs().busy() || model.document().revision() != revision) {
+            revision = model.document().revision();
+            quiet.restart();
+        }
+        return quiet.elapsed() > 1500;
+    }, 90000));
     ASSERT_TRUE(model.sync().save(true));
     const QByteArray original = fileBytes(take->projectFile());
     ASSERT_FALSE(original.isEmpty());
@@ -96,8 +114,9 @@ TEST_F(NiloRigTest, ATypedRequestOnARealTakeIsProposedAppliedAsTheVerticalVersio
     undo->click();
     EXPECT_EQ(assistant.history().back().state, NiloEntry::State::undone);
     ASSERT_TRUE(model.sync().save(true));
-    // Compared as text, so a difference shows as the lines that differ.
-    EXPECT_EQ(QString::fromUtf8(fileBytes(take->projectFile())), QString::fromUtf8(original))
+    // Everything but the time of the save, which the save after Undo moves on; compared as text,
+    // so a difference shows as the lines that differ.
+    EXPECT_EQ(withoutSaveTime(fileBytes(take->projectFile())), withoutSaveTime(original))
         << "one Undo puts project.json back exactly";
 }
 
