@@ -258,11 +258,6 @@ void ShellApplication::openTrayPanel() {
         trayPanel_->popUp(QRect());
 }
 
-void ShellApplication::notAvailableYet(const QString& what) {
-    Toast::shared().show(tr("%1 isn't available in this version yet.").arg(what), Toast::Tone::info,
-                         std::nullopt, 4);
-}
-
 void ShellApplication::chooseScript() {
     const QString path = QFileDialog::getOpenFileName(
         hub_.get(),
@@ -375,7 +370,9 @@ void ShellApplication::setScriptRunner(ScriptRunner& runner) {
 }
 
 void ShellApplication::runScript(const RecordingScript& script) {
-    if (!scriptRunner_) return notAvailableYet(tr("Running recording scripts"));
+    // The application always gives the shell its runner; a shell built without one has nothing
+    // to run scripts with.
+    if (!scriptRunner_) return QApplication::beep();
     scriptRunner_->run(script);
 }
 
@@ -408,12 +405,15 @@ std::optional<QString> ShellApplication::firstMicrophoneID() const {
 }
 
 void ShellApplication::takeShot(ShotCaptureMode) {
-    notAvailableYet(tr("Taking screenshots"));
+    // Screenshots come with the shot capture, which is not part of this version yet.
+    Toast::shared().show(tr("Taking screenshots isn't available in this version yet."), Toast::Tone::info,
+                         std::nullopt, 4);
 }
 
 void ShellApplication::toggleHUD() {
     if (hud_) return hud_->toggle();
-    if (!recordPanel_) return notAvailableYet(tr("The recorder HUD"));
+    // Without the HUD the record panel is the recorder's front; a shell with neither has none.
+    if (!recordPanel_) return QApplication::beep();
     if (recordPanel_->isVisible())
         recordPanel_->hide();
     else if (recorder_->isIdle())
@@ -431,7 +431,7 @@ void ShellApplication::openHUD() {
         hub_->openHUDFlow(hud->panel(), *recorder_, [hud] { return hud->model().isOverlayActive(); });
         return;
     }
-    if (!recordPanel_) return notAvailableYet(tr("The recorder HUD"));
+    if (!recordPanel_) return QApplication::beep();
     hub_->openHUDFlow(recordPanel_, *recorder_);
     recordPanel_->open();
 }

@@ -130,7 +130,6 @@ private:
     void followState();
     void chooseScript();
     void openTrayPanel();
-    void notAvailableYet(const QString& what);
 
     bool uiTesting_;
     // First, so every window the shell shows is kept out of recordings.

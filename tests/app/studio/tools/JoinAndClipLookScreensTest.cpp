@@ -13,6 +13,7 @@
 #include "Vistrel/studio/tools/JoinCard.h"
 #include "Vistrel/studio/window/StudioPanelArea.h"
 #include "tests/app/editor/EditorFixture.h"
+#include "tests/app/studio/tools/PanelHost.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 
 #include "VistrelCore/library/Wallpaper.h"
@@ -27,21 +28,6 @@ namespace vistrel {
 namespace {
 
 class JoinAndClipLookScreensTest : public storetest::StoreTest {};
-
-// The side panel's background and margins around one card.
-class CardHost final : public QWidget {
-public:
-    explicit CardHost(QWidget* content) {
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(12, 12, 12, 12);
-        column->addWidget(content);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), VColor::panel.color(ThemeContext::of(this).palette));
-    }
-};
 
 TEST_F(JoinAndClipLookScreensTest, TheCardsAndTheSheetInADarkAndALightTheme) {
     EditorFixture fixture;
@@ -61,10 +47,10 @@ TEST_F(JoinAndClipLookScreensTest, TheCardsAndTheSheetInADarkAndALightTheme) {
     model->playback().seek(0.5);
     for (const auto& [look, theme] : StudioScreens::looks()) {
         if (look != QStringLiteral("midnight") && look != QStringLiteral("mono_white")) continue;
-        CardHost join(new JoinCard(*model));
+        PanelHost join(new JoinCard(*model));
         EXPECT_TRUE(StudioScreens::save(StudioScreens::render(&join, theme, StudioPanelArea::panelWidth),
                                         QStringLiteral("join-card-") + look));
-        CardHost clipLook(new ClipLookCard(*model));
+        PanelHost clipLook(new ClipLookCard(*model));
         EXPECT_TRUE(StudioScreens::save(StudioScreens::render(&clipLook, theme, StudioPanelArea::panelWidth),
                                         QStringLiteral("clip-look-card-") + look));
         AddRecordingSheet sheet(*model, nullptr);

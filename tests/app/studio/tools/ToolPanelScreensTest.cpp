@@ -17,6 +17,7 @@
 #include "Vistrel/studio/window/StudioPanelArea.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "tests/app/editor/EditorFixture.h"
+#include "tests/app/studio/tools/PanelHost.h"
 
 #include "VistrelCore/library/PresetStore.h"
 
@@ -28,21 +29,6 @@
 
 namespace vistrel {
 namespace {
-
-// The side panel's background and margins around one panel.
-class PanelHost final : public QWidget {
-public:
-    explicit PanelHost(QWidget* content) {
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(12, 12, 12, 12);
-        column->addWidget(content);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter(this).fillRect(rect(), VColor::panel.color(ThemeContext::of(this).palette));
-    }
-};
 
 TEST(ToolPanelScreensTest, EveryPanelInADarkAndALightTheme) {
     EditorFixture fixture;
