@@ -77,6 +77,7 @@ StudioStageArea::StudioStageArea(EditorModel& model, StudioState& studio, QWidge
     connect(&model_.session(), &EditorSession::cropEditingChanged, this, [this] {
         placeVideo();
         placeCards();
+        refreshPropBar();
     });
     connect(&model_.session(), &EditorSession::assistantProposalChanged, this, &StudioStageArea::placeVideo);
     connect(&model_.jobs(), &JobManager::busyChanged, this, &StudioStageArea::placeCards);
@@ -185,9 +186,11 @@ void StudioStageArea::placeCards() {
     placePropBar();
 }
 
-// The bar follows the selected prop; it follows the prop's own changes itself.
+// The bar follows the selected prop; it follows the prop's own changes itself. While cropping the
+// overlays' handles are away, and so is the bar.
 void StudioStageArea::refreshPropBar() {
-    const std::optional<Annotation> prop = model_.props().selectedAnnotation();
+    const std::optional<Annotation> prop =
+        model_.session().cropEditing() ? std::nullopt : model_.props().selectedAnnotation();
     if (!prop || prop->id != propBar_->prop()) propBar_->showProp(prop ? std::optional(prop->id) : std::nullopt);
 }
 

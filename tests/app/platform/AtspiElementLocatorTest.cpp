@@ -72,19 +72,11 @@ TEST(AtspiWindowChild, DISABLED_ShowsAFocusedField) {
     QCoreApplication::exec();
 }
 
-// Switches the rig's desktop accessibility on, as a screen reader would.
+// Switches the rig's desktop accessibility on and waits until the locator sees it.
 void switchAccessibilityOn(const DesktopRig& rig, AtspiElementLocator& locator) {
-    QProcess enable;
-    enable.setProcessEnvironment(rig.environment());
-    for (int attempt = 0; attempt < 50 && !locator.isAvailable(); ++attempt) {
-        enable.start(QStringLiteral("dbus-send"),
-                     {QStringLiteral("--session"), QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("--print-reply"),
-                      QStringLiteral("/org/a11y/bus"), QStringLiteral("org.freedesktop.DBus.Properties.Set"),
-                      QStringLiteral("string:org.a11y.Status"), QStringLiteral("string:IsEnabled"),
-                      QStringLiteral("variant:boolean:true")});
-        enable.waitForFinished(5000);
-        if (!locator.isAvailable()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    ASSERT_TRUE(rig.switchAccessibilityOn());
+    for (int attempt = 0; attempt < 50 && !locator.isAvailable(); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 // Starts this test binary's `childTest` window on the rig's display, accessible, and waits until it shows.

@@ -86,23 +86,6 @@ protected:
         return env;
     }
 
-    void switchAccessibilityOn() const {
-        for (int attempt = 0; attempt < 50; ++attempt) {
-            QProcess enable;
-            enable.setProcessEnvironment(rig.environment());
-            enable.start(QStringLiteral("dbus-send"),
-                         {QStringLiteral("--session"), QStringLiteral("--dest=org.a11y.Bus"),
-                          QStringLiteral("--print-reply"), QStringLiteral("/org/a11y/bus"),
-                          QStringLiteral("org.freedesktop.DBus.Properties.Set"),
-                          QStringLiteral("string:org.a11y.Status"), QStringLiteral("string:IsEnabled"),
-                          QStringLiteral("variant:boolean:true")});
-            enable.waitForFinished(5000);
-            if (enable.exitCode() == 0) return;
-            QThread::msleep(100);
-        }
-        FAIL() << "the accessibility bus never answered";
-    }
-
     // Reads the helper's output until it holds `line` or the time runs out.
     bool helperSaid(const QByteArray& line, int milliseconds) {
         const QDeadlineTimer deadline(milliseconds);
@@ -136,7 +119,7 @@ protected:
 };
 
 TEST_F(ScriptRunRigTest, ALinkWithTheTokenRunsAScriptThatClicksAndTypesInAnotherApp) {
-    switchAccessibilityOn();
+    ASSERT_TRUE(rig.switchAccessibilityOn()) << "the accessibility bus never answered";
     ASSERT_TRUE(QDir().mkpath(config()));
     IniSettingsSuite(config() + QStringLiteral("/com.vistrel.shared.ini"))
         .setText(QStringLiteral("remoteControlToken"), kToken);

@@ -12,6 +12,7 @@
 #include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/editor/PlayerPreview.h"
 #include "Vistrel/studio/assistant/SuggestionCard.h"
+#include "Vistrel/studio/props/PropBar.h"
 #include "Vistrel/studio/stage/CropOverlay.h"
 #include "Vistrel/studio/stage/CropToolbar.h"
 #include "Vistrel/studio/stage/NiloCard.h"
@@ -299,6 +300,12 @@ TEST_F(StageEditingTest, CornersResizeAPropTurnsAndEachDragUndoesAlone) {
     const QUuid propID = addAnnotation(prop);
     ASSERT_TRUE(pumpUntil([&] { return target(propID).has_value(); }));
     model().session().setSelection(Selection::annotation(propID));
+    ASSERT_TRUE(stage().propBar()->isVisible());
+    // Cropping puts the prop's bar away with the handles, and brings it back after.
+    model().session().setCropEditing(true);
+    EXPECT_FALSE(stage().propBar()->isVisible());
+    model().session().setCropEditing(false);
+    EXPECT_TRUE(stage().propBar()->isVisible());
     const OverlayFrame::Target shown = *target(propID);
     const QPointF centre = onSurface(shown.frame.center());
     const QPointF knob = centre - QPointF(0, shown.frame.height() * surface().scale() / 2 + 22);
