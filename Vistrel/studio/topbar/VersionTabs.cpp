@@ -77,8 +77,13 @@ void VersionTabs::refresh() {
 
 void VersionTabs::rebuild() {
     shownSignature_ = signature();
-    for (VButton* tab : tabs_)
+    // Out of the row at once: a tab that was clicked may still be handling its click, so it is
+    // deleted later, but it never shows beside its replacement.
+    for (VButton* tab : tabs_) {
+        group_->row()->removeWidget(tab);
+        tab->hide();
         tab->deleteLater();
+    }
     tabs_.clear();
     const Project& project = model_.document().project();
     const std::vector<OutputVersion> versions = project.versions();
