@@ -104,11 +104,16 @@ QWidget* AudioPanel::musicCard() {
     column->addWidget(musicVolume_);
     duck_ = rowToggle(tr("Lower music under voice"), "studio.audio.duckMusic", content);
     column->addWidget(duck_);
+    // A file of the user's and the tracks that ship side by side; the menu stays once there is music.
+    auto* sources = new QHBoxLayout;
+    sources->setSpacing(6);
     chooseMusic_ = panelButton(tr("Choose a track\u2026"), "music.note.list", "studio.audio.chooseMusic", content);
-    column->addWidget(chooseMusic_, 0, Qt::AlignLeft);
+    sources->addWidget(chooseMusic_);
+    sources->addStretch(1);
+    column->addLayout(sources);
     if (const std::vector<QString> tracks = BuiltInTracksMenu::tracks(); !tracks.empty()) {
         builtInTracks_ = new BuiltInTracksMenu(tracks, content);
-        column->addWidget(builtInTracks_, 0, Qt::AlignLeft);
+        sources->insertWidget(1, builtInTracks_);
         connect(builtInTracks_, &BuiltInTracksMenu::picked, this,
                 [this](const QString& track) { model_.media().setMusic(track); });
     }
