@@ -48,6 +48,38 @@ void drag(VSlider* slider, double value) {
 
 QString lastStep(const EditorModel& model) { return model.document().lastUndoName(); }
 
+// Counts the streams opened and keeps the loudest sample of each.
+struct Heard {
+    std::mutex mutex;
+    std::vector<float> peaks;
+
+    SoundPreviewPlayer::OutputFactory factory() {
+        return [this] {
+            std::size_t stream = 0;
+            {
+                std::lock_guard lock(mutex);
+                stream = peaks.size();
+                peaks.push_back(0);
+            }
+            return std::make_shared<PacedAudioOutput>([this, stream](std::span<const float> data, int) {
+                std::lock_guard lock(mutex);
+                for (float s : data)
+                    peaks[stream] = std::max(peaks[stream], std::abs(s));
+            });
+        };
+    }
+    std::vector<float> snapshot() {
+        std::lock_guard lock(mutex);
+        return peaks;
+    }
+};
+
+bool waitFor(const std::function<bool()>& done) {
+    for (int i = 0; i < 800 && !done(); ++i)
+        std::this_thread::sleep_for(10ms);
+    return done();
+}
+
 class AudioPanelTest : public ::testing::Test {
 protected:
     AudioPanelTest() : model(fixture.open()) {}
@@ -206,36 +238,28 @@ TEST(BuiltInTracksTest, AudioFilesInFileManagerOrderTitledFromTheirNames) {
         EXPECT_EQ(BuiltInTracksMenu::title(QString::fromUtf8(row.file)), QString::fromUtf8(row.title)) << row.file;
 }
 
-// Counts the streams opened and keeps the loudest sample of each.
-struct Heard {
-    std::mutex mutex;
-    std::vector<float> peaks;
-
-    SoundPreviewPlayer::OutputFactory factory() {
-        return [this] {
-            std::size_t stream = 0;
-            {
-                std::lock_guard lock(mutex);
-                stream = peaks.size();
-                peaks.push_back(0);
-            }
-            return std::make_shared<PacedAudioOutput>([this, stream](std::span<const float> data, int) {
-                std::lock_guard lock(mutex);
-                for (float s : data)
-                    peaks[stream] = std::max(peaks[stream], std::abs(s));
-            });
-        };
-    }
-    std::vector<float> snapshot() {
-        std::lock_guard lock(mutex);
-        return peaks;
-    }
-};
-
-bool waitFor(const std::function<bool()>& done) {
-    for (int i = 0; i < 800 && !done(); ++i)
-        std::this_thread::sleep_for(10ms);
-    return done();
+TEST_F(AudioPanelTest, PreviewPlaysThroughTheApplicationsPlayer) {
+    // The synthesized sounds are cached in the support folder: a private one.
+    QTemporaryDir support;
+    const QByteArray supportBefore = qgetenv("VISTREL_SUPPORT_DIR");
+    qputenv("VISTREL_SUPPORT_DIR", QFile::encodeName(support.path()));
+    Heard heard;
+    SoundPreviewPlayer player(heard.factory());
+    SoundPreviewPlayer::setShared(&player);
+    model->document().edit(QStringLiteral("Set up"), [](Project& project) { project.audio.typingSounds = true; });
+    SoundEffectsCard card(*model);
+    card.show();
+    auto* preview = card.findChild<VButton*>(QStringLiteral("studio.audio.previewEffect"));
+    ASSERT_TRUE(preview && preview->isVisibleTo(&card));
+    QTest::mouseClick(preview, Qt::LeftButton, {}, preview->rect().center());
+    EXPECT_TRUE(waitFor([&] { return player.startedCount() == 1; }));
+    EXPECT_TRUE(QFileInfo::exists(QDir(support.path()).filePath(ClickSound::fileName(ClickSound::Effect::key(0)))))
+        << "typing sounds alone preview the key sound";
+    SoundPreviewPlayer::setShared(nullptr);
+    if (supportBefore.isEmpty())
+        qunsetenv("VISTREL_SUPPORT_DIR");
+    else
+        qputenv("VISTREL_SUPPORT_DIR", supportBefore);
 }
 
 TEST(SoundPreviewPlayerTest, PreviewsPlayAsLoudAsTheMixAndEachReplacesTheLast) {

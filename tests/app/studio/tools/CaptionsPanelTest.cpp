@@ -117,6 +117,8 @@ TEST_F(CaptionsPanelTest, ChoicesAreStepsOfTheirOwnAndDragsJoinIntoOne) {
     panel.highlightColor()->dialog()->close();
     EXPECT_EQ(steps(), before + 2) << "colours picked in a row are one step";
     EXPECT_EQ(captions().highlightColor, (RGBAColor{1, 0, 0, 1}));
+    EXPECT_EQ(ColorWell::storedColor(QColor()), (RGBAColor{0, 0, 0, 1})) << "no colour is stored as opaque black";
+    EXPECT_EQ(ColorWell::storedColor(QColor::fromHsvF(0, 1, 1)), (RGBAColor{1, 0, 0, 1}));
 }
 
 TEST_F(CaptionsPanelTest, WordsALineStayBetweenThreeAndFourteen) {
