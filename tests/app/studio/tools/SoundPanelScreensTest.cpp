@@ -12,6 +12,8 @@
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/app/studio/tools/PanelHost.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -43,6 +45,10 @@ TEST(SoundPanelScreensTest, AudioAndCaptionsPanelsInADarkAndALightTheme) {
     EditorFixture fixture;
     std::unique_ptr<EditorModel> model = fixture.open();
     ASSERT_TRUE(model);
+    // The recorder's log, which the panel offers when there is no microphone track.
+    QFile log(model->document().package().fileURL(AudioTracksStatus::recordingLogName));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    log.close();
     const auto set = [&](const std::function<void(Project&)>& change) {
         model->document().edit(QStringLiteral("Screens"), change);
         fixture.clock->advance(2);
