@@ -60,9 +60,11 @@ AudioTracksStatus::Row AudioTracksStatus::addRow(const QString& title) {
     Row parts;
     parts.symbol = new SymbolView(QStringLiteral("circle.dotted"), 13, VColor::muted, row);
     line->addWidget(parts.symbol, 0, Qt::AlignVCenter);
-    line->addWidget(new VLabel(title, {.size = kTextSize}, row), 0, Qt::AlignVCenter);
+    const VLabel::Options titleLook{.size = kTextSize};
+    line->addWidget(new VLabel(title, titleLook, row), 0, Qt::AlignVCenter);
     line->addStretch(1);
-    parts.status = new VLabel(QString(), {.size = kTextSize, .color = VColor::muted}, row);
+    const VLabel::Options statusLook{.size = kTextSize, .color = VColor::muted};
+    parts.status = new VLabel(QString(), statusLook, row);
     line->addWidget(parts.status, 0, Qt::AlignVCenter);
     static_cast<QVBoxLayout*>(layout())->addWidget(row);
     show(parts, std::nullopt);
