@@ -1,14 +1,11 @@
 #include "Vistrel/exporting/FinishChime.h"
 
-#include "Render/media/AudioDecoder.h"
-#include "Render/media/MediaError.h"
-#include "Render/media/MediaInfo.h"
+#include "Render/media/SoundClip.h"
 #include "Render/platform/AudioOutput.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <chrono>
 
 namespace vistrel {
@@ -47,16 +44,7 @@ void FinishChime::play() {
 const std::vector<float>& FinishChime::samples() {
     if (decoded_) return samples_;
     decoded_ = true;
-    try {
-        const std::vector<MediaInfo::Track> tracks = MediaInfo::probe(soundFile_).tracksOf(MediaKind::audio);
-        if (tracks.empty()) return samples_;
-        const double seconds = std::min(longestSeconds, tracks.front().timeRange.duration.seconds());
-        AudioDecoder decoder(soundFile_, tracks.front().streamIndex, 2);
-        samples_ = decoder.read(tracks.front().timeRange.start,
-                                static_cast<std::int64_t>(seconds * AudioDecoder::kSampleRate));
-    } catch (const MediaError&) {
-        samples_.clear();
-    }
+    samples_ = SoundClip::readStart(soundFile_, longestSeconds);
     return samples_;
 }
 

@@ -15,6 +15,7 @@
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/exporting/ExportNotifier.h"
 #include "Vistrel/exporting/FinishChime.h"
+#include "Vistrel/studio/tools/SoundPreviewPlayer.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/services/TakeActivity.h"
@@ -94,6 +95,10 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
       commands_(std::make_unique<ShellCommands>()),
       hub_(std::make_unique<HubWindow>(*state_, HubView::Options{.dialogs = HubDialogs::desktop(revealer(desktop_.reveal))})) {
     QApplication::setQuitOnLastWindowClosed(false);
+    if (desktop_.audioOutput) {
+        soundPreviews_ = std::make_unique<SoundPreviewPlayer>(desktop_.audioOutput);
+        SoundPreviewPlayer::setShared(soundPreviews_.get());
+    }
     consent_ = std::make_unique<AlertConsentPrompt>(uiTesting, [this] { activate(); });
     urls_ = std::make_unique<UrlRequestHandler>(*recorder_, *this, *consent_);
     delegate_ = std::make_unique<AppDelegate>(*recorder_, *this, askCancelExports);

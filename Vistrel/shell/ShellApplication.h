@@ -37,6 +37,7 @@ class ScreenAreaSelector;
 class ScreenGrabber;
 class ScriptRunner;
 class SettingsWindow;
+class SoundPreviewPlayer;
 class HUDController;
 class RecordPanelWindow;
 class ShellCommands;
@@ -137,6 +138,8 @@ private:
     std::unique_ptr<AppState> ownState_;
     AppState* state_;
     Desktop desktop_;
+    // The application's one player of sound previews.
+    std::unique_ptr<SoundPreviewPlayer> soundPreviews_;
     Updater* updater_ = nullptr;
     ScriptRunner* scriptRunner_ = nullptr;
     QPointer<RecordPanelWindow> recordPanel_;

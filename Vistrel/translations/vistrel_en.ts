@@ -303,4 +303,14 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>vistrel::CaptionsPanel</name>
+    <message numerus="yes">
+        <source>At most %n words a line</source>
+        <translation>
+            <numerusform>At most %n word a line</numerusform>
+            <numerusform>At most %n words a line</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

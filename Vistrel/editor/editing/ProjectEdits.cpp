@@ -27,6 +27,11 @@ void ProjectEdits::setCursorClickSound(bool on, const QString& name) {
     });
 }
 
+void ProjectEdits::editAudio(const QString& name, const std::function<void(AudioSettings&)>& change) {
+    document().edit(name, EditorDocument::retime | EditorDocument::coalescing,
+                    [&change](Project& project) { change(project.audio); });
+}
+
 void ProjectEdits::turnOffEdgeToEdge(const QString& name) {
     editLook(name, [](Look& look) { look.edgeToEdge = false; });
 }

@@ -28,6 +28,9 @@ public:
     void turnOffEdgeToEdge(const QString& name = QStringLiteral("Change look"));
     // The click sound of the pointer: a look edit that rebuilds the preview, whose sound changes.
     void setCursorClickSound(bool on, const QString& name = QStringLiteral("Click sounds"));
+    // The audio settings: a step that rebuilds the preview, whose sound changes; a quick run of
+    // changes (less than 1 s apart) is one step.
+    void editAudio(const QString& name, const std::function<void(AudioSettings&)>& change);
     void editCards(const QString& name, const std::function<void(VideoCards&)>& change,
                    bool coalesce = false);
     void editAngles(const QString& name, const std::function<void(ZoomAngle&)>& change,

@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/tools/AudioPanel.h"
 #include "Vistrel/studio/tools/CursorPanel.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/CaptionsPanel.h"
@@ -52,6 +53,8 @@ QWidget* ToolsTab::makePanel(StudioTool tool) {
         return new KeysPanel(model_);
     case StudioTool::captions:
         return new CaptionsPanel(model_);
+    case StudioTool::audio:
+        return new AudioPanel(model_);
     default:
         return new UnbuiltToolPanel(tool);
     }
