@@ -51,7 +51,8 @@ QString GuidePanel::summary(const std::optional<Guide>& guide, int clicks) {
     const std::vector<GuideStep>& steps = guide->steps;
     QStringList titles;
     for (std::size_t i = 0; i < steps.size() && i < summarisedSteps; ++i)
-        titles.append(QStringLiteral("“") + steps[i].title + QStringLiteral("”"));
+        // The hint is plain text: the bold marks of a title would show as asterisks.
+        titles.append(QStringLiteral("“") + QString(steps[i].title).remove(QStringLiteral("**")) + QStringLiteral("”"));
     return tr("%n steps", nullptr, static_cast<int>(steps.size())) + QStringLiteral(": ") +
            titles.join(QStringLiteral(", ")) + (steps.size() > summarisedSteps ? QStringLiteral("…") : QStringLiteral("."));
 }

@@ -20,8 +20,8 @@ class GuidePanel final : public QWidget {
 public:
     GuidePanel(EditorModel& model, StudioState& studio, QWidget* parent = nullptr);
 
-    // The count and the first three step titles of a guide with steps; otherwise what a guide is,
-    // with the number of clicks it would be made from.
+    // The count and the first three step titles (without their bold marks) of a guide with
+    // steps; otherwise what a guide is, with the number of clicks it would be made from.
     static QString summary(const std::optional<Guide>& guide, int clicks);
 
     VLabel* summaryText() const { return summary_; }

@@ -8,6 +8,7 @@
 
 #include <QGridLayout>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -19,6 +20,12 @@ namespace {
 
 VLabel::Options detailText() {
     return {.size = 12, .color = VColor::muted};
+}
+
+// Hours and minutes in the locale's order and clock, without the seconds some locales show.
+QString shortTime(const QLocale& locale, const QTime& time) {
+    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
+    return locale.toString(time, locale.timeFormat(QLocale::ShortFormat).remove(seconds));
 }
 
 } // namespace
@@ -77,7 +84,8 @@ void ProjectDetailsCard::measure() {
 void ProjectDetailsCard::refresh() {
     const Project& project = model_.document().project();
     const QLocale locale;
-    recorded_->setText(locale.toString(project.createdAt.toLocalTime(), locale.dateTimeFormat(QLocale::ShortFormat)));
+    const QDateTime created = project.createdAt.toLocalTime();
+    recorded_->setText(locale.toString(created.date(), QLocale::ShortFormat) + u' ' + shortTime(locale, created.time()));
     source_->setText(tr("%1×%2 @ %3 fps")
                          .arg(project.capture.pixelWidth)
                          .arg(project.capture.pixelHeight)

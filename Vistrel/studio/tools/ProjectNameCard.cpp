@@ -39,9 +39,13 @@ ProjectNameCard::ProjectNameCard(EditorModel& model, QWidget* parent) : QWidget(
     description_ = new QPlainTextEdit;
     description_->setObjectName(QStringLiteral("project.description"));
     description_->setAccessibleName(tr("Description"));
+    description_->setPlaceholderText(tr("Description"));
     description_->setFrameShape(QFrame::NoFrame);
     description_->setTabChangesFocus(true);
-    description_->setFont(ThemeFonts::font(ThemeFonts::Family::system, 12));
+    // The text document takes only a font's first family, not its list.
+    QFont font = ThemeFonts::font(ThemeFonts::Family::system, 12);
+    font.setFamily(font.families().value(0));
+    description_->setFont(font);
     description_->document()->setDocumentMargin(0);
     description_->viewport()->setAutoFillBackground(false);
     auto* descriptionFrame = new PanelFieldFrame(description_, descriptionPadding, this);

@@ -62,6 +62,7 @@ ProjectPresetsCard::ProjectPresetsCard(EditorModel& model, PresetStore store, QW
         name_->clear();
         makeDefault_->setChecked(false);
         save_->setEnabled(false);
+        saveSetup_->hide();
         form_->show();
         name_->setFocus();
     });
@@ -70,7 +71,7 @@ ProjectPresetsCard::ProjectPresetsCard(EditorModel& model, PresetStore store, QW
     connect(name_, &QLineEdit::returnPressed, this, [this] {
         if (save_->isEnabled()) save();
     });
-    connect(cancel, &QAbstractButton::clicked, form_, &QWidget::hide);
+    connect(cancel, &QAbstractButton::clicked, this, &ProjectPresetsCard::closeForm);
     connect(save_, &QAbstractButton::clicked, this, &ProjectPresetsCard::save);
     presets_ = store_.allPresets();
     connect(&model_.document(), &EditorDocument::projectChanged, this, &ProjectPresetsCard::refresh);
@@ -127,7 +128,12 @@ void ProjectPresetsCard::save() {
     refresh();
     model_.session().setMessage(madeDefault ? tr("Saved “%1” and made it the default.").arg(name)
                                             : tr("Saved “%1”.").arg(name));
+    closeForm();
+}
+
+void ProjectPresetsCard::closeForm() {
     form_->hide();
+    saveSetup_->show();
 }
 
 } // namespace vistrel

@@ -38,6 +38,7 @@ private:
     void refresh();
     void apply(const RecordingPreset& preset);
     void save();
+    void closeForm();
 
     EditorModel& model_;
     PresetStore store_;

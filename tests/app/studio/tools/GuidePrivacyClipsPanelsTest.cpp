@@ -53,6 +53,7 @@ TEST(GuidePanelTest, TheSummaryCountsTheStepsAndQuotesTheFirstThree) {
         {guideOf({"Open Settings"}), 7, QStringLiteral("1 step: “Open Settings”.")},
         {guideOf({"A", "B", "C"}), 7, QStringLiteral("3 steps: “A”, “B”, “C”.")},
         {guideOf({"A", "B", "C", "D"}), 7, QStringLiteral("4 steps: “A”, “B”, “C”…")},
+        {guideOf({"Click **Save**"}), 7, QStringLiteral("1 step: “Click Save”.")},
         {guideOf({"Open Settings", "Pick Privacy", "Turn on Camera", "Done", "Close"}), 7,
          QStringLiteral("5 steps: “Open Settings”, “Pick Privacy”, “Turn on Camera”…")},
     };
@@ -66,8 +67,8 @@ TEST(GuidePanelTest, OpenAsksForTheGuideSheetAndPolishRunsTheGuideJobOnce) {
     StudioState studio;
     GuidePanel panel(*model, studio);
     panel.show();
-    EXPECT_EQ(panel.summaryText()->text(),
-              GuidePanel::summary(std::nullopt, static_cast<int>(model->document().log().clicks.size())));
+    const int clicks = static_cast<int>(model->document().log().clicks.size());
+    EXPECT_EQ(panel.summaryText()->text(), GuidePanel::summary(model->document().project().guide, clicks));
     QTest::mouseClick(panel.openButton(), Qt::LeftButton);
     EXPECT_EQ(studio.sheet(), StudioSheet::guide);
 
@@ -77,9 +78,8 @@ TEST(GuidePanelTest, OpenAsksForTheGuideSheetAndPolishRunsTheGuideJobOnce) {
     ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }));
     EXPECT_TRUE(panel.polishButton()->isEnabled());
     EXPECT_EQ(model->document().lastUndoName(), QStringLiteral("Build guide"));
-    EXPECT_EQ(panel.summaryText()->text(),
-              GuidePanel::summary(model->document().project().guide, static_cast<int>(model->document().log().clicks.size())))
-        << "the summary follows the built guide";
+    model->document().edit(QStringLiteral("No guide"), [](Project& p) { p.guide.reset(); });
+    EXPECT_EQ(panel.summaryText()->text(), GuidePanel::summary(std::nullopt, clicks)) << "the summary follows the guide";
 }
 
 TEST(PrivacyPanelTest, TitlesNameTheLabelAndTheStartInWholeSeconds) {

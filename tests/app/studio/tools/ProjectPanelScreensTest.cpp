@@ -3,6 +3,7 @@
 
 #include "../StudioScreens.h"
 
+#include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/testing/FakeFileReveal.h"
@@ -12,9 +13,12 @@
 #include "Vistrel/studio/tools/PrivacyPanel.h"
 #include "Vistrel/studio/tools/ProjectDetailsCard.h"
 #include "Vistrel/studio/tools/ProjectPanel.h"
+#include "Vistrel/studio/tools/ProjectPresetsCard.h"
 #include "Vistrel/studio/window/StudioPanelArea.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/app/studio/tools/PanelHost.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -71,6 +75,23 @@ TEST(ProjectPanelScreensTest, TheGuidePrivacyClipsAndProjectPanelsInADarkAndALig
         }
         model->document().undo();
         model->session().setSelection(std::nullopt);
+    }
+}
+
+// No chapters yet, and the form that saves the setup as a preset open.
+TEST(ProjectPanelScreensTest, TheProjectPanelWithoutChaptersAndWithTheSaveFormOpen) {
+    EditorFixture fixture;
+    std::unique_ptr<EditorModel> model = fixture.open();
+    ASSERT_TRUE(model);
+    model->document().edit(QStringLiteral("Screens"), [](Project& p) { p.meta = VideoMeta(); });
+    QTemporaryDir presets;
+    for (const auto& [look, theme] : StudioScreens::looks()) {
+        if (look != QStringLiteral("midnight") && look != QStringLiteral("mono_white")) continue;
+        auto* panel = new ProjectPanel(*model, PresetStore(presets.path()));
+        panel->presetsCard()->saveSetupButton()->click();
+        PanelHost host(panel);
+        const QImage image = StudioScreens::render(&host, theme, StudioPanelArea::panelWidth);
+        EXPECT_TRUE(StudioScreens::save(image, QStringLiteral("tools-project-saving-%1").arg(look)));
     }
 }
 

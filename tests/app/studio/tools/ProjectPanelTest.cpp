@@ -129,13 +129,15 @@ TEST_F(ProjectPanelTest, TypingATitleIsOneStepUntilAPauseOfASecond) {
     EXPECT_EQ(steps(), before + 2) << "a pause of a second starts a new step";
 
     QPlainTextEdit* description = panel->nameCard()->descriptionEditor();
+    const QString written = project().meta.description;
     description->setFocus();
+    description->selectAll();
     QTest::keyClicks(description, QStringLiteral("How to"));
     EXPECT_EQ(project().meta.description, QStringLiteral("How to"));
     EXPECT_EQ(steps(), before + 3);
     EXPECT_EQ(model->document().lastUndoName(), QStringLiteral("Description"));
     model->document().undo();
-    EXPECT_EQ(description->toPlainText(), QString()) << "the editor follows undo";
+    EXPECT_EQ(description->toPlainText(), written) << "the editor follows undo";
 }
 
 TEST_F(ProjectPanelTest, WithEditingBlockedTheFieldsShowTheStoredTextAgain) {
@@ -195,6 +197,7 @@ TEST_F(ProjectPanelTest, ARowRetitlesTheFirstChapterWithItsIdRemovesAllOfThemAnd
 }
 
 TEST_F(ProjectPanelTest, CopyPutsTheChapterLinesOnTheClipboardAndNeverEmptiesItForNothing) {
+    setChapters({});
     QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
     QTest::mouseClick(panel->chaptersCard()->copyButton(), Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
@@ -271,6 +274,7 @@ TEST_F(ProjectPanelTest, SavingTheSetupStoresATrimmedNamedPresetAndCanMakeItTheD
     EXPECT_FALSE(presets->saveForm()->isVisibleTo(panel.get()));
     QTest::mouseClick(presets->saveSetupButton(), Qt::LeftButton);
     ASSERT_TRUE(presets->saveForm()->isVisibleTo(panel.get()));
+    EXPECT_FALSE(presets->saveSetupButton()->isVisibleTo(panel.get()));
     QTest::keyClicks(presets->presetName(), QStringLiteral("   "));
     EXPECT_FALSE(presets->saveButton()->isEnabled()) << "a name of spaces cannot be saved";
     presets->presetName()->setText(QStringLiteral("  Mine  "));
@@ -283,6 +287,7 @@ TEST_F(ProjectPanelTest, SavingTheSetupStoresATrimmedNamedPresetAndCanMakeItTheD
     EXPECT_EQ(model->session().message().value_or(QString()), QStringLiteral("Saved “Mine” and made it the default."));
     EXPECT_EQ(presets->rows().size(), before + 1);
     EXPECT_FALSE(presets->saveForm()->isVisibleTo(panel.get()));
+    EXPECT_TRUE(presets->saveSetupButton()->isVisibleTo(panel.get()));
 }
 
 TEST_F(ProjectPanelTest, ADamagedPresetsFileIsLeftAsItIsAndTheFormStaysOpen) {
