@@ -66,7 +66,7 @@ protected:
 
 ChapterRow::ChapterRow(EditorModel& model, const Chapter& chapter, QWidget* parent)
     : QWidget(parent), model_(model), id_(chapter.id) {
-    setObjectName(QStringLiteral("project.chapter"));
+    setObjectName(QStringLiteral("studio.project.chapter"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);

@@ -24,9 +24,9 @@ ChaptersCard::ChaptersCard(EditorModel& model, QWidget* parent) : QWidget(parent
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     add_ = new VButton(tr("Add at playhead"), VButton::panel(), this);
-    add_->setObjectName(QStringLiteral("project.addChapter"));
+    add_->setObjectName(QStringLiteral("studio.project.addChapter"));
     copy_ = new VButton(tr("Copy for YouTube"), VButton::panel(), this);
-    copy_->setObjectName(QStringLiteral("project.copyChapters"));
+    copy_->setObjectName(QStringLiteral("studio.project.copyChapters"));
     buttons->addWidget(add_);
     buttons->addWidget(copy_);
     buttons->addStretch(1);

@@ -19,7 +19,7 @@ ClipsPanel::ClipsPanel(StudioState& studio, QWidget* parent) : QWidget(parent) {
     controls->addWidget(PanelParts::hint(
         tr("Picks the best moments and makes vertical clips with captions for Reels, Shorts and TikTok."), content));
     find_ = new VButton(tr("Find clips"), VButton::panel(VButton::Kind::prominent, VButton::Width::full), content);
-    find_->setObjectName(QStringLiteral("clips.find"));
+    find_->setObjectName(QStringLiteral("studio.clips.find"));
     controls->addWidget(find_);
     column->addWidget(PanelParts::card(std::nullopt, content, this));
     connect(find_, &QAbstractButton::clicked, this, [&studio] { studio.setSheet(StudioSheet::clips); });

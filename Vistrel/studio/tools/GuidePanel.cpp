@@ -27,12 +27,12 @@ GuidePanel::GuidePanel(EditorModel& model, StudioState& studio, QWidget* parent)
     summary_ = PanelParts::hint({}, content);
     controls->addWidget(summary_);
     open_ = new VButton(tr("Open guide"), VButton::panel(VButton::Kind::prominent, VButton::Width::full), content);
-    open_->setObjectName(QStringLiteral("guide.open"));
+    open_->setObjectName(QStringLiteral("studio.guide.open"));
     controls->addWidget(open_);
     VButton::Options polish = VButton::panel();
     polish.symbol = QStringLiteral("sparkles");
     polish_ = new VButton(tr("Polish the wording"), polish, content);
-    polish_->setObjectName(QStringLiteral("guide.polish"));
+    polish_->setObjectName(QStringLiteral("studio.guide.polish"));
     polish_->setAccessibleName(tr("Polish the wording"));
     controls->addWidget(polish_, 0, Qt::AlignLeft);
     column->addWidget(PanelParts::card(std::nullopt, content, this));

@@ -27,7 +27,7 @@ PrivacyPanel::PrivacyPanel(EditorModel& model, StudioState& studio, QWidget* par
     controls->addWidget(PanelParts::hint(
         tr("Finds emails, keys, card and phone numbers on screen, blurs them and follows them as they move."), content));
     scan_ = new VButton(tr("Scan the video"), VButton::panel(VButton::Kind::prominent, VButton::Width::full), content);
-    scan_->setObjectName(QStringLiteral("privacy.scan"));
+    scan_->setObjectName(QStringLiteral("studio.privacy.scan"));
     controls->addWidget(scan_);
     rows_ = new QWidget(content);
     rowList_ = PanelParts::column(rows_, 2);
@@ -71,7 +71,7 @@ void PrivacyPanel::refresh() {
                                  {.size = 11.5, .color = VColor::muted, .family = ThemeFonts::Family::mono});
         auto* row = new ListRowButton(QStringLiteral("eye.slash"), VColor::muted, title(mask, map),
                                       selection == Selection::mask(mask.id), state, rows_);
-        row->setObjectName(QStringLiteral("privacy.blur"));
+        row->setObjectName(QStringLiteral("studio.privacy.blur"));
         const QUuid id = mask.id;
         const double start = map.outputTime(mask.range.start);
         connect(row, &QAbstractButton::clicked, this, [this, id, start] {

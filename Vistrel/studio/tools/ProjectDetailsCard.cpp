@@ -51,7 +51,7 @@ ProjectDetailsCard::ProjectDetailsCard(EditorModel& model, QWidget* parent) : QW
     size_ = addRow(tr("Size on disk"));
     column->addLayout(grid);
     reveal_ = new VButton(tr("Show in File Manager"), VButton::panel(), this);
-    reveal_->setObjectName(QStringLiteral("project.reveal"));
+    reveal_->setObjectName(QStringLiteral("studio.project.reveal"));
     reveal_->setVisible(model_.environment().reveal != nullptr);
     column->addWidget(reveal_, 0, Qt::AlignLeft);
 

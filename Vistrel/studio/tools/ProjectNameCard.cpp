@@ -31,13 +31,13 @@ QLineEdit* lineField(const QString& placeholder, const QString& label) {
 ProjectNameCard::ProjectNameCard(EditorModel& model, QWidget* parent) : QWidget(parent), model_(model), alive_(&model) {
     auto* column = PanelParts::column(this, 8);
     name_ = lineField(tr("Project name"), tr("Project name"));
-    name_->setObjectName(QStringLiteral("project.name"));
+    name_->setObjectName(QStringLiteral("studio.project.name"));
     column->addWidget(new PanelFieldFrame(name_, fieldPadding, this));
     title_ = lineField(tr("Title"), tr("Title"));
-    title_->setObjectName(QStringLiteral("project.title"));
+    title_->setObjectName(QStringLiteral("studio.project.title"));
     column->addWidget(new PanelFieldFrame(title_, fieldPadding, this));
     description_ = new QPlainTextEdit;
-    description_->setObjectName(QStringLiteral("project.description"));
+    description_->setObjectName(QStringLiteral("studio.project.description"));
     description_->setAccessibleName(tr("Description"));
     description_->setPlaceholderText(tr("Description"));
     description_->setFrameShape(QFrame::NoFrame);

@@ -26,7 +26,7 @@ ProjectPresetsCard::ProjectPresetsCard(EditorModel& model, PresetStore store, QW
     VButton::Options add = VButton::panel();
     add.symbol = QStringLiteral("plus");
     saveSetup_ = new VButton(tr("Save current setup…"), add, this);
-    saveSetup_->setObjectName(QStringLiteral("project.savePreset"));
+    saveSetup_->setObjectName(QStringLiteral("studio.project.savePreset"));
     column->addWidget(saveSetup_, 0, Qt::AlignLeft);
 
     form_ = new QWidget(this);
@@ -93,7 +93,7 @@ void ProjectPresetsCard::refresh() {
             badge = new VLabel(tr("DEFAULT"), {.size = 10, .weight = QFont::DemiBold, .color = VColor::gold});
         auto* row = new ListRowButton(QStringLiteral("rectangle.stack"), VColor::violet, preset.displayName(), matches,
                                       badge, this);
-        row->setObjectName(QStringLiteral("project.preset"));
+        row->setObjectName(QStringLiteral("studio.project.preset"));
         connect(row, &QAbstractButton::clicked, this, [this, preset] { apply(preset); });
         rowList_->addWidget(row);
         rows_.push_back(row);

@@ -15,7 +15,7 @@ TitleWriter::TitleWriter(EditorModel& model, QWidget* parent) : QWidget(parent),
     VButton::Options options = VButton::panel();
     options.symbol = QStringLiteral("sparkles");
     button_ = new VButton(tr("Write title and chapters"), options, this);
-    button_->setObjectName(QStringLiteral("project.writeTitle"));
+    button_->setObjectName(QStringLiteral("studio.project.writeTitle"));
     button_->setAccessibleName(button_->text());
     column->addWidget(button_, 0, Qt::AlignLeft);
     engine_ = PanelParts::hint(tr("Uses %1.").arg(engineName()), this);
