@@ -2,6 +2,7 @@
 
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VListRow.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -75,28 +76,35 @@ ProjectPresetsCard::ProjectPresetsCard(EditorModel& model, PresetStore store, QW
     connect(save_, &QAbstractButton::clicked, this, &ProjectPresetsCard::save);
     presets_ = store_.allPresets();
     connect(&model_.document(), &EditorDocument::projectChanged, this, &ProjectPresetsCard::refresh);
-    refresh();
+    showPresets();
 }
 
-void ProjectPresetsCard::refresh() {
+void ProjectPresetsCard::showPresets() {
     PanelParts::clear(rowList_);
     rows_.clear();
-    const Project& project = model_.document().project();
     const QString defaultID = store_.defaultPresetID();
-    // Only the first preset the video matches is marked, as the tools home names it.
-    bool marked = false;
     for (const RecordingPreset& preset : presets_) {
-        const bool matches = !marked && preset.matches(project);
-        marked = marked || matches;
         VLabel* badge = nullptr;
         if (preset.id == defaultID)
             badge = new VLabel(tr("DEFAULT"), {.size = 10, .weight = QFont::DemiBold, .color = VColor::gold});
-        auto* row = new ListRowButton(QStringLiteral("rectangle.stack"), VColor::violet, preset.displayName(), matches,
+        auto* row = new ListRowButton(QStringLiteral("rectangle.stack"), VColor::violet, preset.displayName(), false,
                                       badge, this);
         row->setObjectName(QStringLiteral("studio.project.preset"));
         connect(row, &QAbstractButton::clicked, this, [this, preset] { apply(preset); });
         rowList_->addWidget(row);
         rows_.push_back(row);
+    }
+    refresh();
+}
+
+// Only the first preset the video matches is marked, as the tools home names it.
+void ProjectPresetsCard::refresh() {
+    const Project& project = model_.document().project();
+    bool marked = false;
+    for (std::size_t i = 0; i < rows_.size(); ++i) {
+        const bool matches = !marked && presets_[i].matches(project);
+        marked = marked || matches;
+        rows_[i]->row()->setSelected(matches);
     }
 }
 
@@ -125,7 +133,7 @@ void ProjectPresetsCard::save() {
     const bool madeDefault = makeDefault_->isChecked();
     if (madeDefault) store_.setDefaultPresetID(preset.id);
     presets_ = store_.allPresets();
-    refresh();
+    showPresets();
     model_.session().setMessage(madeDefault ? tr("Saved “%1” and made it the default.").arg(name)
                                             : tr("Saved “%1”.").arg(name));
     closeForm();

@@ -35,6 +35,9 @@ public:
     VLabel* errorText() const { return error_; }
 
 private:
+    // Rows for the presets as the store holds them now.
+    void showPresets();
+    // Marks the row of the preset the video matches.
     void refresh();
     void apply(const RecordingPreset& preset);
     void save();

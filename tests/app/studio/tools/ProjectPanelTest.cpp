@@ -232,6 +232,23 @@ TEST_F(ProjectPanelTest, TheWriterReplacesTitleDescriptionAndChaptersInOneUndoab
     EXPECT_EQ(project().meta, handMade) << "one undo brings the hand-made text back";
 }
 
+TEST_F(ProjectPanelTest, ACancelledOrRefusedWriterChangesNothing) {
+    TitleWriter* writer = panel->nameCard()->writer();
+    const VideoMeta before = project().meta;
+    QTest::mouseClick(writer->button(), Qt::LeftButton);
+    model->jobs().cancelJob();
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }));
+    EXPECT_EQ(project().meta, before);
+    EXPECT_NE(model->document().lastUndoName(), QStringLiteral("Generate title"));
+
+    model->document().setPackageGone(true);
+    model->session().setMessage(std::nullopt);
+    QTest::mouseClick(writer->button(), Qt::LeftButton);
+    EXPECT_FALSE(model->jobs().busy()) << "a blocked project starts no job";
+    EXPECT_TRUE(model->session().message().has_value());
+    EXPECT_EQ(project().meta, before);
+}
+
 TEST_F(ProjectPanelTest, TheDetailsDescribeTheRecordingAndShowThePackage) {
     ProjectDetailsCard* details = panel->detailsCard();
     const CaptureInfo& capture = project().capture;
