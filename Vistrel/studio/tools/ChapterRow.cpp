@@ -4,6 +4,7 @@
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/PanelFieldFrame.h"
@@ -19,6 +20,14 @@
 namespace vistrel {
 namespace {
 
+// Keyboard focus on a faceless button: a thin accent ring just inside its edge.
+void paintFocusRing(QPainter& painter, const QAbstractButton& button) {
+    if (!button.hasFocus()) return;
+    painter.setRenderHint(QPainter::Antialiasing);
+    ThemePainting::strokeInside(painter, QRectF(button.rect()), 4,
+                                QPen(VColor::violet.color(ThemeContext::of(&button).palette), 1.5));
+}
+
 // The chapter's start: monospaced digits in gold, no face, dimmed while pressed.
 class TimeButton final : public QAbstractButton {
 public:
@@ -29,8 +38,8 @@ public:
     QSize sizeHint() const override {
         // As wide as the longest usual time, so the title fields line up.
         const QFontMetrics metrics(font());
-        return {std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(QStringLiteral("00:00"))) + 4,
-                metrics.height() + 4};
+        return {std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(QStringLiteral("00:00"))) + 6,
+                metrics.height() + 6};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -40,7 +49,8 @@ protected:
         QColor color = VColor::gold.color(ThemeContext::of(this).palette);
         if (isDown()) color.setAlphaF(color.alphaF() * 0.6);
         painter.setPen(color);
-        painter.drawText(rect(), Qt::AlignLeft | Qt::AlignVCenter, text());
+        painter.drawText(rect().adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text());
+        paintFocusRing(painter, *this);
     }
 };
 
@@ -59,6 +69,7 @@ protected:
         QColor color = VColor::muted.color(ThemeContext::of(this).palette);
         if (isDown()) color.setAlphaF(color.alphaF() * 0.6);
         SymbolRegistry::paint(painter, QRectF(rect()).adjusted(2, 2, -2, -2), QStringLiteral("minus.circle"), color);
+        paintFocusRing(painter, *this);
     }
 };
 

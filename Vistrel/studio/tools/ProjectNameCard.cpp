@@ -46,7 +46,8 @@ ProjectNameCard::ProjectNameCard(EditorModel& model, QWidget* parent) : QWidget(
     QFont font = ThemeFonts::font(ThemeFonts::Family::system, 12);
     font.setFamily(font.families().value(0));
     description_->setFont(font);
-    description_->document()->setDocumentMargin(0);
+    // With the frame's padding its text starts where a line field's does.
+    description_->document()->setDocumentMargin(3);
     description_->viewport()->setAutoFillBackground(false);
     auto* descriptionFrame = new PanelFieldFrame(description_, descriptionPadding, this);
     descriptionFrame->setFixedHeight(descriptionHeight);
