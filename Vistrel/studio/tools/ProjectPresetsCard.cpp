@@ -12,6 +12,8 @@
 
 #include "VistrelCore/support/UserFacingError.h"
 
+#include <QDir>
+#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -28,7 +30,14 @@ ProjectPresetsCard::ProjectPresetsCard(EditorModel& model, PresetStore store, QW
     add.symbol = QStringLiteral("plus");
     saveSetup_ = new VButton(tr("Save current setup…"), add, this);
     saveSetup_->setObjectName(QStringLiteral("studio.project.savePreset"));
-    column->addWidget(saveSetup_, 0, Qt::AlignLeft);
+    import_ = new VButton(tr("Import…"), VButton::panel(), this);
+    import_->setObjectName(QStringLiteral("studio.project.importPreset"));
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(8);
+    actions->addWidget(saveSetup_);
+    actions->addWidget(import_);
+    actions->addStretch(1);
+    column->addLayout(actions);
 
     form_ = new QWidget(this);
     auto* form = PanelParts::column(form_, 8);
@@ -64,6 +73,7 @@ ProjectPresetsCard::ProjectPresetsCard(EditorModel& model, PresetStore store, QW
         makeDefault_->setChecked(false);
         save_->setEnabled(false);
         saveSetup_->hide();
+        import_->hide();
         form_->show();
         name_->setFocus();
     });
@@ -74,6 +84,11 @@ ProjectPresetsCard::ProjectPresetsCard(EditorModel& model, PresetStore store, QW
     });
     connect(cancel, &QAbstractButton::clicked, this, &ProjectPresetsCard::closeForm);
     connect(save_, &QAbstractButton::clicked, this, &ProjectPresetsCard::save);
+    connect(import_, &QAbstractButton::clicked, this, &ProjectPresetsCard::importFiles);
+    chooseFiles_ = [](QWidget* parent) {
+        return QFileDialog::getOpenFileNames(parent, tr("Import presets"), QDir::homePath(),
+                                             tr("Vistrel presets (*.%1)").arg(QLatin1String(PresetStore::fileExtension)));
+    };
     presets_ = store_.allPresets();
     connect(&model_.document(), &EditorDocument::projectChanged, this, &ProjectPresetsCard::refresh);
     showPresets();
@@ -142,6 +157,29 @@ void ProjectPresetsCard::save() {
 void ProjectPresetsCard::closeForm() {
     form_->hide();
     saveSetup_->show();
+    import_->show();
+}
+
+// Each file on its own: one that is not a preset is named in the error and the others still come
+// in; the message names the last one imported.
+void ProjectPresetsCard::importFiles() {
+    const QStringList paths = chooseFiles_(this);
+    if (paths.isEmpty()) return;
+    std::optional<QString> imported;
+    QStringList problems;
+    for (const QString& path : paths) {
+        try {
+            imported = store_.importPreset(path).name;
+        } catch (const UserFacingError& error) {
+            problems.append(error.description());
+        }
+    }
+    error_->setText(problems.join(u'\n'));
+    error_->setVisible(!problems.isEmpty());
+    if (!imported) return;
+    presets_ = store_.allPresets();
+    showPresets();
+    model_.session().setMessage(tr("Imported “%1”.").arg(*imported));
 }
 
 } // namespace vistrel

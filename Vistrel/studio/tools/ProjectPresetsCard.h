@@ -2,8 +2,10 @@
 
 #include "VistrelCore/library/PresetStore.h"
 
+#include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QLineEdit;
@@ -18,16 +20,23 @@ class VLabel;
 class VToggle;
 
 // The project panel's presets: every recording preset as a row, the one the video still matches
-// marked, a click applying it as one undo step; and a form that saves the video's setup as a new
-// preset, optionally the default for new recordings. Trouble with the presets file shows under
-// the list in coral and loses nothing.
+// marked, a click applying it as one undo step; a form that saves the video's setup as a new
+// preset, optionally the default for new recordings; and preset files imported from the disk.
+// Trouble with a file shows under the list in coral and loses nothing.
 class ProjectPresetsCard final : public QWidget {
     Q_OBJECT
 public:
+    // Asks the user for preset files to import; empty when they chose none.
+    using FileChooser = std::function<QStringList(QWidget* parent)>;
+
     ProjectPresetsCard(EditorModel& model, PresetStore store, QWidget* parent = nullptr);
+
+    // The desktop's file dialog unless replaced (tests).
+    void setFileChooser(FileChooser chooser) { chooseFiles_ = std::move(chooser); }
 
     const std::vector<ListRowButton*>& rows() const { return rows_; }
     VButton* saveSetupButton() const { return saveSetup_; }
+    VButton* importButton() const { return import_; }
     QWidget* saveForm() const { return form_; }
     QLineEdit* presetName() const { return name_; }
     VToggle* makeDefault() const { return makeDefault_; }
@@ -42,6 +51,7 @@ private:
     void apply(const RecordingPreset& preset);
     void save();
     void closeForm();
+    void importFiles();
 
     EditorModel& model_;
     PresetStore store_;
@@ -49,6 +59,8 @@ private:
     QVBoxLayout* rowList_;
     std::vector<ListRowButton*> rows_;
     VButton* saveSetup_;
+    VButton* import_;
+    FileChooser chooseFiles_;
     QWidget* form_;
     QLineEdit* name_;
     VToggle* makeDefault_;

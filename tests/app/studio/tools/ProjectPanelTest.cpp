@@ -1,7 +1,7 @@
 // The project panel over an editor model on the sample: the name committed trimmed (on Return,
 // on leaving the field, on closing), the title and description merging a typing run into one
-// step, the chapters (added, retitled, removed, copied, in stored order), the title writer and
-// the details.
+// step, the chapters (added, retitled, removed, copied, in stored order), the title writer, the
+// details and the presets (applied, saved, imported, a damaged presets file left alone).
 
 #include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/design/controls/VButton.h"
@@ -29,6 +29,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -323,6 +324,30 @@ TEST_F(ProjectPanelTest, ADamagedPresetsFileIsLeftAsItIsAndTheFormStaysOpen) {
     EXPECT_EQ(presets->presetName()->text(), QStringLiteral("Mine"));
     ASSERT_TRUE(damaged.open(QIODevice::ReadOnly));
     EXPECT_EQ(damaged.readAll(), QByteArray("{ not json"));
+}
+
+TEST_F(ProjectPanelTest, ImportTakesEveryPresetFileAndNamesTheOnesThatAreNot) {
+    QTemporaryDir files;
+    RecordingPreset shared = RecordingPreset::fromProject(project(), QStringLiteral("Shared"));
+    const QString good = files.filePath(QStringLiteral("shared.vistrelpreset"));
+    PresetStore::exportPreset(shared, good);
+    const QString bad = files.filePath(QStringLiteral("notes.vistrelpreset"));
+    QFile notes(bad);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a preset");
+    notes.close();
+    ProjectPresetsCard* presets = panel->presetsCard();
+    const std::size_t before = presets->rows().size();
+    presets->setFileChooser([&](QWidget*) { return QStringList{bad, good}; });
+    QTest::mouseClick(presets->importButton(), Qt::LeftButton);
+    EXPECT_EQ(presets->rows().size(), before + 1);
+    EXPECT_EQ(model->session().message().value_or(QString()), QStringLiteral("Imported “Shared”."));
+    EXPECT_TRUE(presets->errorText()->isVisibleTo(panel.get())) << "the file that is not a preset is named";
+
+    model->session().setMessage(std::nullopt);
+    presets->setFileChooser([](QWidget*) { return QStringList(); });
+    QTest::mouseClick(presets->importButton(), Qt::LeftButton);
+    EXPECT_FALSE(model->session().message()) << "choosing nothing imports nothing";
 }
 
 TEST(ProjectDetailsCardTest, WithoutAFileManagerToAskTheRevealButtonIsHidden) {
