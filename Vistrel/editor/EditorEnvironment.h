@@ -9,6 +9,7 @@ namespace vistrel {
 class CaptionTranslator;
 class EditorClock;
 class EditorPreview;
+class FileReveal;
 class FolderChangeWatcher;
 class NarrationLevels;
 class Transcriber;
@@ -24,6 +25,8 @@ struct EditorEnvironment {
     std::shared_ptr<FolderChangeWatcher> folderWatcher;
     // Translates captions; none means translation is unavailable (the captions panel says so).
     std::shared_ptr<CaptionTranslator> captionTranslator;
+    // Shows the package in the file manager; none hides the ways to do so.
+    std::shared_ptr<FileReveal> reveal;
     QThreadPool* pool = nullptr; // the global pool when null
 
     // The environment with each missing member filled with its default.

@@ -95,6 +95,23 @@
     </message>
 </context>
 <context>
+    <name>vistrel::GuidePanel</name>
+    <message numerus="yes">
+        <source>%n steps</source>
+        <translation>
+            <numerusform>%n step</numerusform>
+            <numerusform>%n steps</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n clicks</source>
+        <translation>
+            <numerusform>%n click</numerusform>
+            <numerusform>%n clicks</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ZoomListCard</name>
     <message numerus="yes">
         <source>%n zooms</source>

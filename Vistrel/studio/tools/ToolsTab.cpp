@@ -8,8 +8,12 @@
 #include "Vistrel/studio/tools/CursorPanel.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/CaptionsPanel.h"
+#include "Vistrel/studio/tools/ClipsPanel.h"
 #include "Vistrel/studio/tools/CutPanel.h"
+#include "Vistrel/studio/tools/GuidePanel.h"
 #include "Vistrel/studio/tools/KeysPanel.h"
+#include "Vistrel/studio/tools/PrivacyPanel.h"
+#include "Vistrel/studio/tools/ProjectPanel.h"
 #include "Vistrel/studio/tools/ToolsBackLink.h"
 #include "Vistrel/studio/tools/ToolsHome.h"
 #include "Vistrel/studio/tools/UnbuiltToolPanel.h"
@@ -55,6 +59,14 @@ QWidget* ToolsTab::makePanel(StudioTool tool) {
         return new CaptionsPanel(model_);
     case StudioTool::audio:
         return new AudioPanel(model_);
+    case StudioTool::guide:
+        return new GuidePanel(model_, studio_);
+    case StudioTool::privacy:
+        return new PrivacyPanel(model_, studio_);
+    case StudioTool::clips:
+        return new ClipsPanel(studio_);
+    case StudioTool::project:
+        return new ProjectPanel(model_);
     default:
         return new UnbuiltToolPanel(tool);
     }

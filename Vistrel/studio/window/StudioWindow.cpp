@@ -63,6 +63,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     environment.preview = preview_;
     environment.folderWatcher = std::move(options.folderWatcher);
     environment.captionTranslator = std::move(options.captionTranslator);
+    environment.reveal = options.reveal;
     model_ = std::make_unique<EditorModel>(packagePath, std::move(environment));
     reveal_ = options.reveal ? options.reveal : std::make_shared<NoFileReveal>();
     if (!options.loadErrorView)

@@ -13,6 +13,8 @@
 
 namespace vistrel {
 
+class FileReveal;
+
 // A package in a temporary folder holding the sample recording's project and input log, and
 // models opened on it with a manual clock, a counting preview and held narration levels.
 struct EditorFixture {
@@ -30,6 +32,7 @@ struct EditorFixture {
     std::shared_ptr<FakeEditorPreview> preview = std::make_shared<FakeEditorPreview>();
     std::shared_ptr<FakeNarrationLevels> levels = std::make_shared<FakeNarrationLevels>();
     std::shared_ptr<Transcriber> transcriber; // the system's when null
+    std::shared_ptr<FileReveal> reveal;        // none when null
 };
 
 // Pumps the event loop until `done` holds or `milliseconds` pass; answers `done()`.

@@ -1,0 +1,36 @@
+#include "Vistrel/studio/tools/TitleWriter.h"
+
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/jobs/TitleJob.h"
+#include "Vistrel/studio/tools/PanelParts.h"
+
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+TitleWriter::TitleWriter(EditorModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+    auto* column = PanelParts::column(this, 4);
+    VButton::Options options = VButton::panel();
+    options.symbol = QStringLiteral("sparkles");
+    button_ = new VButton(tr("Write title and chapters"), options, this);
+    button_->setObjectName(QStringLiteral("studio.project.writeTitle"));
+    button_->setAccessibleName(button_->text());
+    column->addWidget(button_, 0, Qt::AlignLeft);
+    engine_ = PanelParts::hint(tr("Uses %1.").arg(engineName()), this);
+    column->addWidget(engine_);
+    connect(button_, &QAbstractButton::clicked, this, [this] { TitleJob::start(model_); });
+    connect(&model_.jobs(), &JobManager::busyChanged, this, &TitleWriter::refresh);
+    refresh();
+}
+
+QString TitleWriter::engineName() {
+    return QStringLiteral("Built-in heuristics");
+}
+
+void TitleWriter::refresh() {
+    button_->setEnabled(!model_.jobs().busy().has_value());
+}
+
+} // namespace vistrel
