@@ -6,9 +6,12 @@
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/tools/CursorPanel.h"
 #include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/BrandPanel.h"
+#include "Vistrel/studio/tools/CameraPanel.h"
 #include "Vistrel/studio/tools/CaptionsPanel.h"
 #include "Vistrel/studio/tools/CutPanel.h"
 #include "Vistrel/studio/tools/KeysPanel.h"
+#include "Vistrel/studio/tools/LayoutPanel.h"
 #include "Vistrel/studio/tools/ToolsBackLink.h"
 #include "Vistrel/studio/tools/ToolsHome.h"
 #include "Vistrel/studio/tools/UnbuiltToolPanel.h"
@@ -52,6 +55,12 @@ QWidget* ToolsTab::makePanel(StudioTool tool) {
         return new KeysPanel(model_);
     case StudioTool::captions:
         return new CaptionsPanel(model_);
+    case StudioTool::camera:
+        return new CameraPanel(model_, studio_);
+    case StudioTool::brand:
+        return new BrandPanel(model_, studio_);
+    case StudioTool::layout:
+        return new LayoutPanel(model_);
     default:
         return new UnbuiltToolPanel(tool);
     }
