@@ -24,6 +24,8 @@ BrandColoursCard::BrandColoursCard(EditorModel& model, QWidget* parent) : QWidge
     add_->setObjectName(QStringLiteral("brand.addColour"));
     add_->setToolTip(tr("Add a brand colour"));
     add_->setAccessibleName(tr("Add a brand colour"));
+    row_->addWidget(add_);
+    row_->addStretch(1);
     column->addWidget(PanelParts::hint(
         tr("Used for the Brand shortcut style and the Vistrel spark. The first two colours matter most."), this));
     useForCaptions_ = new VButton(tr("Use for caption highlights"), VButton::panel(), this);
