@@ -43,6 +43,23 @@ double meanDifference(const QImage& a, const QImage& b) {
     return count ? total / count : 255;
 }
 
+// The share of probes (0...1) where a colour channel moved by more than 24 between two pictures
+// (a logo can be as grey as the backdrop it covers).
+double changedShare(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 1;
+    int changed = 0;
+    int count = 0;
+    for (int y = 0; y < a.height(); y += 2)
+        for (int x = 0; x < a.width(); x += 2) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            changed += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                 std::abs(qBlue(p) - qBlue(q))}) > 24;
+            ++count;
+        }
+    return count ? double(changed) / count : 1;
+}
+
 class LookPanelsRigTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -73,7 +90,8 @@ protected:
     }
     // Waits until the preview differs from `before`, then for it to settle.
     QImage changedFrom(const QImage& before) {
-        EXPECT_TRUE(pumpUntil([&] { return meanDifference(shown(), before) > 0.5; }, 20000)) << "the preview did not change";
+        // A logo covers under 1 % of the frame.
+        EXPECT_TRUE(pumpUntil([&] { return changedShare(shown(), before) > 0.002; }, 20000)) << "the preview did not change";
         pumpUntil([] { return false; }, 400);
         return shown();
     }
@@ -86,15 +104,20 @@ protected:
     // The recording's own screen serves as its camera, so the bubble shows moving pictures.
     void giveTheRecordingACamera() {
         const QImage before = shown();
-        model().document().edit(QStringLiteral("Set up"), [](Project& p) { p.media.camera = p.media.screen; });
+        model().document().edit(QStringLiteral("Set up"), EditorDocument::retime,
+                                [](Project& p) { p.media.camera = p.media.screen; });
         changedFrom(before);
     }
     // The preview and the export agree and both differ from `before`.
+    // Also writes the pair for review by eye.
     void expectPreviewAndExportShowTheChange(const QImage& before, const char* what) {
         const QImage preview = changedFrom(before);
         const QImage frame = exported();
+        const QString name = studioScreenshotFolder() + QStringLiteral("/look-%1-%2.png").arg(QLatin1String(what));
+        EXPECT_TRUE(preview.save(name.arg(QStringLiteral("preview"))));
+        EXPECT_TRUE(frame.save(name.arg(QStringLiteral("export"))));
         EXPECT_LT(meanDifference(preview, frame), 4.0) << what << ": the preview and the export differ";
-        EXPECT_GT(meanDifference(frame, before), 0.5) << what << ": the export does not show the change";
+        EXPECT_GT(changedShare(frame, before), 0.002) << what << ": the export does not show the change";
     }
 
     StudioFixture fixture;
@@ -148,7 +171,10 @@ TEST_F(LookPanelsRigTest, ALayoutTemplateIsAppliedToThePreviewAndTheExportAndUnd
     ASSERT_TRUE(pumpUntil([&] { return shown().width() == shown().height(); }, 20000)) << "the preview stayed wide";
     pumpUntil([] { return false; }, 400);
     const QImage square = shown();
-    EXPECT_LT(meanDifference(square, exported()), 4.0) << "the square preview and export differ";
+    const QImage squareExport = exported();
+    EXPECT_LT(meanDifference(square, squareExport), 4.0) << "the square preview and export differ";
+    EXPECT_TRUE(square.save(studioScreenshotFolder() + QStringLiteral("/look-template-preview.png")));
+    EXPECT_TRUE(squareExport.save(studioScreenshotFolder() + QStringLiteral("/look-template-export.png")));
     EXPECT_TRUE(split->matches());
 
     QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
