@@ -19,6 +19,8 @@
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
 
+#include "VistrelCore/project/ProjectPackage.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -122,6 +124,49 @@ TEST_F(BrandPanelTest, OnlyTheNewestOfTwoImportsIsUsedAndAFileThatIsNoPictureIsR
     EXPECT_EQ(model->session().message(), QStringLiteral("Couldn't use that logo: “notes.png” isn't a picture that can be read here."));
     EXPECT_EQ(brand().logo, newest) << "the logo stays";
     EXPECT_EQ(QDir(fixture.folder).entryList({QStringLiteral("logo-*")}).size(), 2) << "nothing of the refused file is kept";
+}
+
+// What this computer's image readers take: PNG and JPEG built in, SVG with the Qt SVG module, WebP
+// and TIFF with Qt's image format plugins. HEIC has no Qt 6 reader in Debian 12.
+TEST_F(BrandPanelTest, PicturesOfEveryReadableTypeAreTaken) {
+    const struct {
+        const char* name;
+        const char* format;
+    } cases[] = {{"mark.png", "PNG"}, {"mark.jpeg", "JPEG"}, {"mark.webp", "WEBP"}, {"mark.tiff", "TIFF"}};
+    for (const auto& c : cases) {
+        import(picture(QString::fromLatin1(c.name), c.format));
+        ASSERT_TRUE(brand().logo) << c.name;
+        EXPECT_TRUE(brand().logo->endsWith(QString::fromLatin1(c.name).section(QLatin1Char('.'), 1)));
+        EXPECT_FALSE(model->session().message()) << c.name;
+    }
+    QFile svg(pictures.filePath(QStringLiteral("mark.svg")));
+    ASSERT_TRUE(svg.open(QIODevice::WriteOnly));
+    svg.write(R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20"><rect width="40" height="20" fill="red"/></svg>)");
+    svg.close();
+    import(svg.fileName());
+    EXPECT_TRUE(brand().logo->endsWith(QStringLiteral(".svg")));
+    EXPECT_FALSE(model->session().message());
+}
+
+TEST(BrandPanelBlocked, ALogoIsNotCopiedIntoAProjectThatCannotBeEdited) {
+    EditorFixture fixture;
+    {
+        QByteArray bytes = ProjectPackage::encodeSanitized(fixture.project);
+        bytes.replace("\"version\": 1", "\"version\": 2");
+        QFile file(fixture.projectFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const std::unique_ptr<EditorModel> model = fixture.open();
+    QTemporaryDir pictures;
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(Qt::red);
+    ASSERT_TRUE(image.save(pictures.filePath(QStringLiteral("mark.png"))));
+    model->media().setLogo(pictures.filePath(QStringLiteral("mark.png")));
+    pumpUntil([] { return false; }, 200);
+    EXPECT_FALSE(model->document().project().look().brand.logo);
+    EXPECT_TRUE(QDir(fixture.folder).entryList({QStringLiteral("logo-*")}).isEmpty());
+    EXPECT_EQ(model->session().message(), model->document().editingBlockedReason());
 }
 
 TEST_F(BrandPanelTest, LogoPlacementEditsAreLookSteps) {
