@@ -7,6 +7,7 @@
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/timeline/TimelineTexts.h"
@@ -123,6 +124,8 @@ QWidget* CameraPanel::makeShapeContent() {
     customRow_ = new QWidget(bubbleControls_);
     auto* customLine = new QHBoxLayout(customRow_);
     customLine->setContentsMargins(0, 0, 0, 0);
+    customLine->setSpacing(5);
+    customLine->addWidget(new SymbolView(QStringLiteral("hand.draw"), 13, VColor::muted, customRow_));
     customLine->addWidget(new VLabel(tr("Custom position"), VLabel::Options{.size = 12, .color = VColor::muted}, customRow_), 1);
     snap_ = named(new VButton(tr("Snap to nearest"), VButton::panel(), customRow_), "camera.snap");
     customLine->addWidget(snap_);

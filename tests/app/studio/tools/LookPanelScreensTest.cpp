@@ -26,7 +26,8 @@ TEST(LookPanelScreensTest, TheLookPanelsInADarkAndALightTheme) {
     ASSERT_TRUE(model);
     QTemporaryDir support;
     StudioState studio;
-    // A logo in the package and two brand colours, so the brand panel shows all its rows.
+    // The sample has no camera: the bare panels come first. A logo in the package and two brand
+    // colours then give the brand panel all its rows.
     QImage logo(64, 32, QImage::Format_ARGB32);
     logo.fill(Qt::white);
     ASSERT_TRUE(logo.save(fixture.folder + QStringLiteral("/logo-1A2B3C4D.png")));
@@ -38,6 +39,7 @@ TEST(LookPanelScreensTest, TheLookPanelsInADarkAndALightTheme) {
     };
     const std::vector<std::pair<QString, std::function<QWidget*()>>> panels = {
         {QStringLiteral("camera-none"), [&] { return new CameraPanel(*model, studio); }},
+        {QStringLiteral("layout-none"), [&] { return new LayoutPanel(*model); }},
         {QStringLiteral("camera"),
          [&] {
              withCamera([](Project& p) {
@@ -58,7 +60,6 @@ TEST(LookPanelScreensTest, TheLookPanelsInADarkAndALightTheme) {
              });
              return new BrandPanel(*model, studio, BrandStore(support.path()));
          }},
-        {QStringLiteral("layout-none"), [&] { return new LayoutPanel(*model); }},
         {QStringLiteral("layout"),
          [&] {
              withCamera([](Project& p) {
