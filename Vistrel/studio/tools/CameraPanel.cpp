@@ -40,20 +40,6 @@ QString shapeTitle(Shape shape) {
     }
 }
 
-QString effectTitle(CameraStyle::BackgroundEffect effect) {
-    switch (effect) {
-    case CameraStyle::BackgroundEffect::none:
-        return CameraPanel::tr("None");
-    case CameraStyle::BackgroundEffect::blur:
-        return CameraPanel::tr("Blur");
-    case CameraStyle::BackgroundEffect::color:
-        return CameraPanel::tr("Colour");
-    case CameraStyle::BackgroundEffect::remove:
-        return CameraPanel::tr("Remove");
-    }
-    return {};
-}
-
 VSlider::Format percentTimes(double factor) {
     return [factor](double value) { return QLocale().toString(value * factor, 'f', 0) + QLatin1Char('%'); };
 }
@@ -174,7 +160,7 @@ QWidget* CameraPanel::makeBackgroundContent() {
     auto* contentColumn = PanelParts::column(content, 10);
     QList<VChipGrid::Option> effectOptions;
     for (CameraStyle::BackgroundEffect effect : CameraStyle::kAllBackgroundEffects)
-        effectOptions.append({static_cast<int>(effect), effectTitle(effect), std::nullopt});
+        effectOptions.append({static_cast<int>(effect), CameraStyle::displayName(effect), std::nullopt});
     effects_ = named(new VChipGrid(effectOptions, {}, 4, tr("Camera background"), content), "camera.background");
     contentColumn->addWidget(effects_);
 
