@@ -59,10 +59,8 @@ LayoutPanel::LayoutPanel(EditorModel& model, QWidget* parent) : QWidget(parent),
     column->addWidget(fromPlayhead_);
     column->addWidget(PanelParts::card(tr("Templates"), makeTemplates(), this));
 
-    connect(&model_.playback(), &EditorPlayback::playheadChanged, this, [this] {
-        showPlayhead();
-        showSegments();
-    });
+    // Only the header follows the playhead; the rows hold output times of the project's map.
+    connect(&model_.playback(), &EditorPlayback::playheadChanged, this, &LayoutPanel::showPlayhead);
     PanelParts::follow(this, model_, [this] { refresh(); });
 }
 
