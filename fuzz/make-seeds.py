@@ -11,8 +11,10 @@ import hashlib
 import io
 import pathlib
 import re
+import struct
 import sys
 import zipfile
+import zlib
 
 root = pathlib.Path(__file__).resolve().parent.parent
 tests = root / "tests"
@@ -32,6 +34,15 @@ def raw_strings(patterns):
 def fixtures(name):
     for path in sorted((tests / "fixtures").rglob(name)):
         yield path.read_bytes()
+
+
+def tiny_png():
+    """A 2 by 1 picture with transparency, in the smallest form a PNG reader takes."""
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+    rows = b"\x00" + bytes([255, 0, 0, 255, 0, 0, 255, 128])
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 2, 1, 8, 6, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
 
 
 def package_zip(entries):
@@ -69,6 +80,7 @@ seeds = {
     "archive": [*archives()],
     "recording_script": [*raw_strings(["core/inputs/RecordingScript*.cpp"])],
     "script_steps": [*raw_strings(["core/inputs/RecordingScript*.cpp", "app/recording/scripts/*.cpp"])],
+    "picture": [*raw_strings(["app/studio/tools/BrandPanelTest.cpp"]), tiny_png()],
     "remote_link": [m.encode("utf-8") for p in sorted(tests.rglob("*.cpp"))
                     for m in LINK.findall(p.read_text(encoding="utf-8"))],
 }

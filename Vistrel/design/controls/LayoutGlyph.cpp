@@ -67,6 +67,7 @@ LayoutGlyph::Blocks LayoutGlyph::blocks(LayoutSegment::Layout layout, bool camer
 void LayoutGlyph::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled()) painter.setOpacity(ThemeMetrics::kDisabledOpacity); // dims with a disabled choice
     if (layoutDirection() == Qt::RightToLeft) {
         painter.translate(width(), 0);
         painter.scale(-1, 1);

@@ -2,8 +2,10 @@
 
 #include "Vistrel/editor/EditorModel.h"
 
+#include "Render/frame/PackageImage.h"
 #include "VistrelCore/library/RecordingPreset.h"
 #include "VistrelCore/library/Wallpaper.h"
+#include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/look/LayoutTemplate.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/PackageFileResolver.h"
@@ -17,21 +19,24 @@
 
 namespace vistrel {
 
-QString MediaEditing::copiedFileName(const QString& source, const QString& kind) {
+QString MediaEditing::copiedFileName(const QString& source, const QString& kind, const QString& bareSuffix) {
     const QString suffix = QFileInfo(source).suffix();
     const QString uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper().left(8);
-    return QStringLiteral("%1-%2.%3").arg(kind, uuid, suffix.isEmpty() ? QStringLiteral("dat") : suffix);
+    return QStringLiteral("%1-%2.%3").arg(kind, uuid, suffix.isEmpty() ? bareSuffix : suffix);
 }
 
-void MediaEditing::copyIntoPackage(const QString& source, const QString& kind, CopyDone done) {
-    const QString name = copiedFileName(source, kind);
+void MediaEditing::copyIntoPackage(const QString& source, const QString& kind, CopyDone done, CopyCheck check,
+                                   const QString& bareSuffix) {
+    const QString name = copiedFileName(source, kind, bareSuffix);
     const QString destination = QDir(document().package().url).filePath(name);
     const QPointer<EditorModel> owner(&model());
-    model().environment().threadPool().start([owner, source, destination, name, done = std::move(done)] {
+    model().environment().threadPool().start([owner, source, destination, name, done = std::move(done),
+                                              check = std::move(check)] {
         std::optional<QString> failure;
         try {
             if (!QFileInfo(source).isFile())
                 throw UserFacingError(tr("The file “%1” can't be read.").arg(source));
+            if (check) check(source);
             FileOperations::copyItem(source, destination);
         } catch (const UserFacingError& error) {
             failure = error.description();
@@ -78,6 +83,50 @@ void MediaEditing::setBackgroundImage(const QString& file) {
                             look.background = Background::image(*name);
                         });
                     });
+}
+
+void MediaEditing::setLogo(const QString& file) {
+    if (refusedWhileBlocked()) return;
+    const quint64 import = ++logoImports_;
+    const QString packageDir = document().package().url;
+    // Decoded once, within the limits the renderer reads logos with, so what is kept will show.
+    const CopyCheck picture = [packageDir](const QString& source) {
+        if (!PackageImage::load(packageDir, QFileInfo(source).absoluteFilePath()))
+            throw UserFacingError(tr("“%1” isn't a picture that can be read here.").arg(QFileInfo(source).fileName()));
+    };
+    copyIntoPackage(
+        file, QStringLiteral("logo"),
+        [import](EditorModel& model, std::optional<QString> name, QString error) {
+            // A later import replaces this one; its copy stays in the package like any replaced logo.
+            if (import != model.media().logoImports_) return;
+            if (!name) {
+                model.session().setMessage(tr("Couldn't use that logo: %1").arg(error));
+                return;
+            }
+            model.edits().editLook(tr("Change look"), [&name](Look& look) { look.brand.logo = *name; });
+        },
+        picture, QStringLiteral("png"));
+}
+
+void MediaEditing::applyBrandKit(const BrandPreset& kit, const BrandStore& store) {
+    if (refusedWhileBlocked()) return;
+    const QString packageDir = document().package().url;
+    const QPointer<EditorModel> owner(&model());
+    model().environment().threadPool().start([owner, kit, store, packageDir] {
+        // The kit's logo as the copy in the package that applying it makes.
+        Project applied;
+        applied.applyBrand(kit, kit.logo);
+        applied = applied.copyingLogos(packageDir, store);
+        const std::optional<QString> logo = applied.cards ? applied.cards->design.logo : std::nullopt;
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [owner, kit, logo] {
+                if (!owner) return;
+                owner->document().edit(tr("Apply brand kit"),
+                                       [&kit, &logo](Project& project) { project.applyBrand(kit, logo); });
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void MediaEditing::useDefaultWallpaper(Project& project) {

@@ -11,6 +11,9 @@
 
 namespace vistrel {
 
+struct BrandPreset;
+class BrandStore;
+
 // Media the editor brings into the package: copied music, background images and a relocated
 // screen recording.
 class MediaEditing final : public EditorCommands {
@@ -18,21 +21,36 @@ class MediaEditing final : public EditorCommands {
 public:
     // Receives the name of the copy in the package, or nothing and the failure's description.
     using CopyDone = std::function<void(EditorModel&, std::optional<QString> name, QString failure)>;
+    // Runs on the worker before the copy; throws UserFacingError to refuse the file.
+    using CopyCheck = std::function<void(const QString& source)>;
 
     explicit MediaEditing(EditorModel& model) : EditorCommands(model) {}
 
-    // Copies a file into the package under a fresh name ("music-3F2A9C1B.mp3") off the main
-    // thread; `done` runs on the main thread while the model exists.
-    void copyIntoPackage(const QString& source, const QString& kind, CopyDone done);
-    static QString copiedFileName(const QString& source, const QString& kind);
+    // Copies a file into the package under a fresh name ("music-3F2A9C1B.mp3", `bareSuffix` for a
+    // file without an extension) off the main thread; `done` runs on the main thread while the
+    // model exists.
+    void copyIntoPackage(const QString& source, const QString& kind, CopyDone done, CopyCheck check = {},
+                         const QString& bareSuffix = QStringLiteral("dat"));
+    static QString copiedFileName(const QString& source, const QString& kind,
+                                  const QString& bareSuffix = QStringLiteral("dat"));
     // Nothing removes the music ("Remove music"); a file is copied in and used ("Add music").
     void setMusic(const std::optional<QString>& file);
     void setBackgroundImage(const QString& file);
+    // Copies a picture into the package ("logo-3F2A9C1B.png") and shows it as the brand's logo
+    // ("Change look"). A file that is no readable picture is refused with a message. Of several
+    // imports under way only the last one started is applied.
+    void setLogo(const QString& file);
+    // Gives the video the kit's colours, cards and logo ("Apply brand kit"), the logo copied into
+    // the package off the main thread first.
+    void applyBrandKit(const BrandPreset& kit, const BrandStore& store);
     static void useDefaultWallpaper(Project& project);
     static void useDefaultGradient(Project& project);
     // Uses a movie as the screen recording: named where it is when it lies in the package
     // folder, else copied in first.
     void locateRecording(const QString& file);
+
+private:
+    quint64 logoImports_ = 0;
 };
 
 } // namespace vistrel

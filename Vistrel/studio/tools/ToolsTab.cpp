@@ -7,6 +7,8 @@
 #include "Vistrel/studio/tools/AudioPanel.h"
 #include "Vistrel/studio/tools/CursorPanel.h"
 #include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/BrandPanel.h"
+#include "Vistrel/studio/tools/CameraPanel.h"
 #include "Vistrel/studio/tools/CaptionsPanel.h"
 #include "Vistrel/studio/tools/ClipsPanel.h"
 #include "Vistrel/studio/tools/CutPanel.h"
@@ -14,6 +16,7 @@
 #include "Vistrel/studio/tools/KeysPanel.h"
 #include "Vistrel/studio/tools/PrivacyPanel.h"
 #include "Vistrel/studio/tools/ProjectPanel.h"
+#include "Vistrel/studio/tools/LayoutPanel.h"
 #include "Vistrel/studio/tools/ToolsBackLink.h"
 #include "Vistrel/studio/tools/ToolsHome.h"
 #include "Vistrel/studio/tools/UnbuiltToolPanel.h"
@@ -67,6 +70,12 @@ QWidget* ToolsTab::makePanel(StudioTool tool) {
         return new ClipsPanel(studio_);
     case StudioTool::project:
         return new ProjectPanel(model_);
+    case StudioTool::camera:
+        return new CameraPanel(model_, studio_);
+    case StudioTool::brand:
+        return new BrandPanel(model_, studio_);
+    case StudioTool::layout:
+        return new LayoutPanel(model_);
     default:
         return new UnbuiltToolPanel(tool);
     }
