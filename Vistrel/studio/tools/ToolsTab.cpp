@@ -8,6 +8,7 @@
 #include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/CaptionsPanel.h"
 #include "Vistrel/studio/tools/CutPanel.h"
+#include "Vistrel/studio/tools/FramePanel.h"
 #include "Vistrel/studio/tools/KeysPanel.h"
 #include "Vistrel/studio/tools/ToolsBackLink.h"
 #include "Vistrel/studio/tools/ToolsHome.h"
@@ -52,6 +53,8 @@ QWidget* ToolsTab::makePanel(StudioTool tool) {
         return new KeysPanel(model_);
     case StudioTool::captions:
         return new CaptionsPanel(model_);
+    case StudioTool::frame:
+        return new FramePanel(model_);
     default:
         return new UnbuiltToolPanel(tool);
     }
