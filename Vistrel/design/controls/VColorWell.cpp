@@ -89,6 +89,7 @@ bool VColorWell::event(QEvent* event) {
 void VColorWell::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled()) painter.setOpacity(ThemeMetrics::kDisabledOpacity);
     const ThemePalette& palette = ThemeContext::of(this).palette;
     const QRectF swatch = swatchRect();
     if (!text().isEmpty()) {

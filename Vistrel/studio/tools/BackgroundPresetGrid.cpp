@@ -38,14 +38,17 @@ void BackgroundPresetSwatch::setSelected(bool selected) {
 void BackgroundPresetSwatch::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled()) painter.setOpacity(ThemeMetrics::kDisabledOpacity);
     const QRectF face = rect();
     const double radius = ThemeMetrics::radius(this, kRadius);
     painter.save();
     painter.setClipPath(ThemePainting::rounded(face, radius));
     BackgroundSwatch::paint(painter, face, preset_.background, this);
     painter.restore();
-    if (isChecked() || hasFocus())
-        ThemePainting::strokeInside(painter, face, radius, QPen(ThemeContext::color(this, VColor::violet), 2));
+    // A hairline keeps a swatch of the card's own colour (Paper on light, Ink on dark) in sight.
+    const bool ringed = isChecked() || hasFocus();
+    ThemePainting::strokeInside(painter, face, radius,
+                                QPen(ThemeContext::color(this, ringed ? VColor::violet : VColor::line), ringed ? 2 : 1));
 }
 
 BackgroundPresetGrid::BackgroundPresetGrid(QWidget* parent) : QWidget(parent) {

@@ -7,7 +7,8 @@
 
 namespace vistrel {
 
-// One named background as a swatch, ringed in violet while it is the look's background exactly.
+// One named background as a swatch, ringed in violet while it is the look's background exactly
+// and outlined by a hairline otherwise.
 class BackgroundPresetSwatch final : public QAbstractButton {
     Q_OBJECT
 public:

@@ -46,6 +46,7 @@ void WallpaperTile::setSelected(bool selected) {
 void WallpaperTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    if (!isEnabled()) painter.setOpacity(ThemeMetrics::kDisabledOpacity);
     const QRectF face = rect();
     const double radius = ThemeMetrics::radius(this, kRadius);
     painter.save();
