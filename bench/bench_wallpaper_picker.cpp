@@ -1,5 +1,5 @@
 // The wallpaper picker with every built-in wallpaper, in a scroller of the side panel's size
-// (316 by 860 points), drawn offscreen at two pixels per point:
+// (316 by 860 points), each frame drawn offscreen into a picture at two pixels per point:
 //   first paint   making the picker (every tile) and painting its first screen, with an empty
 //                 thumbnail cache, then until the thumbnails on that screen are rendered;
 //   full scroll   scrolling from the top to the bottom in steps of 40 points, each step painted
@@ -77,10 +77,17 @@ struct Stage {
     QScrollArea scroller;
 };
 
-// Paints what the scroller shows now, as the window system would at the next frame.
+// Paints what the scroller shows now into a picture at two pixels per point, as the window
+// system would at the next frame.
 double paintNow(QScrollArea& scroller) {
+    static QImage frame;
+    if (frame.size() != scroller.size() * 2) {
+        frame = QImage(scroller.size() * 2, QImage::Format_ARGB32_Premultiplied);
+        frame.setDevicePixelRatio(2);
+    }
     const auto start = Clock::now();
-    scroller.viewport()->repaint();
+    frame.fill(Qt::black);
+    scroller.render(&frame, {}, {}, QWidget::DrawChildren);
     return millisecondsSince(start);
 }
 
@@ -92,8 +99,7 @@ Frames scrollThrough(QScrollArea& scroller) {
     for (int position = kStep; position <= bar->maximum() + kStep - 1; position += kStep) {
         const auto start = Clock::now();
         bar->setValue(std::min(position, bar->maximum()));
-        scroller.viewport()->repaint();
-        const double ms = millisecondsSince(start);
+        const double ms = millisecondsSince(start) + paintNow(scroller);
         frames.ms.push_back(ms);
         frames.total += ms;
         // Thumbnails that finished meanwhile ask for their repaint, as between frames.
@@ -108,7 +114,7 @@ void run(int index) {
     auto* picker = new WallpaperPicker({.idPrefix = QStringLiteral("bench.wallpaper"), .columns = 4});
     stage.scroller.setWidget(picker);
     stage.scroller.show();
-    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(); // layout requests, without painting
     const double built = millisecondsSince(made);
     const double firstFrame = paintNow(stage.scroller);
     const double firstPaint = millisecondsSince(made);
@@ -134,16 +140,28 @@ void run(int index) {
     scrollThrough(stage.scroller).print("full scroll, all cached");
 }
 
+// The same scroll over an empty page of the picker's height: what any frame of this size costs
+// before a tile is drawn.
+void baseline(int height) {
+    Stage stage;
+    auto* page = new QWidget;
+    page->setMinimumHeight(height);
+    stage.scroller.setWidget(page);
+    stage.scroller.show();
+    QCoreApplication::sendPostedEvents();
+    scrollThrough(stage.scroller).print("baseline, an empty page");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_SCALE_FACTOR", "2");
     QApplication application(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     std::printf("bench_wallpaper_picker: %d cores, load average %.2f at the start\n", QThread::idealThreadCount(),
                 loadAverage());
     for (int i = 0; i < runs; ++i) run(i);
+    baseline(WallpaperPicker({.columns = 4}).sizeHint().height());
     std::printf("load average %.2f at the end\n", loadAverage());
     return 0;
 }

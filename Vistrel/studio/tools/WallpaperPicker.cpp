@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/WallpaperPicker.h"
 
+#include "Vistrel/design/art/ImageThumbnailCache.h"
 #include "Vistrel/design/art/WallpaperThumb.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -43,19 +44,36 @@ void WallpaperTile::setSelected(bool selected) {
     update();
 }
 
+const QImage& WallpaperTile::face(FaceLook look) {
+    const std::optional<QImage> thumbnail = ImageThumbnailCache::shared().cached(WallpaperThumb::cacheKey(wallpaper_.id));
+    look.source = thumbnail ? thumbnail->cacheKey() : 0;
+    if (look == faceLook_ && look.source != 0) return face_;
+    faceLook_ = look;
+    face_ = QImage(look.pixels, QImage::Format_ARGB32_Premultiplied);
+    face_.setDevicePixelRatio(look.ratio);
+    face_.fill(Qt::transparent);
+    QPainter painter(&face_);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QRectF area(QPointF(0, 0), QSizeF(look.pixels) / look.ratio);
+    painter.save();
+    painter.setClipPath(ThemePainting::rounded(area, look.radius));
+    WallpaperThumb::paint(painter, area, wallpaper_); // starts the render when it is not cached
+    painter.restore();
+    ThemePainting::strokeInside(painter, area, look.radius, QPen(QColor::fromRgba(look.border), look.borderWidth));
+    return face_;
+}
+
 void WallpaperTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     if (!isEnabled()) painter.setOpacity(ThemeMetrics::kDisabledOpacity);
-    const QRectF face = rect();
-    const double radius = ThemeMetrics::radius(this, kRadius);
-    painter.save();
-    painter.setClipPath(ThemePainting::rounded(face, radius));
-    WallpaperThumb::paint(painter, face, wallpaper_);
-    painter.restore();
+    const qreal ratio = painter.device()->devicePixelRatioF();
     const bool ringed = isChecked() || hasFocus();
-    const QColor border = ThemeContext::color(this, ringed ? accent_ : VColor::line);
-    ThemePainting::strokeInside(painter, face, radius, QPen(border, ringed ? 2 : 1));
+    const FaceLook look{.pixels = (QSizeF(size()) * ratio).toSize(),
+                        .ratio = ratio,
+                        .radius = ThemeMetrics::radius(this, kRadius),
+                        .border = ThemeContext::color(this, ringed ? accent_ : VColor::line).rgba(),
+                        .borderWidth = ringed ? 2 : 1};
+    painter.drawImage(QPointF(0, 0), face(look));
 }
 
 QString WallpaperPicker::familyTitle(Wallpaper::Family family) {

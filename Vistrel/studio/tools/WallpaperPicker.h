@@ -38,8 +38,25 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // What the tile's picture depends on besides its wallpaper.
+    struct FaceLook {
+        QSize pixels;
+        qreal ratio = 1;
+        double radius = 0;
+        QRgb border = 0;
+        int borderWidth = 0;
+        qint64 source = 0; // cacheKey of the thumbnail drawn; 0 for the placeholder
+        bool operator==(const FaceLook&) const = default;
+    };
+    // The rounded thumbnail and its border at the device's pixels, drawn again only when its look
+    // changes, so a scroll copies pictures instead of scaling, clipping and stroking them (an
+    // antialiased stroke costs more than the whole copy).
+    const QImage& face(FaceLook look);
+
     Wallpaper wallpaper_;
     VColor accent_;
+    QImage face_;
+    FaceLook faceLook_;
 };
 
 // The chooser of the built-in wallpapers: a search box and a family menu over one section per
