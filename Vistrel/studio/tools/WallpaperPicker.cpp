@@ -49,17 +49,26 @@ const QImage& WallpaperTile::face(FaceLook look) {
     look.source = thumbnail ? thumbnail->cacheKey() : 0;
     if (look == faceLook_ && look.source != 0) return face_;
     faceLook_ = look;
+    // Drawn in device pixels: the thumbnail first, then cut out by an antialiased fill of the
+    // rounded shape (a clip path would leave hard, stepped corners).
+    QImage full(look.pixels, QImage::Format_ARGB32_Premultiplied);
+    full.fill(Qt::transparent);
+    {
+        QPainter thumbnailPainter(&full);
+        thumbnailPainter.scale(look.ratio, look.ratio);
+        WallpaperThumb::paint(thumbnailPainter, QRectF(QPointF(0, 0), QSizeF(look.pixels) / look.ratio),
+                              wallpaper_); // starts the render when it is not cached
+    }
     face_ = QImage(look.pixels, QImage::Format_ARGB32_Premultiplied);
-    face_.setDevicePixelRatio(look.ratio);
     face_.fill(Qt::transparent);
     QPainter painter(&face_);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QRectF area(QPointF(0, 0), QSizeF(look.pixels) / look.ratio);
-    painter.save();
-    painter.setClipPath(ThemePainting::rounded(area, look.radius));
-    WallpaperThumb::paint(painter, area, wallpaper_); // starts the render when it is not cached
-    painter.restore();
-    ThemePainting::strokeInside(painter, area, look.radius, QPen(QColor::fromRgba(look.border), look.borderWidth));
+    const QRectF area(QPointF(0, 0), QSizeF(look.pixels));
+    const double radius = look.radius * look.ratio;
+    painter.fillPath(ThemePainting::rounded(area, radius), QBrush(full));
+    ThemePainting::strokeInside(painter, area, radius, QPen(QColor::fromRgba(look.border), look.borderWidth * look.ratio));
+    painter.end();
+    face_.setDevicePixelRatio(look.ratio);
     return face_;
 }
 
@@ -146,6 +155,7 @@ WallpaperPicker::WallpaperPicker(const Options& options, QWidget* parent)
     if (visibleRows_ > 0) {
         scroller_ = new QScrollArea(this);
         scroller_->setWidget(sections);
+        sections->setAutoFillBackground(false); // setWidget turned it on
         scroller_->setWidgetResizable(true);
         scroller_->setFrameShape(QFrame::NoFrame);
         scroller_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
