@@ -62,7 +62,15 @@ void VColorWell::openDialog() {
             update();
             emit colorEdited(color);
         });
+        // Cancel puts back the colour the dialog opened with.
+        connect(dialog_, &QDialog::rejected, this, [this] {
+            if (color_ == opened_) return;
+            color_ = opened_;
+            update();
+            emit colorEdited(opened_);
+        });
     }
+    opened_ = color_;
     showing_ = true;
     dialog_->setCurrentColor(toQColor(color_));
     showing_ = false;

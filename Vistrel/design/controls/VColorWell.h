@@ -3,7 +3,7 @@
 // A titled colour well: the title (12 points) and a small rounded swatch of the colour, over a
 // checkerboard where it is translucent. Pressing it opens the desktop's colour dialog with
 // opacity; every colour the user moves to in the dialog is sent while it is open, so a panel
-// can merge one session of picking into one undo step.
+// can merge one session of picking into one undo step, and Cancel sends the colour it opened with.
 
 #include "VistrelCore/project/RGBAColor.h"
 
@@ -43,6 +43,7 @@ private:
     QRectF swatchRect() const;
 
     RGBAColor color_;
+    RGBAColor opened_;
     QPointer<QColorDialog> dialog_;
     bool showing_ = false;
 };
