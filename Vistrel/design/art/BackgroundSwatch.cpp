@@ -1,6 +1,5 @@
 #include "Vistrel/design/art/BackgroundSwatch.h"
 
-#include "Render/frame/ArtColor.h"
 #include "Vistrel/design/art/ImageThumbnailCache.h"
 #include "Vistrel/design/art/WallpaperThumb.h"
 #include "Vistrel/design/theme/ThemeContext.h"

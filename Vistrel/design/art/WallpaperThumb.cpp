@@ -1,8 +1,8 @@
 #include "Vistrel/design/art/WallpaperThumb.h"
 
-#include "Render/frame/ArtColor.h"
 #include "Render/frame/WallpaperRenderer.h"
 #include "Vistrel/design/art/ImageThumbnailCache.h"
+#include "Vistrel/design/theme/VColor.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,5 @@
 #include "Vistrel/design/controls/VColorWell.h"
 
-#include "Render/frame/ArtColor.h"
 #include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
