@@ -5,6 +5,8 @@
 //   full scroll   scrolling from the top to the bottom in steps of 40 points, each step painted
 //                 at once (the frame time a user sees), while the thumbnails coming on screen
 //                 render on the pool; then the same scroll again with every thumbnail cached.
+//   frame panel   opening the frame tool's whole panel (its picker shows every wallpaper) on the
+//                 sample project, thumbnails already cached, and scrolling it from top to bottom.
 // Frame times are set against the 16.7 ms of a 60 Hz frame. The machine is shared, so its load
 // average is printed with the figures.
 //
@@ -13,12 +15,18 @@
 
 #include "Vistrel/design/art/ImageThumbnailCache.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/studio/tools/FramePanel.h"
 #include "Vistrel/studio/tools/WallpaperPicker.h"
 
+#include "VistrelCore/library/RecordingPreset.h"
 #include "VistrelCore/library/Wallpaper.h"
 #include "VistrelCore/look/theme/ResolvedTheme.h"
+#include "VistrelCore/recording/SampleProject.h"
 
 #include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QThread>
@@ -152,6 +160,31 @@ void baseline(int height) {
     scrollThrough(stage.scroller).print("baseline, an empty page");
 }
 
+// The frame tool's panel as the Tools tab shows it, on the sample with a short test picture.
+void framePanel() {
+    QTemporaryDir folder;
+    const ProjectPackage package = SampleProject::create(folder.path(), RecordingPreset(), [](const QString& path) {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                                                "testsrc2=size=640x360:rate=30:duration=2", "-c:v", "libx264", "-preset",
+                                                "ultrafast", "-pix_fmt", "yuv420p", "-f", "mov", path});
+        ffmpeg.waitForFinished(-1);
+    });
+    EditorModel model(package.url);
+    Stage stage;
+    model.edits().editLook(QStringLiteral("Bench"), [](Look& look) { look.background = Background::wallpaper(QStringLiteral("reactor")); });
+    const auto made = Clock::now();
+    auto* panel = new FramePanel(model, [](QWidget*) { return std::nullopt; });
+    stage.scroller.setWidget(panel);
+    stage.scroller.show();
+    QCoreApplication::sendPostedEvents();
+    const double built = millisecondsSince(made);
+    const double frame = paintNow(stage.scroller);
+    std::printf("frame panel: %d points tall, made and laid out %.1f ms, first paint %.1f ms (the frame itself %.1f ms)\n",
+                panel->height(), built, millisecondsSince(made), frame);
+    scrollThrough(stage.scroller).print("full scroll of the panel");
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -162,6 +195,7 @@ int main(int argc, char** argv) {
                 loadAverage());
     for (int i = 0; i < runs; ++i) run(i);
     baseline(WallpaperPicker({.columns = 4}).sizeHint().height());
+    framePanel();
     std::printf("load average %.2f at the end\n", loadAverage());
     return 0;
 }
