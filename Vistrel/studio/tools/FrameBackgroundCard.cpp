@@ -155,7 +155,12 @@ void FrameBackgroundCard::setKind(Kind kind) {
 
 void FrameBackgroundCard::chooseBackgroundImage() {
     const std::optional<QString> file = chooseImage_ ? chooseImage_(window()) : std::nullopt;
-    if (file) model_.media().setBackgroundImage(*file);
+    // A file that is no readable picture would leave the video with a background it cannot draw.
+    // Only regular files are opened, so a pipe cannot stall the window.
+    if (file && !(QFileInfo(*file).isFile() && QImageReader(*file).canRead()))
+        model_.session().setMessage(tr("Couldn't use that image: %1").arg(tr("this computer can't read it as a picture.")));
+    else if (file)
+        model_.media().setBackgroundImage(*file);
     refresh(); // the chips show the stored kind again after a cancelled choice
 }
 

@@ -20,6 +20,7 @@
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QFile>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -139,6 +140,19 @@ TEST_F(FramePanelTest, ImageAlwaysAsksAndACancelLeavesTheBackgroundAndItsChip) {
     EXPECT_EQ(shownKind(), Kind::gradient) << "cancelled: the stored kind stays selected";
     EXPECT_EQ(steps(), before);
 
+    // A file that is no picture is refused with the reason, and nothing changes.
+    const QString text = fixture.temp.filePath(QStringLiteral("notes.png"));
+    QFile notes(text);
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("not a picture");
+    notes.close();
+    chosenImage = text;
+    chooseKind(Kind::image);
+    EXPECT_EQ(model->session().message().value_or(QString()),
+              QStringLiteral("Couldn't use that image: this computer can't read it as a picture."));
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(shownKind(), Kind::gradient);
+
     chosenImage = picture;
     chooseKind(Kind::image);
     ASSERT_TRUE(pumpUntil([&] { return std::holds_alternative<Background::Image>(look().background.value); }))
@@ -152,11 +166,11 @@ TEST_F(FramePanelTest, ImageAlwaysAsksAndACancelLeavesTheBackgroundAndItsChip) {
     // Image again asks again; a cancel keeps the image.
     chosenImage.reset();
     chooseKind(Kind::image);
-    EXPECT_EQ(asked, 3);
+    EXPECT_EQ(asked, 4);
     EXPECT_EQ(shownKind(), Kind::image);
     EXPECT_EQ(std::get<Background::Image>(look().background.value).path, stored);
     QTest::mouseClick(background()->replace(), Qt::LeftButton);
-    EXPECT_EQ(asked, 4);
+    EXPECT_EQ(asked, 5);
 }
 
 TEST_F(FramePanelTest, APresetIsMarkedOnlyWhileItIsTheBackgroundExactly) {
