@@ -1,7 +1,7 @@
 #include "Vistrel/design/art/BackgroundSwatch.h"
 
-#include "Render/frame/WallpaperRenderer.h"
 #include "Vistrel/design/art/ImageThumbnailCache.h"
+#include "Vistrel/design/art/WallpaperThumb.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "VistrelCore/library/Wallpaper.h"
@@ -48,6 +48,11 @@ BackgroundSwatch::BackgroundSwatch(const Background& background, QWidget* parent
     connect(&ImageThumbnailCache::shared(), &ImageThumbnailCache::ready, this, [this](const QString& path) {
         if (const auto* image = std::get_if<Background::Image>(&background_.value); image && image->path == path) update();
     });
+    WallpaperThumb::repaintWhenReady(this, [this] {
+        const std::optional<QString> id = background_.wallpaperID();
+        if (!id) return QString();
+        return Wallpaper::withID(*id) ? *id : Wallpaper::all().front().id; // as painted
+    });
 }
 
 void BackgroundSwatch::setBackground(const Background& background) {
@@ -87,12 +92,7 @@ void BackgroundSwatch::paint(QPainter& painter, const QRectF& rect, const Backgr
                 painter.restore();
             } else if constexpr (std::is_same_v<V, Background::Wallpaper>) {
                 const Wallpaper* wallpaper = Wallpaper::withID(value.id);
-                if (!wallpaper) wallpaper = &Wallpaper::all().front();
-                const qreal scale = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-                if (const std::optional<QImage> image = WallpaperRenderer::thumbnail(*wallpaper, rect.size() * scale))
-                    painter.drawImage(rect, *image);
-                else
-                    painter.fillRect(rect, wallpaper->colors.empty() ? QColor(Qt::black) : toQColor(wallpaper->colors.front()));
+                WallpaperThumb::paint(painter, rect, wallpaper ? *wallpaper : Wallpaper::all().front());
             } else {
                 painter.fillRect(rect, Qt::black);
             }

@@ -2,7 +2,8 @@
 
 // A video background shown as a swatch filling the widget: a colour, a gradient at its angle,
 // an image file's thumbnail (a picture placeholder until it is ready or when it cannot be
-// read), a built-in wallpaper (the first one for an unknown id), or black for none.
+// read), a built-in wallpaper's thumbnail (WallpaperThumb; the first wallpaper for an unknown id), or
+// black for none.
 
 #include "VistrelCore/look/Background.h"
 

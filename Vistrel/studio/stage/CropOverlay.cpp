@@ -6,6 +6,7 @@
 #include "Vistrel/editor/EditorPreview.h"
 
 #include "Render/frame/PreviewTargets.h"
+#include "VistrelCore/look/CropEdges.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -38,21 +39,17 @@ long long percent(double fraction) { return std::llround(fraction * 100); }
 CropOverlay::CropOverlay(EditorModel& model) : model_(model) {}
 
 NRect CropOverlay::adjustedCrop(const NRect& start, Handle handle, double dx, double dy) {
-    const double left = start.x;
-    const double top = start.y;
-    const double right = start.x + start.width;
-    const double bottom = start.y + start.height;
-    const double least = smallestSide;
+    using CropEdges::Edge;
     if (handle == Handle::body)
-        return {std::min(1 - start.width, std::max(0.0, left + dx)), std::min(1 - start.height, std::max(0.0, top + dy)),
-                start.width, start.height};
+        return {std::min(1 - start.width, std::max(0.0, start.x + dx)),
+                std::min(1 - start.height, std::max(0.0, start.y + dy)), start.width, start.height};
     const bool movesLeft = handle == Handle::topLeft || handle == Handle::bottomLeft;
     const bool movesTop = handle == Handle::topLeft || handle == Handle::topRight;
-    const double newLeft = movesLeft ? std::min(right - least, std::max(0.0, left + dx)) : left;
-    const double newRight = movesLeft ? right : std::max(left + least, std::min(1.0, right + dx));
-    const double newTop = movesTop ? std::min(bottom - least, std::max(0.0, top + dy)) : top;
-    const double newBottom = movesTop ? bottom : std::max(top + least, std::min(1.0, bottom + dy));
-    return {newLeft, newTop, newRight - newLeft, newBottom - newTop};
+    NRect crop = movesLeft ? CropEdges::withMargin(start, Edge::left, std::max(0.0, start.x + dx))
+                           : CropEdges::withMargin(start, Edge::right, 1 - std::min(1.0, start.maxX() + dx));
+    crop = movesTop ? CropEdges::withMargin(crop, Edge::top, std::max(0.0, start.y + dy))
+                    : CropEdges::withMargin(crop, Edge::bottom, 1 - std::min(1.0, start.maxY() + dy));
+    return crop;
 }
 
 QRectF CropOverlay::screen(QSizeF canvas, double scale) const {

@@ -18,14 +18,13 @@ class EditorModel;
 
 // The crop edited on the video while the crop editor is on: the preview shows the whole picture,
 // the part outside the crop is dimmed, the box moves by its inside and resizes by its corners,
-// never below a tenth of the picture. Each drag is one undo step. Points are in the video's own
+// never below a tenth of the picture (CropEdges). Each drag is one undo step. Points are in the video's own
 // coordinates on the stage.
 class CropOverlay {
     Q_DECLARE_TR_FUNCTIONS(CropOverlay)
 public:
     enum class Handle { topLeft, topRight, bottomLeft, bottomRight, body };
 
-    static constexpr double smallestSide = 0.1; // of the picture
     static constexpr double knobSide = 12;
     static constexpr double knobReach = 6;
 

@@ -8,6 +8,7 @@
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/ClipLookTarget.h"
+#include "Vistrel/studio/tools/DeviceFrameChoices.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/WallpaperPicker.h"
@@ -22,13 +23,6 @@ namespace {
 using Shape = CameraStyle::Shape;
 
 constexpr double kMaxPadding = 0.3;
-
-QList<VChipGrid::Option> frameOptions() {
-    return {{int(DeviceFrame::none), DeviceFrames::displayName(DeviceFrame::none), QStringLiteral("rectangle.dashed")},
-            {int(DeviceFrame::macBook), DeviceFrames::displayName(DeviceFrame::macBook),
-             QStringLiteral("laptopcomputer")},
-            {int(DeviceFrame::browser), DeviceFrames::displayName(DeviceFrame::browser), QStringLiteral("macwindow")}};
-}
 
 QList<VChipGrid::Option> shapeOptions() {
     QList<VChipGrid::Option> options{{int(Shape::circle), ClipLookCard::tr("Circle"), std::nullopt},
@@ -57,12 +51,13 @@ ClipLookCard::ClipLookCard(EditorModel& model, QWidget* parent) : QWidget(parent
     toggle_->setObjectName(QStringLiteral("studio.clipLook.toggle"));
     overrides_ = new QWidget(controls_);
     auto* overrideColumn = PanelParts::column(overrides_, 10);
-    wallpaper_ = new WallpaperPicker(QStringLiteral("studio.clipLook.wallpaper"), 4, overrides_);
+    wallpaper_ = new WallpaperPicker({.idPrefix = QStringLiteral("studio.clipLook.wallpaper"), .columns = 4, .visibleRows = 3},
+                                     overrides_);
     overrideColumn->addWidget(wallpaper_);
     padding_ = new VSlider(tr("Padding"), 0, 0, kMaxPadding, VSlider::percent, overrides_);
     padding_->setObjectName(QStringLiteral("studio.clipLook.padding"));
     overrideColumn->addWidget(padding_);
-    frame_ = new VChipGrid(frameOptions(), int(DeviceFrame::none), 3, tr("Device frame"), overrides_);
+    frame_ = new VChipGrid(deviceFrameChoices(), int(DeviceFrame::none), 3, tr("Device frame"), overrides_);
     frame_->setObjectName(QStringLiteral("studio.clipLook.frame"));
     overrideColumn->addWidget(frame_);
     camera_ = new VChipGrid(shapeOptions(), int(Shape::circle), 4, tr("Camera shape"), overrides_);
@@ -86,7 +81,7 @@ ClipLookCard::ClipLookCard(EditorModel& model, QWidget* parent) : QWidget(parent
         }
         refresh(); // the switch shows the model's answer, also when it refused
     });
-    connect(wallpaper_, &WallpaperPicker::chosen, this, [this](const QString& id) {
+    connect(wallpaper_, &WallpaperPicker::wallpaperSelected, this, [this](const QString& id) {
         write([&id](LookSegment& segment) { segment.background = Background::wallpaper(id); });
     });
     connect(padding_, &VSlider::valueEdited, this, [this](double value) {
@@ -131,7 +126,7 @@ void ClipLookCard::refresh() {
     overrides_->setVisible(segment.has_value());
     if (segment) {
         const Look look = segment->applied(project.look());
-        wallpaper_->setSelection(look.background.wallpaperID());
+        wallpaper_->setSelected(look.background.wallpaperID());
         padding_->setValue(look.padding);
         frame_->setSelection(int(look.deviceFrame));
         camera_->setVisible(project.media.camera.has_value());

@@ -13,6 +13,7 @@
 #include "Vistrel/studio/tools/ClipsPanel.h"
 #include "Vistrel/studio/tools/CutPanel.h"
 #include "Vistrel/studio/tools/GuidePanel.h"
+#include "Vistrel/studio/tools/FramePanel.h"
 #include "Vistrel/studio/tools/KeysPanel.h"
 #include "Vistrel/studio/tools/PrivacyPanel.h"
 #include "Vistrel/studio/tools/ProjectPanel.h"
@@ -76,6 +77,8 @@ QWidget* ToolsTab::makePanel(StudioTool tool) {
         return new BrandPanel(model_, studio_);
     case StudioTool::layout:
         return new LayoutPanel(model_);
+    case StudioTool::frame:
+        return new FramePanel(model_);
     default:
         return new UnbuiltToolPanel(tool);
     }

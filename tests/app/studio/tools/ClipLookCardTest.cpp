@@ -94,7 +94,7 @@ TEST(ClipLookCardTest, AWallpaperChosenForAClipCoversThatClipOnlyAndUndoes) {
     const std::size_t steps = f.model->document().undoStack().size();
     f.card->wallpaper()->tile(chosen.id)->click();
     EXPECT_EQ(f.model->document().undoStack().size(), steps + 1);
-    EXPECT_EQ(f.card->wallpaper()->selection(), std::optional<QString>(chosen.id));
+    EXPECT_EQ(f.card->wallpaper()->selected(), std::optional<QString>(chosen.id));
     const double clipEnd = f.looks()[0].range.end;
     EXPECT_NEAR(f.looks()[0].range.start, 0, 1e-6);
     EXPECT_NEAR(clipEnd, 2, 0.01);
@@ -105,7 +105,7 @@ TEST(ClipLookCardTest, AWallpaperChosenForAClipCoversThatClipOnlyAndUndoes) {
 
     f.model->document().undo();
     EXPECT_EQ(f.looks()[0].background, projectLook.background);
-    EXPECT_EQ(f.card->wallpaper()->selection(), projectLook.background.wallpaperID());
+    EXPECT_EQ(f.card->wallpaper()->selected(), projectLook.background.wallpaperID());
 }
 
 TEST(ClipLookCardTest, PaddingMovesJoinTheLastClipLookStepAndEachWallpaperIsItsOwn) {
