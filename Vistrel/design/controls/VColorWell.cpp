@@ -48,6 +48,13 @@ void VColorWell::setColor(const RGBAColor& color) {
     update();
 }
 
+void VColorWell::setTitleShown(bool shown) {
+    if (shown == titleShown_) return;
+    titleShown_ = shown;
+    updateGeometry();
+    update();
+}
+
 void VColorWell::openDialog() {
     if (!dialog_) {
         dialog_ = new QColorDialog(this);
@@ -79,7 +86,7 @@ void VColorWell::openDialog() {
 }
 
 QSize VColorWell::sizeHint() const {
-    const double title = text().isEmpty() ? 0 : QFontMetricsF(titleFont()).horizontalAdvance(text()) + kGap;
+    const double title = text().isEmpty() || !titleShown_ ? 0 : QFontMetricsF(titleFont()).horizontalAdvance(text()) + kGap;
     return {int(std::ceil(title + kSwatch.width())) + 4, kSwatch.height() + 4};
 }
 
@@ -99,7 +106,7 @@ void VColorWell::paintEvent(QPaintEvent*) {
     if (!isEnabled()) painter.setOpacity(ThemeMetrics::kDisabledOpacity);
     const ThemePalette& palette = ThemeContext::of(this).palette;
     const QRectF swatch = swatchRect();
-    if (!text().isEmpty()) {
+    if (!text().isEmpty() && titleShown_) {
         painter.setFont(titleFont());
         painter.setPen(VColor::text.color(palette));
         painter.drawText(QRectF(0, 0, swatch.left() - kGap, height()), Qt::AlignLeft | Qt::AlignVCenter, text());

@@ -22,6 +22,9 @@ public:
     const RGBAColor& color() const { return color_; }
     // Shows a colour set elsewhere, also in an open dialog; emits nothing.
     void setColor(const RGBAColor& color);
+    // Without its title the well is the swatch alone; the title stays its accessible name.
+    void setTitleShown(bool shown);
+
     // The dialog while it exists (it is made at the first press).
     QColorDialog* dialog() const { return dialog_; }
 
@@ -46,6 +49,7 @@ private:
     RGBAColor opened_;
     QPointer<QColorDialog> dialog_;
     bool showing_ = false;
+    bool titleShown_ = true;
 };
 
 } // namespace vistrel

@@ -4,7 +4,7 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/ColourWell.h"
+#include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QAction>
@@ -67,7 +67,9 @@ void BrandColoursCard::showSwatches(const std::vector<RGBAColor>& colours) {
         swatches_.clear();
         for (std::size_t i = 0; i < colours.size(); ++i) {
             const QString title = i == 0 ? tr("Primary") : tr("Colour %1").arg(i + 1);
-            auto* swatch = new ColourWell(title, colours[i]);
+            auto* swatch = new VColorWell(title);
+            swatch->setTitleShown(false);
+            swatch->setColor(colours[i]);
             swatch->setObjectName(QStringLiteral("brand.colour"));
             swatch->setToolTip(i == 0 ? tr("Primary brand colour (right-click to remove)")
                                       : tr("Brand colour %1 (right-click to remove)").arg(i + 1));
@@ -76,7 +78,7 @@ void BrandColoursCard::showSwatches(const std::vector<RGBAColor>& colours) {
             swatch->addAction(remove);
             swatch->setContextMenuPolicy(Qt::ActionsContextMenu);
             exposeNamedActions(swatch);
-            connect(swatch, &ColourWell::colourPicked, this, [this, i](const RGBAColor& colour) {
+            connect(swatch, &VColorWell::colorEdited, this, [this, i](const RGBAColor& colour) {
                 editBrand([i, colour](BrandKit& brand) {
                     if (i < brand.colors.size()) brand.colors[i] = colour;
                 }, true);
@@ -88,7 +90,7 @@ void BrandColoursCard::showSwatches(const std::vector<RGBAColor>& colours) {
         row_->addStretch(1);
     }
     for (std::size_t i = 0; i < colours.size(); ++i)
-        swatches_[i]->setColour(colours[i]);
+        swatches_[i]->setColor(colours[i]);
 }
 
 void BrandColoursCard::refresh() {

@@ -11,7 +11,7 @@ class QHBoxLayout;
 
 namespace vistrel {
 
-class ColourWell;
+class VColorWell;
 class EditorModel;
 class VButton;
 
@@ -28,7 +28,7 @@ public:
     // "#6C3BFF" for the first colour, "#FFC24B" for every later one.
     static RGBAColor addedColour(std::size_t existing);
 
-    const std::vector<ColourWell*>& swatches() const { return swatches_; }
+    const std::vector<VColorWell*>& swatches() const { return swatches_; }
     VButton* add() const { return add_; }
     VButton* useForCaptions() const { return useForCaptions_; }
 
@@ -40,7 +40,7 @@ private:
 
     EditorModel& model_;
     QHBoxLayout* row_;
-    std::vector<ColourWell*> swatches_;
+    std::vector<VColorWell*> swatches_;
     VButton* add_;
     VButton* useForCaptions_;
 };

@@ -11,7 +11,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/timeline/TimelineTexts.h"
-#include "Vistrel/studio/tools/ColourWell.h"
+#include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 
 #include "Render/frame/CameraLayout.h"
@@ -168,8 +168,9 @@ QWidget* CameraPanel::makeBackgroundContent() {
     auto* colourLine = new QHBoxLayout(colourRow_);
     colourLine->setContentsMargins(0, 0, 0, 0);
     colourLine->addWidget(new VLabel(tr("Background colour"), VLabel::Options{.size = 12}, colourRow_), 1);
-    backgroundColour_ = named(new ColourWell(tr("Background colour"), CameraStyle::defaultBackgroundColor(), colourRow_),
-                              "camera.backgroundColour");
+    backgroundColour_ = named(new VColorWell(tr("Background colour"), colourRow_), "camera.backgroundColour");
+    backgroundColour_->setTitleShown(false);
+    backgroundColour_->setColor(CameraStyle::defaultBackgroundColor());
     colourLine->addWidget(backgroundColour_);
     contentColumn->addWidget(colourRow_);
     // Every effect but None needs the person found in the picture, which this system cannot do:
@@ -191,7 +192,7 @@ QWidget* CameraPanel::makeBackgroundContent() {
         const auto effect = static_cast<CameraStyle::BackgroundEffect>(value.toInt());
         editCamera([effect](CameraStyle& camera) { camera.backgroundEffect = effect; });
     });
-    connect(backgroundColour_, &ColourWell::colourPicked, this, [this](const RGBAColor& colour) {
+    connect(backgroundColour_, &VColorWell::colorEdited, this, [this](const RGBAColor& colour) {
         editCamera([colour](CameraStyle& camera) { camera.backgroundColor = colour; }, Steps::mergedDrag);
     });
     connect(mirror_, &QAbstractButton::clicked, this,
@@ -236,7 +237,7 @@ void CameraPanel::refresh() {
     roundness_->setValue(shownRoundness(camera));
     effects_->setSelection(static_cast<int>(camera.backgroundEffect));
     colourRow_->setVisible(camera.backgroundEffect == CameraStyle::BackgroundEffect::color);
-    backgroundColour_->setColour(camera.backgroundColor);
+    backgroundColour_->setColor(camera.backgroundColor);
     mirror_->setChecked(camera.mirror);
     border_->setValue(camera.borderWidth);
 }

@@ -9,7 +9,7 @@
 namespace vistrel {
 
 class AnchorGrid;
-class ColourWell;
+class VColorWell;
 class EditorModel;
 class StudioState;
 class VButton;
@@ -45,7 +45,7 @@ public:
     VSlider* padding() const { return padding_; }
     VSlider* roundness() const { return roundness_; }
     VChipGrid* effects() const { return effects_; }
-    ColourWell* backgroundColour() const { return backgroundColour_; }
+    VColorWell* backgroundColour() const { return backgroundColour_; }
     VLabel* effectsHint() const { return effectsHint_; }
     VToggle* mirror() const { return mirror_; }
     VSlider* border() const { return border_; }
@@ -76,7 +76,7 @@ private:
     VCard* backgroundCard_;
     VChipGrid* effects_;
     QWidget* colourRow_;
-    ColourWell* backgroundColour_;
+    VColorWell* backgroundColour_;
     VLabel* effectsHint_;
     VToggle* mirror_;
     VSlider* border_;

@@ -10,7 +10,7 @@
 #include "Vistrel/editor/jobs/TranscriptionJob.h"
 #include "Vistrel/studio/state/StudioTool.h"
 #include "Vistrel/studio/tools/CaptionLanguagesCard.h"
-#include "Vistrel/studio/tools/ColorWell.h"
+#include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QHBoxLayout>
@@ -149,7 +149,7 @@ QWidget* CaptionsPanel::styleCard() {
     wordsRow->addWidget(words_);
     column->addLayout(wordsRow);
 
-    highlight_ = new ColorWell(tr("Highlight colour"), content);
+    highlight_ = new VColorWell(tr("Highlight colour"), content);
     highlight_->setObjectName(QStringLiteral("studio.captions.highlightColor"));
     column->addWidget(highlight_);
     VButton* again = makeTranscribeButton(tr("Transcribe again"), VButton::Kind::ghost, content);
@@ -176,7 +176,7 @@ QWidget* CaptionsPanel::styleCard() {
         const int kept = std::clamp(count, kFewestWords, kMostWords);
         edit([kept](CaptionSettings& captions) { captions.maxWordsPerLine = kept; }, true);
     });
-    connect(highlight_, &ColorWell::colorEdited, this, [this](const RGBAColor& color) {
+    connect(highlight_, &VColorWell::colorEdited, this, [this](const RGBAColor& color) {
         edit([color](CaptionSettings& captions) { captions.highlightColor = color; }, true);
     });
     connect(again, &QAbstractButton::clicked, this, &CaptionsPanel::transcribe);

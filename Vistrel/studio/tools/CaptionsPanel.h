@@ -11,7 +11,7 @@ class QVBoxLayout;
 
 namespace vistrel {
 
-class ColorWell;
+class VColorWell;
 class EditorModel;
 class VButton;
 class VChipGrid;
@@ -44,7 +44,7 @@ public:
     VSlider* size() const { return size_; }
     QSpinBox* wordsPerLine() const { return words_; }
     VLabel* wordsTitle() const { return wordsTitle_; }
-    ColorWell* highlightColor() const { return highlight_; }
+    VColorWell* highlightColor() const { return highlight_; }
 
 private:
     void showForm(bool transcribed);
@@ -65,7 +65,7 @@ private:
     VSlider* size_ = nullptr;
     QSpinBox* words_ = nullptr;
     VLabel* wordsTitle_ = nullptr;
-    ColorWell* highlight_ = nullptr;
+    VColorWell* highlight_ = nullptr;
 };
 
 } // namespace vistrel

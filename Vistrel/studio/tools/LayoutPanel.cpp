@@ -12,6 +12,7 @@
 #include "Vistrel/studio/tools/LayoutTemplateRow.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
 #include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/ScreenFramingCard.h"
 
 #include "VistrelCore/look/LayoutTemplate.h"
 
@@ -53,6 +54,7 @@ LayoutPanel::LayoutPanel(EditorModel& model, QWidget* parent) : QWidget(parent),
     noCameraHint_ = PanelParts::hint(
         tr("This recording has no camera, so the screen fills the frame. Record with a camera to use these layouts."), this);
     column->addWidget(noCameraHint_);
+    column->addWidget(new ScreenFramingCard(model_, this));
     wholeVideo_ = PanelParts::card(tr("Whole video"), makeWholeVideo(), this);
     column->addWidget(wholeVideo_);
     fromPlayhead_ = PanelParts::card(tr("Change layout from the playhead"), makeFromPlayhead(), this);

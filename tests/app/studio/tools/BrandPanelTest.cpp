@@ -15,7 +15,7 @@
 #include "Vistrel/studio/tools/BrandLogoCard.h"
 #include "Vistrel/studio/tools/BrandPanel.h"
 #include "Vistrel/studio/tools/CardsCard.h"
-#include "Vistrel/studio/tools/ColourWell.h"
+#include "Vistrel/design/controls/VColorWell.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -202,7 +202,7 @@ TEST_F(BrandPanelTest, ColoursAreAddedUpToFourRemovedFromTheirMenuAndGiveTheCapt
     EXPECT_EQ(card->swatches()[2]->toolTip(), QStringLiteral("Brand colour 3 (right-click to remove)"));
 
     const RGBAColor teal{0, 0.5, 0.5, 1};
-    emit card->swatches()[1]->colourPicked(teal);
+    emit card->swatches()[1]->colorEdited(teal);
     card->swatches()[0]->actions().front()->trigger();
     EXPECT_EQ(model->document().lastUndoName(), QStringLiteral("Change look"));
     ASSERT_EQ(brand().colors.size(), 3u);

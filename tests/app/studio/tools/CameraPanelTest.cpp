@@ -12,7 +12,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/tools/CameraPanel.h"
-#include "Vistrel/studio/tools/ColourWell.h"
+#include "Vistrel/design/controls/VColorWell.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -163,7 +163,7 @@ TEST_F(CameraPanelTest, TheBackgroundColourShowsOnlyForColourAndIsKeptWhenLeft) 
     choose(panel->effects(), static_cast<int>(CameraStyle::BackgroundEffect::color));
     ASSERT_TRUE(shown(panel->backgroundColour()));
     const RGBAColor picked{0.2, 0.6, 0.4, 0.5};
-    emit panel->backgroundColour()->colourPicked(picked);
+    emit panel->backgroundColour()->colorEdited(picked);
     EXPECT_EQ(camera().backgroundColor, picked);
     choose(panel->effects(), static_cast<int>(CameraStyle::BackgroundEffect::blur));
     EXPECT_FALSE(shown(panel->backgroundColour()));

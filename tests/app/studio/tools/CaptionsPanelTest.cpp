@@ -9,7 +9,8 @@
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/CaptionsPanel.h"
-#include "Vistrel/studio/tools/ColorWell.h"
+#include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/VColorWell.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/app/editor/JobMedia.h"
 #include "tests/support/QStringPrinter.h"
@@ -114,11 +115,11 @@ TEST_F(CaptionsPanelTest, ChoicesAreStepsOfTheirOwnAndDragsJoinIntoOne) {
     ASSERT_TRUE(panel.highlightColor()->dialog());
     panel.highlightColor()->dialog()->setCurrentColor(QColor(0, 128, 255, 128));
     panel.highlightColor()->dialog()->setCurrentColor(QColor(255, 0, 0, 255));
-    panel.highlightColor()->dialog()->close();
+    panel.highlightColor()->dialog()->accept();
     EXPECT_EQ(steps(), before + 2) << "colours picked in a row are one step";
     EXPECT_EQ(captions().highlightColor, (RGBAColor{1, 0, 0, 1}));
-    EXPECT_EQ(ColorWell::storedColor(QColor()), (RGBAColor{0, 0, 0, 1})) << "no colour is stored as opaque black";
-    EXPECT_EQ(ColorWell::storedColor(QColor::fromHsvF(0, 1, 1)), (RGBAColor{1, 0, 0, 1}));
+    EXPECT_EQ(srgbComponents(QColor()), (RGBAColor{0, 0, 0, 1})) << "no colour is stored as opaque black";
+    EXPECT_EQ(srgbComponents(QColor::fromHsvF(0, 1, 1)), (RGBAColor{1, 0, 0, 1}));
 }
 
 TEST_F(CaptionsPanelTest, WordsALineStayBetweenThreeAndFourteen) {
