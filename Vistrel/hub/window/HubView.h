@@ -5,15 +5,22 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QStackedWidget;
 
 namespace vistrel {
 
 class AppState;
+struct RecordingScript;
 class HubHomePage;
 class HubSidebar;
 class NoticeBanner;
+class PresetsPage;
+class ProjectTypeEditor;
 class ProjectsPage;
+class ScriptsPage;
+class TeamPage;
 class RenameSheet;
 class TrashPage;
 class VButton;
@@ -27,8 +34,9 @@ class HubView : public QWidget {
 public:
     struct Options {
         HubDialogs dialogs = HubDialogs::desktop();
-        // The label of the hot key that starts a recording; "—" without one.
+        // The labels of the hot keys that start a recording and show the HUD; "—" without one.
         QString recordShortcut;
+        QString hudShortcut;
         // The folder of projects to list; the projects root when empty.
         LibraryModel::FolderSource folder;
     };
@@ -43,8 +51,20 @@ public:
     ProjectsPage* projectsPage() const { return projects_; }
     TrashPage* trashPage() const { return trash_; }
     HubHomePage* homePage() const { return home_; }
+    PresetsPage* presetsPage() const { return presets_; }
+    ScriptsPage* scriptsPage() const { return scripts_; }
+    TeamPage* teamPage() const { return team_; }
+    ProjectTypeEditor* typeEditor() const { return typeEditor_; }
     RenameSheet* renameSheet() const { return rename_; }
     QWidget* currentPage() const;
+
+    // Performs a recording script as a take (the application's script runner); without one,
+    // Run only beeps.
+    void setScriptRunner(std::function<void(const RecordingScript&)> run);
+    // The hot keys' labels the home page's hints show.
+    void setShortcutLabels(const QString& hud, const QString& record);
+    // Shows the home page and puts the cursor into the ask box.
+    void focusAsk();
 
     // Imports through the dialogs, as the Import menu's items do.
     void chooseVideoToImport();
@@ -55,6 +75,7 @@ signals:
     void settingsRequested();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -73,7 +94,12 @@ private:
     HubHomePage* home_;
     ProjectsPage* projects_;
     TrashPage* trash_;
+    PresetsPage* presets_;
+    ScriptsPage* scripts_;
+    TeamPage* team_;
     RenameSheet* rename_;
+    ProjectTypeEditor* typeEditor_;
+    std::function<void(const RecordingScript&)> runScript_;
 };
 
 } // namespace vistrel
