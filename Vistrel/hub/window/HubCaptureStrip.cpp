@@ -15,6 +15,7 @@
 #include "Vistrel/hub/window/MicBars.h"
 #include "Vistrel/support/ReadOrEmpty.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QVBoxLayout>
@@ -89,16 +90,18 @@ VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
         },
         card);
     picture->setFixedHeight(64);
-    picture->setMinimumWidth(90);
+    picture->setMinimumWidth(60);
     column->addWidget(picture);
     auto* texts = new QHBoxLayout;
     texts->setSpacing(4);
     auto* name = new VLabel(title(source), {.size = 13, .weight = QFont::DemiBold}, card);
     texts->addWidget(name);
-    texts->addStretch(1);
     auto* detail = new VLabel(QString(), {.size = 11, .color = VColor::faint, .family = ThemeFonts::Family::mono}, card);
     detail->setObjectName(QStringLiteral("hub.capture.detail"));
-    texts->addWidget(detail, 0, Qt::AlignBaseline);
+    detail->setAlignment(Qt::AlignRight);
+    // The detail takes what the title leaves and gives way first.
+    detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    texts->addWidget(detail, 1, Qt::AlignBaseline);
     column->addLayout(texts);
     column->addWidget(new VLabel(QString::number(int(source)),
                                  {.size = 11, .color = VColor::gold, .family = ThemeFonts::Family::mono}, card));
@@ -110,20 +113,19 @@ VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
 }
 
 QWidget* HubCaptureStrip::deviceRow(const QString& symbol, QWidget* title, VLabel* subtitle, QWidget* trailing) {
-    auto* row = new QHBoxLayout;
-    row->setSpacing(10);
-    auto* icon = new SymbolView(symbol, 16, VColor::muted, this);
-    icon->setFixedWidth(18);
-    row->addWidget(icon);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(1);
-    texts->addWidget(title, 0, Qt::AlignLeft);
-    texts->addWidget(subtitle);
-    row->addLayout(texts, 1);
-    row->addWidget(trailing);
+    // The controls sit beside the title; the subtitle runs below both, so it has the width.
     auto* holder = new QWidget(this);
-    holder->setLayout(row);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(1);
+    auto* icon = new SymbolView(symbol, 16, VColor::muted, holder);
+    icon->setFixedWidth(18);
+    grid->addWidget(icon, 0, 0);
+    grid->addWidget(title, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(trailing, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(subtitle, 1, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
     return holder;
 }
 

@@ -7,6 +7,8 @@
 #include "Vistrel/hub/window/LookCard.h"
 
 #include <QHBoxLayout>
+
+#include <algorithm>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -82,7 +84,13 @@ void LooksRow::refresh() {
         layout->addWidget(new LookCard(preset, presets, preset.id == currentID, std::move(actions), cards_));
     }
     if (auto* row = qobject_cast<QHBoxLayout*>(layout)) row->addStretch(1);
-    if (scroll_) scroll_->setFixedHeight(cards_->sizeHint().height());
+    // A card button reports a small size of its own, so the row takes its cards' laid-out height.
+    int tallest = 0;
+    for (LookCard* card : cards())
+        tallest = std::max(tallest, card->layout()->sizeHint().height());
+    for (LookCard* card : cards())
+        card->setFixedHeight(tallest);
+    if (scroll_) scroll_->setFixedHeight(tallest + layout->contentsMargins().bottom());
     error_->setText(presets.error().value_or(QString()));
     error_->setVisible(presets.error().has_value());
 }

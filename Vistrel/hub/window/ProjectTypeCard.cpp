@@ -83,6 +83,9 @@ ProjectTypeCard::ProjectTypeCard(const ProjectType& type, const RecordingPreset&
     preset_->setToolTip(tr("Edit this type's preset"));
     connect(preset_, &QAbstractButton::clicked, this, [this] { if (actions_.edit) actions_.edit(); });
     buttons->addWidget(preset_);
+    // Four cards share the row even at the Hub's smallest width: the buttons share what is left.
+    for (VButton* button : {record_, preset_})
+        button->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     column->addLayout(buttons);
 
     // What the card's clicks do, for assistive technologies too.

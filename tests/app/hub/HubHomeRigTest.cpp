@@ -29,6 +29,7 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -72,6 +73,24 @@ protected:
         ASSERT_TRUE(waitUntil([&] { return model().library().loaded(); }));
     }
 
+    // Scripts find elements over AT-SPI, which the desktop must have switched on.
+    void switchAccessibilityOn() const {
+        for (int attempt = 0; attempt < 50; ++attempt) {
+            QProcess enable;
+            enable.setProcessEnvironment(rig.environment());
+            enable.start(QStringLiteral("dbus-send"),
+                         {QStringLiteral("--session"), QStringLiteral("--dest=org.a11y.Bus"),
+                          QStringLiteral("--print-reply"), QStringLiteral("/org/a11y/bus"),
+                          QStringLiteral("org.freedesktop.DBus.Properties.Set"),
+                          QStringLiteral("string:org.a11y.Status"), QStringLiteral("string:IsEnabled"),
+                          QStringLiteral("variant:boolean:true")});
+            enable.waitForFinished(5000);
+            if (enable.exitCode() == 0) return;
+            QThread::msleep(100);
+        }
+        FAIL() << "the accessibility bus never answered";
+    }
+
     HubModel& model() { return hub->view().hub(); }
     HubHomePage& home() { return *hub->view().homePage(); }
 
@@ -86,7 +105,7 @@ protected:
         return finished.back();
     }
 
-    DesktopRig rig{DesktopRig::Options{.sound = true}};
+    DesktopRig rig{DesktopRig::Options{.sound = true, .accessibility = true}};
     PatternWindow pattern{rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)}};
     HubFixture fixture;
     OwnWindows ownWindows;
@@ -142,6 +161,7 @@ TEST_F(HubHomeRigTest, AProjectTypesRecordTakesItsPresetsLook) {
 }
 
 TEST_F(HubHomeRigTest, AScriptRunFromTheScriptsPageRecordsATake) {
+    switchAccessibilityOn();
     recorder->options.target = CaptureTarget::display(0);
     const QString folder = QDir(fixture.projects()).filePath(QStringLiteral("Scripts"));
     QDir().mkpath(folder);
@@ -164,8 +184,13 @@ TEST_F(HubHomeRigTest, AScriptRunFromTheScriptsPageRecordsATake) {
     bool ended = false;
     QObject::connect(&runner, &ScriptRunner::finished, [&ended] { ended = true; });
     page->rows().front()->runButton()->click();
-    ASSERT_TRUE(waitUntil([&] { return ended; })) << "the script did not end";
-    ASSERT_TRUE(waitUntil([&] { return !finished.empty(); }) || waitUntil([&] { return !finished.empty(); })) << fixture.state->notice().value_or("").toStdString();
+    const auto within30s = [](const std::function<bool()>& done) {
+        return waitUntil(done) || waitUntil(done) || waitUntil(done);
+    };
+    ASSERT_TRUE(within30s([&] { return ended; }))
+        << "the script did not end: " << fixture.state->notice().value_or(QString()).toStdString() << " state "
+        << int(recorder->state().phase);
+    ASSERT_TRUE(within30s([&] { return !finished.empty(); })) << fixture.state->notice().value_or(QString()).toStdString();
     EXPECT_GT(finished.back().load().sourceDuration, 1.5);
     listNow(model().library());
     EXPECT_EQ(model().library().items().size(), 1u);

@@ -536,3 +536,53 @@ TEST(HubHomeTest, Screenshots) {
 
 } // namespace
 } // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+// The pages beside the home page and the type editor, dark and light, for review by eye.
+TEST(HubHomeTest, PageScreenshots) {
+    HubHomeFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("Kept")});
+    const QString folder = QDir(fixture.projects()).filePath(QStringLiteral("Scripts"));
+    QDir().mkpath(folder);
+    const std::pair<const char*, QByteArray> scripts[] = {
+        {"billing.json", R"({"name": "Billing walkthrough", "steps": [{"open": "Firefox"}, {"wait": 1}, {"click": "Billing"}]})"},
+        {"invite.json", R"({"name": "Invite a teammate", "steps": [{"click": "Invite"}, {"type": "sam@example.com"}]})"},
+        {"broken.json", R"({"steps": "no"})"}};
+    for (const auto& [name, text] : scripts) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    fixture.open();
+    const auto looks = StudioScreens::looks();
+    for (const auto& [lookName, theme] : looks) {
+        if (lookName != QStringLiteral("midnight") && lookName != QStringLiteral("mono_white")) continue;
+        ThemeContext::fix(fixture.window.get(), theme);
+        for (const HubModel::Page page : {HubModel::Page::presets, HubModel::Page::scripts, HubModel::Page::team,
+                                          HubModel::Page::trash}) {
+            fixture.hub().setPage(page);
+            waitUntil([&] { return page != HubModel::Page::scripts || fixture.view().scriptsPage()->rows().size() == 3; });
+            for (int turn = 0; turn < 5; ++turn)
+                QCoreApplication::processEvents();
+            EXPECT_TRUE(fixture.window->grab().toImage().save(
+                hubScreenshotFolder() + QStringLiteral("/page-%1-%2.png").arg(HubModel::name(page), lookName)));
+        }
+        fixture.hub().setPage(HubModel::Page::hub);
+        ProjectType custom = fixture.hub().types()[2];
+        custom.builtIn = false;
+        custom.id = QStringLiteral("custom");
+        custom.maxDuration = 90;
+        fixture.hub().setEditingType(custom);
+        ProjectTypeEditor* editor = fixture.view().typeEditor();
+        ThemeContext::fix(editor, theme);
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(editor->grab().toImage().save(hubScreenshotFolder() + QStringLiteral("/type-editor-%1.png").arg(lookName)));
+        fixture.hub().setEditingType(std::nullopt);
+    }
+}
+
+} // namespace
+} // namespace vistrel
