@@ -450,6 +450,7 @@ TEST(HubHomeTest, TheScriptsPageListsSearchesRunsAndTrashesScripts) {
     for (ScriptRow* row : page->rows())
         if (row->entry().title() == QStringLiteral("Intro")) intro = row;
     ASSERT_TRUE(intro);
+    EXPECT_EQ(intro->findChild<VLabel*>(QStringLiteral("hub.script.detail"))->text(), QStringLiteral("demo.json · 1 step"));
     std::unique_ptr<QMenu> menu(intro->makeMenu(nullptr));
     ASSERT_EQ(menu->actions().size(), 4); // edit, show, a divider, trash
     menu->actions().back()->trigger();
