@@ -3,6 +3,7 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/controls/VReactorButton.h"
 #include "Vistrel/hub/window/HubHomePage.h"
 #include "Vistrel/hub/window/HubSidebar.h"
 #include "Vistrel/hub/window/NoticeBanner.h"
@@ -81,6 +82,9 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
         if (search_->text() != hub_->search()) search_->setText(hub_->search());
     });
     connect(hub_, &HubModel::pageChanged, this, &HubView::showPage);
+    connect(hub_, &HubModel::pageChanged, this, &HubView::updateMeter);
+    connect(hub_, &HubModel::searchChanged, this, &HubView::updateMeter);
+    connect(hub_, &HubModel::recorderAttached, this, &HubView::updateMeter);
     connect(&state_, &AppState::noticeChanged, this, &HubView::showNotice);
     auto* ask = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
     ask->setContext(Qt::WindowShortcut);
@@ -148,6 +152,18 @@ void HubView::showPage() {
 }
 
 void HubView::setScriptRunner(std::function<void(const RecordingScript&)> run) { runScript_ = std::move(run); }
+
+void HubView::setOnScreen(bool onScreen) {
+    onScreen_ = onScreen;
+    updateMeter();
+}
+
+// Under interface tests the meter stays off, so no test depends on a microphone.
+void HubView::updateMeter() {
+    const bool home = onScreen_ && hub_->page() == HubModel::Page::hub && hub_->search().isEmpty();
+    home_->hero()->reactor()->setRunning(home);
+    if (HubCapture* capture = hub_->capture()) capture->setMeterWanted(home && !state_.isUITesting());
+}
 
 void HubView::setShortcutLabels(const QString& hud, const QString& record) {
     home_->hero()->setShortcuts({hud, record});

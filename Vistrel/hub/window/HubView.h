@@ -63,6 +63,9 @@ public:
     void setScriptRunner(std::function<void(const RecordingScript&)> run);
     // The hot keys' labels the home page's hints show.
     void setShortcutLabels(const QString& hud, const QString& record);
+    // Whether the window can be seen; the level meter runs and the record button moves only
+    // while the home page is on screen.
+    void setOnScreen(bool onScreen);
     // Shows the home page and puts the cursor into the ask box.
     void focusAsk();
 
@@ -82,6 +85,7 @@ private:
     QWidget* makeTopBar();
     void showPage();
     void showNotice();
+    void updateMeter();
 
     AppState& state_;
     Options options_;
@@ -100,6 +104,7 @@ private:
     RenameSheet* rename_;
     ProjectTypeEditor* typeEditor_;
     std::function<void(const RecordingScript&)> runScript_;
+    bool onScreen_ = false;
 };
 
 } // namespace vistrel
