@@ -76,18 +76,12 @@ HubHero::HubHero(HubModel& hub, Shortcuts shortcuts, QWidget* parent) : QWidget(
     row->setContentsMargins(22, 18, 22 + shadow, 18 + shadow);
     row->setSpacing(22);
 
-    reactor_ = new VReactorButton(reactorSide(this), tr("HUD"), this);
-    reactor_->setObjectName(QStringLiteral("hub.reactor"));
-    reactor_->setAccessibleName(tr("Open the HUD and start recording"));
-    reactor_->setToolTip(tr("Open the HUD (the Hub steps out of the way)"));
-    connect(reactor_, &QAbstractButton::clicked, this, [this] {
-        if (HubAsk* ask = hub_.ask()) ask->openPlainHUD();
-    });
-    auto* reactorFrame = new QWidget(this);
-    reactorFrame->setFixedWidth(kReactorFrame);
-    auto* reactorRow = new QHBoxLayout(reactorFrame);
+    reactorFrame_ = new QWidget(this);
+    reactorFrame_->setFixedWidth(kReactorFrame);
+    auto* reactorRow = new QHBoxLayout(reactorFrame_);
     reactorRow->setContentsMargins(0, 0, 0, 0);
-    reactorRow->addWidget(reactor_, 0, Qt::AlignCenter);
+    makeReactor();
+    auto* reactorFrame = reactorFrame_;
     row->addWidget(reactorFrame, 0, Qt::AlignVCenter);
 
     auto* column = new QVBoxLayout;
@@ -170,6 +164,27 @@ HubHero::HubHero(HubModel& hub, Shortcuts shortcuts, QWidget* parent) : QWidget(
     refresh();
 }
 
+// The button's size follows the theme's density, so a new theme may need a new button.
+void HubHero::makeReactor() {
+    if (reactor_) {
+        // Out of the tree now, deleted once the theme's change has reached every widget.
+        reactor_->hide();
+        reactor_->setParent(nullptr);
+        reactor_->deleteLater();
+    }
+    reactor_ = new VReactorButton(reactorSide(this), tr("HUD"), reactorFrame_);
+    reactor_->setObjectName(QStringLiteral("hub.reactor"));
+    reactor_->setAccessibleName(tr("Open the HUD and start recording"));
+    reactor_->setToolTip(tr("Open the HUD (the Hub steps out of the way)"));
+    reactor_->setRunning(reactorRunning_);
+    reactor_->setEnabled(hub_.ask() != nullptr);
+    connect(reactor_, &QAbstractButton::clicked, this, [this] {
+        if (HubAsk* ask = hub_.ask()) ask->openPlainHUD();
+    });
+    reactorFrame_->layout()->addWidget(reactor_);
+    reactorFrame_->layout()->setAlignment(reactor_, Qt::AlignCenter);
+}
+
 QWidget* HubHero::makeAskBox() {
     auto* box = new HeroPlate(HeroPlate::Kind::askBox, this);
     box->setObjectName(QStringLiteral("hub.askBox"));
@@ -224,6 +239,11 @@ QWidget* HubHero::makeHints(const Shortcuts& shortcuts) {
     return hints;
 }
 
+void HubHero::setReactorRunning(bool running) {
+    reactorRunning_ = running;
+    reactor_->setRunning(running);
+}
+
 void HubHero::setShortcuts(const Shortcuts& shortcuts) {
     const auto shown = [](const QString& key) { return key.isEmpty() ? QStringLiteral("—") : key; };
     hudCap_->setText(shown(shortcuts.hud));
@@ -233,6 +253,7 @@ void HubHero::setShortcuts(const Shortcuts& shortcuts) {
 bool HubHero::event(QEvent* event) {
     if (event->type() == ThemeContext::themeChangedEvent()) {
         ThemePainting::transparentField(ask_, ThemeContext::of(this).palette);
+        if (reactor_->sizeHint().width() != reactorSide(this)) makeReactor();
         refreshReply();
     }
     return QWidget::event(event);

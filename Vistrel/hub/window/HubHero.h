@@ -30,6 +30,8 @@ public:
     HubHero(HubModel& hub, Shortcuts shortcuts, QWidget* parent = nullptr);
 
     void setShortcuts(const Shortcuts& shortcuts);
+    // The record button moves while the home page is on screen.
+    void setReactorRunning(bool running);
     QLineEdit* askField() const { return ask_; }
     VReactorButton* reactor() const { return reactor_; }
     QWidget* replyCard() const { return reply_; }
@@ -45,6 +47,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void makeReactor();
     QWidget* makeAskBox();
     QWidget* makeHints(const Shortcuts& shortcuts);
     void refresh();
@@ -53,7 +56,9 @@ private:
     void refreshFind();
 
     HubModel& hub_;
+    QWidget* reactorFrame_ = nullptr;
     VReactorButton* reactor_ = nullptr;
+    bool reactorRunning_ = true;
     VLabel* greeting_ = nullptr;
     VLabel* title_ = nullptr;
     QLineEdit* ask_ = nullptr;

@@ -3,7 +3,6 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/design/theme/ThemeContext.h"
-#include "Vistrel/design/controls/VReactorButton.h"
 #include "Vistrel/hub/window/HubHomePage.h"
 #include "Vistrel/hub/window/HubSidebar.h"
 #include "Vistrel/hub/window/NoticeBanner.h"
@@ -161,7 +160,7 @@ void HubView::setOnScreen(bool onScreen) {
 // Under interface tests the meter stays off, so no test depends on a microphone.
 void HubView::updateMeter() {
     const bool home = onScreen_ && hub_->page() == HubModel::Page::hub && hub_->search().isEmpty();
-    home_->hero()->reactor()->setRunning(home);
+    home_->hero()->setReactorRunning(home);
     if (HubCapture* capture = hub_->capture()) capture->setMeterWanted(home && !state_.isUITesting());
 }
 

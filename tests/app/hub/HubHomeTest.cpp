@@ -200,6 +200,19 @@ TEST(HubHomeTest, TheAskBoxAnswersWithAReplyOrAFindCardAndStartsTheTake) {
     EXPECT_EQ(fixture.recorder->projectTypeID, std::nullopt);
 }
 
+TEST(HubHomeTest, TheRecordButtonFollowsTheDensity) {
+    HubHomeFixture fixture;
+    fixture.open();
+    for (const auto& [density, side] : {std::pair(ThemeDensity::compact, 220), std::pair(ThemeDensity::comfortable, 260)}) {
+        ThemeOptions options;
+        options.density = density;
+        ThemeContext::fix(fixture.window.get(), ResolvedTheme(options, false));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fixture.view().homePage()->hero()->reactor()->sizeHint(), QSize(side, side));
+        EXPECT_EQ(fixture.view().homePage()->hero()->reactor()->parentWidget()->width(), HubHero::kReactorFrame);
+    }
+}
+
 TEST(HubHomeTest, TheCaptureStripFollowsTheRecorderAndTheNumberKeysChooseTheSource) {
     HubHomeFixture fixture;
     fixture.open();
