@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -32,7 +33,8 @@ LooksRow::LooksRow(HubModel& hub, const HubDialogs& dialogs, Arrangement arrange
         scroll->setObjectName(QStringLiteral("hub.looks.scroll"));
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // More looks than fit: the bar is the way to the others.
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         scroll->setWidget(cards_);
         scroll->viewport()->setAutoFillBackground(false);
@@ -90,7 +92,9 @@ void LooksRow::refresh() {
         tallest = std::max(tallest, card->layout()->sizeHint().height());
     for (LookCard* card : cards())
         card->setFixedHeight(tallest);
-    if (scroll_) scroll_->setFixedHeight(tallest + layout->contentsMargins().bottom());
+    if (scroll_)
+        scroll_->setFixedHeight(tallest + layout->contentsMargins().bottom() +
+                                scroll_->horizontalScrollBar()->sizeHint().height());
     error_->setText(presets.error().value_or(QString()));
     error_->setVisible(presets.error().has_value());
 }
