@@ -18,6 +18,7 @@
 #include "Vistrel/hub/window/HubCaptureStrip.h"
 #include "Vistrel/hub/window/HubHomePage.h"
 #include "Vistrel/hub/window/HubSearchResults.h"
+#include "Vistrel/hub/window/LibraryStateViews.h"
 #include "Vistrel/hub/window/LookCard.h"
 #include "Vistrel/hub/window/LooksRow.h"
 #include "Vistrel/hub/window/MicBars.h"
@@ -314,6 +315,34 @@ TEST(HubHomeTest, TypesLooksAndRecentFollowTheirModels) {
     listNow(fixture.hub().library());
     ASSERT_TRUE(waitUntil([&] { return home->recentLine() != nullptr; }));
     EXPECT_EQ(home->recentLine()->text(), QStringLiteral("Nothing Clips yet."));
+}
+
+TEST(HubHomeTest, RecentShowsTheEmptyAndUnavailableLibraries) {
+    {
+        HubHomeFixture fixture;
+        fixture.open();
+        QWidget* body = fixture.view().homePage()->recentBody();
+        ASSERT_TRUE(waitUntil([&] { return body->findChild<LibraryEmptyView*>() != nullptr; }));
+        fixture.hub().setRecentFilter(HubModel::RecentFilter::guides);
+        EXPECT_TRUE(body->findChild<LibraryEmptyView*>()); // under every filter
+    }
+    {
+        HubHomeFixture fixture;
+        fixture.makeBroken(QStringLiteral("Damaged"), QByteArray("nope"));
+        fixture.open();
+        // Only unreadable projects: not empty, so the line names the filter.
+        ASSERT_TRUE(waitUntil([&] { return fixture.view().homePage()->recentLine() != nullptr; }));
+        EXPECT_EQ(fixture.view().homePage()->recentLine()->text(), QStringLiteral("Nothing All yet."));
+    }
+    {
+        HubHomeFixture fixture;
+        qputenv("VISTREL_PROJECTS", fixture.temp.filePath(QStringLiteral("Unplugged drive/Vistrel")).toUtf8());
+        fixture.open();
+        QWidget* body = fixture.view().homePage()->recentBody();
+        ASSERT_TRUE(waitUntil([&] { return body->findChild<LibraryUnavailableView*>() != nullptr; }));
+        EXPECT_FALSE(body->findChild<LibraryEmptyView*>());
+        EXPECT_FALSE(fixture.view().homePage()->hero()->isHidden()); // the rest of the page still works
+    }
 }
 
 TEST(HubHomeTest, TheSearchShowsOnlyItsResults) {
