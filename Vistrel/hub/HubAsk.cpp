@@ -67,6 +67,7 @@ void HubAsk::start(const ProjectType& type, const std::optional<HubIntent>& inte
     }
     if (wanted && capture_.source() != *wanted && s_.pickInHUD) s_.pickInHUD(*wanted);
     emit changed();
+    emit capture_.changed();
 }
 
 void HubAsk::openPlainHUD() {

@@ -68,7 +68,6 @@ HubCaptureStrip::HubCaptureStrip(HubModel& hub, std::function<void()> showNotes,
 
     connect(&capture_, &HubCapture::changed, this, &HubCaptureStrip::refresh);
     connect(&capture_.recorder(), &RecordingController::stateChanged, this, &HubCaptureStrip::refresh);
-    if (HubAsk* ask = hub_.ask()) connect(ask, &HubAsk::changed, this, &HubCaptureStrip::refresh);
     refresh();
 }
 

@@ -47,10 +47,11 @@ LooksRow::LooksRow(HubModel& hub, const HubDialogs& dialogs, Arrangement arrange
     // Cards are rebuilt after the event that changed the list, since a card's own menu may be it.
     connect(&hub_.presets(), &PresetLibrary::changed, this, &LooksRow::refresh, Qt::QueuedConnection);
     connect(&hub_, &HubModel::recorderAttached, this, [this] {
-        connect(hub_.ask(), &HubAsk::changed, this, &LooksRow::refresh, Qt::QueuedConnection);
+        connect(hub_.ask(), &HubAsk::changed, this, &LooksRow::refreshSelection);
         refresh();
     });
-    if (HubAsk* ask = hub_.ask()) connect(ask, &HubAsk::changed, this, &LooksRow::refresh, Qt::QueuedConnection);
+    // The ask box changes with every key; only which look is current can follow from it.
+    if (HubAsk* ask = hub_.ask()) connect(ask, &HubAsk::changed, this, &LooksRow::refreshSelection);
     refresh();
 }
 
@@ -61,6 +62,18 @@ void LooksRow::importLooks() {
     const QStringList files = dialogs_.presetsToImport(window());
     if (const std::optional<RecordingPreset> imported = hub_.presets().importFiles(files))
         if (HubAsk* ask = hub_.ask()) ask->usePreset(*imported);
+}
+
+QString LooksRow::currentID() const {
+    PresetLibrary& presets = hub_.presets();
+    HubAsk* ask = hub_.ask();
+    return ask ? presets.preset(ask->presetID()).value_or(presets.defaultPreset()).id : presets.defaultID();
+}
+
+void LooksRow::refreshSelection() {
+    const QString current = currentID();
+    for (LookCard* card : cards())
+        card->setSelected(card->preset().id == current);
 }
 
 void LooksRow::refresh() {
@@ -74,16 +87,14 @@ void LooksRow::refresh() {
         delete item;
     }
     PresetLibrary& presets = hub_.presets();
-    HubAsk* ask = hub_.ask();
-    const QString currentID = ask ? presets.preset(ask->presetID()).value_or(presets.defaultPreset()).id
-                                  : presets.defaultID();
+    const QString current = currentID();
     for (const RecordingPreset& preset : presets.presets()) {
         LookCard::Actions actions{
             .use = [this, preset] { if (HubAsk* ask = hub_.ask()) ask->usePreset(preset); },
             .exportDestination = [this](const QString& proposed) -> std::optional<QString> {
                 return dialogs_.presetDestination ? dialogs_.presetDestination(window(), proposed) : std::nullopt;
             }};
-        layout->addWidget(new LookCard(preset, presets, preset.id == currentID, std::move(actions), cards_));
+        layout->addWidget(new LookCard(preset, presets, preset.id == current, std::move(actions), cards_));
     }
     if (auto* row = qobject_cast<QHBoxLayout*>(layout)) row->addStretch(1);
     // A card button reports a small size of its own, so the row takes its cards' laid-out height.

@@ -28,6 +28,8 @@ public:
 
 private:
     void refresh();
+    void refreshSelection();
+    QString currentID() const;
 
     HubModel& hub_;
     const HubDialogs& dialogs_;
