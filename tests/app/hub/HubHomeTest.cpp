@@ -613,6 +613,11 @@ TEST(HubHomeTest, PageScreenshots) {
                 hubScreenshotFolder() + QStringLiteral("/page-%1-%2.png").arg(HubModel::name(page), lookName)));
         }
         fixture.hub().setPage(HubModel::Page::hub);
+        fixture.hub().setSearch(QStringLiteral("i"));
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(fixture.window->grab().toImage().save(hubScreenshotFolder() + QStringLiteral("/search-%1.png").arg(lookName)));
+        fixture.hub().setSearch(QString());
         ProjectType custom = fixture.hub().types()[2];
         custom.builtIn = false;
         custom.id = QStringLiteral("custom");
