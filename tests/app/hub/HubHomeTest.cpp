@@ -382,7 +382,7 @@ TEST(HubHomeTest, TheTypeEditorCreatesEditsDuplicatesAndDeletes) {
     const size_t builtIn = hub.types().size();
 
     // A new type: a blank name cannot be created, Return included.
-    fixture.view().homePage()->newTypeCard()->findChild<QWidget*>(); // the card exists
+    ASSERT_TRUE(fixture.view().homePage()->newTypeCard());
     static_cast<QAbstractButton*>(fixture.view().homePage()->newTypeCard())->click();
     ASSERT_TRUE(editor->isVisible());
     EXPECT_TRUE(editor->isNew());
