@@ -175,6 +175,8 @@ int main(int argc, char* argv[]) {
                  }
              },
          .beep = [] { QApplication::beep(); }});
+    shell.hub().view().setShortcutLabels(hotKeys.label(HotKeys::Action::showHUD),
+                                         hotKeys.label(HotKeys::Action::toggleRecording));
     // The recorder HUD: where a take is set up and started; the record panel keeps the options
     // the console leaves out. Takes run in the pill unless the user chose the classic bar.
     const std::shared_ptr<FileReveal> reveal = backends.fileReveal();

@@ -67,6 +67,30 @@ void HubAsk::start(const ProjectType& type, const std::optional<HubIntent>& inte
     }
     if (wanted && capture_.source() != *wanted && s_.pickInHUD) s_.pickInHUD(*wanted);
     emit changed();
+    emit capture_.changed();
+}
+
+void HubAsk::openPlainHUD() {
+    RecordingController& recorder = capture_.recorder();
+    if (recorder.state().phase != RecordingController::Phase::idle) {
+        if (s_.beep) s_.beep();
+        return;
+    }
+    recorder.projectTypeID.reset();
+    recorder.projectTitle.reset();
+    if (s_.openHUD) s_.openHUD();
+}
+
+void HubAsk::usePreset(const RecordingPreset& preset) {
+    RecordingController& recorder = capture_.recorder();
+    if (recorder.state().phase != RecordingController::Phase::idle) {
+        if (s_.beep) s_.beep();
+        return;
+    }
+    applyPresetChoices(recorder, devices_, preset);
+    recorder.saveOptions();
+    emit changed();
+    emit capture_.changed();
 }
 
 } // namespace vistrel

@@ -53,6 +53,14 @@ public:
     // camera wish and title), saves the options and opens the HUD. Only a beep while a take is
     // under way.
     void start(const ProjectType& type, const std::optional<HubIntent>& intent);
+    // The preset the next take uses.
+    const QString& presetID() const { return capture_.recorder().presetID; }
+    // Opens the HUD for a take of no project type and no title; only a beep while a take is
+    // under way.
+    void openPlainHUD();
+    // Makes the preset's look and inputs the next take's and saves the options; nothing while a
+    // take is under way.
+    void usePreset(const RecordingPreset& preset);
 
 signals:
     void changed();

@@ -188,6 +188,10 @@ QString deviceLabel(CaptureDevices& devices, CaptureKind kind, const std::option
 
 } // namespace
 
+std::vector<CaptureDeviceInfo> HubCapture::devices(CaptureKind kind) const {
+    return readOrEmpty([&] { return s_.devices.devices(kind); });
+}
+
 QString HubCapture::microphoneLabel() const {
     return deviceLabel(s_.devices, CaptureKind::microphone, s_.recorder.options.microphoneID, tr("Microphone off"),
                        tr("Microphone"));

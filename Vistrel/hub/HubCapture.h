@@ -92,6 +92,8 @@ public:
     // The device's name; "Microphone" / "Camera" when it is not attached; "… off" without one.
     QString microphoneLabel() const;
     QString cameraLabel() const;
+    // The attached microphones or cameras; empty when they cannot be read.
+    std::vector<CaptureDeviceInfo> devices(CaptureKind kind) const;
     enum class Switch { off, on };
     // On keeps a chosen camera, else takes the remembered one when attached, else the first; off
     // remembers it. Both save the options.
@@ -99,6 +101,9 @@ public:
     // On chooses afresh: the remembered microphone when attached, else the system's default
     // input, else the first. Off remembers it. Both save the options.
     void setMicrophone(Switch state);
+
+    // Whether the desktop lets the app use the facility; true when nothing can tell.
+    bool isGranted(PermissionKind kind) const { return !s_.isGranted || s_.isGranted(kind); }
 
     // ---- Level meter -------------------------------------------------------------------------
     MicLevelMonitor& meter() { return meter_; }

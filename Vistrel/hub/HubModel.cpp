@@ -117,6 +117,7 @@ void HubModel::dropStaleTagFilter() {
 
 void HubModel::refresh() {
     library_.reload();
+    scripts_.reload();
     refreshStorage();
 }
 

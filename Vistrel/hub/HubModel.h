@@ -4,6 +4,8 @@
 #include "Vistrel/hub/HubCapture.h"
 #include "Vistrel/hub/LibraryActions.h"
 #include "Vistrel/hub/LibraryModel.h"
+#include "Vistrel/hub/PresetLibrary.h"
+#include "Vistrel/hub/ScriptLibrary.h"
 #include "VistrelCore/library/ProjectType.h"
 #include "VistrelCore/library/ProjectTypeStore.h"
 
@@ -58,6 +60,8 @@ public:
     AppState& state() const { return state_; }
     LibraryModel& library() { return library_; }
     LibraryActions& actions() { return actions_; }
+    PresetLibrary& presets() { return presets_; }
+    ScriptLibrary& scripts() { return scripts_; }
 
     Page page() const { return page_; }
     void setPage(Page page);
@@ -119,6 +123,8 @@ private:
     AppState& state_;
     LibraryModel library_;
     LibraryActions actions_;
+    PresetLibrary presets_;
+    ScriptLibrary scripts_;
     Page page_ = Page::hub;
     QString search_;
     std::optional<QString> tagFilter_;

@@ -17,6 +17,7 @@ HubWindow::HubWindow(AppState& state, HubView::Options options, QWidget* parent)
     view_ = new HubView(state, std::move(options), this);
     connect(view_, &HubView::newRecordingRequested, this, &HubWindow::newRecordingRequested);
     connect(view_, &HubView::settingsRequested, this, &HubWindow::settingsRequested);
+    connect(this, &HubWindow::onScreenChanged, view_, &HubView::setOnScreen);
     setCentralWidget(view_);
     ThemeContext::follow(this, ThemeScope::hub);
 }

@@ -372,6 +372,7 @@ void ShellApplication::showCaptureNotice(CaptureNotice kind, const std::optional
 void ShellApplication::setScriptRunner(ScriptRunner& runner) {
     scriptRunner_ = &runner;
     trayPanel_->setScriptRunner(&runner);
+    hub_->view().setScriptRunner([this](const RecordingScript& script) { runScript(script); });
 }
 
 void ShellApplication::runScript(const RecordingScript& script) {

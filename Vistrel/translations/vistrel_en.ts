@@ -330,4 +330,24 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>vistrel::HubSearchResults</name>
+    <message numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n found</numerusform>
+            <numerusform>%n found</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ScriptRow</name>
+    <message numerus="yes">
+        <source>%1 · %n steps</source>
+        <translation>
+            <numerusform>%1 · %n step</numerusform>
+            <numerusform>%1 · %n steps</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -1,5 +1,6 @@
 #include "Vistrel/hub/window/HubDialogs.h"
 
+#include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/project/ProjectStore.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,14 @@ HubDialogs HubDialogs::desktop(std::function<void(const QString& path)> reveal) 
             parent, tr("Open project archive"), QDir::homePath(),
             tr("Project archives (*.%1);;Zip archives (*.zip)").arg(ProjectStore::archiveExtension)));
     };
+    dialogs.presetsToImport = [](QWidget* parent) {
+        return QFileDialog::getOpenFileNames(parent, tr("Import a look"), QDir::homePath(),
+                                             tr("Presets (*.%1)").arg(QString::fromLatin1(PresetStore::fileExtension)));
+    };
+    dialogs.presetDestination = [](QWidget* parent, const QString& proposedName) {
+        return answer(QFileDialog::getSaveFileName(parent, tr("Export look"), QDir::home().filePath(proposedName)));
+    };
+    dialogs.openFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
     dialogs.reveal = reveal ? std::move(reveal) : [](const QString& path) { showFolder(QFileInfo(path).absolutePath()); };
     dialogs.openFolder = &showFolder;
     return dialogs;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -17,6 +18,11 @@ struct HubDialogs {
     // A movie file to import, and a project archive to import.
     std::function<std::optional<QString>(QWidget* parent)> videoToImport;
     std::function<std::optional<QString>(QWidget* parent)> archiveToImport;
+    // Preset files to import (none chosen: empty), and where to export one to.
+    std::function<QStringList(QWidget* parent)> presetsToImport;
+    std::function<std::optional<QString>(QWidget* parent, const QString& proposedName)> presetDestination;
+    // Opens a file in the desktop's application for it (a script in the text editor).
+    std::function<void(const QString& path)> openFile;
     // Shows the item selected in a file manager window, and opens a folder in one.
     std::function<void(const QString& path)> reveal;
     std::function<void(const QString& folder)> openFolder;

@@ -1,72 +1,248 @@
 #include "Vistrel/hub/window/HubHomePage.h"
 
-#include "Vistrel/design/art/VBrandMark.h"
-#include "Vistrel/design/controls/VButton.h"
-#include "Vistrel/design/controls/VCard.h"
+#include "Vistrel/design/controls/VCardButton.h"
+#include "Vistrel/design/controls/VChipGroup.h"
+#include "Vistrel/design/controls/VColumns.h"
 #include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/design/controls/VSectionHeader.h"
+#include "Vistrel/design/symbols/SymbolView.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/hub/HubModel.h"
-#include "Vistrel/hub/window/CardGridLayout.h"
+#include "Vistrel/hub/window/HubCaptureStrip.h"
+#include "Vistrel/hub/window/HubSearchResults.h"
+#include "Vistrel/hub/window/LibraryStateViews.h"
+#include "Vistrel/hub/window/LooksRow.h"
 #include "Vistrel/hub/window/ProjectCard.h"
-#include "Vistrel/services/AppState.h"
+#include "Vistrel/hub/window/ProjectTypeCard.h"
 
-#include <QHBoxLayout>
+#include <QMenu>
 #include <QVBoxLayout>
 
 namespace vistrel {
 
-HubHomePage::HubHomePage(HubModel& hub, const HubDialogs& dialogs, QWidget* parent)
-    : HubPage(QStringLiteral("hub.page.hub"), parent), hub_(hub), dialogs_(dialogs) {
-    QWidget* content = this->content();
-    QVBoxLayout* column = this->column();
+namespace {
 
-    auto* welcome = new VCard(VCardLook{.radius = 12}, content);
-    auto* inside = new QHBoxLayout(welcome);
-    inside->setContentsMargins(22, 20, 22, 20);
-    inside->setSpacing(16);
-    auto* mark = new VBrandMark(welcome);
-    mark->setFixedSize(44, 44);
-    inside->addWidget(mark, 0, Qt::AlignTop);
-    auto* words = new QVBoxLayout;
-    words->setSpacing(4);
-    auto* heading = new VLabel(tr("Record a walkthrough"), {.size = 17, .weight = QFont::DemiBold}, welcome);
-    heading->setHeading(true);
-    words->addWidget(heading);
-    words->addWidget(new VLabel(tr("Record your screen, or open the sample project to look around."),
-                                {.color = VColor::muted, .overflow = VLabel::Overflow::wrap}, welcome));
-    inside->addLayout(words, 1);
-    auto* record = new VButton(tr("New recording"), VButton::Kind::record, welcome);
-    record->setObjectName(QStringLiteral("hub.home.record"));
-    connect(record, &QAbstractButton::clicked, this, &HubHomePage::newRecordingRequested);
-    inside->addWidget(record, 0, Qt::AlignVCenter);
-    auto* sample = new VButton(tr("Open Sample Project"), VButton::Kind::ghost, welcome);
-    sample->setObjectName(QStringLiteral("hub.home.sample"));
-    connect(sample, &QAbstractButton::clicked, &hub_.state(), &AppState::openSampleProject);
-    inside->addWidget(sample, 0, Qt::AlignVCenter);
-    column->addWidget(welcome);
+// The filters that can show something here: no shots are taken and nothing is shared from this
+// build, so Shots and Shared are left out.
+const HubModel::RecentFilter kFilters[] = {HubModel::RecentFilter::all, HubModel::RecentFilter::videos,
+                                           HubModel::RecentFilter::guides, HubModel::RecentFilter::clips};
 
-    column->addWidget(new VSectionHeader(tr("Recent projects"), {},
-                                         {tr("All projects"), [this] { hub_.setPage(HubModel::Page::projects); },
-                                          QStringLiteral("hub.home.allProjects")},
-                                         nullptr, content));
-    recent_ = new QWidget(content);
-    recentLayout_ = new CardGridLayout(recent_);
-    column->addWidget(recent_);
-    column->addStretch(1);
-    connect(&hub_.library(), &LibraryModel::listed, this, &HubHomePage::refreshRecent);
-    refreshRecent();
+QString filterName(HubModel::RecentFilter filter) {
+    static const char* const names[] = {"all", "videos", "guides", "clips", "shots", "shared"};
+    return QString::fromLatin1(names[int(filter)]);
 }
 
-QList<ProjectCard*> HubHomePage::recentCards() const { return recent_->findChildren<ProjectCard*>(); }
+QWidget* stack(QWidget* parent, int spacing) {
+    auto* holder = new QWidget(parent);
+    auto* layout = new QVBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(spacing);
+    return holder;
+}
+
+} // namespace
+
+HubHomePage::HubHomePage(HubModel& hub, const HubDialogs& dialogs, Services services, QWidget* parent)
+    : HubPage(QStringLiteral("hub.page.hub"), parent), hub_(hub), dialogs_(dialogs), services_(std::move(services)) {
+    QWidget* content = this->content();
+    column()->setSpacing(0);
+    home_ = stack(content, ThemeMetrics::densityScaled(this, 18));
+    home_->setObjectName(QStringLiteral("hub.home"));
+    QLayout* homeColumn = home_->layout();
+    hero_ = new HubHero(hub_, services_.shortcuts, home_);
+    homeColumn->addWidget(hero_);
+    captureSlot_ = stack(home_, 0);
+    homeColumn->addWidget(captureSlot_);
+    homeColumn->addWidget(makeTypesSection());
+    homeColumn->addWidget(makeLooksSection());
+    homeColumn->addWidget(makeRecentSection());
+    column()->addWidget(home_);
+    results_ = new HubSearchResults(hub_, dialogs_, services_.runScript, content);
+    column()->addWidget(results_);
+    column()->addStretch(1);
+
+    connect(&hub_, &HubModel::recorderAttached, this, &HubHomePage::attachCapture);
+    connect(&hub_, &HubModel::typesChanged, this, &HubHomePage::refreshTypes, Qt::QueuedConnection);
+    connect(&hub_.presets(), &PresetLibrary::changed, this, &HubHomePage::refreshTypes, Qt::QueuedConnection);
+    connect(&hub_, &HubModel::recentFilterChanged, this, &HubHomePage::refreshRecent);
+    connect(&hub_.library(), &LibraryModel::listed, this, &HubHomePage::refreshRecent, Qt::QueuedConnection);
+    connect(&hub_, &HubModel::searchChanged, this, &HubHomePage::showSearch);
+    attachCapture();
+    refreshTypes();
+    refreshRecent();
+    showSearch();
+}
+
+void HubHomePage::attachCapture() {
+    if (capture_ || !hub_.capture()) return;
+    capture_ = new HubCaptureStrip(hub_, services_.showNotes, captureSlot_);
+    captureSlot_->layout()->addWidget(capture_);
+    if (HubAsk* ask = hub_.ask()) connect(ask, &HubAsk::changed, this, &HubHomePage::refreshSelection);
+}
+
+QWidget* HubHomePage::makeTypesSection() {
+    QWidget* section = stack(home_, 10);
+    section->setObjectName(QStringLiteral("hub.types"));
+    auto* manage = new VLinkButton(tr("Manage types"), section);
+    manage->setObjectName(QStringLiteral("hub.manageTypes"));
+    manage->setAccessibleDescription(tr("Edit, duplicate or add project types"));
+    connect(manage, &QAbstractButton::clicked, this, [this, manage] {
+        QMenu* menu = makeTypesMenu(this);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(manage->mapToGlobal(QPoint(0, manage->height())));
+    });
+    section->layout()->addWidget(new VSectionHeader(tr("Start a project"),
+                                                    tr("Each type has its own preset; press Record and go"), {}, manage,
+                                                    section));
+    types_ = new VColumns(kColumns, 12, section);
+    types_->setObjectName(QStringLiteral("hub.types.grid"));
+    section->layout()->addWidget(types_);
+    return section;
+}
+
+QMenu* HubHomePage::makeTypesMenu(QWidget* parent) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName(QStringLiteral("hub.manageTypes.menu"));
+    for (const ProjectType& type : hub_.types())
+        menu->addAction(type.builtIn ? tr("%1 (built-in)").arg(type.name) : type.name, this,
+                        [this, type] { hub_.setEditingType(type); });
+    menu->addSeparator();
+    menu->addAction(tr("New project type…"), this, [this] { hub_.setEditingType(HubModel::newType()); });
+    return menu;
+}
+
+QList<ProjectTypeCard*> HubHomePage::typeCards() const { return types_->findChildren<ProjectTypeCard*>(); }
+
+QWidget* HubHomePage::newTypeCard() const { return types_->findChild<QWidget*>(QStringLiteral("hub.newType")); }
+
+void HubHomePage::refreshTypes() {
+    PresetLibrary& presets = hub_.presets();
+    HubAsk* ask = hub_.ask();
+    const std::optional<QString> selected = ask ? ask->selectedTypeID() : std::nullopt;
+    QList<QWidget*> cells;
+    for (const ProjectType& type : hub_.types()) {
+        const RecordingPreset preset = presets.preset(type.presetID).value_or(presets.defaultPreset());
+        ProjectTypeCard::Actions actions{
+            .record = [this, type] { if (HubAsk* ask = hub_.ask()) ask->start(type, std::nullopt); },
+            .edit = [this, type] { hub_.setEditingType(type); },
+            .select = [this, id = type.id] { if (HubAsk* ask = hub_.ask()) ask->setSelectedTypeID(id); }};
+        cells << new ProjectTypeCard(type, preset, selected == type.id, std::move(actions));
+    }
+    auto* add = new VCardButton;
+    add->setObjectName(QStringLiteral("hub.newType"));
+    add->setRadius(14);
+    add->setDashed(true);
+    add->setAccessibleName(tr("New project type"));
+    add->setAccessibleDescription(tr("Save capture, look and output as one"));
+    add->setMinimumHeight(ThemeMetrics::densityScaled(this, ProjectTypeCard::kMinimumHeight));
+    auto* inside = new QVBoxLayout(add);
+    inside->setContentsMargins(12, 12, 12, 12);
+    inside->setSpacing(6);
+    inside->addStretch(1);
+    inside->addWidget(new SymbolView(QStringLiteral("plus.circle"), 26, VColor::muted, add), 0, Qt::AlignHCenter);
+    auto* title = new VLabel(tr("New project type"), {.size = 13, .weight = QFont::DemiBold}, add);
+    title->setAlignment(Qt::AlignHCenter);
+    inside->addWidget(title);
+    auto* line = new VLabel(tr("Save capture + look + output as one"),
+                            {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, add);
+    line->setAlignment(Qt::AlignHCenter);
+    inside->addWidget(line);
+    inside->addStretch(1);
+    connect(add, &QAbstractButton::clicked, this, [this] { hub_.setEditingType(HubModel::newType()); });
+    cells << add;
+    types_->setCells(cells);
+}
+
+void HubHomePage::refreshSelection() {
+    HubAsk* ask = hub_.ask();
+    const std::optional<QString> selected = ask ? ask->selectedTypeID() : std::nullopt;
+    for (ProjectTypeCard* card : typeCards())
+        card->setSelected(selected == card->type().id);
+}
+
+QWidget* HubHomePage::makeLooksSection() {
+    QWidget* section = stack(home_, 10);
+    section->setObjectName(QStringLiteral("hub.looksSection"));
+    looks_ = new LooksRow(hub_, dialogs_, LooksRow::Arrangement::row, section);
+    section->layout()->addWidget(new VSectionHeader(tr("Looks"), tr("Background, cursor, zoom style and captions"),
+                                                    {tr("Import a look"), [this] { looks_->importLooks(); },
+                                                     QStringLiteral("hub.importLook")},
+                                                    nullptr, section));
+    section->layout()->addWidget(looks_);
+    return section;
+}
+
+QWidget* HubHomePage::makeRecentSection() {
+    QWidget* section = stack(home_, 10);
+    section->setObjectName(QStringLiteral("hub.recentSection"));
+    QList<VChipGroup::Option> options;
+    for (const HubModel::RecentFilter filter : kFilters)
+        options.append({int(filter), HubModel::title(filter)});
+    filters_ = new VChipGroup(options, int(hub_.recentFilter()),
+                              [](const QVariant& value) {
+                                  return QStringLiteral("hub.filter.") + filterName(HubModel::RecentFilter(value.toInt()));
+                              },
+                              section);
+    connect(filters_, &VChipGroup::selectionChanged, this,
+            [this](const QVariant& value) { hub_.setRecentFilter(HubModel::RecentFilter(value.toInt())); });
+    section->layout()->addWidget(new VSectionHeader(tr("Recent"), {}, {}, filters_, section));
+    recentBody_ = stack(section, 0);
+    section->layout()->addWidget(recentBody_);
+    return section;
+}
+
+QList<ProjectCard*> HubHomePage::recentCards() const { return recentBody_->findChildren<ProjectCard*>(); }
 
 void HubHomePage::refreshRecent() {
-    while (QLayoutItem* item = recentLayout_->takeAt(0)) {
-        delete item->widget();
+    filters_->setSelection(int(hub_.recentFilter()));
+    QLayout* body = recentBody_->layout();
+    while (QLayoutItem* item = body->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
         delete item;
     }
-    const std::vector<LibraryItemRef>& items = hub_.library().items();
-    for (size_t i = 0; i < items.size() && i < size_t(kRecentCount); ++i)
-        recentLayout_->addWidget(new ProjectCard(items[i], hub_, dialogs_, recent_));
+    recentLine_ = nullptr;
+    LibraryModel& library = hub_.library();
+    if (const std::optional<QString>& error = library.listError()) {
+        body->addWidget(new LibraryUnavailableView(hub_, *error, recentBody_));
+        return;
+    }
+    if (library.loaded() && library.isEmpty()) {
+        auto* empty = new LibraryEmptyView(hub_, services_.shortcuts.record, recentBody_);
+        connect(empty, &LibraryEmptyView::newRecordingRequested, this, &HubHomePage::newRecordingRequested);
+        body->addWidget(empty);
+        return;
+    }
+    const std::vector<LibraryItemRef> items = hub_.recentItems(hub_.recentFilter());
+    if (items.empty()) {
+        if (!library.loaded()) return;
+        recentLine_ = new VLabel(tr("Nothing %1 yet.").arg(HubModel::title(hub_.recentFilter())),
+                                 {.size = 12, .color = VColor::muted}, recentBody_);
+        recentLine_->setObjectName(QStringLiteral("hub.recent.empty"));
+        recentLine_->setContentsMargins(0, 12, 0, 12);
+        body->addWidget(recentLine_);
+        return;
+    }
+    auto* grid = new VColumns(kColumns, 12, recentBody_);
+    grid->setObjectName(QStringLiteral("hub.recent"));
+    grid->setAccessibleName(tr("Recent projects"));
+    QList<QWidget*> cells;
+    for (const LibraryItemRef& item : items)
+        cells << new ProjectCard(item, hub_, dialogs_);
+    grid->setCells(cells);
+    body->addWidget(grid);
+}
+
+void HubHomePage::showSearch() {
+    const bool searching = !hub_.search().isEmpty();
+    results_->refresh();
+    results_->setVisible(searching);
+    home_->setVisible(!searching);
 }
 
 } // namespace vistrel

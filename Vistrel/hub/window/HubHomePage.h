@@ -1,35 +1,81 @@
 #pragma once
 
+#include "Vistrel/hub/window/HubHero.h"
 #include "Vistrel/hub/window/HubPage.h"
+
+#include <functional>
+
+class QMenu;
 
 namespace vistrel {
 
-class CardGridLayout;
+class HubCaptureStrip;
 class HubModel;
+class HubSearchResults;
+class LooksRow;
 class ProjectCard;
+class ProjectTypeCard;
+class VChipGroup;
+class VColumns;
+class VLabel;
 struct HubDialogs;
+struct RecordingScript;
 
-// The Hub's first page: the ways to start (a new recording, the sample project) and the most
-// recent projects, with the way to all of them.
+// The Hub's first page: the hero with the ask box, the capture choices for the next take, the
+// project types to start from, the looks to record with and the recent projects. While the
+// Hub's search holds text the page shows the search results instead.
 class HubHomePage : public HubPage {
     Q_OBJECT
 public:
-    static constexpr int kRecentCount = 4;
+    struct Services {
+        HubHero::Shortcuts shortcuts;
+        std::function<void(const RecordingScript&)> runScript;
+        // Opens the teleprompter's notes; none: the capture header offers no link to them.
+        std::function<void()> showNotes;
+    };
+    static constexpr int kColumns = 4;
 
-    HubHomePage(HubModel& hub, const HubDialogs& dialogs, QWidget* parent = nullptr);
+    HubHomePage(HubModel& hub, const HubDialogs& dialogs, Services services, QWidget* parent = nullptr);
 
+    HubHero* hero() const { return hero_; }
+    HubCaptureStrip* captureStrip() const { return capture_; }
+    HubSearchResults* searchResults() const { return results_; }
+    LooksRow* looks() const { return looks_; }
+    QList<ProjectTypeCard*> typeCards() const;
+    QWidget* newTypeCard() const;
     QList<ProjectCard*> recentCards() const;
+    VChipGroup* recentFilters() const { return filters_; }
+    // The text under Recent when it holds no projects; none while cards or another view show.
+    VLabel* recentLine() const { return recentLine_; }
+    QWidget* recentBody() const { return recentBody_; }
+    QMenu* makeTypesMenu(QWidget* parent);
 
 signals:
     void newRecordingRequested();
 
 private:
+    QWidget* makeTypesSection();
+    QWidget* makeLooksSection();
+    QWidget* makeRecentSection();
+    void attachCapture();
+    void refreshTypes();
+    void refreshSelection();
     void refreshRecent();
+    void showSearch();
 
     HubModel& hub_;
     const HubDialogs& dialogs_;
-    QWidget* recent_;
-    CardGridLayout* recentLayout_;
+    Services services_;
+    QWidget* home_;
+    HubHero* hero_;
+    HubCaptureStrip* capture_ = nullptr;
+    QWidget* captureSlot_;
+    VColumns* types_ = nullptr;
+    LooksRow* looks_ = nullptr;
+    VChipGroup* filters_ = nullptr;
+    QWidget* recentBody_ = nullptr;
+    VLabel* recentLine_ = nullptr;
+    HubSearchResults* results_;
 };
 
 } // namespace vistrel

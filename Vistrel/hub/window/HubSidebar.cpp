@@ -31,6 +31,9 @@ QString symbolFor(HubModel::Page page) {
     case HubModel::Page::projects: return QStringLiteral("film.stack");
     case HubModel::Page::shots: return QStringLiteral("photo.on.rectangle.angled");
     case HubModel::Page::trash: return QStringLiteral("trash");
+    case HubModel::Page::presets: return QStringLiteral("slider.horizontal.3");
+    case HubModel::Page::scripts: return QStringLiteral("note.text");
+    case HubModel::Page::team: return QStringLiteral("person.fill");
     default: return QStringLiteral("link");
     }
 }
@@ -144,8 +147,9 @@ void HubNavRow::paintEvent(QPaintEvent*) {
 
 const std::vector<HubModel::Page>& HubSidebar::pages() {
     // The pages this window has; the others join the list as they are built.
-    static const std::vector<HubModel::Page> shown{HubModel::Page::hub, HubModel::Page::projects,
-                                                   HubModel::Page::trash};
+    static const std::vector<HubModel::Page> shown{HubModel::Page::hub,     HubModel::Page::projects,
+                                                   HubModel::Page::presets, HubModel::Page::scripts,
+                                                   HubModel::Page::team,    HubModel::Page::trash};
     return shown;
 }
 

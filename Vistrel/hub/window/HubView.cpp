@@ -8,10 +8,18 @@
 #include "Vistrel/hub/window/NoticeBanner.h"
 #include "Vistrel/hub/window/ProjectsPage.h"
 #include "Vistrel/hub/window/RenameSheet.h"
+#include "Vistrel/hub/window/PresetsPage.h"
+#include "Vistrel/hub/window/ProjectTypeEditor.h"
+#include "Vistrel/hub/window/ScriptsPage.h"
+#include "Vistrel/hub/window/TeamPage.h"
 #include "Vistrel/hub/window/TrashPage.h"
 #include "Vistrel/services/AppState.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QMenu>
 #include <QPainter>
 #include <QStackedWidget>
@@ -46,12 +54,21 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     detail->addLayout(noticeRow);
 
     pages_ = new QStackedWidget(this);
-    home_ = new HubHomePage(*hub_, options_.dialogs, pages_);
+    const auto runScript = [this](const RecordingScript& script) {
+        if (runScript_) runScript_(script);
+        else QApplication::beep();
+    };
+    home_ = new HubHomePage(*hub_, options_.dialogs,
+                            {.shortcuts = {options_.hudShortcut, options_.recordShortcut}, .runScript = runScript},
+                            pages_);
     connect(home_, &HubHomePage::newRecordingRequested, this, &HubView::newRecordingRequested);
     projects_ = new ProjectsPage(*hub_, options_.dialogs, options_.recordShortcut, pages_);
     connect(projects_, &ProjectsPage::newRecordingRequested, this, &HubView::newRecordingRequested);
-    trash_ = new TrashPage(*hub_, pages_);
-    for (QWidget* page : {static_cast<QWidget*>(home_), static_cast<QWidget*>(projects_), static_cast<QWidget*>(trash_)}) {
+    trash_ = new TrashPage(*hub_, options_.dialogs, pages_);
+    presets_ = new PresetsPage(*hub_, options_.dialogs, pages_);
+    scripts_ = new ScriptsPage(*hub_, options_.dialogs, runScript, pages_);
+    team_ = new TeamPage(pages_);
+    for (QWidget* page : std::initializer_list<QWidget*>{home_, projects_, trash_, presets_, scripts_, team_}) {
         page->setAutoFillBackground(false);
         pages_->addWidget(page);
     }
@@ -59,8 +76,18 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     row->addLayout(detail, 1);
 
     rename_ = new RenameSheet(*hub_, this);
+    typeEditor_ = new ProjectTypeEditor(*hub_, this);
+    connect(hub_, &HubModel::searchChanged, this, [this] {
+        if (search_->text() != hub_->search()) search_->setText(hub_->search());
+    });
     connect(hub_, &HubModel::pageChanged, this, &HubView::showPage);
+    connect(hub_, &HubModel::pageChanged, this, &HubView::updateMeter);
+    connect(hub_, &HubModel::searchChanged, this, &HubView::updateMeter);
+    connect(hub_, &HubModel::recorderAttached, this, &HubView::updateMeter);
     connect(&state_, &AppState::noticeChanged, this, &HubView::showNotice);
+    auto* ask = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
+    ask->setContext(Qt::WindowShortcut);
+    connect(ask, &QShortcut::activated, this, &HubView::focusAsk);
     showPage();
     showNotice();
     hub_->refresh();
@@ -77,8 +104,6 @@ QWidget* HubView::makeTopBar() {
     search_->setFixedWidth(350); // the whole placeholder fits
     connect(search_, &VSearchField::textChanged, this, [this](const QString& text) {
         hub_->setSearch(text);
-        // Searching is about projects: show them.
-        if (!text.isEmpty() && hub_->page() == HubModel::Page::hub) hub_->setPage(HubModel::Page::projects);
     });
     row->addWidget(search_);
     row->addStretch(1);
@@ -118,8 +143,48 @@ void HubView::showPage() {
     switch (hub_->page()) {
     case HubModel::Page::projects: pages_->setCurrentWidget(projects_); break;
     case HubModel::Page::trash: pages_->setCurrentWidget(trash_); break;
+    case HubModel::Page::presets: pages_->setCurrentWidget(presets_); break;
+    case HubModel::Page::scripts: pages_->setCurrentWidget(scripts_); break;
+    case HubModel::Page::team: pages_->setCurrentWidget(team_); break;
     default: pages_->setCurrentWidget(home_); break;
     }
+}
+
+void HubView::setScriptRunner(std::function<void(const RecordingScript&)> run) { runScript_ = std::move(run); }
+
+void HubView::setOnScreen(bool onScreen) {
+    onScreen_ = onScreen;
+    updateMeter();
+}
+
+// Under interface tests the meter stays off, so no test depends on a microphone.
+void HubView::updateMeter() {
+    const bool home = onScreen_ && hub_->page() == HubModel::Page::hub && hub_->search().isEmpty();
+    home_->hero()->setReactorRunning(home);
+    if (HubCapture* capture = hub_->capture()) capture->setMeterWanted(home && !state_.isUITesting());
+}
+
+void HubView::setShortcutLabels(const QString& hud, const QString& record) {
+    home_->hero()->setShortcuts({hud, record});
+}
+
+void HubView::focusAsk() {
+    hub_->setPage(HubModel::Page::hub);
+    hub_->setSearch(QString());
+    home_->hero()->askField()->setFocus(Qt::ShortcutFocusReason);
+}
+
+// On the home page, with no search and no text field taking the keys, 1 to 4 choose what the
+// next take records.
+void HubView::keyPressEvent(QKeyEvent* event) {
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    const std::optional<HubCapture::Source> source = HubCapture::sourceFromNumber(event->key() - Qt::Key_0);
+    const bool typing = qobject_cast<QLineEdit*>(window()->focusWidget()) != nullptr;
+    if (plain && source && !typing && hub_->page() == HubModel::Page::hub && hub_->search().isEmpty() && hub_->capture()) {
+        hub_->capture()->choose(*source);
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void HubView::showNotice() {

@@ -5,15 +5,22 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QStackedWidget;
 
 namespace vistrel {
 
 class AppState;
+struct RecordingScript;
 class HubHomePage;
 class HubSidebar;
 class NoticeBanner;
+class PresetsPage;
+class ProjectTypeEditor;
 class ProjectsPage;
+class ScriptsPage;
+class TeamPage;
 class RenameSheet;
 class TrashPage;
 class VButton;
@@ -27,8 +34,9 @@ class HubView : public QWidget {
 public:
     struct Options {
         HubDialogs dialogs = HubDialogs::desktop();
-        // The label of the hot key that starts a recording; "—" without one.
+        // The labels of the hot keys that start a recording and show the HUD; "—" without one.
         QString recordShortcut;
+        QString hudShortcut;
         // The folder of projects to list; the projects root when empty.
         LibraryModel::FolderSource folder;
     };
@@ -43,8 +51,23 @@ public:
     ProjectsPage* projectsPage() const { return projects_; }
     TrashPage* trashPage() const { return trash_; }
     HubHomePage* homePage() const { return home_; }
+    PresetsPage* presetsPage() const { return presets_; }
+    ScriptsPage* scriptsPage() const { return scripts_; }
+    TeamPage* teamPage() const { return team_; }
+    ProjectTypeEditor* typeEditor() const { return typeEditor_; }
     RenameSheet* renameSheet() const { return rename_; }
     QWidget* currentPage() const;
+
+    // Performs a recording script as a take (the application's script runner); without one,
+    // Run only beeps.
+    void setScriptRunner(std::function<void(const RecordingScript&)> run);
+    // The hot keys' labels the home page's hints show.
+    void setShortcutLabels(const QString& hud, const QString& record);
+    // Whether the window can be seen; the level meter runs and the record button moves only
+    // while the home page is on screen.
+    void setOnScreen(bool onScreen);
+    // Shows the home page and puts the cursor into the ask box.
+    void focusAsk();
 
     // Imports through the dialogs, as the Import menu's items do.
     void chooseVideoToImport();
@@ -55,12 +78,14 @@ signals:
     void settingsRequested();
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QWidget* makeTopBar();
     void showPage();
     void showNotice();
+    void updateMeter();
 
     AppState& state_;
     Options options_;
@@ -73,7 +98,13 @@ private:
     HubHomePage* home_;
     ProjectsPage* projects_;
     TrashPage* trash_;
+    PresetsPage* presets_;
+    ScriptsPage* scripts_;
+    TeamPage* team_;
     RenameSheet* rename_;
+    ProjectTypeEditor* typeEditor_;
+    std::function<void(const RecordingScript&)> runScript_;
+    bool onScreen_ = false;
 };
 
 } // namespace vistrel

@@ -5,20 +5,27 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSectionHeader.h"
 #include "Vistrel/design/symbols/SymbolView.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/hub/HubModel.h"
+#include "Vistrel/hub/LibraryTexts.h"
+#include "Vistrel/hub/window/HubDialogs.h"
+#include "VistrelCore/project/ProjectStore.h"
 #include "Vistrel/settings/UpdateSettings.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace vistrel {
 
-TrashPage::TrashPage(HubModel& hub, QWidget* parent) : HubPage(QStringLiteral("hub.page.trash"), parent), hub_(hub) {
+TrashPage::TrashPage(HubModel& hub, const HubDialogs& dialogs, QWidget* parent)
+    : HubPage(QStringLiteral("hub.page.trash"), parent), hub_(hub), dialogs_(dialogs) {
     QWidget* content = this->content();
     QVBoxLayout* column = this->column();
     column->addWidget(new VSectionHeader(tr("Trash"), tr("Projects you moved to the Trash. Put one back to see it in Projects again."),
                                          {}, nullptr, content));
+    column->addWidget(makeHelpCard());
     empty_ = new VLabel(tr("The Trash holds no projects."), {.size = 12, .color = VColor::muted}, content);
     empty_->setObjectName(QStringLiteral("hub.trash.empty"));
     column->addWidget(empty_);
@@ -26,11 +33,62 @@ TrashPage::TrashPage(HubModel& hub, QWidget* parent) : HubPage(QStringLiteral("h
     list_->setSpacing(8);
     column->addLayout(list_);
     column->addStretch(1);
+    connect(&hub_.library(), &LibraryModel::totalBytesChanged, this, &TrashPage::refreshFolderLine);
     connect(&hub_.actions(), &LibraryActions::trashChanged, this, &TrashPage::refresh);
     connect(&hub_, &HubModel::pageChanged, this, [this] {
         if (hub_.page() == HubModel::Page::trash) refresh();
     });
     refresh();
+}
+
+QString TrashPage::trashFolder() {
+    const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+    const QString base = dataHome.isEmpty() ? QDir::home().filePath(QStringLiteral(".local/share")) : QString::fromLocal8Bit(dataHome);
+    return QDir(base).filePath(QStringLiteral("Trash/files"));
+}
+
+QWidget* TrashPage::makeHelpCard() {
+    auto* card = new VCard(VCardLook{.radius = 12}, widget());
+    card->setObjectName(QStringLiteral("hub.trash.help"));
+    auto* column = new QVBoxLayout(card);
+    const int shadow = VCard::shadowRoom(ThemeContext::of(this));
+    column->setContentsMargins(14, 14, 14 + shadow, 14 + shadow);
+    column->setSpacing(10);
+    column->addWidget(new VLabel(tr("Vistrel moves deleted projects to the desktop's Trash. Put one back below, or open "
+                                    "the Trash in the file manager and restore it there. It comes back to your projects "
+                                    "folder and appears in Projects again."),
+                                 {.color = VColor::muted, .overflow = VLabel::Overflow::wrap}, card));
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(8);
+    auto* open = new VButton(tr("Open the Trash"), {.kind = VButton::Kind::ghost, .symbol = QStringLiteral("trash")}, card);
+    open->setObjectName(QStringLiteral("hub.trash.open"));
+    connect(open, &QAbstractButton::clicked, this, [this] {
+        const QString folder = trashFolder();
+        QDir().mkpath(folder);
+        if (dialogs_.openFolder) dialogs_.openFolder(folder);
+    });
+    buttons->addWidget(open);
+    auto* show = new VButton(tr("Show Projects Folder in File Manager"),
+                             {.kind = VButton::Kind::ghost, .symbol = QStringLiteral("folder")}, card);
+    show->setObjectName(QStringLiteral("hub.trash.showFolder"));
+    connect(show, &QAbstractButton::clicked, this, [this] {
+        if (dialogs_.openFolder) dialogs_.openFolder(ProjectStore::projectsRoot());
+    });
+    buttons->addWidget(show);
+    buttons->addStretch(1);
+    column->addLayout(buttons);
+    folder_ = new VLabel(QString(), {.size = 11, .color = VColor::faint, .overflow = VLabel::Overflow::wrap,
+                                     .family = ThemeFonts::Family::mono},
+                         card);
+    folder_->setObjectName(QStringLiteral("hub.trash.folder"));
+    column->addWidget(folder_);
+    refreshFolderLine();
+    return card;
+}
+
+void TrashPage::refreshFolderLine() {
+    folder_->setText(tr("Projects folder: %1 · %2")
+                         .arg(ProjectStore::projectsRoot(), LibraryTexts::byteCountText(hub_.library().totalBytes())));
 }
 
 void TrashPage::refresh() {

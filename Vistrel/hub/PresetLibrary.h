@@ -1,0 +1,55 @@
+#pragma once
+
+// The recording presets as the Hub shows them: the built-in ones followed by the user's own, the
+// default one, and the last trouble with them (an import that failed, a delete that could not
+// be written), shown under the looks. The store reads its files afresh each time; this keeps
+// the list it last read and publishes each change. Main thread only.
+
+#include "VistrelCore/library/PresetStore.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace vistrel {
+
+class PresetLibrary : public QObject {
+    Q_OBJECT
+public:
+    explicit PresetLibrary(QObject* parent = nullptr);
+
+    const std::vector<RecordingPreset>& presets() const { return presets_; }
+    std::vector<RecordingPreset> builtInPresets() const;
+    std::vector<RecordingPreset> customPresets() const;
+    const QString& defaultID() const { return defaultID_; }
+    std::optional<RecordingPreset> preset(const QString& id) const;
+    // The default preset, else the first one.
+    RecordingPreset defaultPreset() const;
+
+    const std::optional<QString>& error() const { return error_; }
+    void setError(const std::optional<QString>& error);
+
+    // Reads the store again.
+    void reload();
+    void makeDefault(const QString& id);
+    // Each failure becomes the error line; answers whether it worked.
+    std::optional<RecordingPreset> duplicate(const RecordingPreset& preset);
+    bool remove(const QString& id);
+    bool exportTo(const RecordingPreset& preset, const QString& path);
+    // Imports each file; a file that fails is named in the error line and the others still come
+    // in. Answers the last preset imported.
+    std::optional<RecordingPreset> importFiles(const QStringList& paths);
+
+signals:
+    void changed();
+
+private:
+    PresetStore store_;
+    std::vector<RecordingPreset> presets_;
+    QString defaultID_;
+    std::optional<QString> error_;
+};
+
+} // namespace vistrel

@@ -1,0 +1,234 @@
+#include "Vistrel/hub/window/HubCaptureStrip.h"
+
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VCard.h"
+#include "Vistrel/design/controls/VCardButton.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VSectionHeader.h"
+#include "Vistrel/design/controls/VThemedPreview.h"
+#include "Vistrel/design/controls/VToggle.h"
+#include "Vistrel/design/symbols/SymbolView.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/hub/HubModel.h"
+#include "Vistrel/hub/window/HubArt.h"
+#include "Vistrel/hub/window/MicBars.h"
+#include "Vistrel/support/ReadOrEmpty.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+namespace {
+
+using Source = HubCapture::Source;
+constexpr Source kSources[] = {Source::display, Source::window, Source::area, Source::phone};
+
+QString identifier(Source source) {
+    switch (source) {
+    case Source::display: return QStringLiteral("hub.capture.display");
+    case Source::window: return QStringLiteral("hub.capture.window");
+    case Source::area: return QStringLiteral("hub.capture.area");
+    case Source::phone: return QStringLiteral("hub.capture.iphone");
+    }
+    return {};
+}
+
+} // namespace
+
+QString HubCaptureStrip::title(Source source) {
+    switch (source) {
+    case Source::display: return tr("Display");
+    case Source::window: return tr("Window");
+    case Source::area: return tr("Area");
+    case Source::phone: return tr("iPhone");
+    }
+    return {};
+}
+
+HubCaptureStrip::HubCaptureStrip(HubModel& hub, std::function<void()> showNotes, QWidget* parent)
+    : QWidget(parent), hub_(hub), capture_(*hub.capture()) {
+    setObjectName(QStringLiteral("hub.capture"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(10);
+    VSectionHeader::Action notes;
+    if (showNotes) notes = {tr("Notes and teleprompter"), std::move(showNotes), QStringLiteral("hub.notes")};
+    column->addWidget(new VSectionHeader(tr("Capture"), tr("Used by the next recording"), notes, nullptr, this));
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(10);
+    for (const Source source : kSources)
+        row->addWidget(makeSourceCard(source), 1);
+    row->addWidget(makeDevicesCard());
+    column->addLayout(row);
+
+    connect(&capture_, &HubCapture::changed, this, &HubCaptureStrip::refresh);
+    connect(&capture_.recorder(), &RecordingController::stateChanged, this, &HubCaptureStrip::refresh);
+    refresh();
+}
+
+VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
+    auto* card = new VCardButton(this);
+    card->setObjectName(identifier(source));
+    card->setRadius(12);
+    card->setToolTip(tr("%1 (key %2)").arg(title(source)).arg(int(source)));
+    card->setAccessibleDescription(source == Source::display ? tr("Records a display. Press again to switch displays")
+                                                             : tr("Chooses what to record"));
+    auto* column = new QVBoxLayout(card);
+    const int padding = ThemeMetrics::densityScaled(this, 10);
+    const int shadow = VCard::shadowRoom(ThemeContext::of(this));
+    column->setContentsMargins(padding, padding, padding + shadow, padding + shadow);
+    column->setSpacing(8);
+    auto* picture = new VThemedPreview(
+        [source](QPainter& painter, const QRectF& rect, const QWidget* themed) {
+            HubArt::paintSource(painter, rect, source, ThemeContext::of(themed));
+        },
+        card);
+    picture->setFixedHeight(64);
+    picture->setMinimumWidth(60);
+    column->addWidget(picture);
+    auto* texts = new QHBoxLayout;
+    texts->setSpacing(4);
+    auto* name = new VLabel(title(source), {.size = 13, .weight = QFont::DemiBold}, card);
+    texts->addWidget(name);
+    auto* detail = new VLabel(QString(), {.size = 11, .color = VColor::faint, .family = ThemeFonts::Family::mono}, card);
+    detail->setObjectName(QStringLiteral("hub.capture.detail"));
+    detail->setAlignment(Qt::AlignRight);
+    // The detail takes what the title leaves and gives way first.
+    detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    texts->addWidget(detail, 1, Qt::AlignBaseline);
+    column->addLayout(texts);
+    column->addWidget(new VLabel(QString::number(int(source)),
+                                 {.size = 11, .color = VColor::gold, .family = ThemeFonts::Family::mono}, card));
+    column->addStretch(1);
+    connect(card, &QAbstractButton::clicked, this, [this, source] { capture_.choose(source); });
+    sources_[source] = card;
+    sourceTexts_[source] = {name, detail};
+    return card;
+}
+
+QWidget* HubCaptureStrip::deviceRow(const QString& symbol, QWidget* title, VLabel* subtitle, QWidget* trailing) {
+    // The controls sit beside the title; the subtitle runs below both, so it has the width.
+    auto* holder = new QWidget(this);
+    auto* grid = new QGridLayout(holder);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(1);
+    auto* icon = new SymbolView(symbol, 16, VColor::muted, holder);
+    icon->setFixedWidth(18);
+    grid->addWidget(icon, 0, 0);
+    grid->addWidget(title, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(trailing, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(subtitle, 1, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    return holder;
+}
+
+QWidget* HubCaptureStrip::makeDevicesCard() {
+    auto* card = new VCard(VCardLook{.radius = 12}, this);
+    card->setObjectName(QStringLiteral("hub.devices"));
+    card->setFixedWidth(kDevicesWidth);
+    auto* column = new QVBoxLayout(card);
+    const int shadow = VCard::shadowRoom(ThemeContext::of(this));
+    column->setContentsMargins(12, 10, 12 + shadow, 10 + shadow);
+    column->setSpacing(8);
+    const VButton::Options menuLook{.kind = VButton::Kind::ghost, .size = VButton::Size::panel,
+                                    .indicator = VButton::Indicator::menu};
+
+    microphoneMenu_ = new VButton(QString(), menuLook, card);
+    microphoneMenu_->setObjectName(QStringLiteral("hub.mic.menu"));
+    connect(microphoneMenu_, &QAbstractButton::clicked, this, [this] { popUpDevices(CaptureKind::microphone); });
+    microphone_ = new VToggle(tr("Microphone"), card);
+    microphone_->setObjectName(QStringLiteral("hub.toggle.mic"));
+    connect(microphone_, &QAbstractButton::clicked, this, [this](bool on) {
+        capture_.setMicrophone(on ? HubCapture::Switch::on : HubCapture::Switch::off);
+    });
+    auto* micTrailing = new QWidget(card);
+    auto* micRow = new QHBoxLayout(micTrailing);
+    micRow->setContentsMargins(0, 0, 0, 0);
+    micRow->setSpacing(8);
+    bars_ = new MicBars(capture_.meter(), micTrailing);
+    micRow->addWidget(bars_);
+    micRow->addWidget(microphone_);
+    column->addWidget(deviceRow(QStringLiteral("mic"), microphoneMenu_,
+                                new VLabel(tr("Clean up and level voice after recording"),
+                                           {.size = 11.5, .color = VColor::faint}, card),
+                                micTrailing));
+
+    cameraMenu_ = new VButton(QString(), menuLook, card);
+    cameraMenu_->setObjectName(QStringLiteral("hub.camera.menu"));
+    connect(cameraMenu_, &QAbstractButton::clicked, this, [this] { popUpDevices(CaptureKind::camera); });
+    camera_ = new VToggle(tr("Camera"), card);
+    camera_->setObjectName(QStringLiteral("hub.toggle.camera"));
+    connect(camera_, &QAbstractButton::clicked, this,
+            [this](bool on) { capture_.setCamera(on ? HubCapture::Switch::on : HubCapture::Switch::off); });
+    cameraSubtitle_ = new VLabel(QString(), {.size = 11.5, .color = VColor::faint}, card);
+    column->addWidget(deviceRow(QStringLiteral("camera"), cameraMenu_, cameraSubtitle_, camera_));
+
+    systemAudio_ = new VToggle(tr("System audio"), card);
+    systemAudio_->setObjectName(QStringLiteral("hub.toggle.systemAudio"));
+    connect(systemAudio_, &QAbstractButton::clicked, this, [this](bool on) {
+        RecordingController& recorder = capture_.recorder();
+        recorder.options.systemAudio = on;
+        recorder.saveOptions();
+        refresh();
+    });
+    column->addWidget(deviceRow(QStringLiteral("speaker.wave.2"),
+                                new VLabel(tr("System audio"), {.size = 13, .weight = QFont::Medium}, card),
+                                new VLabel(tr("Apps and alerts"), {.size = 11.5, .color = VColor::faint}, card),
+                                systemAudio_));
+    column->addStretch(1);
+    return card;
+}
+
+void HubCaptureStrip::popUpDevices(CaptureKind kind) {
+    RecordingController& recorder = capture_.recorder();
+    const std::optional<QString>& chosen = kind == CaptureKind::microphone ? recorder.options.microphoneID
+                                                                           : recorder.options.cameraID;
+    auto* menu = new QMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setObjectName(kind == CaptureKind::microphone ? QStringLiteral("hub.mic.devices")
+                                                        : QStringLiteral("hub.camera.devices"));
+    for (const CaptureDeviceInfo& device : capture_.devices(kind)) {
+        QAction* item = menu->addAction(device.name);
+        item->setCheckable(true);
+        item->setChecked(chosen == device.id);
+        const QString id = device.id;
+        connect(item, &QAction::triggered, this, [this, kind, id] {
+            RecordingController& recorder = capture_.recorder();
+            if (kind == CaptureKind::microphone) recorder.options.microphoneID = id;
+            else recorder.options.cameraID = id;
+            recorder.saveOptions();
+            emit capture_.changed();
+            capture_.updateMeter();
+        });
+    }
+    QAbstractButton* anchor = kind == CaptureKind::microphone ? microphoneMenu_ : cameraMenu_;
+    menu->popup(anchor->mapToGlobal(QPoint(0, anchor->height())));
+}
+
+void HubCaptureStrip::refresh() {
+    const Source current = capture_.source();
+    for (const Source source : kSources) {
+        sources_[source]->setSelected(source == current);
+        const auto& [name, detail] = sourceTexts_[source];
+        name->setText(source == Source::display ? capture_.displayLabel() : title(source));
+        detail->setText(capture_.sourceDetail(source));
+        sources_[source]->setAccessibleName(name->text());
+    }
+    const CaptureOptions& options = capture_.recorder().options;
+    microphoneMenu_->setText(capture_.microphoneLabel());
+    microphoneMenu_->setAccessibleName(tr("Microphone: %1").arg(capture_.microphoneLabel()));
+    cameraMenu_->setText(capture_.cameraLabel());
+    cameraMenu_->setAccessibleName(tr("Camera: %1").arg(capture_.cameraLabel()));
+    microphone_->setChecked(options.microphoneID.has_value());
+    camera_->setChecked(options.cameraID.has_value());
+    systemAudio_->setChecked(options.systemAudio);
+    cameraSubtitle_->setText(options.cameraID ? tr("Shown as the look's camera") : tr("Off for the next take"));
+}
+
+} // namespace vistrel

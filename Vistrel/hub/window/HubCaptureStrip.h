@@ -1,0 +1,63 @@
+#pragma once
+
+#include "Vistrel/hub/HubCapture.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+class QHBoxLayout;
+
+namespace vistrel {
+
+class HubModel;
+class MicBars;
+class VButton;
+class VCardButton;
+class VLabel;
+class VToggle;
+
+// The home page's "Capture" section: which source the next take records (display, window, area,
+// iPhone; the number keys 1 to 4 choose them too) and its microphone, camera and system audio,
+// with the microphone's live level. Every control writes the recorder's options at once; nothing
+// here starts a take.
+class HubCaptureStrip : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDevicesWidth = 300;
+
+    // `showNotes` opens the teleprompter's notes; without one the header offers no link to them.
+    HubCaptureStrip(HubModel& hub, std::function<void()> showNotes, QWidget* parent = nullptr);
+
+    VCardButton* sourceCard(HubCapture::Source source) const { return sources_.at(source); }
+    VToggle* microphoneToggle() const { return microphone_; }
+    VToggle* cameraToggle() const { return camera_; }
+    VToggle* systemAudioToggle() const { return systemAudio_; }
+    VButton* microphoneMenuButton() const { return microphoneMenu_; }
+    VButton* cameraMenuButton() const { return cameraMenu_; }
+    VLabel* cameraSubtitle() const { return cameraSubtitle_; }
+
+    static QString title(HubCapture::Source source);
+
+private:
+    VCardButton* makeSourceCard(HubCapture::Source source);
+    QWidget* makeDevicesCard();
+    QWidget* deviceRow(const QString& symbol, QWidget* title, VLabel* subtitle, QWidget* trailing);
+    void popUpDevices(CaptureKind kind);
+    void refresh();
+
+    HubModel& hub_;
+    HubCapture& capture_;
+    std::map<HubCapture::Source, VCardButton*> sources_;
+    std::map<HubCapture::Source, std::pair<VLabel*, VLabel*>> sourceTexts_;
+    VButton* microphoneMenu_ = nullptr;
+    VButton* cameraMenu_ = nullptr;
+    VLabel* cameraSubtitle_ = nullptr;
+    VToggle* microphone_ = nullptr;
+    VToggle* camera_ = nullptr;
+    VToggle* systemAudio_ = nullptr;
+    MicBars* bars_ = nullptr;
+};
+
+} // namespace vistrel

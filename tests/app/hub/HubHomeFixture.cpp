@@ -1,0 +1,38 @@
+#include "HubHomeFixture.h"
+
+namespace vistrel {
+
+HubHomeFixture::HubHomeFixture() {
+    recorder->presetID = QStringLiteral("builtin.youtube-tutorial");
+}
+
+void HubHomeFixture::open(bool attach) {
+    HubView::Options options;
+    options.dialogs.reveal = [this](const QString& path) { openedFiles << path; };
+    options.dialogs.openFolder = [this](const QString& path) { openedFiles << path; };
+    options.dialogs.openFile = [this](const QString& path) { openedFiles << path; };
+    options.dialogs.presetsToImport = [this](QWidget*) { return presetFilesToImport; };
+    options.dialogs.presetDestination = [](QWidget*, const QString&) { return std::optional<QString>(); };
+    options.hudShortcut = QStringLiteral("Ctrl+Alt+H");
+    options.recordShortcut = QStringLiteral("Ctrl+Alt+R");
+    window = std::make_unique<HubWindow>(*state, std::move(options));
+    if (attach)
+        window->view().hub().attachRecorder(
+            {.recorder = *recorder, .grabber = grabber, .devices = devices, .phones = &phones, .settings = settings,
+             .isGranted = [](PermissionKind) { return true; }},
+            {.preset =
+                 [](const QString& id) {
+                     const PresetStore presets;
+                     return presets.preset(id).value_or(presets.defaultPreset());
+                 },
+             .openScript = [](const QString&) { return false; },
+             .openHUD = [this] { ++hudOpened; },
+             .beep = [] {}});
+    window->view().setScriptRunner([this](const RecordingScript& script) { scriptsRun.push_back(script); });
+    window->setAttribute(Qt::WA_DontShowOnScreen);
+    window->resize(HubWindow::kDefaultSize);
+    window->show();
+    EXPECT_TRUE(waitUntil([&] { return hub().library().loaded(); }));
+}
+
+} // namespace vistrel

@@ -1,0 +1,33 @@
+#pragma once
+
+// The Hub window over the fixture's folders with the made-up desktop of the record panel's
+// tests attached as its recorder: two displays, two windows, two microphones and a camera.
+
+#include "HubFixture.h"
+
+#include "Vistrel/hub/window/HubView.h"
+#include "Vistrel/shell/HubWindow.h"
+#include "tests/app/recording/panel/PanelFixture.h"
+
+#include <QStringList>
+
+#include <memory>
+
+namespace vistrel {
+
+struct HubHomeFixture : HubFixture, paneltest::PanelFixture {
+    HubHomeFixture();
+
+    // Opens the window; `attach` gives it the recorder.
+    void open(bool attach = true);
+    HubView& view() { return window->view(); }
+    HubModel& hub() { return view().hub(); }
+
+    std::unique_ptr<HubWindow> window;
+    int hudOpened = 0;
+    QStringList openedFiles;
+    QStringList presetFilesToImport;
+    std::vector<RecordingScript> scriptsRun;
+};
+
+} // namespace vistrel

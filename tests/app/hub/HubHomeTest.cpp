@@ -1,0 +1,636 @@
+// The Hub's home page and the pages around it over a made-up desktop: the hero's ask box with
+// its reply and find cards, the capture strip following the recorder, the number keys, the
+// project types with their editor, the looks, the recent row, the search results, the Scripts,
+// Presets, Team and Trash pages; and screenshots of the home page in every theme.
+
+#include "HubHomeFixture.h"
+
+#include "Vistrel/design/controls/VCardButton.h"
+#include "Vistrel/design/controls/VChip.h"
+#include "Vistrel/design/controls/VChipGroup.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VLinkButton.h"
+#include "Vistrel/design/controls/VSectionHeader.h"
+#include "Vistrel/design/controls/VToggle.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/hub/HubReply.h"
+#include "Vistrel/hub/ProjectTypeEditing.h"
+#include "Vistrel/hub/window/HubCaptureStrip.h"
+#include "Vistrel/hub/window/HubHomePage.h"
+#include "Vistrel/hub/window/HubSearchResults.h"
+#include "Vistrel/hub/window/LibraryStateViews.h"
+#include "Vistrel/hub/window/LookCard.h"
+#include "Vistrel/hub/window/LooksRow.h"
+#include "Vistrel/hub/window/MicBars.h"
+#include "Vistrel/hub/window/PresetsPage.h"
+#include "Vistrel/hub/window/ProjectCard.h"
+#include "Vistrel/hub/window/ProjectTypeCard.h"
+#include "Vistrel/hub/window/ProjectTypeEditor.h"
+#include "Vistrel/hub/window/ScriptsPage.h"
+#include "Vistrel/hub/window/TeamPage.h"
+#include "Vistrel/hub/window/TrashPage.h"
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VReactorButton.h"
+#include "Vistrel/design/controls/VSearchField.h"
+#include "Vistrel/hub/window/ProjectThumbnailView.h"
+#include "tests/app/studio/StudioScreens.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using Output = ProjectType::Output;
+
+ProjectType typeNamed(const QString& name, std::vector<Output> outputs = {Output::landscape}) {
+    ProjectType type = HubModel::newType();
+    type.name = name;
+    type.outputs = std::move(outputs);
+    return type;
+}
+
+TEST(HubHomeRulesTest, TheLevelMeterLightsABarPerTwelfth) {
+    const std::pair<double, int> cases[] = {{0, 0}, {1.0 / 12, 1}, {0.0001, 1}, {0.5, 6}, {0.51, 7}, {1, 12}, {2, 12},
+                                            {-1, 0}, {std::nan(""), 0}};
+    for (const auto& [level, lit] : cases)
+        EXPECT_EQ(MicBars::litBars(level), lit) << level;
+}
+
+TEST(HubHomeRulesTest, TheMainFormatLeadsAndTheExtrasFollowInTheOrderAdded) {
+    ProjectType type = typeNamed(QStringLiteral("Clips"), {Output::vertical, Output::square});
+    EXPECT_EQ(ProjectTypeEditing::mainFormat(type), Output::vertical);
+    EXPECT_EQ(ProjectTypeEditing::extraFormats(type), (std::vector{Output::landscape, Output::square, Output::portrait}));
+    EXPECT_TRUE(ProjectTypeEditing::isExtra(type, Output::square));
+    EXPECT_FALSE(ProjectTypeEditing::isExtra(type, Output::landscape));
+    ProjectType squareFirst = type;
+    ProjectTypeEditing::setMainFormat(squareFirst, Output::square);
+    EXPECT_EQ(squareFirst.outputs, std::vector{Output::square});
+    ProjectTypeEditing::setMainFormat(type, Output::landscape);
+    EXPECT_EQ(type.outputs, (std::vector{Output::landscape, Output::square}));
+
+    ProjectType vertical = typeNamed(QStringLiteral("Shorts"), {Output::vertical});
+    ProjectTypeEditing::setExtra(vertical, Output::portrait, true);
+    ProjectTypeEditing::setExtra(vertical, Output::landscape, true);
+    EXPECT_EQ(vertical.outputs, (std::vector{Output::vertical, Output::portrait, Output::landscape}));
+    ProjectTypeEditing::setExtra(vertical, Output::portrait, false);
+    EXPECT_EQ(vertical.outputs, (std::vector{Output::vertical, Output::landscape}));
+
+    ProjectType none = typeNamed(QStringLiteral("Empty"), {});
+    EXPECT_EQ(ProjectTypeEditing::mainFormat(none), Output::landscape);
+    EXPECT_EQ(ProjectTypeEditing::extraFormats(none).size(), 4u);
+    ProjectTypeEditing::setExtra(none, Output::square, true);
+    EXPECT_EQ(none.outputs, (std::vector{Output::landscape, Output::square}));
+}
+
+TEST(HubHomeRulesTest, ColoursFillMissingSlotsAndKeepLaterOnes) {
+    ProjectType type = typeNamed(QStringLiteral("Colours"));
+    type.colors.clear();
+    EXPECT_EQ(ProjectTypeEditing::color(type, 0), QColor("#6C3BFF"));
+    EXPECT_EQ(ProjectTypeEditing::color(type, 1), QColor("#6C3BFF"));
+    ProjectTypeEditing::setColor(type, QColor("#11AA33"), 1);
+    EXPECT_EQ(type.colors, (QStringList{"#6C3BFF", "#11AA33"}));
+    type.colors = {"#000000", "#111111", "#222222"};
+    ProjectTypeEditing::setColor(type, QColor("#ABCDEF"), 0);
+    EXPECT_EQ(type.colors, (QStringList{"#ABCDEF", "#111111", "#222222"}));
+    type.colors = {QString()};
+    EXPECT_EQ(ProjectTypeEditing::color(type, 0), QColor(Qt::black)); // not a colour: opaque black
+
+    type.symbol = QStringLiteral("zzz.custom");
+    const QStringList choices = ProjectTypeEditing::symbolChoices(type);
+    EXPECT_EQ(choices.size(), 17);
+    EXPECT_EQ(choices.back(), QStringLiteral("zzz.custom"));
+    EXPECT_TRUE(std::is_sorted(choices.begin(), choices.end()));
+    EXPECT_EQ(ProjectTypeEditing::steppedLimit(1), 5);
+    EXPECT_EQ(ProjectTypeEditing::steppedLimit(99999), 3600);
+    EXPECT_EQ(ProjectTypeEditing::steppedLimit(std::nan("")), 60);
+}
+
+TEST(HubHomeRulesTest, TheReplyNamesTheTypeTheLookAndTheOutputs) {
+    ProjectType demo = typeNamed(QStringLiteral("Demo [x](https://example.com)"));
+    demo.id = QStringLiteral("mine");
+    ProjectType shorts = typeNamed(QStringLiteral("Shorts"), {Output::vertical});
+    shorts.id = QStringLiteral("shorts");
+    const std::vector<ProjectType> types{demo, shorts};
+    const auto preset = [](const QString&) {
+        RecordingPreset made;
+        made.name = QStringLiteral("Clean <b>desk</b>");
+        return made;
+    };
+    struct Case {
+        HubIntent intent;
+        QString text;
+    };
+    const Case cases[] = {
+        {{.typeID = "mine"}, "I'd use Demo [x](https://example.com), the Clean <b>desk</b> look and a 16:9 video."},
+        {{.typeID = "mine", .camera = true}, "I'd use Demo [x](https://example.com) with your camera, the Clean <b>desk</b> look and a 16:9 video."},
+        {{.typeID = "mine", .camera = false, .title = QStringLiteral("Billing")},
+         "I'd use Demo [x](https://example.com) without the camera, the Clean <b>desk</b> look and a 16:9 video. I'll call it “Billing”."},
+        {{.typeID = "mine", .vertical = true},
+         "I'd use Demo [x](https://example.com), the Clean <b>desk</b> look and a 16:9 video. It's set up as 16:9; change it with Preset if you want 9:16."},
+        {{.typeID = "shorts", .vertical = true}, "I'd use Shorts, the Clean <b>desk</b> look and a 9:16 video."},
+        {{.typeID = "gone"}, "I couldn't find a project type for that."},
+    };
+    for (const Case& c : cases) {
+        const std::vector<HubReply::Run> runs = HubReply::runs(c.intent, types, preset);
+        EXPECT_EQ(HubReply::plainText(runs), c.text);
+    }
+    // The names are the strong runs, verbatim: markup in a name stays text.
+    const std::vector<HubReply::Run> runs = HubReply::runs({.typeID = "mine"}, types, preset);
+    std::vector<QString> strong;
+    for (const HubReply::Run& run : runs)
+        if (run.strong) strong.push_back(run.text);
+    EXPECT_EQ(strong, (std::vector<QString>{demo.name, "Clean <b>desk</b>"}));
+}
+
+TEST(HubHomeTest, TheAskBoxAnswersWithAReplyOrAFindCardAndStartsTheTake) {
+    HubHomeFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("Billing walkthrough")});
+    fixture.open();
+    HubHero* hero = fixture.view().homePage()->hero();
+    EXPECT_TRUE(hero->replyCard()->isHidden());
+    EXPECT_TRUE(hero->findCard()->isHidden());
+    EXPECT_TRUE(hero->greetingLabel()->text().endsWith(QStringLiteral("SYSTEMS READY")));
+
+    QLineEdit* ask = hero->askField();
+    ask->setText(QStringLiteral("a quick bug report without my camera"));
+    emit ask->textEdited(ask->text());
+    emit ask->returnPressed();
+    ASSERT_FALSE(hero->replyCard()->isHidden());
+    EXPECT_TRUE(hero->findCard()->isHidden());
+    EXPECT_TRUE(hero->replyText()->accessibleName().startsWith(QStringLiteral("I'd use ")));
+    EXPECT_TRUE(hero->replyText()->accessibleName().contains(QStringLiteral("without the camera")));
+    ASSERT_FALSE(hero->replyRecordButton()->isHidden());
+    hero->replyRecordButton()->click();
+    EXPECT_EQ(fixture.hudOpened, 1);
+    EXPECT_EQ(fixture.recorder->projectTypeID, fixture.hub().ask()->reply()->typeID);
+    EXPECT_EQ(fixture.recorder->options.cameraID, std::nullopt);
+
+    ask->setText(QStringLiteral("find billing"));
+    emit ask->textEdited(ask->text());
+    emit ask->returnPressed();
+    EXPECT_TRUE(hero->replyCard()->isHidden());
+    ASSERT_FALSE(hero->findCard()->isHidden());
+    const QList<VLinkButton*> results = hero->findCard()->findChildren<VLinkButton*>(QStringLiteral("hub.nilo.find.result"));
+    ASSERT_EQ(results.size(), 1);
+    EXPECT_EQ(results.front()->text(), QStringLiteral("Billing walkthrough"));
+
+    // See all results turns the page into the search results, and the search field follows.
+    hero->findCard()->findChild<VLinkButton*>(QStringLiteral("hub.nilo.findAll"))->click();
+    EXPECT_EQ(fixture.view().searchField()->text(), fixture.hub().search());
+    HubSearchResults* search = fixture.view().homePage()->searchResults();
+    EXPECT_FALSE(search->isHidden());
+    EXPECT_TRUE(fixture.view().homePage()->findChild<QWidget*>(QStringLiteral("hub.home"))->isHidden());
+    EXPECT_EQ(search->projectCards().size(), 1);
+
+    // The reactor opens the HUD for a take of no type.
+    fixture.view().focusAsk();
+    EXPECT_TRUE(fixture.hub().search().isEmpty());
+    hero->reactor()->click();
+    EXPECT_EQ(fixture.hudOpened, 2);
+    EXPECT_EQ(fixture.recorder->projectTypeID, std::nullopt);
+}
+
+TEST(HubHomeTest, TheRecordButtonFollowsTheDensity) {
+    HubHomeFixture fixture;
+    fixture.open();
+    for (const auto& [density, side] : {std::pair(ThemeDensity::compact, 220), std::pair(ThemeDensity::comfortable, 260)}) {
+        ThemeOptions options;
+        options.density = density;
+        ThemeContext::fix(fixture.window.get(), ResolvedTheme(options, false));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(fixture.view().homePage()->hero()->reactor()->sizeHint(), QSize(side, side));
+        EXPECT_EQ(fixture.view().homePage()->hero()->reactor()->parentWidget()->width(), HubHero::kReactorFrame);
+    }
+}
+
+TEST(HubHomeTest, TheCaptureStripFollowsTheRecorderAndTheNumberKeysChooseTheSource) {
+    HubHomeFixture fixture;
+    fixture.open();
+    HubCaptureStrip* strip = fixture.view().homePage()->captureStrip();
+    ASSERT_TRUE(strip);
+    EXPECT_TRUE(strip->sourceCard(HubCapture::Source::display)->isSelected());
+    EXPECT_EQ(strip->sourceCard(HubCapture::Source::display)->toolTip(), QStringLiteral("Display (key 1)"));
+
+    // Key 1 on the home page cycles the displays; key 2 offers the windows.
+    fixture.recorder->options.target = CaptureTarget::window(41);
+    emit fixture.hub().capture()->changed();
+    EXPECT_TRUE(strip->sourceCard(HubCapture::Source::window)->isSelected());
+    EXPECT_FALSE(strip->sourceCard(HubCapture::Source::display)->isSelected());
+    fixture.view().setFocus();
+    QKeyEvent one(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    QCoreApplication::sendEvent(&fixture.view(), &one);
+    EXPECT_EQ(fixture.recorder->options.target, CaptureTarget::display(7));
+    EXPECT_TRUE(strip->sourceCard(HubCapture::Source::display)->isSelected());
+    // Not while typing in the ask box.
+    fixture.view().homePage()->hero()->askField()->setFocus();
+    QKeyEvent again(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1"));
+    QCoreApplication::sendEvent(&fixture.view(), &again);
+    EXPECT_EQ(fixture.recorder->options.target, CaptureTarget::display(7));
+
+    // The microphone switch off and on brings the same microphone back; a camera picked shows.
+    fixture.recorder->options.microphoneID = QStringLiteral("mic-2");
+    emit fixture.hub().capture()->changed();
+    EXPECT_TRUE(strip->microphoneToggle()->isChecked());
+    EXPECT_EQ(strip->microphoneMenuButton()->text(), QStringLiteral("Headset"));
+    strip->microphoneToggle()->click();
+    EXPECT_EQ(fixture.recorder->options.microphoneID, std::nullopt);
+    EXPECT_EQ(strip->microphoneMenuButton()->text(), QStringLiteral("Microphone off"));
+    strip->microphoneToggle()->click();
+    EXPECT_EQ(fixture.recorder->options.microphoneID, QStringLiteral("mic-2"));
+    EXPECT_EQ(strip->cameraSubtitle()->text(), QStringLiteral("Off for the next take"));
+    strip->cameraToggle()->click();
+    EXPECT_EQ(fixture.recorder->options.cameraID, QStringLiteral("cam-1"));
+    EXPECT_EQ(strip->cameraSubtitle()->text(), QStringLiteral("Shown as the look's camera"));
+    const bool audio = fixture.recorder->options.systemAudio;
+    strip->systemAudioToggle()->click();
+    EXPECT_EQ(fixture.recorder->options.systemAudio, !audio);
+}
+
+TEST(HubHomeTest, TypesLooksAndRecentFollowTheirModels) {
+    HubHomeFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("Short clip"), .vertical = true});
+    fixture.makeProject({.name = QStringLiteral("Guide take"), .guideSteps = 3});
+    fixture.open();
+    HubHomePage* home = fixture.view().homePage();
+    ASSERT_TRUE(waitUntil([&] { return home->recentCards().size() == 2; }));
+
+    // One card per type and the new type card; the selected one follows the Hub.
+    const QList<ProjectTypeCard*> cards = home->typeCards();
+    ASSERT_EQ(cards.size(), int(fixture.hub().types().size()));
+    ASSERT_TRUE(home->newTypeCard());
+    fixture.hub().ask()->setSelectedTypeID(cards[2]->type().id);
+    for (ProjectTypeCard* card : home->typeCards())
+        EXPECT_EQ(card->isSelected(), card == cards[2]) << card->type().id.toStdString();
+    fixture.hub().ask()->setSelectedTypeID(QStringLiteral("no such type"));
+    for (ProjectTypeCard* card : home->typeCards())
+        EXPECT_FALSE(card->isSelected());
+
+    // Record on a card gives the take its type and its preset's look.
+    ProjectTypeCard* first = home->typeCards().front();
+    first->recordButton()->click();
+    EXPECT_EQ(fixture.hudOpened, 1);
+    EXPECT_EQ(fixture.recorder->projectTypeID, first->type().id);
+    EXPECT_EQ(fixture.recorder->presetID, first->type().presetID);
+
+    // The menu lists every type, a divider and New project type….
+    std::unique_ptr<QMenu> menu(home->makeTypesMenu(nullptr));
+    ASSERT_EQ(menu->actions().size(), int(fixture.hub().types().size()) + 2);
+    EXPECT_TRUE(menu->actions().front()->text().endsWith(QStringLiteral(" (built-in)")));
+    EXPECT_EQ(menu->actions().back()->text(), QStringLiteral("New project type…"));
+
+    // A look card makes its look the next take's; the current one is selected.
+    ASSERT_TRUE(waitUntil([&] { return home->looks()->cards().size() == int(PresetStore::builtInPresets().size()); }));
+    LookCard* other = home->looks()->cards().back();
+    other->click();
+    EXPECT_EQ(fixture.recorder->presetID, other->preset().id);
+    ASSERT_TRUE(waitUntil([&] {
+        const QList<LookCard*> looks = home->looks()->cards();
+        return !looks.isEmpty() && looks.back()->isSelected() && !looks.front()->isSelected();
+    }));
+    // A built-in look's menu has no Delete, and the default look's greys out making it the default.
+    for (LookCard* look : home->looks()->cards()) {
+        std::unique_ptr<QMenu> items(look->makeMenu(nullptr));
+        EXPECT_EQ(items->actions().size(), 3);
+        EXPECT_EQ(items->actions().front()->isEnabled(), !look->isDefault());
+    }
+
+    // The recent filters: clips only the vertical take, guides only the guided one.
+    fixture.hub().setRecentFilter(HubModel::RecentFilter::clips);
+    ASSERT_TRUE(waitUntil([&] { return home->recentCards().size() == 1; }));
+    EXPECT_EQ(home->recentCards().front()->accessibleName(), QStringLiteral("Short clip"));
+    QDir(fixture.projects()).removeRecursively();
+    QDir().mkpath(fixture.projects());
+    fixture.makeProject({.name = QStringLiteral("Wide take")});
+    listNow(fixture.hub().library());
+    ASSERT_TRUE(waitUntil([&] { return home->recentLine() != nullptr; }));
+    EXPECT_EQ(home->recentLine()->text(), QStringLiteral("Nothing Clips yet."));
+}
+
+TEST(HubHomeTest, RecentShowsTheEmptyAndUnavailableLibraries) {
+    {
+        HubHomeFixture fixture;
+        fixture.open();
+        QWidget* body = fixture.view().homePage()->recentBody();
+        ASSERT_TRUE(waitUntil([&] { return body->findChild<LibraryEmptyView*>() != nullptr; }));
+        fixture.hub().setRecentFilter(HubModel::RecentFilter::guides);
+        EXPECT_TRUE(body->findChild<LibraryEmptyView*>()); // under every filter
+    }
+    {
+        HubHomeFixture fixture;
+        fixture.makeBroken(QStringLiteral("Damaged"), QByteArray("nope"));
+        fixture.open();
+        // Only unreadable projects: not empty, so the line names the filter.
+        ASSERT_TRUE(waitUntil([&] { return fixture.view().homePage()->recentLine() != nullptr; }));
+        EXPECT_EQ(fixture.view().homePage()->recentLine()->text(), QStringLiteral("Nothing All yet."));
+    }
+    {
+        HubHomeFixture fixture;
+        qputenv("VISTREL_PROJECTS", fixture.temp.filePath(QStringLiteral("Unplugged drive/Vistrel")).toUtf8());
+        fixture.open();
+        QWidget* body = fixture.view().homePage()->recentBody();
+        ASSERT_TRUE(waitUntil([&] { return body->findChild<LibraryUnavailableView*>() != nullptr; }));
+        EXPECT_FALSE(body->findChild<LibraryEmptyView*>());
+        EXPECT_FALSE(fixture.view().homePage()->hero()->isHidden()); // the rest of the page still works
+    }
+}
+
+TEST(HubHomeTest, TheSearchShowsOnlyItsResults) {
+    HubHomeFixture fixture;
+    for (const char* name : {"Alpha one", "Alpha two", "Alpha three", "Alpha four", "Alpha five", "Beta"})
+        fixture.makeProject({.name = QString::fromLatin1(name)});
+    fixture.open();
+    HubHomePage* home = fixture.view().homePage();
+    fixture.view().searchField()->lineEdit()->setText(QStringLiteral("alpha"));
+    HubSearchResults* results = home->searchResults();
+    EXPECT_EQ(fixture.hub().page(), HubModel::Page::hub);
+    EXPECT_TRUE(home->findChild<QWidget*>(QStringLiteral("hub.home"))->isHidden());
+    EXPECT_EQ(results->projectCards().size(), 5);
+    EXPECT_EQ(results->projectsHeader()->findChildren<VLabel*>().size(), 2);
+
+    // A look matches by its shown name, ignoring case; nothing matched shows the line and no
+    // scripts or looks.
+    const RecordingPreset look = PresetStore::builtInPresets().back();
+    fixture.view().searchField()->lineEdit()->setText(look.displayName().toUpper());
+    ASSERT_FALSE(results->lookCards().isEmpty());
+    EXPECT_EQ(results->lookCards().front()->preset().id, look.id);
+    fixture.view().searchField()->lineEdit()->setText(QStringLiteral("zzz"));
+    ASSERT_TRUE(results->noProjectsLine());
+    EXPECT_EQ(results->noProjectsLine()->text(), QStringLiteral("No projects match “zzz”."));
+    EXPECT_FALSE(results->scriptsSection());
+    EXPECT_FALSE(results->looksSection());
+    fixture.view().searchField()->lineEdit()->clear();
+    EXPECT_FALSE(home->findChild<QWidget*>(QStringLiteral("hub.home"))->isHidden());
+    EXPECT_TRUE(results->isHidden());
+}
+
+TEST(HubHomeTest, TheTypeEditorCreatesEditsDuplicatesAndDeletes) {
+    HubHomeFixture fixture;
+    fixture.open();
+    HubModel& hub = fixture.hub();
+    ProjectTypeEditor* editor = fixture.view().typeEditor();
+    const size_t builtIn = hub.types().size();
+
+    // A new type: a blank name cannot be created, Return included.
+    ASSERT_TRUE(fixture.view().homePage()->newTypeCard());
+    static_cast<QAbstractButton*>(fixture.view().homePage()->newTypeCard())->click();
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_TRUE(editor->isNew());
+    EXPECT_EQ(editor->saveButton()->text(), QStringLiteral("Create"));
+    editor->nameField()->setText(QStringLiteral(" \t "));
+    emit editor->nameField()->textEdited(editor->nameField()->text());
+    EXPECT_FALSE(editor->saveButton()->isEnabled());
+    emit editor->nameField()->returnPressed();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_EQ(hub.types().size(), builtIn);
+
+    // Named, with a second format, a length limit and a preset: created and closed.
+    editor->nameField()->setText(QStringLiteral("Release notes"));
+    emit editor->nameField()->textEdited(editor->nameField()->text());
+    editor->extraBox(Output::square)->click();
+    editor->limitToggle()->click();
+    EXPECT_FALSE(editor->limitStepper()->isHidden());
+    EXPECT_EQ(editor->limitStepper()->value(), 60);
+    editor->limitStepper()->setValue(5);
+    editor->limitStepper()->stepDown();
+    EXPECT_EQ(editor->limitStepper()->value(), 5);
+    const QString presetID = PresetStore::builtInPresets().back().id;
+    QComboBox* presets = editor->presetPicker();
+    presets->setCurrentIndex(presets->findData(presetID));
+    emit presets->activated(presets->currentIndex());
+    editor->saveButton()->click();
+    EXPECT_FALSE(editor->isVisible());
+    ASSERT_EQ(hub.types().size(), builtIn + 1);
+    const ProjectType made = hub.types().back();
+    EXPECT_EQ(made.name, QStringLiteral("Release notes"));
+    EXPECT_EQ(made.outputs, (std::vector{Output::landscape, Output::square}));
+    EXPECT_EQ(made.maxDuration, 5);
+    EXPECT_EQ(made.presetID, presetID);
+
+    // Editing it: Save keeps the id, the menu lists it by name.
+    hub.setEditingType(made);
+    ASSERT_TRUE(editor->isVisible());
+    EXPECT_EQ(editor->saveButton()->text(), QStringLiteral("Save"));
+    EXPECT_FALSE(editor->deleteButton()->isHidden());
+    QComboBox* main = editor->mainFormatPicker();
+    main->setCurrentIndex(main->findText(QStringLiteral("9:16")));
+    emit main->activated(main->currentIndex());
+    editor->saveButton()->click();
+    ASSERT_TRUE(hub.type(made.id));
+    EXPECT_EQ(hub.type(made.id)->outputs, (std::vector{Output::vertical, Output::square}));
+
+    // A built-in type is read-only; Return duplicates it and the sheet edits the copy.
+    hub.setEditingType(hub.types().front());
+    EXPECT_FALSE(editor->nameField()->isEnabled());
+    EXPECT_TRUE(editor->deleteButton()->isHidden());
+    EXPECT_FALSE(editor->duplicateButton()->isHidden());
+    editor->accept();
+    EXPECT_TRUE(editor->isVisible());
+    EXPECT_FALSE(editor->workingCopy().builtIn);
+    EXPECT_TRUE(editor->nameField()->isEnabled());
+    EXPECT_EQ(hub.types().size(), builtIn + 2);
+
+    // Delete closes at once and removes it.
+    const QString copy = editor->workingCopy().id;
+    editor->deleteButton()->click();
+    EXPECT_FALSE(editor->isVisible());
+    EXPECT_FALSE(hub.type(copy));
+    EXPECT_EQ(hub.types().size(), builtIn + 1);
+    // The home page lists the new type after the next turn.
+    ASSERT_TRUE(waitUntil([&] { return fixture.view().homePage()->typeCards().size() == int(builtIn + 1); }));
+}
+
+TEST(HubHomeTest, TheScriptsPageListsSearchesRunsAndTrashesScripts) {
+    HubHomeFixture fixture;
+    const QString folder = QDir(fixture.projects()).filePath(QStringLiteral("Scripts"));
+    QDir().mkpath(folder);
+    const auto write = [&](const QString& name, const QByteArray& text) {
+        QFile file(QDir(folder).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    };
+    write(QStringLiteral("demo.json"), R"({"name": "Intro", "steps": [{"wait": 1}]})");
+    write(QStringLiteral("walk.json"), R"({"name": "Demo walkthrough", "steps": [{"wait": 1}, {"type": "hi"}]})");
+    write(QStringLiteral("broken.json"), R"({"steps": "no"})");
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::scripts);
+    ScriptsPage* page = fixture.view().scriptsPage();
+    ASSERT_TRUE(waitUntil([&] { return page->rows().size() == 3; }));
+
+    // The broken script says why and cannot run.
+    for (ScriptRow* row : page->rows())
+        EXPECT_EQ(row->runButton()->isEnabled(), row->entry().fileName != QStringLiteral("broken.json"));
+
+    // The search looks at the title, not the file's name.
+    fixture.view().searchField()->lineEdit()->setText(QStringLiteral("DEMO"));
+    ASSERT_EQ(page->rows().size(), 1);
+    EXPECT_EQ(page->rows().front()->entry().title(), QStringLiteral("Demo walkthrough"));
+    page->rows().front()->runButton()->click();
+    ASSERT_EQ(fixture.scriptsRun.size(), 1u);
+    EXPECT_EQ(fixture.scriptsRun.front().steps.size(), 2u);
+    fixture.view().searchField()->lineEdit()->setText(QStringLiteral("zzz"));
+    EXPECT_TRUE(page->rows().isEmpty());
+    EXPECT_EQ(page->emptyLine()->text(), QStringLiteral("No scripts match “zzz”."));
+    fixture.view().searchField()->lineEdit()->clear();
+
+    // New script writes an example and opens it; Move to Trash takes a row away.
+    page->createScript();
+    ASSERT_TRUE(waitUntil([&] { return page->rows().size() == 4; }));
+    ASSERT_EQ(fixture.openedFiles.size(), 1);
+    EXPECT_TRUE(fixture.openedFiles.front().endsWith(QStringLiteral("/Scripts/script.json")));
+    ScriptRow* intro = nullptr;
+    for (ScriptRow* row : page->rows())
+        if (row->entry().title() == QStringLiteral("Intro")) intro = row;
+    ASSERT_TRUE(intro);
+    EXPECT_EQ(intro->findChild<VLabel*>(QStringLiteral("hub.script.detail"))->text(), QStringLiteral("demo.json · 1 step"));
+    std::unique_ptr<QMenu> menu(intro->makeMenu(nullptr));
+    ASSERT_EQ(menu->actions().size(), 4); // edit, show, a divider, trash
+    menu->actions().back()->trigger();
+    ASSERT_TRUE(waitUntil([&] { return page->rows().size() == 3; }));
+    EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("demo.json"))));
+}
+
+TEST(HubHomeTest, ThePresetsTeamAndTrashPagesShowWhatTheyHave) {
+    HubHomeFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("Kept")});
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::presets);
+    PresetsPage* presets = fixture.view().presetsPage();
+    ASSERT_TRUE(waitUntil([&] { return presets->looks()->cards().size() == int(PresetStore::builtInPresets().size()); }));
+
+    // Importing two files where one is no preset keeps the good one and names the other.
+    const QString good = fixture.temp.filePath(QStringLiteral("mine.vistrelpreset"));
+    RecordingPreset mine = PresetStore::builtInPresets().front();
+    mine.id = QStringLiteral("mine");
+    mine.name = QStringLiteral("My look");
+    mine.builtIn = false;
+    PresetStore::exportPreset(mine, good);
+    const QString bad = fixture.temp.filePath(QStringLiteral("junk.vistrelpreset"));
+    QFile junk(bad);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not json");
+    junk.close();
+    fixture.presetFilesToImport = {good, bad};
+    presets->looks()->importLooks();
+    ASSERT_TRUE(waitUntil([&] { return presets->looks()->cards().size() == int(PresetStore::builtInPresets().size()) + 1; }));
+    EXPECT_TRUE(presets->looks()->errorLine()->text().startsWith(QStringLiteral("Couldn't import junk.vistrelpreset: ")));
+    EXPECT_EQ(fixture.recorder->presetID, fixture.hub().presets().customPresets().front().id);
+    // The user's own look can be deleted.
+    LookCard* own = presets->looks()->cards().back();
+    std::unique_ptr<QMenu> menu(own->makeMenu(nullptr));
+    EXPECT_EQ(menu->actions().back()->text(), QStringLiteral("Delete"));
+    menu->actions().back()->trigger();
+    ASSERT_TRUE(waitUntil([&] { return presets->looks()->cards().size() == int(PresetStore::builtInPresets().size()); }));
+
+    fixture.hub().setPage(HubModel::Page::team);
+    EXPECT_FALSE(fixture.view().teamPage()->stateLine()->text().isEmpty());
+
+    fixture.hub().setPage(HubModel::Page::trash);
+    TrashPage* trash = fixture.view().trashPage();
+    EXPECT_TRUE(trash->folderLine()->text().startsWith(QStringLiteral("Projects folder: ") + fixture.projects() +
+                                                       QStringLiteral(" · ")));
+    trash->findChild<QAbstractButton*>(QStringLiteral("hub.trash.showFolder"))->click();
+    trash->findChild<QAbstractButton*>(QStringLiteral("hub.trash.open"))->click();
+    EXPECT_EQ(fixture.openedFiles, (QStringList{fixture.projects(), TrashPage::trashFolder()}));
+}
+
+// The home page in every theme at the Hub's smallest and usual sizes, for review by eye.
+TEST(HubHomeTest, Screenshots) {
+    HubHomeFixture fixture;
+    const QColor colours[][2] = {{"#2B5876", "#4E4376"}, {"#FF5F6D", "#FFC371"}, {"#11998E", "#38EF7D"},
+                                 {"#8E2DE2", "#4A00E0"}};
+    const QStringList names{"Onboarding walkthrough", "Billing settings", "Export a report", "Invite your team",
+                            "Dashboard tour"};
+    for (int i = 0; i < names.size(); ++i)
+        fixture.makeProject({.name = names[i], .seconds = 30.0 + 40 * i, .guideSteps = i % 2 ? 3 : 0,
+                             .thumbnail = std::pair(colours[i % 4][0], colours[i % 4][1])});
+    fixture.recorder->options.microphoneID = QStringLiteral("mic-1");
+    fixture.open();
+    fixture.hub().ask()->setAsk(QStringLiteral("a 2-minute demo of the new billing page with my camera"));
+    fixture.hub().ask()->submit();
+    for (const auto& [lookName, theme] : StudioScreens::looks()) {
+        for (const QSize size : {HubWindow::kMinimumSize, HubWindow::kDefaultSize}) {
+            ThemeContext::fix(fixture.window.get(), theme);
+            fixture.window->resize(size);
+            for (ProjectCard* card : fixture.view().homePage()->recentCards())
+                waitUntil([card] { return !card->thumbnail()->image().isNull(); });
+            for (int turn = 0; turn < 5; ++turn)
+                QCoreApplication::processEvents();
+            // The whole page, as tall as it is, so nothing is hidden below the fold.
+            QWidget* page = fixture.view().homePage()->widget();
+            const QImage window = fixture.window->grab().toImage();
+            const QImage whole = page->grab().toImage();
+            const QString stem = hubScreenshotFolder() + QStringLiteral("/home-%1-%2x%3").arg(lookName).arg(size.width()).arg(size.height());
+            EXPECT_TRUE(window.save(stem + QStringLiteral(".png")));
+            EXPECT_TRUE(whole.save(stem + QStringLiteral("-page.png")));
+        }
+    }
+}
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+// The pages beside the home page and the type editor, dark and light, for review by eye.
+TEST(HubHomeTest, PageScreenshots) {
+    HubHomeFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("Kept")});
+    const QString folder = QDir(fixture.projects()).filePath(QStringLiteral("Scripts"));
+    QDir().mkpath(folder);
+    const std::pair<const char*, QByteArray> scripts[] = {
+        {"billing.json", R"({"name": "Billing walkthrough", "steps": [{"open": "Firefox"}, {"wait": 1}, {"click": "Billing"}]})"},
+        {"invite.json", R"({"name": "Invite a teammate", "steps": [{"click": "Invite"}, {"type": "sam@example.com"}]})"},
+        {"broken.json", R"({"steps": "no"})"}};
+    for (const auto& [name, text] : scripts) {
+        QFile file(QDir(folder).filePath(QString::fromLatin1(name)));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    fixture.open();
+    const auto looks = StudioScreens::looks();
+    for (const auto& [lookName, theme] : looks) {
+        if (lookName != QStringLiteral("midnight") && lookName != QStringLiteral("mono_white")) continue;
+        ThemeContext::fix(fixture.window.get(), theme);
+        for (const HubModel::Page page : {HubModel::Page::presets, HubModel::Page::scripts, HubModel::Page::team,
+                                          HubModel::Page::trash}) {
+            fixture.hub().setPage(page);
+            waitUntil([&] { return page != HubModel::Page::scripts || fixture.view().scriptsPage()->rows().size() == 3; });
+            for (int turn = 0; turn < 5; ++turn)
+                QCoreApplication::processEvents();
+            EXPECT_TRUE(fixture.window->grab().toImage().save(
+                hubScreenshotFolder() + QStringLiteral("/page-%1-%2.png").arg(HubModel::name(page), lookName)));
+        }
+        fixture.hub().setPage(HubModel::Page::hub);
+        fixture.hub().setSearch(QStringLiteral("i"));
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(fixture.window->grab().toImage().save(hubScreenshotFolder() + QStringLiteral("/search-%1.png").arg(lookName)));
+        fixture.hub().setSearch(QString());
+        ProjectType custom = fixture.hub().types()[2];
+        custom.builtIn = false;
+        custom.id = QStringLiteral("custom");
+        custom.maxDuration = 90;
+        fixture.hub().setEditingType(custom);
+        ProjectTypeEditor* editor = fixture.view().typeEditor();
+        ThemeContext::fix(editor, theme);
+        for (int turn = 0; turn < 5; ++turn)
+            QCoreApplication::processEvents();
+        EXPECT_TRUE(editor->grab().toImage().save(hubScreenshotFolder() + QStringLiteral("/type-editor-%1.png").arg(lookName)));
+        fixture.hub().setEditingType(std::nullopt);
+    }
+}
+
+} // namespace
+} // namespace vistrel
