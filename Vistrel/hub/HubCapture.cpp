@@ -113,7 +113,7 @@ void HubCapture::chooseArea() {
 }
 
 void HubCapture::choosePhone() {
-    if (!s_.phones || !s_.phones->isAvailable()) {
+    if (!phonesAvailable()) {
         if (s_.showNotice) s_.showNotice(tr("Recording an iPhone or iPad isn't available on this system."));
         return;
     }

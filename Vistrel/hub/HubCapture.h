@@ -83,6 +83,8 @@ public:
     std::vector<ScreenDisplay> displays() const;
 
     const std::vector<DeviceScreens::Device>& phones() const { return phones_; }
+    // Whether this system can record an attached iPhone or iPad at all.
+    bool phonesAvailable() const { return s_.phones && s_.phones->isAvailable(); }
     void refreshPhones();
 
     // ---- Devices -----------------------------------------------------------------------------

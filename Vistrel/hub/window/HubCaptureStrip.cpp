@@ -106,6 +106,8 @@ VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
                                  {.size = 11, .color = VColor::gold, .family = ThemeFonts::Family::mono}, card));
     column->addStretch(1);
     connect(card, &QAbstractButton::clicked, this, [this, source] { capture_.choose(source); });
+    // A system that cannot record attached devices shows no card for them.
+    if (source == Source::phone) card->setHidden(!capture_.phonesAvailable());
     sources_[source] = card;
     sourceTexts_[source] = {name, detail};
     return card;
