@@ -6,7 +6,9 @@
 #include "Vistrel/hub/window/ChooserMenu.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
+#include "Vistrel/recording/gif/GIFCapture.h"
 #include "Vistrel/recording/hud/HUDController.h"
+#include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
@@ -31,8 +33,10 @@
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/SingleInstance.h"
 #include "Vistrel/shell/TerminationSignals.h"
+#include "Vistrel/shell/Toast.h"
 #include "Vistrel/studio/sheets/EditorTour.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
+#include "Render/platform/PhraseRecognizer.h"
 #include "VistrelCore/assistant/NiloDefaultsMigration.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/library/ProjectTypeStore.h"
@@ -178,6 +182,22 @@ int main(int argc, char* argv[]) {
     // The recorder HUD: where a take is set up and started; the record panel keeps the options
     // the console leaves out. Takes run in the pill unless the user chose the classic bar.
     const std::shared_ptr<FileReveal> reveal = backends.fileReveal();
+    VoiceCommands voice({.devices = &backends.devices(),
+                         .recognizer = PhraseRecognizer::system(VoiceCommands::phrases()),
+                         .settings = standardSettingsSuite(),
+                         .microphone = [&controller] { return controller.options.microphoneID; }});
+    GIFCapture gif({.recorder = controller,
+                    .selectArea = screenAreaChoice(areaScreens, backends.compositing()),
+                    .toast =
+                        [](const QString& message, GIFCapture::Tone tone, double seconds) {
+                            const Toast::Tone shown = tone == GIFCapture::Tone::info      ? Toast::Tone::info
+                                                      : tone == GIFCapture::Tone::success ? Toast::Tone::success
+                                                                                          : Toast::Tone::problem;
+                            Toast::shared().show(message, shown, std::nullopt, seconds);
+                        },
+                    .notice = [&state](const QString& text) { state.setNotice(text); },
+                    .libraryChanged = [&state] { state.libraryChanged(); },
+                    .beep = [] { QApplication::beep(); }});
     HUDController hud({.model = {.choices = {.recorder = controller,
                                              .grabber = backends.grabber(),
                                              .devices = backends.devices(),
@@ -195,7 +215,9 @@ int main(int argc, char* argv[]) {
                        .openSettings = [&shell] { shell.commands().settings->trigger(); },
                        .reveal = reveal.get(),
                        .captureText = [&shell] { shell.captureText(); },
-                       .moreOptions = [&recordPanel] { recordPanel.open(); }});
+                       .moreOptions = [&recordPanel] { recordPanel.open(); },
+                       .voice = &voice,
+                       .recordGIF = [&gif] { gif.start(); }});
     shell.setHUD(hud);
     furniture.controlBar().setStyle([] {
         const std::optional<QString> style = standardSettingsSuite()->text(QStringLiteral("recorder.style"));

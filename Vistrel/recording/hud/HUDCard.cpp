@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -156,6 +158,22 @@ void HUDCard::paintLens(QPainter& painter, const QRectF& box) {
     circle.addEllipse(box);
     ThemePainting::softShadow(painter, circle, VColor::gold.opacity(0.35).color(theme.palette), 9);
     painter.fillPath(circle, gradient);
+    if (!content_.lensPicture.isNull()) {
+        // The picture fills the lens, mirrored as the user sees themselves.
+        const QSizeF picture = content_.lensPicture.size();
+        const double scale = std::max(box.width() / picture.width(), box.height() / picture.height());
+        const QSizeF shown(box.width() / scale, box.height() / scale);
+        const QRectF source(QPointF((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2),
+                            shown);
+        painter.save();
+        painter.setClipPath(circle);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(box.center());
+        painter.scale(-1, 1);
+        painter.translate(-box.center());
+        painter.drawImage(box, content_.lensPicture, source);
+        painter.restore();
+    }
     // Scan lines over the glass.
     painter.save();
     painter.setClipPath(circle);
@@ -163,9 +181,10 @@ void HUDCard::paintLens(QPainter& painter, const QRectF& box) {
     painter.setPen(QPen(line, 1));
     for (double y = box.top(); y < box.bottom(); y += 3) painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
     painter.restore();
-    SymbolRegistry::paint(painter, box.adjusted(15, 15, -15, -15),
-                          *content_.lens ? QStringLiteral("camera") : QStringLiteral("camera.slash"),
-                          HUDChrome::muted.color(theme.palette));
+    if (content_.lensPicture.isNull())
+        SymbolRegistry::paint(painter, box.adjusted(15, 15, -15, -15),
+                              *content_.lens ? QStringLiteral("camera") : QStringLiteral("camera.slash"),
+                              HUDChrome::muted.color(theme.palette));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(VColor::gold.color(theme.palette), 1.5));
     painter.drawEllipse(box.adjusted(0.75, 0.75, -0.75, -0.75));

@@ -9,6 +9,7 @@
 #include "Vistrel/design/theme/VColor.h"
 
 #include <QAbstractButton>
+#include <QImage>
 
 #include <optional>
 
@@ -38,6 +39,7 @@ public:
         VColor trailingColor = {VColor::HudMuted{}, 1};
         std::optional<Meter> meter;
         std::optional<bool> lens;   // a camera lens; true when a camera is chosen
+        QImage lensPicture;         // the camera's picture in the lens, mirrored; null: none yet
         bool highlighted = false;
     };
 

@@ -38,6 +38,7 @@ HUDController::HUDController(Services services, QObject* parent) : QObject(paren
     model_ = new HUDModel(std::move(modelServices), this);
     model_->stepAside = [this](auto overlay) { stepAside(std::move(overlay)); };
     connect(&recorder(), &RecordingController::stateChanged, this, &HUDController::recorderStateChanged);
+    if (s_.voice) connect(s_.voice, &VoiceCommands::command, this, &HUDController::handleVoice);
 }
 
 HUDController::~HUDController() {
@@ -74,12 +75,41 @@ void HUDController::show() {
     panel_->raise();
     panel_->activateWindow();
     panel_->setFocus();
+    updateVoiceWanted();
 }
 
 void HUDController::hide() {
     if (panel_) panel_->hide();
     model_->stopObserving();
     if (!recorder().isTakeRunning()) recorder().showsCountdownOverlay = true;
+    updateVoiceWanted();
+}
+
+void HUDController::updateVoiceWanted() {
+    if (s_.voice) s_.voice->setWanted(isShown() || recorder().isTakeRunning());
+}
+
+void HUDController::handleVoice(VoiceCommands::Command command) {
+    using Phase = RecordingController::Phase;
+    const Phase phase = recorder().state().phase;
+    switch (command) {
+    case VoiceCommands::Command::start:
+        if (phase != Phase::idle) return;
+        if (isShown())
+            primaryAction();
+        else
+            recorder().start();
+        break;
+    case VoiceCommands::Command::stop:
+        if (phase == Phase::recording || phase == Phase::paused) recorder().stop(StopMethod::hotkey);
+        break;
+    case VoiceCommands::Command::pause:
+        recorder().pause();
+        break;
+    case VoiceCommands::Command::resume:
+        recorder().resume();
+        break;
+    }
 }
 
 void HUDController::toggle() {
@@ -148,6 +178,7 @@ void HUDController::primaryAction() {
 
 void HUDController::recorderStateChanged(const RecordingController::State& state) {
     model_->recorderStateChanged(state);
+    updateVoiceWanted();
     switch (state.phase) {
     case RecordingController::Phase::idle:
         recorder().showsCountdownOverlay = true;
@@ -227,7 +258,16 @@ void HUDController::showMenu(std::optional<QPoint> at) {
             s_.moreOptions();
         })
                        : std::function<void()>();
-    HUDMenu::popUp(HUDMenus::main(*model_, s_.openSettings, moreOptions), at);
+    const std::function<void()> recordGIF = s_.recordGIF ? std::function<void()>([this] {
+        hide();
+        s_.recordGIF();
+    })
+                                                         : std::function<void()>();
+    HUDMenu::popUp(HUDMenus::main(*model_, {.openSettings = s_.openSettings,
+                                            .moreOptions = moreOptions,
+                                            .recordGIF = recordGIF,
+                                            .voice = s_.voice}),
+                   at);
 }
 
 void HUDController::showCameraMenu(std::optional<QPoint> at) {

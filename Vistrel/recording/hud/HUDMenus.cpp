@@ -1,6 +1,7 @@
 #include "Vistrel/recording/hud/HUDMenus.h"
 
 #include "Vistrel/recording/hud/HUDModel.h"
+#include "Vistrel/recording/hud/VoiceCommands.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -77,18 +78,25 @@ std::vector<HUDMenuEntry> presets(HUDModel& model, const std::function<void()>& 
     return entries;
 }
 
-std::vector<HUDMenuEntry> main(HUDModel& model, const std::function<void()>& openSettings,
-                               const std::function<void()>& moreOptions) {
+std::vector<HUDMenuEntry> main(HUDModel& model, const MainActions& actions) {
     std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Look for next recording"))};
-    entries.push_back({.title = model.presetName(), .submenu = presetItems(model, openSettings)});
+    entries.push_back({.title = model.presetName(), .submenu = presetItems(model, actions.openSettings)});
     entries.push_back(HUDMenuEntry::header(tr("Capture")));
     entries.push_back(HUDMenuEntry::info(tr("Shortcuts shown on screen")));
     entries.push_back(HUDMenuEntry::info(tr("Typing is detected, never the keys you press")));
-    if (moreOptions)
-        entries.push_back({.title = tr("Frame rate, countdown, take limit…"), .handler = moreOptions});
+    if (actions.recordGIF) entries.push_back({.title = tr("Record a GIF of an area…"), .handler = actions.recordGIF});
+    if (actions.moreOptions)
+        entries.push_back({.title = tr("Frame rate, countdown, take limit…"), .handler = actions.moreOptions});
+    if (VoiceCommands* voice = actions.voice) {
+        QPointer<VoiceCommands> self(voice);
+        entries.push_back({.title = tr("Voice commands (English)"),
+                           .checked = voice->enabled(),
+                           .handler = [self] { if (self) self->setEnabled(!self->enabled()); }});
+        if (voice->problem()) entries.push_back(HUDMenuEntry::info(*voice->problem()));
+    }
     entries.push_back(HUDMenuEntry::header(tr("App")));
     entries.push_back(HUDMenuEntry::info(tr("Updates come from the package manager")));
-    if (openSettings) entries.push_back({.title = tr("Settings…"), .handler = openSettings});
+    if (actions.openSettings) entries.push_back({.title = tr("Settings…"), .handler = actions.openSettings});
     return entries;
 }
 

@@ -9,6 +9,7 @@
 namespace vistrel {
 
 class HUDModel;
+class VoiceCommands;
 
 namespace HUDMenus {
 
@@ -18,9 +19,15 @@ std::vector<HUDMenuEntry> microphone(HUDModel& model);
 std::vector<HUDMenuEntry> presetItems(HUDModel& model, const std::function<void()>& openSettings);
 // The look menu: its header, then the preset items.
 std::vector<HUDMenuEntry> presets(HUDModel& model, const std::function<void()>& openSettings);
-// `moreOptions` opens the record panel, which holds the options the console leaves out.
-std::vector<HUDMenuEntry> main(HUDModel& model, const std::function<void()>& openSettings,
-                               const std::function<void()>& moreOptions);
+struct MainActions {
+    std::function<void()> openSettings;
+    // The record panel, which holds the options the console leaves out.
+    std::function<void()> moreOptions;
+    std::function<void()> recordGIF;
+    VoiceCommands* voice = nullptr;
+};
+// Entries whose action is empty or missing are left out.
+std::vector<HUDMenuEntry> main(HUDModel& model, const MainActions& actions);
 
 } // namespace HUDMenus
 

@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/recording/hud/HUDButton.h"
+#include "Vistrel/recording/hud/HUDCameraPreview.h"
 #include "Vistrel/recording/hud/HUDCard.h"
 #include "Vistrel/recording/hud/HUDChrome.h"
 #include "Vistrel/recording/hud/HUDController.h"
@@ -155,6 +156,12 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     column->addStretch();
 
     connect(&model, &HUDModel::changed, this, &HUDView::refresh);
+    // The lens alone follows the camera's pictures.
+    connect(&model.cameraPreview(), &HUDCameraPreview::pictureChanged, this, [this, &model] {
+        HUDCard::Content lens = camera_->content();
+        lens.lensPicture = model.cameraPreview().picture();
+        camera_->setContent(std::move(lens));
+    });
     RecordingController& recorder = controller.recorder();
     connect(&recorder, &RecordingController::stateChanged, this, &HUDView::refresh);
     connect(&recorder, &RecordingController::lastErrorChanged, this, &HUDView::refresh);
@@ -282,7 +289,10 @@ void HUDView::refresh() {
     systemAudio_->setToolTip(tr("Press A to toggle"));
     look_->setContent({.title = tr("LOOK"), .value = model.presetName(), .trailing = HUDCard::Trailing::chevron});
     look_->setToolTip(tr("Press L to choose"));
-    camera_->setContent({.title = tr("CAMERA"), .value = model.cameraLabel(), .lens = options.cameraID.has_value()});
+    camera_->setContent({.title = tr("CAMERA"),
+                         .value = model.cameraLabel(),
+                         .lens = options.cameraID.has_value(),
+                         .lensPicture = model.cameraPreview().picture()});
     camera_->setToolTip(tr("Press C to choose a camera or turn it off"));
     const bool needsPick = model.needsWindowPick();
     target_->setContent({.title = tr("TARGET"),
