@@ -2,6 +2,7 @@
 // what a cancelled lock leaves, the labels and the storage estimate, mute and unmute, the key
 // table, the menus' entries, the lockable windows, the pre-flight rules and the pill's clock.
 
+#include "Vistrel/recording/hud/HUDCameraPreview.h"
 #include "Vistrel/recording/hud/HUDMenus.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDView.h"
@@ -200,6 +201,29 @@ TEST_F(HUDModelTest, TheStatusStripNamesWhatTheUserMustDoFirst) {
     permissions.refresh();
     EXPECT_EQ(view.status().text, QStringLiteral("SCREEN ACCESS NEEDED"));
     EXPECT_EQ(view.status().color, VColor::coral);
+}
+
+TEST_F(HUDModelTest, TheLensRunsTheChosenCameraOnlyWhileTheConsoleShowsIt) {
+    devices.cameras.push_back({QStringLiteral("cam-2"), QStringLiteral("Desk Camera")});
+    recorder->options.cameraID = QStringLiteral("cam-1");
+    HUDModel model(modelServices());
+    EXPECT_TRUE(devices.log.isEmpty()) << "nothing runs before the console shows";
+    model.startObserving();
+    model.chooseCamera(QStringLiteral("cam-1"));
+    EXPECT_EQ(devices.log.filter(QStringLiteral("cam-")),
+              QStringList{QStringLiteral("open cam-1")}) << "the same camera keeps its stream";
+    devices.opened.at(QStringLiteral("cam-1"))->push(QImage(64, 48, QImage::Format_RGB32), SampleTime{});
+    ASSERT_TRUE(paneltest::waitUntil([&] { return !model.cameraPreview().picture().isNull(); }));
+
+    model.chooseCamera(QStringLiteral("cam-2"));
+    EXPECT_TRUE(model.cameraPreview().picture().isNull()) << "no picture of the camera before";
+    model.chooseCamera(std::nullopt);
+    model.chooseCamera(QStringLiteral("cam-1"));
+    model.stopObserving();
+    EXPECT_EQ(devices.log.filter(QStringLiteral("cam-")),
+              (QStringList{QStringLiteral("open cam-1"), QStringLiteral("stop cam-1"), QStringLiteral("open cam-2"),
+                           QStringLiteral("stop cam-2"), QStringLiteral("open cam-1"), QStringLiteral("stop cam-1")}));
+    EXPECT_FALSE(model.cameraPreview().isRunning());
 }
 
 TEST_F(HUDModelTest, TheMenusOfferTheDevicesAndPresetsAsTheyAre) {

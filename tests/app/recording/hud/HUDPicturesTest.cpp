@@ -1,6 +1,8 @@
 // Pictures of the console at rest and with failing pre-flight checks, and what a fix does: a
 // check that probing again cannot mend says what to do instead of the key legend.
 
+#include "Vistrel/platform/testing/FakeCaptureDevices.h"
+#include "Vistrel/recording/hud/HUDCard.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDView.h"
 #include "Vistrel/recording/hud/PreflightChecks.h"
@@ -12,6 +14,7 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +23,21 @@ namespace {
 
 class HUDPicturesTest : public storetest::StoreTest, protected hudtest::HUDFixture {
 protected:
+    // A camera's picture: a warm face-sized disc on a cool backdrop, its left half marked so the
+    // mirroring shows.
+    static QImage cameraPicture() {
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(QColor(0x3c, 0x5a, 0x78));
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xe0, 0xb0, 0x90));
+        painter.drawEllipse(QPointF(320, 250), 120, 150);
+        painter.setBrush(QColor(0xf0, 0xd0, 0x40));
+        painter.drawRect(0, 0, 80, 480);
+        return picture;
+    }
+
     // The dial grows in as the console opens; pictures show it settled.
     static void letTheDialSettle() {
         QElapsedTimer clock;
@@ -37,7 +55,11 @@ TEST_F(HUDPicturesTest, TheConsoleAtRest) {
     hud.show();
     HUDView& view = *hud.panel()->view();
     EXPECT_EQ(view.status().text, QStringLiteral("SYS NOMINAL"));
+    // The chosen camera's picture shows in the lens.
+    ASSERT_TRUE(devices.opened.count(QStringLiteral("cam-1"))) << "the lens does not run the camera";
+    devices.opened.at(QStringLiteral("cam-1"))->push(cameraPicture(), SampleTime{});
     letTheDialSettle();
+    EXPECT_FALSE(view.cameraCard()->content().lensPicture.isNull());
     EXPECT_EQ(view.legendText(),
               QStringLiteral("1–3 source, ↵ start, N notes, M mute, Esc close, Ctrl+Alt+Super+H summon anywhere"));
     for (const auto& [name, theme] : hudtest::reviewThemes())
