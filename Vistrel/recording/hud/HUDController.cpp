@@ -4,10 +4,12 @@
 #include "Vistrel/recording/hud/HUDMenus.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDView.h"
+#include "Vistrel/recording/hud/PreflightChecks.h"
 #include "Vistrel/recording/hud/TargetLock.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
 #include "Vistrel/recording/overlays/PanelPlacement.h"
 #include "Vistrel/recording/panel/WindowPicker.h"
+#include "Vistrel/services/Permissions.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QApplication>
@@ -83,6 +85,14 @@ void HUDController::hide() {
     model_->stopObserving();
     if (!recorder().isTakeRunning()) recorder().showsCountdownOverlay = true;
     updateVoiceWanted();
+}
+
+void HUDController::allowAccess(PermissionKind kind) {
+    Permissions* permissions = model_->permissions();
+    if (!permissions) return;
+    permissions->request(kind);
+    model_->resumePreviews();
+    if (!permissions->isGranted(kind) && isShown()) panel_->view()->checks()->say(Permissions::howToGrant(kind));
 }
 
 void HUDController::updateVoiceWanted() {
@@ -271,11 +281,11 @@ void HUDController::showMenu(std::optional<QPoint> at) {
 }
 
 void HUDController::showCameraMenu(std::optional<QPoint> at) {
-    HUDMenu::popUp(HUDMenus::camera(*model_), at);
+    HUDMenu::popUp(HUDMenus::camera(*model_, [this] { allowAccess(PermissionKind::camera); }), at);
 }
 
 void HUDController::showMicMenu(std::optional<QPoint> at) {
-    HUDMenu::popUp(HUDMenus::microphone(*model_), at);
+    HUDMenu::popUp(HUDMenus::microphone(*model_, [this] { allowAccess(PermissionKind::microphone); }), at);
 }
 
 void HUDController::showPresetsMenu(std::optional<QPoint> at) {

@@ -6,6 +6,7 @@
 // shrinks away into the top of the recorded display once the take records (the pill then runs
 // the take). Its keys and its main menu are here too. Main thread only.
 
+#include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/recording/hud/HUDModel.h"
 #include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/services/HotKeys.h"
@@ -83,6 +84,8 @@ private:
     void saveOrigin();
     // Voice commands are heard while the console or a take's controls are on screen.
     void updateVoiceWanted();
+    // Probes the device kind again; when it still cannot be used the console says how to allow it.
+    void allowAccess(PermissionKind kind);
     std::optional<QPoint> anchor() const;
 
     Services s_;

@@ -2,6 +2,7 @@
 
 #include "Vistrel/recording/hud/HUDModel.h"
 #include "Vistrel/recording/hud/VoiceCommands.h"
+#include "Vistrel/services/Permissions.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -14,9 +15,13 @@ QString tr(const char* text) {
     return QCoreApplication::translate("HUDMenus", text);
 }
 
+bool granted(const HUDModel& model, PermissionKind kind) {
+    return !model.permissions() || model.permissions()->isGranted(kind);
+}
+
 } // namespace
 
-std::vector<HUDMenuEntry> camera(HUDModel& model) {
+std::vector<HUDMenuEntry> camera(HUDModel& model, const std::function<void()>& allowAccess) {
     QPointer<HUDModel> self(&model);
     const std::optional<QString>& chosen = model.recorder().options.cameraID;
     std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Camera"))};
@@ -27,10 +32,14 @@ std::vector<HUDMenuEntry> camera(HUDModel& model) {
         entries.push_back({.title = camera.name, .checked = chosen == camera.id, .handler = [self, id = camera.id] {
                                if (self) self->chooseCamera(id);
                            }});
+    if (allowAccess && !granted(model, PermissionKind::camera)) {
+        entries.push_back(HUDMenuEntry::separator());
+        entries.push_back({.title = tr("Allow camera access…"), .handler = allowAccess});
+    }
     return entries;
 }
 
-std::vector<HUDMenuEntry> microphone(HUDModel& model) {
+std::vector<HUDMenuEntry> microphone(HUDModel& model, const std::function<void()>& allowAccess) {
     QPointer<HUDModel> self(&model);
     const std::optional<QString>& chosen = model.recorder().options.microphoneID;
     std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Microphone"))};
@@ -43,6 +52,8 @@ std::vector<HUDMenuEntry> microphone(HUDModel& model) {
                        .handler = [self] {
                            if (self) self->toggleMute();
                        }});
+    if (allowAccess && !granted(model, PermissionKind::microphone))
+        entries.push_back({.title = tr("Allow microphone access…"), .handler = allowAccess});
     return entries;
 }
 

@@ -13,8 +13,9 @@ class VoiceCommands;
 
 namespace HUDMenus {
 
-std::vector<HUDMenuEntry> camera(HUDModel& model);
-std::vector<HUDMenuEntry> microphone(HUDModel& model);
+// `allowAccess` is offered while the device kind cannot be used; empty: never.
+std::vector<HUDMenuEntry> camera(HUDModel& model, const std::function<void()>& allowAccess = {});
+std::vector<HUDMenuEntry> microphone(HUDModel& model, const std::function<void()>& allowAccess = {});
 // The built-in presets, then the user's own, then "Manage presets…" (`openSettings`).
 std::vector<HUDMenuEntry> presetItems(HUDModel& model, const std::function<void()>& openSettings);
 // The look menu: its header, then the preset items.

@@ -156,10 +156,12 @@ void PreflightRow::fix(Preflight::Item item) {
     }
     refresh();
     const auto check = std::find_if(checks_.begin(), checks_.end(), [item](const auto& c) { return c.item == item; });
-    if (check != checks_.end() && check->status == Preflight::Status::failing) {
-        advice_ = Preflight::advice(item);
-        emit adviceChanged(advice_);
-    }
+    if (check != checks_.end() && check->status == Preflight::Status::failing) say(Preflight::advice(item));
+}
+
+void PreflightRow::say(const QString& advice) {
+    advice_ = advice;
+    emit adviceChanged(advice_);
 }
 
 std::vector<std::pair<Preflight::Item, QRectF>> PreflightRow::layoutChecks() const {

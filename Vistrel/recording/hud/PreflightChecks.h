@@ -60,6 +60,8 @@ public:
     // Runs the fix of a failing check.
     void fix(Preflight::Item item);
     const QString& adviceText() const { return advice_; }
+    // Shows `advice` on the advice line, as a fix that could not mend something does.
+    void say(const QString& advice);
 
     QSize sizeHint() const override;
 

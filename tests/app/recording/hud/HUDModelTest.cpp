@@ -14,7 +14,9 @@
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -224,6 +226,32 @@ TEST_F(HUDModelTest, TheLensRunsTheChosenCameraOnlyWhileTheConsoleShowsIt) {
               (QStringList{QStringLiteral("open cam-1"), QStringLiteral("stop cam-1"), QStringLiteral("open cam-2"),
                            QStringLiteral("stop cam-2"), QStringLiteral("open cam-1"), QStringLiteral("stop cam-1")}));
     EXPECT_FALSE(model.cameraPreview().isRunning());
+}
+
+TEST_F(HUDModelTest, ADeviceThatCannotBeUsedIsOfferedAccessWhichSaysHowToAllowIt) {
+    probes->granted[PermissionKind::camera] = false;
+    permissions.refresh();
+    HUDController hud({.model = modelServices()});
+    hud.show();
+    const auto titles = [](const std::vector<HUDMenuEntry>& entries) {
+        QStringList all;
+        for (const HUDMenuEntry& entry : entries) all << entry.title;
+        return all;
+    };
+    EXPECT_FALSE(titles(HUDMenus::microphone(hud.model(), [] {})).contains(QStringLiteral("Allow microphone access…")));
+    int asked = 0;
+    const std::vector<HUDMenuEntry> cameras = HUDMenus::camera(hud.model(), [&asked] { ++asked; });
+    ASSERT_EQ(titles(cameras).back(), QStringLiteral("Allow camera access…"));
+    cameras.back().handler();
+    EXPECT_EQ(asked, 1);
+
+    // Through the console: probing again does not help, so the console says what to do.
+    hud.showCameraMenu();
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    menu->actions().back()->trigger();
+    menu->close();
+    EXPECT_EQ(hud.panel()->view()->checks()->adviceText(), Permissions::howToGrant(PermissionKind::camera));
 }
 
 TEST_F(HUDModelTest, TheMenusOfferTheDevicesAndPresetsAsTheyAre) {
