@@ -58,6 +58,12 @@ void HUDCard::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
 }
 
+void HUDCard::setBoot(double progress) {
+    if (progress == boot_) return;
+    boot_ = progress;
+    update();
+}
+
 void HUDCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -93,7 +99,8 @@ void HUDCard::paintEvent(QPaintEvent*) {
     painter.setPen(content_.valueColor.color(theme.palette));
     // Read-outs (targets, times) keep both ends; names keep their start.
     const Qt::TextElideMode elide = content_.valueFace == ValueFace::mono ? Qt::ElideMiddle : Qt::ElideRight;
-    const QString value = QFontMetricsF(valueFont).elidedText(content_.value, elide, valueRow.width());
+    const QString value =
+        HUDChrome::typedIn(QFontMetricsF(valueFont).elidedText(content_.value, elide, valueRow.width()), boot_);
     painter.drawText(valueRow, Qt::AlignLeft | Qt::AlignVCenter, value);
     if (content_.meter) paintMeter(painter, QRectF(inner.left(), valueRow.bottom() + 4, inner.width(), kMeterHeight));
 }
@@ -103,7 +110,7 @@ void HUDCard::paintHeader(QPainter& painter, const QRectF& row) {
     const QFont font = ThemeFonts::labelFont(theme, 10, QFont::Medium);
     painter.setFont(font);
     painter.setPen(HUDChrome::muted.color(theme.palette));
-    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, content_.title);
+    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, HUDChrome::typedIn(content_.title, boot_));
     switch (content_.trailing) {
     case Trailing::none:
         break;

@@ -49,6 +49,8 @@ public:
 
     const Content& content() const { return content_; }
     void setContent(Content content);
+    // How much of the texts shows while the console opens, 0...1.
+    void setBoot(double progress);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -65,6 +67,7 @@ private:
 
     Content content_;
     bool hover_ = false;
+    double boot_ = 1;
 };
 
 } // namespace vistrel

@@ -2,6 +2,7 @@
 // check that probing again cannot mend says what to do instead of the key legend.
 
 #include "Vistrel/platform/testing/FakeCaptureDevices.h"
+#include "Vistrel/recording/hud/HUDBootSweep.h"
 #include "Vistrel/recording/hud/HUDCard.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDView.h"
@@ -64,6 +65,16 @@ TEST_F(HUDPicturesTest, TheConsoleAtRest) {
               QStringLiteral("1–3 source, ↵ start, N notes, M mute, Esc close, Ctrl+Alt+Super+H summon anywhere"));
     for (const auto& [name, theme] : hudtest::reviewThemes())
         hudtest::savePicture(view, QStringLiteral("hud-idle-") + name, theme);
+
+    // Half-way through the opening the scan line is half-way down and half of each text shows.
+    view.bootSweep()->setProgress(0.5);
+    EXPECT_EQ(view.shownStatus(), QStringLiteral("SYS NO"));
+    EXPECT_TRUE(view.bootSweep()->isVisible());
+    for (const auto& [name, theme] : hudtest::reviewThemes())
+        hudtest::savePicture(view, QStringLiteral("hud-opening-") + name, theme);
+    view.bootSweep()->setProgress(1);
+    EXPECT_EQ(view.shownStatus(), QStringLiteral("SYS NOMINAL"));
+    EXPECT_FALSE(view.bootSweep()->isVisible());
 }
 
 TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
