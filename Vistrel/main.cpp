@@ -46,6 +46,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSessionManager>
 
 int main(int argc, char* argv[]) {
@@ -140,8 +141,9 @@ int main(int argc, char* argv[]) {
     recordPanelWindow = &recordPanel;
     shell.setRecordPanel(recordPanel);
 
-    // The Hub's capture choices and ask box write into the same recorder; the record panel stands
-    // in for the HUD where a window, an area or a device is to be picked.
+    // The Hub's capture choices and ask box write into the same recorder; a window, an area or a
+    // device is picked in the HUD, made further down.
+    QPointer<HUDController> hudController;
     shell.hub().view().hub().attachRecorder(
         {.recorder = controller,
          .grabber = backends.grabber(),
@@ -166,16 +168,15 @@ int main(int argc, char* argv[]) {
              [&teleprompter](const QString& name) { return QFileInfo(teleprompter.notesFile()).fileName() == name; },
          .openHUD = [&shell] { shell.openHUD(); },
          .pickInHUD =
-             [&recordPanel](HubCapture::Source source) {
-                 RecordPanelModel& panel = recordPanel.panel().model();
+             [&hudController](HubCapture::Source source) {
+                 if (!hudController) return;
+                 hudController->show();
+                 HUDModel& model = hudController->model();
                  switch (source) {
-                 case HubCapture::Source::window: panel.setMode(RecordPanelModel::Mode::window); break;
-                 case HubCapture::Source::area:
-                     panel.setMode(RecordPanelModel::Mode::area);
-                     panel.selectArea();
-                     break;
-                 case HubCapture::Source::phone: panel.setMode(RecordPanelModel::Mode::phone); break;
-                 case HubCapture::Source::display: panel.setMode(RecordPanelModel::Mode::display); break;
+                 case HubCapture::Source::window: model.choose(HUDModel::Mode::window); break;
+                 case HubCapture::Source::area: model.choose(HUDModel::Mode::area); break;
+                 case HubCapture::Source::phone: model.choices().setMode(HUDModel::Mode::phone); break;
+                 case HubCapture::Source::display: model.choices().setMode(HUDModel::Mode::display); break;
                  }
              },
          .beep = [] { QApplication::beep(); }});
@@ -218,6 +219,7 @@ int main(int argc, char* argv[]) {
                        .moreOptions = [&recordPanel] { recordPanel.open(); },
                        .voice = &voice,
                        .recordGIF = [&gif] { gif.start(); }});
+    hudController = &hud;
     shell.setHUD(hud);
     furniture.controlBar().setStyle([] {
         const std::optional<QString> style = standardSettingsSuite()->text(QStringLiteral("recorder.style"));

@@ -138,7 +138,7 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     middle->addLayout(sideColumn({camera_, target_, storage_}));
     column->addLayout(middle);
 
-    checks_ = new PreflightRow(model, controller.services().reveal, this);
+    checks_ = new PreflightRow(model, controller.services().reveal, controller.services().voice, this);
     checks_->setFixedHeight(checks_->sizeHint().height());
     column->addWidget(checks_);
     legend_ = buildLegend();

@@ -326,6 +326,11 @@ TEST(PreflightTest, EachCheckReadsItsOwnCondition) {
         EXPECT_EQ(statusOf(broken, item), Status::failing) << Preflight::label(item).toStdString();
     broken.freeBytes = RecordingController::kMinimumStartBytes;
     EXPECT_EQ(statusOf(broken, Item::disk), Status::ready);
+    EXPECT_EQ(statusOf(broken, Item::voice), Status::notInUse) << "voice commands are off";
+    broken.voiceEnabled = true;
+    EXPECT_EQ(statusOf(broken, Item::voice), Status::failing) << "on, but not listening";
+    broken.voiceListening = true;
+    EXPECT_EQ(statusOf(broken, Item::voice), Status::ready);
 }
 
 TEST(RecordingPillTest, TheClockDropsFractionsAndGrowsHoursAfterAnHour) {

@@ -7,7 +7,10 @@
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDView.h"
 #include "Vistrel/recording/hud/PreflightChecks.h"
+#include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/recording/hud/SourceDial.h"
+
+#include "Render/platform/PhraseRecognizer.h"
 
 #include "tests/app/recording/hud/HUDFixture.h"
 #include "tests/app/recording/hud/HUDPictures.h"
@@ -83,7 +86,14 @@ TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
     freeBytes = 1'000'000'000;
     recorder->options.cameraID = QStringLiteral("cam-1");
     devices.failing.insert(QStringLiteral("cam-1"));
-    HUDController hud({.model = modelServices()});
+    // Voice commands are on, but there is no microphone to hear.
+    FakeCaptureDevices noMicrophones;
+    settings->setText(VoiceCommands::enabledKey, QStringLiteral("true"));
+    VoiceCommands voice({.devices = &noMicrophones,
+                         .recognizer = PhraseRecognizer::system(VoiceCommands::phrases()),
+                         .settings = settings,
+                         .languageKnown = [] { return true; }});
+    HUDController hud({.model = modelServices(), .voice = &voice});
     hud.show();
     HUDView& view = *hud.panel()->view();
     const auto status = [&view](Preflight::Item item) {
@@ -95,6 +105,9 @@ TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
     EXPECT_EQ(status(Preflight::Item::camera), Preflight::Status::failing);
     EXPECT_EQ(status(Preflight::Item::disk), Preflight::Status::failing);
     EXPECT_EQ(status(Preflight::Item::microphone), Preflight::Status::notInUse);
+    EXPECT_EQ(status(Preflight::Item::voice), Preflight::Status::failing);
+    view.checks()->fix(Preflight::Item::voice);
+    EXPECT_EQ(view.checks()->adviceText(), voice.problem().value_or(QString())) << "the fix says why it cannot listen";
     EXPECT_EQ(view.status().text, QStringLiteral("SCREEN ACCESS NEEDED"));
 
     view.checks()->fix(Preflight::Item::camera);
