@@ -7,6 +7,7 @@
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
 #include "Vistrel/recording/gif/GIFCapture.h"
+#include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDController.h"
 #include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
@@ -187,6 +188,7 @@ int main(int argc, char* argv[]) {
                          .recognizer = PhraseRecognizer::system(VoiceCommands::phrases()),
                          .settings = standardSettingsSuite(),
                          .microphone = [&controller] { return controller.options.microphoneID; }});
+    BootChirp chirp(standardSettingsSuite(), [&backends] { return backends.makeAudioOutput(); });
     GIFCapture gif({.recorder = controller,
                     .selectArea = screenAreaChoice(areaScreens, backends.compositing()),
                     .toast =
@@ -218,7 +220,8 @@ int main(int argc, char* argv[]) {
                        .captureText = [&shell] { shell.captureText(); },
                        .moreOptions = [&recordPanel] { recordPanel.open(); },
                        .voice = &voice,
-                       .recordGIF = [&gif] { gif.start(); }});
+                       .recordGIF = [&gif] { gif.start(); },
+                       .chirp = &chirp});
     hudController = &hud;
     shell.setHUD(hud);
     furniture.controlBar().setStyle([] {

@@ -1,6 +1,7 @@
 #include "Vistrel/recording/hud/HUDController.h"
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDMenus.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDView.h"
@@ -78,6 +79,7 @@ void HUDController::show() {
     panel_->activateWindow();
     panel_->setFocus();
     updateVoiceWanted();
+    if (s_.chirp) s_.chirp->play();
 }
 
 void HUDController::hide() {
@@ -276,7 +278,8 @@ void HUDController::showMenu(std::optional<QPoint> at) {
     HUDMenu::popUp(HUDMenus::main(*model_, {.openSettings = s_.openSettings,
                                             .moreOptions = moreOptions,
                                             .recordGIF = recordGIF,
-                                            .voice = s_.voice}),
+                                            .voice = s_.voice,
+                                            .chirp = s_.chirp}),
                    at);
 }
 

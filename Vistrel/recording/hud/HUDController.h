@@ -17,6 +17,7 @@ class QKeyEvent;
 
 namespace vistrel {
 
+class BootChirp;
 class DesktopCompositing;
 class DisplayScreens;
 class FileReveal;
@@ -43,6 +44,7 @@ public:
         std::function<void()> moreOptions;          // the record panel; empty: not offered
         VoiceCommands* voice = nullptr;             // none: no voice commands
         std::function<void()> recordGIF;            // empty: no GIF entry
+        BootChirp* chirp = nullptr;                 // none: the console opens silently
     };
 
     explicit HUDController(Services services, QObject* parent = nullptr);

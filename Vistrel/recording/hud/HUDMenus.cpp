@@ -1,5 +1,6 @@
 #include "Vistrel/recording/hud/HUDMenus.h"
 
+#include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDModel.h"
 #include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/services/Permissions.h"
@@ -100,11 +101,15 @@ std::vector<HUDMenuEntry> main(HUDModel& model, const MainActions& actions) {
         entries.push_back({.title = tr("Frame rate, countdown, take limit…"), .handler = actions.moreOptions});
     if (VoiceCommands* voice = actions.voice) {
         QPointer<VoiceCommands> self(voice);
-        entries.push_back({.title = tr("Voice commands (English)"),
+        entries.push_back({.title = tr("Nilo voice commands (beta)"),
                            .checked = voice->enabled(),
                            .handler = [self] { if (self) self->setEnabled(!self->enabled()); }});
-        if (voice->problem()) entries.push_back(HUDMenuEntry::info(*voice->problem()));
     }
+    if (BootChirp* chirp = actions.chirp)
+        entries.push_back({.title = tr("Boot sound"),
+                           .checked = chirp->enabled(),
+                           .handler = [chirp] { chirp->setEnabled(!chirp->enabled()); }});
+    if (actions.voice && actions.voice->problem()) entries.push_back(HUDMenuEntry::info(*actions.voice->problem()));
     entries.push_back(HUDMenuEntry::header(tr("App")));
     entries.push_back(HUDMenuEntry::info(tr("Updates come from the package manager")));
     if (actions.openSettings) entries.push_back({.title = tr("Settings…"), .handler = actions.openSettings});

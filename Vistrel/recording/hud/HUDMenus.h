@@ -10,6 +10,7 @@ namespace vistrel {
 
 class HUDModel;
 class VoiceCommands;
+class BootChirp;
 
 namespace HUDMenus {
 
@@ -26,6 +27,7 @@ struct MainActions {
     std::function<void()> moreOptions;
     std::function<void()> recordGIF;
     VoiceCommands* voice = nullptr;
+    BootChirp* chirp = nullptr;
 };
 // Entries whose action is empty or missing are left out.
 std::vector<HUDMenuEntry> main(HUDModel& model, const MainActions& actions);
