@@ -1,5 +1,7 @@
 #include "Render/platform/linux/pocketsphinx/PocketSphinxPhrases.h"
 
+#include "Render/platform/linux/pocketsphinx/PocketSphinxSetup.h"
+
 #include <pocketsphinx.h>
 
 #include <QFile>
@@ -11,7 +13,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 #include <vector>
 
 namespace vistrel {
@@ -79,9 +80,7 @@ std::optional<QString> PocketSphinxPhrases::recognize(std::span<const float> sam
     if (samples.empty()) return std::nullopt;
     Decoder decoder;
     {
-        // The library's logging and argument parsing keep global state.
-        static std::mutex initMutex;
-        const std::lock_guard lock(initMutex);
+        const std::lock_guard lock(pocketSphinxSetupMutex());
         const QByteArray hmm = hmmFolder(modelFolder_).toLocal8Bit();
         const QByteArray dict = dictionary(modelFolder_).toLocal8Bit();
         cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),

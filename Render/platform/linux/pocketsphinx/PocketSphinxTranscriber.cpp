@@ -1,5 +1,6 @@
 #include "Render/platform/linux/pocketsphinx/PocketSphinxTranscriber.h"
 
+#include "Render/platform/linux/pocketsphinx/PocketSphinxSetup.h"
 #include "Render/platform/linux/pocketsphinx/SpeechStretches.h"
 #include "VistrelCore/support/CancellationError.h"
 
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 
 namespace vistrel {
 namespace {
@@ -35,9 +35,7 @@ struct DecoderDeleter {
 using Decoder = std::unique_ptr<ps_decoder_t, DecoderDeleter>;
 
 Decoder makeDecoder(const QString& folder) {
-    // The library's logging and argument parsing keep global state.
-    static std::mutex initMutex;
-    const std::lock_guard lock(initMutex);
+    const std::lock_guard lock(pocketSphinxSetupMutex());
     const QByteArray hmm = hmmFolder(folder).toLocal8Bit();
     const QByteArray lm = languageModel(folder).toLocal8Bit();
     const QByteArray dict = dictionary(folder).toLocal8Bit();
