@@ -73,6 +73,35 @@ TEST(GIFCaptureTest, AGIFTooLargeForTheClipboardGoesThereAsItsFileOnly) {
     }
 }
 
+class GIFCaptureRecorderTest : public storetest::StoreTest, protected paneltest::PanelFixture {};
+
+TEST_F(GIFCaptureRecorderTest, ACancelledSelectionChangesNothingAndARefusedStartGivesTheOptionsBack) {
+    recorder->options.microphoneID = QStringLiteral("mic-1");
+    recorder->options.frameRate = 60;
+    recorder->showTeleprompter = true;
+    std::optional<CaptureTarget> area;
+    int beeps = 0;
+    GIFCapture gif({.recorder = *recorder,
+                    .selectArea = [&area](auto done) { done(area); },
+                    .beep = [&beeps] { ++beeps; }});
+    const auto untouched = [&] {
+        EXPECT_FALSE(gif.isArmed());
+        EXPECT_EQ(recorder->options.microphoneID, QStringLiteral("mic-1"));
+        EXPECT_EQ(recorder->options.frameRate, 60);
+        EXPECT_TRUE(recorder->showTeleprompter);
+        EXPECT_FALSE(recorder->takeLimit);
+        EXPECT_FALSE(recorder->finishOverride);
+    };
+    gif.start();
+    untouched();
+    // This recorder refuses every start: the GIF settings go at once.
+    area = CaptureTarget::area(7, QRectF(10, 10, 300, 200));
+    gif.start();
+    EXPECT_FALSE(recorder->isTakeRunning());
+    untouched();
+    EXPECT_EQ(beeps, 0);
+}
+
 class GIFCaptureRigTest : public storetest::StoreTest {};
 
 TEST_F(GIFCaptureRigTest, AnAreaRecordedForFiveSecondsBecomesAGIFOnTheClipboardAndInTheExportsFolder) {
