@@ -9,7 +9,8 @@ class PocketSphinxPhrases : public PhraseRecognizer {
 public:
     static inline const QString kModelFolder = QStringLiteral("/usr/share/pocketsphinx/model/en-us");
 
-    // Nothing when the model is missing or a phrase has a word the dictionary lacks.
+    // Nothing when the model is missing or a phrase is not lower-case words. A phrase with a word
+    // the dictionary lacks makes every recognition answer nothing.
     static std::shared_ptr<PocketSphinxPhrases> make(const QStringList& phrases,
                                                      const QString& modelFolder = kModelFolder);
 

@@ -3,6 +3,7 @@
 // five seconds later the take is stopped; the GIF lands in the take's exports folder and on the
 // clipboard, where another application (xclip) reads it as a valid GIF.
 
+#include "tests/app/recording/hud/SummonHUD.h"
 #include "tests/app/shell/RigAppFixture.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
@@ -17,8 +18,7 @@
 namespace vistrel {
 namespace {
 
-constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kH = 0x68, kComma = 0x2c, kDown = 0xff54,
-                        kReturn = 0xff0d;
+constexpr std::uint32_t kComma = 0x2c, kDown = 0xff54, kReturn = 0xff0d;
 
 using GIFAppRigTest = RigAppFixture;
 
@@ -34,13 +34,7 @@ TEST_F(GIFAppRigTest, AnAreaRecordedForFiveSecondsBecomesAGIFOnTheClipboardAndIn
     launch();
     const X11Windows screen(rig.display());
     SyntheticInput input(rig.display());
-    std::optional<X11Windows::Window> hud;
-    for (int attempt = 0; attempt < 20 && !hud; ++attempt) {
-        input.keys({kControl, kAlt, kSuper, kH});
-        hud = screen.waitFor(QStringLiteral("Vistrel HUD"), 500);
-    }
-    ASSERT_TRUE(hud) << "the show-HUD hot key never brought the console up";
-    QThread::msleep(600);
+    ASSERT_TRUE(hudtest::summonHUD(rig)) << "the show-HUD hot key never brought the console up";
 
     // The main menu: past the look's submenu to the GIF entry.
     input.keys({kComma});

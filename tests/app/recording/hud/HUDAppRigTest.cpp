@@ -7,6 +7,7 @@
 #include "Render/media/VideoDecoder.h"
 #include "Render/media/VideoFrame.h"
 
+#include "tests/app/recording/hud/SummonHUD.h"
 #include "tests/app/shell/RigAppFixture.h"
 #include "tests/support/PatternWindow.h"
 #include "tests/support/SyntheticInput.h"
@@ -23,8 +24,8 @@
 namespace vistrel {
 namespace {
 
-constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kH = 0x68, kP = 0x70, kR = 0x72,
-                        kEscape = 0xff1b, kTwo = 0x32, kReturn = 0xff0d;
+constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kP = 0x70, kR = 0x72, kEscape = 0xff1b,
+                        kTwo = 0x32, kReturn = 0xff0d;
 
 using HUDAppRigTest = RigAppFixture;
 
@@ -32,15 +33,9 @@ TEST_F(HUDAppRigTest, TheHotKeyShowsTheConsoleAndEscapePutsItAway) {
     launch();
     const X11Windows screen(rig.display());
     SyntheticInput input(rig.display());
-    // The hot keys are grabbed once the launch's recovery is done; press until the console shows.
-    std::optional<X11Windows::Window> hud;
-    for (int attempt = 0; attempt < 20 && !hud; ++attempt) {
-        input.keys({kControl, kAlt, kSuper, kH});
-        hud = screen.waitFor(QStringLiteral("Vistrel HUD"), 500);
-    }
+    const std::optional<X11Windows::Window> hud = hudtest::summonHUD(rig);
     ASSERT_TRUE(hud) << "the show-HUD hot key never brought the console up";
     EXPECT_EQ(hud->geometry.size(), QSize(680, 404));
-    QThread::msleep(600); // the dial settles
     const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/hud");
     QDir().mkpath(folder);
     screen.grabScreen().copy(hud->geometry.adjusted(-20, -20, 20, 20)).save(folder + QStringLiteral("/hud-on-x11.png"));
@@ -56,13 +51,7 @@ TEST_F(HUDAppRigTest, ALockedWindowIsRecordedWithoutTheConsoleOrThePillInAnyFram
     launch();
     const X11Windows screen(rig.display());
     SyntheticInput input(rig.display());
-    std::optional<X11Windows::Window> hud;
-    for (int attempt = 0; attempt < 20 && !hud; ++attempt) {
-        input.keys({kControl, kAlt, kSuper, kH});
-        hud = screen.waitFor(QStringLiteral("Vistrel HUD"), 500);
-    }
-    ASSERT_TRUE(hud) << "the show-HUD hot key never brought the console up";
-    QThread::msleep(600);
+    ASSERT_TRUE(hudtest::summonHUD(rig)) << "the show-HUD hot key never brought the console up";
 
     // 2 chooses a window: the lock comes up, a click on the pattern locks it, the console returns.
     input.keys({kTwo});

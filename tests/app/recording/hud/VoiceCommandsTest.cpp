@@ -104,7 +104,11 @@ TEST(PhraseRecognizerTest, SpokenCommandsAreHeardAsTheirPhrases) {
         ASSERT_FALSE(spoken.empty());
         EXPECT_EQ(recognizer->recognize(spoken).value_or(QString()), QString::fromUtf8(phrase));
     }
-    EXPECT_FALSE(PhraseRecognizer::system({QStringLiteral("zzqxv recording")})) << "a word without a pronunciation";
+    EXPECT_FALSE(PhraseRecognizer::system({QStringLiteral("Stop!")})) << "phrases are lower-case words";
+    const std::shared_ptr<PhraseRecognizer> unknown = PhraseRecognizer::system({QStringLiteral("zzqxv recording")});
+    ASSERT_TRUE(unknown);
+    EXPECT_FALSE(unknown->recognize(hudtest::spokenPhrase(QStringLiteral("stop recording"))))
+        << "a word without a pronunciation hears nothing";
 }
 
 } // namespace
