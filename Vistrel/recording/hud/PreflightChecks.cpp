@@ -3,6 +3,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/platform/FileReveal.h"
+#include "Vistrel/recording/hud/HUDCameraPreview.h"
 #include "Vistrel/recording/hud/HUDChrome.h"
 #include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/services/Permissions.h"
@@ -104,7 +105,10 @@ bool PreflightRow::cameraOpens() {
     if (!id) return false;
     if (probedCamera_ == id) return cameraOpened_;
     probedCamera_ = id;
-    cameraOpened_ = false;
+    // The lens already runs it: a second open of a streaming camera would fail.
+    const HUDCameraPreview& lens = model_.cameraPreview();
+    cameraOpened_ = lens.isRunning() && lens.deviceID() == id;
+    if (cameraOpened_) return true;
     try {
         for (const CaptureDeviceInfo& camera : model_.devices().devices(CaptureKind::camera))
             if (camera.id == *id) cameraOpened_ = model_.devices().open(CaptureKind::camera, camera) != nullptr;
@@ -159,6 +163,7 @@ void PreflightRow::fix(Preflight::Item item) {
         model_.restartMicMonitor();
         break;
     case Preflight::Item::camera:
+        model_.resumePreviews();
         probedCamera_.reset();
         break;
     case Preflight::Item::disk:

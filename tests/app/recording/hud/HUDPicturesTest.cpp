@@ -61,6 +61,10 @@ TEST_F(HUDPicturesTest, TheConsoleAtRest) {
     EXPECT_EQ(view.status().text, QStringLiteral("SYS NOMINAL"));
     // The chosen camera's picture shows in the lens.
     ASSERT_TRUE(devices.opened.count(QStringLiteral("cam-1"))) << "the lens does not run the camera";
+    // Probing again while the lens runs the camera opens it no second time.
+    const qsizetype opens = devices.log.filter(QStringLiteral("open cam-1")).size();
+    view.checks()->fix(Preflight::Item::camera);
+    EXPECT_EQ(devices.log.filter(QStringLiteral("open cam-1")).size(), opens);
     devices.opened.at(QStringLiteral("cam-1"))->push(cameraPicture(), SampleTime{});
     letTheDialSettle();
     EXPECT_FALSE(view.cameraCard()->content().lensPicture.isNull());
