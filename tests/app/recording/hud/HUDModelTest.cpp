@@ -2,6 +2,7 @@
 // what a cancelled lock leaves, the labels and the storage estimate, mute and unmute, the key
 // table, the menus' entries, the lockable windows, the pre-flight rules and the pill's clock.
 
+#include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDCameraPreview.h"
 #include "Vistrel/recording/hud/HUDMenus.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
@@ -9,6 +10,7 @@
 #include "Vistrel/recording/hud/PreflightChecks.h"
 #include "Vistrel/recording/hud/RecordingPill.h"
 #include "Vistrel/recording/hud/TargetLock.h"
+#include "Vistrel/recording/hud/VoiceCommands.h"
 
 #include "tests/app/recording/hud/HUDFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
@@ -276,6 +278,28 @@ TEST_F(HUDModelTest, TheMenusOfferTheDevicesAndPresetsAsTheyAre) {
     EXPECT_EQ(cameras[1].checked, true) << "Camera off";
     cameras[2].handler();
     EXPECT_EQ(recorder->options.cameraID, QStringLiteral("cam-1"));
+    // The main menu: the GIF entry, the voice and boot sound switches and, below them, why voice
+    // commands cannot listen.
+    VoiceCommands voice({.settings = settings, .languageKnown = [] { return true; }});
+    voice.setEnabled(true);
+    BootChirp chirp(settings, {});
+    int gifs = 0;
+    const std::vector<HUDMenuEntry> main =
+        HUDMenus::main(model, {.recordGIF = [&gifs] { ++gifs; }, .voice = &voice, .chirp = &chirp});
+    QStringList titles2;
+    for (const HUDMenuEntry& entry : main) titles2 << entry.title;
+    const qsizetype gif = titles2.indexOf(QStringLiteral("Record a GIF of an area…"));
+    ASSERT_GE(gif, 0);
+    main[std::size_t(gif)].handler();
+    EXPECT_EQ(gifs, 1);
+    const qsizetype sound = titles2.indexOf(QStringLiteral("Boot sound"));
+    ASSERT_GE(sound, 0);
+    EXPECT_EQ(main[std::size_t(sound)].checked, false);
+    main[std::size_t(sound)].handler();
+    EXPECT_TRUE(chirp.enabled());
+    ASSERT_TRUE(voice.problem());
+    EXPECT_EQ(titles2.value(sound + 1), *voice.problem()) << "the voice problem shows under Boot sound";
+    EXPECT_FALSE(voice.enabled());
 }
 
 TEST(TargetLockTest, OnlyOtherApplicationsLargeWindowsCanBeLockedAndTheFrontOneWins) {
