@@ -5,7 +5,10 @@
 #include "Vistrel/AppBackends.h"
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/recording/gif/GIFCapture.h"
+#include "Vistrel/recording/hud/RecordingPill.h"
+#include "Vistrel/recording/overlays/RecordingFurniture.h"
 
+#include "tests/app/recording/hud/HUDPictures.h"
 #include "tests/app/recording/panel/PanelFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/DesktopRig.h"
@@ -109,8 +112,12 @@ TEST_F(GIFCaptureRigTest, AnAreaRecordedForFiveSecondsBecomesAGIFOnTheClipboardA
     PatternWindow helper(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
     OwnWindows ownWindows;
     AppBackends backends(ownWindows, rig.display());
+    const DisplayScreens::DisplayList displays = [&backends] { return backends.grabber().displays(); };
+    RecordingFurniture furniture(displays, backends.compositing(), {});
+    furniture.controlBar().setStyle([] { return RecordingControlBar::Style::pill; });
     RecordingController::Environment env;
     backends.fill(env);
+    env.furniture = &furniture;
     env.freeDiskSpace = [] { return std::nullopt; };
     env.appVersion = QStringLiteral("1.0");
     RecordingController recorder(std::move(env));
@@ -142,6 +149,14 @@ TEST_F(GIFCaptureRigTest, AnAreaRecordedForFiveSecondsBecomesAGIFOnTheClipboardA
     gif.start();
     EXPECT_EQ(beeps, 1) << "one GIF take at a time";
 
+    // The pill counts the GIF's time down.
+    ASSERT_TRUE(waitUntil([&] { return recorder.elapsed() >= 2; }, 20000));
+    RecordingPill* pill = furniture.controlBar().pill();
+    ASSERT_TRUE(pill);
+    EXPECT_EQ(pill->stateText(), QStringLiteral("● GIF"));
+    EXPECT_TRUE(pill->time().startsWith(QStringLiteral("00:2"))) << pill->time().toStdString() << " is not the time left";
+    for (const auto& [name, theme] : hudtest::reviewThemes())
+        hudtest::savePicture(*pill, QStringLiteral("pill-gif-") + name, theme);
     ASSERT_TRUE(waitUntil([&] { return recorder.elapsed() >= 5; }, 20000));
     recorder.stop(StopMethod::appWindow);
     ASSERT_TRUE(waitUntil([&] { return !made.isEmpty() || !failed.isEmpty(); }, 120000)) << "no GIF was made";
