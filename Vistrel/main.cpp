@@ -6,7 +6,10 @@
 #include "Vistrel/hub/window/ChooserMenu.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
+#include "Vistrel/recording/gif/GIFCapture.h"
+#include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDController.h"
+#include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
@@ -31,8 +34,10 @@
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/SingleInstance.h"
 #include "Vistrel/shell/TerminationSignals.h"
+#include "Vistrel/shell/Toast.h"
 #include "Vistrel/studio/sheets/EditorTour.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
+#include "Render/platform/PhraseRecognizer.h"
 #include "VistrelCore/assistant/NiloDefaultsMigration.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/library/ProjectTypeStore.h"
@@ -42,6 +47,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QPointer>
 #include <QSessionManager>
 
 int main(int argc, char* argv[]) {
@@ -136,8 +142,9 @@ int main(int argc, char* argv[]) {
     recordPanelWindow = &recordPanel;
     shell.setRecordPanel(recordPanel);
 
-    // The Hub's capture choices and ask box write into the same recorder; the record panel stands
-    // in for the HUD where a window, an area or a device is to be picked.
+    // The Hub's capture choices and ask box write into the same recorder; a window, an area or a
+    // device is picked in the HUD, made further down.
+    QPointer<HUDController> hudController;
     shell.hub().view().hub().attachRecorder(
         {.recorder = controller,
          .grabber = backends.grabber(),
@@ -162,16 +169,15 @@ int main(int argc, char* argv[]) {
              [&teleprompter](const QString& name) { return QFileInfo(teleprompter.notesFile()).fileName() == name; },
          .openHUD = [&shell] { shell.openHUD(); },
          .pickInHUD =
-             [&recordPanel](HubCapture::Source source) {
-                 RecordPanelModel& panel = recordPanel.panel().model();
+             [&hudController](HubCapture::Source source) {
+                 if (!hudController) return;
+                 hudController->show();
+                 HUDModel& model = hudController->model();
                  switch (source) {
-                 case HubCapture::Source::window: panel.setMode(RecordPanelModel::Mode::window); break;
-                 case HubCapture::Source::area:
-                     panel.setMode(RecordPanelModel::Mode::area);
-                     panel.selectArea();
-                     break;
-                 case HubCapture::Source::phone: panel.setMode(RecordPanelModel::Mode::phone); break;
-                 case HubCapture::Source::display: panel.setMode(RecordPanelModel::Mode::display); break;
+                 case HubCapture::Source::window: model.choose(HUDModel::Mode::window); break;
+                 case HubCapture::Source::area: model.choose(HUDModel::Mode::area); break;
+                 case HubCapture::Source::phone: model.choices().setMode(HUDModel::Mode::phone); break;
+                 case HubCapture::Source::display: model.choices().setMode(HUDModel::Mode::display); break;
                  }
              },
          .beep = [] { QApplication::beep(); }});
@@ -180,6 +186,23 @@ int main(int argc, char* argv[]) {
     // The recorder HUD: where a take is set up and started; the record panel keeps the options
     // the console leaves out. Takes run in the pill unless the user chose the classic bar.
     const std::shared_ptr<FileReveal> reveal = backends.fileReveal();
+    VoiceCommands voice({.devices = &backends.devices(),
+                         .recognizer = PhraseRecognizer::system(VoiceCommands::phrases()),
+                         .settings = standardSettingsSuite(),
+                         .microphone = [&controller] { return controller.options.microphoneID; }});
+    BootChirp chirp(standardSettingsSuite(), [&backends] { return backends.makeAudioOutput(); });
+    GIFCapture gif({.recorder = controller,
+                    .selectArea = screenAreaChoice(areaScreens, backends.compositing()),
+                    .toast =
+                        [](const QString& message, GIFCapture::Tone tone, double seconds) {
+                            const Toast::Tone shown = tone == GIFCapture::Tone::info      ? Toast::Tone::info
+                                                      : tone == GIFCapture::Tone::success ? Toast::Tone::success
+                                                                                          : Toast::Tone::problem;
+                            Toast::shared().show(message, shown, std::nullopt, seconds);
+                        },
+                    .notice = [&state](const QString& text) { state.setNotice(text); },
+                    .libraryChanged = [&state] { state.libraryChanged(); },
+                    .beep = [] { QApplication::beep(); }});
     HUDController hud({.model = {.choices = {.recorder = controller,
                                              .grabber = backends.grabber(),
                                              .devices = backends.devices(),
@@ -197,7 +220,11 @@ int main(int argc, char* argv[]) {
                        .openSettings = [&shell] { shell.commands().settings->trigger(); },
                        .reveal = reveal.get(),
                        .captureText = [&shell] { shell.captureText(); },
-                       .moreOptions = [&recordPanel] { recordPanel.open(); }});
+                       .moreOptions = [&recordPanel] { recordPanel.open(); },
+                       .voice = &voice,
+                       .recordGIF = [&gif] { gif.start(); },
+                       .chirp = &chirp});
+    hudController = &hud;
     shell.setHUD(hud);
     furniture.controlBar().setStyle([] {
         const std::optional<QString> style = standardSettingsSuite()->text(QStringLiteral("recorder.style"));

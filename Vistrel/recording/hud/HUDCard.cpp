@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QRadialGradient>
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -56,6 +58,12 @@ void HUDCard::leaveEvent(QEvent* event) {
     QAbstractButton::leaveEvent(event);
 }
 
+void HUDCard::setBoot(double progress) {
+    if (progress == boot_) return;
+    boot_ = progress;
+    update();
+}
+
 void HUDCard::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -91,7 +99,8 @@ void HUDCard::paintEvent(QPaintEvent*) {
     painter.setPen(content_.valueColor.color(theme.palette));
     // Read-outs (targets, times) keep both ends; names keep their start.
     const Qt::TextElideMode elide = content_.valueFace == ValueFace::mono ? Qt::ElideMiddle : Qt::ElideRight;
-    const QString value = QFontMetricsF(valueFont).elidedText(content_.value, elide, valueRow.width());
+    const QString value =
+        HUDChrome::typedIn(QFontMetricsF(valueFont).elidedText(content_.value, elide, valueRow.width()), boot_);
     painter.drawText(valueRow, Qt::AlignLeft | Qt::AlignVCenter, value);
     if (content_.meter) paintMeter(painter, QRectF(inner.left(), valueRow.bottom() + 4, inner.width(), kMeterHeight));
 }
@@ -101,7 +110,7 @@ void HUDCard::paintHeader(QPainter& painter, const QRectF& row) {
     const QFont font = ThemeFonts::labelFont(theme, 10, QFont::Medium);
     painter.setFont(font);
     painter.setPen(HUDChrome::muted.color(theme.palette));
-    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, content_.title);
+    painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter, HUDChrome::typedIn(content_.title, boot_));
     switch (content_.trailing) {
     case Trailing::none:
         break;
@@ -156,6 +165,22 @@ void HUDCard::paintLens(QPainter& painter, const QRectF& box) {
     circle.addEllipse(box);
     ThemePainting::softShadow(painter, circle, VColor::gold.opacity(0.35).color(theme.palette), 9);
     painter.fillPath(circle, gradient);
+    if (!content_.lensPicture.isNull()) {
+        // The picture fills the lens, mirrored as the user sees themselves.
+        const QSizeF picture = content_.lensPicture.size();
+        const double scale = std::max(box.width() / picture.width(), box.height() / picture.height());
+        const QSizeF shown(box.width() / scale, box.height() / scale);
+        const QRectF source(QPointF((picture.width() - shown.width()) / 2, (picture.height() - shown.height()) / 2),
+                            shown);
+        painter.save();
+        painter.setClipPath(circle);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.translate(box.center());
+        painter.scale(-1, 1);
+        painter.translate(-box.center());
+        painter.drawImage(box, content_.lensPicture, source);
+        painter.restore();
+    }
     // Scan lines over the glass.
     painter.save();
     painter.setClipPath(circle);
@@ -163,9 +188,10 @@ void HUDCard::paintLens(QPainter& painter, const QRectF& box) {
     painter.setPen(QPen(line, 1));
     for (double y = box.top(); y < box.bottom(); y += 3) painter.drawLine(QPointF(box.left(), y), QPointF(box.right(), y));
     painter.restore();
-    SymbolRegistry::paint(painter, box.adjusted(15, 15, -15, -15),
-                          *content_.lens ? QStringLiteral("camera") : QStringLiteral("camera.slash"),
-                          HUDChrome::muted.color(theme.palette));
+    if (content_.lensPicture.isNull())
+        SymbolRegistry::paint(painter, box.adjusted(15, 15, -15, -15),
+                              *content_.lens ? QStringLiteral("camera") : QStringLiteral("camera.slash"),
+                              HUDChrome::muted.color(theme.palette));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(VColor::gold.color(theme.palette), 1.5));
     painter.drawEllipse(box.adjusted(0.75, 0.75, -0.75, -0.75));

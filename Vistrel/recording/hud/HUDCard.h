@@ -9,6 +9,7 @@
 #include "Vistrel/design/theme/VColor.h"
 
 #include <QAbstractButton>
+#include <QImage>
 
 #include <optional>
 
@@ -38,6 +39,7 @@ public:
         VColor trailingColor = {VColor::HudMuted{}, 1};
         std::optional<Meter> meter;
         std::optional<bool> lens;   // a camera lens; true when a camera is chosen
+        QImage lensPicture;         // the camera's picture in the lens, mirrored; null: none yet
         bool highlighted = false;
     };
 
@@ -47,6 +49,8 @@ public:
 
     const Content& content() const { return content_; }
     void setContent(Content content);
+    // How much of the texts shows while the console opens, 0...1.
+    void setBoot(double progress);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -63,6 +67,7 @@ private:
 
     Content content_;
     bool hover_ = false;
+    double boot_ = 1;
 };
 
 } // namespace vistrel

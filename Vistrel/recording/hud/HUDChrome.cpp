@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel::HUDChrome {
 
@@ -79,6 +80,11 @@ double paintKeyCap(QPainter& painter, QPointF topLeft, const QString& key, const
     painter.drawText(box, Qt::AlignCenter, key);
     painter.restore();
     return size.width();
+}
+
+QString typedIn(const QString& text, double progress) {
+    const qsizetype shown = std::clamp<qsizetype>(qsizetype(std::ceil(progress * double(text.size()))), 0, text.size());
+    return text.left(shown);
 }
 
 } // namespace vistrel::HUDChrome

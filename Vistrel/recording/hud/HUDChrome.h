@@ -38,6 +38,9 @@ void paintGlass(QPainter& painter, const QPainterPath& shape, const QRectF& boun
 // A key cap: the key in small gold monospaced type under a warm outline; answers its width.
 double paintKeyCap(QPainter& painter, QPointF topLeft, const QString& key, const ResolvedTheme& theme);
 QSizeF keyCapSize(const QString& key, const ResolvedTheme& theme);
+// The first ⌈progress × n⌉ characters of an n-character text: how much of it shows while the
+// console opens (0 nothing, 1 all).
+QString typedIn(const QString& text, double progress);
 // The monospaced face of the read-outs (clock, storage, status).
 QFont monoFont(double size, QFont::Weight weight = QFont::Medium);
 

@@ -1,13 +1,16 @@
 #include "Vistrel/recording/hud/HUDController.h"
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDMenus.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDView.h"
+#include "Vistrel/recording/hud/PreflightChecks.h"
 #include "Vistrel/recording/hud/TargetLock.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
 #include "Vistrel/recording/overlays/PanelPlacement.h"
 #include "Vistrel/recording/panel/WindowPicker.h"
+#include "Vistrel/services/Permissions.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QApplication>
@@ -38,6 +41,7 @@ HUDController::HUDController(Services services, QObject* parent) : QObject(paren
     model_ = new HUDModel(std::move(modelServices), this);
     model_->stepAside = [this](auto overlay) { stepAside(std::move(overlay)); };
     connect(&recorder(), &RecordingController::stateChanged, this, &HUDController::recorderStateChanged);
+    if (s_.voice) connect(s_.voice, &VoiceCommands::command, this, &HUDController::handleVoice);
 }
 
 HUDController::~HUDController() {
@@ -74,12 +78,50 @@ void HUDController::show() {
     panel_->raise();
     panel_->activateWindow();
     panel_->setFocus();
+    updateVoiceWanted();
+    if (s_.chirp) s_.chirp->play();
 }
 
 void HUDController::hide() {
     if (panel_) panel_->hide();
     model_->stopObserving();
     if (!recorder().isTakeRunning()) recorder().showsCountdownOverlay = true;
+    updateVoiceWanted();
+}
+
+void HUDController::allowAccess(PermissionKind kind) {
+    Permissions* permissions = model_->permissions();
+    if (!permissions) return;
+    permissions->request(kind);
+    model_->resumePreviews();
+    if (!permissions->isGranted(kind) && isShown()) panel_->view()->checks()->say(Permissions::howToGrant(kind));
+}
+
+void HUDController::updateVoiceWanted() {
+    if (s_.voice) s_.voice->setWanted(isShown() || recorder().isTakeRunning());
+}
+
+void HUDController::handleVoice(VoiceCommands::Command command) {
+    using Phase = RecordingController::Phase;
+    const Phase phase = recorder().state().phase;
+    switch (command) {
+    case VoiceCommands::Command::start:
+        if (phase != Phase::idle) return;
+        if (isShown())
+            primaryAction();
+        else
+            recorder().start();
+        break;
+    case VoiceCommands::Command::stop:
+        if (phase == Phase::recording || phase == Phase::paused) recorder().stop(StopMethod::hotkey);
+        break;
+    case VoiceCommands::Command::pause:
+        recorder().pause();
+        break;
+    case VoiceCommands::Command::resume:
+        recorder().resume();
+        break;
+    }
 }
 
 void HUDController::toggle() {
@@ -148,6 +190,7 @@ void HUDController::primaryAction() {
 
 void HUDController::recorderStateChanged(const RecordingController::State& state) {
     model_->recorderStateChanged(state);
+    updateVoiceWanted();
     switch (state.phase) {
     case RecordingController::Phase::idle:
         recorder().showsCountdownOverlay = true;
@@ -227,15 +270,25 @@ void HUDController::showMenu(std::optional<QPoint> at) {
             s_.moreOptions();
         })
                        : std::function<void()>();
-    HUDMenu::popUp(HUDMenus::main(*model_, s_.openSettings, moreOptions), at);
+    const std::function<void()> recordGIF = s_.recordGIF ? std::function<void()>([this] {
+        hide();
+        s_.recordGIF();
+    })
+                                                         : std::function<void()>();
+    HUDMenu::popUp(HUDMenus::main(*model_, {.openSettings = s_.openSettings,
+                                            .moreOptions = moreOptions,
+                                            .recordGIF = recordGIF,
+                                            .voice = s_.voice,
+                                            .chirp = s_.chirp}),
+                   at);
 }
 
 void HUDController::showCameraMenu(std::optional<QPoint> at) {
-    HUDMenu::popUp(HUDMenus::camera(*model_), at);
+    HUDMenu::popUp(HUDMenus::camera(*model_, [this] { allowAccess(PermissionKind::camera); }), at);
 }
 
 void HUDController::showMicMenu(std::optional<QPoint> at) {
-    HUDMenu::popUp(HUDMenus::microphone(*model_), at);
+    HUDMenu::popUp(HUDMenus::microphone(*model_, [this] { allowAccess(PermissionKind::microphone); }), at);
 }
 
 void HUDController::showPresetsMenu(std::optional<QPoint> at) {

@@ -6,7 +6,9 @@
 // shrinks away into the top of the recorded display once the take records (the pill then runs
 // the take). Its keys and its main menu are here too. Main thread only.
 
+#include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/recording/hud/HUDModel.h"
+#include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/services/HotKeys.h"
 
 #include <QPointer>
@@ -15,6 +17,7 @@ class QKeyEvent;
 
 namespace vistrel {
 
+class BootChirp;
 class DesktopCompositing;
 class DisplayScreens;
 class FileReveal;
@@ -39,6 +42,9 @@ public:
         FileReveal* reveal = nullptr;               // the free-space check's fix
         std::function<void()> captureText;          // empty: no capture-text button
         std::function<void()> moreOptions;          // the record panel; empty: not offered
+        VoiceCommands* voice = nullptr;             // none: no voice commands
+        std::function<void()> recordGIF;            // empty: no GIF entry
+        BootChirp* chirp = nullptr;                 // none: the console opens silently
     };
 
     explicit HUDController(Services services, QObject* parent = nullptr);
@@ -63,6 +69,8 @@ public:
     void showCameraMenu(std::optional<QPoint> at = std::nullopt);
     void showMicMenu(std::optional<QPoint> at = std::nullopt);
     void showPresetsMenu(std::optional<QPoint> at = std::nullopt);
+    // A spoken command: start only while idle, stop only while a take records or is paused.
+    void handleVoice(VoiceCommands::Command command);
     // The place the console opens at: the remembered origin while enough of it stays on a
     // screen, else centred 38 % of the way up the main screen's free area.
     QRect initialFrame() const;
@@ -76,6 +84,10 @@ private:
     void recorderStateChanged(const RecordingController::State& state);
     void collapseIntoRecording();
     void saveOrigin();
+    // Voice commands are heard while the console or a take's controls are on screen.
+    void updateVoiceWanted();
+    // Probes the device kind again; when it still cannot be used the console says how to allow it.
+    void allowAccess(PermissionKind kind);
     std::optional<QPoint> anchor() const;
 
     Services s_;

@@ -1,6 +1,9 @@
 #include "Vistrel/recording/hud/HUDMenus.h"
 
+#include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDModel.h"
+#include "Vistrel/recording/hud/VoiceCommands.h"
+#include "Vistrel/services/Permissions.h"
 
 #include <QCoreApplication>
 #include <QPointer>
@@ -13,9 +16,13 @@ QString tr(const char* text) {
     return QCoreApplication::translate("HUDMenus", text);
 }
 
+bool granted(const HUDModel& model, PermissionKind kind) {
+    return !model.permissions() || model.permissions()->isGranted(kind);
+}
+
 } // namespace
 
-std::vector<HUDMenuEntry> camera(HUDModel& model) {
+std::vector<HUDMenuEntry> camera(HUDModel& model, const std::function<void()>& allowAccess) {
     QPointer<HUDModel> self(&model);
     const std::optional<QString>& chosen = model.recorder().options.cameraID;
     std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Camera"))};
@@ -26,10 +33,14 @@ std::vector<HUDMenuEntry> camera(HUDModel& model) {
         entries.push_back({.title = camera.name, .checked = chosen == camera.id, .handler = [self, id = camera.id] {
                                if (self) self->chooseCamera(id);
                            }});
+    if (allowAccess && !granted(model, PermissionKind::camera)) {
+        entries.push_back(HUDMenuEntry::separator());
+        entries.push_back({.title = tr("Allow camera access…"), .handler = allowAccess});
+    }
     return entries;
 }
 
-std::vector<HUDMenuEntry> microphone(HUDModel& model) {
+std::vector<HUDMenuEntry> microphone(HUDModel& model, const std::function<void()>& allowAccess) {
     QPointer<HUDModel> self(&model);
     const std::optional<QString>& chosen = model.recorder().options.microphoneID;
     std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Microphone"))};
@@ -42,6 +53,8 @@ std::vector<HUDMenuEntry> microphone(HUDModel& model) {
                        .handler = [self] {
                            if (self) self->toggleMute();
                        }});
+    if (allowAccess && !granted(model, PermissionKind::microphone))
+        entries.push_back({.title = tr("Allow microphone access…"), .handler = allowAccess});
     return entries;
 }
 
@@ -77,18 +90,29 @@ std::vector<HUDMenuEntry> presets(HUDModel& model, const std::function<void()>& 
     return entries;
 }
 
-std::vector<HUDMenuEntry> main(HUDModel& model, const std::function<void()>& openSettings,
-                               const std::function<void()>& moreOptions) {
+std::vector<HUDMenuEntry> main(HUDModel& model, const MainActions& actions) {
     std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Look for next recording"))};
-    entries.push_back({.title = model.presetName(), .submenu = presetItems(model, openSettings)});
+    entries.push_back({.title = model.presetName(), .submenu = presetItems(model, actions.openSettings)});
     entries.push_back(HUDMenuEntry::header(tr("Capture")));
     entries.push_back(HUDMenuEntry::info(tr("Shortcuts shown on screen")));
     entries.push_back(HUDMenuEntry::info(tr("Typing is detected, never the keys you press")));
-    if (moreOptions)
-        entries.push_back({.title = tr("Frame rate, countdown, take limit…"), .handler = moreOptions});
+    if (actions.recordGIF) entries.push_back({.title = tr("Record a GIF of an area…"), .handler = actions.recordGIF});
+    if (actions.moreOptions)
+        entries.push_back({.title = tr("Frame rate, countdown, take limit…"), .handler = actions.moreOptions});
+    if (VoiceCommands* voice = actions.voice) {
+        QPointer<VoiceCommands> self(voice);
+        entries.push_back({.title = tr("Nilo voice commands (beta)"),
+                           .checked = voice->enabled(),
+                           .handler = [self] { if (self) self->setEnabled(!self->enabled()); }});
+    }
+    if (BootChirp* chirp = actions.chirp)
+        entries.push_back({.title = tr("Boot sound"),
+                           .checked = chirp->enabled(),
+                           .handler = [chirp] { chirp->setEnabled(!chirp->enabled()); }});
+    if (actions.voice && actions.voice->problem()) entries.push_back(HUDMenuEntry::info(*actions.voice->problem()));
     entries.push_back(HUDMenuEntry::header(tr("App")));
     entries.push_back(HUDMenuEntry::info(tr("Updates come from the package manager")));
-    if (openSettings) entries.push_back({.title = tr("Settings…"), .handler = openSettings});
+    if (actions.openSettings) entries.push_back({.title = tr("Settings…"), .handler = actions.openSettings});
     return entries;
 }
 

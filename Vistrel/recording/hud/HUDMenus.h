@@ -9,18 +9,28 @@
 namespace vistrel {
 
 class HUDModel;
+class VoiceCommands;
+class BootChirp;
 
 namespace HUDMenus {
 
-std::vector<HUDMenuEntry> camera(HUDModel& model);
-std::vector<HUDMenuEntry> microphone(HUDModel& model);
+// `allowAccess` is offered while the device kind cannot be used; empty: never.
+std::vector<HUDMenuEntry> camera(HUDModel& model, const std::function<void()>& allowAccess = {});
+std::vector<HUDMenuEntry> microphone(HUDModel& model, const std::function<void()>& allowAccess = {});
 // The built-in presets, then the user's own, then "Manage presets…" (`openSettings`).
 std::vector<HUDMenuEntry> presetItems(HUDModel& model, const std::function<void()>& openSettings);
 // The look menu: its header, then the preset items.
 std::vector<HUDMenuEntry> presets(HUDModel& model, const std::function<void()>& openSettings);
-// `moreOptions` opens the record panel, which holds the options the console leaves out.
-std::vector<HUDMenuEntry> main(HUDModel& model, const std::function<void()>& openSettings,
-                               const std::function<void()>& moreOptions);
+struct MainActions {
+    std::function<void()> openSettings;
+    // The record panel, which holds the options the console leaves out.
+    std::function<void()> moreOptions;
+    std::function<void()> recordGIF;
+    VoiceCommands* voice = nullptr;
+    BootChirp* chirp = nullptr;
+};
+// Entries whose action is empty or missing are left out.
+std::vector<HUDMenuEntry> main(HUDModel& model, const MainActions& actions);
 
 } // namespace HUDMenus
 

@@ -3,6 +3,7 @@
 #include "Vistrel/support/ReadOrEmpty.h"
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/recording/hud/HUDCameraPreview.h"
 #include "Vistrel/services/Permissions.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
@@ -26,7 +27,8 @@ QString deviceName(const std::vector<CaptureDeviceInfo>& devices, const QString&
 
 HUDModel::HUDModel(Services services, QObject* parent)
     : QObject(parent), s_(std::move(services)), choices_(new RecordPanelModel(s_.choices, this)),
-      micLevel_(new MicLevelMonitor(s_.choices.devices, this)) {
+      micLevel_(new MicLevelMonitor(s_.choices.devices, this)),
+      cameraPreview_(new HUDCameraPreview(s_.choices.devices, this)) {
     connect(choices_, &RecordPanelModel::changed, this, &HUDModel::changed);
     connect(micLevel_, &MicLevelMonitor::levelChanged, this, [this](double level) {
         const int db = decibels(level);
@@ -71,10 +73,13 @@ void HUDModel::stopObserving() {
 void HUDModel::stopPreviews() {
     micRestart_.stop();
     micLevel_->stop();
+    cameraPreview_->stop();
 }
 
 void HUDModel::resumePreviews() {
-    if (visible_ && !recorder().isTakeRunning()) restartMicMonitor();
+    if (!visible_ || recorder().isTakeRunning()) return;
+    restartMicMonitor();
+    cameraPreview_->start(recorder().options.cameraID);
 }
 
 void HUDModel::recorderStateChanged(const RecordingController::State& state) {
@@ -377,6 +382,7 @@ void HUDModel::chooseMicrophone(const std::optional<QString>& id) {
 
 void HUDModel::chooseCamera(const std::optional<QString>& id) {
     choices_->setCamera(id);
+    resumePreviews();
 }
 
 void HUDModel::applyPreset(const RecordingPreset& preset) {

@@ -21,6 +21,7 @@
 
 namespace vistrel {
 
+class HUDCameraPreview;
 class Permissions;
 class SettingsSuite;
 
@@ -58,6 +59,7 @@ public:
     RecordingController& recorder() const { return choices_->recorder(); }
     RecordPanelModel& choices() const { return *choices_; }
     MicLevelMonitor& micLevel() const { return *micLevel_; }
+    HUDCameraPreview& cameraPreview() const { return *cameraPreview_; }
     Permissions* permissions() const { return s_.permissions; }
     CaptureDevices& devices() const { return s_.choices.devices; }
 
@@ -128,6 +130,7 @@ private:
     Services s_;
     RecordPanelModel* choices_;
     MicLevelMonitor* micLevel_;
+    HUDCameraPreview* cameraPreview_;
     bool visible_ = false;
     bool overlayActive_ = false;
     bool collapsing_ = false;

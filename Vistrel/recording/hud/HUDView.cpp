@@ -3,7 +3,9 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/recording/hud/HUDBootSweep.h"
 #include "Vistrel/recording/hud/HUDButton.h"
+#include "Vistrel/recording/hud/HUDCameraPreview.h"
 #include "Vistrel/recording/hud/HUDCard.h"
 #include "Vistrel/recording/hud/HUDChrome.h"
 #include "Vistrel/recording/hud/HUDController.h"
@@ -136,7 +138,7 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     middle->addLayout(sideColumn({camera_, target_, storage_}));
     column->addLayout(middle);
 
-    checks_ = new PreflightRow(model, controller.services().reveal, this);
+    checks_ = new PreflightRow(model, controller.services().reveal, controller.services().voice, this);
     checks_->setFixedHeight(checks_->sizeHint().height());
     column->addWidget(checks_);
     legend_ = buildLegend();
@@ -154,7 +156,15 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     });
     column->addStretch();
 
+    sweep_ = new HUDBootSweep(this);
+    connect(sweep_, &HUDBootSweep::progressed, this, &HUDView::applyBoot);
     connect(&model, &HUDModel::changed, this, &HUDView::refresh);
+    // The lens alone follows the camera's pictures.
+    connect(&model.cameraPreview(), &HUDCameraPreview::pictureChanged, this, [this, &model] {
+        HUDCard::Content lens = camera_->content();
+        lens.lensPicture = model.cameraPreview().picture();
+        camera_->setContent(std::move(lens));
+    });
     RecordingController& recorder = controller.recorder();
     connect(&recorder, &RecordingController::stateChanged, this, &HUDView::refresh);
     connect(&recorder, &RecordingController::lastErrorChanged, this, &HUDView::refresh);
@@ -169,7 +179,11 @@ QWidget* HUDView::buildHeader() {
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
-    row->addWidget(new VLabel(tr("VISTREL · HUD"), headerFont, VColor::gold, header));
+    title_ = new VLabel(tr("VISTREL · HUD"), headerFont, VColor::gold, header);
+    title_->setAccessibleName(title_->text());
+    // The title keeps its place while it types itself in.
+    title_->setMinimumWidth(title_->sizeHint().width());
+    row->addWidget(title_);
     row->addWidget(new FadingRule(header), 1);
     status_ = new VLabel({}, [](const ResolvedTheme&) { return HUDChrome::monoFont(11); }, HUDChrome::muted, header);
     status_->setObjectName(QStringLiteral("hud.status"));
@@ -255,8 +269,11 @@ void HUDView::refresh() {
     const CaptureOptions& options = recorder.options;
     const bool idle = !recorder.isTakeRunning();
 
+    if (model.isVisible() && !wasVisible_) sweep_->start();
+    wasVisible_ = model.isVisible();
     const Status now = status();
-    status_->setText(now.text);
+    status_->setText(HUDChrome::typedIn(now.text, sweep_->progress()));
+    status_->setAccessibleName(now.text);
     status_->setColor(now.color);
     status_->setToolTip(recorder.lastError().value_or(QString()));
     if (captureText_) captureText_->setEnabled(idle);
@@ -282,7 +299,10 @@ void HUDView::refresh() {
     systemAudio_->setToolTip(tr("Press A to toggle"));
     look_->setContent({.title = tr("LOOK"), .value = model.presetName(), .trailing = HUDCard::Trailing::chevron});
     look_->setToolTip(tr("Press L to choose"));
-    camera_->setContent({.title = tr("CAMERA"), .value = model.cameraLabel(), .lens = options.cameraID.has_value()});
+    camera_->setContent({.title = tr("CAMERA"),
+                         .value = model.cameraLabel(),
+                         .lens = options.cameraID.has_value(),
+                         .lensPicture = model.cameraPreview().picture()});
     camera_->setToolTip(tr("Press C to choose a camera or turn it off"));
     const bool needsPick = model.needsWindowPick();
     target_->setContent({.title = tr("TARGET"),
@@ -299,6 +319,23 @@ void HUDView::refresh() {
                           .trailingText = free});
     storage_->setAccessibleName(tr("Storage: %1 free, %2").arg(free, estimate));
     for (HUDCard* card : {mic_, systemAudio_, look_, camera_, target_}) card->setEnabled(idle);
+}
+
+QString HUDView::shownStatus() const {
+    return status_->text();
+}
+
+void HUDView::applyBoot(double progress) {
+    title_->setText(HUDChrome::typedIn(title_->accessibleName(), progress));
+    const QString text = status().text;
+    status_->setText(HUDChrome::typedIn(text, progress));
+    status_->setMinimumWidth(progress < 1 ? QFontMetrics(HUDChrome::monoFont(11)).horizontalAdvance(text) + 2 : 0);
+    for (HUDCard* card : {mic_, systemAudio_, look_, camera_, target_, storage_}) card->setBoot(progress);
+}
+
+void HUDView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    sweep_->setGeometry(rect());
 }
 
 void HUDView::paintEvent(QPaintEvent*) {

@@ -11,6 +11,7 @@
 
 namespace vistrel {
 
+class HUDBootSweep;
 class HUDButton;
 class HUDCard;
 class HUDController;
@@ -40,18 +41,27 @@ public:
     HUDCard* storageCard() const { return storage_; }
     HUDButton* closeButton() const { return close_; }
     HUDButton* notesButton() const { return notes_; }
+    HUDBootSweep* bootSweep() const { return sweep_; }
+    // The status strip as it shows now (typed in part while the console opens).
+    QString shownStatus() const;
     QString legendText() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Types the header and the cards in as the console opens.
+    void applyBoot(double progress);
     QWidget* buildHeader();
     QWidget* buildLegend();
     void refresh();
 
     HUDController& controller_;
+    VLabel* title_ = nullptr;
     VLabel* status_ = nullptr;
+    HUDBootSweep* sweep_ = nullptr;
+    bool wasVisible_ = false;
     HUDButton* notes_ = nullptr;
     HUDButton* captureText_ = nullptr;
     HUDButton* close_ = nullptr;

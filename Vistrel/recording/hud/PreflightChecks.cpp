@@ -3,7 +3,9 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/platform/FileReveal.h"
+#include "Vistrel/recording/hud/HUDCameraPreview.h"
 #include "Vistrel/recording/hud/HUDChrome.h"
+#include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/services/Permissions.h"
 #include "VistrelCore/project/ProjectStore.h"
 
@@ -23,11 +25,14 @@ std::vector<Check> evaluate(const Readings& r) {
         return !inUse ? Status::notInUse : works ? Status::ready : Status::failing;
     };
     const bool room = !r.freeBytes || *r.freeBytes >= RecordingController::kMinimumStartBytes;
-    return {{Item::screen, r.screenGrabs ? Status::ready : Status::failing},
+    std::vector<Check> checks{{Item::screen, r.screenGrabs ? Status::ready : Status::failing},
             {Item::microphone, chosen(r.microphoneChosen, r.microphoneDelivers)},
             {Item::camera, chosen(r.cameraChosen, r.cameraOpens)},
             {Item::input, r.inputWatched ? Status::ready : Status::failing},
             {Item::disk, room ? Status::ready : Status::failing}};
+    // Voice commands are checked only while the user has them on.
+    if (r.voiceEnabled) checks.push_back({Item::voice, r.voiceListening ? Status::ready : Status::failing});
+    return checks;
 }
 
 QString label(Item item) {
@@ -38,6 +43,7 @@ QString label(Item item) {
     case Item::camera: return tr("CAMERA");
     case Item::input: return tr("INPUT");
     case Item::disk: return tr("DISK");
+    case Item::voice: return tr("VOICE");
     }
     return {};
 }
@@ -56,6 +62,9 @@ QString advice(Item item) {
     case Item::disk:
         return tr("Less than 2 GB is free where your projects are kept. Free some space; the File Manager shows the "
                   "folder.");
+    case Item::voice:
+        return tr("Voice commands can't hear a microphone: check that PulseAudio lists one, or switch them off in the "
+                  "menu (,).");
     }
     return {};
 }
@@ -79,14 +88,15 @@ QString mark(Preflight::Status status) {
 
 } // namespace
 
-PreflightRow::PreflightRow(HUDModel& model, FileReveal* reveal, QWidget* parent)
-    : QWidget(parent), model_(model), reveal_(reveal) {
+PreflightRow::PreflightRow(HUDModel& model, FileReveal* reveal, VoiceCommands* voice, QWidget* parent)
+    : QWidget(parent), model_(model), reveal_(reveal), voice_(voice) {
     setObjectName(QStringLiteral("hud.preflight"));
     setAccessibleName(tr("Pre-flight checks"));
     setMouseTracking(true);
     connect(&model, &HUDModel::changed, this, &PreflightRow::refresh);
     if (Permissions* permissions = model.permissions())
         connect(permissions, &Permissions::grantedChanged, this, &PreflightRow::refresh);
+    if (voice) connect(voice, &VoiceCommands::changed, this, &PreflightRow::refresh);
     refresh();
 }
 
@@ -95,7 +105,10 @@ bool PreflightRow::cameraOpens() {
     if (!id) return false;
     if (probedCamera_ == id) return cameraOpened_;
     probedCamera_ = id;
-    cameraOpened_ = false;
+    // The lens already runs it: a second open of a streaming camera would fail.
+    const HUDCameraPreview& lens = model_.cameraPreview();
+    cameraOpened_ = lens.isRunning() && lens.deviceID() == id;
+    if (cameraOpened_) return true;
     try {
         for (const CaptureDeviceInfo& camera : model_.devices().devices(CaptureKind::camera))
             if (camera.id == *id) cameraOpened_ = model_.devices().open(CaptureKind::camera, camera) != nullptr;
@@ -118,6 +131,8 @@ Preflight::Readings PreflightRow::readings() const {
     r.cameraOpens = cameraOpened_ && probedCamera_ == options.cameraID;
     r.inputWatched = granted(PermissionKind::inputMonitoring);
     r.freeBytes = model_.freeBytes();
+    r.voiceEnabled = voice_ && voice_->enabled();
+    r.voiceListening = voice_ && voice_->listening();
     return r;
 }
 
@@ -148,18 +163,27 @@ void PreflightRow::fix(Preflight::Item item) {
         model_.restartMicMonitor();
         break;
     case Preflight::Item::camera:
+        model_.resumePreviews();
         probedCamera_.reset();
         break;
     case Preflight::Item::disk:
         if (reveal_) reveal_->reveal(ProjectStore::projectsRoot());
         break;
+    case Preflight::Item::voice:
+        // Switching on again listens afresh, or leaves the reason it cannot.
+        if (voice_) voice_->setEnabled(true);
+        break;
     }
     refresh();
     const auto check = std::find_if(checks_.begin(), checks_.end(), [item](const auto& c) { return c.item == item; });
-    if (check != checks_.end() && check->status == Preflight::Status::failing) {
-        advice_ = Preflight::advice(item);
-        emit adviceChanged(advice_);
-    }
+    if (check == checks_.end() || check->status != Preflight::Status::failing) return;
+    if (item == Preflight::Item::voice && voice_ && voice_->problem()) return say(*voice_->problem());
+    say(Preflight::advice(item));
+}
+
+void PreflightRow::say(const QString& advice) {
+    advice_ = advice;
+    emit adviceChanged(advice_);
 }
 
 std::vector<std::pair<Preflight::Item, QRectF>> PreflightRow::layoutChecks() const {

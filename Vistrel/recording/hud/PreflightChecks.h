@@ -2,8 +2,8 @@
 
 // Whether a take will work before it starts, as this computer can tell: the X server grabs the
 // screen (Composite and MIT-SHM), the chosen microphone is a PulseAudio source that delivers a
-// level, the chosen camera opens, input can be watched (XInput 2.2), and there is room for a
-// take on the disk that holds the projects. A check that fails offers a fix: it probes again
+// level, the chosen camera opens, input can be watched (XInput 2.2), there is room for a take on
+// the disk that holds the projects, and, when they are on, the voice commands listen. A check that fails offers a fix: it probes again
 // and, where nothing here can mend it, says what to do.
 
 #include "Vistrel/recording/hud/HUDModel.h"
@@ -16,10 +16,11 @@
 namespace vistrel {
 
 class FileReveal;
+class VoiceCommands;
 
 namespace Preflight {
 
-enum class Item { screen, microphone, camera, input, disk };
+enum class Item { screen, microphone, camera, input, disk, voice };
 enum class Status { ready, failing, notInUse };
 
 struct Check {
@@ -37,10 +38,12 @@ struct Readings {
     bool cameraOpens = false;
     bool inputWatched = true;
     std::optional<qint64> freeBytes; // none: unknown, counted as enough
+    bool voiceEnabled = false;
+    bool voiceListening = false;
 };
 
 std::vector<Check> evaluate(const Readings& readings);
-// "SCREEN", "MIC", "CAMERA", "INPUT", "DISK".
+// "SCREEN", "MIC", "CAMERA", "INPUT", "DISK", "VOICE".
 QString label(Item item);
 // What to do when the check fails and probing again did not help.
 QString advice(Item item);
@@ -52,7 +55,8 @@ QString advice(Item item);
 class PreflightRow : public QWidget {
     Q_OBJECT
 public:
-    PreflightRow(HUDModel& model, FileReveal* reveal, QWidget* parent = nullptr);
+    // `voice`: the voice commands, checked while they are switched on; none: never.
+    PreflightRow(HUDModel& model, FileReveal* reveal, VoiceCommands* voice = nullptr, QWidget* parent = nullptr);
 
     // The readings now: the permissions' probes, the model's meter and camera, the free space.
     Preflight::Readings readings() const;
@@ -60,6 +64,8 @@ public:
     // Runs the fix of a failing check.
     void fix(Preflight::Item item);
     const QString& adviceText() const { return advice_; }
+    // Shows `advice` on the advice line, as a fix that could not mend something does.
+    void say(const QString& advice);
 
     QSize sizeHint() const override;
 
@@ -80,6 +86,7 @@ private:
 
     HUDModel& model_;
     FileReveal* reveal_;
+    VoiceCommands* voice_;
     std::vector<Preflight::Check> checks_;
     QString advice_;
     std::optional<QString> probedCamera_;

@@ -1,6 +1,7 @@
 #include "Vistrel/recording/hud/TargetLock.h"
 
 #include "Vistrel/recording/hud/TargetLockLayer.h"
+#include "Vistrel/recording/overlays/OverlaySession.h"
 #include "Vistrel/recording/panel/WindowPicker.h"
 
 #include <QCursor>
@@ -42,6 +43,9 @@ TargetLock::TargetLock(std::vector<Target> targets, QString prompt, Completion c
 }
 
 void TargetLock::begin() {
+    OverlaySession::begin(this, [self = QPointer<TargetLock>(this)] {
+        if (self) self->cancel();
+    });
     const QPoint pointer = QCursor::pos();
     QPointer<FloatingPanel> key;
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -88,6 +92,7 @@ void TargetLock::cancel() {
 
 void TargetLock::finish(std::optional<Target> target) {
     if (!completion_) return;
+    OverlaySession::end(this);
     tracker_.stop();
     for (const QPointer<FloatingPanel>& layer : layers_) {
         if (!layer) continue;

@@ -2,6 +2,7 @@
 
 #include "Vistrel/platform/DesktopCompositing.h"
 #include "Vistrel/recording/overlays/AreaSelection.h"
+#include "Vistrel/recording/overlays/OverlaySession.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -20,6 +21,9 @@ AreaSelector* AreaSelector::select(const DisplayScreens& screens, const DesktopC
 }
 
 void AreaSelector::begin(const DisplayScreens& screens, const DesktopCompositing& compositing) {
+    OverlaySession::begin(this, [self = QPointer<AreaSelector>(this)] {
+        if (self) self->finish(std::nullopt);
+    });
     const bool composites = compositing.isCompositing();
     QPointer<AreaSelectionView> keyboardLayer;
     for (QScreen* screen : QGuiApplication::screens()) {
@@ -51,6 +55,7 @@ void AreaSelector::begin(const DisplayScreens& screens, const DesktopCompositing
 }
 
 void AreaSelector::finish(std::optional<Answer> answer) {
+    OverlaySession::end(this);
     for (const QPointer<AreaSelectionView>& window : windows_) {
         if (!window) continue;
         window->releaseKeyboard();

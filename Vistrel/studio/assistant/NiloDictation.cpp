@@ -1,6 +1,6 @@
 #include "Vistrel/studio/assistant/NiloDictation.h"
 
-#include "Vistrel/capture/SampleTime.h"
+#include "Vistrel/capture/MonoDownmix.h"
 #include "Vistrel/platform/CaptureDevices.h"
 
 #include "Render/platform/Transcriber.h"
@@ -11,26 +11,8 @@
 #include <QPointer>
 #include <QThreadPool>
 
-#include <cmath>
 
 namespace vistrel {
-namespace {
-
-// Mono at the recogniser's rate, by averaging the channels and stepping through the frames.
-void appendResampled(const AudioSample& sound, std::vector<float>& into) {
-    if (sound.channels <= 0 || sound.sampleRate <= 0) return;
-    const std::int64_t frames = sound.frameCount();
-    const double step = double(sound.sampleRate) / Transcriber::kSampleRate;
-    for (double at = 0; at < double(frames); at += step) {
-        const std::int64_t frame = std::int64_t(at);
-        float sum = 0;
-        for (int c = 0; c < sound.channels; ++c) sum += sound.samples[std::size_t(frame * sound.channels + c)];
-        into.push_back(sum / float(sound.channels));
-    }
-}
-
-} // namespace
-
 NiloDictation::NiloDictation(QObject* parent) : QObject(parent) {
     silence_.setSingleShot(true);
     silence_.setInterval(silenceMs);
@@ -80,7 +62,7 @@ void NiloDictation::start(Field field, const QString& text) {
     CaptureStream::Callbacks callbacks;
     callbacks.audio = [heard](AudioSample sound) {
         const std::lock_guard lock(heard->mutex);
-        appendResampled(sound, heard->samples);
+        appendMonoDownmix(sound, Transcriber::kSampleRate, heard->samples);
     };
     // A microphone that fails or goes away ends listening.
     QPointer<NiloDictation> self(this);

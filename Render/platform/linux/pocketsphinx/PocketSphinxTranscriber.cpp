@@ -1,5 +1,6 @@
 #include "Render/platform/linux/pocketsphinx/PocketSphinxTranscriber.h"
 
+#include "Render/platform/linux/pocketsphinx/PocketSphinxSetup.h"
 #include "Render/platform/linux/pocketsphinx/SpeechStretches.h"
 #include "VistrelCore/support/CancellationError.h"
 
@@ -11,7 +12,6 @@
 #include <cmath>
 #include <cstdint>
 #include <memory>
-#include <mutex>
 
 namespace vistrel {
 namespace {
@@ -19,26 +19,17 @@ namespace {
 constexpr int framesPerSecond = 100; // the model's feature rate
 constexpr std::size_t chunkSamples = Transcriber::kSampleRate / 4;
 
-QString hmmFolder(const QString& folder) {
-    return folder + QStringLiteral("/en-us");
-}
+using PocketSphinxSetup::acousticModel;
+using PocketSphinxSetup::Decoder;
+using PocketSphinxSetup::dictionary;
+
 QString languageModel(const QString& folder) {
     return folder + QStringLiteral("/en-us.lm.bin");
 }
-QString dictionary(const QString& folder) {
-    return folder + QStringLiteral("/cmudict-en-us.dict");
-}
-
-struct DecoderDeleter {
-    void operator()(ps_decoder_t* decoder) const { ps_free(decoder); }
-};
-using Decoder = std::unique_ptr<ps_decoder_t, DecoderDeleter>;
 
 Decoder makeDecoder(const QString& folder) {
-    // The library's logging and argument parsing keep global state.
-    static std::mutex initMutex;
-    const std::lock_guard lock(initMutex);
-    const QByteArray hmm = hmmFolder(folder).toLocal8Bit();
+    const std::lock_guard lock(PocketSphinxSetup::mutex());
+    const QByteArray hmm = acousticModel(folder).toLocal8Bit();
     const QByteArray lm = languageModel(folder).toLocal8Bit();
     const QByteArray dict = dictionary(folder).toLocal8Bit();
     cmd_ln_t* config =
@@ -61,15 +52,6 @@ std::optional<QString> spokenWord(const char* text) {
     return word;
 }
 
-std::vector<std::int16_t> toPcm(std::span<const float> samples) {
-    std::vector<std::int16_t> pcm(samples.size());
-    std::transform(samples.begin(), samples.end(), pcm.begin(), [](float s) {
-        const float clamped = std::isfinite(s) ? std::clamp(s, -1.0f, 1.0f) : 0.0f;
-        return std::int16_t(std::lround(clamped * 32767.0f));
-    });
-    return pcm;
-}
-
 } // namespace
 
 std::shared_ptr<Transcriber> Transcriber::system() {
@@ -77,7 +59,7 @@ std::shared_ptr<Transcriber> Transcriber::system() {
 }
 
 std::shared_ptr<PocketSphinxTranscriber> PocketSphinxTranscriber::make(const QString& modelFolder) {
-    const bool complete = QFileInfo(hmmFolder(modelFolder)).isDir() &&
+    const bool complete = QFileInfo(acousticModel(modelFolder)).isDir() &&
                           QFileInfo::exists(languageModel(modelFolder)) &&
                           QFileInfo::exists(dictionary(modelFolder));
     if (!complete) return nullptr;
@@ -107,7 +89,7 @@ std::vector<Transcript::Word> PocketSphinxTranscriber::recognize(std::span<const
     std::size_t done = 0;
     for (const auto& stretch : stretches) {
         const std::vector<std::int16_t> pcm =
-            toPcm(samples.subspan(stretch.begin, stretch.end - stretch.begin));
+            PocketSphinxSetup::pcm(samples.subspan(stretch.begin, stretch.end - stretch.begin));
         // Each stretch is a stream of its own: word frames then count from the stretch's start,
         // not on from the stretch before.
         ps_start_stream(decoder.get());

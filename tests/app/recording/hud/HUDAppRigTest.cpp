@@ -1,20 +1,31 @@
 // The application itself on a private desktop: its show-HUD hot key brings up the console on the
 // X server (a picture of it is written for review), the console takes the keyboard, and Escape
-// puts it away again.
+// puts it away again. A window locked from the console is recorded while the console shrinks
+// into the pill over it, and no frame of the take shows either of them.
 
+#include "Render/media/MediaTime.h"
+#include "Render/media/VideoDecoder.h"
+#include "Render/media/VideoFrame.h"
+
+#include "tests/app/recording/hud/SummonHUD.h"
 #include "tests/app/shell/RigAppFixture.h"
+#include "tests/support/PatternWindow.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDir>
 #include <QThread>
 
+#include <algorithm>
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace vistrel {
 namespace {
 
-constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kH = 0x68, kEscape = 0xff1b;
+constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kP = 0x70, kR = 0x72, kEscape = 0xff1b,
+                        kTwo = 0x32, kReturn = 0xff0d;
 
 using HUDAppRigTest = RigAppFixture;
 
@@ -22,21 +33,70 @@ TEST_F(HUDAppRigTest, TheHotKeyShowsTheConsoleAndEscapePutsItAway) {
     launch();
     const X11Windows screen(rig.display());
     SyntheticInput input(rig.display());
-    // The hot keys are grabbed once the launch's recovery is done; press until the console shows.
-    std::optional<X11Windows::Window> hud;
-    for (int attempt = 0; attempt < 20 && !hud; ++attempt) {
-        input.keys({kControl, kAlt, kSuper, kH});
-        hud = screen.waitFor(QStringLiteral("Vistrel HUD"), 500);
-    }
+    const std::optional<X11Windows::Window> hud = hudtest::summonHUD(rig);
     ASSERT_TRUE(hud) << "the show-HUD hot key never brought the console up";
     EXPECT_EQ(hud->geometry.size(), QSize(680, 404));
-    QThread::msleep(600); // the dial settles
     const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/hud");
     QDir().mkpath(folder);
     screen.grabScreen().copy(hud->geometry.adjusted(-20, -20, 20, 20)).save(folder + QStringLiteral("/hud-on-x11.png"));
 
     input.keys({kEscape});
     EXPECT_TRUE(screen.waitFor(QStringLiteral("Vistrel HUD"), 5000, false)) << "Escape left the console up";
+}
+
+TEST_F(HUDAppRigTest, ALockedWindowIsRecordedWithoutTheConsoleOrThePillInAnyFrame) {
+    // The window to record fills the screen, so the console and the pill sit over it.
+    PatternWindow helper(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight),
+                                         .title = QStringLiteral("Pattern")});
+    launch();
+    const X11Windows screen(rig.display());
+    SyntheticInput input(rig.display());
+    ASSERT_TRUE(hudtest::summonHUD(rig)) << "the show-HUD hot key never brought the console up";
+
+    // 2 chooses a window: the lock comes up, a click on the pattern locks it, the console returns.
+    input.keys({kTwo});
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Target lock"), 5000)) << "no target lock";
+    input.moveTo({300, 900});
+    QThread::msleep(400);
+    input.click();
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel HUD"), 5000)) << "the console did not come back";
+    QThread::msleep(300);
+    input.keys({kReturn});
+    ASSERT_TRUE(waitForPackage(RecordingState::recording, 20000)) << "the take never started";
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Recording controls"), 10000)) << "no pill";
+    EXPECT_TRUE(screen.waitFor(QStringLiteral("Vistrel HUD"), 5000, false)) << "the console stayed up";
+    QThread::msleep(2500);
+    input.keys({kControl, kAlt, kSuper, kP}); // pause
+    QThread::msleep(800);
+    input.keys({kControl, kAlt, kSuper, kP}); // resume
+    QThread::msleep(1500);
+    input.keys({kControl, kAlt, kSuper, kR});
+    const std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 90000);
+    ASSERT_TRUE(take) << "the take never became ready";
+    const Project project = take->load();
+    EXPECT_EQ(project.capture.pixelWidth, DesktopRig::kWidth);
+    EXPECT_TRUE(project.capture.targetDescription.contains(QStringLiteral("Pattern")))
+        << project.capture.targetDescription.toStdString();
+
+    VideoDecoder decoder(take->fileURL(QStringLiteral("screen.mov")));
+    int frames = 0;
+    for (double t = 0; t < project.sourceDuration - 0.05; t += 1.0 / 30, ++frames) {
+        const std::shared_ptr<const VideoFrame> frame = decoder.frameAt(*MediaTime::fromSeconds(t));
+        ASSERT_TRUE(frame) << t;
+        const QImage picture = frame->image();
+        for (int y = PatternWindow::kCellHeight / 2; y < picture.height(); y += PatternWindow::kCellHeight / 2)
+            for (int x = PatternWindow::kCellWidth / 2; x < picture.width(); x += PatternWindow::kCellWidth / 2) {
+                const QPoint local = PatternWindow::cellCentre({x, y});
+                const QColor expected(PatternWindow::colourAt(local));
+                const QColor seen = picture.pixelColor(local);
+                const int off = std::max({std::abs(seen.red() - expected.red()),
+                                          std::abs(seen.green() - expected.green()),
+                                          std::abs(seen.blue() - expected.blue())});
+                ASSERT_LE(off, 16) << "frame at " << t << " s shows something over the window at " << local.x()
+                                   << "," << local.y();
+            }
+    }
+    EXPECT_GT(frames, 90);
 }
 
 } // namespace

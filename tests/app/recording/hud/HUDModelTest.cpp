@@ -2,18 +2,23 @@
 // what a cancelled lock leaves, the labels and the storage estimate, mute and unmute, the key
 // table, the menus' entries, the lockable windows, the pre-flight rules and the pill's clock.
 
+#include "Vistrel/recording/hud/BootChirp.h"
+#include "Vistrel/recording/hud/HUDCameraPreview.h"
 #include "Vistrel/recording/hud/HUDMenus.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDView.h"
 #include "Vistrel/recording/hud/PreflightChecks.h"
 #include "Vistrel/recording/hud/RecordingPill.h"
 #include "Vistrel/recording/hud/TargetLock.h"
+#include "Vistrel/recording/hud/VoiceCommands.h"
 
 #include "tests/app/recording/hud/HUDFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QKeyEvent>
 #include <QScreen>
 
@@ -202,6 +207,55 @@ TEST_F(HUDModelTest, TheStatusStripNamesWhatTheUserMustDoFirst) {
     EXPECT_EQ(view.status().color, VColor::coral);
 }
 
+TEST_F(HUDModelTest, TheLensRunsTheChosenCameraOnlyWhileTheConsoleShowsIt) {
+    devices.cameras.push_back({QStringLiteral("cam-2"), QStringLiteral("Desk Camera")});
+    recorder->options.cameraID = QStringLiteral("cam-1");
+    HUDModel model(modelServices());
+    EXPECT_TRUE(devices.log.isEmpty()) << "nothing runs before the console shows";
+    model.startObserving();
+    model.chooseCamera(QStringLiteral("cam-1"));
+    EXPECT_EQ(devices.log.filter(QStringLiteral("cam-")),
+              QStringList{QStringLiteral("open cam-1")}) << "the same camera keeps its stream";
+    devices.opened.at(QStringLiteral("cam-1"))->push(QImage(64, 48, QImage::Format_RGB32), SampleTime{});
+    ASSERT_TRUE(paneltest::waitUntil([&] { return !model.cameraPreview().picture().isNull(); }));
+
+    model.chooseCamera(QStringLiteral("cam-2"));
+    EXPECT_TRUE(model.cameraPreview().picture().isNull()) << "no picture of the camera before";
+    model.chooseCamera(std::nullopt);
+    model.chooseCamera(QStringLiteral("cam-1"));
+    model.stopObserving();
+    EXPECT_EQ(devices.log.filter(QStringLiteral("cam-")),
+              (QStringList{QStringLiteral("open cam-1"), QStringLiteral("stop cam-1"), QStringLiteral("open cam-2"),
+                           QStringLiteral("stop cam-2"), QStringLiteral("open cam-1"), QStringLiteral("stop cam-1")}));
+    EXPECT_FALSE(model.cameraPreview().isRunning());
+}
+
+TEST_F(HUDModelTest, ADeviceThatCannotBeUsedIsOfferedAccessWhichSaysHowToAllowIt) {
+    probes->granted[PermissionKind::camera] = false;
+    permissions.refresh();
+    HUDController hud({.model = modelServices()});
+    hud.show();
+    const auto titles = [](const std::vector<HUDMenuEntry>& entries) {
+        QStringList all;
+        for (const HUDMenuEntry& entry : entries) all << entry.title;
+        return all;
+    };
+    EXPECT_FALSE(titles(HUDMenus::microphone(hud.model(), [] {})).contains(QStringLiteral("Allow microphone access…")));
+    int asked = 0;
+    const std::vector<HUDMenuEntry> cameras = HUDMenus::camera(hud.model(), [&asked] { ++asked; });
+    ASSERT_EQ(titles(cameras).back(), QStringLiteral("Allow camera access…"));
+    cameras.back().handler();
+    EXPECT_EQ(asked, 1);
+
+    // Through the console: probing again does not help, so the console says what to do.
+    hud.showCameraMenu();
+    QMenu* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_TRUE(menu);
+    menu->actions().back()->trigger();
+    menu->close();
+    EXPECT_EQ(hud.panel()->view()->checks()->adviceText(), Permissions::howToGrant(PermissionKind::camera));
+}
+
 TEST_F(HUDModelTest, TheMenusOfferTheDevicesAndPresetsAsTheyAre) {
     HUDModel model(modelServices());
     recorder->presetID = QStringLiteral("builtin.tutorial");
@@ -224,6 +278,28 @@ TEST_F(HUDModelTest, TheMenusOfferTheDevicesAndPresetsAsTheyAre) {
     EXPECT_EQ(cameras[1].checked, true) << "Camera off";
     cameras[2].handler();
     EXPECT_EQ(recorder->options.cameraID, QStringLiteral("cam-1"));
+    // The main menu: the GIF entry, the voice and boot sound switches and, below them, why voice
+    // commands cannot listen.
+    VoiceCommands voice({.settings = settings, .languageKnown = [] { return true; }});
+    voice.setEnabled(true);
+    BootChirp chirp(settings, {});
+    int gifs = 0;
+    const std::vector<HUDMenuEntry> main =
+        HUDMenus::main(model, {.recordGIF = [&gifs] { ++gifs; }, .voice = &voice, .chirp = &chirp});
+    QStringList titles2;
+    for (const HUDMenuEntry& entry : main) titles2 << entry.title;
+    const qsizetype gif = titles2.indexOf(QStringLiteral("Record a GIF of an area…"));
+    ASSERT_GE(gif, 0);
+    main[std::size_t(gif)].handler();
+    EXPECT_EQ(gifs, 1);
+    const qsizetype sound = titles2.indexOf(QStringLiteral("Boot sound"));
+    ASSERT_GE(sound, 0);
+    EXPECT_EQ(main[std::size_t(sound)].checked, false);
+    main[std::size_t(sound)].handler();
+    EXPECT_TRUE(chirp.enabled());
+    ASSERT_TRUE(voice.problem());
+    EXPECT_EQ(titles2.value(sound + 1), *voice.problem()) << "the voice problem shows under Boot sound";
+    EXPECT_FALSE(voice.enabled());
 }
 
 TEST(TargetLockTest, OnlyOtherApplicationsLargeWindowsCanBeLockedAndTheFrontOneWins) {
@@ -274,6 +350,11 @@ TEST(PreflightTest, EachCheckReadsItsOwnCondition) {
         EXPECT_EQ(statusOf(broken, item), Status::failing) << Preflight::label(item).toStdString();
     broken.freeBytes = RecordingController::kMinimumStartBytes;
     EXPECT_EQ(statusOf(broken, Item::disk), Status::ready);
+    EXPECT_EQ(statusOf(broken, Item::voice), Status::notInUse) << "voice commands are off";
+    broken.voiceEnabled = true;
+    EXPECT_EQ(statusOf(broken, Item::voice), Status::failing) << "on, but not listening";
+    broken.voiceListening = true;
+    EXPECT_EQ(statusOf(broken, Item::voice), Status::ready);
 }
 
 TEST(RecordingPillTest, TheClockDropsFractionsAndGrowsHoursAfterAnHour) {

@@ -5,6 +5,7 @@
 
 #include "Vistrel/design/theme/ThemeContext.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QImage>
 #include <QWidget>
@@ -35,6 +36,9 @@ inline void savePicture(QWidget& widget, const QString& name, const ResolvedThem
     const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/hud"));
     QDir().mkpath(folder.path());
     ThemeContext::fix(&widget, theme);
+    // The theme's fonts size the layout anew before the picture is taken.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     const QRect area = part.isNull() ? widget.rect() : part;
     QImage image(area.size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);

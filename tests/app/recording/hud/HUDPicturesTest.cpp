@@ -1,10 +1,16 @@
 // Pictures of the console at rest and with failing pre-flight checks, and what a fix does: a
 // check that probing again cannot mend says what to do instead of the key legend.
 
+#include "Vistrel/platform/testing/FakeCaptureDevices.h"
+#include "Vistrel/recording/hud/HUDBootSweep.h"
+#include "Vistrel/recording/hud/HUDCard.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDView.h"
 #include "Vistrel/recording/hud/PreflightChecks.h"
+#include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/recording/hud/SourceDial.h"
+
+#include "Render/platform/PhraseRecognizer.h"
 
 #include "tests/app/recording/hud/HUDFixture.h"
 #include "tests/app/recording/hud/HUDPictures.h"
@@ -12,6 +18,7 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QElapsedTimer>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -20,6 +27,21 @@ namespace {
 
 class HUDPicturesTest : public storetest::StoreTest, protected hudtest::HUDFixture {
 protected:
+    // A camera's picture: a warm face-sized disc on a cool backdrop, its left half marked so the
+    // mirroring shows.
+    static QImage cameraPicture() {
+        QImage picture(640, 480, QImage::Format_RGB32);
+        picture.fill(QColor(0x3c, 0x5a, 0x78));
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0xe0, 0xb0, 0x90));
+        painter.drawEllipse(QPointF(320, 250), 120, 150);
+        painter.setBrush(QColor(0xf0, 0xd0, 0x40));
+        painter.drawRect(0, 0, 80, 480);
+        return picture;
+    }
+
     // The dial grows in as the console opens; pictures show it settled.
     static void letTheDialSettle() {
         QElapsedTimer clock;
@@ -37,11 +59,29 @@ TEST_F(HUDPicturesTest, TheConsoleAtRest) {
     hud.show();
     HUDView& view = *hud.panel()->view();
     EXPECT_EQ(view.status().text, QStringLiteral("SYS NOMINAL"));
+    // The chosen camera's picture shows in the lens.
+    ASSERT_TRUE(devices.opened.count(QStringLiteral("cam-1"))) << "the lens does not run the camera";
+    // Probing again while the lens runs the camera opens it no second time.
+    const qsizetype opens = devices.log.filter(QStringLiteral("open cam-1")).size();
+    view.checks()->fix(Preflight::Item::camera);
+    EXPECT_EQ(devices.log.filter(QStringLiteral("open cam-1")).size(), opens);
+    devices.opened.at(QStringLiteral("cam-1"))->push(cameraPicture(), SampleTime{});
     letTheDialSettle();
+    EXPECT_FALSE(view.cameraCard()->content().lensPicture.isNull());
     EXPECT_EQ(view.legendText(),
               QStringLiteral("1–3 source, ↵ start, N notes, M mute, Esc close, Ctrl+Alt+Super+H summon anywhere"));
     for (const auto& [name, theme] : hudtest::reviewThemes())
         hudtest::savePicture(view, QStringLiteral("hud-idle-") + name, theme);
+
+    // Half-way through the opening the scan line is half-way down and half of each text shows.
+    view.bootSweep()->setProgress(0.5);
+    EXPECT_EQ(view.shownStatus(), QStringLiteral("SYS NO"));
+    EXPECT_TRUE(view.bootSweep()->isVisible());
+    for (const auto& [name, theme] : hudtest::reviewThemes())
+        hudtest::savePicture(view, QStringLiteral("hud-opening-") + name, theme);
+    view.bootSweep()->setProgress(1);
+    EXPECT_EQ(view.shownStatus(), QStringLiteral("SYS NOMINAL"));
+    EXPECT_FALSE(view.bootSweep()->isVisible());
 }
 
 TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
@@ -50,7 +90,14 @@ TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
     freeBytes = 1'000'000'000;
     recorder->options.cameraID = QStringLiteral("cam-1");
     devices.failing.insert(QStringLiteral("cam-1"));
-    HUDController hud({.model = modelServices()});
+    // Voice commands are on, but there is no microphone to hear.
+    FakeCaptureDevices noMicrophones;
+    settings->setText(VoiceCommands::enabledKey, QStringLiteral("true"));
+    VoiceCommands voice({.devices = &noMicrophones,
+                         .recognizer = PhraseRecognizer::system(VoiceCommands::phrases()),
+                         .settings = settings,
+                         .languageKnown = [] { return true; }});
+    HUDController hud({.model = modelServices(), .voice = &voice});
     hud.show();
     HUDView& view = *hud.panel()->view();
     const auto status = [&view](Preflight::Item item) {
@@ -62,6 +109,9 @@ TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
     EXPECT_EQ(status(Preflight::Item::camera), Preflight::Status::failing);
     EXPECT_EQ(status(Preflight::Item::disk), Preflight::Status::failing);
     EXPECT_EQ(status(Preflight::Item::microphone), Preflight::Status::notInUse);
+    EXPECT_EQ(status(Preflight::Item::voice), Preflight::Status::failing);
+    view.checks()->fix(Preflight::Item::voice);
+    EXPECT_EQ(view.checks()->adviceText(), voice.problem().value_or(QString())) << "the fix says why it cannot listen";
     EXPECT_EQ(view.status().text, QStringLiteral("SCREEN ACCESS NEEDED"));
 
     view.checks()->fix(Preflight::Item::camera);

@@ -1,9 +1,12 @@
 // Dragging out an area on the selection layers (offscreen, with synthesised mouse events): the
 // answer is in desktop coordinates and clipped to the screen, small drags and clicks change
-// nothing and leave the layers up, Escape answers nothing and takes every layer away.
+// nothing and leave the layers up, Escape answers nothing and takes every layer away; and only
+// one overlay (a selection or the target lock) is ever up.
 
 #include "Vistrel/platform/testing/FakeDesktopCompositing.h"
+#include "Vistrel/recording/hud/TargetLock.h"
 #include "Vistrel/recording/overlays/AreaSelector.h"
+#include "Vistrel/recording/overlays/OverlaySession.h"
 
 #include "tests/support/QStringPrinter.h"
 
@@ -103,6 +106,28 @@ TEST_F(AreaSelectorTest, SmallDragsAndClicksLeaveTheSelectionOpenAndEscapeCancel
     settle();
     EXPECT_TRUE(layer.isNull());
     EXPECT_TRUE(selector.isNull());
+}
+
+TEST_F(AreaSelectorTest, ANewOverlayCancelsTheOneUpBeforeItSoOnlyOneIsEverOnScreen) {
+    std::vector<std::optional<TargetLock::Target>> picks;
+    QPointer<TargetLock> lock(TargetLock::pick({}, QStringLiteral("Click a window"),
+                                                [&picks](std::optional<TargetLock::Target> target) { picks.push_back(target); }));
+    EXPECT_EQ(OverlaySession::current(), lock.data());
+
+    QPointer<AreaSelector> first(open());
+    EXPECT_EQ(picks, std::vector<std::optional<TargetLock::Target>>{std::nullopt}) << "the lock answers nothing";
+    EXPECT_EQ(OverlaySession::current(), first.data());
+    QPointer<AreaSelector> second(open());
+    EXPECT_EQ(answers, 1) << "the first selection answers nothing";
+    EXPECT_FALSE(last);
+    settle();
+    EXPECT_TRUE(lock.isNull());
+    EXPECT_TRUE(first.isNull());
+    ASSERT_EQ(second->windows().size(), std::size_t(QGuiApplication::screens().size()));
+    drag(*second->windows().front(), {100, 100}, {400, 300});
+    EXPECT_EQ(answers, 2);
+    EXPECT_TRUE(last);
+    EXPECT_EQ(OverlaySession::current(), nullptr);
 }
 
 } // namespace

@@ -1,0 +1,26 @@
+#pragma once
+
+// The one full-screen overlay that may be up at a time: the target lock or an area selection.
+// Beginning an overlay cancels the one before it, so an earlier pick or selection answers
+// nothing before the new one shows, and two overlays never fight over the keyboard and the
+// pointer. Main thread only.
+
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+namespace vistrel {
+
+namespace OverlaySession {
+
+// `overlay` is now the current overlay; the previous one, if any, is cancelled first.
+void begin(QObject* overlay, std::function<void()> cancel);
+// The overlay is done; nothing when it is no longer the current one.
+void end(QObject* overlay);
+// The overlay on screen, if any.
+QObject* current();
+
+} // namespace OverlaySession
+
+} // namespace vistrel
