@@ -34,6 +34,17 @@ VLabel* hint(const QString& text, QWidget* parent) {
     return new VLabel(text, VLabel::hint(), parent);
 }
 
+VChipGrid* labelledChips(const QString& label, const QList<VChipGrid::Option>& options, int columns, QBoxLayout* into,
+                         QWidget* parent) {
+    auto* group = new QWidget(parent);
+    auto* groupColumn = column(group, 4);
+    groupColumn->addWidget(new VLabel(label, VLabel::Options{.size = 12, .color = VColor::muted}, group));
+    auto* chips = new VChipGrid(options, {}, columns, label, group);
+    groupColumn->addWidget(chips);
+    into->addWidget(group);
+    return chips;
+}
+
 QWidget* toggleRow(const QString& title, const QString& help, VToggle*& toggle, QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* line = new QHBoxLayout(row);

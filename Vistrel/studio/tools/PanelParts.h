@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vistrel/design/controls/VCard.h"
+#include "Vistrel/design/controls/VChipGrid.h"
 
 #include <QString>
 
@@ -27,6 +28,10 @@ VCard* card(const std::optional<QString>& title, QWidget* content, QWidget* pare
 void setCardTitle(VCard* card, const QString& title);
 // A muted hint that wraps.
 VLabel* hint(const QString& text, QWidget* parent = nullptr);
+// Chips for one of a few values under a small muted caption `label` (also the chips' spoken
+// group name), added to `into`.
+VChipGrid* labelledChips(const QString& label, const QList<VChipGrid::Option>& options, int columns, QBoxLayout* into,
+                         QWidget* parent);
 // A switch with its title over a help line, the switch at the right.
 QWidget* toggleRow(const QString& title, const QString& help, VToggle*& toggle, QWidget* parent = nullptr);
 // Calls `refresh` now and after every change of the project, the selections or the pause

@@ -9,6 +9,8 @@
 #include "Vistrel/studio/tools/CaptionsPanel.h"
 #include "Vistrel/studio/tools/CutPanel.h"
 #include "Vistrel/studio/tools/KeysPanel.h"
+#include "Vistrel/studio/tools/OverlaysPanel.h"
+#include "Vistrel/studio/tools/SelectionCard.h"
 #include "Vistrel/studio/tools/ToolsBackLink.h"
 #include "Vistrel/studio/tools/ToolsHome.h"
 #include "Vistrel/studio/tools/UnbuiltToolPanel.h"
@@ -34,9 +36,15 @@ ToolsTab::ToolsTab(EditorModel& model, StudioState& studio, QWidget* parent)
     column_->setContentsMargins(12, 12, 12, 12);
     column_->setSpacing(10);
     setWidget(inner);
+    // The inspector stands above the home or the panel whenever something is selected.
+    selectionSlot_ = new QWidget(inner);
+    PanelParts::column(selectionSlot_, 0);
+    column_->addWidget(selectionSlot_);
     hadRange_ = model_.session().rangeSelection().has_value();
     connect(&studio_, &StudioState::changed, this, &ToolsTab::showTool);
     connect(&model_.session(), &EditorSession::rangeSelectionChanged, this, &ToolsTab::rangeSelectionChanged);
+    connect(&model_.session(), &EditorSession::selectionChanged, this, &ToolsTab::showSelection);
+    showSelection();
     showTool();
 }
 
@@ -52,6 +60,8 @@ QWidget* ToolsTab::makePanel(StudioTool tool) {
         return new KeysPanel(model_);
     case StudioTool::captions:
         return new CaptionsPanel(model_);
+    case StudioTool::overlays:
+        return new OverlaysPanel(model_);
     default:
         return new UnbuiltToolPanel(tool);
     }
@@ -61,7 +71,7 @@ void ToolsTab::showTool() {
     const std::optional<StudioTool> tool = studio_.tool();
     if (shown_ && *shown_ == tool) return;
     shown_ = tool;
-    PanelParts::clear(column_);
+    PanelParts::clear(column_, 1);
     if (tool) {
         auto* back = new ToolsBackLink;
         connect(back, &QAbstractButton::clicked, this, [this] { studio_.closeTool(); });
@@ -73,6 +83,17 @@ void ToolsTab::showTool() {
     column_->addWidget(content_);
     column_->addStretch(1);
     verticalScrollBar()->setValue(0);
+}
+
+void ToolsTab::showSelection() {
+    auto* slot = static_cast<QBoxLayout*>(selectionSlot_->layout());
+    PanelParts::clear(slot);
+    selection_ = nullptr;
+    if (const std::optional<Selection>& selected = model_.session().selection()) {
+        selection_ = new SelectionCard(model_, *selected);
+        slot->addWidget(selection_);
+    }
+    selectionSlot_->setVisible(selection_ != nullptr);
 }
 
 void ToolsTab::rangeSelectionChanged() {

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace vistrel {
+
+// Makes the stage's editing layer reachable without a pointer: assistive technologies (and
+// scripts over AT-SPI) see the video, every overlay shown at the playhead and, while cropping,
+// the crop box as elements with names, places and actions (select, move, delete; reset and
+// done for the crop). The actions go through the same edits as the pointer and the arrow keys.
+// Installed once; applies to every StageEditSurface.
+void installStageAccessibility();
+
+} // namespace vistrel
