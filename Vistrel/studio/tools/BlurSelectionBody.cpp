@@ -56,7 +56,7 @@ BlurSelectionBody::BlurSelectionBody(EditorModel& model, const QUuid& mask, QWid
     trackedLine->setContentsMargins(0, 0, 0, 0);
     trackedLine->setSpacing(6);
     trackedLine->addWidget(new SymbolView(QStringLiteral("scope"), 13, VColor::text, tracked));
-    following_ = new VLabel(QString(), VLabel::Options{.size = 12}, tracked);
+    following_ = new VLabel(QString(), VLabel::Options{.size = 12, .overflow = VLabel::Overflow::wrap}, tracked);
     following_->setObjectName(QStringLiteral("studio.selection.following"));
     trackedLine->addWidget(following_, 1);
     stop_ = new VButton(tr("Stop following"), VButton::panel(), tracked);

@@ -11,6 +11,9 @@
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/app/studio/tools/PanelHost.h"
 
+#include "VistrelCore/look/props/PropKind.h"
+#include "VistrelCore/look/props/PropLibrary.h"
+
 #include <gtest/gtest.h>
 
 namespace vistrel {
@@ -27,8 +30,20 @@ TEST(InspectorScreensTest, TheOverlaysPanelAndEveryInspectorInADarkAndALightThem
     PrivacyMask email(TimeRange(2.5, 6), {0.6, 0.1, 0.25, 0.08}, PrivacyMask::Style::pixelate, QStringLiteral("Email"));
     PrivacyMask tracked(TimeRange(9, 12), {0.1, 0.7, 0.2, 0.1}, PrivacyMask::Style::blur);
     tracked.track = std::vector<MaskKeyframe>{{9, tracked.rect}, {10, {0.12, 0.68, 0.2, 0.1}}};
+    // One prop of each group, so every group's symbol shows in the list.
+    std::vector<Annotation> props;
+    for (const PropGroup group : kAllPropGroups) {
+        for (const PropKind& kind : PropLibrary::all()) {
+            if (kind.group != group) continue;
+            Annotation prop(Annotation::Kind::prop, TimeRange(13, 15), {0.4, 0.4, 0.2, 0.1}, QString(), RGBAColor::coral());
+            prop.prop = PropStyle(kind.id);
+            props.push_back(prop);
+            break;
+        }
+    }
     model->document().edit(QStringLiteral("Screens"), [&](Project& p) {
         p.timeline.annotations = {label, arrow, box};
+        p.timeline.annotations.insert(p.timeline.annotations.end(), props.begin(), props.end());
         p.timeline.masks = {email, tracked};
     });
     model->adding().addLayout(LayoutSegment::Layout::pictureInPicture);
@@ -43,6 +58,7 @@ TEST(InspectorScreensTest, TheOverlaysPanelAndEveryInspectorInADarkAndALightThem
         {QStringLiteral("arrow"), Selection::annotation(arrow.id)},
         {QStringLiteral("box"), Selection::annotation(box.id)},
         {QStringLiteral("layout"), layout},
+        {QStringLiteral("prop"), Selection::annotation(props.front().id)},
         {QStringLiteral("cut"), Selection{Selection::Kind::cut, QUuid::createUuid()}},
     };
     for (const auto& [look, theme] : StudioScreens::looks()) {
