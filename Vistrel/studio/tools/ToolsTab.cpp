@@ -18,6 +18,7 @@
 
 #include "VistrelCore/library/PresetStore.h"
 
+#include <QPointer>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -94,6 +95,12 @@ void ToolsTab::showSelection() {
         slot->addWidget(selection_);
     }
     selectionSlot_->setVisible(selection_ != nullptr);
+    // Something added or chosen further down the panel is edited up here: bring it into view,
+    // once laid out.
+    if (selection_)
+        QMetaObject::invokeMethod(this, [this, card = QPointer<SelectionCard>(selection_)] {
+            if (card) ensureWidgetVisible(card, 0, 0);
+        }, Qt::QueuedConnection);
 }
 
 void ToolsTab::rangeSelectionChanged() {
