@@ -19,24 +19,11 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace vistrel {
 namespace {
-
-QString kindIcon(Annotation::Kind kind) {
-    switch (kind) {
-    case Annotation::Kind::text:
-        return QStringLiteral("textformat");
-    case Annotation::Kind::arrow:
-        return QStringLiteral("arrow.up.right");
-    case Annotation::Kind::spotlight:
-        return QStringLiteral("light.max");
-    case Annotation::Kind::box:
-    case Annotation::Kind::prop:
-        break;
-    }
-    return QStringLiteral("square");
-}
 
 QString groupIcon(PropGroup group) {
     switch (group) {
@@ -69,7 +56,7 @@ OverlaysPanel::Item annotationItem(const Annotation& annotation) {
     else
         title = TimelineTexts::annotationKindTitle(annotation.kind);
     const PropKind* prop = annotation.propKind();
-    return {annotation.id, Selection::annotation(annotation.id), title, prop ? groupIcon(prop->group) : kindIcon(annotation.kind),
+    return {annotation.id, Selection::annotation(annotation.id), title, prop ? groupIcon(prop->group) : TimelineTexts::annotationSymbol(annotation.kind),
             annotation.range};
 }
 
@@ -145,9 +132,11 @@ std::vector<OverlaysPanel::Item> OverlaysPanel::items(const Project& project) {
     std::vector<Item> list;
     for (const Annotation& annotation : project.timeline.annotations) list.push_back(annotationItem(annotation));
     for (const PrivacyMask& mask : project.timeline.masks) list.push_back(maskItem(mask));
-    std::stable_sort(list.begin(), list.end(), [](const Item& a, const Item& b) {
-        if (a.range.start != b.range.start) return a.range.start < b.range.start;
-        return a.range.end < b.range.end;
+    // A time that is not a number sorts first, so the order stays strict whatever a file holds.
+    const auto key = [](double t) { return std::isnan(t) ? -std::numeric_limits<double>::infinity() : t; };
+    std::stable_sort(list.begin(), list.end(), [&key](const Item& a, const Item& b) {
+        if (key(a.range.start) != key(b.range.start)) return key(a.range.start) < key(b.range.start);
+        return key(a.range.end) < key(b.range.end);
     });
     return list;
 }

@@ -10,6 +10,7 @@
 #include "Vistrel/studio/tools/LabelPlacementEditor.h"
 #include "Vistrel/studio/tools/RectEditor.h"
 #include "tests/app/editor/EditorFixture.h"
+#include "tests/app/studio/tools/SliderDrag.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QSignalSpy>
@@ -45,13 +46,6 @@ protected:
         for (VGridChip* chip : chips->chips())
             if (chip->value() == value) return QTest::mouseClick(chip, Qt::LeftButton);
         ADD_FAILURE() << "no chip";
-    }
-    // Moves a slider as a drag does, to `value`.
-    static void slide(VSlider* slider, double value) {
-        slider->slider()->setSliderDown(true);
-        slider->slider()->setSliderPosition(static_cast<int>(std::lround(
-            (value - slider->minimum()) / (slider->maximum() - slider->minimum()) * VSlider::kSteps)));
-        slider->slider()->setSliderDown(false);
     }
 
     EditorFixture fixture;
@@ -130,7 +124,7 @@ TEST_F(LabelPlacementTest, TheSlidersAreRelativeToTheCropAndOneDragIsOneStep) {
     EXPECT_EQ(editor.x()->valueText(), QStringLiteral("50%"));
     const std::size_t steps = model->document().undoStack().size();
     for (const double x : {0.4, 0.3, 0.2, 0.0}) {
-        slide(editor.x(), x);
+        dragSlider(editor.x(), x);
         fixture.clock->advance(0.5);
     }
     EXPECT_DOUBLE_EQ(label(id).rect.x, 0.1);
@@ -138,7 +132,7 @@ TEST_F(LabelPlacementTest, TheSlidersAreRelativeToTheCropAndOneDragIsOneStep) {
     EXPECT_EQ(model->document().undoStack().size(), steps + 1);
     EXPECT_EQ(model->document().lastUndoName(), QStringLiteral("Move label"));
     fixture.clock->advance(1.5);
-    slide(editor.y(), 0.5);
+    dragSlider(editor.y(), 0.5);
     EXPECT_EQ(model->document().undoStack().size(), steps + 2) << "after a pause a new step";
 }
 
@@ -153,7 +147,7 @@ TEST_F(LabelPlacementTest, TheRectEditorWritesOneSideAtATimeWithinItsRange) {
                       {0.02, 1.0});
     editor.setRect({0.2, 0.3, 0.4, 0.5});
     QSignalSpy edited(&editor, &RectEditor::edited);
-    slide(editor.sliders()[2], 0.0);
+    dragSlider(editor.sliders()[2], 0.0);
     ASSERT_EQ(edited.size(), 1);
     const NRect rect = edited.front().front().value<NRect>();
     EXPECT_DOUBLE_EQ(rect.width, 0.02) << "never narrower than the range allows";
@@ -165,7 +159,7 @@ TEST_F(LabelPlacementTest, TheRectEditorWritesOneSideAtATimeWithinItsRange) {
     arrow.setRect({0.5, 0.5, -0.3, 0.2});
     EXPECT_EQ(arrow.sliders()[2]->valueText(), QStringLiteral("-30%"));
     QSignalSpy arrowEdits(&arrow, &RectEditor::edited);
-    slide(arrow.sliders()[3], -0.6);
+    dragSlider(arrow.sliders()[3], -0.6);
     EXPECT_DOUBLE_EQ(arrowEdits.front().front().value<NRect>().height, -0.6);
 }
 

@@ -5,6 +5,7 @@
 
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/app/studio/StudioFixture.h"
+#include "tests/app/studio/tools/SliderDrag.h"
 #include "tests/support/QStringPrinter.h"
 
 #include "Vistrel/design/controls/VButton.h"
@@ -75,12 +76,6 @@ protected:
         tools().ensureWidgetVisible(widget);
         QTest::mouseClick(widget, Qt::LeftButton);
     }
-    static void slide(VSlider* slider, double value) {
-        slider->slider()->setSliderDown(true);
-        slider->slider()->setSliderPosition(static_cast<int>(std::lround(
-            (value - slider->minimum()) / (slider->maximum() - slider->minimum()) * VSlider::kSteps)));
-        slider->slider()->setSliderDown(false);
-    }
     std::optional<OverlayFrame::Target> target(const QUuid& id) {
         const std::optional<OverlayFrame> frame = model().overlays().overlayFrame();
         if (!frame) return std::nullopt;
@@ -120,10 +115,10 @@ TEST_F(OverlaysInspectorWindowTest, AnArrowAndABlurAddedFromThePanelAreEditedInT
 
     // The arrow's tail moved by the numbers: the stage's handles follow, and the export draws it there.
     auto* shape = find<RectEditor>("overlay.shape");
-    slide(shape->sliders()[0], 0.2);
-    slide(shape->sliders()[1], 0.25);
-    slide(shape->sliders()[2], 0.4);
-    slide(shape->sliders()[3], 0.3);
+    dragSlider(shape->sliders()[0], 0.2);
+    dragSlider(shape->sliders()[1], 0.25);
+    dragSlider(shape->sliders()[2], 0.4);
+    dragSlider(shape->sliders()[3], 0.3);
     const Annotation edited = project().timeline.annotations.front();
     EXPECT_NEAR(edited.rect.x, 0.2, 0.001);
     EXPECT_NEAR(edited.rect.width, 0.4, 0.001);
@@ -140,10 +135,10 @@ TEST_F(OverlaysInspectorWindowTest, AnArrowAndABlurAddedFromThePanelAreEditedInT
     const QUuid blur = project().timeline.masks.front().id;
     EXPECT_EQ(tools().selectionCard()->selection(), Selection::mask(blur));
     auto* box = find<RectEditor>("studio.selection.blurBox");
-    slide(box->sliders()[0], 0.6);
-    slide(box->sliders()[1], 0.6);
-    slide(box->sliders()[2], 0.3);
-    slide(box->sliders()[3], 0.3);
+    dragSlider(box->sliders()[0], 0.6);
+    dragSlider(box->sliders()[1], 0.6);
+    dragSlider(box->sliders()[2], 0.3);
+    dragSlider(box->sliders()[3], 0.3);
     auto* style = find<VChipGrid>("studio.selection.blurStyle");
     for (VGridChip* chip : style->chips())
         if (chip->value().toInt() == static_cast<int>(PrivacyMask::Style::solid)) click(chip);

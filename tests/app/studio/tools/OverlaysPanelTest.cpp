@@ -15,6 +15,7 @@
 
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -135,9 +136,21 @@ TEST_F(OverlaysPanelTest, RowsShowOutputTimesAndBadgesAndChoosingOneSelectsAndSe
     EXPECT_TRUE(rows()[2]->row()->isSelected());
 }
 
-TEST_F(OverlaysPanelTest, RangeTextsHoldAtZeroAndDoNotWrapIntoHours) {
+TEST_F(OverlaysPanelTest, TimesThatAreNotNumbersShowAsZeroAndSortFirst) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
     EXPECT_EQ(OverlaysPanel::rangeText(3725, 3726), QStringLiteral("62:05–62:06"));
-    EXPECT_EQ(OverlaysPanel::rangeText(-4, std::numeric_limits<double>::quiet_NaN()), QStringLiteral("0:00–0:00"));
+    EXPECT_EQ(OverlaysPanel::rangeText(-4, nan), QStringLiteral("0:00–0:00"));
+    Project p;
+    for (const double start : {3.0, nan, 1.0, nan}) {
+        Annotation a = annotation(Annotation::Kind::box, {0, 5});
+        a.range.start = start;
+        p.timeline.annotations.push_back(a);
+    }
+    const std::vector<OverlaysPanel::Item> items = OverlaysPanel::items(p);
+    ASSERT_EQ(items.size(), 4u);
+    EXPECT_TRUE(std::isnan(items[0].range.start) && std::isnan(items[1].range.start));
+    EXPECT_EQ(items[2].range.start, 1.0);
+    EXPECT_EQ(items[3].range.start, 3.0);
 }
 
 TEST_F(OverlaysPanelTest, TheAddButtonsAddAtThePlayheadAndSelectWhatTheyAdd) {

@@ -19,6 +19,7 @@
 #include "Vistrel/studio/tools/ToolsTab.h"
 #include "Vistrel/studio/tools/ZoomSelectionBody.h"
 #include "tests/app/editor/EditorFixture.h"
+#include "tests/app/studio/tools/SliderDrag.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QColorDialog>
@@ -56,12 +57,6 @@ protected:
         for (VGridChip* chip : chips->chips())
             if (chip->value() == value) return QTest::mouseClick(chip, Qt::LeftButton);
         ADD_FAILURE() << "no chip";
-    }
-    static void slide(VSlider* slider, double value) {
-        slider->slider()->setSliderDown(true);
-        slider->slider()->setSliderPosition(static_cast<int>(std::lround(
-            (value - slider->minimum()) / (slider->maximum() - slider->minimum()) * VSlider::kSteps)));
-        slider->slider()->setSliderDown(false);
     }
     QUuid addAnnotation(Annotation::Kind kind) {
         Annotation annotation(kind, TimeRange(1, 4), {0.3, 0.3, 0.2, 0.2}, kind == Annotation::Kind::text ? QStringLiteral("Hi") : QString(),
@@ -108,7 +103,7 @@ TEST_F(SelectionCardTest, TheZoomsDepthDragIsOneStepAndTheFocusChipsAreTwo) {
     auto& zoomBody = body<ZoomSelectionBody>();
     const std::size_t before = steps();
     for (int i = 0; i < 6; ++i) {
-        slide(zoomBody.depth(), 1.5 + 0.3 * i);
+        dragSlider(zoomBody.depth(), 1.5 + 0.3 * i);
         fixture.clock->advance(0.6);
     }
     EXPECT_EQ(steps(), before + 1);
@@ -140,7 +135,7 @@ TEST_F(SelectionCardTest, FixedFocusWithoutCursorSamplesIsTheMiddleAndFlatAngles
     auto& zoomBody = body<ZoomSelectionBody>();
     choose(zoomBody.focus(), 1);
     EXPECT_EQ(project().timeline.zooms.front().focus.fixedPoint, NPoint::center);
-    slide(zoomBody.focusY(), 0.25);
+    dragSlider(zoomBody.focusY(), 0.25);
     EXPECT_NEAR(project().timeline.zooms.front().focus.fixedPoint->y, 0.25, 0.001);
     EXPECT_EQ(project().timeline.zooms.front().focus.fixedPoint->x, 0.5);
     EXPECT_EQ(zoomBody.angleRow()->accessibleName(), QStringLiteral("Angle: Flat"));
@@ -157,7 +152,7 @@ TEST_F(SelectionCardTest, ATrackedBlurShowsItsPositionsAndMovingTheBoxStopsFollo
     EXPECT_TRUE(blur.stopFollowing()->isVisibleTo(card.get()));
     EXPECT_FALSE(blur.follow()->isVisibleTo(card.get()));
 
-    slide(blur.box()->sliders()[0], 0.4);
+    dragSlider(blur.box()->sliders()[0], 0.4);
     const PrivacyMask moved = *OverlayLookup::mask(model->document().project(), id);
     EXPECT_FALSE(moved.track);
     EXPECT_NEAR(moved.rect.x, 0.4, 0.001);
@@ -192,7 +187,7 @@ TEST_F(SelectionCardTest, ALabelHasWordsAnArrowHasNegativeHeadOffsetsAndColoursK
     EXPECT_FALSE(shape.text());
     ASSERT_TRUE(shape.shape());
     EXPECT_EQ(shape.shape()->sliders()[2]->slider()->accessibleName(), QStringLiteral("Head ΔX"));
-    slide(shape.shape()->sliders()[2], -0.6);
+    dragSlider(shape.shape()->sliders()[2], -0.6);
     EXPECT_NEAR(OverlayLookup::annotation(model->document().project(), arrow)->rect.width, -0.6, 1e-9);
 
     shape.pickColor();
