@@ -220,12 +220,32 @@ private:
     mutable QHash<QString, QAccessible::Id> ids_;
 };
 
+// The items the surface shows now, as a key for noticing when they change.
+QString itemsKey(StageEditSurface& surface) {
+    EditorModel& model = surface.model();
+    if (model.session().cropEditing()) return QStringLiteral("crop");
+    QString key;
+    if (const std::optional<OverlayFrame> frame = model.overlays().overlayFrame())
+        for (const OverlayFrame::Target& t : frame->targets) key += t.id.toString(QUuid::WithoutBraces);
+    return key;
+}
+
 QAccessibleInterface* stageFactory(const QString&, QObject* object) {
     if (auto* surface = qobject_cast<StageEditSurface*>(object)) return new StageSurfaceAccessible(surface);
     return nullptr;
 }
 
 } // namespace
+
+void announceStageItems(StageEditSurface& surface) {
+    if (!QAccessible::isActive()) return;
+    static const char* const shownProperty = "vistrel.stageItems";
+    const QString key = itemsKey(surface);
+    if (surface.property(shownProperty).toString() == key) return;
+    surface.setProperty(shownProperty, key);
+    QAccessibleEvent changed(&surface, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&changed);
+}
 
 void installStageAccessibility() {
     static const bool installed = [] {

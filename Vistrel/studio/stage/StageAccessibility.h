@@ -9,4 +9,10 @@ namespace vistrel {
 // Installed once; applies to every StageEditSurface.
 void installStageAccessibility();
 
+class StageEditSurface;
+
+// Tells assistive technologies when the items on `surface` came or went (an overlay's time
+// began or ended, cropping started or stopped); nothing while none listens.
+void announceStageItems(StageEditSurface& surface);
+
 } // namespace vistrel

@@ -65,6 +65,7 @@ void StageEditSurface::refresh() {
     escape_->setEnabled(cropping);
     cropToolbar_->setVisible(cropping && !crop_.box(canvas_, scale_).isEmpty());
     if (cropping) placeCropToolbar();
+    announceStageItems(*this);
     update();
 }
 
