@@ -1,6 +1,7 @@
 #include "Vistrel/studio/stage/StageAccessibility.h"
 
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/PlayerLayerView.h"
 #include "Vistrel/editor/editing/OverlayLookup.h"
 #include "Vistrel/studio/stage/OverlayHandle.h"
 #include "Vistrel/studio/stage/StageEditSurface.h"
@@ -163,10 +164,6 @@ public:
         for (const QAccessible::Id id : std::as_const(ids_)) QAccessible::deleteAccessibleInterface(id);
     }
 
-    QString text(QAccessible::Text kind) const override {
-        if (kind == QAccessible::Name) return tr("Stage");
-        return QAccessibleWidget::text(kind);
-    }
     int childCount() const override { return int(items().size()) + QAccessibleWidget::childCount(); }
     QAccessibleInterface* child(int index) const override {
         const std::vector<StageItem> shown = items();
@@ -230,8 +227,28 @@ QString itemsKey(StageEditSurface& surface) {
     return key;
 }
 
+// The player under the stage only draws the picture, which the stage's "Video" item speaks
+// for; left visible, it would take every point of the video from the items over it.
+class DrawnPlayerAccessible final : public QAccessibleWidget {
+public:
+    explicit DrawnPlayerAccessible(QWidget* player) : QAccessibleWidget(player, QAccessible::Graphic) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.invisible = true;
+        return s;
+    }
+    // No place of its own, so finding what lies at a point passes it by.
+    QRect rect() const override { return {}; }
+};
+
+bool underAStage(const QWidget* player) {
+    return player->parentWidget() && player->parentWidget()->findChild<StageEditSurface*>(QString(), Qt::FindDirectChildrenOnly);
+}
+
 QAccessibleInterface* stageFactory(const QString&, QObject* object) {
     if (auto* surface = qobject_cast<StageEditSurface*>(object)) return new StageSurfaceAccessible(surface);
+    if (auto* player = qobject_cast<PlayerLayerView*>(object); player && underAStage(player))
+        return new DrawnPlayerAccessible(player);
     return nullptr;
 }
 

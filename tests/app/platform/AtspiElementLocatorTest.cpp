@@ -4,6 +4,7 @@
 
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/RigAccessibility.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -70,21 +71,6 @@ TEST(AtspiWindowChild, DISABLED_ShowsAFocusedField) {
     poll.start(100);
     QTimer::singleShot(30000, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
-}
-
-// Switches the rig's desktop accessibility on, as a screen reader would.
-void switchAccessibilityOn(const DesktopRig& rig, AtspiElementLocator& locator) {
-    QProcess enable;
-    enable.setProcessEnvironment(rig.environment());
-    for (int attempt = 0; attempt < 50 && !locator.isAvailable(); ++attempt) {
-        enable.start(QStringLiteral("dbus-send"),
-                     {QStringLiteral("--session"), QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("--print-reply"),
-                      QStringLiteral("/org/a11y/bus"), QStringLiteral("org.freedesktop.DBus.Properties.Set"),
-                      QStringLiteral("string:org.a11y.Status"), QStringLiteral("string:IsEnabled"),
-                      QStringLiteral("variant:boolean:true")});
-        enable.waitForFinished(5000);
-        if (!locator.isAvailable()) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
 }
 
 // Starts this test binary's `childTest` window on the rig's display, accessible, and waits until it shows.

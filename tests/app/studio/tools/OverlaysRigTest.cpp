@@ -1,13 +1,16 @@
 // The overlays panel and the inspector on a private desktop with a real take: the Studio opens
 // on the take in a child process, and real clicks and drags (XTest) open the overlays panel, add
-// an arrow and a blur, move the arrow's tail and make the blur solid in the inspector; the saved
-// project holds the edits and an export frame of it shows them.
+// an arrow and a blur, move the arrow's tail and make the blur solid in the inspector; a screen
+// reader finds the arrow on the stage over AT-SPI; the saved project holds the edits and an
+// export frame of it shows them.
 
 #include "../StudioFixture.h"
 
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
+#include "Vistrel/studio/stage/StageEditSurface.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/tools/OverlaysPanel.h"
 #include "Vistrel/studio/tools/RectEditor.h"
@@ -17,11 +20,13 @@
 #include "Vistrel/studio/tools/ToolsTab.h"
 #include "Vistrel/studio/window/StudioBody.h"
 #include "Vistrel/studio/window/StudioPanelArea.h"
+#include "Vistrel/studio/window/StudioStageArea.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "tests/app/recording/RigTake.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/RigAccessibility.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
@@ -87,6 +92,13 @@ void report(StudioWindow& window) {
             say(QStringLiteral("button %1 %2").arg(QString::fromLatin1(name).section(u'.', -1), centre(button)));
     if (auto* shape = tab->findChild<RectEditor*>(QStringLiteral("overlay.shape")); shape && shape->isVisible())
         sayHandle(QStringLiteral("tailX"), shape->sliders()[0], 0.2);
+    // Where the stage draws each overlay, for finding it over AT-SPI.
+    StageEditSurface& surface = *window.body()->stage()->surface();
+    if (const std::optional<OverlayFrame> frame = window.model().overlays().overlayFrame())
+        for (const OverlayFrame::Target& t : frame->targets)
+            if (t.kind == OverlayFrame::Kind::arrow)
+                say(QStringLiteral("overlay arrow ") +
+                    at(&surface, (surface.video().topLeft() + t.frame.center() * surface.scale()).toPoint()));
     if (auto* style = tab->findChild<VChipGrid*>(QStringLiteral("studio.selection.blurStyle")); style && style->isVisible())
         for (VGridChip* chip : style->chips())
             if (chip->value().toInt() == static_cast<int>(PrivacyMask::Style::solid)) say(QStringLiteral("chip solid ") + centre(chip));
@@ -166,7 +178,7 @@ protected:
         input->release();
     }
 
-    DesktopRig rig{DesktopRig::Options{.sound = false}};
+    DesktopRig rig{DesktopRig::Options{.sound = false, .accessibility = true}};
     QProcess child;
     std::optional<SyntheticInput> input;
     QString pending;
@@ -178,8 +190,12 @@ TEST_F(OverlaysRigTest, AnArrowAndABlurAddedFromThePanelAreEditedInTheInspectorA
     const std::optional<ProjectPackage> take = recordRigTake(rig, {.seconds = 4, .microphone = false});
     ASSERT_TRUE(take) << "the take was not recorded";
 
+    AtspiElementLocator locator;
+    switchAccessibilityOn(rig, locator);
+    ASSERT_TRUE(locator.isAvailable());
     QProcessEnvironment environment = rig.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     environment.insert(QString::fromLatin1(takeVariable), take->url);
     child.setProcessEnvironment(environment);
     child.start(QCoreApplication::applicationFilePath(),
@@ -193,6 +209,14 @@ TEST_F(OverlaysRigTest, AnArrowAndABlurAddedFromThePanelAreEditedInTheInspectorA
     ASSERT_TRUE(await(QStringLiteral("studio.tool.panel.overlays"), QStringLiteral("none"))) << "the tile did not open the panel";
     clickAt(QStringLiteral("button arrow"));
     ASSERT_TRUE(await(QStringLiteral("studio.tool.panel.overlays"), QStringLiteral("annotation"))) << "no arrow was added";
+    // A screen reader finds the arrow on the stage by its name.
+    std::optional<ElementLocator::Element> onStage;
+    for (int attempt = 0; attempt < 30 && !(onStage && onStage->label == QStringLiteral("Arrow")); ++attempt) {
+        onStage = locator.elementAt(place(QStringLiteral("overlay arrow")));
+        if (!(onStage && onStage->label == QStringLiteral("Arrow"))) QThread::msleep(100);
+    }
+    ASSERT_TRUE(onStage);
+    EXPECT_EQ(onStage->label, QStringLiteral("Arrow")) << "what answers there is " << onStage->role.value_or(QString()).toStdString();
     dragFromTo(place(QStringLiteral("handle tailX")), place(QStringLiteral("target tailX")));
     QThread::msleep(1200); // the next change starts a step of its own
     clickAt(QStringLiteral("button blur"));
