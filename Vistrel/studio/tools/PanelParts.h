@@ -35,7 +35,7 @@ VChipGrid* labelledChips(const QString& label, const QList<VChipGrid::Option>& o
 // A switch with its title over a help line, the switch at the right.
 QWidget* toggleRow(const QString& title, const QString& help, VToggle*& toggle, QWidget* parent = nullptr);
 // Calls `refresh` now and after every change of the project, the selections or the pause
-// proposal, for as long as `view` lives: a panel shows outside values this way and never writes
+// proposal, and after a refused edit, for as long as `view` lives: a panel shows outside values this way and never writes
 // them back.
 void follow(QWidget* view, EditorModel& model, const std::function<void()>& refresh);
 // Takes every item of `layout` from index `from` on out of the widget tree and deletes it (later).

@@ -27,6 +27,7 @@
 #include <QSlider>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -122,6 +123,18 @@ TEST_F(SelectionCardTest, TheZoomsDepthDragIsOneStepAndTheFocusChipsAreTwo) {
     EXPECT_TRUE(project().timeline.zooms.front().focus.isFollowingCursor());
     EXPECT_TRUE(zoomBody.focusX()->isHidden());
     EXPECT_EQ(steps(), before + 3) << "the chips do not join their steps";
+}
+
+TEST_F(SelectionCardTest, ARefusedEditPutsTheControlBackAndSaysWhy) {
+    const ZoomSegment zoom = project().timeline.zooms.front();
+    select(Selection::zoom(zoom.id));
+    auto& zoomBody = body<ZoomSelectionBody>();
+    model->document().setPackageGone(true);
+    ASSERT_TRUE(model->document().editingBlocked());
+    dragSlider(zoomBody.depth(), 3.5);
+    EXPECT_EQ(project().timeline.zooms.front().scale, zoom.scale);
+    EXPECT_NEAR(zoomBody.depth()->value(), std::clamp(zoom.scale, 1.1, 4.0), 1e-9) << "the slider shows the project again";
+    EXPECT_TRUE(model->session().message());
 }
 
 TEST_F(SelectionCardTest, FixedFocusWithoutCursorSamplesIsTheMiddleAndFlatAnglesAreMuted) {
