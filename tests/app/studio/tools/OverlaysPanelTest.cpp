@@ -134,6 +134,8 @@ TEST_F(OverlaysPanelTest, RowsShowOutputTimesAndBadgesAndChoosingOneSelectsAndSe
     EXPECT_EQ(model->session().selection(), Selection::mask(project().timeline.masks.front().id));
     EXPECT_NEAR(model->playback().playhead(), 3.0, 0.05);
     EXPECT_TRUE(rows()[2]->row()->isSelected());
+    EXPECT_TRUE(rows()[2]->isChecked()) << "assistive technologies hear the selected row";
+    EXPECT_FALSE(rows()[0]->isChecked());
 }
 
 TEST_F(OverlaysPanelTest, TimesThatAreNotNumbersShowAsZeroAndSortFirst) {
