@@ -184,4 +184,21 @@ QString DesktopRig::runtimeDir() const { return state_->runtime.path(); }
 QString DesktopRig::pulseServer() const { return state_->pulseServer; }
 QProcessEnvironment DesktopRig::environment() const { return state_->environment(); }
 
+bool DesktopRig::switchAccessibilityOn() const {
+    // The bus launcher may still be starting: ask again until it answers.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        QProcess enable;
+        enable.setProcessEnvironment(environment());
+        enable.start(QStringLiteral("dbus-send"),
+                     {QStringLiteral("--session"), QStringLiteral("--dest=org.a11y.Bus"), QStringLiteral("--print-reply"),
+                      QStringLiteral("/org/a11y/bus"), QStringLiteral("org.freedesktop.DBus.Properties.Set"),
+                      QStringLiteral("string:org.a11y.Status"), QStringLiteral("string:IsEnabled"),
+                      QStringLiteral("variant:boolean:true")});
+        if (enable.waitForFinished(5000) && enable.exitStatus() == QProcess::NormalExit && enable.exitCode() == 0)
+            return true;
+        QThread::msleep(100);
+    }
+    return false;
+}
+
 } // namespace vistrel

@@ -54,6 +54,9 @@ public:
     // "unix:<runtime folder>/pulse/native"; empty without sound.
     QString pulseServer() const;
     QProcessEnvironment environment() const;
+    // Switches the desktop's accessibility on (org.a11y.Status IsEnabled), as a screen reader
+    // would; answers whether the accessibility bus took it. Needs Options::accessibility.
+    bool switchAccessibilityOn() const;
 
 private:
     struct State;

@@ -1,7 +1,6 @@
 #include "Vistrel/studio/props/PropBar.h"
 
 #include "Vistrel/design/controls/VButton.h"
-#include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
@@ -61,6 +60,38 @@ private:
     RGBAColor color_;
 };
 
+// Opens the colour window on the prop's colour; shows that colour on a rainbow rim.
+class ColorWell final : public QAbstractButton {
+public:
+    explicit ColorWell(QWidget* parent) : QAbstractButton(parent) {
+        setFixedSize(22, 17);
+        setCursor(Qt::PointingHandCursor);
+        setObjectName(QStringLiteral("studio.prop.customColor"));
+        setAccessibleName(PropBar::tr("Custom colour"));
+        setToolTip(PropBar::tr("Custom colour"));
+    }
+    void setColor(const RGBAColor& color) {
+        color_ = color;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(ThemePainting::rainbowGradient(box.center()));
+        painter.drawRoundedRect(box, box.height() / 2, box.height() / 2);
+        painter.setBrush(toQColor(color_));
+        const QRectF inner = box.adjusted(3, 3, -3, -3);
+        painter.drawRoundedRect(inner, inner.height() / 2, inner.height() / 2);
+    }
+
+private:
+    RGBAColor color_ = RGBAColor::white;
+};
+
 VLabel* word(const QString& text, QWidget* parent) {
     return new VLabel(text, VLabel::Options{.size = 12, .color = VColor::muted}, parent);
 }
@@ -118,8 +149,7 @@ PropBar::PropBar(EditorModel& model, StudioState& studio, QWidget* parent)
     swatchRow_ = new QHBoxLayout(swatches_);
     swatchRow_->setContentsMargins(0, 0, 0, 0);
     swatchRow_->setSpacing(4);
-    auto* well = new VColorWell(tr("Custom colour"), swatches_);
-    well->setObjectName(QStringLiteral("studio.prop.customColor"));
+    auto* well = new ColorWell(swatches_);
     customColor_ = well;
     tools->addWidget(swatches_);
     attach_ = new VButton(tr("Attach to click"), VButton::Options{.kind = VButton::Kind::ghost, .size = VButton::Size::panel, .symbol = QStringLiteral("link")}, this);
@@ -195,7 +225,7 @@ void PropBar::refresh() {
     emphasis_->setText(PropEdits::title(style.emphasis));
     exit_->setText(PropEdits::title(style.exit));
     rebuildSwatches();
-    static_cast<VColorWell*>(customColor_)->setColor(prop->color);
+    static_cast<ColorWell*>(customColor_)->setColor(prop->color);
 
     const bool attached = prop->prop && prop->prop->click;
     attach_->setKind(attached ? VButton::Kind::prominent : VButton::Kind::ghost);

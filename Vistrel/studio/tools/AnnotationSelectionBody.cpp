@@ -1,6 +1,5 @@
 #include "Vistrel/studio/tools/AnnotationSelectionBody.h"
 
-#include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -11,8 +10,6 @@
 #include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/RectEditor.h"
 
-#include <QColorDialog>
-#include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
@@ -31,14 +28,12 @@ AnnotationSelectionBody::AnnotationSelectionBody(EditorModel& model, const Annot
         connect(text_, &PropTextField::edited, this,
                 [this](const QString& text) { edit([&text](Annotation& a) { a.text = text; }); });
     }
-    auto* colorRow = new QHBoxLayout;
-    colorRow->setSpacing(8);
-    colorRow->addWidget(new VLabel(tr("Colour"), VLabel::Options{.size = 12.5, .weight = QFont::Medium}, this), 1);
     color_ = new VColorWell(tr("Colour"), this);
     color_->setObjectName(QStringLiteral("overlay.color"));
-    colorRow->addWidget(color_);
-    column->addLayout(colorRow);
-    connect(color_, &QAbstractButton::clicked, this, &AnnotationSelectionBody::pickColor);
+    column->addWidget(color_);
+    // One session of picking in the dialog joins one step.
+    connect(color_, &VColorWell::colorEdited, this,
+            [this](const RGBAColor& color) { edit([&color](Annotation& a) { a.color = color; }); });
 
     if (annotation.kind == Kind::text) {
         placement_ = new LabelPlacementEditor(model_, id_, this);
@@ -66,24 +61,6 @@ AnnotationSelectionBody::AnnotationSelectionBody(EditorModel& model, const Annot
 void AnnotationSelectionBody::edit(const std::function<void(Annotation&)>& change) {
     model_.document().edit(tr("Edit annotation"), EditorDocument::coalescing,
                            [this, &change](Project& project) { OverlayEditing::updateAnnotation(project, id_, change); });
-}
-
-void AnnotationSelectionBody::pickColor() {
-    const std::optional<Annotation> annotation = OverlayLookup::annotation(model_.document().project(), id_);
-    if (!annotation) return;
-    if (!colorDialog_) {
-        colorDialog_ = new QColorDialog(this);
-        colorDialog_->setOption(QColorDialog::ShowAlphaChannel);
-        colorDialog_->setWindowTitle(tr("Colour"));
-        connect(colorDialog_, &QColorDialog::currentColorChanged, this, [this](const QColor& color) {
-            if (!colorDialog_->isVisible()) return;
-            const RGBAColor picked = srgbComponents(color);
-            edit([&picked](Annotation& a) { a.color = picked; });
-        });
-    }
-    colorDialog_->setCurrentColor(toQColor(annotation->color));
-    colorDialog_->show();
-    colorDialog_->raise();
 }
 
 void AnnotationSelectionBody::refresh() {

@@ -7,8 +7,6 @@
 
 #include <functional>
 
-class QColorDialog;
-
 namespace vistrel {
 
 class EditorModel;
@@ -32,9 +30,6 @@ public:
     RectEditor* shape() const { return shape_; }
     LabelPlacementEditor* placement() const { return placement_; }
     PropInspector* prop() const { return prop_; }
-    // Opens the colour window on the annotation's colour; each colour picked in it is stored.
-    void pickColor();
-    QColorDialog* colorDialog() const { return colorDialog_; }
 
 private:
     void edit(const std::function<void(Annotation&)>& change);
@@ -47,7 +42,6 @@ private:
     RectEditor* shape_ = nullptr;
     LabelPlacementEditor* placement_ = nullptr;
     PropInspector* prop_ = nullptr;
-    QColorDialog* colorDialog_ = nullptr;
 };
 
 } // namespace vistrel

@@ -4,7 +4,6 @@
 
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/RigAccessibility.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -71,6 +70,13 @@ TEST(AtspiWindowChild, DISABLED_ShowsAFocusedField) {
     poll.start(100);
     QTimer::singleShot(30000, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
+}
+
+// Switches the rig's desktop accessibility on and waits until the locator sees it.
+void switchAccessibilityOn(const DesktopRig& rig, AtspiElementLocator& locator) {
+    ASSERT_TRUE(rig.switchAccessibilityOn());
+    for (int attempt = 0; attempt < 50 && !locator.isAvailable(); ++attempt)
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
 // Starts this test binary's `childTest` window on the rig's display, accessible, and waits until it shows.

@@ -26,7 +26,6 @@
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/RigAccessibility.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
@@ -191,7 +190,8 @@ TEST_F(OverlaysRigTest, AnArrowAndABlurAddedFromThePanelAreEditedInTheInspectorA
     ASSERT_TRUE(take) << "the take was not recorded";
 
     AtspiElementLocator locator;
-    switchAccessibilityOn(rig, locator);
+    ASSERT_TRUE(rig.switchAccessibilityOn());
+    for (int attempt = 0; attempt < 50 && !locator.isAvailable(); ++attempt) QThread::msleep(100);
     ASSERT_TRUE(locator.isAvailable());
     QProcessEnvironment environment = rig.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));

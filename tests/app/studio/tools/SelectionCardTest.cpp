@@ -203,12 +203,12 @@ TEST_F(SelectionCardTest, ALabelHasWordsAnArrowHasNegativeHeadOffsetsAndColoursK
     dragSlider(shape.shape()->sliders()[2], -0.6);
     EXPECT_NEAR(OverlayLookup::annotation(model->document().project(), arrow)->rect.width, -0.6, 1e-9);
 
-    shape.pickColor();
-    ASSERT_TRUE(shape.colorDialog());
-    shape.colorDialog()->setCurrentColor(QColor::fromRgbF(0.2f, 0.4f, 0.6f, 0.5f));
+    QTest::mouseClick(shape.colorWell(), Qt::LeftButton);
+    ASSERT_TRUE(shape.colorWell()->dialog());
+    shape.colorWell()->dialog()->setCurrentColor(QColor::fromRgbF(0.2f, 0.4f, 0.6f, 0.5f));
     EXPECT_NEAR(OverlayLookup::annotation(model->document().project(), arrow)->color.a, 0.5, 0.01);
     EXPECT_NEAR(shape.colorWell()->color().b, 0.6, 0.01) << "the well shows the stored colour";
-    shape.colorDialog()->close();
+    shape.colorWell()->dialog()->close();
 }
 
 TEST_F(SelectionCardTest, UndoTakesTheBodyAwayAndRedoBringsItBack) {
