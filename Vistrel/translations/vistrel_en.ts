@@ -331,6 +331,16 @@
     </message>
 </context>
 <context>
+    <name>vistrel::BlurSelectionBody</name>
+    <message numerus="yes">
+        <source>Following movement (%n positions)</source>
+        <translation>
+            <numerusform>Following movement (%n position)</numerusform>
+            <numerusform>Following movement (%n positions)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vistrel::HubSearchResults</name>
     <message numerus="yes">
         <source>%n found</source>
@@ -347,6 +357,37 @@
         <translation>
             <numerusform>%1 · %n step</numerusform>
             <numerusform>%1 · %n steps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OverlaysPanel</name>
+    <message numerus="yes">
+        <source>%n on this video</source>
+        <translation>
+            <numerusform>%n on this video</numerusform>
+            <numerusform>%n on this video</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlaps %n</source>
+        <translation>
+            <numerusform>overlaps %n</numerusform>
+            <numerusform>overlaps %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Shown at the same time as %n other overlays</source>
+        <translation>
+            <numerusform>Shown at the same time as %n other overlay</numerusform>
+            <numerusform>Shown at the same time as %n other overlays</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>overlaps %n other overlays</source>
+        <translation>
+            <numerusform>overlaps %n other overlay</numerusform>
+            <numerusform>overlaps %n other overlays</numerusform>
         </translation>
     </message>
 </context>

@@ -109,6 +109,11 @@ void CropOverlay::release() {
     model_.document().endGesture();
 }
 
+void CropOverlay::nudge(double dx, double dy) {
+    const NRect crop = adjustedCrop(model_.document().project().look().crop, Handle::body, dx, dy);
+    model_.edits().editLook(tr("Change look"), [&crop](Look& look) { look.crop = crop; }, true);
+}
+
 void CropOverlay::reset() {
     model_.edits().editLook(tr("Change look"), [](Look& look) { look.crop = NRect::unit; });
 }

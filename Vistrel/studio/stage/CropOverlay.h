@@ -42,6 +42,9 @@ public:
     void release();
     bool dragging() const { return handle_.has_value(); }
 
+    // Moves the box by (dx, dy) of the picture, kept inside it; moves that follow each other
+    // within a second are one undo step.
+    void nudge(double dx, double dy);
     // Back to the whole picture, as its own undo step.
     void reset();
     // Leaves the crop editor; the preview then shows the crop.

@@ -9,6 +9,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/EditorPreview.h"
 #include "Vistrel/studio/stage/CropToolbar.h"
+#include "Vistrel/studio/stage/StageAccessibility.h"
 #include "Vistrel/studio/stage/StageToolTarget.h"
 #include "Vistrel/studio/state/StudioState.h"
 
@@ -23,6 +24,7 @@ StageEditSurface::StageEditSurface(EditorModel& model, StudioState& studio, QWid
     : QWidget(parent), model_(model), studio_(studio), overlays_(model, studio),
       camera_(model, [&studio] { studio.open(StudioTool::camera); }), crop_(model) {
     setObjectName(QStringLiteral("studio.stage.surface"));
+    installStageAccessibility();
     setMouseTracking(true);
     cropToolbar_ = new CropToolbar(this);
     cropToolbar_->hide();
@@ -63,6 +65,7 @@ void StageEditSurface::refresh() {
     escape_->setEnabled(cropping);
     cropToolbar_->setVisible(cropping && !crop_.box(canvas_, scale_).isEmpty());
     if (cropping) placeCropToolbar();
+    announceStageItems(*this);
     update();
 }
 

@@ -33,6 +33,7 @@ public:
     double scale() const { return scale_; }
     QSizeF canvas() const { return canvas_; }
 
+    EditorModel& model() const { return model_; }
     OverlayEditLayer& overlays() { return overlays_; }
     CameraDragOverlay& camera() { return camera_; }
     CropOverlay& crop() { return crop_; }

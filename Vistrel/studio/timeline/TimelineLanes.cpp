@@ -45,21 +45,6 @@ QString zoomIcon(ZoomSegment::Source source) {
     return QStringLiteral("plus.magnifyingglass");
 }
 
-QString annotationIcon(Annotation::Kind kind) {
-    switch (kind) {
-    case Annotation::Kind::text:
-        return QStringLiteral("textformat");
-    case Annotation::Kind::arrow:
-        return QStringLiteral("arrow.up.right");
-    case Annotation::Kind::spotlight:
-        return QStringLiteral("light.max");
-    case Annotation::Kind::box:
-    case Annotation::Kind::prop:
-        break;
-    }
-    return QStringLiteral("square");
-}
-
 std::vector<SceneSpan> sceneSpans(const Project& project, const TimeMap& map) {
     std::vector<Chapter> chapters = project.meta.chapters;
     std::stable_sort(chapters.begin(), chapters.end(),
@@ -143,7 +128,7 @@ TimelineBlock annotationBlock(const Annotation& annotation, const TimeMap& map, 
                         TimelineLanes::outputRange(map, annotation.range),
                         annotation.range,
                         {},
-                        annotationIcon(annotation.kind),
+                        TimelineTexts::annotationSymbol(annotation.kind),
                         laneColor(TimelineLaneColors::overlay),
                         row,
                         tr("Drag to move, drag the edges to resize")};

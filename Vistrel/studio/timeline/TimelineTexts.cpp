@@ -34,6 +34,21 @@ QString annotationKindTitle(Annotation::Kind kind) {
     return tr("Prop");
 }
 
+QString annotationSymbol(Annotation::Kind kind) {
+    switch (kind) {
+    case Annotation::Kind::text:
+        return QStringLiteral("textformat");
+    case Annotation::Kind::arrow:
+        return QStringLiteral("arrow.up.right");
+    case Annotation::Kind::spotlight:
+        return QStringLiteral("light.max");
+    case Annotation::Kind::box:
+    case Annotation::Kind::prop:
+        break;
+    }
+    return QStringLiteral("square");
+}
+
 QString layoutName(LayoutSegment::Layout layout) {
     switch (layout) {
     case LayoutSegment::Layout::pictureInPicture:

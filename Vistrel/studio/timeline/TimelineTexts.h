@@ -11,6 +11,8 @@ namespace vistrel::TimelineTexts {
 QString timeRangeText(double start, double end);
 // "Text", "Arrow", "Box", "Spotlight", "Prop".
 QString annotationKindTitle(Annotation::Kind kind);
+// The symbol of an annotation's kind: "textformat", "arrow.up.right", "light.max", else "square".
+QString annotationSymbol(Annotation::Kind kind);
 // "Picture in picture", "Screen only", "Camera only", "Split screen".
 QString layoutName(LayoutSegment::Layout layout);
 // A zoom's scale with one decimal and "×": "2.0×".

@@ -13,6 +13,10 @@ ListRowButton::ListRowButton(const QString& icon, const VColor& iconColor, const
     : QAbstractButton(parent), row_(new VListRow(icon, iconColor, text, selected, trailing, this)) {
     setText(text);
     setAccessibleName(text);
+    // Checked stands for selected, as with the kit's chips, so assistive technologies hear it;
+    // a click never unchecks it (nextCheckState does nothing).
+    setCheckable(true);
+    setChecked(selected);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

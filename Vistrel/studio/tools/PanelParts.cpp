@@ -34,6 +34,17 @@ VLabel* hint(const QString& text, QWidget* parent) {
     return new VLabel(text, VLabel::hint(), parent);
 }
 
+VChipGrid* labelledChips(const QString& label, const QList<VChipGrid::Option>& options, int columns, QBoxLayout* into,
+                         QWidget* parent) {
+    auto* group = new QWidget(parent);
+    auto* groupColumn = column(group, 4);
+    groupColumn->addWidget(new VLabel(label, VLabel::Options{.size = 12, .color = VColor::muted}, group));
+    auto* chips = new VChipGrid(options, {}, columns, label, group);
+    groupColumn->addWidget(chips);
+    into->addWidget(group);
+    return chips;
+}
+
 QWidget* toggleRow(const QString& title, const QString& help, VToggle*& toggle, QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* line = new QHBoxLayout(row);
@@ -53,6 +64,8 @@ QWidget* toggleRow(const QString& title, const QString& help, VToggle*& toggle, 
 void follow(QWidget* view, EditorModel& model, const std::function<void()>& refresh) {
     refresh();
     QObject::connect(&model.document(), &EditorDocument::projectChanged, view, refresh);
+    // A refused edit leaves the project as it was: the control the user moved shows it again.
+    QObject::connect(&model.document(), &EditorDocument::refused, view, refresh);
     QObject::connect(&model.session(), &EditorSession::selectionChanged, view, refresh);
     QObject::connect(&model.session(), &EditorSession::rangeSelectionChanged, view, refresh);
     QObject::connect(&model.session(), &EditorSession::pauseProposalChanged, view, refresh);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vistrel/design/controls/VCard.h"
+#include "Vistrel/design/controls/VChipGrid.h"
 
 #include <QString>
 
@@ -27,10 +28,14 @@ VCard* card(const std::optional<QString>& title, QWidget* content, QWidget* pare
 void setCardTitle(VCard* card, const QString& title);
 // A muted hint that wraps.
 VLabel* hint(const QString& text, QWidget* parent = nullptr);
+// Chips for one of a few values under a small muted caption `label` (also the chips' spoken
+// group name), added to `into`.
+VChipGrid* labelledChips(const QString& label, const QList<VChipGrid::Option>& options, int columns, QBoxLayout* into,
+                         QWidget* parent);
 // A switch with its title over a help line, the switch at the right.
 QWidget* toggleRow(const QString& title, const QString& help, VToggle*& toggle, QWidget* parent = nullptr);
 // Calls `refresh` now and after every change of the project, the selections or the pause
-// proposal, for as long as `view` lives: a panel shows outside values this way and never writes
+// proposal, and after a refused edit, for as long as `view` lives: a panel shows outside values this way and never writes
 // them back.
 void follow(QWidget* view, EditorModel& model, const std::function<void()>& refresh);
 // Takes every item of `layout` from index `from` on out of the widget tree and deletes it (later).
