@@ -145,6 +145,7 @@ int main(int argc, char* argv[]) {
     // The Hub's capture choices and ask box write into the same recorder; a window, an area or a
     // device is picked in the HUD, made further down.
     QPointer<HUDController> hudController;
+    GIFCapture* gifCapture = nullptr;
     shell.hub().view().hub().attachRecorder(
         {.recorder = controller,
          .grabber = backends.grabber(),
@@ -158,7 +159,8 @@ int main(int argc, char* argv[]) {
              },
          .popUpMenu = &popUpChooserMenu,
          .selectArea = screenAreaChoice(areaScreens, backends.compositing()),
-         .showNotice = [&state](const QString& text) { state.setNotice(text); }},
+         .showNotice = [&state](const QString& text) { state.setNotice(text); },
+         .recordGIF = [&gifCapture] { if (gifCapture) gifCapture->start(); }},
         {.types = {},
          .preset =
              [](const QString& id) {
@@ -203,6 +205,7 @@ int main(int argc, char* argv[]) {
                     .notice = [&state](const QString& text) { state.setNotice(text); },
                     .libraryChanged = [&state] { state.libraryChanged(); },
                     .beep = [] { QApplication::beep(); }});
+    gifCapture = &gif;
     HUDController hud({.model = {.choices = {.recorder = controller,
                                              .grabber = backends.grabber(),
                                              .devices = backends.devices(),

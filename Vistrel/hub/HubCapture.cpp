@@ -112,6 +112,10 @@ void HubCapture::chooseArea() {
     });
 }
 
+void HubCapture::recordGIF() {
+    if (s_.recordGIF && isIdle()) s_.recordGIF();
+}
+
 void HubCapture::choosePhone() {
     if (!phonesAvailable()) {
         if (s_.showNotice) s_.showNotice(tr("Recording an iPhone or iPad isn't available on this system."));

@@ -56,6 +56,8 @@ public:
         PopUpMenu popUpMenu;
         AreaSelection selectArea; // empty: no area can be chosen
         std::function<void(const QString&)> showNotice;
+        // Records a dragged area as a GIF for the clipboard; none: no GIF capture here.
+        std::function<void()> recordGIF;
     };
 
     static constexpr int kMenuWindows = 40;
@@ -85,6 +87,11 @@ public:
     const std::vector<DeviceScreens::Device>& phones() const { return phones_; }
     // Whether this system can record an attached iPhone or iPad at all.
     bool phonesAvailable() const { return s_.phones && s_.phones->isAvailable(); }
+    bool canRecordGIF() const { return bool(s_.recordGIF); }
+    // No take is counting down, running or finishing.
+    bool isIdle() const;
+    // Starts a GIF capture while the recorder is idle.
+    void recordGIF();
     void refreshPhones();
 
     // ---- Devices -----------------------------------------------------------------------------
@@ -133,7 +140,6 @@ private:
     void recorderChanged();
     // Index in `displays` of the screen of the target (display or area), or none.
     std::optional<size_t> targetScreen(const std::vector<ScreenDisplay>& displays) const;
-    bool isIdle() const;
 
     Services s_;
     std::optional<QString> windowLabel_;

@@ -57,7 +57,13 @@ HubCaptureStrip::HubCaptureStrip(HubModel& hub, std::function<void()> showNotes,
     column->setSpacing(10);
     VSectionHeader::Action notes;
     if (showNotes) notes = {tr("Notes and teleprompter"), std::move(showNotes), QStringLiteral("hub.notes")};
-    column->addWidget(new VSectionHeader(tr("Capture"), tr("Used by the next recording"), notes, nullptr, this));
+    if (capture_.canRecordGIF()) {
+        recordGIF_ = new VButton(tr("Record GIF"), {.kind = VButton::Kind::ghost, .symbol = QStringLiteral("film.stack")});
+        recordGIF_->setObjectName(QStringLiteral("hub.recordGIF"));
+        recordGIF_->setToolTip(tr("Record an area for up to 30 seconds and copy it as a GIF"));
+        connect(recordGIF_, &QAbstractButton::clicked, this, [this] { capture_.recordGIF(); });
+    }
+    column->addWidget(new VSectionHeader(tr("Capture"), tr("Used by the next recording"), notes, recordGIF_, this));
 
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
@@ -215,6 +221,7 @@ void HubCaptureStrip::popUpDevices(CaptureKind kind) {
 
 void HubCaptureStrip::refresh() {
     const Source current = capture_.source();
+    if (recordGIF_) recordGIF_->setEnabled(capture_.isIdle());
     for (const Source source : kSources) {
         sources_[source]->setSelected(source == current);
         const auto& [name, detail] = sourceTexts_[source];

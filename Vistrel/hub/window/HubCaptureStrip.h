@@ -36,6 +36,8 @@ public:
     VToggle* systemAudioToggle() const { return systemAudio_; }
     VButton* microphoneMenuButton() const { return microphoneMenu_; }
     VButton* cameraMenuButton() const { return cameraMenu_; }
+    // None where the application has no GIF capture.
+    VButton* recordGIFButton() const { return recordGIF_; }
     VLabel* cameraSubtitle() const { return cameraSubtitle_; }
 
     static QString title(HubCapture::Source source);
@@ -53,6 +55,7 @@ private:
     std::map<HubCapture::Source, std::pair<VLabel*, VLabel*>> sourceTexts_;
     VButton* microphoneMenu_ = nullptr;
     VButton* cameraMenu_ = nullptr;
+    VButton* recordGIF_ = nullptr;
     VLabel* cameraSubtitle_ = nullptr;
     VToggle* microphone_ = nullptr;
     VToggle* camera_ = nullptr;

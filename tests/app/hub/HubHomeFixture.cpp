@@ -19,7 +19,8 @@ void HubHomeFixture::open(bool attach) {
     if (attach)
         window->view().hub().attachRecorder(
             {.recorder = *recorder, .grabber = grabber, .devices = devices, .phones = &phones, .settings = settings,
-             .isGranted = [](PermissionKind) { return true; }},
+             .isGranted = [](PermissionKind) { return true; },
+             .recordGIF = [this] { ++gifsStarted; }},
             {.preset =
                  [](const QString& id) {
                      const PresetStore presets;

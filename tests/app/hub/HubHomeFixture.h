@@ -25,6 +25,7 @@ struct HubHomeFixture : HubFixture, paneltest::PanelFixture {
 
     std::unique_ptr<HubWindow> window;
     int hudOpened = 0;
+    int gifsStarted = 0;
     QStringList openedFiles;
     QStringList presetFilesToImport;
     std::vector<RecordingScript> scriptsRun;

@@ -221,6 +221,10 @@ TEST(HubHomeTest, TheCaptureStripFollowsTheRecorderAndTheNumberKeysChooseTheSour
     ASSERT_TRUE(strip);
     EXPECT_TRUE(strip->sourceCard(HubCapture::Source::display)->isSelected());
     EXPECT_EQ(strip->sourceCard(HubCapture::Source::display)->toolTip(), QStringLiteral("Display (key 1)"));
+    // Record GIF starts the application's GIF capture while the recorder is idle.
+    ASSERT_TRUE(strip->recordGIFButton());
+    strip->recordGIFButton()->click();
+    EXPECT_EQ(fixture.gifsStarted, 1);
 
     // Key 1 on the home page cycles the displays; key 2 offers the windows.
     fixture.recorder->options.target = CaptureTarget::window(41);
