@@ -132,6 +132,18 @@ void composite(uint32_t* out, const uint32_t* sample, const uint32_t* cover, std
 
 } // namespace
 
+int scaledPictureReduction(const QRect& crop, QSize pictureSize, const QRectF& target) {
+    // A picture reduced by more than the bilinear limit is sampled from an area-averaged level
+    // that halves it as often as needed.
+    const QRect source = crop.intersected(QRect(QPoint(0, 0), pictureSize));
+    int factor = 1;
+    while (crop.width() / (factor * target.width()) > kLargestBilinearReduction &&
+           crop.height() / (factor * target.height()) > kLargestBilinearReduction &&
+           source.width() >= 2 * factor && source.height() >= 2 * factor)
+        factor *= 2;
+    return factor;
+}
+
 void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture, const QRect& crop,
                        const RoundedTarget& target) {
     const QRect source = crop.intersected(picture.rect());
@@ -151,13 +163,7 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
                               .intersected(frame.rect());
     if (touched.isEmpty()) return;
 
-    // A picture reduced by more than the bilinear limit is sampled from an area-averaged level
-    // that halves it as often as needed.
-    int factor = 1;
-    while (crop.width() / (factor * rect.width()) > kLargestBilinearReduction &&
-           crop.height() / (factor * rect.height()) > kLargestBilinearReduction &&
-           source.width() >= 2 * factor && source.height() >= 2 * factor)
-        factor *= 2;
+    const int factor = scaledPictureReduction(crop, picture.size(), rect);
     const QImage pixels = factor == 1 ? full : reducedLevel(full, factor);
     const auto levelEnd = [&](int end) { return (end + factor - 1) / factor; };
     const Taps columns = taps(touched.left(), touched.width(), left, crop.width() / rect.width() / factor,

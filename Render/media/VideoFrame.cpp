@@ -15,9 +15,13 @@ QSize VideoFrame::size() const {
     return {frame_->width, frame_->height};
 }
 
-QImage VideoFrame::image() const {
-    std::call_once(converted_, [this] { image_ = media_detail::convertPicture(*frame_); });
-    return image_;
+QImage VideoFrame::image(int reduction) const {
+    const std::lock_guard lock(imagesMutex_);
+    for (const auto& [made, image] : images_)
+        if (made == reduction) return image;
+    QImage image = media_detail::convertPicture(*frame_, reduction);
+    if (!image.isNull()) images_.emplace_back(reduction, image);
+    return image;
 }
 
 } // namespace vistrel

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 struct AVFrame;
 
@@ -27,14 +29,17 @@ public:
     QSize size() const;
 
     // The picture as premultiplied ARGB32 in 8-bit sRGB, converted from YUV with the stream's
-    // own matrix and range. A null image only when memory runs out.
-    QImage image() const;
+    // own matrix and range. A null image only when memory runs out. With a `reduction` (a power of
+    // two) above 1 the picture is converted that many times smaller, areas averaged, and says so
+    // by its device pixel ratio (1 / reduction): a preview drawn small never makes the whole one.
+    // Each size is converted once.
+    QImage image(int reduction = 1) const;
 
 private:
     AVFrame* frame_;
     MediaTime time_;
-    mutable std::once_flag converted_;
-    mutable QImage image_;
+    mutable std::mutex imagesMutex_;
+    mutable std::vector<std::pair<int, QImage>> images_; // by reduction
 };
 
 } // namespace vistrel

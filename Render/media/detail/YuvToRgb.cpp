@@ -35,7 +35,61 @@ VISTREL_VECTOR_CLONES void mixRows(const uint8_t* __restrict nearRow, const uint
         out[i] = int16_t(3 * nearRow[i] + farRow[i]);
 }
 
+// Adds `rows` rows of a plane from `first` on into `sums`, one per sample.
+VISTREL_VECTOR_CLONES void sumRows(const uint8_t* first, int stride, int rows, uint32_t* __restrict sums,
+                                   int count) {
+    std::fill(sums, sums + count, 0u);
+    for (int r = 0; r < rows; ++r) {
+        const uint8_t* __restrict row = first + qsizetype(r) * stride;
+        for (int i = 0; i < count; ++i)
+            sums[i] += row[i];
+    }
+}
+
+// Each block of `across` column sums (fewer at the end) holds `rows` rows; its mean, times
+// `scale`, rounded.
+template <typename Out>
+void blockMeans(const uint32_t* sums, int count, int across, int rows, int scale, int32_t less, Out* out) {
+    for (int b = 0, x = 0; x < count; ++b, x += across) {
+        const int end = std::min(x + across, count);
+        uint32_t sum = 0;
+        for (int i = x; i < end; ++i)
+            sum += sums[i];
+        const uint32_t samples = uint32_t((end - x) * rows);
+        out[b] = Out(int32_t((sum * uint32_t(scale) + samples / 2) / samples) - less);
+    }
+}
+
 } // namespace
+
+void yuv420ToRgb32Reduced(const uint8_t* const planes[3], const int strides[3], int width, int height,
+                          int factor, const YuvMatrix& matrix, uchar* pixels, qsizetype stride) {
+    if (width < 1 || height < 1 || factor < 2) return;
+    const RgbCoefficients c = coefficients(matrix);
+    const int chromaWidth = (width + 1) / 2, chromaHeight = (height + 1) / 2;
+    const int outWidth = (width + factor - 1) / factor, outHeight = (height + factor - 1) / factor;
+    const int chromaFactor = factor / 2;
+    const auto samples = [](int count) { return static_cast<size_t>(count); };
+    std::vector<uint32_t> lumaSums(samples(width)), cbSums(samples(chromaWidth)), crSums(samples(chromaWidth));
+    std::vector<uint8_t> luma(samples(outWidth));
+    std::vector<int32_t> cb(samples(outWidth)), cr(samples(outWidth));
+    for (int y = 0; y < outHeight; ++y) {
+        const int lumaRows = std::min(factor, height - y * factor);
+        const int chromaRows = std::min(chromaFactor, chromaHeight - y * chromaFactor);
+        sumRows(planes[0] + qsizetype(y) * factor * strides[0], strides[0], lumaRows, lumaSums.data(), width);
+        sumRows(planes[1] + qsizetype(y) * chromaFactor * strides[1], strides[1], chromaRows, cbSums.data(),
+                chromaWidth);
+        sumRows(planes[2] + qsizetype(y) * chromaFactor * strides[2], strides[2], chromaRows, crSums.data(),
+                chromaWidth);
+        blockMeans(lumaSums.data(), width, factor, lumaRows, 1, 0, luma.data());
+        blockMeans(cbSums.data(), chromaWidth, chromaFactor, chromaRows, kChromaWeight, 128 * kChromaWeight,
+                   cb.data());
+        blockMeans(crSums.data(), chromaWidth, chromaFactor, chromaRows, kChromaWeight, 128 * kChromaWeight,
+                   cr.data());
+        pixelsOfChroma(luma.data(), cb.data(), cr.data(), c, reinterpret_cast<uint32_t*>(pixels + y * stride),
+                       outWidth);
+    }
+}
 
 std::optional<YuvMatrix> yuvMatrix(int swsColorSpace, bool fullRange) {
     // swscale's table follows the colour space numbers of the streams.
