@@ -64,6 +64,19 @@ void VideoDecoder::seekTo(MediaTime time) {
     drained_ = false;
 }
 
+std::shared_ptr<const VideoFrame> VideoDecoder::keyFrameNear(MediaTime time, MediaTime earliest) {
+    const AVRational base = stream_->stream().time_base;
+    const auto keyFrame = stream_->keyFrameBefore(toStreamTime(time, base));
+    if (!keyFrame || fromStreamTime(*keyFrame, base) < earliest) return frameAt(time);
+    seekTo(fromStreamTime(*keyFrame, base));
+    FramePtr frame = allocFrame();
+    if (!stream_->receiveKeyFrame(frame.get())) return frameAt(time);
+    const std::int64_t timestamp = frame->best_effort_timestamp;
+    const MediaTime at = timestamp != AV_NOPTS_VALUE ? fromStreamTime(timestamp, base) : fromStreamTime(*keyFrame, base);
+    // The decoder was drained for the picture; with nothing current the next frameAt seeks.
+    return std::make_shared<VideoFrame>(frame.release(), at);
+}
+
 std::shared_ptr<const VideoFrame> VideoDecoder::frameAt(MediaTime time) {
     const bool behind = !current_ || time < coveredFrom_;
     if (behind || (!drained_ && shouldSeekAhead(time))) seekTo(time);

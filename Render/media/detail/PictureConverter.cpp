@@ -67,7 +67,7 @@ QImage convertPicture(const AVFrame& frame, int reduction) {
 
     // A picture without alpha is opaque RGB32, so those who draw it know that without looking at
     // its pixels: the frame's background beneath it is left out, and its rows are copied.
-    reduction = std::max(reduction, 1);
+    reduction = std::clamp(reduction, 1, kLargestYuvReduction);
     const int width = (frame.width + reduction - 1) / reduction;
     const int height = (frame.height + reduction - 1) / reduction;
     QImage image(width, height, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);

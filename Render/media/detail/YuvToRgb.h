@@ -30,6 +30,7 @@ void yuv420ToRgb32(const uint8_t* const planes[3], const int strides[3], int wid
 // factor block and the mean of the chroma samples that block holds (at half size the one sample
 // centred on it), so no full-size picture is made. Blocks at odd edges are as far as the planes
 // go. `pixels` holds ceil(width / factor) x ceil(height / factor) pixels.
+constexpr int kLargestYuvReduction = 128; // the sums of a column of samples fit 16 bits
 void yuv420ToRgb32Reduced(const uint8_t* const planes[3], const int strides[3], int width, int height,
                           int factor, const YuvMatrix& matrix, uchar* pixels, qsizetype stride);
 
