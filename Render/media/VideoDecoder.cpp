@@ -47,6 +47,11 @@ std::shared_ptr<const VideoFrame> VideoDecoder::decodeNext() {
         time = fromStreamTime(timestamp, stream_->stream().time_base);
     else if (const auto& previous = next_ ? next_ : current_)
         time = previous->time() + nominalFrameDuration_;
+    // A screen that did not change decodes to the same pixels: its frame shares the pictures
+    // (and so every cache keyed on them) of the one before.
+    const auto& previous = next_ ? next_ : current_;
+    if (previous && previous->hasPixelsOf(*frame))
+        return std::make_shared<VideoFrame>(frame.release(), time, *previous);
     return std::make_shared<VideoFrame>(frame.release(), time);
 }
 

@@ -70,7 +70,8 @@ TEST(FrameHash, StyledFramesAreDrawnByteForByteAsBefore) {
     };
     for (const Case& c : cases) {
         const FrameRenderer renderer(RenderScene::make(*c.project, QString(), log), c.canvas);
-        EXPECT_EQ(hashOf(renderer.renderFrame(screen, std::nullopt, c.seconds)), c.hash)
-            << c.name;
+        // Drawn three times, as a screen that does not change is: sampled, then kept, then copied.
+        for (int time = 0; time < 3; ++time)
+            EXPECT_EQ(hashOf(renderer.renderFrame(screen, std::nullopt, c.seconds)), c.hash) << c.name << ", " << time;
     }
 }
