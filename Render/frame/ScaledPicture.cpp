@@ -104,8 +104,8 @@ public:
     void insert(const QString& key, const QImage& interior) { cache_.insert(key, interior); }
 
 private:
-    // Two 1440p interiors, or several smaller ones: frames drawn together share them.
-    ImageCache cache_{qint64(40) * 1024 * 1024};
+    // Three 1080p interiors: the frames drawn together share one or two.
+    ImageCache cache_{qint64(24) * 1024 * 1024};
     std::mutex mutex_;
     std::array<QString, 8> seen_;
     std::size_t next_ = 0;
