@@ -245,7 +245,9 @@ TEST(YuvToRgb, AReducedPictureConvertsTheMeansOfItsBlocks) {
     struct Case {
         int width, height, factor;
     };
-    for (const auto& [width, height, factor] : {Case{16, 8, 2}, Case{13, 7, 2}, Case{37, 21, 4}, Case{3, 1, 4}}) {
+    for (const Case& c : {Case{16, 8, 2}, Case{13, 7, 2}, Case{37, 21, 4}, Case{3, 1, 4}}) {
+        // Plain copies: the lambdas below capture them.
+        const int width = c.width, height = c.height, factor = c.factor;
         SCOPED_TRACE(testing::Message() << width << " x " << height << " by " << factor);
         const int chromaWidth = (width + 1) / 2, chromaHeight = (height + 1) / 2;
         const int strides[] = {width + 3, chromaWidth + 1, chromaWidth};
