@@ -32,6 +32,7 @@
 
 #include "support/ChildProcess.h"
 #include "support/RepeatedSample.h"
+#include "support/RoundFigures.h"
 
 #include <QDir>
 #include <QFile>
@@ -306,9 +307,8 @@ int main(int argc, char** argv) {
     std::vector<double> loads;
     int failures = 0;
     for (int round = 1; round <= rounds; ++round) {
-        double load[1] = {0};
-        if (getloadavg(load, 1) == 1) loads.push_back(load[0]);
-        if (rounds > 1) std::printf("round %d of %d (load %.1f)\n", round, rounds, load[0]);
+        loads.push_back(bench::loadAverage());
+        if (rounds > 1) std::printf("round %d of %d (load %.1f)\n", round, rounds, loads.back());
         std::map<QString, std::optional<bench::ChildRun>> x264;
         for (const QString& name : scenarios) {
             const QString source = recordingOf(name);
@@ -344,10 +344,7 @@ int main(int argc, char** argv) {
                     peer->styled, peer->styled / styled->seconds, peer->bare);
         }
     }
-    const auto median = [](std::vector<double> each) {
-        std::sort(each.begin(), each.end());
-        return (each[(each.size() - 1) / 2] + each[each.size() / 2]) / 2;
-    };
+    using bench::median;
     for (auto& [name, each] : ratios) {
         if (each.size() < 2) continue;
         std::printf("%s: median %.2fx the time of x264 alone, %.2fx its CPU, over %zu rounds (time %.2f-%.2f, load "

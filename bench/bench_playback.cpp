@@ -23,6 +23,8 @@
 #include "Render/playback/Player.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
+#include "support/RoundFigures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -42,6 +44,9 @@
 using namespace vistrel;
 
 namespace {
+
+using bench::loadAverage;
+using bench::median;
 
 using Clock = std::chrono::steady_clock;
 
@@ -101,11 +106,6 @@ int benchPlayer(const QString& folder) {
     return 0;
 }
 
-double loadAverage() {
-    double load[1] = {0};
-    return getloadavg(load, 1) == 1 ? load[0] : 0;
-}
-
 double cpuSeconds(const rusage& usage) {
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
@@ -121,13 +121,6 @@ std::optional<double> ffmpegFloor(const QString& file, double from, double secon
     rusage after{};
     getrusage(RUSAGE_CHILDREN, &after);
     return cpuSeconds(after) - cpuSeconds(before);
-}
-
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    const std::size_t middle = values.size() / 2;
-    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
 // One preview of the stage: frames shown a second, late frames, the picture's lag behind the
