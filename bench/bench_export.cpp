@@ -10,13 +10,16 @@
 //   fixture    the default look (padding, rounded corners, soft shadow) and two 1.6x zooms;
 //   realistic  a recording whose cursor moves through the whole clip and clicks every three
 //              seconds, with the automatic zooms those clicks make, motion blur, the default
-//              look and burnt-in captions.
+//              look and burnt-in captions;
+//   still      the sample take (a form being filled in, 1920 x 1200 at 30 frames a second, most
+//              frames unchanged) repeated to the clip's length with its own input log, zooms and
+//              look, exported at its own size and rate beside x264 alone on that recording.
 // With --peer=SCRIPT (or VISTREL_PEER_EXPORT) the peer script's ffmpeg styled export runs too,
 // on the same recording. With --rounds=N, x264 alone and the styled exports take turns N times and
 // each scenario's median ratio to x264 alone closes the report: on a shared machine the ratio of
 // a single run moves by a tenth with the other processes' load.
 //
-// Usage: bench_export [--scenario=fixture|realistic|both] [--recording=PATH] [--peer=SCRIPT]
+// Usage: bench_export [--scenario=fixture|realistic|still|both|all] [--recording=PATH] [--peer=SCRIPT]
 //                     [--height=1080|2160] [--seconds=N] [--rounds=N]
 
 #include "Render/export/Exporter.h"
@@ -25,7 +28,11 @@
 #include "Render/media/VideoDecoder.h"
 #include "VistrelCore/engine/ZoomEngine.h"
 
+#include "Render/sample/SampleVideo.h"
+
 #include "support/ChildProcess.h"
+#include "support/RepeatedSample.h"
+#include "support/RoundFigures.h"
 
 #include <QDir>
 #include <QFile>
@@ -39,6 +46,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <optional>
 #include <vector>
@@ -129,7 +137,37 @@ Project realisticProject(const InputLog& log) {
     return project;
 }
 
+// The sample take's size and rate.
+constexpr int kStillHeight = 1200;
+constexpr int kStillRate = 30;
+
+// The sample take repeated to the clip's length (ffmpeg copies its stream).
+bool makeStillRecording(const QString& path) {
+    const QString sample = QFileInfo(path).dir().filePath(QStringLiteral("sample.mov"));
+    writeSampleVideo(sample);
+    QProcess ffmpeg;
+    ffmpeg.start("ffmpeg", {"-v", "error", "-nostdin", "-y", "-stream_loop", "-1", "-i", sample, "-t",
+                            QString::number(clip.seconds), "-c", "copy", path});
+    return ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0;
+}
+
+int exportStill(const QString& recording) {
+    QTemporaryDir folder;
+    if (!QFile::link(QFileInfo(recording).absoluteFilePath(), QDir(folder.path()).filePath("screen.mov")))
+        return 1;
+    const ProjectPackage package(folder.path());
+    const SampleProject::Contents take = bench::repeatedSample(clip.seconds);
+    package.saveInputLog(take.log, take.project);
+    const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, kStillHeight,
+                                  kStillRate);
+    ExportProgress progress;
+    Exporter::exportProject(take.project, package, settings, QDir(folder.path()).filePath("styled.mp4"),
+                            progress);
+    return 0;
+}
+
 int exportStyled(const QString& recording, const QString& scenario) {
+    if (scenario == QLatin1String("still")) return exportStill(recording);
     QTemporaryDir folder;
     if (!QFile::link(QFileInfo(recording).absoluteFilePath(), QDir(folder.path()).filePath("screen.mov")))
         return 1;
@@ -240,9 +278,20 @@ int main(int argc, char** argv) {
     }
 
     QString scenario = argument(arguments, QStringLiteral("scenario"));
-    const QStringList scenarios = scenario.isEmpty() || scenario == QLatin1String("both")
-                                      ? QStringList{QStringLiteral("fixture"), QStringLiteral("realistic")}
-                                      : QStringList{scenario};
+    const QStringList scenarios =
+        scenario.isEmpty() || scenario == QLatin1String("all")
+            ? QStringList{QStringLiteral("fixture"), QStringLiteral("realistic"), QStringLiteral("still")}
+        : scenario == QLatin1String("both") ? QStringList{QStringLiteral("fixture"), QStringLiteral("realistic")}
+                                            : QStringList{scenario};
+    // The still scenario exports a recording of its own, beside x264 alone on it.
+    const QString stillRecording = QDir(folder.path()).filePath(QStringLiteral("still.mov"));
+    if (scenarios.contains(QStringLiteral("still")) && !makeStillRecording(stillRecording)) {
+        std::fprintf(stderr, "no still recording\n");
+        return 1;
+    }
+    const auto recordingOf = [&](const QString& name) {
+        return name == QLatin1String("still") ? stillRecording : recording;
+    };
     const auto bare =
         runChild(QStringList{QStringLiteral("--run=bare"), QStringLiteral("--recording=") + recording} +
                  clipArguments);
@@ -253,43 +302,56 @@ int main(int argc, char** argv) {
     std::printf("bare encode of %.0f s at %dp%d: %.1f s, peak memory %.0f MiB\n", clip.seconds, clip.height,
                 kRate, bare->seconds, bare->peakMiB);
     const int rounds = std::max(1, argument(arguments, QStringLiteral("rounds")).toInt());
-    std::map<QString, std::vector<double>> ratios; // each scenario's ratio to x264 alone, per round
+    // Each scenario's ratios to x264 alone on its recording, per round: wall time and CPU time.
+    std::map<QString, std::vector<double>> ratios, cpuRatios;
+    std::vector<double> loads;
     int failures = 0;
     for (int round = 1; round <= rounds; ++round) {
-        if (rounds > 1) std::printf("round %d of %d\n", round, rounds);
-        const auto x264 = runFfmpegBare(recording, folder.path());
-        if (x264)
-            std::printf("ffmpeg's bare re-encode (x264 alone): %.1f s, peak memory %.0f MiB\n", x264->seconds,
-                        x264->peakMiB);
+        loads.push_back(bench::loadAverage());
+        if (rounds > 1) std::printf("round %d of %d (load %.1f)\n", round, rounds, loads.back());
+        std::map<QString, std::optional<bench::ChildRun>> x264;
         for (const QString& name : scenarios) {
+            const QString source = recordingOf(name);
+            if (!x264.contains(source)) {
+                x264[source] = runFfmpegBare(source, folder.path());
+                if (x264[source])
+                    std::printf("ffmpeg's bare re-encode (x264 alone) of %s: %.1f s, %.1f CPU s, peak memory %.0f "
+                                "MiB\n",
+                                qPrintable(QFileInfo(source).fileName()), x264[source]->seconds,
+                                x264[source]->cpuSeconds, x264[source]->peakMiB);
+            }
             const auto styled = runChild(
-                QStringList{QStringLiteral("--run=") + name, QStringLiteral("--recording=") + recording} +
+                QStringList{QStringLiteral("--run=") + name, QStringLiteral("--recording=") + source} +
                 clipArguments);
             if (!styled) {
                 std::fprintf(stderr, "the %s export failed\n", qPrintable(name));
                 ++failures;
                 continue;
             }
-            std::printf("%s styled export: %.1f s (%.2fx the bare encode), peak memory %.0f MiB (%.2fx the "
-                        "bare encode's)\n",
-                        qPrintable(name), styled->seconds, styled->seconds / bare->seconds, styled->peakMiB,
-                        styled->peakMiB / bare->peakMiB);
-            if (x264) {
-                std::printf("  %.2fx the time of x264 alone\n", styled->seconds / x264->seconds);
-                ratios[name].push_back(styled->seconds / x264->seconds);
+            std::printf("%s styled export: %.1f s, %.1f CPU s (%.2fx the bare encode), peak memory %.0f MiB (%.2fx "
+                        "the bare encode's)\n",
+                        qPrintable(name), styled->seconds, styled->cpuSeconds, styled->seconds / bare->seconds,
+                        styled->peakMiB, styled->peakMiB / bare->peakMiB);
+            if (const auto& alone = x264[source]) {
+                std::printf("  %.2fx the time of x264 alone, %.2fx its CPU\n", styled->seconds / alone->seconds,
+                            styled->cpuSeconds / alone->cpuSeconds);
+                ratios[name].push_back(styled->seconds / alone->seconds);
+                cpuRatios[name].push_back(styled->cpuSeconds / alone->cpuSeconds);
             }
-            if (peer && round == 1)
+            if (peer && round == 1 && name != QLatin1String("still"))
                 std::printf(
                     "  ffmpeg's styled export (peer script): %.1f s, %.2fx ours; its bare re-encode %.1f s\n",
                     peer->styled, peer->styled / styled->seconds, peer->bare);
         }
     }
+    using bench::median;
     for (auto& [name, each] : ratios) {
         if (each.size() < 2) continue;
-        std::sort(each.begin(), each.end());
-        std::printf("%s: median %.2fx the time of x264 alone over %zu rounds (%.2f-%.2f)\n", qPrintable(name),
-                    (each[(each.size() - 1) / 2] + each[each.size() / 2]) / 2, each.size(), each.front(),
-                    each.back());
+        std::printf("%s: median %.2fx the time of x264 alone, %.2fx its CPU, over %zu rounds (time %.2f-%.2f, load "
+                    "%.1f-%.1f)\n",
+                    qPrintable(name), median(each), median(cpuRatios[name]), each.size(),
+                    *std::min_element(each.begin(), each.end()), *std::max_element(each.begin(), each.end()),
+                    *std::min_element(loads.begin(), loads.end()), *std::max_element(loads.begin(), loads.end()));
     }
     return failures == 0 ? 0 : 1;
 }

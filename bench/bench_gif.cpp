@@ -21,6 +21,7 @@
 #include "VistrelCore/library/PresetStore.h"
 
 #include "support/ChildProcess.h"
+#include "support/RoundFigures.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,6 +42,9 @@
 using namespace vistrel;
 
 namespace {
+
+using bench::loadAverage;
+using bench::median;
 
 QString argument(const QStringList& arguments, const QString& name) {
     const QString prefix = QStringLiteral("--%1=").arg(name);
@@ -141,16 +145,6 @@ std::pair<int, int> framesRead(const QString& gif) {
                                             "-show_entries", "stream=nb_read_frames", "-of", "csv=p=0", gif});
     probe.waitForFinished(-1);
     return {qt, probe.readAllStandardOutput().trimmed().toInt()};
-}
-
-double median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2;
-}
-
-double loadAverage() {
-    double load[1] = {0};
-    return getloadavg(load, 1) == 1 ? load[0] : 0;
 }
 
 double mebibytes(const QString& path) {

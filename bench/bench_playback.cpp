@@ -12,6 +12,7 @@
 // The recordings are made with the ffmpeg command in a temporary folder.
 //
 // Usage: bench_playback [--only=player|stage|media] [--height=1080|1440|2160] (the stage's recordings)
+//                       [--rounds=N] (alternating rounds of ours and ffmpeg's, 3 by default)
 
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/Compositor.h"
@@ -22,6 +23,8 @@
 #include "Render/playback/Player.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
+#include "support/RoundFigures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -30,15 +33,20 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <vector>
 
 using namespace vistrel;
 
 namespace {
+
+using bench::loadAverage;
+using bench::median;
 
 using Clock = std::chrono::steady_clock;
 
@@ -98,11 +106,6 @@ int benchPlayer(const QString& folder) {
     return 0;
 }
 
-double loadAverage() {
-    double load[1] = {0};
-    return getloadavg(load, 1) == 1 ? load[0] : 0;
-}
-
 double cpuSeconds(const rusage& usage) {
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
@@ -120,10 +123,57 @@ std::optional<double> ffmpegFloor(const QString& file, double from, double secon
     return cpuSeconds(after) - cpuSeconds(before);
 }
 
-int benchStage(const QString& folder, const std::vector<int>& heights) {
+// One preview of the stage: frames shown a second, late frames, the picture's lag behind the
+// sound at the end and the CPU seconds a second it took.
+struct StageRound {
+    double shownPerSecond = 0;
+    double late = 0;
+    double shown = 0;
+    double lag = 0;
+    double cpuPerSecond = 0;
+};
+
+constexpr double kStageFrom = 1;
+constexpr double kStageSeconds = 8;
+
+StageRound previewStage(const QString& folder, int width, int height, int recordingRate, int previewRate) {
+    const ProjectPackage package(folder);
+    Project project(QStringLiteral("Bench"));
+    project.sourceDuration = 10;
+    project.capture.pixelWidth = width;
+    project.capture.pixelHeight = height;
+    project.capture.frameRate = recordingRate;
+    BuiltComposition built = CompositionBuilder::build(project, package, InputLog::empty, 1280, 720, previewRate);
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    Player player(std::make_shared<PacedAudioOutput>());
+    player.setItem(PlayerItem::make(std::move(built), project));
+    player.seek(kStageFrom);
+    player.play();
+    const auto start = Clock::now();
+    while (secondsSince(start) < kStageSeconds && player.isPlaying()) {
+        player.currentFrame(); // a display refreshing at about 500 Hz
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const double elapsed = secondsSince(start);
+    const double clock = player.currentTime();
+    StageRound round;
+    round.lag = clock - player.currentFrame().seconds;
+    player.pause();
+    rusage after{};
+    getrusage(RUSAGE_SELF, &after);
+    const Player::Stats stats = player.stats();
+    round.shownPerSecond = double(stats.shown) / elapsed;
+    round.late = double(stats.late);
+    round.shown = double(stats.shown);
+    round.cpuPerSecond = (cpuSeconds(after) - cpuSeconds(before)) / elapsed;
+    return round;
+}
+
+// Each recording previewed at the editor's 30 and at its own 60 frames a second, `rounds` times,
+// each round followed by ffmpeg decoding the same stretch at 1x: medians of both.
+int benchStage(const QString& folder, const std::vector<int>& heights, int rounds) {
     constexpr int kRate = 60;
-    constexpr double kFrom = 1;
-    constexpr double kSeconds = 8;
     for (const int height : heights)
         for (const int previewRate : {30, kRate}) {
             const int width = height * 16 / 9;
@@ -136,52 +186,36 @@ int benchStage(const QString& folder, const std::vector<int>& heights) {
                                                    "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt",
                                                    "yuv420p", "-g", "120", screen}))
                 return 1;
-            const ProjectPackage package(folder);
             QFile::remove(QDir(folder).filePath(QStringLiteral("screen.mov")));
             QFile::link(screen, QDir(folder).filePath(QStringLiteral("screen.mov")));
-            Project project(QStringLiteral("Bench"));
-            project.sourceDuration = 10;
-            project.capture.pixelWidth = width;
-            project.capture.pixelHeight = height;
-            project.capture.frameRate = kRate;
-            BuiltComposition built =
-                CompositionBuilder::build(project, package, InputLog::empty, 1280, 720, previewRate);
-            const double load = loadAverage();
-            rusage before{};
-            getrusage(RUSAGE_SELF, &before);
-            Player player(std::make_shared<PacedAudioOutput>());
-            player.setItem(PlayerItem::make(std::move(built), project));
-            player.seek(kFrom);
-            player.play();
-            const auto start = Clock::now();
-            while (secondsSince(start) < kSeconds && player.isPlaying()) {
-                player.currentFrame(); // a display refreshing at about 500 Hz
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            std::vector<double> shown, late, lag, cpu, floor, ratio, load;
+            for (int r = 0; r < rounds; ++r) {
+                load.push_back(loadAverage());
+                const StageRound ours = previewStage(folder, width, height, kRate, previewRate);
+                const auto peer = ffmpegFloor(screen, kStageFrom, kStageSeconds);
+                if (!peer) return 1;
+                shown.push_back(ours.shownPerSecond);
+                late.push_back(ours.late / std::max(ours.shown, 1.0));
+                lag.push_back(ours.lag);
+                cpu.push_back(ours.cpuPerSecond);
+                floor.push_back(*peer / kStageSeconds);
+                ratio.push_back(ours.cpuPerSecond / (*peer / kStageSeconds));
             }
-            const double elapsed = secondsSince(start);
-            const double clock = player.currentTime();
-            const double lag = clock - player.currentFrame().seconds;
-            player.pause();
-            rusage after{};
-            getrusage(RUSAGE_SELF, &after);
-            const Player::Stats stats = player.stats();
-            const auto floor = ffmpegFloor(screen, kFrom, kSeconds);
-            std::printf(
-                "stage %dp%d at %d (load %.1f): %.1f frames shown a second of %d, %lld late of %lld, picture "
-                "%.3f s "
-                "behind the sound at the end, %.2f CPU s a second; ffmpeg decoding at 1x: %.2f CPU s a "
-                "second (%.2fx ours)\n",
-                height, kRate, previewRate, load, double(stats.shown) / elapsed, previewRate,
-                static_cast<long long>(stats.late), static_cast<long long>(stats.shown), lag,
-                (cpuSeconds(after) - cpuSeconds(before)) / elapsed, floor.value_or(0) / kSeconds,
-                floor ? *floor / (cpuSeconds(after) - cpuSeconds(before)) * elapsed / kSeconds : 0.0);
+            std::printf("stage %dp%d at %d, median of %d rounds (load %.1f-%.1f): %.1f frames shown a second of %d, "
+                        "%.0f %% late, picture %.3f s behind the sound at the end (worst %.3f), %.2f CPU s a "
+                        "second; ffmpeg decoding at 1x: %.2f CPU s a second; ours %.2fx its CPU\n",
+                        height, kRate, previewRate, rounds, *std::min_element(load.begin(), load.end()),
+                        *std::max_element(load.begin(), load.end()), median(shown), previewRate,
+                        100 * median(late), median(lag), *std::max_element(lag.begin(), lag.end()), median(cpu),
+                        median(floor), median(ratio));
+            std::fflush(stdout);
         }
     return 0;
 }
 
-int benchMedia(const QString& folder) {
+int benchMedia(const QString& folder, int rounds) {
     const QString recording = QDir(folder).filePath(QStringLiteral("hour.mp4"));
-    const auto made = Clock::now();
+    const auto making = Clock::now();
     if (!ffmpeg({"-f",     "lavfi",   "-i",       "testsrc2=size=640x360:rate=30:duration=3600",
                  "-f",     "lavfi",   "-i",       "sine=f=220:sample_rate=48000:duration=3600",
                  "-c:v",   "libx264", "-preset",  "ultrafast",
@@ -189,17 +223,43 @@ int benchMedia(const QString& folder) {
                  "-c:a",   "aac",     "-b:a",     "96k",
                  recording}))
         return 1;
-    std::printf("media: the one-hour recording took %.1f s to make\n", secondsSince(made));
+    std::printf("media: the one-hour recording took %.1f s to make\n", secondsSince(making));
 
     std::vector<double> times;
     for (int i = 0; i < 160; ++i)
         times.push_back(3600.0 * (i + 0.5) / 160);
-    auto start = Clock::now();
-    const auto thumbnails = FilmstripThumbnails::make(recording, times);
-    std::printf("media: %zu filmstrip thumbnails of one hour in %.2f s\n", thumbnails.size(),
-                secondsSince(start));
+    // The peer: ffmpeg decoding every key frame of the hour and nothing else.
+    std::vector<double> ours, first, peer, peerCpu, oursCpu, load;
+    std::size_t made = 0;
+    for (int r = 0; r < rounds; ++r) {
+        load.push_back(loadAverage());
+        rusage before{};
+        getrusage(RUSAGE_SELF, &before);
+        auto start = Clock::now();
+        // The shown batch first, as the timeline asks for it: the first twenty pictures.
+        const std::vector<double> shown(times.begin(), times.begin() + 20);
+        made = FilmstripThumbnails::make(recording, shown).size();
+        first.push_back(secondsSince(start));
+        made += FilmstripThumbnails::make(recording, std::vector<double>(times.begin() + 20, times.end())).size();
+        ours.push_back(secondsSince(start));
+        rusage after{};
+        getrusage(RUSAGE_SELF, &after);
+        oursCpu.push_back(cpuSeconds(after) - cpuSeconds(before));
+        getrusage(RUSAGE_CHILDREN, &before);
+        start = Clock::now();
+        if (!ffmpeg({"-skip_frame", "nokey", "-i", recording, "-an", "-f", "null", "-"})) return 1;
+        peer.push_back(secondsSince(start));
+        getrusage(RUSAGE_CHILDREN, &after);
+        peerCpu.push_back(cpuSeconds(after) - cpuSeconds(before));
+    }
+    std::printf("media, median of %d rounds (load %.1f-%.1f): %zu filmstrip thumbnails of one hour in %.2f s (the "
+                "first 20 in %.2f s), %.2f CPU s; ffmpeg's key-frame pass %.2f s, %.2f CPU s; ours %.2fx its time, "
+                "%.2fx its CPU\n",
+                rounds, *std::min_element(load.begin(), load.end()), *std::max_element(load.begin(), load.end()),
+                made, median(ours), median(first), median(oursCpu), median(peer), median(peerCpu),
+                median(ours) / median(peer), median(oursCpu) / median(peerCpu));
 
-    start = Clock::now();
+    const auto start = Clock::now();
     const auto levels = AudioLevelAnalysis::analyze(recording, 2000);
     std::printf("media: audio levels of one hour (%s) in %.2f s\n", levels ? "2000 slices" : "none",
                 secondsSince(start));
@@ -214,14 +274,16 @@ int main(int argc, char** argv) {
     const QStringList arguments = application.arguments();
     QString only;
     std::vector<int> heights = {1080, 1440, 2160};
+    int rounds = 3;
     for (const QString& a : arguments) {
+        if (a.startsWith(QStringLiteral("--rounds="))) rounds = std::max(1, a.mid(9).toInt());
         if (a.startsWith(QStringLiteral("--only="))) only = a.mid(7);
         if (a.startsWith(QStringLiteral("--height="))) heights = {a.mid(9).toInt()};
     }
     QTemporaryDir folder;
     int result = 0;
     if (only.isEmpty() || only == QLatin1String("player")) result |= benchPlayer(folder.path());
-    if (only.isEmpty() || only == QLatin1String("stage")) result |= benchStage(folder.path(), heights);
-    if (only.isEmpty() || only == QLatin1String("media")) result |= benchMedia(folder.path());
+    if (only.isEmpty() || only == QLatin1String("stage")) result |= benchStage(folder.path(), heights, rounds);
+    if (only.isEmpty() || only == QLatin1String("media")) result |= benchMedia(folder.path(), rounds);
     return result;
 }

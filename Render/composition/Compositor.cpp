@@ -8,8 +8,9 @@
 
 namespace vistrel {
 
-Compositor::Compositor(Composition composition, VideoComposition video, QThreadPool* pool, int decoderThreads)
-    : composition_(std::move(composition)), video_(std::move(video)),
+Compositor::Compositor(Composition composition, VideoComposition video, QThreadPool* pool, int decoderThreads,
+                       ScreenPictures screenPictures)
+    : composition_(std::move(composition)), video_(std::move(video)), screenPictures_(screenPictures),
       pool_(pool ? pool : QThreadPool::globalInstance()),
       maxInFlight_(std::max(1, pool_->maxThreadCount()) + 2), reader_(composition_, decoderThreads) {}
 
@@ -42,10 +43,14 @@ const QImage& Compositor::blankScreen() const {
 }
 
 ComposedFrame Compositor::compose(const SourceFrames& frames) const {
-    const QImage screen = frames.screen ? frames.screen->image() : blankScreen();
+    const OutputFrameRenderer& renderer = *video_.instruction.renderer;
+    const int reduction = frames.screen && screenPictures_ == ScreenPictures::asDrawn
+                              ? renderer.screenReduction(frames.screen->size(), frames.time.seconds())
+                              : 1;
+    const QImage screen = frames.screen ? frames.screen->image(reduction) : blankScreen();
     const QImage camera = frames.camera ? frames.camera->image() : QImage();
     if (screen.isNull()) throw CompositorError::noPixelBuffer();
-    QImage image = video_.instruction.renderer->render(screen, camera.isNull() ? nullptr : &camera,
+    QImage image = renderer.render(screen, camera.isNull() ? nullptr : &camera,
                                                        frames.time.seconds());
     if (image.isNull()) throw CompositorError::noPixelBuffer();
     return {frames.index, frames.time, std::move(image), video_.colorTags};

@@ -48,10 +48,17 @@ struct ComposedFrame {
 // be called from any thread.
 class Compositor {
 public:
+    // How large screen pictures are converted from their decoded frames: `recorded`, every pixel,
+    // as exports need; `asDrawn`, reduced as far as the renderer would average them down itself
+    // (OutputFrameRenderer::screenReduction), so that a small preview of a large recording never
+    // converts and reduces the whole picture.
+    enum class ScreenPictures { recorded, asDrawn };
+
     // `pool` null uses the global thread pool; `decoderThreads` are each source decoder's frame
     // threads.
     Compositor(Composition composition, VideoComposition video, QThreadPool* pool = nullptr,
-               int decoderThreads = SourceFrameReader::kDefaultDecoderThreads);
+               int decoderThreads = SourceFrameReader::kDefaultDecoderThreads,
+               ScreenPictures screenPictures = ScreenPictures::recorded);
     ~Compositor();
     Compositor(const Compositor&) = delete;
     Compositor& operator=(const Compositor&) = delete;
@@ -92,6 +99,7 @@ private:
 
     const Composition composition_;
     const VideoComposition video_;
+    const ScreenPictures screenPictures_;
     mutable std::once_flag blankScreenMade_;
     mutable QImage blankScreen_;
     QThreadPool* pool_;

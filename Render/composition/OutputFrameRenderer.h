@@ -21,6 +21,14 @@ public:
     // `screen` is never null; `camera` is null when the frame has no camera picture. The result
     // is a premultiplied ARGB32 image of the canvas size the renderer was made for.
     virtual QImage render(const QImage& screen, const QImage* camera, double outputSeconds) const = 0;
+    // The power of two by which a screen picture of `screen` pixels may be handed over reduced at
+    // `outputSeconds` (its device pixel ratio then 1 / reduction) for the frame to be drawn from
+    // what it shows; a renderer that draws every pixel it is given answers 1.
+    virtual int screenReduction(QSize screen, double outputSeconds) const {
+        Q_UNUSED(screen);
+        Q_UNUSED(outputSeconds);
+        return 1;
+    }
 };
 
 // What a project's render scene is made from: the project as drawn, its input log, its package

@@ -10,6 +10,10 @@ QImage SceneFrameRenderer::render(const QImage& screen, const QImage* camera, do
     return renderer_.renderFrame(screen, camera ? std::optional<QImage>(*camera) : std::nullopt, outputSeconds);
 }
 
+int SceneFrameRenderer::screenReduction(QSize screen, double outputSeconds) const {
+    return renderer_.screenReduction(screen, outputSeconds);
+}
+
 std::shared_ptr<const OutputFrameRenderer> makeSceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas) {
     return std::make_shared<SceneFrameRenderer>(scene, canvas);
 }

@@ -11,6 +11,7 @@ class SceneFrameRenderer : public OutputFrameRenderer {
 public:
     SceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas);
     QImage render(const QImage& screen, const QImage* camera, double outputSeconds) const override;
+    int screenReduction(QSize screen, double outputSeconds) const override;
 
 private:
     FrameRenderer renderer_;

@@ -61,6 +61,28 @@ QImage FrameRenderer::renderFrame(const QImage& screen, const std::optional<QIma
     return frame;
 }
 
+int FrameRenderer::screenReduction(QSize screen, double outputSeconds) const {
+    const double seconds = scene_->timeMap().sourceTime(outputSeconds);
+    const auto looks = scene_->looks(seconds);
+    if (!looks) return sceneScreenReduction(screen, outputSeconds, seconds);
+    const int reduction = FrameRenderer(looks->scene, canvas_).screenReduction(screen, outputSeconds);
+    if (!looks->previous || looks->progress >= 1) return reduction;
+    return std::min(reduction, FrameRenderer(looks->previous, canvas_).screenReduction(screen, outputSeconds));
+}
+
+// Follows renderScene's choice of geometries.
+int FrameRenderer::sceneScreenReduction(QSize screen, double outputSeconds, double seconds) const {
+    if (scene_->fullScreenCardCover(outputSeconds) >= kFullCover) return 1;
+    const RenderScene::LayoutState layout = scene_->layout(seconds);
+    if (layout.progress >= 1 || layout.from == layout.to)
+        return lookScreenReduction(screen, geometry(layout.to), seconds);
+    if (layout.transition == LayoutSegment::Transition::fade)
+        return std::min(lookScreenReduction(screen, geometry(layout.from), seconds),
+                        lookScreenReduction(screen, geometry(layout.to), seconds));
+    return lookScreenReduction(screen, morphGeometry(geometry(layout.from), geometry(layout.to), layout.progress),
+                               seconds);
+}
+
 QImage FrameRenderer::renderScene(const QImage& screen, const std::optional<QImage>& camera,
                                   double outputSeconds, double seconds) const {
     const RenderScene::LayoutState layout = scene_->layout(seconds);

@@ -56,6 +56,10 @@ public:
     // The frame at `outputSeconds` from the screen picture (the capture, or black when the
     // recording has no frame there) and the camera picture when the build has one.
     QImage renderFrame(const QImage& screen, const std::optional<QImage>& camera, double outputSeconds) const;
+    // The power of two by which the screen picture of `outputSeconds`, `screen` pixels large,
+    // may arrive reduced and still draw from its own pixels: the drawing would average it down
+    // that far itself. The least of every look and layout the frame mixes.
+    int screenReduction(QSize screen, double outputSeconds) const;
 
     // One look and one layout geometry at recording time `seconds`; `visibility` 0...1 scales the tilt.
     QImage renderLook(const QImage& screen, const std::optional<QImage>& camera,
@@ -121,6 +125,11 @@ private:
     QImage renderScene(const QImage& screen, const std::optional<QImage>& camera, double outputSeconds,
                        double seconds) const;
     LookFrame prepareLook(const QImage& screen, const CameraLayout::Geometry& geometry, double seconds) const;
+    // `screenPixelRatio` is the picture's device pixel ratio: below 1 for one decoded reduced.
+    LookFrame prepareLook(QSize screen, double screenPixelRatio, const CameraLayout::Geometry& geometry,
+                          double seconds) const;
+    int sceneScreenReduction(QSize screen, double outputSeconds, double seconds) const;
+    int lookScreenReduction(QSize screen, const CameraLayout::Geometry& geometry, double seconds) const;
     QImage cachedBackground(const Look& look) const;
     // The unzoomed background with the screen's shadow on it, as every still frame shows it.
     QImage shadowedStage(const LookFrame& look) const;

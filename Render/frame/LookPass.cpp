@@ -148,12 +148,18 @@ QImage FrameRenderer::cachedBackground(const Look& look) const {
 FrameRenderer::LookFrame FrameRenderer::prepareLook(const QImage& screen,
                                                     const CameraLayout::Geometry& geometry,
                                                     double seconds) const {
+    return prepareLook(screen.size(), screen.devicePixelRatio(), geometry, seconds);
+}
+
+FrameRenderer::LookFrame FrameRenderer::prepareLook(QSize screen, double screenPixelRatio,
+                                                    const CameraLayout::Geometry& geometry,
+                                                    double seconds) const {
     const Look& look = scene_->project().look();
     LookFrame f;
     f.look = &look;
     f.geometry = geometry;
     f.seconds = seconds;
-    f.crop = cropRect(screen.size(), look.crop);
+    f.crop = cropRect(screen, look.crop);
 
     const double pad = geometry.screenPadding;
     const QRectF available = geometry.screenRegion.adjusted(pad, pad, -pad, -pad);
@@ -166,7 +172,8 @@ FrameRenderer::LookFrame FrameRenderer::prepareLook(const QImage& screen,
     }
     f.view = cameraState(geometry, seconds, f.content);
     f.zoomed = f.view.transform.mapRect(f.content);
-    f.pixelsPerSourcePixel = f.zoomed.width() / std::max(f.crop.width(), 1);
+    // A picture decoded smaller than the recording (a preview's) has a pixel ratio below 1.
+    f.pixelsPerSourcePixel = f.zoomed.width() * screenPixelRatio / std::max(f.crop.width(), 1);
 
     const double m = std::min(canvas_.width(), canvas_.height());
     const CanvasSpace space{double(canvas_.height())};
@@ -188,6 +195,12 @@ FrameRenderer::LookFrame FrameRenderer::prepareLook(const QImage& screen,
     f.shadowRadius = f.device == DeviceFrame::none ? f.maskRadius : 0.014 * width;
     f.background = cachedBackground(look);
     return f;
+}
+
+int FrameRenderer::lookScreenReduction(QSize screen, const CameraLayout::Geometry& geometry,
+                                       double seconds) const {
+    const LookFrame f = prepareLook(screen, 1, geometry, seconds);
+    return scaledPictureReduction(f.crop, screen, f.screen.rect);
 }
 
 QImage FrameRenderer::renderLook(const QImage& screen, const std::optional<QImage>& camera,

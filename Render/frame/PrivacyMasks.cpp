@@ -87,18 +87,23 @@ QImage FrameRenderer::applyPrivacyMasks(const QImage& screen, const RenderScene&
     const std::vector<MaskEntry> entries = activeMasks(scene.project(), seconds);
     if (entries.empty() || screen.isNull()) return screen;
 
-    QImage result = screen.copy();
+    // The masks are laid out in the picture's own pixels, whatever size it was decoded at.
+    QImage picture = screen;
+    picture.setDevicePixelRatio(1);
+    QImage result = picture.copy();
     QPainter painter(&result);
     for (const MaskEntry& entry : entries) {
-        const QRect full = pixelRect(entry.rect, screen.size());
-        const QRect region = full.intersected(screen.rect());
+        const QRect full = pixelRect(entry.rect, picture.size());
+        const QRect region = full.intersected(picture.rect());
         if (region.isEmpty()) continue;
         // Every patch is cut from the unmasked picture, so overlapping masks never blur twice.
-        const QImage cover = patch(screen, entry, full, region);
+        const QImage cover = patch(picture, entry, full, region);
         if (cover.isNull()) continue;
         painter.setOpacity(entry.strength < kOpaqueStrength ? entry.strength : 1.0);
         painter.drawImage(region.topLeft(), cover);
     }
+    painter.end();
+    result.setDevicePixelRatio(screen.devicePixelRatio());
     return result;
 }
 

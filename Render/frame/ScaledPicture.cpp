@@ -12,6 +12,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 namespace vistrel {
@@ -78,6 +80,58 @@ QImage reducedLevel(const QImage& picture, int factor) {
     });
 }
 
+// The fully covered middle of an opaque picture's rows as drawn at one framing: a screen that
+// did not change, drawn again where it was, is copied rather than sampled again. A framing is
+// stored the second time it is drawn, so pictures drawn once (a moving screen) cost nothing.
+class Interiors {
+public:
+    static Interiors& shared() {
+        static Interiors interiors;
+        return interiors;
+    }
+
+    std::optional<QImage> find(const QString& key) { return cache_.find(key); }
+
+    // Whether the framing under `key` was drawn before (and should be stored this time).
+    bool seenBefore(const QString& key) {
+        const std::lock_guard lock(mutex_);
+        if (std::find(seen_.begin(), seen_.end(), key) != seen_.end()) return true;
+        seen_[next_] = key;
+        next_ = (next_ + 1) % seen_.size();
+        return false;
+    }
+
+    void insert(const QString& key, const QImage& interior) { cache_.insert(key, interior); }
+
+private:
+    // Three 1080p interiors: the frames drawn together share one or two.
+    ImageCache cache_{qint64(24) * 1024 * 1024};
+    std::mutex mutex_;
+    std::array<QString, 8> seen_;
+    std::size_t next_ = 0;
+};
+
+QString interiorKey(const QImage& picture, QPoint frameOrigin, QSize frameSize, const QRect& crop,
+                    const RoundedTarget& target) {
+    const QRectF& r = target.rect;
+    return QStringList{QString::number(picture.cacheKey()),
+                       QString::number(frameOrigin.x()),
+                       QString::number(frameOrigin.y()),
+                       QString::number(frameSize.width()),
+                       QString::number(frameSize.height()),
+                       QString::number(crop.x()),
+                       QString::number(crop.y()),
+                       QString::number(crop.width()),
+                       QString::number(crop.height()),
+                       keyNumber(r.x()),
+                       keyNumber(r.y()),
+                       keyNumber(r.width()),
+                       keyNumber(r.height()),
+                       keyNumber(target.radius),
+                       QString::number(int(target.roundTop) * 2 + int(target.roundBottom))}
+        .join(u'|');
+}
+
 // Share 0...255 of the pixel [p, p + 1] that lies in [lo, hi].
 uint32_t coverage(double p, double lo, double hi) {
     return uint32_t(std::lround(std::clamp(std::min(p + 1, hi) - std::max(p, lo), 0.0, 1.0) * 255));
@@ -132,6 +186,18 @@ void composite(uint32_t* out, const uint32_t* sample, const uint32_t* cover, std
 
 } // namespace
 
+int scaledPictureReduction(const QRect& crop, QSize pictureSize, const QRectF& target) {
+    // A picture reduced by more than the bilinear limit is sampled from an area-averaged level
+    // that halves it as often as needed.
+    const QRect source = crop.intersected(QRect(QPoint(0, 0), pictureSize));
+    int factor = 1;
+    while (crop.width() / (factor * target.width()) > kLargestBilinearReduction &&
+           crop.height() / (factor * target.height()) > kLargestBilinearReduction &&
+           source.width() >= 2 * factor && source.height() >= 2 * factor)
+        factor *= 2;
+    return factor;
+}
+
 void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture, const QRect& crop,
                        const RoundedTarget& target) {
     const QRect source = crop.intersected(picture.rect());
@@ -151,13 +217,7 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
                               .intersected(frame.rect());
     if (touched.isEmpty()) return;
 
-    // A picture reduced by more than the bilinear limit is sampled from an area-averaged level
-    // that halves it as often as needed.
-    int factor = 1;
-    while (crop.width() / (factor * rect.width()) > kLargestBilinearReduction &&
-           crop.height() / (factor * rect.height()) > kLargestBilinearReduction &&
-           source.width() >= 2 * factor && source.height() >= 2 * factor)
-        factor *= 2;
+    const int factor = scaledPictureReduction(crop, picture.size(), rect);
     const QImage pixels = factor == 1 ? full : reducedLevel(full, factor);
     const auto levelEnd = [&](int end) { return (end + factor - 1) / factor; };
     const Taps columns = taps(touched.left(), touched.width(), left, crop.width() / rect.width() / factor,
@@ -180,12 +240,32 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
                                                                      [](uint32_t c) { return c != 255; }) -
                                                         firstFull);
 
+    // An opaque picture's fully covered rows, as sampled by an earlier drawing at the same
+    // framing, or into `storing` for the next one.
+    const QString key = opaque ? interiorKey(picture, frameOrigin, frame.size(), crop, target) : QString();
+    const std::optional<QImage> stored = opaque ? Interiors::shared().find(key) : std::nullopt;
+    QImage storing;
+    if (opaque && !stored && Interiors::shared().seenBefore(key))
+        storing = QImage(int(width), touched.height(), QImage::Format_RGB32);
+
     RowCache cache(pixels, columns);
     std::vector<uint32_t> line(width);
     std::vector<uint32_t> cover(width);
     for (int j = 0; j < touched.height(); ++j) {
         const int y = touched.top() + j;
         const std::size_t r = std::size_t(j);
+        auto* out = reinterpret_cast<uint32_t*>(frame.scanLine(y)) + touched.left();
+        const uint32_t rowCover = coverage(y, top, bottom);
+        const double centreY = y + 0.5;
+        const bool topBand = target.roundTop && centreY < top + radius;
+        const bool bottomBand = target.roundBottom && centreY > bottom - radius;
+        if (rowCover == 255 && !topBand && !bottomBand && opaque && stored) {
+            const auto* samples = reinterpret_cast<const uint32_t*>(stored->constScanLine(j));
+            composite(out, samples, columnCover.data(), 0, fullStart, true);
+            std::memcpy(out + fullStart, samples + fullStart, (fullEnd - fullStart) * sizeof(uint32_t));
+            composite(out, samples, columnCover.data(), fullEnd, width, true);
+            continue;
+        }
         const uint32_t* upper = cache.row(rows.first[r]);
         const uint32_t weight = rows.weight[r];
         const uint32_t* lower = weight != 0 ? cache.row(rows.second[r]) : upper;
@@ -199,11 +279,6 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
                          reinterpret_cast<uchar*>(into + begin), (end - begin) * 4);
         };
 
-        auto* out = reinterpret_cast<uint32_t*>(frame.scanLine(y)) + touched.left();
-        const uint32_t rowCover = coverage(y, top, bottom);
-        const double centreY = y + 0.5;
-        const bool topBand = target.roundTop && centreY < top + radius;
-        const bool bottomBand = target.roundBottom && centreY > bottom - radius;
         if (rowCover == 255 && !topBand && !bottomBand && opaque) {
             // An opaque picture's fully covered pixels are made straight in the frame.
             sampleInto(line.data(), 0, fullStart);
@@ -211,6 +286,12 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
             sampleInto(out, fullStart, fullEnd);
             sampleInto(line.data(), fullEnd, width);
             composite(out, line.data(), columnCover.data(), fullEnd, width, true);
+            if (!storing.isNull()) {
+                auto* samples = reinterpret_cast<uint32_t*>(storing.scanLine(j));
+                std::memcpy(samples, line.data(), fullStart * sizeof(uint32_t));
+                std::memcpy(samples + fullStart, out + fullStart, (fullEnd - fullStart) * sizeof(uint32_t));
+                std::memcpy(samples + fullEnd, line.data() + fullEnd, (width - fullEnd) * sizeof(uint32_t));
+            }
             continue;
         }
         const uint32_t* sample = upper;
@@ -245,6 +326,7 @@ void drawScaledPicture(QImage& frame, QPoint frameOrigin, const QImage& picture,
         }
         composite(out, sample, cover.data(), 0, width, opaque);
     }
+    if (!storing.isNull()) Interiors::shared().insert(key, storing);
 }
 
 } // namespace vistrel

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QRectF>
+#include <QSize>
 
 namespace vistrel {
 
@@ -19,6 +20,11 @@ struct RoundedTarget {
     bool roundTop = true;    // the top corners are rounded
     bool roundBottom = true; // the bottom corners are rounded
 };
+
+// The power of two by which drawScaledPicture reduces the part `crop` of a picture of
+// `pictureSize` drawn onto `target` before sampling it: a picture that arrives reduced by as
+// much is drawn from its own pixels.
+int scaledPictureReduction(const QRect& crop, QSize pictureSize, const QRectF& target);
 
 // Draws the part `crop` of `picture` stretched onto `target` over `frame`, whose pixel (0, 0)
 // lies at `frameOrigin` of the canvas. Nothing is drawn for an empty crop or target.

@@ -12,7 +12,25 @@ namespace vistrel {
 
 namespace {
 
-QImage fitted(const QImage& picture, int rotationDegrees) {
+// The power of two by which a picture of `size` may be converted smaller and still fill the strip.
+int reductionFor(QSize size) {
+    int reduction = 1;
+    while (size.width() >= 2 * reduction * FilmstripThumbnails::kMaxSize.width() &&
+           size.height() >= 2 * reduction * FilmstripThumbnails::kMaxSize.height())
+        reduction *= 2;
+    return reduction;
+}
+
+// The earliest time the picture for `ascendingTimes[i]` may show: half-way back to the time
+// before it, or as far back as half-way to the next one for the first.
+double earliestFor(const std::vector<double>& ascendingTimes, std::size_t i) {
+    const double time = ascendingTimes[i];
+    if (i > 0) return (ascendingTimes[i - 1] + time) / 2;
+    return i + 1 < ascendingTimes.size() ? time - (ascendingTimes[i + 1] - time) / 2 : time;
+}
+
+QImage fitted(QImage picture, int rotationDegrees) {
+    picture.setDevicePixelRatio(1); // drawn at its own size
     QImage upright = rotationDegrees == 0 ? picture : picture.transformed(QTransform().rotate(rotationDegrees));
     if (upright.width() <= FilmstripThumbnails::kMaxSize.width() &&
         upright.height() <= FilmstripThumbnails::kMaxSize.height())
@@ -36,14 +54,16 @@ std::vector<FilmstripThumbnails::Thumbnail> FilmstripThumbnails::make(const QStr
     } catch (const std::exception&) {
         return made;
     }
-    for (const double time : ascendingTimes) {
+    for (std::size_t i = 0; i < ascendingTimes.size(); ++i) {
         if (stop.stop_requested()) break;
+        const double time = ascendingTimes[i];
         const std::optional<MediaTime> at = MediaTime::fromSeconds(time);
-        if (!at) continue;
+        const std::optional<MediaTime> earliest = MediaTime::fromSeconds(earliestFor(ascendingTimes, i));
+        if (!at || !earliest) continue;
         try {
-            const std::shared_ptr<const VideoFrame> frame = decoder->frameAt(*at);
+            const std::shared_ptr<const VideoFrame> frame = decoder->keyFrameNear(*at, *earliest);
             if (!frame) continue;
-            QImage picture = fitted(frame->image(), rotation);
+            QImage picture = fitted(frame->image(reductionFor(frame->size())), rotation);
             if (!picture.isNull()) made.emplace_back(time, std::move(picture));
         } catch (const std::exception&) {
             // A frame that does not decode leaves a gap; the strip shows its neighbour there.

@@ -11,7 +11,10 @@
 namespace vistrel {
 
 // Small pictures of a recording's first video track at chosen times, upright (the file's
-// rotation applied) and fitted inside `kMaxSize` keeping their shape.
+// rotation applied) and fitted inside `kMaxSize` keeping their shape. Each picture is the key
+// frame before its time when that lies less than half-way back to the time before it (a strip
+// of a long recording then decodes one frame a picture, as a key-frame pass would), and the
+// frame at its time otherwise.
 class FilmstripThumbnails {
 public:
     static constexpr QSize kMaxSize{160, 90};

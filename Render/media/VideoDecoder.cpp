@@ -47,6 +47,11 @@ std::shared_ptr<const VideoFrame> VideoDecoder::decodeNext() {
         time = fromStreamTime(timestamp, stream_->stream().time_base);
     else if (const auto& previous = next_ ? next_ : current_)
         time = previous->time() + nominalFrameDuration_;
+    // A screen that did not change decodes to the same pixels: its frame shares the pictures
+    // (and so every cache keyed on them) of the one before.
+    const auto& previous = next_ ? next_ : current_;
+    if (previous && previous->hasPixelsOf(*frame))
+        return std::make_shared<VideoFrame>(frame.release(), time, *previous);
     return std::make_shared<VideoFrame>(frame.release(), time);
 }
 
@@ -62,6 +67,19 @@ void VideoDecoder::seekTo(MediaTime time) {
     current_.reset();
     next_.reset();
     drained_ = false;
+}
+
+std::shared_ptr<const VideoFrame> VideoDecoder::keyFrameNear(MediaTime time, MediaTime earliest) {
+    const AVRational base = stream_->stream().time_base;
+    const auto keyFrame = stream_->keyFrameBefore(toStreamTime(time, base));
+    if (!keyFrame || fromStreamTime(*keyFrame, base) < earliest) return frameAt(time);
+    seekTo(fromStreamTime(*keyFrame, base));
+    FramePtr frame = allocFrame();
+    if (!stream_->receiveKeyFrame(frame.get())) return frameAt(time);
+    const std::int64_t timestamp = frame->best_effort_timestamp;
+    const MediaTime at = timestamp != AV_NOPTS_VALUE ? fromStreamTime(timestamp, base) : fromStreamTime(*keyFrame, base);
+    // The decoder was drained for the picture; with nothing current the next frameAt seeks.
+    return std::make_shared<VideoFrame>(frame.release(), at);
 }
 
 std::shared_ptr<const VideoFrame> VideoDecoder::frameAt(MediaTime time) {

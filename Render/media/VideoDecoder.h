@@ -35,6 +35,10 @@ public:
     // The frame covering `time` (the stream's own time line); nothing only for a stream
     // without a single decodable frame. Throws MediaError.
     std::shared_ptr<const VideoFrame> frameAt(MediaTime time);
+    // The key frame at or before `time`, decoded alone, when the file's index knows it and it
+    // starts at `earliest` or later: a picture for about that time at the cost of one frame.
+    // Otherwise the frame covering `time`. Throws MediaError.
+    std::shared_ptr<const VideoFrame> keyFrameNear(MediaTime time, MediaTime earliest);
 
 private:
     std::shared_ptr<const VideoFrame> decodeNext();

@@ -6,6 +6,8 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 struct AVFrame;
 
@@ -18,6 +20,9 @@ class VideoFrame {
 public:
     // Takes over `frame` (a reference to the decoder's buffers).
     VideoFrame(AVFrame* frame, MediaTime time);
+    // A frame whose pixels are those of `same` (a screen that did not change): it answers the
+    // very images `same` converts, so whatever is cached for them serves both.
+    VideoFrame(AVFrame* frame, MediaTime time, const VideoFrame& same);
     ~VideoFrame();
     VideoFrame(const VideoFrame&) = delete;
     VideoFrame& operator=(const VideoFrame&) = delete;
@@ -27,14 +32,24 @@ public:
     QSize size() const;
 
     // The picture as premultiplied ARGB32 in 8-bit sRGB, converted from YUV with the stream's
-    // own matrix and range. A null image only when memory runs out.
-    QImage image() const;
+    // own matrix and range. A null image only when memory runs out. With a `reduction` (a power of
+    // two) above 1 the picture is converted that many times smaller, areas averaged, and says so
+    // by its device pixel ratio (1 / reduction): a preview drawn small never makes the whole one.
+    // Each size is converted once.
+    QImage image(int reduction = 1) const;
+    // Whether `other` holds the same pixels in the same format.
+    bool hasPixelsOf(const AVFrame& other) const;
 
 private:
+    // The images converted from one set of pixels, by reduction.
+    struct Images {
+        std::mutex mutex;
+        std::vector<std::pair<int, QImage>> made;
+    };
+
     AVFrame* frame_;
     MediaTime time_;
-    mutable std::once_flag converted_;
-    mutable QImage image_;
+    std::shared_ptr<Images> images_;
 };
 
 } // namespace vistrel

@@ -53,7 +53,7 @@ void Player::setItem(std::shared_ptr<const PlayerItem> item) {
         return;
     }
     video_ = item_->video;
-    stillCompositor_ = std::make_shared<Compositor>(item_->composition, video_);
+    stillCompositor_ = makeCompositor(SourceFrameReader::kDefaultDecoderThreads);
     anchor_ = std::clamp(time, 0.0, duration());
     requestStill(anchor_, {});
 }
@@ -61,7 +61,7 @@ void Player::setItem(std::shared_ptr<const PlayerItem> item) {
 void Player::setVideoComposition(const VideoComposition& video) {
     if (!item_) return;
     video_ = video;
-    stillCompositor_ = std::make_shared<Compositor>(item_->composition, video_);
+    stillCompositor_ = makeCompositor(SourceFrameReader::kDefaultDecoderThreads);
     if (playing_) {
         anchor_ = currentTime();
         stopPipelines();
@@ -144,6 +144,12 @@ void Player::seek(double seconds, double toleranceSeconds, std::function<void(bo
     requestStill(target, std::move(completion));
 }
 
+std::shared_ptr<Compositor> Player::makeCompositor(int decoderThreads) const {
+    // Frames drawn at the view's size need the recording's pictures no larger than they are drawn.
+    return std::make_shared<Compositor>(item_->composition, video_, nullptr, decoderThreads,
+                                        Compositor::ScreenPictures::asDrawn);
+}
+
 void Player::startPipelines() {
     const std::int64_t generation = ++generation_;
     {
@@ -152,7 +158,7 @@ void Player::startPipelines() {
         videoStopping_ = false;
         videoEnded_ = false;
     }
-    playCompositor_ = std::make_shared<Compositor>(item_->composition, video_, nullptr, kPlayingDecoderThreads);
+    playCompositor_ = makeCompositor(kPlayingDecoderThreads);
     output_->start(kChannels);
     videoThread_ = std::thread(&Player::feedVideo, this, generation, item_, video_, anchor_, rate_);
     audioThread_ = std::thread(&Player::feedAudio, this, item_, anchor_, rate_);

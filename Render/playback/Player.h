@@ -94,6 +94,7 @@ private:
         std::function<void(bool)> completion;
     };
 
+    std::shared_ptr<Compositor> makeCompositor(int decoderThreads) const;
     void startPipelines();
     void stopPipelines();
     void feedVideo(std::int64_t generation, std::shared_ptr<const PlayerItem> item, VideoComposition video,

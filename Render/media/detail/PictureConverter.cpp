@@ -2,6 +2,7 @@
 
 #include "Render/media/detail/YuvToRgb.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace vistrel::media_detail {
@@ -52,12 +53,12 @@ int matrixOf(const AVFrame& frame) {
 // One scaler a thread, rebuilt only when the picture's format, size or colour description changes.
 struct ThreadScaler {
     ScaleContextPtr context;
-    std::tuple<int, int, int, int, bool> key{-1, 0, 0, 0, false};
+    std::tuple<int, int, int, int, bool, int> key{-1, 0, 0, 0, false, 0};
 };
 
 } // namespace
 
-QImage convertPicture(const AVFrame& frame) {
+QImage convertPicture(const AVFrame& frame, int reduction) {
     thread_local ThreadScaler scaler;
     const SourceFormat source = normalisedFormat(frame);
     const auto* description = av_pix_fmt_desc_get(source.format);
@@ -66,21 +67,30 @@ QImage convertPicture(const AVFrame& frame) {
 
     // A picture without alpha is opaque RGB32, so those who draw it know that without looking at
     // its pixels: the frame's background beneath it is left out, and its rows are copied.
-    QImage image(frame.width, frame.height, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
+    reduction = std::clamp(reduction, 1, kLargestYuvReduction);
+    const int width = (frame.width + reduction - 1) / reduction;
+    const int height = (frame.height + reduction - 1) / reduction;
+    QImage image(width, height, hasAlpha ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     if (image.isNull()) return {};
+    if (reduction > 1) image.setDevicePixelRatio(1.0 / reduction);
 
     const int matrix = matrixOf(frame);
     if (source.format == AV_PIX_FMT_YUV420P)
         if (const std::optional<YuvMatrix> yuv = yuvMatrix(matrix, source.fullRange)) {
-            yuv420ToRgb32(frame.data, frame.linesize, frame.width, frame.height, *yuv, image.bits(),
-                          image.bytesPerLine());
+            if (reduction > 1)
+                yuv420ToRgb32Reduced(frame.data, frame.linesize, frame.width, frame.height, reduction, *yuv,
+                                     image.bits(), image.bytesPerLine());
+            else
+                yuv420ToRgb32(frame.data, frame.linesize, frame.width, frame.height, *yuv, image.bits(),
+                              image.bytesPerLine());
             return image;
         }
-    const auto key = std::make_tuple(int(source.format), frame.width, frame.height, matrix, source.fullRange);
+    const auto key =
+        std::make_tuple(int(source.format), frame.width, frame.height, matrix, source.fullRange, reduction);
     if (key != scaler.key || !scaler.context) {
-        scaler.context.reset(sws_getContext(frame.width, frame.height, source.format, frame.width,
-                                            frame.height, AV_PIX_FMT_RGB32, SWS_BILINEAR | SWS_ACCURATE_RND,
-                                            nullptr, nullptr, nullptr));
+        const int flags = (reduction > 1 ? SWS_AREA : SWS_BILINEAR) | SWS_ACCURATE_RND;
+        scaler.context.reset(sws_getContext(frame.width, frame.height, source.format, width, height,
+                                            AV_PIX_FMT_RGB32, flags, nullptr, nullptr, nullptr));
         if (!scaler.context) return {};
         const int* coefficients = sws_getCoefficients(matrix);
         sws_setColorspaceDetails(scaler.context.get(), coefficients, source.fullRange ? 1 : 0,

@@ -8,8 +8,11 @@ namespace vistrel::media_detail {
 
 // Converts a decoded picture to a premultiplied ARGB32 image: 8-bit 4:2:0 directly, the rest with
 // libswscale. YUV is read with the matrix and range the stream declares; an undeclared matrix is
-// taken as BT.709 for HD pictures and BT.601 for smaller ones, as encoders assume. Thread-safe:
-// every thread keeps its own scaler. A null image when memory runs out.
-QImage convertPicture(const AVFrame& frame);
+// taken as BT.709 for HD pictures and BT.601 for smaller ones, as encoders assume. A `reduction`
+// (a power of two) above 1 makes the image that many times smaller in the same pass, averaging
+// areas, and marks it with the device pixel ratio 1 / reduction, so that its device-independent
+// size is still the picture's. Thread-safe: every thread keeps its own scaler. A null image when
+// memory runs out.
+QImage convertPicture(const AVFrame& frame, int reduction = 1);
 
 } // namespace vistrel::media_detail

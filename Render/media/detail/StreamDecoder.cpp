@@ -72,6 +72,29 @@ bool StreamDecoder::receive(AVFrame* frame) {
     }
 }
 
+bool StreamDecoder::receiveKeyFrame(AVFrame* frame) {
+    for (;;) {
+        const int read = av_read_frame(file_.get(), packet_.get());
+        if (read == AVERROR_EOF) return false;
+        if (read < 0) throw MediaError::fromCode(QStringLiteral("Reading"), path_, read);
+        if (packet_->stream_index != stream_->index || !(packet_->flags & AV_PKT_FLAG_KEY)) {
+            av_packet_unref(packet_.get());
+            continue;
+        }
+        const int sent = avcodec_send_packet(codec_.get(), packet_.get());
+        av_packet_unref(packet_.get());
+        if (sent < 0 && sent != AVERROR_INVALIDDATA) throw MediaError::fromCode(QStringLiteral("Decoding"), path_, sent);
+        // Draining gives the picture at once, without the frames a reordering decoder waits for.
+        avcodec_send_packet(codec_.get(), nullptr);
+        const int received = avcodec_receive_frame(codec_.get(), frame);
+        avcodec_flush_buffers(codec_.get());
+        if (received == 0) return true;
+        if (received != AVERROR_EOF && received != AVERROR(EAGAIN))
+            throw MediaError::fromCode(QStringLiteral("Decoding"), path_, received);
+        // A damaged key frame: the next one.
+    }
+}
+
 void StreamDecoder::seek(std::int64_t timestamp) {
     const int status = avformat_seek_file(file_.get(), stream_->index, INT64_MIN, timestamp, timestamp, 0);
     // Containers that cannot seek at all are read again from their start.

@@ -21,6 +21,9 @@ public:
 
     // The next decoded frame into `frame`; false once the stream is drained.
     bool receive(AVFrame* frame);
+    // The next key frame decoded alone, the packets before it passed over unread; false when none
+    // is left. The decoder is then drained: seek before receiving again.
+    bool receiveKeyFrame(AVFrame* frame);
     // Positions at the key frame at or before `timestamp` (stream time base) and clears the
     // decoder; the next frames may begin before that time.
     void seek(std::int64_t timestamp);

@@ -8,6 +8,7 @@ extern "C" {
 }
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -35,7 +36,89 @@ VISTREL_VECTOR_CLONES void mixRows(const uint8_t* __restrict nearRow, const uint
         out[i] = int16_t(3 * nearRow[i] + farRow[i]);
 }
 
+// Adds `rows` rows of a plane from `first` on into `sums`, one per sample (16 bits hold 257
+// rows of 255).
+VISTREL_VECTOR_CLONES void sumRows(const uint8_t* first, int stride, int rows, uint16_t* __restrict sums,
+                                   int count) {
+    std::fill(sums, sums + count, uint16_t(0));
+    for (int r = 0; r < rows; ++r) {
+        const uint8_t* __restrict row = first + qsizetype(r) * stride;
+        for (int i = 0; i < count; ++i)
+            sums[i] = uint16_t(sums[i] + row[i]);
+    }
+}
+
+// The means of `blocks` whole blocks of `Across` column sums, each of 2^shift samples, times
+// `scale`, rounded, less `less`.
+template <int Across, typename Out>
+void wholeBlockMeans(const uint16_t* __restrict sums, int blocks, int shift, int scale, int32_t less,
+                     Out* __restrict out) {
+    const uint32_t half = (1u << shift) >> 1;
+    for (int b = 0; b < blocks; ++b) {
+        uint32_t sum = 0;
+        for (int i = 0; i < Across; ++i)
+            sum += sums[b * Across + i];
+        out[b] = Out(int32_t((sum * uint32_t(scale) + half) >> shift) - less);
+    }
+}
+
+// Each block of `across` column sums (fewer at the end) holds `rows` rows; its mean, times
+// `scale`, rounded, less `less`. Blocks of a power of two of samples shift instead of dividing.
+template <typename Out>
+void blockMeans(const uint16_t* sums, int count, int across, int rows, int scale, int32_t less, Out* out) {
+    int done = 0;
+    const int samples = across * rows;
+    if ((samples & (samples - 1)) == 0 && across <= 8) {
+        const int blocks = count / across;
+        const int shift = std::countr_zero(unsigned(samples));
+        switch (across) {
+        case 1: wholeBlockMeans<1>(sums, blocks, shift, scale, less, out); break;
+        case 2: wholeBlockMeans<2>(sums, blocks, shift, scale, less, out); break;
+        case 4: wholeBlockMeans<4>(sums, blocks, shift, scale, less, out); break;
+        case 8: wholeBlockMeans<8>(sums, blocks, shift, scale, less, out); break;
+        }
+        done = blocks;
+    }
+    for (int b = done, x = done * across; x < count; ++b, x += across) {
+        const int end = std::min(x + across, count);
+        uint32_t sum = 0;
+        for (int i = x; i < end; ++i)
+            sum += sums[i];
+        const auto n = uint32_t((end - x) * rows);
+        out[b] = Out(int32_t((sum * uint32_t(scale) + n / 2) / n) - less);
+    }
+}
+
 } // namespace
+
+void yuv420ToRgb32Reduced(const uint8_t* const planes[3], const int strides[3], int width, int height,
+                          int factor, const YuvMatrix& matrix, uchar* pixels, qsizetype stride) {
+    if (width < 1 || height < 1 || factor < 2) return;
+    const RgbCoefficients c = coefficients(matrix);
+    const int chromaWidth = (width + 1) / 2, chromaHeight = (height + 1) / 2;
+    const int outWidth = (width + factor - 1) / factor, outHeight = (height + factor - 1) / factor;
+    const int chromaFactor = factor / 2;
+    const auto samples = [](int count) { return static_cast<size_t>(count); };
+    std::vector<uint16_t> lumaSums(samples(width)), cbSums(samples(chromaWidth)), crSums(samples(chromaWidth));
+    std::vector<uint8_t> luma(samples(outWidth));
+    std::vector<int32_t> cb(samples(outWidth)), cr(samples(outWidth));
+    for (int y = 0; y < outHeight; ++y) {
+        const int lumaRows = std::min(factor, height - y * factor);
+        const int chromaRows = std::min(chromaFactor, chromaHeight - y * chromaFactor);
+        sumRows(planes[0] + qsizetype(y) * factor * strides[0], strides[0], lumaRows, lumaSums.data(), width);
+        sumRows(planes[1] + qsizetype(y) * chromaFactor * strides[1], strides[1], chromaRows, cbSums.data(),
+                chromaWidth);
+        sumRows(planes[2] + qsizetype(y) * chromaFactor * strides[2], strides[2], chromaRows, crSums.data(),
+                chromaWidth);
+        blockMeans(lumaSums.data(), width, factor, lumaRows, 1, 0, luma.data());
+        blockMeans(cbSums.data(), chromaWidth, chromaFactor, chromaRows, kChromaWeight, 128 * kChromaWeight,
+                   cb.data());
+        blockMeans(crSums.data(), chromaWidth, chromaFactor, chromaRows, kChromaWeight, 128 * kChromaWeight,
+                   cr.data());
+        pixelsOfChroma(luma.data(), cb.data(), cr.data(), c, reinterpret_cast<uint32_t*>(pixels + y * stride),
+                       outWidth);
+    }
+}
 
 std::optional<YuvMatrix> yuvMatrix(int swsColorSpace, bool fullRange) {
     // swscale's table follows the colour space numbers of the streams.

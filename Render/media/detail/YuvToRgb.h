@@ -25,4 +25,13 @@ std::optional<YuvMatrix> yuvMatrix(int swsColorSpace, bool fullRange);
 void yuv420ToRgb32(const uint8_t* const planes[3], const int strides[3], int width, int height,
                    const YuvMatrix& matrix, uchar* pixels, qsizetype stride);
 
+// The same planes converted at 1 / `factor` of their size (a power of two, 2 or more), for a
+// picture that is drawn that much smaller anyway: each pixel takes the mean luma of its factor x
+// factor block and the mean of the chroma samples that block holds (at half size the one sample
+// centred on it), so no full-size picture is made. Blocks at odd edges are as far as the planes
+// go. `pixels` holds ceil(width / factor) x ceil(height / factor) pixels.
+constexpr int kLargestYuvReduction = 128; // the sums of a column of samples fit 16 bits
+void yuv420ToRgb32Reduced(const uint8_t* const planes[3], const int strides[3], int width, int height,
+                          int factor, const YuvMatrix& matrix, uchar* pixels, qsizetype stride);
+
 } // namespace vistrel::media_detail

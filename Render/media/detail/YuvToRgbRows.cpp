@@ -1,6 +1,7 @@
 #include "Render/media/detail/YuvToRgbRows.h"
 
 #include "Render/imageops/detail/Avx2Kernels.h"
+#include "Render/imageops/detail/VectorClones.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -20,7 +21,7 @@ void spreadAcross(const int16_t* __restrict row, int32_t* __restrict out, int co
     }
 }
 
-void pixelsFromSpreadChroma(const uint8_t* __restrict luma, const int32_t* __restrict cb,
+VISTREL_VECTOR_CLONES void pixelsFromSpreadChroma(const uint8_t* __restrict luma, const int32_t* __restrict cb,
                             const int32_t* __restrict cr, const RgbCoefficients c, uint32_t* __restrict out,
                             int width) {
     for (int x = 0; x < width; ++x) {
@@ -135,6 +136,11 @@ bool fitsVectorLanes(const RgbCoefficients& c) {
 }
 
 } // namespace
+
+void pixelsOfChroma(const uint8_t* luma, const int32_t* cb, const int32_t* cr, const RgbCoefficients& c,
+                    uint32_t* out, int width) {
+    pixelsFromSpreadChroma(luma, cb, cr, c, out, width);
+}
 
 void pixelsOfRow(const uint8_t* luma, const int16_t* cbRow, const int16_t* crRow, const RgbCoefficients& c,
                  uint32_t* out, int width) {

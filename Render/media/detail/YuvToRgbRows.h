@@ -21,6 +21,11 @@ struct RgbCoefficients {
 // from the two nearest rows of its plane and with a copy of its edge sample on either side:
 // ceil(width / 2) + 2 samples. Pixel 2i takes chroma i and i - 1, pixel 2i + 1 chroma i and
 // i + 1.
+// One row of pixels from luma and chroma differences already at the pixels' places: each
+// difference is kChromaWeight times the sample less the grey level.
+void pixelsOfChroma(const uint8_t* luma, const int32_t* cb, const int32_t* cr, const RgbCoefficients& c,
+                    uint32_t* out, int width);
+
 void pixelsOfRow(const uint8_t* luma, const int16_t* cbRow, const int16_t* crRow, const RgbCoefficients& c,
                  uint32_t* out, int width);
 

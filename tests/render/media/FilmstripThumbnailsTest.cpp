@@ -22,6 +22,30 @@ TEST(FilmstripThumbnails, ShowsTheFrameAtEachTimeFittedInsideTheStrip) {
     }
 }
 
+// Times further apart than the key frames take the key frame before each (one frame decoded a
+// picture); times closer together than that take their own frames, so no two pictures repeat.
+TEST(FilmstripThumbnails, WideSpacingTakesTheKeyFrameBeforeEachTimeAndNarrowSpacingTheExactFrame) {
+    SKIP_WITHOUT_FFMPEG();
+    const QString recording = countingVideo("strip-keyframes.mp4", 6, 30, {}, {"-g", "15"});
+    struct Case {
+        std::vector<double> times;
+        std::vector<double> shown;
+    };
+    const Case cases[] = {
+        {{1.2, 3.2, 5.3}, {1.0, 3.0, 5.0}},
+        {{0.1, 0.2, 0.3}, {0.1, 0.2, 0.3}},
+    };
+    for (const Case& c : cases) {
+        const auto made = FilmstripThumbnails::make(recording, c.times);
+        ASSERT_EQ(made.size(), c.times.size());
+        for (std::size_t i = 0; i < made.size(); ++i) {
+            EXPECT_EQ(made[i].first, c.times[i]);
+            EXPECT_EQ(made[i].second.devicePixelRatio(), 1.0);
+            EXPECT_EQ(frameMark(made[i].second), expectedMark(c.shown[i])) << c.times[i];
+        }
+    }
+}
+
 TEST(FilmstripThumbnails, AnUprightPictureForARotatedRecording) {
     SKIP_WITHOUT_FFMPEG();
     const QString rotated = QDir(fixtureFolder()).filePath("strip-rotated.mp4");

@@ -102,3 +102,21 @@ TEST(VideoDecoder, AFileWithoutVideoFailsToOpen) {
     SKIP_WITHOUT_FFMPEG();
     EXPECT_THROW(VideoDecoder(tone("only-sound.mov", 1)), MediaError);
 }
+
+// Frames that repeat the pixels of the one before (a screen that did not change) answer the very
+// picture it converted, so caches keyed on the picture serve them; a changed frame gets its own.
+TEST(VideoDecoder, AFrameThatRepeatsThePixelsBeforeItSharesTheirPicture) {
+    SKIP_WITHOUT_FFMPEG();
+    // Every frame of a tenth of a second shown three times.
+    VideoDecoder decoder(countingVideo("decode-held.mov", 1, 30, ",fps=10,fps=30"));
+    std::vector<qint64> keys;
+    for (int frame = 0; frame < 9; ++frame) {
+        const auto decoded = decoder.frameAt(*MediaTime::fromSeconds(frame / 30.0));
+        ASSERT_TRUE(decoded);
+        keys.push_back(decoded->image().cacheKey());
+    }
+    for (int frame = 0; frame < 9; ++frame)
+        EXPECT_EQ(keys[std::size_t(frame)], keys[std::size_t(frame / 3 * 3)]) << frame;
+    EXPECT_NE(keys[0], keys[3]);
+    EXPECT_NE(keys[3], keys[6]);
+}

@@ -237,3 +237,57 @@ TEST(YuvToRgb, MatchesTheFixedPointFormulasForEveryPixel) {
                     }
             }
 }
+
+// A picture converted smaller: each pixel is its block's mean luma and the mean of the chroma
+// samples the block holds, converted with the matrix, within a level; blocks at odd edges end
+// with the planes.
+TEST(YuvToRgb, AReducedPictureConvertsTheMeansOfItsBlocks) {
+    struct Case {
+        int width, height, factor;
+    };
+    for (const Case& c : {Case{16, 8, 2}, Case{13, 7, 2}, Case{37, 21, 4}, Case{3, 1, 4}}) {
+        // Plain copies: the lambdas below capture them.
+        const int width = c.width, height = c.height, factor = c.factor;
+        SCOPED_TRACE(testing::Message() << width << " x " << height << " by " << factor);
+        const int chromaWidth = (width + 1) / 2, chromaHeight = (height + 1) / 2;
+        const int strides[] = {width + 3, chromaWidth + 1, chromaWidth};
+        const std::vector<uint8_t> y = randomBytes(size_t(strides[0] * height), 7);
+        const std::vector<uint8_t> cb = randomBytes(size_t(strides[1] * chromaHeight), 8);
+        const std::vector<uint8_t> cr = randomBytes(size_t(strides[2] * chromaHeight), 9);
+        const uint8_t* const planes[] = {y.data(), cb.data(), cr.data()};
+        const int outWidth = (width + factor - 1) / factor, outHeight = (height + factor - 1) / factor;
+        std::vector<uint32_t> pixels(size_t(outWidth * outHeight));
+        yuv420ToRgb32Reduced(planes, strides, width, height, factor, *yuvMatrix(SWS_CS_ITU709, false),
+                             reinterpret_cast<uchar*>(pixels.data()), outWidth * 4);
+        const auto mean = [](const std::vector<uint8_t>& plane, int stride, int x0, int y0, int size, int w,
+                             int h) {
+            double sum = 0;
+            int count = 0;
+            for (int j = y0; j < std::min(y0 + size, h); ++j)
+                for (int i = x0; i < std::min(x0 + size, w); ++i, ++count)
+                    sum += plane[size_t(j * stride + i)];
+            return sum / count;
+        };
+        for (int row = 0; row < outHeight; ++row)
+            for (int x = 0; x < outWidth; ++x) {
+                const double luma =
+                    (mean(y, strides[0], x * factor, row * factor, factor, width, height) - 16) * 255 / 219;
+                const auto difference = [&](const std::vector<uint8_t>& plane, int stride) {
+                    const int size = factor / 2;
+                    return (mean(plane, stride, x * size, row * size, size, chromaWidth, chromaHeight) - 128) *
+                           255 / 224;
+                };
+                const double blue = difference(cb, strides[1]), red = difference(cr, strides[2]);
+                const auto level = [](double v) { return int(std::lround(std::clamp(v, 0.0, 255.0))); };
+                const int r = level(luma + 1.5748 * red);
+                const int g = level(luma - 0.1873 * blue - 0.4681 * red);
+                const int b = level(luma + 1.8556 * blue);
+                const uint32_t pixel = pixels[size_t(row * outWidth + x)];
+                SCOPED_TRACE(testing::Message() << x << ", " << row);
+                EXPECT_EQ(pixel >> 24, 0xffu);
+                EXPECT_NEAR(int(pixel >> 16 & 0xff), r, 1);
+                EXPECT_NEAR(int(pixel >> 8 & 0xff), g, 1);
+                EXPECT_NEAR(int(pixel & 0xff), b, 1);
+            }
+    }
+}
