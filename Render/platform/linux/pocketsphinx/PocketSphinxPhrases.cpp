@@ -2,6 +2,10 @@
 
 #include "Render/platform/linux/pocketsphinx/PocketSphinxSetup.h"
 
+#include <pocketsphinx/ps_search.h>
+#include <sphinxbase/fsg_model.h>
+#include <sphinxbase/jsgf.h>
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -16,6 +20,23 @@ namespace {
 
 using PocketSphinxSetup::acousticModel;
 using PocketSphinxSetup::dictionary;
+
+// The grammar as the decoder's search. Parsed here rather than by ps_set_jsgf_string, which in
+// this PocketSphinx never frees the parsed grammar: one leak per utterance.
+bool setGrammar(ps_decoder_t* decoder, const QByteArray& grammar) {
+    const std::unique_ptr<jsgf_t, void (*)(jsgf_t*)> parsed(jsgf_parse_string(grammar.constData(), nullptr),
+                                                           jsgf_grammar_free);
+    if (!parsed) return false;
+    jsgf_rule_t* rule = jsgf_get_public_rule(parsed.get());
+    if (!rule) return false;
+    fsg_model_t* fsg = jsgf_build_fsg(parsed.get(), rule, ps_get_logmath(decoder),
+                                      cmd_ln_float32_r(ps_get_config(decoder), "-lw"));
+    if (!fsg) return false;
+    // The search keeps its own reference.
+    const bool set = ps_set_fsg(decoder, "phrases", fsg) >= 0;
+    fsg_model_free(fsg);
+    return set;
+}
 
 bool wellFormed(const QString& phrase) {
     static const QRegularExpression words(QStringLiteral("^[a-z]+( [a-z]+)*$"));
@@ -51,8 +72,7 @@ std::optional<QString> PocketSphinxPhrases::recognize(std::span<const float> sam
         decoder.reset(ps_init(config));
         cmd_ln_free_r(config);
         if (!decoder) return std::nullopt;
-        if (ps_set_jsgf_string(decoder.get(), "phrases", grammar_.constData()) < 0 ||
-            ps_set_search(decoder.get(), "phrases") < 0)
+        if (!setGrammar(decoder.get(), grammar_) || ps_set_search(decoder.get(), "phrases") < 0)
             return std::nullopt;
     }
     const std::vector<std::int16_t> pcm = PocketSphinxSetup::pcm(samples);
