@@ -6,13 +6,13 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/studio/sheets/PictureFileDialog.h"
 #include "Vistrel/studio/tools/BackgroundPresetGrid.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/WallpaperPicker.h"
 
 #include "VistrelCore/library/Wallpaper.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -121,13 +121,7 @@ Kind FrameBackgroundCard::kindOf(const Background& background) {
 }
 
 std::optional<QString> FrameBackgroundCard::askForImage(QWidget* parent) {
-    QStringList patterns;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        patterns.append(QStringLiteral("*.") + QString::fromLatin1(format));
-    const QString file = QFileDialog::getOpenFileName(parent, tr("Choose a background image"), QString(),
-                                                      tr("Images (%1)").arg(patterns.join(u' ')));
-    if (file.isEmpty()) return std::nullopt;
-    return file;
+    return choosePictureFile(parent, tr("Choose a background image"));
 }
 
 Kind FrameBackgroundCard::kind() const {

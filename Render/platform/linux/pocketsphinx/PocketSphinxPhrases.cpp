@@ -59,28 +59,32 @@ std::shared_ptr<PocketSphinxPhrases> PocketSphinxPhrases::make(const QStringList
     return std::shared_ptr<PocketSphinxPhrases>(new PocketSphinxPhrases(modelFolder, grammar(phrases)));
 }
 
+ps_decoder_t* PocketSphinxPhrases::decoder() {
+    if (decoder_) return decoder_.get();
+    const std::lock_guard lock(PocketSphinxSetup::mutex());
+    const QByteArray hmm = acousticModel(modelFolder_).toLocal8Bit();
+    const QByteArray dict = dictionary(modelFolder_).toLocal8Bit();
+    cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
+                                   "-logfn", "/dev/null", nullptr);
+    if (!config) return nullptr;
+    PocketSphinxSetup::Decoder made(ps_init(config));
+    cmd_ln_free_r(config);
+    if (!made || !setGrammar(made.get(), grammar_) || ps_set_search(made.get(), "phrases") < 0) return nullptr;
+    decoder_ = std::move(made);
+    return decoder_.get();
+}
+
 std::optional<QString> PocketSphinxPhrases::recognize(std::span<const float> samples) {
     if (samples.empty()) return std::nullopt;
-    PocketSphinxSetup::Decoder decoder;
-    {
-        const std::lock_guard lock(PocketSphinxSetup::mutex());
-        const QByteArray hmm = acousticModel(modelFolder_).toLocal8Bit();
-        const QByteArray dict = dictionary(modelFolder_).toLocal8Bit();
-        cmd_ln_t* config = cmd_ln_init(nullptr, ps_args(), TRUE, "-hmm", hmm.constData(), "-dict", dict.constData(),
-                                       "-logfn", "/dev/null", nullptr);
-        if (!config) return std::nullopt;
-        decoder.reset(ps_init(config));
-        cmd_ln_free_r(config);
-        if (!decoder) return std::nullopt;
-        if (!setGrammar(decoder.get(), grammar_) || ps_set_search(decoder.get(), "phrases") < 0)
-            return std::nullopt;
-    }
+    const std::lock_guard lock(mutex_);
+    ps_decoder_t* const decoding = decoder();
+    if (!decoding) return std::nullopt;
     const std::vector<std::int16_t> pcm = PocketSphinxSetup::pcm(samples);
-    if (ps_start_utt(decoder.get()) < 0) return std::nullopt;
-    ps_process_raw(decoder.get(), pcm.data(), pcm.size(), FALSE, TRUE);
-    ps_end_utt(decoder.get());
+    if (ps_start_utt(decoding) < 0) return std::nullopt;
+    ps_process_raw(decoding, pcm.data(), pcm.size(), FALSE, TRUE);
+    ps_end_utt(decoding);
     int32 score = 0;
-    const char* heard = ps_get_hyp(decoder.get(), &score);
+    const char* heard = ps_get_hyp(decoding, &score);
     if (!heard || !*heard) return std::nullopt;
     return QString::fromUtf8(heard).simplified();
 }

@@ -1,10 +1,14 @@
 #pragma once
 
 #include "Render/platform/PhraseRecognizer.h"
+#include "Render/platform/linux/pocketsphinx/PocketSphinxSetup.h"
+
+#include <mutex>
 
 namespace vistrel {
 
-// PocketSphinx with a grammar of the phrases alone and Debian's US English acoustic model.
+// PocketSphinx with a grammar of the phrases alone and Debian's US English acoustic model. The
+// decoder is made at the first recognition and kept for the next ones; recognitions take turns.
 class PocketSphinxPhrases : public PhraseRecognizer {
 public:
     static inline const QString kModelFolder = QStringLiteral("/usr/share/pocketsphinx/model/en-us");
@@ -22,8 +26,13 @@ public:
 private:
     PocketSphinxPhrases(QString modelFolder, QByteArray grammar)
         : modelFolder_(std::move(modelFolder)), grammar_(std::move(grammar)) {}
+    // The decoder following the grammar, made when there is none; null when it cannot be made.
+    ps_decoder_t* decoder();
+
     QString modelFolder_;
     QByteArray grammar_;
+    std::mutex mutex_; // one recognition at a time over the one decoder
+    PocketSphinxSetup::Decoder decoder_;
 };
 
 } // namespace vistrel
