@@ -8,6 +8,9 @@
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QThreadPool>
+#include <QTimer>
 
 namespace vistrel::AppRecorder {
 
@@ -23,6 +26,28 @@ std::uint32_t mainDisplayID(ScreenGrabber& grabber) {
     } catch (const std::exception&) {
         return 0;
     }
+}
+
+// Whether this machine's hardware encodes HEVC takes a device probe and FFmpeg, neither of which
+// the first window needs: the probe runs on the pool once the event loop runs, and a take of a
+// user who never chose a codec turns to HEVC when it answers (H.264 until then, which records
+// everywhere).
+void adoptHardwareCodecLater(RecordingController& controller) {
+    const QPointer<RecordingController> target(&controller);
+    QTimer::singleShot(0, &controller, [target] {
+        QThreadPool::globalInstance()->start([target] {
+            const RecordingWriter::VideoCodec codec = RecordingDefaults::defaultCodecHere();
+            if (codec == RecordingWriter::VideoCodec::h264) return;
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [target, codec] {
+                if (target && target->state().phase == RecordingController::Phase::idle) target->options.codec = codec;
+            }, Qt::QueuedConnection);
+        });
+    });
+}
+
+bool codecChosen(const SettingsSuite& settings) {
+    const std::optional<QString> h264 = settings.text(QStringLiteral("rec.h264"));
+    return h264 && !h264->isEmpty();
 }
 
 } // namespace
@@ -55,9 +80,10 @@ std::unique_ptr<RecordingController> make(RecordingController::Environment env, 
                 if (!devices) return std::nullopt;
                 const std::optional<CaptureDeviceInfo> microphone = devices->defaultDevice(CaptureKind::microphone);
                 return microphone ? std::optional<QString>(microphone->id) : std::nullopt;
-            }, RecordingDefaults::defaultCodecHere());
+            }, RecordingWriter::VideoCodec::h264);
         controller->options = defaults.options;
         controller->countdownSeconds = defaults.countdownSeconds;
+        if (!codecChosen(*settings)) adoptHardwareCodecLater(*controller);
     }
     return controller;
 }

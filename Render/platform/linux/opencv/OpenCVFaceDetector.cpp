@@ -19,6 +19,9 @@ constexpr int kMinNeighbours = 4;
 
 } // namespace
 
+// OpenCV's errors are caught as std::exception, which cv::Exception derives from: OpenCV is opened
+// on first use, and naming its exception type would tie the program to its typeinfo at start.
+
 std::shared_ptr<FaceDetector> FaceDetector::system() {
     static const std::shared_ptr<FaceDetector> shared = OpenCVFaceDetector::make();
     return shared;
@@ -28,7 +31,7 @@ std::shared_ptr<OpenCVFaceDetector> OpenCVFaceDetector::make(const QString& casc
     auto cascade = std::make_unique<cv::CascadeClassifier>();
     try {
         if (!cascade->load(cascadePath.toStdString())) return nullptr;
-    } catch (const cv::Exception&) {
+    } catch (const std::exception&) {
         return nullptr;
     }
     return std::shared_ptr<OpenCVFaceDetector>(new OpenCVFaceDetector(std::move(cascade)));
@@ -53,7 +56,7 @@ std::vector<FaceDetector::Face> OpenCVFaceDetector::detect(const QImage& image) 
     try {
         std::lock_guard lock(mutex_);
         cascade_->detectMultiScale(equalized, boxes, neighbours, 1.1, kMinNeighbours, 0, cv::Size(minSide, minSide));
-    } catch (const cv::Exception&) {
+    } catch (const std::exception&) {
         return {};
     }
     std::vector<Face> faces;
