@@ -7,12 +7,17 @@
 //
 // Wire format, both ways: messages of a 4-byte big-endian length and that many bytes of UTF-8;
 // an empty message ends the batch and the listener answers one byte "k" once it took them.
+//
+// Plain Unix sockets under Qt's event loop: Qt Network would bring a dozen shared libraries
+// (Kerberos, OpenSSL's libcrypto, libproxy) to every start for this one socket.
 
 #include <QObject>
 #include <QStringList>
 
-class QLocalServer;
-class QLocalSocket;
+#include <map>
+#include <memory>
+
+class QSocketNotifier;
 
 namespace vistrel {
 
@@ -46,10 +51,15 @@ signals:
     void messagesReceived(const QStringList& messages);
 
 private:
-    void accept();
-    void readFrom(QLocalSocket* socket);
+    struct Connection;
 
-    QLocalServer* server_;
+    void accept();
+    void readFrom(int fd);
+    void drop(int fd);
+
+    int listener_ = -1;
+    QSocketNotifier* listening_ = nullptr;
+    std::map<int, std::unique_ptr<Connection>> connections_;
 };
 
 } // namespace vistrel
