@@ -135,6 +135,7 @@ void RecordingController::endAtIdle(bool restoreToFront) {
 void RecordingController::start() {
     if (state_.phase != Phase::idle) return;
     setLastError(std::nullopt);
+    if (env_.settleOptions) env_.settleOptions(options);
     if (env_.isGranted && !env_.isGranted(PermissionKind::screen)) {
         needsScreenPermission_ = true;
         return;

@@ -85,6 +85,8 @@ public:
         std::function<void(const QString&)> showNotice;
         // Stores the options and the countdown as the user's recording defaults.
         std::function<void(const CaptureOptions&, int countdownSeconds)> saveOptions;
+        // Fills in defaults left to be looked up after start-up, before a take starts.
+        std::function<void(CaptureOptions&)> settleOptions;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         QString appVersion;
         // Options of every writer of a take (queue sizes, encoder speed).

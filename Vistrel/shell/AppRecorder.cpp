@@ -2,6 +2,7 @@
 
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/RecordingDefaults.h"
+#include "Vistrel/shell/LateRecordingDefaults.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/Permissions.h"
@@ -28,18 +29,15 @@ std::uint32_t mainDisplayID(ScreenGrabber& grabber) {
     }
 }
 
-// Whether this machine's hardware encodes HEVC takes a device probe and FFmpeg, neither of which
-// the first window needs: the probe runs on the pool once the event loop runs, and a take of a
-// user who never chose a codec turns to HEVC when it answers (H.264 until then, which records
-// everywhere).
-void adoptHardwareCodecLater(RecordingController& controller) {
+// Looks the late defaults up on the pool once the event loop runs, and fills them in then unless a
+// take has started meanwhile (the take fills them in itself before it starts).
+void settleLater(const std::shared_ptr<LateRecordingDefaults>& late, RecordingController& controller) {
     const QPointer<RecordingController> target(&controller);
-    QTimer::singleShot(0, &controller, [target] {
-        QThreadPool::globalInstance()->start([target] {
-            const RecordingWriter::VideoCodec codec = RecordingDefaults::defaultCodecHere();
-            if (codec == RecordingWriter::VideoCodec::h264) return;
-            QMetaObject::invokeMethod(QCoreApplication::instance(), [target, codec] {
-                if (target && target->state().phase == RecordingController::Phase::idle) target->options.codec = codec;
+    QTimer::singleShot(0, &controller, [late, target] {
+        QThreadPool::globalInstance()->start([late, target] {
+            late->settle();
+            QMetaObject::invokeMethod(QCoreApplication::instance(), [late, target] {
+                if (target && target->state().phase == RecordingController::Phase::idle) late->applyTo(target->options);
             }, Qt::QueuedConnection);
         });
     });
@@ -72,18 +70,27 @@ std::unique_ptr<RecordingController> make(RecordingController::Environment env, 
     };
     env.appVersion = QCoreApplication::applicationVersion();
     CaptureDevices* devices = env.devices;
+    auto late = std::make_shared<LateRecordingDefaults>(LateRecordingDefaults::Lookups{
+        [devices]() -> std::optional<QString> {
+            if (!devices) return std::nullopt;
+            const std::optional<CaptureDeviceInfo> microphone = devices->defaultDevice(CaptureKind::microphone);
+            return microphone ? std::optional<QString>(microphone->id) : std::nullopt;
+        },
+        [] { return RecordingDefaults::defaultCodecHere(); }});
+    env.settleOptions = [late](CaptureOptions& options) { late->applyTo(options); };
 
     auto controller = std::make_unique<RecordingController>(std::move(env));
     if (const std::shared_ptr<SettingsSuite> settings = standardSettingsSuite()) {
-        const RecordingDefaults defaults =
-            RecordingDefaults::read(*settings, mainDisplayID(grabber), [devices]() -> std::optional<QString> {
-                if (!devices) return std::nullopt;
-                const std::optional<CaptureDeviceInfo> microphone = devices->defaultDevice(CaptureKind::microphone);
-                return microphone ? std::optional<QString>(microphone->id) : std::nullopt;
-            }, RecordingWriter::VideoCodec::h264);
+        // H.264 and no microphone until the late defaults answer; asking for the default
+        // microphone here only notes that it is wanted.
+        const RecordingDefaults defaults = RecordingDefaults::read(*settings, mainDisplayID(grabber), [late] {
+            late->wantMicrophone();
+            return std::optional<QString>();
+        }, RecordingWriter::VideoCodec::h264);
+        if (!codecChosen(*settings)) late->wantCodec();
         controller->options = defaults.options;
         controller->countdownSeconds = defaults.countdownSeconds;
-        if (!codecChosen(*settings)) adoptHardwareCodecLater(*controller);
+        if (late->wantsAnything()) settleLater(late, *controller);
     }
     return controller;
 }

@@ -1,0 +1,62 @@
+#include "Vistrel/shell/LateRecordingDefaults.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+namespace vistrel {
+namespace {
+
+struct Counting {
+    std::atomic<int> microphoneLookups = 0;
+    std::atomic<int> codecLookups = 0;
+
+    LateRecordingDefaults::Lookups lookups() {
+        return {[this] {
+                    ++microphoneLookups;
+                    return std::optional<QString>(QStringLiteral("alsa_input.usb"));
+                },
+                [this] {
+                    ++codecLookups;
+                    return RecordingWriter::VideoCodec::hevc;
+                }};
+    }
+};
+
+TEST(LateRecordingDefaultsTest, LooksUpOnlyWhatIsWantedOnceWhoeverSettlesFirst) {
+    Counting counting;
+    LateRecordingDefaults late(counting.lookups());
+    late.wantMicrophone();
+    std::thread worker([&] { late.settle(); });
+    CaptureOptions options;
+    late.applyTo(options); // a take starting while the pool looks them up
+    worker.join();
+    EXPECT_EQ(counting.microphoneLookups, 1);
+    EXPECT_EQ(counting.codecLookups, 0); // the user chose a codec
+    EXPECT_EQ(options.microphoneID, QStringLiteral("alsa_input.usb"));
+    EXPECT_EQ(options.codec, CaptureOptions().codec);
+}
+
+TEST(LateRecordingDefaultsTest, FillsTheOptionsOnceAndKeepsAChosenMicrophone) {
+    Counting counting;
+    LateRecordingDefaults late(counting.lookups());
+    late.wantMicrophone();
+    late.wantCodec();
+    CaptureOptions options;
+    options.microphoneID = QStringLiteral("chosen");
+    late.applyTo(options);
+    EXPECT_EQ(options.microphoneID, QStringLiteral("chosen"));
+    EXPECT_EQ(options.codec, RecordingWriter::VideoCodec::hevc);
+
+    // Later changes are the user's: applying again (the pool's answer after a take) leaves them.
+    options.microphoneID.reset();
+    options.codec = RecordingWriter::VideoCodec::h264;
+    late.applyTo(options);
+    EXPECT_FALSE(options.microphoneID);
+    EXPECT_EQ(options.codec, RecordingWriter::VideoCodec::h264);
+    EXPECT_EQ(counting.microphoneLookups + counting.codecLookups, 2);
+}
+
+} // namespace
+} // namespace vistrel
