@@ -96,10 +96,13 @@ function(_vistrel_lazy_stubs library symbol_regex out_files)
     endforeach()
     # Entered with the slot's index on the stack above the caller's return address: keeps every
     # argument register (and %al, the count of vector arguments of a variadic call), asks the
-    # resolver for the address, restores them and jumps there as if called directly.
+    # resolver for the address, restores them and jumps there as if called directly. The frame
+    # notes let debuggers walk through it.
     string(APPEND code
         "${prefix}_bounce:\n"
-        "    pushq %rbp\n    movq %rsp, %rbp\n"
+        "    .cfi_startproc\n    .cfi_def_cfa_offset 16\n"
+        "    pushq %rbp\n    .cfi_def_cfa_offset 24\n    .cfi_offset %rbp, -24\n"
+        "    movq %rsp, %rbp\n    .cfi_def_cfa_register %rbp\n"
         "    pushq %rdi\n    pushq %rsi\n    pushq %rdx\n    pushq %rcx\n    pushq %r8\n    pushq %r9\n    pushq %rax\n"
         "    subq $128, %rsp\n")
     foreach(register RANGE 7)
@@ -116,7 +119,8 @@ function(_vistrel_lazy_stubs library symbol_regex out_files)
     string(APPEND code
         "    addq $128, %rsp\n"
         "    popq %rax\n    popq %r9\n    popq %r8\n    popq %rcx\n    popq %rdx\n    popq %rsi\n    popq %rdi\n"
-        "    popq %rbp\n    addq $8, %rsp\n    jmp *%r11\n\n"
+        "    popq %rbp\n    .cfi_def_cfa %rsp, 16\n    addq $8, %rsp\n    .cfi_def_cfa_offset 8\n"
+        "    jmp *%r11\n    .cfi_endproc\n\n"
         "    .data\n    .p2align 3\n    .globl ${prefix}_slots\n    .hidden ${prefix}_slots\n"
         "${prefix}_slots:\n${slots}\n"
         "    .section .data.rel.ro,\"aw\"\n    .p2align 3\n    .globl ${prefix}_names\n    .hidden ${prefix}_names\n"
