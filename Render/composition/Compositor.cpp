@@ -95,8 +95,9 @@ void Compositor::stopLocked(std::unique_lock<std::mutex>& lock) {
 
 bool Compositor::repeats(const SourceFrames& previous, const SourceFrames& frames) const {
     if (previous.camera || frames.camera) return false;
-    const bool sameScreen = previous.screen && frames.screen ? previous.screen->sharesImagesWith(*frames.screen)
-                                                             : !previous.screen && !frames.screen;
+    const bool sameScreen = previous.screen && frames.screen
+                                ? previous.screen->sharesImagesWith(*frames.screen)
+                                : !previous.screen && !frames.screen;
     return sameScreen &&
            video_.instruction.renderer->drawsAlike(previous.time.seconds(), frames.time.seconds());
 }

@@ -131,7 +131,7 @@ private:
     int running_ = 0;  // render tasks submitted and not finished
     std::map<std::int64_t, ComposedFrame> finished_;
     std::map<std::int64_t, MediaTime> repeated_; // frames that are the one before them again, by time
-    std::optional<ComposedFrame> lastReturned_; // what a repeated frame repeats
+    std::optional<ComposedFrame> lastReturned_;  // what a repeated frame repeats
     std::optional<std::pair<std::int64_t, std::exception_ptr>> failure_; // the earliest failed frame
 };
 

@@ -44,7 +44,8 @@ FrameDescription::Cursor FrameRenderer::cursorState(double t) const {
     state.press =
         CursorPicture::pressScale(style.clickEffect, click ? std::optional(t - click->t) : std::nullopt);
     state.shapeID = log.cursorShapeID(t);
-    if (motionBlurred(scene.project().look()) && track) state.before = track->value(std::max(t - kBlurLookBack, 0.0));
+    if (motionBlurred(scene.project().look()) && track)
+        state.before = track->value(std::max(t - kBlurLookBack, 0.0));
     return state;
 }
 

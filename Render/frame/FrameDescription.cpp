@@ -22,7 +22,8 @@ std::optional<FrameDescription> FrameRenderer::description(double outputSeconds)
     const Look& look = project.look();
     const double seconds = scene.timeMap().sourceTime(outputSeconds);
     if (scene.looks(seconds)) return std::nullopt;
-    if (scene.fullScreenCardCover(outputSeconds) > 0 || !scene.cards(outputSeconds).empty()) return std::nullopt;
+    if (scene.fullScreenCardCover(outputSeconds) > 0 || !scene.cards(outputSeconds).empty())
+        return std::nullopt;
     if (scene.joinFade(seconds) > 0) return std::nullopt;
     const RenderScene::LayoutState layout = scene.layout(seconds);
     if (!(layout.progress >= 1 || layout.from == layout.to)) return std::nullopt;
@@ -38,8 +39,9 @@ std::optional<FrameDescription> FrameRenderer::description(double outputSeconds)
     d.layout = layout.to;
     d.camera = scene.camera().value(seconds).value_or(CameraState::identity);
     if (look.motionBlur)
-        d.cameraBefore =
-            scene.camera().value(std::max(seconds - kMotionBlurLookBack, 0.0)).value_or(CameraState::identity);
+        d.cameraBefore = scene.camera()
+                             .value(std::max(seconds - kMotionBlurLookBack, 0.0))
+                             .value_or(CameraState::identity);
     d.cursor = cursorState(seconds);
     d.caption = captionRequest(outputSeconds);
     d.key = keyOverlay(seconds);

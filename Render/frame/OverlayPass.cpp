@@ -142,8 +142,8 @@ std::optional<FrameDescription::KeyOverlay> FrameRenderer::keyOverlay(double sec
     const auto key = scene_->shortcut(seconds);
     if (!key || !key->shortcut) return std::nullopt;
     const double age = seconds - key->t;
-    const double alpha =
-        std::min(std::min(age / kKeyFadeIn, 1.0), (RenderScene::kShortcutShownSeconds - age) * kKeyFadeOutRate);
+    const double alpha = std::min(std::min(age / kKeyFadeIn, 1.0),
+                                  (RenderScene::kShortcutShownSeconds - age) * kKeyFadeOutRate);
     return FrameDescription::KeyOverlay{*key->shortcut, alpha};
 }
 

@@ -15,7 +15,8 @@ namespace {
 bool sameBytes(const QImage& a, const QImage& b) {
     if (a.size() != b.size() || a.format() != b.format()) return false;
     for (int y = 0; y < a.height(); ++y)
-        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), std::size_t(a.width()) * 4) != 0) return false;
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), std::size_t(a.width()) * 4) != 0)
+            return false;
     return true;
 }
 
@@ -36,7 +37,8 @@ TEST(FrameDescription, FramesThatDescribeAlikeAreDrawnAlike) {
     Project pointerless = take.project;
     pointerless.updateLook([](Look& look) { look.cursor.visible = false; });
     constexpr int kFps = SampleRecording::kFrameRate;
-    QImage screen(SampleRecording::kPixelWidth, SampleRecording::kPixelHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage screen(SampleRecording::kPixelWidth, SampleRecording::kPixelHeight,
+                  QImage::Format_ARGB32_Premultiplied);
     // Each look with the least number of neighbours that must describe alike: the pointer rests
     // only a few frames in the take, its smoothed track moving on long after the recorded one.
     const struct {

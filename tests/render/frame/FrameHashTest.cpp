@@ -99,7 +99,8 @@ TEST(FrameHash, TheSampleTakeIsDrawnByteForByteAsBefore) {
         {"the pointer drifting, zoomed", 6.9, "901094577c0e62ba5515611c9845e805c41026b7"},
         {"the save shortcut's pill", 10.6, "1410ba361fc3b07458df295128b43cc1af31c0af"},
     };
-    QImage screen(SampleRecording::kPixelWidth, SampleRecording::kPixelHeight, QImage::Format_ARGB32_Premultiplied);
+    QImage screen(SampleRecording::kPixelWidth, SampleRecording::kPixelHeight,
+                  QImage::Format_ARGB32_Premultiplied);
     for (const Case& c : cases) {
         drawSampleFrame(c.seconds, screen);
         const QImage picture = screen.convertToFormat(QImage::Format_RGB32);
