@@ -19,8 +19,12 @@
 // each scenario's median ratio to x264 alone closes the report: on a shared machine the ratio of
 // a single run moves by a tenth with the other processes' load.
 //
+// With --reencode, x264 alone also re-encodes each styled export's own output: what x264 alone
+// would take on the frames the look makes (zooms and a moving pointer cost it more than a still
+// recording), which bounds how close to x264 alone on the recording an export can come.
+//
 // Usage: bench_export [--scenario=fixture|realistic|still|both|all] [--recording=PATH] [--peer=SCRIPT]
-//                     [--height=1080|2160] [--seconds=N] [--rounds=N]
+//                     [--height=1080|2160] [--seconds=N] [--rounds=N] [--reencode]
 
 #include "Render/export/Exporter.h"
 #include "Render/export/VideoExporter.h"
@@ -151,7 +155,13 @@ bool makeStillRecording(const QString& path) {
     return ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0;
 }
 
-int exportStill(const QString& recording) {
+// Where a child writes its export: --output, or a folder of its own.
+QString outputPath(const QStringList& arguments, const QTemporaryDir& folder) {
+    const QString output = argument(arguments, QStringLiteral("output"));
+    return output.isEmpty() ? QDir(folder.path()).filePath("styled.mp4") : output;
+}
+
+int exportStill(const QString& recording, const QString& output) {
     QTemporaryDir folder;
     if (!QFile::link(QFileInfo(recording).absoluteFilePath(), QDir(folder.path()).filePath("screen.mov")))
         return 1;
@@ -161,14 +171,14 @@ int exportStill(const QString& recording) {
     const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, kStillHeight,
                                   kStillRate);
     ExportProgress progress;
-    Exporter::exportProject(take.project, package, settings, QDir(folder.path()).filePath("styled.mp4"),
-                            progress);
+    Exporter::exportProject(take.project, package, settings, output, progress);
     return 0;
 }
 
-int exportStyled(const QString& recording, const QString& scenario) {
-    if (scenario == QLatin1String("still")) return exportStill(recording);
+int exportStyled(const QString& recording, const QString& scenario, const QStringList& arguments) {
     QTemporaryDir folder;
+    const QString output = outputPath(arguments, folder);
+    if (scenario == QLatin1String("still")) return exportStill(recording, output);
     if (!QFile::link(QFileInfo(recording).absoluteFilePath(), QDir(folder.path()).filePath("screen.mov")))
         return 1;
     const ProjectPackage package(folder.path());
@@ -181,7 +191,7 @@ int exportStyled(const QString& recording, const QString& scenario) {
     const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, clip.height,
                                   kRate);
     ExportProgress progress;
-    Exporter::exportProject(project, package, settings, QDir(folder.path()).filePath("styled.mp4"), progress);
+    Exporter::exportProject(project, package, settings, output, progress);
     return 0;
 }
 
@@ -256,7 +266,7 @@ int main(int argc, char** argv) {
     QString recording = argument(arguments, QStringLiteral("recording"));
     const QString run = argument(arguments, QStringLiteral("run"));
     if (run == QLatin1String("bare")) return exportBare(recording);
-    if (!run.isEmpty()) return exportStyled(recording, run);
+    if (!run.isEmpty()) return exportStyled(recording, run, arguments);
 
     QTemporaryDir folder;
     QString peerScript = argument(arguments, QStringLiteral("peer"));
@@ -302,6 +312,7 @@ int main(int argc, char** argv) {
     std::printf("bare encode of %.0f s at %dp%d: %.1f s, peak memory %.0f MiB\n", clip.seconds, clip.height,
                 kRate, bare->seconds, bare->peakMiB);
     const int rounds = std::max(1, argument(arguments, QStringLiteral("rounds")).toInt());
+    const bool reencode = arguments.contains(QStringLiteral("--reencode"));
     // Each scenario's ratios to x264 alone on its recording, per round: wall time and CPU time.
     std::map<QString, std::vector<double>> ratios, cpuRatios;
     std::vector<double> loads;
@@ -320,9 +331,11 @@ int main(int argc, char** argv) {
                                 qPrintable(QFileInfo(source).fileName()), x264[source]->seconds,
                                 x264[source]->cpuSeconds, x264[source]->peakMiB);
             }
-            const auto styled = runChild(
-                QStringList{QStringLiteral("--run=") + name, QStringLiteral("--recording=") + source} +
-                clipArguments);
+            const QString output = QDir(folder.path()).filePath(name + QStringLiteral("-styled.mp4"));
+            const auto styled = runChild(QStringList{QStringLiteral("--run=") + name,
+                                                     QStringLiteral("--recording=") + source,
+                                                     QStringLiteral("--output=") + output} +
+                                         clipArguments);
             if (!styled) {
                 std::fprintf(stderr, "the %s export failed\n", qPrintable(name));
                 ++failures;
@@ -338,6 +351,15 @@ int main(int argc, char** argv) {
                 ratios[name].push_back(styled->seconds / alone->seconds);
                 cpuRatios[name].push_back(styled->cpuSeconds / alone->cpuSeconds);
             }
+            if (reencode) {
+                if (const auto again = runFfmpegBare(output, folder.path()))
+                    std::printf("  x264 alone on this export's own output: %.1f s, %.1f CPU s (%.2fx its CPU on "
+                                "the recording); the export took %.2fx that CPU\n",
+                                again->seconds, again->cpuSeconds,
+                                x264[source] ? again->cpuSeconds / x264[source]->cpuSeconds : 0.0,
+                                styled->cpuSeconds / again->cpuSeconds);
+            }
+            QFile::remove(output);
             if (peer && round == 1 && name != QLatin1String("still"))
                 std::printf(
                     "  ffmpeg's styled export (peer script): %.1f s, %.2fx ours; its bare re-encode %.1f s\n",

@@ -86,12 +86,24 @@ void Compositor::stopLocked(std::unique_lock<std::mutex>& lock) {
     }
     changed_.wait(lock, [&] { return running_ == 0; });
     finished_.clear();
+    repeated_.clear();
+    lastReturned_.reset();
     failure_.reset();
     inFlight_ = 0;
     requested_ = nextToReturn_ = 0;
 }
 
+bool Compositor::repeats(const SourceFrames& previous, const SourceFrames& frames) const {
+    if (previous.camera || frames.camera) return false;
+    const bool sameScreen = previous.screen && frames.screen
+                                ? previous.screen->sharesImagesWith(*frames.screen)
+                                : !previous.screen && !frames.screen;
+    return sameScreen &&
+           video_.instruction.renderer->drawsAlike(previous.time.seconds(), frames.time.seconds());
+}
+
 void Compositor::feed(std::int64_t generation, FrameTimes times) {
+    std::optional<SourceFrames> previous;
     for (std::int64_t index = 0; index < times.size(); ++index) {
         {
             std::unique_lock lock(stateMutex_);
@@ -106,9 +118,16 @@ void Compositor::feed(std::int64_t generation, FrameTimes times) {
             fail(generation, index, std::current_exception());
             return;
         }
+        const bool repeated = previous && repeats(*previous, frames);
+        previous = frames;
         {
             const std::lock_guard lock(stateMutex_);
             if (generation_ != generation) return;
+            if (repeated) {
+                repeated_.emplace(index, frames.time);
+                changed_.notify_all();
+                continue;
+            }
             ++running_;
         }
         pool_->start([this, generation, frames = std::move(frames)] { render(generation, frames); });
@@ -149,6 +168,14 @@ void Compositor::fail(std::int64_t generation, std::int64_t index, std::exceptio
     changed_.notify_all();
 }
 
+ComposedFrame Compositor::handOut(ComposedFrame frame) {
+    lastReturned_ = frame;
+    ++nextToReturn_;
+    --inFlight_;
+    changed_.notify_all();
+    return frame;
+}
+
 std::optional<ComposedFrame> Compositor::next() {
     std::unique_lock lock(stateMutex_);
     const std::int64_t generation = generation_;
@@ -157,10 +184,14 @@ std::optional<ComposedFrame> Compositor::next() {
         if (const auto found = finished_.find(nextToReturn_); found != finished_.end()) {
             ComposedFrame frame = std::move(found->second);
             finished_.erase(found);
-            ++nextToReturn_;
-            --inFlight_;
-            changed_.notify_all();
-            return frame;
+            return handOut(std::move(frame));
+        }
+        if (const auto found = repeated_.find(nextToReturn_); found != repeated_.end() && lastReturned_) {
+            ComposedFrame frame = *lastReturned_;
+            frame.index = found->first;
+            frame.time = found->second;
+            repeated_.erase(found);
+            return handOut(std::move(frame));
         }
         if (failure_ && failure_->first <= nextToReturn_) {
             const std::exception_ptr error = failure_->second;

@@ -36,6 +36,10 @@ struct ComposedFrame {
 // the camera track's frame (when the video composition names a camera track and it has one) and
 // the output time.
 //
+// A frame that the renderer says draws alike the one before (OutputFrameRenderer::drawsAlike),
+// from the same screen picture and with no camera picture, is not drawn again: it is the frame
+// before with its own index and time, sharing its image and its finished picture.
+//
 // Threads: source frames are decoded in order on one feeder thread, so every source file is read
 // sequentially by one decoder (decoders are not thread-safe); colour conversion and rendering run
 // in parallel on a thread pool, and frames come back in request order. At most the pool's thread
@@ -89,11 +93,16 @@ private:
         std::shared_ptr<const VideoFrame> camera;
     };
 
+    // Whether `frames` draw as `previous` did.
+    bool repeats(const SourceFrames& previous, const SourceFrames& frames) const;
+
     SourceFrames fetch(std::int64_t index, MediaTime time);
     const QImage& blankScreen() const;
     ComposedFrame compose(const SourceFrames& frames) const;
     void feed(std::int64_t generation, FrameTimes times);
     void render(std::int64_t generation, const SourceFrames& frames);
+    // Returns `frame` from next(), with stateMutex_ held.
+    ComposedFrame handOut(ComposedFrame frame);
     void fail(std::int64_t generation, std::int64_t index, std::exception_ptr error);
     void stopLocked(std::unique_lock<std::mutex>& lock);
 
@@ -121,6 +130,8 @@ private:
     int inFlight_ = 0; // fetched and not yet returned
     int running_ = 0;  // render tasks submitted and not finished
     std::map<std::int64_t, ComposedFrame> finished_;
+    std::map<std::int64_t, MediaTime> repeated_; // frames that are the one before them again, by time
+    std::optional<ComposedFrame> lastReturned_;  // what a repeated frame repeats
     std::optional<std::pair<std::int64_t, std::exception_ptr>> failure_; // the earliest failed frame
 };
 

@@ -29,6 +29,14 @@ public:
         Q_UNUSED(outputSeconds);
         return 1;
     }
+    // Whether the frames at the two output times, drawn from the same screen picture and
+    // without a camera picture, are the same bytes: the compositor then draws the first only.
+    // May answer false for frames that happen to be alike, never true for frames that differ.
+    virtual bool drawsAlike(double outputSeconds, double otherOutputSeconds) const {
+        Q_UNUSED(outputSeconds);
+        Q_UNUSED(otherOutputSeconds);
+        return false;
+    }
 };
 
 // What a project's render scene is made from: the project as drawn, its input log, its package

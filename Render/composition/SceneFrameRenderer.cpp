@@ -14,6 +14,11 @@ int SceneFrameRenderer::screenReduction(QSize screen, double outputSeconds) cons
     return renderer_.screenReduction(screen, outputSeconds);
 }
 
+bool SceneFrameRenderer::drawsAlike(double outputSeconds, double otherOutputSeconds) const {
+    const auto description = renderer_.description(outputSeconds);
+    return description && description == renderer_.description(otherOutputSeconds);
+}
+
 std::shared_ptr<const OutputFrameRenderer> makeSceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas) {
     return std::make_shared<SceneFrameRenderer>(scene, canvas);
 }

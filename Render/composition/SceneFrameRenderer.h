@@ -12,6 +12,7 @@ public:
     SceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas);
     QImage render(const QImage& screen, const QImage* camera, double outputSeconds) const override;
     int screenReduction(QSize screen, double outputSeconds) const override;
+    bool drawsAlike(double outputSeconds, double otherOutputSeconds) const override;
 
 private:
     FrameRenderer renderer_;

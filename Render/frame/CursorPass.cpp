@@ -27,30 +27,40 @@ bool motionBlurred(const Look& look) {
 
 } // namespace
 
+FrameDescription::Cursor FrameRenderer::cursorState(double t) const {
+    const RenderScene& scene = *scene_;
+    const CursorStyle& style = scene.project().look().cursor;
+    const InputLog& log = scene.log();
+    FrameDescription::Cursor state;
+    state.opacity = MotionBaker::cursorOpacity(
+        t, log.cursor, [&scene](double seconds) { return scene.lastClickTime(seconds); }, style);
+    if (!(state.opacity > kHiddenOpacity)) return {};
+
+    const auto& track = scene.cursor();
+    state.position = track ? track->value(t) : std::nullopt;
+    if (!state.position) state.position = log.cursorPosition(t);
+    if (!state.position) return {};
+    const auto click = scene.lastLeftClick(t);
+    state.press =
+        CursorPicture::pressScale(style.clickEffect, click ? std::optional(t - click->t) : std::nullopt);
+    state.shapeID = log.cursorShapeID(t);
+    if (motionBlurred(scene.project().look()) && track)
+        state.before = track->value(std::max(t - kBlurLookBack, 0.0));
+    return state;
+}
+
 void FrameRenderer::drawCursor(QPainter& painter, const ScreenLayer& layer) const {
     const RenderScene& scene = *scene_;
     const Look& look = scene.project().look();
     const CursorStyle& style = look.cursor;
-    const InputLog& log = scene.log();
-    const double t = layer.seconds;
+    const FrameDescription::Cursor state = cursorState(layer.seconds);
+    if (!state.position) return;
+    const QPointF pos = canvasPoint(*state.position, layer.zoomedScreen); // y up
 
-    const double opacity = MotionBaker::cursorOpacity(
-        t, log.cursor, [&scene](double seconds) { return scene.lastClickTime(seconds); }, style);
-    if (!(opacity > kHiddenOpacity)) return;
-
-    const auto& track = scene.cursor();
-    std::optional<NPoint> position = track ? track->value(t) : std::nullopt;
-    if (!position) position = log.cursorPosition(t);
-    if (!position) return;
-    const QPointF pos = canvasPoint(*position, layer.zoomedScreen); // y up
-
-    const auto click = scene.lastLeftClick(t);
-    const double press =
-        CursorPicture::pressScale(style.clickEffect, click ? std::optional(t - click->t) : std::nullopt);
     const auto& shapes = scene.cursorImages();
-    const auto shape = shapes.constFind(log.cursorShapeID(t));
-    const auto picture =
-        CursorPicture::choose(style, shape == shapes.constEnd() ? nullptr : &*shape, layer.pointScale, press);
+    const auto shape = shapes.constFind(state.shapeID);
+    const auto picture = CursorPicture::choose(style, shape == shapes.constEnd() ? nullptr : &*shape,
+                                               layer.pointScale, state.press);
     if (!picture) return;
 
     const CanvasSpace space{double(canvas_.height())};
@@ -62,14 +72,12 @@ void FrameRenderer::drawCursor(QPainter& painter, const ScreenLayer& layer) cons
     // A fast pointer leaves a smear along its path; the smear needs the smoothed track.
     double distance = 0;
     QPointF movement;
-    if (motionBlurred(look) && track) {
-        if (const auto before = track->value(std::max(t - kBlurLookBack, 0.0))) {
-            movement = pos - canvasPoint(*before, layer.zoomedScreen);
-            distance = std::hypot(movement.x(), movement.y());
-        }
+    if (state.before) {
+        movement = pos - canvasPoint(*state.before, layer.zoomedScreen);
+        distance = std::hypot(movement.x(), movement.y());
     }
     painter.save();
-    painter.setOpacity(opacity);
+    painter.setOpacity(state.opacity);
     if (!(distance > kLeastBlurDistance)) {
         painter.setTransform(placement, true);
         painter.drawImage(QPointF(0, 0), picture->image);

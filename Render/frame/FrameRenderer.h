@@ -15,6 +15,7 @@
 #include "Render/frame/ArtColor.h"
 #include "Render/frame/CameraLayout.h"
 #include "Render/frame/CanvasSpace.h"
+#include "Render/frame/FrameDescription.h"
 #include "Render/frame/RenderScene.h"
 #include "VistrelCore/look/Perspective.h"
 #include "VistrelCore/look/Tilt.h"
@@ -60,6 +61,10 @@ public:
     // may arrive reduced and still draw from its own pixels: the drawing would average it down
     // that far itself. The least of every look and layout the frame mixes.
     int screenReduction(QSize screen, double outputSeconds) const;
+    // What moves in the frame at `outputSeconds` (FrameDescription.cpp); none when it shows
+    // anything the description leaves out. Frames with equal descriptions drawn from the same
+    // screen picture, without a camera picture, are the same bytes.
+    std::optional<FrameDescription> description(double outputSeconds) const;
 
     // One look and one layout geometry at recording time `seconds`; `visibility` 0...1 scales the tilt.
     QImage renderLook(const QImage& screen, const std::optional<QImage>& camera,
@@ -120,6 +125,9 @@ public:
     double logoFade(double outputSeconds) const;
 
 private:
+    // How far back the motion blur looks for the camera's movement.
+    static constexpr double kMotionBlurLookBack = 1.0 / 60;
+
     struct LookFrame; // everything the look pass works out before drawing (LookPass.cpp)
 
     QImage renderScene(const QImage& screen, const std::optional<QImage>& camera, double outputSeconds,
@@ -147,8 +155,11 @@ private:
     void drawProp(QPainter& painter, const Annotation& annotation, const ScreenLayer& layer) const;
     void drawClickEffects(QPainter& painter, const ScreenLayer& layer) const;
     void drawCursor(QPainter& painter, const ScreenLayer& layer) const;
+    FrameDescription::Cursor cursorState(double seconds) const;
     // Captions, key overlay, brand logo and cards over the finished frame.
     void renderOverlays(QImage& frame, double outputSeconds, double seconds) const;
+    std::optional<CaptionArtwork::Request> captionRequest(double outputSeconds) const;
+    std::optional<FrameDescription::KeyOverlay> keyOverlay(double seconds) const;
 
     std::shared_ptr<const RenderScene> scene_;
     QSize canvas_;

@@ -45,7 +45,6 @@ struct FrameRenderer::LookFrame {
 
 namespace {
 
-constexpr double kMotionBlurLookBack = 1.0 / 60;
 constexpr double kLeastZoomChange = 0.003;
 constexpr double kLeastMovement = 1.5;
 constexpr double kMaxZoomBlurAmount = 4;

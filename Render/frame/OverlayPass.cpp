@@ -114,6 +114,39 @@ double FrameRenderer::logoFade(double t) const {
     return std::min({1.0, fadeIn, fadeOut});
 }
 
+std::optional<CaptionArtwork::Request> FrameRenderer::captionRequest(double outputSeconds) const {
+    const double t = outputSeconds;
+    const double w = canvas_.width();
+    const double h = canvas_.height();
+    const CaptionSettings& captions = scene_->project().captions;
+    if (!captions.burnIn) return std::nullopt;
+    const auto line = scene_->captionLine(t);
+    if (!line) return std::nullopt;
+    CaptionArtwork::Request request;
+    request.text = line->text;
+    request.style = captions.style;
+    request.font = captions.font;
+    request.fontSize = std::min(1.2 * w, h) * captions.fontSize;
+    request.textColor = captions.textColor;
+    request.accent = captions.highlightColor;
+    request.maxWidth = kCaptionWidthShare * w;
+    if (highlightsCurrentWord(captions.style)) request.word = spokenWord(*line, t);
+    if (captions.style == CaptionSettings::Style::typewriter) {
+        const int shown = CaptionArtwork::revealCount(line->text, line->range.start, line->range.end, t);
+        if (shown < graphemeCount(line->text)) request.reveal = shown;
+    }
+    return request;
+}
+
+std::optional<FrameDescription::KeyOverlay> FrameRenderer::keyOverlay(double seconds) const {
+    const auto key = scene_->shortcut(seconds);
+    if (!key || !key->shortcut) return std::nullopt;
+    const double age = seconds - key->t;
+    const double alpha = std::min(std::min(age / kKeyFadeIn, 1.0),
+                                  (RenderScene::kShortcutShownSeconds - age) * kKeyFadeOutRate);
+    return FrameDescription::KeyOverlay{*key->shortcut, alpha};
+}
+
 void FrameRenderer::renderOverlays(QImage& frame, double outputSeconds, double seconds) const {
     const double t = outputSeconds;
     const double w = canvas_.width();
@@ -126,45 +159,25 @@ void FrameRenderer::renderOverlays(QImage& frame, double outputSeconds, double s
         std::any_of(spans.begin(), spans.end(), [](const CardSpan& span) { return span.fullScreen; });
 
     const CaptionSettings& captions = project.captions;
-    if (!fullScreenCard && captions.burnIn) {
-        if (const auto line = scene_->captionLine(t)) {
-            CaptionArtwork::Request request;
-            request.text = line->text;
-            request.style = captions.style;
-            request.font = captions.font;
-            request.fontSize = std::min(1.2 * w, h) * captions.fontSize;
-            request.textColor = captions.textColor;
-            request.accent = captions.highlightColor;
-            request.maxWidth = kCaptionWidthShare * w;
-            if (highlightsCurrentWord(captions.style)) request.word = spokenWord(*line, t);
-            if (captions.style == CaptionSettings::Style::typewriter) {
-                const int shown =
-                    CaptionArtwork::revealCount(line->text, line->range.start, line->range.end, t);
-                if (shown < graphemeCount(line->text)) request.reveal = shown;
-            }
-            if (const auto image = CaptionArtwork::image(request)) {
-                const double y = captions.position == CaptionSettings::Position::bottom
-                                     ? kCaptionEdgeShare * h
-                                     : h - kCaptionEdgeShare * h - image->height();
-                drawUp(frame, *image, {(w - image->width()) / 2, y}, 1);
-            }
+    if (const auto request = fullScreenCard ? std::nullopt : captionRequest(t)) {
+        if (const auto image = CaptionArtwork::image(*request)) {
+            const double y = captions.position == CaptionSettings::Position::bottom
+                                 ? kCaptionEdgeShare * h
+                                 : h - kCaptionEdgeShare * h - image->height();
+            drawUp(frame, *image, {(w - image->width()) / 2, y}, 1);
         }
     }
 
-    if (const auto key = scene_->shortcut(seconds); key && key->shortcut) {
+    if (const auto key = keyOverlay(seconds)) {
         const KeyOverlayColors colors = keyOverlayColors();
         Artwork::Pill pill;
-        pill.text = *key->shortcut;
+        pill.text = key->text;
         pill.fontSize = m * look.keys.size;
         pill.textColor = colors.text;
         pill.background = colors.background;
         pill.weight = kKeyWeight;
-        if (const auto image = Artwork::shared().pill(pill)) {
-            const double age = seconds - key->t;
-            const double alpha = std::min(std::min(age / kKeyFadeIn, 1.0),
-                                          (RenderScene::kShortcutShownSeconds - age) * kKeyFadeOutRate);
-            drawUp(frame, *image, {(w - image->width()) / 2, keyOverlayY(image->height(), h)}, alpha);
-        }
+        if (const auto image = Artwork::shared().pill(pill))
+            drawUp(frame, *image, {(w - image->width()) / 2, keyOverlayY(image->height(), h)}, key->alpha);
     }
 
     if (const auto& logo = scene_->logoImage();

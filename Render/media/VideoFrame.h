@@ -37,6 +37,9 @@ public:
     // by its device pixel ratio (1 / reduction): a preview drawn small never makes the whole one.
     // Each size is converted once.
     QImage image(int reduction = 1) const;
+    // Whether the two answer the same images: `other` was made as having this frame's pixels,
+    // or the other way round.
+    bool sharesImagesWith(const VideoFrame& other) const { return images_ == other.images_; }
     // Whether `other` holds the same pixels in the same format.
     bool hasPixelsOf(const AVFrame& other) const;
 

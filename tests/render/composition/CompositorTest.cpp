@@ -35,8 +35,10 @@ public:
         lastScreenSize = screen.size();
         return frame;
     }
+    bool drawsAlike(double, double) const override { return alike; }
     mutable std::atomic<int> calls = 0;
     mutable QSize lastScreenSize;
+    bool alike = false; // what drawsAlike answers for any two frames
 };
 
 struct Fixture {
@@ -45,10 +47,13 @@ struct Fixture {
     std::shared_ptr<ProbeRenderer> renderer = std::make_shared<ProbeRenderer>();
 };
 
-// The counting video on track 1 from 0 to `seconds`, optionally on track 2 as well.
-Fixture countingComposition(double seconds, bool camera) {
+// The counting video on track 1 from 0 to `seconds`, optionally on track 2 as well; `held`
+// shows each frame of a tenth of a second three times.
+Fixture countingComposition(double seconds, bool camera, bool held = false) {
     Fixture fixture;
-    const MediaTrackRef source{countingVideo("compositor-4s.mov", 4), 0};
+    const MediaTrackRef source{held ? countingVideo("compositor-held-4s.mov", 4, 30, ",fps=10,fps=30")
+                                    : countingVideo("compositor-4s.mov", 4),
+                               0};
     for (const int id : camera ? std::vector<int>{1, 2} : std::vector<int>{1})
         fixture.composition.addTrack(MediaKind::video, id)
             ->insertTimeRange({at(0), at(seconds)}, source, at(0));
@@ -179,6 +184,47 @@ TEST(Compositor, TheFinishingStepRunsOnTheDrawingThreadsAndItsFailureFailsTheFra
     const auto plain = compositor.next();
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->image.size(), QSize(8, 8));
+}
+
+// A frame the renderer draws alike the one before, from the picture that frame showed, is that
+// frame again with its own index and time; one whose picture changed is drawn. A new request
+// draws its first frame whatever the request before ended with.
+TEST(Compositor, AFrameDrawnAlikeTheOneBeforeIsThatFrameAgain) {
+    SKIP_WITHOUT_FFMPEG();
+    Fixture fixture = countingComposition(2, false, true);
+    fixture.renderer->alike = true;
+    QThreadPool pool;
+    pool.setMaxThreadCount(3);
+    Compositor compositor(fixture.composition, fixture.video, &pool);
+    const std::vector<MediaTime> times = frameTimes(fixture.video, at(2));
+    ASSERT_EQ(times.size(), 60u);
+    std::atomic<int> finished = 0;
+    compositor.start(times, [&](ComposedFrame& frame) {
+        ++finished;
+        frame.image = frame.image.copy(); // a picture of the frame's own
+    });
+    std::optional<ComposedFrame> shown;
+    for (std::size_t index = 0; index < times.size(); ++index) {
+        const auto frame = compositor.next();
+        ASSERT_TRUE(frame) << index;
+        EXPECT_EQ(frame->index, std::int64_t(index));
+        EXPECT_EQ(frame->time, times[index]);
+        // The time drawn into the frame is that of the first frame showing the picture.
+        EXPECT_EQ(frame->image.pixelColor(7, 7).red(), int(std::lround(times[index / 3 * 3].seconds() * 10)))
+            << index;
+        if (index % 3 != 0) {
+            EXPECT_EQ(frame->image.cacheKey(), shown->image.cacheKey()) << index;
+        }
+        shown = frame;
+    }
+    EXPECT_FALSE(compositor.next());
+    EXPECT_EQ(fixture.renderer->calls, 20);
+    EXPECT_EQ(finished, 20);
+
+    compositor.start({at(0), at(0)});
+    ASSERT_TRUE(compositor.next());
+    ASSERT_TRUE(compositor.next());
+    EXPECT_EQ(fixture.renderer->calls, 21);
 }
 
 TEST(Compositor, WithoutACameraTrackInTheInstructionNoCameraFrameIsDrawn) {

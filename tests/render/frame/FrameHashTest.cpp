@@ -1,5 +1,10 @@
 #include "PointerTestSupport.h"
 
+#include "Render/sample/SampleFrame.h"
+#include "VistrelCore/library/RecordingPreset.h"
+#include "VistrelCore/recording/SampleProject.h"
+#include "VistrelCore/recording/SampleRecording.h"
+
 #include <QCryptographicHash>
 
 #include <gtest/gtest.h>
@@ -73,5 +78,32 @@ TEST(FrameHash, StyledFramesAreDrawnByteForByteAsBefore) {
         // Drawn three times, as a screen that does not change is: sampled, then kept, then copied.
         for (int time = 0; time < 3; ++time)
             EXPECT_EQ(hashOf(renderer.renderFrame(screen, std::nullopt, c.seconds)), c.hash) << c.name << ", " << time;
+    }
+}
+
+// The sample take as the still export draws it: a form being filled in under captions, the key
+// overlay, clicks and the automatic zooms, at its own size.
+TEST(FrameHash, TheSampleTakeIsDrawnByteForByteAsBefore) {
+    const SampleProject::Contents take = SampleProject::build(RecordingPreset());
+    const QSize canvas = RenderScene::canvasSize(take.project, SampleRecording::kPixelHeight);
+    const FrameRenderer renderer(RenderScene::make(take.project, QString(), take.log), canvas);
+    struct Case {
+        const char* name;
+        double seconds;
+        const char* hash;
+    };
+    const Case cases[] = {
+        {"the pointer on its way, a caption", 0.9, "b95d343e990854b1141bb2eb3cae0191c8235618"},
+        {"the pointer held after a click", 2.1, "0fdafba9eae731a9c62e92399bae4cee8df598fc"},
+        {"typing into the field", 5.0, "1452b7bcb2a429289aed5558e1c0b1f06b07129f"},
+        {"the pointer drifting, zoomed", 6.9, "901094577c0e62ba5515611c9845e805c41026b7"},
+        {"the save shortcut's pill", 10.6, "1410ba361fc3b07458df295128b43cc1af31c0af"},
+    };
+    QImage screen(SampleRecording::kPixelWidth, SampleRecording::kPixelHeight,
+                  QImage::Format_ARGB32_Premultiplied);
+    for (const Case& c : cases) {
+        drawSampleFrame(c.seconds, screen);
+        const QImage picture = screen.convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(hashOf(renderer.renderFrame(picture, std::nullopt, c.seconds)), c.hash) << c.name;
     }
 }
