@@ -115,12 +115,7 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
     connect(hub_.get(), &HubWindow::settingsRequested, commands_->settings, &QAction::trigger);
     state_->setHubWindow(hub_.get());
 
-    trayPanel_ = std::make_unique<TrayPanel>(*recorder_, *state_, QString());
-    connect(trayPanel_.get(), &TrayPanel::openHUDRequested, this, &ShellApplication::openHUD);
-    connect(trayPanel_.get(), &TrayPanel::showHubRequested, commands_->showHub, &QAction::trigger);
-    connect(trayPanel_.get(), &TrayPanel::settingsRequested, commands_->settings, &QAction::trigger);
-    connect(trayPanel_.get(), &TrayPanel::quitRequested, delegate_.get(), &AppDelegate::requestQuit);
-    tray_ = std::make_unique<TrayIcon>(*recorder_, *trayPanel_, *commands_);
+    tray_ = std::make_unique<TrayIcon>(*recorder_, [this]() -> TrayPanel& { return trayPanel(); }, *commands_);
 
     areaSelector_ = std::make_unique<ScreenAreaSelector>();
     TextCapture::Hooks hooks;
@@ -260,7 +255,19 @@ void ShellApplication::openTrayPanel() {
     if (TrayIcon::isAvailable())
         tray_->openPanel();
     else
-        trayPanel_->popUp(QRect());
+        trayPanel().popUp(QRect());
+}
+
+TrayPanel& ShellApplication::trayPanel() {
+    if (!trayPanel_) {
+        trayPanel_ = std::make_unique<TrayPanel>(*recorder_, *state_, QString());
+        connect(trayPanel_.get(), &TrayPanel::openHUDRequested, this, &ShellApplication::openHUD);
+        connect(trayPanel_.get(), &TrayPanel::showHubRequested, commands_->showHub, &QAction::trigger);
+        connect(trayPanel_.get(), &TrayPanel::settingsRequested, commands_->settings, &QAction::trigger);
+        connect(trayPanel_.get(), &TrayPanel::quitRequested, delegate_.get(), &AppDelegate::requestQuit);
+        if (scriptRunner_) trayPanel_->setScriptRunner(scriptRunner_);
+    }
+    return *trayPanel_;
 }
 
 void ShellApplication::chooseScript() {
@@ -371,7 +378,7 @@ void ShellApplication::showCaptureNotice(CaptureNotice kind, const std::optional
 
 void ShellApplication::setScriptRunner(ScriptRunner& runner) {
     scriptRunner_ = &runner;
-    trayPanel_->setScriptRunner(&runner);
+    if (trayPanel_) trayPanel_->setScriptRunner(&runner);
     hub_->view().setScriptRunner([this](const RecordingScript& script) { runScript(script); });
 }
 

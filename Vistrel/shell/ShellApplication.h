@@ -96,7 +96,8 @@ public:
     ShellCommands& commands() const { return *commands_; }
     UrlRequestHandler& urlHandler() const { return *urls_; }
     AppDelegate& delegate() const { return *delegate_; }
-    TrayPanel& trayPanel() const { return *trayPanel_; }
+    // The tray panel, made when it is first needed.
+    TrayPanel& trayPanel();
     SettingsWindow& settingsWindow();
     StudioWindow* editorFor(const QString& packagePath) const;
     // Help › Editor Tour: the tour over the editor in front; a notice when no editor is open.
