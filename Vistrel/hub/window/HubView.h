@@ -105,6 +105,7 @@ private:
     ProjectTypeEditor* typeEditor_;
     std::function<void(const RecordingScript&)> runScript_;
     bool onScreen_ = false;
+    bool painted_ = false;
 };
 
 } // namespace vistrel
