@@ -56,6 +56,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <utility>
+
 namespace vistrel {
 
 namespace {
@@ -199,9 +201,17 @@ void ShellApplication::followState() {
 }
 
 void ShellApplication::start() {
+    // The rest of launching (the desktop actions on the session bus, the remote-control token,
+    // recovering interrupted takes, the hot keys) waits on the bus and on files: not before the
+    // first window is painted.
+    const auto finish = [this, done = std::make_shared<bool>(false)] {
+        if (std::exchange(*done, true)) return;
+        if (!bus_->registerOnSessionBus()) qWarning("vistrel: the desktop actions are not on the session bus");
+        delegate_->finishLaunching(uiTesting_);
+    };
+    connect(&hub_->view(), &HubView::firstPainted, this, finish, Qt::SingleShotConnection);
+    QTimer::singleShot(kLaunchDeadlineMs, this, finish);
     hub_->showHub();
-    if (!bus_->registerOnSessionBus()) qWarning("vistrel: the desktop actions are not on the session bus");
-    QTimer::singleShot(0, this, [this] { delegate_->finishLaunching(uiTesting_); });
 }
 
 void ShellApplication::receive(const QStringList& messages) {

@@ -87,8 +87,10 @@ public:
     // The recorder HUD (it must outlive the shell): what opening the HUD opens.
     void setHUD(HUDController& hud);
 
-    // Shows the Hub and runs the work after launch.
+    // Shows the Hub and runs the work after launch once the Hub has been painted (or after
+    // kLaunchDeadlineMs when it does not come on screen).
     void start();
+    static constexpr int kLaunchDeadlineMs = 1000;
     // Handles one forwarded batch of a later launch.
     void receive(const QStringList& messages);
 

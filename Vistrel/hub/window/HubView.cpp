@@ -202,7 +202,13 @@ void HubView::paintEvent(QPaintEvent*) {
     painter.fillRect(QRect(HubSidebar::kWidth, 0, 1, height()), VColor::line.color(theme.palette));
     if (!painted_) {
         painted_ = true;
-        QMetaObject::invokeMethod(this, &HubView::updateMeter, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                updateMeter();
+                emit firstPainted();
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -76,6 +76,8 @@ public:
 signals:
     void newRecordingRequested();
     void settingsRequested();
+    // Once, on the turn after the view was first painted.
+    void firstPainted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
