@@ -110,8 +110,9 @@ int main(int argc, char* argv[]) {
     // The record panel: how a take is set up and started.
     Teleprompter teleprompter(standardSettingsSuite(), Teleprompter::defaultNotesFile());
     const DisplayScreens areaScreens([&backends] { return backends.grabber().displays(); });
-    // The record panel's "Open HUD" goes back to the console it was opened from.
-    RecordPanelWindow* recordPanelWindow = nullptr;
+    // The record panel's "Open HUD" goes back to the console it was opened from. The panel is made
+    // when the HUD first asks for it, not on the way to the first window.
+    std::unique_ptr<RecordPanelWindow> recordPanel;
     RecordPanel::Services panelServices{
         .model = {.recorder = controller,
                   .grabber = backends.grabber(),
@@ -122,14 +123,11 @@ int main(int argc, char* argv[]) {
         .teleprompter = &teleprompter,
         .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); },
         .microphoneAvailable =
-            [&permissions] {
-                permissions.refresh();
-                return permissions.isGranted(PermissionKind::microphone);
-            },
+            [&permissions] { return permissions.check(PermissionKind::microphone); },
         .presets = [] { return PresetStore().allPresets(); },
         .openHUD =
-            [&shell, &recordPanelWindow] {
-                if (recordPanelWindow) recordPanelWindow->hide();
+            [&shell, &recordPanel] {
+                if (recordPanel) recordPanel->hide();
                 shell.openHUD();
             },
         .relaunch =
@@ -138,9 +136,11 @@ int main(int argc, char* argv[]) {
                                               [&shell] { shell.delegate().requestQuit(); });
             },
         .compact = false};
-    RecordPanelWindow recordPanel(std::move(panelServices), OwnWindows::shared());
-    recordPanelWindow = &recordPanel;
-    shell.setRecordPanel(recordPanel);
+    const auto openRecordPanel = [&recordPanel, &panelServices] {
+        if (!recordPanel)
+            recordPanel = std::make_unique<RecordPanelWindow>(std::move(panelServices), OwnWindows::shared());
+        recordPanel->open();
+    };
 
     // The Hub's capture choices and ask box write into the same recorder; a window, an area or a
     // device is picked in the HUD, made further down.
@@ -153,10 +153,7 @@ int main(int argc, char* argv[]) {
          .phones = &backends.deviceScreens(),
          .settings = standardSettingsSuite(),
          .isGranted =
-             [&permissions](PermissionKind kind) {
-                 permissions.refresh();
-                 return permissions.isGranted(kind);
-             },
+             [&permissions](PermissionKind kind) { return permissions.check(kind); },
          .popUpMenu = &popUpChooserMenu,
          .selectArea = screenAreaChoice(areaScreens, backends.compositing()),
          .showNotice = [&state](const QString& text) { state.setNotice(text); },
@@ -223,7 +220,7 @@ int main(int argc, char* argv[]) {
                        .openSettings = [&shell] { shell.commands().settings->trigger(); },
                        .reveal = reveal.get(),
                        .captureText = [&shell] { shell.captureText(); },
-                       .moreOptions = [&recordPanel] { recordPanel.open(); },
+                       .moreOptions = openRecordPanel,
                        .voice = &voice,
                        .recordGIF = [&gif] { gif.start(); },
                        .chirp = &chirp});
@@ -257,10 +254,7 @@ int main(int argc, char* argv[]) {
          .libraryChanged = [&state] { state.libraryChanged(); },
          .mainDisplay = [&backends] { return ScreenDisplay::mainID(backends.grabber().displays()); },
          .isGranted =
-             [&permissions](PermissionKind kind) {
-                 permissions.refresh();
-                 return permissions.isGranted(kind);
-             },
+             [&permissions](PermissionKind kind) { return permissions.check(kind); },
          .projectTypes = [] { return ProjectTypeStore().allTypes(); },
          .announce = {}},
         [&shell] { return &shell.hub(); });

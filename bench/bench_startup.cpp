@@ -1,7 +1,8 @@
 // Time to the first window: the application started with a fresh home folder until its first
 // window is mapped on a private Xvfb, beside a bare Qt Widgets window started the same way, in
-// alternating rounds (medians; the ratio is what counts on a shared machine). Each child's CPU
-// time is read when it is stopped, after its window showed.
+// alternating rounds (medians; the ratio is what counts on a shared machine). When the window
+// shows, the child's mapped shared libraries are counted (what the dynamic loader had to load
+// and relocate first), and among them Qt's image-format plug-ins, which the first window needs none of.
 //
 //     build/bench/bench_startup [rounds]
 
@@ -22,6 +23,8 @@
 #include <cstdio>
 #include <fstream>
 #include <optional>
+#include <set>
+#include <string>
 #include <vector>
 
 using namespace vistrel;
@@ -40,10 +43,34 @@ double loadAverage() {
     return load;
 }
 
-// Milliseconds from the start of `program` until a named window is viewable on `screen`; nothing
-// when none shows within 30 s.
-std::optional<double> timeToWindow(const DesktopRig& rig, const X11Windows& screen, const QString& program,
-                                   const QStringList& arguments) {
+// The shared libraries a process has mapped, and how many of them are image-format plug-ins.
+struct Loaded {
+    std::size_t libraries = 0;
+    std::size_t imagePlugins = 0;
+};
+
+Loaded loadedBy(qint64 pid) {
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    std::set<std::string> files;
+    for (std::string line; std::getline(maps, line);) {
+        const std::size_t path = line.find('/');
+        if (path != std::string::npos && line.find(".so", path) != std::string::npos) files.insert(line.substr(path));
+    }
+    Loaded loaded{.libraries = files.size()};
+    for (const std::string& file : files)
+        if (file.find("/imageformats/") != std::string::npos) ++loaded.imagePlugins;
+    return loaded;
+}
+
+struct Start {
+    double ms = 0;
+    Loaded loaded;
+};
+
+// Milliseconds from the start of `program` until a named window is viewable on `screen`, with
+// what it had loaded then; nothing when none shows within 30 s.
+std::optional<Start> timeToWindow(const DesktopRig& rig, const X11Windows& screen, const QString& program,
+                                  const QStringList& arguments) {
     QTemporaryDir home;
     QProcessEnvironment env = rig.environment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -58,11 +85,11 @@ std::optional<double> timeToWindow(const DesktopRig& rig, const X11Windows& scre
     QElapsedTimer clock;
     clock.start();
     child.start(program, arguments);
-    std::optional<double> shown;
+    std::optional<Start> shown;
     while (clock.elapsed() < 30000 && child.state() != QProcess::NotRunning) {
         const std::vector<X11Windows::Window> windows = screen.windows();
         if (std::any_of(windows.begin(), windows.end(), [](const X11Windows::Window& w) { return w.viewable; })) {
-            shown = clock.nsecsElapsed() / 1e6;
+            shown = Start{.ms = clock.nsecsElapsed() / 1e6, .loaded = loadedBy(child.processId())};
             break;
         }
         QThread::usleep(500);
@@ -89,14 +116,23 @@ int main(int argc, char** argv) {
     timeToWindow(rig, screen, bare, {});
     timeToWindow(rig, screen, vistrel, {});
     std::vector<double> ours, peer;
+    Loaded oursLoaded, peerLoaded;
     for (int round = 0; round < rounds; ++round) {
-        if (const auto ms = timeToWindow(rig, screen, bare, {})) peer.push_back(*ms);
-        if (const auto ms = timeToWindow(rig, screen, vistrel, {})) ours.push_back(*ms);
+        if (const auto start = timeToWindow(rig, screen, bare, {})) {
+            peer.push_back(start->ms);
+            peerLoaded = start->loaded;
+        }
+        if (const auto start = timeToWindow(rig, screen, vistrel, {})) {
+            ours.push_back(start->ms);
+            oursLoaded = start->loaded;
+        }
     }
     const double oursMs = median(ours), peerMs = median(peer);
     std::printf("time to the first window, median of %d rounds (load %.1f)\n", rounds, loadAverage());
-    std::printf("  bare Qt window   %7.1f ms  (%zu shown)\n", peerMs, peer.size());
-    std::printf("  vistrel-app      %7.1f ms  (%zu shown)\n", oursMs, ours.size());
+    std::printf("  bare Qt window   %7.1f ms  (%zu shown; %zu libraries, %zu image plug-ins)\n", peerMs, peer.size(),
+                peerLoaded.libraries, peerLoaded.imagePlugins);
+    std::printf("  vistrel-app      %7.1f ms  (%zu shown; %zu libraries, %zu image plug-ins)\n", oursMs, ours.size(),
+                oursLoaded.libraries, oursLoaded.imagePlugins);
     std::printf("  ratio            %7.2f x   (goal: at most 2)\n", peerMs > 0 ? oursMs / peerMs : 0.0);
     return ours.size() == std::size_t(rounds) && peer.size() == std::size_t(rounds) ? 0 : 1;
 }

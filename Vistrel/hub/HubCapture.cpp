@@ -253,8 +253,8 @@ void HubCapture::setMeterWanted(bool wanted) {
 
 void HubCapture::updateMeter() {
     const std::optional<QString>& microphone = s_.recorder.options.microphoneID;
-    const bool allowed = !s_.isGranted || s_.isGranted(PermissionKind::microphone);
-    if (!meterWanted_ || !microphone || !isIdle() || !allowed) return stopMeter();
+    // The permission probe asks the sound server: only when a meter would run.
+    if (!meterWanted_ || !microphone || !isIdle() || !isGranted(PermissionKind::microphone)) return stopMeter();
     if (meter_.isActive() && meterDevice_ == microphone && restart_.isActive()) return;
     restart_.stop();
     meterDevice_ = microphone;

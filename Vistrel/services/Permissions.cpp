@@ -81,6 +81,16 @@ bool Permissions::isGranted(Kind kind) const {
     return found != granted_.end() && found->second;
 }
 
+bool Permissions::check(Kind kind) {
+    const bool granted = probes_->isGranted(kind);
+    const auto [entry, added] = granted_.try_emplace(kind, granted);
+    if (added || entry->second != granted) {
+        entry->second = granted;
+        emit grantedChanged();
+    }
+    return granted;
+}
+
 void Permissions::request(Kind kind) {
     if (kind == Kind::accessibility) probes_->enableAccessibility();
     if (!probes_->isGranted(kind)) emit helpRequested(kind);

@@ -36,6 +36,10 @@ public:
     void refresh();
     // The stored answer, false when missing; callers that act on it refresh first.
     bool isGranted(Kind kind) const;
+    // Re-reads `kind` alone and returns it: for callers that act on one capability, which should
+    // not wait on the probes of the other five (a sound server, the accessibility bus, …).
+    // Emits `grantedChanged` when the answer changed.
+    bool check(Kind kind);
     const std::map<Kind, bool>& granted() const { return granted_; }
 
     // Accessibility is switched on; for the others, and for accessibility when it stays off,

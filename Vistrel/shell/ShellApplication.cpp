@@ -56,6 +56,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <utility>
+
 namespace vistrel {
 
 namespace {
@@ -115,12 +117,7 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
     connect(hub_.get(), &HubWindow::settingsRequested, commands_->settings, &QAction::trigger);
     state_->setHubWindow(hub_.get());
 
-    trayPanel_ = std::make_unique<TrayPanel>(*recorder_, *state_, QString());
-    connect(trayPanel_.get(), &TrayPanel::openHUDRequested, this, &ShellApplication::openHUD);
-    connect(trayPanel_.get(), &TrayPanel::showHubRequested, commands_->showHub, &QAction::trigger);
-    connect(trayPanel_.get(), &TrayPanel::settingsRequested, commands_->settings, &QAction::trigger);
-    connect(trayPanel_.get(), &TrayPanel::quitRequested, delegate_.get(), &AppDelegate::requestQuit);
-    tray_ = std::make_unique<TrayIcon>(*recorder_, *trayPanel_, *commands_);
+    tray_ = std::make_unique<TrayIcon>(*recorder_, [this]() -> TrayPanel& { return trayPanel(); }, *commands_);
 
     areaSelector_ = std::make_unique<ScreenAreaSelector>();
     TextCapture::Hooks hooks;
@@ -204,9 +201,17 @@ void ShellApplication::followState() {
 }
 
 void ShellApplication::start() {
+    // The rest of launching (the desktop actions on the session bus, the remote-control token,
+    // recovering interrupted takes, the hot keys) waits on the bus and on files: not before the
+    // first window is painted.
+    const auto finish = [this, done = std::make_shared<bool>(false)] {
+        if (std::exchange(*done, true)) return;
+        if (!bus_->registerOnSessionBus()) qWarning("vistrel: the desktop actions are not on the session bus");
+        delegate_->finishLaunching(uiTesting_);
+    };
+    connect(&hub_->view(), &HubView::firstPainted, this, finish, Qt::SingleShotConnection);
+    QTimer::singleShot(kLaunchDeadlineMs, this, finish);
     hub_->showHub();
-    if (!bus_->registerOnSessionBus()) qWarning("vistrel: the desktop actions are not on the session bus");
-    QTimer::singleShot(0, this, [this] { delegate_->finishLaunching(uiTesting_); });
 }
 
 void ShellApplication::receive(const QStringList& messages) {
@@ -260,7 +265,19 @@ void ShellApplication::openTrayPanel() {
     if (TrayIcon::isAvailable())
         tray_->openPanel();
     else
-        trayPanel_->popUp(QRect());
+        trayPanel().popUp(QRect());
+}
+
+TrayPanel& ShellApplication::trayPanel() {
+    if (!trayPanel_) {
+        trayPanel_ = std::make_unique<TrayPanel>(*recorder_, *state_, QString());
+        connect(trayPanel_.get(), &TrayPanel::openHUDRequested, this, &ShellApplication::openHUD);
+        connect(trayPanel_.get(), &TrayPanel::showHubRequested, commands_->showHub, &QAction::trigger);
+        connect(trayPanel_.get(), &TrayPanel::settingsRequested, commands_->settings, &QAction::trigger);
+        connect(trayPanel_.get(), &TrayPanel::quitRequested, delegate_.get(), &AppDelegate::requestQuit);
+        if (scriptRunner_) trayPanel_->setScriptRunner(scriptRunner_);
+    }
+    return *trayPanel_;
 }
 
 void ShellApplication::chooseScript() {
@@ -371,7 +388,7 @@ void ShellApplication::showCaptureNotice(CaptureNotice kind, const std::optional
 
 void ShellApplication::setScriptRunner(ScriptRunner& runner) {
     scriptRunner_ = &runner;
-    trayPanel_->setScriptRunner(&runner);
+    if (trayPanel_) trayPanel_->setScriptRunner(&runner);
     hub_->view().setScriptRunner([this](const RecordingScript& script) { runScript(script); });
 }
 

@@ -87,8 +87,10 @@ public:
     // The recorder HUD (it must outlive the shell): what opening the HUD opens.
     void setHUD(HUDController& hud);
 
-    // Shows the Hub and runs the work after launch.
+    // Shows the Hub and runs the work after launch once the Hub has been painted (or after
+    // kLaunchDeadlineMs when it does not come on screen).
     void start();
+    static constexpr int kLaunchDeadlineMs = 1000;
     // Handles one forwarded batch of a later launch.
     void receive(const QStringList& messages);
 
@@ -96,7 +98,8 @@ public:
     ShellCommands& commands() const { return *commands_; }
     UrlRequestHandler& urlHandler() const { return *urls_; }
     AppDelegate& delegate() const { return *delegate_; }
-    TrayPanel& trayPanel() const { return *trayPanel_; }
+    // The tray panel, made when it is first needed.
+    TrayPanel& trayPanel();
     SettingsWindow& settingsWindow();
     StudioWindow* editorFor(const QString& packagePath) const;
     // Help › Editor Tour: the tour over the editor in front; a notice when no editor is open.

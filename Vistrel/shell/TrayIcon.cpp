@@ -10,8 +10,9 @@
 
 namespace vistrel {
 
-TrayIcon::TrayIcon(ShellRecorder& recorder, TrayPanel& panel, const ShellCommands& commands, QObject* parent)
-    : QObject(parent), recorder_(recorder), panel_(panel), icon_(new QSystemTrayIcon(this)), menu_(new QMenu) {
+TrayIcon::TrayIcon(ShellRecorder& recorder, std::function<TrayPanel&()> panel, const ShellCommands& commands,
+                   QObject* parent)
+    : QObject(parent), recorder_(recorder), panel_(std::move(panel)), icon_(new QSystemTrayIcon(this)), menu_(new QMenu) {
     menu_->addAction(commands.showTrayPanel);
     menu_->addAction(commands.showHub);
     menu_->addAction(commands.recordNow);
@@ -64,6 +65,6 @@ void TrayIcon::refresh() {
     icon_->setIcon(iconFor(counting ? recorder_.countdownSeconds() : 0));
 }
 
-void TrayIcon::openPanel() { panel_.popUp(icon_->isVisible() ? icon_->geometry() : QRect()); }
+void TrayIcon::openPanel() { panel_().popUp(icon_->isVisible() ? icon_->geometry() : QRect()); }
 
 } // namespace vistrel

@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QIcon>
 
+#include <functional>
+
 class QSystemTrayIcon;
 class QMenu;
 
@@ -19,7 +21,9 @@ class TrayPanel;
 class TrayIcon : public QObject {
     Q_OBJECT
 public:
-    TrayIcon(ShellRecorder& recorder, TrayPanel& panel, const ShellCommands& commands, QObject* parent = nullptr);
+    // `panel` gives the panel, made when it first opens.
+    TrayIcon(ShellRecorder& recorder, std::function<TrayPanel&()> panel, const ShellCommands& commands,
+             QObject* parent = nullptr);
     ~TrayIcon() override;
 
     // Whether a tray host shows the icon; without one the panel opens from the Window menu.
@@ -35,7 +39,7 @@ private:
     void refresh();
 
     ShellRecorder& recorder_;
-    TrayPanel& panel_;
+    std::function<TrayPanel&()> panel_;
     QSystemTrayIcon* icon_;
     QMenu* menu_;
 };

@@ -83,7 +83,9 @@ VLabel::VLabel(const QString& text, FontRule font, VColor color, Overflow overfl
 }
 
 void VLabel::setText(const QString& text) {
+    if (text == text_) return;
     text_ = text;
+    measures_ = {};
     updateGeometry();
     update();
 }
@@ -123,12 +125,21 @@ double VLabel::fittedSize(const QString& text, double size, QFont::Weight weight
     return widthAt(at) > width ? smallest : at;
 }
 
+VLabel::Measures& VLabel::measuresFor(const QFont& font) const {
+    if (measures_.font != font) measures_ = {.font = font, .sizeHint = {}, .heightForWidth = {}};
+    return measures_;
+}
+
 QSize VLabel::sizeHint() const {
+    const QFont font = currentFont();
+    Measures& measures = measuresFor(font);
+    if (measures.sizeHint) return *measures.sizeHint;
     // The natural width is the text on one line; narrower containers wrap it (height for width).
-    const QFontMetricsF metrics(currentFont());
+    const QFontMetricsF metrics(font);
     const int width = int(std::ceil(metrics.horizontalAdvance(text_))) + 1;
-    if (overflow_ == Overflow::wrap) return {width, heightForWidth(width)};
-    return {width, int(std::ceil(metrics.height()))};
+    measures.sizeHint = overflow_ == Overflow::wrap ? QSize(width, measuredHeight(font, width))
+                                                    : QSize(width, int(std::ceil(metrics.height())));
+    return *measures.sizeHint;
 }
 
 QSize VLabel::minimumSizeHint() const {
@@ -144,17 +155,30 @@ bool VLabel::hasHeightForWidth() const {
 
 int VLabel::heightForWidth(int width) const {
     if (overflow_ != Overflow::wrap) return sizeHint().height();
-    const QFont font = currentFont();
+    return measuredHeight(currentFont(), width);
+}
+
+int VLabel::measuredHeight(const QFont& font, int width) const {
+    constexpr std::size_t kKeptWidths = 4;
+    std::vector<std::pair<int, int>>& heights = measuresFor(font).heightForWidth;
+    for (const auto& [at, height] : heights)
+        if (at == width) return height;
     QTextLayout layout(withLineBreaks(text_), font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    const double height = layOut(layout, width, lineSpacing_);
-    return int(std::ceil(height < 0 ? QFontMetricsF(font).height() : height));
+    const double laidOut = layOut(layout, width, lineSpacing_);
+    const int height = int(std::ceil(laidOut < 0 ? QFontMetricsF(font).height() : laidOut));
+    if (heights.size() == kKeptWidths) heights.erase(heights.begin());
+    heights.emplace_back(width, height);
+    return height;
 }
 
 bool VLabel::event(QEvent* event) {
-    if (event->type() == ThemeContext::themeChangedEvent()) updateGeometry();
+    if (event->type() == ThemeContext::themeChangedEvent()) {
+        measures_ = {};
+        updateGeometry();
+    }
     return QWidget::event(event);
 }
 

@@ -13,6 +13,9 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 namespace vistrel {
 
@@ -73,7 +76,19 @@ private:
     VLabel(const QString& text, FontRule font, VColor color, Overflow overflow, double lineSpacing,
            QWidget* parent);
 
+    // Measuring shapes the text, and layouts ask for the same measures again and again: they are
+    // kept for the text and font they were taken with. The font is the theme's, so it is compared
+    // on every ask; any other change of it empties the store too.
+    struct Measures {
+        QFont font;
+        std::optional<QSize> sizeHint;
+        std::vector<std::pair<int, int>> heightForWidth; // the last few widths asked for
+    };
+    Measures& measuresFor(const QFont& font) const;
+    int measuredHeight(const QFont& font, int width) const;
+
     QString text_;
+    mutable Measures measures_;
     FontRule font_;
     VColor color_;
     Overflow overflow_;

@@ -1,5 +1,6 @@
 #include "Vistrel/design/theme/AppStyle.h"
 
+#include "Vistrel/design/symbols/SymbolIconEngine.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
@@ -32,6 +33,18 @@ void AppStyle::polish(QWidget* widget) {
         ThemeContext::find(widget->parentWidget())) {
         widget->setAttribute(Qt::WA_WindowPropagation);
         widget->setPalette(QPalette());
+    }
+}
+
+QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const {
+    switch (icon) {
+    case SP_ToolBarHorizontalExtensionButton:
+        return SymbolIconEngine::icon(QStringLiteral("chevron.right"), VColor::text, widget);
+    case SP_ToolBarVerticalExtensionButton:
+        return SymbolIconEngine::icon(QStringLiteral("chevron.down"), VColor::text, widget);
+    case SP_LineEditClearButton:
+        return SymbolIconEngine::icon(QStringLiteral("xmark.circle.fill"), VColor::muted, widget);
+    default: return QProxyStyle::standardIcon(icon, option, widget);
     }
 }
 

@@ -4,7 +4,9 @@
 // the theme's palette for the whole application (the theme of windows outside the main one) and
 // for every pop-up window the theme of the window it opens from. Combo-box lists, menus,
 // message boxes, dialogs and scroll bars so take the current theme, check boxes and radio
-// buttons take its accent, and all of them follow theme changes while they are open.
+// buttons take its accent, and all of them follow theme changes while they are open. The
+// standard icons the main window asks for at start (the menu bar's overflow button, a field's
+// clear button) are symbols of the set, so no image plug-in loads to read Qt's stock pixmaps.
 
 #include <QProxyStyle>
 
@@ -24,6 +26,8 @@ public:
 
     void polish(QWidget* widget) override;
     using QProxyStyle::polish;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 };

@@ -157,11 +157,12 @@ void HubView::setOnScreen(bool onScreen) {
     updateMeter();
 }
 
-// Under interface tests the meter stays off, so no test depends on a microphone.
+// Under interface tests the meter stays off, so no test depends on a microphone. Opening the
+// microphone waits on the sound server, so the meter starts once the view has been painted.
 void HubView::updateMeter() {
     const bool home = onScreen_ && hub_->page() == HubModel::Page::hub && hub_->search().isEmpty();
     home_->hero()->setReactorRunning(home);
-    if (HubCapture* capture = hub_->capture()) capture->setMeterWanted(home && !state_.isUITesting());
+    if (HubCapture* capture = hub_->capture()) capture->setMeterWanted(home && painted_ && !state_.isUITesting());
 }
 
 void HubView::setShortcutLabels(const QString& hud, const QString& record) {
@@ -199,6 +200,16 @@ void HubView::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), VColor::window.color(theme.palette));
     // The line between the sidebar and the pages.
     painter.fillRect(QRect(HubSidebar::kWidth, 0, 1, height()), VColor::line.color(theme.palette));
+    if (!painted_) {
+        painted_ = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                updateMeter();
+                emit firstPainted();
+            },
+            Qt::QueuedConnection);
+    }
 }
 
 } // namespace vistrel

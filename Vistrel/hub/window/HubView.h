@@ -76,6 +76,8 @@ public:
 signals:
     void newRecordingRequested();
     void settingsRequested();
+    // Once, on the turn after the view was first painted.
+    void firstPainted();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -105,6 +107,7 @@ private:
     ProjectTypeEditor* typeEditor_;
     std::function<void(const RecordingScript&)> runScript_;
     bool onScreen_ = false;
+    bool painted_ = false;
 };
 
 } // namespace vistrel

@@ -11,7 +11,7 @@
 namespace vistrel {
 
 BootChirp::BootChirp(std::shared_ptr<SettingsSuite> settings, OutputFactory makeOutput)
-    : settings_(std::move(settings)), makeOutput_(std::move(makeOutput)), sound_(samples(AudioOutput::kSampleRate)) {}
+    : settings_(std::move(settings)), makeOutput_(std::move(makeOutput)) {}
 
 BootChirp::~BootChirp() {
     player_.request_stop();
@@ -54,6 +54,8 @@ void BootChirp::play() {
     if (player_.joinable()) player_.join();
     player_ = std::jthread([this](std::stop_token stop) {
         using namespace std::chrono_literals;
+        // Computed by the first chirp: one player thread at a time touches it.
+        if (sound_.empty()) sound_ = samples(AudioOutput::kSampleRate);
         std::shared_ptr<AudioOutput> output = makeOutput_();
         if (output && output->start(1)) {
             {

@@ -2,7 +2,7 @@
 
 // The console's start-up chirp: a short rising two-tone sound (180 Hz to 720 Hz with its fifth
 // over 0.42 s) played each time the console opens, when the user has turned it on
-// ("hud.bootSound"). One chirp at a time; it is computed once and played on a thread of its own,
+// ("hud.bootSound"). One chirp at a time, computed by the first and played on a thread of its own,
 // so opening the console never waits for the sound device.
 
 #include <QString>
@@ -42,7 +42,7 @@ public:
 private:
     std::shared_ptr<SettingsSuite> settings_;
     OutputFactory makeOutput_;
-    std::vector<float> sound_;
+    std::vector<float> sound_; // on the player thread
     std::atomic<bool> playing_ = false;
     std::mutex mutex_;
     std::shared_ptr<AudioOutput> output_; // while a chirp plays, so the destructor can end it

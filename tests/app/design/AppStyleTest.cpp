@@ -1,6 +1,8 @@
 // The application style: pop-up windows (combo lists, menus, message boxes) take the theme of
 // the window they open from, or the application's theme without one, and follow changes while
 // open. Writes pictures of each in a dark theme (kit-gallery/popup-*.png) for review by eye.
+// The standard icons it draws itself (menu-bar overflow, a field's clear button) are written in
+// the light and dark themes (kit-gallery/style-icons-*.png).
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/AppStyle.h"
@@ -13,6 +15,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
@@ -167,6 +172,83 @@ TEST_F(AppStyleTest, WindowlessPopupsTakeTheApplicationsThemeAndFollowTheStore) 
     const QColor expected = expectedWindow(store_.resolved(ThemeScope::matched));
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), expected);
     EXPECT_EQ(windowColor(&menu), expected);
+}
+
+// The most opaque pixel's colour, unpremultiplied: the ink an icon is drawn in.
+QColor inkOf(const QImage& image) {
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    QColor ink = Qt::transparent;
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            if (const QColor pixel = argb.pixelColor(x, y); pixel.alpha() > ink.alpha()) ink = pixel;
+    return ink;
+}
+
+bool near(const QColor& a, const QColor& b) {
+    return std::abs(a.red() - b.red()) <= 8 && std::abs(a.green() - b.green()) <= 8 &&
+           std::abs(a.blue() - b.blue()) <= 8;
+}
+
+TEST_F(AppStyleTest, StandardIconsAreSymbolsInTheThemeOfTheirWidget) {
+    struct Case {
+        QStyle::StandardPixmap icon;
+        VColor ink;
+    };
+    const Case cases[] = {{QStyle::SP_ToolBarHorizontalExtensionButton, VColor::text},
+                          {QStyle::SP_ToolBarVerticalExtensionButton, VColor::text},
+                          {QStyle::SP_LineEditClearButton, VColor::muted}};
+    for (const ResolvedTheme& theme : {themed(AppTheme::midnight), themed(AppTheme::mono, MonoStyle::white)}) {
+        QWidget widget;
+        ThemeContext* context = ThemeContext::fix(&widget, theme);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(int(c.icon));
+            const QIcon icon = QApplication::style()->standardIcon(c.icon, nullptr, &widget);
+            ASSERT_FALSE(icon.isNull());
+            const QImage normal = icon.pixmap(QSize(16, 16), 2.0).toImage();
+            EXPECT_EQ(normal.size(), QSize(32, 32));
+            EXPECT_GT(inkOf(normal).alpha(), 200);
+            EXPECT_TRUE(near(inkOf(normal), c.ink.color(theme.palette)));
+            // Disabled is the same ink, fainter.
+            const QImage disabled = icon.pixmap(QSize(16, 16), 2.0, QIcon::Disabled).toImage();
+            EXPECT_LT(inkOf(disabled).alpha(), inkOf(normal).alpha());
+        }
+        // The icon reads the widget's theme when it paints, so it follows a later change.
+        const QIcon clear = QApplication::style()->standardIcon(QStyle::SP_LineEditClearButton, nullptr, &widget);
+        const ResolvedTheme other = theme.palette.muted == themed(AppTheme::midnight).palette.muted
+                                        ? themed(AppTheme::mono, MonoStyle::white)
+                                        : themed(AppTheme::midnight);
+        context->setTheme(other);
+        EXPECT_TRUE(near(inkOf(clear.pixmap(QSize(16, 16)).toImage()), VColor::muted.color(other.palette)));
+    }
+    // Other icons are still the base style's.
+    EXPECT_FALSE(QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning).isNull());
+}
+
+TEST_F(AppStyleTest, PicturesOfTheStandardIcons) {
+    for (const auto& [name, theme] : {std::pair{"dark", themed(AppTheme::midnight)},
+                                      std::pair{"light", themed(AppTheme::mono, MonoStyle::white)}}) {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        // Too narrow for its menus: the overflow button shows.
+        auto* bar = new QMenuBar(&window);
+        for (const char* title : {"Vistrel", "File", "Edit", "View", "Window", "Help"})
+            bar->addMenu(QString::fromLatin1(title));
+        column->setMenuBar(bar);
+        auto* field = new QLineEdit(QStringLiteral("walkthrough"), &window);
+        field->setClearButtonEnabled(true);
+        column->addWidget(field);
+        ThemeContext::fix(&window, theme);
+        window.resize(180, 90);
+        window.show();
+        QApplication::processEvents();
+        const auto* overflow = bar->findChild<QToolButton*>();
+        ASSERT_NE(overflow, nullptr);
+        EXPECT_TRUE(overflow->isVisible());
+        const QDir folder(QDir::current().filePath(QStringLiteral("kit-gallery")));
+        ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+        QPixmap picture = window.grab();
+        EXPECT_TRUE(picture.save(folder.filePath(QStringLiteral("style-icons-%1.png").arg(QLatin1String(name)))));
+    }
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Behaviour of the kit's controls: layouts, chips, tags, search field, section header, switch,
-// buttons, cards, badges and themed previews.
+// buttons, cards, badges, themed previews and the measures labels keep.
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/AnimationClock.h"
@@ -12,6 +12,7 @@
 #include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/design/controls/VColumns.h"
 #include "Vistrel/design/controls/VFlowLayout.h"
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/design/controls/VReactorButton.h"
 #include "Vistrel/design/controls/VSearchField.h"
@@ -312,6 +313,38 @@ TEST(VReactorButton, GlowsOnlyUnderThePointerAndHitsItsCircle) {
         QApplication::sendEvent(button, &release);
         EXPECT_EQ(clicks - before, p.hits ? 1 : 0) << p.at.x() << "," << p.at.y();
     }
+}
+
+// A label keeps its measures; after each change they must be what a new label measures.
+TEST(KitWidgets, LabelMeasuresFollowTextFontAndWidth) {
+    double size = 13;
+    const VLabel::FontRule rule = [&size](const ResolvedTheme&) {
+        return ThemeFonts::font(ThemeFonts::Family::system, size);
+    };
+    const VLabel::Options wrap = VLabel::hint();
+    VLabel elided(QStringLiteral("Record"), rule);
+    VLabel kept(QStringLiteral("Record a walkthrough"), wrap);
+    const auto expectSameAsNew = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const VLabel fresh(kept.text(), wrap);
+        EXPECT_EQ(kept.sizeHint(), fresh.sizeHint());
+        // More widths than the label keeps, some asked twice.
+        for (const int width : {40, 90, 160, 90, 400, 61, 40})
+            EXPECT_EQ(kept.heightForWidth(width), fresh.heightForWidth(width)) << width;
+        EXPECT_EQ(elided.sizeHint(), VLabel(elided.text(), rule).sizeHint());
+    };
+    expectSameAsNew("first measures");
+    expectSameAsNew("measured again");
+    const int oneLine = kept.heightForWidth(400);
+    kept.setText(QStringLiteral("Record a walkthrough of the settings, then turn it into a guide with steps"));
+    elided.setText(QStringLiteral("Record a walkthrough"));
+    expectSameAsNew("longer text");
+    EXPECT_GT(kept.heightForWidth(90), oneLine);
+    // The font rule gives another font (as a theme change would): the old measures are not used.
+    const QSize before = elided.sizeHint();
+    size = 20;
+    EXPECT_GT(elided.sizeHint().width(), before.width());
+    expectSameAsNew("larger font");
 }
 
 } // namespace

@@ -65,6 +65,27 @@ TEST(PermissionsTest, RefreshReadsAllSixAndMissingEntriesAreNotGranted) {
     EXPECT_FALSE(permissions.isGranted(Kind::inputMonitoring));
 }
 
+TEST(PermissionsTest, CheckReadsOneKindAndSignalsOnlyAChange) {
+    auto probes = std::make_shared<FakePermissionProbes>();
+    probes->granted = {{Kind::screen, true}};
+    Permissions permissions(probes);
+    int changes = 0;
+    QObject::connect(&permissions, &Permissions::grantedChanged, [&changes] { ++changes; });
+
+    EXPECT_TRUE(permissions.check(Kind::screen));
+    EXPECT_EQ(probes->probes, 1) << "only the kind asked for";
+    EXPECT_EQ(changes, 1) << "a first answer is a change";
+    EXPECT_EQ(permissions.granted().size(), 1u);
+
+    EXPECT_TRUE(permissions.check(Kind::screen));
+    EXPECT_EQ(changes, 1) << "the same answer again";
+
+    probes->granted[Kind::screen] = false;
+    EXPECT_FALSE(permissions.check(Kind::screen));
+    EXPECT_FALSE(permissions.isGranted(Kind::screen));
+    EXPECT_EQ(changes, 2);
+}
+
 TEST(PermissionsTest, OnlyAccessibilityIsAskedForAndEveryRequestRefreshesAll) {
     struct Case {
         const char* name;

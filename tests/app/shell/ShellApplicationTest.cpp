@@ -2,6 +2,7 @@
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "Vistrel/services/Updater.h"
+#include "Vistrel/shell/AppDelegate.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/ShellApplication.h"
 #include "Vistrel/shell/SettingsWindow.h"
@@ -56,6 +57,36 @@ TEST(ShellApplicationTest, TheHubAndEditorsOpenAtTheirSizesOnceEach) {
 
     shell.setNotice(QStringLiteral("That link doesn't point to a Vistrel project."));
     EXPECT_EQ(shell.notice(), "That link doesn't point to a Vistrel project.");
+}
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST(ShellApplicationTest, LaunchingFinishesOnceAfterTheHubIsFirstPainted) {
+    ShellApplication shell(true);
+    PaintCounter counter;
+    shell.hub().view().installEventFilter(&counter);
+    int launches = 0;
+    int paintsAtLaunch = -1;
+    QObject::connect(&shell.delegate(), &AppDelegate::launched, [&] {
+        ++launches;
+        paintsAtLaunch = counter.paints;
+    });
+    shell.start();
+    EXPECT_TRUE(shell.hub().isVisible());
+    EXPECT_EQ(launches, 0) << "not on the way to the first paint";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return launches > 0; }, 5000));
+    EXPECT_GT(paintsAtLaunch, 0);
+    // The deadline that covers a Hub never painted passes without a second launch.
+    QTest::qWait(ShellApplication::kLaunchDeadlineMs + 200);
+    EXPECT_EQ(launches, 1);
 }
 
 TEST(ShellApplicationTest, TheApplicationStateDrivesTheBannerAndEditorsAndLinksFindWindows) {

@@ -2,18 +2,21 @@
 
 #include "VistrelCore/support/UserFacingError.h"
 
-#include <chrono>
-#include <thread>
+#include <pulse/rtclock.h>
 
 namespace vistrel {
 
 namespace {
 
-constexpr auto kConnectTimeout = std::chrono::seconds(5);
+// What the connecting thread waits on; the loop's thread sets it, with the loop locked.
+struct ConnectWait {
+    pa_threaded_mainloop* loop;
+    bool timedOut = false;
+};
 
 } // namespace
 
-PulseConnection::PulseConnection() {
+PulseConnection::PulseConnection(std::chrono::milliseconds timeout) {
     loop_ = pa_threaded_mainloop_new();
     if (!loop_) throw UserFacingError(QStringLiteral("The sound server couldn't be reached."));
     context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Vistrel");
@@ -25,20 +28,27 @@ PulseConnection::PulseConnection() {
     loopRunning_ = connecting;
     bool ready = false;
     if (connecting) {
+        // Woken by every state change, and by a timer for a server that never answers.
+        ConnectWait wait{.loop = loop_};
         Lock lock(*this);
-        const auto deadline = std::chrono::steady_clock::now() + kConnectTimeout;
+        pa_time_event* timer = pa_context_rttime_new(
+            context_, pa_rtclock_now() + pa_usec_t(timeout.count()) * PA_USEC_PER_MSEC,
+            [](pa_mainloop_api*, pa_time_event*, const struct timeval*, void* data) {
+                auto* wait = static_cast<ConnectWait*>(data);
+                wait->timedOut = true;
+                pa_threaded_mainloop_signal(wait->loop, 0);
+            },
+            &wait);
         for (;;) {
             const pa_context_state_t state = pa_context_get_state(context_);
             if (state == PA_CONTEXT_READY) {
                 ready = true;
                 break;
             }
-            if (!PA_CONTEXT_IS_GOOD(state) || std::chrono::steady_clock::now() > deadline) break;
-            // Woken by the state callback; the time check covers a server that never answers.
-            pa_threaded_mainloop_unlock(loop_);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            pa_threaded_mainloop_lock(loop_);
+            if (!PA_CONTEXT_IS_GOOD(state) || wait.timedOut || !timer) break;
+            pa_threaded_mainloop_wait(loop_);
         }
+        if (timer) pa_threaded_mainloop_get_api(loop_)->time_free(timer);
     }
     if (!ready) {
         close();

@@ -8,14 +8,18 @@
 
 #include <pulse/pulseaudio.h>
 
+#include <chrono>
 #include <functional>
 
 namespace vistrel {
 
 class PulseConnection {
 public:
-    // Throws UserFacingError when no server answers within a few seconds.
-    PulseConnection();
+    static constexpr std::chrono::milliseconds kConnectTimeout{5000};
+
+    // Waits for the server until the context is ready; throws UserFacingError when it fails or
+    // does not answer within `timeout`.
+    explicit PulseConnection(std::chrono::milliseconds timeout = kConnectTimeout);
     ~PulseConnection();
     PulseConnection(const PulseConnection&) = delete;
     PulseConnection& operator=(const PulseConnection&) = delete;
