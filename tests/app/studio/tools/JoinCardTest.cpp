@@ -116,8 +116,9 @@ TEST_F(JoinCardTest, TheSheetOffersOnlyOtherFinishedProjectsThatCanBeRead) {
                                     root + QStringLiteral("/./Broken/../Open.vistrel/")}) {
         const std::vector<JoinableProject> projects = JoinableProject::list(root, openPath);
         EXPECT_EQ(names(projects), QStringList{QStringLiteral("Other")}) << openPath.toStdString();
-        if (!projects.empty())
+        if (!projects.empty()) {
             EXPECT_NEAR(projects[0].duration, fixture.project.timeMap().outputDuration(), 1e-6);
+        }
     }
 }
 
