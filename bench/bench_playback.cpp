@@ -117,7 +117,8 @@ double cpuSeconds(const rusage& usage) {
 }
 
 // ffmpeg decoding `seconds` of the file from `from` to null, read at 1x: its CPU seconds, and how
-// much longer than `seconds` it took (how far its decoding fell behind the 1x reading).
+// much longer than `seconds` it took (its start, about 0.4 s here, and what its decoding fell
+// behind the 1x reading).
 struct FloorRound {
     double cpuSeconds = 0;
     double behindSeconds = 0;
@@ -249,7 +250,7 @@ int benchStage(const QString& folder, const std::vector<int>& heights,
                     "stage %dp%d %s at %d, median of %d rounds (%d busy loops, load %.1f-%.1f): %.1f frames "
                     "shown a second of %d, %.0f %% late, picture %.3f s behind the sound at the end (worst "
                     "%.3f, %.3f on average), %.2f CPU s a second; ffmpeg decoding at 1x: %.2f CPU s a "
-                    "second, %.3f s behind the 1x reading at the end; ours %.2fx its CPU\n",
+                    "second, done %.3f s after 1x; ours %.2fx its CPU\n",
                     height, kRate, qPrintable(kind.name), previewRate, rounds, load.count(),
                     *std::min_element(loads.begin(), loads.end()),
                     *std::max_element(loads.begin(), loads.end()), median(shown), previewRate,

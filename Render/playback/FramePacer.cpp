@@ -67,13 +67,14 @@ std::optional<double> FramePacer::arrived(double frameSeconds, double clockSecon
     lastWall_ = wallSeconds;
     waited_ = false;
     if (givenUp_) {
-        // Decoding in order cannot make up this much: start again at the next key frame that a
-        // start can reach before the clock does.
+        // Decoding in order only falls further behind. Starting again at the next key frame a
+        // start can reach before the clock does holds the picture until that frame is due: worth
+        // it once the hold is no longer than the lag, so a passing stall never freezes it for long.
         if (behind <= kKeyFrameJumpFrames * frameSeconds_ * rate_ ||
             (start_ == Start::keyFrame && arrivals_ == 1))
             return std::nullopt;
         const std::optional<double> keyFrame = keyFrameFrom(clockSeconds + startLatency_);
-        if (!keyFrame) return std::nullopt;
+        if (!keyFrame || *keyFrame - clockSeconds > behind) return std::nullopt;
         return restartAt(*keyFrame, minStep_, Start::keyFrame);
     }
     if (drawSeconds_ <= 0) return std::nullopt;

@@ -19,9 +19,9 @@ namespace vistrel {
 //
 // The decoding itself catches up two ways. While frames arrive late it leaves out the frames no
 // other frame refers to (`catchingUp`), until one arrives on time again. When it still falls
-// further behind than a decoding can make up, drawing starts again at the first key frame ahead
-// of the clock (one decoded picture, however far behind it was), and the picture holds until it
-// is due.
+// behind, by more than the time to the first key frame ahead of the clock, drawing starts again
+// at that key frame (one decoded picture, however far behind it was), and the picture holds until
+// it is due.
 //
 // Times are output seconds (frames and clock) and wall seconds (arrivals). Not thread-safe: the
 // video feeder's own.

@@ -119,19 +119,20 @@ TEST(FramePacer, ADecodingSlowerThanTheSoundIsNotSkippedAhead) {
     EXPECT_GT(outcome.shown, 0.8 * 20 * 60 * 0.7);
 }
 
-// A decoding slower than the sound, far behind, starts again at the next key frame ahead of the
-// clock: the lag stays within a few frames wherever the decoding cannot make it up, the frames
-// stay in order. Without key frames it reads on in order, ever further behind.
+// A decoding slower than the sound starts again at the next key frame ahead of the clock once it
+// is further behind than that key frame is ahead: the lag stays within half the key frames'
+// spacing and the frames stay in order. Without key frames it reads on in order, ever further
+// behind.
 TEST(FramePacer, ADecodingSlowerThanTheSoundStartsAgainAtKeyFrames) {
     const struct {
         double decodedPerSecond;
         double keyFrameSeconds;
         double worstLag; // after settling, as frames arrive
     } cases[] = {
-        {0.7, 2, 6.0 / 60},   // a loaded machine, key frames every 2 s as recorded
-        {0.3, 2, 6.0 / 60},   // hopeless: a few pictures at each key frame
-        {0.7, 0.5, 6.0 / 60}, // key frames often
-        {0.7, 0, 3},          // no key frames known: the lag grows
+        {0.7, 2, 1},      // a loaded machine, key frames every 2 s as recorded
+        {0.3, 2, 1},      // hopeless: a few pictures after each key frame
+        {0.7, 0.5, 0.25}, // key frames often
+        {0.7, 0, 3},      // no key frames known: the lag grows
     };
     for (const auto& c : cases) {
         Playback p{60, 1, 1.0 / 120, 0.05, c.decodedPerSecond};
