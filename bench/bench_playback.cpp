@@ -111,6 +111,13 @@ int benchPlayer(const QString& folder) {
     return 0;
 }
 
+// This process's peak resident memory.
+double peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
 double cpuSeconds(const rusage& usage) {
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
@@ -250,12 +257,13 @@ int benchStage(const QString& folder, const std::vector<int>& heights,
                     "stage %dp%d %s at %d, median of %d rounds (%d busy loops, load %.1f-%.1f): %.1f frames "
                     "shown a second of %d, %.0f %% late, picture %.3f s behind the sound at the end (worst "
                     "%.3f, %.3f on average), %.2f CPU s a second; ffmpeg decoding at 1x: %.2f CPU s a "
-                    "second, done %.3f s after 1x; ours %.2fx its CPU\n",
+                    "second, done %.3f s after 1x; ours %.2fx its CPU; our peak so far %.0f MiB\n",
                     height, kRate, qPrintable(kind.name), previewRate, rounds, load.count(),
                     *std::min_element(loads.begin(), loads.end()),
                     *std::max_element(loads.begin(), loads.end()), median(shown), previewRate,
                     100 * median(late), median(lag), *std::max_element(lag.begin(), lag.end()),
-                    median(meanLag), median(cpu), median(floor), median(floorBehind), median(ratio));
+                    median(meanLag), median(cpu), median(floor), median(floorBehind), median(ratio),
+                    peakMiB());
                 std::fflush(stdout);
             }
     return 0;

@@ -22,7 +22,7 @@ constexpr auto kPrerollLimit = std::chrono::seconds(2);
 // Playing cannot wait for the decoding, which reads every frame in order however many are drawn:
 // the codec's own count (a frame thread per processor, at most 16). On a busy machine each thread
 // gets its share of a processor, so six fell behind a 2160p60 recording that ffmpeg's sixteen
-// kept up with. Each holds frames of its own (12 MB at 2160p).
+// kept up with. Each holds frames of its own: sixteen take 200-250 MB more than six at 2160p.
 constexpr int kPlayingDecoderThreads = 0;
 
 // The frames where the screen shows a key frame of its recording (the first frame at or after
