@@ -13,6 +13,10 @@
 //
 // Usage: bench_playback [--only=player|stage|media] [--height=1080|1440|2160] (the stage's recordings)
 //                       [--rounds=N] (alternating rounds of ours and ffmpeg's, 3 by default)
+//                       [--frames=live|reordered] (the stage's recordings as the recorder writes
+//                       them or with B-frames; both by default)
+//                       [--busy=N] (N busy loops of our own run beside the stage's rounds, ours and
+//                       ffmpeg's alike)
 
 #include "Render/composition/CompositionBuilder.h"
 #include "Render/composition/Compositor.h"
@@ -23,6 +27,7 @@
 #include "Render/playback/Player.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
+#include "support/BusyLoad.h"
 #include "support/RoundFigures.h"
 
 #include <QDir>
@@ -106,21 +111,37 @@ int benchPlayer(const QString& folder) {
     return 0;
 }
 
+// This process's peak resident memory.
+double peakMiB() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
 double cpuSeconds(const rusage& usage) {
     return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
            double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// ffmpeg decoding `seconds` of the file from `from` to null, read at 1x: its CPU seconds.
-std::optional<double> ffmpegFloor(const QString& file, double from, double seconds) {
+// ffmpeg decoding `seconds` of the file from `from` to null, read at 1x: its CPU seconds, and how
+// much longer than `seconds` it took (its start, about 0.4 s here, and what its decoding fell
+// behind the 1x reading).
+struct FloorRound {
+    double cpuSeconds = 0;
+    double behindSeconds = 0;
+};
+
+std::optional<FloorRound> ffmpegFloor(const QString& file, double from, double seconds) {
     rusage before{};
     getrusage(RUSAGE_CHILDREN, &before);
+    const auto start = Clock::now();
     if (!ffmpeg({"-readrate", "1", "-ss", QString::number(from), "-t", QString::number(seconds), "-i", file,
                  "-an", "-f", "null", "-"}))
         return std::nullopt;
+    const double elapsed = secondsSince(start);
     rusage after{};
     getrusage(RUSAGE_CHILDREN, &after);
-    return cpuSeconds(after) - cpuSeconds(before);
+    return FloorRound{cpuSeconds(after) - cpuSeconds(before), std::max(0.0, elapsed - seconds)};
 }
 
 // One preview of the stage: frames shown a second, late frames, the picture's lag behind the
@@ -130,6 +151,7 @@ struct StageRound {
     double late = 0;
     double shown = 0;
     double lag = 0;
+    double meanLag = 0; // over the run after its first second
     double cpuPerSecond = 0;
 };
 
@@ -151,14 +173,22 @@ StageRound previewStage(const QString& folder, int width, int height, int record
     player.seek(kStageFrom);
     player.play();
     const auto start = Clock::now();
+    double lagSum = 0;
+    int lagSamples = 0;
     while (secondsSince(start) < kStageSeconds && player.isPlaying()) {
-        player.currentFrame(); // a display refreshing at about 500 Hz
+        // A display refreshing at about 500 Hz; the lag is sampled after the first second.
+        const double seconds = player.currentFrame().seconds;
+        if (secondsSince(start) >= 1) {
+            lagSum += player.currentTime() - seconds;
+            ++lagSamples;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     const double elapsed = secondsSince(start);
     const double clock = player.currentTime();
     StageRound round;
     round.lag = clock - player.currentFrame().seconds;
+    round.meanLag = lagSamples > 0 ? lagSum / lagSamples : 0;
     player.pause();
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
@@ -170,46 +200,72 @@ StageRound previewStage(const QString& folder, int width, int height, int record
     return round;
 }
 
+// How the stage's recordings are encoded: `live` as the recorder writes them (no reordering, a key
+// frame every 2 s), `reordered` as an imported file often is (x264's B-frames, which a late decoder
+// can leave out).
+struct StageRecording {
+    QString name;
+    QStringList encoding;
+};
+
+const StageRecording kLiveRecording{QStringLiteral("live"), {"-bf", "0", "-g", "120"}};
+const StageRecording kReorderedRecording{QStringLiteral("reordered"), {"-g", "120"}};
+
 // Each recording previewed at the editor's 30 and at its own 60 frames a second, `rounds` times,
-// each round followed by ffmpeg decoding the same stretch at 1x: medians of both.
-int benchStage(const QString& folder, const std::vector<int>& heights, int rounds) {
+// each round followed by ffmpeg decoding the same stretch at 1x: medians of both. `busy` loops
+// of our own load the machine from the first round to the last.
+int benchStage(const QString& folder, const std::vector<int>& heights,
+               const std::vector<StageRecording>& kinds, int rounds, int busy) {
     constexpr int kRate = 60;
+    const auto fileOf = [&](int height, const StageRecording& kind) {
+        return QDir(folder).filePath(QStringLiteral("stage%1-%2.mov").arg(height).arg(kind.name));
+    };
     for (const int height : heights)
-        for (const int previewRate : {30, kRate}) {
-            const int width = height * 16 / 9;
-            const QString screen = QDir(folder).filePath(QStringLiteral("stage%1.mov").arg(height));
-            if (!QFile::exists(screen) && !ffmpeg({"-f", "lavfi", "-i",
-                                                   QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=10")
-                                                       .arg(width)
-                                                       .arg(height)
-                                                       .arg(kRate),
-                                                   "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt",
-                                                   "yuv420p", "-g", "120", screen}))
+        for (const StageRecording& kind : kinds)
+            if (!ffmpeg(QStringList{"-f", "lavfi", "-i",
+                                    QStringLiteral("testsrc2=size=%1x%2:rate=%3:duration=10")
+                                        .arg(height * 16 / 9)
+                                        .arg(height)
+                                        .arg(kRate),
+                                    "-c:v", "libx264", "-preset", "veryfast", "-pix_fmt", "yuv420p"} +
+                        kind.encoding + QStringList{fileOf(height, kind)}))
                 return 1;
-            QFile::remove(QDir(folder).filePath(QStringLiteral("screen.mov")));
-            QFile::link(screen, QDir(folder).filePath(QStringLiteral("screen.mov")));
-            std::vector<double> shown, late, lag, cpu, floor, ratio, load;
-            for (int r = 0; r < rounds; ++r) {
-                load.push_back(loadAverage());
-                const StageRound ours = previewStage(folder, width, height, kRate, previewRate);
-                const auto peer = ffmpegFloor(screen, kStageFrom, kStageSeconds);
-                if (!peer) return 1;
-                shown.push_back(ours.shownPerSecond);
-                late.push_back(ours.late / std::max(ours.shown, 1.0));
-                lag.push_back(ours.lag);
-                cpu.push_back(ours.cpuPerSecond);
-                floor.push_back(*peer / kStageSeconds);
-                ratio.push_back(ours.cpuPerSecond / (*peer / kStageSeconds));
+    const bench::BusyLoad load(busy);
+    for (const int height : heights)
+        for (const StageRecording& kind : kinds)
+            for (const int previewRate : {30, kRate}) {
+                const int width = height * 16 / 9;
+                const QString screen = fileOf(height, kind);
+                QFile::remove(QDir(folder).filePath(QStringLiteral("screen.mov")));
+                QFile::link(screen, QDir(folder).filePath(QStringLiteral("screen.mov")));
+                std::vector<double> shown, late, lag, meanLag, cpu, floor, floorBehind, ratio, loads;
+                for (int r = 0; r < rounds; ++r) {
+                    loads.push_back(loadAverage());
+                    const StageRound ours = previewStage(folder, width, height, kRate, previewRate);
+                    const auto peer = ffmpegFloor(screen, kStageFrom, kStageSeconds);
+                    if (!peer) return 1;
+                    shown.push_back(ours.shownPerSecond);
+                    late.push_back(ours.late / std::max(ours.shown, 1.0));
+                    lag.push_back(ours.lag);
+                    meanLag.push_back(ours.meanLag);
+                    cpu.push_back(ours.cpuPerSecond);
+                    floor.push_back(peer->cpuSeconds / kStageSeconds);
+                    floorBehind.push_back(peer->behindSeconds);
+                    ratio.push_back(ours.cpuPerSecond / (peer->cpuSeconds / kStageSeconds));
+                }
+                std::printf(
+                    "stage %dp%d %s at %d, median of %d rounds (%d busy loops, load %.1f-%.1f): %.1f frames "
+                    "shown a second of %d, %.0f %% late, picture %.3f s behind the sound at the end (worst "
+                    "%.3f, %.3f on average), %.2f CPU s a second; ffmpeg decoding at 1x: %.2f CPU s a "
+                    "second, done %.3f s after 1x; ours %.2fx its CPU; our peak so far %.0f MiB\n",
+                    height, kRate, qPrintable(kind.name), previewRate, rounds, load.count(),
+                    *std::min_element(loads.begin(), loads.end()),
+                    *std::max_element(loads.begin(), loads.end()), median(shown), previewRate,
+                    100 * median(late), median(lag), *std::max_element(lag.begin(), lag.end()),
+                    median(meanLag), median(cpu), median(floor), median(floorBehind), median(ratio),
+                    peakMiB());
+                std::fflush(stdout);
             }
-            std::printf("stage %dp%d at %d, median of %d rounds (load %.1f-%.1f): %.1f frames shown a second of %d, "
-                        "%.0f %% late, picture %.3f s behind the sound at the end (worst %.3f), %.2f CPU s a "
-                        "second; ffmpeg decoding at 1x: %.2f CPU s a second; ours %.2fx its CPU\n",
-                        height, kRate, previewRate, rounds, *std::min_element(load.begin(), load.end()),
-                        *std::max_element(load.begin(), load.end()), median(shown), previewRate,
-                        100 * median(late), median(lag), *std::max_element(lag.begin(), lag.end()), median(cpu),
-                        median(floor), median(ratio));
-            std::fflush(stdout);
-        }
     return 0;
 }
 
@@ -275,15 +331,21 @@ int main(int argc, char** argv) {
     QString only;
     std::vector<int> heights = {1080, 1440, 2160};
     int rounds = 3;
+    int busy = 0;
+    std::vector<StageRecording> kinds = {kLiveRecording, kReorderedRecording};
     for (const QString& a : arguments) {
         if (a.startsWith(QStringLiteral("--rounds="))) rounds = std::max(1, a.mid(9).toInt());
         if (a.startsWith(QStringLiteral("--only="))) only = a.mid(7);
         if (a.startsWith(QStringLiteral("--height="))) heights = {a.mid(9).toInt()};
+        if (a == QLatin1String("--frames=live")) kinds = {kLiveRecording};
+        if (a == QLatin1String("--frames=reordered")) kinds = {kReorderedRecording};
+        if (a.startsWith(QStringLiteral("--busy="))) busy = std::max(0, a.mid(7).toInt());
     }
     QTemporaryDir folder;
     int result = 0;
     if (only.isEmpty() || only == QLatin1String("player")) result |= benchPlayer(folder.path());
-    if (only.isEmpty() || only == QLatin1String("stage")) result |= benchStage(folder.path(), heights, rounds);
+    if (only.isEmpty() || only == QLatin1String("stage"))
+        result |= benchStage(folder.path(), heights, kinds, rounds, busy);
     if (only.isEmpty() || only == QLatin1String("media")) result |= benchMedia(folder.path(), rounds);
     return result;
 }

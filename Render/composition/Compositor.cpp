@@ -28,6 +28,7 @@ Compositor::SourceFrames Compositor::fetch(std::int64_t index, MediaTime time) {
     if (!instruction.renderer || !instruction.timeRange.contains(time))
         throw CompositorError::missingInstruction();
     const std::lock_guard lock(readerMutex_);
+    reader_.setSkippingUnreferenced(catchingUp_);
     SourceFrames frames{index, time, reader_.frame(instruction.screenTrackID, time), nullptr};
     if (instruction.cameraTrackID) frames.camera = reader_.frame(*instruction.cameraTrackID, time);
     return frames;
@@ -58,6 +59,16 @@ ComposedFrame Compositor::compose(const SourceFrames& frames) const {
 
 ComposedFrame Compositor::renderFrame(MediaTime outputTime) {
     return compose(fetch(0, outputTime));
+}
+
+std::optional<MediaTime> Compositor::lastFetched() const {
+    const std::lock_guard lock(stateMutex_);
+    return lastFetched_;
+}
+
+std::vector<MediaTime> Compositor::screenKeyFrames() {
+    const std::lock_guard lock(readerMutex_);
+    return reader_.keyFrames(video_.instruction.screenTrackID);
 }
 
 void Compositor::start(FrameTimes outputTimes, FinishingStep finish) {
@@ -122,6 +133,7 @@ void Compositor::feed(std::int64_t generation, FrameTimes times) {
         previous = frames;
         {
             const std::lock_guard lock(stateMutex_);
+            lastFetched_ = frames.time;
             if (generation_ != generation) return;
             if (repeated) {
                 repeated_.emplace(index, frames.time);

@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include <atomic>
 #include <condition_variable>
 #include <cstdint>
 #include <exception>
@@ -85,6 +86,18 @@ public:
     // One frame drawn on the calling thread. Throws CompositorError or MediaError.
     ComposedFrame renderFrame(MediaTime outputTime);
 
+    // While set, the source decoders leave out the frames no other frame refers to, so a
+    // consumer that has fallen behind gets its frames sooner: a frame that would have shown one of
+    // them shows the whole picture before it. Takes effect with the next frame fetched; any thread.
+    void setCatchingUp(bool catchingUp) { catchingUp_ = catchingUp; }
+    // The output time of the latest frame whose sources were read, by any request: the decoders
+    // stand there, so a request starting earlier makes them seek back. Nothing before the first.
+    std::optional<MediaTime> lastFetched() const;
+    // The output times, in order, at which the screen first shows each key frame of its recording
+    // (SourceFrameReader::keyFrames): a request starting at one gives its first frame at the cost
+    // of one decoded picture. Waits for a frame being fetched. Throws MediaError.
+    std::vector<MediaTime> screenKeyFrames();
+
 private:
     struct SourceFrames {
         std::int64_t index = 0;
@@ -117,6 +130,7 @@ private:
 
     std::mutex readerMutex_; // guards reader_: the feeder or renderFrame()
     SourceFrameReader reader_;
+    std::atomic<bool> catchingUp_ = false; // handed to reader_ as each frame is fetched
 
     std::mutex controlMutex_; // serialises start() and cancelAll(), which own feeder_
     std::thread feeder_;
@@ -127,6 +141,7 @@ private:
     std::int64_t generation_ = 0;
     std::int64_t requested_ = 0; // frames in the current request
     std::int64_t nextToReturn_ = 0;
+    std::optional<MediaTime> lastFetched_;
     int inFlight_ = 0; // fetched and not yet returned
     int running_ = 0;  // render tasks submitted and not finished
     std::map<std::int64_t, ComposedFrame> finished_;

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace vistrel {
 
@@ -24,10 +25,20 @@ public:
     // The frame track `trackID` shows at `output`; null in empty time, outside the track, or
     // without such a track. Throws MediaError when a source cannot be decoded.
     std::shared_ptr<const VideoFrame> frame(int trackID, MediaTime output);
+    // The output times, in order, at which track `trackID` first shows each key frame of its
+    // sources that their indexes know: drawing can start again at one at the cost of a picture.
+    // Throws MediaError when a source cannot be opened.
+    std::vector<MediaTime> keyFrames(int trackID);
+    // Every decoder, now and later, leaves out frames no other frame refers to while set
+    // (VideoDecoder::setSkippingUnreferenced).
+    void setSkippingUnreferenced(bool skipping);
 
 private:
+    VideoDecoder& decoderFor(const MediaTrackRef& source);
+
     const Composition& composition_;
     int decoderThreads_;
+    bool skippingUnreferenced_ = false;
     std::map<std::pair<QString, int>, std::unique_ptr<VideoDecoder>> decoders_;
 };
 

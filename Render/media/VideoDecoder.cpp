@@ -22,6 +22,8 @@ VideoDecoder::VideoDecoder(const QString& path, int streamIndex, int threads)
     nominalFrameDuration_ =
         rate.num > 0 && rate.den > 0 ? fromStreamTime(1, av_inv_q(rate)) : kFallbackFrameDuration;
     if (nominalFrameDuration_ <= MediaTime()) nominalFrameDuration_ = kFallbackFrameDuration;
+    reorderDelay_ =
+        MediaTime::fromTicks(nominalFrameDuration_.ticks() * std::max(0, stream_->codec().has_b_frames));
 }
 
 VideoDecoder::~VideoDecoder() = default;
@@ -57,13 +59,20 @@ std::shared_ptr<const VideoFrame> VideoDecoder::decodeNext() {
 
 bool VideoDecoder::shouldSeekAhead(MediaTime time) const {
     const MediaTime position = next_ ? next_->time() : current_ ? current_->time() : MediaTime();
-    const auto keyFrame = stream_->keyFrameBefore(toStreamTime(time, stream_->stream().time_base));
-    if (keyFrame) return fromStreamTime(*keyFrame, stream_->stream().time_base) > position;
+    const auto keyFrame =
+        stream_->keyFrameBefore(toStreamTime(time - reorderDelay_, stream_->stream().time_base));
+    // A seek empties the decoder's frame threads, which then start over one frame each: it pays
+    // only when it passes over more frames than that.
+    const MediaTime refill =
+        MediaTime::fromTicks(nominalFrameDuration_.ticks() * std::max(1, stream_->codec().thread_count));
+    if (keyFrame)
+        return fromStreamTime(*keyFrame, stream_->stream().time_base) + reorderDelay_ > position + refill;
     return time - position > kSeekAheadWithoutIndex;
 }
 
 void VideoDecoder::seekTo(MediaTime time) {
-    stream_->seek(toStreamTime(time, stream_->stream().time_base));
+    // The index holds decoding times: the key frame shown by `time` is decoded that much earlier.
+    stream_->seek(toStreamTime(time - reorderDelay_, stream_->stream().time_base));
     current_.reset();
     next_.reset();
     drained_ = false;
@@ -73,13 +82,26 @@ std::shared_ptr<const VideoFrame> VideoDecoder::keyFrameNear(MediaTime time, Med
     const AVRational base = stream_->stream().time_base;
     const auto keyFrame = stream_->keyFrameBefore(toStreamTime(time, base));
     if (!keyFrame || fromStreamTime(*keyFrame, base) < earliest) return frameAt(time);
-    seekTo(fromStreamTime(*keyFrame, base));
+    seekTo(fromStreamTime(*keyFrame, base) + reorderDelay_);
     FramePtr frame = allocFrame();
     if (!stream_->receiveKeyFrame(frame.get())) return frameAt(time);
     const std::int64_t timestamp = frame->best_effort_timestamp;
     const MediaTime at = timestamp != AV_NOPTS_VALUE ? fromStreamTime(timestamp, base) : fromStreamTime(*keyFrame, base);
     // The decoder was drained for the picture; with nothing current the next frameAt seeks.
     return std::make_shared<VideoFrame>(frame.release(), at);
+}
+
+std::vector<MediaTime> VideoDecoder::keyFrames(const MediaTimeRange& range) const {
+    const AVRational base = stream_->stream().time_base;
+    std::vector<MediaTime> times;
+    for (const std::int64_t keyFrame :
+         stream_->keyFramesBetween(toStreamTime(range.start, base), toStreamTime(range.end(), base)))
+        times.push_back(fromStreamTime(keyFrame, base) + reorderDelay_);
+    return times;
+}
+
+void VideoDecoder::setSkippingUnreferenced(bool skipping) {
+    stream_->setSkippingUnreferenced(skipping);
 }
 
 std::shared_ptr<const VideoFrame> VideoDecoder::frameAt(MediaTime time) {

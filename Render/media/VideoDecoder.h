@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace vistrel {
 
@@ -39,6 +40,14 @@ public:
     // starts at `earliest` or later: a picture for about that time at the cost of one frame.
     // Otherwise the frame covering `time`. Throws MediaError.
     std::shared_ptr<const VideoFrame> keyFrameNear(MediaTime time, MediaTime earliest);
+    // The times of the key frames inside `range` that the file's index knows, in order: a frame
+    // asked for at one of them costs a seek and a picture, however far behind the decoder is.
+    std::vector<MediaTime> keyFrames(const MediaTimeRange& range) const;
+
+    // While set, frames no other frame refers to are never decoded, so a decoder that has fallen
+    // behind catches up: a time such a frame covers is answered with the frame before it (whole,
+    // never a broken picture). Frames already decoded stay as they are.
+    void setSkippingUnreferenced(bool skipping);
 
 private:
     std::shared_ptr<const VideoFrame> decodeNext();
@@ -51,6 +60,9 @@ private:
     MediaTime coveredFrom_;                     // the earliest time current_ answers for
     bool drained_ = false;
     MediaTime nominalFrameDuration_;
+    // How much later than its time in the file's index a key frame shows: the index holds
+    // decoding times, which run ahead of the shown ones by the frames a decoder reorders.
+    MediaTime reorderDelay_;
 };
 
 } // namespace vistrel

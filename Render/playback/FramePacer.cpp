@@ -16,13 +16,22 @@ constexpr double kStepDownMargin = 1.25;
 constexpr double kSettleSeconds = 2;
 // Frames in a row that waited for room before a smaller step is tried blindly.
 constexpr int kWaitsBeforeTrying = 6;
+// A decoding that cannot keep up and is this many frames behind starts again at a key frame.
+constexpr double kKeyFrameJumpFrames = 4;
 
 } // namespace
 
-FramePacer::FramePacer(int framesPerSecond, double rate)
+FramePacer::FramePacer(int framesPerSecond, double rate, std::vector<double> keyFrames)
     : frameSeconds_(1.0 / std::max(1, framesPerSecond)), rate_(rate),
       minStep_(std::max<std::int64_t>(1, std::llround(std::floor(rate)))),
-      maxStep_(std::max<std::int64_t>(minStep_, framesPerSecond)), step_(minStep_) {}
+      maxStep_(std::max<std::int64_t>(minStep_, framesPerSecond)), step_(minStep_),
+      keyFrames_(std::move(keyFrames)) {}
+
+std::optional<double> FramePacer::keyFrameFrom(double seconds) const {
+    const auto found = std::lower_bound(keyFrames_.begin(), keyFrames_.end(), seconds);
+    if (found == keyFrames_.end()) return std::nullopt;
+    return *found;
+}
 
 void FramePacer::started(double wallSeconds) {
     startWall_ = wallSeconds;
@@ -43,9 +52,13 @@ std::optional<double> FramePacer::restartAt(double seconds, std::int64_t step, S
 }
 
 std::optional<double> FramePacer::arrived(double frameSeconds, double clockSeconds, double wallSeconds) {
-    const bool late = clockSeconds - frameSeconds > frameSeconds_;
+    const double behind = clockSeconds - frameSeconds;
+    const bool late = behind > frameSeconds_;
+    if (late) catchingUp_ = true;
+    if (behind <= 0) catchingUp_ = false;
     if (arrivals_++ == 0) {
-        startLatency_ = (wallSeconds - startWall_) * rate_;
+        // The first start also opened and sought the recording, which a start again does not.
+        if (start_ != Start::first) startLatency_ = (wallSeconds - startWall_) * rate_;
     } else if (!waited_) {
         const double interval = wallSeconds - lastWall_;
         drawSeconds_ = drawSeconds_ > 0 ? drawSeconds_ + kDrawTimeWeight * (interval - drawSeconds_) : interval;
@@ -53,7 +66,18 @@ std::optional<double> FramePacer::arrived(double frameSeconds, double clockSecon
     waitedInARow_ = waited_ ? waitedInARow_ + 1 : 0;
     lastWall_ = wallSeconds;
     waited_ = false;
-    if (givenUp_ || drawSeconds_ <= 0) return std::nullopt;
+    if (givenUp_) {
+        // Decoding in order only falls further behind. Starting again at the next key frame a
+        // start can reach before the clock does holds the picture until that frame is due: worth
+        // it once the hold is no longer than the lag, so a passing stall never freezes it for long.
+        if (behind <= kKeyFrameJumpFrames * frameSeconds_ * rate_ ||
+            (start_ == Start::keyFrame && arrivals_ == 1))
+            return std::nullopt;
+        const std::optional<double> keyFrame = keyFrameFrom(clockSeconds + startLatency_);
+        if (!keyFrame || *keyFrame - clockSeconds > behind) return std::nullopt;
+        return restartAt(*keyFrame, minStep_, Start::keyFrame);
+    }
+    if (drawSeconds_ <= 0) return std::nullopt;
     const bool settled = wallSeconds - startWall_ >= kSettleSeconds;
     if (late) {
         if (start_ == Start::ahead) failedRestarts_ = settled ? 0 : failedRestarts_ + 1;

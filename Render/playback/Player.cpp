@@ -20,9 +20,31 @@ constexpr int kChannels = 2;
 // The longest the sound waits for the first picture.
 constexpr auto kPrerollLimit = std::chrono::seconds(2);
 // Playing cannot wait for the decoding, which reads every frame in order however many are drawn:
-// on a busy machine a 2160p60 recording decoded slower than it plays on two frame threads, and
-// took three quarters of its length on six. Each holds frames of its own (12 MB at 2160p).
-constexpr int kPlayingDecoderThreads = 6;
+// the codec's own count (a frame thread per processor, at most 16). On a busy machine each thread
+// gets its share of a processor, so six fell behind a 2160p60 recording that ffmpeg's sixteen
+// kept up with. Each holds frames of its own: sixteen take 200-250 MB more than six at 2160p.
+constexpr int kPlayingDecoderThreads = 0;
+
+// The frames where the screen shows a key frame of its recording (the first frame at or after
+// each), as output seconds: a start there decodes one picture instead of every frame before it.
+std::vector<double> keyFrameTimes(Compositor& compositor, const VideoComposition& video, MediaTime duration) {
+    std::vector<MediaTime> keyFrames;
+    try {
+        keyFrames = compositor.screenKeyFrames();
+    } catch (const std::exception&) {
+        // A recording that cannot be read has no key frames to start at; drawing says why.
+    }
+    std::vector<double> times;
+    const std::int64_t count = video.frameCount(duration);
+    for (const MediaTime key : keyFrames) {
+        std::int64_t index = video.frameIndex(duration, key.seconds());
+        if (video.frameTime(index) < key) ++index;
+        if (index >= count) break;
+        const double seconds = video.frameTime(index).seconds();
+        if (times.empty() || seconds > times.back()) times.push_back(seconds);
+    }
+    return times;
+}
 
 } // namespace
 
@@ -187,9 +209,12 @@ void Player::feedVideo(std::int64_t generation, std::shared_ptr<const PlayerItem
     const auto wallSeconds = [&] { return std::chrono::duration<double>(WallClock::now() - wallStart).count(); };
     const auto clock = [&] { return from + double(output_->playedFrames()) / AudioOutput::kSampleRate * rate; };
     const std::int64_t count = video.frameCount(item->duration);
-    FramePacer pacer(video.framesPerSecond, rate);
     Compositor& compositor = *playCompositor_;
+    FramePacer pacer(video.framesPerSecond, rate, keyFrameTimes(compositor, video, item->duration));
     const auto drawFrom = [&](std::int64_t first) {
+        // Frames the decoders have passed are not asked for again: that would make them seek back.
+        if (const std::optional<MediaTime> fetched = compositor.lastFetched())
+            first = std::max(first, video.frameIndex(item->duration, fetched->seconds()) + 1);
         std::vector<MediaTime> times;
         for (std::int64_t index = first; index < count; index += pacer.step())
             times.push_back(video.frameTime(index));
@@ -204,6 +229,7 @@ void Player::feedVideo(std::int64_t generation, std::shared_ptr<const PlayerItem
                 const std::int64_t ahead = video.frameIndex(item->duration, *restart);
                 if (ahead > video.frameIndex(item->duration, seconds)) drawFrom(ahead);
             }
+            compositor.setCatchingUp(pacer.catchingUp());
             // Even late, the frame is newer than the one on screen.
             std::unique_lock lock(queueMutex_);
             if (int(queue_.size()) >= kQueuedFrames) pacer.waitedForRoom();

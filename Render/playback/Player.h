@@ -24,8 +24,9 @@ class Compositor;
 // sound mixed and sent to an audio output, whose played position is the clock the pictures
 // follow. Rates other than 1 keep the pitch of the sound; at 2 and above only every second
 // (third, …) frame is drawn. When drawing falls behind the sound, it starts again ahead of the
-// clock and draws fewer frames (FramePacer), so the picture keeps up. Seeks land on the frame the
-// exporter draws at that time.
+// clock and draws fewer frames (FramePacer), so the picture keeps up; when the decoding falls
+// behind, it leaves out unreferenced frames and, far behind, starts again at a key frame. Seeks
+// land on the frame the exporter draws at that time.
 //
 // Threads: every public method is called from one controlling thread (the user interface's);
 // seek completions run on a worker thread. Inside, one thread feeds the video pipeline, one

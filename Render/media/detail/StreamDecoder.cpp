@@ -3,6 +3,7 @@
 #include "Render/media/MediaError.h"
 #include "Render/media/detail/InputFile.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace vistrel::media_detail {
@@ -110,6 +111,23 @@ std::optional<std::int64_t> StreamDecoder::keyFrameBefore(std::int64_t timestamp
     const int entry = av_index_search_timestamp(stream_, timestamp, AVSEEK_FLAG_BACKWARD);
     if (entry < 0) return std::nullopt;
     return avformat_index_get_entry(stream_, entry)->timestamp;
+}
+
+std::vector<std::int64_t> StreamDecoder::keyFramesBetween(std::int64_t from, std::int64_t to) const {
+    std::vector<std::int64_t> keyFrames;
+    const int count = avformat_index_get_entries_count(stream_);
+    for (int entry = std::max(0, av_index_search_timestamp(stream_, from, 0)); entry < count; ++entry) {
+        const AVIndexEntry* indexed = avformat_index_get_entry(stream_, entry);
+        if (indexed->timestamp >= to) break;
+        if (indexed->timestamp >= from && (indexed->flags & AVINDEX_KEYFRAME))
+            keyFrames.push_back(indexed->timestamp);
+    }
+    return keyFrames;
+}
+
+void StreamDecoder::setSkippingUnreferenced(bool skipping) {
+    // Frame threads take the setting over with each packet they are handed.
+    codec_->skip_frame = skipping ? AVDISCARD_NONREF : AVDISCARD_DEFAULT;
 }
 
 } // namespace vistrel::media_detail

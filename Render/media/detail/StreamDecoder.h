@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <vector>
+
 namespace vistrel::media_detail {
 
 // One stream of one file, demuxed and decoded frame by frame. Not thread-safe: one owner
@@ -30,6 +32,12 @@ public:
     // The stream time of the key frame a seek to `timestamp` would start from, when the
     // container's index knows it.
     std::optional<std::int64_t> keyFrameBefore(std::int64_t timestamp) const;
+    // The stream times of the key frames from `from` up to before `to` that the container's
+    // index knows, in order.
+    std::vector<std::int64_t> keyFramesBetween(std::int64_t from, std::int64_t to) const;
+    // While set, frames that no other frame refers to (B-frames, mostly) are left out: they give
+    // no picture at all, and every frame that is given is whole. Takes effect with the next packet.
+    void setSkippingUnreferenced(bool skipping);
 
 private:
     QString path_;

@@ -120,3 +120,60 @@ TEST(VideoDecoder, AFrameThatRepeatsThePixelsBeforeItSharesTheirPicture) {
     EXPECT_NE(keys[0], keys[3]);
     EXPECT_NE(keys[3], keys[6]);
 }
+
+namespace {
+
+// Key frames every second and three B-frames between the others, as imported recordings often
+// have: the file's index then holds decoding times, two frames ahead of the shown ones. (x264
+// makes no B-frames losslessly, hence the quantiser of 1.)
+QString reorderedVideo() {
+    return countingVideo(
+        "decode-reordered.mov", 6, 30, {},
+        {"-g", "30", "-qp", "1", "-x264-params", "bframes=3:b-adapt=0:b-pyramid=normal:scenecut=0"});
+}
+
+} // namespace
+
+// Times just before a key frame are covered by the frames before it, which a seek by the index's
+// decoding times would pass over; stepping on every other frame must not seek at each key frame.
+TEST(VideoDecoder, AStreamWithReorderedFramesAnswersEveryTimeAroundItsKeyFrames) {
+    SKIP_WITHOUT_FFMPEG();
+    VideoDecoder decoder(reorderedVideo());
+    const double times[] = {0.95, 0.97, 1.0, 1.97, 0.5, 1.96, 2.99, 3.95, 3.0, 5.97, 2.97};
+    for (const double t : times)
+        EXPECT_EQ(markAt(decoder, t), expectedMark(t)) << "at " << t;
+    VideoDecoder stepping(reorderedVideo());
+    for (int frame = 0; frame < 180; frame += 2)
+        EXPECT_EQ(markAt(stepping, frame / 30.0), expectedMark(frame / 30.0)) << "frame " << frame;
+    std::vector<MediaTime> seconds;
+    for (int s = 1; s < 6; ++s)
+        seconds.push_back(at(s));
+    EXPECT_EQ(decoder.keyFrames({at(0.5), at(5.5)}), seconds);
+}
+
+// A decoder skipping the frames nothing refers to answers a time with the whole frame before it,
+// never a later one, and never a broken picture; once it stops, it answers exactly again.
+TEST(VideoDecoder, SkippingUnreferencedFramesGivesOnlyWholeEarlierFrames) {
+    SKIP_WITHOUT_FFMPEG();
+    VideoDecoder decoder(reorderedVideo());
+    decoder.setSkippingUnreferenced(true);
+    int earlier = 0;
+    double lastShown = -1;
+    for (int frame = 0; frame < 90; ++frame) {
+        const auto decoded = decoder.frameAt(at(frame / 30.0));
+        ASSERT_TRUE(decoded);
+        const std::optional<FrameMark> mark = frameMark(decoded->image());
+        ASSERT_TRUE(mark) << "frame " << frame; // a whole flat picture, not a broken one
+        const double shown = mark->second + mark->frame / 30.0;
+        EXPECT_LE(shown, frame / 30.0 + 1e-9) << "frame " << frame;
+        EXPECT_GE(shown, lastShown) << "frame " << frame;
+        EXPECT_NEAR(decoded->time().seconds(), shown, 1e-3);
+        if (!(*mark == expectedMark(frame / 30.0))) ++earlier;
+        lastShown = shown;
+    }
+    EXPECT_GT(earlier, 20); // two frames in four are B-frames nothing refers to
+    decoder.setSkippingUnreferenced(false);
+    // Frames handed to the decoder's threads before the change may still be left out.
+    for (int frame = 120; frame < 180; ++frame)
+        EXPECT_EQ(markAt(decoder, frame / 30.0), expectedMark(frame / 30.0)) << "frame " << frame;
+}

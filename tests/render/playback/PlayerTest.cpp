@@ -43,6 +43,24 @@ struct PlayerFixture {
     std::shared_ptr<const PlayerItem> item;
 };
 
+// The sound device of a machine that stalled: its played position jumps ahead by whatever
+// `stall` is given, as if the pictures had been held up that long.
+class StallingAudioOutput final : public AudioOutput {
+public:
+    bool start(int channels) override { return paced_.start(channels); }
+    bool write(std::span<const float> interleaved) override { return paced_.write(interleaved); }
+    std::int64_t playedFrames() const override {
+        const std::int64_t played = paced_.playedFrames();
+        return played > 0 ? played + stalled_.load() : 0;
+    }
+    void stop() override { paced_.stop(); }
+    void stall(double seconds) { stalled_ += std::int64_t(seconds * kSampleRate); }
+
+private:
+    PacedAudioOutput paced_;
+    std::atomic<std::int64_t> stalled_ = 0;
+};
+
 // Seeks and waits for the frame to be shown.
 bool seekAndWait(Player& player, double seconds) {
     auto done = std::make_shared<std::promise<bool>>();
@@ -231,4 +249,40 @@ TEST(PlayerTest, AStyleChangeRedrawsThePausedFrame) {
     EXPECT_NE(after.image, before);
     EXPECT_EQ(after.seconds, 1.0);
     after.image.save(renderedFramesDir() + QStringLiteral("/player-restyled.png"));
+}
+
+// Pictures that fell a second behind the sound catch up with it, and every frame shown on the
+// way is a whole picture of its own time or earlier, never one out of order.
+TEST(PlayerTest, APictureFarBehindTheSoundCatchesUpInOrder) {
+    SKIP_WITHOUT_FFMPEG();
+    PackageFixture fixture;
+    // Key frames every half second, so starting again at one is cheap.
+    ASSERT_TRUE(fixture.add(countingVideo("screen-keys-6s.mov", 6, 30, {}, {"-g", "15"}), "screen.mov"));
+    fixture.project.sourceDuration = 6;
+    const BuiltComposition built =
+        CompositionBuilder::build(fixture.project, fixture.package, InputLog::empty, 320, 180, 30);
+    auto output = std::make_shared<StallingAudioOutput>();
+    Player player(output);
+    player.setItem(PlayerItem::make(built, fixture.project));
+    ASSERT_TRUE(seekAndWait(player, 0.5));
+    player.play();
+    ASSERT_TRUE(waitForClock(player, 0.6));
+    output->stall(1.0);
+    const auto started = Clock::now();
+    double lastShown = 0;
+    bool caughtUp = false;
+    while (player.isPlaying() && !caughtUp && Clock::now() - started < std::chrono::seconds(20)) {
+        const Player::Frame frame = player.currentFrame();
+        const double clock = player.currentTime();
+        EXPECT_GE(frame.seconds, lastShown);
+        lastShown = frame.seconds;
+        const std::optional<FrameMark> mark = frameMark(frame.image);
+        ASSERT_TRUE(mark) << frame.seconds;
+        EXPECT_LE(mark->second + mark->frame / 30.0, frame.seconds + 1e-6);
+        caughtUp = frame.seconds > 1.6 && clock - frame.seconds <= 1.0 / 30 + 1e-6;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    EXPECT_TRUE(caughtUp) << "shown " << lastShown << " at " << player.currentTime();
+    player.pause();
+    EXPECT_GT(player.stats().late, 0); // the stall made frames late
 }
