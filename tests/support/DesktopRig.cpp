@@ -132,6 +132,23 @@ struct DesktopRig::State {
                {QStringLiteral("--launch-immediately")}, false);
     }
 
+    // openbox takes the screen's window-manager selection once it manages the display: until then
+    // a window mapped by the test would be placed and stacked by nobody.
+    void startWindowManager() {
+        QProcess& wm = launch(QStringLiteral("openbox"), QStringLiteral("openbox"), {QStringLiteral("--sm-disable")}, false);
+        QDeadlineTimer deadline(kStartTimeoutMs);
+        for (;;) {
+            QProcess owner;
+            owner.setProcessEnvironment(environment());
+            owner.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+            if (owner.waitForFinished(5000) && owner.exitCode() == 0 && owner.readAllStandardOutput().contains("window id"))
+                return;
+            if (wm.state() == QProcess::NotRunning) fail(QStringLiteral("openbox exited at start"), logPath(QStringLiteral("openbox")));
+            if (deadline.hasExpired()) fail(QStringLiteral("openbox did not manage the display within 15 s"), logPath(QStringLiteral("openbox")));
+            QThread::msleep(50);
+        }
+    }
+
     void exportVariables() {
         const QProcessEnvironment environment = this->environment();
         for (const char* name : kVariables) {
@@ -168,6 +185,7 @@ DesktopRig::DesktopRig(Options options) : state_(std::make_unique<State>()) {
         state_->startBus();
         if (options.sound) state_->startSound();
         if (options.accessibility) state_->startAccessibility();
+        if (options.windowManager) state_->startWindowManager();
         state_->exportVariables();
     } catch (...) {
         state_->stop();

@@ -8,6 +8,7 @@
 //
 //     DesktopRig rig;                                  // throws std::runtime_error naming what failed
 //     DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+//     DesktopRig rig(DesktopRig::Options{.windowManager = true});      // openbox manages the windows
 //     xcb_connect(rig.display().toLocal8Bit(), nullptr);  // ":N"
 //     SyntheticInput input(rig.display());             // XTest clicks and keys (SyntheticInput.h)
 //     child.setProcessEnvironment(rig.environment());  // a Qt child with QT_QPA_PLATFORM=xcb shows there
@@ -32,6 +33,9 @@ public:
         bool sound = true;
         // Starts the accessibility bus (AT-SPI) on the rig's session bus.
         bool accessibility = false;
+        // Runs openbox on the display, for tests where stacking, focus, placement or modality
+        // matter (a bare X server raises nothing and never keeps a child above its parent).
+        bool windowManager = false;
     };
 
     static constexpr int kWidth = 1920;
