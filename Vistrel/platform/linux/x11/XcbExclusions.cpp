@@ -35,17 +35,17 @@ const XcbExclusions::TopLevel& XcbExclusions::topLevel(xcb_window_t window) {
     return known_.emplace(window, std::move(entry)).first->second;
 }
 
-bool XcbExclusions::isExcluded(xcb_window_t window, const TopLevel& known) const {
-    if (ownWindows_.contains(window) || ownWindows_.contains(known.client)) return true;
+XcbExclusions::Exclusion XcbExclusions::exclusionOf(xcb_window_t window, const TopLevel& known) const {
+    if (ownWindows_.contains(window) || ownWindows_.contains(known.client)) return Exclusion::ours;
     const XcbWindowFacts& facts = known.facts;
-    if (rules_.hideDesktop && facts.type == XcbWindowFacts::Type::desktop) return true;
-    if (rules_.hideNotifications && facts.type == XcbWindowFacts::Type::notification) return true;
+    if (rules_.hideDesktop && facts.type == XcbWindowFacts::Type::desktop) return Exclusion::other;
+    if (rules_.hideNotifications && facts.type == XcbWindowFacts::Type::notification) return Exclusion::other;
     for (const QString& id : rules_.appIDs)
-        if (!id.isEmpty() && (id == facts.instance || id == facts.className)) return true;
-    return false;
+        if (!id.isEmpty() && (id == facts.instance || id == facts.className)) return Exclusion::other;
+    return Exclusion::none;
 }
 
-QRegion XcbExclusions::visibleExcludedRegion() {
+XcbExclusions::Visible XcbExclusions::visibleExcluded() {
     if (!rules_.hideDesktop && !rules_.hideNotifications && rules_.appIDs.isEmpty() && ownWindows_.ids().empty())
         return {};
     xcb_connection_t* c = connection_.get();
@@ -84,12 +84,21 @@ QRegion XcbExclusions::visibleExcludedRegion() {
         it = present.count(it->first) ? std::next(it) : known_.erase(it);
 
     QRegion covered;
-    QRegion excluded;
+    Visible visible;
     for (auto it = shown.rbegin(); it != shown.rend(); ++it) {
-        if (isExcluded(it->window, topLevel(it->window))) excluded += QRegion(it->frame).subtracted(covered);
+        switch (exclusionOf(it->window, topLevel(it->window))) {
+        case Exclusion::ours:
+            visible.ours += QRegion(it->frame).subtracted(covered);
+            break;
+        case Exclusion::other:
+            visible.others += QRegion(it->frame).subtracted(covered);
+            break;
+        case Exclusion::none:
+            break;
+        }
         covered += it->frame;
     }
-    return excluded;
+    return visible;
 }
 
 } // namespace vistrel

@@ -24,11 +24,19 @@ public:
         QStringList appIDs;
     };
 
+    // The visible parts of excluded windows, in root coordinates: our own windows apart from
+    // the others, because a grab with no earlier picture cannot paint over ours with black (they
+    // stand over the user's content for a moment, while the others are hidden on request).
+    struct Visible {
+        QRegion ours;
+        QRegion others;
+    };
+
     XcbExclusions(XcbConnection& connection, OwnWindows& ownWindows, Rules rules);
 
-    // The visible parts of excluded windows now, in root coordinates. One round trip, plus one
-    // for top-level windows not seen before.
-    QRegion visibleExcludedRegion();
+    // What is visible of excluded windows now. One round trip, plus one for top-level windows not
+    // seen before.
+    Visible visibleExcluded();
 
 private:
     struct TopLevel {
@@ -36,8 +44,10 @@ private:
         XcbWindowFacts facts;
     };
 
+    enum class Exclusion { none, ours, other };
+
     const TopLevel& topLevel(xcb_window_t window);
-    bool isExcluded(xcb_window_t window, const TopLevel& known) const;
+    Exclusion exclusionOf(xcb_window_t window, const TopLevel& known) const;
 
     XcbConnection& connection_;
     OwnWindows& ownWindows_;

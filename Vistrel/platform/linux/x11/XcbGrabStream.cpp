@@ -46,6 +46,8 @@ struct XcbGrabStream::State {
     FramePool pool;
     // The last picture handed on: where excluded windows are, the picture keeps what was there.
     QImage previous;
+    // Host time of the first tick of a rectangle grab, to bound the wait for our windows to go.
+    std::optional<double> firstTick;
     // Window grabs: the named pixmap of the window's content and its size.
     xcb_pixmap_t pixmap = XCB_NONE;
     QSize pixmapSize;
@@ -97,17 +99,28 @@ struct XcbGrabStream::State {
             XcbExclusions::Rules{request.hideDesktop, request.hideNotifications, request.excludedAppIDs});
     }
 
-    Tick grabRectangle() {
+    Tick grabRectangle(double host) {
+        if (!firstTick) firstTick = host;
         const QImage shown = reader->read(connection->root(), request.rect);
         if (shown.isNull())
             return {{}, reader->lastError() == kBadMatch ? std::optional(displayGoneText()) : std::nullopt};
+        const XcbExclusions::Visible excluded = exclusions->visibleExcluded();
+        const QRegion ours = excluded.ours.intersected(request.rect);
+        const bool hasPrevious = previous.size() == shown.size();
+        // Before the first picture nothing shows what our windows cover (a console still
+        // collapsing, a notice going): the picture is left out until they are gone, so the take
+        // starts with what the user sees. Should one stay, it is recorded as it is rather than as
+        // a black box.
+        if (!ours.isEmpty() && !hasPrevious && host - *firstTick < kOwnWindowsWaitSeconds) return {};
         QImage& image = pool.vacant(shown.size());
         std::memcpy(image.bits(), shown.constBits(), std::size_t(shown.sizeInBytes()));
-        const QRegion hidden = exclusions->visibleExcludedRegion().intersected(request.rect);
+        QRegion hidden = excluded.others.intersected(request.rect);
+        if (hasPrevious) hidden += ours;
         if (!hidden.isEmpty()) paintOut(image, hidden.translated(-request.rect.topLeft()));
         return {image, {}};
     }
 
+    // Windows hidden on request with no earlier picture to take their place from are black.
     void paintOut(QImage& image, const QRegion& region) const {
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -171,7 +184,7 @@ struct XcbGrabStream::State {
             lock.unlock();
             const double host = RecordingClock::hostTime();
             const Tick tick =
-                request.kind == ScreenGrabber::Request::Kind::window ? grabWindow(host) : grabRectangle();
+                request.kind == ScreenGrabber::Request::Kind::window ? grabWindow(host) : grabRectangle(host);
             std::optional<QString> failure = tick.failure;
             if (!failure && connection->hasError()) failure = connectionLostText();
             if (failure) {

@@ -1,10 +1,15 @@
 #pragma once
 
-// One running grab on its own XCB connection and thread, paced to the request's frame rate (a late
-// grab is followed at once by the next, missed ticks are never caught up in a burst). A rectangle is read from the root, and the
-// windows that must be left out are painted out. A window is redirected with XComposite and read
-// from its own pixmap, which is named again whenever the window's size changes; moving it changes
-// nothing.
+// One running grab on its own XCB connection and thread, paced to the request's frame rate (a
+// late grab is followed at once by the next, missed ticks are never caught up in a burst).
+//
+// A rectangle is read from the root, and the windows that must be left out are painted out with
+// what the last picture showed there. While our own windows cover part of the rectangle before
+// its first picture, no picture is handed on (for at most kOwnWindowsWaitSeconds), so a take
+// never opens on a black box where they stood; the take's clock starts with the first picture.
+//
+// A window is redirected with XComposite and read from its own pixmap, which is named again
+// whenever the window's size changes; moving it changes nothing.
 
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/ScreenGrabber.h"
@@ -18,6 +23,10 @@ namespace vistrel {
 
 class XcbGrabStream final : public ScreenGrabStream {
 public:
+    // How long a rectangle grab waits for our windows to leave before its first picture; past
+    // it they are recorded as they are shown.
+    static constexpr double kOwnWindowsWaitSeconds = 1.5;
+
     // Connects and checks that the request can be grabbed; throws UserFacingError.
     XcbGrabStream(const QString& display, ScreenGrabber::Request request, OwnWindows& ownWindows);
     ~XcbGrabStream() override;
