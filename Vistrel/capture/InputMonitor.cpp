@@ -111,11 +111,14 @@ InputMonitor::InputMonitor(const QString& packagePath, InputEventSource& source,
     state_->source = &source;
     state_->locator = locator;
     state_->ownWindows = ownWindows;
+    // From before the take's first frame, so applications have built their trees by its first click.
+    if (locator) locator->exposeTrees();
 }
 
 InputMonitor::~InputMonitor() {
     stop();
     if (state_->lookUpThread.joinable()) state_->lookUpThread.join();
+    if (state_->locator) state_->locator->restoreTrees();
 }
 
 void InputMonitor::start() {

@@ -58,7 +58,8 @@ public:
     // How long stop() waits for element look-ups still running.
     static constexpr double kLookUpDrainSeconds = 1.0;
 
-    // `locator` may be null (no element is read). Presses on `ownWindows`' top frames (our own
+    // `locator` may be null (no element is read); for as long as the monitor lives it asks the
+    // desktop's applications to expose their elements (ElementLocator::exposeTrees). Presses on `ownWindows`' top frames (our own
     // bar and panel: the Stop button is not the user's content) are left out; it may be null.
     InputMonitor(const QString& packagePath, InputEventSource& source, ElementLocator* locator,
                  const OwnWindows* ownWindows = nullptr);

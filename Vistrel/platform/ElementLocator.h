@@ -31,6 +31,11 @@ public:
     // element's frame when it shows no caret; global screen pixels. Blocks like `elementAt`; none
     // when nothing has the focus or it cannot be read.
     virtual std::optional<QRectF> typingSpot() = 0;
+    // For the length of a take: applications that build their accessibility trees only for
+    // assistive technology are told that it is in use; `restoreTrees` gives the session its own
+    // setting back. Calls pair up and may nest; any thread. The default has nothing to tell.
+    virtual void exposeTrees() {}
+    virtual void restoreTrees() {}
 };
 
 } // namespace vistrel

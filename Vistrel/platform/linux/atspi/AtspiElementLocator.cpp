@@ -231,6 +231,22 @@ QString AtspiElementLocator::roleWord(int atspiRole) {
 
 bool AtspiElementLocator::isAvailable() { return AtspiSession::enabled(); }
 
+void AtspiElementLocator::exposeTrees() {
+    const std::lock_guard lock(exposureMutex_);
+    if (exposures_++ > 0) return;
+    if (AtspiSession::status("IsEnabled").value_or(false)) return;
+    switchedOn_ = AtspiSession::setStatus("IsEnabled", true);
+}
+
+void AtspiElementLocator::restoreTrees() {
+    const std::lock_guard lock(exposureMutex_);
+    if (exposures_ == 0 || --exposures_ > 0 || !switchedOn_) return;
+    switchedOn_ = false;
+    // A screen reader started during the take needs it on.
+    if (AtspiSession::status("ScreenReaderEnabled").value_or(false)) return;
+    AtspiSession::setStatus("IsEnabled", false);
+}
+
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point) {
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
     std::lock_guard lock(AtspiSession::mutex());

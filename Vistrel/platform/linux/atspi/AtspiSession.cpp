@@ -5,42 +5,78 @@
 
 namespace vistrel::AtspiSession {
 
-bool enabled() {
+namespace {
+
+// A call to the accessibility bus launcher's properties on the session bus: its reply, or none.
+DBusMessage* callStatus(DBusMessage* call, bool autoStart) {
     DBusError error;
     dbus_error_init(&error);
     DBusConnection* bus = dbus_bus_get(DBUS_BUS_SESSION, &error);
     if (!bus) {
         dbus_error_free(&error);
-        return false;
+        dbus_message_unref(call);
+        return nullptr;
     }
-    DBusMessage* call = dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus",
-                                                     "org.freedesktop.DBus.Properties", "Get");
-    const char* interface = "org.a11y.Status";
-    const char* property = "IsEnabled";
-    dbus_message_append_args(call, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property,
-                             DBUS_TYPE_INVALID);
-    dbus_message_set_auto_start(call, FALSE);
+    dbus_message_set_auto_start(call, autoStart ? TRUE : FALSE);
     DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, call, kTimeoutMs, &error);
     dbus_message_unref(call);
-    bool enabled = false;
-    if (reply) {
-        DBusMessageIter iter;
-        DBusMessageIter variant;
-        if (dbus_message_iter_init(reply, &iter) &&
-            dbus_message_iter_get_arg_type(&iter) == DBUS_TYPE_VARIANT) {
-            dbus_message_iter_recurse(&iter, &variant);
-            if (dbus_message_iter_get_arg_type(&variant) == DBUS_TYPE_BOOLEAN) {
-                dbus_bool_t value = FALSE;
-                dbus_message_iter_get_basic(&variant, &value);
-                enabled = value;
-            }
-        }
-        dbus_message_unref(reply);
-    }
     dbus_error_free(&error);
     dbus_connection_unref(bus);
-    return enabled;
+    return reply;
 }
+
+DBusMessage* propertiesCall(const char* method) {
+    return dbus_message_new_method_call("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", method);
+}
+
+} // namespace
+
+std::optional<bool> status(const char* property) {
+    DBusMessage* call = propertiesCall("Get");
+    const char* interface = "org.a11y.Status";
+    dbus_message_append_args(call, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property, DBUS_TYPE_INVALID);
+    DBusMessage* reply = callStatus(call, false);
+    if (!reply) return std::nullopt;
+    std::optional<bool> value;
+    DBusMessageIter iter;
+    DBusMessageIter variant;
+    if (dbus_message_get_type(reply) == DBUS_MESSAGE_TYPE_METHOD_RETURN && dbus_message_iter_init(reply, &iter) &&
+        dbus_message_iter_get_arg_type(&iter) == DBUS_TYPE_VARIANT) {
+        dbus_message_iter_recurse(&iter, &variant);
+        if (dbus_message_iter_get_arg_type(&variant) == DBUS_TYPE_BOOLEAN) {
+            dbus_bool_t flag = FALSE;
+            dbus_message_iter_get_basic(&variant, &flag);
+            value = flag != FALSE;
+        }
+    }
+    dbus_message_unref(reply);
+    return value;
+}
+
+bool setStatus(const char* property, bool value) {
+    DBusMessage* call = propertiesCall("Set");
+    const char* interface = "org.a11y.Status";
+    DBusMessageIter iter;
+    DBusMessageIter variant;
+    dbus_message_iter_init_append(call, &iter);
+    const dbus_bool_t flag = value ? TRUE : FALSE;
+    const bool built = dbus_message_iter_append_basic(&iter, DBUS_TYPE_STRING, &interface) &&
+                       dbus_message_iter_append_basic(&iter, DBUS_TYPE_STRING, &property) &&
+                       dbus_message_iter_open_container(&iter, DBUS_TYPE_VARIANT, DBUS_TYPE_BOOLEAN_AS_STRING, &variant) &&
+                       dbus_message_iter_append_basic(&variant, DBUS_TYPE_BOOLEAN, &flag) &&
+                       dbus_message_iter_close_container(&iter, &variant);
+    if (!built) {
+        dbus_message_unref(call);
+        return false;
+    }
+    DBusMessage* reply = callStatus(call, true);
+    if (!reply) return false;
+    const bool done = dbus_message_get_type(reply) == DBUS_MESSAGE_TYPE_METHOD_RETURN;
+    dbus_message_unref(reply);
+    return done;
+}
+
+bool enabled() { return status("IsEnabled").value_or(false); }
 
 bool ready() {
     static std::once_flag once;

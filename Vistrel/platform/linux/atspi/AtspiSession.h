@@ -7,6 +7,7 @@
 #include <glib-object.h>
 
 #include <mutex>
+#include <optional>
 #include <utility>
 
 namespace vistrel::AtspiSession {
@@ -17,6 +18,11 @@ inline constexpr int kTimeoutMs = 300;
 bool ready();
 // org.a11y.Status IsEnabled, read without starting an accessibility bus that is not running.
 bool enabled();
+// One boolean of the session's org.a11y.Status ("IsEnabled", "ScreenReaderEnabled"); none when
+// the accessibility bus is not running or does not answer.
+std::optional<bool> status(const char* property);
+// Sets it, starting the accessibility bus when it is not running; false when that fails.
+bool setStatus(const char* property, bool value);
 // Held around every libatspi call.
 std::mutex& mutex();
 
