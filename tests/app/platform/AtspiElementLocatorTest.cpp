@@ -1,6 +1,13 @@
-// The element under a point, read over AT-SPI from a Qt window on the desktop rig.
+// The element under a point, read over AT-SPI from a Qt window on the desktop rig; a take asks
+// the desktop to expose its applications' elements and gives the session its setting back.
 
 #include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
+
+#include "VistrelCore/guides/GuideBuilder.h"
+
+#include "tests/app/recording/RigTake.h"
+#include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/SyntheticInput.h"
 
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
@@ -12,11 +19,13 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <unistd.h>
 #include <thread>
 
 namespace vistrel {
@@ -79,7 +88,54 @@ void switchAccessibilityOn(const DesktopRig& rig, AtspiElementLocator& locator) 
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
 }
 
+// One boolean of the rig's org.a11y.Status, asked with gdbus as any client would; none when the
+// accessibility bus does not answer.
+std::optional<bool> accessibilityStatus(const DesktopRig& rig, const QString& property) {
+    QProcess get;
+    get.setProcessEnvironment(rig.environment());
+    get.start(QStringLiteral("gdbus"),
+              {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest=org.a11y.Bus"),
+               QStringLiteral("--object-path=/org/a11y/bus"), QStringLiteral("--method=org.freedesktop.DBus.Properties.Get"),
+               QStringLiteral("org.a11y.Status"), property});
+    if (!get.waitForFinished(5000) || get.exitCode() != 0) return std::nullopt;
+    const QByteArray reply = get.readAllStandardOutput();
+    if (reply.contains("true")) return true;
+    if (reply.contains("false")) return false;
+    return std::nullopt;
+}
+
+bool setAccessibilityStatus(const DesktopRig& rig, const QString& property, bool value) {
+    QProcess set;
+    set.setProcessEnvironment(rig.environment());
+    set.start(QStringLiteral("gdbus"),
+              {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("--dest=org.a11y.Bus"),
+               QStringLiteral("--object-path=/org/a11y/bus"), QStringLiteral("--method=org.freedesktop.DBus.Properties.Set"),
+               QStringLiteral("org.a11y.Status"), property, value ? QStringLiteral("<true>") : QStringLiteral("<false>")});
+    return set.waitForFinished(5000) && set.exitCode() == 0;
+}
+
+// Waits until the rig's accessibility bus answers for its status.
+bool waitForAccessibilityBus(const DesktopRig& rig) {
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (accessibilityStatus(rig, QStringLiteral("IsEnabled"))) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
+}
+
+// The button of DISABLED_ShowsAButtonAndALabel as the locator reads it, asked until it answers
+// with a name (for about 5 s).
+std::optional<ElementLocator::Element> readButton(AtspiElementLocator& locator) {
+    std::optional<ElementLocator::Element> button;
+    for (int attempt = 0; attempt < 50 && !(button && button->label); ++attempt) {
+        button = locator.elementAt(QPointF(250, 140));
+        if (!(button && button->label)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return button;
+}
+
 // Starts this test binary's `childTest` window on the rig's display, accessible, and waits until it shows.
+// The window publishes its elements whatever the desktop's status says, as GTK applications do.
 void startWindow(const DesktopRig& rig, QProcess& child, const QString& childTest) {
     QProcessEnvironment environment = rig.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -104,11 +160,7 @@ TEST(AtspiElementLocatorTest, ElementsComeFromTheAccessibilityBus) {
     QProcess child;
     ASSERT_NO_FATAL_FAILURE(startWindow(rig, child, QStringLiteral("DISABLED_ShowsAButtonAndALabel")));
 
-    std::optional<ElementLocator::Element> button;
-    for (int attempt = 0; attempt < 50 && !(button && button->label); ++attempt) {
-        button = locator.elementAt(QPointF(250, 140));
-        if (!(button && button->label)) std::this_thread::sleep_for(std::chrono::milliseconds(100));
-    }
+    const std::optional<ElementLocator::Element> button = readButton(locator);
     ASSERT_TRUE(button);
     EXPECT_EQ(button->role, QStringLiteral("AXButton"));
     EXPECT_EQ(button->label, QStringLiteral("Save"));
@@ -146,6 +198,138 @@ TEST(AtspiElementLocatorTest, TypingSpotIsTheFocusedFieldsCaret) {
 
     child.kill();
     child.waitForFinished();
+}
+
+// While a take records, IsEnabled is on (elements are read, as a screen reader would have them
+// published); afterwards the session has its own setting again.
+TEST(AtspiElementLocatorTest, ATakeSwitchesTheDesktopsAccessibilityOnAndGivesTheSessionItsSettingBack) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    ASSERT_TRUE(waitForAccessibilityBus(rig));
+    QProcess child;
+    ASSERT_NO_FATAL_FAILURE(startWindow(rig, child, QStringLiteral("DISABLED_ShowsAButtonAndALabel")));
+    struct Case {
+        const char* name;
+        bool onBefore;
+        bool screenReaderStartsDuring;
+        bool onAfter;
+    };
+    const Case cases[] = {
+        {"off before: off again", false, false, false},
+        {"on before: stays on", true, false, true},
+        {"a screen reader started during the take: stays on", false, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_TRUE(setAccessibilityStatus(rig, QStringLiteral("ScreenReaderEnabled"), false));
+        ASSERT_TRUE(setAccessibilityStatus(rig, QStringLiteral("IsEnabled"), c.onBefore));
+        AtspiElementLocator locator;
+        if (!c.onBefore) EXPECT_FALSE(locator.elementAt(QPointF(250, 140))) << "off: nothing is read";
+
+        locator.exposeTrees();
+        locator.exposeTrees(); // a second user of the same take
+        EXPECT_EQ(accessibilityStatus(rig, QStringLiteral("IsEnabled")), std::optional(true));
+        const std::optional<ElementLocator::Element> button = readButton(locator);
+        ASSERT_TRUE(button);
+        EXPECT_EQ(button->label, QStringLiteral("Save"));
+        if (c.screenReaderStartsDuring) ASSERT_TRUE(setAccessibilityStatus(rig, QStringLiteral("ScreenReaderEnabled"), true));
+        locator.restoreTrees();
+        EXPECT_EQ(accessibilityStatus(rig, QStringLiteral("IsEnabled")), std::optional(true)) << "the other user still reads";
+        locator.restoreTrees();
+        locator.restoreTrees(); // unpaired: changes nothing
+        EXPECT_EQ(accessibilityStatus(rig, QStringLiteral("IsEnabled")), std::optional(c.onAfter));
+    }
+    child.kill();
+    child.waitForFinished();
+}
+
+// A take on a desktop whose accessibility is off: the button clicked in another application is
+// named in the input log and in the guide made from it.
+class ClickedElementRigTest : public storetest::StoreTest {};
+
+TEST_F(ClickedElementRigTest, AClickedButtonOfAnotherApplicationIsNamedInTheInputLogAndTheGuide) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    ASSERT_TRUE(waitForAccessibilityBus(rig));
+    ASSERT_EQ(accessibilityStatus(rig, QStringLiteral("IsEnabled")), std::optional(false));
+    QProcess child;
+    ASSERT_NO_FATAL_FAILURE(startWindow(rig, child, QStringLiteral("DISABLED_ShowsAButtonAndALabel")));
+    SyntheticInput input(rig.display());
+    const std::optional<ProjectPackage> take = recordRigTake(rig, {.seconds = 3, .microphone = false, .during = [&] {
+        input.moveTo({250, 140});
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        input.click();
+    }, .pattern = false});
+    ASSERT_TRUE(take);
+    EXPECT_EQ(accessibilityStatus(rig, QStringLiteral("IsEnabled")), std::optional(false)) << "the session's setting came back";
+    const Project project = take->load();
+    const InputLog log = take->loadInputLog(project);
+    ASSERT_EQ(log.clicks.size(), 1u);
+    ASSERT_TRUE(log.clicks.front().element) << "no element under the click";
+    EXPECT_EQ(log.clicks.front().element->label, QStringLiteral("Save"));
+    const Guide guide = GuideBuilder::guide(log, project);
+    ASSERT_EQ(guide.steps.size(), 1u);
+    EXPECT_TRUE(guide.steps.front().title.contains(QStringLiteral("Save"))) << guide.steps.front().title.toStdString();
+    child.kill();
+    child.waitForFinished();
+}
+
+// Chromium publishes its tree only when started with --force-renderer-accessibility (no session
+// status makes it, see docs/capture.md); started so, the button clicked on a local page is named
+// in the input log and the guide.
+TEST_F(ClickedElementRigTest, AButtonClickedOnAPageInChromiumIsNamedInTheInputLogAndTheGuide) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    ASSERT_TRUE(waitForAccessibilityBus(rig));
+    QTemporaryDir browserHome;
+    ASSERT_TRUE(browserHome.isValid());
+    const QString page = browserHome.filePath(QStringLiteral("order.html"));
+    // The button spans the page's width from 200 to 500 px below the page's top.
+    writeBytes(page, "<!doctype html><html><head><title>Order form</title></head><body style=\"margin:0\">"
+                     "<button style=\"position:absolute;left:0;top:200px;width:100%;height:300px\">Save draft</button>"
+                     "</body></html>");
+    QStringList arguments{QStringLiteral("--user-data-dir=") + browserHome.filePath(QStringLiteral("profile")),
+                          QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+                          QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                          QStringLiteral("--disable-gpu"), QStringLiteral("--force-renderer-accessibility"),
+                          QStringLiteral("--window-position=0,0"), QStringLiteral("--window-size=900,800"),
+                          QUrl::fromLocalFile(page).toString()};
+    if (geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
+    QProcess browser;
+    browser.setProcessEnvironment(rig.environment());
+    browser.setProcessChannelMode(QProcess::MergedChannels);
+    browser.start(QStringLiteral("chromium"), arguments);
+    ASSERT_TRUE(browser.waitForStarted(10000));
+    // Below the browser's own bars, inside the button.
+    const QPoint onButton(450, 480);
+    AtspiElementLocator locator;
+    locator.exposeTrees();
+    std::optional<ElementLocator::Element> seen;
+    for (int attempt = 0; attempt < 300 && !(seen && seen->label == QStringLiteral("Save draft")); ++attempt) {
+        seen = locator.elementAt(onButton);
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    locator.restoreTrees();
+    ASSERT_TRUE(seen && seen->label == QStringLiteral("Save draft")) << "Chromium never showed the button";
+
+    SyntheticInput input(rig.display());
+    const std::optional<ProjectPackage> take = recordRigTake(rig, {.seconds = 3, .microphone = false, .during = [&] {
+        input.moveTo(onButton);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        input.click();
+    }, .pattern = false});
+    ASSERT_TRUE(take);
+    const Project project = take->load();
+    const InputLog log = take->loadInputLog(project);
+    ASSERT_EQ(log.clicks.size(), 1u);
+    ASSERT_TRUE(log.clicks.front().element) << "no element under the click";
+    EXPECT_EQ(log.clicks.front().element->label, QStringLiteral("Save draft"));
+    EXPECT_EQ(log.clicks.front().element->role, QStringLiteral("AXButton"));
+    const Guide guide = GuideBuilder::guide(log, project);
+    ASSERT_EQ(guide.steps.size(), 1u);
+    EXPECT_TRUE(guide.steps.front().title.contains(QStringLiteral("Save draft"))) << guide.steps.front().title.toStdString();
+    browser.terminate();
+    if (!browser.waitForFinished(5000)) {
+        browser.kill();
+        browser.waitForFinished();
+    }
 }
 
 } // namespace

@@ -164,6 +164,54 @@ TEST_F(XcbScreenGrabberTest, ADisplayGrabShowsThePatternWithoutOurWindowsOrNotif
     EXPECT_TRUE(holdsColour(unfiltered.next(), kMagenta));
 }
 
+// Our window over the rectangle as the grab starts (a console collapsing as its take begins):
+// the grab hands on nothing until it is gone, then opens on what it covered, never on black.
+TEST_F(XcbScreenGrabberTest, ADisplayGrabWaitsForOurWindowToGoBeforeItsFirstPicture) {
+    PatternWindow helper(rig.display(), {.frame = helperFrame});
+    auto ours = std::make_unique<PatternWindow>(
+        rig.display(), PatternWindow::Options{.frame = {300, 200, 200, 150}, .className = QStringLiteral("Vistrel"), .plain = kMagenta});
+    own.add(ours->id());
+    ScreenGrabber::Request request;
+    request.rect = QRect(0, 0, 1920, 1080);
+    request.outputSize = request.rect.size();
+    request.frameRate = 30;
+    FrameCatcher frames;
+    const std::unique_ptr<ScreenGrabStream> stream = grabber.open(request);
+    ASSERT_TRUE(stream->start(frames.callbacks()));
+    std::this_thread::sleep_for(400ms);
+    {
+        const std::lock_guard lock(frames.mutex);
+        EXPECT_EQ(frames.count, 0) << "a picture was handed on while our window covered the desktop";
+    }
+    ours.reset();
+    const QImage first = frames.next(1);
+    ASSERT_EQ(first.size(), QSize(1920, 1080));
+    EXPECT_FALSE(holdsColour(first, kMagenta));
+    EXPECT_EQ(mismatchedCells(first, helperFrame.topLeft(), helperFrame.size(), 1, 0), 0)
+        << "the first picture is not what our window covered";
+    stream->stop();
+}
+
+TEST_F(XcbScreenGrabberTest, OurWindowThatStaysIsRecordedAsShownRatherThanAsABlackBox) {
+    PatternWindow helper(rig.display(), {.frame = helperFrame});
+    const QRect oursFrame(300, 200, 200, 150);
+    PatternWindow ours(rig.display(), {.frame = oursFrame, .className = QStringLiteral("Vistrel"), .plain = kMagenta});
+    own.add(ours.id());
+    ScreenGrabber::Request request;
+    request.rect = QRect(0, 0, 1920, 1080);
+    request.outputSize = request.rect.size();
+    request.frameRate = 30;
+    FrameCatcher frames;
+    const std::unique_ptr<ScreenGrabStream> stream = grabber.open(request);
+    ASSERT_TRUE(stream->start(frames.callbacks()));
+    const QImage first = frames.next(1);
+    ASSERT_FALSE(first.isNull()) << "the grab never handed on a picture";
+    EXPECT_TRUE(near(first.pixel(oursFrame.center()), kMagenta, 0)) << "our window is not shown as it is";
+    EXPECT_FALSE(holdsColour(first.copy(oursFrame), 0xff000000)) << "a black box stands where our window is";
+    EXPECT_EQ(mismatchedCells(first, helperFrame.topLeft(), helperFrame.size(), 1, 0, oursFrame), 0);
+    stream->stop();
+}
+
 TEST_F(XcbScreenGrabberTest, AnAreaGrabIsTheRectangleAtItsOwnSize) {
     PatternWindow helper(rig.display(), {.frame = helperFrame});
     ScreenGrabber::Request request;

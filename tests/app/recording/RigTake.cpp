@@ -28,7 +28,8 @@ bool runUntil(const std::function<bool()>& done, int milliseconds) {
 } // namespace
 
 std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTakeOptions& options) {
-    PatternWindow helper(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
+    std::optional<PatternWindow> helper;
+    if (options.pattern) helper.emplace(rig.display(), PatternWindow::Options{.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
     OwnWindows ownWindows;
     XcbScreenGrabber lister(ownWindows, rig.display());
     std::optional<std::uint32_t> mainDisplay;

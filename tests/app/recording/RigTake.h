@@ -23,6 +23,9 @@ struct RigTakeOptions {
     std::function<void()> during;
     // The project's title; the recorder names it after the date otherwise.
     std::optional<QString> title;
+    // A pattern window over the whole display while the take records; without it the take
+    // records the windows the test has already shown (a newly mapped window would cover them).
+    bool pattern = true;
 };
 
 // The finished package in the projects folder, or none when the take did not record or finish.
