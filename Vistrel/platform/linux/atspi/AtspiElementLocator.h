@@ -2,12 +2,15 @@
 
 // The element under a point through AT-SPI, with every call limited to 300 ms. When the desktop's
 // accessibility is switched off (org.a11y.Status IsEnabled false, or no accessibility bus) there
-// is never an element. While a take records, exposeTrees switches IsEnabled on as assistive
-// technology does (applications that publish their trees anyway are read, and Qt applications
-// started meanwhile publish theirs) and restoreTrees switches it off again when it was off
-// before and no screen reader has started since. ScreenReaderEnabled is left alone: on GNOME it starts the screen reader, whose speech
-// would be recorded. Roles come out in the log's "AX…" words: static text or an image inside a
+// is never an element. Roles come out in the log's "AX…" words: static text or an image inside a
 // button, link, menu item, cell or row stands for that parent.
+//
+// While a take records, exposeTrees switches IsEnabled on as assistive technology does
+// (applications that publish their trees anyway are read, and Qt applications started meanwhile
+// publish theirs); restoreTrees switches it off again when it was off before and no screen
+// reader has started since. A session without an accessibility bus is left as it is.
+// ScreenReaderEnabled is left alone: on GNOME it starts the screen reader, whose speech would be
+// recorded.
 
 #include "Vistrel/platform/ElementLocator.h"
 

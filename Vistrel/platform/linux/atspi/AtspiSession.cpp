@@ -7,8 +7,9 @@ namespace vistrel::AtspiSession {
 
 namespace {
 
-// A call to the accessibility bus launcher's properties on the session bus: its reply, or none.
-DBusMessage* callStatus(DBusMessage* call, bool autoStart) {
+// A call to the accessibility bus launcher's properties on the session bus, never starting a
+// launcher that is not running: its reply, or none.
+DBusMessage* callStatus(DBusMessage* call) {
     DBusError error;
     dbus_error_init(&error);
     DBusConnection* bus = dbus_bus_get(DBUS_BUS_SESSION, &error);
@@ -17,7 +18,7 @@ DBusMessage* callStatus(DBusMessage* call, bool autoStart) {
         dbus_message_unref(call);
         return nullptr;
     }
-    dbus_message_set_auto_start(call, autoStart ? TRUE : FALSE);
+    dbus_message_set_auto_start(call, FALSE);
     DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, call, kTimeoutMs, &error);
     dbus_message_unref(call);
     dbus_error_free(&error);
@@ -35,7 +36,7 @@ std::optional<bool> status(const char* property) {
     DBusMessage* call = propertiesCall("Get");
     const char* interface = "org.a11y.Status";
     dbus_message_append_args(call, DBUS_TYPE_STRING, &interface, DBUS_TYPE_STRING, &property, DBUS_TYPE_INVALID);
-    DBusMessage* reply = callStatus(call, false);
+    DBusMessage* reply = callStatus(call);
     if (!reply) return std::nullopt;
     std::optional<bool> value;
     DBusMessageIter iter;
@@ -69,7 +70,7 @@ bool setStatus(const char* property, bool value) {
         dbus_message_unref(call);
         return false;
     }
-    DBusMessage* reply = callStatus(call, true);
+    DBusMessage* reply = callStatus(call);
     if (!reply) return false;
     const bool done = dbus_message_get_type(reply) == DBUS_MESSAGE_TYPE_METHOD_RETURN;
     dbus_message_unref(reply);

@@ -21,7 +21,7 @@ bool enabled();
 // One boolean of the session's org.a11y.Status ("IsEnabled", "ScreenReaderEnabled"); none when
 // the accessibility bus is not running or does not answer.
 std::optional<bool> status(const char* property);
-// Sets it, starting the accessibility bus when it is not running; false when that fails.
+// Sets it; false when the accessibility bus is not running or refuses.
 bool setStatus(const char* property, bool value);
 // Held around every libatspi call.
 std::mutex& mutex();

@@ -25,7 +25,24 @@ namespace vistrel {
 namespace {
 
 constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kP = 0x70, kR = 0x72, kEscape = 0xff1b,
-                        kTwo = 0x32, kReturn = 0xff0d;
+                        kOne = 0x31, kTwo = 0x32, kReturn = 0xff0d;
+
+// The pattern cells of `picture` (a full-screen pattern window's) inside `within` that differ
+// from the pattern, sampled every half cell.
+int cellsOffPattern(const QImage& picture, std::optional<QRect> within = std::nullopt) {
+    int off = 0;
+    for (int y = PatternWindow::kCellHeight / 2; y < picture.height(); y += PatternWindow::kCellHeight / 2)
+        for (int x = PatternWindow::kCellWidth / 2; x < picture.width(); x += PatternWindow::kCellWidth / 2) {
+            const QPoint local = PatternWindow::cellCentre({x, y});
+            if (within && !within->contains(local)) continue;
+            const QColor expected(PatternWindow::colourAt(local));
+            const QColor seen = picture.pixelColor(local);
+            if (std::max({std::abs(seen.red() - expected.red()), std::abs(seen.green() - expected.green()),
+                          std::abs(seen.blue() - expected.blue())}) > 16)
+                ++off;
+        }
+    return off;
+}
 
 using HUDAppRigTest = RigAppFixture;
 
@@ -42,6 +59,44 @@ TEST_F(HUDAppRigTest, TheHotKeyShowsTheConsoleAndEscapePutsItAway) {
 
     input.keys({kEscape});
     EXPECT_TRUE(screen.waitFor(QStringLiteral("Vistrel HUD"), 5000, false)) << "Escape left the console up";
+}
+
+TEST_F(HUDAppRigTest, ADisplayTakeStartedFromTheConsoleOpensOnTheDesktopBehindIt) {
+    // The desktop is a pattern from edge to edge, so any box where the console stood shows.
+    PatternWindow helper(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight),
+                                         .title = QStringLiteral("Pattern")});
+    launch();
+    const X11Windows screen(rig.display());
+    SyntheticInput input(rig.display());
+    const std::optional<X11Windows::Window> hud = hudtest::summonHUD(rig);
+    ASSERT_TRUE(hud) << "the show-HUD hot key never brought the console up";
+    input.keys({kOne});
+    QThread::msleep(300);
+    input.keys({kReturn});
+    ASSERT_TRUE(waitForPackage(RecordingState::recording, 20000)) << "the take never started";
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Recording controls"), 10000)) << "no pill";
+    QThread::msleep(1500);
+    input.keys({kControl, kAlt, kSuper, kR});
+    const std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 90000);
+    ASSERT_TRUE(take) << "the take never became ready";
+    const Project project = take->load();
+    ASSERT_EQ(project.capture.pixelWidth, DesktopRig::kWidth);
+
+    VideoDecoder decoder(take->fileURL(QStringLiteral("screen.mov")));
+    const std::shared_ptr<const VideoFrame> first = decoder.frameAt(*MediaTime::fromSeconds(0));
+    ASSERT_TRUE(first);
+    const QImage picture = first->image();
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/hud");
+    QDir().mkpath(folder);
+    picture.save(folder + QStringLiteral("/hud-take-first-frame.png"));
+    EXPECT_EQ(cellsOffPattern(picture, hud->geometry), 0) << "the first frame shows a box where the console stood";
+    EXPECT_EQ(cellsOffPattern(picture), 0) << "the first frame is not the desktop behind the console";
+    // Nor does any frame of the take's first second.
+    for (double t = 1.0 / 30; t < std::min(1.0, project.sourceDuration - 0.05); t += 1.0 / 30) {
+        const std::shared_ptr<const VideoFrame> frame = decoder.frameAt(*MediaTime::fromSeconds(t));
+        ASSERT_TRUE(frame) << t;
+        ASSERT_EQ(cellsOffPattern(frame->image()), 0) << "the frame at " << t << " s is not the desktop";
+    }
 }
 
 TEST_F(HUDAppRigTest, ALockedWindowIsRecordedWithoutTheConsoleOrThePillInAnyFrame) {
