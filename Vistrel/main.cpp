@@ -97,7 +97,8 @@ int main(int argc, char* argv[]) {
                             .permissions = backends.permissionProbes().get(),
                             .reveal = backends.fileReveal(),
                             .notifications = backends.notifications(),
-                            .audioOutput = [&backends] { return backends.makeAudioOutput(); }});
+                            .audioOutput = [&backends] { return backends.makeAudioOutput(); },
+                            .folderWatcher = backends.folderWatcher()});
     shell.setUpdater(updater);
     // Recording scripts drive the desktop with synthetic input and find elements over AT-SPI.
     ControllerScriptRecorder scriptRecorder(controller, backends.grabber(), standardSettingsSuite());
@@ -266,7 +267,12 @@ int main(int argc, char* argv[]) {
         LaunchRecovery::run(ProjectStore::projectsRoot(),
                             running ? std::optional<QString>(running->url) : std::nullopt, &shell,
                             [&](const std::optional<QString>& notice) {
-                                if (notice) state.setNotice(notice);
+                                // A recovered or set-aside take changed its package: its card
+                                // shows its length and picture, or goes.
+                                if (notice) {
+                                    state.setNotice(notice);
+                                    state.libraryChanged();
+                                }
                                 registerHotKeyActions(hotKeys, shell.delegate());
                             });
     });

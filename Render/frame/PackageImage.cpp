@@ -1,26 +1,29 @@
 #include "Render/frame/PackageImage.h"
 
 #include "Render/imageops/ImageLimits.h"
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/PackageFileResolver.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace vistrel::PackageImage {
 
 std::optional<QImage> load(const QString& packageDir, const QString& reference) {
     const auto path = resolvePackageFile(packageDir, reference);
     if (!path) return std::nullopt;
-    const QFileInfo info(*path);
-    if (!info.isFile() || info.size() > kMaxFileBytes) return std::nullopt;
-
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QImageReader reader(&file);
+    std::unique_ptr<QFile> file;
+    try {
+        file = FileOperations::openRegularFile(*path, kMaxFileBytes);
+    } catch (const FileSystemError&) {
+        return std::nullopt;
+    }
+    QImageReader reader(file.get());
     const QSize size = reader.size();
     if (size.isValid() && std::int64_t(size.width()) * size.height() > kMaxDecodedPixels) {
         const double factor = std::sqrt(double(kMaxDecodedPixels) / (double(size.width()) * size.height()));

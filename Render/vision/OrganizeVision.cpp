@@ -153,7 +153,9 @@ OrganizeInfo makeInfo(const OrganizeInput& input, const std::optional<OrganizeIn
     for (size_t i = 0; i < input.labels.size() && i < size_t(kStoredLabels); ++i)
         info.labels.append(input.labels[i].first);
     const std::optional<QString> title = OrganizeHeuristics::title(input, info.autoTags);
-    info.suggestedTitle = title && OrganizeText::redact(*title) == *title ? title : std::nullopt;
+    // The transcript's words reach the title already masked, so a title is dropped for a mask
+    // as much as for what redaction would still find.
+    info.suggestedTitle = title && !OrganizeText::holdsPrivateData(*title) ? title : std::nullopt;
     const std::optional<QString> summary =
         OrganizeHeuristics::summary(input, info.autoTags, info.suggestedTitle);
     info.summary = summary ? std::optional(OrganizeText::redact(*summary)) : std::nullopt;

@@ -1,6 +1,7 @@
 #include "Vistrel/hub/HubModel.h"
 
 #include "Vistrel/hub/LibraryTexts.h"
+#include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/support/BackgroundTask.h"
 #include "VistrelCore/library/PresetStore.h"
@@ -82,8 +83,8 @@ HubModel::Storage HubModel::storageLine(qint64 freeBytes, qint64 totalBytes, qin
 }
 
 HubModel::HubModel(AppState& state, LibraryModel::FolderSource folder, QObject* parent)
-    : QObject(parent), state_(state), library_(folder), actions_(library_, state) {
-    actions_.setProjectsFolder(std::move(folder));
+    : QObject(parent), state_(state), folder_(std::move(folder)), library_(folder_), actions_(library_, state) {
+    actions_.setProjectsFolder(folder_);
     connect(&state_, &AppState::libraryVersionChanged, this, &HubModel::refresh);
     connect(&library_, &LibraryModel::listed, this, &HubModel::dropStaleTagFilter);
     reloadTypes();
@@ -121,18 +122,24 @@ void HubModel::refresh() {
     refreshStorage();
 }
 
+void HubModel::followDisk(std::shared_ptr<FolderChangeWatcher> watcher) {
+    diskWatch_ = std::make_unique<LibraryWatch>(library_, folder_, std::move(watcher), [this] { state_.libraryChanged(); });
+}
+
 void HubModel::refreshStorage() {
     const QString folder = ProjectStore::projectsRoot();
+    // The hours left are those of the next take, at the frame rate it will record at.
+    const qint64 frameRate = capture_ ? capture_->recorder().options.frameRate : CaptureOptions().frameRate;
     runInBackground<Storage>(
         this,
-        [folder] {
+        [folder, frameRate] {
             // The projects folder may not exist yet: measure the nearest folder above it that does.
             QString existing = folder;
             while (!QFileInfo::exists(existing) && existing != QFileInfo(existing).absolutePath())
                 existing = QFileInfo(existing).absolutePath();
             const QStorageInfo volume(existing);
-            if (!volume.isValid() || !volume.isReady()) return storageLine(-1, -1, 0);
-            return storageLine(volume.bytesAvailable(), volume.bytesTotal(), 0);
+            if (!volume.isValid() || !volume.isReady()) return storageLine(-1, -1, frameRate);
+            return storageLine(volume.bytesAvailable(), volume.bytesTotal(), frameRate);
         },
         [this](Storage storage) {
             storage_ = storage;
@@ -249,6 +256,7 @@ void HubModel::attachRecorder(HubCapture::Services capture, HubAsk::Services ask
     if (!ask.types) ask.types = [this] { return types_; };
     ask_ = std::make_unique<HubAsk>(*capture_, devices, std::move(ask));
     emit recorderAttached();
+    refreshStorage();
 }
 
 } // namespace vistrel

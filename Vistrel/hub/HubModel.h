@@ -4,6 +4,7 @@
 #include "Vistrel/hub/HubCapture.h"
 #include "Vistrel/hub/LibraryActions.h"
 #include "Vistrel/hub/LibraryModel.h"
+#include "Vistrel/hub/LibraryWatch.h"
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/hub/ScriptLibrary.h"
 #include "VistrelCore/library/ProjectType.h"
@@ -20,6 +21,7 @@
 namespace vistrel {
 
 class AppState;
+class FolderChangeWatcher;
 
 // The state of one Hub window: the page shown, the search text and tag filter of the lists, the
 // disk storage line, the project types, the home page's recent row, and the project library with
@@ -104,6 +106,10 @@ public:
 
     // Lists the library again and measures the disk; runs at start and on every library change.
     void refresh();
+    // From now on a change on disk of the projects folder or of a listed package counts as a
+    // library change (AppState::libraryChanged), whoever made it.
+    void followDisk(std::shared_ptr<FolderChangeWatcher> watcher);
+    LibraryWatch* diskWatch() const { return diskWatch_.get(); }
 
 signals:
     void pageChanged();
@@ -121,6 +127,7 @@ private:
     void reloadTypes();
 
     AppState& state_;
+    LibraryModel::FolderSource folder_;
     LibraryModel library_;
     LibraryActions actions_;
     PresetLibrary presets_;
@@ -135,6 +142,7 @@ private:
     RecentFilter recentFilter_ = RecentFilter::all;
     std::unique_ptr<HubCapture> capture_;
     std::unique_ptr<HubAsk> ask_;
+    std::unique_ptr<LibraryWatch> diskWatch_;
 };
 
 } // namespace vistrel

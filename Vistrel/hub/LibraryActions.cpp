@@ -37,7 +37,8 @@ LibraryActions::LibraryActions(LibraryModel& library, AppState& state, QObject* 
 void LibraryActions::open(const QString& packagePath) { state_.openPackage(packagePath); }
 
 void LibraryActions::startRename(const LibraryItemRef& item) {
-    library_.setNewName(item->project.name);
+    // The name the card shows, which is the name the Studio shows and edits.
+    library_.setNewName(item->displayTitle());
     library_.setRenaming(item);
 }
 
@@ -51,7 +52,7 @@ void LibraryActions::commitRename() {
 void LibraryActions::cancelRename() { library_.setRenaming(nullptr); }
 
 void LibraryActions::rename(const LibraryItemRef& item, const QString& name) {
-    modify(item, tr("Rename"), [name](Project& project) { project.name = name; });
+    modify(item, tr("Rename"), [name](Project& project) { project.rename(name); });
 }
 
 void LibraryActions::toggleTag(const QString& tag, const LibraryItemRef& item) {
@@ -76,7 +77,7 @@ void LibraryActions::modify(const LibraryItemRef& item, const QString& changeNam
             change(project);
             item->package.save(project);
         } catch (const std::exception& error) {
-            state_.setNotice(tr("Couldn't change “%1”: %2").arg(item->project.name, describe(error)));
+            state_.setNotice(tr("Couldn't change “%1”: %2").arg(item->displayTitle(), describe(error)));
         }
     }
     state_.libraryChanged();
@@ -84,15 +85,15 @@ void LibraryActions::modify(const LibraryItemRef& item, const QString& changeNam
 
 void LibraryActions::duplicate(const LibraryItemRef& item) {
     if (EditorModel* editor = EditorModel::openModel(item->package.url)) editor->sync().save();
-    QString name = item->project.name;
+    QString name = item->displayTitle();
     try {
-        name = item->package.load().name;
+        name = item->package.load().displayTitle();
     } catch (const std::exception&) {
         // The listed name will do.
     }
     const QString copyName = tr("%1 copy", "Name of a duplicated project").arg(name);
     const ProjectPackage package = item->package;
-    const QString listedName = item->project.name;
+    const QString listedName = item->displayTitle();
     runInBackground<StepResult>(
         this, [package, copyName] { return runStep([&] { return ProjectStore::duplicate(package, copyName).url; }); },
         [this, listedName](StepResult result) {

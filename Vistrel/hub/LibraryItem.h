@@ -22,8 +22,8 @@ struct LibraryItem {
     std::optional<QDateTime> savedAt = std::nullopt;
 
     const QString& id() const { return package.url; }
-    // The video title when it has one, else the project's name.
-    QString displayTitle() const { return project.meta.title.isEmpty() ? project.name : project.meta.title; }
+    // The one name the user reads and edits, in the Hub as in the Studio (Project::displayTitle).
+    QString displayTitle() const { return project.displayTitle(); }
 
     bool operator==(const LibraryItem& other) const {
         return package.url == other.package.url && project.modifiedAt == other.project.modifiedAt &&

@@ -6,10 +6,13 @@
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
+#include <QFile>
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace vistrel {
 
@@ -36,8 +39,15 @@ LibraryListing LibraryListing::list(const QString& folder) {
 }
 
 QString LibraryListing::loadErrorText(const std::exception& error, const ProjectPackage& package) {
-    if (!QFileInfo::exists(package.projectFile()))
+    // A folder the user may not enter hides its files as well as a missing file would: only the
+    // reason the file cannot be looked at tells the two apart.
+    struct stat status {};
+    if (::stat(QFile::encodeName(package.projectFile()).constData(), &status) != 0) {
+        if (errno == EACCES)
+            return QCoreApplication::translate("LibraryListing",
+                                               "This project folder can't be read: you don't have permission to open it.");
         return QCoreApplication::translate("LibraryListing", "project.json is missing from this project folder.");
+    }
     if (dynamic_cast<const DecodingError*>(&error))
         return QCoreApplication::translate("LibraryListing", "project.json is damaged and can't be read.");
     return describe(error);

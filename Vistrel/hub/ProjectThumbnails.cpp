@@ -3,12 +3,15 @@
 #include "Render/export/FrameImages.h"
 #include "Vistrel/support/BackgroundTask.h"
 #include "VistrelCore/engine/TimeMap.h"
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/FileSystemError.h"
 
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
 
 #include <cmath>
+#include <memory>
 
 namespace vistrel {
 
@@ -16,6 +19,8 @@ namespace {
 
 // Larger files than a thumbnail can sensibly be are refused rather than decoded.
 constexpr int kDecodeLimitMegabytes = 64;
+// A picture file beyond this is no thumbnail; it is never read.
+constexpr qint64 kMaxFileBytes = qint64(kDecodeLimitMegabytes) << 20;
 
 void writeJPEG(const QImage& image, const QString& path) {
     QSaveFile file(path);
@@ -79,7 +84,13 @@ std::optional<QImage> ProjectThumbnails::loadThumbnailFile(const QString& path, 
 }
 
 std::optional<QImage> ProjectThumbnails::downsampledImage(const QString& path, int maxPixelSize) {
-    QImageReader reader(path);
+    std::unique_ptr<QFile> file;
+    try {
+        file = FileOperations::openRegularFile(path, kMaxFileBytes);
+    } catch (const FileSystemError&) {
+        return std::nullopt;
+    }
+    QImageReader reader(file.get());
     reader.setAutoTransform(true);
     reader.setAllocationLimit(kDecodeLimitMegabytes);
     QSize size = reader.size();

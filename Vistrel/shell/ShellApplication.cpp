@@ -12,6 +12,8 @@
 #include "Vistrel/recording/panel/WindowPicker.h"
 #include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/sync/PackageSync.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/exporting/ExportNotifier.h"
 #include "Vistrel/exporting/FinishChime.h"
@@ -95,7 +97,8 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
       state_(state ? state : ownState_.get()), desktop_(desktop),
       recorder_(recorder ? std::move(recorder) : std::make_unique<IdleRecorder>()),
       commands_(std::make_unique<ShellCommands>()),
-      hub_(std::make_unique<HubWindow>(*state_, HubView::Options{.dialogs = HubDialogs::desktop(revealer(desktop_.reveal))})) {
+      hub_(std::make_unique<HubWindow>(*state_, HubView::Options{.dialogs = HubDialogs::desktop(revealer(desktop_.reveal)),
+                                                                 .folderWatcher = desktop_.folderWatcher})) {
     QApplication::setQuitOnLastWindowClosed(false);
     if (desktop_.audioOutput) {
         soundPreviews_ = std::make_unique<SoundPreviewPlayer>(desktop_.audioOutput);
@@ -319,6 +322,8 @@ void ShellApplication::openEditor(const QString& packagePath) {
         if (!options.devices && desktop_.devices) options.devices = std::ref(*desktop_.devices);
         slot = new StudioWindow(packagePath, std::move(options));
         commands_->fillMenuBar(slot->menuBar());
+        // What the Studio saves (a new title, above all) shows in the Hub and the tray at once.
+        connect(&slot->model().sync(), &PackageSync::saved, state_, &AppState::libraryChanged);
         connect(slot, &StudioWindow::hubRequested, this, [this] {
             showHub();
             hub_->raise();

@@ -30,6 +30,7 @@ class AppIntentsBus;
 class CaptureDevices;
 class DesktopNotifications;
 class FileReveal;
+class FolderChangeWatcher;
 class HubWindow;
 class OwnWindowTracker;
 class PermissionProbes;
@@ -67,6 +68,9 @@ public:
         std::shared_ptr<DesktopNotifications> notifications;
         // Opens the sound output the finish chime plays on; none plays nothing.
         std::function<std::shared_ptr<AudioOutput>()> audioOutput;
+        // Watches the projects folder and its packages for the Hub; none lists the library
+        // only after the application's own changes.
+        std::shared_ptr<FolderChangeWatcher> folderWatcher;
     };
 
     // Uses `recorder` when given, else a recorder that never starts; `state` when given (it must

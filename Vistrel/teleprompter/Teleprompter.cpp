@@ -1,9 +1,10 @@
 #include "Vistrel/teleprompter/Teleprompter.h"
 
 #include "VistrelCore/platform/SettingsSuite.h"
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/FileSystemError.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -19,8 +20,11 @@ QString Teleprompter::defaultNotesFile() {
 
 Teleprompter::Teleprompter(std::shared_ptr<SettingsSuite> settings, QString notesFile, QObject* parent)
     : QObject(parent), settings_(std::move(settings)), notesFile_(std::move(notesFile)) {
-    QFile file(notesFile_);
-    if (file.open(QIODevice::ReadOnly)) script_ = QString::fromUtf8(file.readAll());
+    try {
+        script_ = QString::fromUtf8(FileOperations::readFile(notesFile_));
+    } catch (const FileSystemError&) {
+        // No notes yet, or nothing a script could be read from: an empty script.
+    }
     parsed_ = PromptScript(script_);
     speed_ = readNumber(speedKey, kDefaultSpeed);
     fontSize_ = readNumber(fontSizeKey, kDefaultFontSize);

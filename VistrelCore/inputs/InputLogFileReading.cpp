@@ -3,15 +3,18 @@
 #include "VistrelCore/inputs/InputLogFileLayout.h"
 
 #include "VistrelCore/support/DecodingError.h"
+#include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonDocument>
 
 #include <simdjson.h>
+
+#include <algorithm>
+#include <memory>
 
 
 namespace vistrel::InputLogFile {
@@ -144,21 +147,19 @@ std::optional<InputLog> decode(QByteArray json) {
 }
 
 InputLog read(const QString& path) {
-    if (QFileInfo(path).isDir()) throw FileSystemError::reading(path);
+    // Only a regular file of bounded size: a pipe or a device would never end.
     {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            if (std::optional<InputLog> log = readWriterLayout(file)) return std::move(*log);
+        const std::unique_ptr<QFile> file = FileOperations::openRegularFile(path);
+        if (std::optional<InputLog> log = readWriterLayout(*file)) return std::move(*log);
     }
-    // Laid out otherwise (older or edited by hand), or unreadable: the whole text through the
-    // general reader, whose verdict stands.
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw FileSystemError::reading(path);
+    // Laid out otherwise (older or edited by hand): the whole text through the general reader,
+    // whose verdict stands.
+    const std::unique_ptr<QFile> file = FileOperations::openRegularFile(path);
     // Read straight into a buffer with room for the parser's padding, so it is never copied.
-    const qint64 size = file.size();
+    const qint64 size = std::min(file->size(), FileOperations::kMaxDocumentBytes);
     QByteArray bytes(qsizetype(size) + qsizetype(simdjson::SIMDJSON_PADDING), Qt::Uninitialized);
-    const qint64 count = file.read(bytes.data(), size);
-    if (count < 0 || file.error() != QFileDevice::NoError) throw FileSystemError::reading(path);
+    const qint64 count = file->read(bytes.data(), size);
+    if (count < 0 || file->error() != QFileDevice::NoError) throw FileSystemError::reading(path);
     bytes.resize(qsizetype(count));
     std::optional<InputLog> log = decode(std::move(bytes));
     if (!log) throw DecodingError(QStringLiteral("The data isn't in the correct format."));

@@ -25,13 +25,14 @@ bool isPictureExtension(const QString& extension) {
     return BrandStore::pictureExtensions().contains(extension.toLower());
 }
 
-// The whole file, or nothing when it cannot be read (missing, no permission, a folder).
+// The whole file, or nothing when it cannot be read (missing, no permission, not a regular
+// file, too large).
 std::optional<QByteArray> readWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) return std::nullopt;
-    return data;
+    try {
+        return FileOperations::readFile(path);
+    } catch (const FileSystemError&) {
+        return std::nullopt;
+    }
 }
 
 // The brands file's kits, or nothing when the data is not a JSON array.

@@ -1,7 +1,13 @@
 #include "VistrelCore/organize/OrganizeHasher.h"
 
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/FileSystemError.h"
+
 #include <QFile>
 #include <QFileInfo>
+
+#include <limits>
+#include <memory>
 
 namespace vistrel {
 
@@ -20,8 +26,15 @@ void OrganizeHasher::combine(const QString& text) {
 QString OrganizeHasher::hex() const { return QStringLiteral("%1").arg(value_, 16, 16, QLatin1Char('0')); }
 
 std::optional<QString> OrganizeHasher::contentHash(const QString& path, qint64 maxBytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    // Any size of regular file: only its first `maxBytes` are read. A pipe or a device is no
+    // content of a package.
+    std::unique_ptr<QFile> opened;
+    try {
+        opened = FileOperations::openRegularFile(path, std::numeric_limits<qint64>::max());
+    } catch (const FileSystemError&) {
+        return std::nullopt;
+    }
+    QFile& file = *opened;
     constexpr qint64 kChunk = 1 << 20;
     OrganizeHasher hasher;
     qint64 total = 0;

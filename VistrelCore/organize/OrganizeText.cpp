@@ -67,6 +67,8 @@ QString redact(const QString& text) {
     return result;
 }
 
+bool holdsPrivateData(const QString& text) { return text.contains(kMask) || redact(text) != text; }
+
 QString redactedPrefix(const QString& text, int limit) {
     limit = std::max(limit, 0);
     return redact(text.left(limit + 128)).left(limit);

@@ -19,6 +19,10 @@ QString clean(const QString& text, int limit);
 // The text with personal data and secret values ("password: …", "token …") replaced by "•••".
 QString redact(const QString& text);
 
+// Whether the text holds personal data or a secret value, or the mask that stands for one
+// already: a text built from redacted parts is as telling in its shape ("Call ••• today").
+bool holdsPrivateData(const QString& text);
+
 // At most `limit` characters of the redacted text; data that straddles the cut is masked too.
 QString redactedPrefix(const QString& text, int limit);
 

@@ -79,7 +79,8 @@ ProjectPackage duplicate(const ProjectPackage& source, const QString& name, cons
 
     const ProjectPackage copy(copyPath);
     Project project = copy.load();
-    project.name = name;
+    // The copy's one name: its video title follows, as a rename has it.
+    project.rename(name);
     saveAsNewProject(copy, project);
     copy.load(); // the copy must read before it gets a name
     return moveIntoFreeName(copyPath, name, folder);

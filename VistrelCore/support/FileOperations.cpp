@@ -8,6 +8,7 @@
 #include <QSaveFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -52,11 +53,39 @@ void copyTree(const QString& source, const QString& destination) {
 
 } // namespace
 
-QByteArray readFile(const QString& path) {
-    QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly)) throw FileSystemError::reading(path);
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) throw FileSystemError::reading(path);
+std::unique_ptr<QFile> openRegularFile(const QString& path, qint64 maxBytes) {
+    // Opened without blocking, so that a pipe cannot hold the caller at open() waiting for a
+    // writer; what it is gets decided on the opened descriptor, never on the name, which might
+    // be swapped in between.
+    const int descriptor = ::open(nativePath(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (descriptor < 0) throw FileSystemError::reading(path);
+    struct stat status {};
+    if (::fstat(descriptor, &status) != 0) {
+        ::close(descriptor);
+        throw FileSystemError::reading(path);
+    }
+    if (!S_ISREG(status.st_mode)) {
+        ::close(descriptor);
+        throw FileSystemError::notRegularFile(path);
+    }
+    if (status.st_size > maxBytes) {
+        ::close(descriptor);
+        throw FileSystemError::tooLarge(path);
+    }
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        throw FileSystemError::reading(path);
+    }
+    return file;
+}
+
+QByteArray readFile(const QString& path, qint64 maxBytes) {
+    const std::unique_ptr<QFile> file = openRegularFile(path, maxBytes);
+    // One byte beyond the limit tells a file that grew since it was opened.
+    QByteArray bytes = file->read(maxBytes + 1);
+    if (file->error() != QFileDevice::NoError) throw FileSystemError::reading(path);
+    if (bytes.size() > maxBytes) throw FileSystemError::tooLarge(path);
     return bytes;
 }
 

@@ -5,12 +5,25 @@
 // writeFileAtomically, whose job is to replace one file.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
+
+#include <memory>
 
 namespace vistrel::FileOperations {
 
-// The whole content of a file.
-QByteArray readFile(const QString& path);
+// The most a document of a package or a store (project.json, the input log, shot.json, a list
+// file) may hold: far beyond any real one, and small enough to read into memory.
+constexpr qint64 kMaxDocumentBytes = qint64(256) << 20;
+
+// Opens a regular file of at most `maxBytes` for reading. Anything else at `path` (a pipe, which
+// would block the reader forever, a device such as /dev/zero, which never ends, a folder) and a
+// file larger than that are refused with a FileSystemError; a link is followed to what it names.
+std::unique_ptr<QFile> openRegularFile(const QString& path, qint64 maxBytes = kMaxDocumentBytes);
+
+// The whole content of a regular file of at most `maxBytes`, opened as openRegularFile does; a
+// file that grows past the limit while it is read is refused too.
+QByteArray readFile(const QString& path, qint64 maxBytes = kMaxDocumentBytes);
 
 // Replaces the file at `path` in one step: a reader sees the old bytes or the new ones, never a
 // mix, and a failure leaves the old file as it was.

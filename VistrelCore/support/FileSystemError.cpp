@@ -77,4 +77,13 @@ FileSystemError FileSystemError::alreadyExists(const QString& path) {
                 .arg(nameOf(path))};
 }
 
+FileSystemError FileSystemError::notRegularFile(const QString& path) {
+    return {Kind::other, path,
+            QStringLiteral("The file “%1” couldn’t be opened because it isn’t a regular file.").arg(nameOf(path))};
+}
+
+FileSystemError FileSystemError::tooLarge(const QString& path) {
+    return {Kind::other, path, QStringLiteral("The file “%1” couldn’t be opened because it is too large.").arg(nameOf(path))};
+}
+
 } // namespace vistrel

@@ -29,6 +29,10 @@ public:
     static FileSystemError moving(const QString& source, const QString& destination);
     static FileSystemError listing(const QString& folderPath);
     static FileSystemError alreadyExists(const QString& path);
+    // A reader met something other than a regular file (a pipe, a device, a folder), or a file
+    // larger than it reads.
+    static FileSystemError notRegularFile(const QString& path);
+    static FileSystemError tooLarge(const QString& path);
 
     Kind kind() const { return kind_; }
     const QString& path() const { return path_; }

@@ -19,12 +19,13 @@ QString corruptPrefix(const QString& path) {
 } // namespace
 
 ReadResult read(const QString& path) {
-    QFile file(path);
-    if (!file.exists()) return {};
-    if (!file.open(QIODevice::ReadOnly)) return {ReadResult::Status::unreadable, {}, file.errorString()};
-    QByteArray data = file.readAll();
-    if (file.error() != QFileDevice::NoError) return {ReadResult::Status::unreadable, {}, file.errorString()};
-    return {ReadResult::Status::read, std::move(data), {}};
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) return {};
+    try {
+        return {ReadResult::Status::read, FileOperations::readFile(path), {}};
+    } catch (const FileSystemError& error) {
+        return {ReadResult::Status::unreadable, {}, error.description()};
+    }
 }
 
 void writeAtomically(const QString& path, const QByteArray& data) {

@@ -67,6 +67,7 @@ bool PackageSync::save(bool force) {
     externalConflict_ = false;
     saveError_.reset();
     emit stateChanged();
+    emit saved();
     return true;
 }
 

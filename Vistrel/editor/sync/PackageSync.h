@@ -65,6 +65,8 @@ public:
 signals:
     // Dirty, the save error, the outside conflict or the folder being gone changed.
     void stateChanged();
+    // The project was written to its package.
+    void saved();
     // The package folder was found at a new place.
     void moved(const QString& from, const QString& to);
     // The package folder was moved to the Trash or deleted.

@@ -204,6 +204,8 @@ HubSidebar::HubSidebar(HubModel& hub, QWidget* parent) : QWidget(parent), hub_(h
 
     connect(&hub_, &HubModel::pageChanged, this, &HubSidebar::refreshSelection);
     connect(&hub_.library(), &LibraryModel::listed, this, &HubSidebar::refreshCounts);
+    connect(&hub_.presets(), &PresetLibrary::changed, this, &HubSidebar::refreshCounts);
+    connect(&hub_.scripts(), &ScriptLibrary::listed, this, &HubSidebar::refreshCounts);
     connect(&hub_, &HubModel::storageChanged, this, &HubSidebar::refreshStorage);
     refreshSelection();
     refreshCounts();
@@ -234,6 +236,11 @@ void HubSidebar::refreshSelection() {
 
 void HubSidebar::refreshCounts() {
     if (HubNavRow* projects = row(HubModel::Page::projects)) projects->setCount(int(hub_.library().items().size()));
+    if (HubNavRow* presets = row(HubModel::Page::presets)) presets->setCount(int(hub_.presets().presets().size()));
+    // No count until the Scripts folder has been listed once.
+    if (HubNavRow* scripts = row(HubModel::Page::scripts))
+        scripts->setCount(hub_.scripts().loaded() ? std::optional<int>(int(hub_.scripts().entries().size()))
+                                                  : std::nullopt);
 }
 
 void HubSidebar::refreshStorage() {

@@ -31,6 +31,7 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     : QWidget(parent), state_(state), options_(std::move(options)) {
     setObjectName(QStringLiteral("hub.view"));
     hub_ = options_.folder ? new HubModel(state_, options_.folder, this) : new HubModel(state_, this);
+    if (options_.folderWatcher) hub_->followDisk(options_.folderWatcher);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);

@@ -12,6 +12,7 @@ class QStackedWidget;
 namespace vistrel {
 
 class AppState;
+class FolderChangeWatcher;
 struct RecordingScript;
 class HubHomePage;
 class HubSidebar;
@@ -39,6 +40,9 @@ public:
         QString hudShortcut;
         // The folder of projects to list; the projects root when empty.
         LibraryModel::FolderSource folder;
+        // Watches the library's folders, so that changes on disk show at once; none lists the
+        // library only after the application's own changes.
+        std::shared_ptr<FolderChangeWatcher> folderWatcher;
     };
 
     HubView(AppState& state, Options options, QWidget* parent = nullptr);

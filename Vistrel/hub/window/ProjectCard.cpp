@@ -9,12 +9,14 @@
 #include "Vistrel/hub/ProjectThumbnails.h"
 #include "Vistrel/hub/window/HubDialogs.h"
 #include "Vistrel/hub/window/ProjectThumbnailView.h"
+#include "VistrelCore/project/ExportFileNames.h"
 #include "VistrelCore/project/ProjectStore.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPointer>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -47,7 +49,8 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     const QDateTime now = QDateTime::currentDateTime();
     setAccessibleName(item_->displayTitle());
     setAccessibleDescription(LibraryTexts::summary(hub_.detailLine(project), project, now));
-    setToolTip(item_->displayTitle());
+    // Titles are the user's text: never read as markup.
+    setToolTip(Qt::convertFromPlainText(item_->displayTitle(), Qt::WhiteSpaceNormal));
 
     auto* column = new QVBoxLayout(this);
     column->setSpacing(0);
@@ -149,7 +152,9 @@ QMenu* ProjectCard::makeMenu(QWidget* parent) {
 }
 
 void ProjectCard::exportArchive() {
-    const QString proposed = item_->project.name + u'.' + ProjectStore::archiveExtension;
+    // A file name, never a path: the title made safe for one.
+    const QString proposed =
+        exportTitle(item_->project.meta.title, item_->project.name) + u'.' + ProjectStore::archiveExtension;
     if (const std::optional<QString> destination = dialogs_.archiveDestination(window(), proposed))
         hub_.actions().exportArchive(item_, *destination);
 }

@@ -20,6 +20,7 @@
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QScrollArea>
@@ -166,7 +167,6 @@ QWidget* ProjectTypeEditor::makeForm() {
     name_->setObjectName(QStringLiteral("hub.typeEditor.name"));
     name_->setAccessibleName(tr("Name"));
     connect(name_, &QLineEdit::textEdited, this, changed([this](const QString& text) { type_.name = text; }));
-    connect(name_, &QLineEdit::returnPressed, this, &ProjectTypeEditor::accept);
     card->addRow(tr("Name"), name_);
     summary_ = new QLineEdit(form_);
     summary_->setObjectName(QStringLiteral("hub.typeEditor.summary"));
@@ -391,6 +391,16 @@ void ProjectTypeEditor::deleteType() {
 void ProjectTypeEditor::accept() {
     if (type_.builtIn) duplicateToEdit();
     else save();
+}
+
+void ProjectTypeEditor::keyPressEvent(QKeyEvent* event) {
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        accept();
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void ProjectTypeEditor::reject() {

@@ -50,6 +50,11 @@ public:
     void accept() override;
     void reject() override;
 
+protected:
+    // Return and Enter run the footer's default action wherever the focus is, also while the
+    // form of a built-in type is disabled and no field takes them.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void follow();
     void load(const ProjectType& type);

@@ -112,12 +112,17 @@ QWidget* TrashPage::makeRow(const ProjectTrash::Entry& entry, int index) {
     auto* text = new QVBoxLayout;
     text->setSpacing(2);
     const QFileInfo original(entry.originalPath);
-    text->addWidget(new VLabel(original.completeBaseName(), {.size = 13, .weight = QFont::DemiBold}, card));
+    // The project's own title, as its card showed it; its package folder follows below.
+    auto* title = new VLabel(entry.title, {.size = 13, .weight = QFont::DemiBold}, card);
+    title->setObjectName(QStringLiteral("hub.trash.title"));
+    text->addWidget(title);
     const QString when = entry.deletedAt.isValid()
                              ? UpdateSettings::relativeText(entry.deletedAt, QDateTime::currentDateTime())
                              : tr("some time ago");
-    text->addWidget(new VLabel(tr("From %1 · trashed %2").arg(original.absolutePath(), when),
-                               {.size = 11.5, .color = VColor::faint}, card));
+    auto* detail = new VLabel(tr("%1 · from %2 · trashed %3").arg(original.fileName(), original.absolutePath(), when),
+                              {.size = 11.5, .color = VColor::faint}, card);
+    detail->setObjectName(QStringLiteral("hub.trash.detail"));
+    text->addWidget(detail);
     row->addLayout(text, 1);
     auto* restore = new VButton(tr("Put Back"), VButton::Kind::ghost, card);
     restore->setObjectName(QStringLiteral("hub.trash.restore"));

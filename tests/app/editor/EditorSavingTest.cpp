@@ -41,18 +41,24 @@ TEST(EditorSaving, ABurstOfEditsSavesOnceAfterTheLast) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
     const QByteArray original = FileOperations::readFile(fixture.projectFile());
+    // Each write is announced, so the Hub shows what the Studio saved.
+    int saves = 0;
+    QObject::connect(&model->sync(), &PackageSync::saved, [&saves] { ++saves; });
     for (int i = 1; i <= 10; ++i) {
         setPadding(*model, 0.01 * i);
         fixture.clock->advance(0.5);
         EXPECT_EQ(FileOperations::readFile(fixture.projectFile()), original) << "edit " << i;
     }
+    EXPECT_EQ(saves, 0);
     fixture.clock->advance(0.3);
     EXPECT_FALSE(model->sync().isDirty());
+    EXPECT_EQ(saves, 1);
     EXPECT_DOUBLE_EQ(ProjectPackage(fixture.folder).load().look().padding, 0.1);
     // The model's own save leaves a check that finds nothing new.
     settle(fixture, [] { return true; });
     EXPECT_FALSE(model->session().message().has_value());
     EXPECT_TRUE(model->sync().save());   // clean: nothing to write
+    EXPECT_EQ(saves, 1);
 }
 
 TEST(EditorSaving, AFailedSaveReportsAndKeepsTheEdits) {

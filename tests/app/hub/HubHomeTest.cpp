@@ -18,6 +18,7 @@
 #include "Vistrel/hub/window/HubCaptureStrip.h"
 #include "Vistrel/hub/window/HubHomePage.h"
 #include "Vistrel/hub/window/HubSearchResults.h"
+#include "Vistrel/hub/window/HubSidebar.h"
 #include "Vistrel/hub/window/LibraryStateViews.h"
 #include "Vistrel/hub/window/LookCard.h"
 #include "Vistrel/hub/window/LooksRow.h"
@@ -45,6 +46,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QSpinBox>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -261,6 +263,30 @@ TEST(HubHomeTest, TheCaptureStripFollowsTheRecorderAndTheNumberKeysChooseTheSour
     EXPECT_EQ(fixture.recorder->options.systemAudio, !audio);
 }
 
+// The hours left are those of a take at the recorder's frame rate: 60 fps needs 6 GB an hour,
+// less than that 3.6 GB, so the same free space lasts 0.6 times as long at 60.
+TEST(HubHomeTest, TheStorageLineCountsHoursAtTheRecordersFrameRate) {
+    HubHomeFixture fixture;
+    fixture.open();
+    ASSERT_TRUE(waitUntil([&] { return fixture.hub().storage().has_value(); }));
+    // Measures twice at `frameRate`, so a measurement still running from before cannot answer.
+    const auto hoursAt = [&](int frameRate) {
+        fixture.recorder->options.frameRate = frameRate;
+        for (int round = 0; round < 2; ++round) {
+            bool measured = false;
+            const auto connection = QObject::connect(&fixture.hub(), &HubModel::storageChanged, [&] { measured = true; });
+            fixture.hub().refresh();
+            EXPECT_TRUE(waitUntil([&] { return measured; }));
+            QObject::disconnect(connection);
+        }
+        return fixture.hub().storage()->detail.section(u'\n', 1).section(u' ', 0, 0).toDouble();
+    };
+    const double at60 = hoursAt(60);
+    const double at30 = hoursAt(30);
+    if (at30 < 2) GTEST_SKIP() << "too little free space to compare";
+    EXPECT_NEAR(at60 / at30, 0.6, 0.1) << at60 << " h at 60 fps, " << at30 << " h at 30 fps";
+}
+
 TEST(HubHomeTest, TypesLooksAndRecentFollowTheirModels) {
     HubHomeFixture fixture;
     fixture.makeProject({.name = QStringLiteral("Short clip"), .vertical = true});
@@ -394,7 +420,7 @@ TEST(HubHomeTest, TheTypeEditorCreatesEditsDuplicatesAndDeletes) {
     editor->nameField()->setText(QStringLiteral(" \t "));
     emit editor->nameField()->textEdited(editor->nameField()->text());
     EXPECT_FALSE(editor->saveButton()->isEnabled());
-    emit editor->nameField()->returnPressed();
+    QTest::keyClick(editor->nameField(), Qt::Key_Return);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_EQ(hub.types().size(), builtIn);
 
@@ -433,12 +459,13 @@ TEST(HubHomeTest, TheTypeEditorCreatesEditsDuplicatesAndDeletes) {
     ASSERT_TRUE(hub.type(made.id));
     EXPECT_EQ(hub.type(made.id)->outputs, (std::vector{Output::vertical, Output::square}));
 
-    // A built-in type is read-only; Return duplicates it and the sheet edits the copy.
+    // A built-in type is read-only; Return (pressed with its form disabled, so no field takes
+    // it) duplicates it and the sheet edits the copy.
     hub.setEditingType(hub.types().front());
     EXPECT_FALSE(editor->nameField()->isEnabled());
     EXPECT_TRUE(editor->deleteButton()->isHidden());
     EXPECT_FALSE(editor->duplicateButton()->isHidden());
-    editor->accept();
+    QTest::keyClick(editor, Qt::Key_Return);
     EXPECT_TRUE(editor->isVisible());
     EXPECT_FALSE(editor->workingCopy().builtIn);
     EXPECT_TRUE(editor->nameField()->isEnabled());
@@ -470,6 +497,9 @@ TEST(HubHomeTest, TheScriptsPageListsSearchesRunsAndTrashesScripts) {
     fixture.hub().setPage(HubModel::Page::scripts);
     ScriptsPage* page = fixture.view().scriptsPage();
     ASSERT_TRUE(waitUntil([&] { return page->rows().size() == 3; }));
+    // The sidebar counts every script file, the broken one too.
+    HubNavRow* scriptsRow = fixture.view().sidebar()->row(HubModel::Page::scripts);
+    EXPECT_EQ(scriptsRow->count(), 3);
 
     // The broken script says why and cannot run.
     for (ScriptRow* row : page->rows())
@@ -502,6 +532,7 @@ TEST(HubHomeTest, TheScriptsPageListsSearchesRunsAndTrashesScripts) {
     menu->actions().back()->trigger();
     ASSERT_TRUE(waitUntil([&] { return page->rows().size() == 3; }));
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("demo.json"))));
+    EXPECT_EQ(scriptsRow->count(), 3);
 }
 
 TEST(HubHomeTest, ThePresetsTeamAndTrashPagesShowWhatTheyHave) {
@@ -511,6 +542,9 @@ TEST(HubHomeTest, ThePresetsTeamAndTrashPagesShowWhatTheyHave) {
     fixture.hub().setPage(HubModel::Page::presets);
     PresetsPage* presets = fixture.view().presetsPage();
     ASSERT_TRUE(waitUntil([&] { return presets->looks()->cards().size() == int(PresetStore::builtInPresets().size()); }));
+    const int builtInLooks = int(PresetStore::builtInPresets().size());
+    HubNavRow* presetsRow = fixture.view().sidebar()->row(HubModel::Page::presets);
+    EXPECT_EQ(presetsRow->count(), builtInLooks);
 
     // Importing two files where one is no preset keeps the good one and names the other.
     const QString good = fixture.temp.filePath(QStringLiteral("mine.vistrelpreset"));
@@ -529,12 +563,14 @@ TEST(HubHomeTest, ThePresetsTeamAndTrashPagesShowWhatTheyHave) {
     ASSERT_TRUE(waitUntil([&] { return presets->looks()->cards().size() == int(PresetStore::builtInPresets().size()) + 1; }));
     EXPECT_TRUE(presets->looks()->errorLine()->text().startsWith(QStringLiteral("Couldn't import junk.vistrelpreset: ")));
     EXPECT_EQ(fixture.recorder->presetID, fixture.hub().presets().customPresets().front().id);
+    EXPECT_EQ(presetsRow->count(), builtInLooks + 1);
     // The user's own look can be deleted.
     LookCard* own = presets->looks()->cards().back();
     std::unique_ptr<QMenu> menu(own->makeMenu(nullptr));
     EXPECT_EQ(menu->actions().back()->text(), QStringLiteral("Delete"));
     menu->actions().back()->trigger();
     ASSERT_TRUE(waitUntil([&] { return presets->looks()->cards().size() == int(PresetStore::builtInPresets().size()); }));
+    EXPECT_EQ(presetsRow->count(), builtInLooks);
 
     fixture.hub().setPage(HubModel::Page::team);
     EXPECT_FALSE(fixture.view().teamPage()->stateLine()->text().isEmpty());

@@ -13,6 +13,7 @@
 #include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/shell/HubWindow.h"
+#include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
@@ -20,9 +21,11 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -32,12 +35,19 @@ namespace {
 // The Hub window over the fixture's projects, with dialogs that answer as the test says.
 struct HubWindowFixture : HubFixture {
     std::optional<QString> archiveAnswer;
+    QString proposedArchiveName;
     QStringList revealed;
+    // None: the library lists only after the application's own changes.
+    std::shared_ptr<FolderChangeWatcher> folderWatcher;
     std::unique_ptr<HubWindow> window;
 
     void open() {
         HubView::Options options;
-        options.dialogs.archiveDestination = [this](QWidget*, const QString&) { return archiveAnswer; };
+        options.folderWatcher = folderWatcher;
+        options.dialogs.archiveDestination = [this](QWidget*, const QString& proposed) {
+            proposedArchiveName = proposed;
+            return archiveAnswer;
+        };
         options.dialogs.videoToImport = [](QWidget*) { return std::optional<QString>(); };
         options.dialogs.archiveToImport = [](QWidget*) { return std::optional<QString>(); };
         options.dialogs.reveal = [this](const QString& path) { revealed << path; };
@@ -217,6 +227,166 @@ TEST(HubViewTest, ACardsMenuRenamesDuplicatesExportsTrashesAndTheTrashPageRestor
     EXPECT_EQ(ProjectPackage(folder).load().name, "Monthly demo");
     EXPECT_EQ(fixture.library().items().size(), 2u);
     EXPECT_TRUE(waitUntil([trash] { return trash->entries().empty(); }));
+}
+
+// A take is named after its date and titled after what it shows; the card, the rename sheet,
+// the Studio and the Trash page all read and edit that title.
+TEST(HubViewTest, TheCardTheRenameSheetAndTheTrashShareOneName) {
+    HubWindowFixture fixture;
+    const QString folder =
+        fixture.makeProject({.name = QStringLiteral("Recording 2026-03-04 10.00"), .title = QStringLiteral("Billing demo")});
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::projects);
+    EXPECT_EQ(fixture.cardTitles(), QStringList{"Billing demo"});
+
+    fixture.triggerMenuItem(fixture.card(QStringLiteral("Billing demo")), QStringLiteral("Rename…"));
+    RenameSheet* sheet = fixture.view().renameSheet();
+    ASSERT_TRUE(waitUntil([sheet] { return sheet->isVisible(); }));
+    EXPECT_EQ(sheet->field()->text(), "Billing demo");
+    sheet->field()->selectAll();
+    sheet->field()->insert(QStringLiteral("Invoice tour"));
+    ASSERT_TRUE(fixture.relisted([&] { sheet->findChild<QAbstractButton*>(QStringLiteral("hub.rename.confirm"))->click(); }));
+    EXPECT_EQ(fixture.cardTitles(), QStringList{"Invoice tour"});
+    const Project renamed = ProjectPackage(folder).load();
+    EXPECT_EQ(renamed.displayTitle(), "Invoice tour") << "what the Studio shows";
+    EXPECT_EQ(renamed.name, "Invoice tour");
+
+    ASSERT_TRUE(fixture.relisted([&] { fixture.triggerMenuItem(fixture.card(QStringLiteral("Invoice tour")), QStringLiteral("Duplicate")); }));
+    EXPECT_TRUE(fixture.card(QStringLiteral("Invoice tour copy")));
+
+    ASSERT_TRUE(fixture.relisted([&] { fixture.triggerMenuItem(fixture.card(QStringLiteral("Invoice tour")), QStringLiteral("Move to Trash")); }));
+    fixture.hub().setPage(HubModel::Page::trash);
+    TrashPage* trash = fixture.view().trashPage();
+    ASSERT_TRUE(waitUntil([trash] { return trash->entries().size() == 1; }));
+    EXPECT_EQ(trash->findChild<VLabel*>(QStringLiteral("hub.trash.title"))->text(), "Invoice tour");
+    EXPECT_TRUE(trash->findChild<VLabel*>(QStringLiteral("hub.trash.detail"))
+                    ->text()
+                    .startsWith(QStringLiteral("Recording 2026-03-04 10.00.vistrel · from ") + fixture.projects()));
+}
+
+// Saved by a Studio, by the command line or by hand: the card follows what is on disk without
+// another action in the Hub. A take recovered after a crash gets its length that way too.
+TEST(HubViewTest, AChangeOnDiskShowsOnTheCardAtOnce) {
+    HubWindowFixture fixture;
+    fixture.folderWatcher = std::make_shared<InotifyFolderWatcher>();
+    const QString folder = fixture.makeProject(
+        {.name = QStringLiteral("Interrupted take"), .state = RecordingState::recording, .seconds = 0});
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::projects);
+    ProjectCard* card = fixture.card(QStringLiteral("Interrupted take"));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->thumbnail()->duration(), "0:00");
+
+    // What recovery writes: the measured length, a picture and the recovered state.
+    const ProjectPackage package(folder);
+    Project project = package.load();
+    project.state = RecordingState::recovered;
+    project.sourceDuration = 83;
+    QImage picture(320, 180, QImage::Format_RGB32);
+    picture.fill(QColor("#2B5876"));
+    package.save(project);
+    ASSERT_TRUE(picture.save(package.fileURL(QStringLiteral("thumbnail.jpg")), "JPEG"));
+    ASSERT_TRUE(waitUntil([&] {
+        ProjectCard* shown = fixture.card(QStringLiteral("Interrupted take"));
+        return shown && shown->thumbnail()->duration() == "1:23" && !shown->thumbnail()->image().isNull();
+    }));
+    EXPECT_TRUE(fixture.card(QStringLiteral("Interrupted take"))->accessibleDescription().contains("Recovered"));
+
+    // A title given in a Studio, saved to the package.
+    project = package.load();
+    project.rename(QStringLiteral("Checkout walkthrough"));
+    package.save(project);
+    EXPECT_TRUE(waitUntil([&] { return fixture.cardTitles() == QStringList{"Checkout walkthrough"}; }))
+        << fixture.cardTitles().join(", ").toStdString();
+
+    // A package added and one removed behind the Hub's back.
+    fixture.makeProject({.name = QStringLiteral("Copied in")});
+    EXPECT_TRUE(waitUntil([&] { return fixture.cardTitles().size() == 2; }));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_TRUE(waitUntil([&] { return fixture.cardTitles() == QStringList{"Copied in"}; }))
+        << fixture.cardTitles().join(", ").toStdString();
+}
+
+// The Projects page after a rename, with a recovered take and the sidebar's counts, for review
+// by eye.
+TEST(HubViewTest, RenamedAndRecoveredCardsScreenshot) {
+    HubWindowFixture fixture;
+    fixture.folderWatcher = std::make_shared<InotifyFolderWatcher>();
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    fixture.makeProject({.name = QStringLiteral("Recording 2026-03-04 10.00"), .createdAt = now.addSecs(-7200),
+                         .title = QStringLiteral("Billing demo"),
+                         .thumbnail = std::pair(QColor("#2B5876"), QColor("#4E4376"))});
+    const QString recovered = fixture.makeProject({.name = QStringLiteral("Interrupted take"), .createdAt = now.addSecs(-600),
+                                                   .state = RecordingState::recording, .seconds = 0});
+    fixture.makeProject({.name = QStringLiteral("Export a report"), .createdAt = now.addSecs(-86400), .guideSteps = 4,
+                         .thumbnail = std::pair(QColor("#11998E"), QColor("#38EF7D"))});
+    const QString scripts = QDir(fixture.projects()).filePath(QStringLiteral("Scripts"));
+    QDir().mkpath(scripts);
+    for (const QString& name : {QStringLiteral("intro.json"), QStringLiteral("tour.json")}) {
+        QFile script(QDir(scripts).filePath(name));
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(R"({"name": "Intro", "steps": [{"wait": 1}]})");
+    }
+    fixture.open();
+    ThemeContext::fix(fixture.window.get(), StudioScreens::looks().front().second);
+    fixture.window->resize(1240, 860);
+    fixture.hub().setPage(HubModel::Page::projects);
+
+    fixture.triggerMenuItem(fixture.card(QStringLiteral("Billing demo")), QStringLiteral("Rename…"));
+    RenameSheet* sheet = fixture.view().renameSheet();
+    ASSERT_TRUE(waitUntil([sheet] { return sheet->isVisible(); }));
+    sheet->field()->selectAll();
+    sheet->field()->insert(QStringLiteral("Invoice tour"));
+    ASSERT_TRUE(fixture.relisted([&] { sheet->findChild<QAbstractButton*>(QStringLiteral("hub.rename.confirm"))->click(); }));
+
+    // Recovery writes the take's length and picture into its package.
+    const ProjectPackage package(recovered);
+    Project project = package.load();
+    project.state = RecordingState::recovered;
+    project.sourceDuration = 83;
+    package.save(project);
+    QImage picture(640, 360, QImage::Format_RGB32);
+    picture.fill(QColor("#8E2DE2"));
+    ASSERT_TRUE(picture.save(package.fileURL(QStringLiteral("thumbnail.jpg")), "JPEG"));
+    ASSERT_TRUE(waitUntil([&] {
+        ProjectCard* card = fixture.card(QStringLiteral("Interrupted take"));
+        return card && card->thumbnail()->duration() == "1:23";
+    }));
+    HubSidebar* sidebar = fixture.view().sidebar();
+    ASSERT_TRUE(waitUntil([&] { return sidebar->row(HubModel::Page::scripts)->count() == 2; }));
+    EXPECT_TRUE(sidebar->row(HubModel::Page::presets)->count().value_or(0) > 0);
+    for (ProjectCard* card : fixture.page().cards())
+        waitUntil([card] { return !card->thumbnail()->image().isNull(); });
+    waitUntil([&] { return fixture.hub().storage().has_value(); });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fixture.window->grab().toImage().save(hubScreenshotFolder() + QStringLiteral("/projects-renamed-recovered.png")));
+}
+
+// Titles are the user's text: hover help shows them as written and an archive's proposed name is
+// a file name, never a path.
+TEST(HubViewTest, ACardsTitleIsPlainTextInItsHelpAndItsArchiveName) {
+    const struct {
+        const char* title;
+        const char* archiveName;
+    } cases[] = {
+        {"<b>Launch</b> & <i>plan</i>", "<b>Launch<-b> & <i>plan<-i>.vistrelproj"},
+        {"Q3/Q4 review: draft", "Q3-Q4 review- draft.vistrelproj"},
+        {"../../etc/passwd", "-..-etc-passwd.vistrelproj"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        HubWindowFixture fixture;
+        fixture.makeProject({.name = QStringLiteral("Take"), .title = QString::fromUtf8(c.title)});
+        fixture.open();
+        fixture.hub().setPage(HubModel::Page::projects);
+        ProjectCard* card = fixture.card(QString::fromUtf8(c.title));
+        ASSERT_TRUE(card);
+        QTextDocument shown;
+        shown.setHtml(card->toolTip());
+        EXPECT_EQ(shown.toPlainText(), QString::fromUtf8(c.title));
+        fixture.triggerMenuItem(card, QStringLiteral("Export as archive…"));
+        EXPECT_EQ(fixture.proposedArchiveName, QString::fromUtf8(c.archiveName));
+    }
 }
 
 TEST(HubViewTest, BrokenEmptyAndUnavailableLibrariesShowTheirOwnViews) {

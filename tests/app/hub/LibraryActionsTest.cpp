@@ -10,6 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUrl>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +144,51 @@ TEST(LibraryActionsTest, TrashedPackagesGoToTheDesktopTrashAndComeBack) {
     EXPECT_EQ(ProjectPackage(folder).load().name, "Old take");
     EXPECT_FALSE(QFileInfo::exists(info));
     ASSERT_EQ(fixture.hub.library().items().size(), 1u);
+}
+
+// A projects folder on another volume trashes into that volume's own trash; the Trash page
+// reads those as well as the user's, each by the rules of the desktop's trash.
+TEST(LibraryActionsTest, TheTrashOfEveryVolumeIsListedAndRestores) {
+    HubFixture fixture;
+    const QString volume = fixture.temp.filePath(QStringLiteral("volume"));
+    const QString uid = QString::number(::getuid());
+    // Trashes the package `name` into `trash`, naming its place with `path` as the info file has it.
+    const auto trashInto = [&](const QString& trash, const QString& name, const QString& path) {
+        QDir().mkpath(trash + QStringLiteral("/info"));
+        QDir().mkpath(trash + QStringLiteral("/files/") + name);
+        Project project(QStringLiteral("Recording 2026"));
+        project.meta.title = name.chopped(8) + QStringLiteral(" title");
+        ProjectPackage(trash + QStringLiteral("/files/") + name).save(project);
+        QFile info(trash + QStringLiteral("/info/") + name + QStringLiteral(".trashinfo"));
+        EXPECT_TRUE(info.open(QIODevice::WriteOnly));
+        info.write("[Trash Info]\nPath=" + QUrl::toPercentEncoding(path, "/") + "\nDeletionDate=2026-03-04T10:00:00\n");
+    };
+    trashInto(volume + QStringLiteral("/.Trash-") + uid, QStringLiteral("Relative.vistrel"),
+              QStringLiteral("Videos/Relative.vistrel"));
+    trashInto(volume + QStringLiteral("/.Trash-") + uid, QStringLiteral("Absolute.vistrel"),
+              volume + QStringLiteral("/Videos/Absolute.vistrel"));
+    trashInto(volume + QStringLiteral("/.Trash-") + uid, QStringLiteral("Escaping.vistrel"),
+              QStringLiteral("../../Escaping.vistrel"));
+    // The shared ".Trash" counts only as a real folder with the sticky bit.
+    trashInto(volume + QStringLiteral("/.Trash/") + uid, QStringLiteral("Shared.vistrel"),
+              QStringLiteral("Videos/Shared.vistrel"));
+    EXPECT_EQ(ProjectTrash::trashedPackages({volume}).size(), 2u);
+    ASSERT_EQ(::chmod(QFile::encodeName(volume + QStringLiteral("/.Trash")).constData(), 01777), 0);
+
+    const std::vector<ProjectTrash::Entry> entries = ProjectTrash::trashedPackages({volume});
+    QStringList listed;
+    for (const ProjectTrash::Entry& entry : entries) listed << entry.title + u'=' + entry.originalPath;
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{"Absolute title=" + volume + "/Videos/Absolute.vistrel",
+                                   "Relative title=" + volume + "/Videos/Relative.vistrel",
+                                   "Shared title=" + volume + "/Videos/Shared.vistrel"}));
+
+    const auto relative = std::find_if(entries.begin(), entries.end(),
+                                       [](const ProjectTrash::Entry& entry) { return entry.title == "Relative title"; });
+    ASSERT_NE(relative, entries.end());
+    EXPECT_EQ(ProjectTrash::restore(*relative), volume + QStringLiteral("/Videos/Relative.vistrel"));
+    EXPECT_EQ(ProjectPackage(volume + QStringLiteral("/Videos/Relative.vistrel")).load().displayTitle(), "Relative title");
+    EXPECT_EQ(ProjectTrash::trashedPackages({volume}).size(), 2u);
 }
 
 TEST(LibraryActionsTest, ARestoredPackageWhosePlaceIsTakenGetsAFreeName) {

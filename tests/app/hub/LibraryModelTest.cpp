@@ -4,6 +4,7 @@
 #include "Vistrel/hub/LibraryListing.h"
 #include "Vistrel/hub/LibraryModel.h"
 #include "VistrelCore/project/ProjectPackage.h"
+#include "VistrelCore/support/FileSystemError.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QCoreApplication>
@@ -17,6 +18,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace vistrel {
 namespace {
@@ -38,17 +43,61 @@ TEST(LibraryModelTest, UnreadablePackagesAreListedAsBrokenWithTheirReason) {
     fixture.makeProject({.name = QStringLiteral("Fine")});
     fixture.makeBroken(QStringLiteral("Missing"), std::nullopt);
     fixture.makeBroken(QStringLiteral("Damaged"), QByteArray("{ not json"));
+    // A pipe would stop the listing for good, /dev/zero would fill memory.
+    const QString pipe = fixture.makeBroken(QStringLiteral("Pipe"), std::nullopt);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(ProjectPackage(pipe).projectFile()).constData(), 0644), 0);
+    const QString endless = fixture.makeBroken(QStringLiteral("Endless"), std::nullopt);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), ProjectPackage(endless).projectFile()));
     LibraryModel library([&] { return fixture.projects(); });
     listNow(library);
     EXPECT_EQ(names(library.items()), QStringList{"Fine"});
-    ASSERT_EQ(library.broken().size(), 2u);
+    ASSERT_EQ(library.broken().size(), 4u);
     QStringList reasons;
     for (const BrokenLibraryItem& item : library.broken())
         reasons << QDir(item.package.url).dirName() + u'=' + item.error;
     reasons.sort();
-    EXPECT_EQ(reasons, (QStringList{"Damaged.vistrel=project.json is damaged and can't be read.",
-                                    "Missing.vistrel=project.json is missing from this project folder."}));
+    EXPECT_EQ(reasons,
+              (QStringList{"Damaged.vistrel=project.json is damaged and can't be read.",
+                           "Endless.vistrel=The file “project.json” couldn’t be opened because it isn’t a regular file.",
+                           "Missing.vistrel=project.json is missing from this project folder.",
+                           "Pipe.vistrel=The file “project.json” couldn’t be opened because it isn’t a regular file."}));
     EXPECT_TRUE(waitUntil([&] { return library.totalBytes() > 0; }));
+}
+
+// A folder the user may not open hides its project.json exactly as a missing one would; the
+// card says which it is. Permissions bind only an ordinary user, so as root the check runs in a
+// child process that has become one.
+TEST(LibraryModelTest, AFolderTheUserCannotOpenSaysSoRatherThanMissing) {
+    HubFixture fixture;
+    ASSERT_TRUE(QFile::setPermissions(fixture.temp.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                              QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                              QFileDevice::ExeOther));
+    const ProjectPackage locked(fixture.makeProject({.name = QStringLiteral("Locked")}));
+    const ProjectPackage missing(fixture.makeBroken(QStringLiteral("Missing"), std::nullopt));
+    ASSERT_EQ(::chmod(QFile::encodeName(locked.url).constData(), 0), 0);
+    const auto texts = [&] {
+        const FileSystemError error = FileSystemError::reading(locked.projectFile());
+        return std::pair(LibraryListing::loadErrorText(error, locked), LibraryListing::loadErrorText(error, missing));
+    };
+    const std::pair<QString, QString> expected{
+        QStringLiteral("This project folder can't be read: you don't have permission to open it."),
+        QStringLiteral("project.json is missing from this project folder.")};
+    if (::geteuid() != 0) {
+        EXPECT_EQ(texts(), expected);
+    } else {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
+            const std::pair<QString, QString> shown = texts();
+            ::_exit(shown.first != expected.first ? 1 : shown.second != expected.second ? 2 : 0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "1: the locked folder, 2: the missing file, 3: no ordinary user";
+    }
+    ::chmod(QFile::encodeName(locked.url).constData(), 0755);
 }
 
 TEST(LibraryModelTest, ItemsAreNewestCreatedFirstAndTagsSortedCaseSensitively) {

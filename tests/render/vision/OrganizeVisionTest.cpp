@@ -132,5 +132,27 @@ TEST(OrganizeVision, MakesARecordWithoutPersonalData) {
     EXPECT_FALSE(empty.summaryEngine);
 }
 
+TEST(OrganizeVision, DropsATitleMadeFromSpeechThatHoldsPrivateData) {
+    const struct {
+        const char* label;
+        const char* transcript;
+        bool titled;
+    } cases[] = {
+        {"phone number", "Call 415 555 0134 today. Then open the report.", false},
+        {"e-mail address", "Write to ana.lopez@example.com now. Then we wait.", false},
+        {"plain words", "Open the quarterly report now. Then we wait.", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        OrganizeInput input;
+        input.kind = OrganizeInput::Kind::recording;
+        input.appNames = {"Phone"};
+        input.transcript = QString::fromUtf8(c.transcript);
+        const OrganizeInfo info = OrganizeVision::makeInfo(input, std::nullopt, "s", "h", QDateTime::currentDateTimeUtc());
+        EXPECT_EQ(info.suggestedTitle.has_value(), c.titled) << info.suggestedTitle.value_or("").toStdString();
+        if (info.summary) EXPECT_FALSE(info.summary->contains("555")) << info.summary->toStdString();
+    }
+}
+
 } // namespace
 } // namespace vistrel
