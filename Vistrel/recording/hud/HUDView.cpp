@@ -143,9 +143,12 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     column->addWidget(checks_);
     legend_ = buildLegend();
     column->addWidget(legend_);
-    advice_ = new VLabel({}, VLabel::Options{.size = 11, .weight = QFont::Medium, .color = VColor::coral}, this);
+    // The advice wraps into the room under the checks rather than losing its end.
+    advice_ = new VLabel({}, VLabel::Options{.size = 11, .weight = QFont::Medium, .color = VColor::coral,
+                                             .overflow = VLabel::Overflow::wrap},
+                         this);
     advice_->setObjectName(QStringLiteral("hud.advice"));
-    advice_->setFixedHeight(legend_->sizeHint().height());
+    advice_->setMinimumHeight(legend_->sizeHint().height());
     advice_->hide();
     column->addWidget(advice_);
     connect(checks_, &PreflightRow::adviceChanged, this, [this](const QString& advice) {
@@ -203,6 +206,12 @@ QWidget* HUDView::buildHeader() {
             capture();
         });
         row->addWidget(captureText_);
+    }
+    if (services.recordGIF) {
+        recordGIF_ = new HUDButton({.symbol = QStringLiteral("film.stack")}, tr("Record GIF (area, up to 30 s)"), header);
+        recordGIF_->setObjectName(QStringLiteral("hud.recordGIF"));
+        connect(recordGIF_, &QAbstractButton::clicked, &controller_, &HUDController::recordGIF);
+        row->addWidget(recordGIF_);
     }
     notes_ = new HUDButton({.symbol = QStringLiteral("text.quote")}, {}, header);
     notes_->setObjectName(QStringLiteral("hud.notes"));
@@ -277,6 +286,7 @@ void HUDView::refresh() {
     status_->setColor(now.color);
     status_->setToolTip(recorder.lastError().value_or(QString()));
     if (captureText_) captureText_->setEnabled(idle);
+    if (recordGIF_) recordGIF_->setEnabled(idle);
     notes_->setFace(model.notesOn() ? HUDButton::Face::selected : HUDButton::Face::plain);
     notes_->setTip(model.notesOn() ? tr("Hide notes (teleprompter)") : tr("Show notes (teleprompter)"));
 
@@ -308,7 +318,11 @@ void HUDView::refresh() {
     target_->setContent({.title = tr("TARGET"),
                          .value = needsPick ? tr("Press 2 to lock a window") : model.targetLabel(),
                          .valueColor = needsPick ? VColor::gold : HUDChrome::text,
-                         .valueFace = HUDCard::ValueFace::mono});
+                         .valueFace = HUDCard::ValueFace::mono,
+                         // A window's name keeps its application and the start of its title.
+                         .valueElide = options.target.kind == CaptureTarget::Kind::window
+                                           ? std::optional(Qt::ElideRight)
+                                           : std::nullopt});
     target_->setAccessibleDescription(needsPick ? tr("No window locked. Press 2 to lock a window")
                                                 : model.targetLabel());
     const auto [free, estimate] = model.storageText();
