@@ -21,6 +21,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -153,6 +155,9 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     column->addWidget(advice_);
     connect(checks_, &PreflightRow::adviceChanged, this, [this](const QString& advice) {
         advice_->setText(advice);
+        // As tall as its lines at the console's width, at least as tall as the legend it replaces.
+        const int width = advice_->width() > 0 ? advice_->width() : legend_->width();
+        advice_->setMinimumHeight(std::max(legend_->sizeHint().height(), advice_->heightForWidth(width)));
         advice_->setToolTip(advice);
         advice_->setVisible(!advice.isEmpty());
         legend_->setVisible(advice.isEmpty());

@@ -34,8 +34,8 @@ TEST(IssueReportTest, TheMessageNamesTheVersionAndTheSystemAndAsksWhatHappened) 
                   QString::fromUtf8(c.system) + QStringLiteral("\n\nWhat happened:\n"));
         // Handed over encoded: nothing in the system's name breaks the query apart.
         const QString sent = url.toString(QUrl::FullyEncoded);
-        EXPECT_FALSE(sent.contains(u' ') || sent.contains(u'\n')) << sent;
-        EXPECT_EQ(QUrlQuery(QUrl(sent)).queryItems().size(), 2) << sent;
+        EXPECT_FALSE(sent.contains(u' ') || sent.contains(u'\n')) << sent.toStdString();
+        EXPECT_EQ(QUrlQuery(QUrl(sent)).queryItems().size(), 2) << sent.toStdString();
     }
 }
 
@@ -60,7 +60,7 @@ TEST(IssueReportTest, WithoutAMailApplicationItSaysWhereToWrite) {
 
     open(false);
     ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told.front().contains(QStringLiteral("desk@example.org"))) << told.front();
+    EXPECT_TRUE(told.front().contains(QStringLiteral("desk@example.org"))) << told.front().toStdString();
 
     IssueReport::open(nullptr, [&](const QUrl& url) { opened.push_back(url); return true; }, {});
     EXPECT_EQ(opened.back().path(), IssueReport::defaultAddress);

@@ -22,6 +22,7 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QMenu>
 #include <QPainter>
@@ -120,7 +121,13 @@ TEST_F(HUDPicturesTest, TheHeaderTheMenusAndALongMicrophoneName) {
         for (const auto& [themeName, theme] : hudtest::reviewThemes())
             hudtest::savePicture(*menu, name + themeName, theme);
         QStringList titles;
-        for (const QAction* action : menu->actions()) titles << action->text();
+        const QFontMetrics metrics(menu->font());
+        for (const QAction* action : menu->actions()) {
+            titles << action->text();
+            // A section header is never cut by the menu's edge.
+            if (action->isSeparator() && !action->text().isEmpty())
+                EXPECT_GT(menu->width(), metrics.horizontalAdvance(action->text())) << action->text().toStdString();
+        }
         return titles;
     };
     const QStringList microphones = picture(HUDMenus::microphone(hud.model()), QStringLiteral("hud-menu-mic-"));
@@ -172,6 +179,10 @@ TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
     view.checks()->fix(Preflight::Item::camera);
     letTheDialSettle();
     EXPECT_EQ(view.checks()->adviceText(), Preflight::advice(Preflight::Item::camera));
+    view.checks()->fix(Preflight::Item::screen);
+    EXPECT_EQ(view.checks()->adviceText(), Preflight::advice(Preflight::Item::screen));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
     // The advice is read whole: it wraps in the room under the checks, inside the console.
     const VLabel* advice = view.findChild<VLabel*>(QStringLiteral("hud.advice"));
     ASSERT_TRUE(advice);

@@ -297,6 +297,7 @@ TEST_F(ControlBarPicturesTest, ThePillSaysWhenTheTakeCannotKeepUpAndStopsTheScri
     script.steps = {RecordingScript::Step::wait(60)};
 
     RecordingPill pill(recorder, [](HotKeys::Action) { return QStringLiteral("—"); }, &scripts);
+    pill.setAttribute(Qt::WA_TranslucentBackground); // as in its panel
     QSignalSpy grew(&pill, &RecordingPill::notesChanged);
     EXPECT_FALSE(pill.showsNotes());
     EXPECT_EQ(pill.height(), RecordingPill::kSize.height());
