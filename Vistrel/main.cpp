@@ -224,6 +224,7 @@ int main(int argc, char* argv[]) {
                        .moreOptions = openRecordPanel,
                        .voice = &voice,
                        .recordGIF = [&gif] { gif.start(); },
+                       .reportIssue = [&shell] { shell.commands().reportIssue->trigger(); },
                        .chirp = &chirp});
     hudController = &hud;
     shell.setHUD(hud);

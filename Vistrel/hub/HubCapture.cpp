@@ -28,6 +28,7 @@ HubCapture::HubCapture(Services services, QObject* parent)
     restart_.setInterval(kMeterRestartMs);
     connect(&restart_, &QTimer::timeout, this, &HubCapture::restartMeter);
     connect(&s_.recorder, &RecordingController::stateChanged, this, &HubCapture::recorderChanged);
+    connect(&s_.recorder, &RecordingController::targetChanged, this, &HubCapture::changed);
 }
 
 bool HubCapture::isIdle() const { return s_.recorder.state().phase == RecordingController::Phase::idle; }
@@ -55,9 +56,9 @@ std::optional<size_t> HubCapture::targetScreen(const std::vector<ScreenDisplay>&
     return size_t(found - displays.begin());
 }
 
-void HubCapture::setTarget(const CaptureTarget& target) {
-    s_.recorder.options.target = target;
-    emit changed();
+void HubCapture::setTarget(const CaptureTarget& target, const std::optional<QString>& name) {
+    // The recorder's one target: its change reaches the strip, the HUD and the record panel.
+    s_.recorder.setTarget(target, name);
 }
 
 void HubCapture::choose(Source source) {
@@ -96,8 +97,7 @@ void HubCapture::chooseWindow() {
         s_.popUpMenu(tr("Record a window").toUpper(), items, [self, windows](int index) {
             // The menu may outlive the Hub, and a take may have started while it was open.
             if (!self || index < 0 || size_t(index) >= windows.size() || !self->isIdle()) return;
-            self->windowLabel_ = windows[size_t(index)].label();
-            self->setTarget(CaptureTarget::window(windows[size_t(index)].id));
+            self->setTarget(CaptureTarget::window(windows[size_t(index)].id), windows[size_t(index)].label());
         });
     });
 }
@@ -164,7 +164,7 @@ QString HubCapture::sourceDetail(Source source) const {
     }
     case Source::window:
         if (current != Source::window) return tr("Pick a window");
-        return windowLabel_.value_or(tr("Chosen"));
+        return s_.recorder.targetName().value_or(tr("Chosen"));
     case Source::area:
         if (current != Source::area) return tr("Drag to pick");
         return areaLabel_.value_or(tr("Chosen"));
@@ -233,13 +233,13 @@ void HubCapture::setMicrophone(Switch state) {
                                         [&](const CaptureDeviceInfo& microphone) { return microphone.id == remembered; });
         const std::optional<CaptureDeviceInfo> fallback = readOrEmpty(
             [this]() -> std::optional<CaptureDeviceInfo> { return s_.devices.defaultDevice(CaptureKind::microphone); });
-        if (found != microphones.end()) options.microphoneID = found->id;
-        else if (fallback) options.microphoneID = fallback->id;
-        else if (!microphones.empty()) options.microphoneID = microphones.front().id;
-        else options.microphoneID.reset();
+        if (found != microphones.end()) s_.recorder.chooseMicrophone(found->id);
+        else if (fallback) s_.recorder.chooseMicrophone(fallback->id);
+        else if (!microphones.empty()) s_.recorder.chooseMicrophone(microphones.front().id);
+        else s_.recorder.chooseMicrophone(std::nullopt);
     } else {
         if (options.microphoneID && s_.settings) s_.settings->setText(lastMicrophoneKey, *options.microphoneID);
-        options.microphoneID.reset();
+        s_.recorder.chooseMicrophone(std::nullopt);
     }
     s_.recorder.saveOptions();
     emit changed();

@@ -78,7 +78,6 @@ public:
     void choose(Source source);
     // The line under a source's button.
     QString sourceDetail(Source source) const;
-    const std::optional<QString>& windowLabel() const { return windowLabel_; }
     const std::optional<QString>& areaLabel() const { return areaLabel_; }
 
     // The connected screens in the system's order; empty when they cannot be read.
@@ -131,7 +130,7 @@ signals:
     void changed();
 
 private:
-    void setTarget(const CaptureTarget& target);
+    void setTarget(const CaptureTarget& target, const std::optional<QString>& name = std::nullopt);
     void chooseDisplay();
     void chooseWindow();
     void chooseArea();
@@ -142,7 +141,6 @@ private:
     std::optional<size_t> targetScreen(const std::vector<ScreenDisplay>& displays) const;
 
     Services s_;
-    std::optional<QString> windowLabel_;
     std::optional<QString> areaLabel_;
     std::vector<DeviceScreens::Device> phones_;
     MicLevelMonitor meter_;

@@ -49,6 +49,7 @@ void OnboardingTrial::takeShot() {
 void OnboardingTrial::recordTake() {
     RecordingController* recorder = services_.recorder;
     if (!recorder || recorder->state().phase != RecordingController::Phase::idle || saved_) return QApplication::beep();
+    recorder->settleOptions();
     saved_ = Saved{recorder->options, recorder->showTeleprompter, recorder->projectTypeID};
     if (services_.mainDisplay)
         if (const std::optional<std::uint32_t> display = services_.mainDisplay())

@@ -45,6 +45,8 @@ struct ScreenWindow {
     QString appID;
     std::int64_t pid = 0; // 0 when the window does not say
     QRect frame;
+    // 0…1 as the window asks its compositor to draw it (_NET_WM_WINDOW_OPACITY); 1 without one.
+    double opacity = 1;
     bool operator==(const ScreenWindow&) const = default;
 };
 

@@ -12,7 +12,7 @@ void applyPresetChoices(RecordingController& recorder, CaptureDevices& devices, 
             readOrEmpty([&]() -> std::optional<CaptureDeviceInfo> { return devices.defaultDevice(kind); });
         return device ? std::optional<QString>(device->id) : std::nullopt;
     };
-    recorder.options.microphoneID = preset.useMicrophone ? defaultID(CaptureKind::microphone) : std::nullopt;
+    recorder.chooseMicrophone(preset.useMicrophone ? defaultID(CaptureKind::microphone) : std::nullopt);
     if (!preset.useCamera)
         recorder.options.cameraID.reset();
     else if (!recorder.options.cameraID)

@@ -135,7 +135,7 @@ void RecordingController::endAtIdle(bool restoreToFront) {
 void RecordingController::start() {
     if (state_.phase != Phase::idle) return;
     setLastError(std::nullopt);
-    if (env_.settleOptions) env_.settleOptions(options);
+    settleOptions();
     if (env_.isGranted && !env_.isGranted(PermissionKind::screen)) {
         needsScreenPermission_ = true;
         return;
@@ -372,7 +372,31 @@ void RecordingController::showFurnitureWhenCaptured(const std::optional<double>&
     emit takePanelsShown();
 }
 
+void RecordingController::setTarget(const CaptureTarget& target, const std::optional<QString>& name) {
+    const bool renamed = name && targetName() != name;
+    if (target == options.target && !renamed) return;
+    options.target = target;
+    // The last name is kept while other targets come and go: going back to its window names it.
+    if (name) targetName_.emplace(target, *name);
+    emit targetChanged();
+}
+
+std::optional<QString> RecordingController::targetName() const {
+    if (!targetName_ || targetName_->first != options.target) return std::nullopt;
+    return targetName_->second;
+}
+
+void RecordingController::settleOptions() {
+    if (env_.settleOptions) env_.settleOptions(options);
+}
+
+void RecordingController::chooseMicrophone(const std::optional<QString>& id) {
+    settleOptions();
+    options.microphoneID = id;
+}
+
 void RecordingController::saveOptions() {
+    settleOptions();
     if (env_.saveOptions) env_.saveOptions(options, countdownSeconds);
 }
 

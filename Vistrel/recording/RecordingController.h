@@ -146,7 +146,20 @@ public:
     // Abandons a running take and deletes its package, or cancels a countdown.
     QFuture<void> discard();
     void cancelCountdown();
+    // The next takes' target, with the words that name it ("Chromium — Docs"): the HUD, the
+    // record panel and the Hub set the one target here and follow targetChanged. A name belongs
+    // to its target: another target has none until it is named.
+    void setTarget(const CaptureTarget& target, const std::optional<QString>& name = std::nullopt);
+    std::optional<QString> targetName() const;
+    // Fills in what the defaults looked up after launch left open, once. Choices and borrowed
+    // takes (which put the options back afterwards) settle first, so the late answer never
+    // replaces what the user chose nor lands in a copy that is put back.
+    void settleOptions();
+    // The microphone of the next takes; none records no narration. It is the user's choice: the
+    // defaults looked up after launch are filled in first, so they never replace it.
+    void chooseMicrophone(const std::optional<QString>& id);
     // Stores the options and the countdown as the user's recording defaults, as a start does.
+    // What the late defaults left open is filled in first, so the stored options are whole.
     void saveOptions();
     // Brings the recorder to rest before quitting: a running take is finished (stopped via
     // remote), a countdown cancelled, a preparation or finish waited for.
@@ -168,6 +181,7 @@ signals:
     void elapsedChanged(double seconds);
     void lastErrorChanged();
     void keepUpWarningChanged();
+    void targetChanged();
 
 private:
     struct StopResult {
@@ -239,6 +253,7 @@ private:
     std::optional<QString> lastError_;
     bool needsScreenPermission_ = false;
     std::optional<QString> keepUpWarning_;
+    std::optional<std::pair<CaptureTarget, QString>> targetName_;
 
     // The take's objects, from preparation to teardown.
     std::optional<ProjectPackage> package_;

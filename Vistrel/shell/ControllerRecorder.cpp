@@ -77,7 +77,7 @@ void ControllerRecorder::setCameraID(const QString& id) { controller_->options.c
 
 std::optional<QString> ControllerRecorder::microphoneID() const { return controller_->options.microphoneID; }
 
-void ControllerRecorder::setMicrophoneID(const QString& id) { controller_->options.microphoneID = id; }
+void ControllerRecorder::setMicrophoneID(const QString& id) { controller_->chooseMicrophone(id); }
 
 void ControllerRecorder::clearNextTakeChoices() {
     controller_->projectTypeID.reset();

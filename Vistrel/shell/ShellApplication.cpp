@@ -32,6 +32,7 @@
 #include "Vistrel/shell/ScreenAreaSelector.h"
 #include "Vistrel/shell/ScriptFileReader.h"
 #include "Vistrel/shell/SettingsWindow.h"
+#include "Vistrel/shell/IssueReport.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/ShellRecorder.h"
 #include "Vistrel/shell/SingleInstance.h"
@@ -161,6 +162,11 @@ void ShellApplication::connectCommands() {
     connect(c.help, &QAction::triggered, this, [] {
         const QString site = standardSettingsSuite()->text(kHelpSiteKey).value_or(kDefaultHelpSite);
         QDesktopServices::openUrl(QUrl(site + QStringLiteral("/faq")));
+    });
+    connect(c.reportIssue, &QAction::triggered, this, [this] {
+        IssueReport::open(
+            standardSettingsSuite().get(), [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+            [this](const QString& text) { setNotice(text); });
     });
     // The welcome tour shows over the Hub (OnboardingPresenter follows the state).
     connect(c.welcomeTour, &QAction::triggered, this, [this] {

@@ -28,6 +28,7 @@ ShellCommands::ShellCommands(QObject* parent)
       welcomeTour(command(this, tr("Show Welcome Tour"))),
       editorTour(command(this, tr("Editor Tour"))),
       sampleProject(command(this, tr("Open Sample Project"))),
+      reportIssue(command(this, tr("Report an Issue…"))),
       settings(command(this, tr("Settings…"), QKeySequence(Qt::CTRL | Qt::Key_Comma))),
       checkForUpdates(command(this, tr("Check for Updates…"))),
       showTrayPanel(command(this, tr("Show Tray Panel"))),
@@ -59,11 +60,13 @@ void ShellCommands::fillMenuBar(QMenuBar* bar) const {
     helpMenu->addAction(welcomeTour);
     helpMenu->addAction(editorTour);
     helpMenu->addAction(sampleProject);
+    helpMenu->addSeparator();
+    helpMenu->addAction(reportIssue);
 }
 
 QList<QAction*> ShellCommands::all() const {
-    return {showHub,    newRecording,    recordNow,     runScript, help, welcomeTour, editorTour, sampleProject,
-            settings, checkForUpdates, showTrayPanel, quit};
+    return {showHub,  newRecording,    recordNow,     runScript, help, welcomeTour, editorTour, sampleProject,
+            reportIssue, settings, checkForUpdates, showTrayPanel, quit};
 }
 
 } // namespace vistrel

@@ -2,7 +2,8 @@
 
 // The application's menu commands as actions, made once and shared by the Hub's menu bar, the
 // editors' menu bars and the tray menu: Show Hub (Ctrl+L), New Recording (Ctrl+N), Record Now
-// (Ctrl+Shift+N), Run Script…, the help commands, Settings…, Check for Updates… and Quit.
+// (Ctrl+Shift+N), Run Script…, the help commands (Report an Issue… among them), Settings…,
+// Check for Updates… and Quit.
 
 #include <QObject>
 
@@ -25,6 +26,7 @@ public:
     QAction* welcomeTour;
     QAction* editorTour;
     QAction* sampleProject;
+    QAction* reportIssue;
     QAction* settings;
     QAction* checkForUpdates;
     QAction* showTrayPanel;

@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -78,6 +79,11 @@ PatternWindow::PatternWindow(const QString& display, const Options& options) : s
         const xcb_atom_t type = intern(c, options.windowType.toLatin1().constData());
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, state_->window, intern(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32, 1,
                             &type);
+    }
+    if (options.opacity) {
+        const auto value = std::uint32_t(std::clamp(*options.opacity, 0.0, 1.0) * 0xFFFFFFFFu);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, state_->window, intern(c, "_NET_WM_WINDOW_OPACITY"),
+                            XCB_ATOM_CARDINAL, 32, 1, &value);
     }
     xcb_map_window(c, state_->window);
     sync(c);

@@ -36,6 +36,8 @@ public:
         QString windowType;
         // One plain colour instead of the pattern.
         std::optional<QRgb> plain;
+        // _NET_WM_WINDOW_OPACITY, 0…1; none leaves it out.
+        std::optional<double> opacity;
     };
 
     // Maps the window and waits until the server shows it; throws std::runtime_error.

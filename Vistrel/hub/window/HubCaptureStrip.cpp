@@ -208,7 +208,7 @@ void HubCaptureStrip::popUpDevices(CaptureKind kind) {
         const QString id = device.id;
         connect(item, &QAction::triggered, this, [this, kind, id] {
             RecordingController& recorder = capture_.recorder();
-            if (kind == CaptureKind::microphone) recorder.options.microphoneID = id;
+            if (kind == CaptureKind::microphone) recorder.chooseMicrophone(id);
             else recorder.options.cameraID = id;
             recorder.saveOptions();
             emit capture_.changed();

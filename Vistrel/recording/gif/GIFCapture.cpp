@@ -40,6 +40,7 @@ void GIFCapture::record(const CaptureTarget& area) {
     RecordingController& recorder = s_.recorder;
     // The area was chosen while nothing ran; a take started meanwhile keeps its options.
     if (recorder.isTakeRunning() || saved_) return;
+    recorder.settleOptions();
     saved_ = Saved{recorder.options, recorder.showTeleprompter};
     recorder.options.target = area;
     recorder.options.cameraID.reset();

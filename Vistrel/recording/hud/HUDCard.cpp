@@ -97,8 +97,9 @@ void HUDCard::paintEvent(QPaintEvent*) {
     const QRectF valueRow(inner.left(), top + headerHeight + 3, inner.width(), valueHeight);
     painter.setFont(valueFont);
     painter.setPen(content_.valueColor.color(theme.palette));
-    // Read-outs (targets, times) keep both ends; names keep their start.
-    const Qt::TextElideMode elide = content_.valueFace == ValueFace::mono ? Qt::ElideMiddle : Qt::ElideRight;
+    // Read-outs (areas, times) keep both ends; names keep their start.
+    const Qt::TextElideMode elide =
+        content_.valueElide.value_or(content_.valueFace == ValueFace::mono ? Qt::ElideMiddle : Qt::ElideRight);
     const QString value =
         HUDChrome::typedIn(QFontMetricsF(valueFont).elidedText(content_.value, elide, valueRow.width()), boot_);
     painter.drawText(valueRow, Qt::AlignLeft | Qt::AlignVCenter, value);

@@ -33,6 +33,8 @@ public:
         QString value;
         VColor valueColor = VColor::token(&ThemePalette::hudText);
         ValueFace valueFace = ValueFace::label;
+        // How a value too long for the card is cut; none: read-outs keep both ends, names their start.
+        std::optional<Qt::TextElideMode> valueElide;
         Trailing trailing = Trailing::none;
         bool on = false;            // the status dot
         QString trailingText;       // the status word or the read-out

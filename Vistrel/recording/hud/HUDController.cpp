@@ -1,6 +1,7 @@
 #include "Vistrel/recording/hud/HUDController.h"
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/platform/DesktopCompositing.h"
 #include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDMenus.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
@@ -20,6 +21,7 @@
 #include <QPropertyAnimation>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QTimer>
 
 namespace vistrel {
 
@@ -148,16 +150,27 @@ void HUDController::stepAside(std::function<void(std::function<void()>)> overlay
 }
 
 void HUDController::lockWindow(std::function<void(std::optional<HUDModel::LockedWindow>)> done) {
-    std::vector<ScreenWindow> windows;
-    try {
-        windows = s_.windows->windows();
-    } catch (const std::exception&) {
-    }
-    TargetLock::pick(TargetLock::targets(windows, WindowPicker::ownIdentifier()), HUDModel::lockPrompt,
-                     [done = std::move(done)](std::optional<TargetLock::Target> target) {
-                         if (!target) return done(std::nullopt);
-                         done(HUDModel::LockedWindow{target->id, target->app, target->title});
-                     });
+    const auto pick = [self = QPointer<HUDController>(this), done = std::move(done)] {
+        if (!self) return done(std::nullopt);
+        std::vector<ScreenWindow> windows;
+        try {
+            windows = self->s_.windows->windows();
+        } catch (const std::exception&) {
+        }
+        TargetLock::pick(
+            TargetLock::targets(windows, WindowPicker::ownIdentifier()), HUDModel::lockPrompt,
+            [done](std::optional<TargetLock::Target> target) {
+                if (!target) return done(std::nullopt);
+                done(HUDModel::LockedWindow{target->id, target->app, target->title});
+            },
+            self->s_.compositing);
+    };
+    // Without a compositor the lock shows a picture of the desktop: the windows under the console
+    // that just stepped aside draw themselves again first.
+    if (s_.compositing && !s_.compositing->isCompositing() && panel_)
+        QTimer::singleShot(kRedrawBeforeLockMs, this, pick);
+    else
+        pick();
 }
 
 void HUDController::primaryAction() {
@@ -270,17 +283,20 @@ void HUDController::showMenu(std::optional<QPoint> at) {
             s_.moreOptions();
         })
                        : std::function<void()>();
-    const std::function<void()> recordGIF = s_.recordGIF ? std::function<void()>([this] {
-        hide();
-        s_.recordGIF();
-    })
-                                                         : std::function<void()>();
+    const std::function<void()> gif = s_.recordGIF ? std::function<void()>([this] { recordGIF(); }) : std::function<void()>();
     HUDMenu::popUp(HUDMenus::main(*model_, {.openSettings = s_.openSettings,
                                             .moreOptions = moreOptions,
-                                            .recordGIF = recordGIF,
+                                            .recordGIF = gif,
+                                            .reportIssue = s_.reportIssue,
                                             .voice = s_.voice,
                                             .chirp = s_.chirp}),
                    at);
+}
+
+void HUDController::recordGIF() {
+    if (!s_.recordGIF || recorder().isTakeRunning()) return;
+    hide();
+    s_.recordGIF();
 }
 
 void HUDController::showCameraMenu(std::optional<QPoint> at) {

@@ -30,6 +30,7 @@ public:
     static constexpr QSize kCollapsedSize{440, 56};
     static constexpr int kCollapseMs = 350;
     static constexpr int kScreenMargin = 60;
+    static constexpr int kRedrawBeforeLockMs = 150;
     static inline const QString originKey = QStringLiteral("hud.origin");
 
     struct Services {
@@ -43,7 +44,8 @@ public:
         std::function<void()> captureText;          // empty: no capture-text button
         std::function<void()> moreOptions;          // the record panel; empty: not offered
         VoiceCommands* voice = nullptr;             // none: no voice commands
-        std::function<void()> recordGIF;            // empty: no GIF entry
+        std::function<void()> recordGIF;            // empty: no GIF button or entry
+        std::function<void()> reportIssue;          // empty: no issue reports
         BootChirp* chirp = nullptr;                 // none: the console opens silently
     };
 
@@ -66,6 +68,8 @@ public:
     // Handles one of the console's keys; false when it is not the HUD's.
     bool handleKey(const QKeyEvent& event);
     void showMenu(std::optional<QPoint> at = std::nullopt);
+    // The console makes way for the GIF's area selection; none without a GIF capture.
+    void recordGIF();
     void showCameraMenu(std::optional<QPoint> at = std::nullopt);
     void showMicMenu(std::optional<QPoint> at = std::nullopt);
     void showPresetsMenu(std::optional<QPoint> at = std::nullopt);

@@ -2,11 +2,17 @@
 
 #include <QAction>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QMenu>
+
+#include <algorithm>
 
 namespace vistrel::HUDMenu {
 
 namespace {
+
+// Room around a section header's title in the menu's frame.
+constexpr int kHeaderPadding = 48;
 
 void fill(QMenu& menu, const std::vector<HUDMenuEntry>& entries) {
     for (const HUDMenuEntry& entry : entries) {
@@ -45,6 +51,12 @@ QMenu* build(const std::vector<HUDMenuEntry>& entries) {
     auto* menu = new QMenu;
     menu->setObjectName(QStringLiteral("hudMenu"));
     fill(*menu, entries);
+    // A menu sizes itself by its items only: a longer section header would be cut.
+    const QFontMetrics metrics(menu->font());
+    int widest = 0;
+    for (const HUDMenuEntry& entry : entries)
+        if (entry.kind == HUDMenuEntry::Kind::header) widest = std::max(widest, metrics.horizontalAdvance(entry.title));
+    if (widest > 0) menu->setMinimumWidth(widest + kHeaderPadding);
     return menu;
 }
 

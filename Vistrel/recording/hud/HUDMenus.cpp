@@ -61,9 +61,12 @@ std::vector<HUDMenuEntry> microphone(HUDModel& model, const std::function<void()
 std::vector<HUDMenuEntry> presetItems(HUDModel& model, const std::function<void()>& openSettings) {
     QPointer<HUDModel> self(&model);
     const QString current = model.currentPreset().id;
+    const QString fallback = model.defaultPresetID();
     std::vector<RecordingPreset> all = model.presets();
     const auto item = [&](const RecordingPreset& preset) {
-        return HUDMenuEntry{.title = preset.displayName(), .checked = preset.id == current,
+        const QString title =
+            preset.id == fallback ? tr("%1 — default").arg(preset.displayName()) : preset.displayName();
+        return HUDMenuEntry{.title = title, .checked = preset.id == current,
                             .handler = [self, preset] {
                                 if (self) self->applyPreset(preset);
                             }};
@@ -94,6 +97,10 @@ std::vector<HUDMenuEntry> main(HUDModel& model, const MainActions& actions) {
     std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Look for next recording"))};
     entries.push_back({.title = model.presetName(), .submenu = presetItems(model, actions.openSettings)});
     entries.push_back(HUDMenuEntry::header(tr("Capture")));
+    QPointer<HUDModel> self(&model);
+    entries.push_back({.title = tr("Use my last camera at launch"),
+                       .checked = model.restoresCamera(),
+                       .handler = [self] { if (self) self->toggleRestoresCamera(); }});
     entries.push_back(HUDMenuEntry::info(tr("Shortcuts shown on screen")));
     entries.push_back(HUDMenuEntry::info(tr("Typing is detected, never the keys you press")));
     if (actions.recordGIF) entries.push_back({.title = tr("Record a GIF of an area…"), .handler = actions.recordGIF});
@@ -112,6 +119,7 @@ std::vector<HUDMenuEntry> main(HUDModel& model, const MainActions& actions) {
     if (actions.voice && actions.voice->problem()) entries.push_back(HUDMenuEntry::info(*actions.voice->problem()));
     entries.push_back(HUDMenuEntry::header(tr("App")));
     entries.push_back(HUDMenuEntry::info(tr("Updates come from the package manager")));
+    if (actions.reportIssue) entries.push_back({.title = tr("Report an Issue…"), .handler = actions.reportIssue});
     if (actions.openSettings) entries.push_back({.title = tr("Settings…"), .handler = actions.openSettings});
     return entries;
 }

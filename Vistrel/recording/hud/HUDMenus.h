@@ -17,7 +17,8 @@ namespace HUDMenus {
 // `allowAccess` is offered while the device kind cannot be used; empty: never.
 std::vector<HUDMenuEntry> camera(HUDModel& model, const std::function<void()>& allowAccess = {});
 std::vector<HUDMenuEntry> microphone(HUDModel& model, const std::function<void()>& allowAccess = {});
-// The built-in presets, then the user's own, then "Manage presets…" (`openSettings`).
+// The built-in presets, then the user's own, then "Manage presets…" (`openSettings`); the
+// library's default preset says so (" — default").
 std::vector<HUDMenuEntry> presetItems(HUDModel& model, const std::function<void()>& openSettings);
 // The look menu: its header, then the preset items.
 std::vector<HUDMenuEntry> presets(HUDModel& model, const std::function<void()>& openSettings);
@@ -26,6 +27,8 @@ struct MainActions {
     // The record panel, which holds the options the console leaves out.
     std::function<void()> moreOptions;
     std::function<void()> recordGIF;
+    // A new issue report to the developers.
+    std::function<void()> reportIssue;
     VoiceCommands* voice = nullptr;
     BootChirp* chirp = nullptr;
 };

@@ -51,7 +51,9 @@ HUDModel::HUDModel(Services services, QObject* parent)
 // ---- Attaching -------------------------------------------------------------------------------
 
 void HUDModel::startObserving() {
-    if (!presetApplied_ && recorder().presetID.isEmpty() && s_.defaultPreset) applyPreset(s_.defaultPreset());
+    // The default look for a first take, which is no choice of the user's to store.
+    if (!presetApplied_ && recorder().presetID.isEmpty() && s_.defaultPreset)
+        choices_->applyPreset(s_.defaultPreset());
     presetApplied_ = true;
     syncModeFromTarget();
     if (s_.permissions) s_.permissions->refresh();
@@ -124,7 +126,6 @@ void HUDModel::choose(Mode mode) {
         stepDisplay();
         break;
     case Mode::window:
-        choices_->setMode(Mode::window);
         lockWindow();
         break;
     case Mode::area: {
@@ -160,17 +161,18 @@ void HUDModel::choose(Mode mode) {
 }
 
 void HUDModel::lockWindow() {
-    if (!s_.lockWindow) return;
+    // Escape gives the target back as it was before the lock began, whatever the mode showed.
+    const CaptureTarget before = recorder().options.target;
     choices_->setMode(Mode::window);
-    const auto run = [self = QPointer<HUDModel>(this)](std::function<void()> done) {
+    if (!s_.lockWindow) return;
+    const auto run = [self = QPointer<HUDModel>(this), before](std::function<void()> done) {
         if (!self) return done();
-        self->s_.lockWindow([self, done](std::optional<LockedWindow> picked) {
+        self->s_.lockWindow([self, before, done](std::optional<LockedWindow> picked) {
             if (self) {
                 if (picked) {
-                    self->windowLabel_ = picked->title.isEmpty() ? picked->app
-                                                                 : picked->app + QStringLiteral(" — ") + picked->title;
-                    self->choices_->chooseWindow(picked->id);
-                } else if (self->recorder().options.target.kind != CaptureTarget::Kind::window) {
+                    self->choices_->chooseWindow(picked->id, WindowPicker::windowName(picked->app, picked->title));
+                } else {
+                    self->recorder().setTarget(before);
                     self->syncModeFromTarget();
                 }
                 emit self->changed();
@@ -198,24 +200,7 @@ void HUDModel::stepDisplay() {
 }
 
 void HUDModel::syncModeFromTarget() {
-    // A copy: choosing the display mode points the record panel's model at the main display.
-    const CaptureTarget target = recorder().options.target;
-    switch (target.kind) {
-    case CaptureTarget::Kind::display:
-        choices_->setMode(Mode::display);
-        break;
-    case CaptureTarget::Kind::area:
-        choices_->setMode(Mode::area);
-        break;
-    case CaptureTarget::Kind::device:
-        choices_->setMode(Mode::phone);
-        break;
-    case CaptureTarget::Kind::window:
-        choices_->setMode(Mode::window);
-        if (!windowLabel_) windowLabel_ = tr("Window #%1").arg(target.windowID);
-        break;
-    }
-    recorder().options.target = target;
+    choices_->followTarget();
 }
 
 bool HUDModel::needsWindowPick() const {
@@ -242,7 +227,7 @@ QString HUDModel::targetLabel() const {
             .arg(found->frame.height());
     }
     case CaptureTarget::Kind::window:
-        return windowLabel_.value_or(tr("Window"));
+        return recorder().targetName().value_or(tr("Window #%1").arg(target.windowID));
     case CaptureTarget::Kind::area: {
         if (const std::optional<QString>& label = choices_->areaLabel()) return *label;
         const auto whole = [](double v) { return std::isfinite(v) ? qint64(std::trunc(v)) : 0; };
@@ -281,6 +266,20 @@ RecordingPreset HUDModel::currentPreset() const {
 
 QString HUDModel::presetName() const {
     return currentPreset().displayName();
+}
+
+QString HUDModel::defaultPresetID() const {
+    return s_.defaultPreset ? readOrEmpty([this] { return s_.defaultPreset(); }).id : QString();
+}
+
+bool HUDModel::restoresCamera() const {
+    return !s_.settings || s_.settings->text(restoreCameraKey) != QStringLiteral("false");
+}
+
+void HUDModel::toggleRestoresCamera() {
+    if (!s_.settings) return;
+    s_.settings->setText(restoreCameraKey, restoresCamera() ? QStringLiteral("false") : QStringLiteral("true"));
+    emit changed();
 }
 
 void HUDModel::setFreeBytes(std::optional<qint64> bytes) {
@@ -370,23 +369,30 @@ void HUDModel::toggleNotes() {
     emit changed();
 }
 
+// Each choice is stored as it is made: quitting before the next take keeps it.
 void HUDModel::toggleSystemAudio() {
     recorder().options.systemAudio = !recorder().options.systemAudio;
+    recorder().saveOptions();
     emit changed();
 }
 
 void HUDModel::chooseMicrophone(const std::optional<QString>& id) {
     choices_->setMicrophone(id);
+    recorder().saveOptions();
     restartMicMonitor();
 }
 
 void HUDModel::chooseCamera(const std::optional<QString>& id) {
+    const std::optional<QString> before = recorder().options.cameraID;
+    if (!id && before && s_.settings) s_.settings->setText(lastCameraKey, *before);
     choices_->setCamera(id);
+    recorder().saveOptions();
     resumePreviews();
 }
 
 void HUDModel::applyPreset(const RecordingPreset& preset) {
     choices_->applyPreset(preset);
+    recorder().saveOptions();
     restartMicMonitor();
 }
 

@@ -41,7 +41,8 @@ public:
         RecordPanelModel::Services choices;
         WindowLock lockWindow;                    // empty: no window can be locked
         Permissions* permissions = nullptr;       // none: everything counts as granted
-        std::shared_ptr<SettingsSuite> settings;  // "hud.lastMic"; none: nothing remembered
+        // "hud.lastMic", "rec.lastCamera", "rec.restoreCamera"; none: nothing remembered.
+    std::shared_ptr<SettingsSuite> settings;
         std::function<std::vector<RecordingPreset>()> presets;
         std::function<RecordingPreset()> defaultPreset;
         // The free bytes where projects are written; none when they cannot be read.
@@ -52,6 +53,9 @@ public:
     static constexpr int kMicRestartMs = 14000;
     static constexpr int kRefreshMs = 20000;
     static inline const QString lastMicKey = QStringLiteral("hud.lastMic");
+    // The camera "Camera off" put away, which the Hub's camera switch brings back.
+    static inline const QString lastCameraKey = QStringLiteral("rec.lastCamera");
+    static inline const QString restoreCameraKey = QStringLiteral("rec.restoreCamera");
     static inline const QString lockPrompt = QStringLiteral("Click a window to record it");
 
     explicit HUDModel(Services services, QObject* parent = nullptr);
@@ -98,6 +102,12 @@ public:
     QString cameraLabel() const;
     RecordingPreset currentPreset() const;
     QString presetName() const;
+    // The library's default preset; empty without one.
+    QString defaultPresetID() const;
+    // Whether the camera of the last take comes back at launch ("rec.restoreCamera"): on unless
+    // the user turned it off. Without settings, on and never changed.
+    bool restoresCamera() const;
+    void toggleRestoresCamera();
     std::vector<RecordingPreset> presets() const;
     const std::optional<qint64>& freeBytes() const { return freeBytes_; }
     void setFreeBytes(std::optional<qint64> bytes);
@@ -136,7 +146,6 @@ private:
     bool collapsing_ = false;
     bool presetApplied_ = false;
     bool notesOn_ = false;
-    std::optional<QString> windowLabel_;
     std::optional<qint64> freeBytes_;
     std::optional<QDateTime> countdownStart_;
     int countdownTotal_ = 3;

@@ -21,6 +21,8 @@
 #include <QPainterPath>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -143,13 +145,19 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     column->addWidget(checks_);
     legend_ = buildLegend();
     column->addWidget(legend_);
-    advice_ = new VLabel({}, VLabel::Options{.size = 11, .weight = QFont::Medium, .color = VColor::coral}, this);
+    // The advice wraps into the room under the checks rather than losing its end.
+    advice_ = new VLabel({}, VLabel::Options{.size = 11, .weight = QFont::Medium, .color = VColor::coral,
+                                             .overflow = VLabel::Overflow::wrap},
+                         this);
     advice_->setObjectName(QStringLiteral("hud.advice"));
-    advice_->setFixedHeight(legend_->sizeHint().height());
+    advice_->setMinimumHeight(legend_->sizeHint().height());
     advice_->hide();
     column->addWidget(advice_);
     connect(checks_, &PreflightRow::adviceChanged, this, [this](const QString& advice) {
         advice_->setText(advice);
+        // As tall as its lines at the console's width, at least as tall as the legend it replaces.
+        const int width = advice_->width() > 0 ? advice_->width() : legend_->width();
+        advice_->setMinimumHeight(std::max(legend_->sizeHint().height(), advice_->heightForWidth(width)));
         advice_->setToolTip(advice);
         advice_->setVisible(!advice.isEmpty());
         legend_->setVisible(advice.isEmpty());
@@ -203,6 +211,12 @@ QWidget* HUDView::buildHeader() {
             capture();
         });
         row->addWidget(captureText_);
+    }
+    if (services.recordGIF) {
+        recordGIF_ = new HUDButton({.symbol = QStringLiteral("film.stack")}, tr("Record GIF (area, up to 30 s)"), header);
+        recordGIF_->setObjectName(QStringLiteral("hud.recordGIF"));
+        connect(recordGIF_, &QAbstractButton::clicked, &controller_, &HUDController::recordGIF);
+        row->addWidget(recordGIF_);
     }
     notes_ = new HUDButton({.symbol = QStringLiteral("text.quote")}, {}, header);
     notes_->setObjectName(QStringLiteral("hud.notes"));
@@ -277,6 +291,7 @@ void HUDView::refresh() {
     status_->setColor(now.color);
     status_->setToolTip(recorder.lastError().value_or(QString()));
     if (captureText_) captureText_->setEnabled(idle);
+    if (recordGIF_) recordGIF_->setEnabled(idle);
     notes_->setFace(model.notesOn() ? HUDButton::Face::selected : HUDButton::Face::plain);
     notes_->setTip(model.notesOn() ? tr("Hide notes (teleprompter)") : tr("Show notes (teleprompter)"));
 
@@ -308,7 +323,11 @@ void HUDView::refresh() {
     target_->setContent({.title = tr("TARGET"),
                          .value = needsPick ? tr("Press 2 to lock a window") : model.targetLabel(),
                          .valueColor = needsPick ? VColor::gold : HUDChrome::text,
-                         .valueFace = HUDCard::ValueFace::mono});
+                         .valueFace = HUDCard::ValueFace::mono,
+                         // A window's name keeps its application and the start of its title.
+                         .valueElide = options.target.kind == CaptureTarget::Kind::window
+                                           ? std::optional(Qt::ElideRight)
+                                           : std::nullopt});
     target_->setAccessibleDescription(needsPick ? tr("No window locked. Press 2 to lock a window")
                                                 : model.targetLabel());
     const auto [free, estimate] = model.storageText();

@@ -1,9 +1,10 @@
 #pragma once
 
-// The whole console of the recorder HUD, 680 × 404: the header (title, status strip, notes,
-// settings and close), the middle row (the microphone, system audio and look cards; the source
-// dial; the camera, target and storage cards), the pre-flight checks and the key legend. It
-// holds no state of its own: everything is read from the HUD's model and the recorder.
+// The whole console of the recorder HUD, 680 × 404: the header (title, status strip, capture
+// text, record GIF, notes, settings and close), the middle row (the microphone, system audio and
+// look cards; the source dial; the camera, target and storage cards), the pre-flight checks and
+// the key legend. It holds no state of its own: everything is read from the HUD's model and the
+// recorder.
 
 #include "Vistrel/design/theme/VColor.h"
 
@@ -41,6 +42,8 @@ public:
     HUDCard* storageCard() const { return storage_; }
     HUDButton* closeButton() const { return close_; }
     HUDButton* notesButton() const { return notes_; }
+    // None without a GIF capture.
+    HUDButton* recordGIFButton() const { return recordGIF_; }
     HUDBootSweep* bootSweep() const { return sweep_; }
     // The status strip as it shows now (typed in part while the console opens).
     QString shownStatus() const;
@@ -64,6 +67,7 @@ private:
     bool wasVisible_ = false;
     HUDButton* notes_ = nullptr;
     HUDButton* captureText_ = nullptr;
+    HUDButton* recordGIF_ = nullptr;
     HUDButton* close_ = nullptr;
     SourceDial* dial_ = nullptr;
     HUDCard* mic_ = nullptr;

@@ -8,6 +8,7 @@
 #include "Vistrel/recording/hud/HUDButton.h"
 #include "Vistrel/recording/hud/HUDChrome.h"
 #include "Vistrel/recording/overlays/TakeCommands.h"
+#include "Vistrel/recording/scripts/ScriptRunner.h"
 
 #include <QContextMenuEvent>
 #include <QGraphicsOpacityEffect>
@@ -16,7 +17,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QStackedLayout>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
@@ -39,13 +42,20 @@ QString RecordingPill::timeText(double seconds) {
     return QString::asprintf("%lld:%02lld:%02lld", s / 3600, (s / 60) % 60, s % 60);
 }
 
-RecordingPill::RecordingPill(RecordingController& recorder, ShortcutLabel shortcutLabel, QWidget* parent)
-    : QWidget(parent), recorder_(recorder), shortcutLabel_(std::move(shortcutLabel)) {
+RecordingPill::RecordingPill(RecordingController& recorder, ShortcutLabel shortcutLabel, ScriptRunner* scripts,
+                             QWidget* parent)
+    : QWidget(parent), recorder_(recorder), shortcutLabel_(std::move(shortcutLabel)), scripts_(scripts) {
     setObjectName(QStringLiteral("recordingPill"));
     setFixedSize(kSize);
-    rows_ = new QStackedLayout(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* capsule = new QWidget(this);
+    capsule->setFixedSize(kSize);
+    column->addWidget(capsule);
+    rows_ = new QStackedLayout(capsule);
 
-    auto* live = new QWidget(this);
+    auto* live = new QWidget(capsule);
     auto* row = new QHBoxLayout(live);
     row->setContentsMargins(2, 0, 12, 0);
     row->setSpacing(10);
@@ -108,12 +118,15 @@ RecordingPill::RecordingPill(RecordingController& recorder, ShortcutLabel shortc
     row->addWidget(confirm_);
     rows_->addWidget(live);
 
-    auto* saving = new QWidget(this);
+    auto* saving = new QWidget(capsule);
     auto* savingRow = new QHBoxLayout(saving);
     savingRow->setContentsMargins(22, 0, 12, 0);
     savingRow->addWidget(new VLabel(tr("SAVING YOUR RECORDING…"), labelFont(13, QFont::DemiBold, 1.6), VColor::gold, saving));
     savingRow->addStretch();
     rows_->addWidget(saving);
+
+    buildNotes();
+    column->addWidget(notesPart_);
 
     connect(pause_, &QAbstractButton::clicked, this, [this] { TakeCommands::togglePause(recorder_); });
     connect(notes_, &QAbstractButton::clicked, this, [this] {
@@ -135,6 +148,65 @@ RecordingPill::RecordingPill(RecordingController& recorder, ShortcutLabel shortc
     meterClock_.start();
     ThemeContext::follow(this, ThemeScope::matched);
     refresh();
+    refreshNotes();
+}
+
+void RecordingPill::buildNotes() {
+    notesPart_ = new QWidget(this);
+    auto* notes = new QVBoxLayout(notesPart_);
+    // In line with the status block's texts.
+    notes->setContentsMargins(kNotesInset, 0, 16, 12);
+    notes->setSpacing(6);
+    warning_ = new VLabel({}, VLabel::Options{.size = 12, .weight = QFont::Medium, .color = VColor::coral,
+                                              .overflow = VLabel::Overflow::wrap},
+                          notesPart_);
+    warning_->setObjectName(QStringLiteral("pill.keepUpWarning"));
+    notes->addWidget(warning_);
+    scriptRow_ = new QWidget(notesPart_);
+    auto* script = new QHBoxLayout(scriptRow_);
+    script->setContentsMargins(0, 0, 0, 0);
+    script->setSpacing(10);
+    scriptName_ = new VLabel({}, VLabel::Options{.size = 12, .color = HUDChrome::muted}, scriptRow_);
+    script->addWidget(scriptName_, 1);
+    stopScript_ = new HUDButton({.shape = HUDButton::Shape::capsule, .text = tr("STOP SCRIPT")},
+                                tr("Stop the script and discard its take"), scriptRow_);
+    stopScript_->setObjectName(QStringLiteral("pill.stopScript"));
+    stopScript_->setAccessibleName(tr("Stop script"));
+    stopScript_->setFocusPolicy(Qt::NoFocus);
+    script->addWidget(stopScript_);
+    notes->addWidget(scriptRow_);
+    notesPart_->hide();
+    connect(stopScript_, &QAbstractButton::clicked, this, [this] {
+        if (scripts_) scripts_->cancel();
+    });
+    connect(&recorder_, &RecordingController::keepUpWarningChanged, this, &RecordingPill::refreshNotes);
+    if (scripts_) connect(scripts_, &ScriptRunner::runningChanged, this, &RecordingPill::refreshNotes);
+}
+
+void RecordingPill::refreshNotes() {
+    const TakeNotes notes = TakeNotes::of(recorder_, scripts_);
+    if (notes == shownNotes_) return;
+    shownNotes_ = notes;
+    warning_->setText(notes.keepUpWarning.value_or(QString()));
+    warning_->setAccessibleName(warning_->text());
+    warning_->setHidden(!notes.keepUpWarning);
+    scriptName_->setText(notes.script.value_or(QString()));
+    scriptRow_->setHidden(!notes.script);
+    notesPart_->setHidden(!notes.any());
+    const QLayout* layout = notesPart_->layout();
+    const int below = !notes.any() ? 0
+                      : layout->hasHeightForWidth() ? layout->totalHeightForWidth(kSize.width())
+                                                    : layout->totalSizeHint().height();
+    setFixedSize(kSize.width(), kSize.height() + below);
+    emit notesChanged();
+}
+
+bool RecordingPill::showsNotes() const {
+    return !notesPart_->isHidden();
+}
+
+QString RecordingPill::warningText() const {
+    return warning_->isHidden() ? QString() : warning_->text();
 }
 
 QString RecordingPill::label(HotKeys::Action action) const {
@@ -205,7 +277,9 @@ void RecordingPill::paintEvent(QPaintEvent*) {
     const ResolvedTheme& theme = ThemeContext::of(this);
     const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath capsule;
-    capsule.addRoundedRect(bounds, bounds.height() / 2, bounds.height() / 2);
+    // Taller with its notes, the pill keeps the round ends of its row.
+    const double radius = std::min(bounds.height(), double(kSize.height())) / 2;
+    capsule.addRoundedRect(bounds, radius, radius);
     HUDChrome::paintGlass(painter, capsule, bounds, theme, HUDChrome::Brackets::none,
                           ThemeContext::reduceTransparency(this));
 }

@@ -4,12 +4,16 @@
 // shows the pulsing record dot, "● REC" (or "● GIF" for a take with a limit, which counts down)
 // and the time, the microphone's level, and pause or resume, notes, discard (after "DISCARD?",
 // which closes by itself after 4 s) and STOP; while the take is saved, only
-// "SAVING YOUR RECORDING…". Its context menu restarts the take. It reads everything from the
+// "SAVING YOUR RECORDING…". Below its row, when there is something to say, it grows the take's
+// notes: the warning that the take could not keep up, and the running script with STOP SCRIPT.
+// Its context menu restarts the take. It reads everything from the
 // recorder and acts only through the take commands.
 
 #include "Vistrel/recording/RecordingController.h"
+#include "Vistrel/recording/overlays/TakeNotes.h"
 #include "Vistrel/services/HotKeys.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,6 +26,7 @@ namespace vistrel {
 class HUDButton;
 class LevelArc;
 class MiniReactor;
+class ScriptRunner;
 class VLabel;
 
 class RecordingPill : public QWidget {
@@ -29,9 +34,13 @@ class RecordingPill : public QWidget {
 public:
     static constexpr QSize kSize{440, 56};
     static constexpr int kConfirmMs = 4000;
+    // The notes' texts start under the status block's.
+    static constexpr int kNotesInset = 68;
     using ShortcutLabel = std::function<QString(HotKeys::Action)>;
 
-    RecordingPill(RecordingController& recorder, ShortcutLabel shortcutLabel, QWidget* parent = nullptr);
+    // `scripts` may be none (no script ever drives a take).
+    RecordingPill(RecordingController& recorder, ShortcutLabel shortcutLabel, ScriptRunner* scripts = nullptr,
+                  QWidget* parent = nullptr);
 
     // "00:59", "59:59", "1:00:00": negative reads 0, the fraction is dropped.
     static QString timeText(double seconds);
@@ -44,8 +53,17 @@ public:
     HUDButton* confirmNo() const { return no_; }
     bool confirmsDiscard() const { return confirming_; }
     bool showsSavingRow() const;
+    // Whether the part below the row shows (a keep-up warning or a running script).
+    bool showsNotes() const;
+    // The keep-up warning as shown; empty without one.
+    QString warningText() const;
+    HUDButton* stopScriptButton() const { return stopScript_; }
     QString stateText() const;
     QString time() const;
+
+signals:
+    // The part below the row appeared, changed or went: the pill's height follows.
+    void notesChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +71,8 @@ protected:
 
 private:
     void refresh();
+    void buildNotes();
+    void refreshNotes();
     void askDiscard();
     void setConfirming(bool confirming);
     QString label(HotKeys::Action action) const;
@@ -72,6 +92,13 @@ private:
     HUDButton* stop_;
     HUDButton* yes_;
     HUDButton* no_;
+    QPointer<ScriptRunner> scripts_;
+    QWidget* notesPart_ = nullptr;
+    VLabel* warning_ = nullptr;
+    QWidget* scriptRow_ = nullptr;
+    VLabel* scriptName_ = nullptr;
+    HUDButton* stopScript_ = nullptr;
+    std::optional<TakeNotes> shownNotes_;
     bool confirming_ = false;
     QTimer meterClock_;
 };

@@ -1,11 +1,13 @@
 #include "Vistrel/recording/hud/TargetLock.h"
 
+#include "Vistrel/platform/DesktopCompositing.h"
 #include "Vistrel/recording/hud/TargetLockLayer.h"
 #include "Vistrel/recording/overlays/OverlaySession.h"
 #include "Vistrel/recording/panel/WindowPicker.h"
 
 #include <QCursor>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
 
 namespace vistrel {
@@ -16,6 +18,8 @@ std::vector<TargetLock::Target> TargetLock::targets(const std::vector<ScreenWind
     const std::vector<WindowPicker::Item> kept = WindowPicker::items(windows, ownID);
     std::vector<Target> found;
     for (const ScreenWindow& window : windows) {
+        // A window drawn (nearly) invisible shows nothing to record, and would hide the one behind.
+        if (!(window.opacity > kLeastOpacity)) continue;
         const auto item = std::find_if(kept.begin(), kept.end(), [&](const auto& i) { return i.id == window.id; });
         if (item != kept.end()) found.push_back({window.id, item->app, item->title, window.frame});
     }
@@ -28,9 +32,10 @@ std::optional<TargetLock::Target> TargetLock::hovered(const std::vector<Target>&
     return std::nullopt;
 }
 
-TargetLock* TargetLock::pick(std::vector<Target> targets, const QString& prompt, Completion completion) {
+TargetLock* TargetLock::pick(std::vector<Target> targets, const QString& prompt, Completion completion,
+                             const DesktopCompositing* compositing) {
     auto* lock = new TargetLock(std::move(targets), prompt, std::move(completion));
-    lock->begin();
+    lock->begin(compositing);
     return lock;
 }
 
@@ -42,14 +47,15 @@ TargetLock::TargetLock(std::vector<Target> targets, QString prompt, Completion c
     connect(&tracker_, &QTimer::timeout, this, &TargetLock::track);
 }
 
-void TargetLock::begin() {
+void TargetLock::begin(const DesktopCompositing* compositing) {
     OverlaySession::begin(this, [self = QPointer<TargetLock>(this)] {
         if (self) self->cancel();
     });
     const QPoint pointer = QCursor::pos();
     QPointer<FloatingPanel> key;
+    const bool seeThrough = !compositing || compositing->isCompositing();
     for (QScreen* screen : QGuiApplication::screens()) {
-        auto* layer = new TargetLockLayer(*this);
+        auto* layer = new TargetLockLayer(*this, seeThrough ? QImage() : screen->grabWindow(0).toImage());
         layer->setGeometry(screen->geometry());
         layer->show();
         layer->raise();

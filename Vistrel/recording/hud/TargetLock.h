@@ -20,6 +20,8 @@ class QScreen;
 
 namespace vistrel {
 
+class DesktopCompositing;
+
 class TargetLock : public QObject {
     Q_OBJECT
 public:
@@ -31,16 +33,20 @@ public:
         bool operator==(const Target&) const = default;
     };
     using Completion = std::function<void(std::optional<Target>)>;
+    // Windows drawn at this opacity or less are invisible, never targets.
+    static constexpr double kLeastOpacity = 0.05;
 
     // The windows that can be locked, front to back: the record panel's rules for windows to
-    // record (size, not our own), in stacking order.
+    // record (size, not our own) and visible ones only, in stacking order.
     static std::vector<Target> targets(const std::vector<ScreenWindow>& windows, const std::optional<QString>& ownID);
     // The frontmost target containing the point, if any.
     static std::optional<Target> hovered(const std::vector<Target>& targets, QPoint desktopPoint);
 
     // Opens the layers over `targets` and answers through `completion`; the pointer stays valid
-    // until then.
-    static TargetLock* pick(std::vector<Target> targets, const QString& prompt, Completion completion);
+    // until then. Where no compositor can show the desktop through the dimmed layers
+    // (`compositing` says; none counts as one), each layer holds a picture of its screen instead.
+    static TargetLock* pick(std::vector<Target> targets, const QString& prompt, Completion completion,
+                            const DesktopCompositing* compositing = nullptr);
 
     const std::vector<QPointer<FloatingPanel>>& layers() const { return layers_; }
     // The target under the pointer as the layers last saw it.
@@ -53,7 +59,7 @@ public:
 
 private:
     TargetLock(std::vector<Target> targets, QString prompt, Completion completion);
-    void begin();
+    void begin(const DesktopCompositing* compositing);
     void track();
     void finish(std::optional<Target> target);
 

@@ -14,10 +14,11 @@ namespace vistrel {
 
 namespace {
 constexpr double kBannerTop = 60;
+constexpr int kDim = 56; // of 255
 }
 
-TargetLockLayer::TargetLockLayer(TargetLock& lock, QWidget* parent)
-    : FloatingPanel(Level::screenSaver, parent), lock_(lock) {
+TargetLockLayer::TargetLockLayer(TargetLock& lock, QImage backdrop, QWidget* parent)
+    : FloatingPanel(Level::screenSaver, parent), lock_(lock), backdrop_(std::move(backdrop)) {
     setObjectName(QStringLiteral("targetLockLayer"));
     setWindowTitle(QStringLiteral("Target lock"));
     setKeyboard(Keyboard::accepted); // for Escape
@@ -30,7 +31,8 @@ TargetLockLayer::TargetLockLayer(TargetLock& lock, QWidget* parent)
 
 void TargetLockLayer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0, 0, 0, 56));
+    if (!backdrop_.isNull()) painter.drawImage(QRectF(rect()), backdrop_);
+    painter.fillRect(rect(), QColor(0, 0, 0, kDim));
     if (const std::optional<TargetLock::Target>& hovered = lock_.current()) paintReticle(painter, *hovered);
     if (geometry().contains(QCursor::pos())) paintBanner(painter);
 }

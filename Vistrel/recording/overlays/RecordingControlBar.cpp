@@ -32,10 +32,12 @@ void RecordingControlBar::show(RecordingController& recorder, std::optional<std:
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     if (style_ && style_() == Style::pill) {
-        pill_ = new RecordingPill(recorder, shortcutLabel_, panel);
+        pill_ = new RecordingPill(recorder, shortcutLabel_, scripts_, panel);
         layout->addWidget(pill_);
         panel->setGeometry(PanelPlacement::controlBar(screen ? screen->availableGeometry() : QRect(), RecordingPill::kSize));
         panel_ = panel;
+        QObject::connect(pill_, &RecordingPill::notesChanged, panel, [this] { fitToView(); });
+        fitToView();
         panel->show();
         panel->raise();
         return;
@@ -51,10 +53,10 @@ void RecordingControlBar::show(RecordingController& recorder, std::optional<std:
 }
 
 void RecordingControlBar::fitToView() {
-    if (!panel_ || !view_) return;
-    const int width = view_->showsNotes() ? kWidthWithNotes : kSize.width();
+    if (!panel_ || (!view_ && !pill_)) return;
+    const int width = pill_ ? RecordingPill::kSize.width() : view_->showsNotes() ? kWidthWithNotes : kSize.width();
     const QRect old = panel_->geometry();
-    QRect fitted(0, old.top(), width, view_->heightFor(width));
+    QRect fitted(0, old.top(), width, pill_ ? pill_->height() : view_->heightFor(width));
     // Centred on the old frame; QRect::center() rounds down, which would creep a pixel left.
     fitted.moveLeft(old.left() + (old.width() - width) / 2);
     panel_->setGeometry(fitted);

@@ -9,6 +9,7 @@
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/recording/overlays/TakeCommands.h"
+#include "Vistrel/recording/overlays/TakeNotes.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 
 #include <QAbstractButton>
@@ -282,20 +283,16 @@ QString RecordingControlBarView::warningText() const {
 }
 
 void RecordingControlBarView::refreshNotes() {
-    const std::optional<QString>& warning = recorder_.keepUpWarning();
-    const QString warningText = warning.value_or(QString());
-    const bool scripted = scripts_ && scripts_->running();
-    const QString scriptText =
-        scripted ? tr("Script “%1” is running").arg(ScriptRunner::shownName(*scripts_->running())) : QString();
-    if (warningText == this->warningText() && scriptText == (scriptRow_->isHidden() ? QString() : scriptName_->text()) &&
-        showsNotes() == (warning || scripted))
-        return;
+    const TakeNotes notes = TakeNotes::of(recorder_, scripts_);
+    if (notes == shownNotes_) return;
+    shownNotes_ = notes;
+    const QString warningText = notes.keepUpWarning.value_or(QString());
     warning_->setText(warningText);
     warning_->setAccessibleName(warningText);
-    warning_->setHidden(!warning);
-    scriptName_->setText(scriptText);
-    scriptRow_->setHidden(!scripted);
-    notes_->setHidden(!warning && !scripted);
+    warning_->setHidden(!notes.keepUpWarning);
+    scriptName_->setText(notes.script.value_or(QString()));
+    scriptRow_->setHidden(!notes.script);
+    notes_->setHidden(!notes.any());
     emit notesChanged();
 }
 

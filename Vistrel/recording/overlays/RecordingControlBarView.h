@@ -9,6 +9,7 @@
 
 #include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/recording/overlays/FloatingPanel.h"
+#include "Vistrel/recording/overlays/TakeNotes.h"
 #include "Vistrel/services/HotKeys.h"
 
 #include <QPointer>
@@ -78,6 +79,8 @@ private:
     QWidget* scriptRow_;
     VLabel* scriptName_;
     QAbstractButton* stopScript_;
+    // What the notes show; the first refresh shows them as they are.
+    std::optional<TakeNotes> shownNotes_;
 };
 
 } // namespace vistrel

@@ -35,6 +35,30 @@ RecordPanelModel::RecordPanelModel(Services services, QObject* parent)
     : QObject(parent), s_(std::move(services)) {
     connect(&s_.recorder, &RecordingController::stateChanged, this, &RecordPanelModel::changed);
     connect(&s_.recorder, &RecordingController::lastErrorChanged, this, &RecordPanelModel::changed);
+    connect(&s_.recorder, &RecordingController::targetChanged, this, &RecordPanelModel::followTarget);
+    followTarget();
+}
+
+void RecordPanelModel::followTarget() {
+    const CaptureTarget& target = s_.recorder.options.target;
+    switch (target.kind) {
+    case CaptureTarget::Kind::display:
+        mode_ = Mode::display;
+        break;
+    case CaptureTarget::Kind::window:
+        mode_ = Mode::window;
+        selectedWindow_ = target.windowID;
+        break;
+    case CaptureTarget::Kind::area:
+        mode_ = Mode::area;
+        areaLabel_ = areaText(target.rect);
+        break;
+    case CaptureTarget::Kind::device:
+        mode_ = Mode::phone;
+        selectedPhone_ = target.deviceID;
+        break;
+    }
+    emit changed();
 }
 
 void RecordPanelModel::setMode(Mode mode) {
@@ -56,9 +80,15 @@ void RecordPanelModel::setMode(Mode mode) {
     emit changed();
 }
 
-void RecordPanelModel::chooseWindow(std::optional<std::uint32_t> id) {
+void RecordPanelModel::chooseWindow(std::optional<std::uint32_t> id, const std::optional<QString>& name) {
     selectedWindow_ = id;
-    if (id) setTarget(CaptureTarget::window(*id));
+    if (id) {
+        std::optional<QString> named = name;
+        const auto listed = std::find_if(windows_.begin(), windows_.end(),
+                                         [&](const WindowPicker::Item& window) { return window.id == *id; });
+        if (!named && listed != windows_.end()) named = listed->label();
+        setTarget(CaptureTarget::window(*id), named);
+    }
     emit changed();
 }
 
@@ -149,7 +179,7 @@ std::vector<CaptureDeviceInfo> RecordPanelModel::cameras() const {
 }
 
 void RecordPanelModel::setMicrophone(const std::optional<QString>& id) {
-    s_.recorder.options.microphoneID = id;
+    s_.recorder.chooseMicrophone(id);
     emit changed();
 }
 
@@ -248,8 +278,8 @@ std::optional<std::uint32_t> RecordPanelModel::mainDisplay() const {
     return ScreenDisplay::mainID(displays());
 }
 
-void RecordPanelModel::setTarget(const CaptureTarget& target) {
-    s_.recorder.options.target = target;
+void RecordPanelModel::setTarget(const CaptureTarget& target, const std::optional<QString>& name) {
+    s_.recorder.setTarget(target, name);
 }
 
 } // namespace vistrel

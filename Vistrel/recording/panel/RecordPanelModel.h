@@ -62,8 +62,12 @@ public:
 
     const std::vector<WindowPicker::Item>& windows() const { return windows_; }
     std::optional<std::uint32_t> selectedWindow() const { return selectedWindow_; }
-    // A window targets it; none ("Choose a window…") leaves the target as it is.
-    void chooseWindow(std::optional<std::uint32_t> id);
+    // A window targets it, named `name` or as the window list names it; none ("Choose a
+    // window…") leaves the target as it is.
+    void chooseWindow(std::optional<std::uint32_t> id, const std::optional<QString>& name = std::nullopt);
+    // Takes the mode and the choices from the recorder's target, which the HUD, the record panel
+    // and the Hub share; it follows every change of the target.
+    void followTarget();
     // Reads the window list again; `windowsChanged` follows.
     void refreshWindows();
     // For tests and for callers that listed the windows themselves.
@@ -119,7 +123,7 @@ signals:
 
 private:
     std::optional<std::uint32_t> mainDisplay() const;
-    void setTarget(const CaptureTarget& target);
+    void setTarget(const CaptureTarget& target, const std::optional<QString>& name = std::nullopt);
 
     Services s_;
     Mode mode_ = Mode::display;

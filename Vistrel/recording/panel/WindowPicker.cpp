@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -12,7 +13,23 @@
 namespace vistrel::WindowPicker {
 
 QString Item::label() const {
-    return title.isEmpty() ? app : app + QStringLiteral(" — ") + title;
+    return windowName(app, title);
+}
+
+QString windowName(const QString& app, const QString& title) {
+    QString shown = title.trimmed();
+    const QString name = app.trimmed();
+    if (!name.isEmpty() && shown.endsWith(name, Qt::CaseInsensitive)) {
+        QString rest = shown.chopped(name.size());
+        // Only a name set off by a dash is the application's own: "Docs - Chromium", not "MyChromium".
+        static const QRegularExpression dash(QStringLiteral("(^|\\s+)[-–—|·]\\s*$"));
+        const QRegularExpressionMatch match = dash.match(rest);
+        if (match.hasMatch())
+            shown = rest.left(match.capturedStart()).trimmed();
+        else if (rest.trimmed().isEmpty())
+            shown.clear();
+    }
+    return shown.isEmpty() ? app : app + QStringLiteral(" — ") + shown;
 }
 
 std::vector<Item> items(const std::vector<ScreenWindow>& windows, const std::optional<QString>& ownID) {

@@ -32,9 +32,13 @@ struct Item {
     QString bundleID; // empty without one
     bool operator==(const Item&) const = default;
 
-    // "App" or "App — Title", as the window chooser shows it.
+    // windowName() of the window, as the window chooser shows it.
     QString label() const;
 };
+
+// "App" or "App — Title". A title that already ends with the application's name after a dash
+// ("Docs - Chromium") is not made to repeat it: "Chromium — Docs".
+QString windowName(const QString& app, const QString& title);
 
 // Windows this small are toolbars and tooltips, not something to record.
 constexpr int kMinimumWidth = 120; // strictly wider

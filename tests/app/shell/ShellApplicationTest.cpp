@@ -134,7 +134,7 @@ TEST(ShellApplicationTest, TheMenusHoldTheCommandsWithTheirShortcuts) {
                          "&Vistrel: Check for Updates…, Settings… Ctrl+,, Quit Vistrel Ctrl+Q",
                          "&File: New Recording Ctrl+N, Record Now Ctrl+Shift+N, Run Script…",
                          "&Window: Show Tray Panel, Show Hub Ctrl+L",
-                         "&Help: Vistrel Help, Show Welcome Tour, Editor Tour, Open Sample Project",
+                         "&Help: Vistrel Help, Show Welcome Tour, Editor Tour, Open Sample Project, Report an Issue…",
                      }));
 }
 

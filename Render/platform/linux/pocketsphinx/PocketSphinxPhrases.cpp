@@ -49,14 +49,31 @@ std::shared_ptr<PhraseRecognizer> PhraseRecognizer::system(const QStringList& ph
     return PocketSphinxPhrases::make(phrases);
 }
 
+const QStringList& PocketSphinxPhrases::garbageSounds() {
+    static const QStringList sounds = QStringLiteral("AA AE AH AO AW AY B CH D DH EH ER EY F G HH IH IY JH K L M N NG "
+                                                     "OW OY P R S SH T TH UH UW V W Y Z ZH")
+                                          .split(u' ');
+    return sounds;
+}
+
+QString PocketSphinxPhrases::garbageWord(const QString& sound) {
+    // Letters only, and no English word.
+    return QStringLiteral("zzgarbage") + sound.toLower();
+}
+
 QByteArray PocketSphinxPhrases::grammar(const QStringList& phrases) {
-    return "#JSGF V1.0;\ngrammar phrases;\npublic <phrase> = " + phrases.join(QStringLiteral(" | ")).toUtf8() + ";\n";
+    QStringList garbage;
+    for (const QString& sound : garbageSounds())
+        garbage << QStringLiteral("/%1/ %2").arg(QLatin1String(kGarbageWeight), garbageWord(sound));
+    return "#JSGF V1.0;\ngrammar phrases;\npublic <phrase> = <command> | <garbage>+;\n<command> = " +
+           phrases.join(QStringLiteral(" | ")).toUtf8() + ";\n<garbage> = " + garbage.join(QStringLiteral(" | ")).toUtf8() +
+           ";\n";
 }
 
 std::shared_ptr<PocketSphinxPhrases> PocketSphinxPhrases::make(const QStringList& phrases, const QString& modelFolder) {
     if (phrases.isEmpty() || !std::all_of(phrases.begin(), phrases.end(), wellFormed)) return nullptr;
     if (!QFileInfo(acousticModel(modelFolder)).isDir() || !QFileInfo::exists(dictionary(modelFolder))) return nullptr;
-    return std::shared_ptr<PocketSphinxPhrases>(new PocketSphinxPhrases(modelFolder, grammar(phrases)));
+    return std::shared_ptr<PocketSphinxPhrases>(new PocketSphinxPhrases(modelFolder, phrases));
 }
 
 ps_decoder_t* PocketSphinxPhrases::decoder() {
@@ -69,7 +86,15 @@ ps_decoder_t* PocketSphinxPhrases::decoder() {
     if (!config) return nullptr;
     PocketSphinxSetup::Decoder made(ps_init(config));
     cmd_ln_free_r(config);
-    if (!made || !setGrammar(made.get(), grammar_) || ps_set_search(made.get(), "phrases") < 0) return nullptr;
+    if (!made) return nullptr;
+    // The garbage words join the dictionary before the grammar names them; the last one rebuilds it.
+    const QStringList& sounds = garbageSounds();
+    for (qsizetype i = 0; i < sounds.size(); ++i) {
+        const QByteArray word = garbageWord(sounds[i]).toLatin1();
+        const QByteArray sound = sounds[i].toLatin1();
+        if (ps_add_word(made.get(), word.constData(), sound.constData(), i + 1 == sounds.size()) < 0) return nullptr;
+    }
+    if (!setGrammar(made.get(), grammar_) || ps_set_search(made.get(), "phrases") < 0) return nullptr;
     decoder_ = std::move(made);
     return decoder_.get();
 }
@@ -86,7 +111,10 @@ std::optional<QString> PocketSphinxPhrases::recognize(std::span<const float> sam
     int32 score = 0;
     const char* heard = ps_get_hyp(decoding, &score);
     if (!heard || !*heard) return std::nullopt;
-    return QString::fromUtf8(heard).simplified();
+    // Garbage, or anything that is not wholly one of the phrases, is nothing heard.
+    const QString phrase = QString::fromUtf8(heard).simplified();
+    if (!phrases_.contains(phrase)) return std::nullopt;
+    return phrase;
 }
 
 } // namespace vistrel

@@ -127,6 +127,7 @@ std::vector<ScreenWindow> XcbScreenGrabber::windows() {
         window.appID = fact.instance;
         window.pid = fact.pid;
         window.frame = QRect(position->dst_x, position->dst_y, geometry->width, geometry->height);
+        window.opacity = fact.opacity;
         windows.push_back(window);
     }
     return windows;

@@ -9,7 +9,7 @@ namespace {
 constexpr std::uint32_t kLongestText = 4096; // in 32-bit units
 
 struct Cookies {
-    xcb_get_property_cookie_t netName, name, wmClass, pid, type, wmState;
+    xcb_get_property_cookie_t netName, name, wmClass, pid, type, wmState, opacity;
 };
 
 XcbReply<xcb_get_property_reply_t> reply(xcb_connection_t* connection, xcb_get_property_cookie_t cookie) {
@@ -49,6 +49,7 @@ std::vector<XcbWindowFacts> XcbWindowFacts::read(XcbConnection& connection, cons
     const xcb_atom_t dock = connection.atom("_NET_WM_WINDOW_TYPE_DOCK");
     const xcb_atom_t notification = connection.atom("_NET_WM_WINDOW_TYPE_NOTIFICATION");
     const xcb_atom_t normal = connection.atom("_NET_WM_WINDOW_TYPE_NORMAL");
+    const xcb_atom_t opacityAtom = connection.atom("_NET_WM_WINDOW_OPACITY");
 
     std::vector<Cookies> cookies;
     cookies.reserve(windows.size());
@@ -58,7 +59,8 @@ std::vector<XcbWindowFacts> XcbWindowFacts::read(XcbConnection& connection, cons
                            xcb_get_property(c, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, kLongestText),
                            xcb_get_property(c, 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1),
                            xcb_get_property(c, 0, window, typeAtom, XCB_ATOM_ATOM, 0, 32),
-                           xcb_get_property(c, 0, window, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 1)});
+                           xcb_get_property(c, 0, window, wmState, XCB_GET_PROPERTY_TYPE_ANY, 0, 1),
+                           xcb_get_property(c, 0, window, opacityAtom, XCB_ATOM_CARDINAL, 0, 1)});
 
     std::vector<XcbWindowFacts> facts(windows.size());
     for (std::size_t i = 0; i < windows.size(); ++i) {
@@ -82,6 +84,9 @@ std::vector<XcbWindowFacts> XcbWindowFacts::read(XcbConnection& connection, cons
             break;
         }
         fact.hasWmState = reply(c, cookies[i].wmState) != nullptr;
+        // 0xFFFFFFFF is fully opaque.
+        if (const std::vector<std::uint32_t> opacity = cardinals(reply(c, cookies[i].opacity).get()); !opacity.empty())
+            fact.opacity = double(opacity.front()) / 0xFFFFFFFFu;
     }
     return facts;
 }

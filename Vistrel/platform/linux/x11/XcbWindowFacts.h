@@ -1,8 +1,8 @@
 #pragma once
 
 // What the window properties say about a set of windows, read with one round trip: the title
-// (_NET_WM_NAME, else WM_NAME), WM_CLASS, _NET_WM_PID, _NET_WM_WINDOW_TYPE and whether the window
-// manager marked it as a client (WM_STATE).
+// (_NET_WM_NAME, else WM_NAME), WM_CLASS, _NET_WM_PID, _NET_WM_WINDOW_TYPE, the opacity it asks for
+// (_NET_WM_WINDOW_OPACITY) and whether the window manager marked it as a client (WM_STATE).
 
 #include "Vistrel/platform/linux/x11/XcbConnection.h"
 
@@ -23,6 +23,7 @@ struct XcbWindowFacts {
     Type type = Type::other;
     bool hasType = false;
     bool hasWmState = false;
+    double opacity = 1; // 0…1
 
     // A window with no properties at all (a window manager's frame, an input-only helper).
     bool describesClient() const { return hasWmState || !instance.isEmpty() || !className.isEmpty(); }

@@ -36,9 +36,10 @@ TEST_F(GIFAppRigTest, AnAreaRecordedForFiveSecondsBecomesAGIFOnTheClipboardAndIn
     SyntheticInput input(rig.display());
     ASSERT_TRUE(hudtest::summonHUD(rig)) << "the show-HUD hot key never brought the console up";
 
-    // The main menu: past the look's submenu to the GIF entry.
+    // The main menu: past the look's submenu and the camera switch to the GIF entry.
     input.keys({kComma});
     QThread::msleep(800);
+    input.keys({kDown});
     input.keys({kDown});
     input.keys({kDown});
     input.keys({kReturn});

@@ -2,6 +2,7 @@
 // what a cancelled lock leaves, the labels and the storage estimate, mute and unmute, the key
 // table, the menus' entries, the lockable windows, the pre-flight rules and the pill's clock.
 
+#include "Vistrel/recording/RecordingDefaults.h"
 #include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDCameraPreview.h"
 #include "Vistrel/recording/hud/HUDMenus.h"
@@ -11,6 +12,7 @@
 #include "Vistrel/recording/hud/RecordingPill.h"
 #include "Vistrel/recording/hud/TargetLock.h"
 #include "Vistrel/recording/hud/VoiceCommands.h"
+#include "Vistrel/shell/LateRecordingDefaults.h"
 
 #include "tests/app/recording/hud/HUDFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
@@ -141,6 +143,76 @@ TEST_F(HUDModelTest, UnmutingReturnsToTheLastMicrophoneOrTheDefaultOnceItIsGone)
     EXPECT_EQ(model.micLabel(), QStringLiteral("Microphone"));
 }
 
+// Every choice in the console is stored as it is made, so quitting before the next take keeps it;
+// and the default microphone, found a moment after launch, never undoes a choice made before.
+TEST_F(HUDModelTest, EachChoiceIsStoredAsItIsMadeAndTheLateDefaultMicrophoneNeverUndoesOne) {
+    const auto stored = std::make_shared<InMemorySettingsSuite>();
+    std::shared_ptr<LateRecordingDefaults> late;
+    const auto launch = [&] {
+        late = std::make_shared<LateRecordingDefaults>(
+            LateRecordingDefaults::Lookups{[] { return std::optional<QString>(QStringLiteral("mic-1")); }, {}});
+        late->wantMicrophone();
+        RecordingController::Environment env;
+        env.freeDiskSpace = [] { return std::nullopt; };
+        env.saveOptions = [stored](const CaptureOptions& options, int countdown) {
+            RecordingDefaults::write(*stored, options, countdown);
+        };
+        env.settleOptions = [late](CaptureOptions& options) { late->applyTo(options); };
+        recorder = std::make_unique<RecordingController>(std::move(env));
+        recorder->options.target = CaptureTarget::display(7);
+        recorder->presetID = QStringLiteral("builtin.tutorial");
+    };
+    // What the next launch reads.
+    const auto relaunched = [&] {
+        return RecordingDefaults::read(*stored, 7, [] { return std::optional<QString>(QStringLiteral("mic-1")); },
+                                       RecordingWriter::VideoCodec::h264)
+            .options;
+    };
+
+    // Muted in the first seconds (the default look had chosen the default microphone), then the
+    // late lookup answers: the take records no narration, now and after a relaunch.
+    launch();
+    recorder->options.microphoneID = QStringLiteral("mic-1");
+    {
+        HUDModel model(modelServices());
+        model.startObserving();
+        model.toggleMute();
+        late->applyTo(recorder->options); // the pool's answer
+        EXPECT_FALSE(recorder->options.microphoneID) << "muted is a choice, not “none yet”";
+        EXPECT_EQ(model.micLabel(), QStringLiteral("Muted"));
+        EXPECT_FALSE(relaunched().microphoneID);
+    }
+
+    // A first choice of something else stores the default microphone with it, not "no microphone".
+    launch();
+    {
+        HUDModel model(modelServices());
+        model.startObserving();
+        model.toggleSystemAudio();
+        EXPECT_EQ(recorder->options.microphoneID, QStringLiteral("mic-1"));
+        EXPECT_EQ(relaunched().microphoneID, QStringLiteral("mic-1"));
+    }
+
+    HUDModel model(modelServices());
+    model.startObserving();
+    const std::pair<const char*, std::function<void()>> choices[] = {
+        {"system audio", [&] { model.toggleSystemAudio(); }},
+        {"microphone", [&] { model.chooseMicrophone(QStringLiteral("mic-2")); }},
+        {"mute", [&] { model.toggleMute(); }},
+        {"camera", [&] { model.chooseCamera(QStringLiteral("cam-1")); }},
+        {"camera off", [&] { model.chooseCamera(std::nullopt); }},
+        {"preset", [&] { model.applyPreset(presetList.back()); }},
+    };
+    for (const auto& [name, choose] : choices) {
+        choose();
+        const CaptureOptions read = relaunched();
+        EXPECT_EQ(read.systemAudio, recorder->options.systemAudio) << name;
+        EXPECT_EQ(read.microphoneID, recorder->options.microphoneID) << name;
+        EXPECT_EQ(read.cameraID, recorder->options.cameraID) << name;
+    }
+    EXPECT_EQ(settings->text(HUDModel::lastCameraKey), QStringLiteral("cam-1")) << "Camera off keeps the camera";
+}
+
 TEST_F(HUDModelTest, TheConsoleKeysActOnlyWhereTheyMean) {
     HUDController hud({.model = lockingServices()});
     hud.show();
@@ -263,8 +335,8 @@ TEST_F(HUDModelTest, TheMenusOfferTheDevicesAndPresetsAsTheyAre) {
     QStringList titles;
     for (const HUDMenuEntry& entry : presets) titles << entry.title;
     EXPECT_EQ(titles, (QStringList{QStringLiteral("LOOK FOR NEXT RECORDING"), QStringLiteral("BUILT-IN"),
-                                   QStringLiteral("Tutorial"), QStringLiteral("YOUR PRESETS"), QStringLiteral("Mine"),
-                                   QString(), QStringLiteral("Manage presets…")}));
+                                   QStringLiteral("Tutorial — default"), QStringLiteral("YOUR PRESETS"),
+                                   QStringLiteral("Mine"), QString(), QStringLiteral("Manage presets…")}));
     EXPECT_EQ(presets[2].checked, true);
     presets[4].handler();
     EXPECT_EQ(recorder->presetID, QStringLiteral("mine"));
@@ -284,10 +356,30 @@ TEST_F(HUDModelTest, TheMenusOfferTheDevicesAndPresetsAsTheyAre) {
     voice.setEnabled(true);
     BootChirp chirp(settings, {});
     int gifs = 0;
-    const std::vector<HUDMenuEntry> main =
-        HUDMenus::main(model, {.recordGIF = [&gifs] { ++gifs; }, .voice = &voice, .chirp = &chirp});
+    int reports = 0;
+    const auto mainMenu = [&] {
+        return HUDMenus::main(model, {.recordGIF = [&gifs] { ++gifs; },
+                                      .reportIssue = [&reports] { ++reports; },
+                                      .voice = &voice,
+                                      .chirp = &chirp});
+    };
+    const std::vector<HUDMenuEntry> main = mainMenu();
     QStringList titles2;
     for (const HUDMenuEntry& entry : main) titles2 << entry.title;
+    EXPECT_EQ(main[1].title, QStringLiteral("Mine")) << "the submenu names the current preset";
+    const qsizetype report = titles2.indexOf(QStringLiteral("Report an Issue…"));
+    ASSERT_GT(report, titles2.indexOf(QStringLiteral("APP")));
+    main[std::size_t(report)].handler();
+    EXPECT_EQ(reports, 1);
+    // A fresh installation brings the last camera back; the entry turns that off and on.
+    const qsizetype camera = titles2.indexOf(QStringLiteral("Use my last camera at launch"));
+    ASSERT_GT(camera, titles2.indexOf(QStringLiteral("CAPTURE")));
+    EXPECT_EQ(main[std::size_t(camera)].checked, true);
+    main[std::size_t(camera)].handler();
+    EXPECT_EQ(settings->text(HUDModel::restoreCameraKey), QStringLiteral("false"));
+    EXPECT_EQ(mainMenu()[std::size_t(camera)].checked, false);
+    settings->setText(HUDModel::restoreCameraKey, QStringLiteral("yes")); // not a Boolean: on
+    EXPECT_EQ(mainMenu()[std::size_t(camera)].checked, true);
     const qsizetype gif = titles2.indexOf(QStringLiteral("Record a GIF of an area…"));
     ASSERT_GE(gif, 0);
     main[std::size_t(gif)].handler();
@@ -318,6 +410,21 @@ TEST(TargetLockTest, OnlyOtherApplicationsLargeWindowsCanBeLockedAndTheFrontOneW
         window(4, "bar", QRect(0, 0, 300, 80)),         // too short
         window(5, "alpha", QRect(50, 50, 900, 700)),    // behind
     };
+    // Windows drawn invisible are not lockable (nor do they hide the window behind them).
+    std::vector<ScreenWindow> withInvisible = windows;
+    for (const double opacity : {0.0, 0.05}) {
+        ScreenWindow ghost = window(6, "ghost", QRect(0, 0, 1920, 1080));
+        ghost.opacity = opacity;
+        withInvisible.insert(withInvisible.begin(), ghost);
+    }
+    ScreenWindow faint = window(8, "faint", QRect(1000, 900, 300, 150));
+    faint.opacity = 0.06;
+    withInvisible.push_back(faint);
+    const std::vector<TargetLock::Target> visible = TargetLock::targets(withInvisible, QStringLiteral("own"));
+    ASSERT_EQ(visible.size(), 3u);
+    EXPECT_EQ(TargetLock::hovered(visible, QPoint(200, 200))->id, 1u);
+    EXPECT_EQ(visible[2].id, 8u) << "faint, but visible";
+
     const std::vector<TargetLock::Target> targets = TargetLock::targets(windows, QStringLiteral("own"));
     ASSERT_EQ(targets.size(), 2u);
     EXPECT_EQ(targets[0].id, 1u) << "stacking order, not the record panel's alphabetical one";

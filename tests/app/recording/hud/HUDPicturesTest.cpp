@@ -1,9 +1,13 @@
-// Pictures of the console at rest and with failing pre-flight checks, and what a fix does: a
-// check that probing again cannot mend says what to do instead of the key legend.
+// Pictures of the console at rest, with its header's buttons, its menus and a long microphone
+// name, and with failing pre-flight checks, and what a fix does: a check that probing again
+// cannot mend says what to do instead of the key legend, in full.
 
 #include "Vistrel/platform/testing/FakeCaptureDevices.h"
 #include "Vistrel/recording/hud/HUDBootSweep.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/recording/hud/HUDButton.h"
 #include "Vistrel/recording/hud/HUDCard.h"
+#include "Vistrel/recording/hud/HUDMenus.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDView.h"
 #include "Vistrel/recording/hud/PreflightChecks.h"
@@ -18,6 +22,9 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QMenu>
 #include <QPainter>
 
 #include <gtest/gtest.h>
@@ -84,6 +91,61 @@ TEST_F(HUDPicturesTest, TheConsoleAtRest) {
     EXPECT_FALSE(view.bootSweep()->isVisible());
 }
 
+// The header's buttons, a microphone with a long name on its card and in its menu, the main menu
+// and the look menu with the default preset marked.
+TEST_F(HUDPicturesTest, TheHeaderTheMenusAndALongMicrophoneName) {
+    devices.microphones.push_back(
+        {QStringLiteral("alsa_input.virtual"), QStringLiteral("Virtual_Microphone (Null Output, USB Audio Device)")});
+    recorder->options.microphoneID = QStringLiteral("alsa_input.virtual");
+    int gifs = 0;
+    HUDController hud({.model = modelServices(),
+                       .shortcutLabel = [](HotKeys::Action) { return QStringLiteral("Ctrl+Alt+Super+T"); },
+                       .openSettings = [] {},
+                       .captureText = [] {},
+                       .recordGIF = [&gifs] { ++gifs; },
+                       .reportIssue = [] {}});
+    hud.show();
+    HUDView& view = *hud.panel()->view();
+    HUDButton* gif = view.recordGIFButton();
+    ASSERT_TRUE(gif);
+    EXPECT_EQ(gif->toolTip(), QStringLiteral("Record GIF (area, up to 30 s)"));
+    EXPECT_EQ(gif->objectName(), QStringLiteral("hud.recordGIF"));
+    letTheDialSettle();
+    for (const auto& [name, theme] : hudtest::reviewThemes())
+        hudtest::savePicture(view, QStringLiteral("hud-header-long-mic-") + name, theme);
+
+    const auto picture = [](const std::vector<HUDMenuEntry>& entries, const QString& name) {
+        std::unique_ptr<QMenu> menu(HUDMenu::build(entries));
+        menu->ensurePolished();
+        menu->adjustSize();
+        for (const auto& [themeName, theme] : hudtest::reviewThemes())
+            hudtest::savePicture(*menu, name + themeName, theme);
+        QStringList titles;
+        const QFontMetrics metrics(menu->font());
+        for (const QAction* action : menu->actions()) {
+            titles << action->text();
+            // A section header is never cut by the menu's edge.
+            if (action->isSeparator() && !action->text().isEmpty())
+                EXPECT_GT(menu->width(), metrics.horizontalAdvance(action->text())) << action->text().toStdString();
+        }
+        return titles;
+    };
+    const QStringList microphones = picture(HUDMenus::microphone(hud.model()), QStringLiteral("hud-menu-mic-"));
+    EXPECT_TRUE(microphones.contains(QStringLiteral("Virtual_Microphone (Null Output, USB Audio Device)")));
+    const QStringList looks = picture(HUDMenus::presets(hud.model(), [] {}), QStringLiteral("hud-menu-look-"));
+    EXPECT_TRUE(looks.contains(QStringLiteral("Tutorial — default"))) << looks.join(u',').toStdString();
+    const QStringList main =
+        picture(HUDMenus::main(hud.model(), {.openSettings = [] {}, .recordGIF = [] {}, .reportIssue = [] {}}),
+                QStringLiteral("hud-menu-main-"));
+    EXPECT_TRUE(main.contains(QStringLiteral("Use my last camera at launch")));
+    EXPECT_TRUE(main.contains(QStringLiteral("Report an Issue…")));
+
+    // The GIF button makes way for the area selection; during a take it is off.
+    gif->click();
+    EXPECT_EQ(gifs, 1);
+    EXPECT_FALSE(hud.isShown());
+}
+
 TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
     probes->granted[PermissionKind::screen] = false;
     permissions.refresh();
@@ -117,6 +179,18 @@ TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
     view.checks()->fix(Preflight::Item::camera);
     letTheDialSettle();
     EXPECT_EQ(view.checks()->adviceText(), Preflight::advice(Preflight::Item::camera));
+    view.checks()->fix(Preflight::Item::screen);
+    EXPECT_EQ(view.checks()->adviceText(), Preflight::advice(Preflight::Item::screen));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    // The advice is read whole: it wraps in the room under the checks, inside the console.
+    const VLabel* advice = view.findChild<VLabel*>(QStringLiteral("hud.advice"));
+    ASSERT_TRUE(advice);
+    ASSERT_TRUE(advice->isVisible());
+    const QFontMetricsF metrics(advice->currentFont());
+    ASSERT_GT(metrics.horizontalAdvance(advice->text()), advice->width()) << "an advice longer than one line";
+    EXPECT_GE(advice->height(), advice->heightForWidth(advice->width()));
+    EXPECT_LE(advice->geometry().bottom(), view.height() - 10) << "within the console's frame";
     for (const auto& [name, theme] : hudtest::reviewThemes())
         hudtest::savePicture(view, QStringLiteral("hud-preflight-failure-") + name, theme);
 

@@ -33,6 +33,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace vistrel {
 namespace {
 
@@ -52,6 +54,10 @@ class HUDRigTest : public storetest::StoreTest {};
 TEST_F(HUDRigTest, TheHotKeyOpensTheHUDALockedWindowIsRecordedAndThePillRunsTheTake) {
     DesktopRig rig(DesktopRig::Options{.sound = false});
     PatternWindow helper(rig.display(), {.frame = QRect(200, 150, 640, 360), .title = QStringLiteral("Pattern")});
+    PatternWindow ghost(rig.display(), {.frame = QRect(900, 600, 400, 300),
+                                        .title = QStringLiteral("Ghost"),
+                                        .className = QStringLiteral("RigGhost"),
+                                        .opacity = 0.0});
     OwnWindows ownWindows;
     AppBackends backends(ownWindows, rig.display());
     const DisplayScreens::DisplayList displays = [&backends] { return backends.grabber().displays(); };
@@ -99,6 +105,9 @@ TEST_F(HUDRigTest, TheHotKeyOpensTheHUDALockedWindowIsRecordedAndThePillRunsTheT
     ASSERT_TRUE(waitUntil([&] { return layer->lock().current().has_value(); }, 2000))
         << "no reticle on the pattern window";
     EXPECT_EQ(layer->lock().current()->id, helper.id());
+    EXPECT_FALSE(std::any_of(layer->lock().lockable().begin(), layer->lock().lockable().end(),
+                             [&](const TargetLock::Target& target) { return target.id == ghost.id(); }))
+        << "a window drawn invisible is no target";
     for (const auto& [name, theme] : hudtest::reviewThemes())
         hudtest::savePicture(*layer, QStringLiteral("hud-picking-") + name, theme);
     QMouseEvent click(QEvent::MouseButtonPress, QPointF(520, 330) - layer->geometry().topLeft(), QPointF(520, 330),

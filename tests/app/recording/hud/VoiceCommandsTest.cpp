@@ -1,6 +1,7 @@
 // What the voice commands hear and do: the rules that turn a transcript into a command, the
 // 1.5 s between commands, the cutting of microphone sound into short utterances (narration is
-// left out), the phrase recogniser on spoken commands, and the switch outside English.
+// left out), the phrase recogniser on spoken commands and on words that are none, and the switch
+// outside English.
 
 #include "Vistrel/recording/hud/UtteranceCutter.h"
 #include "Vistrel/recording/hud/VoiceCommands.h"
@@ -96,6 +97,16 @@ TEST(UtteranceCutterTest, ASoundOnItsOwnIsCutOutButNarrationIsLeftOut) {
     EXPECT_NEAR(seconds, 0.8 + 2 * 0.2, 0.1) << "the word with its margins";
 }
 
+// A phrase as the utterance cutter hands it over: with a fifth of a second of quiet on each side.
+std::vector<float> utterance(const char* text) {
+    std::vector<float> spoken = hudtest::spokenPhrase(QString::fromUtf8(text));
+    if (spoken.empty()) return spoken;
+    std::vector<float> cut(3200, 0.0f);
+    cut.insert(cut.end(), spoken.begin(), spoken.end());
+    cut.insert(cut.end(), 3200, 0.0f);
+    return cut;
+}
+
 TEST(PhraseRecognizerTest, SpokenCommandsAreHeardAsTheirPhrases) {
     const std::shared_ptr<PhraseRecognizer> recognizer = PhraseRecognizer::system(VoiceCommands::phrases());
     ASSERT_TRUE(recognizer) << "the English speech model is missing";
@@ -104,11 +115,29 @@ TEST(PhraseRecognizerTest, SpokenCommandsAreHeardAsTheirPhrases) {
         ASSERT_FALSE(spoken.empty());
         EXPECT_EQ(recognizer->recognize(spoken).value_or(QString()), QString::fromUtf8(phrase));
     }
+    for (const char* phrase : {"start recording", "start the recording", "stop recording", "stop the recording",
+                               "pause", "resume"})
+        EXPECT_EQ(recognizer->recognize(utterance(phrase)).value_or(QString()), QString::fromUtf8(phrase))
+            << "with the cutter's margins";
     EXPECT_FALSE(PhraseRecognizer::system({QStringLiteral("Stop!")})) << "phrases are lower-case words";
     const std::shared_ptr<PhraseRecognizer> unknown = PhraseRecognizer::system({QStringLiteral("zzqxv recording")});
     ASSERT_TRUE(unknown);
     EXPECT_FALSE(unknown->recognize(hudtest::spokenPhrase(QStringLiteral("stop recording"))))
         << "a word without a pronunciation hears nothing";
+}
+
+// Talking over a take is not a command: words that are none of the phrases are heard as nothing,
+// rather than as the phrase nearest to them ("next slide" as pause, "yes" as resume).
+TEST(PhraseRecognizerTest, WhatIsNoCommandIsHeardAsNothing) {
+    const std::shared_ptr<PhraseRecognizer> recognizer = PhraseRecognizer::system(VoiceCommands::phrases());
+    ASSERT_TRUE(recognizer) << "the English speech model is missing";
+    for (const char* said : {"next slide", "yes", "let me show you", "okay", "no", "thank you", "and now we click save",
+                             "this is the dashboard", "perfect", "good morning", "as you can see", "hello", "now"}) {
+        const std::vector<float> spoken = utterance(said);
+        ASSERT_FALSE(spoken.empty());
+        const std::optional<QString> heard = recognizer->recognize(spoken);
+        EXPECT_FALSE(heard) << "“" << said << "” was heard as " << heard.value_or(QString()).toStdString();
+    }
 }
 
 } // namespace

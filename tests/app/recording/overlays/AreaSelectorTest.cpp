@@ -1,7 +1,8 @@
 // Dragging out an area on the selection layers (offscreen, with synthesised mouse events): the
 // answer is in desktop coordinates and clipped to the screen, small drags and clicks change
-// nothing and leave the layers up, Escape answers nothing and takes every layer away; and only
-// one overlay (a selection or the target lock) is ever up.
+// nothing and leave the layers up, Escape answers nothing and takes every layer away; only one
+// overlay (a selection or the target lock) is ever up; and without a compositor the target lock
+// shows the desktop dimmed.
 
 #include "Vistrel/platform/testing/FakeDesktopCompositing.h"
 #include "Vistrel/recording/hud/TargetLock.h"
@@ -14,7 +15,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPalette>
+#include <QPointer>
 #include <QScreen>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -128,6 +132,39 @@ TEST_F(AreaSelectorTest, ANewOverlayCancelsTheOneUpBeforeItSoOnlyOneIsEverOnScre
     EXPECT_EQ(answers, 2);
     EXPECT_TRUE(last);
     EXPECT_EQ(OverlaySession::current(), nullptr);
+}
+
+// Where no compositor can show the desktop through a translucent layer (its clear pixels come out
+// black), the target lock draws a picture of the screen under its dim: the desktop shows dimmed.
+TEST_F(AreaSelectorTest, WithoutACompositorTheLockDimsAPictureOfTheDesktopRatherThanBlackingItOut) {
+    const QColor wallpaper(0x30, 0x80, 0xc0);
+    QWidget desktop;
+    desktop.setGeometry(geometry);
+    desktop.setAutoFillBackground(true);
+    QPalette colours = desktop.palette();
+    colours.setColor(QPalette::Window, wallpaper);
+    desktop.setPalette(colours);
+    desktop.show();
+    settle();
+
+    const auto seen = [&](bool composites) {
+        compositing.compositing = composites;
+        QPointer<TargetLock> lock(TargetLock::pick({}, QStringLiteral("Click a window"), [](auto) {}, &compositing));
+        EXPECT_FALSE(lock->layers().empty());
+        QWidget& layer = *lock->layers().front();
+        // As the screen shows the layer without a compositor: over black.
+        QImage shown(layer.size(), QImage::Format_ARGB32_Premultiplied);
+        shown.fill(Qt::black);
+        layer.render(&shown, {}, {}, QWidget::DrawChildren);
+        lock->cancel();
+        settle();
+        return shown.pixelColor(shown.rect().center() + QPoint(0, 200)); // below the banner
+    };
+    const QColor dimmed = seen(false);
+    EXPECT_NEAR(dimmed.red(), wallpaper.red() * (255 - 56) / 255, 3) << dimmed.name().toStdString();
+    EXPECT_NEAR(dimmed.green(), wallpaper.green() * (255 - 56) / 255, 3);
+    EXPECT_NEAR(dimmed.blue(), wallpaper.blue() * (255 - 56) / 255, 3);
+    EXPECT_EQ(seen(true), QColor(Qt::black)) << "with a compositor the desktop shows through the layer itself";
 }
 
 } // namespace

@@ -1,15 +1,24 @@
 // Pictures of the take's furniture in dark and light themes for review, written under the build
 // folder (overlay-screenshots): the countdown badge, the control bar recording, paused and
-// saving, the camera bubble and the area selection with a rectangle dragged out.
+// saving, the pill with its notes, the camera bubble and the area selection with a rectangle
+// dragged out.
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/recording/overlays/AreaSelectionView.h"
 #include "Vistrel/recording/overlays/CameraBubbleView.h"
 #include "Vistrel/recording/overlays/CountdownView.h"
+#include "Vistrel/recording/hud/HUDButton.h"
+#include "Vistrel/recording/hud/RecordingPill.h"
 #include "Vistrel/recording/overlays/RecordingControlBar.h"
+#include "Vistrel/recording/scripts/ControllerScriptRecorder.h"
+#include "Vistrel/recording/scripts/ScriptRunner.h"
 
+#include "Vistrel/platform/testing/FakeAccessibleTree.h"
+#include "Vistrel/platform/testing/FakeApplicationLauncher.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
+#include "Vistrel/platform/testing/FakeScreenGrabber.h"
+#include "Vistrel/platform/testing/FakeSyntheticEvents.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/recording/FakeScreenSource.h"
 #include "tests/core/project/StoreTestEnvironment.h"
@@ -21,6 +30,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -254,6 +264,62 @@ TEST_F(ControlBarPicturesTest, TheBarAndTheFinishedTakeSayWhenTheTakeCannotKeepU
     ASSERT_TRUE(waitUntil([&] { return recorder.state().phase == Phase::idle; }));
     ASSERT_FALSE(notices.isEmpty());
     EXPECT_TRUE(notices.last().contains("Vistrel couldn't keep up: ")) << notices.join("\n").toStdString();
+}
+
+// The pill, which runs takes by default, says what the classic bar says below its row: that the
+// take cannot keep up, and which script drives it, with STOP SCRIPT, which stops the script and
+// discards its take.
+TEST_F(ControlBarPicturesTest, ThePillSaysWhenTheTakeCannotKeepUpAndStopsTheScriptThatDrivesIt) {
+    RecordingController::Environment env;
+    env.makeScreenSource = [](const CaptureTarget&, RecordingWriter& writer, RecordingClock& clock) {
+        test::FakeScreenSource::Script slow;
+        slow.framesPerSecond = 15;
+        return std::make_unique<test::FakeScreenSource>(slow, writer, clock);
+    };
+    env.freeDiskSpace = [] { return std::nullopt; };
+    env.tickInterval = std::chrono::milliseconds(50);
+    RecordingController recorder(std::move(env));
+    recorder.options.codec = RecordingWriter::VideoCodec::hevc;
+    recorder.options.frameRate = 60;
+    recorder.options.systemAudio = false;
+    FakeScreenGrabber grabber;
+    grabber.connected = {{7, QStringLiteral("HDMI-1"), QRect(0, 0, 1920, 1080), true}};
+    ControllerScriptRecorder scriptRecorder(recorder, grabber, nullptr);
+    FakeApplicationLauncher launcher;
+    FakeSyntheticEvents events;
+    FakeAccessibleTree tree;
+    QStringList notices;
+    ScriptRunner scripts({&scriptRecorder, &launcher, &events, &tree,
+                          [&notices](const QString& text) { notices << text; }});
+    RecordingScript script;
+    script.name = QStringLiteral("Billing tour");
+    script.padding = 0;
+    script.steps = {RecordingScript::Step::wait(60)};
+
+    RecordingPill pill(recorder, [](HotKeys::Action) { return QStringLiteral("—"); }, &scripts);
+    pill.setAttribute(Qt::WA_TranslucentBackground); // as in its panel
+    QSignalSpy grew(&pill, &RecordingPill::notesChanged);
+    EXPECT_FALSE(pill.showsNotes());
+    EXPECT_EQ(pill.height(), RecordingPill::kSize.height());
+    scripts.run(script);
+    ASSERT_TRUE(waitUntil([&] { return recorder.keepUpWarning().has_value() && scripts.running().has_value(); }));
+    EXPECT_TRUE(pill.showsNotes());
+    EXPECT_TRUE(pill.warningText().startsWith("Vistrel couldn't keep up: ")) << pill.warningText().toStdString();
+    ASSERT_TRUE(pill.stopScriptButton()->isVisibleTo(&pill));
+    EXPECT_EQ(pill.stopScriptButton()->accessibleName(), QStringLiteral("Stop script"));
+    EXPECT_GT(pill.height(), RecordingPill::kSize.height() + 40) << "room for the warning and the script";
+    EXPECT_EQ(pill.width(), RecordingPill::kSize.width());
+    EXPECT_GE(grew.size(), 1) << "the panel follows the pill's height";
+    for (const NamedTheme& named : themes()) {
+        ThemeContext::fix(&pill, named.theme);
+        QCoreApplication::processEvents();
+        save(onDesktop(pill, 20), QStringLiteral("pill-keep-up-warning-script-%1").arg(named.name));
+    }
+
+    pill.stopScriptButton()->click();
+    ASSERT_TRUE(waitUntil([&] { return !scripts.isBusy() && recorder.state().phase == Phase::idle; }));
+    EXPECT_FALSE(recorder.package()) << "the script's take is discarded";
+    EXPECT_EQ(notices, QStringList{QStringLiteral("Script “Billing tour” stopped: The script was stopped.")});
 }
 
 } // namespace

@@ -1,6 +1,6 @@
-// The window list a take can record: which windows it keeps and in which order, finding one by an
-// application's name or identifier, the resize choices' sizes, and resizing only the window that
-// still has the listed title.
+// The window list a take can record: which windows it keeps and in which order, how a window is
+// named, finding one by an application's name or identifier, the resize choices' sizes, and
+// resizing only the window that still has the listed title.
 
 #include "Vistrel/recording/panel/WindowPicker.h"
 
@@ -65,6 +65,27 @@ TEST(WindowPickerTest, FindsTheFirstWindowByNameOrExactIdentifier) {
     EXPECT_EQ(WindowPicker::find(items, QStringLiteral("org.notes")), 3u);
     EXPECT_EQ(WindowPicker::find(items, QStringLiteral("org.note")), std::nullopt);
     EXPECT_EQ(WindowPicker::find({}, QStringLiteral("mail")), std::nullopt);
+}
+
+TEST(WindowPickerTest, AWindowIsNamedByItsAppAndATitleThatDoesNotRepeatIt) {
+    const struct {
+        const char* app;
+        const char* title;
+        const char* name;
+    } cases[] = {
+        {"Chromium", "Billing - Chromium", "Chromium — Billing"},
+        {"Firefox", "Docs — Mozilla Firefox", "Firefox — Docs — Mozilla Firefox"}, // another name
+        {"Chromium", "Billing – chromium", "Chromium — Billing"},
+        {"Code", "main.cpp | Code", "Code — main.cpp"},
+        {"Chromium", "Chromium", "Chromium"},
+        {"Code", "MyCode", "Code — MyCode"}, // not set off by a dash
+        {"Terminal", "", "Terminal"},
+        {"Terminal", " - Terminal", "Terminal"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WindowPicker::windowName(QString::fromUtf8(c.app), QString::fromUtf8(c.title)),
+                  QString::fromUtf8(c.name))
+            << c.title;
 }
 
 TEST(WindowPickerTest, ResizeChoicesGiveTheirSizes) {
