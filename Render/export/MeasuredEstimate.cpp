@@ -21,17 +21,28 @@ namespace vistrel::Exporter {
 
 namespace {
 
-constexpr int kSpansInAShortEdit = 4;
+// Up to this long an edit is measured whole: its estimate is what its export gives.
+constexpr double kWholeEditSeconds = 15;
+// A longer edit is sampled over about this share of its length, in 3 or more spans after its start.
+constexpr double kSampledShare = 0.2;
+constexpr std::int64_t kFewestSpans = 3;
 
 } // namespace
 
-std::vector<ExportSpan> estimateSpans(std::int64_t frames, int fps) {
+std::vector<ExportSpan> estimateSpans(std::int64_t frames, int fps, SpanKind kind) {
     if (frames <= 0 || fps <= 0) return {};
-    const std::int64_t span = std::max<std::int64_t>(1, std::llround(kEstimateSpanSeconds * fps));
-    if (frames <= kSpansInAShortEdit * span) return {{0, frames}};
+    if (frames <= std::llround(kWholeEditSeconds * fps)) return {{0, frames}};
+    const bool movie = kind == SpanKind::movie;
+    const std::int64_t span =
+        std::max<std::int64_t>(1, std::llround((movie ? kEstimateSpanSeconds : kGIFSpanSeconds) * fps));
+    const std::int64_t most = movie ? kMostMovieSpans : kMostGIFSpans;
     std::vector<ExportSpan> spans{{0, span}};
-    for (const int third : {1, 2}) {
-        const std::int64_t centre = frames * third / 3;
+    // One span at the middle of each equal part of the rest, so every part of the edit is weighed.
+    const std::int64_t rest = frames - span;
+    const std::int64_t count =
+        std::clamp<std::int64_t>(std::llround(kSampledShare * double(frames) / double(span)), kFewestSpans, most);
+    for (std::int64_t i = 0; i < count; ++i) {
+        const std::int64_t centre = span + rest * (2 * i + 1) / (2 * count);
         spans.push_back({std::clamp<std::int64_t>(centre - span / 2, span, frames - span), span});
     }
     return spans;
@@ -40,20 +51,21 @@ std::vector<ExportSpan> estimateSpans(std::int64_t frames, int fps) {
 ExportEstimate scaleSamples(const std::vector<SpanSample>& samples, std::int64_t frames, std::int64_t upperBound) {
     if (samples.empty() || frames <= 0) return {};
     const SpanSample& first = samples.front();
-    double bytes = double(first.bytes);
-    double seconds = first.seconds;
+    // Without other samples the first one stands for the rest.
+    const auto begin = samples.size() > 1 ? samples.begin() + 1 : samples.begin();
     std::int64_t restFrames = 0;
     double restBytes = 0, restSeconds = 0;
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        restFrames += samples[i].frames;
-        restBytes += double(samples[i].bytes);
-        restSeconds += samples[i].seconds;
+    for (auto sample = begin; sample != samples.end(); ++sample) {
+        restFrames += sample->frames;
+        restBytes += double(sample->bytes);
+        // A span's start-up (building, seeking, the encoder's first pictures) comes once in an
+        // export: the rest goes at the pace its frames were encoded at.
+        restSeconds += sample->frameSeconds > 0 ? sample->frameSeconds * double(sample->frames) : sample->seconds;
     }
     const std::int64_t remaining = std::max<std::int64_t>(0, frames - first.frames);
-    // Without other samples the first one's rate stands for the rest.
-    const double rateFrames = restFrames > 0 ? double(restFrames) : double(std::max<std::int64_t>(1, first.frames));
-    bytes += (restFrames > 0 ? restBytes : double(first.bytes)) / rateFrames * double(remaining);
-    seconds += (restFrames > 0 ? restSeconds : first.seconds) / rateFrames * double(remaining);
+    const double perFrame = 1.0 / double(std::max<std::int64_t>(1, restFrames));
+    const double bytes = double(first.bytes) + restBytes * perFrame * double(remaining);
+    const double seconds = first.seconds + restSeconds * perFrame * double(remaining);
     const auto rounded = std::int64_t(std::min(std::round(bytes), 9.0e18));
     return {std::min(rounded, std::max<std::int64_t>(0, upperBound)), seconds};
 }
@@ -72,10 +84,10 @@ ExportFrames exportFrames(const Project& project, const ExportSettings& settings
 ExportEstimate measureEstimate(const Project& project, const ProjectPackage& package, const ExportSettings& settings,
                                std::stop_token stop) {
     const ExportFrames frames = exportFrames(project, settings);
-    const std::vector<ExportSpan> spans = estimateSpans(frames.count, frames.fps);
+    const bool gif = settings.format == ExportSettings::Format::gif;
+    const std::vector<ExportSpan> spans = estimateSpans(frames.count, frames.fps, gif ? SpanKind::gif : SpanKind::movie);
     if (spans.empty()) throw ExportError::emptyEdit();
     const double duration = project.timeMap().outputDuration();
-    const bool gif = settings.format == ExportSettings::Format::gif;
     ExportEstimate table;
     if (gif) {
         const GIFPlan plan = planGIF(project, settings, duration);
@@ -94,14 +106,25 @@ ExportEstimate measureEstimate(const Project& project, const ProjectPackage& pac
     for (std::size_t i = 0; i < spans.size(); ++i) {
         const QString path = QDir(folder.path()).filePath(QStringLiteral("span%1.%2").arg(i).arg(fileExtension(settings.format)));
         const auto started = std::chrono::steady_clock::now();
+        // The pace of the frames: progress reports while they are written, before the file is
+        // finished.
+        std::vector<std::pair<std::chrono::steady_clock::time_point, double>> reports;
+        const auto report = [&](double fraction) {
+            if (fraction < ExportProgress::maxWhileRendering) reports.emplace_back(std::chrono::steady_clock::now(), fraction);
+        };
         if (gif) {
-            exportGIF(project, package, settings, path, {}, stop, {}, spans[i]);
+            exportGIF(project, package, settings, path, report, stop, {}, spans[i]);
         } else {
-            ExportProgress progress;
+            ExportProgress progress(report);
             exportVideo(project, package, settings, path, progress, stop, spans[i]);
         }
         const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
-        samples.push_back({spans[i].frameCount, QFileInfo(path).size(), took.count()});
+        double frameSeconds = 0;
+        if (reports.size() >= 2 && reports.back().second > reports.front().second) {
+            const std::chrono::duration<double> between = reports.back().first - reports.front().first;
+            frameSeconds = between.count() / ((reports.back().second - reports.front().second) * double(spans[i].frameCount));
+        }
+        samples.push_back({spans[i].frameCount, QFileInfo(path).size(), took.count(), frameSeconds});
         QFile::remove(path);
     }
     return scaleSamples(samples, frames.count, table.bytes);

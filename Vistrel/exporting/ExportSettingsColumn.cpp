@@ -18,6 +18,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
@@ -30,6 +32,12 @@ using Codec = ExportSettings::Codec;
 class ColumnContent final : public QWidget {
 public:
     explicit ColumnContent(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+    // The scroll area sizes the content by its height for the width; that is never less than what
+    // the sections need, or it would squeeze them into one another.
+    int heightForWidth(int width) const override {
+        return std::max(QWidget::heightForWidth(width), layout() ? layout()->totalMinimumSize().height() : 0);
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override {

@@ -24,7 +24,7 @@ namespace {
 using Exporter::ExportSpan;
 using Exporter::SpanSample;
 
-TEST(MeasuredEstimate, SpansCoverAShortEditWholeAndSampleALongOneAtItsStartAndThirds) {
+TEST(MeasuredEstimate, SpansCoverAShortEditWholeAndSampleEveryPartOfALongOne) {
     const struct {
         std::int64_t frames;
         int fps;
@@ -33,18 +33,33 @@ TEST(MeasuredEstimate, SpansCoverAShortEditWholeAndSampleALongOneAtItsStartAndTh
         {0, 30, {}},
         {100, 0, {}},
         {1, 30, {{0, 1}}},
-        {240, 30, {{0, 240}}},                               // four spans long: the whole edit
-        {241, 30, {{0, 60}, {60, 60}, {130, 60}}},           // the first third's span starts after the first
-        {1710, 30, {{0, 60}, {540, 60}, {1110, 60}}},        // a 57 s take
-        {3420, 60, {{0, 120}, {1080, 120}, {2220, 120}}},
-        {121, 15, {{0, 30}, {30, 30}, {65, 30}}},
+        {450, 30, {{0, 450}}}, // 15 s: the whole edit
+        {720, 60, {{0, 720}}}, // the 12 s sample at 60 fps
+        {451, 30, {{0, 60}, {95, 60}, {225, 60}, {355, 60}}},
+        // A 57 s take: the start and the middles of six parts of the rest.
+        {1710, 30, {{0, 60}, {167, 60}, {442, 60}, {717, 60}, {992, 60}, {1267, 60}, {1542, 60}}},
     };
     for (const auto& c : cases) {
         const std::vector<ExportSpan> spans = Exporter::estimateSpans(c.frames, c.fps);
-        EXPECT_EQ(spans.size(), c.spans.size()) << c.frames << " frames at " << c.fps;
-        for (std::size_t i = 0; i < std::min(spans.size(), c.spans.size()); ++i) {
-            EXPECT_EQ(spans[i].firstFrame, c.spans[i].firstFrame) << c.frames << " frames, span " << i;
-            EXPECT_EQ(spans[i].frameCount, c.spans[i].frameCount) << c.frames << " frames, span " << i;
+        EXPECT_EQ(spans, c.spans) << c.frames << " frames at " << c.fps;
+    }
+    // A long edit: at most ten spans of a movie after the start, thirty short ones of a GIF, in
+    // order, apart and inside the edit.
+    const struct {
+        std::int64_t frames;
+        int fps;
+        Exporter::SpanKind kind;
+        std::size_t count;
+        std::int64_t length;
+    } longEdits[] = {{18000, 30, Exporter::SpanKind::movie, 11, 60},
+                     {855, 15, Exporter::SpanKind::gif, 22, 8},
+                     {9000, 15, Exporter::SpanKind::gif, 31, 8}};
+    for (const auto& c : longEdits) {
+        const std::vector<ExportSpan> spans = Exporter::estimateSpans(c.frames, c.fps, c.kind);
+        ASSERT_EQ(spans.size(), c.count) << c.frames;
+        for (std::size_t i = 1; i < spans.size(); ++i) {
+            EXPECT_EQ(spans[i].frameCount, c.length);
+            EXPECT_GE(spans[i].firstFrame, spans[i - 1].firstFrame + spans[i - 1].frameCount);
             EXPECT_LE(spans[i].firstFrame + spans[i].frameCount, c.frames);
         }
     }
@@ -66,6 +81,12 @@ TEST(MeasuredEstimate, TheFirstSampleCountsAsItselfAndTheOthersGiveTheRateOfTheR
          100'000'000,
          {200'000 + 1650 * 100, 1.0 + 1650 * (1.0 / 120)}},
         {"held to the table", {{60, 200'000, 1.0}, {60, 60'000, 0.5}}, 6000, 1'000'000, {1'000'000, 1.0 + 5940 / 120.0}},
+        // The other spans' own start-up is left out where their frames' pace is known.
+        {"the pace under way",
+         {{60, 200'000, 1.0}, {60, 6'000, 0.9, 0.005}, {60, 6'000, 0.9, 0.005}},
+         1710,
+         100'000'000,
+         {365'000, 1.0 + 1650 * 0.005}},
         {"one short sample stands for a longer edit", {{10, 1000, 1.0}}, 30, 1'000'000, {3000, 3.0}},
         {"no samples", {}, 100, 1000, {}},
         {"no frames", {{10, 1000, 1.0}}, 0, 1000, {}},
@@ -81,8 +102,8 @@ class MeasuredExportTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SKIP_WITHOUT_FFMPEG();
-        ASSERT_TRUE(fixture.add(countingVideo("screen-12s.mov", 12), "screen.mov"));
-        ASSERT_TRUE(fixture.add(tone("mic-12s.mov", 12), "mic.mov"));
+        ASSERT_TRUE(fixture.add(countingVideo("screen-24s.mov", 24), "screen.mov"));
+        ASSERT_TRUE(fixture.add(tone("mic-24s.mov", 24), "mic.mov"));
         fixture.project.media.microphone = QStringLiteral("mic.mov");
         fixture.project.capture.frameRate = 30;
     }
@@ -108,11 +129,11 @@ TEST_F(MeasuredExportTest, AShortEditIsMeasuredWholeAndALongOneComesClose) {
         ExportSettings settings;
         double tolerance; // of the measured size over the exported one
     } cases[] = {
-        {"a whole short movie", 4, ExportSettings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 144, 30), 0.01},
-        {"a whole short GIF", 4, gif, 0.01},
-        {"a sampled movie", 12, ExportSettings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 144, 30), 0.5},
-        {"a sampled HEVC movie", 12, ExportSettings(ExportSettings::Format::mov, ExportSettings::Codec::hevc, 144, 30), 0.5},
-        {"a sampled GIF", 12, gif, 0.5},
+        {"a whole short movie", 12, ExportSettings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 144, 30), 0.01},
+        {"a whole short GIF", 12, gif, 0.01},
+        {"a sampled movie", 24, ExportSettings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 144, 30), 0.5},
+        {"a sampled HEVC movie", 24, ExportSettings(ExportSettings::Format::mov, ExportSettings::Codec::hevc, 144, 30), 0.5},
+        {"a sampled GIF", 24, gif, 0.5},
     };
     for (const auto& c : cases) {
         fixture.project.sourceDuration = c.seconds;
