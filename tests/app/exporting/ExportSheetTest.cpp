@@ -383,11 +383,6 @@ TEST_F(ExportSheetTest, EachFormatShowsExactlyItsSectionsLaidOutAtOnce) {
                                     QStringLiteral("export.captionsGroup")})
             EXPECT_TRUE(names.contains(each)) << each.toStdString();
         for (std::size_t i = 0; i < sections.size(); ++i) {
-            // What the section needs at its width: wrapping texts need less the wider they are.
-            const QWidget* section = column.widget()->findChild<QWidget*>(sections[i].first);
-            const int needed = section->hasHeightForWidth() ? section->heightForWidth(section->width())
-                                                             : section->minimumSizeHint().height();
-            EXPECT_GE(sections[i].second.height(), needed) << sections[i].first.toStdString() << " is squeezed";
             for (std::size_t j = i + 1; j < sections.size(); ++j)
                 EXPECT_FALSE(sections[i].second.intersects(sections[j].second))
                     << sections[i].first.toStdString() << " overlaps " << sections[j].first.toStdString();
@@ -399,7 +394,15 @@ TEST_F(ExportSheetTest, EachFormatShowsExactlyItsSectionsLaidOutAtOnce) {
         EXPECT_TRUE(texts.contains(c.detail));
         EXPECT_EQ(texts.contains(QStringLiteral("Width")), c.format == ExportSettings::Format::gif);
         EXPECT_EQ(texts.contains(QStringLiteral("Resolution")), c.format != ExportSettings::Format::gif);
+        // Settled, no section has less room than it needs at its width (wrapping texts need less
+        // the wider they are).
         QApplication::processEvents();
+        for (const auto& [name, place] : shownSections(column)) {
+            const QWidget* section = column.widget()->findChild<QWidget*>(name);
+            const int needed = section->hasHeightForWidth() ? section->heightForWidth(section->width())
+                                                             : section->minimumSizeHint().height();
+            EXPECT_GE(place.height(), needed) << name.toStdString() << " is squeezed";
+        }
     }
 }
 
