@@ -32,10 +32,10 @@ constexpr int kDrawingThreads = 2;
 // Frames encoded at once: a frame encodes in less time than it takes to draw.
 constexpr int kEncodingDepth = 2;
 
-std::vector<MediaTime> frameTimes(std::int64_t first, std::int64_t count, int fps) {
+std::vector<MediaTime> frameTimes(std::int64_t first, std::int64_t end, int fps) {
     std::vector<MediaTime> times;
-    times.reserve(std::size_t(std::max<std::int64_t>(0, count - first)));
-    for (std::int64_t i = first; i < count; ++i)
+    times.reserve(std::size_t(std::max<std::int64_t>(0, end - first)));
+    for (std::int64_t i = first; i < end; ++i)
         times.push_back(MediaTime::fromSeconds(double(i) / fps, kFrameTimescale).value_or(MediaTime()));
     return times;
 }
@@ -83,7 +83,8 @@ private:
 std::vector<QString> exportGIF(const Project& project, const ProjectPackage& package,
                                const ExportSettings& settings, const QString& path,
                                const std::function<void(double)>& progress, std::stop_token stop,
-                               const OutputFrameRendererFactory& frameRendererFactory) {
+                               const OutputFrameRendererFactory& frameRendererFactory,
+                               std::optional<ExportSpan> span) {
     const double outputSeconds = project.timeMap().outputDuration();
     if (!std::isfinite(outputSeconds) || outputSeconds < 1.0 / std::max(1, settings.gifFrameRate))
         throw ExportError::emptyEdit();
@@ -97,7 +98,12 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
 
     // Frames are counted on whole ticks, so 0.7 s at 30 fps is 21 frames, not 20.99.
     const int fps = std::max(1, plan.frameRate);
-    const std::int64_t frames = built.total.ticks() * fps / MediaTime::kTicksPerSecond;
+    const std::int64_t editFrames = built.total.ticks() * fps / MediaTime::kTicksPerSecond;
+    // The frames written are [begin, end); a span after the start draws the frame before it too,
+    // as the picture its first frame changes from.
+    const std::int64_t begin = span ? std::clamp<std::int64_t>(span->firstFrame, 0, editFrames) : 0;
+    const std::int64_t end = span ? begin + std::clamp<std::int64_t>(span->frameCount, 0, editFrames - begin) : editFrames;
+    const std::int64_t frames = end - begin;
     if (frames < 1) throw ExportError::emptyEdit();
 
     QFile file(path);
@@ -105,7 +111,7 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
         throw VistrelError::exportFailed(QStringLiteral("Couldn't create the GIF file."));
     const QSize size = plan.size.toSize();
     GIFWriter writer(file, size.width(), size.height());
-    const std::vector<int> delays = gifFrameDelays(int(std::min<std::int64_t>(frames, INT32_MAX)), fps);
+    const std::vector<int> delays = gifFrameDelays(int(std::min<std::int64_t>(editFrames, INT32_MAX)), fps);
 
     QThreadPool drawing; // outlives the compositor, which waits for its tasks
     drawing.setMaxThreadCount(std::clamp(QThreadPool::globalInstance()->maxThreadCount(), 1, kDrawingThreads));
@@ -114,9 +120,11 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
     const Compositor::FinishingStep opaque = [](ComposedFrame& frame) {
         frame.image = std::move(frame.image).convertToFormat(QImage::Format_RGB32);
     };
-    compositor.start(frameTimes(0, frames, fps), opaque);
+    const std::int64_t reference = begin > 0 ? begin - 1 : begin;
+    compositor.start(frameTimes(reference, end, fps), opaque);
     GIFEncodingQueue encoding(size);
-    std::int64_t drawn = 0;
+    std::int64_t drawn = 0; // of the frames written
+
     std::int64_t written = 0;
     std::int64_t repeated = 0;
     const auto writeOldest = [&] {
@@ -126,6 +134,13 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
         if (progress) progress(std::min(0.99, double(written) / double(frames)));
     };
     QImage previous;
+    if (reference < begin) {
+        const std::optional<ComposedFrame> frame = compositor.next();
+        if (!frame) throw ExportError::emptyEdit();
+        previous = frame->image.size() == size
+                       ? frame->image
+                       : frame->image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
     while (drawn < frames) {
         throwIfStopped(stop);
         QImage image;
@@ -139,11 +154,12 @@ std::vector<QString> exportGIF(const Project& project, const ProjectPackage& pac
             // carry on with the frames after it.
             image = previous;
             ++repeated;
-            compositor.start(frameTimes(drawn + 1, frames, fps), opaque);
+            compositor.start(frameTimes(begin + drawn + 1, end, fps), opaque);
         }
         if (image.size() != size)
             image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        const std::size_t delayIndex = std::size_t(std::min<std::int64_t>(drawn, std::int64_t(delays.size()) - 1));
+        const std::size_t delayIndex =
+            std::size_t(std::min<std::int64_t>(begin + drawn, std::int64_t(delays.size()) - 1));
         encoding.add(previous, image, delays[delayIndex]);
         ++drawn;
         previous = image;

@@ -2,12 +2,14 @@
 
 #include "Render/composition/OutputFrameRenderer.h"
 #include "Render/export/ExportSettings.h"
+#include "Render/export/ExportSpan.h"
 #include "VistrelCore/project/Project.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <stop_token>
 #include <vector>
 
@@ -26,9 +28,14 @@ namespace vistrel::Exporter {
 // composition build's errors, the first frame's error, and VistrelError::exportFailed when the
 // file cannot be made or written. After a failure `path` may hold part of a GIF: callers write to
 // a partial file (exportToDestination). Blocks: run it off the user-interface thread.
+//
+// With a `span`, only its frames are written, each as the change from the frame before it as the
+// whole GIF would store it: a span that does not start the edit draws the frame before it only to
+// compare with. Such a file is made to be weighed, not shown.
 std::vector<QString> exportGIF(const Project& project, const ProjectPackage& package,
                                const ExportSettings& settings, const QString& path,
                                const std::function<void(double)>& progress = {}, std::stop_token stop = {},
-                               const OutputFrameRendererFactory& frameRendererFactory = {});
+                               const OutputFrameRendererFactory& frameRendererFactory = {},
+                               std::optional<ExportSpan> span = std::nullopt);
 
 } // namespace vistrel::Exporter

@@ -43,6 +43,22 @@ int drawingThreads(QSize size) {
                       std::max(kFewestDrawingThreads, QThread::idealThreadCount()));
 }
 
+// The frames to write, and where their sound ends: the whole edit, or the part of it `span`
+// covers, whose sound ends where the frame after its last one would start.
+struct FramesToWrite {
+    FrameTimes times;
+    MediaTime end;
+};
+
+FramesToWrite framesToWrite(MediaTime total, int fps, const std::optional<ExportSpan>& span) {
+    const FrameTimes all = FrameTimes::before(total, fps);
+    if (!span) return {all, total};
+    const std::int64_t first = std::clamp<std::int64_t>(span->firstFrame, 0, all.size());
+    const std::int64_t count = std::clamp<std::int64_t>(span->frameCount, 0, all.size() - first);
+    return {FrameTimes::regular(first, count, fps),
+            std::min(total, FrameTimes::regular(first + count, 1, fps).at(0))};
+}
+
 void throwIfStopped(const std::stop_token& stop) {
     if (stop.stop_requested()) throw CancellationError();
 }
@@ -55,9 +71,12 @@ MediaWriter::VideoCodec writerCodec(ExportSettings::Codec codec) {
 // Feeds the mixed sound to the writer up to a frame of the output, chunk by chunk.
 class AudioFeed {
 public:
-    AudioFeed(MediaWriter& writer, AudioMixer& mixer, std::int64_t totalFrames)
-        : writer_(writer), mixer_(mixer), total_(totalFrames) {}
+    // The sound from sample frame `first` (the start of the file) up to `totalFrames`, both
+    // counted from the start of the edit.
+    AudioFeed(MediaWriter& writer, AudioMixer& mixer, std::int64_t first, std::int64_t totalFrames)
+        : writer_(writer), mixer_(mixer), total_(totalFrames), written_(first) {}
 
+    // `frame` counts from the start of the edit.
     void writeUntil(std::int64_t frame) {
         frame = std::min(frame, total_);
         while (written_ < frame) {
@@ -73,7 +92,7 @@ private:
     MediaWriter& writer_;
     AudioMixer& mixer_;
     std::int64_t total_;
-    std::int64_t written_ = 0;
+    std::int64_t written_;
 };
 
 } // namespace
@@ -84,7 +103,7 @@ MediaWriter::Metadata movieMetadata(const Project& project) {
 
 std::vector<QString> exportVideo(const Project& project, const ProjectPackage& package,
                                  const ExportSettings& settings, const QString& path,
-                                 ExportProgress& progress, std::stop_token stop) {
+                                 ExportProgress& progress, std::stop_token stop, std::optional<ExportSpan> span) {
     const int fps = videoFrameRate(settings);
     const double outputSeconds = project.timeMap().outputDuration();
     if (!std::isfinite(outputSeconds) || outputSeconds < 1.0 / fps) throw ExportError::emptyEdit();
@@ -110,18 +129,23 @@ std::vector<QString> exportVideo(const Project& project, const ProjectPackage& p
     output.metadata = movieMetadata(project);
     MediaWriter writer(path, output);
 
-    std::optional<AudioMixer> mixer;
-    std::optional<AudioFeed> audio;
-    if (mix) {
-        mixer.emplace(built.composition, *mix);
-        audio.emplace(writer, *mixer, built.total.ticks() * AudioDecoder::kSamplesPerTick);
-    }
-
     // Decoding (the compositor's feeder), drawing and converting for the encoder (its thread
     // pool) and encoding (here and in the encoder's own threads) all run at once; frames arrive
     // in order. A frame waiting for the encoder keeps only its converted picture, under half of
     // its drawing.
-    const FrameTimes times = FrameTimes::before(built.total, fps);
+    const auto [times, end] = framesToWrite(built.total, fps, span);
+    if (times.empty()) throw ExportError::emptyEdit();
+    // A span's file starts at its first frame.
+    const MediaTime start = times.at(0);
+
+    std::optional<AudioMixer> mixer;
+    std::optional<AudioFeed> audio;
+    if (mix) {
+        mixer.emplace(built.composition, *mix);
+        audio.emplace(writer, *mixer, start.ticks() * AudioDecoder::kSamplesPerTick,
+                      end.ticks() * AudioDecoder::kSamplesPerTick);
+    }
+
     QThreadPool drawing;
     drawing.setMaxThreadCount(drawingThreads(plan.size.toSize()));
     Compositor compositor(built.composition, built.videoComposition, &drawing);
@@ -137,7 +161,7 @@ std::vector<QString> exportVideo(const Project& project, const ProjectPackage& p
     while (std::optional<ComposedFrame> frame = compositor.next()) {
         throwIfStopped(stop);
         if (audio) audio->writeUntil(frame->time.ticks() * AudioDecoder::kSamplesPerTick + kAudioLead);
-        writer.writeVideoFrame(frame->picture, frame->time);
+        writer.writeVideoFrame(frame->picture, frame->time - start);
         ++written;
         const auto now = std::chrono::steady_clock::now();
         if (now - lastReport >= kProgressInterval) {

@@ -249,9 +249,17 @@ QWidget* ExportAllSheet::makeProgress() {
     auto* column = new QVBoxLayout(page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    summary_ = new ExportText(QString(), 15, QFont::DemiBold, VColor::green, page);
+    // The outcome's mark is drawn beside the words, so assistive technologies read only the words.
+    summaryRow_ = new QWidget(page);
+    auto* summaryLayout = new QHBoxLayout(summaryRow_);
+    summaryLayout->setContentsMargins(0, 0, 0, 0);
+    summaryLayout->setSpacing(6);
+    summaryMark_ = new SymbolView(QStringLiteral("checkmark.circle.fill"), 15, VColor::green, summaryRow_);
+    summaryLayout->addWidget(summaryMark_);
+    summary_ = new ExportText(QString(), 15, QFont::DemiBold, VColor::green, summaryRow_);
     summary_->setObjectName(QStringLiteral("exportAll.summary"));
-    column->addWidget(summary_);
+    summaryLayout->addWidget(summary_, 1);
+    column->addWidget(summaryRow_);
     progressLabel_ = new ExportText(QString(), 13, QFont::Normal, VColor::text, page);
     column->addWidget(progressLabel_);
     auto* bar = new ExportProgressBar(0, page);
@@ -380,12 +388,15 @@ void ExportAllSheet::refreshBatch() {
     progressBar_->setVisible(!finished);
     runningFooter_->setVisible(!finished);
     finishedFooter_->setVisible(finished);
-    summary_->setVisible(finished);
+    summaryRow_->setVisible(finished);
     progressLabel_->setText(tr("Exporting %1 files · %2 done").arg(plannedCount_).arg(ExportAllBatch::finishedCount(jobs)));
     static_cast<ExportProgressBar*>(progressBar_)->setValue(ExportAllBatch::overallProgress(jobs));
     const bool allDone = ExportAllBatch::donePaths(jobs).size() == qsizetype(jobs.size());
-    summary_->setText((allDone ? QStringLiteral("✓ ") : QStringLiteral("⚠ ")) + ExportAllBatch::summary(jobs));
+    summary_->setText(ExportAllBatch::summary(jobs));
+    summary_->setAccessibleName(summary_->text());
     summary_->setColor(allDone ? VColor::green : VColor::warning);
+    summaryMark_->setName(allDone ? QStringLiteral("checkmark.circle.fill") : QStringLiteral("exclamationmark.triangle"));
+    summaryMark_->setColor(allDone ? VColor::green : VColor::warning);
     adjustSize();
 }
 
@@ -396,8 +407,11 @@ void ExportAllSheet::cancelAll() {
 void ExportAllSheet::reveal() {
     if (!reveal_ || !batch_) return;
     const QStringList done = ExportAllBatch::donePaths(queue_.jobsInBatch(*batch_));
-    // The file manager selects one item; without a written file it opens the folder.
-    reveal_->reveal(done.isEmpty() ? folder_ : done.front());
+    // Every written file selected; without one the folder itself.
+    if (done.isEmpty())
+        reveal_->reveal(folder_);
+    else
+        reveal_->revealItems(done);
 }
 
 } // namespace vistrel

@@ -29,6 +29,7 @@ class EditorModel;
 class ExportQueue;
 class ExportText;
 class FileReveal;
+class SymbolView;
 class VButton;
 class VChipGroup;
 class VToggle;
@@ -97,6 +98,8 @@ private:
 
     ExportText* progressLabel_ = nullptr;
     QWidget* progressBar_ = nullptr;
+    QWidget* summaryRow_ = nullptr;
+    SymbolView* summaryMark_ = nullptr;
     ExportText* summary_ = nullptr;
     QVBoxLayout* batchRows_ = nullptr;
     QWidget* runningFooter_ = nullptr;

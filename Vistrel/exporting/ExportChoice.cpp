@@ -166,26 +166,52 @@ bool ExportChoice::canStart() const {
     return settings_.format != ExportSettings::Format::gif || !gifPlan().error;
 }
 
+void ExportChoice::setMeasuredEstimate(MeasuredEstimate measured) {
+    measured_ = std::move(measured);
+    emit changed();
+}
+
 ExportChoice::Estimate ExportChoice::estimate(const Project& project) const {
     const double d = usableDuration(outputDuration_);
+    Estimate entry;
     if (settings_.format == ExportSettings::Format::gif) {
         const Exporter::GIFPlan plan = Exporter::planGIF(project, settings_, d);
-        return {plan.size, d,
-                ExportEstimate::estimate(settings_.format, settings_.codec, plan.frameRate, plan.size.width(),
-                                         plan.size.height(), d)};
+        entry = {plan.size, d,
+                 ExportEstimate::estimate(settings_.format, settings_.codec, plan.frameRate, plan.size.width(),
+                                          plan.size.height(), d)};
+    } else {
+        const Exporter::VideoPlan plan = Exporter::planVideo(project, settings_);
+        entry = {plan.size, d,
+                 ExportEstimate::estimate(settings_.format, plan.codec, settings_.frameRate, plan.size.width(),
+                                          plan.size.height(), d)};
     }
-    const Exporter::VideoPlan plan = Exporter::planVideo(project, settings_);
-    return {plan.size, d,
-            ExportEstimate::estimate(settings_.format, plan.codec, settings_.frameRate, plan.size.width(),
-                                     plan.size.height(), d)};
+    if (measured_ && d > 0) {
+        if (const std::optional<ExportEstimate> measured = measured_(project, settings_)) {
+            entry.estimate = *measured;
+            entry.measured = true;
+        }
+    }
+    return entry;
+}
+
+std::vector<Project> ExportChoice::estimatedProjects() const {
+    if (target_.kind != Target::Kind::all) return {exportProject()};
+    std::vector<Project> all;
+    for (const OutputVersion& version : project_.versions())
+        all.push_back(project_.withVersion(version));
+    return all;
 }
 
 std::vector<ExportChoice::Estimate> ExportChoice::estimates() const {
-    if (target_.kind != Target::Kind::all) return {estimate(exportProject())};
     std::vector<Estimate> all;
-    for (const OutputVersion& version : project_.versions())
-        all.push_back(estimate(project_.withVersion(version)));
+    for (const Project& project : estimatedProjects())
+        all.push_back(estimate(project));
     return all;
+}
+
+bool ExportChoice::measured() const {
+    const std::vector<Estimate> all = estimates();
+    return !all.empty() && std::all_of(all.begin(), all.end(), [](const Estimate& e) { return e.measured; });
 }
 
 std::int64_t ExportChoice::totalBytes() const {

@@ -16,6 +16,8 @@
 #include <QStringList>
 #include <QUuid>
 
+#include <functional>
+
 #include <optional>
 #include <vector>
 
@@ -39,7 +41,14 @@ public:
         QSizeF size;
         double durationSeconds = 0;
         ExportEstimate estimate;
+        // From encoding samples of the project; otherwise the table's figure, an upper bound.
+        bool measured = false;
     };
+
+    // A measured estimate of exporting `project` (a copy about to be estimated) with `settings`,
+    // when one is known.
+    using MeasuredEstimate = std::function<std::optional<ExportEstimate>(const Project& project,
+                                                                        const ExportSettings& settings)>;
 
     static inline const QString customPresetName = QStringLiteral("Custom");
     static constexpr double minimumDurationSeconds = 0.05;
@@ -60,6 +69,9 @@ public:
     const QString& presetName() const { return presetName_; }
     AspectRatio aspect() const { return aspect_; }
     const Target& target() const { return target_; }
+
+    // Where measured estimates come from; without it every estimate is the table's.
+    void setMeasuredEstimate(MeasuredEstimate measured);
 
     // A setting changed by hand; the preset becomes "Custom" unless the settings still equal it.
     void setSettings(const ExportSettings& settings);
@@ -86,9 +98,13 @@ public:
     QString displayTitle() const;
     QString subtitle() const;
     bool canStart() const;
+    // The projects the estimates are for: the export project, or every version's copy.
+    std::vector<Project> estimatedProjects() const;
     std::vector<Estimate> estimates() const;
     std::int64_t totalBytes() const;
     double totalSeconds() const;
+    // Whether every estimate is measured.
+    bool measured() const;
     QStringList notes() const;
     // "One file per version, each in its own format: 16:9, 9:16."; empty unless all versions.
     QString targetSummary() const;
@@ -109,6 +125,7 @@ private:
     QString presetName_;
     AspectRatio aspect_ = AspectRatio::r16x9;
     Target target_;
+    MeasuredEstimate measured_;
 };
 
 } // namespace vistrel

@@ -12,9 +12,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLocale>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vistrel {
 
@@ -22,6 +26,39 @@ namespace {
 
 using Format = ExportSettings::Format;
 using Codec = ExportSettings::Codec;
+
+// The column's content: it paints the sheet's background under every section itself, so what a
+// section hidden or scrolled away drew is always painted over.
+class ColumnContent final : public QWidget {
+public:
+    explicit ColumnContent(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
+
+    // The scroll area sizes the content by its height for the width; that is never less than what
+    // the sections need, or it would squeeze them into one another.
+    int heightForWidth(int width) const override {
+        return std::max(QWidget::heightForWidth(width), layout() ? layout()->totalMinimumSize().height() : 0);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), ThemeContext::windowBackground(ThemeContext::of(this)));
+    }
+};
+
+// Shows or hides `widget`; answers whether that changed anything.
+bool setShown(QWidget* widget, bool shown) {
+    if (widget->isHidden() != shown) return false;
+    widget->setVisible(shown);
+    return true;
+}
+
+// Sets a wrapping text, whose height may change with it; answers whether it changed.
+bool setWrappedText(QLabel* label, const QString& text) {
+    if (label->text() == text) return false;
+    label->setText(text);
+    return true;
+}
 
 QVBoxLayout* stack(QWidget* widget, int spacing) {
     auto* layout = new QVBoxLayout(widget);
@@ -62,19 +99,23 @@ ExportSettingsColumn::ExportSettingsColumn(ExportChoice& choice, SaveCaptions sa
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget(this);
-    content->setAutoFillBackground(false);
+    auto* content = new ColumnContent(this);
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(18, 16, 18, 16);
     column_->setSpacing(18);
-    column_->addWidget(makePresets(content));
+    QWidget* presets = makePresets(content);
+    presets->setObjectName(QStringLiteral("export.section.presets"));
+    column_->addWidget(presets);
 
     auto* row = new QWidget(content);
     auto* rowLayout = new QHBoxLayout(row);
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(14);
-    rowLayout->addWidget(makeFormat(row), 1, Qt::AlignTop);
+    QWidget* format = makeFormat(row);
+    format->setObjectName(QStringLiteral("export.section.format"));
+    rowLayout->addWidget(format, 1, Qt::AlignTop);
     aspectSection_ = makeAspect(row);
+    aspectSection_->setObjectName(QStringLiteral("export.section.aspect"));
     rowLayout->addWidget(aspectSection_, 1, Qt::AlignTop);
     column_->addWidget(row);
 
@@ -87,9 +128,12 @@ ExportSettingsColumn::ExportSettingsColumn(ExportChoice& choice, SaveCaptions sa
     versions->addWidget(flowHost);
     column_->addWidget(versionSection_);
 
+    // One place for the format's own settings: the quality of a movie or the GIF's.
     qualitySection_ = makeQuality(content);
-    column_->addWidget(qualitySection_);
+    qualitySection_->setObjectName(QStringLiteral("export.section.quality"));
     gifSection_ = makeGIF(content);
+    gifSection_->setObjectName(QStringLiteral("export.section.gif"));
+    column_->addWidget(qualitySection_);
     column_->addWidget(gifSection_);
 
     captionsGroup_ = new QWidget(content);
@@ -107,8 +151,6 @@ ExportSettingsColumn::ExportSettingsColumn(ExportChoice& choice, SaveCaptions sa
     column_->addWidget(captionsGroup_);
     column_->addStretch(1);
     setWidget(content);
-    viewport()->setAutoFillBackground(false);
-    content->setAttribute(Qt::WA_TranslucentBackground);
     refresh();
 }
 
@@ -257,13 +299,13 @@ QWidget* ExportSettingsColumn::makeGIF(QWidget* parent) {
     return section;
 }
 
-void ExportSettingsColumn::rebuildVersions() {
+bool ExportSettingsColumn::rebuildVersions() {
     const std::vector<OutputVersion> versions = choice_.project().versions();
     QString signature;
     for (const OutputVersion& version : versions)
         signature += version.id.toString() + version.displayName() + enumText(version.aspect) +
                      (choice_.isCurrentVersion(version) ? u'*' : u' ');
-    if (signature == versionsShown_) return;
+    if (signature == versionsShown_) return false;
     versionsShown_ = signature;
     QWidget* host = versionFlow_->parentWidget();
     for (QAbstractButton* old : host->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
@@ -282,9 +324,10 @@ void ExportSettingsColumn::rebuildVersions() {
     all->setObjectName(QStringLiteral("export.version.all"));
     connect(all, &QAbstractButton::clicked, this, [this] { choice_.chooseAllVersions(); });
     versionFlow_->addWidget(all);
+    return true;
 }
 
-void ExportSettingsColumn::rebuildCaptions() {
+bool ExportSettingsColumn::rebuildCaptions() {
     const Project& project = choice_.project();
     std::vector<QString> languages;
     if (project.captionTranslations)
@@ -294,7 +337,7 @@ void ExportSettingsColumn::rebuildCaptions() {
     QString signature = transcribed ? QStringLiteral("t") : QStringLiteral("-");
     for (const QString& language : languages)
         signature += u'|' + language;
-    if (signature == captionsShown_) return;
+    if (signature == captionsShown_) return false;
     captionsShown_ = signature;
     QWidget* host = captionsFlow_->parentWidget();
     for (QAbstractButton* old : host->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly))
@@ -314,6 +357,7 @@ void ExportSettingsColumn::rebuildCaptions() {
         add(tr("%1 VTT…").arg(CaptionLanguages::name(language)), QStringLiteral("translate"), true, language);
     }
     captionsNote_->setVisible(!transcribed);
+    return true;
 }
 
 void ExportSettingsColumn::refresh() {
@@ -325,38 +369,44 @@ void ExportSettingsColumn::refresh() {
     for (size_t i = 0; i < presetCards_.size(); ++i)
         presetCards_[i]->setSelected(presets[i].name == choice_.presetName());
     format_->setSelection(int(settings.format));
-    formatDetail_->setText(formatDescription(settings.format));
-    aspectSection_->setVisible(!all);
+    bool moved = setWrappedText(formatDetail_, formatDescription(settings.format));
+    moved |= setShown(aspectSection_, !all);
     for (size_t i = 0; i < aspectChips_.size(); ++i)
         aspectChips_[i]->setSelected(AspectRatios::allCases[i] == choice_.aspect());
 
-    rebuildVersions();
-    versionSection_->setVisible(choice_.project().versions().size() >= 2);
+    moved |= rebuildVersions();
+    moved |= setShown(versionSection_, choice_.project().versions().size() >= 2);
     for (QAbstractButton* button : versionFlow_->parentWidget()->findChildren<QAbstractButton*>()) {
         auto* chip = static_cast<ExportChip*>(button);
         const QVariant id = chip->property("versionID");
         chip->setSelected(id.isValid() ? choice_.target() == ExportChoice::Target::forVersion(id.toUuid()) : all);
     }
 
-    qualitySection_->setVisible(!gif);
+    moved |= setShown(qualitySection_, !gif);
+    moved |= setShown(gifSection_, gif);
     resolution_->setSelection(settings.height);
     frameRate_->setSelection(settings.frameRate);
     h264_->setSelected(settings.codec == Codec::h264);
     hevc_->setSelected(settings.codec == Codec::hevc);
-    gifSection_->setVisible(gif);
     gifWidth_->setSelection(settings.gifWidth);
     gifFrameRate_->setSelection(settings.gifFrameRate);
     if (gif) {
         const Exporter::GIFPlan plan = choice_.gifPlan();
         if (plan.error) {
-            gifNote_->setText(QStringLiteral("⚠ ") + plan.error->description());
+            moved |= setWrappedText(gifNote_, QStringLiteral("⚠ ") + plan.error->description());
             gifNote_->setColor(VColor::warning);
         } else {
-            gifNote_->setText(tr("GIFs are limited to 60 seconds and 1500 frames; longer edits export best as MP4."));
+            moved |= setWrappedText(gifNote_, tr("GIFs are limited to 60 seconds and 1500 frames; longer edits export best as MP4."));
             gifNote_->setColor(VColor::faint);
         }
     }
-    rebuildCaptions();
+    moved |= rebuildCaptions();
+    // Lay the content out now, in this turn: nothing is painted with the sections of the format
+    // before at their old places.
+    if (moved) {
+        column_->invalidate();
+        column_->activate();
+    }
 }
 
 void ExportSettingsColumn::scrollToCaptions() {

@@ -50,8 +50,9 @@ private:
     // A captioned picker of whole numbers in `row` that writes one field of the settings.
     VChipGroup* addPicker(QHBoxLayout* row, const QString& title, const QList<std::pair<int, QString>>& values,
                           int ExportSettings::*field, const QString& identifier, QWidget* section);
-    void rebuildVersions();
-    void rebuildCaptions();
+    // Each answers whether its buttons changed.
+    bool rebuildVersions();
+    bool rebuildCaptions();
 
     ExportChoice& choice_;
     SaveCaptions saveCaptions_;

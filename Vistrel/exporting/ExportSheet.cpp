@@ -10,6 +10,7 @@
 #include "Vistrel/exporting/ExportJobs.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/exporting/ExportKit.h"
+#include "Vistrel/exporting/ExportMeasurer.h"
 #include "Vistrel/exporting/ExportNaming.h"
 #include "Vistrel/exporting/ExportPreview.h"
 #include "Vistrel/exporting/ExportSettingsColumn.h"
@@ -124,10 +125,13 @@ ExportSheet::Dialogs ExportSheet::Dialogs::desktop() {
 ExportSheet::ExportSheet(EditorModel& model, ExportQueue& queue, ExportChoice::Start start, QWidget* parent,
                          Dialogs dialogs)
     : QDialog(parent), model_(model), queue_(queue), dialogs_(std::move(dialogs)),
-      choice_(new ExportChoice(start, this)) {
+      choice_(new ExportChoice(start, this)),
+      measurer_(new ExportMeasurer(model_.document().package(), {}, this)) {
     setObjectName(QStringLiteral("export.sheet"));
     setWindowTitle(tr("Export"));
-    setFixedSize(sheetSize);
+    // Its size at the least; the settings column takes what the user adds.
+    setMinimumSize(sheetSize);
+    resize(sheetSize);
     choice_->setProject(model_.document().project(), model_.document().timeMap().outputDuration());
 
     auto* column = new QVBoxLayout(this);
@@ -146,7 +150,11 @@ ExportSheet::ExportSheet(EditorModel& model, ExportQueue& queue, ExportChoice::S
     column->addWidget(rule(Qt::Horizontal, this));
     column->addWidget(makeFooter());
 
+    choice_->setMeasuredEstimate([this](const Project& project, const ExportSettings& settings) {
+        return measurer_->result(ExportMeasurer::key(model_.document().revision(), project, settings));
+    });
     connect(choice_, &ExportChoice::changed, this, &ExportSheet::refresh);
+    connect(measurer_, &ExportMeasurer::measured, this, &ExportSheet::refresh);
     connect(&model_.document(), &EditorDocument::projectChanged, this, &ExportSheet::followModel);
     ThemeContext::follow(this, ThemeScope::matched);
     refresh();
@@ -278,13 +286,18 @@ void ExportSheet::refresh() {
     preview_->setTag(choice_->previewTag());
     if (choice_->previewKey() != previewKey_) loadPreview();
 
+    measure();
     const std::vector<ExportChoice::Estimate> estimates = choice_->estimates();
+    const bool measured = choice_->measured();
     lengthTile_->setValue(ExportTexts::lengthText(estimates.empty() ? 0 : estimates.front().durationSeconds));
-    sizeTile_->setValue(ExportTexts::sizeText(choice_->totalBytes()));
+    sizeTile_->setValue(measured ? ExportTexts::sizeText(choice_->totalBytes())
+                                 : ExportTexts::upToSizeText(choice_->totalBytes()));
     pixelsTile_->setValue(estimates.size() >= 2 ? tr("%n files", nullptr, int(estimates.size()))
                                                 : ExportTexts::dimensionsText(estimates.empty() ? QSizeF()
                                                                                                  : estimates.front().size));
-    timeTile_->setValue(ExportTexts::exportTimeText(choice_->totalSeconds()));
+    // The table's time is no bound at all: while the samples encode it says so instead.
+    timeTile_->setValue(measured || !measurer_->busy() ? ExportTexts::exportTimeText(choice_->totalSeconds())
+                                                       : tr("Measuring…"));
     targetSummary_->setText(choice_->targetSummary());
     targetSummary_->setVisible(!targetSummary_->text().isEmpty());
 
@@ -310,6 +323,16 @@ void ExportSheet::refresh() {
     settings_->refresh();
     output_->setText(choice_->outputSummary());
     start_->setEnabled(choice_->canStart());
+}
+
+void ExportSheet::measure() {
+    std::vector<ExportMeasurer::Request> requests;
+    if (choice_->canStart()) {
+        const std::int64_t revision = model_.document().revision();
+        for (const Project& project : choice_->estimatedProjects())
+            requests.push_back({ExportMeasurer::key(revision, project, choice_->settings()), project, choice_->settings()});
+    }
+    measurer_->want(std::move(requests));
 }
 
 void ExportSheet::loadPreview() {

@@ -26,12 +26,14 @@ class ExportPreview;
 class ExportSettingsColumn;
 class ExportText;
 class ExportEstimateTile;
+class ExportMeasurer;
 class VButton;
 
 class ExportSheet final : public QDialog {
     Q_OBJECT
 public:
     static inline const QString lastDirectoryKey = QStringLiteral("export.lastDirectory");
+    // The sheet's size when it opens, and the least it can be resized to.
     static constexpr QSize sheetSize{960, 700};
 
     // What the sheet asks the user through the desktop; tests answer instead.
@@ -57,6 +59,7 @@ public:
     ExportChoice& choice() const { return *choice_; }
     ExportSettingsColumn* settingsColumn() const { return settings_; }
     ExportPreview* preview() const { return preview_; }
+    ExportMeasurer& measurer() const { return *measurer_; }
 
     // The Export… button's action.
     void startExport();
@@ -74,12 +77,15 @@ private:
     void followModel();
     void refresh();
     void loadPreview();
+    // Asks the measurer for the estimates the choice shows.
+    void measure();
     void enqueue(const Project& project, const QString& destination);
 
     EditorModel& model_;
     ExportQueue& queue_;
     Dialogs dialogs_;
     ExportChoice* choice_;
+    ExportMeasurer* measurer_;
     bool prepared_ = false;
 
     ExportText* subtitle_ = nullptr;

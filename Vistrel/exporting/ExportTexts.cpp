@@ -37,8 +37,20 @@ QString exportTimeText(double seconds) {
     return QCoreApplication::translate("ExportTexts", "~%1 min").arg(roundedAwayFromZero(s / 60));
 }
 
+namespace {
+
+QString byteCount(std::int64_t bytes) {
+    return QLocale().formattedDataSize(std::max<std::int64_t>(0, bytes), 1, QLocale::DataSizeSIFormat);
+}
+
+} // namespace
+
 QString sizeText(std::int64_t bytes) {
-    return u'~' + QLocale().formattedDataSize(std::max<std::int64_t>(0, bytes), 1, QLocale::DataSizeSIFormat);
+    return u'~' + byteCount(bytes);
+}
+
+QString upToSizeText(std::int64_t bytes) {
+    return QCoreApplication::translate("ExportTexts", "up to %1").arg(byteCount(bytes));
 }
 
 QString dimensionsText(const QSizeF& size) {

@@ -17,6 +17,8 @@ QString lengthText(double seconds);
 QString exportTimeText(double seconds);
 // "~" and the byte count in decimal units ("~12.4 MB").
 QString sizeText(std::int64_t bytes);
+// "up to 21.5 MB": a size the export stays under, before it is measured.
+QString upToSizeText(std::int64_t bytes);
 // "1920×1080": whole pixels, fractions dropped.
 QString dimensionsText(const QSizeF& size);
 // "4K" for 2160 (and above), else "1080p"; "GIF" for the GIF format.

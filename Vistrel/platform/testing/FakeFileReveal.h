@@ -6,12 +6,16 @@
 
 namespace vistrel {
 
-// Records what it was asked to reveal.
+// Records what it was asked to reveal: every item, and the items of each request.
 class FakeFileReveal final : public FileReveal {
 public:
-    void reveal(const QString& path) override { revealed.append(path); }
+    void revealItems(const QStringList& paths) override {
+        revealed.append(paths);
+        requests.append(paths);
+    }
 
     QStringList revealed;
+    QList<QStringList> requests;
 };
 
 } // namespace vistrel

@@ -4,6 +4,7 @@
 #include "Vistrel/editor/EditorModel.h"
 
 #include "Render/export/FrameImages.h"
+#include "Render/frame/RenderScene.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/support/UserFacingError.h"
@@ -21,6 +22,18 @@ namespace {
 // The largest short side a frame with the look is drawn at.
 constexpr int kMaxShortSide = 4320;
 
+// Each side of the recording as a frame is drawn from it: at least 2 pixels.
+QSize recordedSize(const Project& project) {
+    const auto side = [](std::int64_t pixels) { return int(std::clamp<std::int64_t>(pixels, 2, 1 << 20)); };
+    return {side(project.capture.pixelWidth), side(project.capture.pixelHeight)};
+}
+
+// The short side of a frame drawn with the look: the recording's, at most kMaxShortSide.
+int lookShortSide(const Project& project) {
+    const QSize recorded = recordedSize(project);
+    return std::min(std::min(recorded.width(), recorded.height()), kMaxShortSide);
+}
+
 struct Saved {
     QString package;
     QSize size;
@@ -37,6 +50,20 @@ FrameShot::Mode FrameShot::storedMode() {
 void FrameShot::storeMode(Mode mode) {
     standardSettingsSuite()->setText(modeKey, mode == Mode::screenOnly ? QStringLiteral("screenOnly")
                                                                        : QStringLiteral("withLook"));
+}
+
+QSize FrameShot::outputSize(const Project& project, Mode mode) {
+    return mode == Mode::screenOnly ? recordedSize(project) : RenderScene::canvasSize(project, lookShortSide(project));
+}
+
+QString FrameShot::sizeText(const Project& project, Mode mode) {
+    const QSize size = outputSize(project, mode);
+    return tr("%1 × %2 px").arg(size.width()).arg(size.height());
+}
+
+QString FrameShot::modeDescription(Mode mode) {
+    return mode == Mode::withLook ? tr("As the video shows it: wallpaper, zoom, camera and captions.")
+                                  : tr("Just the recorded screen, at the recording's own resolution.");
 }
 
 void FrameShot::save(EditorModel& model, std::optional<Mode> chosen) {
@@ -61,11 +88,9 @@ void FrameShot::save(EditorModel& model, std::optional<Mode> chosen) {
         tr("Saving the frame at %1…").arg(ShotSource{.time = outputTime}.timeText()),
         [project, package, source, title, outputTime, mode](const JobControl& control) {
             control.throwIfCancelled();
-            const int shortSide = int(std::clamp<std::int64_t>(
-                std::min(project.capture.pixelWidth, project.capture.pixelHeight), 2, kMaxShortSide));
             const QImage frame = mode == Mode::screenOnly
                                      ? Exporter::sourceFrameImage(package, project, source.time, 0)
-                                     : Exporter::frameImage(project, package, shortSide, outputTime);
+                                     : Exporter::frameImage(project, package, lookShortSide(project), outputTime);
             control.throwIfCancelled();
             QByteArray png;
             QBuffer buffer(&png);

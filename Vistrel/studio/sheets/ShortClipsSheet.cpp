@@ -13,6 +13,7 @@
 
 #include "VistrelCore/engine/ClipFinder.h"
 #include "VistrelCore/library/PresetStore.h"
+#include "VistrelCore/project/ExportFileNames.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -139,9 +140,10 @@ std::vector<RecordingPreset> ShortClipsSheet::verticalPresets(const std::vector<
 
 QString ShortClipsSheet::uniqueFileName(const QString& folder, int number, const QString& title,
                                         const QStringList& taken) {
-    QString cleaned = title;
-    cleaned.replace(u'/', u'-').replace(u':', u'-');
-    const QString base = (tr("Clip %1").arg(number) + QStringLiteral(" – ") + cleaned).left(60);
+    // The rule of every export's file name: no path, no line breaks, no text that reorders how
+    // the name reads, cut at whole characters.
+    const QString base = tr("Clip %1").arg(number) + ExportFileNames::kSeparator.toString() +
+                         exportTitle(title, tr("Short clip"), clipTitleBytes);
     const auto free = [&](const QString& name) { return !taken.contains(name) && !QFileInfo::exists(QDir(folder).filePath(name)); };
     QString name = base + QStringLiteral(".mp4");
     for (int counter = 2; !free(name); ++counter)

@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/assistant/NiloMicButton.h"
+#include "Vistrel/studio/sheets/StudioFrameButton.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"
@@ -120,6 +121,7 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     const TopBarStyles::ButtonFlags grouped{.iconOnly = true, .grouped = true};
     crop_ = iconButton(tr("Crop"), QStringLiteral("crop"), QStringLiteral("studio.crop"), grouped, tools);
     connect(crop_, &QAbstractButton::clicked, this, [this] { model_.session().setCropEditing(!model_.session().cropEditing()); });
+    auto* frame = new StudioFrameButton(model_, tools);
     polish_ = iconButton(tr("Polish"), QStringLiteral("wand.and.stars"), QStringLiteral("studio.polish"),
                          grouped, tools);
     polish_->setToolTip(
@@ -130,7 +132,7 @@ StudioTopBar::StudioTopBar(EditorModel& model, StudioState& studio, QWidget* par
     share_ = iconButton(tr("Share"), QStringLiteral("link"), QStringLiteral("editor.share"), grouped, tools);
     share_->setToolTip(tr("Share link: upload and get a link to send"));
     connect(share_, &QAbstractButton::clicked, this, [this] { studio_.setSheet(StudioSheet::share); });
-    for (VButton* tool : {crop_, polish_, share_})
+    for (VButton* tool : {crop_, static_cast<VButton*>(frame), polish_, share_})
         tools->row()->addWidget(tool);
     row->addWidget(tools);
 

@@ -41,7 +41,7 @@ namespace {
 // Without a reveal from the application (widget tests), showing a file does nothing.
 class NoFileReveal final : public FileReveal {
 public:
-    void reveal(const QString&) override {}
+    void revealItems(const QStringList&) override {}
 };
 
 } // namespace

@@ -138,6 +138,40 @@ TEST(ExportChoice, EstimatesCoverEveryFileOfAllVersions) {
     EXPECT_EQ(empty.choice.totalSeconds(), 0);
 }
 
+TEST(ExportChoice, MeasuredEstimatesReplaceTheTableVersionByVersion) {
+    Sheet sheet(project({AspectRatio::r9x16}));
+    const std::int64_t table = sheet.choice.totalBytes();
+    EXPECT_FALSE(sheet.choice.measured()) << "without measurements every figure is the table's";
+    // Only the 16:9 copy has been measured.
+    std::vector<AspectRatio> asked;
+    sheet.choice.setMeasuredEstimate([&](const Project& p, const ExportSettings& settings) -> std::optional<ExportEstimate> {
+        asked.push_back(p.look().aspect);
+        EXPECT_EQ(settings, sheet.choice.settings());
+        if (p.look().aspect != AspectRatio::r16x9) return std::nullopt;
+        return ExportEstimate{480'000, 5.5};
+    });
+    EXPECT_TRUE(sheet.choice.measured());
+    EXPECT_EQ(sheet.choice.totalBytes(), 480'000);
+    EXPECT_EQ(sheet.choice.totalSeconds(), 5.5);
+    EXPECT_LT(sheet.choice.totalBytes(), table);
+
+    sheet.choice.chooseAllVersions();
+    ASSERT_EQ(sheet.choice.estimatedProjects().size(), 2u);
+    const std::vector<ExportChoice::Estimate> all = sheet.choice.estimates();
+    EXPECT_TRUE(all[0].measured);
+    EXPECT_FALSE(all[1].measured);
+    EXPECT_FALSE(sheet.choice.measured()) << "one version still waits for its measurement";
+    EXPECT_NE(std::find(asked.begin(), asked.end(), AspectRatio::r9x16), asked.end());
+
+    // An empty edit asks for nothing.
+    Sheet empty(project(), ExportChoice::Start::standard, 0);
+    empty.choice.setMeasuredEstimate([](const Project&, const ExportSettings&) -> std::optional<ExportEstimate> {
+        ADD_FAILURE() << "asked for an empty edit";
+        return std::nullopt;
+    });
+    EXPECT_EQ(empty.choice.totalBytes(), 0);
+}
+
 TEST(ExportChoice, AnUpscaledExportExplainsTheRecordingsSize) {
     Project small = project();
     small.capture.pixelWidth = 1280;

@@ -1,4 +1,5 @@
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/exporting/ExportAllBatch.h"
 #include "Vistrel/exporting/ExportAllSheet.h"
 #include "Vistrel/exporting/ExportBranding.h"
 #include "Vistrel/exporting/ExportJobs.h"
@@ -10,6 +11,7 @@
 #include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/exporting/ExportSettingsColumn.h"
 #include "Vistrel/exporting/ExportSheet.h"
+#include "Vistrel/exporting/ExportTexts.h"
 #include "Vistrel/platform/testing/FakeFileReveal.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/window/StudioWindow.h"
@@ -31,7 +33,10 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QMimeData>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -287,18 +292,229 @@ TEST(ExportEntries, TheStudiosExportEntriesOpenTheRealSheets) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-// Pictures of the sheets and the queue view for review by eye, written under the build folder.
+TEST_F(ExportSheetTest, ExportAllShowsEveryWrittenFileAndItsSummaryReadsWithoutMarks) {
+    model->document().edit(QStringLiteral("Add versions"), EditorDocument::noFlags, [](Project& p) {
+        p.addVersion(AspectRatio::r9x16, Project::VersionSelection::keepCurrent);
+        p.addVersion(AspectRatio::r1x1, Project::VersionSelection::keepCurrent);
+    });
+    auto reveal = std::make_shared<FakeFileReveal>();
+    ExportAllSheet::Dialogs none;
+    none.chooseFolder = [](QWidget*, const QString&) { return std::nullopt; };
+    none.confirmReplace = [](QWidget*, const QString&, const QStringList&) { return true; };
+    ExportAllSheet all(*model, queue, reveal, false, nullptr, none);
+    all.setFolder(output.path());
+    all.findChild<QAbstractButton*>(QStringLiteral("exportAll.height.720"))->click();
+    all.start();
+    ASSERT_TRUE(all.batch());
+    std::vector<ExportQueue::Job> jobs = queue.jobsInBatch(*all.batch());
+    ASSERT_EQ(jobs.size(), 3u);
+    queue.cancel(jobs.back().id);
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }, 240000));
+    jobs = queue.jobsInBatch(*all.batch());
+    const QStringList written = ExportAllBatch::donePaths(jobs);
+    ASSERT_EQ(written.size(), 2) << "two of three files finish";
+    QApplication::processEvents();
+
+    all.findChild<QAbstractButton*>(QStringLiteral("exportAll.reveal"))->click();
+    EXPECT_EQ(reveal->requests, QList<QStringList>{written}) << "one window with every written file selected";
+
+    const auto* summary = all.findChild<ExportText*>(QStringLiteral("exportAll.summary"));
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->text(), ExportAllBatch::summary(jobs));
+    EXPECT_EQ(summary->accessibleName(), ExportAllBatch::summary(jobs));
+    for (const QString& mark : {QStringLiteral("✓"), QStringLiteral("⚠")})
+        EXPECT_FALSE(summary->text().contains(mark) || summary->accessibleName().contains(mark));
+}
+
+// The texts of the settings column a user sees now, in its order.
+QStringList shownTexts(const ExportSettingsColumn& column) {
+    QStringList texts;
+    for (const ExportText* text : column.widget()->findChildren<ExportText*>())
+        if (text->isVisibleTo(column.widget()) && !text->text().isEmpty()) texts << text->text();
+    return texts;
+}
+
+// The sections of the column shown now, each with its place in the content.
+std::vector<std::pair<QString, QRect>> shownSections(const ExportSettingsColumn& column) {
+    std::vector<std::pair<QString, QRect>> sections;
+    for (const QWidget* section : column.widget()->findChildren<QWidget*>())
+        if ((section->objectName().startsWith(QStringLiteral("export.section.")) ||
+             section->objectName() == QStringLiteral("export.version") ||
+             section->objectName() == QStringLiteral("export.captionsGroup")) &&
+            section->isVisibleTo(column.widget()))
+            sections.emplace_back(section->objectName(),
+                                  QRect(section->mapTo(column.widget(), QPoint(0, 0)), section->size()));
+    return sections;
+}
+
+TEST_F(ExportSheetTest, EachFormatShowsExactlyItsSectionsLaidOutAtOnce) {
+    model->document().edit(QStringLiteral("Add version"), EditorDocument::noFlags,
+                           [](Project& p) { p.addVersion(AspectRatio::r9x16, Project::VersionSelection::keepCurrent); });
+    auto export_ = sheet();
+    const ExportSettingsColumn& column = *export_->settingsColumn();
+    const struct {
+        ExportSettings::Format format;
+        QString own;      // the section only this format shows
+        QString other;    // the section it never shows
+        QString detail;
+    } cases[] = {
+        {ExportSettings::Format::gif, QStringLiteral("export.section.gif"), QStringLiteral("export.section.quality"),
+         QStringLiteral("Short silent loops for docs, chat and READMEs.")},
+        {ExportSettings::Format::mp4, QStringLiteral("export.section.quality"), QStringLiteral("export.section.gif"),
+         QStringLiteral("Plays everywhere. Best for sharing.")},
+        {ExportSettings::Format::mov, QStringLiteral("export.section.quality"), QStringLiteral("export.section.gif"),
+         QStringLiteral("For editing in other video editors.")},
+        {ExportSettings::Format::gif, QStringLiteral("export.section.gif"), QStringLiteral("export.section.quality"),
+         QStringLiteral("Short silent loops for docs, chat and READMEs.")},
+    };
+    for (const auto& c : cases) {
+        ExportSettings settings = export_->choice().settings();
+        settings.format = c.format;
+        export_->choice().setSettings(settings);
+        // No event is processed: the column is laid out in the same turn as the change.
+        const auto sections = shownSections(column);
+        QStringList names;
+        for (const auto& [name, place] : sections)
+            names << name;
+        EXPECT_TRUE(names.contains(c.own)) << names.join(u',').toStdString();
+        EXPECT_FALSE(names.contains(c.other)) << names.join(u',').toStdString();
+        for (const QString& each : {QStringLiteral("export.section.presets"), QStringLiteral("export.section.format"),
+                                    QStringLiteral("export.section.aspect"), QStringLiteral("export.version"),
+                                    QStringLiteral("export.captionsGroup")})
+            EXPECT_TRUE(names.contains(each)) << each.toStdString();
+        for (std::size_t i = 0; i < sections.size(); ++i) {
+            for (std::size_t j = i + 1; j < sections.size(); ++j)
+                EXPECT_FALSE(sections[i].second.intersects(sections[j].second))
+                    << sections[i].first.toStdString() << " overlaps " << sections[j].first.toStdString();
+        }
+        // Every heading and caption once: one "Frame rate", one "Captions", one description.
+        const QStringList texts = shownTexts(column);
+        for (const QString& text : texts)
+            EXPECT_EQ(texts.count(text), 1) << text.toStdString();
+        EXPECT_TRUE(texts.contains(c.detail));
+        EXPECT_EQ(texts.contains(QStringLiteral("Width")), c.format == ExportSettings::Format::gif);
+        EXPECT_EQ(texts.contains(QStringLiteral("Resolution")), c.format != ExportSettings::Format::gif);
+        // Settled, no section has less room than it needs at its width (wrapping texts need less
+        // the wider they are).
+        QApplication::processEvents();
+        for (const auto& [name, place] : shownSections(column)) {
+            const QWidget* section = column.widget()->findChild<QWidget*>(name);
+            const int needed = section->hasHeightForWidth() ? section->heightForWidth(section->width())
+                                                             : section->minimumSizeHint().height();
+            EXPECT_GE(place.height(), needed) << name.toStdString() << " is squeezed";
+        }
+    }
+}
+
+TEST_F(ExportSheetTest, SwitchingFormatsAndScrollingLeaveNoStalePixels) {
+    auto export_ = std::make_unique<ExportSheet>(*model, queue, ExportChoice::Start::standard, nullptr, dialogs());
+    export_->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(export_.get()));
+    QApplication::processEvents();
+    ExportSettingsColumn& column = *export_->settingsColumn();
+    QScrollBar* bar = column.verticalScrollBar();
+    // What the window's pixels show against the column drawn afresh.
+    const auto stale = [&](const char* step) {
+        QApplication::processEvents();
+        const QImage shown = export_->screen()->grabWindow(export_->winId()).toImage();
+        const QImage fresh = export_->grab().toImage();
+        const QRect area(column.mapTo(export_.get(), QPoint(0, 0)), column.viewport()->size());
+        const double scale = shown.width() / double(export_->width());
+        int differing = 0;
+        for (int y = area.top(); y < area.bottom(); y += 2)
+            for (int x = area.left(); x < area.right(); x += 2)
+                if (shown.pixel(int(x * scale), int(y * scale)) != fresh.pixel(int(x * fresh.devicePixelRatio()), int(y * fresh.devicePixelRatio())))
+                    ++differing;
+        EXPECT_EQ(differing, 0) << step;
+    };
+    ExportSettings settings = export_->choice().settings();
+    settings.format = ExportSettings::Format::gif;
+    export_->choice().setSettings(settings);
+    stale("MP4 to GIF");
+    bar->setValue(bar->maximum());
+    stale("GIF scrolled down");
+    settings.format = ExportSettings::Format::mp4;
+    export_->choice().setSettings(settings);
+    stale("GIF to MP4, scrolled");
+    for (int value = bar->maximum(); value >= 0; value -= 37) {
+        bar->setValue(value);
+        QApplication::processEvents();
+    }
+    bar->setValue(0);
+    stale("MP4 scrolled back up");
+}
+
+TEST_F(ExportSheetTest, TheSheetOpensAtItsSizeAndResizesLarger) {
+    auto export_ = sheet();
+    EXPECT_EQ(export_->size(), ExportSheet::sheetSize);
+    EXPECT_EQ(export_->minimumSize(), ExportSheet::sheetSize);
+    EXPECT_GT(export_->maximumSize().width(), ExportSheet::sheetSize.width());
+    export_->resize(1300, 900);
+    QApplication::processEvents();
+    EXPECT_EQ(export_->size(), QSize(1300, 900));
+    EXPECT_GT(export_->settingsColumn()->width(), 1300 - 400) << "the settings column takes the room";
+}
+
+TEST_F(ExportSheetTest, TheSizeIsUpToTheTableUntilMeasuredThenAMeasuredFigureKeptPerSettings) {
+    auto export_ = sheet();
+    const auto tile = [&](const char* name) {
+        return export_->findChild<ExportEstimateTile*>(QLatin1String(name))->value();
+    };
+    ASSERT_FALSE(export_->choice().measured());
+    const std::int64_t table = export_->choice().estimates().front().estimate.bytes;
+    EXPECT_EQ(tile("export.estimate.size"), ExportTexts::upToSizeText(table));
+    EXPECT_EQ(tile("export.estimate.time"), QStringLiteral("Measuring…"));
+    ASSERT_TRUE(pumpUntil([&] { return export_->choice().measured(); }, 240000));
+    const ExportChoice::Estimate measured = export_->choice().estimates().front();
+    EXPECT_LE(measured.estimate.bytes, table);
+    EXPECT_GT(measured.estimate.bytes, 0);
+    EXPECT_EQ(tile("export.estimate.size"), ExportTexts::sizeText(measured.estimate.bytes));
+    EXPECT_EQ(tile("export.estimate.time"), ExportTexts::exportTimeText(measured.estimate.seconds));
+
+    // Other settings are measured afresh; going back finds the answer kept.
+    ExportSettings settings = export_->choice().settings();
+    const ExportSettings measuredSettings = settings;
+    settings.height = 720;
+    export_->choice().setSettings(settings);
+    EXPECT_TRUE(tile("export.estimate.size").startsWith(QStringLiteral("up to "))) << tile("export.estimate.size").toStdString();
+    export_->choice().setSettings(measuredSettings);
+    EXPECT_TRUE(export_->choice().measured());
+    EXPECT_EQ(tile("export.estimate.size"), ExportTexts::sizeText(measured.estimate.bytes));
+
+    // An edit is a new revision: measured again.
+    model->document().edit(QStringLiteral("Trim"), EditorDocument::noFlags, [](Project& p) { p.timeline.trimEnd = 6; });
+    QApplication::processEvents();
+    EXPECT_FALSE(export_->choice().measured());
+}
+
+// Pictures of the sheets and the queue view for review by eye, written under the build folder:
+// the export sheet with every preset (so every format) at its opening size and larger, its
+// settings column scrolled to the end for each format, in a dark and a light theme.
 TEST_F(ExportSheetTest, Screenshots) {
     const auto looks = StudioScreens::looks();
     for (const auto& [name, theme] : {looks[0], looks[1]}) {
         for (size_t i = 0; i < ExportSettings::presets().size(); ++i) {
-            auto export_ = std::make_unique<ExportSheet>(*model, queue, ExportChoice::Start::standard, nullptr, dialogs());
-            export_->choice().setProject(model->document().project(), model->document().timeMap().outputDuration());
-            export_->choice().prepare();
-            export_->choice().choosePreset(ExportSettings::presets()[i].name);
-            pumpUntil([&] { return export_->preview()->hasImage(); }, 20000);
-            EXPECT_TRUE(StudioScreens::save(StudioScreens::render(export_.get(), theme),
-                                            QStringLiteral("export-sheet-%1-preset%2").arg(name).arg(i)));
+            for (const QSize size : {ExportSheet::sheetSize, QSize(1280, 860)}) {
+                auto export_ = std::make_unique<ExportSheet>(*model, queue, ExportChoice::Start::standard, nullptr, dialogs());
+                export_->choice().setProject(model->document().project(), model->document().timeMap().outputDuration());
+                export_->choice().prepare();
+                export_->choice().choosePreset(ExportSettings::presets()[i].name);
+                pumpUntil([&] { return export_->preview()->hasImage(); }, 20000);
+                const bool opening = size == ExportSheet::sheetSize;
+                EXPECT_TRUE(StudioScreens::save(StudioScreens::render(export_.get(), theme, size),
+                                                QStringLiteral("export-sheet-%1-preset%2-%3")
+                                                    .arg(name)
+                                                    .arg(i)
+                                                    .arg(opening ? QStringLiteral("min") : QStringLiteral("large"))));
+                const ExportSettings::Format format = ExportSettings::presets()[i].settings.format;
+                if (opening && (i == 0 || format != ExportSettings::Format::mp4)) {
+                    QScrollBar* bar = export_->settingsColumn()->verticalScrollBar();
+                    bar->setValue(bar->maximum());
+                    EXPECT_TRUE(StudioScreens::save(StudioScreens::render(export_.get(), theme, size),
+                                                    QStringLiteral("export-sheet-%1-%2-scrolled")
+                                                        .arg(name, fileExtension(format))));
+                }
+            }
         }
 
         QWidget window;

@@ -54,6 +54,14 @@ TEST(FileManagerReveal, AsksTheFileManagerAndFallsBackToTheFolder) {
     EXPECT_EQ(manager.startupId, QString());
     EXPECT_EQ(opened.size(), 1);
 
+    // Several files go in one request, so one window selects them all.
+    manager.shown.clear();
+    reveal.revealItems({QStringLiteral("/tmp/out/Demo 16x9.mp4"), QStringLiteral("/tmp/out/Demo 9x16.mp4")});
+    ASSERT_TRUE(pumpUntil([&] { return !manager.shown.isEmpty(); }, 15000));
+    EXPECT_EQ(manager.shown, (QStringList{QStringLiteral("file:///tmp/out/Demo%2016x9.mp4"),
+                                          QStringLiteral("file:///tmp/out/Demo%209x16.mp4")}));
+    EXPECT_EQ(opened.size(), 1);
+
     QDBusConnection::disconnectFromBus(QStringLiteral("reveal-service"));
     QDBusConnection::disconnectFromBus(QStringLiteral("reveal-client"));
 }

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QWidget>
 
+#include <functional>
+
 namespace vistrel::StudioScreens {
 
 std::vector<std::pair<QString, ResolvedTheme>> looks() {
@@ -26,7 +28,10 @@ std::vector<std::pair<QString, ResolvedTheme>> looks() {
     };
 }
 
-QImage render(QWidget* widget, const ResolvedTheme& theme, int width) {
+namespace {
+
+// Themes and shows `widget`, its controls at rest, and lays it out at the size `size` gives.
+QImage renderAt(QWidget* widget, const ResolvedTheme& theme, const std::function<QSize()>& size) {
     ThemeContext::fix(widget, theme);
     widget->setAttribute(Qt::WA_DontShowOnScreen);
     widget->show();
@@ -34,9 +39,7 @@ QImage render(QWidget* widget, const ResolvedTheme& theme, int width) {
     QApplication::processEvents();
     // Controls at rest, as a window opens them: activation focused the first one.
     if (QWidget* focused = widget->focusWidget()) focused->clearFocus();
-    const int w = width > 0 ? width : widget->sizeHint().width();
-    const int h = widget->hasHeightForWidth() ? widget->heightForWidth(w) : widget->sizeHint().height();
-    widget->resize(w, std::max(h, widget->minimumSizeHint().height()));
+    widget->resize(size());
     QApplication::processEvents();
     constexpr double scale = 2;
     QImage image((QSizeF(widget->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
@@ -44,6 +47,20 @@ QImage render(QWidget* widget, const ResolvedTheme& theme, int width) {
     image.fill(ThemeContext::windowBackground(theme));
     widget->render(&image, {}, {}, QWidget::DrawChildren);
     return image;
+}
+
+} // namespace
+
+QImage render(QWidget* widget, const ResolvedTheme& theme, int width) {
+    return renderAt(widget, theme, [widget, width] {
+        const int w = width > 0 ? width : widget->sizeHint().width();
+        const int h = widget->hasHeightForWidth() ? widget->heightForWidth(w) : widget->sizeHint().height();
+        return QSize(w, std::max(h, widget->minimumSizeHint().height()));
+    });
+}
+
+QImage render(QWidget* widget, const ResolvedTheme& theme, QSize size) {
+    return renderAt(widget, theme, [widget, size] { return size.expandedTo(widget->minimumSize()); });
 }
 
 bool save(const QImage& image, const QString& name) {

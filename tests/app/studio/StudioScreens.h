@@ -21,6 +21,8 @@ std::vector<std::pair<QString, ResolvedTheme>> looks();
 // Themes `widget` (a top-level widget without a theme of its own), lays it out at `width` (its
 // size hint's width when 0) and renders it.
 QImage render(QWidget* widget, const ResolvedTheme& theme, int width = 0);
+// The same at `size` (held to the widget's minimum size).
+QImage render(QWidget* widget, const ResolvedTheme& theme, QSize size);
 // Writes the picture as "<name>.png" and returns whether it was written.
 bool save(const QImage& image, const QString& name);
 

@@ -272,6 +272,33 @@ TEST_F(GIFExportTest, TheExporterEntryWritesAGIFWithTheLook) {
     EXPECT_GT(corner.blue(), 230);
 }
 
+TEST_F(GIFExportTest, ASpanWritesItsFramesWithTheDelaysTheWholeGIFGivesThem) {
+    trimTo(2);
+    settings.gifFrameRate = 15;
+    const QString whole = output("whole.gif");
+    Exporter::exportGIF(fixture.project, fixture.package, settings, whole);
+    const auto all = readGIFFileInfo(readAll(whole));
+    ASSERT_TRUE(all);
+    ASSERT_EQ(all->images, 30);
+    const struct {
+        Exporter::ExportSpan span;
+        int images;
+    } cases[] = {{{0, 10}, 10}, {{10, 10}, 10}, {{25, 100}, 5}};
+    for (const auto& c : cases) {
+        const QString path = output(QStringLiteral("span%1.gif").arg(c.span.firstFrame));
+        Exporter::exportGIF(fixture.project, fixture.package, settings, path, {}, {}, {}, c.span);
+        const auto info = readGIFFileInfo(readAll(path));
+        ASSERT_TRUE(info) << c.span.firstFrame;
+        EXPECT_EQ(info->images, c.images) << c.span.firstFrame;
+        const std::vector<int> expected(all->delays.begin() + c.span.firstFrame,
+                                        all->delays.begin() + c.span.firstFrame + c.images);
+        EXPECT_EQ(info->delays, expected) << c.span.firstFrame;
+    }
+    EXPECT_THROW(Exporter::exportGIF(fixture.project, fixture.package, settings, output("none.gif"), {}, {}, {},
+                                     Exporter::ExportSpan{30, 5}),
+                 ExportError);
+}
+
 TEST_F(GIFExportTest, FramesAreCountedOnWholeTicks) {
     trimTo(0.7);
     settings.gifFrameRate = 30;

@@ -158,6 +158,33 @@ TEST_F(VideoExporterTest, ClickSoundsReachTheExportedMovie) {
     }
 }
 
+TEST_F(VideoExporterTest, ASpanWritesOnlyItsFramesAndTheirSoundFromTheStartOfTheFile) {
+    const struct {
+        const char* name;
+        Exporter::ExportSpan span;
+        int frames;
+    } cases[] = {
+        {"inside", {30, 45}, 45},
+        {"past the end", {100, 1000}, 20}, // the 4 s edit has 120 frames
+        {"at the start", {0, 15}, 15},
+    };
+    for (const auto& c : cases) {
+        const QString path = destination(QStringLiteral("span-%1.mp4").arg(QLatin1String(c.name)));
+        ExportProgress progress;
+        Exporter::exportVideo(fixture.project, fixture.package, small(), path, progress, {}, c.span);
+        const QJsonObject probed = probe(path);
+        const QJsonObject video = streamOfType(probed, QStringLiteral("video"));
+        EXPECT_EQ(video[QStringLiteral("nb_frames")].toString().toInt(), c.frames) << c.name;
+        EXPECT_NEAR(video[QStringLiteral("start_time")].toString().toDouble(), 0, 0.001) << c.name;
+        EXPECT_NEAR(duration(probed, QStringLiteral("video")), c.frames / 30.0, 0.05) << c.name;
+        EXPECT_NEAR(duration(probed, QStringLiteral("audio")), c.frames / 30.0, 0.03) << c.name;
+    }
+    ExportProgress progress;
+    EXPECT_THROW(Exporter::exportVideo(fixture.project, fixture.package, small(), destination(QStringLiteral("none.mp4")),
+                                       progress, {}, Exporter::ExportSpan{120, 10}),
+                 ExportError);
+}
+
 TEST_F(VideoExporterTest, FailuresAndStopsLeaveTheDestinationAsItWas) {
     const QString path = destination(QStringLiteral("Existing.mp4"));
     {

@@ -15,14 +15,16 @@ FileManagerReveal::FileManagerReveal(QDBusConnection bus, OpenFolder openFolder)
         openFolder_ = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
 }
 
-void FileManagerReveal::reveal(const QString& path) {
-    const QFileInfo info(path);
-    const QString folder = info.absolutePath();
+void FileManagerReveal::revealItems(const QStringList& paths) {
+    if (paths.isEmpty()) return;
+    const QString folder = QFileInfo(paths.front()).absolutePath();
+    QStringList uris;
+    for (const QString& path : paths)
+        uris << QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toString(QUrl::FullyEncoded);
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("ShowItems"));
-    call << QStringList{QUrl::fromLocalFile(info.absoluteFilePath()).toString(QUrl::FullyEncoded)}
-         << QString();
+    call << uris << QString();
     if (!bus_.isConnected()) {
         openFolder_(folder);
         return;

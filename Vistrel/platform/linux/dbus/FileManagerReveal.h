@@ -1,7 +1,8 @@
 #pragma once
 
-// FileReveal through the session's org.freedesktop.FileManager1 service (ShowItems). Where no
-// file manager answers, the folder holding the item is opened instead.
+// FileReveal through the session's org.freedesktop.FileManager1 service (ShowItems, which takes
+// every item at once). Where no file manager answers, the folder holding the first item is
+// opened instead.
 
 #include "Vistrel/platform/FileReveal.h"
 
@@ -19,7 +20,7 @@ public:
     explicit FileManagerReveal(QDBusConnection bus = QDBusConnection::sessionBus(),
                                OpenFolder openFolder = {});
 
-    void reveal(const QString& path) override;
+    void revealItems(const QStringList& paths) override;
 
 private:
     QDBusConnection bus_;

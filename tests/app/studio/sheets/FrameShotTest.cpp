@@ -2,7 +2,10 @@
 // shot package it leaves in the Shots folder.
 
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/studio/sheets/FrameShot.h"
+#include "Vistrel/studio/sheets/FrameShotPopover.h"
+#include "Vistrel/studio/sheets/StudioFrameButton.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 
 #include "VistrelCore/platform/SettingsSuite.h"
@@ -11,13 +14,18 @@
 
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/app/studio/StudioFixture.h"
+#include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace vistrel {
 namespace {
@@ -76,6 +84,110 @@ TEST(FrameShot, SSavesTheFrameAtThePlayheadAsAShotOfTheRecording) {
         qunsetenv("VISTREL_PROJECTS");
     else
         qputenv("VISTREL_PROJECTS", previousRoot);
+}
+
+TEST(FrameShot, TheFramesSizeFollowsTheModeTheRecordingAndTheShape) {
+    const struct {
+        std::int64_t width, height;
+        AspectRatio aspect;
+        QSize screenOnly;
+        std::optional<QSize> withLook;
+    } cases[] = {
+        {1920, 1080, AspectRatio::r16x9, {1920, 1080}, QSize(1920, 1080)},
+        {3840, 2160, AspectRatio::r9x16, {3840, 2160}, QSize(2160, 3840)},
+        {3840, 2160, AspectRatio::r1x1, {3840, 2160}, QSize(2160, 2160)},
+        {10240, 5760, AspectRatio::r16x9, {10240, 5760}, QSize(7680, 4320)}, // the look's short side stops at 4320
+        {0, 0, AspectRatio::r16x9, {2, 2}, std::nullopt}, // an unknown size draws as 2 pixels a side
+    };
+    for (const auto& c : cases) {
+        Project project(QStringLiteral("Demo"));
+        project.capture.pixelWidth = c.width;
+        project.capture.pixelHeight = c.height;
+        project.updateLook([&](Look& look) { look.aspect = c.aspect; });
+        EXPECT_EQ(FrameShot::outputSize(project, FrameShot::Mode::screenOnly), c.screenOnly) << c.width;
+        if (c.withLook) EXPECT_EQ(FrameShot::outputSize(project, FrameShot::Mode::withLook), *c.withLook) << c.width;
+    }
+    Project project(QStringLiteral("Demo"));
+    project.capture.pixelWidth = 2560;
+    project.capture.pixelHeight = 1440;
+    EXPECT_EQ(FrameShot::sizeText(project, FrameShot::Mode::screenOnly), QStringLiteral("2560 × 1440 px"));
+}
+
+TEST(FrameShot, TheTopBarsButtonSavesTheScreenAloneFromItsPopover) {
+    StudioFixture fixture;
+    QTemporaryDir projects;
+    const QByteArray previousRoot = qgetenv("VISTREL_PROJECTS");
+    qputenv("VISTREL_PROJECTS", projects.path().toUtf8());
+    standardSettingsSuite()->setText(FrameShot::modeKey, QStringLiteral("withLook"));
+    {
+        EditorModel model(fixture.package);
+        ASSERT_FALSE(model.document().loadError());
+        model.playback().seek(2.0);
+        QWidget bar;
+        auto* button = new StudioFrameButton(model, &bar);
+        bar.resize(200, 60);
+        bar.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+        EXPECT_EQ(button->objectName(), QStringLiteral("studio.frame"));
+        EXPECT_EQ(button->accessibleName(), QStringLiteral("Save frame"));
+        EXPECT_TRUE(button->isEnabled());
+
+        button->click();
+        FrameShotPopover* popover = button->popover();
+        ASSERT_TRUE(popover->isVisible());
+        EXPECT_EQ(popover->mode(), FrameShot::Mode::withLook) << "it opens on the stored mode";
+        const Project& project = model.document().project();
+        const auto text = [&](const char* name) { return popover->findChild<VLabel*>(QLatin1String(name))->text(); };
+        EXPECT_EQ(text("studio.frame.size"), FrameShot::sizeText(project, FrameShot::Mode::withLook));
+        EXPECT_EQ(text("studio.frame.moment"), QStringLiteral("The frame at 0:02, drawn from the recording."));
+
+        popover->findChild<QAbstractButton*>(QStringLiteral("studio.frame.mode.screenOnly"))->click();
+        EXPECT_EQ(popover->mode(), FrameShot::Mode::screenOnly);
+        EXPECT_EQ(text("studio.frame.size"), QStringLiteral("%1 × %2 px")
+                                                 .arg(project.capture.pixelWidth)
+                                                 .arg(project.capture.pixelHeight));
+        EXPECT_EQ(text("studio.frame.description"), FrameShot::modeDescription(FrameShot::Mode::screenOnly));
+        EXPECT_EQ(FrameShot::storedMode(), FrameShot::Mode::withLook) << "choosing is not saving";
+
+        popover->findChild<QAbstractButton*>(QStringLiteral("studio.frame.save"))->click();
+        EXPECT_FALSE(popover->isVisible());
+        ASSERT_TRUE(pumpUntil([&] { return model.session().message().has_value() && !model.jobs().busy(); }, 60000));
+        const QStringList shots = QDir(ShotStore::folderURL()).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        ASSERT_EQ(shots.size(), 1) << model.session().message().value_or(QString()).toStdString();
+        const Shot shot = ShotStore::read(ShotPackage(QDir(ShotStore::folderURL()).filePath(shots.front())));
+        ASSERT_TRUE(shot.source);
+        EXPECT_FALSE(shot.source->withLook);
+        EXPECT_EQ(QSize(int(shot.capture.pixelWidth), int(shot.capture.pixelHeight)),
+                  FrameShot::outputSize(project, FrameShot::Mode::screenOnly));
+        EXPECT_EQ(FrameShot::storedMode(), FrameShot::Mode::screenOnly) << "the S key follows the last save";
+
+        // A second press closes an open popover; Escape does too.
+        button->click();
+        ASSERT_TRUE(popover->isVisible());
+        EXPECT_EQ(popover->mode(), FrameShot::Mode::screenOnly) << "the choice stays while the Studio is open";
+        QTest::keyClick(popover, Qt::Key_Escape);
+        EXPECT_FALSE(popover->isVisible());
+
+        const auto looks = StudioScreens::looks();
+        for (const auto& [name, theme] : {looks[0], looks[1]}) {
+            FrameShotPopover shown(model, button);
+            EXPECT_TRUE(StudioScreens::save(StudioScreens::render(&shown, theme, FrameShotPopover::popoverWidth),
+                                            QStringLiteral("studio-frame-popover-%1").arg(name)));
+        }
+        model.close();
+    }
+    if (previousRoot.isNull())
+        qunsetenv("VISTREL_PROJECTS");
+    else
+        qputenv("VISTREL_PROJECTS", previousRoot);
+}
+
+TEST(FrameShot, TheButtonIsOffForAProjectThatDidNotLoad) {
+    QTemporaryDir folder;
+    EditorModel model(QDir(folder.path()).filePath(QStringLiteral("Missing.vistrel")));
+    ASSERT_TRUE(model.document().loadError());
+    StudioFrameButton button(model);
+    EXPECT_FALSE(button.isEnabled());
 }
 
 } // namespace
