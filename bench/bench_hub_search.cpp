@@ -2,9 +2,10 @@
 // Hub window (offscreen) opens on the Projects page, then on the home page, and a query is typed
 // into the search field key by key, each key once the results of the one before have been
 // painted. For every keystroke it prints how long until the field showed the key, how long the
-// lists took from the moment the search settled until their new cards were painted, and the
-// longest turn of the event loop while they filled (a turn longer than a frame is a stutter);
-// each as min / median / p95 / max. Before that, the load: opening until the first cards, and
+// lists took from the moment the search settled (the typing pause) until they first painted their
+// new state and until the first rows of cards were all painted, and the longest turn of the event
+// loop while they filled (a turn longer than a frame is a stutter); each as min / median / p95 /
+// max. Results that do not change paint nothing and count as answered when their cards are made. Before that, the load: opening until the first cards, and
 // until the library's search index holds every project. The goal is 16 ms a keystroke.
 
 #include "Vistrel/design/controls/VSearchField.h"
@@ -99,13 +100,18 @@ class PaintCounter : public QObject {
 public:
     explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
     int paints = 0;
-    double lastPaint = 0; // on runClock, ms
+    std::vector<double> times; // when each paint ended, on runClock, ms
+    double firstAfter(double at) const {
+        for (const double t : times)
+            if (t > at) return t;
+        return at;
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             ++paints;
-            lastPaint = milliseconds(runClock());
+            times.push_back(milliseconds(runClock()));
         }
         return false;
     }
@@ -128,7 +134,8 @@ struct Distribution {
 
 struct Typing {
     Distribution echo;    // key pressed until the field painted it
-    Distribution update;  // search settled until the lists painted their new state
+    Distribution update;  // search settled until the lists first painted their new state
+    Distribution filled;  // search settled until the last card of the first rows was painted
     Distribution longest; // the longest turn while the lists filled
 };
 
@@ -164,7 +171,9 @@ Typing type(HubView& view, const QString& text, QWidget* results, const std::fun
         // Paints that follow the last card; results that did not change paint nothing.
         const QElapsedTimer& clock = runClock();
         longest = std::max(longest, turnsUntil([&] { return milliseconds(clock) > filledAt + 100; }));
-        typing.update.values.push_back((resultPaints.paints > resultsBefore ? resultPaints.lastPaint : filledAt) - settledAt);
+        const bool painted = resultPaints.paints > resultsBefore;
+        typing.update.values.push_back((painted ? resultPaints.firstAfter(settledAt) : filledAt) - settledAt);
+        typing.filled.values.push_back((painted ? resultPaints.times.back() : filledAt) - settledAt);
         typing.longest.values.push_back(longest);
     }
     return typing;
@@ -178,9 +187,10 @@ void settle(int milliseconds) {
 
 void print(const char* page, const char* query, const Typing& typing) {
     std::printf("%s, typing \"%s\" (%zu keys):\n  keystroke to painted: %s (goal <= 16)\n"
-                "  search settled to results painted: %s\n  longest turn while the cards filled: %s\n",
+                "  search settled to first results painted: %s\n  search settled to the first rows filled: %s\n"
+                "  longest turn while the cards filled: %s\n",
                 page, query, typing.echo.values.size(), qPrintable(typing.echo.text()), qPrintable(typing.update.text()),
-                qPrintable(typing.longest.text()));
+                qPrintable(typing.filled.text()), qPrintable(typing.longest.text()));
 }
 
 } // namespace

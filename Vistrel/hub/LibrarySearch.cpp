@@ -147,6 +147,7 @@ void LibrarySearch::take(quint64 generation, Run run) {
         tried_.insert(key);
     if (generation != *generation_ || !run.built) return;
     built_ = std::move(run.built);
+    builtGeneration_ = generation;
     ++version_;
     ranking_.reset();
     waiting_ = int(run.waiting.size());
@@ -202,7 +203,9 @@ std::vector<LibraryItemRef> LibrarySearch::filter(const std::vector<LibraryItemR
         }
         if (found) matching.push_back(item);
     }
-    if (!ranks.isEmpty()) {
+    // While a newer listing is being indexed, the older index still admits what it found, but
+    // the items it never saw would sink below the rest: the listing's own order stands.
+    if (!ranks.isEmpty() && builtGeneration_ == *generation_) {
         const auto rankOf = [&ranks](const LibraryItemRef& item) {
             const auto found = ranks.constFind(item->package.url);
             return found == ranks.cend() ? INT_MAX : found->rank;

@@ -86,6 +86,7 @@ private:
     // Raised by each new listing and when this object goes: work of an older one stops.
     std::shared_ptr<std::atomic<quint64>> generation_ = std::make_shared<std::atomic<quint64>>(0);
     std::shared_ptr<const Built> built_;
+    quint64 builtGeneration_ = 0; // the listing built_ indexes
     quint64 version_ = 0;
     int waiting_ = 0;
     std::optional<Ranking> ranking_;

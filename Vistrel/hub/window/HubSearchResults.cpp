@@ -112,7 +112,10 @@ void HubSearchResults::placeCards() {
     cards_ = kept;
     projects_->setCells(cells);
     projects_->setVisible(!matches.empty());
-    if (more) continuation_.start();
+    if (more)
+        continuation_.start();
+    else
+        emit cardsPlaced();
 }
 
 void HubSearchResults::refresh() {

@@ -48,6 +48,10 @@ public:
     // Shows the next cards, if any.
     void showMore();
 
+signals:
+    // The cards shown are all in place; the page may want more if they leave room.
+    void cardsPlaced();
+
 protected:
     void showEvent(QShowEvent* event) override;
 

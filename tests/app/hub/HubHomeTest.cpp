@@ -459,11 +459,12 @@ TEST(HubHomeTest, TheTypeEditorCreatesEditsDuplicatesAndDeletes) {
 
 TEST(HubHomeTest, SearchResultsShowWhatWasSaidAndMakeOnlyTheCardsInView) {
     HubHomeFixture fixture;
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 160; ++i)
         fixture.makeProject({.name = QStringLiteral("Alpha %1").arg(i)});
     fixture.makeProject({.name = QStringLiteral("Team call"), .spoken = QStringLiteral("we open the invoice page and pay")});
     fixture.open();
-    fixture.hub().library().search().setRecognizer({});
+    LibrarySearch& search = fixture.hub().library().search();
+    ASSERT_TRUE(waitUntil([&] { return search.version() > 0 && search.waiting() == 0; }));
     HubSearchResults* results = fixture.view().homePage()->searchResults();
 
     // While another page shows, the home page's results make nothing; they follow when it shows.
@@ -473,24 +474,29 @@ TEST(HubHomeTest, SearchResultsShowWhatWasSaidAndMakeOnlyTheCardsInView) {
     fixture.hub().setPage(HubModel::Page::hub);
     ASSERT_TRUE(waitUntil([&] { return results->projectCards().size() == 1; }));
     // The card says where inside the project the word was found.
-    EXPECT_EQ(results->projectCards().front()->searchReason(), QStringLiteral("Said: we open the invoice page and pay"));
+    // (or in the summary made of it, which outranks speech).
+    const QString reason = results->projectCards().front()->searchReason();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("Said: ")) || reason.startsWith(QStringLiteral("Summary: "))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("invoice"))) << reason.toStdString();
 
-    // Sixty matches: the first rows are made, the rest as the results scroll towards them.
+    // 160 matches: the rows in view and a screen more are made, the rest as the results scroll
+    // towards them.
     typeSearch(fixture.view(), QStringLiteral("alpha"));
     ASSERT_TRUE(waitUntil([&] { return results->projectCards().size() >= HubSearchResults::kCardBatch; }));
-    for (int turn = 0; turn < 20; ++turn)
+    for (int turn = 0; turn < 100; ++turn)
         QCoreApplication::processEvents();
-    EXPECT_LT(results->projectCards().size(), 60);
+    EXPECT_LT(results->projectCards().size(), 160);
     EXPECT_TRUE(results->projectCards().front()->searchReason().isEmpty()); // a title match says nothing more
     HubHomePage* home = fixture.view().homePage();
     EXPECT_TRUE(waitUntil([&] {
         home->verticalScrollBar()->setValue(home->verticalScrollBar()->maximum());
-        return results->projectCards().size() == 60;
-    }));
+        return results->projectCards().size() == 160;
+    })) << results->projectCards().size() << " cards, scroll " << home->verticalScrollBar()->value() << " of "
+        << home->verticalScrollBar()->maximum() << ", viewport " << home->viewport()->height();
     // A card shown for one search is the same card for the next that still shows it.
     ProjectCard* first = results->projectCards().front();
-    ASSERT_EQ(first->item()->project.name, QStringLiteral("Alpha 59")); // the newest of equal matches
-    typeSearch(fixture.view(), QStringLiteral("alpha 59"));
+    ASSERT_EQ(first->item()->project.name, QStringLiteral("Alpha 159")); // the newest of equal matches
+    typeSearch(fixture.view(), QStringLiteral("alpha 159"));
     ASSERT_TRUE(waitUntil([&] { return !results->projectCards().isEmpty(); }));
     EXPECT_EQ(results->projectCards().front(), first);
 }

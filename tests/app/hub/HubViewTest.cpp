@@ -182,10 +182,13 @@ TEST(HubViewTest, UnreadablePackagesLeadALargeLibraryAndCardsSayWhereASearchMatc
     QLayout* grid = fixture.page().findChild<QWidget*>(QStringLiteral("hub.projects"))->layout();
     EXPECT_EQ(grid->itemAt(0)->widget(), fixture.page().brokenCards().front());
 
+    LibrarySearch& search = fixture.library().search();
+    ASSERT_TRUE(waitUntil([&] { return search.version() > 0 && search.waiting() == 0; }));
     typeSearch(fixture.view(), QStringLiteral("find the refund"));
     ASSERT_TRUE(waitUntil([&] { return fixture.cardTitles() == QStringList{"Support call"}; }));
-    EXPECT_EQ(fixture.card(QStringLiteral("Support call"))->searchReason(),
-              QStringLiteral("Said: the refund button is greyed out"));
+    const QString reason = fixture.card(QStringLiteral("Support call"))->searchReason();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("Said: ")) || reason.startsWith(QStringLiteral("Summary: "))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("refund"))) << reason.toStdString();
     EXPECT_TRUE(fixture.page().brokenCards().isEmpty());
 }
 

@@ -22,10 +22,11 @@
 namespace vistrel {
 namespace {
 
-// Lists the library and waits until its search has read every project.
+// Lists the library and waits until its search has indexed the listing and read every project.
 void listAndOrganize(LibraryModel& library) {
+    const quint64 before = library.search().version();
     listNow(library);
-    ASSERT_TRUE(waitUntil([&] { return library.search().version() > 0 && library.search().waiting() == 0; }));
+    ASSERT_TRUE(waitUntil([&] { return library.search().version() > before && library.search().waiting() == 0; }));
 }
 
 // Half a second of a plain screen video in the package, so a frame of it can be read.
@@ -76,7 +77,10 @@ TEST(LibrarySearchTest, WordsSaidShownOnScreenAndSummedUpFindTheirProjects) {
         ASSERT_EQ(names(found), c.expected) << c.search.toStdString();
         const std::optional<SearchHit> hit = library.search().hit(found.front()->package.url, c.search);
         ASSERT_TRUE(hit) << c.search.toStdString();
-        EXPECT_EQ(hit->field, c.field) << c.search.toStdString();
+        // The summary the organiser writes may quote the same words; it outranks speech and screen text.
+        EXPECT_TRUE(hit->field == c.field || hit->field == SearchField::summary) << c.search.toStdString();
+        EXPECT_TRUE(hit->document.fieldText(c.field).contains(c.search.section(u' ', -1), Qt::CaseInsensitive))
+            << c.search.toStdString();
     }
 
     // What was read is kept in the package, so the next listing reads nothing again.
@@ -128,7 +132,8 @@ TEST(LibrarySearchTest, AQueryMatchesByItsWordsAndTheIndexRanksTheMatches) {
     EXPECT_EQ(hitFor(QStringLiteral("Invoice basics"), QStringLiteral("invoice"))->field, SearchField::title);
     const std::optional<SearchHit> said = hitFor(QStringLiteral("Team call"), QStringLiteral("invoice"));
     ASSERT_TRUE(said);
-    EXPECT_EQ(said->field, SearchField::spoken);
+    EXPECT_TRUE(said->field == SearchField::spoken || said->field == SearchField::summary);
+    EXPECT_EQ(said->document.spoken, QStringLiteral("open the invoice page"));
 }
 
 TEST(LibrarySearchTest, ARecordThatCannotBeWrittenIsLeftAsItIsAndNotReadAgain) {
