@@ -6,6 +6,7 @@
 // benchmarks run; the goals are 5 s cold, 1 s warm, 300 MB and 16 ms a keystroke.
 
 #include "Vistrel/hub/LibraryListing.h"
+#include "Vistrel/hub/LibrarySearch.h"
 #include "Vistrel/hub/ProjectThumbnails.h"
 #include "Vistrel/hub/window/HubView.h"
 #include "Vistrel/hub/window/ProjectCard.h"
@@ -150,17 +151,28 @@ void printWindowFigures() {
                 int(hub.hub().library().items().size()), cold, warm, resident, peak, slowestKeystroke, longestTurn);
 }
 
+// The library's search with the listing indexed (what the packages hold; no screen text to read).
+LibrarySearch& indexedSearch(const LibraryListing& listing) {
+    static LibrarySearch search;
+    search.setRecognizer({});
+    const quint64 before = search.version();
+    search.index(listing.items);
+    secondsUntil([&] { return search.version() > before; });
+    return search;
+}
+
 void printFigures() {
     libraryFolder();
     const double cold = listingSeconds();
     const double warm = listingSeconds();
     const LibraryListing listing = LibraryListing::list(libraryFolder());
+    LibrarySearch& search = indexedSearch(listing);
     const QString typed = QStringLiteral("onboarding walk");
     double slowestKeystroke = 0;
     for (qsizetype length = 1; length <= typed.size(); ++length) {
         QElapsedTimer clock;
         clock.start();
-        benchmark::DoNotOptimize(LibraryListing::filter(listing.items, typed.left(length), std::nullopt).size());
+        benchmark::DoNotOptimize(search.filter(listing.items, typed.left(length), std::nullopt).size());
         slowestKeystroke = std::max(slowestKeystroke, double(clock.nsecsElapsed()) / 1e6);
     }
     const auto [resident, peak] = memoryMegabytes();
@@ -178,11 +190,12 @@ BENCHMARK(BM_WarmListing)->Unit(benchmark::kMillisecond);
 
 void BM_SearchKeystroke(benchmark::State& state) {
     const LibraryListing listing = LibraryListing::list(libraryFolder());
+    LibrarySearch& search = indexedSearch(listing);
     const QStringList queries{QStringLiteral("o"), QStringLiteral("onb"), QStringLiteral("batch-1"),
                               QStringLiteral("part 7"), QStringLiteral("nothing matches this")};
     qsizetype next = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(LibraryListing::filter(listing.items, queries[next++ % queries.size()], std::nullopt).size());
+        benchmark::DoNotOptimize(search.filter(listing.items, queries[next++ % queries.size()], std::nullopt).size());
 }
 BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
 

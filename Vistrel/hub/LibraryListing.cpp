@@ -53,17 +53,4 @@ QString LibraryListing::loadErrorText(const std::exception& error, const Project
     return describe(error);
 }
 
-std::vector<LibraryItemRef> LibraryListing::filter(const std::vector<LibraryItemRef>& items, const QString& search,
-                                                   const std::optional<QString>& tag) {
-    const auto contains = [&search](const QString& text) { return text.contains(search, Qt::CaseInsensitive); };
-    std::vector<LibraryItemRef> matching;
-    for (const LibraryItemRef& item : items) {
-        const Project& project = item->project;
-        const bool found = search.isEmpty() || contains(project.name) || contains(project.meta.title) ||
-                           std::any_of(project.tags.cbegin(), project.tags.cend(), contains);
-        if (found && (!tag || project.tags.contains(*tag))) matching.push_back(item);
-    }
-    return matching;
-}
-
 } // namespace vistrel

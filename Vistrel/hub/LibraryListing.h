@@ -26,11 +26,6 @@ struct LibraryListing {
 
     // What a broken card says about a package whose project failed to load with `error`.
     static QString loadErrorText(const std::exception& error, const ProjectPackage& package);
-
-    // The items whose name, video title or one of whose tags contains `search` (ignoring case),
-    // and which carry `tag` exactly when one is given, in the order of `items`.
-    static std::vector<LibraryItemRef> filter(const std::vector<LibraryItemRef>& items, const QString& search,
-                                              const std::optional<QString>& tag);
 };
 
 } // namespace vistrel

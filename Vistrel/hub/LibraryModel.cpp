@@ -22,7 +22,12 @@ struct LibraryModel::Outcome {
     double elapsedMs = 0;
 };
 
-LibraryModel::LibraryModel(FolderSource folder, QObject* parent) : QObject(parent), folder_(std::move(folder)) {}
+LibraryModel::LibraryModel(FolderSource folder, QObject* parent) : QObject(parent), folder_(std::move(folder)) {
+    connect(&search_, &LibrarySearch::indexed, this, [this] {
+        matchCache_.reset();
+        emit searchIndexed();
+    });
+}
 
 LibraryModel::LibraryModel(QObject* parent) : LibraryModel(&ProjectStore::projectsRoot, parent) {}
 
@@ -56,6 +61,7 @@ void LibraryModel::publish(const Outcome& outcome) {
         broken_.clear();
         allTags_.clear();
         listError_ = outcome.error;
+        search_.index({});
         emit listed();
         return;
     }
@@ -65,6 +71,7 @@ void LibraryModel::publish(const Outcome& outcome) {
     broken_ = listing.broken;
     allTags_ = listing.tags;
     listError_.reset();
+    search_.index(items_);
     emit listed();
     measure(outcome.generation);
 }
@@ -99,9 +106,9 @@ LibraryItemRef LibraryModel::item(const QString& packagePath) const {
 const std::vector<LibraryItemRef>& LibraryModel::itemsMatching(const QString& search,
                                                                const std::optional<QString>& tag) {
     if (search.isEmpty() && !tag) return items_;
-    if (!matchCache_ || matchCache_->generation != generation_ || matchCache_->search != search ||
-        matchCache_->tag != tag)
-        matchCache_ = MatchCache{generation_, search, tag, LibraryListing::filter(items_, search, tag)};
+    if (!matchCache_ || matchCache_->generation != generation_ || matchCache_->index != search_.version() ||
+        matchCache_->search != search || matchCache_->tag != tag)
+        matchCache_ = MatchCache{generation_, search_.version(), search, tag, search_.filter(items_, search, tag)};
     return matchCache_->result;
 }
 

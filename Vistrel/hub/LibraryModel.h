@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vistrel/hub/LibraryItem.h"
+#include "Vistrel/hub/LibrarySearch.h"
 
 #include <QObject>
 #include <QString>
@@ -41,9 +42,11 @@ public:
     // The item listed for a package, if any.
     LibraryItemRef item(const QString& packagePath) const;
 
-    // The items the search text and tag let through (LibraryListing::filter), remembered until the
-    // next listing or another text or tag.
+    // The items the search text and tag let through (LibrarySearch::filter), remembered until the
+    // next listing, a new search index or another text or tag.
     const std::vector<LibraryItemRef>& itemsMatching(const QString& search, const std::optional<QString>& tag);
+    // The search over what the projects hold; indexes every listing.
+    LibrarySearch& search() { return search_; }
 
     // The rename sheet: open while `renaming` holds an item; `newName` is its text field.
     const LibraryItemRef& renaming() const { return renaming_; }
@@ -54,6 +57,8 @@ public:
 signals:
     // The lists, the tags, the error or `loaded` changed.
     void listed();
+    // The search index changed: the same search may now match more (or other) items.
+    void searchIndexed();
     void totalBytesChanged();
     void renamingChanged();
 
@@ -73,8 +78,10 @@ private:
     LibraryItemRef renaming_;
     QString newName_;
 
+    LibrarySearch search_;
     struct MatchCache {
         quint64 generation = 0;
+        quint64 index = 0;
         QString search;
         std::optional<QString> tag;
         std::vector<LibraryItemRef> result;

@@ -91,8 +91,16 @@ SearchIndex::Matches SearchIndex::termMatches(const QString& term) const {
 }
 
 std::vector<SearchHit> SearchIndex::search(const SearchQuery& query, int limit,
-                                           const std::optional<std::set<SearchDocument::Kind>>& kindsArgument,
+                                           const std::optional<std::set<SearchDocument::Kind>>& kinds,
                                            const QDateTime& now) const {
+    std::vector<SearchHit> hits = rank(query, limit, kinds, now);
+    for (SearchHit& hit : hits) hit.snippet = snippet(hit.document.fieldText(hit.field), hit.terms);
+    return hits;
+}
+
+std::vector<SearchHit> SearchIndex::rank(const SearchQuery& query, int limit,
+                                         const std::optional<std::set<SearchDocument::Kind>>& kindsArgument,
+                                         const QDateTime& now) const {
     if (query.terms.isEmpty() || documents_.empty() || limit <= 0) return {};
     const auto& kinds = kindsArgument ? kindsArgument : query.kinds;
     std::vector<Matches> perTerm;
@@ -146,8 +154,7 @@ std::vector<SearchHit> SearchIndex::search(const SearchQuery& query, int limit,
                 best = field;
             }
         }
-        const SearchDocument& document = documents_[s.doc];
-        hits.push_back({document, s.score, best, snippet(document.fieldText(best), query.terms), query.terms});
+        hits.push_back({documents_[s.doc], s.score, best, QString(), query.terms});
     }
     return hits;
 }

@@ -48,6 +48,11 @@ public:
                                   const std::optional<std::set<SearchDocument::Kind>>& kinds = std::nullopt,
                                   const QDateTime& now = QDateTime::currentDateTimeUtc()) const;
     std::vector<SearchHit> search(const QString& typed, int limit) const { return search(SearchQuery(typed), limit); }
+    // The same hits with empty snippets, for callers that excerpt only the few they show: an
+    // excerpt of a long transcript costs more than finding it.
+    std::vector<SearchHit> rank(const SearchQuery& query, int limit,
+                                const std::optional<std::set<SearchDocument::Kind>>& kinds = std::nullopt,
+                                const QDateTime& now = QDateTime::currentDateTimeUtc()) const;
 
     // An excerpt of `text` about `radius` characters either side of the first term found.
     static QString snippet(const QString& text, const QStringList& terms, int radius = 40);

@@ -24,6 +24,7 @@ void VColumns::setCells(const QList<QWidget*>& cells) {
     for (qsizetype i = 0; i < cells.size(); ++i) {
         cells[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         grid_->addWidget(cells[i], int(i / columns_), int(i % columns_));
+        cells[i]->show(); // a cell given back by takeCells was hidden
     }
     // Clear fillers keep the last row's columns as wide as the others.
     for (qsizetype i = cells.size(); i % columns_ != 0; ++i) {
@@ -32,6 +33,22 @@ void VColumns::setCells(const QList<QWidget*>& cells) {
         filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         grid_->addWidget(filler, int(i / columns_), int(i % columns_));
     }
+}
+
+QList<QWidget*> VColumns::takeCells() {
+    QList<QWidget*> cells;
+    while (QLayoutItem* item = grid_->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            if (widget->objectName() == QLatin1String("columns.filler")) {
+                delete widget;
+            } else {
+                widget->hide();
+                cells << widget;
+            }
+        }
+        delete item;
+    }
+    return cells;
 }
 
 int VColumns::rowCount() const {

@@ -17,6 +17,9 @@ public:
 
     // Lays out `cells` (taking ownership), replacing earlier ones.
     void setCells(const QList<QWidget*>& cells);
+    // Gives the cells back to the caller, still children of this widget but out of the grid
+    // (hidden), so they can be laid out again without being made anew.
+    QList<QWidget*> takeCells();
     int columnCount() const { return columns_; }
     int rowCount() const;
 

@@ -18,6 +18,7 @@
 #include "Vistrel/hub/window/ProjectTypeCard.h"
 
 #include <QMenu>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -69,6 +70,15 @@ HubHomePage::HubHomePage(HubModel& hub, const HubDialogs& dialogs, Services serv
     connect(&hub_, &HubModel::recentFilterChanged, this, &HubHomePage::refreshRecent);
     connect(&hub_.library(), &LibraryModel::listed, this, &HubHomePage::refreshRecent, Qt::QueuedConnection);
     connect(&hub_, &HubModel::searchChanged, this, &HubHomePage::showSearch);
+    // Matching projects beyond the first rows are made as the results scroll towards them.
+    const auto showMoreResults = [this] {
+        QScrollBar* bar = verticalScrollBar();
+        if (results_->isVisible() && bar->maximum() - bar->value() <= viewport()->height()) results_->showMore();
+    };
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, showMoreResults);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, showMoreResults);
+    // Cards that leave the page short of its end change no range: ask again once they are laid out.
+    connect(results_, &HubSearchResults::cardsPlaced, this, showMoreResults, Qt::QueuedConnection);
     attachCapture();
     refreshTypes();
     refreshRecent();
@@ -240,6 +250,7 @@ void HubHomePage::refreshRecent() {
 
 void HubHomePage::showSearch() {
     const bool searching = !hub_.search().isEmpty();
+    // Hidden results only note that they are stale and are made when they show.
     results_->refresh();
     results_->setVisible(searching);
     home_->setVisible(!searching);

@@ -12,6 +12,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vistrel {
 
 HubSearchResults::HubSearchResults(HubModel& hub, const HubDialogs& dialogs,
@@ -21,14 +23,25 @@ HubSearchResults::HubSearchResults(HubModel& hub, const HubDialogs& dialogs,
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(18);
+    projectsSection_ = new QWidget(this);
+    auto* projectsColumn = new QVBoxLayout(projectsSection_);
+    projectsColumn->setContentsMargins(0, 0, 0, 0);
+    projectsColumn->setSpacing(10);
+    projects_ = new VColumns(kColumns, 12, projectsSection_);
+    projects_->setObjectName(QStringLiteral("hub.search.projects"));
+    projects_->setAccessibleName(tr("Matching projects"));
+    projectsColumn->addWidget(projects_);
+    column->addWidget(projectsSection_);
+    continuation_.setSingleShot(true);
+    continuation_.setInterval(0);
+    connect(&continuation_, &QTimer::timeout, this, &HubSearchResults::placeCards);
     connect(&hub_.library(), &LibraryModel::listed, this, &HubSearchResults::refresh, Qt::QueuedConnection);
+    connect(&hub_.library(), &LibraryModel::searchIndexed, this, &HubSearchResults::refresh, Qt::QueuedConnection);
     connect(&hub_.scripts(), &ScriptLibrary::listed, this, &HubSearchResults::refresh, Qt::QueuedConnection);
     connect(&hub_.presets(), &PresetLibrary::changed, this, &HubSearchResults::refresh, Qt::QueuedConnection);
 }
 
-QList<ProjectCard*> HubSearchResults::projectCards() const {
-    return projects_ ? projects_->findChildren<ProjectCard*>() : QList<ProjectCard*>{};
-}
+QList<ProjectCard*> HubSearchResults::projectCards() const { return placed_; }
 
 QList<ScriptRow*> HubSearchResults::scriptRows() const {
     return scripts_ ? scripts_->findChildren<ScriptRow*>() : QList<ScriptRow*>{};
@@ -38,45 +51,110 @@ QList<LookCard*> HubSearchResults::lookCards() const {
     return looks_ ? looks_->findChildren<LookCard*>() : QList<LookCard*>{};
 }
 
-void HubSearchResults::refresh() {
-    QLayout* column = layout();
-    while (QLayoutItem* item = column->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
+bool HubSearchResults::hasMore() const { return shown_ < matches_; }
+
+void HubSearchResults::showMore() {
+    if (!hasMore() || !isVisible()) return;
+    shown_ += kCardBatch;
+    placeCards();
+}
+
+void HubSearchResults::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_) refresh();
+}
+
+void HubSearchResults::clearSections() {
+    for (QWidget* section : std::initializer_list<QWidget*>{projectsHeader_, noProjects_, scripts_, looks_}) {
+        if (!section) continue;
+        section->hide();
+        section->deleteLater();
     }
-    projects_ = nullptr;
+    projectsHeader_ = nullptr;
     noProjects_ = nullptr;
     scripts_ = nullptr;
     looks_ = nullptr;
-    const QString search = hub_.search();
-    if (search.isEmpty()) return;
+}
 
-    const std::vector<LibraryItemRef> matches = hub_.library().itemsMatching(search, std::nullopt);
-    auto* projects = new QWidget(this);
-    auto* projectsColumn = new QVBoxLayout(projects);
-    projectsColumn->setContentsMargins(0, 0, 0, 0);
-    projectsColumn->setSpacing(10);
-    projectsHeader_ = new VSectionHeader(tr("Projects"), tr("%n found", nullptr, int(matches.size())), {}, nullptr, projects);
-    projectsColumn->addWidget(projectsHeader_);
+void HubSearchResults::placeCards() {
+    continuation_.stop();
+    const QString search = hub_.search();
+    LibraryModel& library = hub_.library();
+    const std::vector<LibraryItemRef>& matches = library.itemsMatching(search, std::nullopt);
+    matches_ = int(matches.size());
+    projects_->takeCells();
+    placed_.clear();
+    QHash<QString, ProjectCard*> kept;
+    QList<QWidget*> cells;
+    int made = 0;
+    bool more = false;
+    for (int i = 0; i < std::min(matches_, shown_); ++i) {
+        const LibraryItemRef& item = matches[size_t(i)];
+        ProjectCard* card = cards_.take(item->package.url);
+        const bool current = card && *card->item() == *item;
+        if (more || (!current && made == kCardsPerTurn)) {
+            // The rest come on the next turns; a card already made waits, hidden, for its place.
+            if (card) kept.insert(item->package.url, card);
+            more = true;
+            continue;
+        }
+        if (!current) {
+            delete card;
+            card = new ProjectCard(item, hub_, dialogs_, projects_);
+            ++made;
+        }
+        card->setSearchHit(library.search().hit(item->package.url, search));
+        kept.insert(item->package.url, card);
+        cells << card;
+        placed_ << card;
+    }
+    qDeleteAll(cards_); // projects no longer among the cards to show
+    cards_ = kept;
+    projects_->setCells(cells);
+    projects_->setVisible(!matches.empty());
+    if (more)
+        continuation_.start();
+    else
+        emit cardsPlaced();
+}
+
+void HubSearchResults::refresh() {
+    // Hidden results (another page, or no search) are made when they are shown.
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
+    continuation_.stop();
+    clearSections();
+    const QString search = hub_.search();
+    if (search != shownSearch_) {
+        shownSearch_ = search;
+        shown_ = kCardBatch;
+    }
+    if (search.isEmpty()) {
+        projects_->takeCells();
+        placed_.clear();
+        qDeleteAll(cards_);
+        cards_.clear();
+        matches_ = 0;
+        projects_->hide();
+        return;
+    }
+
+    const std::vector<LibraryItemRef>& matches = hub_.library().itemsMatching(search, std::nullopt);
+    auto* projectsColumn = static_cast<QVBoxLayout*>(projectsSection_->layout());
+    projectsHeader_ = new VSectionHeader(tr("Projects"), tr("%n found", nullptr, int(matches.size())), {}, nullptr,
+                                         projectsSection_);
+    projectsColumn->insertWidget(0, projectsHeader_);
+    placeCards();
     if (matches.empty()) {
-        noProjects_ = new VLabel(tr("No projects match “%1”.").arg(search), {.size = 12, .color = VColor::muted}, projects);
+        noProjects_ = new VLabel(tr("No projects match “%1”.").arg(search), {.size = 12, .color = VColor::muted},
+                                 projectsSection_);
         noProjects_->setObjectName(QStringLiteral("hub.search.noProjects"));
         projectsColumn->addWidget(noProjects_);
-    } else {
-        projects_ = new VColumns(kColumns, 12, projects);
-        projects_->setObjectName(QStringLiteral("hub.search.projects"));
-        projects_->setAccessibleName(tr("Matching projects"));
-        QList<QWidget*> cells;
-        for (const LibraryItemRef& item : matches)
-            cells << new ProjectCard(item, hub_, dialogs_);
-        projects_->setCells(cells);
-        projectsColumn->addWidget(projects_);
     }
-    column->addWidget(projects);
+    QLayout* column = layout();
 
     const std::vector<ScriptLibrary::Entry> scripts = hub_.scripts().matching(search);
     if (!scripts.empty()) {

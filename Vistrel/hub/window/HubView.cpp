@@ -79,7 +79,10 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     rename_ = new RenameSheet(*hub_, this);
     typeEditor_ = new ProjectTypeEditor(*hub_, this);
     connect(hub_, &HubModel::searchChanged, this, [this] {
-        if (search_->text() != hub_->search()) search_->setText(hub_->search());
+        if (search_->text() == hub_->search()) return;
+        searchPause_.stop(); // the search set elsewhere (the ask box, Ctrl+K) wins over typing
+        search_->setText(hub_->search());
+        searchPause_.stop();
     });
     connect(hub_, &HubModel::pageChanged, this, &HubView::showPage);
     connect(hub_, &HubModel::pageChanged, this, &HubView::updateMeter);
@@ -103,8 +106,16 @@ QWidget* HubView::makeTopBar() {
     search_ = new VSearchField(tr("Search shots, recordings and what's in them"), tr("Search projects"),
                                QStringLiteral("hub.search"), bar);
     search_->setFixedWidth(350); // the whole placeholder fits
+    searchPause_.setSingleShot(true);
+    searchPause_.setInterval(kSearchPauseMs);
+    connect(&searchPause_, &QTimer::timeout, this, [this] { hub_->setSearch(search_->text()); });
     connect(search_, &VSearchField::textChanged, this, [this](const QString& text) {
-        hub_->setSearch(text);
+        if (text.isEmpty()) {
+            searchPause_.stop();
+            hub_->setSearch(text);
+        } else {
+            searchPause_.start();
+        }
     });
     row->addWidget(search_);
     row->addStretch(1);

@@ -3,6 +3,7 @@
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/window/HubDialogs.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -44,6 +45,10 @@ public:
         // library only after the application's own changes.
         std::shared_ptr<FolderChangeWatcher> folderWatcher;
     };
+
+    // Typing pauses this long before the lists follow the search field, so a word typed
+    // quickly searches once; emptying the field shows everything at once.
+    static constexpr int kSearchPauseMs = 120;
 
     HubView(AppState& state, Options options, QWidget* parent = nullptr);
 
@@ -112,6 +117,7 @@ private:
     std::function<void(const RecordingScript&)> runScript_;
     bool onScreen_ = false;
     bool painted_ = false;
+    QTimer searchPause_;
 };
 
 } // namespace vistrel

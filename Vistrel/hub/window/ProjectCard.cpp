@@ -87,6 +87,10 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
         meta->addWidget(captions);
     }
     text->addLayout(meta);
+    reason_ = new VLabel(QString(), {.size = 11.5, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
+    reason_->setObjectName(QStringLiteral("search.reason"));
+    reason_->hide();
+    text->addWidget(reason_);
     if (!project.tags.isEmpty()) {
         auto* tags = new VTagFlow(project.tags, this);
         tags->setContentsMargins(0, 2, 0, 0);
@@ -100,6 +104,34 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
 
     connect(this, &QAbstractButton::clicked, this, [this] { hub_.actions().open(item_->package.url); });
 }
+
+QString ProjectCard::reasonLabel(SearchField field) {
+    switch (field) {
+    case SearchField::title: return tr("Title:");
+    case SearchField::tag: return tr("Tag:");
+    case SearchField::autoTag: return tr("Suggested tag:");
+    case SearchField::app: return tr("App:");
+    case SearchField::summary: return tr("Summary:");
+    case SearchField::text: return tr("Text:");
+    case SearchField::spoken: return tr("Said:");
+    }
+    return {};
+}
+
+void ProjectCard::setSearchHit(const std::optional<SearchHit>& hit) {
+    const bool inside = hit && hit->field != SearchField::title && hit->field != SearchField::tag;
+    // A card is narrow: a short excerpt keeps the matched word in sight.
+    const QString text = inside ? reasonLabel(hit->field) + u' ' +
+                                      SearchIndex::snippet(hit->document.fieldText(hit->field), hit->terms, kReasonRadius)
+                                : QString();
+    if (text == reason_->text() && reason_->isHidden() == !inside) return;
+    reason_->setText(text);
+    reason_->setVisible(inside);
+    heightForWidth_ = {-1, 0};
+    updateGeometry();
+}
+
+QString ProjectCard::searchReason() const { return reason_->isHidden() ? QString() : reason_->text(); }
 
 int ProjectCard::heightForWidth(int width) const {
     if (heightForWidth_.first != width) heightForWidth_ = {width, VCardButton::heightForWidth(width)};

@@ -2,6 +2,9 @@
 
 #include "Vistrel/design/controls/VCardButton.h"
 #include "Vistrel/hub/LibraryItem.h"
+#include "VistrelCore/search/SearchIndex.h"
+
+#include <optional>
 
 class QMenu;
 
@@ -20,6 +23,9 @@ struct HubDialogs;
 class ProjectCard : public VCardButton {
     Q_OBJECT
 public:
+    // Characters of the excerpt either side of a search match.
+    static constexpr int kReasonRadius = 16;
+
     // The tags the Tags submenu offers, in order.
     static const QStringList& builtInTags();
 
@@ -27,6 +33,15 @@ public:
 
     const LibraryItemRef& item() const { return item_; }
     ProjectThumbnailView* thumbnail() const { return thumbnail_; }
+    // Why the card is among search results, when the match lies inside the project (what was
+    // said, shown on screen, summed up or suggested) rather than in what the card shows anyway:
+    // "Said: …the billing page…". None hides the line.
+    void setSearchHit(const std::optional<SearchHit>& hit);
+    // The line's text; empty while hidden.
+    QString searchReason() const;
+    // "Said:", "Text:", "Summary:" … before a hit's excerpt.
+    static QString reasonLabel(SearchField field);
+
     // The context menu, made afresh for the project as it is now.
     QMenu* makeMenu(QWidget* parent);
 
@@ -47,6 +62,7 @@ private:
     HubModel& hub_;
     const HubDialogs& dialogs_;
     ProjectThumbnailView* thumbnail_;
+    VLabel* reason_;
     bool thumbnailRequested_ = false;
     mutable std::pair<int, int> heightForWidth_{-1, 0};
 };

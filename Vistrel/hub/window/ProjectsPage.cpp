@@ -65,6 +65,10 @@ ProjectsPage::ProjectsPage(HubModel& hub, const HubDialogs& dialogs, const QStri
         rebuild();
     });
     connect(&library, &LibraryModel::totalBytesChanged, this, &ProjectsPage::refreshHeader);
+    // A new index may find more for the same search; without a search the grid is unchanged.
+    connect(&library, &LibraryModel::searchIndexed, this, [this] {
+        if (!hub_.search().isEmpty()) rebuild();
+    });
     connect(&hub_, &HubModel::searchChanged, this, [this] {
         shown_ = kCardBatch;
         rebuild();
@@ -119,7 +123,18 @@ QList<BrokenProjectCard*> ProjectsPage::brokenCards() const {
     return shown;
 }
 
+void ProjectsPage::showEvent(QShowEvent* event) {
+    HubPage::showEvent(event);
+    if (stale_) rebuild();
+}
+
 void ProjectsPage::rebuild() {
+    // A hidden page (another one is shown) is brought up to date when it shows.
+    if (!isVisible()) {
+        stale_ = true;
+        return;
+    }
+    stale_ = false;
     const LibraryModel& library = hub_.library();
     QVBoxLayout* column = this->column();
     if (stateView_) stateView_->deleteLater();
@@ -138,6 +153,22 @@ void ProjectsPage::rebuild() {
     QHash<QString, ProjectCard*> keptCards;
     QHash<QString, BrokenProjectCard*> keptBroken;
     if (!stateView_) {
+        // Unreadable packages lead the grid: they ask for the user's hand, and at the end of a
+        // large library they would show only once every card had been scrolled past.
+        const bool filtering = !hub_.search().isEmpty() || hub_.tagFilter();
+        if (!filtering) {
+            for (const BrokenLibraryItem& item : library.broken()) {
+                BrokenProjectCard* card = brokenCards_.take(item.package.url);
+                if (!card || !(card->item() == item)) {
+                    delete card;
+                    card = new BrokenProjectCard(item, hub_, dialogs_, grid_);
+                }
+                keptBroken.insert(item.package.url, card);
+                gridLayout_->addWidget(card);
+                card->show();
+            }
+        }
+        LibrarySearch& search = hub_.library().search();
         const std::vector<LibraryItemRef>& visible = hub_.visibleItems();
         const int count = std::min<int>(int(visible.size()), shown_);
         int made = 0;
@@ -156,6 +187,7 @@ void ProjectsPage::rebuild() {
                 card = new ProjectCard(item, hub_, dialogs_, grid_);
                 ++made;
             }
+            card->setSearchHit(search.hit(item->package.url, hub_.search()));
             keptCards.insert(item->package.url, card);
             gridLayout_->addWidget(card);
             card->show();
@@ -168,19 +200,6 @@ void ProjectsPage::rebuild() {
                     keptCards.insert(visible[size_t(i)]->package.url, waiting);
                 }
             if (!continuation_.isActive()) continuation_.start();
-        }
-        const bool filtering = !hub_.search().isEmpty() || hub_.tagFilter();
-        if (!filtering && placed == int(visible.size())) {
-            for (const BrokenLibraryItem& item : library.broken()) {
-                BrokenProjectCard* card = brokenCards_.take(item.package.url);
-                if (!card || !(card->item() == item)) {
-                    delete card;
-                    card = new BrokenProjectCard(item, hub_, dialogs_, grid_);
-                }
-                keptBroken.insert(item.package.url, card);
-                gridLayout_->addWidget(card);
-                card->show();
-            }
         }
         noMatch_->setVisible(visible.empty() && library.loaded());
     } else {

@@ -21,8 +21,8 @@ class VSectionHeader;
 struct HubDialogs;
 
 // The Hub's list of recordings: a header with the count, the disk space, a tag filter and the
-// way to the folder, then one card per project in an adaptive grid narrowed by the Hub's search
-// text and tag, followed by the unreadable packages; or, in place of the grid, the empty or the
+// way to the folder, then the unreadable packages and one card per project in an adaptive grid
+// narrowed by the Hub's search text and tag (which hide the unreadable ones); or, in place of the grid, the empty or the
 // unavailable view. Cards are made as the list scrolls towards them, so a large library opens
 // at once; a card keeps its picture across listings while its project is unchanged.
 class ProjectsPage : public HubPage {
@@ -48,6 +48,9 @@ public:
 signals:
     void newRecordingRequested();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void rebuild();
     void refreshHeader();
@@ -67,6 +70,7 @@ private:
     QHash<QString, ProjectCard*> cards_;
     QHash<QString, BrokenProjectCard*> brokenCards_;
     int shown_ = kCardBatch;
+    bool stale_ = false;
     // Continues a rebuild that stopped after kCardsPerTurn new cards.
     QTimer continuation_;
 };

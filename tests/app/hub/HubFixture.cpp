@@ -1,5 +1,8 @@
 #include "HubFixture.h"
 
+#include "Vistrel/design/controls/VSearchField.h"
+#include "Vistrel/hub/window/HubView.h"
+
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
 
@@ -8,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -51,7 +55,11 @@ QString HubFixture::makeProject(const NewProject& wanted) const {
         project.guide = Guide();
         project.guide->steps.resize(size_t(wanted.guideSteps));
     }
-    if (wanted.captions) project.transcript = Transcript();
+    if (wanted.captions || !wanted.spoken.isEmpty()) project.transcript = Transcript();
+    for (const QString& word : wanted.spoken.split(u' ', Qt::SkipEmptyParts)) {
+        const double start = double(project.transcript->words.size());
+        project.transcript->words.emplace_back(word, start, start + 0.8);
+    }
     package.save(project);
     if (wanted.thumbnail) {
         QImage image(640, 360, QImage::Format_RGB32);
@@ -76,6 +84,11 @@ QString HubFixture::makeBroken(const QString& name, const std::optional<QByteArr
         if (file.open(QIODevice::WriteOnly)) file.write(*projectJson);
     }
     return folder;
+}
+
+void typeSearch(HubView& view, const QString& text) {
+    view.searchField()->lineEdit()->setText(text);
+    EXPECT_TRUE(waitUntil([&] { return view.hub().search() == text; })) << text.toStdString();
 }
 
 bool waitUntil(const std::function<bool()>& done) {

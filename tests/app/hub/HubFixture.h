@@ -37,6 +37,8 @@ struct HubFixture {
         QString title;
         int guideSteps = 0;
         bool captions = false;
+        // Words of a transcript, one a second (captions come with them).
+        QString spoken;
         QString targetDescription = QStringLiteral("Display 1");
         // A 9:16 look instead of 16:9.
         bool vertical = false;
@@ -61,6 +63,12 @@ private:
     QByteArray oldDataHome_;
     QByteArray oldSupport_;
 };
+
+class HubView;
+
+// Types `text` into the Hub's search field and waits out the typing pause, until the Hub's search
+// holds it.
+void typeSearch(HubView& view, const QString& text);
 
 // Processes events until `done` holds, for at most ten seconds; false when it never did.
 bool waitUntil(const std::function<bool()>& done);

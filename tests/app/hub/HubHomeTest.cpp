@@ -26,6 +26,7 @@
 #include "Vistrel/hub/window/PresetsPage.h"
 #include "Vistrel/hub/window/ProjectCard.h"
 #include "Vistrel/hub/window/ProjectTypeCard.h"
+#include "Vistrel/hub/window/ProjectsPage.h"
 #include "Vistrel/hub/window/ProjectTypeEditor.h"
 #include "Vistrel/hub/window/ScriptsPage.h"
 #include "Vistrel/hub/window/TeamPage.h"
@@ -45,6 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 
@@ -381,20 +383,21 @@ TEST(HubHomeTest, TheSearchShowsOnlyItsResults) {
         fixture.makeProject({.name = QString::fromLatin1(name)});
     fixture.open();
     HubHomePage* home = fixture.view().homePage();
-    fixture.view().searchField()->lineEdit()->setText(QStringLiteral("alpha"));
+    typeSearch(fixture.view(), QStringLiteral("alpha"));
     HubSearchResults* results = home->searchResults();
     EXPECT_EQ(fixture.hub().page(), HubModel::Page::hub);
     EXPECT_TRUE(home->findChild<QWidget*>(QStringLiteral("hub.home"))->isHidden());
-    EXPECT_EQ(results->projectCards().size(), 5);
+    // Cards come a few a turn.
+    EXPECT_TRUE(waitUntil([&] { return results->projectCards().size() == 5; }));
     EXPECT_EQ(results->projectsHeader()->findChildren<VLabel*>().size(), 2);
 
     // A look matches by its shown name, ignoring case; nothing matched shows the line and no
     // scripts or looks.
     const RecordingPreset look = PresetStore::builtInPresets().back();
-    fixture.view().searchField()->lineEdit()->setText(look.displayName().toUpper());
+    typeSearch(fixture.view(), look.displayName().toUpper());
     ASSERT_FALSE(results->lookCards().isEmpty());
     EXPECT_EQ(results->lookCards().front()->preset().id, look.id);
-    fixture.view().searchField()->lineEdit()->setText(QStringLiteral("zzz"));
+    typeSearch(fixture.view(), QStringLiteral("zzz"));
     ASSERT_TRUE(results->noProjectsLine());
     EXPECT_EQ(results->noProjectsLine()->text(), QStringLiteral("No projects match “zzz”."));
     EXPECT_FALSE(results->scriptsSection());
@@ -481,6 +484,50 @@ TEST(HubHomeTest, TheTypeEditorCreatesEditsDuplicatesAndDeletes) {
     ASSERT_TRUE(waitUntil([&] { return fixture.view().homePage()->typeCards().size() == int(builtIn + 1); }));
 }
 
+TEST(HubHomeTest, SearchResultsShowWhatWasSaidAndMakeOnlyTheCardsInView) {
+    HubHomeFixture fixture;
+    for (int i = 0; i < 160; ++i)
+        fixture.makeProject({.name = QStringLiteral("Alpha %1").arg(i)});
+    fixture.makeProject({.name = QStringLiteral("Team call"), .spoken = QStringLiteral("we open the invoice page and pay")});
+    fixture.open();
+    LibrarySearch& search = fixture.hub().library().search();
+    ASSERT_TRUE(waitUntil([&] { return search.version() > 0 && search.waiting() == 0; }));
+    HubSearchResults* results = fixture.view().homePage()->searchResults();
+
+    // While another page shows, the home page's results make nothing; they follow when it shows.
+    fixture.hub().setPage(HubModel::Page::projects);
+    typeSearch(fixture.view(), QStringLiteral("invoice"));
+    EXPECT_TRUE(results->projectCards().isEmpty());
+    fixture.hub().setPage(HubModel::Page::hub);
+    ASSERT_TRUE(waitUntil([&] { return results->projectCards().size() == 1; }));
+    // The card says where inside the project the word was found.
+    // (or in the summary made of it, which outranks speech).
+    const QString reason = results->projectCards().front()->searchReason();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("Said: ")) || reason.startsWith(QStringLiteral("Summary: "))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("invoice"))) << reason.toStdString();
+
+    // 160 matches: the rows in view and a screen more are made, the rest as the results scroll
+    // towards them.
+    typeSearch(fixture.view(), QStringLiteral("alpha"));
+    ASSERT_TRUE(waitUntil([&] { return results->projectCards().size() >= HubSearchResults::kCardBatch; }));
+    for (int turn = 0; turn < 100; ++turn)
+        QCoreApplication::processEvents();
+    EXPECT_LT(results->projectCards().size(), 160);
+    EXPECT_TRUE(results->projectCards().front()->searchReason().isEmpty()); // a title match says nothing more
+    HubHomePage* home = fixture.view().homePage();
+    EXPECT_TRUE(waitUntil([&] {
+        home->verticalScrollBar()->setValue(home->verticalScrollBar()->maximum());
+        return results->projectCards().size() == 160;
+    })) << results->projectCards().size() << " cards, scroll " << home->verticalScrollBar()->value() << " of "
+        << home->verticalScrollBar()->maximum() << ", viewport " << home->viewport()->height();
+    // A card shown for one search is the same card for the next that still shows it.
+    ProjectCard* first = results->projectCards().front();
+    ASSERT_EQ(first->item()->project.name, QStringLiteral("Alpha 159")); // the newest of equal matches
+    typeSearch(fixture.view(), QStringLiteral("alpha 159"));
+    ASSERT_TRUE(waitUntil([&] { return !results->projectCards().isEmpty(); }));
+    EXPECT_EQ(results->projectCards().front(), first);
+}
+
 TEST(HubHomeTest, TheScriptsPageListsSearchesRunsAndTrashesScripts) {
     HubHomeFixture fixture;
     const QString folder = QDir(fixture.projects()).filePath(QStringLiteral("Scripts"));
@@ -506,13 +553,13 @@ TEST(HubHomeTest, TheScriptsPageListsSearchesRunsAndTrashesScripts) {
         EXPECT_EQ(row->runButton()->isEnabled(), row->entry().fileName != QStringLiteral("broken.json"));
 
     // The search looks at the title, not the file's name.
-    fixture.view().searchField()->lineEdit()->setText(QStringLiteral("DEMO"));
+    typeSearch(fixture.view(), QStringLiteral("DEMO"));
     ASSERT_EQ(page->rows().size(), 1);
     EXPECT_EQ(page->rows().front()->entry().title(), QStringLiteral("Demo walkthrough"));
     page->rows().front()->runButton()->click();
     ASSERT_EQ(fixture.scriptsRun.size(), 1u);
     EXPECT_EQ(fixture.scriptsRun.front().steps.size(), 2u);
-    fixture.view().searchField()->lineEdit()->setText(QStringLiteral("zzz"));
+    typeSearch(fixture.view(), QStringLiteral("zzz"));
     EXPECT_TRUE(page->rows().isEmpty());
     EXPECT_EQ(page->emptyLine()->text(), QStringLiteral("No scripts match “zzz”."));
     fixture.view().searchField()->lineEdit()->clear();
@@ -624,6 +671,45 @@ namespace vistrel {
 namespace {
 
 // The pages beside the home page and the type editor, dark and light, for review by eye.
+// Search results with matches inside the projects (what was said), on the home page and the
+// Projects page, for review by eye.
+TEST(HubHomeTest, SearchInsideScreenshots) {
+    HubHomeFixture fixture;
+    const QColor colours[][2] = {{"#2B5876", "#4E4376"}, {"#FF5F6D", "#FFC371"}, {"#11998E", "#38EF7D"},
+                                 {"#8E2DE2", "#4A00E0"}};
+    const std::pair<const char*, const char*> projects[] = {
+        {"Invoice basics", ""},
+        {"Weekly support call", "so the customer opens the invoice page and the refund button is greyed out"},
+        {"Billing settings", "first we change the plan then download the last invoice as a PDF"},
+        {"Dashboard tour", "the chart on the left shows revenue by month"},
+        {"Onboarding walkthrough", "invite your team and send every invoice from one place"}};
+    int i = 0;
+    for (const auto& [name, spoken] : projects) {
+        fixture.makeProject({.name = QString::fromUtf8(name), .seconds = 30.0 + 40 * i, .spoken = QString::fromUtf8(spoken),
+                             .thumbnail = std::pair(colours[i % 4][0], colours[i % 4][1])});
+        ++i;
+    }
+    fixture.open();
+    const auto looks = StudioScreens::looks();
+    for (const auto& [lookName, theme] : looks) {
+        if (lookName != QStringLiteral("midnight") && lookName != QStringLiteral("mono_white")) continue;
+        ThemeContext::fix(fixture.window.get(), theme);
+        for (const HubModel::Page page : {HubModel::Page::hub, HubModel::Page::projects}) {
+            fixture.hub().setPage(page);
+            typeSearch(fixture.view(), QStringLiteral("invoice"));
+            waitUntil([&] {
+                return page == HubModel::Page::hub ? fixture.view().homePage()->searchResults()->projectCards().size() == 4
+                                                   : fixture.view().projectsPage()->cards().size() == 4;
+            });
+            for (int turn = 0; turn < 10; ++turn)
+                QCoreApplication::processEvents();
+            EXPECT_TRUE(fixture.window->grab().toImage().save(
+                hubScreenshotFolder() + QStringLiteral("/search-inside-%1-%2.png").arg(HubModel::name(page), lookName)));
+            typeSearch(fixture.view(), QString());
+        }
+    }
+}
+
 TEST(HubHomeTest, PageScreenshots) {
     HubHomeFixture fixture;
     fixture.makeProject({.name = QStringLiteral("Kept")});

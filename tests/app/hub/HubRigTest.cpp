@@ -98,7 +98,7 @@ TEST_F(HubRigTest, TwoTakesAreListedSearchedTrashedRestoredAndOpenedFromTheTray)
     EXPECT_EQ(hub->view().projectsPage()->brokenCards().front()->accessibleName(), "Can't open Damaged take");
 
     // The search narrows the grid; clearing it brings both back.
-    hub->view().searchField()->lineEdit()->setText(QStringLiteral("billing"));
+    typeSearch(hub->view(), QStringLiteral("billing"));
     EXPECT_EQ(cardTitles(), QStringList{first});
     hub->view().searchField()->lineEdit()->clear();
     ASSERT_TRUE(waitUntil([&] { return cardTitles().size() == 2; }));

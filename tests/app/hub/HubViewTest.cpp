@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextDocument>
@@ -129,11 +130,11 @@ TEST(HubViewTest, SearchAndTagNarrowTheGridAndHideBrokenCards) {
     EXPECT_EQ(fixture.cardTitles().size(), 3);
     EXPECT_EQ(fixture.page().brokenCards().size(), 1);
 
-    // Typing in the search field narrows the grid at once.
-    fixture.view().searchField()->lineEdit()->setText(QStringLiteral("INTRO"));
+    // Typing in the search field narrows the grid once the typing pauses.
+    typeSearch(fixture.view(), QStringLiteral("INTRO"));
     EXPECT_EQ(fixture.cardTitles(), QStringList{"Product intro"});
     EXPECT_TRUE(fixture.page().brokenCards().isEmpty());
-    fixture.view().searchField()->lineEdit()->setText(QStringLiteral("zzz"));
+    typeSearch(fixture.view(), QStringLiteral("zzz"));
     EXPECT_TRUE(fixture.cardTitles().isEmpty());
     EXPECT_FALSE(fixture.page().findChild<VLabel*>(QStringLiteral("hub.projects.noMatch"))->isHidden());
     fixture.view().searchField()->lineEdit()->clear();
@@ -164,7 +165,7 @@ TEST(HubViewTest, AGridOfNewCardsFillsInOverSeveralTurnsInOrder) {
     fixture.hub().setPage(HubModel::Page::projects);
     ASSERT_TRUE(waitUntil([&] { return fixture.cardTitles().size() == 30; }));
     EXPECT_EQ(fixture.cardTitles(), newestFirst);
-    EXPECT_EQ(fixture.page().brokenCards().size(), 1); // after the last readable card
+    EXPECT_EQ(fixture.page().brokenCards().size(), 1); // before the readable cards
 
     // Narrowing keeps the cards it can; the grid never holds a card twice or out of order.
     QStringList odd;
@@ -176,6 +177,29 @@ TEST(HubViewTest, AGridOfNewCardsFillsInOverSeveralTurnsInOrder) {
     EXPECT_LE(fixture.cardTitles().size(), 30);
     ASSERT_TRUE(waitUntil([&] { return fixture.cardTitles().size() == 30; }));
     EXPECT_EQ(fixture.cardTitles(), newestFirst);
+}
+
+TEST(HubViewTest, UnreadablePackagesLeadALargeLibraryAndCardsSayWhereASearchMatched) {
+    HubWindowFixture fixture;
+    for (int i = 0; i < ProjectsPage::kCardBatch + 12; ++i)
+        fixture.makeProject({.name = QStringLiteral("Take %1").arg(i)});
+    fixture.makeProject({.name = QStringLiteral("Support call"), .spoken = QStringLiteral("the refund button is greyed out")});
+    fixture.makeBroken(QStringLiteral("Damaged"), std::nullopt);
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::projects);
+    // Seen at once, not after scrolling past every readable card.
+    ASSERT_EQ(fixture.page().brokenCards().size(), 1);
+    QLayout* grid = fixture.page().findChild<QWidget*>(QStringLiteral("hub.projects"))->layout();
+    EXPECT_EQ(grid->itemAt(0)->widget(), fixture.page().brokenCards().front());
+
+    LibrarySearch& search = fixture.library().search();
+    ASSERT_TRUE(waitUntil([&] { return search.version() > 0 && search.waiting() == 0; }));
+    typeSearch(fixture.view(), QStringLiteral("find the refund"));
+    ASSERT_TRUE(waitUntil([&] { return fixture.cardTitles() == QStringList{"Support call"}; }));
+    const QString reason = fixture.card(QStringLiteral("Support call"))->searchReason();
+    EXPECT_TRUE(reason.startsWith(QStringLiteral("Said: ")) || reason.startsWith(QStringLiteral("Summary: "))) << reason.toStdString();
+    EXPECT_TRUE(reason.contains(QStringLiteral("refund"))) << reason.toStdString();
+    EXPECT_TRUE(fixture.page().brokenCards().isEmpty());
 }
 
 TEST(HubViewTest, ACardsMenuRenamesDuplicatesExportsTrashesAndTheTrashPageRestores) {

@@ -62,6 +62,15 @@ TEST(SearchIndex, RanksByFieldWeightPrefixAndRecency) {
     EXPECT_EQ(hits[1].document.id, "/b");
     EXPECT_EQ(hits[1].field, SearchField::tag);
     EXPECT_EQ(hits[2].document.id, "/c"); // "billingaddress" begins with the term
+    // Ranking alone gives the same hits, without their excerpts.
+    const auto ranked = index.rank(SearchQuery("billing"), 10, std::nullopt, kNow);
+    ASSERT_EQ(ranked.size(), hits.size());
+    for (size_t i = 0; i < hits.size(); ++i) {
+        EXPECT_EQ(ranked[i].document.id, hits[i].document.id);
+        EXPECT_EQ(ranked[i].field, hits[i].field);
+        EXPECT_EQ(ranked[i].score, hits[i].score);
+        EXPECT_TRUE(ranked[i].snippet.isEmpty());
+    }
 
     // A prefix counts three quarters; the inside of a token only when nothing else matched.
     const auto prefix = index.search(SearchQuery("bill"), 10, std::nullopt, kNow);

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "Vistrel/hub/LibraryItem.h"
+#include "VistrelCore/search/SearchIndex.h"
+
+#include <QHash>
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace vistrel {
+
+class TextRecognizer;
+
+// The library's full-text search over the listed projects: their names, titles and tags, the
+// words spoken in them, the text seen on their screen and their summaries. Each listing is
+// indexed at once from what the packages hold; then every project without a current
+// "organize.json" is read (a frame's text, its clicks, its transcript), the record is written
+// into its package and the index is built again, a few projects at a time, so a spoken word is
+// found at once and a word on screen or of a summary soon after. All of that runs on the thread
+// pool; the answers are read on the main thread only.
+class LibrarySearch : public QObject {
+    Q_OBJECT
+public:
+    // The recognizer that reads a frame's text; asked for at most once per run, and only when a
+    // project has a screen video. None reads no text.
+    using RecognizerSource = std::function<std::shared_ptr<TextRecognizer>()>;
+
+    // The most hits one search ranks.
+    static constexpr int kHits = 500;
+    // A run of the organiser stops after this long to publish what it read so far.
+    static constexpr int kRunMilliseconds = 1500;
+
+    // Reads on-screen text with the system's recognizer.
+    explicit LibrarySearch(QObject* parent = nullptr);
+    ~LibrarySearch() override;
+
+    // For the runs that start from now on.
+    void setRecognizer(RecognizerSource recognizer) { recognizer_ = std::move(recognizer); }
+
+    // Indexes these items (the library's newest listing) in place of the ones before.
+    void index(std::vector<LibraryItemRef> items);
+    // Raised by every index published; 0 until the first.
+    quint64 version() const { return version_; }
+    // Projects of the latest listing still waiting to be read.
+    int waiting() const { return waiting_; }
+
+    // The items the search text and tag let through, in the order of `items`, those the index
+    // ranks first, best first. An item qualifies when every word of the text is part of its
+    // name, video title, tags or what the card says it recorded, or when the index finds it;
+    // with a tag it must also carry that tag exactly. An empty text lets every item through.
+    std::vector<LibraryItemRef> filter(const std::vector<LibraryItemRef>& items, const QString& search,
+                                       const std::optional<QString>& tag);
+    // The index's hit for a package in the results of `search`, if it found it; its snippet is
+    // left empty (a card excerpts the field itself, as short as it shows it).
+    std::optional<SearchHit> hit(const QString& packagePath, const QString& search);
+
+signals:
+    // A new index is published: the same search may now find more.
+    void indexed();
+
+private:
+    struct Built;
+    struct Run;
+    struct Ranked {
+        int rank = 0;
+        SearchHit hit;
+    };
+    struct Ranking {
+        quint64 version = 0;
+        QString search;
+        QHash<QString, Ranked> ranks; // by package path
+    };
+
+    const Ranking& ranking(const QString& search);
+    void organize(quint64 generation, std::vector<LibraryItemRef> waiting);
+    void take(quint64 generation, Run run);
+
+    RecognizerSource recognizer_;
+    // Raised by each new listing and when this object goes: work of an older one stops.
+    std::shared_ptr<std::atomic<quint64>> generation_ = std::make_shared<std::atomic<quint64>>(0);
+    std::shared_ptr<const Built> built_;
+    quint64 builtGeneration_ = 0; // the listing built_ indexes
+    quint64 version_ = 0;
+    int waiting_ = 0;
+    std::optional<Ranking> ranking_;
+    // Packages read in this process, with the content they were read at.
+    QSet<QString> tried_;
+};
+
+} // namespace vistrel
