@@ -17,6 +17,7 @@
 #include "Vistrel/exporting/FinishChime.h"
 #include "Vistrel/studio/tools/SoundPreviewPlayer.h"
 #include "Vistrel/exporting/ExportQueue.h"
+#include "Vistrel/design/windows/WindowScreenFitter.h"
 #include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "Vistrel/services/Updater.h"
@@ -239,6 +240,7 @@ SettingsWindow& ShellApplication::settingsWindow() {
                 place.moveLeft(hub.right() + 12);
             settings_->move(place.topLeft());
         }
+        WindowScreenFitter::attach(settings_.get());
     }
     return *settings_;
 }
