@@ -173,7 +173,9 @@ void ShellApplication::connectCommands() {
         window.raise();
         window.activateWindow();
     });
+    // Shown once an updater that brings new versions itself is set.
     c.checkForUpdates->setEnabled(false);
+    c.checkForUpdates->setVisible(false);
     connect(c.showTrayPanel, &QAction::triggered, this, &ShellApplication::openTrayPanel);
     connect(c.quit, &QAction::triggered, delegate_.get(), &AppDelegate::requestQuit);
 }
@@ -181,6 +183,7 @@ void ShellApplication::connectCommands() {
 void ShellApplication::setUpdater(Updater& updater) {
     updater_ = &updater;
     QAction* command = commands_->checkForUpdates;
+    command->setVisible(!updater.comesFromPackageManager());
     command->setEnabled(updater.canCheckForUpdates());
     connect(&updater, &Updater::canCheckForUpdatesChanged, command, &QAction::setEnabled);
     connect(command, &QAction::triggered, &updater, &Updater::checkNow);
