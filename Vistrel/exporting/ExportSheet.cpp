@@ -6,7 +6,9 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/UITesting.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/exporting/ExportAllBatch.h"
 #include "Vistrel/exporting/ExportJobs.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/exporting/ExportKit.h"
@@ -21,6 +23,7 @@
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -99,8 +102,9 @@ ExportSheet::Dialogs ExportSheet::Dialogs::desktop() {
         QFileDialog dialog(parent);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        // The whole path: a bare name would let the dialog fall back to its own folder.
         if (!save.folder.isEmpty()) dialog.setDirectory(save.folder);
-        dialog.selectFile(save.proposedName);
+        dialog.selectFile(save.folder.isEmpty() ? save.proposedName : QDir(save.folder).filePath(save.proposedName));
         if (!save.filter.isEmpty()) dialog.setNameFilter(save.filter);
         if (!save.acceptLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, save.acceptLabel);
         if (!save.message.isEmpty()) dialog.setWindowTitle(save.message);
@@ -347,7 +351,7 @@ void ExportSheet::startExport() {
     const std::shared_ptr<SettingsSuite> preferences = standardSettingsSuite();
 
     Dialogs::Save save;
-    save.folder = preferences->text(lastDirectoryKey).value_or(QString());
+    save.folder = ExportAllBatch::defaultFolder(isUITesting());
     if (all) {
         const QString base = ExportNaming::baseName(project);
         save.proposedName = base;
