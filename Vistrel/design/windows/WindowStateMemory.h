@@ -25,7 +25,10 @@ public:
 private:
     explicit WindowStateMemory(QWidget* window);
 
-    Qt::WindowStates kept_ = Qt::WindowNoState;
+    // The maximised or full-screen state the window had when the application hid it, and when it
+    // was last minimised (the window manager may drop it from a minimised window's state).
+    Qt::WindowStates hiddenFrom_ = Qt::WindowNoState;
+    Qt::WindowStates minimizedFrom_ = Qt::WindowNoState;
 };
 
 } // namespace vistrel
