@@ -168,6 +168,19 @@ void X11Windows::maximize(quint32 window) const {
     xcb_flush(state_->connection);
 }
 
+void X11Windows::minimize(quint32 window) const {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(state_->connection, "WM_CHANGE_STATE");
+    message.data.data32[0] = 3; // IconicState
+    xcb_send_event(state_->connection, 0, state_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(state_->connection);
+}
+
 QImage X11Windows::grabScreen() const {
     xcb_connection_t* c = state_->connection;
     const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;

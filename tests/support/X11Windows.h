@@ -46,6 +46,8 @@ public:
 
     // Asks the window manager to maximise the window (an EWMH _NET_WM_STATE request).
     void maximize(quint32 window) const;
+    // Asks the window manager to minimise (iconify) the window, as its title bar's button would.
+    void minimize(quint32 window) const;
 
     QImage grabScreen() const;
 

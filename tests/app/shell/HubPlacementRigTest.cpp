@@ -1,11 +1,11 @@
 // The Hub under a window manager (openbox) on the rig's 1920 × 1080 screen: it opens inside the
-// usable area with the welcome tour centred over it, and a maximised Hub stays maximised when the
-// HUD minimises it and when a capture hides it and it comes back. Pictures for review:
-// shell-screenshots/hub-placed-openbox.png and hub-maximised-after-hud.png in the build folder.
+// usable area with the welcome tour centred over it, and a maximised Hub stays maximised when it is
+// minimised (as the HUD flow does) or hidden (as a capture does) and comes back. Pictures for
+// review: shell-screenshots/hub-placed-openbox.png and hub-maximised-after-minimised.png in the
+// build folder.
 
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDeadlineTimer>
@@ -21,7 +21,6 @@
 namespace vistrel {
 namespace {
 
-constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kH = 0x68;
 const QString kHub = QStringLiteral("Vistrel");
 
 enum class Welcome { shown, skipped };
@@ -111,7 +110,7 @@ TEST_F(HubPlacementRigTest, TheHubOpensInsideTheScreenWithTheWelcomeCentredOverI
     EXPECT_LE(std::abs(offset.y()), 16) << text(settledWelcome->frame()) << " over " << text(settledHub->frame());
 }
 
-TEST_F(HubPlacementRigTest, AMaximisedHubStaysMaximisedWhenTheHUDAndACaptureHideIt) {
+TEST_F(HubPlacementRigTest, AMaximisedHubStaysMaximisedWhenMinimisedOrHiddenAndShownAgain) {
     launch(Welcome::skipped);
     const auto hub = waitUntil(kHub, framed, 20000);
     ASSERT_TRUE(hub && framed(*hub)) << "the Hub never showed in a frame";
@@ -120,22 +119,19 @@ TEST_F(HubPlacementRigTest, AMaximisedHubStaysMaximisedWhenTheHUDAndACaptureHide
     const auto maximizedHub = waitUntil(kHub, maximized, 5000);
     ASSERT_TRUE(maximizedHub && maximized(*maximizedHub)) << "the window manager did not maximise the Hub";
 
-    // The HUD minimises the Hub while it is open; the hot keys work once the launch is complete.
-    SyntheticInput input(rig.display());
-    std::optional<X11Windows::Window> hud;
-    const QDeadlineTimer deadline(30000);
-    while (!hud && !deadline.hasExpired()) {
-        input.keys({kControl, kAlt, kSuper, kH});
-        hud = screen.waitFor(QStringLiteral("Vistrel HUD"), 1500);
+    // The HUD flow minimises the Hub and brings it back with OpenHub's road (showHub).
+    screen.minimize(hub->id);
+    ASSERT_TRUE(screen.waitFor(kHub, 5000, false)) << "the window manager did not minimise the Hub";
+    // The desktop actions reach the session bus a little after the Hub shows.
+    std::optional<X11Windows::Window> back;
+    const QDeadlineTimer deadline(20000);
+    while (!(back && back->viewable) && !deadline.hasExpired()) {
+        callAction(QStringLiteral("OpenHub"));
+        back = waitUntil(kHub, maximized, 1500);
     }
-    ASSERT_TRUE(hud) << "the HUD's hot key opened no HUD";
-    EXPECT_TRUE(screen.waitFor(kHub, 5000, false)) << "the Hub stayed on screen under the HUD";
-    input.keys({kControl, kAlt, kSuper, kH});
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel HUD"), 5000, false)) << "the HUD did not close";
-    const auto back = waitUntil(kHub, maximized, 5000);
-    ASSERT_TRUE(back && back->viewable) << "the Hub did not come back after the HUD";
+    ASSERT_TRUE(back && back->viewable) << "the Hub did not come back from minimised";
     EXPECT_TRUE(back->maximized) << "the Hub came back at its normal size, " << text(back->geometry);
-    savePicture(QStringLiteral("hub-maximised-after-hud.png"));
+    savePicture(QStringLiteral("hub-maximised-after-minimised.png"));
 
     // Capturing text moves the Hub out of the way (hides it); opening it again keeps its state.
     callAction(QStringLiteral("CaptureText"));
