@@ -131,6 +131,7 @@ TEST_F(HubPlacementRigTest, AMaximisedHubStaysMaximisedWhenMinimisedOrHiddenAndS
     }
     ASSERT_TRUE(back && back->viewable) << "the Hub did not come back from minimised";
     EXPECT_TRUE(back->maximized) << "the Hub came back at its normal size, " << text(back->geometry);
+    QThread::msleep(700); // painted again after coming back
     savePicture(QStringLiteral("hub-maximised-after-minimised.png"));
 
     // Capturing text moves the Hub out of the way (hides it); opening it again keeps its state.
