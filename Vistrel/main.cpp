@@ -43,6 +43,7 @@
 #include "VistrelCore/library/ProjectTypeStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/support/BackgroundWork.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,6 +61,8 @@ int main(int argc, char* argv[]) {
     if (SingleInstance::forward(messages)) return 0;
 
     QApplication app(argc, argv);
+    // Made first and so destroyed last: no pooled job outlives the objects below or the application.
+    BackgroundWork backgroundWork(app);
     AppIdentity::apply(app);
     installAppTranslations(app);
     AppStyle::install(app, ThemeStore::shared());
@@ -77,6 +80,7 @@ int main(int argc, char* argv[]) {
     AppState state(standardSettingsSuite(), uiTesting, nullptr);
     // Every desktop backend, built here only and handed to the rest as platform interfaces.
     AppBackends backends;
+    Toast::shared().setCompositing(&backends.compositing());
     WidgetTakeWindows takeWindows;
     Permissions permissions(backends.permissionProbes());
     HotKeys hotKeys(standardSettingsSuite(), backends.hotKeyGrabber());

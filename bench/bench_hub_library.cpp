@@ -15,6 +15,7 @@
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/support/BackgroundWork.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -204,6 +205,7 @@ BENCHMARK(BM_SearchKeystroke)->Unit(benchmark::kMicrosecond);
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    vistrel::BackgroundWork backgroundWork(app); // destroyed before the application: drains its pools
     windowLibraryFolder();
     printWindowFigures();
     printFigures();

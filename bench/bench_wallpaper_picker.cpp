@@ -23,6 +23,7 @@
 #include "VistrelCore/library/Wallpaper.h"
 #include "VistrelCore/look/theme/ResolvedTheme.h"
 #include "VistrelCore/recording/SampleProject.h"
+#include "VistrelCore/support/BackgroundWork.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -190,6 +191,7 @@ void framePanel() {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    vistrel::BackgroundWork backgroundWork(application); // destroyed before the application: drains its pools
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
     std::printf("bench_wallpaper_picker: %d cores, load average %.2f at the start\n", QThread::idealThreadCount(),
                 loadAverage());

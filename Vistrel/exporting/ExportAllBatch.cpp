@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -49,8 +50,9 @@ QString folderOverride(bool uiTesting) {
 
 QString defaultFolder(bool uiTesting) {
     if (const QString forced = folderOverride(uiTesting); !forced.isEmpty()) return forced;
+    // The folder of the last export, while it is still there.
     if (const std::optional<QString> last = standardSettingsSuite()->text(ExportSheet::lastDirectoryKey);
-        last && !last->isEmpty())
+        last && !last->isEmpty() && QFileInfo(*last).isDir())
         return *last;
     const QStringList movies = QStandardPaths::standardLocations(QStandardPaths::MoviesLocation);
     return movies.isEmpty() ? QDir::homePath() : movies.front();

@@ -176,6 +176,9 @@ ExportQueueView::ExportQueueView(ExportQueue& queue, std::shared_ptr<FileReveal>
     rows_->setSpacing(8);
     column->addLayout(rows_);
     connect(&queue_, &ExportQueue::jobsChanged, this, &ExportQueueView::scheduleRebuild);
+    linger_.setSingleShot(true);
+    linger_.setInterval(kLingerMs);
+    connect(&linger_, &QTimer::timeout, this, &ExportQueueView::stepAside);
     window->installEventFilter(this);
     rebuild();
 }
@@ -211,7 +214,15 @@ void ExportQueueView::rebuild() {
         row->show();
     }
     clear_->setEnabled(jobs.size() != queue_.running().size());
-    setVisible(!jobs.empty());
+    // A new job or a changed status brings a panel that stepped aside back.
+    QString states;
+    for (const Job& job : jobs) states += job.id.toString() + QString::number(int(job.status));
+    if (states != shownJobs_) steppedAside_ = false;
+    shownJobs_ = states;
+    const bool ended = !jobs.empty() && queue_.running().empty();
+    if (!ended) linger_.stop();
+    else if (!steppedAside_ && !linger_.isActive()) linger_.start();
+    setVisible(!jobs.empty() && !steppedAside_);
     adjustSize();
     place();
     raise();
@@ -224,6 +235,17 @@ void ExportQueueView::place() {
     const QSize size(minimumWidth(), sizeHint().height()); // the width is fixed
     move(window->width() - insets_.right - size.width() + 12, window->height() - insets_.bottom - size.height() + 12);
     resize(size);
+}
+
+void ExportQueueView::stepAside() {
+    if (underMouse()) return; // leaving starts the linger again
+    steppedAside_ = true;
+    hide();
+}
+
+void ExportQueueView::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    if (!steppedAside_ && !queue_.jobs().empty() && queue_.running().empty()) linger_.start();
 }
 
 bool ExportQueueView::eventFilter(QObject* watched, QEvent* event) {

@@ -5,6 +5,7 @@
 // written, the error's sentence when it failed. Shown only while the queue has jobs.
 
 #include <QPointer>
+#include <QTimer>
 #include <QUuid>
 #include <QWidget>
 
@@ -23,6 +24,8 @@ class ExportQueueView final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int panelWidth = 340;
+    // How long the panel stays once every job has ended.
+    static constexpr int kLingerMs = 8000;
 
     // Insets from the window's right and bottom edges.
     struct Insets {
@@ -36,16 +39,20 @@ public:
     ExportQueueView(ExportQueue& queue, std::shared_ptr<FileReveal> reveal, QWidget* window, Insets insets);
 
     VButton* clearButton() const { return clear_; }
+    void setLingerMs(int milliseconds) { linger_.setInterval(milliseconds); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     // Rebuilds once the current event is done: a row's own button may have caused the change.
     void scheduleRebuild();
     void rebuild();
     void place();
+    // Steps aside once the linger has passed, unless the pointer rests on the panel.
+    void stepAside();
 
     ExportQueue& queue_;
     std::shared_ptr<FileReveal> reveal_;
@@ -53,6 +60,10 @@ private:
     QVBoxLayout* rows_ = nullptr;
     VButton* clear_ = nullptr;
     bool rebuildPending_ = false;
+    QTimer linger_;
+    bool steppedAside_ = false;
+    // The jobs and their states the panel stepped aside from; a change shows it again.
+    QString shownJobs_;
 };
 
 } // namespace vistrel

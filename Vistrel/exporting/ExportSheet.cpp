@@ -6,7 +6,9 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/UITesting.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/exporting/ExportAllBatch.h"
 #include "Vistrel/exporting/ExportJobs.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/exporting/ExportKit.h"
@@ -22,6 +24,7 @@
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -100,8 +103,9 @@ ExportSheet::Dialogs ExportSheet::Dialogs::desktop() {
         QFileDialog dialog(parent);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
+        // The whole path: a bare name would let the dialog fall back to its own folder.
         if (!save.folder.isEmpty()) dialog.setDirectory(save.folder);
-        dialog.selectFile(save.proposedName);
+        dialog.selectFile(save.folder.isEmpty() ? save.proposedName : QDir(save.folder).filePath(save.proposedName));
         if (!save.filter.isEmpty()) dialog.setNameFilter(save.filter);
         if (!save.acceptLabel.isEmpty()) dialog.setLabelText(QFileDialog::Accept, save.acceptLabel);
         if (!save.message.isEmpty()) dialog.setWindowTitle(save.message);
@@ -370,7 +374,7 @@ void ExportSheet::startExport() {
     const std::shared_ptr<SettingsSuite> preferences = standardSettingsSuite();
 
     Dialogs::Save save;
-    save.folder = preferences->text(lastDirectoryKey).value_or(QString());
+    save.folder = ExportAllBatch::defaultFolder(isUITesting());
     if (all) {
         const QString base = ExportNaming::baseName(project);
         save.proposedName = base;

@@ -1,6 +1,7 @@
 #include "Vistrel/onboarding/OnboardingPresenter.h"
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/design/windows/WindowScreenFitter.h"
 #include "Vistrel/onboarding/OnboardingSheet.h"
 #include "Vistrel/services/AppState.h"
 
@@ -36,7 +37,11 @@ void OnboardingPresenter::follow() {
     }
     const OnboardingIntro::Motion motion = AccessibilityFlags::shared().reduceMotion() ? OnboardingIntro::Motion::reduced
                                                                                         : OnboardingIntro::Motion::full;
-    sheet_ = new OnboardingSheet(state_, permissions_, trial_, motion, host_ ? host_() : nullptr);
+    QWidget* host = host_ ? host_() : nullptr;
+    sheet_ = new OnboardingSheet(state_, permissions_, trial_, motion, host);
+    // Over the middle of the Hub, and inside the screen's usable area.
+    WindowScreenFitter::centre(sheet_, host);
+    WindowScreenFitter::attach(sheet_);
     sheet_->open();
 }
 

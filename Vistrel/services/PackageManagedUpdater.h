@@ -9,6 +9,7 @@ namespace vistrel {
 
 class PackageManagedUpdater final : public UpdateSource {
 public:
+    Channel channel() const override { return Channel::packageManager; }
     bool canCheckForUpdates() const override { return false; }
     bool automaticallyChecksForUpdates() const override { return false; }
     void setAutomaticallyChecksForUpdates(bool) override {}

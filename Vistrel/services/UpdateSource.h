@@ -10,7 +10,13 @@ namespace vistrel {
 
 class UpdateSource {
 public:
+    // Who brings new versions: the application itself, or the system's package manager (then the
+    // application offers no checks or switches of its own).
+    enum class Channel { application, packageManager };
+
     virtual ~UpdateSource() = default;
+
+    virtual Channel channel() const { return Channel::application; }
 
     virtual bool canCheckForUpdates() const = 0;
     virtual bool automaticallyChecksForUpdates() const = 0;

@@ -27,6 +27,10 @@ void Updater::setAutomaticallyDownloads(bool on) {
     source_->setAutomaticallyDownloadsUpdates(automaticallyDownloads_);
 }
 
+bool Updater::comesFromPackageManager() const {
+    return source_->channel() == UpdateSource::Channel::packageManager;
+}
+
 std::optional<QDateTime> Updater::lastUpdateCheckDate() const {
     return source_->lastUpdateCheckDate();
 }
@@ -45,6 +49,7 @@ void Updater::refresh() {
 QAction* Updater::makeCheckForUpdatesAction(QObject* parent) {
     auto* action = new QAction(tr("Check for Updates…"), parent);
     action->setEnabled(canCheck_);
+    action->setVisible(!comesFromPackageManager());
     connect(this, &Updater::canCheckForUpdatesChanged, action, &QAction::setEnabled);
     connect(action, &QAction::triggered, this, &Updater::checkNow);
     return action;

@@ -24,6 +24,8 @@ public:
     Updater(std::unique_ptr<UpdateSource> source, TakeActivity* activity, QObject* parent = nullptr);
     ~Updater() override;
 
+    // Whether the system's package manager brings new versions: nothing here checks or installs.
+    bool comesFromPackageManager() const;
     bool canCheckForUpdates() const { return canCheck_; }
     bool automaticallyChecks() const { return automaticallyChecks_; }
     bool automaticallyDownloads() const { return automaticallyDownloads_; }
@@ -39,7 +41,8 @@ public:
     // Re-reads whether the source can check now.
     void refresh();
 
-    // A "Check for Updates…" action owned by `parent`, enabled exactly while a check is possible.
+    // A "Check for Updates…" action owned by `parent`, enabled exactly while a check is possible
+    // and hidden when the package manager brings the updates.
     QAction* makeCheckForUpdatesAction(QObject* parent);
 
     RelaunchGate& relaunchGate() { return gate_; }

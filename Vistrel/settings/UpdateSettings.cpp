@@ -98,6 +98,20 @@ UpdateSettings::UpdateSettings(Updater& updater, Version version, QWidget* paren
     checkLayout->addStretch();
     column->addWidget(checkRow);
 
+    // The package manager brings new versions: the switches and the check would do nothing here.
+    const bool packageManaged = updater.comesFromPackageManager();
+    for (QWidget* control : {checks_->parentWidget(), downloads_->parentWidget(), checkRow})
+        if (control != this) control->setVisible(!packageManaged);
+    if (packageManaged) {
+        VLabel::Options look;
+        look.color = VColor::muted;
+        look.overflow = VLabel::Overflow::wrap;
+        auto* managed =
+            new VLabel(tr("Vistrel is installed and updated by your system's package manager."), look, this);
+        managed->setObjectName(QStringLiteral("settings.general.packageManaged"));
+        column->addWidget(managed);
+    }
+
     auto* versionRow = new QWidget(this);
     auto* versionLayout = new QHBoxLayout(versionRow);
     versionLayout->setContentsMargins(0, 0, 0, 0);

@@ -1,6 +1,8 @@
 #include "Vistrel/shell/HubWindow.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/windows/WindowScreenFitter.h"
+#include "Vistrel/design/windows/WindowStateMemory.h"
 #include "Vistrel/hub/window/NoticeBanner.h"
 #include "Vistrel/shell/ShellRecorder.h"
 
@@ -20,10 +22,15 @@ HubWindow::HubWindow(AppState& state, HubView::Options options, QWidget* parent)
     connect(this, &HubWindow::onScreenChanged, view_, &HubView::setOnScreen);
     setCentralWidget(view_);
     ThemeContext::follow(this, ThemeScope::hub);
+    // Opens in the middle of the screen's usable area, and stays maximised across the hiding and
+    // minimising of the HUD flow and of a take.
+    WindowScreenFitter::centre(this);
+    WindowScreenFitter::attach(this);
+    WindowStateMemory::attach(this);
 }
 
 void HubWindow::showHub(bool inBackground) {
-    if (isMinimized()) showNormal();
+    if (isMinimized()) WindowStateMemory::restoreFromMinimized(this);
     else show();
     raise();
     if (!inBackground) activateWindow();
@@ -70,7 +77,7 @@ void HubWindow::checkHUDFlow() {
     minimizedForHUD_ = false;
     if (takeSaved_) {
         // Behind the new take's Studio window.
-        showNormal();
+        WindowStateMemory::restoreFromMinimized(this);
         lower();
     } else {
         showHub();

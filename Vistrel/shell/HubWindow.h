@@ -4,7 +4,8 @@
 // project library (HubView). Closing it only hides it. It keeps out of the way of the recorder
 // HUD: opening the HUD minimises a Hub that is on screen, and when the HUD flow ends (the HUD
 // closed and the recorder idle) the Hub comes back, behind the new Studio window when a take was
-// saved meanwhile, in front otherwise.
+// saved meanwhile, in front otherwise. It opens centred in its screen's usable area and inside it,
+// and comes back maximised when it was maximised before it was hidden or minimised.
 
 #include "Vistrel/hub/window/HubView.h"
 #include "Vistrel/services/HubWindowFlags.h"

@@ -19,6 +19,7 @@
 #include "Vistrel/exporting/FinishChime.h"
 #include "Vistrel/studio/tools/SoundPreviewPlayer.h"
 #include "Vistrel/exporting/ExportQueue.h"
+#include "Vistrel/design/windows/WindowScreenFitter.h"
 #include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "Vistrel/services/Updater.h"
@@ -181,7 +182,9 @@ void ShellApplication::connectCommands() {
         window.raise();
         window.activateWindow();
     });
+    // Shown once an updater that brings new versions itself is set.
     c.checkForUpdates->setEnabled(false);
+    c.checkForUpdates->setVisible(false);
     connect(c.showTrayPanel, &QAction::triggered, this, &ShellApplication::openTrayPanel);
     connect(c.quit, &QAction::triggered, delegate_.get(), &AppDelegate::requestQuit);
 }
@@ -189,6 +192,7 @@ void ShellApplication::connectCommands() {
 void ShellApplication::setUpdater(Updater& updater) {
     updater_ = &updater;
     QAction* command = commands_->checkForUpdates;
+    command->setVisible(!updater.comesFromPackageManager());
     command->setEnabled(updater.canCheckForUpdates());
     connect(&updater, &Updater::canCheckForUpdatesChanged, command, &QAction::setEnabled);
     connect(command, &QAction::triggered, &updater, &Updater::checkNow);
@@ -248,6 +252,7 @@ SettingsWindow& ShellApplication::settingsWindow() {
                 place.moveLeft(hub.right() + 12);
             settings_->move(place.topLeft());
         }
+        WindowScreenFitter::attach(settings_.get());
     }
     return *settings_;
 }

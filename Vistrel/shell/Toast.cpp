@@ -1,6 +1,7 @@
 #include "Vistrel/shell/Toast.h"
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/platform/DesktopCompositing.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -67,6 +68,8 @@ void Toast::show(const QString& message, Tone tone, const std::optional<QString>
         });
     }
     fade_->stop();
+    const bool translucent = !compositing_ || compositing_->isCompositing();
+    panel_->setBacking(translucent ? CapsuleNotice::Backing::translucent : CapsuleNotice::Backing::opaque);
     panel_->setContent(message, symbol.value_or(defaultSymbol(tone)), tint(tone));
 
     QScreen* screen = QGuiApplication::screenAt(QCursor::pos());

@@ -3,7 +3,9 @@
 // A short notice in a capsule near the top centre of the screen under the pointer. One panel
 // serves every notice: a new one replaces the text at once and restarts the timer; after its time
 // the panel fades out over 0.25 s (at once with reduced motion). The panel is a frameless tool
-// window that never takes focus, keyboard or mouse input. Main thread only.
+// window that never takes focus, keyboard or mouse input. Where no compositing manager runs (asked
+// at each notice) the panel is drawn opaque in the capsule's shape, as translucency shows black
+// there. Main thread only.
 
 #include "Vistrel/design/controls/CapsuleNotice.h"
 
@@ -19,6 +21,8 @@ class QPropertyAnimation;
 
 namespace vistrel {
 
+class DesktopCompositing;
+
 class Toast : public QObject {
     Q_OBJECT
 public:
@@ -32,6 +36,9 @@ public:
     ~Toast() override;
 
     static Toast& shared();
+
+    // Tells whether a compositor runs; without one set, the panel is drawn translucent.
+    void setCompositing(const DesktopCompositing* compositing) { compositing_ = compositing; }
 
     // Shows the notice now and hides it after `seconds`. `symbol` names one of the toast's
     // symbols ("hourglass", "checkmark.circle.fill", "exclamationmark.triangle.fill",
@@ -56,6 +63,7 @@ private:
     QPointer<CapsuleNotice> panel_;
     QTimer hideTimer_;
     QPropertyAnimation* fade_ = nullptr;
+    const DesktopCompositing* compositing_ = nullptr;
 };
 
 } // namespace vistrel

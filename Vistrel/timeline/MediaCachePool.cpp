@@ -1,5 +1,7 @@
 #include "Vistrel/timeline/MediaCachePool.h"
 
+#include "VistrelCore/support/BackgroundWork.h"
+
 #include <QThread>
 #include <QThreadPool>
 
@@ -10,6 +12,8 @@ QThreadPool* mediaCachePool() {
         auto* made = new QThreadPool; // lives until the process ends, as its results may
         made->setMaxThreadCount(2);
         made->setThreadPriority(QThread::LowPriority);
+        // Its jobs do not: they are drained before the application object goes.
+        BackgroundWork::adopt(*made);
         return made;
     }();
     return pool;

@@ -1,12 +1,18 @@
 // Widgets need an application object; the application tests share one, drawn offscreen unless a
-// test's own display (the rig in tests/support) is used by a child process.
+// test's own display (the rig in tests/support) is used by a child process. It is never destroyed;
+// what the tests leave behind is ended before the process tears down its statics, as the
+// application does at quit: the pools' jobs are drained and the windows left open are deleted.
 
 #include "Vistrel/shell/AppTranslations.h"
+#include "VistrelCore/support/BackgroundWork.h"
 
 #include <QApplication>
-#include <QThreadPool>
+#include <QPointer>
+#include <QWidget>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -19,14 +25,24 @@ public:
         static char name[] = "app_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QApplication(argc, argv);
+        work_ = new vistrel::BackgroundWork(*app_);
         vistrel::installAppTranslations(*app_);
     }
-    // Work a test left on the pool (a decode, a window list) ends before the process tears down
-    // the statics it uses.
-    void TearDown() override { QThreadPool::globalInstance()->waitForDone(); }
+
+    void TearDown() override {
+        vistrel::BackgroundWork::drain();
+        // Deleting a window may delete others in the list (its dialogs), so each is guarded.
+        std::vector<QPointer<QWidget>> windows;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (!window->parentWidget()) windows.emplace_back(window);
+        for (const QPointer<QWidget>& window : windows) delete window.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        vistrel::BackgroundWork::drain();
+    }
 
 private:
     QApplication* app_ = nullptr;
+    vistrel::BackgroundWork* work_ = nullptr;
 };
 
 [[maybe_unused]] const auto* const kAppTestEnvironment =

@@ -5,6 +5,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -16,6 +17,10 @@ struct X11Windows::State {
     xcb_window_t root = 0;
     xcb_atom_t netName = 0;
     xcb_atom_t utf8 = 0;
+    xcb_atom_t frameExtents = 0;
+    xcb_atom_t state = 0;
+    xcb_atom_t maximizedHorizontally = 0;
+    xcb_atom_t maximizedVertically = 0;
 };
 
 namespace {
@@ -50,6 +55,18 @@ QSize minimumSize(xcb_connection_t* c, xcb_window_t window) {
     return size;
 }
 
+// A property of 32-bit values.
+std::vector<uint32_t> cardinals(xcb_connection_t* c, xcb_window_t window, xcb_atom_t name, xcb_atom_t type) {
+    auto* reply = xcb_get_property_reply(c, xcb_get_property(c, 0, window, name, type, 0, 64), nullptr);
+    std::vector<uint32_t> values;
+    if (reply && reply->format == 32) {
+        const auto* data = static_cast<const uint32_t*>(xcb_get_property_value(reply));
+        values.assign(data, data + xcb_get_property_value_length(reply) / 4);
+    }
+    free(reply);
+    return values;
+}
+
 } // namespace
 
 X11Windows::X11Windows(const QString& display) : state_(std::make_unique<State>()) {
@@ -61,6 +78,10 @@ X11Windows::X11Windows(const QString& display) : state_(std::make_unique<State>(
     state_->root = xcb_setup_roots_iterator(xcb_get_setup(state_->connection)).data->root;
     state_->netName = atom(state_->connection, "_NET_WM_NAME");
     state_->utf8 = atom(state_->connection, "UTF8_STRING");
+    state_->frameExtents = atom(state_->connection, "_NET_FRAME_EXTENTS");
+    state_->state = atom(state_->connection, "_NET_WM_STATE");
+    state_->maximizedHorizontally = atom(state_->connection, "_NET_WM_STATE_MAXIMIZED_HORZ");
+    state_->maximizedVertically = atom(state_->connection, "_NET_WM_STATE_MAXIMIZED_VERT");
 }
 
 X11Windows::~X11Windows() { xcb_disconnect(state_->connection); }
@@ -69,7 +90,8 @@ std::vector<X11Windows::Window> X11Windows::windows() const {
     xcb_connection_t* c = state_->connection;
     std::vector<Window> found;
     std::vector<xcb_window_t> pending{state_->root};
-    for (int depth = 0; depth < 2; ++depth) {
+    // Root, a window manager's frames (and their inner parents), then the clients.
+    for (int depth = 0; depth < 3; ++depth) {
         std::vector<xcb_window_t> next;
         for (xcb_window_t parent : pending) {
             auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr);
@@ -95,6 +117,11 @@ std::vector<X11Windows::Window> X11Windows::windows() const {
                 free(geometry);
                 free(origin);
                 window.minimumSize = minimumSize(c, w);
+                if (const auto extents = cardinals(c, w, state_->frameExtents, XCB_ATOM_CARDINAL); extents.size() == 4)
+                    window.frameExtents = QMargins(int(extents[0]), int(extents[2]), int(extents[1]), int(extents[3]));
+                const auto states = cardinals(c, w, state_->state, XCB_ATOM_ATOM);
+                const auto holds = [&states](xcb_atom_t a) { return std::find(states.begin(), states.end(), a) != states.end(); };
+                window.maximized = holds(state_->maximizedHorizontally) && holds(state_->maximizedVertically);
                 found.push_back(window);
             }
             free(tree);
@@ -123,6 +150,35 @@ std::optional<X11Windows::Window> X11Windows::waitFor(const QString& name, int t
         if (deadline.hasExpired()) return std::nullopt;
         QThread::msleep(50);
     }
+}
+
+void X11Windows::maximize(quint32 window) const {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = state_->state;
+    message.data.data32[0] = 1; // _NET_WM_STATE_ADD
+    message.data.data32[1] = state_->maximizedHorizontally;
+    message.data.data32[2] = state_->maximizedVertically;
+    message.data.data32[3] = 2; // from a pager or another tool
+    xcb_send_event(state_->connection, 0, state_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(state_->connection);
+}
+
+void X11Windows::minimize(quint32 window) const {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom(state_->connection, "WM_CHANGE_STATE");
+    message.data.data32[0] = 3; // IconicState
+    xcb_send_event(state_->connection, 0, state_->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    xcb_flush(state_->connection);
 }
 
 QImage X11Windows::grabScreen() const {

@@ -1,9 +1,11 @@
 #pragma once
 
 // What a test sees of an X display: the named top-level windows (with their place, size, minimum
-// size and whether they are shown) and a picture of the whole screen.
+// size, whether they are shown and, under a window manager, their frame and maximised state) and a
+// picture of the whole screen; it can ask the window manager to maximise a window.
 
 #include <QImage>
+#include <QMargins>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -22,6 +24,12 @@ public:
         QRect geometry; // in root coordinates
         QSize minimumSize;
         bool viewable = false;
+        // The window manager's decorations around it (_NET_FRAME_EXTENTS); none without one.
+        QMargins frameExtents;
+        // _NET_WM_STATE holds both maximised states.
+        bool maximized = false;
+
+        QRect frame() const { return geometry.marginsAdded(frameExtents); }
     };
 
     // Throws std::runtime_error when the display cannot be opened.
@@ -35,6 +43,11 @@ public:
     std::optional<Window> find(const QString& name) const;
     // Polls until `name` is viewable (or not, with `viewable` false) or the time runs out.
     std::optional<Window> waitFor(const QString& name, int timeoutMs, bool viewable = true) const;
+
+    // Asks the window manager to maximise the window (an EWMH _NET_WM_STATE request).
+    void maximize(quint32 window) const;
+    // Asks the window manager to minimise (iconify) the window, as its title bar's button would.
+    void minimize(quint32 window) const;
 
     QImage grabScreen() const;
 

@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Commands.h"
+#include "VistrelCore/support/BackgroundWork.h"
 
 #include <QGuiApplication>
 #include <QStringList>
@@ -79,6 +80,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(withoutRuntimeFolderWarning);
     QGuiApplication app(argc, argv);
+    vistrel::BackgroundWork backgroundWork(app); // destroyed before the application: drains its pools
     // Encoder statistics are not for the user; warnings and errors still show.
     av_log_set_level(AV_LOG_WARNING);
     QGuiApplication::setApplicationName(QStringLiteral("vistrel"));

@@ -4,6 +4,7 @@
 #include "Vistrel/design/gallery/KitGallery.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/controls/VChipGroup.h"
+#include "VistrelCore/support/BackgroundWork.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
 #include <QApplication>
@@ -19,6 +20,7 @@ using namespace vistrel;
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    vistrel::BackgroundWork backgroundWork(app); // destroyed before the application: drains its pools
     QApplication::setApplicationName(QStringLiteral("vistrel-kit-gallery"));
     QCommandLineParser parser;
     parser.addHelpOption();

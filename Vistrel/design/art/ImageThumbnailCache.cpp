@@ -1,5 +1,7 @@
 #include "Vistrel/design/art/ImageThumbnailCache.h"
 
+#include "VistrelCore/support/BackgroundWork.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageReader>
@@ -21,9 +23,12 @@ int costOf(const QImage& image) {
 ImageThumbnailCache::ImageThumbnailCache(qint64 costLimitBytes, QObject* parent) : QObject(parent) {
     images_.setMaxCost(qsizetype(costLimitBytes));
     pool_.setThreadPriority(QThread::LowPriority);
+    // The shared cache lives until the process ends; its work must not.
+    BackgroundWork::adopt(pool_);
 }
 
 ImageThumbnailCache::~ImageThumbnailCache() {
+    BackgroundWork::release(pool_);
     pool_.waitForDone();
 }
 

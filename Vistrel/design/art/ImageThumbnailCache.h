@@ -11,7 +11,8 @@
 // modification time changes. Drawn art that fails is not remembered: the next request tries again.
 //
 // Requests (thumbnail, drawn) and the signals are for the main thread; cached() may be called
-// from any thread.
+// from any thread. The pool is drained with the application's other background work at quit
+// (BackgroundWork), so no picture is still being made while the application object goes.
 
 #include <QCache>
 #include <QDateTime>

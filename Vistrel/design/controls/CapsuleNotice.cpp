@@ -35,7 +35,29 @@ void CapsuleNotice::setContent(const QString& text, const QString& symbol, const
     tint_ = tint;
     setAccessibleName(text);
     if (!look_.windowSize) setFixedSize(sizeHint());
+    updateMask();
     update();
+}
+
+void CapsuleNotice::setBacking(Backing backing) {
+    if (backing == backing_) return;
+    backing_ = backing;
+    updateMask();
+    update();
+}
+
+void CapsuleNotice::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    updateMask();
+}
+
+void CapsuleNotice::updateMask() {
+    if (backing_ == Backing::translucent) {
+        clearMask();
+        return;
+    }
+    const QRectF capsule = capsuleRect(shownLines());
+    setMask(QRegion(ThemePainting::rounded(capsule, capsule.height() / 2).toFillPolygon().toPolygon()));
 }
 
 QFont CapsuleNotice::textFont() const {
@@ -84,6 +106,14 @@ QSize CapsuleNotice::sizeHint() const {
     return {int(std::ceil(capsule.width() + 2 * look_.margin)), int(std::ceil(capsule.height() + 2 * look_.margin))};
 }
 
+QRectF CapsuleNotice::capsuleRect(const QStringList& lines) const {
+    const QSizeF wanted = capsuleSize(lines);
+    const QSizeF room = QSizeF(size()) - QSizeF(2 * look_.margin, 2 * look_.margin);
+    const QSizeF shown(std::min(wanted.width(), room.width() - (look_.windowSize ? 1 : 0)),
+                       std::min(wanted.height(), room.height() - (look_.windowSize ? 1 : 0)));
+    return QRectF((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(), shown.height());
+}
+
 void CapsuleNotice::paintEvent(QPaintEvent*) {
     const ResolvedTheme& theme = ThemeContext::of(this);
     QPainter painter(this);
@@ -93,15 +123,16 @@ void CapsuleNotice::paintEvent(QPaintEvent*) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 
     const QStringList lines = shownLines();
-    const QSizeF wanted = capsuleSize(lines);
-    const QSizeF room = QSizeF(size()) - QSizeF(2 * look_.margin, 2 * look_.margin);
-    const QSizeF shown(std::min(wanted.width(), room.width() - (look_.windowSize ? 1 : 0)),
-                       std::min(wanted.height(), room.height() - (look_.windowSize ? 1 : 0)));
-    const QRectF capsule((width() - shown.width()) / 2, (height() - shown.height()) / 2, shown.width(),
-                         shown.height());
+    const QRectF capsule = capsuleRect(lines);
     const double radius = capsule.height() / 2;
+    QColor fill = VColor::panel.color(theme.palette);
+    if (backing_ == Backing::opaque) {
+        // Nothing shows through: the mask's aliased edge is filled too, in the capsule's colour.
+        fill.setAlpha(255);
+        painter.fillRect(rect(), fill);
+    }
     painter.setPen(Qt::NoPen);
-    painter.setBrush(VColor::panel.color(theme.palette));
+    painter.setBrush(fill);
     painter.drawPath(ThemePainting::rounded(capsule, radius));
     ThemePainting::strokeInside(painter, capsule, radius, QPen(VColor::lineStrong.color(theme.palette), 1));
 

@@ -4,6 +4,8 @@
 // elided when the text is longer, in the theme of windows outside the main one. A frameless tool
 // window that never takes focus and lets clicks through to whatever is beneath it. Either the
 // window has a fixed size with the capsule centred in it, or it fits the capsule and a margin.
+// Without a compositing manager translucent pixels show black, so the opaque backing cuts the
+// window to the capsule's shape with a mask (aliased edges) and draws the capsule fully opaque.
 
 #include "Vistrel/design/theme/VColor.h"
 
@@ -32,7 +34,14 @@ public:
         double margin = 0;
     };
 
+    // translucent: the capsule is drawn over transparent pixels (a compositor shows what is behind);
+    // opaque: the window is the capsule's shape and every pixel of it is opaque.
+    enum class Backing { translucent, opaque };
+
     CapsuleNotice(const Look& look, const QString& objectName, const QString& windowTitle);
+
+    void setBacking(Backing backing);
+    Backing backing() const { return backing_; }
 
     // Sets the sentence and the symbol (a name of the symbol registry) drawn in `tint`.
     void setContent(const QString& text, const QString& symbol, const VColor& tint);
@@ -45,17 +54,22 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QFont textFont() const;
     double textWidthLimit() const;
     // The capsule's size for the shown lines.
     QSizeF capsuleSize(const QStringList& lines) const;
+    // Where the capsule is drawn in the window.
+    QRectF capsuleRect(const QStringList& lines) const;
+    void updateMask();
 
     Look look_;
     QString text_;
     QString symbol_;
     VColor tint_ = VColor::gold;
+    Backing backing_ = Backing::translucent;
 };
 
 } // namespace vistrel

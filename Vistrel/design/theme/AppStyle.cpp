@@ -48,6 +48,12 @@ QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, co
     }
 }
 
+int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                        QStyleHintReturn* returnData) const {
+    if (hint == SH_EtchDisabledText || hint == SH_DitherDisabledText) return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
 void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                              const QWidget* widget) const {
     const bool on = option->state & State_On;

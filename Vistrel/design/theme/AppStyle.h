@@ -7,6 +7,8 @@
 // buttons take its accent, and all of them follow theme changes while they are open. The
 // standard icons the main window asks for at start (the menu bar's overflow button, a field's
 // clear button) are symbols of the set, so no image plug-in loads to read Qt's stock pixmaps.
+// Disabled text (a menu's unavailable commands) is drawn plain in the palette's dimmed colour,
+// never etched with a light copy beneath it, which blurs it on the theme's flat surfaces.
 
 #include <QProxyStyle>
 
@@ -28,6 +30,8 @@ public:
     using QProxyStyle::polish;
     QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr,
                        const QWidget* widget = nullptr) const override;
+    int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
+                  QStyleHintReturn* returnData = nullptr) const override;
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget = nullptr) const override;
 };

@@ -1,5 +1,6 @@
 #include "Vistrel/design/windows/WindowScreenFitter.h"
 
+#include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPointer>
@@ -24,6 +25,29 @@ std::optional<QRect> fittedFrame(const QRect& frame, const QRect& visible, const
     const int bottom = std::min(frame.y() + frame.height(), visibleBottom);
     const int y = std::max(bottom - height, visible.y());
     return QRect(x, y, width, height);
+}
+
+QRect centredFrame(const QSize& size, const QRect& over, const QRect& visible) {
+    QRect frame(QPoint(), size);
+    frame.moveCenter(over.center());
+    if (visible.isEmpty()) return frame;
+    const int visibleRight = visible.x() + visible.width();
+    const int visibleBottom = visible.y() + visible.height();
+    frame.moveLeft(std::max(std::min(frame.x(), visibleRight - size.width()), visible.x()));
+    frame.moveTop(std::max(std::min(frame.y(), visibleBottom - size.height()), visible.y()));
+    return frame;
+}
+
+void centre(QWidget* window, const QWidget* over) {
+    if (!window) return;
+    QScreen* screen = over && over->screen() ? over->screen() : QGuiApplication::screenAt(QCursor::pos());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QRect visible = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const QRect place = centredFrame(frame.size(), over ? over->frameGeometry() : visible, visible);
+    // move() places the frame's top-left corner; a window not yet shown has no frame yet.
+    window->move(place.topLeft());
 }
 
 void fit(QWidget* window) {

@@ -127,6 +127,7 @@ TEST_F(AppStyleTest, PopupsTakeTheirWindowsThemeAndFollowItsChanges) {
              QAction* checked = menu->addAction(QStringLiteral("Include Captions"));
              checked->setCheckable(true);
              checked->setChecked(true);
+             menu->addAction(QStringLiteral("Export Guide…"))->setEnabled(false);
              menu->popup(w.widget.mapToGlobal(QPoint(20, 100)));
              return static_cast<QWidget*>(menu);
          }},
@@ -248,6 +249,36 @@ TEST_F(AppStyleTest, PicturesOfTheStandardIcons) {
         ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
         QPixmap picture = window.grab();
         EXPECT_TRUE(picture.save(folder.filePath(QStringLiteral("style-icons-%1.png").arg(QLatin1String(name)))));
+    }
+}
+
+// Fusion etches disabled text with a light copy one pixel down and right; on flat themed menus that
+// reads as blurred. The style draws it plain in the palette's dimmed text colour instead.
+TEST_F(AppStyleTest, DisabledMenuItemsArePlainDimmedTextNeverEtched) {
+    EXPECT_EQ(QApplication::style()->styleHint(QStyle::SH_EtchDisabledText), 0);
+    const QColor etch(255, 0, 255); // no theme colour comes near it
+    for (const ResolvedTheme& theme : {themed(AppTheme::midnight), themed(AppTheme::mono, MonoStyle::white)}) {
+        QWidget window;
+        ThemeContext::fix(&window, theme);
+        QMenu menu(&window);
+        menu.addAction(QStringLiteral("Export Guide…"))->setEnabled(false);
+        menu.ensurePolished(); // takes the window's theme
+        QPalette palette = menu.palette();
+        palette.setColor(QPalette::Disabled, QPalette::Light, etch);
+        menu.setPalette(palette);
+        menu.adjustSize();
+        const QImage picture = menu.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QColor dimmed = ThemeContext::palette(theme).color(QPalette::Disabled, QPalette::Text);
+        const QColor surface = picture.pixelColor(2, picture.height() / 2);
+        int etched = 0, text = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor pixel = picture.pixelColor(x, y);
+                etched += pixel.red() > 200 && pixel.blue() > 200 && pixel.green() < 90;
+                text += near(pixel, dimmed) && !near(pixel, surface);
+            }
+        EXPECT_EQ(etched, 0) << "disabled text drawn etched";
+        EXPECT_GT(text, 8) << "disabled text not drawn in the dimmed colour";
     }
 }
 

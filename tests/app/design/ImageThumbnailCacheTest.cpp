@@ -1,5 +1,6 @@
 // Background image thumbnails: decoded off the main thread, bounded, regular files only, and
-// failures remembered until the file changes.
+// failures remembered until the file changes; a picture still being drawn when the application
+// quits is waited for before the event loop returns.
 
 #include "Vistrel/design/art/ImageThumbnailCache.h"
 
@@ -7,10 +8,14 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
 
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace vistrel {
 namespace {
@@ -39,6 +44,27 @@ TEST(ImageThumbnailCache, DecodesSmallThumbnailsOffTheMainThread) {
     ASSERT_TRUE(thumb);
     EXPECT_EQ(thumb->size(), QSize(320, 160));
     EXPECT_EQ(thumb->pixelColor(10, 10).rgb(), QColor(Qt::darkCyan).rgb());
+}
+
+// The shared cache lives until the process ends; a slow wallpaper picture in flight at quit must
+// not be drawing still while the application object and Qt's statics go.
+TEST(ImageThumbnailCache, APictureBeingDrawnWhenTheApplicationQuitsIsWaitedFor) {
+    std::atomic<bool> drawing = false, drawn = false;
+    const auto slow = [&] {
+        drawing = true;
+        QThread::msleep(400);
+        QImage picture(64, 36, QImage::Format_ARGB32_Premultiplied);
+        picture.fill(Qt::darkMagenta);
+        drawn = true;
+        return picture;
+    };
+    EXPECT_FALSE(ImageThumbnailCache::shared().drawn(QStringLiteral("wallpaper:slow-at-quit"), slow));
+    ASSERT_TRUE(waitFor([&] { return drawing.load(); }));
+    // Quitting the event loop tells the application it is about to quit.
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    EXPECT_TRUE(drawn) << "the event loop ended while a picture was still being drawn";
+    EXPECT_TRUE(ImageThumbnailCache::shared().cached(QStringLiteral("wallpaper:slow-at-quit")));
 }
 
 TEST(ImageThumbnailCache, RefusesWhatIsNotAnAbsoluteRegularImageFile) {

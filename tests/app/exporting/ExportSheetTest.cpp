@@ -35,6 +35,7 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,7 @@ protected:
         ExportSheet::Dialogs d;
         d.chooseFile = [this](QWidget*, const ExportSheet::Dialogs::Save& save) -> std::optional<QString> {
             proposed << save.proposedName;
+            folders << save.folder;
             if (answers.isEmpty()) return std::nullopt;
             return QDir(output.path()).filePath(answers.takeFirst());
         };
@@ -100,9 +102,38 @@ protected:
     QTemporaryDir output;
     QStringList answers;
     QStringList proposed;
+    QStringList folders;
     QStringList questions;
     bool replace = true;
 };
+
+// The save panel opens where the last export went, or in the Videos folder (never the home folder
+// unless there is none) when there was no export yet or that folder is gone.
+TEST_F(ExportSheetTest, TheSavePanelOpensInTheExportFolder) {
+    const std::optional<QString> saved = standardSettingsSuite()->text(ExportSheet::lastDirectoryKey);
+    const QStringList movies = QStandardPaths::standardLocations(QStandardPaths::MoviesLocation);
+    const QString videos = movies.isEmpty() ? QDir::homePath() : movies.front();
+    const QString gone = QDir(output.path()).filePath(QStringLiteral("removed"));
+    const struct {
+        const char* what;
+        std::optional<QString> last;
+        QString opened;
+    } cases[] = {{"no export yet", std::nullopt, videos},
+                 {"the last export's folder", output.path(), output.path()},
+                 {"that folder was removed", gone, videos}};
+    auto export_ = sheet();
+    export_->choice().setSettings(small());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.last) standardSettingsSuite()->setText(ExportSheet::lastDirectoryKey, *c.last);
+        else standardSettingsSuite()->remove(ExportSheet::lastDirectoryKey);
+        folders.clear();
+        export_->startExport(); // the panel is cancelled
+        EXPECT_EQ(folders, QStringList{c.opened});
+    }
+    if (saved) standardSettingsSuite()->setText(ExportSheet::lastDirectoryKey, *saved);
+    else standardSettingsSuite()->remove(ExportSheet::lastDirectoryKey);
+}
 
 TEST_F(ExportSheetTest, StartingAskForTheFileQueuesTheExportAndRemembersTheFolder) {
     auto export_ = sheet();
@@ -260,6 +291,32 @@ TEST_F(ExportSheetTest, TheQueueViewCancelsShowsCopiesAndClears) {
     first.open();
     second.open();
     ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }));
+}
+
+// The panel covers the corner of the stage and of the Hub: once every job has ended it lingers,
+// then steps aside; the finished rows stay in the queue and come back with the next export.
+TEST_F(ExportSheetTest, TheQueueViewStepsAsideOnceEveryJobHasEnded) {
+    QWidget window;
+    window.resize(900, 600);
+    auto* view = new ExportQueueView(queue, nullptr, &window, ExportQueueView::hubInsets);
+    view->setLingerMs(100);
+    HeldWork held;
+    queue.enqueueFile({QStringLiteral("a.mp4")}, held.work());
+    ASSERT_TRUE(pumpUntil([&] { return view->isVisibleTo(&window) && held.reported(); }));
+    QTest::qWait(300);
+    EXPECT_TRUE(view->isVisibleTo(&window)) << "stepped aside while a job still ran";
+
+    held.open();
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }));
+    ASSERT_TRUE(pumpUntil([&] { return !view->isVisibleTo(&window); })) << "the panel never stepped aside";
+    EXPECT_EQ(queue.jobs().size(), 1u) << "stepping aside cleared the queue";
+
+    // The next export brings the panel back with both rows.
+    const QString path = QDir(output.path()).filePath(QStringLiteral("b.mp4"));
+    queue.enqueueFile({QStringLiteral("b.mp4")}, [path](const ExportQueue::Progress&, std::stop_token) { return path; });
+    ASSERT_TRUE(pumpUntil([&] { return view->isVisibleTo(&window); }));
+    EXPECT_EQ(view->findChildren<QWidget*>(QStringLiteral("exports.row")).size(), 2);
+    ASSERT_TRUE(pumpUntil([&] { return !view->isVisibleTo(&window); }));
 }
 
 TEST(ExportEntries, TheStudiosExportEntriesOpenTheRealSheets) {

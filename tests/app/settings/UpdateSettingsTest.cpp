@@ -4,6 +4,7 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
+#include "Vistrel/services/PackageManagedUpdater.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "Vistrel/services/Updater.h"
 #include "Vistrel/settings/UpdateSettings.h"
@@ -11,6 +12,7 @@
 #include "tests/app/services/ScriptedUpdateSource.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QAction>
 #include <QDir>
 
 #include <gtest/gtest.h>
@@ -133,6 +135,50 @@ TEST_F(UpdateSettingsTest, PictureOfTheSectionForReview) {
     image.setDevicePixelRatio(2);
     pane.render(&image);
     EXPECT_TRUE(image.save(folder.filePath("settings-updates.png")));
+}
+
+// Installed from the distribution: the switches and the checks would do nothing, so the section
+// says where updates come from, and "Check for Updates…" is hidden rather than left disabled.
+TEST_F(UpdateSettingsTest, WhereThePackageManagerBringsUpdatesNoSwitchOrCheckIsOffered) {
+    Updater managed(std::make_unique<PackageManagedUpdater>(), &activity);
+    EXPECT_TRUE(managed.comesFromPackageManager());
+    UpdateSettings pane(managed, {QStringLiteral("0.1.0"), std::nullopt});
+    pane.show();
+    for (const char* name : {"settings.general.autoCheckUpdates", "settings.general.autoInstallUpdates",
+                             "settings.general.checkUpdates"}) {
+        QWidget* control = child<QWidget>(pane, name);
+        ASSERT_TRUE(control) << name;
+        EXPECT_FALSE(control->isVisible()) << name;
+    }
+    auto* note = child<VLabel>(pane, "settings.general.packageManaged");
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(note->isVisible());
+    EXPECT_EQ(note->text(), "Vistrel is installed and updated by your system's package manager.");
+    EXPECT_TRUE(child<VLabel>(pane, "settings.general.version")->isVisible());
+    QObject owner;
+    EXPECT_FALSE(managed.makeCheckForUpdatesAction(&owner)->isVisible());
+
+    // An updater of the application's own still offers them.
+    makeUpdater(true, std::nullopt);
+    EXPECT_FALSE(updater->comesFromPackageManager());
+    UpdateSettings own(*updater, {});
+    own.show();
+    EXPECT_TRUE(child<QWidget>(own, "settings.general.autoCheckUpdates")->isVisible());
+    EXPECT_TRUE(child<QWidget>(own, "settings.general.checkUpdates")->isVisible());
+    EXPECT_FALSE(child<VLabel>(own, "settings.general.packageManaged"));
+    EXPECT_TRUE(updater->makeCheckForUpdatesAction(&owner)->isVisible());
+
+    std::shared_ptr<InMemorySettingsSuite> defaults = std::make_shared<InMemorySettingsSuite>();
+    AccessibilityFlags flags;
+    ThemeStore store{defaults, false, flags};
+    ThemeContext::follow(&pane, ThemeScope::hub, store);
+    pane.resize(520, pane.sizeHint().height());
+    const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/shell-screenshots"));
+    QDir().mkpath(folder.path());
+    QImage image(pane.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(2);
+    pane.render(&image);
+    EXPECT_TRUE(image.save(folder.filePath("settings-updates-package-managed.png")));
 }
 
 } // namespace

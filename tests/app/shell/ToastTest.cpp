@@ -1,6 +1,7 @@
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/shell/Toast.h"
 #include "Vistrel/design/controls/CapsuleNotice.h"
+#include "Vistrel/platform/testing/FakeDesktopCompositing.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QCoreApplication>
@@ -98,6 +99,60 @@ TEST(ToastTest, PicturesOfEachToneForReview) {
         image.fill(QColor(40, 44, 60));
         panel.render(&image, {}, {}, QWidget::DrawChildren);
         EXPECT_TRUE(image.save(folder.filePath(name + ".png")));
+    }
+}
+
+// Without a compositor the transparent corners of the window would show black: the panel is cut to
+// the capsule's shape and drawn opaque; with one it stays a translucent window with no mask. The
+// pictures show the panel as each desktop would, over a light window (what a compositor shows
+// behind it) or over the black an uncomposited desktop shows for transparent pixels.
+TEST(ToastTest, WithoutACompositorTheToastIsAnOpaqueCapsule) {
+    const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/shell-screenshots"));
+    QDir().mkpath(folder.path());
+    FakeDesktopCompositing compositing;
+    Toast toast;
+    toast.setCompositing(&compositing);
+    for (const bool composited : {false, true}) {
+        SCOPED_TRACE(composited ? "with a compositor" : "without a compositor");
+        compositing.compositing = composited;
+        toast.show(QStringLiteral("Text copied to the clipboard"), Toast::Tone::success);
+        auto* panel = static_cast<CapsuleNotice*>(toast.panel());
+        ASSERT_NE(panel, nullptr);
+        const QImage picture = panel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QPoint corner(1, 1), middle(panel->width() / 2, panel->height() / 2);
+        // What the desktop shows where the window has transparent pixels and no mask hides them.
+        QImage shown(picture.size(), QImage::Format_ARGB32);
+        shown.fill(composited ? QColor(236, 238, 242) : QColor(Qt::black));
+        const QRegion mask = panel->mask();
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                if (!mask.isEmpty() && !mask.contains(QPoint(x, y))) continue;
+                const QColor pixel = picture.pixelColor(x, y);
+                if (composited) {
+                    const QColor under = shown.pixelColor(x, y);
+                    const double a = pixel.alphaF();
+                    shown.setPixelColor(x, y, QColor::fromRgbF(pixel.redF() * a + under.redF() * (1 - a),
+                                                               pixel.greenF() * a + under.greenF() * (1 - a),
+                                                               pixel.blueF() * a + under.blueF() * (1 - a)));
+                } else {
+                    shown.setPixelColor(x, y, QColor(pixel.red(), pixel.green(), pixel.blue()));
+                }
+            }
+        EXPECT_TRUE(shown.save(folder.filePath(composited ? "toast-with-compositor.png" : "toast-without-compositor.png")));
+        if (composited) {
+            EXPECT_EQ(panel->backing(), CapsuleNotice::Backing::translucent);
+            EXPECT_TRUE(mask.isEmpty());
+            EXPECT_EQ(picture.pixelColor(corner).alpha(), 0);
+        } else {
+            EXPECT_EQ(panel->backing(), CapsuleNotice::Backing::opaque);
+            ASSERT_FALSE(mask.isEmpty());
+            EXPECT_FALSE(mask.contains(corner)) << "the corners are not cut off";
+            EXPECT_TRUE(mask.contains(middle));
+            for (const QRect& part : mask)
+                for (const QPoint p : {part.topLeft(), part.bottomRight(), part.center()})
+                    EXPECT_EQ(picture.pixelColor(p).alpha(), 255) << p.x() << "," << p.y();
+        }
+        toast.hide();
     }
 }
 

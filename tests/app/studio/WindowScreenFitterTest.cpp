@@ -31,5 +31,28 @@ TEST(WindowScreenFitter, FitsOnlyWhatDoesNotFitAndKeepsMinimums) {
     }
 }
 
+TEST(WindowScreenFitter, CentresOverAWindowAndStaysInsideTheArea) {
+    const QRect visible(0, 30, 1920, 1050);
+    struct Case {
+        const char* what;
+        QSize size;
+        QRect over;
+        QRect placed;
+    };
+    const Case cases[] = {
+        {"in the middle of the area", {1240, 886}, visible, QRect(340, 112, 1240, 886)},
+        {"over a window", {700, 616}, QRect(340, 112, 1240, 886), QRect(610, 247, 700, 616)},
+        {"over a window near the right edge: kept inside", {700, 616}, QRect(1500, 100, 400, 300),
+         QRect(1220, 30, 700, 616)},
+        {"over a window hanging below: kept inside", {700, 616}, QRect(100, 900, 400, 600), QRect(0, 464, 700, 616)},
+        {"larger than the area: its top-left corner meets the area's", {2400, 1200}, visible,
+         QRect(0, 30, 2400, 1200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(WindowScreenFitter::centredFrame(c.size, c.over, visible), c.placed);
+    }
+}
+
 } // namespace
 } // namespace vistrel

@@ -1,4 +1,9 @@
-// Text art needs a GUI application object for its fonts; the tests draw offscreen.
+// Text and font look-ups need a GUI application object; the render tests share one, on the
+// offscreen platform unless the environment names another. It is never destroyed, so the statics
+// holding fonts and pictures go before it; pooled work still running is drained before the
+// process tears down those statics.
+
+#include "VistrelCore/support/BackgroundWork.h"
 
 #include <QGuiApplication>
 
@@ -15,10 +20,14 @@ public:
         static char name[] = "render_tests";
         static char* argv[] = {name, nullptr};
         app_ = new QGuiApplication(argc, argv);
+        work_ = new vistrel::BackgroundWork(*app_);
     }
+
+    void TearDown() override { vistrel::BackgroundWork::drain(); }
 
 private:
     QGuiApplication* app_ = nullptr;
+    vistrel::BackgroundWork* work_ = nullptr;
 };
 
 [[maybe_unused]] const auto* const kGuiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
