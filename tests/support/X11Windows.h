@@ -22,6 +22,9 @@ public:
         QRect geometry; // in root coordinates
         QSize minimumSize;
         bool viewable = false;
+        // The place in the stacking order of its top-level window (a window manager's frame, or
+        // the window itself): higher is nearer the viewer.
+        int stackingOrder = 0;
     };
 
     // Throws std::runtime_error when the display cannot be opened.
@@ -37,6 +40,8 @@ public:
     std::optional<Window> waitFor(const QString& name, int timeoutMs, bool viewable = true) const;
 
     QImage grabScreen() const;
+    // Asks the window to close as its title bar's close button does (WM_DELETE_WINDOW).
+    void requestClose(const Window& window) const;
 
 private:
     struct State;
