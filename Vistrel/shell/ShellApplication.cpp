@@ -330,6 +330,7 @@ void ShellApplication::openEditor(const QString& packagePath) {
     if (!slot) {
         StudioWindow::Options options = editorOptions_ ? editorOptions_() : StudioWindow::Options();
         if (!options.exports) options.exports = &state_->exports();
+        if (!options.welcome) options.welcome = state_;
         if (!options.devices && desktop_.devices) options.devices = std::ref(*desktop_.devices);
         slot = new StudioWindow(packagePath, std::move(options));
         commands_->fillMenuBar(slot->menuBar());

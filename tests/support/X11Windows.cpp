@@ -89,23 +89,27 @@ X11Windows::~X11Windows() { xcb_disconnect(state_->connection); }
 std::vector<X11Windows::Window> X11Windows::windows() const {
     xcb_connection_t* c = state_->connection;
     std::vector<Window> found;
-    std::vector<xcb_window_t> pending{state_->root};
-    // Root, a window manager's frames (and their inner parents), then the clients.
+    // Root, a window manager's frames (and their inner parents), then the clients; each window
+    // with the stacking place of its top-level ancestor (the root lists its children from the
+    // bottom up).
+    std::vector<std::pair<xcb_window_t, int>> pending{{state_->root, 0}};
     for (int depth = 0; depth < 3; ++depth) {
-        std::vector<xcb_window_t> next;
-        for (xcb_window_t parent : pending) {
+        std::vector<std::pair<xcb_window_t, int>> next;
+        for (const auto& [parent, parentOrder] : pending) {
             auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr);
             if (!tree) continue;
             const xcb_window_t* children = xcb_query_tree_children(tree);
             for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
                 const xcb_window_t w = children[i];
-                next.push_back(w);
+                const int order = depth == 0 ? i : parentOrder;
+                next.emplace_back(w, order);
                 QString name = property(c, w, state_->netName, state_->utf8);
                 if (name.isEmpty()) name = property(c, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING);
                 if (name.isEmpty()) continue;
                 Window window;
                 window.id = w;
                 window.name = name;
+                window.stackingOrder = order;
                 auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
                 window.viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
                 free(attributes);
@@ -179,6 +183,19 @@ void X11Windows::minimize(quint32 window) const {
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&message));
     xcb_flush(state_->connection);
+}
+
+void X11Windows::requestClose(const Window& window) const {
+    xcb_connection_t* c = state_->connection;
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window.id;
+    event.type = atom(c, "WM_PROTOCOLS");
+    event.data.data32[0] = atom(c, "WM_DELETE_WINDOW");
+    event.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, window.id, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event));
+    xcb_flush(c);
 }
 
 QImage X11Windows::grabScreen() const {

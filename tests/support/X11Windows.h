@@ -30,6 +30,9 @@ public:
         bool maximized = false;
 
         QRect frame() const { return geometry.marginsAdded(frameExtents); }
+        // The place in the stacking order of its top-level window (a window manager's frame, or
+        // the window itself): higher is nearer the viewer.
+        int stackingOrder = 0;
     };
 
     // Throws std::runtime_error when the display cannot be opened.
@@ -50,6 +53,8 @@ public:
     void minimize(quint32 window) const;
 
     QImage grabScreen() const;
+    // Asks the window to close as its title bar's close button does (WM_DELETE_WINDOW).
+    void requestClose(const Window& window) const;
 
 private:
     struct State;

@@ -87,15 +87,15 @@ void NiloAssistant::dismissSuggestion(const QString& id) {
 // ---- Requests ---------------------------------------------------------------------------------
 
 void NiloAssistant::send(const QString& request, EditorModel& model, const std::optional<QString>& label) {
-    const QString trimmed = request.trimmed();
-    if (trimmed.isEmpty()) return;
+    // What the history shows is what the planner reads: no control characters, capped. A request
+    // that is blank once they are gone asks nothing.
+    const QString text = RuleBasedPlanner::requestText(request).trimmed();
+    if (text.isEmpty()) return;
     dictation_.stop();
-    if (!RuleBasedPlanner::isUndoRequest(trimmed)) {
+    if (!RuleBasedPlanner::isUndoRequest(text)) {
         // The planner reads its own copy: the user may go on editing while it works.
         const Project project = model.document().project();
         const InputLog log = model.document().log();
-        // What the history shows is what the planner reads: no control characters, capped.
-        const QString text = RuleBasedPlanner::requestText(trimmed);
         ask(text, label, model, [text, project, log, languageModel = languageModel_] {
             return NiloModelPlanner::choose(text, project, NiloContext(project, log), languageModel.get());
         });
@@ -106,7 +106,7 @@ void NiloAssistant::send(const QString& request, EditorModel& model, const std::
     const bool undoable = model.document().canUndo();
     if (undoable) model.document().undo();
     NiloEntry entry;
-    entry.request = label.value_or(RuleBasedPlanner::requestText(trimmed));
+    entry.request = label.value_or(text);
     entry.state = NiloEntry::State::reply;
     entry.result = undoable ? tr("Undid the last change.") : tr("There's nothing to undo.");
     append(std::move(entry));

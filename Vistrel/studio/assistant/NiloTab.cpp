@@ -115,6 +115,8 @@ NiloTab::NiloTab(EditorModel& model, StudioState& studio, QWidget* parent)
     });
     connect(&model_.document(), &EditorDocument::projectChanged, this, &NiloTab::refreshChips);
     connect(&model_.jobs(), &JobManager::busyChanged, this, &NiloTab::refreshState);
+    // The package's folder going away (or coming back) blocks editing without a project change.
+    connect(&model_.sync(), &PackageSync::stateChanged, this, &NiloTab::refreshState);
     refreshChips();
     refreshHistory();
     refreshState();

@@ -9,34 +9,33 @@
 namespace vistrel {
 
 class EditorModel;
+class NiloCard;
 class StudioState;
 class VButton;
-class VLabel;
 
-// The stage's offer of a next step: the suggestion's sentence, its button (which asks the
-// assistant for a preview) and "Not now". Hidden while there is nothing to offer, a request is
-// worked on or a proposal waits.
+// The stage's offer of a next step, on the stage's dark card with the reactor dot: the
+// suggestion's sentence, its button (which asks the assistant for a preview) and "Not now". It
+// has a suggestion only while there is one to offer and the assistant is free (no request worked
+// on, no proposal waiting, the project editable); the stage shows it when it has one and nothing
+// else holds the slot.
 class SuggestionCard final : public QWidget {
     Q_OBJECT
 public:
     SuggestionCard(EditorModel& model, StudioState& studio, QWidget* parent = nullptr);
 
     const std::optional<StudioSuggestion>& suggestion() const { return suggestion_; }
+    NiloCard* card() const { return card_; }
     void refresh();
 
 signals:
-    // The card appeared, went or changed its size.
+    // The suggestion came, went or changed (and with it the card's size).
     void resized();
-
-protected:
-    bool event(QEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
 private:
     EditorModel& model_;
     StudioState& studio_;
     std::optional<StudioSuggestion> suggestion_;
-    VLabel* text_;
+    NiloCard* card_;
     VButton* action_;
 };
 

@@ -86,13 +86,15 @@ PropsTab::PropsTab(EditorModel& model, StudioState& studio, QWidget* parent)
     scroll->setWidget(content);
     column->addWidget(scroll, 1);
 
-    connect(&model_.document(), &EditorDocument::projectChanged, this, &PropsTab::refreshClicks);
+    connect(&model_.document(), &EditorDocument::projectChanged, this, &PropsTab::refreshActions);
+    // The package's folder going away (or coming back) blocks editing without a project change.
+    connect(&model_.sync(), &PackageSync::stateChanged, this, &PropsTab::refreshActions);
     connect(&model_.document(), &EditorDocument::projectChanged, this, &PropsTab::refreshInspector);
     connect(&model_.session(), &EditorSession::selectionChanged, this, &PropsTab::refreshInspector);
     refreshInspector();
     rebuildChips();
     rebuildGallery();
-    refreshClicks();
+    refreshActions();
 }
 
 void PropsTab::setGroup(std::optional<PropGroup> group) {
@@ -162,14 +164,16 @@ void PropsTab::rebuildGallery() {
     }
 }
 
-void PropsTab::refreshClicks() {
+// The clicks card's text, and what can be pressed while the project takes edits.
+void PropsTab::refreshActions() {
     const auto count = static_cast<long long>(
         PropPlacement::keptClicks(model_.document().log(), model_.document().project()).size());
     clicksText_->setText(count > 0 ? tr("Vistrel recorded %1 clicks. Props can follow them.").arg(count)
                                    : tr("No clicks were recorded in this video, so there's nothing to follow."));
-    const bool enabled = count > 0 && !model_.document().editingBlocked();
-    numberButton_->setEnabled(enabled);
-    ringButton_->setEnabled(enabled);
+    const bool blocked = model_.document().editingBlocked();
+    numberButton_->setEnabled(count > 0 && !blocked);
+    ringButton_->setEnabled(count > 0 && !blocked);
+    for (PropTile* tile : findChildren<PropTile*>()) tile->setEnabled(!blocked);
 }
 
 // The inspector follows the selection; it is made afresh for another prop, whose kind decides

@@ -39,7 +39,7 @@ protected:
 private:
     void rebuildChips();
     void rebuildGallery();
-    void refreshClicks();
+    void refreshActions();
     void refreshInspector();
     void report(int added, const QString& addedText, const QString& noneText);
 

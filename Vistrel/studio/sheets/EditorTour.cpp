@@ -15,10 +15,13 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace vistrel {
 
 namespace {
 
+constexpr int kTextWidth = 400;
 constexpr double kDot = 7;
 constexpr double kDotGap = 6;
 
@@ -56,12 +59,11 @@ const std::vector<EditorTour::Card>& EditorTour::cards() {
          tr("Click the background or screen for Frame, the cursor for Cursor, the camera for Camera and the captions "
             "for Captions. Every tool is also in the bar along the top.")},
         {QStringLiteral("scissors"), tr("Cut, split and speed up"),
-         tr("Drag across the Video lane to select a range, then press Delete to cut it or pick a speed. Split (B) "
-            "divides the clip at the playhead; S saves the frame as a shot; click a clip to select it. Scenes along "
-            "the top show your words.")},
+         tr("Drag across the Video lane to select a range, then press Delete to cut it or pick a speed. B splits "
+            "the clip at the playhead; click a clip to select it. Scenes along the top show your words.")},
         {QStringLiteral("captions.bubble"), tr("Edit by editing words"),
          tr("Story shows your narration by scene, with pauses and filler words marked. Delete words to cut the "
-            "video, or remove every pause and filler in one click.")},
+            "video; one click cuts every pause, another removes every filler.")},
         {QStringLiteral("rectangle.split.3x1"), tr("Versions, guide and export"),
          tr("Switch between 16:9, 9:16 and 1:1 at the top. Guide turns your clicks into a step-by-step article; "
             "Export makes the video, GIF or captions.")},
@@ -92,7 +94,7 @@ EditorTour::EditorTour(QWidget* parent) : QDialog(parent) {
     column->addWidget(title_);
     text_ = new VLabel(QString(), {.size = 13, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
     text_->setAlignment(Qt::AlignCenter);
-    text_->setFixedWidth(400);
+    text_->setFixedWidth(kTextWidth);
     column->addWidget(text_, 0, Qt::AlignHCenter);
     dots_ = new PageDots(*this, this);
     column->addWidget(dots_, 0, Qt::AlignHCenter);
@@ -115,6 +117,11 @@ EditorTour::EditorTour(QWidget* parent) : QDialog(parent) {
     new ReturnKeyButton(this, forward_);
     ThemeContext::follow(this, ThemeScope::matched);
     showPage();
+}
+
+bool EditorTour::event(QEvent* event) {
+    if (event->type() == ThemeContext::themeChangedEvent()) fitText();
+    return QDialog::event(event);
 }
 
 void EditorTour::showEvent(QShowEvent* event) {
@@ -143,11 +150,24 @@ void EditorTour::skip() {
     reject();
 }
 
+// The text keeps the height of the longest card's at the theme's font, so every card shows whole
+// and the sheet keeps its size from page to page.
+void EditorTour::fitText() {
+    int tallest = 0;
+    for (const Card& card : cards()) {
+        text_->setText(card.text);
+        tallest = std::max(tallest, text_->heightForWidth(kTextWidth));
+    }
+    text_->setText(cards()[size_t(page_)].text);
+    text_->setFixedHeight(tallest);
+    adjustSize();
+}
+
 void EditorTour::showPage() {
     const Card& card = cards()[size_t(page_)];
     icon_->setName(card.icon);
     title_->setText(card.title);
-    text_->setText(card.text);
+    fitText();
     const int count = int(cards().size());
     dots_->setAccessibleName(tr("Page %1 of %2").arg(page_ + 1).arg(count));
     dots_->update();

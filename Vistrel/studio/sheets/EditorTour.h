@@ -39,10 +39,12 @@ public:
     QWidget* dots() const { return dots_; }
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void showPage();
+    void fitText();
     static void markDone();
 
     int page_ = 0;

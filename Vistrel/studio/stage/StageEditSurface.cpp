@@ -179,9 +179,10 @@ void StageEditSurface::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
-void StageEditSurface::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && !isActiveWindow()) cancelDrags();
-    QWidget::changeEvent(event);
+// Only the window itself hears ActivationChange; its children hear WindowDeactivate.
+bool StageEditSurface::event(QEvent* event) {
+    if (event->type() == QEvent::WindowDeactivate) cancelDrags();
+    return QWidget::event(event);
 }
 
 void StageEditSurface::paintEvent(QPaintEvent*) {

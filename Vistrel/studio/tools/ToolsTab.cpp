@@ -33,11 +33,8 @@
 namespace vistrel {
 
 ToolsTab::ToolsTab(EditorModel& model, StudioState& studio, QWidget* parent)
-    : QScrollArea(parent), model_(model), studio_(studio) {
+    : PanelScrollArea(parent), model_(model), studio_(studio) {
     setObjectName(QStringLiteral("studio.tools"));
-    setFrameShape(QFrame::NoFrame);
-    setWidgetResizable(true);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     auto* inner = new QWidget;
     inner->setAutoFillBackground(false);

@@ -2,7 +2,7 @@
 
 #include "Vistrel/studio/state/StudioTool.h"
 
-#include <QScrollArea>
+#include "Vistrel/studio/panels/PanelScrollArea.h"
 
 #include <optional>
 
@@ -18,7 +18,7 @@ class StudioState;
 // while no tool is open, else an "All tools" link over the open tool's panel, made afresh each
 // time a tool opens. It scrolls; with the cut panel
 // open, selecting a range from none or selecting a clip brings the clip-speed card into view.
-class ToolsTab final : public QScrollArea {
+class ToolsTab final : public PanelScrollArea {
     Q_OBJECT
 public:
     ToolsTab(EditorModel& model, StudioState& studio, QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 namespace vistrel {
 
@@ -62,7 +63,41 @@ void SheetPresenter::follow() {
         dialog->deleteLater();
         studio_.setSheet(std::nullopt);
     });
-    dialog->open();
+    openWhenOnScreen();
+}
+
+bool SheetPresenter::windowOnScreen() const {
+    const QWindow* handle = window_->windowHandle();
+    return window_->isVisible() && !window_->isMinimized() && handle && handle->isExposed();
+}
+
+// A window-modal sheet over a window that is not mapped yet (or minimised) would take the
+// window's input where nobody sees it, and a window manager stacks it by its own rules: it opens
+// once the window is on screen, as its transient child.
+void SheetPresenter::openWhenOnScreen() {
+    if (!dialog_ || dialog_->isVisible()) return;
+    if (!windowOnScreen()) {
+        if (QWindow* handle = window_->windowHandle()) handle->installEventFilter(this);
+        window_->installEventFilter(this);
+        return;
+    }
+    window_->removeEventFilter(this);
+    if (QWindow* handle = window_->windowHandle()) handle->removeEventFilter(this);
+    dialog_->open();
+}
+
+bool SheetPresenter::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::Expose:
+    case QEvent::Show:
+    case QEvent::WindowStateChange:
+        // Exposure is known once the window system has handled the event.
+        QMetaObject::invokeMethod(this, &SheetPresenter::openWhenOnScreen, Qt::QueuedConnection);
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 } // namespace vistrel

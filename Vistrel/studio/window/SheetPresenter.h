@@ -15,8 +15,9 @@ namespace vistrel {
 
 class StudioState;
 
-// Presents the sheet the Studio state names over the window, window-modal. Closing the sheet by
-// any means sets the state's sheet back to none, so the same sheet can open again at once.
+// Presents the sheet the Studio state names over the window, window-modal, once the window is on
+// screen (mapped, not minimised). Closing the sheet by any means sets the state's sheet back to
+// none, so the same sheet can open again at once.
 class SheetPresenter final : public QObject {
     Q_OBJECT
 public:
@@ -30,8 +31,14 @@ public:
     // A sheet whose view ships later: its title and a line saying so.
     static QDialog* pendingSheet(StudioSheet sheet, QWidget* window);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void follow();
+    // Whether the window is mapped and not minimised, so a sheet over it can be seen.
+    bool windowOnScreen() const;
+    void openWhenOnScreen();
 
     StudioState& studio_;
     QWidget* window_;

@@ -5,9 +5,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/design/symbols/SymbolRegistry.h"
 
-#include <QAbstractButton>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,25 +43,6 @@ protected:
     }
 };
 
-// The small round dismiss button of the message banner.
-class DismissButton final : public QPushButton {
-public:
-    explicit DismissButton(QWidget* parent) : QPushButton(parent) {
-        setFixedSize(18, 18);
-        setFlat(true);
-        setCursor(Qt::PointingHandCursor);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        const ResolvedTheme& theme = ThemeContext::of(this);
-        const VColor& color = underMouse() ? VColor::text : VColor::muted;
-        SymbolRegistry::paint(painter, QRectF(rect()), QStringLiteral("xmark.circle.fill"),
-                              color.color(theme.palette));
-    }
-};
-
 } // namespace
 
 StatusOverlay::StatusOverlay(EditorModel& model, QWidget* parent) : QWidget(parent), model_(model) {
@@ -88,23 +67,8 @@ StatusOverlay::StatusOverlay(EditorModel& model, QWidget* parent) : QWidget(pare
     job_->layout()->addWidget(cancel);
     column->addWidget(job_, 0, Qt::AlignHCenter);
 
-    banner_ = new Capsule(this);
-    message_ = new QLabel(banner_);
-    message_->setObjectName(QStringLiteral("studio.message"));
-    dismiss_ = new DismissButton(banner_);
-    dismiss_->setObjectName(QStringLiteral("studio.message.dismiss"));
-    dismiss_->setAccessibleName(tr("Dismiss"));
-    connect(dismiss_, &QPushButton::clicked, this, [this] { model_.session().setMessage(std::nullopt); });
-    banner_->layout()->addWidget(message_);
-    banner_->layout()->addWidget(dismiss_);
-    column->addWidget(banner_, 0, Qt::AlignHCenter);
-
-    expiry_.setSingleShot(true);
-    expiry_.setInterval(messageSeconds * 1000);
-    connect(&expiry_, &QTimer::timeout, this, &StatusOverlay::expire);
     connect(&model_.jobs(), &JobManager::busyChanged, this, &StatusOverlay::refresh);
     connect(&model_.jobs(), &JobManager::progressChanged, this, &StatusOverlay::refresh);
-    connect(&model_.session(), &EditorSession::messageChanged, this, &StatusOverlay::refresh);
     refresh();
 }
 
@@ -122,22 +86,7 @@ void StatusOverlay::refresh() {
         progress_->setAccessibleName(*busy);
         progress_->setAccessibleDescription(percentText(model_.jobs().progress()));
     }
-    const std::optional<QString>& message = model_.session().message();
-    banner_->setVisible(message.has_value());
-    if (message) message_->setText(*message);
-    // Each new text gets its own 5 s; the same text set again does not restart the count.
-    if (message != timed_) {
-        timed_ = message;
-        if (message)
-            expiry_.start();
-        else
-            expiry_.stop();
-    }
     adjustSize();
-}
-
-void StatusOverlay::expire() {
-    if (timed_ && model_.session().message() == timed_) model_.session().setMessage(std::nullopt);
 }
 
 bool StatusOverlay::event(QEvent* event) {
@@ -147,7 +96,6 @@ bool StatusOverlay::event(QEvent* event) {
         palette.setColor(QPalette::WindowText, VColor::text.color(theme.palette));
         palette.setColor(QPalette::Highlight, VColor::gold.color(theme.palette));
         jobTitle_->setPalette(palette);
-        message_->setPalette(palette);
         progress_->setPalette(palette);
     }
     return QWidget::event(event);

@@ -1,31 +1,23 @@
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
-
-#include <optional>
 
 class QLabel;
 class QProgressBar;
-class QPushButton;
 
 namespace vistrel {
 
 class EditorModel;
 
-// What floats above the timeline: the running job's strip (progress, title, Cancel) and the
-// model's one-line message with its dismiss button, which goes away by itself 5 s after it came.
+// What floats above the timeline while a long job runs: its strip with the progress, the title
+// and Cancel. (The editor's messages show in the stage's notice slot.)
 class StatusOverlay final : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int messageSeconds = 5;
-
     explicit StatusOverlay(EditorModel& model, QWidget* parent = nullptr);
 
     QWidget* jobStrip() const { return job_; }
-    QWidget* messageBanner() const { return banner_; }
     QProgressBar* progressBar() const { return progress_; }
-    QLabel* messageLabel() const { return message_; }
     // The progress as the accessibility value reads it: a whole percentage.
     static QString percentText(double progress);
 
@@ -34,18 +26,11 @@ protected:
 
 private:
     void refresh();
-    void expire();
 
     EditorModel& model_;
     QWidget* job_;
     QProgressBar* progress_;
     QLabel* jobTitle_;
-    QWidget* banner_;
-    QLabel* message_;
-    QPushButton* dismiss_;
-    // The message whose 5 s are running.
-    std::optional<QString> timed_;
-    QTimer expiry_;
 };
 
 } // namespace vistrel

@@ -18,6 +18,7 @@
 #include <QEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
@@ -27,16 +28,16 @@ StudioBody::StudioBody(EditorModel& model, StudioState& studio, QWidget* parent)
     panel_ = new StudioPanelArea(model, studio, this);
     panel_->setTabPage(StudioTab::nilo, new NiloTab(model, studio, panel_));
     panel_->setTabPage(StudioTab::story, new StoryTab(model, panel_));
-    panel_->setTabPage(StudioTab::props, new PropsTab(model, studio, panel_));
+    panel_->setTabMaker(StudioTab::props, [this, &model, &studio] { return new PropsTab(model, studio, panel_); });
     timeline_ = new StudioTimelineArea(model, studio, this);
     divider_ = new TimelineDivider([this] { return displayedTimelineHeight(); },
                                    [this] { return fittedTimelineHeight(); }, this);
     connect(divider_, &TimelineDivider::heightChosen, this, &StudioBody::setStoredTimelineHeight);
     status_ = new StatusOverlay(model, this);
-    // The status overlay changes its size with the job and the message it shows.
+    // The status overlay changes its size with the job it shows, and stands above the stage's card.
     connect(&model.jobs(), &JobManager::busyChanged, this, &StudioBody::place, Qt::QueuedConnection);
     connect(&model.jobs(), &JobManager::progressChanged, this, &StudioBody::place, Qt::QueuedConnection);
-    connect(&model.session(), &EditorSession::messageChanged, this, &StudioBody::place, Qt::QueuedConnection);
+    connect(stage_, &StudioStageArea::cardSlotChanged, this, &StudioBody::place, Qt::QueuedConnection);
     setMinimumSize(StudioStageArea::minimumStageWidth + 1 + StudioPanelArea::panelWidth, 450);
 }
 
@@ -71,10 +72,11 @@ void StudioBody::place() {
     divider_->setGeometry(0, top - TimelineDivider::gripHeight / 2, width(), TimelineDivider::gripHeight);
     timeline_->setGeometry(0, top + 1, width(), height() - top - 1);
     divider_->raise();
-    // Centred over the stage, 10 points above the timeline.
+    // Centred over the stage, 10 points above the timeline or 8 above the stage's card.
     status_->adjustSize();
     const QSize overlay = status_->sizeHint();
-    status_->setGeometry((panelLeft - overlay.width()) / 2, top - 10 - overlay.height(), overlay.width(),
+    const int bottom = std::min(top - 10, stage_->cardSlotTop() - 8);
+    status_->setGeometry((panelLeft - overlay.width()) / 2, bottom - overlay.height(), overlay.width(),
                          overlay.height());
     status_->raise();
     update();

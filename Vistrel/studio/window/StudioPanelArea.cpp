@@ -43,8 +43,18 @@ StudioPanelArea::StudioPanelArea(EditorModel& model, StudioState& studio, QWidge
         row->addWidget(button);
         connect(button, &QAbstractButton::clicked, this, [this, tab] { studio_.setTab(tab); });
     }
+    makers_.at(static_cast<std::size_t>(StudioTab::tools)) = [this] { return new ToolsTab(model_, studio_, this); };
     connect(&studio_, &StudioState::changed, this, &StudioPanelArea::showTab);
     showTab();
+}
+
+void StudioPanelArea::setTabMaker(StudioTab tab, PageMaker make) {
+    if (tab == StudioTab::tools || !make) return;
+    makers_.at(static_cast<std::size_t>(tab)) = std::move(make);
+    if (tab == shown_) {
+        shownOnce_ = false; // show it now
+        showTab();
+    }
 }
 
 void StudioPanelArea::setTabPage(StudioTab tab, QWidget* page) {
@@ -90,15 +100,15 @@ void StudioPanelArea::showTab() {
     shownOnce_ = true;
     shown_ = tab;
     if (current_) {
-        // The Tools page starts afresh each time; mounted pages are kept for their owners.
-        if (current_ == pages_.at(static_cast<std::size_t>(StudioTab::tools)))
-            current_->deleteLater();
-        else
-            current_->hide();
+        // A made page starts afresh each time; mounted pages are kept for their owners.
+        current_->hide();
+        if (currentMade_) current_->deleteLater();
     }
     QPointer<QWidget>& slot = pages_.at(static_cast<std::size_t>(tab));
-    if (tab == StudioTab::tools)
-        slot = new ToolsTab(model_, studio_, this);
+    const PageMaker& make = makers_.at(static_cast<std::size_t>(tab));
+    currentMade_ = bool(make);
+    if (make)
+        slot = make();
     else if (!slot)
         slot = emptyPage(tab);
     current_ = slot;

@@ -18,6 +18,7 @@
 #include "Vistrel/studio/stage/StageEditSurface.h"
 #include "Vistrel/studio/stage/StageFraming.h"
 #include "Vistrel/studio/stage/StageHint.h"
+#include "Vistrel/studio/stage/StageNotices.h"
 #include "Vistrel/studio/state/StudioState.h"
 
 #include "VistrelCore/look/props/PropLibrary.h"
@@ -26,7 +27,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QRadialGradient>
-#include <QTimer>
 #include <QVariantAnimation>
 
 namespace vistrel {
@@ -56,24 +56,26 @@ StudioStageArea::StudioStageArea(EditorModel& model, StudioState& studio, QWidge
     connect(frameMotion_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { showVideoAt(value.toRectF()); });
 
+    notices_ = new StageNotices(model_, studio_, this);
     toast_ = new NiloCard(this);
     toast_->setObjectName(QStringLiteral("studio.toast"));
     toastUndo_ = toast_->addButton(tr("Undo"), NiloCard::Role::go, QStringLiteral("studio.toast.undo"));
     VButton* ok = toast_->addButton(tr("OK"), NiloCard::Role::dismiss, QStringLiteral("studio.toast.ok"));
     connect(toastUndo_, &QAbstractButton::clicked, this, [this] {
-        if (studio_.toast()) studio_.undo(*studio_.toast(), model_);
+        if (const std::optional<StageNotices::Notice> notice = notices_->current(); notice && notice->toast)
+            studio_.undo(*notice->toast, model_);
     });
-    connect(ok, &QAbstractButton::clicked, this, [this] { studio_.setToast(std::nullopt); });
+    connect(ok, &QAbstractButton::clicked, notices_, &StageNotices::dismiss);
     toast_->hide();
     suggestion_ = new SuggestionCard(model_, studio_, this);
     connect(suggestion_, &SuggestionCard::resized, this, &StudioStageArea::placeCards);
 
-    connect(&studio_, &StudioState::changed, this, &StudioStageArea::refreshToast);
+    connect(notices_, &StageNotices::changed, this, &StudioStageArea::refreshNotice);
     connect(&model_.document(), &EditorDocument::projectChanged, this, [this] {
-        refreshToast();
+        refreshNotice();
         placeVideo();
     });
-    connect(&model_.document(), &EditorDocument::undoStateChanged, this, &StudioStageArea::refreshToast);
+    connect(&model_.document(), &EditorDocument::undoStateChanged, this, &StudioStageArea::refreshNotice);
     connect(&model_.session(), &EditorSession::cropEditingChanged, this, [this] {
         placeVideo();
         placeCards();
@@ -140,35 +142,26 @@ void StudioStageArea::showVideoAt(const QRectF& video) {
     update();
 }
 
-void StudioStageArea::refreshToast() {
-    const std::optional<StudioToast>& toast = studio_.toast();
-    if (!toast) {
+void StudioStageArea::refreshNotice() {
+    const std::optional<StageNotices::Notice> notice = notices_->current();
+    if (!notice) {
         toast_->hide();
         placeCards();
         return;
     }
-    const bool fresh = toast_->property("toastID").toUuid() != toast->id;
-    toast_->setText(toast->text);
-    toast_->setProperty("toastID", toast->id);
-    toastUndo_->setVisible(studio_.canUndo(*toast, model_));
+    toast_->setText(notice->text);
+    toastUndo_->setVisible(notice->toast && studio_.canUndo(*notice->toast, model_));
     toast_->show();
     placeCards();
-    if (fresh) {
-        // The toast goes away by itself unless another one replaced it meanwhile.
-        QTimer::singleShot(toastSeconds * 1000, this, [this, id = toast->id] {
-            if (studio_.toast() && studio_.toast()->id == id) studio_.setToast(std::nullopt);
-        });
-    }
 }
 
-// One card at the bottom centre: the toast whatever else holds, else the suggestion, which waits
+// One card at the bottom centre: the notice whatever else holds, else the suggestion, which waits
 // while the crop editor is on or a long job runs.
 void StudioStageArea::placeCards() {
     const int room = std::max(0, width() - 2 * cardMargin);
-    const bool toastShown = studio_.toast().has_value();
-    const bool suggestionFits = !toastShown && !model_.session().cropEditing() && !model_.jobs().busy();
-    if (!suggestionFits && !suggestion_->isHidden()) suggestion_->hide();
-    if (suggestionFits && suggestion_->suggestion() && suggestion_->isHidden()) suggestion_->show();
+    const bool suggestionShown = !notices_->current() && !model_.session().cropEditing() && !model_.jobs().busy() &&
+                                 suggestion_->suggestion().has_value();
+    if (suggestionShown == suggestion_->isHidden()) suggestion_->setVisible(suggestionShown);
     std::vector<QRect> shown;
     for (QWidget* card : {static_cast<QWidget*>(toast_), static_cast<QWidget*>(suggestion_)}) {
         if (card->isHidden()) continue;
@@ -182,8 +175,13 @@ void StudioStageArea::placeCards() {
         cardShadows_ = std::move(shown);
         backdropStale_ = true;
         update();
+        emit cardSlotChanged();
     }
     placePropBar();
+}
+
+int StudioStageArea::cardSlotTop() const {
+    return cardShadows_.empty() ? height() : cardShadows_.front().top();
 }
 
 // The bar follows the selected prop; it follows the prop's own changes itself. While cropping the

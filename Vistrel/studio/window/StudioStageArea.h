@@ -21,19 +21,19 @@ class PlayerLayerView;
 class PlayerPreview;
 class StageEditSurface;
 class StageHint;
+class StageNotices;
 class StudioState;
 class SuggestionCard;
 class VButton;
 
 // The stage: the edited video at the playhead, framed as the current version exports it, on the
-// themed backdrop; the editing layer over it; the hint line; and the one card slot at the bottom
-// (the toast, or else the assistant's suggestion). Props dropped on the video are added where
-// they land.
+// themed backdrop; the editing layer over it; the hint line; and the one card slot at the bottom:
+// the notices in turn (toasts and messages, see StageNotices), or else the assistant's
+// suggestion. Props dropped on the video are added where they land.
 class StudioStageArea final : public QWidget {
     Q_OBJECT
 public:
     static constexpr int minimumStageWidth = 520;
-    static constexpr int toastSeconds = 6;
     static constexpr int formatChangeMilliseconds = 350;
 
     StudioStageArea(EditorModel& model, StudioState& studio, QWidget* parent = nullptr);
@@ -42,14 +42,22 @@ public:
     void showPreview(PlayerPreview* preview);
     PlayerLayerView* playerView() const { return player_; }
     StageEditSurface* surface() const { return surface_; }
+    // The card of the notice in the slot (a toast or a message).
     NiloCard* toast() const { return toast_; }
     SuggestionCard* suggestion() const { return suggestion_; }
+    StageNotices& notices() const { return *notices_; }
+    // The top of the card in the slot; the stage's bottom while the slot is empty.
+    int cardSlotTop() const;
     StageHint* hint() const { return hint_; }
     // Where the video is drawn, in this widget, and its canvas.
     QRectF videoRect() const { return video_; }
     QSizeF canvas() const { return canvas_; }
     NiloCardPreviews* cardPreviews() const { return cardPreviews_; }
     PropBar* propBar() const { return propBar_; }
+
+signals:
+    // A card came into the slot, went or changed its size.
+    void cardSlotChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -62,7 +70,7 @@ protected:
 private:
     void placeVideo();
     void showVideoAt(const QRectF& video);
-    void refreshToast();
+    void refreshNotice();
     void placeCards();
     bool dropRefused() const;
     void paintBackdrop(QPainter& painter);
@@ -76,6 +84,7 @@ private:
     PlayerLayerView* player_;
     StageEditSurface* surface_;
     StageHint* hint_;
+    StageNotices* notices_;
     NiloCard* toast_;
     VButton* toastUndo_;
     SuggestionCard* suggestion_;

@@ -9,6 +9,7 @@
 #include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/exporting/ExportSheets.h"
 #include "Vistrel/platform/FileReveal.h"
+#include "Vistrel/services/AppState.h"
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
 #include "Vistrel/studio/assistant/NiloAlwaysRun.h"
@@ -130,6 +131,9 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     ThemeContext::follow(this, ThemeScope::matched);
     refresh();
     firstTour_ = options.tourOpensByItself && options.tourOpensByItself();
+    welcome_ = options.welcome;
+    if (firstTour_ && welcome_)
+        connect(welcome_, &AppState::showOnboardingChanged, this, &StudioWindow::offerFirstTour, Qt::QueuedConnection);
 }
 
 StudioWindow::~StudioWindow() {
@@ -183,10 +187,29 @@ void StudioWindow::followSelection() {
 
 void StudioWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (std::exchange(firstTour_, false) && !studio_->sheet()) studio_->setSheet(StudioSheet::tour);
+    if (firstTour_) QMetaObject::invokeMethod(this, &StudioWindow::offerFirstTour, Qt::QueuedConnection);
     // No control starts focused: no focus ring shows and the single keys reach the editor.
     if (!focusWidget() || focusWidget()->focusPolicy() == Qt::TabFocus)
         editor_->setFocus(Qt::OtherFocusReason);
+}
+
+// The tour that opens by itself waits while the window is hidden or minimised (the sheet then
+// opens once the window is on screen, above it as its child) and while the welcome tour shows, so
+// one tour never covers another.
+void StudioWindow::offerFirstTour() {
+    if (!firstTour_ || !isVisible() || isMinimized()) return;
+    if (welcome_ && welcome_->showOnboarding()) return;
+    firstTour_ = false;
+    if (!studio_->sheet()) studio_->setSheet(StudioSheet::tour);
+}
+
+bool StudioWindow::event(QEvent* event) {
+    const bool handled = QMainWindow::event(event);
+    // Activation comes with the window's first exposure, or its return from being minimised; its
+    // state settles after this event.
+    if (firstTour_ && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowStateChange))
+        QMetaObject::invokeMethod(this, &StudioWindow::offerFirstTour, Qt::QueuedConnection);
+    return handled;
 }
 
 void StudioWindow::runStandingRules() {

@@ -18,6 +18,7 @@ class QStackedWidget;
 
 namespace vistrel {
 
+class AppState;
 class AudioOutput;
 class FileReveal;
 class CaptionTranslator;
@@ -60,9 +61,11 @@ public:
         // The application's export queue: the export sheets hand it their files and its jobs are
         // listed over the window. Without it the export sheets say they arrive later.
         QPointer<ExportQueue> exports;
-        // Whether the window opens the editor tour by itself when it is first shown; none never
-        // does (tests and tools).
+        // Whether the window opens the editor tour by itself once it is first on screen; none
+        // never does (tests and tools).
         std::function<bool()> tourOpensByItself;
+        // The application's state: while it shows the welcome tour, the editor tour waits.
+        QPointer<AppState> welcome;
         // The microphones dictation listens to; none makes dictation say no microphone is there.
         std::optional<std::reference_wrapper<CaptureDevices>> devices;
         // The desktop's on-device language model for the assistant; none plans with the
@@ -91,8 +94,10 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
+    void offerFirstTour();
     void addShortcuts();
     void showLoadErrorOrEditor();
     void refresh();
@@ -114,6 +119,7 @@ private:
     std::optional<Selection> followedSelection_;
     bool closed_ = false;
     bool firstTour_ = false;
+    QPointer<AppState> welcome_;
 };
 
 } // namespace vistrel

@@ -6,6 +6,7 @@
 #include "Vistrel/editor/PlayerPreview.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/studio/stage/NiloCard.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"
@@ -205,14 +206,14 @@ TEST_F(StudioWindowTest, ZAddsAZoomAtThePlayheadAsOneUndoableStep) {
     EXPECT_TRUE(model().document().canUndo());
 }
 
-TEST_F(StudioWindowTest, MessagesExpireAfterFiveSecondsUnlessReplaced) {
-    StatusOverlay& overlay = *window->body()->statusOverlay();
+TEST_F(StudioWindowTest, MessagesShowOnTheStageAndExpireUnlessReplaced) {
+    NiloCard& card = *window->body()->stage()->toast();
     model().session().setMessage(QStringLiteral("First"));
-    ASSERT_TRUE(pumpUntil([&] { return overlay.messageBanner()->isVisible(); }));
+    ASSERT_TRUE(pumpUntil([&] { return card.isVisible(); }));
     model().session().setMessage(QStringLiteral("Second"));
-    EXPECT_EQ(overlay.messageLabel()->text(), "Second");
+    EXPECT_EQ(card.text(), "Second");
     ASSERT_TRUE(pumpUntil([&] { return !model().session().message(); }, 15000));
-    EXPECT_FALSE(overlay.messageBanner()->isVisible());
+    EXPECT_FALSE(card.isVisible());
     EXPECT_EQ(StatusOverlay::percentText(0.456), "46%");
     EXPECT_EQ(StatusOverlay::percentText(1), "100%");
 }

@@ -124,9 +124,27 @@ TEST_F(NiloAssistantTest, RequestsThatEndWithoutAProposalSayWhy) {
         EXPECT_TRUE(last().result.has_value());
         EXPECT_FALSE(assistant().pending());
     }
-    const std::size_t count = assistant().history().size();
-    assistant().send(QStringLiteral("   "), *model);
-    EXPECT_EQ(assistant().history().size(), count) << "a blank request adds nothing";
+}
+
+TEST_F(NiloAssistantTest, ARequestBlankOnceItsControlCharactersAreGoneAddsNothing) {
+    const QString blanks[] = {
+        QStringLiteral("   "),
+        QStringLiteral("\x01\x02\x1b"),
+        QStringLiteral(" \x07\t\x7f "),
+        QString(QChar(0x9b)) + QChar(0) + QChar(0x85),
+        QStringLiteral("\n\x0b\x1f\n"),
+        QString(QChar(0x200b)) + QChar(0x202e) + QChar(0x2028),
+    };
+    for (const QString& blank : blanks) {
+        assistant().send(blank, *model);
+        EXPECT_TRUE(assistant().history().empty()) << "no bubble for " << blank.toStdString();
+        EXPECT_FALSE(assistant().working());
+    }
+    sendAndWait(QStringLiteral("\x01add zooms\x02"));
+    ASSERT_EQ(assistant().history().size(), 1u) << "words among the control characters still ask";
+    const QString shown = last().request.value_or(QString());
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_FALSE(shown.contains(QChar(1)) || shown.contains(QChar(2))) << shown.toStdString();
 }
 
 TEST_F(NiloAssistantTest, ASecondRequestWhilePlanningOnlyShowsTheBusyToast) {

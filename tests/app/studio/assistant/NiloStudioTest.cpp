@@ -3,6 +3,7 @@
 #include "tests/app/studio/assistant/ReducedMotion.h"
 #include "tests/support/QStringPrinter.h"
 
+#include "Vistrel/design/art/StudioReactorDot.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -15,6 +16,7 @@
 #include "Vistrel/studio/props/PropInspector.h"
 #include "Vistrel/studio/props/PropTile.h"
 #include "Vistrel/studio/props/PropsTab.h"
+#include "Vistrel/studio/stage/NiloCard.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/story/StoryTab.h"
 #include "Vistrel/studio/topbar/AskBox.h"
@@ -23,6 +25,7 @@
 #include "Vistrel/studio/window/StudioStageArea.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 
+#include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
@@ -182,6 +185,16 @@ TEST_F(NiloStudioTest, TheSuggestionCardAsksForAPreviewAndNotNowMovesOn) {
     ASSERT_TRUE(card->suggestion()) << "the sample has something to offer";
     EXPECT_TRUE(card->isVisible());
     screenshot(QStringLiteral("suggestion"));
+    // The toast's dark card with the reactor dot, in every theme.
+    for (const auto& [name, theme] : themes()) {
+        ThemeContext::fix(window, theme);
+        QCoreApplication::processEvents();
+        const QImage picture = card->grab().toImage();
+        const QColor ink = VColor::token(&ThemePalette::hudInk).color(theme.palette);
+        EXPECT_EQ(QColor(picture.pixel(6, picture.height() / 2)).name(), ink.name()) << name;
+    }
+    EXPECT_TRUE(card->card()->findChild<StudioReactorDot*>());
+    EXPECT_FALSE(card->findChild<VButton*>(QStringLiteral("studio.suggestion.accept"))->text().isEmpty());
     const StudioSuggestion first = *card->suggestion();
     VButton* dismiss = button("studio.suggestion.dismiss");
     QTest::mouseClick(dismiss, Qt::LeftButton, {}, dismiss->faceRect().center().toPoint());
@@ -193,6 +206,42 @@ TEST_F(NiloStudioTest, TheSuggestionCardAsksForAPreviewAndNotNowMovesOn) {
     ASSERT_TRUE(pumpUntil([&] { return !assistant().working(); }));
     EXPECT_EQ(assistant().history().back().request, second.request);
     EXPECT_FALSE(card->isVisible()) << "no offer while a proposal waits";
+}
+
+TEST_F(NiloStudioTest, WithEverySuggestionPutAwayTheSlotStaysEmpty) {
+    SuggestionCard* card = window->body()->stage()->suggestion();
+    for (int offered = 0; card->suggestion() && offered < 50; ++offered)
+        assistant().dismissSuggestion(card->suggestion()->id);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(card->suggestion());
+    EXPECT_FALSE(card->isVisible()) << "a card without a suggestion shows blank";
+}
+
+// A project that takes no edits offers nothing: the card never shows, not even blank, from the
+// moment the window opens.
+TEST(SuggestionCardTest, AReadOnlyProjectShowsNoCard) {
+    ReducedMotion reducedMotion;
+    StudioFixture fixture;
+    QFile file(fixture.package + QStringLiteral("/project.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QByteArray bytes = file.readAll();
+    file.close();
+    ASSERT_TRUE(bytes.contains("\"version\": 1"));
+    bytes.replace("\"version\": 1", "\"version\": 2");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+    file.close();
+
+    auto* window = new StudioWindow(fixture.package); // deletes itself on closing
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    EXPECT_TRUE(window->model().document().editingBlocked());
+    QCoreApplication::processEvents();
+    SuggestionCard* card = window->body()->stage()->suggestion();
+    EXPECT_FALSE(card->suggestion());
+    EXPECT_FALSE(card->isVisible());
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(NiloStudioTest, AProposalThatAddsCardsShowsTheirTilesOverTheVideo) {

@@ -321,6 +321,35 @@ TEST_F(StageEditingTest, CornersResizeAPropTurnsAndEachDragUndoesAlone) {
     EXPECT_NEAR(annotation(propID).prop->rotation, 30, 1e-9);
 }
 
+TEST_F(StageEditingTest, ADragCutShortByAnotherWindowEndsItsStepSoTheNextEditStandsAlone) {
+    const QUuid id = addAnnotation(Annotation(Annotation::Kind::box, {}, {0.4, 0.4, 0.2, 0.2}, {}, RGBAColor::coral()));
+    ASSERT_TRUE(pumpUntil([&] { return target(id).has_value(); }));
+    model().session().setSelection(Selection::annotation(id));
+    const QPointF centre = onSurface(target(id)->frame.center());
+    drag(centre, centre + QPointF(60, 40), {}, Release::hold);
+    const NRect moved = annotation(id).rect;
+    ASSERT_GT(moved.x, 0.41) << "the drag moved the box";
+    ASSERT_TRUE(model().document().gestureOpen());
+
+    // Another window comes to the front with the button still down: the release never comes.
+    QWidget other;
+    other.resize(240, 120);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_FALSE(model().document().gestureOpen()) << "the cut-short drag left its step open";
+
+    // The next edit is a step of its own: undoing it keeps the move, a second undo takes that back.
+    const QUuid next = addAnnotation(Annotation(Annotation::Kind::box, {}, {0.1, 0.1, 0.1, 0.1}, {}, RGBAColor::coral()));
+    model().document().undo();
+    EXPECT_FALSE(std::any_of(project().timeline.annotations.begin(), project().timeline.annotations.end(),
+                             [&](const Annotation& a) { return a.id == next; }));
+    EXPECT_NEAR(annotation(id).rect.x, moved.x, 1e-9) << "the next edit was folded into the drag";
+    EXPECT_NEAR(annotation(id).rect.y, moved.y, 1e-9);
+    model().document().undo();
+    EXPECT_NEAR(annotation(id).rect.x, 0.4, 1e-9);
+}
+
 TEST_F(StageEditingTest, APropDraggedOffItsClickLeavesItAndOneUndoBringsBothBack) {
     ASSERT_FALSE(model().document().log().clicks.empty());
     Annotation prop(Annotation::Kind::prop, {}, {0.45, 0.4, 0.1, 0.1}, {}, RGBAColor::coral());

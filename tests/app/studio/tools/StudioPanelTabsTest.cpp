@@ -6,8 +6,12 @@
 #include "../StudioFixture.h"
 #include "../StudioScreens.h"
 
+#include "Vistrel/design/controls/VChip.h"
+#include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/studio/props/PropTile.h"
+#include "Vistrel/studio/props/PropsTab.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/tools/PresetCard.h"
 #include "Vistrel/studio/tools/ToolTile.h"
@@ -25,6 +29,8 @@
 
 #include "VistrelCore/library/PresetStore.h"
 
+#include <QDir>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -128,6 +134,52 @@ TEST_F(StudioPanelTabsTest, AMountedPageTakesThePlaceOfTheEmptyState) {
     EXPECT_FALSE(nilo->isVisible());
     state.setTab(StudioTab::nilo);
     EXPECT_EQ(bare.currentPage(), nilo) << "a mounted page is kept while other tabs show";
+}
+
+TEST_F(StudioPanelTabsTest, PropsStartsAfreshEachTimeItsTabIsShown) {
+    studio().setTab(StudioTab::props);
+    auto* props = qobject_cast<PropsTab*>(panel().currentPage());
+    ASSERT_TRUE(props);
+    QTest::keyClicks(props->search()->lineEdit(), QStringLiteral("arrow"));
+    QTest::mouseClick(props->findChild<VChip*>(QStringLiteral("studio.props.group.text")), Qt::LeftButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the chips made before
+    ASSERT_FALSE(props->findChild<VChip*>(QStringLiteral("studio.props.group.all"))->isSelected());
+
+    studio().setTab(StudioTab::story);
+    studio().setTab(StudioTab::props);
+    props = qobject_cast<PropsTab*>(panel().currentPage());
+    ASSERT_TRUE(props);
+    EXPECT_TRUE(props->search()->text().isEmpty());
+    EXPECT_TRUE(props->findChild<VChip*>(QStringLiteral("studio.props.group.all"))->isSelected());
+    EXPECT_FALSE(props->findChild<VChip*>(QStringLiteral("studio.props.group.text"))->isSelected());
+    EXPECT_TRUE(props->findChild<QWidget*>(QStringLiteral("studio.props.numberClicks"))->isVisibleTo(props))
+        << "the clicks card shows again with no search and every group";
+}
+
+// With the package's folder deleted under the open window, nothing offers an edit it would refuse.
+TEST_F(StudioPanelTabsTest, AFolderDeletedWhileOpenTurnsOffTheGalleryNumberingAndQuickChips) {
+    studio().setTab(StudioTab::props);
+    auto* props = qobject_cast<PropsTab*>(panel().currentPage());
+    ASSERT_TRUE(props);
+    const QList<PropTile*> tiles = props->findChildren<PropTile*>();
+    ASSERT_FALSE(tiles.isEmpty());
+    auto* number = props->findChild<QWidget*>(QStringLiteral("studio.props.numberClicks"));
+    auto* ring = props->findChild<QWidget*>(QStringLiteral("studio.props.ringClicks"));
+    ASSERT_TRUE(number->isEnabled()) << "the sample has clicks to number";
+
+    ASSERT_TRUE(QDir(fixture.package).removeRecursively());
+    window->model().sync().checkPackageStillThere();
+    ASSERT_TRUE(window->model().document().editingBlocked());
+    for (PropTile* tile : tiles) EXPECT_FALSE(tile->isEnabled()) << tile->objectName().toStdString();
+    EXPECT_FALSE(number->isEnabled());
+    EXPECT_FALSE(ring->isEnabled());
+
+    studio().setTab(StudioTab::nilo);
+    QList<QAbstractButton*> chips;
+    for (QAbstractButton* button : panel().currentPage()->findChildren<QAbstractButton*>())
+        if (button->objectName().startsWith(QStringLiteral("studio.nilo.quick."))) chips << button;
+    ASSERT_FALSE(chips.isEmpty());
+    for (QAbstractButton* chip : chips) EXPECT_FALSE(chip->isEnabled()) << chip->objectName().toStdString();
 }
 
 TEST_F(StudioPanelTabsTest, EveryToolOpensFromTheStripAndFromTheHomeAndTheLinkGoesBack) {
