@@ -120,7 +120,7 @@ TEST_F(ShortClipsSheetTest, ExportsATickedClipAsAVerticalVideo) {
     answerFolder = true;
     sheet.exportSelected();
     ASSERT_EQ(queue.jobs().size(), 1u);
-    EXPECT_EQ(model->session().message(), QStringLiteral("Exporting 1 clips in the background."));
+    EXPECT_EQ(model->session().message(), QStringLiteral("Exporting 1 clip in the background."));
     const QString name = ShortClipsSheet::uniqueFileName(output.path(), 1, clip.title, {});
     EXPECT_EQ(queue.jobs().front().title, name);
     ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }, 400000));
