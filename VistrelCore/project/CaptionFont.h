@@ -6,8 +6,7 @@
 
 namespace vistrel {
 
-// The typeface of captions and cards; the renderer maps each case to an installed font and the
-// pickers name it by that font (FontMap::drawnFamily).
+// The typeface of captions and cards; the renderer maps each case to an installed font.
 enum class CaptionFont { sfPro, sfRounded, newYork, sfMono, avenirNext };
 
 template <>
@@ -18,5 +17,8 @@ inline constexpr std::array kEnumTexts<CaptionFont> = {
     EnumText<CaptionFont>{CaptionFont::sfMono, "sfMono"},
     EnumText<CaptionFont>{CaptionFont::avenirNext, "avenirNext"},
 };
+
+// The name shown in the pickers, such as "SF Rounded".
+QString displayName(CaptionFont font);
 
 } // namespace vistrel
