@@ -138,7 +138,7 @@ TEST(AppTranslations, EveryCountedTextHasPluralForms) {
         R"(segments|layouts|angles|labels|arrows|boxes|notes|sheets|windows|screens|devices|cameras|sources)\b)"));
     // A figure and its per cent sign stay together: "47%", never "47 %".
     static const QRegularExpression spacedPercent(QStringLiteral(R"(%L?[1-9] %(?![0-9A-Za-z]))"));
-    // %1 here is not a count: a file type, a duration, a style's name, a list of formats.
+    // %1 here is not a count: a file type, a duration, a style's name, a list of formats, a size.
     static const std::set<QString> notCounts = {
         QStringLiteral("%1 files (*.%2)"),
         QStringLiteral("%1 of pauses"),
@@ -148,6 +148,7 @@ TEST(AppTranslations, EveryCountedTextHasPluralForms) {
         QStringLiteral("New %1 versions"),
         QStringLiteral("Make the %1 versions"),
         QStringLiteral("Adds the %1 versions, each with its own framing; the cards adapt to each."),
+        QStringLiteral("Make %n %1 images from it"), // %1 is the size, the count is %n
     };
     std::set<QString> plurals = numerusSources(QStringLiteral("Vistrel/translations/vistrel_en.ts"));
     plurals.merge(numerusSources(QStringLiteral("VistrelCore/assistant/translations/nilo_en.ts")));
