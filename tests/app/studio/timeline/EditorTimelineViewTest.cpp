@@ -430,10 +430,10 @@ TEST_F(EditorTimelineViewTest, TheVideoLanesWandAsksForThePausesAndFillers) {
     EXPECT_EQ(history.back().request.value_or(QString()), "cut the pauses and fillers");
     EXPECT_FALSE(model().session().pauseProposal().has_value());
     // Without words there are no fillers to find: the chip's request is the pauses alone.
-    model().document().edit(QStringLiteral("Forget the transcript"), [](Project& p) { p.transcript.reset(); });
     NiloAssistant& assistant = window->studio().assistant();
     ASSERT_TRUE(pumpUntil([&] { return !assistant.working(); }, 20000));
     if (assistant.pending()) assistant.cancel(assistant.pending()->entryID, model());
+    model().document().edit(QStringLiteral("Forget the transcript"), [](Project& p) { p.transcript.reset(); });
     tidy->click();
     EXPECT_EQ(assistant.history().back().request.value_or(QString()), "cut the pauses");
 }
