@@ -508,7 +508,7 @@
     <message numerus="yes">
         <source>%n interrupted recordings couldn't be recovered. The files were kept in “%1” in your projects folder.</source>
         <translation>
-            <numerusform>%n interrupted recording couldn't be recovered. Its files were kept in “%1” in your projects folder.</numerusform>
+            <numerusform>%n interrupted recording couldn't be recovered. The files were kept in “%1” in your projects folder.</numerusform>
             <numerusform>%n interrupted recordings couldn't be recovered. The files were kept in “%1” in your projects folder.</numerusform>
         </translation>
     </message>
@@ -595,6 +595,16 @@
         <translation>
             <numerusform>Added a pulse ring to %n click.</numerusform>
             <numerusform>Added a pulse ring to %n clicks.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportNaming</name>
+    <message numerus="yes">
+        <source>Replace %n existing files?</source>
+        <translation>
+            <numerusform>Replace %n existing file?</numerusform>
+            <numerusform>Replace %n existing files?</numerusform>
         </translation>
     </message>
 </context>

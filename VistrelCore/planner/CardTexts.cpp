@@ -100,10 +100,14 @@ Protected protect(const QString& request) {
             from = after;
             continue;
         }
-        const QString stand = u' ' + token(result.texts.size()) + u' ';
+        // The words between the name and the text stay for the rules ("saying"); a colon goes,
+        // so the clause still reads "title card" as its words.
+        QString between = result.request.mid(after, found->start);
+        between.remove(u':');
+        const QString stand = between + u' ' + token(result.texts.size()) + u' ';
         result.texts << found->text;
-        result.request.replace(after + found->start, found->end - found->start, stand);
-        from = after + found->start + stand.size();
+        result.request.replace(after, found->end, stand);
+        from = after + stand.size();
     }
     return result;
 }

@@ -20,6 +20,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <cmath>
+
 namespace vistrel {
 namespace {
 
@@ -121,6 +123,8 @@ PropQuickBar::PropQuickBar(EditorModel& model, StudioState& studio, QWidget* par
     QFont font = heading->font();
     font.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
     heading->setFont(font);
+    // The label measures its text without the spacing.
+    heading->setMinimumWidth(int(std::ceil(QFontMetricsF(font).horizontalAdvance(heading->text()))) + 2);
     // The bar's own name says it; the heading is for the eye.
     heading->setAccessibleName(QString());
     row->addWidget(heading);

@@ -78,7 +78,9 @@ TEST_F(ShortClipsSheetTest, FindsClipsWhenShownAndOffersOnlyVerticalStyles) {
     EXPECT_EQ(sheet.selected().size(), sheet.clips().size());
     for (const ClipSuggestion& clip : sheet.clips())
         EXPECT_GE(clip.range.end - clip.range.start, 15 - 1e-6);
-    EXPECT_EQ(sheet.exportButton()->text(), QStringLiteral("Export %1 clips…").arg(sheet.clips().size()));
+    EXPECT_EQ(sheet.exportButton()->text(), sheet.clips().size() == 1
+                                                ? QStringLiteral("Export 1 clip…")
+                                                : QStringLiteral("Export %1 clips…").arg(sheet.clips().size()));
 
     for (const RecordingPreset& preset : ShortClipsSheet::verticalPresets(PresetStore().allPresets()))
         EXPECT_TRUE(preset.look.aspect == AspectRatio::r9x16 || preset.look.aspect == AspectRatio::r4x5);

@@ -227,10 +227,13 @@ TEST_F(StageEditingTest, InTheVerticalVersionTheBlursHandlesAndTheCursorSitWhere
         const QRectF visible = handles.intersected(small.screen);
         EXPECT_EQ(drawn.isEmpty(), visible.isEmpty()) << "export " << drawn.x() << "," << drawn.y();
         if (!drawn.isEmpty() && !visible.isEmpty()) {
-            EXPECT_NEAR(scaled.left(), visible.left(), 4) << "export " << drawn.x() << "," << drawn.y();
-            EXPECT_NEAR(scaled.top(), visible.top(), 4);
-            EXPECT_NEAR(scaled.right(), visible.right(), 4);
-            EXPECT_NEAR(scaled.bottom(), visible.bottom(), 4);
+            // The recording is scaled up about threefold here, and its smoothing spreads the hidden
+            // area's edges by a few of the canvas's pixels.
+            const double slack = 2 + 2 * frame->zoom;
+            EXPECT_NEAR(scaled.left(), visible.left(), slack) << "export " << drawn.x() << "," << drawn.y();
+            EXPECT_NEAR(scaled.top(), visible.top(), slack);
+            EXPECT_NEAR(scaled.right(), visible.right(), slack);
+            EXPECT_NEAR(scaled.bottom(), visible.bottom(), slack);
         }
         EXPECT_NEAR(small.screen.left(), large.screen.left() / 2, 2);
         EXPECT_NEAR(small.screen.top(), large.screen.top() / 2, 2);

@@ -424,18 +424,25 @@ TEST_F(EditorTimelineViewTest, TheVideoLanesWandAsksForThePausesAndFillers) {
     ASSERT_TRUE(project().transcript.has_value());
     auto* tidy = timeline().findChild<QAbstractButton*>(QStringLiteral("timeline.video.tidy"));
     ASSERT_NE(tidy, nullptr);
-    tidy->click();
-    const std::vector<NiloEntry>& history = window->studio().assistant().history();
-    ASSERT_FALSE(history.empty());
-    EXPECT_EQ(history.back().request.value_or(QString()), "cut the pauses and fillers");
-    EXPECT_FALSE(model().session().pauseProposal().has_value());
-    // Without words there are no fillers to find: the chip's request is the pauses alone.
     NiloAssistant& assistant = window->studio().assistant();
+    // Whether the newest entry's plan cuts filler words.
+    const auto plansFillers = [&] {
+        const NiloEntry& entry = assistant.history().back();
+        return std::any_of(entry.steps.begin(), entry.steps.end(),
+                           [](const NiloEntry::Step& step) { return step.title.contains(QStringLiteral("filler"), Qt::CaseInsensitive); });
+    };
+    tidy->click();
+    ASSERT_FALSE(assistant.history().empty());
+    EXPECT_EQ(assistant.history().back().request.value_or(QString()), "Cut pauses and fillers");
     ASSERT_TRUE(pumpUntil([&] { return !assistant.working(); }, 20000));
+    EXPECT_TRUE(plansFillers()) << "the pauses and the fillers, as the chip asks";
+    EXPECT_FALSE(model().session().pauseProposal().has_value()) << "no pauses-only proposal";
+    // Without words there are no fillers to find: the chip's request is the pauses alone.
     if (assistant.pending()) assistant.cancel(assistant.pending()->entryID, model());
     model().document().edit(QStringLiteral("Forget the transcript"), [](Project& p) { p.transcript.reset(); });
     tidy->click();
-    EXPECT_EQ(assistant.history().back().request.value_or(QString()), "cut the pauses");
+    ASSERT_TRUE(pumpUntil([&] { return !assistant.working(); }, 20000));
+    EXPECT_FALSE(plansFillers());
 }
 
 } // namespace
