@@ -584,7 +584,7 @@ TEST_F(StageEditingTest, AdjustedCropKeepsATenthAndStaysInsideThePicture) {
         EXPECT_NEAR(got.width, c.expected.width, 1e-9) << int(c.handle);
         EXPECT_NEAR(got.height, c.expected.height, 1e-9) << int(c.handle);
     }
-    EXPECT_EQ(CropOverlay::accessibleValue({0.125, 0, 0.75, 1}), "Left 13 %, top 0 %, width 75 %, height 100 %");
+    EXPECT_EQ(CropOverlay::accessibleValue({0.125, 0, 0.75, 1}), "Left 13%, top 0%, width 75%, height 100%");
 }
 
 TEST_F(StageEditingTest, TheSlotShowsTheToastWithUndoElseTheSuggestion) {
