@@ -1,9 +1,12 @@
 #include "Render/frame/FontMap.h"
 
+#include "VistrelCore/support/EnumCases.h"
+
 #include <QFontDatabase>
 #include <QImage>
 
 #include <array>
+#include <optional>
 #include <cmath>
 #include <utility>
 
@@ -106,6 +109,23 @@ Face face(CaptionFont font) {
         return Face::sans;
     }
     return Face::sans;
+}
+
+QString drawnFamily(CaptionFont font) {
+    for (const QString& family : families(face(font)))
+        if (family != QLatin1String("Noto Color Emoji")) return family;
+    return QStringLiteral("DejaVu Sans");
+}
+
+CaptionFont shownChoice(CaptionFont font) {
+    const QString family = drawnFamily(font);
+    std::optional<CaptionFont> first;
+    for (CaptionFont each : enumCases<CaptionFont>()) {
+        if (drawnFamily(each) != family) continue;
+        if (preferred(face(each)).value(0) == family) return each;
+        if (!first) first = each;
+    }
+    return first.value_or(font);
 }
 
 QStringList families(const CardFont& font) {

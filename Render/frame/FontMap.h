@@ -40,6 +40,13 @@ QStringList familiesForName(const QString& family);
 Face face(CaptionFont font);
 QStringList families(const CardFont& font);
 
+// The family a caption font's Latin text is drawn with here, as the pickers name it ("Inter
+// Display", "Noto Serif"): the face's first installed family, or the shared fallback.
+QString drawnFamily(CaptionFont font);
+// The caption font a picker shows for `font`: fonts drawn with one family share one choice, the
+// one whose face asks for that family first (so a face that fell back names no font of its own).
+CaptionFont shownChoice(CaptionFont font);
+
 // A weight given as a trait from -1 (thinnest) through 0 (regular) to 1 (heaviest).
 QFont::Weight weight(double trait);
 

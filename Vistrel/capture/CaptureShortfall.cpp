@@ -37,9 +37,9 @@ std::optional<QString> CaptureShortfall::sentence(int frameRate, RecordingWriter
                               ? QObject::tr("1 sound buffer")
                               : QObject::tr("%1 sound buffers").arg(soundBuffersDropped);
     if (framesShown && soundBuffersDropped > 0)
-        lost = QObject::tr("%1 % of frames and %2 were dropped.").arg(percent).arg(sound);
+        lost = QObject::tr("%1% of frames and %2 were dropped.").arg(percent).arg(sound);
     else if (framesShown)
-        lost = QObject::tr("%1 % of frames were dropped.").arg(percent);
+        lost = QObject::tr("%1% of frames were dropped.").arg(percent);
     else
         lost = QObject::tr("%1 %2 dropped.").arg(sound, soundBuffersDropped == 1 ? QObject::tr("was")
                                                                                   : QObject::tr("were"));

@@ -5,6 +5,7 @@
 #include "Render/media/FastStartRewrite.h"
 #include "VistrelCore/project/ProjectStore.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -108,11 +109,13 @@ Result recoverInterruptedRecordings(const QString& projectsFolder, const std::op
 std::optional<QString> notice(const Result& result) {
     QStringList sentences;
     if (!result.recovered.empty())
-        sentences << QStringLiteral("Recovered %1 recordings after an unexpected quit.").arg(result.recovered.size());
+        sentences << QCoreApplication::translate("RecordingRecovery", "Recovered %n recordings after an unexpected quit.",
+                                                 nullptr, int(result.recovered.size()));
     if (!result.setAside.empty())
-        sentences << QStringLiteral("%1 interrupted recordings couldn't be recovered. The files were kept in “%2” in your "
-                                    "projects folder.")
-                         .arg(result.setAside.size())
+        sentences << QCoreApplication::translate("RecordingRecovery",
+                                                 "%n interrupted recordings couldn't be recovered. The files were kept "
+                                                 "in “%1” in your projects folder.",
+                                                 nullptr, int(result.setAside.size()))
                          .arg(QFileInfo(result.setAside.front()).fileName());
     if (sentences.isEmpty()) return std::nullopt;
     return sentences.join(QLatin1Char(' '));

@@ -39,8 +39,8 @@ QStringList donePaths(const std::vector<ExportQueue::Job>& jobs) {
 QString summary(const std::vector<ExportQueue::Job>& jobs) {
     const qsizetype done = donePaths(jobs).size();
     if (done == qsizetype(jobs.size()))
-        return QCoreApplication::translate("ExportAllBatch", "Exported %1 files.").arg(done);
-    return QCoreApplication::translate("ExportAllBatch", "Exported %1 of %2 files.").arg(done).arg(jobs.size());
+        return QCoreApplication::translate("ExportAllBatch", "Exported %n files.", nullptr, int(done));
+    return QCoreApplication::translate("ExportAllBatch", "Exported %1 of %n files.", nullptr, int(jobs.size())).arg(done);
 }
 
 QString folderOverride(bool uiTesting) {

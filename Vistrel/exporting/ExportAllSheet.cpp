@@ -389,7 +389,7 @@ void ExportAllSheet::refreshBatch() {
     runningFooter_->setVisible(!finished);
     finishedFooter_->setVisible(finished);
     summaryRow_->setVisible(finished);
-    progressLabel_->setText(tr("Exporting %1 files · %2 done").arg(plannedCount_).arg(ExportAllBatch::finishedCount(jobs)));
+    progressLabel_->setText(tr("Exporting %n files · %1 done", nullptr, int(plannedCount_)).arg(ExportAllBatch::finishedCount(jobs)));
     static_cast<ExportProgressBar*>(progressBar_)->setValue(ExportAllBatch::overallProgress(jobs));
     const bool allDone = ExportAllBatch::donePaths(jobs).size() == qsizetype(jobs.size());
     summary_->setText(ExportAllBatch::summary(jobs));

@@ -45,8 +45,7 @@ QStringList existing(const QStringList& paths) {
 }
 
 QString replaceQuestion(qsizetype count) {
-    if (count == 1) return QCoreApplication::translate("ExportNaming", "Replace 1 existing file?");
-    return QCoreApplication::translate("ExportNaming", "Replace %1 existing files?").arg(count);
+    return QCoreApplication::translate("ExportNaming", "Replace %n existing files?", nullptr, int(count));
 }
 
 bool mayReplace(const QStringList& paths,

@@ -81,8 +81,7 @@ QString presetSummary(const ExportSettings::Preset& preset) {
 QString subtitle(const QString& title, double outputSeconds, qsizetype versionCount) {
     const qsizetype count = std::max<qsizetype>(1, versionCount);
     return title + QStringLiteral(" · ") + lengthText(outputSeconds) + QStringLiteral(" · ") +
-           (count == 1 ? QCoreApplication::translate("ExportTexts", "1 version")
-                       : QCoreApplication::translate("ExportTexts", "%1 versions").arg(count));
+           QCoreApplication::translate("ExportTexts", "%n versions", nullptr, int(count));
 }
 
 } // namespace vistrel::ExportTexts

@@ -64,7 +64,7 @@ OnboardingPermissions::OnboardingPermissions(Permissions& permissions, std::func
     auto* title = new VLabel(tr("Permissions"), {.size = 22, .weight = QFont::DemiBold}, this);
     title->setHeading(true);
     column->addWidget(title);
-    column->addWidget(new VLabel(tr("Only Screen Recording is required. The others unlock smarter zooms, named guide "
+    column->addWidget(new VLabel(tr("Only screen capture is required. The others unlock smarter zooms, named guide "
                                     "steps, narration and captions."),
                                  {.size = 13, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this));
     auto* list = new QVBoxLayout;
@@ -147,9 +147,13 @@ void OnboardingPermissions::showStatuses() {
         row->detail->setText(!granted && asked ? Permissions::howToGrant(kind) : Permissions::purpose(kind));
         row->status->setVisible(granted);
         row->button->setVisible(!granted);
-        row->button->setText(asked ? tr("Check again") : tr("Grant"));
+        // Only the accessibility bus can be switched on from here; the rest is looked at again.
+        const bool switchable = kind == PermissionKind::accessibility;
+        row->button->setText(asked ? tr("Check again") : switchable ? tr("Turn on") : tr("Check"));
         row->button->setKind(!asked && kind == PermissionKind::screen ? VButton::Kind::primary : VButton::Kind::ghost);
-        row->button->setAccessibleName(asked ? tr("Check %1 again").arg(title) : tr("Allow %1").arg(title));
+        row->button->setAccessibleName(asked        ? tr("Check %1 again").arg(title)
+                                       : switchable ? tr("Turn on the %1").arg(title.toLower())
+                                                    : tr("Check %1").arg(title));
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The welcome tour's second step: the six capabilities Vistrel uses, what each is for, and one
-// button each to ask for it. Only Screen Recording is required. Linux has no privacy panes to
+// button each to ask for it. Only screen capture is required. Linux has no privacy panes to
 // open, so a capability still missing after its button was pressed shows how to make it
 // available, with a button to check again. The statuses are read again every second while the
 // step shows, and each capability that becomes available is announced once.
@@ -36,7 +36,7 @@ public:
     bool wasAsked(PermissionKind kind) const { return asked_.contains(kind); }
 
 signals:
-    // The user asked for Screen Recording.
+    // The user asked for screen capture.
     void screenRequested();
 
 private:

@@ -252,13 +252,13 @@ void OnboardingTryIt::showState() {
         }
     };
     if (shot_) {
-        const QString reason = screenAllowed ? QString() : tr("Allow Screen Recording first.");
+        const QString reason = screenAllowed ? QString() : tr("Log in to an X11 session first.");
         showCard(*shot_, trial_->shotDone(), reason, trial_->shooting() ? tr("Taking…") : tr("Take a shot"),
                  trial_->shooting());
     }
     if (record_) {
         const bool recorderBusy = trial_->recorder()->state().phase != RecordingController::Phase::idle;
-        const QString reason = !screenAllowed                              ? tr("Allow Screen Recording first.")
+        const QString reason = !screenAllowed                              ? tr("Log in to an X11 session first.")
                                : recorderBusy && !trial_->recording() ? tr("A recording is already running.")
                                                                            : QString();
         showCard(*record_, trial_->recordDone(), reason,

@@ -24,12 +24,12 @@ std::optional<Permissions::Kind> Permissions::fromRawValue(const QString& raw) {
 
 QString Permissions::title(Kind kind) {
     switch (kind) {
-    case Kind::screen: return tr("Screen Recording");
-    case Kind::accessibility: return tr("Accessibility");
-    case Kind::inputMonitoring: return tr("Input Monitoring");
+    case Kind::screen: return tr("Screen capture on X11");
+    case Kind::accessibility: return tr("Accessibility bus");
+    case Kind::inputMonitoring: return tr("Keyboard and mouse (X Input)");
     case Kind::microphone: return tr("Microphone");
     case Kind::camera: return tr("Camera");
-    case Kind::speech: return tr("Speech Recognition");
+    case Kind::speech: return tr("Speech model");
     }
     return {};
 }

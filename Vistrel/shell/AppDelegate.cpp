@@ -58,7 +58,7 @@ bool AppDelegate::handleReopen(bool hasVisibleWindows, bool hubMinimised) {
     return true;
 }
 
-QString AppDelegate::cancelExportsQuestion(int running) { return tr("Quit and cancel %1 exports?").arg(running); }
+QString AppDelegate::cancelExportsQuestion(int running) { return tr("Quit and cancel %n exports?", nullptr, running); }
 
 void AppDelegate::requestQuit() {
     if (quitting_) return;

@@ -52,7 +52,7 @@ void TextCapture::readArea() {
         if (hooks_.setNotice)
             hooks_.setNotice(tr("Vistrel needs screen capture permission to capture text. Vistrel captures the "
                                  "screen of an X11 session; log in to one, then try again."));
-        hooks_.toast(tr("Screen Recording permission is needed to capture text"), Toast::Tone::problem,
+        hooks_.toast(tr("Capturing text needs screen capture on X11"), Toast::Tone::problem,
                       std::nullopt, kToastSeconds);
         busy_ = false;
         emit finished({});

@@ -143,7 +143,7 @@ QString UrlRequest::scriptConsentMessage(const RecordingScript& script) {
         lines << QStringLiteral("%1. %2").arg(i + 1).arg(shown(script.steps[size_t(i)].summary()));
     message += lines.join(u'\n');
     const qsizetype more = qsizetype(script.steps.size()) - kListedSteps;
-    if (more > 0) message += u'\n' + QObject::tr("…and %1 more steps").arg(more);
+    if (more > 0) message += u'\n' + QObject::tr("…and %n more steps", nullptr, int(more));
     message += QStringLiteral("\n\n") + QObject::tr("Only run scripts you trust.");
     return message;
 }

@@ -120,6 +120,13 @@
             <numerusform>%n zooms</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Delete all %n zooms?</source>
+        <translation>
+            <numerusform>Delete the %n zoom?</numerusform>
+            <numerusform>Delete all %n zooms?</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vistrel::FillersCard</name>
@@ -210,6 +217,13 @@
             <numerusform>%n files · %1 each</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>Exporting %n files · %1 done</source>
+        <translation>
+            <numerusform>Exporting %n file · %1 done</numerusform>
+            <numerusform>Exporting %n files · %1 done</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>vistrel::RecordPanel</name>
@@ -248,6 +262,20 @@
         <translation>
             <numerusform>%n second</numerusform>
             <numerusform>%n seconds</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Export %n clips…</source>
+        <translation>
+            <numerusform>Export %n clip…</numerusform>
+            <numerusform>Export %n clips…</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exporting %n clips in the background.</source>
+        <translation>
+            <numerusform>Exporting %n clip in the background.</numerusform>
+            <numerusform>Exporting %n clips in the background.</numerusform>
         </translation>
     </message>
 </context>
@@ -388,6 +416,195 @@
         <translation>
             <numerusform>overlaps %n other overlay</numerusform>
             <numerusform>overlaps %n other overlays</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectEdits</name>
+    <message numerus="yes">
+        <source>%n filler words removed</source>
+        <translation>
+            <numerusform>%n filler word removed</numerusform>
+            <numerusform>%n filler words removed</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>BlurTrackingJob</name>
+    <message numerus="yes">
+        <source>The blur now follows the content (%n positions).</source>
+        <translation>
+            <numerusform>The blur now follows the content (%n position).</numerusform>
+            <numerusform>The blur now follows the content (%n positions).</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TranscriptionJob</name>
+    <message numerus="yes">
+        <source>Transcribed %n words with %1.</source>
+        <translation>
+            <numerusform>Transcribed %n word with %1.</numerusform>
+            <numerusform>Transcribed %n words with %1.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportAllBatch</name>
+    <message numerus="yes">
+        <source>Exported %n files.</source>
+        <translation>
+            <numerusform>Exported %n file.</numerusform>
+            <numerusform>Exported %n files.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Exported %1 of %n files.</source>
+        <translation>
+            <numerusform>Exported %1 of %n file.</numerusform>
+            <numerusform>Exported %1 of %n files.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportTexts</name>
+    <message numerus="yes">
+        <source>%n versions</source>
+        <translation>
+            <numerusform>%n version</numerusform>
+            <numerusform>%n versions</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message numerus="yes">
+        <source>…and %n more steps</source>
+        <translation>
+            <numerusform>…and %n more step</numerusform>
+            <numerusform>…and %n more steps</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::AppDelegate</name>
+    <message numerus="yes">
+        <source>Quit and cancel %n exports?</source>
+        <translation>
+            <numerusform>Quit and cancel %n export?</numerusform>
+            <numerusform>Quit and cancel %n exports?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>RecordingRecovery</name>
+    <message numerus="yes">
+        <source>Recovered %n recordings after an unexpected quit.</source>
+        <translation>
+            <numerusform>Recovered %n recording after an unexpected quit.</numerusform>
+            <numerusform>Recovered %n recordings after an unexpected quit.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n interrupted recordings couldn't be recovered. The files were kept in “%1” in your projects folder.</source>
+        <translation>
+            <numerusform>%n interrupted recording couldn't be recovered. The files were kept in “%1” in your projects folder.</numerusform>
+            <numerusform>%n interrupted recordings couldn't be recovered. The files were kept in “%1” in your projects folder.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>CardsLane</name>
+    <message numerus="yes">
+        <source>Cards track, %n cards</source>
+        <translation>
+            <numerusform>Cards track, %n card</numerusform>
+            <numerusform>Cards track, %n cards</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>StudioSuggestions</name>
+    <message numerus="yes">
+        <source>%n filler words</source>
+        <translation>
+            <numerusform>%n filler word</numerusform>
+            <numerusform>%n filler words</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nilo: the camera covers %1 at %2 and %n more clicks.</source>
+        <translation>
+            <numerusform>Nilo: the camera covers %1 at %2 and %n more click.</numerusform>
+            <numerusform>Nilo: the camera covers %1 at %2 and %n more clicks.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nilo: %n clicks have no zoom, the first at %1. Add them?</source>
+        <translation>
+            <numerusform>Nilo: %n click has no zoom, at %1. Add one?</numerusform>
+            <numerusform>Nilo: %n clicks have no zoom, the first at %1. Add them?</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Nilo: %n clicks have no zoom, the first on “%1” at %2. Add them?</source>
+        <translation>
+            <numerusform>Nilo: %n click on “%1” at %2 has no zoom. Add one?</numerusform>
+            <numerusform>Nilo: %n clicks have no zoom, the first on “%1” at %2. Add them?</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::CaptionLanguagesCard</name>
+    <message numerus="yes">
+        <source>%n lines kept the original text.</source>
+        <translation>
+            <numerusform>%n line kept the original text.</numerusform>
+            <numerusform>%n lines kept the original text.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::PrivacyScanSheet</name>
+    <message numerus="yes">
+        <source>Blur %n items</source>
+        <translation>
+            <numerusform>Blur %n item</numerusform>
+            <numerusform>Blur %n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::PropsTab</name>
+    <message numerus="yes">
+        <source>Vistrel recorded %n clicks. Props can follow them.</source>
+        <translation>
+            <numerusform>Vistrel recorded %n click. Props can follow it.</numerusform>
+            <numerusform>Vistrel recorded %n clicks. Props can follow them.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added step badges to %n clicks.</source>
+        <translation>
+            <numerusform>Added a step badge to %n click.</numerusform>
+            <numerusform>Added step badges to %n clicks.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added a pulse ring to %n clicks.</source>
+        <translation>
+            <numerusform>Added a pulse ring to %n click.</numerusform>
+            <numerusform>Added a pulse ring to %n clicks.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ExportNaming</name>
+    <message numerus="yes">
+        <source>Replace %n existing files?</source>
+        <translation>
+            <numerusform>Replace %n existing file?</numerusform>
+            <numerusform>Replace %n existing files?</numerusform>
         </translation>
     </message>
 </context>

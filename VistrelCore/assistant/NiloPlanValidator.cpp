@@ -24,7 +24,7 @@ NiloPlan NiloPlanValidator::validate(const NiloRawPlan& raw, const QString& requ
     NiloPlan plan{request, planner, {}, {}, false, std::nullopt};
     for (const NiloRawPlan::Step& rawStep : raw.steps) {
         if (plan.steps.size() == static_cast<std::size_t>(maxSteps)) {
-            plan.notes.append(NiloL10n::text("Only the first %1 steps were kept.").arg(maxSteps));
+            plan.notes.append(NiloL10n::counted("Only the first %n steps were kept.", maxSteps));
             break;
         }
         const QString tool = rawStep.tool.trimmed().toLower();

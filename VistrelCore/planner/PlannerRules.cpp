@@ -7,6 +7,7 @@
 #include "VistrelCore/look/Background.h"
 #include "VistrelCore/look/CursorStyle.h"
 #include "VistrelCore/look/CursorTheme.h"
+#include "VistrelCore/planner/CardTexts.h"
 #include "VistrelCore/planner/PlannerWords.h"
 #include "VistrelCore/project/Project.h"
 #include "VistrelCore/support/TolerantDecoding.h"
@@ -119,7 +120,7 @@ RuleBasedPlanner::Calls privacyRule(const QString& clause, const RuleBasedPlanne
 
 // ---- Cards, brand and versions ---------------------------------------------------------------
 
-RuleBasedPlanner::Calls cardsRule(const QString& clause, const RuleBasedPlanner::Facts&) {
+RuleBasedPlanner::Calls cardsRule(const QString& clause, const RuleBasedPlanner::Facts& facts) {
     static const PlannerWords versionsWords{"all versions", "every version", "all formats", "every format", "each format",
                                             "all the versions", "all the formats", "every size", "all sizes"};
     static const PlannerWords titleWords{"intro", "intro card", "title card", "title cards", "opening card", "title screen", "title slide"};
@@ -167,12 +168,18 @@ RuleBasedPlanner::Calls cardsRule(const QString& clause, const RuleBasedPlanner:
         else add("apply_brand");
         if (!style.mentionedIn(clause) && !title && !end && !chapters) threeCards();
     }
-    if (title) add("add_title_card");
+    // The words a card is given are its text, so a card already on still takes them.
+    const std::optional<CardTexts::Said> said = CardTexts::in(clause, facts.cardTexts);
+    const auto saying = [&said](CardTexts::Card card, const char* argument) {
+        if (!said || said->card != card) return Args{};
+        return Args{{key(argument), said->text}};
+    };
+    if (title) add("add_title_card", saying(CardTexts::Card::title, "text"));
     if (chapters || (cards && chapterWords.mentionedIn(clause))) {
         if (pauseWords.mentionedIn(clause)) add("add_chapter_cards", {{key("mode"), "pause"}});
         else add("add_chapter_cards");
     }
-    if (end) add("add_end_card");
+    if (end) add("add_end_card", saying(CardTexts::Card::end, "headline"));
     else if (cards && !title && !chapters && !brand && !chapterWords.mentionedIn(clause)) threeCards();
     if (versions) add("ensure_versions");
     if (calls.empty()) return std::nullopt;

@@ -4,6 +4,7 @@
 #include "VistrelCore/assistant/NiloRegexCache.h"
 #include "VistrelCore/engine/TimeMap.h"
 #include "VistrelCore/inputs/RemoteControl.h"
+#include "VistrelCore/planner/CardTexts.h"
 #include "VistrelCore/planner/NiloPhrasebook.h"
 #include "VistrelCore/planner/PlannerRules.h"
 #include "VistrelCore/project/Project.h"
@@ -107,11 +108,12 @@ NiloPlan RuleBasedPlanner::plan(const QString& request, const Project& project, 
     const QString trimmed = requestText(request);
     const double length = duration.value_or(
         TimeMap(project.timeline, project.cardHoldRequests(), project.sourceDuration).outputDuration());
-    const Facts facts{project, log, length, trimmed};
+    const CardTexts::Protected guarded = CardTexts::protect(trimmed);
+    const Facts facts{project, log, length, trimmed, guarded.texts};
     if (clean(trimmed).trimmed().isEmpty()) return helpPlan(trimmed);
 
     std::vector<ClauseEntry> entries;
-    for (const auto& [clause, written] : requestClauses(trimmed)) {
+    for (const auto& [clause, written] : requestClauses(guarded.request)) {
         Calls calls = match(clause, facts);
         if (!calls && !entries.empty()) {
             ClauseEntry& last = entries.back();
@@ -140,7 +142,8 @@ NiloPlan RuleBasedPlanner::plan(const QString& request, const Project& project, 
     plan.understood = true;
     for (const ClauseEntry& entry : entries) {
         if (entry.calls) continue;
-        plan.notes << NiloL10n::text("I didn't understand “%1”.").arg(entry.written.trimmed());
+        plan.notes << NiloL10n::text("I didn't understand “%1”.")
+                          .arg(CardTexts::restored(entry.written, guarded.texts).trimmed());
         plan.understood = false;
     }
     for (const NiloCall& call : gathered) plan.steps.emplace_back(call);

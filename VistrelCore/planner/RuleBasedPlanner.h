@@ -27,6 +27,7 @@ struct Facts {
     const InputLog& log;
     double duration = 0;  // edited (output) seconds
     QString request;      // the whole request, trimmed
+    QStringList cardTexts; // the texts it gives its cards, by the tokens in its clauses (CardTexts)
 };
 
 using Calls = std::optional<std::vector<NiloCall>>;

@@ -323,9 +323,9 @@ ShotNiloStepResult CopyTextTool::run(ShotNiloWork& work, const ShotNiloContext& 
     work.copiedText = text;
     static const QRegularExpression whitespace(QStringLiteral(R"(\s+)"));
     const auto words = text.split(whitespace, Qt::SkipEmptyParts).size();
-    const QString linesPart = NiloL10n::text("%1 lines").arg(QString::number(lines.size()));
+    const QString linesPart = NiloL10n::counted("%n lines", static_cast<qint64>(lines.size()));
     return ShotNiloStepResult::changed(
-        NiloL10n::text("Copies %1 words (%2) as text.").arg(QString::number(words), linesPart));
+        NiloL10n::counted("Copies %n words (%1) as text.", static_cast<qint64>(words)).arg(linesPart));
 }
 
 // ---- make_slides ------------------------------------------------------------------------------
@@ -352,8 +352,8 @@ MakeSlidesTool::MakeSlidesTool(const NiloArguments& arguments)
 
 QString MakeSlidesTool::title() const {
     if (size_ == ShotSize::r1x1)
-        return NiloL10n::text("Make %1 square images from it").arg(QString::number(count_));
-    return NiloL10n::text("Make %1 %2 images from it").arg(QString::number(count_), enumText(size_));
+        return NiloL10n::counted("Make %n square images from it", count_);
+    return NiloL10n::counted("Make %n %1 images from it", count_).arg(enumText(size_));
 }
 
 ShotNiloStepResult MakeSlidesTool::run(ShotNiloWork& work, const ShotNiloContext& context) const {

@@ -134,6 +134,7 @@ NiloStepResult AddTitleCardTool::run(Project& project, const NiloContext& contex
     });
     if (project == before) {
         project = before;
+        if (text_) throw NiloToolError::nothingToDo(NiloL10n::text("The title card already says “%1”.").arg(*text_));
         throw NiloToolError::nothingToDo(NiloL10n::text("The title card is already on."));
     }
     return NiloStepResult::changed(NiloL10n::text("Opens with a %1 title card: “%2”.")
@@ -243,6 +244,8 @@ NiloStepResult AddEndCardTool::run(Project& project, const NiloContext& context)
     });
     if (project == before) {
         project = before;
+        if (headline_)
+            throw NiloToolError::nothingToDo(NiloL10n::text("The end card already says “%1”.").arg(*headline_));
         throw NiloToolError::nothingToDo(NiloL10n::text("The end card is already on."));
     }
     const EndCard& end = project.cards->end;

@@ -51,6 +51,13 @@ void VButton::setFullWidth(bool fullWidth) {
     updateGeometry();
 }
 
+void VButton::setSymbol(const QString& symbol) {
+    if (symbol == options_.symbol) return;
+    options_.symbol = symbol;
+    updateGeometry();
+    update();
+}
+
 void VButton::applyWidth() {
     setSizePolicy(isFullWidth() ? QSizePolicy::Expanding : QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

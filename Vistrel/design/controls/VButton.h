@@ -67,6 +67,10 @@ public:
     bool isFullWidth() const { return options_.width == Width::full; }
     void setFullWidth(bool fullWidth);
     bool isHovered() const { return hover_; }
+    // The leading (or, icon only, the sole) symbol: a button whose meaning flips, as Play and
+    // Pause, changes it in place.
+    const QString& symbol() const { return options_.symbol; }
+    void setSymbol(const QString& symbol);
     // The regular sizes' label row: an optional leading symbol (Options::symbol) and a key cap
     // after the text ("Ctrl+Enter"), drawn small, monospaced and faded; hidden from
     // accessibility, so give the shortcut in the tooltip too.

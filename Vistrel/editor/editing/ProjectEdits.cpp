@@ -278,7 +278,7 @@ void ProjectEdits::removeFillers() {
         TranscriptEditor::applyWordCuts(transcript, project.timeline);
         project.transcript = std::move(transcript);
     });
-    session().setMessage(removed > 0 ? tr("%1 filler words removed").arg(removed)
+    session().setMessage(removed > 0 ? tr("%n filler words removed", nullptr, int(removed))
                                      : tr("No filler words found."));
 }
 

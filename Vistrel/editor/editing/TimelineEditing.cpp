@@ -38,7 +38,7 @@ void TimelineEditing::findPauses(PausePreset preset) {
     }
     const QPointer<EditorModel> owner(&model());
     model().environment().narrationLevels->levels(
-        document().screenRecordingURL(), [owner, token, preset](std::optional<AudioLevels> levels) {
+        document().narrationURL(), [owner, token, preset](std::optional<AudioLevels> levels) {
             if (!owner) return;
             TimelineEditing& timeline = owner->timeline();
             if (timeline.document().isClosed() || timeline.pauseSearchToken_ != token) return;

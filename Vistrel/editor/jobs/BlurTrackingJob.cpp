@@ -48,7 +48,7 @@ JobCommit BlurTrackingJob::trackOne(const JobControl& control) const {
         if (model.document().edit(tr("Track blur"),
                                   [&](Project& p) { BlurEditing::setMaskTrack(p, track, id); }))
             model.session().setMessage(
-                tr("The blur now follows the content (%1 positions).").arg(track.size()));
+                tr("The blur now follows the content (%n positions).", nullptr, int(track.size())));
     };
 }
 

@@ -44,7 +44,7 @@ void TranscriptionJob::commit(EditorModel& model, Transcript fresh, const QLocal
         project.transcript = std::move(transcript);
     });
     const qsizetype count = qsizetype(fresh.words.size());
-    QString text = count > 0 ? tr("Transcribed %1 words with %2.").arg(count).arg(fresh.engine)
+    QString text = count > 0 ? tr("Transcribed %n words with %1.", nullptr, int(count)).arg(fresh.engine)
                              : tr("No speech was found.");
     if (const std::optional<QString> note = Transcriber::fallbackNote(fresh.language, requested))
         text += QLatin1Char(' ') + *note;

@@ -21,7 +21,7 @@ ScreenPermissionNotice::ScreenPermissionNotice(std::function<void()> relaunch, Q
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(8);
-    column->addWidget(new PanelText(tr("Allow Screen Recording"), 14, VColor::text, this, QFont::DemiBold));
+    column->addWidget(new PanelText(tr("Screen capture needs X11"), 14, VColor::text, this, QFont::DemiBold));
     auto* steps = new PanelText(
         tr("1. Log in to an X11 (Xorg) session: <b>Vistrel</b> records the screen through X11.<br>"
            "2. Relaunch Vistrel — it picks up the new session when it starts again."),

@@ -16,7 +16,7 @@ QString ScriptRunError::description() const {
     case Kind::recorderBusy:
         return QObject::tr("A recording is already in progress.");
     case Kind::recordingDidNotStart:
-        return QObject::tr("The recording didn't start (check Screen Recording permission).");
+        return QObject::tr("The recording didn't start (screen capture needs an X11 session).");
     case Kind::cancelled:
         return QObject::tr("The script was stopped.");
     case Kind::refusedToOpen:

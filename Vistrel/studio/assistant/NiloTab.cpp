@@ -13,6 +13,7 @@
 #include "Vistrel/studio/assistant/NiloMicButton.h"
 #include "Vistrel/studio/assistant/NiloQuickRequests.h"
 #include "Vistrel/studio/panels/PanelSurface.h"
+#include "Vistrel/studio/shortcuts/FieldUndoFallback.h"
 #include "Vistrel/studio/state/StudioState.h"
 
 #include <QHBoxLayout>
@@ -83,6 +84,7 @@ NiloTab::NiloTab(EditorModel& model, StudioState& studio, QWidget* parent)
     input_->setAccessibleName(tr("Message Nilo"));
     input_->setPlaceholderText(tr("Tell Nilo what to change"));
     input_->setFrame(false);
+    FieldUndoFallback::install(input_);
     input_->setFont(ThemeFonts::font(ThemeFonts::Family::system, 13));
     row->addWidget(input_, 1);
     auto* mic = new NiloMicButton(studio_.assistant().dictation(), NiloDictation::Field::panel,

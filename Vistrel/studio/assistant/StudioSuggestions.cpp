@@ -18,8 +18,8 @@
 namespace vistrel::StudioSuggestions {
 namespace {
 
-QString tr(const char* text) {
-    return QCoreApplication::translate("StudioSuggestions", text);
+QString tr(const char* text, int count = -1) {
+    return QCoreApplication::translate("StudioSuggestions", text, nullptr, count);
 }
 
 NiloCall call(const char* tool, std::map<QString, NiloValue> arguments = {}) {
@@ -72,7 +72,7 @@ std::optional<StudioSuggestion> tidy(EditorModel& model) {
     if (!long_ && fillers == 0) return std::nullopt;
     QStringList parts;
     if (long_) parts << tr("%1 of pauses").arg(durationLabel(pauses));
-    if (fillers > 0) parts << tr("%1 filler words").arg(fillers);
+    if (fillers > 0) parts << tr("%n filler words", int(fillers));
     const QString text = tr("Nilo: %1. Tidy them up?").arg(QLocale().createSeparatedList(parts));
     const NiloCall pauseCall = call("remove_pauses", {{QStringLiteral("preset"), NiloValue("gentle")}});
     if (long_ && fillers > 0)
@@ -107,9 +107,8 @@ std::optional<StudioSuggestion> camera(EditorModel& model) {
     const QString what = label(first.click).isEmpty() ? tr("your click") : QStringLiteral("“%1”").arg(label(first.click));
     const qsizetype more = qsizetype(clearance.covered.size()) - 1;
     const QString opening = more == 0 ? tr("Nilo: the camera covers %1 at %2.").arg(what, clockText(first.outputTime))
-                                      : tr("Nilo: the camera covers %1 at %2 and %3 more clicks.")
-                                            .arg(what, clockText(first.outputTime))
-                                            .arg(more);
+                                      : tr("Nilo: the camera covers %1 at %2 and %n more clicks.", int(more))
+                                            .arg(what, clockText(first.outputTime));
     if (clearance.anchor) {
         const QString text = opening + u' ' +
                              tr("Move it to the %1?").arg(CameraStyle::displayName(*clearance.anchor).toLower());
@@ -156,9 +155,8 @@ std::optional<StudioSuggestion> zoom(EditorModel& model) {
         text = name.isEmpty() ? tr("Nilo: your click at %1 has no zoom. Add one?").arg(time)
                               : tr("Nilo: your click on “%1” at %2 has no zoom. Add one?").arg(name, time);
     else
-        text = name.isEmpty() ? tr("Nilo: %1 clicks have no zoom, the first at %2. Add them?").arg(count).arg(time)
-                              : tr("Nilo: %1 clicks have no zoom, the first on “%2” at %3. Add them?")
-                                    .arg(count)
+        text = name.isEmpty() ? tr("Nilo: %n clicks have no zoom, the first at %1. Add them?", int(count)).arg(time)
+                              : tr("Nilo: %n clicks have no zoom, the first on “%1” at %2. Add them?", int(count))
                                     .arg(name, time);
     return offer(QStringLiteral("zoom:"), text, tr("Zoom on the clicks with no zoom"), {call("zoom_clicks")});
 }

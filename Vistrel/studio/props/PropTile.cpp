@@ -85,14 +85,20 @@ void PropTile::mouseMoveEvent(QMouseEvent* event) {
         (event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance())
         return QAbstractButton::mouseMoveEvent(event);
     setDown(false);
-    auto* drag = new QDrag(this);
+    startDrag(this, kind_.id, color_, DragPicture::still);
+}
+
+void PropTile::startDrag(QWidget* source, const QString& id, const RGBAColor& color, DragPicture picture) {
+    auto* drag = new QDrag(source);
     auto* payload = new QMimeData();
-    payload->setText(QLatin1String(PropGallery::dragPrefix) + kind_.id);
+    payload->setText(QLatin1String(PropGallery::dragPrefix) + id);
     drag->setMimeData(payload);
-    const QImage image = PropThumbs::shared().picture(kind_.id, color_, std::nullopt, pictureSide);
-    if (!image.isNull())
-        drag->setPixmap(QPixmap::fromImage(image).scaled(QSize(dragSide, dragSide) * image.devicePixelRatio(),
-                                                         Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (picture == DragPicture::still) {
+        const QImage image = PropThumbs::shared().picture(id, color, std::nullopt, pictureSide);
+        if (!image.isNull())
+            drag->setPixmap(QPixmap::fromImage(image).scaled(QSize(dragSide, dragSide) * image.devicePixelRatio(),
+                                                             Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
     drag->exec(Qt::CopyAction);
 }
 

@@ -23,6 +23,11 @@ public:
     static constexpr double pictureSide = 64;
     static constexpr int dragSide = 56;
 
+    // Drags kind `id` from `source` with the payload the stage drops: "vistrel-prop:<id>", with
+    // the prop's still picture in `color` under the pointer, or none.
+    enum class DragPicture { none, still };
+    static void startDrag(QWidget* source, const QString& id, const RGBAColor& color, DragPicture picture);
+
     // Whether the picture is looping now.
     bool animating() const { return animation_.isActive(); }
     QSize sizeHint() const override { return {72, 72}; }

@@ -168,7 +168,7 @@ void PropsTab::rebuildGallery() {
 void PropsTab::refreshActions() {
     const auto count = static_cast<long long>(
         PropPlacement::keptClicks(model_.document().log(), model_.document().project()).size());
-    clicksText_->setText(count > 0 ? tr("Vistrel recorded %1 clicks. Props can follow them.").arg(count)
+    clicksText_->setText(count > 0 ? tr("Vistrel recorded %n clicks. Props can follow them.", nullptr, int(count))
                                    : tr("No clicks were recorded in this video, so there's nothing to follow."));
     const bool blocked = model_.document().editingBlocked();
     numberButton_->setEnabled(count > 0 && !blocked);
@@ -192,17 +192,19 @@ void PropsTab::refreshInspector() {
 }
 
 void PropsTab::numberClicks() {
-    report(model_.props().numberClicks(), tr("Added step badges to %1 clicks."), tr("Every click already has a step badge."));
+    report(model_.props().numberClicks(), QT_TR_N_NOOP("Added step badges to %n clicks."),
+           tr("Every click already has a step badge."));
 }
 
 void PropsTab::ringEveryClick() {
-    report(model_.props().ringEveryClick(), tr("Added a pulse ring to %1 clicks."), tr("Every click already has a pulse ring."));
+    report(model_.props().ringEveryClick(), QT_TR_N_NOOP("Added a pulse ring to %n clicks."),
+           tr("Every click already has a pulse ring."));
 }
 
 // A toast that counts what was added and offers Undo of exactly that change.
-void PropsTab::report(int added, const QString& addedText, const QString& noneText) {
+void PropsTab::report(int added, const char* addedText, const QString& noneText) {
     if (added > 0)
-        studio_.setToast(StudioToast{QUuid::createUuid(), addedText.arg(added), model_.document().revision(), std::nullopt});
+        studio_.setToast(StudioToast{QUuid::createUuid(), tr(addedText, nullptr, added), model_.document().revision(), std::nullopt});
     else
         studio_.setToast(StudioToast{QUuid::createUuid(), noneText, std::nullopt, std::nullopt});
 }

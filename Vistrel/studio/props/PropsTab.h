@@ -41,7 +41,8 @@ private:
     void rebuildGallery();
     void refreshActions();
     void refreshInspector();
-    void report(int added, const QString& addedText, const QString& noneText);
+    // A toast of `addedText`, a counted text (%n) for tr(), or of `noneText` when nothing was added.
+    void report(int added, const char* addedText, const QString& noneText);
 
     EditorModel& model_;
     StudioState& studio_;

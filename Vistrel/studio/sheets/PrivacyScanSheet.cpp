@@ -311,7 +311,7 @@ void PrivacyScanSheet::refresh() {
         primary_->setVisible(true);
         primary_->setEnabled(!kinds_.empty() && !scanning_);
     } else {
-        primary_->setText(tr("Blur %1 items").arg(selected_.size()));
+        primary_->setText(tr("Blur %n items", nullptr, int(selected_.size())));
         primary_->setVisible(found);
         primary_->setEnabled(!selected_.empty());
     }

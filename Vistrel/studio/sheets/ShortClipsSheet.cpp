@@ -277,7 +277,7 @@ void ShortClipsSheet::refresh() {
     searching_->setVisible(finding());
     find_->setEnabled(!finding());
     listBox_->setVisible(!clips_.empty());
-    export_->setText(tr("Export %1 clips…").arg(selected_.size()));
+    export_->setText(tr("Export %n clips…", nullptr, int(selected_.size())));
     export_->setEnabled(!selected_.empty() && queue_);
     adjustSize();
 }
@@ -304,7 +304,7 @@ void ShortClipsSheet::exportSelected() {
                                QDir(*folder).filePath(name), std::nullopt, {}};
         ExportJobs::enqueue(*queue_, std::move(job));
     }
-    model_.session().setMessage(tr("Exporting %1 clips in the background.").arg(number));
+    model_.session().setMessage(tr("Exporting %n clips in the background.", nullptr, int(number)));
     accept();
 }
 

@@ -124,7 +124,7 @@ void CropOverlay::done() {
 }
 
 QString CropOverlay::accessibleValue(const NRect& crop) {
-    return tr("Left %1 %, top %2 %, width %3 %, height %4 %")
+    return tr("Left %1%, top %2%, width %3%, height %4%")
         .arg(percent(crop.x))
         .arg(percent(crop.y))
         .arg(percent(crop.width))

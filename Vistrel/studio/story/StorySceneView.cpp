@@ -6,6 +6,7 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,9 +46,39 @@ void StorySceneView::show(StoryText::Scene scene, const std::vector<Transcript::
     outputStart_ = outputStart;
     current_ = current;
     selection_ = std::move(selection);
+    boxesWidth_ = -1;
     setAccessibleName(scene_.title);
     updateGeometry();
     update();
+}
+
+void StorySceneView::setCurrent(std::optional<QUuid> current) {
+    if (current == current_) return;
+    for (const std::optional<QUuid>& id : {current_, current})
+        if (id)
+            if (const std::optional<QRectF> box = wordBox(*id)) update(box->toAlignedRect().adjusted(-1, -1, 1, 1));
+    current_ = current;
+}
+
+void StorySceneView::setSelection(QSet<QUuid> selection) {
+    if (selection == selection_) return;
+    selection_ = std::move(selection);
+    update();
+}
+
+std::optional<QRectF> StorySceneView::wordBox(const QUuid& id) const {
+    if (!words_) return std::nullopt;
+    const std::vector<QRectF>& boxes = tokenBoxes(width());
+    for (std::size_t i = 0; i < tokens_.size(); ++i)
+        if (tokens_[i].kind == StoryText::Token::Kind::word && (*words_)[std::size_t(tokens_[i].word)].id == id)
+            return boxes[i];
+    return std::nullopt;
+}
+
+bool StorySceneView::event(QEvent* event) {
+    // Another font or density measures the words anew.
+    if (event->type() == QEvent::FontChange || event->type() == ThemeContext::themeChangedEvent()) boxesWidth_ = -1;
+    return QWidget::event(event);
 }
 
 QString StorySceneView::tokenText(const StoryText::Token& token) const {
@@ -62,8 +93,11 @@ QSizeF StorySceneView::tokenSize(const StoryText::Token& token) const {
     return {metrics.horizontalAdvance(tokenText(token)) + padding, metrics.height() + (pause ? 6 : 2)};
 }
 
-std::vector<QRectF> StorySceneView::tokenBoxes(int width) const {
-    std::vector<QRectF> boxes;
+const std::vector<QRectF>& StorySceneView::tokenBoxes(int width) const {
+    if (width == boxesWidth_) return boxes_;
+    std::vector<QRectF>& boxes = boxes_;
+    boxes.clear();
+    boxesWidth_ = width;
     double x = 0;
     double y = headerHeight + headerGap;
     double lineHeight = 0;
@@ -97,7 +131,7 @@ QRectF StorySceneView::timeBox() const {
     return {width() - textWidth - 2, 0, textWidth + 2, headerHeight};
 }
 
-void StorySceneView::paintEvent(QPaintEvent*) {
+void StorySceneView::paintEvent(QPaintEvent* event) {
     if (!words_) return;
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -123,10 +157,13 @@ void StorySceneView::paintEvent(QPaintEvent*) {
                          tr("No words in this scene."));
         return;
     }
-    const std::vector<QRectF> boxes = tokenBoxes(width());
+    const std::vector<QRectF>& boxes = tokenBoxes(width());
+    // Only what the paint asks for: a long scene is mostly outside the scroll area's view.
+    const QRectF exposed = QRectF(event->rect()).adjusted(-2, -2, 2, 2);
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
         const StoryText::Token& token = tokens_[i];
         const QRectF box = boxes[i];
+        if (!box.intersects(exposed)) continue;
         if (token.kind == StoryText::Token::Kind::pause) {
             painter.setOpacity(token.cut ? 0.35 : 1.0);
             const QRectF shape = box.adjusted(0, 3, 0, -3);
@@ -173,7 +210,7 @@ void StorySceneView::mousePressEvent(QMouseEvent* event) {
         if (callbacks_.seek) callbacks_.seek(outputStart_);
         return;
     }
-    const std::vector<QRectF> boxes = tokenBoxes(width());
+    const std::vector<QRectF>& boxes = tokenBoxes(width());
     for (std::size_t i = 0; i < tokens_.size(); ++i) {
         if (tokens_[i].kind != StoryText::Token::Kind::word || !boxes[i].contains(at)) continue;
         if (callbacks_.tap) callbacks_.tap(tokens_[i].word, event->modifiers().testFlag(Qt::ShiftModifier));

@@ -7,12 +7,15 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 namespace vistrel {
 
 // One scene of the story: its title and start time, then its words and pauses wrapped like a
 // paragraph. The current, selected, filler and deleted words each look different. It changes
-// nothing itself: clicks on words and on the time go to the callbacks.
+// nothing itself: clicks on words and on the time go to the callbacks. The words are laid out
+// once per width; a new current word repaints only its own box and the previous one's.
 class StorySceneView final : public QWidget {
     Q_OBJECT
 public:
@@ -27,14 +30,20 @@ public:
     void show(StoryText::Scene scene, const std::vector<Transcript::Word>* words, std::vector<StoryText::Token> tokens,
               double outputStart, std::optional<QUuid> current, QSet<QUuid> selection);
 
+    // The word the playhead is on, or none; the selected words.
+    void setCurrent(std::optional<QUuid> current);
+    const std::optional<QUuid>& current() const { return current_; }
+    void setSelection(QSet<QUuid> selection);
+
     // Where each token sits for a width: laid out left to right, wrapping like text.
-    std::vector<QRectF> tokenBoxes(int width) const;
+    const std::vector<QRectF>& tokenBoxes(int width) const;
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
@@ -42,6 +51,8 @@ private:
     QSizeF tokenSize(const StoryText::Token& token) const;
     QString tokenText(const StoryText::Token& token) const;
     QRectF timeBox() const;
+    // The box of the word with this id, for repainting it alone.
+    std::optional<QRectF> wordBox(const QUuid& id) const;
 
     Callbacks callbacks_;
     StoryText::Scene scene_;
@@ -50,6 +61,9 @@ private:
     double outputStart_ = 0;
     std::optional<QUuid> current_;
     QSet<QUuid> selection_;
+    // The layout of tokens_ at boxesWidth_ (-1: none yet).
+    mutable std::vector<QRectF> boxes_;
+    mutable int boxesWidth_ = -1;
 };
 
 } // namespace vistrel

@@ -107,8 +107,8 @@ StoryTab::StoryTab(EditorModel& model, QWidget* parent)
 
     connect(&model_.document(), &EditorDocument::projectChanged, this, &StoryTab::rebuild);
     // The scene views draw the selection they are handed: a new one redraws them.
-    connect(&model_.session(), &EditorSession::storySelectionChanged, this, &StoryTab::rebuild);
-    connect(&model_.playback(), &EditorPlayback::playheadChanged, this, &StoryTab::rebuild);
+    connect(&model_.session(), &EditorSession::storySelectionChanged, this, &StoryTab::refreshSelection);
+    connect(&model_.playback(), &EditorPlayback::playheadChanged, this, &StoryTab::refreshCurrent);
     connect(&model_.jobs(), &JobManager::busyChanged, this, &StoryTab::refreshBusy);
     rebuild();
     refreshBusy();
@@ -119,6 +119,16 @@ void StoryTab::hideEvent(QHideEvent* event) {
     // A window torn down while shown hides its children after its model is gone.
     if (session_) session_->setStorySelection({});
     QWidget::hideEvent(event);
+}
+
+void StoryTab::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (stale_) {
+        rebuild();
+        return;
+    }
+    refreshCurrent();
+    refreshSelection();
 }
 
 void StoryTab::tap(int index, bool shift) {
@@ -146,6 +156,9 @@ void StoryTab::restoreSelection() {
 }
 
 void StoryTab::rebuild() {
+    // Laying out a long transcript takes a while: not for a tab no one sees.
+    stale_ = !isVisible();
+    if (stale_) return;
     const Project& project = model_.document().project();
     const bool transcribed = project.transcript.has_value();
     empty_->setVisible(!transcribed);
@@ -174,15 +187,35 @@ void StoryTab::rebuild() {
         views_.push_back(view);
     }
     const std::optional<int> current = StoryText::currentWord(words_, timeMap, model_.playback().playhead());
+    sceneOfWord_.assign(words_.size(), 0);
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+        for (int word : scenes[i].words) sceneOfWord_[std::size_t(word)] = i;
     for (std::size_t i = 0; i < scenes.size(); ++i) {
         const StoryText::Scene& scene = scenes[i];
-        const bool holdsCurrent = current && !scene.words.empty() && *current >= scene.words.front() &&
-                                  *current <= scene.words.back();
+        const bool holdsCurrent = current && sceneOfWord_[std::size_t(*current)] == i;
         views_[i]->show(scene, &words_, StoryText::tokens(scene, words_, timeMap), timeMap.outputTime(scene.start),
                         holdsCurrent ? std::optional(words_[std::size_t(*current)].id) : std::nullopt,
                         model_.session().storySelection());
     }
+    current_ = current;
     refreshSelection();
+}
+
+void StoryTab::refreshCurrent() {
+    if (stale_ || !isVisible()) return;
+    showCurrent(StoryText::currentWord(words_, model_.document().timeMap(), model_.playback().playhead()));
+}
+
+void StoryTab::showCurrent(std::optional<int> word) {
+    if (word == current_) return;
+    const auto viewOf = [this](std::optional<int> index) -> StorySceneView* {
+        if (!index || std::size_t(*index) >= sceneOfWord_.size()) return nullptr;
+        const std::size_t scene = sceneOfWord_[std::size_t(*index)];
+        return scene < views_.size() ? views_[scene] : nullptr;
+    };
+    if (StorySceneView* before = viewOf(current_); before && before != viewOf(word)) before->setCurrent(std::nullopt);
+    if (StorySceneView* now = viewOf(word)) now->setCurrent(words_[std::size_t(*word)].id);
+    current_ = word;
 }
 
 // Shorter pauses, every word back, the text for the clipboard, a new transcription.
@@ -207,7 +240,10 @@ void StoryTab::showMore() {
 }
 
 void StoryTab::refreshSelection() {
-    const qsizetype count = model_.session().storySelection().size();
+    if (stale_ || !isVisible()) return;
+    const QSet<QUuid>& selection = model_.session().storySelection();
+    for (StorySceneView* view : views_) view->setSelection(selection);
+    const qsizetype count = selection.size();
     selectionBar_->setVisible(count > 0);
     selectionCount_->setText(tr("%n words selected", nullptr, int(count)));
     update();

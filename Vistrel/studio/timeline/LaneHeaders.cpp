@@ -5,6 +5,9 @@
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/studio/assistant/NiloAssistant.h"
+#include "Vistrel/studio/assistant/NiloQuickRequests.h"
+#include "Vistrel/studio/state/StudioState.h"
 
 #include <QAbstractButton>
 #include <QHelpEvent>
@@ -68,9 +71,17 @@ LaneHeaders::LaneHeaders(TimelineActions actions, QWidget* parent) : QWidget(par
     setFixedWidth(kWidth);
     tidy_ = new TidyButton(this);
     tidy_->setAccessibleName(tr("Remove silences & fillers"));
-    tidy_->setToolTip(tr("Cut the pauses: finds them in your narration and shows them in red first"));
-    EditorModel& model = actions.model;
-    connect(tidy_, &QAbstractButton::clicked, this, [&model] { model.timeline().findPauses(PausePreset::normal); });
+    tidy_->setToolTip(tr("Cut the pauses and filler words: Nilo finds them in your narration and shows them in red "
+                         "first"));
+    // The request of the Nilo tab's own "Cut pauses and fillers" chip, so both propose the same
+    // cuts (the fillers only once there is a transcript to find them in) and the history shows it.
+    connect(tidy_, &QAbstractButton::clicked, this, [actions] {
+        const EditorDocument& document = actions.model.document();
+        for (const NiloQuickRequests::Quick& quick :
+             NiloQuickRequests::quickRequests(document.project(), document.log()))
+            if (quick.id == QLatin1String("tidy"))
+                actions.studio.assistant().send(quick.request, actions.model, quick.title);
+    });
 }
 
 void LaneHeaders::setRows(const std::vector<Row>& rows) {

@@ -270,6 +270,7 @@ void TimelineControls::refresh() {
         cancel_->hide();
     }
     const bool playing = model.playback().isPlaying();
+    play_->setSymbol(playing ? QStringLiteral("pause.fill") : QStringLiteral("play.fill"));
     play_->setAccessibleName(playing ? tr("Pause") : tr("Play"));
     speed_->setText(rateText(model.playback().playbackRate()));
     speed_->setAccessibleName(tr("Playback speed"));

@@ -129,8 +129,9 @@ QWidget* AudioPanel::musicCard() {
     return PanelParts::card(tr("Music"), content, this);
 }
 
-// Generating a voiceover needs the voiceover sheet; until it is there, the card offers the
-// switch between a voiceover already made and the microphone, and says what comes first.
+// Generating a voiceover needs the voiceover sheet, which this version does not have yet: the
+// card is always there, with the switch between a voiceover already made and the microphone,
+// and its button stays off and says why, or says what comes first.
 QWidget* AudioPanel::voiceoverCard() {
     auto* content = new QWidget;
     auto* column = PanelParts::column(content, 10);
@@ -139,6 +140,17 @@ QWidget* AudioPanel::voiceoverCard() {
     transcribeFirst_ = PanelParts::hint(
         tr("Transcribe first (Captions), then edit the script and generate a clean voiceover."), content);
     column->addWidget(transcribeFirst_);
+    revoiceHint_ = PanelParts::hint(tr("Re-voice from an edited script, on this computer."), content);
+    column->addWidget(revoiceHint_);
+    generateVoiceover_ = panelButton(QString(), "waveform.badge.mic", "studio.audio.voiceover", content);
+    generateVoiceover_->setEnabled(false);
+    column->addWidget(generateVoiceover_, 0, Qt::AlignLeft);
+    voiceoverUnavailable_ = PanelParts::hint(
+        tr("Generating a voiceover needs the script editor with its speech voices, which this version doesn't "
+           "have yet. Your narration is used meanwhile."),
+        content);
+    voiceoverUnavailable_->setObjectName(QStringLiteral("studio.audio.voiceoverReason"));
+    column->addWidget(voiceoverUnavailable_);
     connect(useVoiceover_, &QAbstractButton::clicked, this, [this](bool on) {
         model_.edits().editAudio(tr("Audio"), [on](AudioSettings& audio) { audio.useVoiceover = on; });
     });
@@ -179,8 +191,16 @@ void AudioPanel::refresh() {
     const bool voiceover = project.media.voiceover.has_value();
     useVoiceover_->setVisible(voiceover);
     useVoiceover_->setChecked(audio.useVoiceover);
-    transcribeFirst_->setVisible(!project.transcript);
-    voiceover_->setVisible(voiceover || !project.transcript);
+    const bool transcribed = project.transcript.has_value();
+    transcribeFirst_->setVisible(!transcribed);
+    revoiceHint_->setVisible(transcribed);
+    const QString generate = voiceover ? tr("Edit voiceover…") : tr("Edit script and generate…");
+    generateVoiceover_->setText(generate);
+    generateVoiceover_->setAccessibleName(generate);
+    generateVoiceover_->setAccessibleDescription(voiceoverUnavailable_->text());
+    generateVoiceover_->setToolTip(voiceoverUnavailable_->text());
+    generateVoiceover_->setVisible(transcribed);
+    voiceoverUnavailable_->setVisible(transcribed);
 }
 
 } // namespace vistrel

@@ -33,6 +33,8 @@ public:
     // Null when the application ships no tracks.
     BuiltInTracksMenu* builtInTracks() const { return builtInTracks_; }
     AudioTracksStatus* tracksStatus() const { return status_; }
+    QWidget* voiceoverCardWidget() const { return voiceover_; }
+    VButton* voiceoverButton() const { return generateVoiceover_; }
 
 private:
     QWidget* microphoneCard();
@@ -59,6 +61,9 @@ private:
     QWidget* voiceover_ = nullptr;
     VToggle* useVoiceover_ = nullptr;
     VLabel* transcribeFirst_ = nullptr;
+    VLabel* revoiceHint_ = nullptr;
+    VButton* generateVoiceover_ = nullptr;
+    VLabel* voiceoverUnavailable_ = nullptr;
 };
 
 } // namespace vistrel

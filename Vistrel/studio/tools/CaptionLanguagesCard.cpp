@@ -153,8 +153,7 @@ void CaptionLanguagesCard::finishTranslation(const QString& language, const Outc
     QString message = tr("Captions translated to %1. Export them as SRT/VTT from Export › Captions.")
                           .arg(CaptionLanguages::name(language));
     if (merged.untranslated > 0)
-        message += u' ' + (merged.untranslated == 1 ? tr("1 line kept the original text.")
-                                                    : tr("%1 lines kept the original text.").arg(merged.untranslated));
+        message += u' ' + tr("%n lines kept the original text.", nullptr, int(merged.untranslated));
     model_.session().setMessage(message);
 }
 

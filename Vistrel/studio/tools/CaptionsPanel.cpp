@@ -13,6 +13,9 @@
 #include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 
+#include "Render/frame/FontMap.h"
+#include "VistrelCore/support/EnumCases.h"
+
 #include <QHBoxLayout>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -124,8 +127,12 @@ QWidget* CaptionsPanel::styleCard() {
     styles_ = new VChipGrid(options<Style>(&CaptionsPanel::styleTitle), {}, 3, tr("Caption style"), content);
     styles_->setObjectName(QStringLiteral("studio.captions.style"));
     column->addWidget(styles_);
-    fonts_ = new VChipGrid(options<CaptionFont>([](CaptionFont font) { return displayName(font); }), {}, 3,
-                           tr("Caption font"), content);
+    // Named by the families drawn here; fonts drawn alike share one chip.
+    QList<VChipGrid::Option> fonts;
+    for (CaptionFont font : enumCases<CaptionFont>())
+        if (FontMap::shownChoice(font) == font)
+            fonts.append({static_cast<int>(font), FontMap::drawnFamily(font), std::nullopt});
+    fonts_ = new VChipGrid(fonts, {}, 3, tr("Caption font"), content);
     fonts_->setObjectName(QStringLiteral("studio.captions.font"));
     column->addWidget(fonts_);
     positions_ = new VChipGrid({{static_cast<int>(Position::bottom), tr("Bottom"), std::nullopt},
@@ -196,7 +203,7 @@ void CaptionsPanel::refresh() {
     const CaptionSettings& captions = project.captions;
     burnIn_->setChecked(captions.burnIn);
     styles_->setSelection(static_cast<int>(captions.style));
-    fonts_->setSelection(static_cast<int>(captions.font));
+    fonts_->setSelection(static_cast<int>(FontMap::shownChoice(captions.font)));
     positions_->setSelection(static_cast<int>(captions.position));
     size_->setValue(captions.fontSize);
     {

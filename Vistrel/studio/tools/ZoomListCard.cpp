@@ -71,7 +71,7 @@ QString ZoomListCard::scaleText(double scale) {
 
 void ZoomListCard::confirmDeleteAll() {
     const int count = static_cast<int>(model_.document().project().timeline.zooms.size());
-    auto* box = new QMessageBox(QMessageBox::Warning, tr("Delete all %1 zooms?").arg(count),
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Delete all %n zooms?", nullptr, count),
                                 tr("Automatic and manual zooms are removed. Rebuild from clicks brings the automatic "
                                    "ones back."),
                                 QMessageBox::Cancel, this);

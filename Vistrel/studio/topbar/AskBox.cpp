@@ -5,6 +5,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/design/theme/TopBarStyles.h"
+#include "Vistrel/studio/shortcuts/FieldUndoFallback.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -38,6 +39,7 @@ AskBox::AskBox(QWidget* parent) : QWidget(parent) {
     field_->setObjectName(QStringLiteral("studio.ask"));
     field_->setAccessibleName(tr("Ask Nilo"));
     field_->setFrame(false);
+    FieldUndoFallback::install(field_);
     field_->setFont(ThemeFonts::font(ThemeFonts::Family::system, 13));
     row->addWidget(field_);
     setLongPlaceholder(false);

@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/assistant/NiloTab.h"
+#include "Vistrel/studio/props/PropQuickBar.h"
 #include "Vistrel/studio/props/PropsTab.h"
 #include "Vistrel/studio/story/StoryTab.h"
 #include "Vistrel/studio/window/StatusOverlay.h"
@@ -25,6 +26,7 @@ namespace vistrel {
 
 StudioBody::StudioBody(EditorModel& model, StudioState& studio, QWidget* parent) : QWidget(parent) {
     stage_ = new StudioStageArea(model, studio, this);
+    quickAdd_ = new PropQuickBar(model, studio, this);
     panel_ = new StudioPanelArea(model, studio, this);
     panel_->setTabPage(StudioTab::nilo, new NiloTab(model, studio, panel_));
     panel_->setTabPage(StudioTab::story, new StoryTab(model, panel_));
@@ -67,15 +69,18 @@ void StudioBody::place() {
     const int timelineHeight = static_cast<int>(std::round(displayedTimelineHeight()));
     const int top = std::max(0, height() - timelineHeight - 1);
     const int panelLeft = width() - StudioPanelArea::panelWidth;
-    stage_->setGeometry(0, 0, std::max(0, panelLeft - 1), top);
+    // The quick-add bar runs under the stage, above the timeline.
+    const int stageHeight = std::max(0, top - PropQuickBar::kHeight);
+    stage_->setGeometry(0, 0, std::max(0, panelLeft - 1), stageHeight);
+    quickAdd_->setGeometry(0, stageHeight, std::max(0, panelLeft - 1), top - stageHeight);
     panel_->setGeometry(panelLeft, 0, StudioPanelArea::panelWidth, top);
     divider_->setGeometry(0, top - TimelineDivider::gripHeight / 2, width(), TimelineDivider::gripHeight);
     timeline_->setGeometry(0, top + 1, width(), height() - top - 1);
     divider_->raise();
-    // Centred over the stage, 10 points above the timeline or 8 above the stage's card.
+    // Centred over the stage, 10 points above the quick-add bar or 8 above the stage's card.
     status_->adjustSize();
     const QSize overlay = status_->sizeHint();
-    const int bottom = std::min(top - 10, stage_->cardSlotTop() - 8);
+    const int bottom = std::min(stageHeight - 10, stage_->cardSlotTop() - 8);
     status_->setGeometry((panelLeft - overlay.width()) / 2, bottom - overlay.height(), overlay.width(),
                          overlay.height());
     status_->raise();
@@ -97,7 +102,7 @@ void StudioBody::paintEvent(QPaintEvent*) {
     const ResolvedTheme& theme = ThemeContext::of(this);
     painter.fillRect(rect(), VColor::window.color(theme.palette));
     // The line between the stage and the side panel.
-    painter.fillRect(QRect(width() - StudioPanelArea::panelWidth - 1, 0, 1, stage_->height()),
+    painter.fillRect(QRect(width() - StudioPanelArea::panelWidth - 1, 0, 1, stage_->height() + quickAdd_->height()),
                      VColor::line.color(theme.palette));
 }
 

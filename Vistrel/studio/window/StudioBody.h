@@ -5,6 +5,7 @@
 namespace vistrel {
 
 class EditorModel;
+class PropQuickBar;
 class StatusOverlay;
 class StudioPanelArea;
 class StudioStageArea;
@@ -12,9 +13,10 @@ class StudioState;
 class StudioTimelineArea;
 class TimelineDivider;
 
-// The editor's working area under the bars: the stage and the side panel side by side, the
-// divider, and the timeline at the height the divider chose (kept in the app's settings for every
-// window), with the status overlay floating over the stage just above the timeline.
+// The editor's working area under the bars: the stage with the quick-add bar under it and the
+// side panel side by side, the divider, and the timeline at the height the divider chose (kept in
+// the app's settings for every window), with the status overlay floating over the stage just
+// above the quick-add bar.
 class StudioBody final : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +25,7 @@ public:
     StudioBody(EditorModel& model, StudioState& studio, QWidget* parent = nullptr);
 
     StudioStageArea* stage() const { return stage_; }
+    PropQuickBar* quickAdd() const { return quickAdd_; }
     StudioTimelineArea* timeline() const { return timeline_; }
     StudioPanelArea* panel() const { return panel_; }
     StatusOverlay* statusOverlay() const { return status_; }
@@ -43,6 +46,7 @@ private:
     void place();
 
     StudioStageArea* stage_;
+    PropQuickBar* quickAdd_;
     StudioPanelArea* panel_;
     TimelineDivider* divider_;
     StudioTimelineArea* timeline_;

@@ -128,7 +128,7 @@ TEST_F(RecordingRecoveryTest, InterruptedTakesAreRecoveredOrSetAside) {
     EXPECT_EQ(held.load().state, RecordingState::recording);
 
     EXPECT_EQ(RecordingRecovery::notice(result),
-              QStringLiteral("Recovered 1 recordings after an unexpected quit. 1 interrupted recordings couldn't be "
+              QStringLiteral("Recovered 1 recording after an unexpected quit. 1 interrupted recording couldn't be "
                              "recovered. The files were kept in “Broken 2.vistrel-unrecoverable” in your projects folder."));
 }
 
@@ -152,7 +152,7 @@ TEST_F(RecordingRecoveryTest, TheLaunchRecoveryLeavesATakeStartedMeanwhileAlone)
         std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
     ASSERT_TRUE(answered) << "the notice never came back to the main thread";
-    EXPECT_EQ(*answered, QStringLiteral("1 interrupted recordings couldn't be recovered. The files were kept in "
+    EXPECT_EQ(*answered, QStringLiteral("1 interrupted recording couldn't be recovered. The files were kept in "
                                         "“Broken.vistrel-unrecoverable” in your projects folder."));
     EXPECT_EQ(started.load().state, RecordingState::recording);
 }

@@ -56,6 +56,39 @@ TEST(EditorPauses, WithoutWordsTheAudioIsSearched) {
     EXPECT_EQ(model->session().message().value_or(""), "This recording has no narration to find pauses in.");
 }
 
+// A take with its microphone in a file of its own is searched in that file (the enhanced one when
+// it is in use), as the waveform and the assistant read it, never in the screen's own sound.
+TEST(EditorPauses, TheNarrationIsSearchedNotTheScreensSound) {
+    struct Case {
+        std::optional<QString> microphone;
+        std::optional<QString> enhanced;
+        bool useEnhanced;
+        const char* searched;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, false, "/screen.mov"},
+        {QStringLiteral("microphone.m4a"), std::nullopt, false, "/microphone.m4a"},
+        {QStringLiteral("microphone.m4a"), QStringLiteral("microphone-enhanced.m4a"), true,
+         "/microphone-enhanced.m4a"},
+        {QStringLiteral("microphone.m4a"), QStringLiteral("microphone-enhanced.m4a"), false, "/microphone.m4a"},
+    };
+    for (const Case& c : cases) {
+        EditorFixture fixture;
+        const std::unique_ptr<EditorModel> model = openWithoutTranscript(fixture);
+        model->document().edit("Narration", [&c](Project& p) {
+            p.media.microphone = c.microphone;
+            p.media.microphoneEnhanced = c.enhanced;
+            p.audio.useEnhancedMic = c.useEnhanced;
+        });
+        model->timeline().findPauses(PausePreset::normal);
+        ASSERT_EQ(fixture.levels->requests.size(), 1u);
+        EXPECT_TRUE(fixture.levels->requests[0].path.endsWith(QString::fromLatin1(c.searched)))
+            << fixture.levels->requests[0].path.toStdString();
+        fixture.levels->answer(0, quietMiddle());
+        EXPECT_TRUE(model->session().pauseProposal().has_value()) << c.searched;
+    }
+}
+
 TEST(EditorPauses, AnEmptySearchSaysWhatItLookedFor) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = openWithoutTranscript(fixture);

@@ -113,7 +113,7 @@ TEST(EditorTranscriptJobs, FillersAreRemovedOnce) {
     ProjectPackage(fixture.folder).save(fixture.project);
     const std::unique_ptr<EditorModel> model = fixture.open();
     model->edits().removeFillers();
-    EXPECT_EQ(model->session().message().value_or(""), "1 filler words removed");
+    EXPECT_EQ(model->session().message().value_or(""), "1 filler word removed");
     ASSERT_EQ(model->document().project().timeline.cuts.size(), 1u);
     EXPECT_EQ(model->document().project().timeline.cuts[0].reason, Cut::Reason::filler);
     const std::size_t steps = model->document().undoStack().size();

@@ -223,7 +223,10 @@ TEST(OnboardingTest, PermissionRowsSayHowToAllowWhatIsStillMissing) {
     EXPECT_TRUE(announced.isEmpty()) << "what is allowed already is not greeted";
     VButton* camera = view->findChild<VButton*>(QStringLiteral("onboarding.permission.camera.grant"));
     ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->text(), QStringLiteral("Grant"));
+    EXPECT_EQ(camera->text(), QStringLiteral("Check"));
+    EXPECT_EQ(view->findChild<VButton*>(QStringLiteral("onboarding.permission.accessibility.grant"))->text(),
+              QStringLiteral("Turn on"))
+        << "the one thing this page can switch on";
     EXPECT_TRUE(view->findChild<VButton*>(QStringLiteral("onboarding.permission.screen.grant"))->isHidden());
 
     camera->click();
@@ -248,7 +251,7 @@ TEST(OnboardingTest, PermissionRowsSayHowToAllowWhatIsStillMissing) {
     capabilities.permissions.refresh();
     view = std::make_unique<OnboardingPermissions>(capabilities.permissions, nullptr);
     EXPECT_EQ(view->findChild<VButton*>(QStringLiteral("onboarding.permission.camera.grant"))->text(),
-              QStringLiteral("Grant"))
+              QStringLiteral("Check"))
         << "a new showing of the step starts unasked";
 }
 
@@ -265,7 +268,7 @@ TEST(OnboardingTest, TheTryItCardsFollowTheRecorderAndTheBuild) {
     OnboardingTryIt view(trial, denied.permissions);
     auto* reason = view.findChild<VLabel*>(QStringLiteral("onboarding.try.record.reason"));
     ASSERT_NE(reason, nullptr);
-    EXPECT_EQ(reason->text(), QStringLiteral("Allow Screen Recording first."));
+    EXPECT_EQ(reason->text(), QStringLiteral("Log in to an X11 session first."));
     EXPECT_FALSE(view.findChild<VButton*>(QStringLiteral("onboarding.try.record"))->isEnabled());
 }
 

@@ -109,7 +109,7 @@ TEST_F(RecordingCrashTest, AKilledTakeIsRecoveredAtTheNextLaunch) {
     EXPECT_EQ(project.state, RecordingState::recovered);
     EXPECT_GE(project.sourceDuration, 4.0);
     EXPECT_EQ(package->readInputLog(project).clicks.size(), 1u);
-    EXPECT_EQ(RecordingRecovery::notice(result), QStringLiteral("Recovered 1 recordings after an unexpected quit."));
+    EXPECT_EQ(RecordingRecovery::notice(result), QStringLiteral("Recovered 1 recording after an unexpected quit."));
 }
 
 TEST_F(RecordingCrashTest, AKilledTakeWithoutItsScreenFileIsSetAside) {
@@ -123,7 +123,7 @@ TEST_F(RecordingCrashTest, AKilledTakeWithoutItsScreenFileIsSetAside) {
     const QString name = QFileInfo(result.setAside.front()).fileName();
     EXPECT_EQ(name, QFileInfo(package->url).completeBaseName() + QStringLiteral(".vistrel-unrecoverable"));
     EXPECT_EQ(RecordingRecovery::notice(result),
-              QStringLiteral("1 interrupted recordings couldn't be recovered. The files were kept in “%1” in your "
+              QStringLiteral("1 interrupted recording couldn't be recovered. The files were kept in “%1” in your "
                              "projects folder.")
                   .arg(name));
 }

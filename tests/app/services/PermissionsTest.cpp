@@ -28,14 +28,14 @@ TEST(PermissionsTest, KindsKeepTheirRawValuesTitlesAndPurposes) {
         const char* purpose;
     };
     const Case cases[] = {
-        {Kind::screen, "screen", "Screen Recording", "Required to capture your screen."},
-        {Kind::accessibility, "accessibility", "Accessibility",
+        {Kind::screen, "screen", "Screen capture on X11", "Required to capture your screen."},
+        {Kind::accessibility, "accessibility", "Accessibility bus",
          "Lets auto-zoom see which button or field you clicked, and names guide steps."},
-        {Kind::inputMonitoring, "inputMonitoring", "Input Monitoring",
+        {Kind::inputMonitoring, "inputMonitoring", "Keyboard and mouse (X Input)",
          "Detects typing and shortcuts for typing-aware zoom. Typed characters are never stored."},
         {Kind::microphone, "microphone", "Microphone", "Records your narration."},
         {Kind::camera, "camera", "Camera", "Records your camera bubble."},
-        {Kind::speech, "speech", "Speech Recognition",
+        {Kind::speech, "speech", "Speech model",
          "Transcribes narration on this computer for captions and transcript editing."},
     };
     std::size_t index = 0;

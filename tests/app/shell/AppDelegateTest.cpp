@@ -42,6 +42,7 @@ TEST_F(AppDelegateTest, KeepExportingCancelsTheQuitButTheEditorsAreSaved) {
     EXPECT_EQ(log, QStringList{"saveAllEditors"});
     EXPECT_EQ(quits, 0);
     EXPECT_FALSE(delegate.isQuitting());
+    EXPECT_EQ(AppDelegate::cancelExportsQuestion(1), "Quit and cancel 1 export?");
     EXPECT_EQ(AppDelegate::cancelExportsQuestion(2), "Quit and cancel 2 exports?");
 
     quitAnswer = true;

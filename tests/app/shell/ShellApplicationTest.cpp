@@ -98,8 +98,8 @@ TEST(ShellApplicationTest, TheApplicationStateDrivesTheBannerAndEditorsAndLinksF
                            {11, "~", "Console", "gnome-terminal-server", 0, QRect(0, 0, 400, 300)}};
     ShellApplication shell(true, nullptr, &state, {.windows = &grabber});
 
-    state.setNotice(QStringLiteral("Recovered 1 recordings after an unexpected quit."));
-    EXPECT_EQ(shell.hub().notice(), "Recovered 1 recordings after an unexpected quit.");
+    state.setNotice(QStringLiteral("Recovered 1 recording after an unexpected quit."));
+    EXPECT_EQ(shell.hub().notice(), "Recovered 1 recording after an unexpected quit.");
     shell.setNotice(QStringLiteral("That link doesn't point to a Vistrel project."));
     EXPECT_EQ(state.notice(), std::optional<QString>("That link doesn't point to a Vistrel project."));
 

@@ -97,7 +97,7 @@ TEST_F(TextCaptureTest, OutcomesOfARun) {
          {"aside",
           "notice: Vistrel needs screen capture permission to capture text. Vistrel captures the screen of an X11 "
           "session; log in to one, then try again.",
-          "toast Screen Recording permission is needed to capture text [2] - 2.6"},
+          "toast Capturing text needs screen capture on X11 [2] - 2.6"},
          {}},
     };
     for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/studio/stage/NiloCard.h"
 #include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/editor/NiloProposal.h"
 #include "Vistrel/studio/topbar/AskBox.h"
 #include "Vistrel/studio/topbar/EditorTitle.h"
 #include "Vistrel/studio/topbar/ExportSplitButton.h"
@@ -31,6 +32,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace vistrel {
 namespace {
@@ -194,6 +197,83 @@ TEST_F(StudioWindowTest, SpacePlaysAndPausesUnlessATextFieldHasTheFocus) {
     QTest::keyClick(ask, Qt::Key_Space);
     EXPECT_FALSE(model().playback().isPlaying());
     EXPECT_EQ(ask->text(), " ");
+}
+
+// Ctrl+Z in the ask box undoes what was typed there first, and the project once the field has
+// nothing left of its own to undo; Ctrl+Shift+Z likewise.
+TEST_F(StudioWindowTest, CtrlZInTheAskBoxUndoesTheProjectWhenTheFieldHasNothingToUndo) {
+    window->activateWindow();
+    model().document().edit(QStringLiteral("Pause zooms"), [](Project& p) { p.zoomsPaused = true; });
+    ASSERT_TRUE(model().document().canUndo());
+    const auto paused = [&] { return model().document().project().zoomsPaused.value_or(false); };
+    QLineEdit* ask = bar().askBox()->field();
+    ask->setFocus();
+    ASSERT_TRUE(pumpUntil([&] { return ask->hasFocus(); }));
+
+    QTest::keyClick(ask, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(paused());
+    EXPECT_FALSE(model().document().canUndo());
+    QTest::keyClick(ask, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(paused());
+
+    // Typed text is the field's own to undo, and the project keeps its edit meanwhile.
+    QTest::keyClicks(ask, QStringLiteral("cut"));
+    QTest::keyClick(ask, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(ask->text(), QString());
+    EXPECT_TRUE(paused());
+    QTest::keyClick(ask, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(ask->text(), QStringLiteral("cut"));
+    EXPECT_TRUE(paused());
+    QTest::keyClick(ask, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(ask, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_FALSE(paused());
+    EXPECT_TRUE(ask->hasFocus());
+}
+
+// The quick-add bar under the video: the six quick-add props in order, each added at the
+// playhead as one step that brings the side panel to Props; off while the crop box is edited or
+// an assistant proposal waits.
+TEST_F(StudioWindowTest, TheQuickAddBarAddsAPropAtThePlayheadAndOpensProps) {
+    QWidget* bar = window->findChild<QWidget*>(QStringLiteral("studio.quickAdd"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->accessibleName(), QStringLiteral("Quick add"));
+    QWidget* stage = window->body()->stage();
+    EXPECT_EQ(bar->geometry().top(), stage->geometry().bottom() + 1) << "right under the stage";
+    QStringList ids;
+    for (QAbstractButton* button : bar->findChildren<QAbstractButton*>())
+        ids << button->objectName().mid(QStringLiteral("studio.quickAdd.").size());
+    EXPECT_EQ(ids, (QStringList{"arrow", "box", "ring", "step", "bubble", "blur"}));
+    ASSERT_TRUE(bar->grab().save(studioScreenshotFolder() + QStringLiteral("/stage-quick-add.png")));
+    ASSERT_TRUE(window->grab().save(studioScreenshotFolder() + QStringLiteral("/stage-quick-add-window.png")));
+
+    window->studio().setTab(StudioTab::nilo);
+    model().playback().seek(3);
+    const std::size_t annotations = model().document().project().timeline.annotations.size();
+    const std::size_t steps = model().document().undoStack().size();
+    auto* box = bar->findChild<QAbstractButton*>(QStringLiteral("studio.quickAdd.box"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->accessibleName(), QStringLiteral("Add Box"));
+    QTest::mouseClick(box, Qt::LeftButton);
+    EXPECT_EQ(model().document().project().timeline.annotations.size(), annotations + 1);
+    EXPECT_EQ(model().document().undoStack().size(), steps + 1);
+    const double at = model().document().sourceTime(3);
+    const auto covering = std::count_if(model().document().project().timeline.annotations.begin(),
+                                        model().document().project().timeline.annotations.end(),
+                                        [at](const Annotation& a) { return a.range.start <= at + 0.05 && a.range.end >= at; });
+    EXPECT_GE(covering, 1) << "at the playhead";
+    EXPECT_EQ(window->studio().tab(), StudioTab::props);
+
+    model().session().setCropEditing(true);
+    EXPECT_FALSE(bar->isEnabled());
+    model().session().setCropEditing(false);
+    EXPECT_TRUE(bar->isEnabled());
+    NiloProposal proposal;
+    proposal.project = model().document().project();
+    model().session().setNiloProposal(proposal);
+    EXPECT_FALSE(bar->isEnabled());
+    model().session().setNiloProposal(std::nullopt);
+    EXPECT_TRUE(bar->isEnabled());
 }
 
 TEST_F(StudioWindowTest, ZAddsAZoomAtThePlayheadAsOneUndoableStep) {

@@ -66,11 +66,14 @@ TEST(CardTools, TitleAndEndCards) {
     EXPECT_EQ(runCall(call("add_title_card"), copy, context).text, "The title card is already on.");
     EXPECT_EQ(runCall(call("add_title_card", {{"text", "Hello"}, {"duration", 3}}), copy, context).text,
               "Opens with a 3.0 s title card: “Hello”.");
+    EXPECT_EQ(runCall(call("add_title_card", {{"text", "Hello"}}), copy, context).text,
+              "The title card already says “Hello”.");
     EXPECT_EQ(runCall(call("add_end_card"), copy, context).text, "Ends with a 1.0 s card: “Thanks for watching”.");
     EXPECT_TRUE(copy.cards->end.headline.isEmpty());
     EXPECT_EQ(runCall(call("add_end_card"), copy, context).text, "The end card is already on.");
     EXPECT_EQ(runCall(call("add_end_card", {{"headline", "Bye"}, {"handle", "@vistrel"}}), copy, context).text,
               "Ends with a 1.0 s card: “Bye” and @vistrel.");
+    EXPECT_EQ(runCall(call("add_end_card", {{"headline", "Bye"}}), copy, context).text, "The end card already says “Bye”.");
 
     EXPECT_EQ(runCall(call("remove_cards", {{"which", "chapters"}}), copy, context).text, "Those cards are already off.");
     EXPECT_EQ(runCall(call("remove_cards", {{"which", "end"}}), copy, context).text, "Remove the end card.");

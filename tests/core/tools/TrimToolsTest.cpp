@@ -135,7 +135,7 @@ TEST(TrimTools, RemovePauses) {
     copy = project;
     const Outcome outcome = runCall(call("remove_pauses", {{"preset", "tight"}}), copy, empty);
     EXPECT_EQ(outcome.text,
-              "Found 1 pauses over 0.35 s (2.8 s in total), keeping 0.1 s at each cut so speech sounds natural.");
+              "Found 1 pause over 0.35 s (2.8 s in total), keeping 0.1 s at the cut so speech sounds natural.");
     ASSERT_EQ(copy.timeline.cuts.size(), 1u);
     EXPECT_EQ(copy.timeline.cuts[0].reason, Cut::Reason::silence);
     EXPECT_EQ(runCall(call("remove_pauses", {{"preset", "tight"}}), copy, NiloContext(copy, InputLog{})).text,

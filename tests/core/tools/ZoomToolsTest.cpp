@@ -98,11 +98,11 @@ TEST(ZoomTools, ZoomClicksRemoveAndRebuild) {
     EXPECT_EQ(added.text, "Adds 2 zooms on clicks that had none.");
     EXPECT_EQ(runCall(call("zoom_clicks"), copy, context).text, "Every click already has a zoom.");
     EXPECT_EQ(runCall(call("remove_zooms", {{"start", 50}}), copy, context).text, "There are no zooms there.");
-    EXPECT_EQ(runCall(call("remove_zooms", {{"start", 20}}), copy, context).text, "Removes 1 zooms.");
-    EXPECT_EQ(runCall(call("remove_zooms"), copy, context).text, "Removes 1 zooms.");
+    EXPECT_EQ(runCall(call("remove_zooms", {{"start", 20}}), copy, context).text, "Removes 1 zoom.");
+    EXPECT_EQ(runCall(call("remove_zooms"), copy, context).text, "Removes 1 zoom.");
     EXPECT_EQ(runCall(call("remove_zooms"), copy, context).text, "There are no zooms to remove.");
     copy.timeline.zooms = {zoom(1, 3), zoom(10, 12), zoom(20, 22)};
-    EXPECT_EQ(runCall(call("remove_zooms", {{"start", 11}, {"end", 5}}), copy, context).text, "Removes 1 zooms.");
+    EXPECT_EQ(runCall(call("remove_zooms", {{"start", 11}, {"end", 5}}), copy, context).text, "Removes 1 zoom.");
     EXPECT_EQ(runCall(call("remove_zooms"), copy, context).text, "Removes all 2 zooms.");
 
     copy = project;

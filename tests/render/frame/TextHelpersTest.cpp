@@ -1,5 +1,6 @@
 #include "Render/frame/TextHelpers.h"
 #include "Render/frame/FontMap.h"
+#include "VistrelCore/support/EnumCases.h"
 
 #include <QImage>
 #include <QPainter>
@@ -34,6 +35,29 @@ TEST(FontMap, PicksInstalledOpenFontsWithEmojiBehindEveryFace) {
     EXPECT_EQ(FontMap::weight(0), QFont::Normal);
     EXPECT_EQ(FontMap::weight(0.4), QFont::Bold);
     EXPECT_EQ(FontMap::weight(NAN), QFont::Normal);
+}
+
+// The caption fonts are named by the families drawn for them, once each: with the Debian
+// packages (no rounded family among them) the rounded face falls back to Inter and shares the
+// plain face's choice.
+TEST(FontMap, CaptionFontsAreNamedByTheFamiliesDrawn) {
+    QStringList shown;
+    for (CaptionFont font : enumCases<CaptionFont>())
+        if (FontMap::shownChoice(font) == font) shown << FontMap::drawnFamily(font);
+    const bool rounded = FontMap::families(FontMap::Face::rounded).front() != QStringLiteral("Inter");
+    if (!rounded) {
+        EXPECT_EQ(shown, (QStringList{"Inter Display", "Noto Serif", "DejaVu Sans Mono", "Inter"}));
+        EXPECT_EQ(FontMap::shownChoice(CaptionFont::sfRounded), CaptionFont::avenirNext);
+    }
+    EXPECT_EQ(FontMap::drawnFamily(CaptionFont::newYork), FontMap::families(FontMap::Face::serif).front());
+    for (CaptionFont font : enumCases<CaptionFont>()) {
+        EXPECT_EQ(FontMap::drawnFamily(FontMap::shownChoice(font)), FontMap::drawnFamily(font));
+        EXPECT_EQ(FontMap::shownChoice(FontMap::shownChoice(font)), FontMap::shownChoice(font));
+    }
+    for (const QString& name : shown)
+        for (const char* mac : {"SF ", "New York", "Avenir"})
+            EXPECT_FALSE(name.contains(QLatin1String(mac))) << name.toStdString();
+    EXPECT_EQ(shown.removeDuplicates(), 0);
 }
 
 TEST(TextHelpers, WrappingEdgeCases) {

@@ -277,7 +277,7 @@ TEST_F(ScriptRunnerTest, ATakeThatNeverStartsIsReportedAndALateOneDiscarded) {
     perform(script({Step::type("a")}));
     ASSERT_EQ(notices.size(), 1);
     EXPECT_EQ(notices[0],
-              "Script “Demo” stopped: The recording didn't start (check Screen Recording permission).");
+              "Script “Demo” stopped: The recording didn't start (screen capture needs an X11 session).");
     EXPECT_EQ(recorder.calls,
               QStringList({"display 7", "countdown 0", "start with countdown 0", "discard", "countdown 3"}));
     EXPECT_EQ(recorder.countdown, 3);

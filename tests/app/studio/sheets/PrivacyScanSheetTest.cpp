@@ -132,7 +132,7 @@ TEST_F(PrivacyScanSheetTest, FindsTheAddressInTheTakeAndBlursItInTheExport) {
     EXPECT_TRUE(found.maskedText().endsWith(QStringLiteral("@example.com")));
     EXPECT_FALSE(found.maskedText().contains(QStringLiteral("lopez")));
     EXPECT_EQ(sheet.selected().size(), 1u);
-    EXPECT_EQ(sheet.primaryButton()->text(), QStringLiteral("Blur 1 items"));
+    EXPECT_EQ(sheet.primaryButton()->text(), QStringLiteral("Blur 1 item"));
     EXPECT_TRUE(SheetTestSupport::saveInTwoThemes(&sheet, QStringLiteral("privacy-scan-found")));
 
     sheet.primaryButton()->click();

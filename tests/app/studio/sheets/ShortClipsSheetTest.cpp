@@ -78,7 +78,9 @@ TEST_F(ShortClipsSheetTest, FindsClipsWhenShownAndOffersOnlyVerticalStyles) {
     EXPECT_EQ(sheet.selected().size(), sheet.clips().size());
     for (const ClipSuggestion& clip : sheet.clips())
         EXPECT_GE(clip.range.end - clip.range.start, 15 - 1e-6);
-    EXPECT_EQ(sheet.exportButton()->text(), QStringLiteral("Export %1 clips…").arg(sheet.clips().size()));
+    EXPECT_EQ(sheet.exportButton()->text(), sheet.clips().size() == 1
+                                                ? QStringLiteral("Export 1 clip…")
+                                                : QStringLiteral("Export %1 clips…").arg(sheet.clips().size()));
 
     for (const RecordingPreset& preset : ShortClipsSheet::verticalPresets(PresetStore().allPresets()))
         EXPECT_TRUE(preset.look.aspect == AspectRatio::r9x16 || preset.look.aspect == AspectRatio::r4x5);
@@ -127,7 +129,7 @@ TEST_F(ShortClipsSheetTest, ExportsATickedClipAsAVerticalVideo) {
     answerFolder = true;
     sheet.exportSelected();
     ASSERT_EQ(queue.jobs().size(), 1u);
-    EXPECT_EQ(model->session().message(), QStringLiteral("Exporting 1 clips in the background."));
+    EXPECT_EQ(model->session().message(), QStringLiteral("Exporting 1 clip in the background."));
     const QString name = ShortClipsSheet::uniqueFileName(output.path(), 1, clip.title, {});
     EXPECT_EQ(queue.jobs().front().title, name);
     ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }, 400000));

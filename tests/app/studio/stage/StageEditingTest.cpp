@@ -27,6 +27,9 @@
 
 #include "Render/export/FrameImages.h"
 #include "Render/frame/CameraLayout.h"
+#include "Render/frame/PreviewTargets.h"
+#include "Render/frame/RenderScene.h"
+#include "Vistrel/editor/EditorPreview.h"
 #include "VistrelCore/look/props/PropLibrary.h"
 #include "VistrelCore/look/props/PropKind.h"
 
@@ -173,6 +176,79 @@ TEST_F(StageEditingTest, TheStageTakesTheCurrentVersionsFormatAndShowsTheFrameTh
     EXPECT_TRUE(pumpUntil([&] {
         return std::abs(stage().videoRect().width() / stage().videoRect().height() - 16.0 / 9.0) < 0.01;
     }));
+}
+
+// The changed pixels' bounds between two pictures of one size.
+QRect changedArea(const QImage& a, const QImage& b) {
+    QRect area;
+    const QImage x = a.convertToFormat(QImage::Format_RGB32), y = b.convertToFormat(QImage::Format_RGB32);
+    for (int row = 0; row < x.height(); ++row)
+        for (int column = 0; column < x.width(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 24)
+                area |= QRect(column, row, 1, 1);
+        }
+    return area;
+}
+
+// In the 9:16 version the stage and the export agree: a blur's handles sit where the export
+// hides the area, and the cursor target is where the export's framing puts the cursor, inside
+// the visible screen, at the stage's size and at the export's alike.
+TEST_F(StageEditingTest, InTheVerticalVersionTheBlursHandlesAndTheCursorSitWhereTheExportDrawsThem) {
+    window->studio().addVersion(AspectRatio::r9x16, model());
+    ASSERT_TRUE(pumpUntil([&] { return window->preview().player().currentFrame().image.size() == QSize(540, 960); }, 20000));
+    const PrivacyMask mask({0, project().sourceDuration}, {0.55, 0.3, 0.2, 0.15}, PrivacyMask::Style::solid);
+    model().document().edit(QStringLiteral("Blur"), [&mask](Project& p) { p.timeline.masks.push_back(mask); });
+    for (const double at : {1.0, 3.0, 6.0}) {
+        SCOPED_TRACE(at);
+        model().playback().seek(at);
+        ASSERT_TRUE(pumpUntil([&] { return model().overlays().overlayFrame().has_value(); }, 20000));
+        const std::optional<OverlayFrame> frame = model().overlays().overlayFrame();
+        QRectF handles;
+        for (const OverlayFrame::Target& t : frame->targets)
+            if (t.id == mask.id) handles = t.frame;
+        ASSERT_FALSE(handles.isEmpty());
+        // The export at twice the stage's size, with and without the blur.
+        Project with = project().withVersion(project().currentVersion());
+        Project without = with;
+        without.timeline.masks.clear();
+        const ProjectPackage package(fixture.package);
+        const QImage blurred = Exporter::frameImage(with, package, 1080, at);
+        const QImage plain = Exporter::frameImage(without, package, 1080, at);
+        ASSERT_EQ(blurred.size(), QSize(1080, 1920));
+        const QRectF drawn = QRectF(changedArea(blurred, plain));
+        const QRectF scaled(drawn.topLeft() / 2, drawn.size() / 2);
+
+        const std::shared_ptr<const RenderScene> scene = model().environment().preview->previewScene();
+        ASSERT_TRUE(scene);
+        const PreviewTargets small = PreviewTargets::make(*scene, at, QSize(540, 960));
+        const PreviewTargets large = PreviewTargets::make(*scene, at, QSize(1080, 1920));
+        // Where the handles are on the visible screen is where the export hides the area.
+        const QRectF visible = handles.intersected(small.screen);
+        EXPECT_EQ(drawn.isEmpty(), visible.isEmpty()) << "export " << drawn.x() << "," << drawn.y();
+        if (!drawn.isEmpty() && !visible.isEmpty()) {
+            // The recording is scaled up about threefold here, and its smoothing spreads the hidden
+            // area's edges by a few of the canvas's pixels.
+            const double slack = 2 + 2 * frame->zoom;
+            EXPECT_NEAR(scaled.left(), visible.left(), slack) << "export " << drawn.x() << "," << drawn.y();
+            EXPECT_NEAR(scaled.top(), visible.top(), slack);
+            EXPECT_NEAR(scaled.right(), visible.right(), slack);
+            EXPECT_NEAR(scaled.bottom(), visible.bottom(), slack);
+        }
+        EXPECT_NEAR(small.screen.left(), large.screen.left() / 2, 2);
+        EXPECT_NEAR(small.screen.top(), large.screen.top() / 2, 2);
+        EXPECT_NEAR(small.screen.height(), large.screen.height() / 2, 2);
+        if (small.cursor && large.cursor) {
+            EXPECT_NEAR(small.cursor->x(), large.cursor->x() / 2, 2);
+            EXPECT_NEAR(small.cursor->y(), large.cursor->y() / 2, 2);
+            EXPECT_TRUE(small.screen.adjusted(-1, -1, 1, 1).contains(*small.cursor)) << "the framing keeps the cursor";
+        }
+    }
+    screenshot(QStringLiteral("vertical-blur"));
+    const QImage exported =
+        Exporter::frameImage(project().withVersion(project().currentVersion()), ProjectPackage(fixture.package), 540,
+                             model().playback().playhead());
+    EXPECT_TRUE(exported.save(studioScreenshotFolder() + QStringLiteral("/stage-vertical-blur-export.png")));
 }
 
 TEST_F(StageEditingTest, ABoxDraggedNearAGuideLandsOnItAsOneUndoStep) {
@@ -537,7 +613,7 @@ TEST_F(StageEditingTest, AdjustedCropKeepsATenthAndStaysInsideThePicture) {
         EXPECT_NEAR(got.width, c.expected.width, 1e-9) << int(c.handle);
         EXPECT_NEAR(got.height, c.expected.height, 1e-9) << int(c.handle);
     }
-    EXPECT_EQ(CropOverlay::accessibleValue({0.125, 0, 0.75, 1}), "Left 13 %, top 0 %, width 75 %, height 100 %");
+    EXPECT_EQ(CropOverlay::accessibleValue({0.125, 0, 0.75, 1}), "Left 13%, top 0%, width 75%, height 100%");
 }
 
 TEST_F(StageEditingTest, TheSlotShowsTheToastWithUndoElseTheSuggestion) {

@@ -344,6 +344,33 @@ TEST_F(EditorTimelineViewTest, ClickingTheVideoSelectsTheClipAndDraggingSelectsA
     EXPECT_NEAR(model().playback().playhead(), 6, 0.03);
 }
 
+// Play turns into Pause while playing: the symbol a sighted user sees, not only the name a
+// screen reader hears, and back when the playback stops.
+TEST_F(EditorTimelineViewTest, PlayShowsPauseWhilePlaying) {
+    auto* play = window->findChild<VButton*>(QStringLiteral("timeline.play"));
+    ASSERT_NE(play, nullptr);
+    const auto shows = [&](const char* symbol, const char* name) {
+        EXPECT_EQ(play->symbol(), QString::fromLatin1(symbol));
+        EXPECT_EQ(play->accessibleName(), QString::fromLatin1(name));
+    };
+    shows("play.fill", "Play");
+    const QImage stopped = play->grab().toImage();
+    ASSERT_TRUE(play->grab().save(studioScreenshotFolder() + QStringLiteral("/timeline-play-button-stopped.png")));
+    play->click();
+    ASSERT_TRUE(model().playback().isPlaying());
+    shows("pause.fill", "Pause");
+    const QImage playing = play->grab().toImage();
+    ASSERT_TRUE(play->grab().save(studioScreenshotFolder() + QStringLiteral("/timeline-play-button-playing.png")));
+    // The picture itself changed, not only the property.
+    EXPECT_NE(stopped, playing);
+    QWidget* row = play->parentWidget();
+    ASSERT_TRUE(row->grab().save(studioScreenshotFolder() + QStringLiteral("/timeline-controls-playing.png")));
+    play->click();
+    ASSERT_FALSE(model().playback().isPlaying());
+    shows("play.fill", "Play");
+    EXPECT_EQ(play->grab().toImage(), stopped);
+}
+
 TEST_F(EditorTimelineViewTest, PicturesInTwoThemesAtTheSmallestAndALargeSize) {
     std::optional<ResolvedTheme> dark, light;
     for (const ResolvedTheme& theme : ResolvedTheme::allVariants()) {
@@ -389,6 +416,33 @@ TEST_F(EditorTimelineViewTest, TranscribeOnTheCaptionsLaneAsksTheAssistant) {
     const std::vector<NiloEntry>& history = window->studio().assistant().history();
     ASSERT_FALSE(history.empty());
     EXPECT_EQ(history.back().request.value_or(QString()), "transcribe");
+}
+
+// The Video lane's wand asks the assistant exactly what the Nilo tab's "Cut pauses and fillers"
+// chip asks, so it proposes the fillers with the pauses, in the assistant's preview.
+TEST_F(EditorTimelineViewTest, TheVideoLanesWandAsksForThePausesAndFillers) {
+    ASSERT_TRUE(project().transcript.has_value());
+    auto* tidy = timeline().findChild<QAbstractButton*>(QStringLiteral("timeline.video.tidy"));
+    ASSERT_NE(tidy, nullptr);
+    NiloAssistant& assistant = window->studio().assistant();
+    // Whether the newest entry's plan cuts filler words.
+    const auto plansFillers = [&] {
+        const NiloEntry& entry = assistant.history().back();
+        return std::any_of(entry.steps.begin(), entry.steps.end(),
+                           [](const NiloEntry::Step& step) { return step.title.contains(QStringLiteral("filler"), Qt::CaseInsensitive); });
+    };
+    tidy->click();
+    ASSERT_FALSE(assistant.history().empty());
+    EXPECT_EQ(assistant.history().back().request.value_or(QString()), "Cut pauses and fillers");
+    ASSERT_TRUE(pumpUntil([&] { return !assistant.working(); }, 20000));
+    EXPECT_TRUE(plansFillers()) << "the pauses and the fillers, as the chip asks";
+    EXPECT_FALSE(model().session().pauseProposal().has_value()) << "no pauses-only proposal";
+    // Without words there are no fillers to find: the chip's request is the pauses alone.
+    if (assistant.pending()) assistant.cancel(assistant.pending()->entryID, model());
+    model().document().edit(QStringLiteral("Forget the transcript"), [](Project& p) { p.transcript.reset(); });
+    tidy->click();
+    ASSERT_TRUE(pumpUntil([&] { return !assistant.working(); }, 20000));
+    EXPECT_FALSE(plansFillers());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
@@ -153,6 +154,45 @@ TEST_F(AudioPanelTest, WithoutNarrationTheCleanUpIsHiddenAndTheRecordersLogExpla
     EXPECT_TRUE(status->logLink()->isVisibleTo(&panel));
     EXPECT_FALSE(panel.cleanUpButton()->isVisibleTo(&panel));
     EXPECT_FALSE(panel.cleanUpToggle()->isVisibleTo(&panel));
+}
+
+// The voiceover card is always there: without a transcript it says to transcribe first; with
+// one its button names what it would do and stays off, saying why, until generating exists.
+TEST_F(AudioPanelTest, TheVoiceoverCardShowsWithItsReason) {
+    struct Case {
+        bool transcript;
+        bool voiceover;
+        const char* button; // nullptr: no button
+    };
+    const Case cases[] = {
+        {false, false, nullptr},
+        {true, false, "Edit script and generate…"},
+        {true, true, "Edit voiceover…"},
+    };
+    for (const Case& c : cases) {
+        model->document().edit(QStringLiteral("Set up"), [&c](Project& project) {
+            if (!c.transcript) project.transcript.reset();
+            if (c.voiceover) project.media.voiceover = QStringLiteral("voiceover.m4a");
+        });
+        fixture.clock->advance(2);
+        AudioPanel panel(*model);
+        panel.show();
+        SCOPED_TRACE(c.button ? c.button : "no transcript");
+        EXPECT_TRUE(panel.voiceoverCardWidget()->isVisibleTo(&panel));
+        VButton* button = panel.voiceoverButton();
+        auto* reason = panel.findChild<VLabel*>(QStringLiteral("studio.audio.voiceoverReason"));
+        ASSERT_NE(reason, nullptr);
+        EXPECT_EQ(button->isVisibleTo(&panel), c.button != nullptr);
+        EXPECT_EQ(reason->isVisibleTo(&panel), c.button != nullptr);
+        if (c.button) {
+            EXPECT_EQ(button->text(), QString::fromUtf8(c.button));
+            EXPECT_FALSE(button->isEnabled()) << "nothing generates a voiceover yet";
+            EXPECT_EQ(button->toolTip(), reason->text());
+        }
+        EXPECT_EQ(panel.findChild<VToggle*>(QStringLiteral("studio.audio.useVoiceover"))->isVisibleTo(&panel),
+                  c.voiceover);
+        model->document().undo();
+    }
 }
 
 TEST_F(AudioPanelTest, CleanUpIsAButtonUntilTheVoiceIsEnhancedAndWaitsForARunningJob) {

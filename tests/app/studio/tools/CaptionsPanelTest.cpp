@@ -84,7 +84,13 @@ TEST_F(CaptionsPanelTest, ChoicesAreStepsOfTheirOwnAndDragsJoinIntoOne) {
         styles.append(chip->text());
     EXPECT_EQ(styles, (QStringList{"Pill", "Outline", "Word by word", "Box", "Highlight", "Gradient bar",
                                    "Typewriter", "Minimal"}));
-    EXPECT_EQ(panel.fonts()->chips().size(), 5);
+    // Named by the fonts drawn on Linux, never by the look's original names.
+    QStringList fonts;
+    for (VGridChip* chip : panel.fonts()->chips()) fonts.append(chip->text());
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Inter Display"))) << fonts.join(u',').toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("Noto Serif")));
+    EXPECT_TRUE(fonts.contains(QStringLiteral("DejaVu Sans Mono")));
+    for (const QString& name : fonts) EXPECT_FALSE(name.startsWith(QStringLiteral("SF "))) << name.toStdString();
 
     std::size_t before = steps();
     const bool burnedIn = captions().burnIn;

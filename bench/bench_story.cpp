@@ -1,0 +1,120 @@
+// The Studio's Story tab on a take with a 10,000-word transcript in 25 scenes, drawn offscreen
+// at the side panel's width: the cost of one playhead move as in playback (the move, then the
+// events and the paint it causes), against the 2 ms goal, with the tab shown and hidden, and
+// with no transcript for comparison. Prints the distribution of the moves.
+//
+// Usage: bench_story
+
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/studio/story/StoryTab.h"
+
+#include "VistrelCore/library/RecordingPreset.h"
+#include "VistrelCore/recording/SampleProject.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QScrollArea>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+
+using namespace vistrel;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWords = 10'000;
+constexpr int kScenes = 25;
+constexpr double kWordSeconds = 0.36;
+constexpr double kGoalMs = 2;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// The sample with a long test picture, a transcript of kWords words (a pause every 40 words)
+// and kScenes chapters over it.
+QString longTalk(const QString& folder) {
+    const double seconds = kWords * kWordSeconds * 1.1;
+    const ProjectPackage package = SampleProject::create(folder, RecordingPreset(), [seconds](const QString& path) {
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"),
+                     {"-v", "error", "-nostdin", "-y", "-f", "lavfi", "-i",
+                      QStringLiteral("testsrc2=size=320x180:rate=5:duration=%1").arg(seconds), "-c:v", "libx264",
+                      "-preset", "ultrafast", "-pix_fmt", "yuv420p", "-f", "mov", path});
+        ffmpeg.waitForFinished(-1);
+    });
+    Project project = package.load();
+    project.sourceDuration = seconds;
+    project.timeline = Timeline();
+    Transcript transcript;
+    static const QStringList vocabulary = {"so", "here", "we", "open", "the", "report", "and", "then", "click",
+                                           "export", "to", "share", "it", "with", "your", "team", "um"};
+    double t = 0.5;
+    for (int i = 0; i < kWords; ++i) {
+        if (i > 0 && i % 40 == 0) t += 1.6;
+        transcript.words.emplace_back(vocabulary[i % vocabulary.size()], t, t + kWordSeconds * 0.8);
+        t += kWordSeconds;
+    }
+    project.transcript = transcript;
+    project.meta.chapters.clear();
+    for (int i = 0; i < kScenes; ++i)
+        project.meta.chapters.emplace_back(i * t / kScenes, QStringLiteral("Scene %1").arg(i + 1));
+    package.save(project);
+    return package.url;
+}
+
+void report(const char* what, std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&ms](double q) { return ms[std::min(ms.size() - 1, std::size_t(q * double(ms.size())))]; };
+    double total = 0;
+    for (double each : ms) total += each;
+    std::printf("%-36s moves %4zu  mean %8.3f ms  median %8.3f  p90 %8.3f  p99 %8.3f  max %8.3f  (goal %.0f ms)\n", what,
+                ms.size(), total / double(ms.size()), at(0.5), at(0.9), at(0.99), ms.back(), kGoalMs);
+}
+
+// Playback's road: the playhead moves 1/30 s at a time, and each move's events and paints run
+// before the next.
+std::vector<double> playheadMoves(EditorModel& model, int moves) {
+    std::vector<double> ms;
+    double t = 60;
+    for (int i = 0; i < moves; ++i) {
+        const auto start = Clock::now();
+        model.playback().setPlayhead(t += 1.0 / 30);
+        QCoreApplication::processEvents();
+        ms.push_back(millisecondsSince(start));
+    }
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QTemporaryDir folder;
+    const QString package = longTalk(folder.path());
+    EditorModel model(package);
+    auto* tab = new StoryTab(model);
+    tab->resize(380, 900);
+    tab->show();
+    QCoreApplication::processEvents();
+    // The playhead in the third scene, as the scroll area shows it.
+    model.playback().setPlayhead(kWords * kWordSeconds / kScenes * 2.5);
+    QCoreApplication::processEvents();
+    report("shown, 10,000 words", playheadMoves(model, 300));
+    tab->hide();
+    QCoreApplication::processEvents();
+    report("hidden, 10,000 words", playheadMoves(model, 300));
+    tab->show();
+    QCoreApplication::processEvents();
+    model.document().edit(QStringLiteral("No transcript"), [](Project& project) { project.transcript.reset(); });
+    QCoreApplication::processEvents();
+    report("shown, no transcript", playheadMoves(model, 300));
+    delete tab;
+    return 0;
+}

@@ -1,0 +1,103 @@
+// The Story tab while the playhead moves: only the scene that holds the word the playhead leaves
+// and the one that holds the word it reaches repaint, each just that word's box, and a hidden tab
+// does nothing until it shows again, then shows where the playhead is.
+
+#include "tests/app/editor/EditorFixture.h"
+
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/studio/story/StorySceneView.h"
+#include "Vistrel/studio/story/StoryTab.h"
+
+#include "VistrelCore/engine/TimeMap.h"
+
+#include <QPaintEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace vistrel {
+namespace {
+
+// The paints each scene view gets and the widest of them.
+class Paints final : public QObject {
+public:
+    explicit Paints(const QList<StorySceneView*>& views) {
+        for (StorySceneView* view : views) view->installEventFilter(this);
+    }
+    std::map<QObject*, int> count;
+    int widest = 0;
+    void clear() {
+        count.clear();
+        widest = 0;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++count[watched];
+            widest = std::max(widest, static_cast<QPaintEvent*>(event)->rect().width());
+        }
+        return false;
+    }
+};
+
+TEST(StoryTab, APlayheadMoveRepaintsOnlyTheWordsItLeavesAndReaches) {
+    EditorFixture fixture;
+    const std::unique_ptr<EditorModel> model = fixture.open();
+    ASSERT_TRUE(model->document().project().transcript.has_value());
+    const std::vector<Transcript::Word> words = model->document().project().transcript->words;
+    ASSERT_GE(words.size(), 12u);
+    // Two scenes: the second starts at the seventh word.
+    model->document().edit(QStringLiteral("Scenes"), [&words](Project& project) {
+        project.meta.chapters = {Chapter(0, QStringLiteral("One")), Chapter(words[6].start - 0.05, QStringLiteral("Two"))};
+    });
+    StoryTab tab(*model);
+    tab.resize(380, 900);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    const QList<StorySceneView*> views = tab.findChildren<StorySceneView*>();
+    ASSERT_EQ(views.size(), 2);
+    const auto at = [&](std::size_t word) {
+        model->playback().setPlayhead(model->document().timeMap().outputTime(words[word].start + 0.01));
+        QCoreApplication::processEvents();
+    };
+    at(2);
+    Paints paints(views);
+
+    at(3);
+    EXPECT_EQ(views[0]->current(), words[3].id);
+    EXPECT_EQ(views[1]->current(), std::nullopt);
+    EXPECT_EQ(paints.count.size(), 1u) << "the other scene is left alone";
+    EXPECT_GT(paints.widest, 0);
+    EXPECT_LT(paints.widest, views[0]->width() / 2) << "two words' boxes, not the scene";
+
+    paints.clear();
+    at(8);
+    EXPECT_EQ(views[0]->current(), std::nullopt);
+    EXPECT_EQ(views[1]->current(), words[8].id);
+    EXPECT_EQ(paints.count.size(), 2u);
+    EXPECT_LT(paints.widest, views[0]->width() / 2);
+
+    paints.clear();
+    at(8); // the same word: nothing to draw
+    EXPECT_TRUE(paints.count.empty());
+
+    // Hidden: no work, and shown again it is where the playhead is.
+    tab.hide();
+    paints.clear();
+    at(4);
+    model->document().edit(QStringLiteral("Rename"), [](Project& project) { project.meta.chapters[1].title = "Zwei"; });
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(paints.count.empty());
+    EXPECT_EQ(views[1]->current(), words[8].id) << "untouched while hidden";
+    tab.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(views[0]->current(), words[4].id);
+    EXPECT_EQ(views[1]->current(), std::nullopt);
+    EXPECT_EQ(views[1]->accessibleName(), QStringLiteral("Zwei")) << "the edit made while hidden shows";
+}
+
+} // namespace
+} // namespace vistrel
