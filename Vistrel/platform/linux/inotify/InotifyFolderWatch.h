@@ -2,28 +2,26 @@
 
 #include "Vistrel/platform/FolderChangeWatch.h"
 
-#include <QString>
-
 #include <memory>
-
-class QSocketNotifier;
 
 namespace vistrel {
 
-// A folder watched with inotify, on its own descriptor.
+class InotifyInstance;
+
+// A folder watched through the watcher's one inotify instance: a watch descriptor, not a file
+// descriptor of its own, so a library of thousands of packages stays far inside the limits on
+// open files and inotify instances.
 class InotifyFolderWatch final : public FolderChangeWatch {
     Q_OBJECT
 public:
-    // Null when the folder cannot be watched.
-    static std::unique_ptr<InotifyFolderWatch> start(const QString& folderPath);
+    InotifyFolderWatch(std::shared_ptr<InotifyInstance> instance, int watchDescriptor);
     ~InotifyFolderWatch() override;
 
-private:
-    explicit InotifyFolderWatch(int descriptor);
-    void readEvents();
+    int watchDescriptor() const { return watchDescriptor_; }
 
-    int descriptor_ = -1;
-    QSocketNotifier* notifier_ = nullptr;
+private:
+    std::shared_ptr<InotifyInstance> instance_;
+    int watchDescriptor_;
 };
 
 } // namespace vistrel
