@@ -33,7 +33,7 @@ struct CaptureShortfall {
 
     // Of the frames expected, rounded; 0 without any.
     int droppedFramePercent() const;
-    // "Vistrel couldn't keep up: 12 % of frames were dropped. Try 30 fps or H.264." None while the
+    // "Vistrel couldn't keep up: 12% of frames were dropped. Try 30 fps or H.264." None while the
     // take keeps up. The advice names only what the take can still change.
     std::optional<QString> sentence(int frameRate, RecordingWriter::VideoCodec codec) const;
 

@@ -51,13 +51,13 @@ TEST(CaptureShortfallTest, SaysWhatWasLostAndWhatToTry) {
         std::optional<QString> expected;
     } cases[] = {
         {{1000, 120, 0}, 60, Codec::hevc,
-         "Vistrel couldn't keep up: 12 % of frames were dropped. Try 30 fps or H.264."},
-        {{1000, 120, 0}, 30, Codec::hevc, "Vistrel couldn't keep up: 12 % of frames were dropped. Try H.264."},
-        {{1000, 120, 0}, 60, Codec::h264, "Vistrel couldn't keep up: 12 % of frames were dropped. Try 30 fps."},
+         "Vistrel couldn't keep up: 12% of frames were dropped. Try 30 fps or H.264."},
+        {{1000, 120, 0}, 30, Codec::hevc, "Vistrel couldn't keep up: 12% of frames were dropped. Try H.264."},
+        {{1000, 120, 0}, 60, Codec::h264, "Vistrel couldn't keep up: 12% of frames were dropped. Try 30 fps."},
         {{1000, 120, 0}, 30, Codec::h264,
-         "Vistrel couldn't keep up: 12 % of frames were dropped. Close busy programs, or record a smaller area."},
+         "Vistrel couldn't keep up: 12% of frames were dropped. Close busy programs, or record a smaller area."},
         {{1000, 120, 78}, 60, Codec::h264,
-         "Vistrel couldn't keep up: 12 % of frames and 78 sound buffers were dropped. Try 30 fps."},
+         "Vistrel couldn't keep up: 12% of frames and 78 sound buffers were dropped. Try 30 fps."},
         {{1000, 10, 1}, 60, Codec::h264, "Vistrel couldn't keep up: 1 sound buffer was dropped. Try 30 fps."},
         {{1000, 10, 3}, 60, Codec::h264, "Vistrel couldn't keep up: 3 sound buffers were dropped. Try 30 fps."},
         // A few frames late is timing, not a machine falling behind.

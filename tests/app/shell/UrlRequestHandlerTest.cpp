@@ -184,11 +184,11 @@ TEST_F(UrlRequestHandlerTest, ScriptConsentListsTwelveStepsAndCountsTheRest) {
     const QString tail = "\n\nOnly run scripts you trust.";
     EXPECT_EQ(UrlRequest::scriptConsentMessage(scriptOfWaits(12)), head + twelve.join('\n') + tail);
     EXPECT_EQ(UrlRequest::scriptConsentMessage(scriptOfWaits(13)),
-              head + twelve.join('\n') + "\n…and 1 more steps" + tail);
+              head + twelve.join('\n') + "\n…and 1 more step" + tail);
 
     consent.answer = false;
     handle("vistrel://run?path=%D/thirteen.json");
-    EXPECT_EQ(consent.lastMessage, head + twelve.join('\n') + "\n…and 1 more steps" + tail);
+    EXPECT_EQ(consent.lastMessage, head + twelve.join('\n') + "\n…and 1 more step" + tail);
     EXPECT_EQ(consent.lastAction, "Run Script");
 }
 

@@ -227,22 +227,19 @@ TEST_F(StageRigTest, OverlaysTheCameraAndTheCropAreEditedOnTheVideoAndEachUndoes
     undo();
     ASSERT_TRUE(waitFor([&] { return saved().look().camera.anchor == CameraStyle::Anchor::bottomRight; }, 10000));
 
-    // Crop: the top bar's first tool button, before Polish and Share, which are found by name
-    // over the accessibility bus (the Hub's hidden window answers for some points of the bar).
+    // Crop: the top bar's button found by name over the accessibility bus (the Hub's hidden
+    // window answers for some points of the bar).
     ASSERT_TRUE(rig.switchAccessibilityOn());
     AtspiElementLocator locator;
     ASSERT_TRUE(waitFor([&] { return locator.isAvailable(); }, 5000));
-    std::optional<QPointF> polish, share;
+    std::optional<QPointF> cropButton;
     const QRect bar = studio->geometry;
-    for (int x = bar.right() - 100; x > bar.right() - 500 && !(polish && share); x -= 4) {
+    for (int x = bar.right() - 100; x > bar.right() - 700 && !cropButton; x -= 4) {
         const std::optional<ElementLocator::Element> element = locator.elementAt(QPointF(x, bar.top() + 22 + 27));
-        if (!element || !element->frame) continue;
-        if (element->label == QStringLiteral("Polish")) polish = element->frame->center();
-        if (element->label == QStringLiteral("Share")) share = element->frame->center();
+        if (element && element->frame && element->label == QStringLiteral("Crop")) cropButton = element->frame->center();
     }
-    ASSERT_TRUE(polish && share) << "no Polish and Share buttons in the top bar";
-    const QPointF cropButton = *polish * 2 - *share;
-    input->moveTo(cropButton.toPoint());
+    ASSERT_TRUE(cropButton) << "no Crop button in the top bar";
+    input->moveTo(cropButton->toPoint());
     input->click();
     QThread::msleep(600);
     const ProjectPackage files(package);
