@@ -229,8 +229,8 @@ void StudioStageArea::placePropBar() {
 // framed smaller than the tiles, never off the stage.
 void StudioStageArea::placeCardPreviews() {
     if (!cardPreviews_) return;
-    const QSize size = cardPreviews_->sizeHint();
     const QRect video = player_->geometry();
+    const QSize size = cardPreviews_->fitTo(video.bottom() + 1);
     cardPreviews_->setGeometry(std::max(0, video.right() + 1 - size.width()),
                                std::max(0, video.bottom() + 1 - size.height()), size.width(), size.height());
     cardPreviews_->raise();
