@@ -1,6 +1,7 @@
 #include "Vistrel/exporting/ExportMeasurer.h"
 
 #include "Render/export/MeasuredEstimate.h"
+#include "VistrelCore/support/BackgroundWork.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
@@ -11,6 +12,23 @@
 #include <algorithm>
 
 namespace vistrel {
+
+namespace {
+
+// Measurements run one after another on a thread of their own, never in Qt's global pool: a
+// measurement waits for the frames it has queued there, so measurements filling every thread of
+// that pool (sheets opened one after another) would wait for frames no thread is left to draw.
+QThreadPool& measurePool() {
+    static QThreadPool* const pool = [] {
+        auto* made = new QThreadPool; // lives until the process ends; its jobs are drained at quit
+        made->setMaxThreadCount(1);
+        BackgroundWork::adopt(*made);
+        return made;
+    }();
+    return *pool;
+}
+
+} // namespace
 
 ExportMeasurer::ExportMeasurer(ProjectPackage package, Measure measure, QObject* parent)
     : QObject(parent), package_(std::move(package)), measure_(std::move(measure)) {
@@ -60,7 +78,7 @@ void ExportMeasurer::startNext() {
     if (next == wanted_.end()) return;
     running_ = Running{next->key, std::make_shared<std::stop_source>()};
     const QPointer<ExportMeasurer> self(this);
-    QThreadPool::globalInstance()->start([self, key = next->key, project = next->project, settings = next->settings,
+    measurePool().start([self, key = next->key, project = next->project, settings = next->settings,
                                           package = package_, measure = measure_, stop = running_->stop] {
         std::optional<ExportEstimate> estimate;
         try {

@@ -68,7 +68,9 @@ void BackgroundWork::drain() {
     // A running job may queue more work, in its own pool or another: drain until all are idle.
     do {
         for (QThreadPool* pool : poolsInDrainOrder()) {
-            pool->clear();
+            // Qt's global pool runs the pieces other jobs wait for (an export's frames, say):
+            // dropping them would leave those jobs waiting for ever, so its queue is run out.
+            if (pool != QThreadPool::globalInstance()) pool->clear();
             pool->waitForDone();
         }
     } while (anyRunning());

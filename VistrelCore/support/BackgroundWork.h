@@ -1,8 +1,9 @@
 #pragma once
 
 // The one owner of the background work that outlives the windows: Qt's global pool and the
-// pools that live as long as the process (the shared caches' own). Draining drops every job still
-// queued and waits for the running ones, so no job is left drawing or decoding while the
+// pools that live as long as the process (the shared caches' own). Draining drops the jobs still
+// queued in the adopted pools, runs out the global pool's queue (other jobs wait for its pieces)
+// and waits for the running ones, so no job is left drawing or decoding while the
 // application object and the statics it uses are torn down. Long jobs look at stopping() between
 // their steps and give up early.
 //
@@ -29,8 +30,8 @@ public:
     static void release(QThreadPool& pool);
     // Whether a drain is under way. Any thread.
     static bool stopping();
-    // Drops the queued jobs of every pool and waits until none runs, including jobs that running
-    // jobs queued meanwhile. Main thread; harmless to repeat.
+    // Drops the queued jobs of the adopted pools and waits until none runs, including jobs that
+    // running jobs queued meanwhile. Main thread; harmless to repeat.
     static void drain();
 };
 

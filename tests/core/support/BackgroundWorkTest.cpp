@@ -11,6 +11,7 @@
 #include <atomic>
 #include <chrono>
 #include <semaphore>
+#include <thread>
 
 namespace vistrel {
 namespace {
@@ -61,6 +62,29 @@ TEST(BackgroundWork, DrainWaitsForRunningJobsAndDropsQueuedOnes) {
     go.release();
     pool.waitForDone();
     EXPECT_TRUE(laterRan);
+}
+
+TEST(BackgroundWork, AThreadWaitingForAPieceQueuedInTheGlobalPoolIsNotLeftWaiting) {
+    // An export's own thread waits for the frames it queued in the global pool; here the pool's
+    // one thread is busy until the drain, so the piece is still queued when the drain begins.
+    QThreadPool* global = QThreadPool::globalInstance();
+    const int threads = global->maxThreadCount();
+    global->setMaxThreadCount(1);
+    std::binary_semaphore blockerRunning(0);
+    global->start([&] {
+        blockerRunning.release();
+        while (!BackgroundWork::stopping()) QThread::msleep(5);
+    });
+    ASSERT_TRUE(blockerRunning.try_acquire_for(5s));
+    std::binary_semaphore piece(0);
+    global->start([&] { piece.release(); });
+    std::atomic<bool> pieceArrived = false;
+    std::jthread exportThread([&] { pieceArrived = piece.try_acquire_for(5s); });
+
+    BackgroundWork::drain();
+    exportThread.join();
+    global->setMaxThreadCount(threads);
+    EXPECT_TRUE(pieceArrived) << "the drain dropped a piece a thread was waiting for";
 }
 
 } // namespace
