@@ -82,7 +82,11 @@ void ExportMeasurer::startNext() {
                                           package = package_, measure = measure_, stop = running_->stop] {
         std::optional<ExportEstimate> estimate;
         try {
-            estimate = measure(project, package, settings, stop->get_token());
+            // Given up when its sheet no longer wants it or the application quits.
+            std::stop_source either;
+            const std::stop_callback unwanted(stop->get_token(), [&either] { either.request_stop(); });
+            const std::stop_callback quitting(BackgroundWork::stopToken(), [&either] { either.request_stop(); });
+            estimate = measure(project, package, settings, either.get_token());
         } catch (...) {
             // Stopped, or the project cannot be exported as it stands: the table's figure stays.
         }

@@ -15,6 +15,8 @@ struct Registry {
     std::mutex lock; // guards pools
     std::vector<QThreadPool*> pools;
     std::atomic<int> draining{0};
+    std::mutex stopLock; // guards stop
+    std::stop_source stop;
 };
 
 // Never destroyed: pools may be released during the process's own exit.
@@ -62,9 +64,19 @@ void BackgroundWork::release(QThreadPool& pool) {
 
 bool BackgroundWork::stopping() { return registry().draining.load() > 0; }
 
+std::stop_token BackgroundWork::stopToken() {
+    Registry& r = registry();
+    const std::lock_guard guard(r.stopLock);
+    return r.stop.get_token();
+}
+
 void BackgroundWork::drain() {
     Registry& r = registry();
     ++r.draining;
+    {
+        const std::lock_guard guard(r.stopLock);
+        r.stop.request_stop();
+    }
     // A running job may queue more work, in its own pool or another: drain until all are idle.
     do {
         for (QThreadPool* pool : poolsInDrainOrder()) {
@@ -74,6 +86,10 @@ void BackgroundWork::drain() {
             pool->waitForDone();
         }
     } while (anyRunning());
+    {
+        const std::lock_guard guard(r.stopLock);
+        r.stop = std::stop_source();
+    }
     --r.draining;
 }
 

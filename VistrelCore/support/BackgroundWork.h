@@ -11,6 +11,8 @@
 // drains when the application is about to quit, and once more when it is destroyed (last of the
 // objects made after it), for anything started while the windows closed.
 
+#include <stop_token>
+
 class QCoreApplication;
 class QThreadPool;
 
@@ -30,6 +32,9 @@ public:
     static void release(QThreadPool& pool);
     // Whether a drain is under way. Any thread.
     static bool stopping();
+    // Stopped when a drain begins, for jobs that take a stop token (an export, say); a job
+    // started after the drain gets a fresh one. Any thread.
+    static std::stop_token stopToken();
     // Drops the queued jobs of the adopted pools and waits until none runs, including jobs that
     // running jobs queued meanwhile. Main thread; harmless to repeat.
     static void drain();

@@ -40,7 +40,10 @@ TEST(BackgroundWork, DrainWaitsForRunningJobsAndDropsQueuedOnes) {
     ASSERT_TRUE(started.try_acquire_for(5s));
 
     EXPECT_FALSE(BackgroundWork::stopping());
+    const std::stop_token before = BackgroundWork::stopToken();
     BackgroundWork::drain();
+    EXPECT_TRUE(before.stop_requested()) << "a job holding the token was not told to stop";
+    EXPECT_FALSE(BackgroundWork::stopToken().stop_requested()) << "a job started after the drain is stopped at once";
     EXPECT_TRUE(sawStopping);
     EXPECT_TRUE(finished);
     EXPECT_TRUE(followUpRan) << "work queued by a running job was left running";
