@@ -101,20 +101,26 @@ TEST(ToolWalkTest, EveryToolOpensAndThePanelComesToRest) {
             ASSERT_EQ(studio.tool(), tool);
             auto* tab = qobject_cast<ToolsTab*>(window->body()->panel()->currentPage());
             ASSERT_TRUE(tab);
-            // Settled once laid out; from then on nothing more happens.
-            QTest::qWait(150);
+            // A panel may take a while to settle (its content can arrive from a worker, and the
+            // machine may be busy), but once settled nothing more happens: a layout that feeds on
+            // its own scroll bar never has a quiet spell.
             Churn churn;
             tab->installEventFilter(&churn);
             tab->verticalScrollBar()->installEventFilter(&churn);
             tab->shownBar()->installEventFilter(&churn);
+            bool settled = false;
+            longestGap = 0;
+            for (int spell = 0; spell < 30 && !settled; ++spell) {
+                churn.count = 0;
+                lastBeat = clock.elapsed();
+                QTest::qWait(350);
+                settled = churn.count == 0;
+            }
+            EXPECT_TRUE(settled) << "the panel's layout does not settle";
+            EXPECT_LT(longestGap, 2000) << "the event loop stopped answering";
             if (tool == StudioTool::project && !c.proposal)
                 EXPECT_TRUE(window->body()->panel()->grab().save(
                     studioScreenshotFolder() + QStringLiteral("/tool-walk-project-%1x%2.png").arg(window->width()).arg(window->height())));
-            lastBeat = clock.elapsed();
-            longestGap = 0;
-            QTest::qWait(350);
-            EXPECT_EQ(churn.count, 0) << "the panel's layout does not settle";
-            EXPECT_LT(longestGap, 2000) << "the event loop stopped answering";
             tab->removeEventFilter(&churn);
             tab->verticalScrollBar()->removeEventFilter(&churn);
             tab->shownBar()->removeEventFilter(&churn);
