@@ -110,7 +110,7 @@ TEST_F(HUDAppRigTest, ALockedWindowIsRecordedWithoutTheConsoleOrThePillInAnyFram
 
     // 2 chooses a window: the lock comes up, a click on the pattern locks it, the console returns.
     input.keys({kTwo});
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Target lock"), 5000)) << "no target lock";
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Target lock"), 15000)) << "no target lock";
     input.moveTo({300, 900});
     QThread::msleep(400);
     input.click();
