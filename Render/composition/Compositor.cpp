@@ -89,6 +89,9 @@ void Compositor::cancelAll() {
 
 void Compositor::stopLocked(std::unique_lock<std::mutex>& lock) {
     ++generation_;
+    // The lock is let go while the feeder and the renders finish: a next() called meanwhile
+    // must end rather than wait for frames this stop is about to drop.
+    stopping_ = true;
     changed_.notify_all();
     if (feeder_.joinable()) {
         lock.unlock();
@@ -102,6 +105,7 @@ void Compositor::stopLocked(std::unique_lock<std::mutex>& lock) {
     failure_.reset();
     inFlight_ = 0;
     requested_ = nextToReturn_ = 0;
+    stopping_ = false;
 }
 
 bool Compositor::repeats(const SourceFrames& previous, const SourceFrames& frames) const {
@@ -192,7 +196,7 @@ std::optional<ComposedFrame> Compositor::next() {
     std::unique_lock lock(stateMutex_);
     const std::int64_t generation = generation_;
     for (;;) {
-        if (generation_ != generation || nextToReturn_ >= requested_) return std::nullopt;
+        if (stopping_ || generation_ != generation || nextToReturn_ >= requested_) return std::nullopt;
         if (const auto found = finished_.find(nextToReturn_); found != finished_.end()) {
             ComposedFrame frame = std::move(found->second);
             finished_.erase(found);

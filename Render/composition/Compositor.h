@@ -139,6 +139,7 @@ private:
     mutable std::mutex stateMutex_;
     std::condition_variable changed_;
     std::int64_t generation_ = 0;
+    bool stopping_ = false; // a cancel is dropping the request's frames: next() ends at once
     std::int64_t requested_ = 0; // frames in the current request
     std::int64_t nextToReturn_ = 0;
     std::optional<MediaTime> lastFetched_;

@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <future>
 #include <thread>
 
 using namespace vistrel;
@@ -28,6 +29,7 @@ class ProbeRenderer : public OutputFrameRenderer {
 public:
     QImage render(const QImage& screen, const QImage* camera, double outputSeconds) const override {
         ++calls;
+        std::this_thread::sleep_for(slowness);
         QImage frame(8, 8, QImage::Format_ARGB32_Premultiplied);
         frame.fill(screen.pixelColor(screen.width() / 2, screen.height() / 2));
         frame.setPixelColor(0, 0, camera ? Qt::white : Qt::black);
@@ -39,6 +41,7 @@ public:
     mutable std::atomic<int> calls = 0;
     mutable QSize lastScreenSize;
     bool alike = false; // what drawsAlike answers for any two frames
+    std::chrono::milliseconds slowness{0}; // how long each frame takes to draw
 };
 
 struct Fixture {
@@ -116,6 +119,30 @@ TEST(Compositor, CancellingDropsStaleFramesAndTheNextRequestStartsClean) {
     EXPECT_EQ(second->time, at(2.0));
     EXPECT_EQ(frameMark(first->image), (FrameMark{1, 0}));
     EXPECT_FALSE(compositor.next());
+}
+
+// An export asks for its next frame while the stop it was given cancels the compositor from
+// another thread; that frame must end, not wait for ever for frames the cancel drops.
+TEST(Compositor, AFrameAskedForWhileACancelIsUnderWayEndsInsteadOfWaiting) {
+    SKIP_WITHOUT_FFMPEG();
+    Fixture fixture = countingComposition(4, false);
+    fixture.renderer->slowness = std::chrono::milliseconds(400);
+    QThreadPool pool;
+    pool.setMaxThreadCount(1);
+    Compositor compositor(fixture.composition, fixture.video, &pool);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int drawnBefore = fixture.renderer->calls;
+        compositor.start(frameTimes(fixture.video, at(4)));
+        while (fixture.renderer->calls == drawnBefore) std::this_thread::yield();
+        std::thread canceller([&] { compositor.cancelAll(); }); // waits for the frame being drawn
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        auto asked = std::async(std::launch::async, [&] { return compositor.next(); });
+        const bool ended = asked.wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+        canceller.join();
+        if (!ended) compositor.cancelAll(); // lets the waiting call go before failing
+        ASSERT_TRUE(ended) << attempt;
+        EXPECT_FALSE(asked.get());
+    }
 }
 
 TEST(Compositor, MissingSourceFramesAreDrawnBlackOrLeftOut) {
