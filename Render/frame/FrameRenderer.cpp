@@ -153,7 +153,8 @@ FrameRenderer::CameraView FrameRenderer::cameraState(const CameraLayout::Geometr
     const Project& project = scene_->project();
     const AspectRatio aspect = project.look().aspect;
     const bool portraitOutput = aspect == AspectRatio::r9x16 || aspect == AspectRatio::r4x5;
-    if (portraitOutput && !isUsableUpright(project) && geometry.zoomWeight > 0.5) {
+    const bool fillsUpright = portraitOutput && !isUsableUpright(project) && geometry.zoomWeight > 0.5;
+    if (fillsUpright) {
         // A landscape recording fills the height of a portrait frame; the camera's own zoom counts half.
         const double usable = geometry.screenRegion.height() - 2 * geometry.screenPadding;
         const double fill = screenContent.height() <= 1 ? usable : usable / screenContent.height();
@@ -162,13 +163,20 @@ FrameRenderer::CameraView FrameRenderer::cameraState(const CameraLayout::Geometr
     if (!(zoom > kNoZoom)) return {};
 
     const QRectF& region = geometry.screenRegion;
+    // Filling an upright frame, the window that follows the cursor stays on the recording: kept
+    // to the whole region it would slide over the empty wallpaper above, below or beside it.
+    const QRectF bounds = fillsUpright && screenContent.isValid() ? screenContent & region : region;
     const QPointF centre = canvasPoint(camera.center, screenContent);
     const double windowWidth = region.width() / zoom;
     const double windowHeight = region.height() / zoom;
-    const double ox = std::min(std::max(centre.x() - windowWidth / 2, region.x()),
-                               region.x() + region.width() - windowWidth);
-    const double oy = std::min(std::max(centre.y() - windowHeight / 2, region.y()),
-                               region.y() + region.height() - windowHeight);
+    // The window's start along one axis: centred on the focus and kept inside [low, low + length],
+    // or centred on that span when it is the larger.
+    const auto place = [](double focus, double window, double low, double length) {
+        if (window >= length) return low + (length - window) / 2;
+        return std::clamp(focus - window / 2, low, low + length - window);
+    };
+    const double ox = place(centre.x(), windowWidth, bounds.x(), bounds.width());
+    const double oy = place(centre.y(), windowHeight, bounds.y(), bounds.height());
     const QTransform transform = QTransform::fromTranslate(-ox, -oy) * QTransform::fromScale(zoom, zoom) *
                                  QTransform::fromTranslate(region.x(), region.y());
     return {transform, zoom};

@@ -2,8 +2,6 @@
 
 #include "VistrelCore/support/TolerantDecoding.h"
 
-#include <QString>
-
 namespace vistrel {
 
 // The typeface of captions and cards; the renderer maps each case to an installed font.
@@ -17,8 +15,5 @@ inline constexpr std::array kEnumTexts<CaptionFont> = {
     EnumText<CaptionFont>{CaptionFont::sfMono, "sfMono"},
     EnumText<CaptionFont>{CaptionFont::avenirNext, "avenirNext"},
 };
-
-// The name shown in the pickers, such as "SF Rounded".
-QString displayName(CaptionFont font);
 
 } // namespace vistrel

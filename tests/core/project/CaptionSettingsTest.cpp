@@ -77,10 +77,6 @@ TEST(CaptionSettings, EnumerationsAndNames) {
     EXPECT_EQ(highlighting, (std::vector<Style>{Style::karaoke, Style::highlight}));
     EXPECT_EQ(enumCases<Style>().size(), 8u);
     EXPECT_EQ(enumCases<CaptionSettings::Position>().size(), 2u);
-
-    QStringList names;
-    for (CaptionFont font : enumCases<CaptionFont>()) names.append(displayName(font));
-    EXPECT_EQ(names, (QStringList{"SF Pro", "SF Rounded", "New York", "SF Mono", "Avenir Next"}));
 }
 
 TEST(CaptionTranslation, ReadingRequiresLanguageAndToleratesLines) {

@@ -1,6 +1,7 @@
 #include "FrameTestSupport.h"
 
 #include "Render/frame/CanvasSpace.h"
+#include "Render/frame/DeviceChrome.h"
 #include "Render/frame/FontMap.h"
 #include "Render/frame/ImageCache.h"
 #include "VistrelCore/library/Wallpaper.h"
@@ -359,6 +360,37 @@ TEST(FrameRenderer, CameraViewAndTiltRules) {
     EXPECT_EQ(*FrameRenderer::morphGeometry(withBubble, geometry, 0.5).cameraRect,
               QRectF(150, 150, 100, 100));
     EXPECT_FALSE(FrameRenderer::morphGeometry(geometry, geometry, 0.5).cameraRect);
+}
+
+// A landscape recording in an upright frame: the window that follows the focus stays on the
+// recording, even when the focus sits at its very edge, and never shows the wallpaper beside it.
+TEST(FrameRenderer, AnUprightFrameFollowsTheFocusWithoutLeavingTheRecording) {
+    for (const NPoint focus : {NPoint{0.02, 0.02}, NPoint{0.98, 0.98}, NPoint{0.5, 0.5}}) {
+        Project project = fixtureProject();
+        project.timeline.zooms.push_back(
+            ZoomSegment({2, 6}, 2, ZoomSegment::Focus::fixed(focus), ZoomSegment::Source::manual));
+        project.updateLook([](Look& look) { look.aspect = AspectRatio::r9x16; });
+        const FrameRenderer renderer(sceneOf(project), QSize(1080, 1920));
+        const auto geometry = renderer.geometry(LayoutSegment::Layout::screenOnly);
+        const double pad = geometry.screenPadding;
+        const QRectF content = DeviceChrome::screenRect(geometry.screenRegion.adjusted(pad, pad, -pad, -pad),
+                                                        project.look().deviceFrame, 16.0 / 9.0);
+        for (const double t : {0.5, 4.0}) {
+            const auto view = renderer.cameraState(geometry, t, content);
+            ASSERT_GT(view.zoom, 1) << t;
+            // What of the unzoomed canvas the frame shows.
+            const QRectF window = view.transform.inverted().mapRect(geometry.screenRegion);
+            const double slack = 0.5;
+            EXPECT_GE(window.left(), content.left() - slack) << focus.x << " at " << t;
+            EXPECT_LE(window.right(), content.right() + slack) << focus.x << " at " << t;
+            if (window.height() <= content.height()) {
+                EXPECT_GE(window.top(), content.top() - slack) << focus.y << " at " << t;
+                EXPECT_LE(window.bottom(), content.bottom() + slack) << focus.y << " at " << t;
+            } else {
+                EXPECT_NEAR(window.center().y(), content.center().y(), slack) << focus.y << " at " << t;
+            }
+        }
+    }
 }
 
 TEST(FrameRenderer, MotionBlurOnlyWhileTheCameraMoves) {
