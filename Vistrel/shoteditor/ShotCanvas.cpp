@@ -139,8 +139,13 @@ void ShotCanvas::paintEvent(QPaintEvent*) {
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
         return;
     }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(*frame, *model_.preview());
+    const QImage& preview = *model_.preview();
+    const QSize size = frame->size().toSize();
+    if (shownKey_ != preview.cacheKey() || shown_.size() != size) {
+        shown_ = preview.size() == size ? preview : preview.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        shownKey_ = preview.cacheKey();
+    }
+    painter.drawImage(frame->topLeft(), shown_);
     const ShotLook look = model_.shot().effectiveLook().value_or(ShotLook());
     if (look.tilt && !model_.flattensTilt()) return; // marks cannot be picked on a tilted picture
     painter.translate(frame->topLeft());

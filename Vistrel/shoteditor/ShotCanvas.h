@@ -91,6 +91,10 @@ private:
     QPointer<QLineEdit> field_;
     std::vector<ShotMarkElement*> elements_;
     bool sizedPreview_ = false;
+    // The preview at the size it is shown, made once per preview and size so that repainting
+    // during a drag only copies it.
+    QImage shown_;
+    qint64 shownKey_ = 0;
 };
 
 } // namespace vistrel

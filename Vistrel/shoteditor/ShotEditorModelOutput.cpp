@@ -91,11 +91,12 @@ void ShotEditorModel::exportShot(ShotImaging::ExportFormat format, double scale)
     setMessage(tr("Exporting…"));
     const ShotPackage package = package_;
     const Shot shot = shot_;
+    const QImage original = *original_;
     const QString path = *destination;
     QElapsedTimer timer;
     timer.start();
     runInBackground<std::optional<QString>>(
-        this, [package, shot, format, s, path] { return ShotOutput::exportFile(package, shot, format, s, path); },
+        this, [package, shot, original, format, s, path] { return ShotOutput::exportFile(package, shot, original, format, s, path); },
         [this, timer, format, s, path](std::optional<QString> failure) {
             if (failure) {
                 setMessage(tr("Couldn't export the shot: ") + *failure);

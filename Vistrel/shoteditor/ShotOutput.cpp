@@ -22,11 +22,9 @@ std::optional<QImage> render(const Shot& shot, const QImage& original, const QSt
     return result->image;
 }
 
-std::optional<QString> exportFile(const ShotPackage& package, const Shot& shot, ShotImaging::ExportFormat format,
-                                  double scale, const QString& path) {
-    const std::optional<QImage> original = ShotImaging::loadImage(package.originalURL());
-    if (!original) return tr("original.png can't be read.");
-    const std::optional<QImage> image = render(shot, *original, package.url, scale);
+std::optional<QString> exportFile(const ShotPackage& package, const Shot& shot, const QImage& original,
+                                  ShotImaging::ExportFormat format, double scale, const QString& path) {
+    const std::optional<QImage> image = render(shot, original, package.url, scale);
     if (!image) return tr("The shot couldn't be drawn.");
     const std::optional<QByteArray> bytes = ShotImaging::exportImage(*image, format, scale);
     if (!bytes) return tr("The picture couldn't be encoded.");

@@ -17,9 +17,10 @@ namespace vistrel::ShotOutput {
 std::optional<QImage> render(const Shot& shot, const QImage& original, const QString& folder,
                              std::optional<double> scale);
 
-// Renders the shot afresh from the package's original.png at `scale` and writes it to `path`
-// atomically in `format`. Answers why it failed, nothing when it was written. Any thread.
-std::optional<QString> exportFile(const ShotPackage& package, const Shot& shot, ShotImaging::ExportFormat format,
-                                  double scale, const QString& path);
+// Renders the shot afresh at `scale` from its full captured picture (the package's
+// original.png, as the editor holds it) and writes it to `path` atomically in `format`.
+// Answers why it failed, nothing when it was written. Any thread.
+std::optional<QString> exportFile(const ShotPackage& package, const Shot& shot, const QImage& original,
+                                  ShotImaging::ExportFormat format, double scale, const QString& path);
 
 } // namespace vistrel::ShotOutput
