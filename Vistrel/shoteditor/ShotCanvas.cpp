@@ -1,6 +1,7 @@
 #include "Vistrel/shoteditor/ShotCanvas.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/shoteditor/ShotCanvasBars.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotMarkElement.h"
 
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWheelEvent>
 
 #include <cmath>
 
@@ -70,6 +72,7 @@ ShotCanvas::ShotCanvas(ShotEditorModel& model, QWidget* parent) : QWidget(parent
         placeField();
         update();
     });
+    bars_ = new ShotCanvasBars(model_, this);
     syncElements();
 }
 
@@ -89,9 +92,12 @@ std::optional<QRectF> ShotCanvas::imageFrame() const {
     const std::optional<ShotLayout>& layout = model_.previewLayout();
     if (!model_.preview() || !layout) return std::nullopt;
     const QSizeF shown = QSizeF(layout->canvasSize) / std::max(1e-6, layout->displayScale()) * scale();
-    // Centred, above the bars' room at the bottom.
-    const QPointF origin((width() - shown.width()) / 2, (height() - 40 - shown.height()) / 2);
-    return QRectF(QPointF(std::round(origin.x()), std::round(std::max(0.0, origin.y()))), shown);
+    // Centred, above the bars' room at the bottom; a larger picture scrolls with the wheel.
+    QPointF origin((width() - shown.width()) / 2, (height() - 40 - shown.height()) / 2);
+    if (shown.width() > width()) origin.setX(std::clamp(-scroll_.x(), width() - shown.width(), 0.0));
+    if (shown.height() > height()) origin.setY(std::clamp(-scroll_.y(), height() - shown.height(), 0.0));
+    else origin.setY(std::max(0.0, origin.y()));
+    return QRectF(QPointF(std::round(origin.x()), std::round(origin.y())), shown);
 }
 
 std::optional<ShotCanvasGeometry> ShotCanvas::geometry() const {
@@ -120,8 +126,21 @@ void ShotCanvas::resizeEvent(QResizeEvent* event) {
         model_.setPreviewMaxPixel(std::max(1200, 2 * std::max(width(), height())));
         model_.renderPreview();
     }
+    if (bars_) bars_->place();
     syncElements();
     placeField();
+}
+
+void ShotCanvas::wheelEvent(QWheelEvent* event) {
+    const std::optional<QRectF> frame = imageFrame();
+    if (!frame) return;
+    const QPointF delta = event->pixelDelta().isNull() ? QPointF(event->angleDelta()) / 2 : QPointF(event->pixelDelta());
+    const QPointF wheel = event->modifiers() & Qt::ShiftModifier ? QPointF(delta.y(), delta.x()) : delta;
+    scroll_ = QPointF(std::clamp(scroll_.x() - wheel.x(), 0.0, std::max(0.0, frame->width() - width())),
+                      std::clamp(scroll_.y() - wheel.y(), 0.0, std::max(0.0, frame->height() - height())));
+    syncElements();
+    placeField();
+    update();
 }
 
 // ---- Drawing ----------------------------------------------------------------------------------

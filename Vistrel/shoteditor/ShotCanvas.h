@@ -13,6 +13,7 @@
 
 namespace vistrel {
 
+class ShotCanvasBars;
 class ShotEditorModel;
 class ShotMarkElement;
 
@@ -49,6 +50,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -91,6 +93,9 @@ private:
     QPointer<QLineEdit> field_;
     std::vector<ShotMarkElement*> elements_;
     bool sizedPreview_ = false;
+    ShotCanvasBars* bars_ = nullptr;
+    // Where a zoomed picture larger than the view is scrolled to (wheel), in points.
+    QPointF scroll_;
     // The preview at the size it is shown, made once per preview and size so that repainting
     // during a drag only copies it.
     QImage shown_;

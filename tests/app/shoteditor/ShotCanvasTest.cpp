@@ -6,6 +6,7 @@
 #include "ShotEditorFixture.h"
 
 #include "Vistrel/shoteditor/ShotCanvas.h"
+#include "Vistrel/shoteditor/ShotCanvasBars.h"
 #include "Vistrel/shoteditor/ShotEditorWindow.h"
 #include "Vistrel/shoteditor/ShotMarkElement.h"
 
@@ -20,6 +21,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QImageReader>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 
@@ -248,6 +250,53 @@ TEST_F(ShotCanvasTest, PicturesInTwoThemes) {
         model().cancelCrop();
         model().setSelection(model().shot().annotations[1].id);
     }
+}
+
+TEST(ShotCanvasBars, ZoomStepsFromTheLevelsAndAFitEstimate) {
+    using Step = ShotCanvasBars::Step;
+    const ShotLayout wide = ShotLayout::make({1800, 900}, 1, std::nullopt, std::nullopt, 1);
+    struct Case {
+        std::optional<double> zoom;
+        std::optional<ShotLayout> layout;
+        Step step;
+        double expected;
+    };
+    for (const Case& c : {Case{4, std::nullopt, Step::in, 4}, Case{0.25, std::nullopt, Step::out, 0.25},
+                          Case{1.2, std::nullopt, Step::in, 1.5}, Case{1.2, std::nullopt, Step::out, 1},
+                          Case{1.005, std::nullopt, Step::out, 0.75}, Case{std::nullopt, wide, Step::in, 0.75},
+                          Case{std::nullopt, wide, Step::out, 0.25}, Case{std::nullopt, std::nullopt, Step::in, 1.5},
+                          Case{std::nullopt, std::nullopt, Step::out, 0.75}})
+        EXPECT_EQ(ShotCanvasBars::steppedZoom(c.zoom, c.layout, c.step), c.expected) << c.zoom.value_or(-1);
+}
+
+TEST_F(ShotCanvasTest, TheBarsFollowTheToolAndTheZoom) {
+    const auto shown = [&](const char* id) {
+        auto* w = canvas().findChild<QWidget*>(id);
+        return w && w->isVisible();
+    };
+    EXPECT_TRUE(shown("shot.toolOptions"));
+    EXPECT_FALSE(shown("shot.blur.pixelate"));
+    model().setTool(ShotTool::blur);
+    EXPECT_TRUE(shown("shot.blur.pixelate"));
+    EXPECT_FALSE(shown("shotEditor.lineWidth"));
+    model().setTool(ShotTool::box);
+    EXPECT_TRUE(shown("shotEditor.lineWidth"));
+    EXPECT_FALSE(shown("shot.crop.apply"));
+    model().setTool(ShotTool::crop);
+    EXPECT_TRUE(shown("shot.crop.apply"));
+    model().setCropDraft({0.2, 0.2, 0.5, 0.5});
+    canvas().findChild<QAbstractButton*>("shot.crop.reset")->click();
+    EXPECT_EQ(model().cropDraft(), NRect::unit);
+    EXPECT_EQ(model().undoCount(), 0);
+    canvas().findChild<QAbstractButton*>("shot.crop.cancel")->click();
+    EXPECT_EQ(model().tool(), ShotTool::select);
+    canvas().findChild<QAbstractButton*>("shotEditor.zoom.in")->click();
+    EXPECT_EQ(model().zoom(), 1.5);
+    EXPECT_EQ(canvas().findChild<QAbstractButton*>("shot.zoom.fit")->text(), "150%");
+    EXPECT_EQ(canvas().imageFrame()->width(), 600);
+    canvas().findChild<QAbstractButton*>("shot.zoom.fit")->click();
+    EXPECT_FALSE(model().zoom());
+    EXPECT_EQ(canvas().findChild<QLabel*>("shot.size")->text(), "400 × 250");
 }
 
 TEST(ShotCanvasGeometry, HitTestingHandlesAndFit) {
