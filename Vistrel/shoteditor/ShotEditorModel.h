@@ -8,6 +8,7 @@
 #include "Render/shotimaging/ShotLayout.h"
 #include "Render/shotimaging/ShotRenderer.h"
 #include "VistrelCore/privacy/PIIDetector.h"
+#include "VistrelCore/project/Project.h"
 #include "VistrelCore/shots/Shot.h"
 #include "VistrelCore/shots/ShotPackage.h"
 
@@ -156,6 +157,13 @@ public:
     // Changes the mark `id` of `shot`; a text mark's box then fits its text again.
     void updateMark(const QUuid& id, Shot& shot, const std::function<void(ShotAnnotation&)>& change) const;
     void setBackground(const Background& background);
+    // Changes `look`'s tilt (a flat one of depth 0.6 when it has none); a tilt that does nothing
+    // afterwards is dropped.
+    static void editTilt(ShotLook& look, const std::function<void(ShotTilt&)>& change);
+    // Gives the shot the look of a project's video, its image background copied into the shot.
+    void useLook(const QString& projectFolder, const Project& project);
+    // Copies a picture file into the package as "background-XXXXXXXX.<ext>"; its name, or none.
+    std::optional<QString> importBackgroundImage(const QString& path) const;
     // The box of a text mark's text in normalised units.
     QSizeF textSize(const ShotAnnotation& mark) const;
 
