@@ -24,8 +24,16 @@ VButton* button(const QString& text, const QString& id, QWidget* parent, VButton
 }
 } // namespace
 
-ShotEditorWindow::ShotEditorWindow(const QString& packagePath, ShotEditorServices services, QWidget* parent)
-    : QWidget(parent), model_(std::make_unique<ShotEditorModel>(packagePath, std::move(services))) {
+bool ShotEditorWindow::askCloseWithoutSaving(QWidget* window, const QString& reason) {
+    return QMessageBox::warning(window, tr("Close without saving?"),
+                                tr("Your latest changes to this shot couldn't be saved. %1").arg(reason),
+                                QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel) == QMessageBox::Discard;
+}
+
+ShotEditorWindow::ShotEditorWindow(const QString& packagePath, ShotEditorServices services,
+                                   CloseWithoutSaving closeWithoutSaving, QWidget* parent)
+    : QWidget(parent), model_(std::make_unique<ShotEditorModel>(packagePath, std::move(services))),
+      closeWithoutSaving_(std::move(closeWithoutSaving)) {
     setObjectName(QStringLiteral("shot.editor"));
     setAttribute(Qt::WA_DeleteOnClose);
     ThemeContext::follow(this, ThemeScope::matched);
@@ -120,15 +128,11 @@ void ShotEditorWindow::refresh() {
 }
 
 void ShotEditorWindow::closeEvent(QCloseEvent* event) {
-    if (!model_->isReadOnly() && model_->isDirty() && !model_->save(ShotEditorModel::Force::yes)) {
-        const auto answer = QMessageBox::warning(
-            this, tr("Close without saving?"),
-            tr("Your latest changes to this shot couldn't be saved. %1").arg(model_->saveError().value_or(QString())),
-            QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Discard) {
-            event->ignore();
-            return;
-        }
+    // Edits that couldn't be saved are dropped only when the user says so.
+    if (model_->isDirty() && !model_->save(ShotEditorModel::Force::yes) &&
+        !closeWithoutSaving_(this, model_->saveError().value_or(model_->readOnlyReason().value_or(QString())))) {
+        event->ignore();
+        return;
     }
     model_->close();
     event->accept();

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 #include <map>
 #include <memory>
 
@@ -22,7 +24,12 @@ enum class ShotTool;
 class ShotEditorWindow final : public QWidget {
     Q_OBJECT
 public:
-    ShotEditorWindow(const QString& packagePath, ShotEditorServices services, QWidget* parent = nullptr);
+    // Asked, with the save error, whether to close although the latest edits couldn't be saved.
+    using CloseWithoutSaving = std::function<bool(QWidget* window, const QString& reason)>;
+    static bool askCloseWithoutSaving(QWidget* window, const QString& reason);
+
+    ShotEditorWindow(const QString& packagePath, ShotEditorServices services,
+                     CloseWithoutSaving closeWithoutSaving = askCloseWithoutSaving, QWidget* parent = nullptr);
     ~ShotEditorWindow() override;
 
     ShotEditorModel& model() const { return *model_; }
@@ -43,6 +50,7 @@ private:
     QLabel* message_ = nullptr;
     QWidget* conflict_ = nullptr;
     QLabel* saveState_ = nullptr;
+    CloseWithoutSaving closeWithoutSaving_;
 };
 
 } // namespace vistrel

@@ -18,6 +18,8 @@
 
 #include <QAbstractButton>
 #include <QDir>
+#include <QFile>
+#include <QPointer>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QImageReader>
@@ -250,6 +252,31 @@ TEST_F(ShotCanvasTest, PicturesInTwoThemes) {
         model().cancelCrop();
         model().setSelection(model().shot().annotations[1].id);
     }
+}
+
+TEST(ShotEditorWindow, ClosingWithAFailedSaveAsksBeforeTheEditsGo) {
+    ShotEditorFixture fixture;
+    std::vector<QString> asked;
+    bool answer = false;
+    auto* window = new ShotEditorWindow(fixture.package, fixture.services(), [&](QWidget*, const QString& reason) {
+        asked.push_back(reason);
+        return answer;
+    });
+    window->show();
+    ASSERT_TRUE(pumpUntil([&] { return window->model().preview().has_value(); }));
+    QPointer<ShotEditorWindow> alive(window);
+    window->model().edit("Rename", ShotEditorModel::Merge::never, [](Shot& shot) { shot.title = "Mine"; });
+    QFile::remove(fixture.shotFile());
+    QDir(fixture.package).mkdir("shot.json"); // the save cannot write
+    EXPECT_FALSE(window->close());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked.front().startsWith("Couldn't save your changes: "));
+    EXPECT_FALSE(window->model().isClosed());
+    EXPECT_TRUE(window->model().isDirty());
+    answer = true;
+    EXPECT_TRUE(window->close());
+    pumpUntil([&] { return alive.isNull(); });
+    EXPECT_TRUE(alive.isNull());
 }
 
 TEST(ShotCanvasBars, ZoomStepsFromTheLevelsAndAFitEstimate) {
