@@ -9,6 +9,8 @@
 
 #include <QFile>
 #include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,17 @@ TEST(ShotEditorOutput, CopyPutsTheRenderedShotOnTheClipboardEvenWhenReadOnly) {
     ASSERT_TRUE(pumpUntil([&] { return !fixture.copiedImages.empty(); }));
     EXPECT_EQ(model->message().value_or(""), "Copied the shot.");
     EXPECT_EQ(fixture.copiedImages.front(), *ShotOutput::render(shot, fixture.picture, fixture.package, std::nullopt));
+    // A shot of a newer version cannot be edited here, but it can be copied.
+    fixture.clock->advance(ShotEditorModel::autosaveDelaySeconds);
+    QJsonObject stored = QJsonDocument::fromJson(fixture.shotBytes()).object();
+    stored["formatVersion"] = 2;
+    FileOperations::writeFileAtomically(fixture.shotFile(), QJsonDocument(stored).toJson());
+    std::unique_ptr<ShotEditorModel> newer = fixture.open();
+    ASSERT_TRUE(newer->isReadOnly());
+    newer->copyShot();
+    ASSERT_TRUE(pumpUntil([&] { return fixture.copiedImages.size() == 2; }));
+    EXPECT_EQ(newer->message().value_or(""), "Copied the shot.");
+    EXPECT_EQ(fixture.copiedImages.back(), fixture.copiedImages.front());
 }
 
 TEST(ShotEditorOutput, ReadTextIsTrimmedCountedAndCopied) {
