@@ -12,6 +12,21 @@
 namespace vistrel::ShotImaging {
 namespace {
 
+constexpr int kPNGWriterQuality = 80;
+
+bool isOpaque(const QImage& image) {
+    if (!image.hasAlphaChannel()) return true;
+    const QImage argb = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32
+                            ? image
+                            : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < argb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
+        for (int x = 0; x < argb.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
+}
+
 double dotsPerInch(double scale) { return 72 * std::max(std::isfinite(scale) ? scale : 1, 1.0); }
 
 std::optional<QByteArray> write(const QImage& image, const char* format, double scale, int quality) {
@@ -32,7 +47,11 @@ std::optional<QByteArray> write(const QImage& image, const char* format, double 
 
 std::optional<QByteArray> encode(const QImage& image, Format format, double scale, int quality) {
     if (image.isNull()) return std::nullopt;
-    if (format == Format::png) return write(image, "png", scale, quality);
+    // PNG is lossless: Qt reads its "quality" as the inverse of the zlib level, and 90 would
+    // store the pixels uncompressed (a 4K shot as 33 MB). 80 is zlib's fastest real level.
+    // An opaque picture is stored without its alpha channel: a quarter less to compress, and no
+    // unpremultiplying on the way.
+    if (format == Format::png) return write(isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image, "png", scale, kPNGWriterQuality);
     // JPEG has no transparency: flatten onto white.
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);

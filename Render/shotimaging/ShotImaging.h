@@ -40,7 +40,7 @@ QImage downscaled(const QImage& image, int longestSide);
 // ---- Encoding --------------------------------------------------------------------------------
 
 enum class Format { png, jpeg };
-// The picture as PNG or JPEG (quality 0...100), marked 72 x max(scale, 1) dots per inch so that
+// The picture as PNG (always losslessly, quickly compressed) or JPEG (quality 0...100), marked 72 x max(scale, 1) dots per inch so that
 // a 2x picture shows at its point size. Nothing when encoding fails.
 std::optional<QByteArray> encode(const QImage& image, Format format, double scale, int quality = 90);
 

@@ -377,6 +377,17 @@ QSizeF ShotRenderer::stepBadgeSize(const QString& label, double fontSize) {
     return {std::max(h, 0.9 * fontSize + metrics.horizontalAdvance(label)), h};
 }
 
+QSizeF ShotRenderer::textSize(const QString& text, double fontSize) {
+    if (text.isEmpty() || !std::isfinite(fontSize) || fontSize <= 0) return {};
+    Artwork::Pill pill;
+    pill.text = text;
+    pill.fontSize = std::min(fontSize, kMaxFont);
+    pill.weight = 0.5;
+    pill.background = RGBAColor::white;
+    const std::optional<QImage> image = Artwork::shared().pill(pill);
+    return image ? QSizeF(image->size()) : QSizeF();
+}
+
 std::optional<ShotRenderer::Result> ShotRenderer::draw(const Shot& shot, const QImage& original, const Options& options) {
     if (original.isNull()) return std::nullopt;
     const std::optional<ShotLook> look = options.appliesLook ? shot.effectiveLook(options.presetLook) : std::nullopt;

@@ -46,6 +46,9 @@ public:
     // The size of a step badge for `label` at `fontSize` pixels: 1.75 x the font size tall, and
     // as wide as the label at 0.95 x the font size plus 0.9 x the font size, never narrower than tall.
     static QSizeF stepBadgeSize(const QString& label, double fontSize);
+    // The box a text mark's label takes at `fontSize` pixels, on one line per line of text; an
+    // empty box for an empty text or a font size that is not finite and positive.
+    static QSizeF textSize(const QString& text, double fontSize);
 };
 
 } // namespace vistrel

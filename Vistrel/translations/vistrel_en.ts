@@ -75,6 +75,30 @@
     </message>
 </context>
 <context>
+    <name>vistrel::ShotEditorModel</name>
+    <message numerus="yes">
+        <source>Blurred %n items that looked private. One Undo reverses it.</source>
+        <translation>
+            <numerusform>Blurred %n item that looked private. One Undo reverses it.</numerusform>
+            <numerusform>Blurred %n items that looked private. One Undo reverses it.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %n steps to the guide of “%1”.</source>
+        <translation>
+            <numerusform>Added %n step to the guide of “%1”.</numerusform>
+            <numerusform>Added %n steps to the guide of “%1”.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Copied %n words as text.</source>
+        <translation>
+            <numerusform>Copied %n word as text.</numerusform>
+            <numerusform>Copied %n words as text.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vistrel::PausesCard</name>
     <message numerus="yes">
         <source>%n pauses</source>

@@ -1,0 +1,56 @@
+// The look operations of ShotEditorModel: the tilt rule and taking a project's look.
+#include "Vistrel/shoteditor/ShotEditorModel.h"
+
+#include "Render/shotimaging/ShotImaging.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace vistrel {
+
+namespace {
+constexpr qint64 kMaxBackgroundBytes = 80'000'000;
+
+bool hasEffect(const ShotTilt& tilt) {
+    return (tilt.position != AnglePosition::flat && tilt.depth >= 0.001) || tilt.reflection || std::abs(tilt.turn) >= 0.01;
+}
+} // namespace
+
+void ShotEditorModel::editTilt(ShotLook& look, const std::function<void(ShotTilt&)>& change) {
+    ShotTilt tilt = look.tilt.value_or(ShotTilt(AnglePosition::flat, ShotTilt::kDefaultDepth));
+    change(tilt);
+    look.tilt = hasEffect(tilt) ? std::optional(tilt) : std::nullopt;
+}
+
+std::optional<QString> ShotEditorModel::importBackgroundImage(const QString& path) const {
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() < 1 || info.size() >= kMaxBackgroundBytes) return std::nullopt;
+    if (!ShotImaging::pixelSize(path)) return std::nullopt;
+    const QString extension = info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix().toLower();
+    const QString name = QStringLiteral("background-") +
+                         QUuid::createUuid().toString(QUuid::WithoutBraces).left(8).toUpper() + u'.' + extension;
+    if (!QFile::copy(path, package_.fileURL(name))) return std::nullopt;
+    return name;
+}
+
+void ShotEditorModel::useLook(const QString& projectFolder, const Project& project) {
+    if (refuse()) return;
+    const ShotLook current = shot_.effectiveLook().value_or(ShotLook());
+    const Look& video = project.look();
+    ShotLook look = ShotLook::fromVideoLook(video, std::nullopt, current.size);
+    if (const auto* image = std::get_if<Background::Image>(&video.background.value); image && !video.edgeToEdge) {
+        // A path inside the project is followed only while it stays inside it.
+        const std::optional<QString> file =
+            QDir::isAbsolutePath(image->path) ? std::optional(image->path) : ShotImaging::fileURL(image->path, projectFolder);
+        const std::optional<QString> copied = file ? importBackgroundImage(*file) : std::nullopt;
+        look.background = copied ? Background::image(*copied) : Background::none();
+    }
+    look.watermark = current.watermark;
+    stepWithoutMerging(QStringLiteral("Same look as ") + project.name, [&look](Shot& shot) { shot.look = look; });
+    setMessage(tr("Using the look of “%1”.").arg(project.name));
+}
+
+} // namespace vistrel

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/editor/EditorFixture.h"
+#include "app/editor/ManualEditorClock.h"
+
+#include "Vistrel/shoteditor/ShotEditorModel.h"
+
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace vistrel {
+
+// A shot package in a temporary folder (a drawn 400 × 250 picture at scale 1) and models opened
+// on it with a manual clock, real folder events, in-memory settings, a private-data finder that
+// answers `findings`, a text reader that answers `text`, and a clipboard and export folder kept
+// here.
+struct ShotEditorFixture {
+    explicit ShotEditorFixture(QImage picture = {});
+
+    // Opens a model and waits until its picture and first preview are in.
+    std::unique_ptr<ShotEditorModel> open(const QString& packagePath = {});
+    ShotEditorServices services();
+    QByteArray shotBytes() const;
+    QString shotFile() const { return package + QStringLiteral("/shot.json"); }
+
+    QTemporaryDir temp;
+    QString package;
+    QImage picture;
+    std::shared_ptr<ManualEditorClock> clock = std::make_shared<ManualEditorClock>();
+    std::shared_ptr<InMemorySettingsSuite> settings = std::make_shared<InMemorySettingsSuite>();
+    std::vector<ImageFinding> findings;
+    QString text;
+    std::vector<QImage> copiedImages;
+    QStringList copiedTexts;
+    QString exportFolder;
+};
+
+// A picture with a title bar, some text-like bars and a coloured panel, so crops and marks show.
+QImage drawnScreen(QSize size);
+
+} // namespace vistrel

@@ -1,0 +1,121 @@
+// Copying, reading text and exporting from the shot editor model: one renderer for every
+// output, file names, formats, scales and the messages.
+
+#include "ShotEditorFixture.h"
+
+#include "Vistrel/shoteditor/ShotOutput.h"
+
+#include "VistrelCore/support/FileOperations.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using Format = ShotImaging::ExportFormat;
+
+void addMarks(ShotEditorModel& model) {
+    model.add(ShotAnnotation::arrow({0.1, 0.2}, {0.5, 0.5}, RGBAColor::coral()), ShotEditorModel::Select::no);
+    model.add(ShotAnnotation::mark(ShotAnnotation::Kind::Known::box, {0.6, 0.2, 0.3, 0.3}), ShotEditorModel::Select::no);
+    model.add(ShotAnnotation::step({0.3, 0.7}, RGBAColor::coral()), ShotEditorModel::Select::no);
+    model.setBackground(Background::solid(RGBAColor::parse("#334455")));
+}
+
+TEST(ShotEditorOutput, FileNamesFollowTheTitleAndScale) {
+    EXPECT_EQ(ShotEditorModel::exportFileName("Report 3/4: totals", Format::png, 2), "Report 3-4. totals@2x.png");
+    EXPECT_EQ(ShotEditorModel::exportFileName("", Format::jpeg, 1), "Shot.jpg");
+    EXPECT_EQ(ShotEditorModel::exportFileName("A", Format::webp, 1.5), "A@1.5x.webp");
+    EXPECT_EQ(ShotEditorModel::exportFileName("A", Format::pdf, 1), "A.pdf");
+    for (const double bad : {0.0, -1.0, std::nan(""), 1e6, 0.2, 4.5})
+        EXPECT_EQ(ShotEditorModel::safeExportScale(bad), 2) << bad;
+    EXPECT_EQ(ShotEditorModel::safeExportScale(0.25), 0.25);
+    EXPECT_EQ(ShotEditorModel::safeExportScale(4), 4);
+}
+
+TEST(ShotEditorOutput, EveryFormatIsWrittenFromTheOneRenderer) {
+    ShotEditorFixture fixture;
+    std::unique_ptr<ShotEditorModel> model = fixture.open();
+    addMarks(*model);
+    const QImage expected = *ShotOutput::render(model->shot(), fixture.picture, fixture.package, 1);
+    for (const Format format : ShotImaging::availableFormats()) {
+        SCOPED_TRACE(ShotImaging::rawValue(format).toStdString());
+        model->setMessage(std::nullopt);
+        model->exportShot(format, 1);
+        ASSERT_TRUE(pumpUntil([&] { return model->message() && model->message() != "Exporting…"; }));
+        const QString path = fixture.exportFolder + "/Settings page." + ShotImaging::fileExtension(format);
+        EXPECT_EQ(*model->message(), "Exported Settings page." + ShotImaging::fileExtension(format) + ".");
+        ASSERT_TRUE(QFile::exists(path));
+        if (format == Format::pdf) {
+            EXPECT_TRUE(FileOperations::readFile(path).startsWith("%PDF"));
+            continue;
+        }
+        QImageReader reader(path);
+        const QImage read = reader.read();
+        ASSERT_FALSE(read.isNull());
+        EXPECT_EQ(read.size(), expected.size());
+        if (format == Format::png) {
+            EXPECT_EQ(read.convertToFormat(QImage::Format_ARGB32_Premultiplied), expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+        }
+    }
+    // At 2x the picture doubles.
+    model->exportShot(Format::png, 2);
+    ASSERT_TRUE(pumpUntil([&] { return QFile::exists(fixture.exportFolder + "/Settings page@2x.png"); }));
+    pumpUntil([&] { return model->message() != "Exporting…"; });
+    EXPECT_EQ(QImageReader(fixture.exportFolder + "/Settings page@2x.png").size(), expected.size() * 2);
+}
+
+TEST(ShotEditorOutput, CopyPutsTheRenderedShotOnTheClipboardEvenWhenReadOnly) {
+    ShotEditorFixture fixture;
+    std::unique_ptr<ShotEditorModel> model = fixture.open();
+    addMarks(*model);
+    const Shot shot = model->shot();
+    model->copyShot();
+    ASSERT_TRUE(pumpUntil([&] { return !fixture.copiedImages.empty(); }));
+    EXPECT_EQ(model->message().value_or(""), "Copied the shot.");
+    EXPECT_EQ(fixture.copiedImages.front(), *ShotOutput::render(shot, fixture.picture, fixture.package, std::nullopt));
+    // A shot of a newer version cannot be edited here, but it can be copied.
+    fixture.clock->advance(ShotEditorModel::autosaveDelaySeconds);
+    QJsonObject stored = QJsonDocument::fromJson(fixture.shotBytes()).object();
+    stored["formatVersion"] = 2;
+    FileOperations::writeFileAtomically(fixture.shotFile(), QJsonDocument(stored).toJson());
+    std::unique_ptr<ShotEditorModel> newer = fixture.open();
+    ASSERT_TRUE(newer->isReadOnly());
+    newer->copyShot();
+    ASSERT_TRUE(pumpUntil([&] { return fixture.copiedImages.size() == 2; }));
+    EXPECT_EQ(newer->message().value_or(""), "Copied the shot.");
+    EXPECT_EQ(fixture.copiedImages.back(), fixture.copiedImages.front());
+}
+
+TEST(ShotEditorOutput, ReadTextIsTrimmedCountedAndCopied) {
+    struct Case {
+        QString read;
+        std::optional<NRect> region;
+        QString message;
+        bool copied;
+    };
+    for (const Case& c : {Case{"  two   words \n", std::nullopt, "Copied 2 words as text.", true},
+                          Case{"one", NRect{0.1, 0.1, 0.2, 0.2}, "Copied 1 word as text.", true},
+                          Case{" \n ", NRect{0.1, 0.1, 0.2, 0.2}, "No text found there.", false},
+                          Case{"", std::nullopt, "No text found in this shot.", false}}) {
+        SCOPED_TRACE(c.message.toStdString());
+        ShotEditorFixture fixture;
+        fixture.text = c.read;
+        std::unique_ptr<ShotEditorModel> model = fixture.open();
+        model->copyText(c.region);
+        EXPECT_EQ(model->message().value_or(""), "Reading the text…");
+        ASSERT_TRUE(pumpUntil([&] { return model->message() != "Reading the text…"; }));
+        EXPECT_EQ(model->message().value_or(""), c.message);
+        EXPECT_EQ(fixture.copiedTexts.size(), c.copied ? 1 : 0);
+        if (c.copied) {
+            EXPECT_EQ(fixture.copiedTexts.front(), c.read.trimmed());
+        }
+    }
+}
+
+} // namespace
+} // namespace vistrel
