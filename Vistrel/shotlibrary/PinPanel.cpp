@@ -60,7 +60,7 @@ PinPanel::PinPanel(ShotPin record, QWidget* parent)
         setGeometry(QRect(QPoint(), kDefaultSize).translated(visible.center() - QRect(QPoint(), kDefaultSize).center()));
     }
     setWindowOpacity(record_.opacity);
-    setWindowFlag(Qt::WindowTransparentForInput, record_.clickThrough);
+    applyClickThrough();
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(6, 6, 6, 6);
@@ -178,10 +178,17 @@ void PinPanel::setClickThrough(bool on) {
     record_.clickThrough = on;
     // Changing the window's flags takes it off the screen: it comes straight back.
     const bool visible = isVisible();
-    setWindowFlag(Qt::WindowTransparentForInput, on);
+    applyClickThrough();
     if (on) bar_->hide();
     if (visible) QWidget::show();
     emit recordChanged(record_);
+}
+
+// The window takes no pointer input. A window manager's frame around it would still catch the
+// clicks, so a click-through pin also goes without one (it needs no focus while it takes no input).
+void PinPanel::applyClickThrough() {
+    setWindowFlag(Qt::WindowTransparentForInput, record_.clickThrough);
+    setWindowFlag(Qt::X11BypassWindowManagerHint, record_.clickThrough);
 }
 
 void PinPanel::paintEvent(QPaintEvent*) {

@@ -63,6 +63,7 @@ protected:
 private:
     void showPicture(const QImage& image, const Shot& shot);
     void report();
+    void applyClickThrough();
 
     ShotPin record_;
     QImage image_;
