@@ -127,7 +127,12 @@ ShotsPage::ShotsPage(HubModel& hub, const HubDialogs& dialogs, const QString& ar
     });
     continuation_.setSingleShot(true);
     continuation_.setInterval(0);
-    connect(&continuation_, &QTimer::timeout, this, &ShotsPage::rebuild);
+    // A continuation places more of the same list: the filter and search are not run again.
+    connect(&continuation_, &QTimer::timeout, this, [this] {
+        continuing_ = true;
+        rebuild();
+        continuing_ = false;
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ShotsPage::showMoreWhenNearEnd);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ShotsPage::showMoreWhenNearEnd);
     refreshHeader();
@@ -206,7 +211,8 @@ void ShotsPage::rebuild() {
     stale_ = false;
     const ShotLibrary& library = hub_.shots();
     const QString& search = hub_.search();
-    const std::vector<ShotListing> visible = library.visibleListings(library.filter(), search);
+    if (!continuing_) visible_ = library.visibleListings(library.filter(), search);
+    const std::vector<ShotListing>& visible = visible_;
     visibleCount_ = int(visible.size());
     const QHash<QString, LibrarySearch::ShotRank>& ranks =
         search.isEmpty() ? QHash<QString, LibrarySearch::ShotRank>() : library.search().shotRanks(search);

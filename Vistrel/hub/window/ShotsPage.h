@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <vector>
+
 namespace vistrel {
 
 class CardGridLayout;
@@ -64,6 +66,8 @@ private:
     VLabel* emptyTitle_;
     VLabel* emptyMessage_;
     QHash<QString, QWidget*> cards_; // by package path and what the card shows
+    std::vector<ShotListing> visible_; // what the filter and search let through, as last run
+    bool continuing_ = false;
     int shown_ = kCardBatch;
     int visibleCount_ = 0;
     bool stale_ = false;
