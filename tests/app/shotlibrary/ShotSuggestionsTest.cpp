@@ -69,7 +69,7 @@ TEST(ShotSuggestionsTest, AShotWithAnEmailIsBlurredAndUndoneExactly) {
     const double dx = 3.0 / blurred.capture.pixelWidth;
     EXPECT_NEAR(mark.rect.x, kEmail.x - dx, 1e-9);
     EXPECT_NEAR(mark.rect.width, kEmail.width + 2 * dx, 1e-9);
-    EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Blurred what's private in 1 shots.")));
+    EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Blurred what's private in 1 shot.")));
     EXPECT_TRUE(suggestions.canUndo());
     fixture.listShots();
     suggestions.update();
@@ -113,7 +113,7 @@ TEST(ShotSuggestionsTest, UndoLeavesAShotChangedSinceAlone) {
     suggestions.apply(suggestions.suggestions().front());
     ShotStore::rename(fixture.email, QStringLiteral("Renamed since"));
     suggestions.undo();
-    EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Undone, except 1 shots changed since.")));
+    EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Undone, except 1 shot changed since.")));
     EXPECT_EQ(ShotStore::read(fixture.email).title, QStringLiteral("Renamed since"));
 }
 

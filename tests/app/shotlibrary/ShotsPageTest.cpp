@@ -20,6 +20,8 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QAction>
+#include <QBuffer>
+#include <QPainter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -204,6 +206,63 @@ TEST(ShotsPageTest, HomePageShowsRecentShots) {
         chips << chip->objectName();
     EXPECT_EQ(chips, (QStringList{"hub.filter.all", "hub.filter.videos", "hub.filter.guides", "hub.filter.clips",
                                   "hub.filter.shots", "hub.filter.shared"}));
+}
+
+// The whole road on the system's own text recognizer: a shot that shows an e-mail address gets
+// the blur suggestion, Blur them marks it, Undo takes the mark away again.
+TEST(ShotsPageTest, AShotShowingAnEmailIsOfferedABlur) {
+    ShotsWindowFixture fixture;
+    fixture.open();
+    QImage picture(900, 260, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(44);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(40, 40, 820, 80), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Contact: ana.lopez@example.com"));
+        painter.drawText(QRect(40, 140, 820, 80), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plan: Business yearly"));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    Shot shot;
+    shot.title = QStringLiteral("Account page");
+    shot.created = QDateTime::currentDateTimeUtc();
+    shot.capture.pixelWidth = picture.width();
+    shot.capture.pixelHeight = picture.height();
+    const ShotPackage package = ShotStore::create(png, shot, fixture.shotsFolder());
+    fixture.makeShot({.title = QStringLiteral("Nothing private")});
+    HubModel& hub = fixture.hub();
+    hub.shots().reload();
+    hub.setPage(HubModel::Page::shots);
+    ASSERT_TRUE(fixture.shows(2));
+    VButton* blur = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        blur = fixture.page().findChild<VButton*>(QStringLiteral("hub.shots.suggest.privacy.go"));
+        return blur && blur->isVisible();
+    })) << "no blur suggestion";
+    const ShotSuggestions::Suggestion offered = hub.shotSuggestions().suggestions().front();
+    EXPECT_EQ(offered.shots, std::vector<ShotPackage>{package});
+    EXPECT_EQ(offered.detail, QStringLiteral("It shows e-mail addresses. Blur it before sharing."));
+    fixture.page().verticalScrollBar()->setValue(0);
+    for (const auto& [name, theme] : StudioScreens::looks())
+        if (name == u"midnight" || name == u"mono_white")
+            StudioScreens::save(StudioScreens::render(fixture.window.get(), theme, QSize(1280, 820)),
+                                QStringLiteral("shots-suggestion-") + name);
+
+    const Shot before = ShotStore::read(package);
+    blur->click();
+    const Shot blurred = ShotStore::read(package);
+    ASSERT_EQ(blurred.annotations.size(), 1u);
+    EXPECT_TRUE(blurred.annotations.front().kind.isRedaction());
+    auto* undo = fixture.page().findChild<VButton*>(QStringLiteral("hub.shots.suggest.undo"));
+    ASSERT_TRUE(waitUntil([&] { return undo->isVisible(); }));
+    undo->click();
+    EXPECT_EQ(ShotStore::read(package), before);
+    EXPECT_EQ(hub.shotSuggestions().message(), std::optional(QStringLiteral("Undone.")));
 }
 
 TEST(ShotsPageTest, TagChoicesListEachSpellingOnceCapitalsFirst) {
