@@ -8,6 +8,7 @@
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/UserFacingError.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 #include <QStorageInfo>
@@ -83,7 +84,12 @@ HubModel::Storage HubModel::storageLine(qint64 freeBytes, qint64 totalBytes, qin
 }
 
 HubModel::HubModel(AppState& state, LibraryModel::FolderSource folder, QObject* parent)
-    : QObject(parent), state_(state), folder_(std::move(folder)), library_(folder_), actions_(library_, state) {
+    : QObject(parent), state_(state), folder_(std::move(folder)), library_(folder_), actions_(library_, state),
+      shots_(library_.search()), shotActions_(shots_, state, {}),
+      // Under interface tests the real support folder is left alone.
+      shotSuggestions_(shots_, state.isUITesting()
+                                   ? QDir(ProjectStore::projectsRoot()).filePath(QStringLiteral("shot-privacy-uitest.json"))
+                                   : ShotSuggestions::defaultCacheFile()) {
     actions_.setProjectsFolder(folder_);
     connect(&state_, &AppState::libraryVersionChanged, this, &HubModel::refresh);
     connect(&library_, &LibraryModel::listed, this, &HubModel::dropStaleTagFilter);
@@ -118,6 +124,7 @@ void HubModel::dropStaleTagFilter() {
 
 void HubModel::refresh() {
     library_.reload();
+    shots_.reload();
     scripts_.reload();
     refreshStorage();
 }

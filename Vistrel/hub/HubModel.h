@@ -7,6 +7,9 @@
 #include "Vistrel/hub/LibraryWatch.h"
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/hub/ScriptLibrary.h"
+#include "Vistrel/shotlibrary/ShotLibrary.h"
+#include "Vistrel/shotlibrary/ShotLibraryActions.h"
+#include "Vistrel/shotlibrary/ShotSuggestions.h"
 #include "VistrelCore/library/ProjectType.h"
 #include "VistrelCore/library/ProjectTypeStore.h"
 
@@ -64,6 +67,10 @@ public:
     LibraryActions& actions() { return actions_; }
     PresetLibrary& presets() { return presets_; }
     ScriptLibrary& scripts() { return scripts_; }
+    // The saved shots, searched through the library's search, and what the Hub does to them.
+    ShotLibrary& shots() { return shots_; }
+    ShotLibraryActions& shotActions() { return shotActions_; }
+    ShotSuggestions& shotSuggestions() { return shotSuggestions_; }
 
     Page page() const { return page_; }
     void setPage(Page page);
@@ -104,7 +111,8 @@ public:
     // The projects the Projects page shows for the current search and tag.
     const std::vector<LibraryItemRef>& visibleItems() { return library_.itemsMatching(search_, tagFilter_); }
 
-    // Lists the library again and measures the disk; runs at start and on every library change.
+    // Lists the library and the shots again and measures the disk; runs at start and on every
+    // library change.
     void refresh();
     // From now on a change on disk of the projects folder or of a listed package counts as a
     // library change (AppState::libraryChanged), whoever made it.
@@ -132,6 +140,9 @@ private:
     LibraryActions actions_;
     PresetLibrary presets_;
     ScriptLibrary scripts_;
+    ShotLibrary shots_;
+    ShotLibraryActions shotActions_;
+    ShotSuggestions shotSuggestions_;
     Page page_ = Page::hub;
     QString search_;
     std::optional<QString> tagFilter_;

@@ -23,6 +23,7 @@ struct LibrarySearchListing {
     QHash<const LibraryItem*, QString> cardTexts;
     QHash<const LibraryItem*, qsizetype> positions; // of the item's document
     QHash<QString, QString> packages;               // document id -> package path
+    QHash<QString, qsizetype> shotPositions;        // shot package path -> its document
 };
 
 struct LibrarySearch::Built {
@@ -33,6 +34,7 @@ struct LibrarySearch::Built {
 struct LibrarySearch::Run {
     std::shared_ptr<const Built> built; // none when a newer listing came first
     std::vector<LibraryItemRef> waiting;
+    std::vector<ShotListing> waitingShots;
     QStringList tried;
 };
 
@@ -55,6 +57,28 @@ QString attemptKey(const LibraryItem& item) {
 bool needsReading(const LibraryItem& item, const std::optional<OrganizeInfo>& info) {
     if (item.project.state == RecordingState::recording) return false; // a take still being written
     return !info || info->organizer <= 0 || info->stamp != OrganizeVision::fingerprint(item.package.url, item.project);
+}
+
+QString attemptKey(const ShotPackage& package) { return package.url + u'\n' + OrganizeVision::fingerprint(package); }
+
+bool needsReading(const ShotPackage& package, const std::optional<OrganizeInfo>& info) {
+    return !info || info->organizer <= 0 || info->stamp != OrganizeVision::fingerprint(package);
+}
+
+// Reads the text a shot shows and stores the record in its package, as readProject does. A
+// picture that cannot be read keeps what the package held.
+OrganizeInfo readShot(const ShotListing& listing, TextRecognizer* recognizer) {
+    const ShotPackage& package = listing.package;
+    const std::optional<OrganizeInfo> previous = OrganizeStore::read(package.url);
+    const std::optional<OrganizeInput> input = OrganizeVision::analyze(package, *listing.shot, recognizer);
+    if (!input) return previous.value_or(OrganizeInfo{});
+    const OrganizeInfo made = OrganizeVision::makeInfo(*input, previous, OrganizeVision::fingerprint(package),
+                                                       OrganizeVision::contentHash(package).value_or(QString()));
+    try {
+        return OrganizeStore::update(package.url, [&made](OrganizeInfo& current) { current = made.merged(current); });
+    } catch (const std::exception&) {
+        return made;
+    }
 }
 
 bool hasScreenVideo(const LibraryItem& item) {
@@ -85,14 +109,25 @@ LibrarySearch::LibrarySearch(QObject* parent) : QObject(parent), recognizer_(&Te
 LibrarySearch::~LibrarySearch() { ++*generation_; }
 
 void LibrarySearch::index(std::vector<LibraryItemRef> items) {
+    items_ = std::move(items);
+    rebuild();
+}
+
+void LibrarySearch::indexShots(std::vector<ShotListing> shots) {
+    std::erase_if(shots, [](const ShotListing& listing) { return listing.isDamaged(); });
+    shots_ = std::move(shots);
+    rebuild();
+}
+
+void LibrarySearch::rebuild() {
     const quint64 generation = ++*generation_;
     runInBackground<Run>(
         this,
-        [items = std::move(items), token = generation_, generation, tried = tried_] {
+        [items = items_, shots = shots_, token = generation_, generation, tried = tried_] {
             Run run;
             auto listing = std::make_shared<LibrarySearchListing>();
             std::vector<SearchDocument> documents;
-            documents.reserve(items.size());
+            documents.reserve(items.size() + shots.size());
             for (const LibraryItemRef& item : items) {
                 if (*token != generation) return Run{};
                 const std::optional<OrganizeInfo> info = OrganizeStore::read(item->package.url);
@@ -103,6 +138,14 @@ void LibrarySearch::index(std::vector<LibraryItemRef> items) {
                 documents.push_back(std::move(document));
                 if (needsReading(*item, info) && !tried.contains(attemptKey(*item))) run.waiting.push_back(item);
             }
+            for (const ShotListing& shot : shots) {
+                if (*token != generation) return Run{};
+                const std::optional<OrganizeInfo> info = OrganizeStore::read(shot.package.url);
+                listing->shotPositions.insert(shot.package.url, qsizetype(documents.size()));
+                documents.push_back(LibrarySearchLoader::documentForShot(shot.package.url, *shot.shot, info));
+                if (needsReading(shot.package, info) && !tried.contains(attemptKey(shot.package)))
+                    run.waitingShots.push_back(shot);
+            }
             listing->items = items;
             run.built = std::make_shared<const Built>(Built{std::move(listing), SearchIndex(std::move(documents))});
             return run;
@@ -110,7 +153,7 @@ void LibrarySearch::index(std::vector<LibraryItemRef> items) {
         [this, generation](Run run) { take(generation, std::move(run)); });
 }
 
-void LibrarySearch::organize(quint64 generation, std::vector<LibraryItemRef> waiting) {
+void LibrarySearch::organize(quint64 generation, Run waiting) {
     runInBackground<Run>(
         this,
         [waiting = std::move(waiting), built = built_, recognizer = recognizer_, token = generation_, generation] {
@@ -120,22 +163,40 @@ void LibrarySearch::organize(quint64 generation, std::vector<LibraryItemRef> wai
             std::vector<SearchDocument> documents = built->index.documents();
             std::shared_ptr<TextRecognizer> reader;
             bool asked = false;
-            size_t next = 0;
-            for (; next < waiting.size() && (next == 0 || clock.elapsed() < kRunMilliseconds); ++next) {
-                if (*token != generation) return Run{};
-                const LibraryItem& item = *waiting[next];
-                if (!asked && recognizer && hasScreenVideo(item)) {
+            const auto read = [&](bool wanted) {
+                if (!asked && recognizer && wanted) {
                     asked = true;
                     reader = recognizer();
                 }
-                const OrganizeInfo info = readProject(item, reader.get());
+                return reader.get();
+            };
+            const auto inTime = [&](size_t done) { return done == 0 || clock.elapsed() < kRunMilliseconds; };
+            size_t next = 0;
+            for (; next < waiting.waiting.size() && inTime(next); ++next) {
+                if (*token != generation) return Run{};
+                const LibraryItem& item = *waiting.waiting[next];
+                const OrganizeInfo info = readProject(item, read(hasScreenVideo(item)));
                 run.tried << attemptKey(item);
                 const qsizetype position = built->listing->positions.value(&item, -1);
                 if (position >= 0)
                     documents[size_t(position)] =
                         LibrarySearchLoader::documentForProject(item.package.url, item.project, info);
             }
-            run.waiting.assign(waiting.begin() + qsizetype(next), waiting.end());
+            run.waiting.assign(waiting.waiting.begin() + qsizetype(next), waiting.waiting.end());
+            size_t nextShot = 0;
+            if (run.waiting.empty()) {
+                for (; nextShot < waiting.waitingShots.size() && inTime(next + nextShot); ++nextShot) {
+                    if (*token != generation) return Run{};
+                    const ShotListing& shot = waiting.waitingShots[nextShot];
+                    const OrganizeInfo info = readShot(shot, read(true));
+                    run.tried << attemptKey(shot.package);
+                    const qsizetype position = built->listing->shotPositions.value(shot.package.url, -1);
+                    if (position >= 0)
+                        documents[size_t(position)] =
+                            LibrarySearchLoader::documentForShot(shot.package.url, *shot.shot, info);
+                }
+            }
+            run.waitingShots.assign(waiting.waitingShots.begin() + qsizetype(nextShot), waiting.waitingShots.end());
             run.built = std::make_shared<const Built>(Built{built->listing, SearchIndex(std::move(documents))});
             return run;
         },
@@ -150,19 +211,27 @@ void LibrarySearch::take(quint64 generation, Run run) {
     builtGeneration_ = generation;
     ++version_;
     ranking_.reset();
-    waiting_ = int(run.waiting.size());
+    waiting_ = int(run.waiting.size() + run.waitingShots.size());
     emit indexed();
-    if (!run.waiting.empty()) organize(generation, std::move(run.waiting));
+    if (!run.waiting.empty() || !run.waitingShots.empty()) {
+        Run next;
+        next.waiting = std::move(run.waiting);
+        next.waitingShots = std::move(run.waitingShots);
+        organize(generation, std::move(next));
+    }
 }
 
 const LibrarySearch::Ranking& LibrarySearch::ranking(const QString& search) {
     if (ranking_ && ranking_->version == version_ && ranking_->search == search) return *ranking_;
-    Ranking fresh{version_, search, {}};
+    Ranking fresh{version_, search, {}, {}};
     if (built_ && !search.trimmed().isEmpty()) {
         const std::vector<SearchHit> hits = built_->index.rank(SearchQuery(search.trimmed()), kHits);
         for (size_t rank = 0; rank < hits.size(); ++rank) {
             const SearchHit& hit = hits[rank];
-            if (hit.document.kind != SearchDocument::Kind::recording) continue;
+            if (hit.document.kind == SearchDocument::Kind::shot) {
+                fresh.shots.insert(hit.document.id, ShotRank{int(rank), hit});
+                continue;
+            }
             const QString package = built_->listing->packages.value(hit.document.id);
             if (!package.isEmpty()) fresh.ranks.insert(package, Ranked{int(rank), hit});
         }
@@ -222,6 +291,10 @@ std::optional<SearchHit> LibrarySearch::hit(const QString& packagePath, const QS
     const auto found = ranks.constFind(packagePath);
     if (found == ranks.cend()) return std::nullopt;
     return found->hit;
+}
+
+const QHash<QString, LibrarySearch::ShotRank>& LibrarySearch::shotRanks(const QString& search) {
+    return ranking(search).shots;
 }
 
 } // namespace vistrel

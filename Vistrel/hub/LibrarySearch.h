@@ -2,6 +2,7 @@
 
 #include "Vistrel/hub/LibraryItem.h"
 #include "VistrelCore/search/SearchIndex.h"
+#include "VistrelCore/shots/ShotListing.h"
 
 #include <QHash>
 #include <QObject>
@@ -18,12 +19,13 @@ namespace vistrel {
 
 class TextRecognizer;
 
-// The library's full-text search over the listed projects: their names, titles and tags, the
-// words spoken in them, the text seen on their screen and their summaries. Each listing is
+// The library's full-text search over the listed projects and shots: their names, titles and
+// tags, the words spoken in them, the text seen on their screen and their summaries. Each listing is
 // indexed at once from what the packages hold; then every project without a current
 // "organize.json" is read (a frame's text, its clicks, its transcript), the record is written
 // into its package and the index is built again, a few projects at a time, so a spoken word is
-// found at once and a word on screen or of a summary soon after. All of that runs on the thread
+// found at once and a word on screen or of a summary soon after; a shot's picture is read the
+// same way (into the shot package's "organize.json"). All of that runs on the thread
 // pool; the answers are read on the main thread only.
 class LibrarySearch : public QObject {
     Q_OBJECT
@@ -44,8 +46,12 @@ public:
     // For the runs that start from now on.
     void setRecognizer(RecognizerSource recognizer) { recognizer_ = std::move(recognizer); }
 
-    // Indexes these items (the library's newest listing) in place of the ones before.
+    // Indexes these items (the library's newest listing) in place of the ones before, beside
+    // the shots last given.
     void index(std::vector<LibraryItemRef> items);
+    // Indexes these shots (the shot library's newest listing; damaged ones are left out) in
+    // place of the ones before, beside the projects last given.
+    void indexShots(std::vector<ShotListing> shots);
     // Raised by every index published; 0 until the first.
     quint64 version() const { return version_; }
     // Projects of the latest listing still waiting to be read.
@@ -60,6 +66,15 @@ public:
     // The index's hit for a package in the results of `search`, if it found it; its snippet is
     // left empty (a card excerpts the field itself, as short as it shows it).
     std::optional<SearchHit> hit(const QString& packagePath, const QString& search);
+
+    // Where the index ranks a shot among the best kHits hits of `search` over every kind, from 0.
+    struct ShotRank {
+        int rank = 0;
+        SearchHit hit;
+    };
+    // The shots `search` finds, by their document id (SearchDocument::idFor of the package
+    // folder); empty for an empty or blank search.
+    const QHash<QString, ShotRank>& shotRanks(const QString& search);
 
 signals:
     // A new index is published: the same search may now find more.
@@ -76,13 +91,17 @@ private:
         quint64 version = 0;
         QString search;
         QHash<QString, Ranked> ranks; // by package path
+        QHash<QString, ShotRank> shots; // by document id
     };
 
     const Ranking& ranking(const QString& search);
-    void organize(quint64 generation, std::vector<LibraryItemRef> waiting);
+    void rebuild();
+    void organize(quint64 generation, Run run);
     void take(quint64 generation, Run run);
 
     RecognizerSource recognizer_;
+    std::vector<LibraryItemRef> items_;
+    std::vector<ShotListing> shots_;
     // Raised by each new listing and when this object goes: work of an older one stops.
     std::shared_ptr<std::atomic<quint64>> generation_ = std::make_shared<std::atomic<quint64>>(0);
     std::shared_ptr<const Built> built_;

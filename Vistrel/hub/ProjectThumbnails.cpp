@@ -1,11 +1,13 @@
 #include "Vistrel/hub/ProjectThumbnails.h"
 
 #include "Render/export/FrameImages.h"
+#include "Render/shotimaging/ShotImaging.h"
 #include "Vistrel/support/BackgroundTask.h"
 #include "VistrelCore/engine/TimeMap.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
@@ -35,7 +37,38 @@ ProjectThumbnails& ProjectThumbnails::shared() {
     return thumbnails;
 }
 
-ProjectThumbnails::ProjectThumbnails() : cache_(kCacheBytes) {}
+ProjectThumbnails::ProjectThumbnails() : cache_(kCacheBytes), shotCache_(kShotCacheBytes) {}
+
+QString ProjectThumbnails::shotKey(const ShotPackage& package, const Shot& shot) {
+    return QDir::cleanPath(QDir(package.url).absolutePath()) + u'#' + ShotImaging::renderKey(shot);
+}
+
+std::optional<QImage> ProjectThumbnails::cachedShot(const QString& key) const {
+    std::lock_guard guard(lock_);
+    if (const QImage* image = shotCache_.object(key)) return *image;
+    return std::nullopt;
+}
+
+void ProjectThumbnails::requestShot(const ShotPackage& package, const Shot& shot, QObject* context,
+                                    std::function<void(const QImage&)> done) {
+    const QString key = shotKey(package, shot);
+    runInBackground<std::optional<QImage>>(
+        context,
+        [this, package, shot, key]() -> std::optional<QImage> {
+            ShotImaging::cachedRender(package, shot, ShotImaging::kThumbnailSide);
+            std::optional<QImage> image = downsampledImage(package.thumbnailURL(), kMaxPixelSize);
+            if (!image || image->isNull()) return std::nullopt;
+            // Every picture costs at least its share of the count limit, so no more than
+            // kShotCacheItems fit whatever their size.
+            const qsizetype cost = qMax<qsizetype>(image->sizeInBytes(), kShotCacheBytes / kShotCacheItems);
+            std::lock_guard guard(lock_);
+            shotCache_.insert(key, new QImage(*image), cost);
+            return image;
+        },
+        [done = std::move(done)](std::optional<QImage> image) {
+            if (image) done(*image);
+        });
+}
 
 std::optional<QImage> ProjectThumbnails::cached(const QString& packagePath, const QDateTime& modified) const {
     std::lock_guard guard(lock_);

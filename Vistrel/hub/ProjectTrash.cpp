@@ -3,6 +3,7 @@
 #include "Vistrel/editor/sync/TrashLocation.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 
@@ -62,10 +63,12 @@ struct TrashFolder {
     QString topDir;
 };
 
-// The title a trashed package shows: what its project says, else the folder's name.
+// The title a trashed package shows: what its project or shot says, else the folder's name.
 QString titleOf(const QString& trashedPath, const QString& originalPath) {
     try {
-        const QString title = ProjectPackage(trashedPath).load().displayTitle();
+        const QString title = trashedPath.endsWith(u'.' + ShotPackage::extension)
+                                  ? ShotStore::read(ShotPackage(trashedPath)).title
+                                  : ProjectPackage(trashedPath).load().displayTitle();
         if (!title.trimmed().isEmpty()) return title;
     } catch (const std::exception&) {
     }
@@ -137,7 +140,8 @@ std::vector<Entry> trashedPackages(const QStringList& volumeRoots) {
                 trashes.push_back(std::move(trash));
             }
     std::vector<Entry> entries;
-    const QStringList pattern{QStringLiteral("*.") + ProjectStore::packageExtension + kInfoSuffix};
+    const QStringList pattern{QStringLiteral("*.") + ProjectStore::packageExtension + kInfoSuffix,
+                              QStringLiteral("*.") + ShotPackage::extension + kInfoSuffix};
     for (const TrashFolder& trash : trashes) {
         const QString info = trash.path + QStringLiteral("/info");
         for (const QString& name : QDir(info).entryList(pattern, QDir::Files | QDir::Hidden)) {

@@ -31,8 +31,8 @@ struct Entry {
 // names that place.
 Entry moveToTrash(const QString& path);
 
-// The project packages in the user's trash and in the trash of every mounted volume, most
-// recently trashed first; an unreadable info file is skipped.
+// The project and shot packages in the user's trash and in the trash of every mounted volume,
+// most recently trashed first; an unreadable info file is skipped.
 std::vector<Entry> trashedPackages();
 // The same over the user's trash and the volumes mounted at `volumeRoots`.
 std::vector<Entry> trashedPackages(const QStringList& volumeRoots);

@@ -42,16 +42,19 @@
 #include "Vistrel/shell/TrayIcon.h"
 #include "Vistrel/shell/TrayPanel.h"
 #include "Vistrel/shell/UrlRequestHandler.h"
+#include "Vistrel/shotlibrary/ShotPins.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/shots/ShotStore.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -73,6 +76,15 @@ const QString kDefaultHelpSite = QStringLiteral("https://vistrel.com");
 std::function<void(const QString&)> revealer(const std::shared_ptr<FileReveal>& reveal) {
     if (!reveal) return {};
     return [reveal](const QString& path) { reveal->reveal(path); };
+}
+
+// The Hub's options: the desktop's dialogs and file manager, and the pins its shot cards use.
+HubView::Options hubOptions(const ShellApplication::Desktop& desktop, ShotPins& pins) {
+    HubView::Options options{.dialogs = HubDialogs::desktop(revealer(desktop.reveal)), .folderWatcher = desktop.folderWatcher};
+    options.shots.pin = [&pins](const ShotPackage& package, const Shot& shot) { pins.pin(package, shot); };
+    options.shots.unpin = [&pins](const QUuid& id) { pins.unpin(id); };
+    options.shotPinned = [&pins](const QUuid& id) { return pins.isPinned(id); };
+    return options;
 }
 
 bool askCancelExports(int running) {
@@ -99,8 +111,11 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
       state_(state ? state : ownState_.get()), desktop_(desktop),
       recorder_(recorder ? std::move(recorder) : std::make_unique<IdleRecorder>()),
       commands_(std::make_unique<ShellCommands>()),
-      hub_(std::make_unique<HubWindow>(*state_, HubView::Options{.dialogs = HubDialogs::desktop(revealer(desktop_.reveal)),
-                                                                 .folderWatcher = desktop_.folderWatcher})) {
+      pins_(std::make_unique<ShotPins>(uiTesting ? QDir(ProjectStore::projectsRoot()).filePath(QStringLiteral("pins-uitest.json"))
+                                                 : ShotPins::defaultFile())),
+      hub_(std::make_unique<HubWindow>(*state_, hubOptions(desktop_, *pins_))) {
+    connect(pins_.get(), &ShotPins::changed, this, [this] { hub_->view().hub().shots().pinsChanged(); });
+    pins_->restore(ShotStore::folderURL());
     QApplication::setQuitOnLastWindowClosed(false);
     if (desktop_.audioOutput) {
         soundPreviews_ = std::make_unique<SoundPreviewPlayer>(desktop_.audioOutput);

@@ -42,6 +42,7 @@ class SoundPreviewPlayer;
 class HUDController;
 class RecordPanelWindow;
 class ShellCommands;
+class ShotPins;
 class TextCapture;
 class TrayIcon;
 class TrayPanel;
@@ -153,6 +154,8 @@ private:
     QPointer<HUDController> hud_;
     std::unique_ptr<ShellRecorder> recorder_;
     std::unique_ptr<ShellCommands> commands_;
+    // The shots floating on screen; made before the Hub, whose cards pin and unpin them.
+    std::unique_ptr<ShotPins> pins_;
     std::unique_ptr<HubWindow> hub_;
     std::unique_ptr<AlertConsentPrompt> consent_;
     std::unique_ptr<UrlRequestHandler> urls_;

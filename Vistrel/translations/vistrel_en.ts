@@ -632,4 +632,73 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>vistrel::ShotSuggestions</name>
+    <message numerus="yes">
+        <source>%n shots look private</source>
+        <translation>
+            <numerusform>%n shot looks private</numerusform>
+            <numerusform>%n shots look private</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Blurred what&apos;s private in %n shots.</source>
+        <translation>
+            <numerusform>Blurred what&apos;s private in %n shot.</numerusform>
+            <numerusform>Blurred what&apos;s private in %n shots.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n couldn&apos;t be changed.</source>
+        <translation>
+            <numerusform>%n couldn&apos;t be changed.</numerusform>
+            <numerusform>%n couldn&apos;t be changed.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone, except %n shots changed since.</source>
+        <translation>
+            <numerusform>Undone, except %n shot changed since.</numerusform>
+            <numerusform>Undone, except %n shots changed since.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Undone for %n shots.</source>
+        <translation>
+            <numerusform>Undone for %n shot.</numerusform>
+            <numerusform>Undone for %n shots.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n shots changed since.</source>
+        <translation>
+            <numerusform>%n shot changed since.</numerusform>
+            <numerusform>%n shots changed since.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n couldn&apos;t be restored.</source>
+        <translation>
+            <numerusform>%n couldn&apos;t be restored.</numerusform>
+            <numerusform>%n couldn&apos;t be restored.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ShotsPage</name>
+    <message numerus="yes">
+        <source>%n shots</source>
+        <translation>
+            <numerusform>%n shot</numerusform>
+            <numerusform>%n shots</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

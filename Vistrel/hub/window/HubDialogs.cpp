@@ -30,6 +30,18 @@ HubDialogs HubDialogs::desktop(std::function<void(const QString& path)> reveal) 
         return answer(QFileDialog::getSaveFileName(parent, tr("Export as archive"),
                                                    QDir::home().filePath(proposedName)));
     };
+    dialogs.shotCopyDestination = [](QWidget* parent, const QString& proposedName) {
+        const QString png = tr("PNG image (*.png)");
+        const QString jpeg = tr("JPEG image (*.jpg *.jpeg)");
+        const bool jpegFirst = proposedName.endsWith(QStringLiteral(".jpg"));
+        return answer(QFileDialog::getSaveFileName(parent, tr("Save a copy of the shot"),
+                                                   QDir::home().filePath(proposedName),
+                                                   jpegFirst ? jpeg + QStringLiteral(";;") + png : png + QStringLiteral(";;") + jpeg));
+    };
+    dialogs.shotArchiveDestination = [](QWidget* parent, const QString& proposedName) {
+        return answer(QFileDialog::getSaveFileName(parent, tr("Export as archive"), QDir::home().filePath(proposedName),
+                                                   tr("Zip archives (*.zip)")));
+    };
     dialogs.videoToImport = [](QWidget* parent) {
         return answer(QFileDialog::getOpenFileName(parent, tr("Import video file"), QDir::homePath(),
                                                    tr("Videos (*.mp4 *.mov *.m4v *.mkv *.webm *.avi);;All files (*)")));

@@ -15,6 +15,10 @@ namespace vistrel {
 struct HubDialogs {
     // Where to write an archive; `proposedName` is "<project>.vistrelproj".
     std::function<std::optional<QString>(QWidget* parent, const QString& proposedName)> archiveDestination;
+    // Where to save a copy of a shot's picture (`proposedName` "<title>.png" or ".jpg"; PNG and
+    // JPEG offered, the proposed format first), and where to write a shot's zip archive.
+    std::function<std::optional<QString>(QWidget* parent, const QString& proposedName)> shotCopyDestination;
+    std::function<std::optional<QString>(QWidget* parent, const QString& proposedName)> shotArchiveDestination;
     // A movie file to import, and a project archive to import.
     std::function<std::optional<QString>(QWidget* parent)> videoToImport;
     std::function<std::optional<QString>(QWidget* parent)> archiveToImport;

@@ -16,6 +16,7 @@
 #include "Vistrel/hub/window/LooksRow.h"
 #include "Vistrel/hub/window/ProjectCard.h"
 #include "Vistrel/hub/window/ProjectTypeCard.h"
+#include "Vistrel/hub/window/ShotCard.h"
 
 #include <QMenu>
 #include <QScrollBar>
@@ -25,10 +26,9 @@ namespace vistrel {
 
 namespace {
 
-// The filters that can show something here: no shots are taken and nothing is shared from this
-// build, so Shots and Shared are left out.
-const HubModel::RecentFilter kFilters[] = {HubModel::RecentFilter::all, HubModel::RecentFilter::videos,
-                                           HubModel::RecentFilter::guides, HubModel::RecentFilter::clips};
+const HubModel::RecentFilter kFilters[] = {HubModel::RecentFilter::all,   HubModel::RecentFilter::videos,
+                                           HubModel::RecentFilter::guides, HubModel::RecentFilter::clips,
+                                           HubModel::RecentFilter::shots,  HubModel::RecentFilter::shared};
 
 QString filterName(HubModel::RecentFilter filter) {
     static const char* const names[] = {"all", "videos", "guides", "clips", "shots", "shared"};
@@ -69,6 +69,9 @@ HubHomePage::HubHomePage(HubModel& hub, const HubDialogs& dialogs, Services serv
     connect(&hub_.presets(), &PresetLibrary::changed, this, &HubHomePage::refreshTypes, Qt::QueuedConnection);
     connect(&hub_, &HubModel::recentFilterChanged, this, &HubHomePage::refreshRecent);
     connect(&hub_.library(), &LibraryModel::listed, this, &HubHomePage::refreshRecent, Qt::QueuedConnection);
+    connect(&hub_.shots(), &ShotLibrary::listed, this, [this] {
+        if (hub_.recentFilter() == HubModel::RecentFilter::shots) refreshRecent();
+    });
     connect(&hub_, &HubModel::searchChanged, this, &HubHomePage::showSearch);
     // Matching projects beyond the first rows are made as the results scroll towards them.
     const auto showMoreResults = [this] {
@@ -204,6 +207,7 @@ QWidget* HubHomePage::makeRecentSection() {
 }
 
 QList<ProjectCard*> HubHomePage::recentCards() const { return recentBody_->findChildren<ProjectCard*>(); }
+QList<ShotCard*> HubHomePage::recentShotCards() const { return recentBody_->findChildren<ShotCard*>(); }
 
 void HubHomePage::refreshRecent() {
     filters_->setSelection(int(hub_.recentFilter()));
@@ -217,6 +221,10 @@ void HubHomePage::refreshRecent() {
         delete item;
     }
     recentLine_ = nullptr;
+    if (hub_.recentFilter() == HubModel::RecentFilter::shots) {
+        showRecentShots();
+        return;
+    }
     LibraryModel& library = hub_.library();
     if (const std::optional<QString>& error = library.listError()) {
         body->addWidget(new LibraryUnavailableView(hub_, *error, recentBody_));
@@ -244,6 +252,31 @@ void HubHomePage::refreshRecent() {
     QList<QWidget*> cells;
     for (const LibraryItemRef& item : items)
         cells << new ProjectCard(item, hub_, dialogs_);
+    grid->setCells(cells);
+    body->addWidget(grid);
+}
+
+void HubHomePage::showRecentShots() {
+    QLayout* body = recentBody_->layout();
+    const ShotLibrary& shots = hub_.shots();
+    QList<QWidget*> cells;
+    for (const ShotListing& listing : shots.visibleListings(ShotLibrary::Filter::all, QString())) {
+        if (cells.size() == HubModel::kRecentItems) break;
+        if (listing.shot) cells << new ShotCard(listing, hub_, dialogs_);
+    }
+    if (cells.isEmpty()) {
+        const QString shortcut = services_.shotArea.isEmpty() ? QStringLiteral("—") : services_.shotArea;
+        recentLine_ = new VLabel(shots.loaded() ? tr("No shots yet. Press %1 anywhere to take one.").arg(shortcut)
+                                                : tr("Loading shots…"),
+                                 {.size = 12, .color = VColor::muted}, recentBody_);
+        recentLine_->setObjectName(QStringLiteral("hub.recent.empty"));
+        recentLine_->setContentsMargins(0, 12, 0, 12);
+        body->addWidget(recentLine_);
+        return;
+    }
+    auto* grid = new VColumns(kColumns, 12, recentBody_);
+    grid->setObjectName(QStringLiteral("hub.recent.shots"));
+    grid->setAccessibleName(tr("Recent shots"));
     grid->setCells(cells);
     body->addWidget(grid);
 }

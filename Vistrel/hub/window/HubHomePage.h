@@ -15,6 +15,7 @@ class HubSearchResults;
 class LooksRow;
 class ProjectCard;
 class ProjectTypeCard;
+class ShotCard;
 class VChipGroup;
 class VColumns;
 class VLabel;
@@ -32,6 +33,8 @@ public:
         std::function<void(const RecordingScript&)> runScript;
         // Opens the teleprompter's notes; none: the capture header offers no link to them.
         std::function<void()> showNotes;
+        // The label of the hot key that shoots an area; "—" without one.
+        QString shotArea;
     };
     static constexpr int kColumns = 4;
 
@@ -44,6 +47,7 @@ public:
     QList<ProjectTypeCard*> typeCards() const;
     QWidget* newTypeCard() const;
     QList<ProjectCard*> recentCards() const;
+    QList<ShotCard*> recentShotCards() const;
     VChipGroup* recentFilters() const { return filters_; }
     // The text under Recent when it holds no projects; none while cards or another view show.
     VLabel* recentLine() const { return recentLine_; }
@@ -61,6 +65,7 @@ private:
     void refreshTypes();
     void refreshSelection();
     void refreshRecent();
+    void showRecentShots();
     void showSearch();
 
     HubModel& hub_;

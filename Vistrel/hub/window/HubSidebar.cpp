@@ -148,8 +148,9 @@ void HubNavRow::paintEvent(QPaintEvent*) {
 const std::vector<HubModel::Page>& HubSidebar::pages() {
     // The pages this window has; the others join the list as they are built.
     static const std::vector<HubModel::Page> shown{HubModel::Page::hub,     HubModel::Page::projects,
-                                                   HubModel::Page::presets, HubModel::Page::scripts,
-                                                   HubModel::Page::team,    HubModel::Page::trash};
+                                                   HubModel::Page::shots,   HubModel::Page::presets,
+                                                   HubModel::Page::scripts, HubModel::Page::team,
+                                                   HubModel::Page::trash};
     return shown;
 }
 
@@ -204,6 +205,7 @@ HubSidebar::HubSidebar(HubModel& hub, QWidget* parent) : QWidget(parent), hub_(h
 
     connect(&hub_, &HubModel::pageChanged, this, &HubSidebar::refreshSelection);
     connect(&hub_.library(), &LibraryModel::listed, this, &HubSidebar::refreshCounts);
+    connect(&hub_.shots(), &ShotLibrary::listed, this, &HubSidebar::refreshCounts);
     connect(&hub_.presets(), &PresetLibrary::changed, this, &HubSidebar::refreshCounts);
     connect(&hub_.scripts(), &ScriptLibrary::listed, this, &HubSidebar::refreshCounts);
     connect(&hub_, &HubModel::storageChanged, this, &HubSidebar::refreshStorage);
@@ -236,6 +238,8 @@ void HubSidebar::refreshSelection() {
 
 void HubSidebar::refreshCounts() {
     if (HubNavRow* projects = row(HubModel::Page::projects)) projects->setCount(int(hub_.library().items().size()));
+    if (HubNavRow* shots = row(HubModel::Page::shots))
+        shots->setCount(hub_.shots().loaded() ? std::optional<int>(int(hub_.shots().listings().size())) : std::nullopt);
     if (HubNavRow* presets = row(HubModel::Page::presets)) presets->setCount(int(hub_.presets().presets().size()));
     // No count until the Scripts folder has been listed once.
     if (HubNavRow* scripts = row(HubModel::Page::scripts))

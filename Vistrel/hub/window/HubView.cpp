@@ -11,9 +11,11 @@
 #include "Vistrel/hub/window/PresetsPage.h"
 #include "Vistrel/hub/window/ProjectTypeEditor.h"
 #include "Vistrel/hub/window/ScriptsPage.h"
+#include "Vistrel/hub/window/ShotsPage.h"
 #include "Vistrel/hub/window/TeamPage.h"
 #include "Vistrel/hub/window/TrashPage.h"
 #include "Vistrel/services/AppState.h"
+#include "Vistrel/shots/ShotClipboard.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -32,6 +34,13 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     setObjectName(QStringLiteral("hub.view"));
     hub_ = options_.folder ? new HubModel(state_, options_.folder, this) : new HubModel(state_, this);
     if (options_.folderWatcher) hub_->followDisk(options_.folderWatcher);
+    ShotLibraryActions::Hooks shotHooks = options_.shots;
+    if (!shotHooks.reveal) shotHooks.reveal = options_.dialogs.reveal;
+    // Until the shot editor comes, opening a shot shows its package.
+    if (!shotHooks.open) shotHooks.open = options_.dialogs.reveal;
+    if (!shotHooks.copy) shotHooks.copy = &ShotClipboard::copy;
+    hub_->shotActions().setHooks(std::move(shotHooks));
+    hub_->shots().setPinLookup(options_.shotPinned);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
@@ -60,16 +69,19 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
         else QApplication::beep();
     };
     home_ = new HubHomePage(*hub_, options_.dialogs,
-                            {.shortcuts = {options_.hudShortcut, options_.recordShortcut}, .runScript = runScript},
+                            {.shortcuts = {options_.hudShortcut, options_.recordShortcut},
+                             .runScript = runScript,
+                             .shotArea = options_.shotAreaShortcut},
                             pages_);
     connect(home_, &HubHomePage::newRecordingRequested, this, &HubView::newRecordingRequested);
     projects_ = new ProjectsPage(*hub_, options_.dialogs, options_.recordShortcut, pages_);
     connect(projects_, &ProjectsPage::newRecordingRequested, this, &HubView::newRecordingRequested);
+    shots_ = new ShotsPage(*hub_, options_.dialogs, options_.shotAreaShortcut, pages_);
     trash_ = new TrashPage(*hub_, options_.dialogs, pages_);
     presets_ = new PresetsPage(*hub_, options_.dialogs, pages_);
     scripts_ = new ScriptsPage(*hub_, options_.dialogs, runScript, pages_);
     team_ = new TeamPage(pages_);
-    for (QWidget* page : std::initializer_list<QWidget*>{home_, projects_, trash_, presets_, scripts_, team_}) {
+    for (QWidget* page : std::initializer_list<QWidget*>{home_, projects_, shots_, trash_, presets_, scripts_, team_}) {
         page->setAutoFillBackground(false);
         pages_->addWidget(page);
     }
@@ -154,6 +166,7 @@ QWidget* HubView::currentPage() const { return pages_->currentWidget(); }
 void HubView::showPage() {
     switch (hub_->page()) {
     case HubModel::Page::projects: pages_->setCurrentWidget(projects_); break;
+    case HubModel::Page::shots: pages_->setCurrentWidget(shots_); break;
     case HubModel::Page::trash: pages_->setCurrentWidget(trash_); break;
     case HubModel::Page::presets: pages_->setCurrentWidget(presets_); break;
     case HubModel::Page::scripts: pages_->setCurrentWidget(scripts_); break;

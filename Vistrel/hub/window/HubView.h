@@ -22,6 +22,7 @@ class PresetsPage;
 class ProjectTypeEditor;
 class ProjectsPage;
 class ScriptsPage;
+class ShotsPage;
 class TeamPage;
 class RenameSheet;
 class TrashPage;
@@ -39,8 +40,16 @@ public:
         // The labels of the hot keys that start a recording and show the HUD; "—" without one.
         QString recordShortcut;
         QString hudShortcut;
+        // The label of the hot key that shoots an area; "—" without one.
+        QString shotAreaShortcut;
         // The folder of projects to list; the projects root when empty.
         LibraryModel::FolderSource folder;
+        // What the shot cards' commands reach outside the Hub (opening a shot, the clipboard,
+        // pins). Without `open` or `reveal` the package is shown in the file manager; without
+        // `copy` the desktop's clipboard takes the picture.
+        ShotLibraryActions::Hooks shots;
+        // Whether a shot floats on screen; none: no shot is pinned.
+        ShotLibrary::PinLookup shotPinned;
         // Watches the library's folders, so that changes on disk show at once; none lists the
         // library only after the application's own changes.
         std::shared_ptr<FolderChangeWatcher> folderWatcher;
@@ -58,6 +67,7 @@ public:
     VButton* importButton() const { return import_; }
     NoticeBanner* notice() const { return notice_; }
     ProjectsPage* projectsPage() const { return projects_; }
+    ShotsPage* shotsPage() const { return shots_; }
     TrashPage* trashPage() const { return trash_; }
     HubHomePage* homePage() const { return home_; }
     PresetsPage* presetsPage() const { return presets_; }
@@ -108,6 +118,7 @@ private:
     QStackedWidget* pages_;
     HubHomePage* home_;
     ProjectsPage* projects_;
+    ShotsPage* shots_;
     TrashPage* trash_;
     PresetsPage* presets_;
     ScriptsPage* scripts_;

@@ -9,6 +9,7 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/window/HubDialogs.h"
+#include "Vistrel/hub/window/ProblemArea.h"
 #include "Vistrel/hub/window/ProjectThumbnailView.h"
 #include "Vistrel/services/AppState.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -22,23 +23,6 @@
 namespace vistrel {
 
 namespace {
-
-// The broken card's problem area: a gold-tinted plate as high as a card's picture.
-class ProblemArea : public QWidget {
-public:
-    explicit ProblemArea(QWidget* parent) : QWidget(parent) { setFixedHeight(ProjectThumbnailView::kHeight); }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const ResolvedTheme& theme = ThemeContext::of(this);
-        const double radius = ThemeMetrics::radius(theme, 9);
-        QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()), radius, radius);
-        painter.fillPath(shape, VColor::gold.opacity(0.08).color(theme.palette));
-    }
-};
 
 VLabel* centred(VLabel* label) {
     label->setAlignment(Qt::AlignHCenter);
@@ -55,7 +39,7 @@ BrokenProjectCard::BrokenProjectCard(BrokenLibraryItem item, HubModel& hub, cons
     column->setContentsMargins(10, 10, 10, 10);
     column->setSpacing(8);
 
-    auto* problem = new ProblemArea(this);
+    auto* problem = new ProblemArea(ProjectThumbnailView::kHeight, this);
     auto* inside = new QVBoxLayout(problem);
     inside->setContentsMargins(10, 10, 10, 10);
     inside->setSpacing(6);

@@ -30,9 +30,20 @@ void ProjectThumbnailView::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF area = rect();
-    if (image_.isNull()) {
-        VThumbBackdrop::paint(painter, area, {QStringLiteral("#6C3BFF"), QStringLiteral("#FF5C7A")}, 0.6, this);
-    } else {
+    if (image_.isNull() || placement_ == Placement::fit) {
+        if (placement_ == Placement::fit)
+            VThumbBackdrop::paint(painter, area, {QStringLiteral("#1F2445"), QStringLiteral("#2A1D40")}, 1, this);
+        else VThumbBackdrop::paint(painter, area, {QStringLiteral("#6C3BFF"), QStringLiteral("#FF5C7A")}, 0.6, this);
+    }
+    if (!image_.isNull() && placement_ == Placement::fit) {
+        // Scaled to fit inside a 10-point margin, on a soft shadow, so the whole shot shows.
+        const QRectF inner = area.adjusted(10, 10, -10, -10);
+        const QSizeF shown = QSizeF(image_.size()).scaled(inner.size(), Qt::KeepAspectRatio);
+        const QRectF target(inner.center().x() - shown.width() / 2, inner.center().y() - shown.height() / 2,
+                            shown.width(), shown.height());
+        painter.fillRect(target.translated(0, 3), QColor(0, 0, 0, 80));
+        painter.drawImage(target, image_);
+    } else if (!image_.isNull()) {
         // Scaled to fill: the picture covers the area and its overflow is cut off evenly.
         QSizeF shown = QSizeF(image_.size()).scaled(area.size(), Qt::KeepAspectRatioByExpanding);
         const QRectF target(area.center().x() - shown.width() / 2, area.center().y() - shown.height() / 2,

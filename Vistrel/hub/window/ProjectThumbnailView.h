@@ -13,7 +13,11 @@ class ProjectThumbnailView : public QWidget {
 public:
     static constexpr int kHeight = 112;
 
+    // A project's frame fills the area; a shot fits inside it, whole, on a dark backdrop.
+    enum class Placement { fill, fit };
+
     explicit ProjectThumbnailView(QWidget* parent = nullptr);
+    void setPlacement(Placement placement) { placement_ = placement; update(); }
 
     void setImage(const QImage& image);
     const QImage& image() const { return image_; }
@@ -25,6 +29,7 @@ protected:
 
 private:
     QImage image_;
+    Placement placement_ = Placement::fill;
     QString duration_;
 };
 

@@ -1,0 +1,161 @@
+#include "Vistrel/hub/window/ShotCard.h"
+
+#include "Vistrel/design/controls/VBadge.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VTagFlow.h"
+#include "Vistrel/hub/HubModel.h"
+#include "Vistrel/hub/ProjectThumbnails.h"
+#include "Vistrel/hub/window/ProjectCard.h"
+#include "Vistrel/hub/window/ProjectThumbnailView.h"
+#include "Vistrel/hub/window/ShotMenu.h"
+#include "Vistrel/settings/UpdateSettings.h"
+
+#include <QContextMenuEvent>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QPointer>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace vistrel {
+
+ShotCard::ShotCard(ShotListing listing, HubModel& hub, const HubDialogs& dialogs, QWidget* parent)
+    : VCardButton(parent), listing_(std::move(listing)), hub_(hub), dialogs_(dialogs) {
+    setObjectName(QStringLiteral("shot.card"));
+    setRadius(12);
+    const Shot& shot = *listing_.shot;
+    setAccessibleName(shot.title);
+    setToolTip(Qt::convertFromPlainText(shot.title, Qt::WhiteSpaceNormal)); // the user's text, never markup
+
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(0);
+    column->setContentsMargins(0, 0, 0, 0);
+    thumbnail_ = new ProjectThumbnailView(this);
+    thumbnail_->setPlacement(ProjectThumbnailView::Placement::fit);
+    auto* overlay = new QHBoxLayout(thumbnail_);
+    overlay->setContentsMargins(8, 8, 8, 8);
+    overlay->setSpacing(4);
+    const auto badge = [&](const QString& text, VBadge::Tone tone, const QString& help = {}) {
+        auto* mark = new VBadge(text, tone, thumbnail_);
+        mark->setToolTip(help);
+        overlay->addWidget(mark, 0, Qt::AlignLeft | Qt::AlignTop);
+        badges_ << text;
+    };
+    if (shot.source) badge(tr("From %1").arg(shot.source->timeText()), VBadge::Tone::shared);
+    if (shot.hasEdits()) badge(tr("Marked up"), VBadge::Tone::ready);
+    if (shot.capture.mode == ShotCaptureMode::scrolling) badge(tr("Scroll"), VBadge::Tone::shared);
+    if (shot.capture.mode == ShotCaptureMode::web)
+        badge(tr("Web"), VBadge::Tone::shared, shot.capture.url.value_or(QString()));
+    if (hub_.shots().hasPin(shot.id)) badge(tr("Pinned"), VBadge::Tone::alert);
+    overlay->addStretch();
+    column->addWidget(thumbnail_);
+
+    auto* text = new QVBoxLayout;
+    text->setContentsMargins(10, 9, 10, 9);
+    text->setSpacing(3);
+    auto* title = new VLabel(shot.title, {.size = 13, .weight = QFont::DemiBold}, this);
+    title->setObjectName(QStringLiteral("shot.card.title"));
+    text->addWidget(title);
+    auto* meta = new VLabel(detailLine(), {.size = 11.5, .color = VColor::faint}, this);
+    meta->setObjectName(QStringLiteral("shot.card.detail"));
+    text->addWidget(meta);
+    if (!shot.tags.isEmpty()) {
+        auto* tags = new VTagFlow(shot.tags, this);
+        tags->setContentsMargins(0, 2, 0, 0);
+        text->addWidget(tags);
+    }
+    reason_ = new VLabel(QString(), {.size = 11.5, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
+    reason_->setObjectName(QStringLiteral("search.reason"));
+    reason_->hide();
+    text->addWidget(reason_);
+    column->addLayout(text);
+    column->addStretch(1);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    refreshSelection();
+
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        ShotLibrary& library = hub_.shots();
+        if (library.selecting()) library.toggleSelection(listing_.package.url);
+        else hub_.shotActions().open(listing_);
+    });
+}
+
+QString ShotCard::detailLine() const {
+    const Shot& shot = *listing_.shot;
+    return UpdateSettings::relativeText(shot.created.toLocalTime(), QDateTime::currentDateTime()) +
+           QStringLiteral(" · %1×%2").arg(shot.capture.pixelWidth).arg(shot.capture.pixelHeight);
+}
+
+QString ShotCard::summary() const {
+    const Shot& shot = *listing_.shot;
+    QStringList parts{detailLine()};
+    if (shot.source) parts << tr("From %1").arg(shot.source->timeText());
+    if (shot.hasEdits()) parts << tr("Marked up");
+    if (shot.capture.mode == ShotCaptureMode::web) {
+        const QString host = shot.capture.host();
+        parts << (host.isEmpty() ? tr("Web page") : tr("Web page from %1").arg(host));
+    }
+    if (shot.capture.mode == ShotCaptureMode::scrolling) parts << tr("Scroll");
+    if (hub_.shots().hasPin(shot.id)) parts << tr("Pinned");
+    if (!shot.tags.isEmpty()) parts << tr("Tags: %1").arg(shot.tags.join(QStringLiteral(", ")));
+    if (!searchReason().isEmpty()) parts << searchReason();
+    if (hub_.shots().selecting()) parts << (isSelected() ? tr("Selected") : tr("Not selected"));
+    return parts.join(QStringLiteral(", "));
+}
+
+void ShotCard::refreshSelection() {
+    const ShotLibrary& library = hub_.shots();
+    setSelected(library.selecting() && library.selected().contains(listing_.package.url));
+    setAccessibleDescription(summary());
+}
+
+void ShotCard::setSearchHit(const std::optional<SearchHit>& hit) {
+    const bool inside = hit && hit->field != SearchField::title && hit->field != SearchField::tag;
+    const QString text = inside ? ProjectCard::reasonLabel(hit->field) + u' ' +
+                                      SearchIndex::snippet(hit->document.fieldText(hit->field), hit->terms,
+                                                           ProjectCard::kReasonRadius)
+                                : QString();
+    if (text == reason_->text() && reason_->isHidden() == !inside) return;
+    reason_->setText(text);
+    reason_->setVisible(inside);
+    heightForWidth_ = {-1, 0};
+    setAccessibleDescription(summary());
+    updateGeometry();
+}
+
+QString ShotCard::searchReason() const { return reason_->isHidden() ? QString() : reason_->text(); }
+
+int ShotCard::heightForWidth(int width) const {
+    if (heightForWidth_.first != width) heightForWidth_ = {width, VCardButton::heightForWidth(width)};
+    return heightForWidth_.second;
+}
+
+void ShotCard::showEvent(QShowEvent* event) {
+    VCardButton::showEvent(event);
+    loadThumbnail();
+}
+
+void ShotCard::loadThumbnail() {
+    if (thumbnailRequested_) return;
+    thumbnailRequested_ = true;
+    ProjectThumbnails& thumbnails = ProjectThumbnails::shared();
+    if (const std::optional<QImage> image =
+            thumbnails.cachedShot(ProjectThumbnails::shotKey(listing_.package, *listing_.shot))) {
+        thumbnail_->setImage(*image);
+        return;
+    }
+    QPointer<ProjectThumbnailView> view = thumbnail_;
+    thumbnails.requestShot(listing_.package, *listing_.shot, this, [view](const QImage& image) {
+        if (view) view->setImage(image);
+    });
+}
+
+QMenu* ShotCard::makeMenu(QWidget* parent) { return ShotMenu::make(listing_, hub_, dialogs_, parent); }
+
+void ShotCard::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = makeMenu(this);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+} // namespace vistrel

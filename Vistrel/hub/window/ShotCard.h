@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Vistrel/design/controls/VCardButton.h"
+#include "VistrelCore/search/SearchIndex.h"
+#include "VistrelCore/shots/ShotListing.h"
+
+#include <optional>
+
+class QMenu;
+
+namespace vistrel {
+
+class HubModel;
+class ProjectThumbnailView;
+class VLabel;
+struct HubDialogs;
+
+// One readable shot on the Shots page and the home page: its picture with badges for where it
+// came from, whether it was marked up, how it was taken and whether it is pinned; its title,
+// age and pixel size, its tags, and why a search found it. Pressing it opens the shot, or in
+// select mode selects it; its context menu (ShotMenu) holds the shot's commands. The picture
+// comes from the shared thumbnail cache, loaded off the user-interface thread when missing.
+class ShotCard : public VCardButton {
+    Q_OBJECT
+public:
+    ShotCard(ShotListing listing, HubModel& hub, const HubDialogs& dialogs, QWidget* parent = nullptr);
+
+    const ShotListing& listing() const { return listing_; }
+    ProjectThumbnailView* thumbnail() const { return thumbnail_; }
+    // The texts of the badges on the picture, in order.
+    QStringList badges() const { return badges_; }
+    void setSearchHit(const std::optional<SearchHit>& hit);
+    QString searchReason() const;
+    // The age and the pixel size: "Yesterday · 1440×900".
+    QString detailLine() const;
+    // What a screen reader says after the title.
+    QString summary() const;
+    // The context menu, made afresh for the shot as it is now.
+    QMenu* makeMenu(QWidget* parent);
+    // Follows the library's select mode and selection.
+    void refreshSelection();
+
+    int heightForWidth(int width) const override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void loadThumbnail();
+
+    ShotListing listing_;
+    HubModel& hub_;
+    const HubDialogs& dialogs_;
+    ProjectThumbnailView* thumbnail_;
+    VLabel* reason_;
+    QStringList badges_;
+    bool thumbnailRequested_ = false;
+    mutable std::pair<int, int> heightForWidth_{-1, 0};
+};
+
+} // namespace vistrel

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "Vistrel/shotlibrary/ShotPin.h"
+#include "VistrelCore/shots/Shot.h"
+#include "VistrelCore/shots/ShotPackage.h"
+
+#include <QObject>
+#include <QPoint>
+#include <QString>
+
+#include <map>
+#include <vector>
+
+namespace vistrel {
+
+class PinPanel;
+
+// The shots floating on screen: one record per pinned shot, kept in the pins file ("pins.json"
+// in the support folder) and rewritten after every change, and one PinPanel per record. At
+// launch restore() opens them again, following a package that was moved inside the Shots
+// folder by its shot's id and dropping pins of shots that are gone. A pins file that cannot be
+// read as a list of pins is moved aside as "pins.json.corrupt" before anything is written, so
+// the user's pins are never lost to an overwrite. Main thread only.
+class ShotPins : public QObject {
+    Q_OBJECT
+public:
+    // Reads the pins file at `file`; opens no panel.
+    explicit ShotPins(QString file, QObject* parent = nullptr);
+    ~ShotPins() override;
+
+    // "pins.json" in the support folder.
+    static QString defaultFile();
+
+    const std::map<QUuid, ShotPin>& pins() const { return pins_; }
+    bool isPinned(const QUuid& shotID) const { return pins_.count(shotID) > 0; }
+    PinPanel* panel(const QUuid& shotID) const;
+
+    // Brings an open pin to the front; otherwise pins the shot (its old record when it has one).
+    void pin(const ShotPackage& package, const Shot& shot);
+    void unpin(const QUuid& shotID);
+    // Shows the shot again after it was edited, when it is pinned.
+    void refresh(const ShotPackage& package, const Shot& shot);
+    // Once per process: opens the panels of the records whose shots are found.
+    void restore(const QString& shotsFolder);
+    // A Ctrl-click at `point` (global points) on a click-through pin takes its clicks back.
+    void handleCtrlClick(const QPoint& point);
+    // Whether any pin lets clicks through now (the click watch runs only then).
+    bool anyClickThrough() const;
+
+signals:
+    void changed();
+
+private:
+    void load();
+    void save();
+    void openPanel(const ShotPin& record, const ShotPackage& package, const Shot& shot);
+
+    QString file_;
+    std::map<QUuid, ShotPin> pins_;
+    std::map<QUuid, PinPanel*> panels_;
+    bool restored_ = false;
+};
+
+} // namespace vistrel

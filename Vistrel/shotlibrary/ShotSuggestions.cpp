@@ -1,0 +1,219 @@
+#include "Vistrel/shotlibrary/ShotSuggestions.h"
+
+#include "Render/shotimaging/ShotImaging.h"
+#include "Vistrel/shotlibrary/ShotLibrary.h"
+#include "Vistrel/support/BackgroundTask.h"
+#include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/shots/ShotStore.h"
+
+#include <QDir>
+#include <QLocale>
+
+#include <algorithm>
+#include <exception>
+
+namespace vistrel {
+
+namespace {
+
+// The kinds of private items worth a blur: the defaults without IP addresses.
+const PIIDetector::Kinds& scannedKinds() {
+    static const PIIDetector::Kinds kinds = [] {
+        PIIDetector::Kinds chosen = PIIDetector::defaultKinds();
+        chosen.erase(PIIDetector::Kind::ip);
+        return chosen;
+    }();
+    return kinds;
+}
+
+QString pluralName(PIIDetector::Kind kind) {
+    switch (kind) {
+    case PIIDetector::Kind::email: return ShotSuggestions::tr("e-mail addresses");
+    case PIIDetector::Kind::phone: return ShotSuggestions::tr("phone numbers");
+    case PIIDetector::Kind::card: return ShotSuggestions::tr("card numbers");
+    case PIIDetector::Kind::secret: return ShotSuggestions::tr("secrets");
+    case PIIDetector::Kind::iban: return ShotSuggestions::tr("IBANs");
+    case PIIDetector::Kind::ip: return ShotSuggestions::tr("IP addresses");
+    case PIIDetector::Kind::money: return ShotSuggestions::tr("amounts");
+    case PIIDetector::Kind::face: return ShotSuggestions::tr("faces");
+    case PIIDetector::Kind::name: return ShotSuggestions::tr("names");
+    }
+    return {};
+}
+
+std::optional<std::vector<ImageFinding>> systemFinder(const ShotPackage& package) {
+    const std::optional<QImage> image = ShotImaging::loadImage(package.originalURL());
+    if (!image) return std::nullopt;
+    return ShotImaging::detectPrivateData(*image, scannedKinds());
+}
+
+QString attemptKey(const ShotPackage& package, const Shot& shot) {
+    return shot.id.toString() + u'\n' + ShotPrivacyCache::key(package, shot);
+}
+
+} // namespace
+
+ShotSuggestions::ShotSuggestions(ShotLibrary& library, const QString& cacheFile, Finder finder, QObject* parent)
+    : QObject(parent), library_(library), cache_(cacheFile), finder_(finder ? std::move(finder) : Finder(&systemFinder)),
+      save_([](const Shot& shot, const ShotPackage& package) { ShotStore::save(shot, package); }) {}
+
+QString ShotSuggestions::defaultCacheFile() {
+    return QDir(ProjectStore::supportFolder()).filePath(QStringLiteral("shot-privacy.json"));
+}
+
+void ShotSuggestions::update() {
+    scan();
+    scanNext();
+}
+
+void ShotSuggestions::scan() {
+    std::vector<ShotPackage> shots;
+    QStringList names;
+    for (const ShotListing& listing : library_.listings()) {
+        if (!listing.shot) continue;
+        const std::vector<ImageFinding> items = cache_.visibleItems(listing.package, *listing.shot);
+        if (items.empty()) continue;
+        shots.push_back(listing.package);
+        for (const ImageFinding& item : items)
+            if (!names.contains(pluralName(item.kind))) names << pluralName(item.kind);
+    }
+    std::vector<Suggestion> fresh;
+    if (!shots.empty()) {
+        const int count = int(shots.size());
+        const QString list = QLocale().createSeparatedList(names);
+        fresh.push_back({Kind::privacy, tr("%n shots look private", nullptr, count),
+                         count == 1 ? tr("It shows %1. Blur it before sharing.").arg(list)
+                                    : tr("They show %1. Blur them before sharing.").arg(list),
+                         std::move(shots)});
+    }
+    if (fresh == suggestions_) return;
+    suggestions_ = std::move(fresh);
+    emit changed();
+}
+
+void ShotSuggestions::scanNext() {
+    if (scanning_) return;
+    int looked = 0;
+    for (const ShotListing& listing : library_.listings()) {
+        if (looked == kScanCandidates) break;
+        ++looked;
+        if (!listing.shot || !cache_.needsScan(listing.package, *listing.shot)) continue;
+        if (unreadable_.contains(attemptKey(listing.package, *listing.shot))) continue;
+        const ShotPackage package = listing.package;
+        const Shot shot = *listing.shot;
+        const QString key = ShotPrivacyCache::key(package, shot);
+        scanning_ = true;
+        runInBackground<std::optional<std::vector<ImageFinding>>>(
+            this, [finder = finder_, package] { return finder(package); },
+            [this, package, shot, key](std::optional<std::vector<ImageFinding>> items) {
+                scanning_ = false;
+                if (items) {
+                    cache_.store(shot.id, {key, std::move(*items)});
+                    QSet<QUuid> listed;
+                    for (const ShotListing& current : library_.listings())
+                        if (current.shot) listed.insert(current.shot->id);
+                    cache_.prune(listed);
+                    cache_.save();
+                } else {
+                    // A picture that cannot be read is no proof that nothing private is on it.
+                    unreadable_.insert(shot.id.toString() + u'\n' + key);
+                }
+                scan();
+                scanNext();
+            });
+        return;
+    }
+}
+
+void ShotSuggestions::apply(const Suggestion& suggestion) {
+    if (suggestion.kind == Kind::privacy) blur(suggestion.shots);
+}
+
+void ShotSuggestions::blur(const std::vector<ShotPackage>& packages) {
+    std::vector<Change> changes;
+    int failures = 0;
+    for (const ShotPackage& package : packages) {
+        Shot shot;
+        try {
+            shot = ShotStore::read(package);
+        } catch (const std::exception&) {
+            ++failures;
+            continue;
+        }
+        Shot changed = shot;
+        const double margin = 3 * std::max(shot.capture.scale, 0.25);
+        const double dx = margin / std::max(shot.capture.pixelWidth, 1);
+        const double dy = margin / std::max(shot.capture.pixelHeight, 1);
+        for (const ImageFinding& item : cache_.visibleItems(package, shot))
+            changed.annotations.emplace_back(QUuid::createUuid(), ShotAnnotation::Kind{ShotAnnotation::Kind::Known::blur},
+                                             NRect{item.rect.x - dx, item.rect.y - dy, item.rect.width + 2 * dx,
+                                                   item.rect.height + 2 * dy},
+                                             NPoint{0, 0}, NPoint{0, 0}, ShotAnnotation::defaultColor(),
+                                             ShotAnnotation::kDefaultStrokeWidth, QString(), ShotAnnotation::kDefaultFontSize,
+                                             ShotAnnotation::TextStyle::filled, ShotAnnotation::StepStyle::numbers);
+        if (changed == shot) continue;
+        try {
+            save_(changed, package);
+        } catch (const std::exception&) {
+            ++failures;
+            continue;
+        }
+        ShotStore::removeRenders(package);
+        changes.push_back({package, shot, changed});
+    }
+    const int blurred = int(changes.size());
+    undoState_ = std::move(changes);
+    QString text = tr("Blurred what's private in %n shots.", nullptr, blurred);
+    if (failures > 0) text += u' ' + tr("%n couldn't be changed.", nullptr, failures);
+    setMessage(text);
+    library_.reload();
+}
+
+void ShotSuggestions::undo() {
+    int changedSince = 0;
+    int restored = 0;
+    std::vector<Change> failed;
+    for (const Change& change : undoState_) {
+        try {
+            if (!(ShotStore::read(change.package) == change.after)) {
+                ++changedSince;
+                continue;
+            }
+        } catch (const std::exception&) {
+            ++changedSince;
+            continue;
+        }
+        try {
+            save_(change.before, change.package);
+            ++restored;
+        } catch (const std::exception&) {
+            failed.push_back(change); // still as the blur left it: can be tried again
+        }
+        ShotStore::removeRenders(change.package);
+    }
+    QString text;
+    if (changedSince == 0 && failed.empty()) {
+        text = tr("Undone.");
+    } else if (failed.empty()) {
+        text = tr("Undone, except %n shots changed since.", nullptr, changedSince);
+    } else {
+        text = restored > 0 ? tr("Undone for %n shots.", nullptr, restored) : tr("Nothing was undone.");
+        if (changedSince > 0) text += u' ' + tr("%n shots changed since.", nullptr, changedSince);
+        text += u' ' + tr("%n couldn't be restored.", nullptr, int(failed.size()));
+    }
+    undoState_ = std::move(failed);
+    setMessage(text);
+    library_.reload();
+}
+
+void ShotSuggestions::setMessage(const QString& text) {
+    message_ = text;
+    emit changed();
+}
+
+void ShotSuggestions::dismissMessage() {
+    message_.reset();
+    emit changed();
+}
+
+} // namespace vistrel

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "Render/vision/ImageFinding.h"
+#include "Vistrel/shotlibrary/ShotPrivacyCache.h"
+#include "VistrelCore/shots/ShotListing.h"
+
+#include <QObject>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vistrel {
+
+class ShotLibrary;
+
+// One-click improvements for the listed shots. Today: blurring the private items (e-mail
+// addresses, phone and card numbers, secrets, IBANs, faces) that a background scan found on
+// their original pictures and that no blur or pixelate mark covers yet. The scan takes the 60
+// newest shots one at a time and keeps its findings in the privacy-scan cache, so a picture is
+// read once. Blurring changes the shots on disk and can be undone as a whole, except for shots
+// changed since; every action ends with one sentence in `message`. Main thread only.
+class ShotSuggestions : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kScanCandidates = 60;
+
+    enum class Kind { privacy };
+    struct Suggestion {
+        Kind kind = Kind::privacy;
+        QString title;
+        QString detail;
+        std::vector<ShotPackage> shots;
+        bool operator==(const Suggestion&) const = default;
+    };
+
+    // The private items of a package's original; none when the picture cannot be read (which is
+    // not recorded, so the shot is scanned again later). Runs on the thread pool.
+    using Finder = std::function<std::optional<std::vector<ImageFinding>>(const ShotPackage& package)>;
+    // Saves a shot into its package; throws on failure.
+    using Saver = std::function<void(const Shot& shot, const ShotPackage& package)>;
+
+    // `finder` none: the system's text recognizer and face detector.
+    ShotSuggestions(ShotLibrary& library, const QString& cacheFile, Finder finder = {}, QObject* parent = nullptr);
+
+    // "shot-privacy.json" in the support folder.
+    static QString defaultCacheFile();
+    void setSaver(Saver saver) { save_ = std::move(saver); }
+
+    const std::vector<Suggestion>& suggestions() const { return suggestions_; }
+    const std::optional<QString>& message() const { return message_; }
+    void dismissMessage();
+    bool canUndo() const { return !undoState_.empty(); }
+    bool scanning() const { return scanning_; }
+    const ShotPrivacyCache& cache() const { return cache_; }
+
+    // Rebuilds the suggestions from the library's listing and scans what needs it.
+    void update();
+    void apply(const Suggestion& suggestion);
+    // Puts back the shots of the last blur; shots changed since are left alone, and a shot
+    // that cannot be saved back is named in the message and stays undoable.
+    void undo();
+
+signals:
+    void changed();
+
+private:
+    struct Change {
+        ShotPackage package;
+        Shot before;
+        Shot after;
+    };
+    void scan();
+    void scanNext();
+    void blur(const std::vector<ShotPackage>& packages);
+    void setMessage(const QString& text);
+
+    ShotLibrary& library_;
+    ShotPrivacyCache cache_;
+    Finder finder_;
+    Saver save_;
+    std::vector<Suggestion> suggestions_;
+    std::optional<QString> message_;
+    std::vector<Change> undoState_;
+    bool scanning_ = false;
+    // Pictures that could not be read in this process, by shot id and cache key.
+    QSet<QString> unreadable_;
+};
+
+} // namespace vistrel

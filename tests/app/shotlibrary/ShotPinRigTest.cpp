@@ -1,0 +1,210 @@
+// A pinned shot on a real desktop (Xvfb with openbox): it comes back at launch from the pins
+// file, floats above other windows, translucent as stored, lets a click through to the window
+// below while it is click-through, and is there again after a relaunch.
+
+#include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/shots/Shot.h"
+#include "VistrelCore/shots/ShotStore.h"
+#include "tests/support/DesktopRig.h"
+#include "tests/support/SyntheticInput.h"
+#include "tests/support/X11Windows.h"
+
+#include <QBuffer>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace vistrel {
+namespace {
+
+// A plain X window of the test's own that notes the clicks it receives.
+class ClickTarget {
+public:
+    ClickTarget(const QString& display, const QRect& frame) {
+        connection_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data;
+        window_ = xcb_generate_id(connection_);
+        const uint32_t values[] = {screen->white_pixel, XCB_EVENT_MASK_BUTTON_PRESS};
+        xcb_create_window(connection_, XCB_COPY_FROM_PARENT, window_, screen->root, qint16(frame.x()), qint16(frame.y()),
+                          quint16(frame.width()), quint16(frame.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          screen->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+        const QByteArray name("click target");
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
+                            quint32(name.size()), name.constData());
+        // Where it asks to be (USPosition | USSize | PPosition | PSize), so the window manager keeps it there.
+        const quint32 hints[18] = {1 | 2 | 4 | 8, quint32(frame.x()), quint32(frame.y()), quint32(frame.width()),
+                                   quint32(frame.height())};
+        xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window_, XCB_ATOM_WM_NORMAL_HINTS,
+                            XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+        xcb_map_window(connection_, window_);
+        xcb_flush(connection_);
+    }
+    ~ClickTarget() { xcb_disconnect(connection_); }
+
+    // Asks for the window to be shown again: a request made while the window manager was still
+    // starting may be lost.
+    void map() {
+        xcb_map_window(connection_, window_);
+        xcb_flush(connection_);
+    }
+
+    // Clicks received since the last call.
+    int takeClicks() {
+        int clicks = 0;
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+            if ((event->response_type & 0x7f) == XCB_BUTTON_PRESS) ++clicks;
+            std::free(event);
+        }
+        return clicks;
+    }
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+    xcb_window_t window_ = 0;
+};
+
+// The window's _NET_WM_WINDOW_OPACITY as a fraction; 1 without one.
+double windowOpacity(const QString& display, quint32 window) {
+    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    const QByteArray name("_NET_WM_WINDOW_OPACITY");
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, quint16(name.size()), name.constData()), nullptr);
+    double opacity = 1;
+    if (atom) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(
+            connection, xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        if (reply && xcb_get_property_value_length(reply) == 4)
+            opacity = *static_cast<const quint32*>(xcb_get_property_value(reply)) / double(0xffffffffu);
+        std::free(reply);
+        std::free(atom);
+    }
+    xcb_disconnect(connection);
+    return opacity;
+}
+
+class ShotPinRigTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(home.isValid()); }
+    void TearDown() override { quit(); }
+
+    QString projects() const { return home.filePath(QStringLiteral("Projects")); }
+
+    void launch() {
+        QProcessEnvironment env = rig.environment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+        env.insert(QStringLiteral("HOME"), home.path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+        env.insert(ProjectStore::projectsRootVariable, projects());
+        env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
+        app.setProcessEnvironment(env);
+        app.setProcessChannelMode(QProcess::ForwardedChannels);
+        app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {});
+        ASSERT_TRUE(app.waitForStarted(5000));
+    }
+    void quit() {
+        if (app.state() == QProcess::NotRunning) return;
+        app.terminate();
+        if (!app.waitForFinished(15000)) app.kill();
+        app.waitForFinished(5000);
+    }
+
+    DesktopRig rig{DesktopRig::Options{.sound = false, .windowManager = true}};
+    QTemporaryDir home;
+    QProcess app;
+};
+
+TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
+    // One shot, pinned half see-through and click-through over a window of the test's own.
+    QImage picture(600, 400, QImage::Format_RGB32);
+    picture.fill(QColor(40, 120, 200));
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    Shot shot;
+    shot.title = QStringLiteral("Pinned checkout");
+    shot.capture.pixelWidth = 600;
+    shot.capture.pixelHeight = 400;
+    const QString shots = projects() + QStringLiteral("/Shots");
+    const ShotPackage package = ShotStore::create(png, shot, shots);
+    // At the right edge of the screen, beside the Hub, which opens in the middle of it.
+    const QRect pinFrame(1650, 300, 240, 160);
+    const QJsonObject record{{"shotID", shot.id.toString(QUuid::WithoutBraces).toUpper()},
+                             {"path", package.url},
+                             {"frame", QJsonArray{QJsonArray{pinFrame.x(), pinFrame.y()},
+                                                  QJsonArray{pinFrame.width(), pinFrame.height()}}},
+                             {"opacity", 0.5},
+                             {"clickThrough", true}};
+    const QString pinsFile = projects() + QStringLiteral("/pins-uitest.json");
+    {
+        QFile file(pinsFile);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QJsonDocument(QJsonArray{record}).toJson());
+    }
+    ClickTarget below(rig.display(), QRect(1620, 100, 290, 900));
+    X11Windows windows(rig.display());
+    bool shown = false;
+    for (int attempt = 0; attempt < 30 && !shown; ++attempt) {
+        shown = windows.waitFor(QStringLiteral("click target"), 1000).has_value();
+        if (!shown) below.map();
+    }
+    if (!shown) {
+        for (const X11Windows::Window& any : windows.windows())
+            std::fprintf(stderr, "DEBUG window %s viewable %d\n", qPrintable(any.name), int(any.viewable));
+        FAIL() << "the click target never showed";
+    }
+
+    for (int run = 0; run < 2; ++run) {
+        launch();
+        const std::optional<X11Windows::Window> pin = windows.waitFor(shot.title, 30000);
+        ASSERT_TRUE(pin) << "the pin never showed, run " << run;
+        // Placed where it was, its proportions those of the picture (450 wide: 300 high).
+        EXPECT_LE(std::abs(pin->geometry.x() - pinFrame.x()), 2) << run;
+        EXPECT_LE(std::abs(pin->geometry.width() - pinFrame.width()), 2) << run;
+        EXPECT_NEAR(windowOpacity(rig.display(), pin->id), 0.5, 0.01) << run;
+        const std::optional<X11Windows::Window> target = windows.find(QStringLiteral("click target"));
+        ASSERT_TRUE(target);
+        EXPECT_GT(pin->stackingOrder, target->stackingOrder) << "the pin floats above";
+
+        // A click on the pin lands on the window below.
+        below.takeClicks();
+        SyntheticInput input(rig.display());
+        if (const std::optional<X11Windows::Window> hub = windows.find(QStringLiteral("Vistrel")))
+            ASSERT_FALSE(hub->frame().intersects(pin->geometry)) << "the Hub covers the place of the test";
+        input.moveTo(pin->geometry.center());
+        input.click();
+        const QDeadlineTimer deadline(5000);
+        int clicks = 0;
+        while (clicks == 0 && !deadline.hasExpired()) {
+            clicks += below.takeClicks();
+            QThread::msleep(50);
+        }
+        EXPECT_EQ(clicks, 1) << "the click went through the pin, run " << run;
+        quit();
+    }
+    // The file the application wrote keeps the pin as it was.
+    QFile file(pinsFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray saved = QJsonDocument::fromJson(file.readAll()).array();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_EQ(saved[0].toObject()[QStringLiteral("path")].toString(), package.url);
+    EXPECT_TRUE(saved[0].toObject()[QStringLiteral("clickThrough")].toBool());
+}
+
+} // namespace
+} // namespace vistrel

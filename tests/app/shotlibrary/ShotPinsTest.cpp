@@ -1,0 +1,169 @@
+#include "ShotLibraryFixture.h"
+
+#include "Vistrel/shotlibrary/PinPanel.h"
+#include "Vistrel/shotlibrary/ShotPins.h"
+#include "VistrelCore/shots/ShotStore.h"
+#include "tests/app/studio/StudioScreens.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QEnterEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+void write(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QByteArray read(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QString kA = QStringLiteral("11111111-2222-3333-4444-555555555555");
+const QString kB = QStringLiteral("AAAAAAAA-2222-3333-4444-555555555555");
+
+TEST(ShotPinsTest, ReadsEachPinByItselfWithDefaults) {
+    ShotLibraryFixture fixture;
+    const QString file = fixture.temp.filePath(QStringLiteral("pins.json"));
+    write(file, QStringLiteral(R"([
+        {"shotID": "%1", "path": "/a", "opacity": 0.05, "frame": "wide"},
+        {"shotID": "%1", "path": "/second", "opacity": 0.5},
+        {"shotID": "%2", "path": "/b", "opacity": 7, "clickThrough": true, "frame": [[10, 20], [300, 200]]},
+        {"shotID": "BBBBBBBB-2222-3333-4444-555555555555"},
+        {"path": "/no-id"},
+        {"shotID": "CCCCCCCC-2222-3333-4444-555555555555", "path": "/c"}
+    ])").arg(kA, kB).toUtf8());
+    ShotPins pins(file);
+    ASSERT_EQ(pins.pins().size(), 3u);
+    const ShotPin& a = pins.pins().at(QUuid(kA));
+    EXPECT_EQ(a.path, QStringLiteral("/a")); // the first of one id wins
+    EXPECT_DOUBLE_EQ(a.opacity, 0.15);
+    EXPECT_FALSE(a.frame);
+    const ShotPin& b = pins.pins().at(QUuid(kB));
+    EXPECT_DOUBLE_EQ(b.opacity, 1.0);
+    EXPECT_TRUE(b.clickThrough);
+    EXPECT_EQ(b.frame, QRectF(10, 20, 300, 200));
+    EXPECT_DOUBLE_EQ(pins.pins().at(QUuid(QStringLiteral("CCCCCCCC-2222-3333-4444-555555555555"))).opacity, 1.0);
+}
+
+// A file that is not a list of pins is the user's data all the same: kept aside, never written over.
+TEST(ShotPinsTest, KeepsADamagedFileAside) {
+    ShotLibraryFixture fixture;
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+    };
+    for (const Case& c : std::vector<Case>{{"object", R"({"shotID": "x"})"}, {"truncated", R"([{"shotID": ")"}}) {
+        const QString file = fixture.temp.filePath(QStringLiteral("pins-%1.json").arg(QLatin1String(c.name)));
+        write(file, c.bytes);
+        ShotPins pins(file);
+        EXPECT_TRUE(pins.pins().empty()) << c.name;
+        pins.restore(fixture.shotsFolder());
+        EXPECT_EQ(read(file + QStringLiteral(".corrupt")), c.bytes) << c.name;
+        EXPECT_EQ(read(file), QByteArray("[]")) << c.name;
+    }
+}
+
+TEST(ShotPinsTest, RestoreFollowsAMovedShotAndDropsAGoneOne) {
+    ShotLibraryFixture fixture;
+    const ShotPackage kept = fixture.makeShot({.title = QStringLiteral("Kept")});
+    const ShotPackage moved = fixture.makeShot({.title = QStringLiteral("Moved")});
+    const ShotPackage gone = fixture.makeShot({.title = QStringLiteral("Gone")});
+    const QString file = fixture.temp.filePath(QStringLiteral("support/pins.json"));
+    {
+        ShotPins pins(file);
+        for (const ShotPackage& package : {kept, moved, gone})
+            pins.pin(package, ShotStore::read(package));
+        EXPECT_EQ(pins.pins().size(), 3u);
+        PinPanel* panel = pins.panel(ShotStore::read(kept).id);
+        ASSERT_TRUE(panel);
+        ASSERT_TRUE(waitUntil([&] { return !panel->image().isNull(); }));
+        panel->setOpacity(0.4);
+    }
+    const QUuid movedID = ShotStore::read(moved).id;
+    const QString movedTo = fixture.shotsFolder() + QStringLiteral("/Elsewhere.vistrelshot");
+    ASSERT_TRUE(QDir().rename(moved.url, movedTo));
+    QDir(gone.url).removeRecursively();
+
+    ShotPins relaunched(file);
+    relaunched.restore(fixture.shotsFolder());
+    ASSERT_EQ(relaunched.pins().size(), 2u);
+    EXPECT_EQ(relaunched.pins().at(movedID).path, movedTo);
+    EXPECT_DOUBLE_EQ(relaunched.pins().at(ShotStore::read(kept).id).opacity, 0.4);
+    PinPanel* panel = relaunched.panel(ShotStore::read(kept).id);
+    ASSERT_TRUE(panel);
+    EXPECT_NEAR(panel->windowOpacity(), 0.4, 0.005);
+    EXPECT_TRUE(panel->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_TRUE(panel->windowFlags() & Qt::FramelessWindowHint);
+    const QJsonArray saved = QJsonDocument::fromJson(read(file)).array();
+    ASSERT_EQ(saved.size(), 2);
+    EXPECT_LT(saved[0].toObject()[QStringLiteral("shotID")].toString(), saved[1].toObject()[QStringLiteral("shotID")].toString());
+
+    relaunched.unpin(movedID);
+    relaunched.unpin(ShotStore::read(kept).id);
+    EXPECT_EQ(read(file), QByteArray("[]"));
+}
+
+TEST(ShotPinsTest, ClickThroughComesAndGoesWithCtrl) {
+    ShotLibraryFixture fixture;
+    const ShotPackage package = fixture.makeShot({.title = QStringLiteral("Pinned"), .markedUp = true});
+    ShotPins pins(fixture.temp.filePath(QStringLiteral("pins.json")));
+    const Shot shot = ShotStore::read(package);
+    pins.pin(package, shot);
+    PinPanel* panel = pins.panel(shot.id);
+    ASSERT_TRUE(waitUntil([&] { return !panel->image().isNull(); }));
+    // Under the pointer it shows its bar; a picture of that in two looks, for review by eye.
+    QEnterEvent enter(QPointF(40, 40), QPointF(40, 40), QPointF(40, 40));
+    QCoreApplication::sendEvent(panel, &enter);
+    EXPECT_TRUE(panel->findChild<QWidget*>(QStringLiteral("shot.pin.bar"))->isVisibleTo(panel));
+    for (const auto& [name, theme] : StudioScreens::looks())
+        if (name == u"midnight" || name == u"mono_white")
+            StudioScreens::save(StudioScreens::render(panel, theme, panel->size()), QStringLiteral("shot-pin-") + name);
+    panel->setOpacity(0.05);
+    EXPECT_NEAR(panel->windowOpacity(), 0.15, 0.005); // the window keeps eight bits of it
+    panel->setOpacity(3);
+    EXPECT_DOUBLE_EQ(panel->record().opacity, 1.0);
+
+    QTest::mouseClick(panel, Qt::LeftButton, Qt::ControlModifier, QPoint(40, 40));
+    EXPECT_TRUE(panel->record().clickThrough);
+    EXPECT_TRUE(panel->windowFlags() & Qt::WindowTransparentForInput);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(pins.anyClickThrough());
+    pins.handleCtrlClick(panel->frameGeometry().bottomRight() + QPoint(50, 50)); // outside: nothing
+    EXPECT_TRUE(panel->record().clickThrough);
+    pins.handleCtrlClick(panel->frameGeometry().center());
+    EXPECT_FALSE(panel->record().clickThrough);
+    EXPECT_FALSE(panel->windowFlags() & Qt::WindowTransparentForInput);
+
+    QTest::keyClick(panel, Qt::Key_Escape);
+    EXPECT_FALSE(pins.isPinned(shot.id));
+}
+
+TEST(ShotPinsTest, NewPinsFitThePicture) {
+    const QRect visible(0, 0, 1440, 900);
+    struct Case {
+        double naturalWidth;
+        double ratio;
+        QRect expected;
+    };
+    for (const Case& c : std::vector<Case>{{1500, 3, QRect(360, 330, 720, 240)},
+                                           {50, 1, QRect(640, 370, 160, 160)},
+                                           {400, 0.2, QRect(666, 180, 108, 540)}})
+        EXPECT_EQ(PinPanel::fittedFrame(c.naturalWidth, c.ratio, visible), c.expected) << c.naturalWidth << " " << c.ratio;
+    EXPECT_FALSE(PinPanel::usableFrame(QRectF(0, 0, 30, 200)));
+    EXPECT_FALSE(PinPanel::usableFrame(QRectF(-100000, 0, 400, 300)));
+    EXPECT_FALSE(PinPanel::usableFrame(QRectF(0, 0, qInf(), 300)));
+}
+
+} // namespace
+} // namespace vistrel

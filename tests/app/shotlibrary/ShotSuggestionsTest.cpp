@@ -1,0 +1,136 @@
+#include "ShotLibraryFixture.h"
+
+#include "Vistrel/shotlibrary/ShotSuggestions.h"
+#include "VistrelCore/shots/ShotFileError.h"
+#include "VistrelCore/shots/ShotStore.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+const NRect kEmail{0.2, 0.3, 0.4, 0.05};
+
+// Three shots: one shows an e-mail address, one shows nothing private, one has a picture the
+// finder cannot read.
+struct SuggestionsFixture : ShotLibraryFixture {
+    SuggestionsFixture() {
+        unreadable = makeShot({.title = QStringLiteral("Unreadable")});
+        plain = makeShot({.title = QStringLiteral("Plain")});
+        email = makeShot({.title = QStringLiteral("Inbox"), .markedUp = true});
+        listShots();
+        suggestions = std::make_unique<ShotSuggestions>(
+            *library, temp.filePath(QStringLiteral("support/shot-privacy.json")),
+            [this](const ShotPackage& package) -> std::optional<std::vector<ImageFinding>> {
+                ++scans;
+                if (package == unreadable) return std::nullopt;
+                if (package == email)
+                    return std::vector<ImageFinding>{{PIIDetector::Kind::email, QStringLiteral("ana@example.com"), kEmail, 1}};
+                return std::vector<ImageFinding>{};
+            });
+    }
+    bool scanned() {
+        suggestions->update();
+        return waitUntil([&] { return !suggestions->scanning() && suggestions->cache().entries().size() == 2; });
+    }
+    ShotPackage unreadable{QString()};
+    ShotPackage plain{QString()};
+    ShotPackage email{QString()};
+    std::unique_ptr<ShotSuggestions> suggestions;
+    int scans = 0;
+};
+
+TEST(ShotSuggestionsTest, AShotWithAnEmailIsBlurredAndUndoneExactly) {
+    SuggestionsFixture fixture;
+    ASSERT_TRUE(fixture.scanned());
+    ShotSuggestions& suggestions = *fixture.suggestions;
+    ASSERT_EQ(suggestions.suggestions().size(), 1u);
+    const ShotSuggestions::Suggestion offered = suggestions.suggestions().front();
+    EXPECT_EQ(offered.kind, ShotSuggestions::Kind::privacy);
+    EXPECT_EQ(offered.shots, std::vector<ShotPackage>{fixture.email});
+    EXPECT_EQ(offered.detail, QStringLiteral("It shows e-mail addresses. Blur it before sharing."));
+    // Only the masked text is kept, in memory and on disk.
+    const auto record = suggestions.cache().entries().value(ShotStore::read(fixture.email).id);
+    ASSERT_EQ(record.items.size(), 1u);
+    EXPECT_NE(record.items.front().text, QStringLiteral("ana@example.com"));
+    QFile file(fixture.temp.filePath(QStringLiteral("support/shot-privacy.json")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(file.readAll().contains("ana@example.com"));
+
+    const Shot before = ShotStore::read(fixture.email);
+    suggestions.apply(offered);
+    const Shot blurred = ShotStore::read(fixture.email);
+    ASSERT_EQ(blurred.annotations.size(), before.annotations.size() + 1);
+    const ShotAnnotation& mark = blurred.annotations.back();
+    EXPECT_TRUE(mark.kind.isRedaction());
+    const double dx = 3.0 / blurred.capture.pixelWidth;
+    EXPECT_NEAR(mark.rect.x, kEmail.x - dx, 1e-9);
+    EXPECT_NEAR(mark.rect.width, kEmail.width + 2 * dx, 1e-9);
+    EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Blurred what's private in 1 shot.")));
+    EXPECT_TRUE(suggestions.canUndo());
+    fixture.listShots();
+    suggestions.update();
+    EXPECT_TRUE(suggestions.suggestions().empty()); // covered now, without a new scan
+
+    suggestions.undo();
+    EXPECT_EQ(ShotStore::read(fixture.email), before);
+    EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Undone.")));
+    EXPECT_FALSE(suggestions.canUndo());
+    fixture.listShots();
+    suggestions.update();
+    EXPECT_EQ(suggestions.suggestions().size(), 1u);
+}
+
+// A save that fails while undoing is said, and the shot can be tried again.
+TEST(ShotSuggestionsTest, UndoSaysWhatCouldNotBeRestored) {
+    SuggestionsFixture fixture;
+    ASSERT_TRUE(fixture.scanned());
+    ShotSuggestions& suggestions = *fixture.suggestions;
+    const Shot before = ShotStore::read(fixture.email);
+    suggestions.apply(suggestions.suggestions().front());
+    bool failing = true;
+    suggestions.setSaver([&failing](const Shot& shot, const ShotPackage& package) {
+        if (failing) throw ShotFileError::writeFailed(QStringLiteral("disk full"));
+        ShotStore::save(shot, package);
+    });
+    suggestions.undo();
+    EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Nothing was undone. 1 couldn't be restored.")));
+    EXPECT_TRUE(suggestions.canUndo());
+    EXPECT_NE(ShotStore::read(fixture.email), before);
+    failing = false;
+    suggestions.undo();
+    EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Undone.")));
+    EXPECT_EQ(ShotStore::read(fixture.email), before);
+}
+
+TEST(ShotSuggestionsTest, UndoLeavesAShotChangedSinceAlone) {
+    SuggestionsFixture fixture;
+    ASSERT_TRUE(fixture.scanned());
+    ShotSuggestions& suggestions = *fixture.suggestions;
+    suggestions.apply(suggestions.suggestions().front());
+    ShotStore::rename(fixture.email, QStringLiteral("Renamed since"));
+    suggestions.undo();
+    EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Undone, except 1 shot changed since.")));
+    EXPECT_EQ(ShotStore::read(fixture.email).title, QStringLiteral("Renamed since"));
+}
+
+// An unreadable picture is no proof of a clean one: nothing is recorded, and it is not read
+// again and again in one run.
+TEST(ShotSuggestionsTest, AnUnreadablePictureIsNotRecordedAsClean) {
+    SuggestionsFixture fixture;
+    ASSERT_TRUE(fixture.scanned());
+    EXPECT_FALSE(fixture.suggestions->cache().entries().contains(ShotStore::read(fixture.unreadable).id));
+    EXPECT_EQ(fixture.scans, 3);
+    fixture.suggestions->update();
+    waitUntil([&] { return !fixture.suggestions->scanning(); });
+    EXPECT_EQ(fixture.scans, 3);
+    // The cache read back at the next launch holds the same records.
+    ShotPrivacyCache again(fixture.temp.filePath(QStringLiteral("support/shot-privacy.json")));
+    EXPECT_EQ(again.entries(), fixture.suggestions->cache().entries());
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,275 @@
+#include "ShotLibraryFixture.h"
+
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VChip.h"
+#include "Vistrel/design/controls/VChipGroup.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VSearchField.h"
+#include "Vistrel/hub/HubModel.h"
+#include "Vistrel/hub/window/DamagedShotCard.h"
+#include "Vistrel/hub/window/HubHomePage.h"
+#include "Vistrel/hub/window/ShotCard.h"
+#include "Vistrel/hub/window/ShotMenu.h"
+#include "Vistrel/hub/window/ShotRenameSheet.h"
+#include "Vistrel/hub/window/ShotTagSheet.h"
+#include "Vistrel/hub/window/ShotsPage.h"
+#include "Vistrel/hub/window/TrashPage.h"
+#include "Vistrel/shell/HubWindow.h"
+#include "VistrelCore/shots/ShotStore.h"
+#include "tests/app/studio/StudioScreens.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QPainter>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScrollBar>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+// The Hub window over the fixture's folders, its recognizer reading the fixture's colours.
+struct ShotsWindowFixture : ShotLibraryFixture {
+    std::unique_ptr<HubWindow> window;
+
+    void open() {
+        HubView::Options options;
+        options.dialogs.reveal = [this](const QString& path) { revealed << path; };
+        options.dialogs.openFolder = [this](const QString& path) { revealed << path; };
+        options.shotAreaShortcut = QStringLiteral("Ctrl+Shift+4");
+        window = std::make_unique<HubWindow>(*state, std::move(options));
+        auto source = recognizer;
+        hub().library().search().setRecognizer([source] { return source; });
+        window->setAttribute(Qt::WA_DontShowOnScreen);
+        window->resize(1280, 820);
+        window->show();
+        ASSERT_TRUE(waitUntil([&] { return hub().shots().loaded(); }));
+    }
+    HubModel& hub() { return window->view().hub(); }
+    ShotsPage& page() { return *window->view().shotsPage(); }
+    // Waits until the page shows these many cards, all made.
+    bool shows(int cards) {
+        return waitUntil([&] { return page().isComplete() && page().cards().size() + page().damagedCards().size() == cards; });
+    }
+    ShotCard* card(const QString& title) {
+        for (ShotCard* card : page().cards())
+            if (card->accessibleName() == title) return card;
+        return nullptr;
+    }
+    QAction* menuItem(QMenu* menu, const QString& text) {
+        for (QAction* action : menu->actions()) {
+            if (action->text() == text) return action;
+            if (action->menu())
+                if (QAction* inside = menuItem(action->menu(), text)) return inside;
+        }
+        return nullptr;
+    }
+    void choose(const QString& title, const QString& item) {
+        ShotCard* shot = card(title);
+        ASSERT_TRUE(shot) << title.toStdString();
+        std::unique_ptr<QMenu> menu(shot->makeMenu(shot));
+        QAction* action = menuItem(menu.get(), item);
+        ASSERT_TRUE(action) << item.toStdString();
+        action->trigger();
+    }
+};
+
+TEST(ShotsPageTest, ListsFiltersSearchesAndChangesThirtyShots) {
+    ShotsWindowFixture fixture;
+    fixture.open();
+    fixture.makeDamaged(QStringLiteral("Broken"));
+    for (int i = 0; i < 30; ++i) {
+        ShotLibraryFixture::NewShot shot{.title = QStringLiteral("Shot %1").arg(i, 2, 10, QChar(u'0'))};
+        shot.markedUp = i % 5 == 0;
+        if (i == 17) shot.onScreen = QStringLiteral("Invoice overdue since March");
+        fixture.makeShot(shot);
+    }
+    HubModel& hub = fixture.hub();
+    hub.shots().reload();
+    hub.setPage(HubModel::Page::shots);
+    ASSERT_TRUE(fixture.shows(31));
+    EXPECT_EQ(fixture.page().subtitle(), QStringLiteral("31 shots"));
+    EXPECT_EQ(fixture.page().damagedCards().size(), 1);
+
+    // Filtered by a chip.
+    VChip* markedUp = fixture.page().findChild<VChip*>(QStringLiteral("hub.shots.filter.markedUp"));
+    ASSERT_TRUE(markedUp);
+    markedUp->click();
+    ASSERT_TRUE(fixture.shows(6));
+    EXPECT_TRUE(fixture.page().damagedCards().isEmpty());
+    fixture.page().findChild<VChip*>(QStringLiteral("hub.shots.filter.pinned"))->click();
+    ASSERT_TRUE(fixture.shows(0));
+    EXPECT_EQ(fixture.page().emptyTitle(), QStringLiteral("Nothing pinned"));
+    fixture.page().findChild<VChip*>(QStringLiteral("hub.shots.filter.all"))->click();
+    ASSERT_TRUE(fixture.shows(31));
+
+    // Searched by a word only the picture shows; the card says where it was found.
+    ASSERT_TRUE(waitUntil([&] { return hub.library().search().waiting() == 0 && hub.library().search().version() > 0; }));
+    typeSearch(fixture.window->view(), QStringLiteral("overdue"));
+    ASSERT_TRUE(fixture.shows(1));
+    EXPECT_EQ(fixture.page().cards().front()->accessibleName(), QStringLiteral("Shot 17"));
+    EXPECT_TRUE(fixture.page().cards().front()->searchReason().contains(QStringLiteral("overdue")))
+        << fixture.page().cards().front()->searchReason().toStdString();
+    typeSearch(fixture.window->view(), QStringLiteral("no such words"));
+    ASSERT_TRUE(fixture.shows(0));
+    EXPECT_EQ(fixture.page().emptyTitle(), QStringLiteral("No shots match “no such words”"));
+    typeSearch(fixture.window->view(), QString());
+    ASSERT_TRUE(fixture.shows(31));
+
+    // Renamed through the menu and the sheet.
+    fixture.choose(QStringLiteral("Shot 03"), QStringLiteral("Rename…"));
+    auto* rename = fixture.page().findChild<ShotRenameSheet*>();
+    ASSERT_TRUE(waitUntil([&] { return rename->isVisible(); }));
+    EXPECT_EQ(rename->field()->text(), QStringLiteral("Shot 03"));
+    rename->field()->setText(QStringLiteral("  Sign-up form  "));
+    rename->accept();
+    ASSERT_TRUE(waitUntil([&] { return fixture.card(QStringLiteral("Sign-up form")) != nullptr; }));
+
+    // Tagged.
+    fixture.choose(QStringLiteral("Sign-up form"), QStringLiteral("New tag…"));
+    auto* tag = fixture.page().findChild<ShotTagSheet*>();
+    ASSERT_TRUE(waitUntil([&] { return tag->isVisible(); }));
+    EXPECT_FALSE(tag->confirmButton()->isEnabled());
+    tag->field()->setText(QStringLiteral("Release, Onboarding"));
+    EXPECT_TRUE(tag->confirmButton()->isEnabled());
+    tag->accept();
+    ASSERT_TRUE(waitUntil([&] {
+        ShotCard* shot = fixture.card(QStringLiteral("Sign-up form"));
+        return shot && shot->listing().shot->tags == QStringList{"Release", "Onboarding"};
+    }));
+    fixture.choose(QStringLiteral("Sign-up form"), QStringLiteral("Demo")); // a tag toggle
+    ASSERT_TRUE(waitUntil([&] {
+        ShotCard* shot = fixture.card(QStringLiteral("Sign-up form"));
+        return shot && shot->listing().shot->tags.contains(QStringLiteral("Demo"));
+    }));
+
+    // Duplicated, trashed and put back.
+    fixture.choose(QStringLiteral("Sign-up form"), QStringLiteral("Duplicate"));
+    ASSERT_TRUE(fixture.shows(32));
+    EXPECT_TRUE(fixture.card(QStringLiteral("Sign-up form copy")));
+    fixture.choose(QStringLiteral("Sign-up form copy"), QStringLiteral("Move to Trash"));
+    ASSERT_TRUE(fixture.shows(31));
+    EXPECT_FALSE(fixture.card(QStringLiteral("Sign-up form copy")));
+    hub.setPage(HubModel::Page::trash);
+    TrashPage& trash = *fixture.window->view().trashPage();
+    ASSERT_TRUE(waitUntil([&] { return !trash.entries().empty(); }));
+    EXPECT_EQ(trash.entries().front().title, QStringLiteral("Sign-up form copy"));
+    auto* putBack = trash.findChild<VButton*>(QStringLiteral("hub.trash.restore"));
+    ASSERT_TRUE(putBack);
+    putBack->click();
+    hub.setPage(HubModel::Page::shots);
+    ASSERT_TRUE(fixture.shows(32));
+    EXPECT_TRUE(fixture.card(QStringLiteral("Sign-up form copy")));
+    EXPECT_FALSE(fixture.state->notice()) << fixture.state->notice().value_or(QString()).toStdString();
+
+    // The screens, looked at by eye.
+    fixture.page().verticalScrollBar()->setValue(0);
+    for (const auto& [name, theme] : StudioScreens::looks()) {
+        if (name != u"midnight" && name != u"mono_white") continue;
+        StudioScreens::save(StudioScreens::render(fixture.window.get(), theme, QSize(1280, 820)),
+                            QStringLiteral("shots-page-") + name);
+    }
+
+    // Select mode counts in the header and selects instead of opening.
+    fixture.page().selectButton()->click();
+    fixture.card(QStringLiteral("Shot 05"))->click();
+    EXPECT_EQ(fixture.page().subtitle(), QStringLiteral("32 shots · 1 selected"));
+    EXPECT_TRUE(fixture.card(QStringLiteral("Shot 05"))->isSelected());
+    EXPECT_TRUE(fixture.revealed.isEmpty());
+    fixture.page().selectButton()->click();
+    EXPECT_TRUE(hub.shots().selected().isEmpty());
+    fixture.card(QStringLiteral("Shot 05"))->click();
+    EXPECT_EQ(fixture.revealed.size(), 1); // opening shows the package until the editor comes
+
+}
+
+TEST(ShotsPageTest, HomePageShowsRecentShots) {
+    ShotsWindowFixture fixture;
+    fixture.open();
+    HubModel& hub = fixture.hub();
+    HubHomePage& home = *fixture.window->view().homePage();
+    hub.setRecentFilter(HubModel::RecentFilter::shots);
+    ASSERT_TRUE(waitUntil([&] { return home.recentLine() != nullptr; }));
+    EXPECT_EQ(home.recentLine()->text(), QStringLiteral("No shots yet. Press Ctrl+Shift+4 anywhere to take one."));
+    fixture.makeDamaged(QStringLiteral("Broken"));
+    for (int i = 0; i < 10; ++i)
+        fixture.makeShot({.title = QStringLiteral("Recent %1").arg(i)});
+    hub.shots().setFilter(ShotLibrary::Filter::pinned); // the Shots page's filter does not apply here
+    hub.shots().reload();
+    ASSERT_TRUE(waitUntil([&] { return home.recentShotCards().size() == 8; }));
+    EXPECT_EQ(home.recentShotCards().front()->accessibleName(), QStringLiteral("Recent 9"));
+    QStringList chips;
+    for (VChip* chip : home.recentFilters()->chips())
+        chips << chip->objectName();
+    EXPECT_EQ(chips, (QStringList{"hub.filter.all", "hub.filter.videos", "hub.filter.guides", "hub.filter.clips",
+                                  "hub.filter.shots", "hub.filter.shared"}));
+}
+
+// The whole road on the system's own text recognizer: a shot that shows an e-mail address gets
+// the blur suggestion, Blur them marks it, Undo takes the mark away again.
+TEST(ShotsPageTest, AShotShowingAnEmailIsOfferedABlur) {
+    ShotsWindowFixture fixture;
+    fixture.open();
+    QImage picture(900, 260, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    {
+        QPainter painter(&picture);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(44);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QRect(40, 40, 820, 80), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Contact: ana.lopez@example.com"));
+        painter.drawText(QRect(40, 140, 820, 80), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Plan: Business yearly"));
+    }
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    Shot shot;
+    shot.title = QStringLiteral("Account page");
+    shot.created = QDateTime::currentDateTimeUtc();
+    shot.capture.pixelWidth = picture.width();
+    shot.capture.pixelHeight = picture.height();
+    const ShotPackage package = ShotStore::create(png, shot, fixture.shotsFolder());
+    fixture.makeShot({.title = QStringLiteral("Nothing private")});
+    HubModel& hub = fixture.hub();
+    hub.shots().reload();
+    hub.setPage(HubModel::Page::shots);
+    ASSERT_TRUE(fixture.shows(2));
+    VButton* blur = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        blur = fixture.page().findChild<VButton*>(QStringLiteral("hub.shots.suggest.privacy.go"));
+        return blur && blur->isVisible();
+    })) << "no blur suggestion";
+    const ShotSuggestions::Suggestion offered = hub.shotSuggestions().suggestions().front();
+    EXPECT_EQ(offered.shots, std::vector<ShotPackage>{package});
+    EXPECT_EQ(offered.detail, QStringLiteral("It shows e-mail addresses. Blur it before sharing."));
+    fixture.page().verticalScrollBar()->setValue(0);
+    for (const auto& [name, theme] : StudioScreens::looks())
+        if (name == u"midnight" || name == u"mono_white")
+            StudioScreens::save(StudioScreens::render(fixture.window.get(), theme, QSize(1280, 820)),
+                                QStringLiteral("shots-suggestion-") + name);
+
+    const Shot before = ShotStore::read(package);
+    blur->click();
+    const Shot blurred = ShotStore::read(package);
+    ASSERT_EQ(blurred.annotations.size(), 1u);
+    EXPECT_TRUE(blurred.annotations.front().kind.isRedaction());
+    auto* undo = fixture.page().findChild<VButton*>(QStringLiteral("hub.shots.suggest.undo"));
+    ASSERT_TRUE(waitUntil([&] { return undo->isVisible(); }));
+    undo->click();
+    EXPECT_EQ(ShotStore::read(package), before);
+    EXPECT_EQ(hub.shotSuggestions().message(), std::optional(QStringLiteral("Undone.")));
+}
+
+TEST(ShotsPageTest, TagChoicesListEachSpellingOnceCapitalsFirst) {
+    EXPECT_EQ(ShotMenu::tagChoices({"Demo", "Tutorial", "Support", "Internal", "Social"}, {"demo"}),
+              (QStringList{"Demo", "Internal", "Social", "Support", "Tutorial", "demo"}));
+    EXPECT_EQ(ShotMenu::tagChoices({"Demo", "Social"}, {"Demo"}), (QStringList{"Demo", "Social"}));
+}
+
+} // namespace
+} // namespace vistrel
