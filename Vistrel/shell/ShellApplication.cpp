@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/platform/CaptureDevices.h"
 #include "Vistrel/platform/FileReveal.h"
+#include "Vistrel/shoteditor/ShotEditorWindows.h"
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/hud/HUDController.h"
@@ -81,6 +82,7 @@ std::function<void(const QString&)> revealer(const std::shared_ptr<FileReveal>& 
 // The Hub's options: the desktop's dialogs and file manager, and the pins its shot cards use.
 HubView::Options hubOptions(const ShellApplication::Desktop& desktop, ShotPins& pins) {
     HubView::Options options{.dialogs = HubDialogs::desktop(revealer(desktop.reveal)), .folderWatcher = desktop.folderWatcher};
+    options.shots.open = &ShotEditorWindows::open;
     options.shots.pin = [&pins](const ShotPackage& package, const Shot& shot) { pins.pin(package, shot); };
     options.shots.unpin = [&pins](const QUuid& id) { pins.unpin(id); };
     options.shotPinned = [&pins](const QUuid& id) { return pins.isPinned(id); };

@@ -36,7 +36,7 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     if (options_.folderWatcher) hub_->followDisk(options_.folderWatcher);
     ShotLibraryActions::Hooks shotHooks = options_.shots;
     if (!shotHooks.reveal) shotHooks.reveal = options_.dialogs.reveal;
-    // Until the shot editor comes, opening a shot shows its package.
+    // Without an editor given, opening a shot shows its package.
     if (!shotHooks.open) shotHooks.open = options_.dialogs.reveal;
     if (!shotHooks.copy) shotHooks.copy = &ShotClipboard::copy;
     hub_->shotActions().setHooks(std::move(shotHooks));
