@@ -1,0 +1,233 @@
+#include "Render/web/engine/EngineRenderer.h"
+#include "Render/web/engine/EngineRuntime.h"
+
+#include "TestHttpServer.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+namespace vistrel {
+namespace {
+
+using testing::TestHttpServer;
+using testing::waitFor;
+
+class WebPageRendererTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        QString whyNot;
+        runtime_ = EngineRuntime::instance(&whyNot);
+        ASSERT_NE(runtime_, nullptr) << whyNot.toStdString();
+    }
+    void TearDown() override {
+        if (runtime_) runtime_->proxy().setOptions({});
+    }
+
+    WebPageRenderer::Result render(const WebRenderRequest& request, std::vector<WebRenderPhase>* phases = nullptr) {
+        EngineRenderer renderer(runtime_);
+        std::optional<WebPageRenderer::Result> result;
+        renderer.render(
+            request, [&](WebRenderPhase phase) { if (phases) phases->push_back(phase); },
+            [&](WebPageRenderer::Result r) { result = std::move(r); });
+        EXPECT_TRUE(waitFor([&] { return result.has_value(); }, 60000));
+        return result.value_or(WebRenderError::of(WebRenderError::Kind::unavailable, "no answer"));
+    }
+
+    QUrl writePage(const QString& name, const QByteArray& html) {
+        const QString path = folder_.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(html);
+        return QUrl::fromLocalFile(path);
+    }
+
+    static WebRenderRequest fileRequest(const QUrl& url, double scale = 1) {
+        WebRenderRequest request;
+        request.source = WebRenderRequest::Source::file;
+        request.url = url;
+        request.scale = scale;
+        request.options.timeout = 30;
+        return request;
+    }
+
+    static WebRenderRequest addressRequest(const QString& url, double timeout = 20) {
+        WebRenderRequest request;
+        request.url = QUrl(url);
+        request.options.timeout = timeout;
+        return request;
+    }
+
+    // A stand-in name service: these names resolve to loopback, where the tests' servers are.
+    void resolveToLoopback(quint16 publicPort) {
+        runtime_->proxy().setOptions(
+            {.lookup = [](const QString& host, auto answer) {
+                 answer(host.endsWith(u".test") ? QList<QHostAddress>{QHostAddress("127.0.0.1")} : QList<QHostAddress>{});
+             },
+             // Only the server that stands for a public site counts as public.
+             .refuses = [publicPort](const QHostAddress& address, quint16 port) {
+                 return !(address == QHostAddress("127.0.0.1") && port == publicPort);
+             }});
+    }
+
+    EngineRuntime* runtime_ = nullptr;
+    QTemporaryDir folder_;
+};
+
+// Stripes 50 CSS pixels tall, each its own colour, so that a band taken twice or left out
+// shows as a stripe in the wrong place.
+QColor stripeColour(int index) {
+    return QColor::fromHsl((index * 47) % 360, 200, 60 + (index % 5) * 30);
+}
+
+QByteArray stripedPage(int stripes) {
+    QByteArray html = "<!doctype html><html><head><title>Striped page</title><style>html,body{margin:0}"
+                      "div{height:50px;width:100%}</style></head><body>";
+    for (int i = 0; i < stripes; ++i)
+        html += "<div style=\"background:" + stripeColour(i).name().toLatin1() + "\"></div>";
+    return html + "</body></html>";
+}
+
+double meanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); x += 4) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * a.height() * ((a.width() + 3) / 4));
+}
+
+TEST_F(WebPageRendererTest, AFourScreenPageIsAssembledWithoutSeams) {
+    // Four screens of the desktop width's 900-pixel viewport.
+    const int stripes = 4 * 900 / 50;
+    const QUrl page = writePage("striped.html", stripedPage(stripes));
+    std::vector<WebRenderPhase> phases;
+    const auto result = render(fileRequest(page), &phases);
+    ASSERT_TRUE(std::holds_alternative<WebPage>(result)) << std::get<WebRenderError>(result).description().toStdString();
+    const WebPage& shot = std::get<WebPage>(result);
+    EXPECT_EQ(shot.cssWidth, 1440);
+    EXPECT_EQ(shot.cssHeight, 3600);
+    EXPECT_EQ(shot.image.size(), QSize(1440, 3600));
+    EXPECT_FALSE(shot.truncated);
+    EXPECT_EQ(shot.title, "Striped page");
+    EXPECT_EQ(phases, (std::vector{WebRenderPhase::loading, WebRenderPhase::settling, WebRenderPhase::scrolling,
+                                   WebRenderPhase::snapshotting}));
+    // Every stripe where it belongs, in the middle and next to each edge.
+    for (int i = 0; i < stripes; ++i)
+        for (const int y : {i * 50 + 2, i * 50 + 25, i * 50 + 47}) {
+            const QColor got = shot.image.pixelColor(720, y), want = stripeColour(i);
+            EXPECT_LE(std::abs(got.red() - want.red()) + std::abs(got.green() - want.green()) + std::abs(got.blue() - want.blue()), 9)
+                << "stripe " << i << " at y " << y;
+        }
+
+    // The same page as headless Chromium takes it whole.
+    const QString chromium = QStandardPaths::findExecutable("chromium");
+    ASSERT_FALSE(chromium.isEmpty()) << "chromium is in scripts/debian-packages.txt";
+    const QString reference = folder_.filePath("chromium.png");
+    QProcess process;
+    process.start(chromium, {"--headless", "--no-sandbox", "--disable-gpu", "--hide-scrollbars", "--window-size=1440,3600",
+                             "--screenshot=" + reference, page.toString()});
+    ASSERT_TRUE(process.waitForFinished(60000));
+    const QImage whole(reference);
+    ASSERT_EQ(whole.size(), shot.image.size());
+    EXPECT_LT(meanDifference(shot.image, whole), 1.5);
+}
+
+TEST_F(WebPageRendererTest, APageLoadsWithoutItsLocalImageAndFrames) {
+    TestHttpServer local;
+    local.route("/red.png", {.body = "not reached", .contentType = "image/png"});
+    local.route("/frame.html", {.body = "<body style='background:red'></body>"});
+    resolveToLoopback(0);
+    const QByteArray port = QByteArray::number(local.port());
+    const QUrl page = writePage("local.html",
+                                "<!doctype html><html><body style='margin:0;background:#fff'>"
+                                "<div style='width:100px;height:100px;background:#00f'></div>"
+                                "<img src='http://127.0.0.1:" + port + "/red.png' width=200 height=200>"
+                                "<img src='http://printer.test:" + port + "/red.png' width=200 height=200>"
+                                "<iframe src='http://127.0.0.1:" + port + "/frame.html' width=300 height=200></iframe>"
+                                "<iframe src='http://192.168.77.1/' width=300 height=200></iframe>"
+                                "<iframe src='http://printer.test:" + port + "/frame.html' width=300 height=200></iframe>"
+                                "</body></html>");
+    const auto result = render(fileRequest(page));
+    ASSERT_TRUE(std::holds_alternative<WebPage>(result)) << std::get<WebRenderError>(result).description().toStdString();
+    EXPECT_EQ(local.connections(), 0);
+    const QImage& image = std::get<WebPage>(result).image;
+    int red = 0;
+    for (int y = 0; y < image.height(); y += 3)
+        for (int x = 0; x < image.width(); x += 3) {
+            const QRgb p = image.pixel(x, y);
+            red += qRed(p) > 200 && qGreen(p) < 60 && qBlue(p) < 60;
+        }
+    EXPECT_EQ(red, 0);
+    EXPECT_EQ(image.pixelColor(50, 50), QColor("#0000ff")); // the page itself did render
+}
+
+TEST_F(WebPageRendererTest, LocalAddressesAndRedirectsToThemAreRefused) {
+    TestHttpServer site, local;
+    const QByteArray localPort = QByteArray::number(local.port());
+    site.route("/to-address", {.status = "302 Found", .headers = "Location: http://127.0.0.1:" + localPort + "/\r\n"});
+    site.route("/to-name", {.status = "302 Found", .headers = "Location: http://rebind.test:" + localPort + "/\r\n"});
+    site.route("/", {.body = "<title>Public</title><p>public"});
+    local.route("/", {.body = "<title>Local</title>secret"});
+    resolveToLoopback(site.port());
+    const QString sitePort = QString::number(site.port());
+    const QString localText = QString::fromLatin1(localPort);
+    const struct {
+        QString url;
+        WebRenderError error;
+    } cases[] = {
+        {"http://127.0.0.1:" + localText + "/", WebRenderError::of(WebRenderError::Kind::localAddress, "127.0.0.1")},
+        {"http://rebind.test:" + localText + "/", WebRenderError::of(WebRenderError::Kind::localAddress, "rebind.test")},
+        {"http://www.site.test:" + sitePort + "/to-address",
+         WebRenderError::of(WebRenderError::Kind::redirectBlocked, "http://127.0.0.1:" + localText + "/")},
+        {"http://www.site.test:" + sitePort + "/to-name",
+         WebRenderError::of(WebRenderError::Kind::redirectBlocked, "http://rebind.test:" + localText + "/")},
+        {"ftp://www.site.test/", WebRenderError::of(WebRenderError::Kind::redirectBlocked, "ftp://www.site.test/")},
+    };
+    for (const auto& c : cases) {
+        const auto result = render(addressRequest(c.url));
+        ASSERT_TRUE(std::holds_alternative<WebRenderError>(result)) << c.url.toStdString();
+        EXPECT_EQ(std::get<WebRenderError>(result), c.error)
+            << c.url.toStdString() << ": " << std::get<WebRenderError>(result).description().toStdString();
+    }
+    EXPECT_EQ(local.connections(), 0);
+    // The public stand-in itself renders, so the refusals above are the policy's, not a failure.
+    const auto page = render(addressRequest("http://www.site.test:" + sitePort + "/"));
+    ASSERT_TRUE(std::holds_alternative<WebPage>(page)) << std::get<WebRenderError>(page).description().toStdString();
+    EXPECT_EQ(std::get<WebPage>(page).title, "Public");
+}
+
+TEST_F(WebPageRendererTest, APageThatNeverFinishesEndsAtTheTimeOut) {
+    TestHttpServer site;
+    site.route("/", {.hang = true});
+    resolveToLoopback(site.port());
+    const auto result = render(addressRequest("http://slow.test:" + QString::number(site.port()) + "/", 2));
+    ASSERT_TRUE(std::holds_alternative<WebRenderError>(result));
+    EXPECT_EQ(std::get<WebRenderError>(result), WebRenderError::timedOut(2));
+    EXPECT_EQ(std::get<WebRenderError>(result).description(), "The page didn't finish loading within 2 seconds.");
+    EXPECT_EQ(WebRenderError::timedOut(0.4).description(), "The page didn't finish loading within 0 seconds.");
+}
+
+TEST_F(WebPageRendererTest, HtmlTextRendersOneViewportAtTheRequestedScale) {
+    WebRenderRequest request;
+    request.source = WebRenderRequest::Source::html;
+    request.html = "<title>Inline</title><body style='margin:0;background:#08f'></body>";
+    request.options.fullPage = false;
+    request.options.width = WebCaptureWidth::mobile();
+    const auto result = render(request);
+    ASSERT_TRUE(std::holds_alternative<WebPage>(result)) << std::get<WebRenderError>(result).description().toStdString();
+    const WebPage& page = std::get<WebPage>(result);
+    EXPECT_EQ(page.image.size(), QSize(390 * 2, 844 * 2));
+    EXPECT_EQ(page.title, "Inline");
+    EXPECT_EQ(page.image.pixelColor(100, 100), QColor("#0088ff"));
+}
+
+} // namespace
+} // namespace vistrel
