@@ -1,6 +1,7 @@
 #include "Render/web/engine/EngineRuntime.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 #include <unistd.h>
 
@@ -33,6 +34,9 @@ EngineRuntime* EngineRuntime::instance(QString* whyNot) {
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     // The engine's sandbox cannot start as root (containers, CI); a user's session keeps it.
     if (geteuid() == 0) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The engine reports its start-up parameters as information on every start; they are not for
+    // the user (QT_LOGGING_RULES still shows them).
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
     runtime = started;
     return runtime;
 }
