@@ -60,9 +60,6 @@ int main(int argc, char* argv[]) {
     // A running instance takes the links and files; this launch is done.
     if (SingleInstance::forward(messages)) return 0;
 
-    // The web page engine, opened when a web capture starts, shares its drawing contexts with
-    // the application's; that is decided before the application exists (and loads nothing).
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     // Made first and so destroyed last: no pooled job outlives the objects below or the application.
     BackgroundWork backgroundWork(app);

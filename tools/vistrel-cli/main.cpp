@@ -91,9 +91,8 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(withoutRuntimeFolderWarning);
     // A web page is drawn by the web page engine, which needs a widgets application; the other
-    // commands need only a GUI one. The engine's drawing contexts are shared from the start.
+    // commands need only a GUI one.
     const bool drawsWebPages = argc > 1 && std::strcmp(argv[1], "shot") == 0;
-    if (drawsWebPages) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     std::unique_ptr<QGuiApplication> application =
         drawsWebPages ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QGuiApplication>(argc, argv);
     QGuiApplication& app = *application;
