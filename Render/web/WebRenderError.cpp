@@ -2,17 +2,19 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
 
 QString WebRenderError::description() const {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("WebRenderError", text); };
+    const auto tr = [](const char* text, int n = -1) { return QCoreApplication::translate("WebRenderError", text, nullptr, n); };
     switch (kind) {
     case Kind::timedOut: {
-        // Whole seconds, never rounded up past what was waited: 0.4 s reads 0, 30 s reads 30.
-        const double whole = std::isfinite(seconds) && seconds > 0 ? std::floor(seconds) : 0;
-        return tr("The page didn't finish loading within %1 seconds.").arg(qlonglong(whole));
+        // The time the render really had: a budget under a second is given one second, so 0.4 s
+        // reads "1 second", never "0 seconds".
+        const double budget = std::isfinite(seconds) ? std::clamp(seconds, 1.0, 1e6) : 1.0;
+        return tr("The page didn't finish loading within %n seconds.", int(std::floor(budget)));
     }
     case Kind::loadFailed: return tr("The page couldn't be loaded: %1").arg(detail);
     case Kind::redirectBlocked:

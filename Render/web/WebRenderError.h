@@ -9,7 +9,7 @@ struct WebRenderError {
     enum class Kind { timedOut, loadFailed, redirectBlocked, snapshotFailed, unavailable, localAddress, cancelled };
     Kind kind = Kind::loadFailed;
     QString detail;     // the reason, the blocked address or the host
-    double seconds = 0; // for timedOut: the caller's time-out
+    double seconds = 0; // for timedOut: the caller's time-out (the render had at least 1 s)
 
     static WebRenderError timedOut(double seconds) { return {Kind::timedOut, {}, seconds}; }
     static WebRenderError of(Kind kind, const QString& detail = {}) { return {kind, detail, 0}; }

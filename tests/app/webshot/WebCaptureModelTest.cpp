@@ -155,6 +155,7 @@ TEST(WebCaptureModel, RenderFailuresBecomeMessagesAndStopIsSilent) {
     } cases[] = {
         {WebRenderError::of(Kind::cancelled), std::nullopt},
         {WebRenderError::timedOut(30), "The page didn't finish loading within 30 seconds."},
+        {WebRenderError::timedOut(0.4), "The page didn't finish loading within 1 second."},
         {WebRenderError::of(Kind::loadFailed, "no route"), "The page couldn't be loaded: no route"},
         {WebRenderError::of(Kind::redirectBlocked, "http://10.0.0.1/"),
          "The page redirected to http://10.0.0.1/, which is on your local network. Nothing was captured."},
@@ -226,6 +227,36 @@ TEST(WebCaptureModel, APageWithoutAWebAddressKeepsTheTypedOne) {
     const Shot shot = ShotStore::read(fixture.taken[0]);
     EXPECT_EQ(shot.capture.url, "https://example.com");
     EXPECT_EQ(shot.title, "example.com");
+}
+
+// The whole road with the real engine, opened from its library as the application opens it:
+// the fixture page that UI tests render, saved as a shot taller than one screen.
+TEST(WebCaptureModel, TheEngineLibraryRendersTheFixturePage) {
+    Fixture fixture;
+    auto model = std::make_unique<WebCaptureModel>(WebCaptureModel::Services{
+        .settings = fixture.settings,
+        .shotsFolder = fixture.folder.filePath("Shots"),
+        .shotTaken = [&](const ShotPackage& package) { fixture.taken.push_back(package); },
+        .testing = WebCaptureModel::Testing::uiTesting,
+    });
+    std::vector<WebRenderPhase> phases;
+    QObject::connect(model.get(), &WebCaptureModel::changed, [&] {
+        if (model->phase() && (phases.empty() || phases.back() != *model->phase())) phases.push_back(*model->phase());
+    });
+    model->setAddress("example.com");
+    model->capture();
+    ASSERT_TRUE(waitUntil([&] { return !model->running(); }));
+    ASSERT_FALSE(model->error()) << model->error()->toStdString();
+    ASSERT_EQ(fixture.taken.size(), 1u);
+    EXPECT_EQ(phases, (std::vector{WebRenderPhase::loading, WebRenderPhase::settling, WebRenderPhase::scrolling,
+                                   WebRenderPhase::snapshotting}));
+    const Shot shot = ShotStore::read(fixture.taken[0]);
+    EXPECT_EQ(shot.title, "Vistrel web fixture");
+    const QImage picture(fixture.taken[0].originalURL());
+    EXPECT_EQ(picture.width(), 2880);
+    EXPECT_GT(picture.height(), 2 * 900); // the whole page, taller than the viewport
+    EXPECT_EQ(picture.pixelColor(40, 20), QColor("#d6a53a")); // the gold header on top
+    EXPECT_EQ(picture.pixelColor(40, picture.height() - 20), QColor("#f4f1ea"));
 }
 
 TEST(WebCaptureModel, AFailedSaveKeepsTheSheetOpenWithItsReason) {

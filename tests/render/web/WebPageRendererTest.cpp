@@ -212,7 +212,9 @@ TEST_F(WebPageRendererTest, APageThatNeverFinishesEndsAtTheTimeOut) {
     ASSERT_TRUE(std::holds_alternative<WebRenderError>(result));
     EXPECT_EQ(std::get<WebRenderError>(result), WebRenderError::timedOut(2));
     EXPECT_EQ(std::get<WebRenderError>(result).description(), "The page didn't finish loading within 2 seconds.");
-    EXPECT_EQ(WebRenderError::timedOut(0.4).description(), "The page didn't finish loading within 0 seconds.");
+    // A budget under a second was given a second, and says so rather than "0 seconds".
+    EXPECT_EQ(WebRenderError::timedOut(0.4).description(), WebRenderError::timedOut(1).description());
+    EXPECT_EQ(WebRenderError::timedOut(2.9).description(), "The page didn't finish loading within 2 seconds.");
 }
 
 TEST_F(WebPageRendererTest, HtmlTextRendersOneViewportAtTheRequestedScale) {
