@@ -105,6 +105,20 @@ TEST(FilteringProxy, ResolvesEachHostOnceAndConnectsToTheCheckedAddress) {
     EXPECT_EQ(lookups, 2);
 }
 
+TEST(FilteringProxy, ATunnelJoinsTheClientToTheCheckedAddress) {
+    TestHttpServer server;
+    server.route("/secure", {.body = "through the tunnel"});
+    FilteringProxy proxy({.lookup = [](const QString&, auto answer) { answer({QHostAddress("127.0.0.1")}); },
+                          .refuses = [&](const QHostAddress&, quint16 port) { return port != server.port(); }});
+    ASSERT_TRUE(proxy.listen());
+    proxy.beginRender(LocalAccess::refused);
+    const QByteArray port = QByteArray::number(server.port());
+    const QByteArray answer = through(proxy, "CONNECT www.example.com:" + port + " HTTP/1.1\r\nHost: www.example.com\r\n\r\n"
+                                             "GET /secure HTTP/1.1\r\nHost: www.example.com\r\n\r\n");
+    EXPECT_TRUE(answer.startsWith("HTTP/1.1 200 Connection Established\r\n\r\nHTTP/1.1 200 OK")) << answer.constData();
+    EXPECT_TRUE(answer.endsWith("through the tunnel"));
+}
+
 TEST(FilteringProxy, RefusesMalformedAndOversizedRequests) {
     FilteringProxy proxy;
     ASSERT_TRUE(proxy.listen());

@@ -3,7 +3,9 @@
 
 #include "TestHttpServer.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QWidget>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -215,6 +217,66 @@ TEST_F(WebPageRendererTest, APageThatNeverFinishesEndsAtTheTimeOut) {
     // A budget under a second was given a second, and says so rather than "0 seconds".
     EXPECT_EQ(WebRenderError::timedOut(0.4).description(), WebRenderError::timedOut(1).description());
     EXPECT_EQ(WebRenderError::timedOut(2.9).description(), "The page didn't finish loading within 2 seconds.");
+}
+
+TEST_F(WebPageRendererTest, CancellingEndsTheRenderAndFreesTheEngine) {
+    TestHttpServer site;
+    site.route("/", {.hang = true});
+    resolveToLoopback(site.port());
+    EngineRenderer renderer(runtime_);
+    std::optional<WebPageRenderer::Result> result;
+    renderer.render(addressRequest("http://slow.test:" + QString::number(site.port()) + "/"), {},
+                    [&](WebPageRenderer::Result r) { result = std::move(r); });
+    ASSERT_TRUE(waitFor([&] { return site.requests("/") > 0; }));
+    renderer.cancel();
+    ASSERT_TRUE(waitFor([&] { return result.has_value(); }));
+    EXPECT_EQ(std::get<WebRenderError>(*result), WebRenderError::of(WebRenderError::Kind::cancelled));
+    // No view of the render is left behind, and the next render runs.
+    for (QWidget* widget : QApplication::topLevelWidgets()) EXPECT_FALSE(widget->inherits("QWebEngineView"));
+    WebRenderRequest next;
+    next.source = WebRenderRequest::Source::html;
+    next.html = "<title>Next</title>";
+    next.options.fullPage = false;
+    EXPECT_TRUE(std::holds_alternative<WebPage>(render(next)));
+}
+
+TEST_F(WebPageRendererTest, ATallPageIsCutAndKeptWithinThePixelBudget) {
+    // 30,000 CSS pixels asked for at scale 3: cut at 20,000, and taken at scale 1 because
+    // 1440 × 3 by 20,000 × 3 pixels is over the budget.
+    const QUrl page = writePage("tall.html", "<!doctype html><body style='margin:0'>"
+                                             "<div style='height:19990px;background:#0a0'></div>"
+                                             "<div style='height:10010px;background:#a00'></div></body>");
+    const auto result = render(fileRequest(page, 3));
+    ASSERT_TRUE(std::holds_alternative<WebPage>(result)) << std::get<WebRenderError>(result).description().toStdString();
+    const WebPage& shot = std::get<WebPage>(result);
+    EXPECT_TRUE(shot.truncated);
+    EXPECT_EQ(shot.cssHeight, 20000);
+    EXPECT_EQ(shot.scale, 1);
+    EXPECT_EQ(shot.image.size(), QSize(1440, 20000));
+    EXPECT_EQ(shot.image.pixelColor(700, 19980), QColor("#00aa00"));
+    EXPECT_EQ(shot.image.pixelColor(700, 19995), QColor("#aa0000"));
+}
+
+TEST_F(WebPageRendererTest, DarkPagesAndDialogsPopUpsAndViewportShots) {
+    const QUrl page = writePage("dark.html",
+                                "<!doctype html><html><head><style>body{margin:0;background:#fff;height:3000px}"
+                                "@media (prefers-color-scheme: dark){body{background:#123456}}</style>"
+                                "<script>window.open('about:blank'); alert('hi');"
+                                "document.title = confirm('sure?') + '|' + prompt('name?', 'x');</script></head><body></body></html>");
+    for (const bool dark : {false, true}) {
+        WebRenderRequest request = fileRequest(page);
+        request.options.dark = dark;
+        request.options.fullPage = false;
+        const auto result = render(request);
+        ASSERT_TRUE(std::holds_alternative<WebPage>(result)) << std::get<WebRenderError>(result).description().toStdString();
+        const WebPage& shot = std::get<WebPage>(result);
+        // Dialogs are answered at once: confirm says no, prompt gives no text.
+        EXPECT_EQ(shot.title, "false|null");
+        // A viewport shot is one screen, never cut.
+        EXPECT_EQ(shot.image.size(), QSize(1440, 900));
+        EXPECT_FALSE(shot.truncated);
+        EXPECT_EQ(shot.image.pixelColor(700, 450), dark ? QColor("#123456") : QColor("#ffffff")) << dark;
+    }
 }
 
 TEST_F(WebPageRendererTest, HtmlTextRendersOneViewportAtTheRequestedScale) {
