@@ -46,10 +46,8 @@ EngineRenderer::EngineRenderer(EngineRuntime* runtime, QString unavailableReason
 }
 
 EngineRenderer::~EngineRenderer() {
-    if (running_) {
-        ++run_;
-        tearDown();
-    }
+    ++run_;
+    tearDown();
 }
 
 void EngineRenderer::render(const WebRenderRequest& request, Progress progress, Done done) {
@@ -61,6 +59,7 @@ void EngineRenderer::render(const WebRenderRequest& request, Progress progress, 
     if (!runtime_) return refuse(WebRenderError::of(WebRenderError::Kind::unavailable, unavailableReason_), done);
     if (running_ || !runtime_->claim())
         return refuse(WebRenderError::of(WebRenderError::Kind::unavailable, tr("another page is being rendered")), done);
+    claimed_ = true;
     const quint64 run = ++run_;
     request_ = request;
     progress_ = std::move(progress);
@@ -377,16 +376,22 @@ void EngineRenderer::end(Result result) {
     if (!running_) return;
     running_ = false;
     navigating_ = false;
+    timeout_.stop();
+    if (page_) page_->triggerAction(QWebEnginePage::Stop);
     const quint64 run = ++run_; // every pending answer of this render is dropped from here on
-    tearDown();
+    // The render often ends inside one of the page's own calls (a navigation it asks about, a
+    // load it reports): the page goes on the next turn of the event loop, then the caller hears.
     QTimer::singleShot(0, this, [this, run, result = std::move(result)] {
-        if (run == run_ && done_) done_(result);
+        if (run != run_) return;
+        tearDown();
+        if (done_) done_(result);
     });
 }
 
 void EngineRenderer::tearDown() {
     timeout_.stop();
-    if (runtime_) runtime_->release();
+    if (claimed_) runtime_->release();
+    claimed_ = false;
     canvas_ = QImage();
     if (page_) page_->triggerAction(QWebEnginePage::Stop);
     // The view and its page go before their profile, which the engine requires.
@@ -395,7 +400,9 @@ void EngineRenderer::tearDown() {
     delete page_;
     page_ = nullptr;
     guard_ = nullptr;
-    if (profile_) profile_->deleteLater();
+    // At once rather than later: a profile still alive when the application ends outlives the
+    // engine it belongs to.
+    delete profile_;
     profile_ = nullptr;
 }
 

@@ -75,6 +75,7 @@ private:
     Done done_;
     quint64 run_ = 0;
     bool running_ = false;
+    bool claimed_ = false; // this renderer holds the runtime until its tear-down
     bool navigating_ = false;
     std::optional<WebRenderError> failure_;
     QDeadlineTimer deadline_;

@@ -16,7 +16,8 @@ void TestHttpServer::serve() {
     while (QTcpSocket* socket = server_.nextPendingConnection()) {
         ++connections_;
         socket->setParent(this);
-        connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+        // `this` as the context: the connections go before the members they touch when the server ends.
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
             QByteArray& buffer = buffers_[socket];
             buffer += socket->readAll();
             if (!buffer.contains("\r\n\r\n")) return;
@@ -30,7 +31,7 @@ void TestHttpServer::serve() {
                           "Connection: close\r\n\r\n" + response.body);
             socket->disconnectFromHost();
         });
-        connect(socket, &QTcpSocket::disconnected, socket, [this, socket] {
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             buffers_.remove(socket);
             socket->deleteLater();
         });
