@@ -225,7 +225,11 @@ void WebCaptureSheet::follow() {
 
     cancel_->setText(running ? tr("Stop") : tr("Cancel"));
     capture_->setEnabled(model_->canCapture());
-    adjustSize();
+    // The width is fixed, so the height follows the wrapped texts at that width (a window's own
+    // size hint would leave them one line short).
+    layout()->activate();
+    const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
+    resize(width(), height);
     if (model_->confirmingLocal() && !localPrompt_) askLocal();
 }
 
