@@ -9,6 +9,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
@@ -150,6 +151,23 @@ void WebCaptureModel::capture() {
     emit changed();
 }
 
+bool WebCaptureModel::isPageFile(const QString& path) {
+    const QFileInfo file(path);
+    const QString suffix = file.suffix().toLower();
+    return file.isFile() && file.isReadable() && (suffix == u"html" || suffix == u"htm" || suffix == u"xhtml");
+}
+
+void WebCaptureModel::captureFile(const QString& path) {
+    if (phase_) return;
+    error_.reset();
+    if (!isPageFile(path)) {
+        error_ = tr("Only web pages (.html files) can be captured.");
+        emit changed();
+        return;
+    }
+    start(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()), LocalAccess::refused, WebRenderRequest::Source::file);
+}
+
 void WebCaptureModel::confirmLocal() {
     if (!confirmingLocal_) return;
     const QUrl url = *confirmingLocal_;
@@ -167,7 +185,7 @@ void WebCaptureModel::stop() {
     if (phase_ && renderer_) renderer_->cancel();
 }
 
-void WebCaptureModel::start(const QUrl& url, LocalAccess local) {
+void WebCaptureModel::start(const QUrl& url, LocalAccess local, WebRenderRequest::Source source) {
     const WebCaptureOptions options = this->options(); // later changes leave this capture as it is
     phase_ = WebRenderPhase::loading;
     const quint64 capture = ++capture_;
@@ -185,6 +203,7 @@ void WebCaptureModel::start(const QUrl& url, LocalAccess local) {
         request.html = fixturePage();
         request.local = LocalAccess::allowed;
     } else {
+        request.source = source;
         request.url = url;
         request.local = local;
     }

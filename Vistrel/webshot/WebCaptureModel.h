@@ -75,6 +75,10 @@ public:
 
     // Starts a capture from the typed address (the Capture button, Return in the field).
     void capture();
+    // Starts a capture of an HTML file the user dropped on the sheet; it may load files of its
+    // own folder, and nothing of the local network.
+    void captureFile(const QString& path);
+    static bool isPageFile(const QString& path);
     // The local-network question: capture anyway, or leave it.
     void confirmLocal();
     void dismissLocal();
@@ -88,7 +92,7 @@ signals:
     void changed();
 
 private:
-    void start(const QUrl& url, LocalAccess local);
+    void start(const QUrl& url, LocalAccess local, WebRenderRequest::Source source = WebRenderRequest::Source::address);
     void rendered(const QUrl& url, const WebCaptureOptions& options, WebPageRenderer::Result result);
     void failed(const WebRenderError& error, const QUrl& url);
     void saved(const std::optional<ShotPackage>& package, const QString& failure);

@@ -9,6 +9,9 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 
 #include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -79,6 +82,7 @@ WebCaptureSheet::WebCaptureSheet(WebCaptureModel::Services services, QWidget* pa
     setWindowTitle(tr("Capture a web page"));
     setFixedWidth(440);
     model_->close = [this] { close(); };
+    setAcceptDrops(true);
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(18, 18, 18, 18);
@@ -92,7 +96,7 @@ WebCaptureSheet::WebCaptureSheet(WebCaptureModel::Services services, QWidget* pa
     header->addWidget(title, 1);
     column->addLayout(header);
     column->addWidget(new VLabel(tr("Vistrel opens the page in a private window you don't see and saves it as a shot. "
-                                    "Nothing on your screen is captured."),
+                                    "Nothing on your screen is captured. You can also drop an HTML file here."),
                                  {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this));
 
     column->addWidget(rowLabel(tr("Address"), this));
@@ -255,6 +259,28 @@ void WebCaptureSheet::askLocal() {
             model_->dismissLocal();
     });
     prompt->open();
+}
+
+namespace {
+
+// The one local web page file a drag carries, or nothing.
+QString droppedPage(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().first().isLocalFile()) return {};
+    const QString path = data->urls().first().toLocalFile();
+    return WebCaptureModel::isPageFile(path) ? path : QString();
+}
+
+} // namespace
+
+void WebCaptureSheet::dragEnterEvent(QDragEnterEvent* event) {
+    if (!model_->running() && !droppedPage(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void WebCaptureSheet::dropEvent(QDropEvent* event) {
+    const QString path = droppedPage(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    model_->captureFile(path);
 }
 
 void WebCaptureSheet::reject() {

@@ -37,6 +37,11 @@ public:
     // Escape stops a running capture and otherwise closes, as Cancel does.
     void reject() override;
 
+protected:
+    // An HTML file dropped on the sheet is captured as it is.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void follow();
     void askLocal();

@@ -8,7 +8,9 @@
 #include "tests/app/studio/StudioScreens.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -105,6 +107,34 @@ TEST(WebCaptureSheet, PresentShowsOneSheetAtATime) {
     QApplication::processEvents();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(WebCaptureSheet::current(), nullptr);
+}
+
+TEST(WebCaptureSheet, AnHtmlFileDroppedOnTheSheetIsCaptured) {
+    SheetFixture fixture;
+    WebCaptureSheet sheet(fixture.services());
+    sheet.show();
+    const QString page = fixture.folder.filePath("page.html");
+    const QString other = fixture.folder.filePath("notes.txt");
+    for (const QString& path : {page, other}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("<title>x</title>");
+    }
+    for (const QString& path : {other, page}) {
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&sheet, &enter);
+        EXPECT_EQ(enter.isAccepted(), path == page) << path.toStdString();
+        QDropEvent drop(QPointF(20, 20), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&sheet, &drop);
+    }
+    // Only the page was taken, as a file the user chose: it may not reach the local network.
+    ASSERT_EQ(fixture.log.requests.size(), 1u);
+    EXPECT_EQ(fixture.log.requests[0].source, WebRenderRequest::Source::file);
+    EXPECT_EQ(fixture.log.requests[0].url, QUrl::fromLocalFile(page));
+    EXPECT_EQ(fixture.log.requests[0].local, LocalAccess::refused);
+    EXPECT_EQ(sheet.model().phase(), WebRenderPhase::loading);
 }
 
 // The sheet in a dark and a light theme, idle with an error and with the custom width, and
