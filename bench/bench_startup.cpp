@@ -2,7 +2,8 @@
 // window is mapped on a private Xvfb, beside a bare Qt Widgets window started the same way, in
 // alternating rounds (medians; the ratio is what counts on a shared machine). When the window
 // shows, the child's mapped shared libraries are counted (what the dynamic loader had to load
-// and relocate first), and among them Qt's image-format plug-ins, which the first window needs none of.
+// and relocate first), and among them Qt's image-format plug-ins and the web page engine's
+// libraries, which the first window needs none of.
 //
 //     build/bench/bench_startup [rounds]
 
@@ -47,6 +48,7 @@ double loadAverage() {
 struct Loaded {
     std::size_t libraries = 0;
     std::size_t imagePlugins = 0;
+    std::size_t webEngine = 0; // the web page engine's own and Qt WebEngine's, opened on a web capture only
 };
 
 Loaded loadedBy(qint64 pid) {
@@ -59,6 +61,8 @@ Loaded loadedBy(qint64 pid) {
     Loaded loaded{.libraries = files.size()};
     for (const std::string& file : files)
         if (file.find("/imageformats/") != std::string::npos) ++loaded.imagePlugins;
+        else if (file.find("WebEngine") != std::string::npos || file.find("vistrel_web") != std::string::npos)
+            ++loaded.webEngine;
     return loaded;
 }
 
@@ -131,8 +135,8 @@ int main(int argc, char** argv) {
     std::printf("time to the first window, median of %d rounds (load %.1f)\n", rounds, loadAverage());
     std::printf("  bare Qt window   %7.1f ms  (%zu shown; %zu libraries, %zu image plug-ins)\n", peerMs, peer.size(),
                 peerLoaded.libraries, peerLoaded.imagePlugins);
-    std::printf("  vistrel-app      %7.1f ms  (%zu shown; %zu libraries, %zu image plug-ins)\n", oursMs, ours.size(),
-                oursLoaded.libraries, oursLoaded.imagePlugins);
+    std::printf("  vistrel-app      %7.1f ms  (%zu shown; %zu libraries, %zu image plug-ins, %zu of the web engine)\n",
+                oursMs, ours.size(), oursLoaded.libraries, oursLoaded.imagePlugins, oursLoaded.webEngine);
     std::printf("  ratio            %7.2f x   (goal: at most 2)\n", peerMs > 0 ? oursMs / peerMs : 0.0);
     return ours.size() == std::size_t(rounds) && peer.size() == std::size_t(rounds) ? 0 : 1;
 }

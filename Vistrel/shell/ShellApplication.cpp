@@ -46,6 +46,7 @@
 #include "Vistrel/shotlibrary/ShotPins.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/window/StudioWindow.h"
+#include "Vistrel/webshot/WebCaptureSheet.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -461,10 +462,25 @@ std::optional<QString> ShellApplication::firstMicrophoneID() const {
     return devices.front().id;
 }
 
-void ShellApplication::takeShot(ShotCaptureMode) {
+void ShellApplication::takeShot(ShotCaptureMode mode) {
+    if (mode == ShotCaptureMode::web) return presentWebCapture();
     // Screenshots come with the shot capture, which is not part of this version yet.
     Toast::shared().show(tr("Taking screenshots isn't available in this version yet."), Toast::Tone::info,
                          std::nullopt, 4);
+}
+
+void ShellApplication::presentWebCapture() {
+    WebCaptureModel::Services services{
+        .settings = standardSettingsSuite(),
+        .shotTaken =
+            [](const ShotPackage&) { Toast::shared().show(tr("Saved the web page to Shots."), Toast::Tone::success); },
+        // Shown in the File Manager until the shot editor opens shots.
+        .openShot = revealer(desktop_.reveal),
+        .notice = [this](const QString& text) { state_->setNotice(text); },
+        .testing = uiTesting_ ? WebCaptureModel::Testing::uiTesting : WebCaptureModel::Testing::off,
+    };
+    // A moment first, so that a menu or panel that asked for it has gone.
+    QTimer::singleShot(250, this, [this, services] { WebCaptureSheet::present(hub_.get(), services); });
 }
 
 void ShellApplication::toggleHUD() {

@@ -135,6 +135,8 @@ public:
     void cancelAllExports() override;
 
 private:
+    // The shot capturer's web mode: the "Capture a web page" sheet over the Hub.
+    void presentWebCapture();
     void connectCommands();
     void followState();
     void chooseScript();

@@ -163,6 +163,16 @@
     </message>
 </context>
 <context>
+    <name>WebRenderError</name>
+    <message numerus="yes">
+        <source>The page didn't finish loading within %n seconds.</source>
+        <translation>
+            <numerusform>The page didn't finish loading within %n second.</numerusform>
+            <numerusform>The page didn't finish loading within %n seconds.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>BlurEditing</name>
     <message numerus="yes">
         <source>%n items blurred</source>

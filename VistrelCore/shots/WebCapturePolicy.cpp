@@ -44,11 +44,13 @@ std::optional<bool> isLocalIPv6(const QString& text) {
     if (std::memcmp(b, zeros, 15) == 0 && b[15] == 1) return true;            // ::1
     if ((b[0] & 0xFE) == 0xFC) return true;                                   // fc00::/7
     if (b[0] == 0xFE && (b[1] & 0xC0) == 0x80) return true;                   // fe80::/10
+    if (b[0] == 0xFE && (b[1] & 0xC0) == 0xC0) return true;                   // fec0::/10, the old site-local
     const auto embedded = [&](int from) { return isLocalIPv4({b[from], b[from + 1], b[from + 2], b[from + 3]}); };
     const bool mapped = std::memcmp(b, zeros, 10) == 0 && b[10] == 0xFF && b[11] == 0xFF;
     const bool compatible = std::memcmp(b, zeros, 12) == 0;
     const bool nat64 = b[0] == 0x00 && b[1] == 0x64 && b[2] == 0xFF && b[3] == 0x9B && std::memcmp(b + 4, zeros, 8) == 0;
     if (mapped || compatible || nat64) return embedded(12);
+    if (b[0] == 0x20 && b[1] == 0x02) return embedded(2); // 6to4 carries its IPv4 address in bytes 2 to 5
     return false;
 }
 
@@ -70,7 +72,11 @@ const QStringList& localSuffixes() {
 
 bool resolvesToLocal(const QString& address) {
     const QString host = normalizedHost(address);
-    if (const auto v4 = strictIPv4(host)) return isLocalIPv4(*v4);
+    // A connection goes only to a public unicast address: multicast, the broadcast address and
+    // the reserved 240.0.0.0/4 reach no web server and are refused with the local ranges.
+    if (const auto v4 = strictIPv4(host)) return isLocalIPv4(*v4) || (*v4)[0] >= 224;
+    in6_addr address6{};
+    if (inet_pton(AF_INET6, host.toLatin1().constData(), &address6) == 1 && address6.s6_addr[0] == 0xFF) return true;
     return isLocalIPv6(host).value_or(true); // what cannot be parsed is not trusted
 }
 

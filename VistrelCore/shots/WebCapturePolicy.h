@@ -38,7 +38,9 @@ WebCaptureCheck check(const QString& typed);
 // suffixes, names without a dot, and numeric or hexadecimal names that are no plain IPv4.
 bool isLocal(const QString& host);
 
-// Whether a resolved address (IPv4 or IPv6 text) is local by the rules above.
+// Whether a resolved address (IPv4 or IPv6 text) must not be connected to: local by the rules
+// above, or not unicast (multicast, broadcast, reserved). The page loader's proxy asks this of
+// every address it is about to connect to.
 bool resolvesToLocal(const QString& address);
 
 // URL patterns the page loader blocks for sub-resources of a page: the local names above.

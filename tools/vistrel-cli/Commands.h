@@ -14,5 +14,7 @@ int guide(const QStringList& arguments);
 int sample(const QStringList& arguments);
 int demo(const QStringList& arguments);
 int ask(const QStringList& arguments);
+// vistrel shot --url: a web page rendered headless (ShotUrlCommand.cpp).
+int shotFromURL(const QStringList& arguments);
 
 } // namespace vistrel::cli

@@ -2,11 +2,14 @@
 #include "Commands.h"
 #include "VistrelCore/support/BackgroundWork.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QStringList>
 #include <QTextStream>
 
+#include <cstring>
 #include <functional>
+#include <memory>
 #include <map>
 
 extern "C" {
@@ -40,6 +43,13 @@ Commands:
   ask PACKAGE "REQUEST" [--apply]             The built-in assistant's plan for a request in
                                               English, Japanese or Chinese, and what it would
                                               change; --apply saves the edited project.
+  shot --url URL|FILE [--out FILE.png] [--width mobile|tablet|desktop|N]
+       [--dark] [--viewport] [--scale N] [--timeout SECONDS] [--allow-local]
+                                              A web page (or HTML file) as one tall
+                                              picture, saved as a shot (its path is
+                                              printed) or written with --out. The page
+                                              cannot reach this computer or the local
+                                              network unless --allow-local is given.
   help                                        Show this text.
 
 PACKAGE is a package folder, or a project's name or id in the projects folder.
@@ -69,6 +79,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("sample"), vistrel::cli::sample},
         {QStringLiteral("demo"), vistrel::cli::demo},
         {QStringLiteral("ask"), vistrel::cli::ask},
+        {QStringLiteral("shot"), vistrel::cli::shotFromURL},
     };
     return table;
 }
@@ -79,7 +90,12 @@ int main(int argc, char* argv[]) {
     // Drawing text needs a GUI application; the offscreen platform needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qtHandler = qInstallMessageHandler(withoutRuntimeFolderWarning);
-    QGuiApplication app(argc, argv);
+    // A web page is drawn by the web page engine, which needs a widgets application; the other
+    // commands need only a GUI one.
+    const bool drawsWebPages = argc > 1 && std::strcmp(argv[1], "shot") == 0;
+    std::unique_ptr<QGuiApplication> application =
+        drawsWebPages ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QGuiApplication>(argc, argv);
+    QGuiApplication& app = *application;
     vistrel::BackgroundWork backgroundWork(app); // destroyed before the application: drains its pools
     // Encoder statistics are not for the user; warnings and errors still show.
     av_log_set_level(AV_LOG_WARNING);

@@ -17,12 +17,18 @@ TEST(WebCapturePolicy, LocalHosts) {
         {"fe80::1%eth0", true},    {"2001:db8::1", false},  {"printer", true},          {"nas.local", true},
         {"app.internal", true},    {"router.home.arpa", true}, {"0177.0.0.1", true},    {"0x7f000001", true},
         {"a.0x7f.com", true},      {"example.com", false},  {"8.8.8.8", false},         {"example.com.", false},
-        {"", true},
+        {"", true},                {"0:0::1", true},        {"[0000::0001]", true},     {"::127.0.0.1", true},
+        {"::ffff:7f00:1", true},   {"::ffff:c0a8:101", true}, {"64:ff9b::10.0.0.1", true}, {"2002:7f00:1::", true},
+        {"2002:808:808::1", false}, {"fec0::1", true},      {"fc00::", true},           {"[2606:4700::1111]", false},
     };
     for (const auto& c : cases) EXPECT_EQ(WebCapturePolicy::isLocal(c.host), c.local) << c.host;
     EXPECT_TRUE(WebCapturePolicy::resolvesToLocal("192.168.0.7"));
     EXPECT_FALSE(WebCapturePolicy::resolvesToLocal("93.184.216.34"));
     EXPECT_TRUE(WebCapturePolicy::resolvesToLocal("not an address"));
+    // A resolved address is connected to only when it is public unicast.
+    for (const char* refused : {"127.0.0.1", "0::1", "::ffff:7f00:1", "fe80::1", "224.0.0.251", "255.255.255.255", "ff02::1"})
+        EXPECT_TRUE(WebCapturePolicy::resolvesToLocal(refused)) << refused;
+    for (const char* allowed : {"8.8.8.8", "2606:4700::1111"}) EXPECT_FALSE(WebCapturePolicy::resolvesToLocal(allowed)) << allowed;
 }
 
 TEST(WebCapturePolicy, CheckTypedAddresses) {

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "Render/web/WebRenderRequest.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QObject>
+#include <QSet>
+#include <QTcpServer>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vistrel {
+
+// The web page engine's only way out: an HTTP proxy on loopback, in this process, that every
+// request of a rendered page goes through (plain requests and CONNECT tunnels, sub-resources and
+// redirects included). It resolves each host once per render, refuses a host whose addresses
+// are all on this computer or the local network (loopback, private, link-local, unique-local,
+// and anything that is no public unicast address), and connects to the address it checked, so
+// that a name that changes its answer later (DNS rebinding) still reaches only that address.
+// Main thread only.
+class FilteringProxy : public QObject {
+    Q_OBJECT
+public:
+    using Lookup = std::function<void(const QString& host, std::function<void(QList<QHostAddress>)> answer)>;
+    using Refuses = std::function<bool(const QHostAddress& address, quint16 port)>;
+    struct Options {
+        Lookup lookup;   // none: the system's resolver (QHostInfo)
+        Refuses refuses; // none: WebCapturePolicy::resolvesToLocal
+    };
+
+    explicit FilteringProxy(Options options = {}, QObject* parent = nullptr);
+
+    // Replaces the name service and the address rule (tests stand in for both with their own).
+    void setOptions(Options options);
+
+    // Listens on 127.0.0.1 on a free port; false when that is impossible.
+    bool listen();
+    quint16 port() const { return server_.serverPort(); }
+
+    // A new render: its own pins and refusals, and whether it may reach local addresses.
+    void beginRender(LocalAccess access);
+    // Whether a connection to this host was refused during the current render.
+    bool wasRefused(const QString& host) const;
+
+    // For the connections: the one address to connect to for a host, or none when refused.
+    void resolve(const QString& host, quint16 port, std::function<void(std::optional<QHostAddress>)> answer);
+
+    // The host text a proxy request names, lower case and without IPv6 brackets.
+    static QString normalizedHost(const QString& host);
+
+signals:
+    void refused(const QString& host);
+
+private:
+    void accept();
+    std::optional<QHostAddress> choose(const QList<QHostAddress>& addresses, quint16 port) const;
+    void refuse(const QString& host);
+
+    Options options_;
+    QTcpServer server_;
+    LocalAccess access_ = LocalAccess::refused;
+    quint64 render_ = 0;
+    QHash<QString, QList<QHostAddress>> pins_; // host → what its one look-up answered
+    QHash<QString, std::vector<std::function<void(QList<QHostAddress>)>>> pending_;
+    QSet<QString> refused_;
+};
+
+} // namespace vistrel

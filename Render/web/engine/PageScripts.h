@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+
+namespace vistrel {
+
+// The scripts a render runs in the page, and the reading of their answers.
+namespace PageScripts {
+
+// How far a page has come: the answer of the readiness probe.
+struct Readiness {
+    QString ready;      // document.readyState
+    int resources = 0;  // resource-timing entries so far
+    int pending = 0;    // images still loading (lazy ones not counted)
+    bool fonts = true;  // web fonts loaded
+    double height = 0;  // document height in CSS pixels
+    QString title;
+};
+
+QString probe();
+// The probe's answer (JSON text); none for anything that is not a complete report.
+std::optional<Readiness> readiness(const QVariant& answer);
+
+// Scrolls to the top position y and answers the position the page actually took.
+QString scrollTo(int y);
+// Starts waiting two animation frames (at most 150 ms); `layoutDone` answers true after.
+QString waitForLayout();
+QString layoutDone();
+// Pins elements as tall as the viewport to their height, so that they keep it while the page
+// is taken band by band; at most 5,000 elements.
+QString freeze();
+// Hides fixed elements, so that a header pinned to the window shows in the first band only.
+QString hideFixed();
+// Makes the page's own dark styles apply: media rules for a dark colour scheme are turned on
+// and those for a light one off, and the root asks for dark form controls.
+QString preferDark();
+
+} // namespace PageScripts
+} // namespace vistrel
