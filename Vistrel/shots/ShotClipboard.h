@@ -1,0 +1,20 @@
+#pragma once
+
+// Puts a shot on the desktop's clipboard: the picture as PNG for applications that paste images,
+// and, when the shot's file or package is given, its address as a URI list for file managers.
+// X11 keeps the clipboard in the application that set it: without a clipboard manager the copy
+// goes when Vistrel quits.
+
+#include <QImage>
+#include <QString>
+
+namespace vistrel {
+
+class ShotClipboard {
+public:
+    // Answers whether the clipboard took the copy (false for an empty picture or when the image
+    // cannot be encoded; the clipboard is then left as it was).
+    static bool copy(const QImage& image, const QString& packageOrFilePath = {});
+};
+
+} // namespace vistrel
