@@ -34,12 +34,12 @@ TEST(ShotClipboardTest, ThePictureGoesOnTheClipboardAsPNGWithTheFileForFileManag
          {QUrl::fromLocalFile(QStringLiteral("/home/a/Shots/Shot one.vistrelshot"))}},
     };
     for (const auto& c : cases) {
-        ASSERT_TRUE(ShotClipboard::copy(image, c.path)) << c.path;
+        ASSERT_TRUE(ShotClipboard::copy(image, c.path)) << c.path.toStdString();
         const QMimeData* data = QGuiApplication::clipboard()->mimeData();
         ASSERT_NE(data, nullptr);
         const QImage pasted = QImage::fromData(data->data(QStringLiteral("image/png")), "PNG");
-        EXPECT_EQ(pasted.convertToFormat(QImage::Format_ARGB32), image) << c.path;
-        EXPECT_EQ(data->urls(), c.urls) << c.path;
+        EXPECT_EQ(pasted.convertToFormat(QImage::Format_ARGB32), image) << c.path.toStdString();
+        EXPECT_EQ(data->urls(), c.urls) << c.path.toStdString();
     }
 }
 
