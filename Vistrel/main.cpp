@@ -31,6 +31,8 @@
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/LaunchRecovery.h"
 #include "Vistrel/shell/ShellApplication.h"
+#include "Vistrel/platform/FileReveal.h"
+#include "Vistrel/shots/ShotDesk.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/SingleInstance.h"
 #include "Vistrel/shell/TerminationSignals.h"
@@ -229,9 +231,27 @@ int main(int argc, char* argv[]) {
                        .voice = &voice,
                        .recordGIF = [&gif] { gif.start(); },
                        .reportIssue = [&shell] { shell.commands().reportIssue->trigger(); },
-                       .chirp = &chirp});
+                       .chirp = &chirp,
+                       .takeShot = [&shell](ShotCaptureMode mode) { shell.takeShot(mode); }});
     hudController = &hud;
     shell.setHUD(hud);
+    // Shots: every entry point (hot keys, tray, links, D-Bus, HUD) ends in the shot desk. A saved
+    // shot opens in the File Manager from the capsule's Mark up.
+    ShotDesk shots({.grabber = backends.grabber(),
+                    .compositing = backends.compositing(),
+                    .screens = areaScreens,
+                    .audioOutput = [&backends] { return backends.makeAudioOutput(); },
+                    .openShot = [reveal](const QString& packagePath) {
+                        if (reveal) reveal->reveal(packagePath);
+                    },
+                    .report =
+                        [&state](const QString& message) {
+                            state.setNotice(message);
+                            Toast::shared().show(message, Toast::Tone::problem, std::nullopt, 4);
+                        },
+                    .libraryChanged = [&state] { state.libraryChanged(); },
+                    .uiTesting = uiTesting});
+    shell.setShots(shots);
     furniture.controlBar().setStyle([] {
         const std::optional<QString> style = standardSettingsSuite()->text(QStringLiteral("recorder.style"));
         return style == QStringLiteral("classic") ? RecordingControlBar::Style::classic
@@ -250,11 +270,14 @@ int main(int argc, char* argv[]) {
         return options;
     });
     // The welcome tour, over the Hub at the first launch and from Help › Show Welcome Tour. Its
-    // trial take borrows the recorder; this build takes no shots, so it offers none.
+    // trial take borrows the recorder; its trial shot is a display shot.
     OnboardingPresenter onboarding(
         state, permissions,
         {.recorder = &controller,
-         .takeShot = {},
+         .takeShot =
+             [&shots](std::function<void(bool saved)> done) {
+                 if (!shots.take({.mode = ShotCaptureMode::display}, done)) done(false);
+             },
          .hideHubThenRun = [&shell](std::function<void()> action) { shell.hub().hideThenRun(std::move(action)); },
          .showHub = [&shell] { shell.showHub(); },
          .libraryChanged = [&state] { state.libraryChanged(); },

@@ -17,6 +17,7 @@
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/exporting/ExportNotifier.h"
 #include "Vistrel/exporting/FinishChime.h"
+#include "Vistrel/shots/ShotDesk.h"
 #include "Vistrel/studio/tools/SoundPreviewPlayer.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/design/windows/WindowScreenFitter.h"
@@ -206,6 +207,15 @@ void ShellApplication::setHUD(HUDController& hud) {
     hud_ = &hud;
 }
 
+namespace {
+// Long enough for a popup that was just hidden to leave the screen.
+constexpr int kPanelGoneMs = 150;
+} // namespace
+
+void ShellApplication::setShots(ShotDesk& shots) {
+    shots_ = &shots;
+}
+
 void ShellApplication::followState() {
     connect(state_, &AppState::activationRequested, this, &ShellApplication::activate);
     connect(state_, &AppState::editorToOpenChanged, this, [this] {
@@ -286,6 +296,10 @@ TrayPanel& ShellApplication::trayPanel() {
     if (!trayPanel_) {
         trayPanel_ = std::make_unique<TrayPanel>(*recorder_, *state_, QString());
         connect(trayPanel_.get(), &TrayPanel::openHUDRequested, this, &ShellApplication::openHUD);
+        // The panel leaves the screen before the shot.
+        connect(trayPanel_.get(), &TrayPanel::shotRequested, this, [this](ShotCaptureMode mode) {
+            QTimer::singleShot(kPanelGoneMs, this, [this, mode] { takeShot(mode); });
+        });
         connect(trayPanel_.get(), &TrayPanel::showHubRequested, commands_->showHub, &QAction::trigger);
         connect(trayPanel_.get(), &TrayPanel::settingsRequested, commands_->settings, &QAction::trigger);
         connect(trayPanel_.get(), &TrayPanel::quitRequested, delegate_.get(), &AppDelegate::requestQuit);
@@ -444,10 +458,14 @@ std::optional<QString> ShellApplication::firstMicrophoneID() const {
     return devices.front().id;
 }
 
-void ShellApplication::takeShot(ShotCaptureMode) {
-    // Screenshots come with the shot capture, which is not part of this version yet.
-    Toast::shared().show(tr("Taking screenshots isn't available in this version yet."), Toast::Tone::info,
-                         std::nullopt, 4);
+void ShellApplication::takeShot(ShotCaptureMode mode) {
+    if (!shots_) {
+        Toast::shared().show(tr("Taking screenshots isn't available in this version yet."), Toast::Tone::info,
+                             std::nullopt, 4);
+        return;
+    }
+    // A request while a shot is being taken ends its countdown; nothing else starts.
+    shots_->take({.mode = mode});
 }
 
 void ShellApplication::toggleHUD() {

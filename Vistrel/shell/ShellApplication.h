@@ -42,6 +42,7 @@ class SoundPreviewPlayer;
 class HUDController;
 class RecordPanelWindow;
 class ShellCommands;
+class ShotDesk;
 class TextCapture;
 class TrayIcon;
 class TrayPanel;
@@ -90,6 +91,9 @@ public:
     void setRecordPanel(RecordPanelWindow& panel);
     // The recorder HUD (it must outlive the shell): what opening the HUD opens.
     void setHUD(HUDController& hud);
+    // What takes shots (it must outlive the shell); without it a shot request says shots aren't
+    // available.
+    void setShots(ShotDesk& shots);
 
     // Shows the Hub and runs the work after launch once the Hub has been painted (or after
     // kLaunchDeadlineMs when it does not come on screen).
@@ -151,6 +155,7 @@ private:
     ScriptRunner* scriptRunner_ = nullptr;
     QPointer<RecordPanelWindow> recordPanel_;
     QPointer<HUDController> hud_;
+    QPointer<ShotDesk> shots_;
     std::unique_ptr<ShellRecorder> recorder_;
     std::unique_ptr<ShellCommands> commands_;
     std::unique_ptr<HubWindow> hub_;

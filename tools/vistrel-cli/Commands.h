@@ -14,5 +14,6 @@ int guide(const QStringList& arguments);
 int sample(const QStringList& arguments);
 int demo(const QStringList& arguments);
 int ask(const QStringList& arguments);
+int shot(const QStringList& arguments);
 
 } // namespace vistrel::cli

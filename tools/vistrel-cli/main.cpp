@@ -40,6 +40,10 @@ Commands:
   ask PACKAGE "REQUEST" [--apply]             The built-in assistant's plan for a request in
                                               English, Japanese or Chinese, and what it would
                                               change; --apply saves the edited project.
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              A shot of this computer's screen saved as a
+                                              shot package (in Shots by default); prints
+                                              its path. Needs DISPLAY; copies nothing.
   help                                        Show this text.
 
 PACKAGE is a package folder, or a project's name or id in the projects folder.
@@ -69,6 +73,7 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("sample"), vistrel::cli::sample},
         {QStringLiteral("demo"), vistrel::cli::demo},
         {QStringLiteral("ask"), vistrel::cli::ask},
+        {QStringLiteral("shot"), vistrel::cli::shot},
     };
     return table;
 }
