@@ -230,15 +230,26 @@ ShotGrab ShotCapturer::grabNow(const ShotRequest& request, const ShotSettings& s
 }
 
 void ShotCapturer::grabAndFinish(const ShotRequest& request) {
-    ShotGrab grab;
-    try {
-        grab = grabNow(request, settings_);
-    } catch (const std::exception& error) {
-        if (services_.report) services_.report(describe(error));
-        end(false);
-        return;
-    }
-    finishGrab(grab);
+    const QPointer<ShotCapturer> self(this);
+    auto take = [self, request] {
+        if (!self) return;
+        std::optional<ShotGrab> grab;
+        QString problem;
+        try {
+            grab = self->grabNow(request, self->settings_);
+        } catch (const std::exception& error) {
+            problem = describe(error);
+        }
+        if (!grab) {
+            if (self->services_.report) self->services_.report(problem);
+            self->end(false);
+            return;
+        }
+        self->finishGrab(*grab);
+    };
+    // A window's own content shows whatever covers it; the screen shows our windows.
+    if (request.mode != ShotCaptureMode::window && services_.stepAside) services_.stepAside(std::move(take));
+    else take();
 }
 
 void ShotCapturer::finishGrab(const ShotGrab& grab) {

@@ -38,6 +38,9 @@ public:
         std::function<void(std::function<void(std::optional<AreaChoice>)>)> selectArea;
         // The self-timer's number on a display; hidden again with none.
         std::function<void(std::optional<int> number, std::optional<std::uint32_t> displayID)> countdown;
+        // Takes our own windows off the screen, runs `grab` once they are gone (the screen shows
+        // what lies beneath them only then), and brings them back. None: grabs run at once.
+        std::function<void(std::function<void()> grab)> stepAside;
         // Runs a scrolling capture to its end; none: scrolling shots are not offered.
         std::function<void(Done)> scroll;
         // A saved shot, with the picture taken (the capsule, the library).

@@ -12,13 +12,18 @@
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/UserFacingError.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vistrel {
 namespace {
+
+// Long enough for hidden windows to be unmapped before the grab looks.
+constexpr int kStepAsideMs = 30;
 
 // The file name a copy of the shot is offered under.
 QString copyName(const Shot& shot) {
@@ -71,6 +76,21 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
                                  chosen(ShotCapturer::AreaChoice{answer->displayID, answer->rect.toAlignedRect()});
                              });
     };
+    taking.stepAside = [](std::function<void()> grab) {
+        std::vector<QPointer<QWidget>> hidden;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && !window->isMinimized()) {
+                hidden.emplace_back(window);
+                window->hide();
+            }
+        if (hidden.empty()) return grab();
+        // The grab itself waits until the server shows them gone.
+        QTimer::singleShot(kStepAsideMs, [hidden, grab = std::move(grab)] {
+            grab();
+            for (const QPointer<QWidget>& window : hidden)
+                if (window) window->show();
+        });
+    };
     taking.countdown = [this](std::optional<int> number, std::optional<std::uint32_t> displayID) {
         if (number) overlays_->showCountdown(*number, displayID);
         else overlays_->hideCountdown();
@@ -82,8 +102,8 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
         entry.package = finished.package;
         entry.shot = finished.shot;
         entry.copied = finished.copied;
-        entry.thumbnail = QImage(finished.package.thumbnailURL());
-        if (entry.thumbnail.isNull()) entry.thumbnail = ShotImaging::downscaled(picture, 640);
+        // The picture taken: the package's thumbnail is still being made.
+        entry.thumbnail = ShotImaging::downscaled(picture, 640);
         capsule_->show(std::move(entry));
     };
     taking.report = [this](const QString& message) {

@@ -5,6 +5,7 @@
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QDateTime>
+#include <QThreadPool>
 
 namespace vistrel {
 
@@ -37,8 +38,9 @@ ShotFinisher::Result ShotFinisher::finish(const ShotGrab& grab, const ShotSettin
                                      : tr("The shot couldn't be saved: %1").arg(describe(error))};
     }
     const bool copied = wantsCopy && services_.copy(grab.image, package->url);
-    // The thumbnail the capsule and the library show; without it they fall back to the picture.
-    ShotImaging::cachedRender(*package, shot);
+    // The render and thumbnail the library shows, made off the main thread so the capsule need
+    // not wait for them (it shows the picture taken); calls for one package wait for each other.
+    QThreadPool::globalInstance()->start([saved = *package, shot] { ShotImaging::cachedRender(saved, shot); });
     return {Finished{*package, shot, copied}, QString()};
 }
 

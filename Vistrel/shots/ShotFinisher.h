@@ -2,8 +2,9 @@
 
 // The common end of every shot: the shutter sound, the picture encoded as PNG, the package written
 // into a temporary folder of the Shots folder and moved into place (so a failure leaves nothing
-// half-written), the copy on the clipboard, and the thumbnail made for the capsule. What follows
-// (capsule, editor) is the caller's. Main thread; the disk work runs on the caller's thread.
+// half-written), the copy on the clipboard, and the render and thumbnail made in the background.
+// What follows (capsule, editor) is the caller's. Main thread; the package is written on the
+// caller's thread.
 
 #include "Vistrel/shots/ShotGrab.h"
 #include "Vistrel/shots/ShotSettings.h"

@@ -136,7 +136,8 @@ TEST_F(ShotCapturerTest, EachModeSavesThePixelsGrabbedAndCopiesThemWithThePackag
         EXPECT_TRUE(finished.copied);
         ASSERT_FALSE(copies_.empty());
         EXPECT_EQ(copies_.back().second, finished.package.url);
-        EXPECT_TRUE(QFile::exists(finished.package.thumbnailURL()));
+        // The thumbnail follows in the background.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(finished.package.thumbnailURL()); }, 5000));
     }
     EXPECT_EQ(shutters_, index);
     EXPECT_TRUE(reports_.isEmpty());

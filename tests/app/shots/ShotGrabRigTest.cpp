@@ -2,7 +2,8 @@
 // grabber, checked against pictures taken another way: a display and an area match ImageMagick's
 // `import` of the same pixels exactly, and a window partly covered by another comes out whole, as
 // its own pattern. A window that closes, a display that is not connected and an area off the
-// screen each give their message.
+// screen each give their message. The command line's `vistrel shot` saves the same pixels as a
+// package and refuses bad geometry clearly.
 
 #include "Vistrel/AppBackends.h"
 #include "Vistrel/shots/ShotError.h"
@@ -12,10 +13,14 @@
 #include "tests/support/PatternWindow.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <tuple>
 
 namespace vistrel {
 namespace {
@@ -104,6 +109,46 @@ TEST(ShotGrabRigTest, DisplayWindowAndAreaGrabsMatchAnIndependentGrabOfTheSamePi
             EXPECT_EQ(error.description(), failure.message);
         }
     }
+}
+
+TEST(ShotGrabRigTest, TheCommandLineSavesAnAreaAsAPackageOfTheSamePixels) {
+    DesktopRig rig(DesktopRig::Options{.sound = false});
+    PatternWindow pattern(rig.display(), {.frame = {300, 200, 640, 360}, .title = QStringLiteral("Shot target")});
+    QTemporaryDir into;
+    const auto shot = [&](const QStringList& arguments) {
+        QProcess cli;
+        cli.setProcessEnvironment(rig.environment());
+        cli.start(QStringLiteral(VISTREL_CLI_EXECUTABLE), QStringList{QStringLiteral("shot")} + arguments);
+        cli.waitForFinished(60000);
+        return std::tuple{cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()).trimmed(),
+                          QString::fromUtf8(cli.readAllStandardError()).trimmed()};
+    };
+    const auto [code, path, problem] =
+        shot({QStringLiteral("--area"), QStringLiteral("280,190,500x300"), QStringLiteral("--into"), into.path()});
+    ASSERT_EQ(code, 0) << problem.toStdString();
+    EXPECT_TRUE(path.startsWith(into.path())) << path.toStdString();
+    EXPECT_EQ(differences(QImage(path + QStringLiteral("/original.png")), importRoot(rig, QRect(280, 190, 500, 300))), 0);
+
+    const struct {
+        QStringList arguments;
+        int code;
+        QString message;
+    } refusals[] = {
+        {{QStringLiteral("--area"), QStringLiteral("10,10,0x30")}, 1,
+         QStringLiteral("The shot couldn't be taken: the area has no size")},
+        {{QStringLiteral("--area"), QStringLiteral("a,b,cxd")}, 2,
+         QStringLiteral("--area takes X,Y,WxH in screen pixels, e.g. 0,0,800x600.")},
+        {{QStringLiteral("--window"), QStringLiteral("Nowhere")}, 1, QStringLiteral("No open window is called “Nowhere”.")},
+        {{QStringLiteral("--display"), QStringLiteral("7")}, 1,
+         QStringLiteral("There is no display \"7\"; this computer has 1.")},
+        {{}, 2, QStringLiteral("Name one of --display, --window or --area.")},
+    };
+    for (const auto& refusal : refusals) {
+        const auto [refusedCode, out, message] = shot(refusal.arguments + QStringList{QStringLiteral("--into"), into.path()});
+        EXPECT_EQ(refusedCode, refusal.code) << refusal.message.toStdString();
+        EXPECT_EQ(message, refusal.message);
+    }
+    EXPECT_EQ(QDir(into.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
 }
 
 } // namespace
