@@ -164,7 +164,8 @@ int main(int argc, char* argv[]) {
          .popUpMenu = &popUpChooserMenu,
          .selectArea = screenAreaChoice(areaScreens, backends.compositing()),
          .showNotice = [&state](const QString& text) { state.setNotice(text); },
-         .recordGIF = [&gifCapture] { if (gifCapture) gifCapture->start(); }},
+         .recordGIF = [&gifCapture] { if (gifCapture) gifCapture->start(); },
+         .takeShot = [&shell](ShotCaptureMode mode) { shell.takeShot(mode); }},
         {.types = {},
          .preset =
              [](const QString& id) {
