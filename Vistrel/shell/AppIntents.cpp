@@ -50,7 +50,6 @@ void AppIntents::takeScreenshot(const QString& target) {
     ShotCaptureMode mode = ShotCaptureMode::area;
     if (target == u"window") mode = ShotCaptureMode::window;
     else if (target == u"display") mode = ShotCaptureMode::display;
-    else if (target == u"scrolling") mode = ShotCaptureMode::scrolling;
     actions_.showCaptureNotice(ShellActions::CaptureNotice::shot, callerName);
     actions_.takeShot(mode);
 }

@@ -46,7 +46,7 @@ signals:
     void showHubRequested();
     void settingsRequested();
     void quitRequested();
-    // A shot of a display, a window, an area or a scrolling page.
+    // A shot of a display, a window or an area.
     void shotRequested(vistrel::ShotCaptureMode mode);
 
 private:

@@ -12,8 +12,9 @@ HUDPhotoMode::HUDPhotoMode(Take take, QObject* parent)
 }
 
 const std::vector<ShotCaptureMode>& HUDPhotoMode::targets() {
+    // Scrolling shots come with the scrolling capture; until then the console does not offer them.
     static const std::vector<ShotCaptureMode> modes{ShotCaptureMode::display, ShotCaptureMode::window,
-                                                    ShotCaptureMode::area, ShotCaptureMode::scrolling};
+                                                    ShotCaptureMode::area};
     return modes;
 }
 

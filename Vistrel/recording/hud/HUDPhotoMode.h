@@ -22,7 +22,7 @@ public:
 
     explicit HUDPhotoMode(Take take, QObject* parent = nullptr);
 
-    // The targets the console offers, in key order (1…): display, window, area, scrolling.
+    // The targets the console offers, in key order (1…): display, window, area.
     static const std::vector<ShotCaptureMode>& targets();
 
     bool isOn() const { return settings_.photoMode; }
@@ -38,7 +38,7 @@ public:
     void toggleDesktopIcons();
     void setLook(const std::optional<QString>& presetID);
 
-    // The photo keys (a lower-case character): 1–4 targets, T timer, C pointer, F freeze, I desktop
+    // The photo keys (a lower-case character): 1–3 targets, T timer, C pointer, F freeze, I desktop
     // icons. False for any other key.
     bool handleKey(QChar key);
     // Takes a shot of `mode`, else of the chosen target.
