@@ -1,6 +1,7 @@
 // Shots as a user takes them, with the application on a private desktop under a window manager:
 // the window hot key (Ctrl+Alt+Super+5) and a click on a window, the display hot key
-// (Ctrl+Alt+Super+3) and D-Bus TakeScreenshot each save a package whose original.png holds the
+// (Ctrl+Alt+Super+3), the area hot key (Ctrl+Alt+Super+4) and a drag, and D-Bus TakeScreenshot
+// each save a package whose original.png holds the
 // very pixels of the screen (the window's own pattern; ImageMagick's grab of the display wherever
 // none of our windows is), put the same picture on the clipboard for other applications (xclip),
 // and show the capsule, which leaves by itself after 6 s.
@@ -117,10 +118,40 @@ TEST_F(ShotAppRigTest, HotKeysAndTheBusTakeShotsThatLandOnDiskOnTheClipboardAndI
     EXPECT_EQ(differing, 0) << "of " << compared << " pixels compared";
     EXPECT_EQ(rgb(clipboardPicture()), taken);
 
+    // The area hot key: a drag over the window, whose pattern the shot holds exactly.
+    input.keys({kControl, kAlt, kSuper, 0x34});
+    QThread::msleep(1500); // the selection layers come up over the screen
+    const QPoint from = target->geometry.topLeft() + QPoint(40, 30);
+    input.moveTo(from);
+    input.press();
+    for (int step = 1; step <= 10; ++step) {
+        input.moveTo(from + QPoint(step * 30, step * 18));
+        QThread::msleep(30);
+    }
+    input.release();
+    const std::optional<ShotPackage> areaShot = waitForShot(3, 10000);
+    ASSERT_TRUE(areaShot) << "the area hot key made no shot";
+    const QImage area = rgb(QImage(areaShot->originalURL()));
+    EXPECT_NEAR(area.width(), 300, 2);
+    EXPECT_NEAR(area.height(), 180, 2);
+    // Where the drag began to the pixel is the selector's business: find the place that matches.
+    bool matches = false;
+    for (int dy = -2; dy <= 2 && !matches; ++dy)
+        for (int dx = -2; dx <= 2 && !matches; ++dx) {
+            const QPoint origin = QPoint(40 + dx, 30 + dy);
+            bool all = true;
+            for (int y = 0; y < area.height() && all; ++y)
+                for (int x = 0; x < area.width() && all; ++x)
+                    all = (area.pixel(x, y) & 0xFFFFFF) == (PatternWindow::colourAt(origin + QPoint(x, y)) & 0xFFFFFF);
+            matches = all;
+        }
+    EXPECT_TRUE(matches) << "the area shot holds the window's pattern";
+    EXPECT_EQ(ShotStore::read(*areaShot).capture.mode, ShotCaptureMode::area);
+
     // D-Bus: the same road.
     run(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
                                   "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot", "display"});
-    ASSERT_TRUE(waitForShot(3, 10000)) << "TakeScreenshot made no shot";
+    ASSERT_TRUE(waitForShot(4, 10000)) << "TakeScreenshot made no shot";
     EXPECT_EQ(ShotStore::read(listed().front().package).capture.mode, ShotCaptureMode::display);
 }
 
