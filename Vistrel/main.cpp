@@ -31,6 +31,10 @@
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/LaunchRecovery.h"
 #include "Vistrel/shell/ShellApplication.h"
+#include "Vistrel/platform/FileReveal.h"
+#include "Vistrel/shoteditor/ShotEditorWindows.h"
+#include "Vistrel/shotlibrary/ShotPins.h"
+#include "Vistrel/shots/ShotDesk.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/SingleInstance.h"
 #include "Vistrel/shell/TerminationSignals.h"
@@ -162,7 +166,8 @@ int main(int argc, char* argv[]) {
          .popUpMenu = &popUpChooserMenu,
          .selectArea = screenAreaChoice(areaScreens, backends.compositing()),
          .showNotice = [&state](const QString& text) { state.setNotice(text); },
-         .recordGIF = [&gifCapture] { if (gifCapture) gifCapture->start(); }},
+         .recordGIF = [&gifCapture] { if (gifCapture) gifCapture->start(); },
+         .takeShot = [&shell](ShotCaptureMode mode) { shell.takeShot(mode); }},
         {.types = {},
          .preset =
              [](const QString& id) {
@@ -229,9 +234,31 @@ int main(int argc, char* argv[]) {
                        .voice = &voice,
                        .recordGIF = [&gif] { gif.start(); },
                        .reportIssue = [&shell] { shell.commands().reportIssue->trigger(); },
-                       .chirp = &chirp});
+                       .chirp = &chirp,
+                       .takeShot = [&shell](ShotCaptureMode mode) { shell.takeShot(mode); }});
     hudController = &hud;
     shell.setHUD(hud);
+    // Shots: every entry point (hot keys, tray, links, D-Bus, HUD) ends in the shot desk. A saved
+    // shot opens in the shot editor from the capsule's Mark up.
+    ShotDesk shots({.grabber = backends.grabber(),
+                    .compositing = backends.compositing(),
+                    .screens = areaScreens,
+                    .audioOutput = [&backends] { return backends.makeAudioOutput(); },
+                    .openShot = &ShotEditorWindows::open,
+                    .togglePin =
+                        [&shell](const ShotPackage& package, const Shot& shot) {
+                            if (shell.pins().isPinned(shot.id)) shell.pins().unpin(shot.id);
+                            else shell.pins().pin(package, shot);
+                        },
+                    .isPinned = [&shell](const QUuid& id) { return shell.pins().isPinned(id); },
+                    .report =
+                        [&state](const QString& message) {
+                            state.setNotice(message);
+                            Toast::shared().show(message, Toast::Tone::problem, std::nullopt, 4);
+                        },
+                    .libraryChanged = [&state] { state.libraryChanged(); },
+                    .uiTesting = uiTesting});
+    shell.setShots(shots);
     furniture.controlBar().setStyle([] {
         const std::optional<QString> style = standardSettingsSuite()->text(QStringLiteral("recorder.style"));
         return style == QStringLiteral("classic") ? RecordingControlBar::Style::classic
@@ -250,11 +277,14 @@ int main(int argc, char* argv[]) {
         return options;
     });
     // The welcome tour, over the Hub at the first launch and from Help › Show Welcome Tour. Its
-    // trial take borrows the recorder; this build takes no shots, so it offers none.
+    // trial take borrows the recorder; its trial shot is a display shot.
     OnboardingPresenter onboarding(
         state, permissions,
         {.recorder = &controller,
-         .takeShot = {},
+         .takeShot =
+             [&shots](std::function<void(bool saved)> done) {
+                 if (!shots.take({.mode = ShotCaptureMode::display}, done)) done(false);
+             },
          .hideHubThenRun = [&shell](std::function<void()> action) { shell.hub().hideThenRun(std::move(action)); },
          .showHub = [&shell] { shell.showHub(); },
          .libraryChanged = [&state] { state.libraryChanged(); },

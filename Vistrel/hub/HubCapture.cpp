@@ -1,5 +1,7 @@
 #include "Vistrel/hub/HubCapture.h"
 
+#include "Vistrel/shots/ShotSettings.h"
+
 #include "Vistrel/recording/panel/WindowPicker.h"
 #include "Vistrel/support/ReadOrEmpty.h"
 #include "VistrelCore/platform/SettingsSuite.h"
@@ -114,6 +116,21 @@ void HubCapture::chooseArea() {
 
 void HubCapture::recordGIF() {
     if (s_.recordGIF && isIdle()) s_.recordGIF();
+}
+
+bool HubCapture::photoMode() const {
+    return canTakeShots() && ShotSettings::stored().photoMode;
+}
+
+void HubCapture::setPhotoMode(bool on) {
+    ShotSettings settings = ShotSettings::stored();
+    settings.photoMode = on;
+    settings.store();
+    emit changed();
+}
+
+void HubCapture::takeShot(ShotCaptureMode mode) {
+    if (s_.takeShot && isIdle()) s_.takeShot(mode);
 }
 
 void HubCapture::choosePhone() {

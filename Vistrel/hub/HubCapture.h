@@ -13,6 +13,7 @@
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/RecordingController.h"
+#include "VistrelCore/shots/ShotCaptureMode.h"
 
 #include <QObject>
 #include <QTimer>
@@ -58,6 +59,8 @@ public:
         std::function<void(const QString&)> showNotice;
         // Records a dragged area as a GIF for the clipboard; none: no GIF capture here.
         std::function<void()> recordGIF;
+        // Takes a shot; none: the strip offers no photo mode.
+        std::function<void(ShotCaptureMode)> takeShot;
     };
 
     static constexpr int kMenuWindows = 40;
@@ -91,6 +94,15 @@ public:
     bool isIdle() const;
     // Starts a GIF capture while the recorder is idle.
     void recordGIF();
+
+    // ---- Photo mode --------------------------------------------------------------------------
+    // The strip's photo/video switch: photo mode (shared with the HUD, "shots.photoMode") turns
+    // the source cards into shots of a display, a window or an area.
+    bool canTakeShots() const { return bool(s_.takeShot); }
+    bool photoMode() const;
+    void setPhotoMode(bool on);
+    // A shot of `mode` while the recorder is idle.
+    void takeShot(ShotCaptureMode mode);
     void refreshPhones();
 
     // ---- Devices -----------------------------------------------------------------------------

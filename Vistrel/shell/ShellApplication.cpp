@@ -18,6 +18,7 @@
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/exporting/ExportNotifier.h"
 #include "Vistrel/exporting/FinishChime.h"
+#include "Vistrel/shots/ShotDesk.h"
 #include "Vistrel/studio/tools/SoundPreviewPlayer.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/design/windows/WindowScreenFitter.h"
@@ -119,6 +120,7 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
       hub_(std::make_unique<HubWindow>(*state_, hubOptions(desktop_, *pins_))) {
     connect(pins_.get(), &ShotPins::changed, this, [this] { hub_->view().hub().shots().pinsChanged(); });
     pins_->restore(ShotStore::folderURL());
+    ShotEditorWindows::setFolderWatcher(desktop_.folderWatcher);
     QApplication::setQuitOnLastWindowClosed(false);
     if (desktop_.audioOutput) {
         soundPreviews_ = std::make_unique<SoundPreviewPlayer>(desktop_.audioOutput);
@@ -224,6 +226,15 @@ void ShellApplication::setHUD(HUDController& hud) {
     hud_ = &hud;
 }
 
+namespace {
+// Long enough for a popup that was just hidden to leave the screen.
+constexpr int kPanelGoneMs = 150;
+} // namespace
+
+void ShellApplication::setShots(ShotDesk& shots) {
+    shots_ = &shots;
+}
+
 void ShellApplication::followState() {
     connect(state_, &AppState::activationRequested, this, &ShellApplication::activate);
     connect(state_, &AppState::editorToOpenChanged, this, [this] {
@@ -304,6 +315,10 @@ TrayPanel& ShellApplication::trayPanel() {
     if (!trayPanel_) {
         trayPanel_ = std::make_unique<TrayPanel>(*recorder_, *state_, QString());
         connect(trayPanel_.get(), &TrayPanel::openHUDRequested, this, &ShellApplication::openHUD);
+        // The panel leaves the screen before the shot.
+        connect(trayPanel_.get(), &TrayPanel::shotRequested, this, [this](ShotCaptureMode mode) {
+            QTimer::singleShot(kPanelGoneMs, this, [this, mode] { takeShot(mode); });
+        });
         connect(trayPanel_.get(), &TrayPanel::showHubRequested, commands_->showHub, &QAction::trigger);
         connect(trayPanel_.get(), &TrayPanel::settingsRequested, commands_->settings, &QAction::trigger);
         connect(trayPanel_.get(), &TrayPanel::quitRequested, delegate_.get(), &AppDelegate::requestQuit);
@@ -464,23 +479,34 @@ std::optional<QString> ShellApplication::firstMicrophoneID() const {
 
 void ShellApplication::takeShot(ShotCaptureMode mode) {
     if (mode == ShotCaptureMode::web) return presentWebCapture();
-    // Screenshots come with the shot capture, which is not part of this version yet.
-    Toast::shared().show(tr("Taking screenshots isn't available in this version yet."), Toast::Tone::info,
-                         std::nullopt, 4);
+    // A shell made without a shot desk (one a test builds) takes no shots.
+    if (!shots_) return QApplication::beep();
+    // A request while a shot is being taken ends its countdown; nothing else starts.
+    shots_->take({.mode = mode});
 }
 
 void ShellApplication::presentWebCapture() {
     WebCaptureModel::Services services{
         .settings = standardSettingsSuite(),
-        .shotTaken =
-            [](const ShotPackage&) { Toast::shared().show(tr("Saved the web page to Shots."), Toast::Tone::success); },
-        // Shown in the File Manager until the shot editor opens shots.
-        .openShot = revealer(desktop_.reveal),
+        .shotTaken = [this](const ShotPackage& package) { showSavedShot(package); },
+        .openShot = &ShotEditorWindows::open,
         .notice = [this](const QString& text) { state_->setNotice(text); },
         .testing = uiTesting_ ? WebCaptureModel::Testing::uiTesting : WebCaptureModel::Testing::off,
     };
     // A moment first, so that a menu or panel that asked for it has gone.
     QTimer::singleShot(250, this, [this, services] { WebCaptureSheet::present(hub_.get(), services); });
+}
+
+void ShellApplication::showSavedShot(const ShotPackage& package) {
+    if (shots_) {
+        try {
+            return shots_->showSaved(package, ShotStore::read(package), QImage(package.originalURL()), false);
+        } catch (const std::exception&) {
+            // Unreadable right after saving: the library lists it as damaged.
+        }
+    }
+    state_->libraryChanged();
+    Toast::shared().show(tr("Saved the web page to Shots."), Toast::Tone::success);
 }
 
 void ShellApplication::toggleHUD() {

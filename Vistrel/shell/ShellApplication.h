@@ -42,6 +42,7 @@ class SoundPreviewPlayer;
 class HUDController;
 class RecordPanelWindow;
 class ShellCommands;
+class ShotDesk;
 class ShotPins;
 class TextCapture;
 class TrayIcon;
@@ -91,6 +92,11 @@ public:
     void setRecordPanel(RecordPanelWindow& panel);
     // The recorder HUD (it must outlive the shell): what opening the HUD opens.
     void setHUD(HUDController& hud);
+    // What takes shots (it must outlive the shell); without it a shot request says shots aren't
+    // available.
+    void setShots(ShotDesk& shots);
+    // The shots pinned over every window.
+    ShotPins& pins() { return *pins_; }
 
     // Shows the Hub and runs the work after launch once the Hub has been painted (or after
     // kLaunchDeadlineMs when it does not come on screen).
@@ -137,6 +143,7 @@ public:
 private:
     // The shot capturer's web mode: the "Capture a web page" sheet over the Hub.
     void presentWebCapture();
+    void showSavedShot(const ShotPackage& package);
     void connectCommands();
     void followState();
     void chooseScript();
@@ -154,6 +161,7 @@ private:
     ScriptRunner* scriptRunner_ = nullptr;
     QPointer<RecordPanelWindow> recordPanel_;
     QPointer<HUDController> hud_;
+    QPointer<ShotDesk> shots_;
     std::unique_ptr<ShellRecorder> recorder_;
     std::unique_ptr<ShellCommands> commands_;
     // The shots floating on screen; made before the Hub, whose cards pin and unpin them.

@@ -86,6 +86,22 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, AppState& state, const QString& hu
     });
     column->addWidget(stopScript_);
 
+    // A shot of each kind, taken once the panel has gone.
+    auto* shots = new QHBoxLayout;
+    shots->addWidget(new VLabel(tr("Shot:"), labelFont(12, QFont::Medium), VColor::muted, this));
+    for (const ShotCaptureMode mode : {ShotCaptureMode::display, ShotCaptureMode::window, ShotCaptureMode::area}) {
+        auto* shot = new VLinkButton(localizedName(mode), this);
+        shot->setObjectName(QStringLiteral("tray.shot.") + enumText(mode));
+        shot->setToolTip(tr("Take a shot: %1").arg(localizedName(mode)));
+        connect(shot, &QAbstractButton::clicked, this, [this, mode] {
+            hide();
+            emit shotRequested(mode);
+        });
+        shots->addWidget(shot);
+    }
+    shots->addStretch();
+    column->addLayout(shots);
+
     column->addWidget(divider(this));
     recent_ = new RecentRecordings(this);
     recentList_ = new RecentRecordingsList(*recent_, this);

@@ -2,7 +2,9 @@
 
 // The panel that opens from the tray icon (or, without a tray, from the Window menu): 320 wide,
 // with the take's state, the header (mark, "Vistrel", Open HUD, Open Vistrel Hub), the record
-// controls, the recent recordings (searchable; a click opens one) and a footer with Settings… and Quit.
+// controls, the shot targets, the recent recordings (searchable; a click opens one) and a footer with Settings… and Quit.
+
+#include "VistrelCore/shots/ShotCaptureMode.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -44,6 +46,8 @@ signals:
     void showHubRequested();
     void settingsRequested();
     void quitRequested();
+    // A shot of a display, a window or an area.
+    void shotRequested(vistrel::ShotCaptureMode mode);
 
 private:
     void refresh();

@@ -14,7 +14,9 @@ int guide(const QStringList& arguments);
 int sample(const QStringList& arguments);
 int demo(const QStringList& arguments);
 int ask(const QStringList& arguments);
-// vistrel shot --url: a web page rendered headless (ShotUrlCommand.cpp).
+// vistrel shot: this computer's screen (ShotCommand.cpp), or with --url a web page rendered
+// headless (ShotUrlCommand.cpp).
+int shot(const QStringList& arguments);
 int shotFromURL(const QStringList& arguments);
 
 } // namespace vistrel::cli

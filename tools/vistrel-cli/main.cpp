@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -50,6 +51,10 @@ Commands:
                                               printed) or written with --out. The page
                                               cannot reach this computer or the local
                                               network unless --allow-local is given.
+  shot --display N|NAME | --window NAME | --area X,Y,WxH [--into DIR] [--desktop-icons]
+                                              A shot of this computer's screen saved as a
+                                              shot package (in Shots by default); prints
+                                              its path. Needs DISPLAY; copies nothing.
   help                                        Show this text.
 
 PACKAGE is a package folder, or a project's name or id in the projects folder.
@@ -79,7 +84,12 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("sample"), vistrel::cli::sample},
         {QStringLiteral("demo"), vistrel::cli::demo},
         {QStringLiteral("ask"), vistrel::cli::ask},
-        {QStringLiteral("shot"), vistrel::cli::shotFromURL},
+        {QStringLiteral("shot"), [](const QStringList& arguments) {
+             const bool web = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+                 return argument == QStringLiteral("--url") || argument.startsWith(QStringLiteral("--url="));
+             });
+             return web ? vistrel::cli::shotFromURL(arguments) : vistrel::cli::shot(arguments);
+         }},
     };
     return table;
 }

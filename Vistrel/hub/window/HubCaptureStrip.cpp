@@ -63,13 +63,36 @@ HubCaptureStrip::HubCaptureStrip(HubModel& hub, std::function<void()> showNotes,
         recordGIF_->setToolTip(tr("Record an area for up to 30 seconds and copy it as a GIF"));
         connect(recordGIF_, &QAbstractButton::clicked, this, [this] { capture_.recordGIF(); });
     }
-    column->addWidget(new VSectionHeader(tr("Capture"), tr("Used by the next recording"), notes, recordGIF_, this));
+    // The photo/video switch and the GIF button share the header's end.
+    QWidget* trailing = recordGIF_;
+    if (capture_.canTakeShots()) {
+        trailing = new QWidget(this);
+        auto* end = new QHBoxLayout(trailing);
+        end->setContentsMargins(0, 0, 0, 0);
+        end->setSpacing(4);
+        video_ = new VButton(tr("Video"), {.kind = VButton::Kind::ghost, .size = VButton::Size::compact,
+                                           .symbol = QStringLiteral("record.circle")});
+        video_->setObjectName(QStringLiteral("hub.capture.mode.video"));
+        video_->setToolTip(tr("Video records the screen"));
+        photo_ = new VButton(tr("Photo"), {.kind = VButton::Kind::ghost, .size = VButton::Size::compact,
+                                           .symbol = QStringLiteral("camera.fill")});
+        photo_->setObjectName(QStringLiteral("hub.capture.mode.photo"));
+        photo_->setToolTip(tr("Photo takes shots: click a source to take it"));
+        connect(video_, &QAbstractButton::clicked, this, [this] { capture_.setPhotoMode(false); });
+        connect(photo_, &QAbstractButton::clicked, this, [this] { capture_.setPhotoMode(true); });
+        end->addWidget(video_);
+        end->addWidget(photo_);
+        if (recordGIF_) end->addWidget(recordGIF_);
+    }
+    header_ = new VSectionHeader(tr("Capture"), tr("Used by the next recording"), notes, trailing, this);
+    column->addWidget(header_);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(10);
     for (const Source source : kSources)
         row->addWidget(makeSourceCard(source), 1);
-    row->addWidget(makeDevicesCard());
+    devicesCard_ = makeDevicesCard();
+    row->addWidget(devicesCard_);
     column->addLayout(row);
 
     connect(&capture_, &HubCapture::changed, this, &HubCaptureStrip::refresh);
@@ -111,7 +134,15 @@ VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
     column->addWidget(new VLabel(QString::number(int(source)),
                                  {.size = 11, .color = VColor::gold, .family = ThemeFonts::Family::mono}, card));
     column->addStretch(1);
-    connect(card, &QAbstractButton::clicked, this, [this, source] { capture_.choose(source); });
+    connect(card, &QAbstractButton::clicked, this, [this, source] {
+        if (!capture_.photoMode()) return capture_.choose(source);
+        switch (source) {
+        case Source::display: return capture_.takeShot(ShotCaptureMode::display);
+        case Source::window: return capture_.takeShot(ShotCaptureMode::window);
+        case Source::area: return capture_.takeShot(ShotCaptureMode::area);
+        case Source::phone: return;
+        }
+    });
     // A system that cannot record attached devices shows no card for them.
     if (source == Source::phone) card->setHidden(!capture_.phonesAvailable());
     sources_[source] = card;
@@ -222,6 +253,18 @@ void HubCaptureStrip::popUpDevices(CaptureKind kind) {
 void HubCaptureStrip::refresh() {
     const Source current = capture_.source();
     if (recordGIF_) recordGIF_->setEnabled(capture_.isIdle());
+    const bool photo = capture_.photoMode();
+    if (video_) {
+        video_->setKind(photo ? VButton::Kind::ghost : VButton::Kind::primary);
+        photo_->setKind(photo ? VButton::Kind::primary : VButton::Kind::ghost);
+        video_->setEnabled(capture_.isIdle());
+        photo_->setEnabled(capture_.isIdle());
+        if (auto* subtitle = header_->findChild<VLabel*>(QStringLiteral("section.subtitle")))
+            subtitle->setText(photo ? tr("Click one to take a shot") : tr("Used by the next recording"));
+        // Shots are of this computer's screen; the device card and the devices belong to recordings.
+        sources_[Source::phone]->setVisible(!photo && capture_.phonesAvailable());
+        if (devicesCard_) devicesCard_->setVisible(!photo);
+    }
     for (const Source source : kSources) {
         sources_[source]->setSelected(source == current);
         const auto& [name, detail] = sourceTexts_[source];

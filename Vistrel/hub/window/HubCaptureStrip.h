@@ -16,6 +16,7 @@ class MicBars;
 class VButton;
 class VCardButton;
 class VLabel;
+class VSectionHeader;
 class VToggle;
 
 // The home page's "Capture" section: which source the next take records (display, window, area,
@@ -39,6 +40,9 @@ public:
     // None where the application has no GIF capture.
     VButton* recordGIFButton() const { return recordGIF_; }
     VLabel* cameraSubtitle() const { return cameraSubtitle_; }
+    // The photo/video switch; none where the Hub takes no shots.
+    VButton* videoModeButton() const { return video_; }
+    VButton* photoModeButton() const { return photo_; }
 
     static QString title(HubCapture::Source source);
 
@@ -61,6 +65,11 @@ private:
     VToggle* camera_ = nullptr;
     VToggle* systemAudio_ = nullptr;
     MicBars* bars_ = nullptr;
+    // The photo/video switch; none where the Hub takes no shots.
+    VButton* video_ = nullptr;
+    VButton* photo_ = nullptr;
+    VSectionHeader* header_ = nullptr;
+    QWidget* devicesCard_ = nullptr;
 };
 
 } // namespace vistrel

@@ -5,6 +5,7 @@ namespace vistrel {
 bool FakeScreenGrabStream::start(Callbacks callbacks) {
     callbacks_ = std::move(callbacks);
     running_ = runs;
+    if (running_ && picture) push(picture(request), SampleTime());
     return running_;
 }
 
@@ -26,6 +27,8 @@ QRect FakeScreenGrabber::screenFrame() {
 std::unique_ptr<ScreenGrabStream> FakeScreenGrabber::open(const Request& request) {
     auto stream = std::make_unique<FakeScreenGrabStream>(request);
     lastOpened = stream.get();
+    opened.push_back(request);
+    stream->picture = picture;
     return stream;
 }
 

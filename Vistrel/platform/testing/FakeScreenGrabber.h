@@ -4,6 +4,8 @@
 
 #include "Vistrel/platform/ScreenGrabber.h"
 
+#include <functional>
+
 namespace vistrel {
 
 class FakeScreenGrabStream final : public ScreenGrabStream {
@@ -13,6 +15,8 @@ public:
     const ScreenGrabber::Request request;
     // False makes start() report a stream that does not run.
     bool runs = true;
+    // When set, start() pushes this stream's first picture at once.
+    std::function<QImage(const ScreenGrabber::Request&)> picture;
 
     bool start(Callbacks callbacks) override;
     void stop() override { running_ = false; }
@@ -32,6 +36,10 @@ public:
     std::vector<ScreenDisplay> connected;
     std::vector<ScreenWindow> openWindows;
     FakeScreenGrabStream* lastOpened = nullptr;
+    // Every request opened, in order.
+    std::vector<Request> opened;
+    // When set, each stream shows this picture as soon as it starts (one-picture grabs).
+    std::function<QImage(const Request&)> picture;
 
     std::vector<ScreenDisplay> displays() override { return connected; }
     std::vector<ScreenWindow> windows() override { return openWindows; }

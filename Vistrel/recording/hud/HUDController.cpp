@@ -5,6 +5,7 @@
 #include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDMenus.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
+#include "Vistrel/recording/hud/HUDPhotoMode.h"
 #include "Vistrel/recording/hud/HUDView.h"
 #include "Vistrel/recording/hud/PreflightChecks.h"
 #include "Vistrel/recording/hud/TargetLock.h"
@@ -44,6 +45,29 @@ HUDController::HUDController(Services services, QObject* parent) : QObject(paren
     model_->stepAside = [this](auto overlay) { stepAside(std::move(overlay)); };
     connect(&recorder(), &RecordingController::stateChanged, this, &HUDController::recorderStateChanged);
     if (s_.voice) connect(s_.voice, &VoiceCommands::command, this, &HUDController::handleVoice);
+    if (s_.takeShot) photo_ = new HUDPhotoMode(s_.takeShot, this);
+}
+
+void HUDController::shoot() {
+    if (!photo_) return;
+    hide();
+    QTimer::singleShot(kRedrawBeforeLockMs, photo_, [photo = photo_] { photo->shoot(); });
+}
+
+void HUDController::showShotLookMenu(std::optional<QPoint> at) {
+    if (!photo_) return;
+    const std::optional<QString> current = photo_->settings().lookID;
+    const QPointer<HUDPhotoMode> photo(photo_);
+    std::vector<HUDMenuEntry> entries{HUDMenuEntry::header(tr("Look for new shots").toUpper())};
+    entries.push_back({.title = tr("None"), .checked = !current, .handler = [photo] {
+                           if (photo) photo->setLook(std::nullopt);
+                       }});
+    for (const RecordingPreset& preset : model_->presets())
+        entries.push_back({.title = preset.displayName(), .checked = current == preset.id, .handler = [photo, id = preset.id] {
+                               if (photo) photo->setLook(id);
+                           }});
+    entries.push_back(HUDMenuEntry::info(tr("The editor applies it to the shot")));
+    HUDMenu::popUp(entries, at);
 }
 
 HUDController::~HUDController() {
@@ -180,7 +204,9 @@ void HUDController::primaryAction() {
         recorder().toggle(StopMethod::appWindow);
         break;
     case Phase::idle:
-        if (model_->needsWindowPick()) {
+        if (photo_ && photo_->isOn()) {
+            shoot();
+        } else if (model_->needsWindowPick()) {
             model_->lockWindow();
         } else if (model_->mode() == HUDModel::Mode::phone && !model_->targetIsDevice()) {
             QApplication::beep();
@@ -338,6 +364,24 @@ bool HUDController::handleKey(const QKeyEvent& event) {
     const QString key = event.text().toLower();
     if (key.size() != 1) return false;
     if (recorder().isTakeRunning() && key != u"n") return false;
+    if (photo_ && !recorder().isTakeRunning()) {
+        if (key == u"p") {
+            photo_->toggle();
+            return true;
+        }
+        if (photo_->isOn()) {
+            if (photo_->handleKey(key.front())) return true;
+            if (key == u"l") {
+                showShotLookMenu(anchor());
+                return true;
+            }
+            if (key == u",") {
+                showMenu(anchor());
+                return true;
+            }
+            return false;
+        }
+    }
     switch (key.front().unicode()) {
     case '1':
         model_->choose(HUDModel::Mode::display);

@@ -10,6 +10,7 @@
 #include "Vistrel/recording/hud/HUDModel.h"
 #include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/services/HotKeys.h"
+#include "VistrelCore/shots/ShotCaptureMode.h"
 
 #include <QPointer>
 
@@ -22,6 +23,7 @@ class DesktopCompositing;
 class DisplayScreens;
 class FileReveal;
 class HUDPanel;
+class HUDPhotoMode;
 
 class HUDController : public QObject {
     Q_OBJECT
@@ -47,6 +49,7 @@ public:
         std::function<void()> recordGIF;            // empty: no GIF button or entry
         std::function<void()> reportIssue;          // empty: no issue reports
         BootChirp* chirp = nullptr;                 // none: the console opens silently
+        std::function<void(ShotCaptureMode)> takeShot; // empty: no photo mode
     };
 
     explicit HUDController(Services services, QObject* parent = nullptr);
@@ -80,6 +83,12 @@ public:
     QRect initialFrame() const;
 
     const Services& services() const { return s_; }
+    // None without shot taking.
+    HUDPhotoMode* photo() const { return photo_; }
+    // Photo mode's main action: the console goes and the shot is taken once it is off screen.
+    void shoot();
+    // The look new shots get, chosen from the presets.
+    void showShotLookMenu(std::optional<QPoint> at = std::nullopt);
 
 private:
     void makePanel();
@@ -97,6 +106,7 @@ private:
     Services s_;
     HUDModel* model_;
     QPointer<HUDPanel> panel_;
+    HUDPhotoMode* photo_ = nullptr;
 };
 
 } // namespace vistrel

@@ -9,6 +9,7 @@
 #include "Vistrel/recording/hud/HUDCard.h"
 #include "Vistrel/recording/hud/HUDChrome.h"
 #include "Vistrel/recording/hud/HUDController.h"
+#include "Vistrel/recording/hud/HUDPhotoMode.h"
 #include "Vistrel/recording/hud/PreflightChecks.h"
 #include "Vistrel/recording/hud/SourceDial.h"
 #include "Vistrel/services/Permissions.h"
@@ -102,7 +103,7 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     auto* middle = new QHBoxLayout;
     middle->setContentsMargins(0, 12, 0, 0);
     middle->setSpacing(14);
-    const auto sideColumn = [](std::initializer_list<QWidget*> cards) {
+    const auto sideColumn = [](std::initializer_list<QWidget*> cards) -> QVBoxLayout* {
         auto* layout = new QVBoxLayout;
         layout->setSpacing(10);
         layout->addStretch();
@@ -134,11 +135,14 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     storage_->setObjectName(QStringLiteral("hud.storage"));
     for (HUDCard* card : {mic_, systemAudio_, look_, camera_, target_, storage_})
         card->setFixedWidth(HUDCard::kColumnWidth);
-    middle->addLayout(sideColumn({mic_, systemAudio_, look_}));
+    QVBoxLayout* left = sideColumn({mic_, systemAudio_, look_});
+    middle->addLayout(left);
     dial_ = new SourceDial(controller, this);
     middle->addWidget(dial_, 0, Qt::AlignCenter);
-    middle->addLayout(sideColumn({camera_, target_, storage_}));
+    QVBoxLayout* right = sideColumn({camera_, target_, storage_});
+    middle->addLayout(right);
     column->addLayout(middle);
+    if (controller.photo()) buildPhotoCards(*left, *right);
 
     checks_ = new PreflightRow(model, controller.services().reveal, controller.services().voice, this);
     checks_->setFixedHeight(checks_->sizeHint().height());
@@ -153,14 +157,32 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     advice_->setMinimumHeight(legend_->sizeHint().height());
     advice_->hide();
     column->addWidget(advice_);
+    if (controller.photo()) {
+        photoBar_ = buildPhotoBar();
+        column->addWidget(photoBar_);
+        const QString area =
+            controller.services().shortcutLabel ? controller.services().shortcutLabel(HotKeys::Action::shotArea)
+                                                : QStringLiteral("—");
+        photoLegend_ = new Legend({{QStringLiteral("1–%1").arg(HUDPhotoMode::targets().size()), tr("target")},
+                                   {QStringLiteral("↵"), tr("shoot")},
+                                   {QStringLiteral("T"), tr("timer")},
+                                   {QStringLiteral("F"), tr("freeze")},
+                                   {QStringLiteral("P"), tr("video")},
+                                   {area, tr("area anywhere")}},
+                                  this);
+        photoLegend_->setObjectName(QStringLiteral("hud.photoLegend"));
+        column->addWidget(photoLegend_);
+        connect(controller.photo(), &HUDPhotoMode::changed, this, &HUDView::refresh);
+    }
     connect(checks_, &PreflightRow::adviceChanged, this, [this](const QString& advice) {
         advice_->setText(advice);
         // As tall as its lines at the console's width, at least as tall as the legend it replaces.
         const int width = advice_->width() > 0 ? advice_->width() : legend_->width();
         advice_->setMinimumHeight(std::max(legend_->sizeHint().height(), advice_->heightForWidth(width)));
         advice_->setToolTip(advice);
-        advice_->setVisible(!advice.isEmpty());
-        legend_->setVisible(advice.isEmpty());
+        const bool photo = controller_.photo() && controller_.photo()->isOn();
+        advice_->setVisible(!advice.isEmpty() && !photo);
+        legend_->setVisible(advice.isEmpty() && !photo);
     });
     column->addStretch();
 
@@ -273,6 +295,8 @@ HUDView::Status HUDView::status() const {
     const Permissions* permissions = controller_.model().permissions();
     if (recorder.needsScreenPermission() || (permissions && !permissions->isGranted(PermissionKind::screen)))
         return {tr("SCREEN ACCESS NEEDED"), VColor::coral};
+    if (const HUDPhotoMode* photo = controller_.photo(); photo && photo->isOn())
+        return {tr("PHOTO · %1").arg(localizedName(photo->settings().mode).toUpper()), VColor::gold};
     if (controller_.model().needsWindowPick()) return {tr("AWAITING TARGET"), VColor::gold};
     return {tr("SYS NOMINAL"), HUDChrome::muted};
 }
@@ -338,6 +362,118 @@ void HUDView::refresh() {
                           .trailingText = free});
     storage_->setAccessibleName(tr("Storage: %1 free, %2").arg(free, estimate));
     for (HUDCard* card : {mic_, systemAudio_, look_, camera_, target_}) card->setEnabled(idle);
+    refreshPhoto();
+}
+
+void HUDView::buildPhotoCards(QLayout& left, QLayout& right) {
+    HUDPhotoMode& photo = *controller_.photo();
+    const auto card = [this](const char* name) {
+        auto* made = new HUDCard(HUDCard::Clicks::taken, this);
+        made->setObjectName(QString::fromLatin1(name));
+        made->setFixedWidth(HUDCard::kColumnWidth);
+        made->hide();
+        return made;
+    };
+    shotTimer_ = card("hud.shot.timer");
+    connect(shotTimer_, &QAbstractButton::clicked, &photo, &HUDPhotoMode::stepTimer);
+    shotPointer_ = card("hud.shot.pointer");
+    connect(shotPointer_, &QAbstractButton::clicked, &photo, &HUDPhotoMode::togglePointer);
+    shotFreeze_ = card("hud.shot.freeze");
+    connect(shotFreeze_, &QAbstractButton::clicked, &photo, &HUDPhotoMode::toggleFreeze);
+    shotIcons_ = card("hud.shot.desktopicons");
+    connect(shotIcons_, &QAbstractButton::clicked, &photo, &HUDPhotoMode::toggleDesktopIcons);
+    shotLook_ = card("hud.shot.look");
+    connect(shotLook_, &QAbstractButton::clicked, this, [this] { controller_.showShotLookMenu(QCursor::pos()); });
+    shotTarget_ = new HUDCard(HUDCard::Clicks::ignored, this);
+    shotTarget_->setObjectName(QStringLiteral("hud.shot.target"));
+    shotTarget_->setFixedWidth(HUDCard::kColumnWidth);
+    shotTarget_->hide();
+    // Into the columns between their stretches, after the video cards.
+    auto* leftColumn = static_cast<QVBoxLayout*>(&left);
+    auto* rightColumn = static_cast<QVBoxLayout*>(&right);
+    for (HUDCard* shotCard : {shotTimer_, shotPointer_, shotFreeze_}) leftColumn->insertWidget(leftColumn->count() - 1, shotCard);
+    for (HUDCard* shotCard : {shotIcons_, shotLook_, shotTarget_})
+        rightColumn->insertWidget(rightColumn->count() - 1, shotCard);
+}
+
+QWidget* HUDView::buildPhotoBar() {
+    auto* bar = new QWidget(this);
+    bar->setObjectName(QStringLiteral("hud.shot.targets"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 14, 0, 4);
+    row->setSpacing(8);
+    row->addStretch();
+    HUDPhotoMode& photo = *controller_.photo();
+    int key = 1;
+    for (const ShotCaptureMode mode : HUDPhotoMode::targets()) {
+        auto* button = new HUDButton({.shape = HUDButton::Shape::capsule, .text = localizedName(mode)},
+                                     tr("Shot of %1 (%2)").arg(localizedName(mode).toLower()).arg(key++), bar);
+        button->setObjectName(QStringLiteral("hud.shot.target.") + enumText(mode));
+        connect(button, &QAbstractButton::clicked, &photo, [&photo, mode] { photo.setTarget(mode); });
+        shotTargets_.push_back(button);
+        row->addWidget(button);
+    }
+    row->addStretch();
+    bar->hide();
+    return bar;
+}
+
+void HUDView::refreshPhoto() {
+    const HUDPhotoMode* photo = controller_.photo();
+    if (!photo) return;
+    const bool on = photo->isOn();
+    for (HUDCard* card : {mic_, systemAudio_, look_, camera_, target_, storage_}) card->setVisible(!on);
+    for (HUDCard* card : {shotTimer_, shotPointer_, shotFreeze_, shotIcons_, shotLook_, shotTarget_}) card->setVisible(on);
+    checks_->setVisible(!on);
+    // The pre-flight advice belongs to recordings.
+    advice_->setVisible(!on && !advice_->text().isEmpty());
+    legend_->setVisible(!on && advice_->text().isEmpty());
+    photoBar_->setVisible(on);
+    photoLegend_->setVisible(on);
+    if (!on) return;
+
+    const ShotSettings& shots = photo->settings();
+    const auto option = [](HUDCard* card, const QString& title, const QString& value, bool lit, const QString& key) {
+        card->setContent({.title = title, .value = value, .trailing = HUDCard::Trailing::status, .on = lit,
+                          .trailingText = lit ? tr("ON") : tr("OFF"), .highlighted = lit});
+        card->setToolTip(tr("Press %1 to change").arg(key));
+    };
+    option(shotTimer_, tr("TIMER"), ShotSettings::title(shots.timer), shots.timer != ShotSettings::Delay::off,
+           QStringLiteral("T"));
+    option(shotPointer_, tr("POINTER"), shots.showsCursor ? tr("Shown") : tr("Hidden"), shots.showsCursor,
+           QStringLiteral("C"));
+    option(shotFreeze_, tr("FREEZE"), shots.freeze ? tr("Frozen to select") : tr("Live screen"), shots.freeze,
+           QStringLiteral("F"));
+    option(shotIcons_, tr("DESKTOP ICONS"), shots.showsDesktopIcons ? tr("Shown") : tr("Hidden"),
+           shots.showsDesktopIcons, QStringLiteral("I"));
+    QString lookName = tr("None");
+    if (shots.lookID)
+        for (const RecordingPreset& preset : controller_.model().presets())
+            if (preset.id == *shots.lookID) lookName = preset.displayName();
+    shotLook_->setContent({.title = tr("LOOK"), .value = lookName, .trailing = HUDCard::Trailing::chevron,
+                           .highlighted = shots.lookID.has_value()});
+    shotLook_->setToolTip(tr("Opens a menu. Press L"));
+    const auto& services = controller_.services();
+    std::optional<HotKeys::Action> hotKey;
+    switch (shots.mode) {
+    case ShotCaptureMode::area: hotKey = HotKeys::Action::shotArea; break;
+    case ShotCaptureMode::window: hotKey = HotKeys::Action::shotWindow; break;
+    case ShotCaptureMode::display: hotKey = HotKeys::Action::shotDisplay; break;
+    case ShotCaptureMode::scrolling: hotKey = HotKeys::Action::shotScrolling; break;
+    case ShotCaptureMode::fromVideo:
+    case ShotCaptureMode::web: break;
+    }
+    const QString label = hotKey && services.shortcutLabel ? services.shortcutLabel(*hotKey) : QString();
+    // The hot key reads on the header row: the value line has no room for both.
+    shotTarget_->setContent({.title = tr("TARGET"),
+                             .value = localizedName(shots.mode),
+                             .trailing = label.isEmpty() ? HUDCard::Trailing::none : HUDCard::Trailing::readout,
+                             .trailingText = label});
+    shotTarget_->setAccessibleDescription(label);
+    shotTarget_->setAccessibleName(tr("Shot target: %1").arg(localizedName(shots.mode)));
+    for (std::size_t i = 0; i < shotTargets_.size(); ++i)
+        shotTargets_[i]->setFace(HUDPhotoMode::targets()[i] == shots.mode ? HUDButton::Face::selected
+                                                                          : HUDButton::Face::plain);
 }
 
 QString HUDView::shownStatus() const {

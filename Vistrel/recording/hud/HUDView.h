@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <vector>
+
 namespace vistrel {
 
 class HUDBootSweep;
@@ -48,6 +50,14 @@ public:
     // The status strip as it shows now (typed in part while the console opens).
     QString shownStatus() const;
     QString legendText() const;
+    // Photo mode's cards and target buttons; none without shot taking.
+    HUDCard* shotTimerCard() const { return shotTimer_; }
+    HUDCard* shotPointerCard() const { return shotPointer_; }
+    HUDCard* shotFreezeCard() const { return shotFreeze_; }
+    HUDCard* shotDesktopIconsCard() const { return shotIcons_; }
+    HUDCard* shotLookCard() const { return shotLook_; }
+    HUDCard* shotTargetCard() const { return shotTarget_; }
+    const std::vector<HUDButton*>& shotTargetButtons() const { return shotTargets_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -58,6 +68,9 @@ private:
     void applyBoot(double progress);
     QWidget* buildHeader();
     QWidget* buildLegend();
+    void buildPhotoCards(QLayout& left, QLayout& right);
+    QWidget* buildPhotoBar();
+    void refreshPhoto();
     void refresh();
 
     HUDController& controller_;
@@ -79,6 +92,15 @@ private:
     PreflightRow* checks_ = nullptr;
     QWidget* legend_ = nullptr;
     VLabel* advice_ = nullptr;
+    HUDCard* shotTimer_ = nullptr;
+    HUDCard* shotPointer_ = nullptr;
+    HUDCard* shotFreeze_ = nullptr;
+    HUDCard* shotIcons_ = nullptr;
+    HUDCard* shotLook_ = nullptr;
+    HUDCard* shotTarget_ = nullptr;
+    std::vector<HUDButton*> shotTargets_;
+    QWidget* photoBar_ = nullptr;
+    QWidget* photoLegend_ = nullptr;
 };
 
 } // namespace vistrel

@@ -8,6 +8,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/recording/hud/HUDChrome.h"
 #include "Vistrel/recording/hud/HUDController.h"
+#include "Vistrel/recording/hud/HUDPhotoMode.h"
 
 #include <QDateTime>
 #include <QFontMetricsF>
@@ -147,6 +148,7 @@ SourceDial::SourceDial(HUDController& controller, QWidget* parent) : QWidget(par
         if (progress >= 1) bootFrames_.stop();
     });
     connect(&model, &HUDModel::changed, this, &SourceDial::refresh);
+    if (HUDPhotoMode* photo = controller.photo()) connect(photo, &HUDPhotoMode::changed, this, &SourceDial::refresh);
     connect(&controller.recorder(), &RecordingController::stateChanged, this, &SourceDial::refresh);
     refresh();
 }
@@ -202,9 +204,14 @@ void SourceDial::refresh() {
     core_->setCountdown(state.phase == RecordingController::Phase::countdown ? std::optional<int>(state.secondsLeft)
                                                                             : std::nullopt);
     reactor_->setAccessibleName(actionName(state, model.needsWindowPick()));
+    // In photo mode the disc takes the shot and the recording's sources step back (the console's
+    // target buttons choose what to shoot).
+    const bool photo = idle && controller_.photo() && controller_.photo()->isOn();
+    core_->setLabel(photo ? std::optional<QString>(tr("SHOT")) : std::nullopt);
+    if (photo) reactor_->setAccessibleName(tr("Take a shot"));
     const std::vector<HUDModel::Mode> available = model.choices().availableModes();
     for (const auto& [mode, option] : options_) {
-        option->setVisible(std::find(available.begin(), available.end(), mode) != available.end());
+        option->setVisible(!photo && std::find(available.begin(), available.end(), mode) != available.end());
         option->setChecked(model.mode() == mode);
         option->setEnabled(idle);
     }

@@ -20,7 +20,8 @@ void HubHomeFixture::open(bool attach) {
         window->view().hub().attachRecorder(
             {.recorder = *recorder, .grabber = grabber, .devices = devices, .phones = &phones, .settings = settings,
              .isGranted = [](PermissionKind) { return true; },
-             .recordGIF = [this] { ++gifsStarted; }},
+             .recordGIF = [this] { ++gifsStarted; },
+             .takeShot = [this](ShotCaptureMode mode) { shotsTaken.push_back(mode); }},
             {.preset =
                  [](const QString& id) {
                      const PresetStore presets;

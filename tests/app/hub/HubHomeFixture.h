@@ -26,6 +26,7 @@ struct HubHomeFixture : HubFixture, paneltest::PanelFixture {
     std::unique_ptr<HubWindow> window;
     int hudOpened = 0;
     int gifsStarted = 0;
+    std::vector<ShotCaptureMode> shotsTaken;
     QStringList openedFiles;
     QStringList presetFilesToImport;
     std::vector<RecordingScript> scriptsRun;

@@ -205,6 +205,31 @@ TEST(HubHomeTest, TheAskBoxAnswersWithAReplyOrAFindCardAndStartsTheTake) {
     EXPECT_EQ(fixture.recorder->projectTypeID, std::nullopt);
 }
 
+// The capture strip's photo/video switch: photo mode (shared with the HUD) turns the display,
+// window and area cards into shots and leaves the recording's devices and the iPhone out.
+TEST(HubHomeTest, ThePhotoSwitchTurnsTheSourcesIntoShots) {
+    HubHomeFixture fixture;
+    fixture.open();
+    HubCaptureStrip* strip = fixture.view().homePage()->captureStrip();
+    ASSERT_TRUE(strip && strip->photoModeButton());
+    strip->photoModeButton()->click();
+    EXPECT_EQ(fixture.settings->text(QStringLiteral("shots.photoMode")), QStringLiteral("true"));
+    for (const auto& [source, mode] : {std::pair(HubCapture::Source::display, ShotCaptureMode::display),
+                                       std::pair(HubCapture::Source::window, ShotCaptureMode::window),
+                                       std::pair(HubCapture::Source::area, ShotCaptureMode::area)})
+        strip->sourceCard(source)->click();
+    EXPECT_EQ(fixture.shotsTaken, (std::vector<ShotCaptureMode>{ShotCaptureMode::display, ShotCaptureMode::window,
+                                                               ShotCaptureMode::area}));
+    EXPECT_FALSE(strip->sourceCard(HubCapture::Source::phone)->isVisibleTo(strip));
+    const QImage picture = strip->grab().toImage();
+    EXPECT_TRUE(picture.save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/hub-capture-photo.png")));
+
+    strip->videoModeButton()->click();
+    EXPECT_EQ(fixture.settings->text(QStringLiteral("shots.photoMode")), QStringLiteral("false"));
+    strip->sourceCard(HubCapture::Source::display)->click();
+    EXPECT_EQ(fixture.shotsTaken.size(), 3u) << "video mode chooses the source again";
+}
+
 TEST(HubHomeTest, TheRecordButtonFollowsTheDensity) {
     HubHomeFixture fixture;
     fixture.open();

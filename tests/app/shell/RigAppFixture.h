@@ -34,6 +34,10 @@ protected:
     // Waits until one package is in the state and answers it.
     std::optional<ProjectPackage> waitForPackage(RecordingState state, int milliseconds) const;
 
+    RigAppFixture() = default;
+    // A desktop of these options (a window manager, for stacking and focus).
+    explicit RigAppFixture(DesktopRig::Options options) : rig(options) {}
+
     DesktopRig rig{DesktopRig::Options{}};
     QTemporaryDir home;
     QProcess app;

@@ -1,0 +1,84 @@
+#include "Vistrel/recording/hud/HUDPhotoMode.h"
+
+#include <algorithm>
+
+namespace vistrel {
+
+HUDPhotoMode::HUDPhotoMode(Take take, QObject* parent)
+    : QObject(parent), take_(std::move(take)), settings_(ShotSettings::stored()) {
+    // The console offers only the targets it can take.
+    const auto& offered = targets();
+    if (std::find(offered.begin(), offered.end(), settings_.mode) == offered.end()) settings_.mode = offered.front();
+}
+
+const std::vector<ShotCaptureMode>& HUDPhotoMode::targets() {
+    // Scrolling shots come with the scrolling capture; until then the console does not offer them.
+    static const std::vector<ShotCaptureMode> modes{ShotCaptureMode::display, ShotCaptureMode::window,
+                                                    ShotCaptureMode::area};
+    return modes;
+}
+
+void HUDPhotoMode::reload() {
+    const bool on = settings_.photoMode;
+    const ShotCaptureMode mode = settings_.mode;
+    settings_ = ShotSettings::stored();
+    settings_.photoMode = on;
+    const auto& offered = targets();
+    if (std::find(offered.begin(), offered.end(), settings_.mode) == offered.end()) settings_.mode = mode;
+    emit changed();
+}
+
+void HUDPhotoMode::update(const std::function<void(ShotSettings&)>& change) {
+    change(settings_);
+    settings_.store();
+    emit changed();
+}
+
+void HUDPhotoMode::toggle() {
+    update([](ShotSettings& s) { s.photoMode = !s.photoMode; });
+}
+
+void HUDPhotoMode::setTarget(ShotCaptureMode mode) {
+    update([mode](ShotSettings& s) { s.mode = mode; });
+}
+
+void HUDPhotoMode::stepTimer() {
+    update([](ShotSettings& s) { s.timer = ShotSettings::next(s.timer); });
+}
+
+void HUDPhotoMode::togglePointer() {
+    update([](ShotSettings& s) { s.showsCursor = !s.showsCursor; });
+}
+
+void HUDPhotoMode::toggleFreeze() {
+    update([](ShotSettings& s) { s.freeze = !s.freeze; });
+}
+
+void HUDPhotoMode::toggleDesktopIcons() {
+    update([](ShotSettings& s) { s.showsDesktopIcons = !s.showsDesktopIcons; });
+}
+
+void HUDPhotoMode::setLook(const std::optional<QString>& presetID) {
+    update([presetID](ShotSettings& s) { s.lookID = presetID; });
+}
+
+bool HUDPhotoMode::handleKey(QChar key) {
+    const char16_t c = key.unicode();
+    if (c >= u'1' && c < u'1' + targets().size()) {
+        setTarget(targets()[std::size_t(c - u'1')]);
+        return true;
+    }
+    switch (c) {
+    case u't': stepTimer(); return true;
+    case u'c': togglePointer(); return true;
+    case u'f': toggleFreeze(); return true;
+    case u'i': toggleDesktopIcons(); return true;
+    default: return false;
+    }
+}
+
+void HUDPhotoMode::shoot(std::optional<ShotCaptureMode> mode) {
+    if (take_) take_(mode.value_or(settings_.mode));
+}
+
+} // namespace vistrel

@@ -1,0 +1,57 @@
+#pragma once
+
+// The HUD's photo mode: while it is on, the console sets up and takes shots instead of
+// recordings. It keeps the shot settings the console shows (target, timer, pointer, freeze,
+// desktop icons, look for new shots), stores every change under "shots.*", answers the photo
+// keys, and takes the shot through the application's shot taking. Main thread only.
+
+#include "Vistrel/shots/ShotSettings.h"
+
+#include <QObject>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace vistrel {
+
+class HUDPhotoMode : public QObject {
+    Q_OBJECT
+public:
+    using Take = std::function<void(ShotCaptureMode mode)>;
+
+    explicit HUDPhotoMode(Take take, QObject* parent = nullptr);
+
+    // The targets the console offers, in key order (1…): display, window, area.
+    static const std::vector<ShotCaptureMode>& targets();
+
+    bool isOn() const { return settings_.photoMode; }
+    const ShotSettings& settings() const { return settings_; }
+    // Reads the stored settings again (another window may have changed them).
+    void reload();
+
+    void toggle();
+    void setTarget(ShotCaptureMode mode);
+    void stepTimer();
+    void togglePointer();
+    void toggleFreeze();
+    void toggleDesktopIcons();
+    void setLook(const std::optional<QString>& presetID);
+
+    // The photo keys (a lower-case character): 1–3 targets, T timer, C pointer, F freeze, I desktop
+    // icons. False for any other key.
+    bool handleKey(QChar key);
+    // Takes a shot of `mode`, else of the chosen target.
+    void shoot(std::optional<ShotCaptureMode> mode = std::nullopt);
+
+signals:
+    void changed();
+
+private:
+    void update(const std::function<void(ShotSettings&)>& change);
+
+    Take take_;
+    ShotSettings settings_;
+};
+
+} // namespace vistrel

@@ -1,0 +1,31 @@
+#pragma once
+
+// One of the capsule's action tiles: a symbol over a short title on a rounded face. The prominent
+// tile (Mark up) is gold; the others sit on the card colour with a line around them.
+
+#include <QAbstractButton>
+
+namespace vistrel {
+
+class ShotCapsuleTile : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum class Face { prominent, plain };
+
+    ShotCapsuleTile(const QString& symbol, const QString& title, Face face, QWidget* parent = nullptr);
+    void setSymbol(const QString& symbol);
+
+    QSize sizeHint() const override { return {72, 54}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QString symbol_;
+    Face face_;
+    bool hover_ = false;
+};
+
+} // namespace vistrel

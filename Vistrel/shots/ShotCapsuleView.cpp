@@ -1,0 +1,267 @@
+#include "Vistrel/shots/ShotCapsuleView.h"
+
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/VColor.h"
+#include "Vistrel/shots/ShotCapsuleTile.h"
+
+#include <QLinearGradient>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace vistrel {
+namespace {
+
+constexpr int kInset = 14;
+constexpr int kCardPadding = 12;
+constexpr int kThumbnailHeight = 170;
+constexpr int kStatusHeight = 20;
+constexpr int kTileHeight = 54;
+constexpr int kBarHeight = 3;
+constexpr int kSpacing = 10;
+constexpr QSize kEarlierSize{96, 60};
+constexpr int kCardHeight = kCardPadding * 2 + kThumbnailHeight + kStatusHeight + kTileHeight + kBarHeight + kSpacing * 3;
+
+QColor withAlpha(QColor color, double alpha) {
+    color.setAlphaF(float(color.alphaF() * alpha));
+    return color;
+}
+
+// A capsule-shaped label in `color` on a faint wash of it; answers its width.
+double drawBadge(QPainter& painter, QPointF origin, const QString& text, const QColor& color) {
+    QFont font = ThemeFonts::themeLabel(10, QFont::DemiBold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
+    painter.setFont(font);
+    const double width = QFontMetricsF(font).horizontalAdvance(text) + 16;
+    const QRectF box(origin, QSizeF(width, 18));
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withAlpha(color, 0.15));
+    painter.drawRoundedRect(box, 9, 9);
+    painter.setPen(color);
+    painter.drawText(box, Qt::AlignCenter, text);
+    return width;
+}
+
+void drawPicture(QPainter& painter, const QRectF& frame, const QImage& image) {
+    if (image.isNull()) return;
+    const QSizeF fitted = QSizeF(image.size()).scaled(frame.size(), Qt::KeepAspectRatio);
+    const QRectF target(frame.center() - QPointF(fitted.width() / 2, fitted.height() / 2), fitted);
+    painter.drawImage(target, image);
+}
+
+} // namespace
+
+ShotCapsuleView::ShotCapsuleView(ShotCapsuleController& controller, Actions actions, QWidget* parent)
+    : QWidget(parent), controller_(controller), actions_(std::move(actions)) {
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAccessibleName(tr("Shot taken"));
+    resize(kPanelSize);
+    markUp_ = new ShotCapsuleTile(QStringLiteral("highlighter"), tr("Mark up"), ShotCapsuleTile::Face::prominent, this);
+    markUp_->setToolTip(tr("Open the shot"));
+    save_ = new ShotCapsuleTile(QStringLiteral("square.and.arrow.up"), tr("Save as…"), ShotCapsuleTile::Face::plain, this);
+    save_->setToolTip(tr("Saved to Shots already. Save a copy as a PNG or JPEG file"));
+    if (actions_.togglePin) {
+        pin_ = new ShotCapsuleTile(QStringLiteral("pip"), tr("Pin"), ShotCapsuleTile::Face::plain, this);
+        pin_->setToolTip(tr("Float the shot over every window as a reference (it's never in your screenshots or "
+                            "recordings)"));
+    }
+    close_ = new ShotCapsuleTile(QStringLiteral("xmark"), tr("Close"), ShotCapsuleTile::Face::plain, this);
+    close_->setToolTip(tr("Close the capsule"));
+    close_->setAccessibleName(tr("Close the capsule"));
+
+    auto onTop = [this](const std::function<void(const ShotCapsuleEntry&)>& action) {
+        return [this, action] {
+            if (const ShotCapsuleEntry* top = controller_.top(); top && action) action(*top);
+        };
+    };
+    connect(markUp_, &QAbstractButton::clicked, this, onTop(actions_.markUp));
+    connect(save_, &QAbstractButton::clicked, this, onTop(actions_.saveCopy));
+    if (pin_) connect(pin_, &QAbstractButton::clicked, this, onTop([this](const ShotCapsuleEntry& entry) {
+        actions_.togglePin(entry);
+        refresh();
+    }));
+    connect(close_, &QAbstractButton::clicked, this, [this] {
+        if (const ShotCapsuleEntry* top = controller_.top()) controller_.dismiss(top->id);
+    });
+    connect(&controller_, &ShotCapsuleController::changed, this, &ShotCapsuleView::refresh);
+    refresh();
+}
+
+QRect ShotCapsuleView::cardFrame() const {
+    return {width() - kInset - kCardWidth, height() - kInset - kCardHeight, kCardWidth, kCardHeight};
+}
+
+QRect ShotCapsuleView::thumbnailFrame() const {
+    const QRect card = cardFrame();
+    return {card.x() + kCardPadding, card.y() + kCardPadding, card.width() - 2 * kCardPadding, kThumbnailHeight};
+}
+
+std::vector<QRect> ShotCapsuleView::earlierFrames() const {
+    std::vector<QRect> frames;
+    const int count = int(controller_.entries().size()) - 1;
+    if (count <= 0) return frames;
+    const QRect card = cardFrame();
+    const int columnHeight = count * kEarlierSize.height() + (count - 1) * 8;
+    int y = card.bottom() + 1 - columnHeight;
+    for (int i = 0; i < count; ++i) {
+        frames.emplace_back(QPoint(card.x() - 12 - kEarlierSize.width(), y), kEarlierSize);
+        y += kEarlierSize.height() + 8;
+    }
+    return frames;
+}
+
+QRegion ShotCapsuleView::occupied() const {
+    if (!controller_.top()) return {};
+    QRegion region(cardFrame().adjusted(-2, -2, 2, 14));
+    for (const QRect& frame : earlierFrames()) region += frame;
+    return region;
+}
+
+void ShotCapsuleView::refresh() {
+    const ShotCapsuleEntry* top = controller_.top();
+    for (ShotCapsuleTile* tile : {markUp_, save_, pin_, close_})
+        if (tile) tile->setVisible(top != nullptr);
+    if (pin_ && top) {
+        const bool pinned = actions_.isPinned && actions_.isPinned(*top);
+        pin_->setText(pinned ? tr("Unpin") : tr("Pin"));
+        pin_->setAccessibleName(pin_->text());
+    }
+    // X11 keeps a copy only while its owner runs, so the help says what becomes of it.
+    setToolTip(top && top->copied ? tr("Copied to the clipboard. Without a clipboard manager the copy goes when "
+                                       "Vistrel quits; the shot stays in Shots.")
+                                  : QString());
+    placeTiles();
+    update();
+}
+
+void ShotCapsuleView::placeTiles() {
+    std::vector<ShotCapsuleTile*> tiles;
+    for (ShotCapsuleTile* tile : {markUp_, save_, pin_, close_})
+        if (tile) tiles.push_back(tile);
+    const QRect thumb = thumbnailFrame();
+    const int top = thumb.bottom() + 1 + kSpacing + kStatusHeight + kSpacing;
+    const int gap = 6;
+    const int count = int(tiles.size());
+    const double width = (thumb.width() - gap * (count - 1)) / double(count);
+    for (int i = 0; i < count; ++i) {
+        const int left = thumb.x() + qRound(i * (width + gap));
+        const int right = thumb.x() + qRound(i * (width + gap) + width);
+        tiles[std::size_t(i)]->setGeometry(left, top, right - left, kTileHeight);
+    }
+}
+
+void ShotCapsuleView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    placeTiles();
+}
+
+void ShotCapsuleView::paintEvent(QPaintEvent*) {
+    const ShotCapsuleEntry* top = controller_.top();
+    if (!top) return;
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const std::vector<ShotCapsuleEntry>& entries = controller_.entries();
+    const QColor line = ThemeContext::color(this, VColor::line);
+
+    // Earlier shots, the most recent on top.
+    const std::vector<QRect> earlier = earlierFrames();
+    for (std::size_t i = 0; i < earlier.size(); ++i) {
+        const ShotCapsuleEntry& entry = entries[i + 1];
+        const QRectF frame = earlier[i];
+        painter.save();
+        painter.setOpacity(0.85);
+        QPainterPath clip;
+        clip.addRoundedRect(frame, 9, 9);
+        painter.fillPath(clip, ThemeContext::color(this, VColor::ink));
+        painter.setClipPath(clip);
+        const QSizeF filled = QSizeF(entry.thumbnail.size()).scaled(frame.size(), Qt::KeepAspectRatioByExpanding);
+        painter.drawImage(QRectF(frame.center() - QPointF(filled.width() / 2, filled.height() / 2), filled),
+                          entry.thumbnail);
+        QFont timeFont = ThemeFonts::font(ThemeFonts::Family::mono, 9, QFont::Medium);
+        painter.setFont(timeFont);
+        const QString time = QLocale().toString(entry.taken.time(), QLocale::ShortFormat);
+        const QRectF timeBox(frame.left() + 4, frame.bottom() - 4 - 13,
+                             QFontMetricsF(timeFont).horizontalAdvance(time) + 8, 13);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(withAlpha(ThemeContext::color(this, VColor::ink), 0.7));
+        painter.drawRoundedRect(timeBox, 3, 3);
+        painter.setPen(ThemeContext::color(this, VColor::muted));
+        painter.drawText(timeBox, Qt::AlignCenter, time);
+        painter.setClipping(false);
+        painter.setPen(QPen(line, 1));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(frame.adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
+        painter.restore();
+    }
+
+    // The card with its shadow.
+    const QRectF card = cardFrame();
+    for (int i = 6; i >= 1; --i) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0, 0, 0, 14));
+        painter.drawRoundedRect(card.adjusted(-i, -i + 8, i, i + 8), 20 + i, 20 + i);
+    }
+    const ResolvedTheme& theme = ThemeContext::of(this);
+    const double glassAlpha = ThemeContext::reduceTransparency(this) ? 1.0 : 0.95;
+    painter.setBrush(hexColor(theme.palette.hudGlass, std::max(theme.palette.hudGlassOpacity, 0.9) * glassAlpha));
+    painter.setPen(QPen(ThemeContext::color(this, VColor::lineWarm), 1));
+    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 20, 20);
+
+    // The picture on its backdrop.
+    const QRectF thumb = thumbnailFrame();
+    QPainterPath thumbClip;
+    thumbClip.addRoundedRect(thumb, 12, 12);
+    QLinearGradient backdrop(thumb.topLeft(), thumb.bottomRight());
+    backdrop.setColorAt(0, QColor(QStringLiteral("#3A1D7A")));
+    backdrop.setColorAt(1, QColor(QStringLiteral("#A2335B")));
+    painter.fillPath(thumbClip, backdrop);
+    painter.save();
+    painter.setClipPath(thumbClip);
+    drawPicture(painter, thumb.adjusted(8, 8, -8, -8), top->thumbnail);
+    painter.restore();
+
+    // Status row: SHOT, the size, COPIED.
+    const double rowY = thumb.bottom() + kSpacing;
+    double x = thumb.left();
+    x += drawBadge(painter, QPointF(x, rowY + 1), tr("SHOT"), ThemeContext::color(this, VColor::gold)) + 8;
+    const QSize points = top->shot.capture.pointSize();
+    painter.setFont(ThemeFonts::font(ThemeFonts::Family::mono, 11, QFont::Medium));
+    painter.setPen(ThemeContext::color(this, VColor::muted));
+    painter.drawText(QRectF(x, rowY, 140, kStatusHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QStringLiteral("%1 × %2").arg(points.width()).arg(points.height()));
+    if (top->copied) {
+        QFont font = ThemeFonts::themeLabel(10, QFont::DemiBold);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
+        const double width = QFontMetricsF(font).horizontalAdvance(tr("COPIED")) + 16;
+        drawBadge(painter, QPointF(thumb.right() - width, rowY + 1), tr("COPIED"), ThemeContext::color(this, VColor::green));
+    }
+
+    // The time left.
+    const QRectF bar(thumb.left(), card.bottom() - kCardPadding - kBarHeight, thumb.width(), kBarHeight);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(hexColor(theme.palette.hudText, 0.08));
+    painter.drawRoundedRect(bar, 1.5, 1.5);
+    const double fraction = std::clamp(controller_.remaining(top->id) / ShotCapsuleController::kLifeSeconds, 0.0, 1.0);
+    if (fraction > 0) {
+        QLinearGradient fill(bar.topLeft(), bar.topRight());
+        fill.setColorAt(0, ThemeContext::color(this, VColor::gold));
+        fill.setColorAt(1, ThemeContext::color(this, VColor::coral));
+        painter.setBrush(fill);
+        painter.drawRoundedRect(QRectF(bar.topLeft(), QSizeF(bar.width() * fraction, bar.height())), 1.5, 1.5);
+    }
+}
+
+void ShotCapsuleView::mousePressEvent(QMouseEvent* event) {
+    const std::vector<QRect> earlier = earlierFrames();
+    for (std::size_t i = 0; i < earlier.size(); ++i) {
+        if (!earlier[i].contains(event->position().toPoint())) continue;
+        controller_.bringToFront(controller_.entries()[i + 1].id);
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+} // namespace vistrel

@@ -1,0 +1,63 @@
+#pragma once
+
+// What the capsule shows: the newest shot as a card (its picture, a SHOT badge with the size, a
+// COPIED badge when it went to the clipboard, the Mark up, Save as…, Pin and Close tiles and the
+// bar of its remaining time), and up to two earlier shots to its left that come back to the card
+// when clicked. Every control calls the controller or a service; the view keeps no state.
+
+#include "Vistrel/shots/ShotCapsuleController.h"
+
+#include <QWidget>
+
+#include <functional>
+
+namespace vistrel {
+
+class ShotCapsuleTile;
+
+class ShotCapsuleView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr QSize kPanelSize{480, 360};
+    static constexpr int kCardWidth = 330;
+
+    struct Actions {
+        std::function<void(const ShotCapsuleEntry&)> markUp;
+        std::function<void(const ShotCapsuleEntry&)> saveCopy;
+        // None leaves the Pin tile out.
+        std::function<void(const ShotCapsuleEntry&)> togglePin;
+        std::function<bool(const ShotCapsuleEntry&)> isPinned;
+    };
+
+    ShotCapsuleView(ShotCapsuleController& controller, Actions actions, QWidget* parent = nullptr);
+
+    // The card's frame and the earlier shots' frames, in the view.
+    QRect cardFrame() const;
+    std::vector<QRect> earlierFrames() const;
+    // The part of the view that holds something (the rest lets clicks through to the desktop).
+    QRegion occupied() const;
+
+    ShotCapsuleTile* markUpTile() const { return markUp_; }
+    ShotCapsuleTile* saveTile() const { return save_; }
+    ShotCapsuleTile* pinTile() const { return pin_; }
+    ShotCapsuleTile* closeTile() const { return close_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void refresh();
+    void placeTiles();
+    QRect thumbnailFrame() const;
+
+    ShotCapsuleController& controller_;
+    Actions actions_;
+    ShotCapsuleTile* markUp_ = nullptr;
+    ShotCapsuleTile* save_ = nullptr;
+    ShotCapsuleTile* pin_ = nullptr;
+    ShotCapsuleTile* close_ = nullptr;
+};
+
+} // namespace vistrel

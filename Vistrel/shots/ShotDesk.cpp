@@ -1,0 +1,150 @@
+#include "Vistrel/shots/ShotDesk.h"
+
+#include "Render/shotimaging/ShotImaging.h"
+#include "Vistrel/exporting/FinishChime.h"
+#include "Vistrel/recording/hud/TargetLock.h"
+#include "Vistrel/recording/overlays/AreaSelector.h"
+#include "Vistrel/recording/overlays/RecordingOverlays.h"
+#include "Vistrel/recording/panel/WindowPicker.h"
+#include "Vistrel/shots/ShotCapsuleController.h"
+#include "Vistrel/shots/ShotCapsulePanel.h"
+#include "Vistrel/shots/ShotClipboard.h"
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/UserFacingError.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace vistrel {
+namespace {
+
+// Long enough for hidden windows to be unmapped before the grab looks.
+constexpr int kStepAsideMs = 30;
+
+// The file name a copy of the shot is offered under.
+QString copyName(const Shot& shot) {
+    QString name = shot.title.trimmed();
+    name.replace(u'/', u'-').replace(u':', u'.');
+    return name.isEmpty() ? QStringLiteral("Shot") : name;
+}
+
+} // namespace
+
+ShotDesk::ShotDesk(Services services, QObject* parent)
+    : QObject(parent), services_(std::move(services)), grabber_(services_.grabber) {
+    shutter_ = std::make_unique<FinishChime>(FinishChime::themeSound(QStringLiteral("camera-shutter")),
+                                             services_.audioOutput);
+    overlays_ = std::make_unique<RecordingOverlays>(services_.screens, services_.compositing);
+    capsule_ = std::make_unique<ShotCapsuleController>();
+
+    ShotCapsuleView::Actions actions;
+    actions.markUp = [this](const ShotCapsuleEntry& entry) {
+        if (services_.openShot) services_.openShot(entry.package.url);
+        capsule_->dismiss(entry.id);
+    };
+    actions.saveCopy = [this](const ShotCapsuleEntry& entry) { saveCopy(entry); };
+    if (services_.togglePin && services_.isPinned) {
+        actions.togglePin = [this](const ShotCapsuleEntry& entry) { services_.togglePin(entry.package, entry.shot); };
+        actions.isPinned = [this](const ShotCapsuleEntry& entry) { return services_.isPinned(entry.shot.id); };
+    }
+    panel_ = std::make_unique<ShotCapsulePanel>(*capsule_, std::move(actions));
+
+    ShotFinisher::Services finishing;
+    finishing.playShutter = [this] { shutter_->play(); };
+    finishing.copy = [](const QImage& image, const QString& path) { return ShotClipboard::copy(image, path); };
+    finishing.uiTesting = services_.uiTesting;
+
+    ShotCapturer::Services taking;
+    taking.pointer = [] { return std::optional<QPoint>(QCursor::pos()); };
+    taking.pickWindow = [this](std::function<void(std::optional<std::uint32_t>)> picked) {
+        std::vector<ScreenWindow> windows;
+        try {
+            windows = services_.grabber.windows();
+        } catch (const std::exception&) {
+            // No display server: nothing to pick.
+        }
+        TargetLock::pick(TargetLock::targets(windows, WindowPicker::ownIdentifier()), tr("Click a window to take a shot"),
+                         [picked = std::move(picked)](std::optional<TargetLock::Target> target) {
+                             picked(target ? std::optional<std::uint32_t>(target->id) : std::nullopt);
+                         },
+                         &services_.compositing);
+    };
+    taking.selectArea = [this](std::function<void(std::optional<ShotCapturer::AreaChoice>)> chosen) {
+        AreaSelector::select(services_.screens, services_.compositing,
+                             [chosen = std::move(chosen)](std::optional<AreaSelector::Answer> answer) {
+                                 if (!answer) return chosen(std::nullopt);
+                                 chosen(ShotCapturer::AreaChoice{answer->displayID, answer->rect.toAlignedRect()});
+                             });
+    };
+    taking.stepAside = [](std::function<void()> grab) {
+        std::vector<QPointer<QWidget>> hidden;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible() && !window->isMinimized()) {
+                hidden.emplace_back(window);
+                window->hide();
+            }
+        if (hidden.empty()) return grab();
+        // The grab itself waits until the server shows them gone.
+        QTimer::singleShot(kStepAsideMs, [hidden, grab = std::move(grab)] {
+            grab();
+            for (const QPointer<QWidget>& window : hidden)
+                if (window) window->show();
+        });
+    };
+    taking.countdown = [this](std::optional<int> number, std::optional<std::uint32_t> displayID) {
+        if (number) overlays_->showCountdown(*number, displayID);
+        else overlays_->hideCountdown();
+    };
+    taking.taken = [this](const ShotFinisher::Finished& finished, const QImage& picture) {
+        showSaved(finished.package, finished.shot, picture, finished.copied);
+    };
+    taking.report = [this](const QString& message) {
+        if (services_.report) services_.report(message);
+    };
+    taking.uiTesting = services_.uiTesting;
+    capturer_ = std::make_unique<ShotCapturer>(grabber_, ShotFinisher(finishing), taking);
+}
+
+ShotDesk::~ShotDesk() = default;
+
+bool ShotDesk::take(const ShotRequest& request, ShotCapturer::Done done) {
+    return capturer_->take(request, std::move(done));
+}
+
+void ShotDesk::showSaved(const ShotPackage& package, const Shot& shot, const QImage& picture, bool copied) {
+    if (services_.libraryChanged) services_.libraryChanged();
+    if (!ShotSettings::stored().showsCapsule) return;
+    ShotCapsuleEntry entry;
+    entry.package = package;
+    entry.shot = shot;
+    entry.copied = copied;
+    // The picture taken: the package's thumbnail is still being made.
+    entry.thumbnail = ShotImaging::downscaled(picture, 640);
+    capsule_->show(std::move(entry));
+}
+
+void ShotDesk::saveCopy(const ShotCapsuleEntry& entry) {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString chosen = QFileDialog::getSaveFileName(
+        nullptr, tr("Save a copy of the shot"), folder + u'/' + copyName(entry.shot) + QStringLiteral(".png"),
+        tr("PNG image (*.png);;JPEG image (*.jpg *.jpeg)"));
+    if (chosen.isEmpty()) return;
+    try {
+        const std::optional<QString> render = ShotImaging::cachedRender(entry.package, entry.shot);
+        const QImage picture(render.value_or(entry.package.originalURL()));
+        const QString suffix = QFileInfo(chosen).suffix().toLower();
+        const bool asJPEG = suffix == u"jpg" || suffix == u"jpeg";
+        const std::optional<QByteArray> bytes = ShotImaging::encode(
+            picture, asJPEG ? ShotImaging::Format::jpeg : ShotImaging::Format::png, entry.shot.capture.scale);
+        if (!bytes) throw UserFacingError(tr("the picture can't be read"));
+        FileOperations::writeFileAtomically(chosen, *bytes);
+    } catch (const std::exception& error) {
+        if (services_.report) services_.report(tr("Couldn't save the shot: %1").arg(describe(error)));
+    }
+}
+
+} // namespace vistrel

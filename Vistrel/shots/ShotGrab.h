@@ -1,0 +1,25 @@
+#pragma once
+
+// One captured picture before it becomes a shot: what the grabs, the scrolling capture and the
+// sample picture of the user-interface tests hand to the finishing step.
+
+#include "VistrelCore/shots/ShotCaptureMode.h"
+
+#include <QImage>
+#include <QString>
+
+#include <optional>
+
+namespace vistrel {
+
+struct ShotGrab {
+    QImage image;
+    double scale = 1; // pixels per point
+    ShotCaptureMode mode = ShotCaptureMode::display;
+    std::optional<QString> appName;
+    std::optional<QString> windowTitle;
+    bool frozen = false;
+    std::optional<QString> title; // none: the default title for the time it is saved
+};
+
+} // namespace vistrel

@@ -1,0 +1,123 @@
+// The HUD's photo mode: P swaps the console to the shot options and back (only while nothing
+// records), the photo keys change the stored shot settings, the cards and the target buttons show
+// them, Return takes a shot of the chosen target once the console is gone; and pictures of the
+// console in photo mode in a dark and a light theme.
+
+#include "Vistrel/recording/hud/HUDButton.h"
+#include "Vistrel/recording/hud/HUDCard.h"
+#include "Vistrel/recording/hud/HUDPanel.h"
+#include "Vistrel/recording/hud/HUDPhotoMode.h"
+#include "Vistrel/recording/hud/HUDView.h"
+#include "VistrelCore/platform/SettingsSuite.h"
+
+#include "tests/app/recording/hud/HUDFixture.h"
+#include "tests/app/recording/hud/HUDPictures.h"
+#include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+class HUDPhotoModeTest : public storetest::StoreTest, protected hudtest::HUDFixture {
+protected:
+    void SetUp() override {
+        StoreTest::SetUp();
+        stored_ = std::make_shared<InMemorySettingsSuite>();
+        installStandardSettingsSuite(stored_);
+    }
+    void TearDown() override {
+        installStandardSettingsSuite(nullptr);
+        StoreTest::TearDown();
+    }
+
+    bool press(HUDController& hud, const QString& text, int key = 0) {
+        return hud.handleKey(QKeyEvent(QEvent::KeyPress, key ? key : text.front().toUpper().unicode(), Qt::NoModifier, text));
+    }
+
+    HUDController::Services services() {
+        return {.model = modelServices(),
+                .shortcutLabel = [](HotKeys::Action action) {
+                    return action == HotKeys::Action::shotArea ? QStringLiteral("Ctrl+Alt+Super+4")
+                                                               : QStringLiteral("Ctrl+Alt+Super+3");
+                },
+                .openSettings = [] {},
+                .takeShot = [this](ShotCaptureMode mode) { taken_.push_back(mode); }};
+    }
+
+    std::shared_ptr<InMemorySettingsSuite> stored_;
+    std::vector<ShotCaptureMode> taken_;
+};
+
+TEST_F(HUDPhotoModeTest, PSwapsTheConsoleToShotsAndItsKeysChangeTheStoredShotSettings) {
+    HUDController hud(services());
+    hud.show();
+    HUDView& view = *hud.panel()->view();
+    ASSERT_NE(hud.photo(), nullptr);
+    EXPECT_FALSE(view.shotTimerCard()->isVisibleTo(&view));
+
+    EXPECT_TRUE(press(hud, QStringLiteral("p")));
+    EXPECT_TRUE(hud.photo()->isOn());
+    EXPECT_EQ(stored_->text(ShotSettings::photoModeKey), QStringLiteral("true"));
+    EXPECT_TRUE(view.shotTimerCard()->isVisibleTo(&view));
+    EXPECT_FALSE(view.micCard()->isVisibleTo(&view));
+    EXPECT_EQ(view.status().text, QStringLiteral("PHOTO · AREA"));
+
+    const struct {
+        QString key;
+        std::function<bool(const ShotSettings&)> holds;
+        QString storedKey, storedValue;
+    } keys[] = {
+        {QStringLiteral("1"), [](const ShotSettings& s) { return s.mode == ShotCaptureMode::display; }, ShotSettings::modeKey, QStringLiteral("display")},
+        {QStringLiteral("t"), [](const ShotSettings& s) { return s.timer == ShotSettings::Delay::three; }, ShotSettings::timerKey, QStringLiteral("3")},
+        {QStringLiteral("c"), [](const ShotSettings& s) { return s.showsCursor; }, ShotSettings::cursorKey, QStringLiteral("true")},
+        {QStringLiteral("f"), [](const ShotSettings& s) { return s.freeze; }, ShotSettings::freezeKey, QStringLiteral("true")},
+        {QStringLiteral("i"), [](const ShotSettings& s) { return s.showsDesktopIcons; }, ShotSettings::desktopIconsKey, QStringLiteral("true")},
+        {QStringLiteral("2"), [](const ShotSettings& s) { return s.mode == ShotCaptureMode::window; }, ShotSettings::modeKey, QStringLiteral("window")},
+    };
+    for (const auto& k : keys) {
+        EXPECT_TRUE(press(hud, k.key)) << k.key.toStdString();
+        EXPECT_TRUE(k.holds(hud.photo()->settings())) << k.key.toStdString();
+        EXPECT_EQ(stored_->text(k.storedKey), k.storedValue) << k.key.toStdString();
+    }
+    EXPECT_EQ(view.shotTimerCard()->content().value, QStringLiteral("3 s"));
+    EXPECT_EQ(view.shotPointerCard()->content().value, QStringLiteral("Shown"));
+    EXPECT_EQ(view.shotTargetButtons()[1]->face(), HUDButton::Face::selected);
+    // Three more presses bring the timer back to off.
+    for (int i = 0; i < 3; ++i) press(hud, QStringLiteral("t"));
+    EXPECT_EQ(hud.photo()->settings().timer, ShotSettings::Delay::off);
+    // The recording's own keys are not the photo mode's.
+    EXPECT_FALSE(press(hud, QStringLiteral("m")));
+
+    // Return takes the chosen target once the console has gone.
+    EXPECT_TRUE(press(hud, QStringLiteral("\r"), Qt::Key_Return));
+    EXPECT_FALSE(hud.isShown());
+    QTest::qWaitFor([this] { return !taken_.empty(); }, 2000);
+    EXPECT_EQ(taken_, std::vector<ShotCaptureMode>{ShotCaptureMode::window});
+
+    hud.show();
+    EXPECT_TRUE(press(hud, QStringLiteral("p")));
+    EXPECT_FALSE(hud.photo()->isOn());
+    EXPECT_TRUE(view.micCard()->isVisibleTo(&view));
+}
+
+TEST_F(HUDPhotoModeTest, PicturesOfTheConsoleInPhotoMode) {
+    HUDController hud(services());
+    hud.show();
+    press(hud, QStringLiteral("p"));
+    press(hud, QStringLiteral("3"));
+    press(hud, QStringLiteral("t"));
+    press(hud, QStringLiteral("f"));
+    QTest::qWait(1200); // the console opens and the dial settles
+    HUDView& view = *hud.panel()->view();
+    EXPECT_EQ(view.legendText().isEmpty(), false);
+    for (const auto& [name, theme] : hudtest::reviewThemes())
+        hudtest::savePicture(view, QStringLiteral("hud-photo-") + name, theme);
+}
+
+} // namespace
+} // namespace vistrel

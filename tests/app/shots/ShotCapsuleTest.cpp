@@ -1,0 +1,134 @@
+// The capsule after each shot: at most three shots, the oldest dropped; each leaves 6 s after it
+// arrived or came back to the front; nothing counts while the pointer rests on it; all expiring at
+// once fades the whole capsule, older ones expiring just go; and its card and earlier shots as
+// they look in a dark and a light theme.
+
+#include "Render/shotimaging/ShotSampleImage.h"
+#include "Vistrel/shots/ShotCapsuleController.h"
+#include "Vistrel/shots/ShotCapsuleTile.h"
+#include "Vistrel/shots/ShotCapsuleView.h"
+
+#include "tests/app/recording/hud/HUDPictures.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using Outcome = ShotCapsuleController::TickOutcome;
+
+ShotCapsuleEntry entry(const QString& title, bool copied = true) {
+    ShotCapsuleEntry made;
+    made.package = ShotPackage(QStringLiteral("/shots/") + title + QStringLiteral(".vistrelshot"));
+    made.shot.title = title;
+    made.shot.capture = ShotCapture(ShotCaptureMode::area, 1, 1280, 800);
+    made.thumbnail = ShotSampleImage::make().scaled(640, 400, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    made.copied = copied;
+    made.taken = QDateTime(QDate(2026, 12, 19), QTime(10, 42));
+    return made;
+}
+
+// Ticks `seconds` of time in the capsule's own steps; answers the last outcome that was not nothing.
+Outcome run(ShotCapsuleController& capsule, double seconds, bool hovering = false) {
+    Outcome last = Outcome::nothing;
+    for (int i = 0; i < qRound(seconds / ShotCapsuleController::kTickSeconds); ++i) {
+        const Outcome outcome = capsule.tick(ShotCapsuleController::kTickSeconds, hovering);
+        if (outcome != Outcome::nothing) last = outcome;
+        if (outcome == Outcome::fadeAll) break;
+    }
+    return last;
+}
+
+TEST(ShotCapsuleTest, AFourthShotDropsTheOldestAndEachShotLeavesOnItsOwn) {
+    ShotCapsuleController capsule;
+    for (const QString& title : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+        capsule.show(entry(title));
+        run(capsule, 1.0);
+    }
+    capsule.show(entry(QStringLiteral("d")));
+    ASSERT_EQ(capsule.entries().size(), 3u);
+    EXPECT_EQ(capsule.top()->shot.title, QStringLiteral("d"));
+    EXPECT_EQ(capsule.entries().back().shot.title, QStringLiteral("b"));
+
+    // b arrived 2 s before d: it goes alone, without a fade, and the card stays.
+    EXPECT_EQ(run(capsule, 4.0), Outcome::dismissed);
+    EXPECT_EQ(capsule.entries().size(), 1u + 1u);
+    EXPECT_EQ(run(capsule, 1.0), Outcome::dismissed);
+    ASSERT_EQ(capsule.entries().size(), 1u);
+    // The last one fades the whole capsule.
+    EXPECT_EQ(run(capsule, 1.0), Outcome::fadeAll);
+    QSignalSpy emptied(&capsule, &ShotCapsuleController::emptied);
+    capsule.clear();
+    EXPECT_EQ(emptied.count(), 1);
+}
+
+TEST(ShotCapsuleTest, ThePointerOnTheCapsuleStopsTheCountAndAnEarlierShotComesBackWithAFullLife) {
+    ShotCapsuleController capsule;
+    capsule.show(entry(QStringLiteral("old")));
+    run(capsule, 2.0);
+    capsule.show(entry(QStringLiteral("new")));
+    const QUuid old = capsule.entries().back().id;
+    run(capsule, 1.0);
+    EXPECT_EQ(run(capsule, 60.0, true), Outcome::nothing);
+    EXPECT_NEAR(capsule.remaining(old), 3.0, 1e-6);
+    EXPECT_TRUE(capsule.isHovering());
+
+    capsule.bringToFront(old);
+    EXPECT_EQ(capsule.top()->id, old);
+    EXPECT_NEAR(capsule.remaining(old), 6.0, 1e-6);
+    // The former card keeps its time and now leaves first.
+    EXPECT_EQ(run(capsule, 5.0), Outcome::dismissed);
+    ASSERT_EQ(capsule.entries().size(), 1u);
+    EXPECT_EQ(capsule.top()->id, old);
+
+    // Closing the last shot empties the capsule at once.
+    QSignalSpy emptied(&capsule, &ShotCapsuleController::emptied);
+    capsule.dismiss(capsule.top()->id);
+    EXPECT_EQ(emptied.count(), 1);
+    capsule.dismiss(QUuid::createUuid()); // a stale id changes nothing
+    EXPECT_EQ(emptied.count(), 1);
+}
+
+TEST(ShotCapsuleTest, TheCardsTilesOpenSaveAndCloseTheNewestShot) {
+    ShotCapsuleController capsule;
+    QStringList done;
+    ShotCapsuleView view(capsule, {.markUp = [&](const ShotCapsuleEntry& e) { done << "open " + e.shot.title; },
+                                   .saveCopy = [&](const ShotCapsuleEntry& e) { done << "save " + e.shot.title; },
+                                   .togglePin = [&](const ShotCapsuleEntry& e) { done << "pin " + e.shot.title; },
+                                   .isPinned = {}});
+    capsule.show(entry(QStringLiteral("one")));
+    capsule.show(entry(QStringLiteral("two")));
+    view.markUpTile()->click();
+    view.saveTile()->click();
+    view.pinTile()->click();
+    EXPECT_EQ(done, (QStringList{"open two", "save two", "pin two"}));
+    // A click on the earlier shot brings it to the card.
+    const std::vector<QRect> earlier = view.earlierFrames();
+    ASSERT_EQ(earlier.size(), 1u);
+    QTest::mouseClick(&view, Qt::LeftButton, {}, earlier.front().center());
+    EXPECT_EQ(capsule.top()->shot.title, QStringLiteral("one"));
+    view.closeTile()->click();
+    ASSERT_EQ(capsule.entries().size(), 1u);
+    EXPECT_EQ(capsule.top()->shot.title, QStringLiteral("two"));
+}
+
+TEST(ShotCapsuleTest, PicturesOfTheCapsuleInADarkAndALightTheme) {
+    for (const auto& [name, theme] : hudtest::reviewThemes()) {
+        ShotCapsuleController capsule;
+        ShotCapsuleView view(capsule, {.markUp = [](const ShotCapsuleEntry&) {},
+                                       .saveCopy = [](const ShotCapsuleEntry&) {},
+                                       .togglePin = [](const ShotCapsuleEntry&) {},
+                                       .isPinned = {}});
+        capsule.show(entry(QStringLiteral("first"), false));
+        capsule.show(entry(QStringLiteral("second")));
+        capsule.show(entry(QStringLiteral("third")));
+        run(capsule, 2.0);
+        hudtest::savePicture(view, QStringLiteral("shot-capsule-") + name, theme);
+    }
+}
+
+} // namespace
+} // namespace vistrel

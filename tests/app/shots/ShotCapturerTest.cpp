@@ -1,0 +1,239 @@
+// Taking a shot without a desktop: a display, a window and an area become packages holding the
+// very pixels grabbed, copied with their package; the failures (a window that closed, an area of
+// no size or off every screen, an unplugged display, a Shots folder that can't be written) each
+// say why and leave no package behind; one capture at a time, with a second request cancelling a
+// countdown; and the sample picture under the user-interface tests.
+
+#include "Vistrel/platform/testing/FakeScreenGrabber.h"
+#include "Vistrel/shots/ShotCapturer.h"
+#include "VistrelCore/shots/ShotStore.h"
+
+#include "tests/support/QStringPrinter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+// A picture that differs at every pixel of the screen, so a grab of the wrong place shows.
+QImage screenPattern(const QRect& rect) {
+    QImage image(rect.size(), QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int gx = rect.x() + x;
+            const int gy = rect.y() + y;
+            image.setPixel(x, y, qRgb(gx % 256, gy % 256, (gx / 256 + gy / 256 * 16) % 256));
+        }
+    return image;
+}
+
+class ShotCapturerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(root_.isValid());
+        screens_.connected = {{1, QStringLiteral("A-1"), QRect(0, 0, 640, 400), true},
+                              {2, QStringLiteral("B-1"), QRect(640, 0, 320, 200), false}};
+        screens_.openWindows = {{7, QStringLiteral("Notes — draft"), QStringLiteral("Notes"), QStringLiteral("notes"),
+                                 0, QRect(100, 50, 200, 120), 1},
+                                {8, QString(), QStringLiteral("Bare"), QStringLiteral("bare"), 0,
+                                 QRect(400, 200, 200, 80), 1}};
+        screens_.picture = [this](const ScreenGrabber::Request& request) {
+            if (request.kind == ScreenGrabber::Request::Kind::window) {
+                for (const ScreenWindow& window : screens_.openWindows)
+                    if (window.id == request.windowID) return screenPattern(window.frame);
+                return QImage();
+            }
+            return screenPattern(request.rect);
+        };
+        settings_.shutterSound = true;
+    }
+
+    std::unique_ptr<ShotCapturer> capturer(bool uiTesting = false) {
+        ShotFinisher::Services finishing;
+        finishing.folder = folder();
+        finishing.playShutter = [this] { ++shutters_; };
+        finishing.copy = [this](const QImage& image, const QString& path) {
+            copies_.push_back({image, path});
+            return copyWorks_;
+        };
+        finishing.uiTesting = uiTesting;
+        ShotCapturer::Services services;
+        services.pointer = [this] { return pointer_; };
+        services.countdown = [this](std::optional<int> number, std::optional<std::uint32_t>) {
+            countdown_.push_back(number.value_or(0));
+        };
+        services.taken = [this](const ShotFinisher::Finished& finished, const QImage&) { taken_.push_back(finished); };
+        services.report = [this](const QString& message) { reports_ << message; };
+        services.settings = [this] { return settings_; };
+        services.uiTesting = uiTesting;
+        return std::make_unique<ShotCapturer>(grabber_, ShotFinisher(finishing), services);
+    }
+
+    QString folder() const { return root_.path() + QStringLiteral("/Shots"); }
+    QStringList packages() const {
+        return QDir(folder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden);
+    }
+
+    QTemporaryDir root_;
+    FakeScreenGrabber screens_;
+    ShotGrabber grabber_{screens_};
+    ShotSettings settings_;
+    std::optional<QPoint> pointer_ = QPoint(700, 20);
+    int shutters_ = 0;
+    bool copyWorks_ = true;
+    std::vector<std::pair<QImage, QString>> copies_;
+    std::vector<int> countdown_;
+    std::vector<ShotFinisher::Finished> taken_;
+    QStringList reports_;
+};
+
+TEST_F(ShotCapturerTest, EachModeSavesThePixelsGrabbedAndCopiesThemWithThePackage) {
+    const struct {
+        ShotRequest request;
+        QRect pixels;
+        ShotCaptureMode mode;
+        std::optional<QString> app, title;
+    } cases[] = {
+        // The display under the pointer.
+        {{.mode = ShotCaptureMode::display}, QRect(640, 0, 320, 200), ShotCaptureMode::display, {}, {}},
+        {{.mode = ShotCaptureMode::display, .displayID = 1}, QRect(0, 0, 640, 400), ShotCaptureMode::display, {}, {}},
+        {{.mode = ShotCaptureMode::window, .windowID = 7}, QRect(100, 50, 200, 120), ShotCaptureMode::window,
+         QStringLiteral("Notes"), QStringLiteral("Notes — draft")},
+        {{.mode = ShotCaptureMode::window, .windowName = QStringLiteral("notes")}, QRect(100, 50, 200, 120),
+         ShotCaptureMode::window, QStringLiteral("Notes"), QStringLiteral("Notes — draft")},
+        // A window without a title stores none.
+        {{.mode = ShotCaptureMode::window, .windowID = 8}, QRect(400, 200, 200, 80), ShotCaptureMode::window,
+         QStringLiteral("Bare"), {}},
+        // An area is clipped to its display and named after the window under its centre; over a
+        // window without a title the title is empty.
+        {{.mode = ShotCaptureMode::area, .area = QRect(120, 60, 50, 40)}, QRect(120, 60, 50, 40),
+         ShotCaptureMode::area, QStringLiteral("Notes"), QStringLiteral("Notes — draft")},
+        {{.mode = ShotCaptureMode::area, .area = QRect(420, 210, 300, 40)}, QRect(420, 210, 220, 40),
+         ShotCaptureMode::area, QStringLiteral("Bare"), QString()},
+    };
+    auto shots = capturer();
+    int index = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(index++);
+        std::optional<bool> saved;
+        ASSERT_TRUE(shots->take(c.request, [&](bool ok) { saved = ok; }));
+        ASSERT_EQ(saved, true) << reports_.join(u'\n').toStdString();
+        ASSERT_FALSE(taken_.empty());
+        const ShotFinisher::Finished finished = taken_.back();
+        const QImage original(finished.package.originalURL());
+        EXPECT_EQ(original.convertToFormat(QImage::Format_RGB32), screenPattern(c.pixels));
+        const Shot stored = ShotStore::read(finished.package);
+        EXPECT_EQ(stored.capture.mode, c.mode);
+        EXPECT_EQ(stored.capture.pixelWidth, c.pixels.width());
+        EXPECT_EQ(stored.capture.appName, c.app);
+        EXPECT_EQ(stored.capture.windowTitle, c.title);
+        EXPECT_TRUE(finished.copied);
+        ASSERT_FALSE(copies_.empty());
+        EXPECT_EQ(copies_.back().second, finished.package.url);
+        // The thumbnail follows in the background.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(finished.package.thumbnailURL()); }, 5000));
+    }
+    EXPECT_EQ(shutters_, index);
+    EXPECT_TRUE(reports_.isEmpty());
+    // Our own requests leave the desktop windows out unless the icons are asked for.
+    EXPECT_TRUE(screens_.opened.front().hideDesktop);
+}
+
+TEST_F(ShotCapturerTest, AFailedGrabSaysWhyAndLeavesNoPackage) {
+    const struct {
+        ShotRequest request;
+        QString message;
+    } cases[] = {
+        {{.mode = ShotCaptureMode::window, .windowID = 99}, QStringLiteral("That window closed before the shot was taken.")},
+        {{.mode = ShotCaptureMode::window, .windowName = QStringLiteral("Nowhere")},
+         QStringLiteral("No open window is called “Nowhere”.")},
+        {{.mode = ShotCaptureMode::area, .area = QRect(10, 10, 0, 30)},
+         QStringLiteral("The shot couldn't be taken: the area has no size")},
+        {{.mode = ShotCaptureMode::area, .area = QRect(2000, 2000, 50, 50)},
+         QStringLiteral("The shot couldn't be taken: the area is off screen")},
+        {{.mode = ShotCaptureMode::area, .displayID = 2, .area = QRect(10, 10, 50, 50)},
+         QStringLiteral("The shot couldn't be taken: the area is off screen")},
+        {{.mode = ShotCaptureMode::display, .displayID = 3}, QStringLiteral("That display isn't available any more.")},
+        {{.mode = ShotCaptureMode::area, .displayID = 3, .area = QRect(10, 10, 50, 50)},
+         QStringLiteral("That display isn't available any more.")},
+    };
+    auto shots = capturer();
+    for (const auto& c : cases) {
+        reports_.clear();
+        std::optional<bool> saved;
+        shots->take(c.request, [&](bool ok) { saved = ok; });
+        EXPECT_EQ(saved, false) << c.message.toStdString();
+        EXPECT_EQ(reports_, QStringList{c.message});
+        EXPECT_FALSE(shots->isBusy());
+    }
+    EXPECT_TRUE(packages().isEmpty());
+    EXPECT_TRUE(copies_.empty());
+}
+
+TEST_F(ShotCapturerTest, AShotThatCantBeSavedLeavesNothingHalfWrittenAndSaysWhetherItWasCopied) {
+    // A file where the Shots folder should be: nothing can be written inside it, as on a full disk.
+    QFile blocker(folder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    for (const bool copyWorks : {true, false}) {
+        copyWorks_ = copyWorks;
+        reports_.clear();
+        auto shots = capturer();
+        std::optional<bool> saved;
+        shots->take({.mode = ShotCaptureMode::display, .displayID = 1}, [&](bool ok) { saved = ok; });
+        EXPECT_EQ(saved, false);
+        ASSERT_EQ(reports_.size(), 1);
+        EXPECT_TRUE(reports_.front().startsWith(copyWorks ? QStringLiteral("The shot was copied but couldn't be saved: ")
+                                                          : QStringLiteral("The shot couldn't be saved: ")))
+            << reports_.front().toStdString();
+    }
+    EXPECT_EQ(QDir(root_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("Shots")});
+    EXPECT_TRUE(taken_.empty());
+}
+
+TEST_F(ShotCapturerTest, ASecondRequestDuringTheCountdownCancelsItAndStartsNothing) {
+    settings_.timer = ShotSettings::Delay::three;
+    auto shots = capturer();
+    std::optional<bool> first;
+    ASSERT_TRUE(shots->take({.mode = ShotCaptureMode::display, .displayID = 1}, [&](bool ok) { first = ok; }));
+    EXPECT_TRUE(shots->isCountingDown());
+    EXPECT_EQ(countdown_, std::vector<int>{3});
+    EXPECT_FALSE(shots->take({.mode = ShotCaptureMode::area, .area = QRect(0, 0, 10, 10)}));
+    EXPECT_EQ(first, false);
+    // The badge went with the countdown.
+    EXPECT_EQ(countdown_, (std::vector<int>{3, 0}));
+    EXPECT_FALSE(shots->isBusy());
+    EXPECT_TRUE(reports_.isEmpty());
+    EXPECT_TRUE(screens_.opened.empty());
+
+    // The next take counts 3, 2, 1 a second apart and then grabs.
+    countdown_.clear();
+    std::optional<bool> second;
+    ASSERT_TRUE(shots->take({.mode = ShotCaptureMode::display, .displayID = 1}, [&](bool ok) { second = ok; }));
+    QTest::qWaitFor([&] { return second.has_value(); }, 5000);
+    EXPECT_EQ(second, true);
+    EXPECT_EQ(countdown_, (std::vector<int>{3, 2, 1, 0}));
+}
+
+TEST_F(ShotCapturerTest, UnderTheUserInterfaceTestsTheSamplePictureIsSavedWithoutSoundOrCopy) {
+    auto shots = capturer(true);
+    std::optional<bool> saved;
+    ASSERT_TRUE(shots->take({.mode = ShotCaptureMode::window}, [&](bool ok) { saved = ok; }));
+    EXPECT_EQ(saved, true);
+    EXPECT_EQ(packages().size(), 1);
+    EXPECT_EQ(shutters_, 0);
+    EXPECT_TRUE(copies_.empty());
+    EXPECT_TRUE(screens_.opened.empty());
+    ASSERT_EQ(taken_.size(), 1u);
+    EXPECT_EQ(ShotStore::read(taken_.front().package).capture.appName, QStringLiteral("Vistrel UI test"));
+}
+
+} // namespace
+} // namespace vistrel

@@ -1,0 +1,155 @@
+// Grabs of a private desktop under a window manager, through the application's own screen
+// grabber, checked against pictures taken another way: a display and an area match ImageMagick's
+// `import` of the same pixels exactly, and a window partly covered by another comes out whole, as
+// its own pattern. A window that closes, a display that is not connected and an area off the
+// screen each give their message. The command line's `vistrel shot` saves the same pixels as a
+// package and refuses bad geometry clearly.
+
+#include "Vistrel/AppBackends.h"
+#include "Vistrel/shots/ShotError.h"
+#include "Vistrel/shots/ShotGrabber.h"
+
+#include "tests/support/DesktopRig.h"
+#include "tests/support/PatternWindow.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace vistrel {
+namespace {
+
+// ImageMagick's picture of the root window, or of `crop` of it.
+QImage importRoot(const DesktopRig& rig, std::optional<QRect> crop = std::nullopt) {
+    QProcess import;
+    import.setProcessEnvironment(rig.environment());
+    QStringList arguments{QStringLiteral("-window"), QStringLiteral("root")};
+    if (crop)
+        arguments << QStringLiteral("-crop")
+                  << QStringLiteral("%1x%2+%3+%4").arg(crop->width()).arg(crop->height()).arg(crop->x()).arg(crop->y());
+    arguments << QStringLiteral("png:-");
+    import.start(QStringLiteral("import"), arguments);
+    if (!import.waitForFinished(30000)) return {};
+    return QImage::fromData(import.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+// The number of pixels where the two pictures differ (all of them when the sizes differ).
+qint64 differences(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return qint64(std::max(a.width() * a.height(), b.width() * b.height()));
+    const QImage left = a.convertToFormat(QImage::Format_RGB32);
+    const QImage right = b.convertToFormat(QImage::Format_RGB32);
+    qint64 count = 0;
+    for (int y = 0; y < left.height(); ++y)
+        for (int x = 0; x < left.width(); ++x)
+            if ((left.pixel(x, y) & 0xFFFFFF) != (right.pixel(x, y) & 0xFFFFFF)) ++count;
+    return count;
+}
+
+TEST(ShotGrabRigTest, DisplayWindowAndAreaGrabsMatchAnIndependentGrabOfTheSamePixels) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .windowManager = true});
+    // Windows mapped while the window manager still starts may be left unmanaged.
+    QThread::msleep(1500);
+    PatternWindow pattern(rig.display(), {.frame = {200, 150, 640, 360}, .title = QStringLiteral("Shot target")});
+    PatternWindow cover(rig.display(), {.frame = {700, 400, 400, 300},
+                                        .title = QStringLiteral("Cover"),
+                                        .instance = QStringLiteral("cover"),
+                                        .className = QStringLiteral("Cover"),
+                                        .plain = qRgb(200, 30, 40)});
+
+    AppBackends backends(OwnWindows::shared(), rig.display());
+    ShotGrabber grabber(backends.grabber());
+    // The window manager lists a window once it manages it.
+    for (int wait = 0; wait < 100 && !grabber.windowNamed(QStringLiteral("Shot target")); ++wait) QThread::msleep(50);
+    ASSERT_TRUE(grabber.windowNamed(QStringLiteral("Shot target")));
+    const std::optional<std::uint32_t> display = grabber.displayAt(QPoint(10, 10));
+    ASSERT_TRUE(display);
+
+    const ShotGrabber::DisplayImage whole = grabber.grabDisplay(*display, {});
+    EXPECT_EQ(whole.bounds, QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight));
+    EXPECT_EQ(differences(whole.image, importRoot(rig)), 0);
+
+    // Across the window's edge and frame, its centre on the window's uncovered top left.
+    const QRect frame = grabber.windowNamed(QStringLiteral("Shot target"))->frame;
+    const QRect area(frame.x() - 50, frame.y() - 30, 401, 251);
+    const ShotGrab part = grabber.grabArea(area, std::nullopt, {});
+    EXPECT_EQ(part.image.size(), area.size());
+    EXPECT_EQ(differences(part.image, importRoot(rig, area)), 0);
+    EXPECT_EQ(part.appName, QStringLiteral("RigPattern"));
+    EXPECT_EQ(part.windowTitle, QStringLiteral("Shot target"));
+
+    // The covered corner of the window still shows its own pattern.
+    const ShotGrab window = grabber.grabWindow(pattern.id());
+    ASSERT_EQ(window.image.size(), QSize(640, 360));
+    QImage expected(window.image.size(), QImage::Format_RGB32);
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x) expected.setPixel(x, y, PatternWindow::colourAt(QPoint(x, y)));
+    EXPECT_EQ(differences(window.image, expected), 0);
+    EXPECT_EQ(window.windowTitle, QStringLiteral("Shot target"));
+
+    const struct {
+        std::function<void()> grab;
+        QString message;
+    } failures[] = {
+        {[&] { grabber.grabWindow(0x7fffff); }, QStringLiteral("That window closed before the shot was taken.")},
+        {[&] { grabber.grabDisplay(*display + 1000, {}); }, QStringLiteral("That display isn't available any more.")},
+        {[&] { grabber.grabArea(QRect(5000, 5000, 40, 40), std::nullopt, {}); },
+         QStringLiteral("The shot couldn't be taken: the area is off screen")},
+    };
+    for (const auto& failure : failures) {
+        try {
+            failure.grab();
+            ADD_FAILURE() << "no error for: " << failure.message.toStdString();
+        } catch (const ShotError& error) {
+            EXPECT_EQ(error.description(), failure.message);
+        }
+    }
+}
+
+TEST(ShotGrabRigTest, TheCommandLineSavesAnAreaAsAPackageOfTheSamePixels) {
+    DesktopRig rig(DesktopRig::Options{.sound = false});
+    PatternWindow pattern(rig.display(), {.frame = {300, 200, 640, 360}, .title = QStringLiteral("Shot target")});
+    QTemporaryDir into;
+    const auto shot = [&](const QStringList& arguments) {
+        QProcess cli;
+        cli.setProcessEnvironment(rig.environment());
+        cli.start(QStringLiteral(VISTREL_CLI_EXECUTABLE), QStringList{QStringLiteral("shot")} + arguments);
+        cli.waitForFinished(60000);
+        return std::tuple{cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()).trimmed(),
+                          QString::fromUtf8(cli.readAllStandardError()).trimmed()};
+    };
+    const auto [code, path, problem] =
+        shot({QStringLiteral("--area"), QStringLiteral("280,190,500x300"), QStringLiteral("--into"), into.path()});
+    ASSERT_EQ(code, 0) << problem.toStdString();
+    EXPECT_TRUE(path.startsWith(into.path())) << path.toStdString();
+    EXPECT_EQ(differences(QImage(path + QStringLiteral("/original.png")), importRoot(rig, QRect(280, 190, 500, 300))), 0);
+
+    const struct {
+        QStringList arguments;
+        int code;
+        QString message;
+    } refusals[] = {
+        {{QStringLiteral("--area"), QStringLiteral("10,10,0x30")}, 1,
+         QStringLiteral("The shot couldn't be taken: the area has no size")},
+        {{QStringLiteral("--area"), QStringLiteral("a,b,cxd")}, 2,
+         QStringLiteral("--area takes X,Y,WxH in screen pixels, e.g. 0,0,800x600.")},
+        {{QStringLiteral("--window"), QStringLiteral("Nowhere")}, 1, QStringLiteral("No open window is called “Nowhere”.")},
+        {{QStringLiteral("--display"), QStringLiteral("7")}, 1,
+         QStringLiteral("There is no display \"7\"; this computer has 1.")},
+        {{}, 2, QStringLiteral("Name one of --display, --window or --area.")},
+    };
+    for (const auto& refusal : refusals) {
+        const auto [refusedCode, out, message] = shot(refusal.arguments + QStringList{QStringLiteral("--into"), into.path()});
+        EXPECT_EQ(refusedCode, refusal.code) << refusal.message.toStdString();
+        EXPECT_EQ(message, refusal.message);
+    }
+    EXPECT_EQ(QDir(into.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
+}
+
+} // namespace
+} // namespace vistrel

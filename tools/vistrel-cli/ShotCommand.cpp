@@ -1,0 +1,105 @@
+// vistrel shot --display N | --window NAME | --area X,Y,WxH [--into DIR]: a shot of the screen
+// saved as a shot package, without the application or any window of its own; prints the package's
+// path. For scripts: nothing is copied, shown or sounded.
+
+#include "CommandLine.h"
+#include "Commands.h"
+
+#include "Vistrel/AppBackends.h"
+#include "Vistrel/platform/ScreenGrabber.h"
+#include "Vistrel/shots/ShotCapturer.h"
+#include "VistrelCore/shots/ShotStore.h"
+
+#include <QRegularExpression>
+#include <QTextStream>
+
+namespace vistrel::cli {
+namespace {
+
+// "X,Y,WxH" in screen pixels.
+std::optional<QRect> parseArea(const QString& text) {
+    static const QRegularExpression form(QStringLiteral(R"(^\s*(-?\d{1,6})\s*,\s*(-?\d{1,6})\s*,\s*(\d{1,6})\s*[xX×]\s*(\d{1,6})\s*$)"));
+    const QRegularExpressionMatch match = form.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    return QRect(match.captured(1).toInt(), match.captured(2).toInt(), match.captured(3).toInt(),
+                 match.captured(4).toInt());
+}
+
+} // namespace
+
+int shot(const QStringList& arguments) {
+    QCommandLineParser parser;
+    const QCommandLineOption display(QStringLiteral("display"),
+                                     QStringLiteral("The display to take, by its number in the system's order (1 is "
+                                                    "the first) or its output name (HDMI-1)."),
+                                     QStringLiteral("display"));
+    const QCommandLineOption window(QStringLiteral("window"),
+                                    QStringLiteral("The window to take, by its title or application."),
+                                    QStringLiteral("name"));
+    const QCommandLineOption area(QStringLiteral("area"), QStringLiteral("The area to take: X,Y,WxH in screen pixels."),
+                                  QStringLiteral("geometry"));
+    const QCommandLineOption into(QStringLiteral("into"),
+                                  QStringLiteral("The folder the package goes into (the Shots folder by default)."),
+                                  QStringLiteral("folder"));
+    const QCommandLineOption desktopIcons(QStringLiteral("desktop-icons"),
+                                          QStringLiteral("Keep the desktop's icons in the shot."));
+    parser.addOptions({display, window, area, into, desktopIcons});
+    parseArguments(parser, QStringLiteral("shot"), arguments, 0);
+
+    const int chosen = int(parser.isSet(display)) + int(parser.isSet(window)) + int(parser.isSet(area));
+    if (chosen != 1)
+        throw CommandError(QStringLiteral("Name one of --display, --window or --area."), CommandError::usageExitCode);
+
+    AppBackends backends;
+    ScreenGrabber& screens = backends.grabber();
+    std::vector<ScreenDisplay> displays;
+    try {
+        displays = screens.displays();
+    } catch (const std::exception& error) {
+        throw CommandError(QStringLiteral("The screen can't be read: %1").arg(describe(error)));
+    }
+    if (displays.empty()) throw CommandError(QStringLiteral("No display is connected (is DISPLAY set?)."));
+
+    ShotRequest request;
+    if (parser.isSet(display)) {
+        request.mode = ShotCaptureMode::display;
+        const QString wanted = parser.value(display).trimmed();
+        bool isNumber = false;
+        const int number = wanted.toInt(&isNumber);
+        for (std::size_t i = 0; i < displays.size(); ++i)
+            if ((isNumber && number == int(i) + 1) || (!isNumber && displays[i].name.compare(wanted, Qt::CaseInsensitive) == 0))
+                request.displayID = displays[i].id;
+        if (!request.displayID)
+            throw CommandError(QStringLiteral("There is no display \"%1\"; this computer has %2.")
+                                   .arg(wanted)
+                                   .arg(displays.size()));
+    } else if (parser.isSet(window)) {
+        request.mode = ShotCaptureMode::window;
+        request.windowName = parser.value(window);
+    } else {
+        request.mode = ShotCaptureMode::area;
+        request.area = parseArea(parser.value(area));
+        if (!request.area)
+            throw CommandError(QStringLiteral("--area takes X,Y,WxH in screen pixels, e.g. 0,0,800x600."),
+                               CommandError::usageExitCode);
+    }
+
+    ShotSettings settings;
+    settings.showsDesktopIcons = parser.isSet(desktopIcons);
+    settings.copyToClipboard = false;
+    settings.shutterSound = false;
+    ShotGrabber grabber(screens);
+    ShotCapturer capturer(grabber, ShotFinisher({.folder = parser.value(into)}), {});
+    ShotGrab grab;
+    try {
+        grab = capturer.grabNow(request, settings);
+    } catch (const UserFacingError& error) {
+        throw CommandError(error.description());
+    }
+    const ShotFinisher::Result result = ShotFinisher({.folder = parser.value(into)}).finish(grab, settings);
+    if (!result.finished) throw CommandError(result.problem);
+    QTextStream(stdout) << result.finished->package.url << '\n';
+    return 0;
+}
+
+} // namespace vistrel::cli
