@@ -43,6 +43,7 @@ class HUDController;
 class RecordPanelWindow;
 class ShellCommands;
 class ShotDesk;
+struct ShotPackage;
 class ShotPins;
 class TextCapture;
 class TrayIcon;
