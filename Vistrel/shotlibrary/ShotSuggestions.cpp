@@ -41,7 +41,7 @@ QString pluralName(PIIDetector::Kind kind) {
     return {};
 }
 
-std::optional<std::vector<ImageFinding>> systemFinder(const ShotPackage& package) {
+std::optional<std::vector<ImageFinding>> systemScanner(const ShotPackage& package) {
     const std::optional<QImage> image = ShotImaging::loadImage(package.originalURL());
     if (!image) return std::nullopt;
     return ShotImaging::detectPrivateData(*image, scannedKinds());
@@ -53,8 +53,8 @@ QString attemptKey(const ShotPackage& package, const Shot& shot) {
 
 } // namespace
 
-ShotSuggestions::ShotSuggestions(ShotLibrary& library, const QString& cacheFile, Finder finder, QObject* parent)
-    : QObject(parent), library_(library), cache_(cacheFile), finder_(finder ? std::move(finder) : Finder(&systemFinder)),
+ShotSuggestions::ShotSuggestions(ShotLibrary& library, const QString& cacheFile, Scanner scanner, QObject* parent)
+    : QObject(parent), library_(library), cache_(cacheFile), scanner_(scanner ? std::move(scanner) : Scanner(&systemScanner)),
       save_([](const Shot& shot, const ShotPackage& package) { ShotStore::save(shot, package); }) {}
 
 QString ShotSuggestions::defaultCacheFile() {
@@ -104,7 +104,7 @@ void ShotSuggestions::scanNext() {
         const QString key = ShotPrivacyCache::key(package, shot);
         scanning_ = true;
         runInBackground<std::optional<std::vector<ImageFinding>>>(
-            this, [finder = finder_, package] { return finder(package); },
+            this, [scanner = scanner_, package] { return scanner(package); },
             [this, package, shot, key](std::optional<std::vector<ImageFinding>> items) {
                 scanning_ = false;
                 if (items) {

@@ -38,12 +38,12 @@ public:
 
     // The private items of a package's original; none when the picture cannot be read (which is
     // not recorded, so the shot is scanned again later). Runs on the thread pool.
-    using Finder = std::function<std::optional<std::vector<ImageFinding>>(const ShotPackage& package)>;
+    using Scanner = std::function<std::optional<std::vector<ImageFinding>>(const ShotPackage& package)>;
     // Saves a shot into its package; throws on failure.
     using Saver = std::function<void(const Shot& shot, const ShotPackage& package)>;
 
-    // `finder` none: the system's text recognizer and face detector.
-    ShotSuggestions(ShotLibrary& library, const QString& cacheFile, Finder finder = {}, QObject* parent = nullptr);
+    // `scanner` none: the system's text recognizer and face detector.
+    ShotSuggestions(ShotLibrary& library, const QString& cacheFile, Scanner scanner = {}, QObject* parent = nullptr);
 
     // "shot-privacy.json" in the support folder.
     static QString defaultCacheFile();
@@ -79,7 +79,7 @@ private:
 
     ShotLibrary& library_;
     ShotPrivacyCache cache_;
-    Finder finder_;
+    Scanner scanner_;
     Saver save_;
     std::vector<Suggestion> suggestions_;
     std::optional<QString> message_;

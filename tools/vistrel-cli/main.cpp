@@ -85,8 +85,9 @@ const std::map<QString, Command>& commands() {
         {QStringLiteral("demo"), vistrel::cli::demo},
         {QStringLiteral("ask"), vistrel::cli::ask},
         {QStringLiteral("shot"), [](const QStringList& arguments) {
+             // --url and --out belong to web page shots only.
              const bool web = std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
-                 return argument == QStringLiteral("--url") || argument.startsWith(QStringLiteral("--url="));
+                 return argument.startsWith(QStringLiteral("--url")) || argument.startsWith(QStringLiteral("--out"));
              });
              return web ? vistrel::cli::shotFromURL(arguments) : vistrel::cli::shot(arguments);
          }},

@@ -84,18 +84,17 @@ TEST_F(ShellRigTest, ASecondLaunchHandsItsLinkToTheRunningAppAndQuitEndsItCleanl
     for (const auto& window : screen.windows()) editors += window.name == u"Demo" && window.viewable;
     EXPECT_EQ(editors, 1) << "the same package opened twice";
 
-    // A desktop action on the session bus shows a toast at the top centre, which then fades.
+    // A desktop action on the session bus takes a shot of the display: the capsule shows it,
+    // then goes of itself.
     QProcess bus;
     bus.setProcessEnvironment(environment());
     bus.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
                                         "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot",
-                                        "area"});
+                                        "display"});
     ASSERT_TRUE(bus.waitForFinished(10000));
     EXPECT_EQ(bus.exitCode(), 0) << bus.readAllStandardError().toStdString();
-    const auto toast = screen.waitFor(QStringLiteral("Vistrel Notice"), 5000);
-    ASSERT_TRUE(toast) << "no toast appeared";
-    EXPECT_EQ(toast->geometry, QRect((DesktopRig::kWidth - 420) / 2, 24, 420, 56));
-    EXPECT_TRUE(screen.waitFor(QStringLiteral("Vistrel Notice"), 10000, false)) << "the toast never went away";
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Shot taken"), 10000)) << "no capsule appeared";
+    EXPECT_TRUE(screen.waitFor(QStringLiteral("Shot taken"), 15000, false)) << "the capsule never went away";
 
     app.terminate(); // SIGTERM takes the ordinary quit path
     ASSERT_TRUE(app.waitForFinished(10000));

@@ -15,7 +15,7 @@ namespace {
 const NRect kEmail{0.2, 0.3, 0.4, 0.05};
 
 // Three shots: one shows an e-mail address, one shows nothing private, one has a picture the
-// finder cannot read.
+// scanner cannot read.
 struct SuggestionsFixture : ShotLibraryFixture {
     SuggestionsFixture() {
         unreadable = makeShot({.title = QStringLiteral("Unreadable")});
