@@ -1,5 +1,6 @@
 #include "Vistrel/shoteditor/ShotEditorWindows.h"
 
+#include "Vistrel/design/windows/WindowScreenFitter.h"
 #include "Vistrel/editor/sync/PackageSync.h"
 #include "Vistrel/shoteditor/ShotEditorWindow.h"
 
@@ -28,6 +29,9 @@ void ShotEditorWindows::open(const QString& packagePath) {
     QPointer<ShotEditorWindow>& window = openWindows()[key];
     if (!window) {
         window = new ShotEditorWindow(key, ShotEditorServices::system(folderWatcher()));
+        // In the middle of the screen the user is on, whole inside its usable area.
+        WindowScreenFitter::centre(window);
+        WindowScreenFitter::attach(window);
         window->show();
     }
     window->raise();
