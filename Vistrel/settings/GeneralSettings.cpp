@@ -138,10 +138,10 @@ GeneralSettings::GeneralSettings(Services services, QWidget* parent) : QWidget(p
     connect(remoteNotice_, &QAbstractButton::toggled, this, [this](bool on) {
         services_.settings->setText(remoteNoticeKey, on ? QStringLiteral("true") : QStringLiteral("false"));
     });
-    column->addWidget(switchRow(remoteNotice_, tr("Show when another app takes a shot or starts a recording"),
-                                tr("The command line, AI agents and signed links don't ask first. With this on, a "
-                                   "short notice names who took the shot or started the recording."),
-                                this));
+    column->addWidget(switchRow(remoteNotice_, tr("Show when another app takes a shot or starts a recording"), {}, this));
+    column->addWidget(new VLabel(tr("The command line, AI agents and signed links don't ask first. With this on, a "
+                                    "short notice names who took the shot or started the recording."),
+                                 VLabel::hint(), this));
     column->addStretch();
 }
 

@@ -46,12 +46,12 @@ PrivacySettings::PrivacySettings(Services services, QWidget* parent) : QWidget(p
     diagnosticsToggle_->setChecked(services_.diagnostics.optIn());
     connect(diagnosticsToggle_, &QAbstractButton::toggled, this,
             [this](bool on) { services_.diagnostics.setOptIn(on); });
-    column->addWidget(SettingsRows::switchRow(
-        diagnosticsToggle_, tr("Keep crash and performance diagnostics on this computer"),
-        tr("Nothing is sent. If you contact support, you can attach them to your email. They contain no recordings, "
-           "project names or file paths. Off by default. This version collects no reports yet, so the folder stays "
-           "empty."),
-        this));
+    column->addWidget(SettingsRows::switchRow(diagnosticsToggle_,
+                                              tr("Keep crash and performance diagnostics on this computer"), {}, this));
+    column->addWidget(new VLabel(tr("Nothing is sent. If you contact support, you can attach them to your email. They "
+                                    "contain no recordings, project names or file paths. Off by default. This version "
+                                    "collects no reports yet, so the folder stays empty."),
+                                 VLabel::hint(), this));
     auto* show = new VButton(tr("Show Diagnostics in File Manager"),
                              VButton::Options{.kind = VButton::Kind::ghost, .size = VButton::Size::compact}, this);
     show->setObjectName(QStringLiteral("settings.privacy.showDiagnostics"));

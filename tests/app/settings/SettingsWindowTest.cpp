@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -100,6 +101,11 @@ TEST_F(SettingsWindowTest, EveryTabDrawsInADarkAndALightTheme) {
             QApplication::processEvents();
             const QString file = QStringLiteral("%1/%2-%3.png").arg(folder, name, window->tabs()->tabText(i).toLower());
             EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+            // The whole page, also the part below the fold.
+            const auto* scroll = qobject_cast<QScrollArea*>(window->tabs()->currentWidget());
+            ASSERT_TRUE(scroll);
+            const QString page = QStringLiteral("%1/%2-%3-page.png").arg(folder, name, window->tabs()->tabText(i).toLower());
+            EXPECT_TRUE(scroll->widget()->grab().save(page)) << page.toStdString();
         }
     }
 }
