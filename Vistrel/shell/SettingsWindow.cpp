@@ -5,6 +5,7 @@
 #include "Vistrel/settings/AppearanceSettings.h"
 #include "Vistrel/settings/GeneralSettings.h"
 #include "Vistrel/settings/PermissionsSettings.h"
+#include "Vistrel/settings/PresetsSettings.h"
 #include "Vistrel/settings/PrivacySettings.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
@@ -49,6 +50,9 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent) 
                                     .linkPath = {}});
     tabs_->addTab(scrolling(general_, tabs_), tr("General"));
     tabs_->addTab(scrolling(new AppearanceSettings(store), tabs_), tr("Appearance"));
+    if (parts.presets)
+        tabs_->addTab(scrolling(new PresetsSettings(*parts.presets, {.revealFolder = parts.revealFolder}), tabs_),
+                      tr("Presets"));
     if (parts.permissions) tabs_->addTab(scrolling(new PermissionsSettings(*parts.permissions), tabs_), tr("Permissions"));
     Diagnostics& diagnostics = parts.diagnostics ? *parts.diagnostics : Diagnostics::shared();
     tabs_->addTab(scrolling(new PrivacySettings({.diagnostics = diagnostics,

@@ -1,8 +1,8 @@
 #pragma once
 
-// The settings window, 900 by 560, in the user's theme: General, Appearance, Permissions and
-// Privacy. A tab whose services are not given is left out (General needs the settings, Permissions
-// the permission model); tabs of areas this build lacks are not shown at all.
+// The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Permissions
+// and Privacy. A tab whose services are not given is left out (Presets needs the preset library,
+// Permissions the permission model); tabs of areas this build lacks are not shown at all.
 
 #include "Vistrel/settings/LanguageSettings.h"
 
@@ -19,6 +19,7 @@ class Diagnostics;
 class GeneralSettings;
 class HotKeys;
 class Permissions;
+class PresetLibrary;
 class SettingsSuite;
 class ThemeStore;
 class Updater;
@@ -36,6 +37,8 @@ public:
         Updater* updater = nullptr;
         // General's shortcut section; left out without one.
         HotKeys* hotKeys = nullptr;
+        // The Presets tab; left out without one.
+        PresetLibrary* presets = nullptr;
         // The Permissions tab; left out without one.
         Permissions* permissions = nullptr;
         // The Privacy tab's opt-in; the process's own when none.

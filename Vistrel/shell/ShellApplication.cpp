@@ -33,6 +33,7 @@
 #include "Vistrel/shell/ScreenAreaSelector.h"
 #include "Vistrel/shell/ScriptFileReader.h"
 #include "Vistrel/shell/SettingsWindow.h"
+#include "Vistrel/hub/HubModel.h"
 #include "Vistrel/shell/IssueReport.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/ShellRecorder.h"
@@ -247,6 +248,7 @@ SettingsWindow& ShellApplication::settingsWindow() {
     if (!settings_) {
         SettingsWindow::Parts parts = settingsParts_;
         parts.updater = updater_;
+        if (!parts.presets) parts.presets = &hub_->view().hub().presets();
         if (!parts.libraryChanged) parts.libraryChanged = [this] { state_->libraryChanged(); };
         settings_ = std::make_unique<SettingsWindow>(ThemeStore::shared(), std::move(parts));
         // Beside the Hub when the screen has room for both, else in the middle of the screen.

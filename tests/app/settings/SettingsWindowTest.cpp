@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeStore.h"
+#include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/platform/testing/FakePermissionProbes.h"
 #include "Vistrel/services/Diagnostics.h"
@@ -24,8 +25,21 @@
 namespace vistrel {
 namespace {
 
+// Presets read from a support folder of the test's own.
+struct SupportFolder {
+    QTemporaryDir folder;
+    QByteArray previous = qgetenv("VISTREL_SUPPORT_DIR");
+    SupportFolder() { qputenv("VISTREL_SUPPORT_DIR", folder.path().toLocal8Bit()); }
+    ~SupportFolder() {
+        if (previous.isEmpty()) qunsetenv("VISTREL_SUPPORT_DIR");
+        else qputenv("VISTREL_SUPPORT_DIR", previous);
+    }
+};
+
 class SettingsWindowTest : public ::testing::Test {
 protected:
+    SupportFolder support;
+    PresetLibrary presets;
     std::shared_ptr<InMemorySettingsSuite> defaults = std::make_shared<InMemorySettingsSuite>();
     AccessibilityFlags flags;
     ThemeStore store{defaults, false, flags};
@@ -38,6 +52,7 @@ protected:
     std::unique_ptr<SettingsWindow> makeWindow() {
         return std::make_unique<SettingsWindow>(store, SettingsWindow::Parts{.settings = defaults,
                                                                              .hotKeys = &hotKeys,
+                                                                             .presets = &presets,
                                                                              .permissions = &permissions,
                                                                              .diagnostics = &diagnostics});
     }
@@ -50,7 +65,7 @@ protected:
 
 TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
     const auto window = makeWindow();
-    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Permissions", "Privacy"}));
+    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Permissions", "Privacy"}));
     window->show();
     for (int i = 0; i < window->tabs()->count(); ++i) {
         window->tabs()->setCurrentIndex(i);
