@@ -88,6 +88,9 @@ void PermissionsSettings::showRow(Row& row, bool ok, const QString& finding, con
     row.fix->setText(fix);
     row.fix->setVisible(!ok);
     if (row.turnOn) row.turnOn->setVisible(!ok);
+    // The row's wrapped texts changed height: measure it afresh.
+    row.box->layout()->invalidate();
+    row.box->updateGeometry();
     row.box->setAccessibleDescription(ok ? tr("Allowed") : row.required ? tr("Not allowed, required") : tr("Not allowed"));
 }
 
