@@ -142,6 +142,10 @@ Permissions::Permissions(std::shared_ptr<PermissionProbes> probes, QObject* pare
 
 void Permissions::refresh() {
     for (const Kind kind : allKinds) granted_[kind] = probes_->isGranted(kind);
+    emit grantedChanged();
+}
+
+void Permissions::refreshChecks() {
     for (const Check check : allChecks) passing_[check] = probes_->passes(check);
     emit grantedChanged();
 }

@@ -42,8 +42,11 @@ public:
     // Making it reads nothing; `refresh()` fills `granted()`.
     explicit Permissions(std::shared_ptr<PermissionProbes> probes, QObject* parent = nullptr);
 
-    // Re-reads all six capabilities, in `allKinds` order, and the checks. Never prompts.
+    // Re-reads all six capabilities, in `allKinds` order. Never prompts.
     void refresh();
+    // Re-reads the checks, which only the settings show: kept off the paths that refresh often
+    // (the HUD, a take's start), since the keyring's answer takes a trip over the session bus.
+    void refreshChecks();
     // The stored answer, false when missing; callers that act on it refresh first.
     bool isGranted(Kind kind) const;
     // Re-reads `kind` alone and returns it: for callers that act on one capability, which should

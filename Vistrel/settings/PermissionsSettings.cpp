@@ -28,11 +28,14 @@ PermissionsSettings::PermissionsSettings(Permissions& permissions, QWidget* pare
                                 this);
     recheck->setObjectName(QStringLiteral("settings.permissions.recheck"));
     recheck->setAccessibleName(tr("Check permissions again"));
-    connect(recheck, &QAbstractButton::clicked, &permissions_, &Permissions::refresh);
+    connect(recheck, &QAbstractButton::clicked, this, [this] {
+        permissions_.refresh();
+        permissions_.refreshChecks();
+    });
     column->addWidget(recheck, 0, Qt::AlignLeft);
     column->addStretch();
     connect(&permissions_, &Permissions::grantedChanged, this, &PermissionsSettings::refresh);
-    refresh();
+    permissions_.refreshChecks();
 }
 
 void PermissionsSettings::addRow(const QString& word, const QString& title, const QString& purpose, bool required,
@@ -108,6 +111,7 @@ void PermissionsSettings::refresh() {
 void PermissionsSettings::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     permissions_.refresh();
+    permissions_.refreshChecks();
 }
 
 QString PermissionsSettings::statusOf(const QString& word) const {
