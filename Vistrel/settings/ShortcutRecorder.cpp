@@ -1,5 +1,7 @@
 #include "Vistrel/settings/ShortcutRecorder.h"
 
+#include "Vistrel/design/theme/ThemeContext.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -103,7 +105,11 @@ void ShortcutRecorder::refresh() {
     setAccessibleDescription(recording_ ? tr("Recording, type a shortcut") : shown);
     setToolTip(recording_ ? tr("Press a key combination with Ctrl, Alt or Super. Escape cancels, Backspace clears.")
                           : tr("Click to record a new shortcut"));
-    setProperty("recording", recording_);
+    // Violet while it listens, like the other controls that are taking input; otherwise the
+    // window's own colours (an empty palette inherits every role).
+    QPalette tinted;
+    if (recording_) tinted.setColor(QPalette::ButtonText, ThemeContext::color(this, VColor::violet));
+    setPalette(tinted);
 }
 
 } // namespace vistrel

@@ -1,6 +1,7 @@
 // The shortcut rows: recording a chord, what cancels or clears it, the conflict warning and
 // restoring the section's own defaults.
 
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/settings/HotKeySettings.h"
@@ -47,8 +48,10 @@ protected:
 TEST_F(HotKeySettingsTest, RecordsAChordWithCtrlAltOrSuperAndGrabsItAtOnce) {
     EXPECT_EQ(recorder()->text(), QStringLiteral("Ctrl+Alt+Super+R"));
     EXPECT_EQ(recorder()->objectName(), QStringLiteral("settings.hotkey.1"));
+    const QColor idleText = recorder()->palette().color(QPalette::ButtonText);
     recorder()->click();
     EXPECT_EQ(recorder()->text(), QStringLiteral("Type shortcut…"));
+    EXPECT_EQ(recorder()->palette().color(QPalette::ButtonText), ThemeContext::color(recorder(), VColor::violet));
 
     press(recorder(), Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_EQ(beeps, 0) << "a modifier alone starts a chord";
@@ -59,6 +62,7 @@ TEST_F(HotKeySettingsTest, RecordsAChordWithCtrlAltOrSuperAndGrabsItAtOnce) {
     press(recorder(), Qt::Key_Y, Qt::ShiftModifier | Qt::MetaModifier | Qt::ControlModifier, kXY);
     EXPECT_FALSE(recorder()->isRecording());
     EXPECT_EQ(recorder()->text(), QStringLiteral("Ctrl+Shift+Super+Y"));
+    EXPECT_EQ(recorder()->palette().color(QPalette::ButtonText), idleText);
     const HotKeys::Shortcut recorded{16, HotKeys::Shortcut::control | HotKeys::Shortcut::shift | HotKeys::Shortcut::command};
     EXPECT_EQ(hotKeys.binding(Action::toggleRecording), recorded);
     EXPECT_EQ(defaults->data(HotKeys::settingsKey(Action::toggleRecording)), recorded.toJson());
