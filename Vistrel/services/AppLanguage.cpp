@@ -27,13 +27,17 @@ QString AppLanguage::currentOverride(const SettingsSuite& settings) {
 }
 
 void AppLanguage::writeOverride(SettingsSuite& settings, const QString& code) {
-    if (code.isEmpty()) settings.remove(settingsKey);
-    else settings.setText(settingsKey, code);
+    if (code.isEmpty())
+        settings.remove(settingsKey);
+    else
+        settings.setText(settingsKey, code);
 }
 
 QLocale AppLanguage::locale(const QString& code) {
-    if (code == QStringLiteral("zh-Hans")) return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
-    if (code == QStringLiteral("zh-Hant")) return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
+    if (code == QStringLiteral("zh-Hans"))
+        return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
+    if (code == QStringLiteral("zh-Hant"))
+        return QLocale(QLocale::Chinese, QLocale::TraditionalChineseScript, QLocale::Taiwan);
     return QLocale(code);
 }
 

@@ -25,7 +25,8 @@ QString jsonString(const QString& text) {
 
 CommandLineLink::Result notInstalled(const QString& toolPath) {
     return {CommandLineLink::Outcome::failed,
-            QCoreApplication::translate("CommandLineLink", "Not installed. You can run %1 directly.").arg(toolPath)};
+            QCoreApplication::translate("CommandLineLink", "Not installed. You can run %1 directly.")
+                .arg(toolPath)};
 }
 
 } // namespace
@@ -61,7 +62,8 @@ CommandLineLink::Result CommandLineLink::install(const QString& toolPath, const 
 }
 
 QString CommandLineLink::mcpConfig(const QString& toolPath) {
-    return QStringLiteral("{\n  \"mcpServers\": {\n    \"vistrel\": { \"command\": %1, \"args\": [\"mcp\"] }\n  }\n}")
+    return QStringLiteral(
+               "{\n  \"mcpServers\": {\n    \"vistrel\": { \"command\": %1, \"args\": [\"mcp\"] }\n  }\n}")
         .arg(jsonString(toolPath));
 }
 

@@ -28,25 +28,20 @@ namespace vistrel {
 namespace {
 
 using SettingsRows::labelFont;
+using SettingsRows::smallButton;
 using SettingsRows::switchRow;
 
 std::optional<QString> folderDialog(const QString& start) {
-    const QString chosen = QFileDialog::getExistingDirectory(nullptr, GeneralSettings::tr("Projects folder"), start,
-                                                             QFileDialog::ShowDirsOnly);
+    const QString chosen = QFileDialog::getExistingDirectory(nullptr, GeneralSettings::tr("Projects folder"),
+                                                             start, QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
 }
 
-VButton* smallButton(const QString& text, const QString& identifier, QWidget* parent) {
-    auto* button = new VButton(text, VButton::Options{.kind = VButton::Kind::ghost, .size = VButton::Size::compact},
-                               parent);
-    button->setObjectName(identifier);
-    return button;
-}
-
 } // namespace
 
-GeneralSettings::GeneralSettings(Services services, QWidget* parent) : QWidget(parent), services_(std::move(services)) {
+GeneralSettings::GeneralSettings(Services services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("settings.general"));
     if (!services_.chooseFolder) services_.chooseFolder = folderDialog;
     if (services_.toolPath.isEmpty()) services_.toolPath = CommandLineLink::toolPath();
@@ -60,7 +55,8 @@ GeneralSettings::GeneralSettings(Services services, QWidget* parent) : QWidget(p
     // The projects folder.
     auto* folderRow = new QHBoxLayout;
     folderRow->addWidget(new VLabel(tr("Projects folder"), labelFont(13, QFont::Medium), VColor::text, this));
-    root_ = new VLabel(QDir::toNativeSeparators(ProjectStore::projectsRoot()), labelFont(12), VColor::muted, this);
+    root_ = new VLabel(QDir::toNativeSeparators(ProjectStore::projectsRoot()), labelFont(12), VColor::muted,
+                       this);
     root_->setObjectName(QStringLiteral("settings.general.projectsRoot"));
     folderRow->addWidget(root_, 1);
     VButton* change = smallButton(tr("Change…"), QStringLiteral("settings.general.projectsFolder"), this);
@@ -76,14 +72,18 @@ GeneralSettings::GeneralSettings(Services services, QWidget* parent) : QWidget(p
     column->addWidget(new VSectionHeader(tr("Recorder"), {}, {}, nullptr, this));
     auto* styleRow = new QHBoxLayout;
     styleRow->addWidget(new VLabel(tr("Recorder style"), labelFont(13), VColor::text, this), 1);
-    recorderStyle_ = new VChipGroup({{QStringLiteral("hud"), tr("HUD")}, {QStringLiteral("classic"), tr("Classic")}},
-                                    settings.text(recorderStyleKey).value_or(QStringLiteral("hud")),
-                                    [](const QVariant& value) { return QStringLiteral("settings.general.recorderStyle.") + value.toString(); },
-                                    this);
+    recorderStyle_ = new VChipGroup(
+        {{QStringLiteral("hud"), tr("HUD")}, {QStringLiteral("classic"), tr("Classic")}},
+        settings.text(recorderStyleKey).value_or(QStringLiteral("hud")),
+        [](const QVariant& value) {
+            return QStringLiteral("settings.general.recorderStyle.") + value.toString();
+        },
+        this);
     recorderStyle_->setObjectName(QStringLiteral("settings.general.recorderStyle"));
     recorderStyle_->setAccessibleName(tr("Recorder style"));
-    connect(recorderStyle_, &VChipGroup::selectionChanged, this,
-            [this](const QVariant& value) { services_.settings->setText(recorderStyleKey, value.toString()); });
+    connect(recorderStyle_, &VChipGroup::selectionChanged, this, [this](const QVariant& value) {
+        services_.settings->setText(recorderStyleKey, value.toString());
+    });
     styleRow->addWidget(recorderStyle_);
     column->addLayout(styleRow);
     bootSound_ = new VToggle(tr("Play a boot sound when the HUD opens"), this);
@@ -98,13 +98,14 @@ GeneralSettings::GeneralSettings(Services services, QWidget* parent) : QWidget(p
     column->addWidget(recorderNote_);
     refreshRecorderNote();
 
-    if (services_.updater) column->addWidget(new UpdateSettings(*services_.updater, UpdateSettings::runningVersion(), this));
+    if (services_.updater)
+        column->addWidget(new UpdateSettings(*services_.updater, UpdateSettings::runningVersion(), this));
 
     if (services_.hotKeys) {
         using Action = HotKeys::Action;
-        hotKeys_ = new HotKeySettings(*services_.hotKeys, tr("Keyboard shortcuts"),
-                                      {Action::toggleRecording, Action::togglePause, Action::discard, Action::showHUD},
-                                      this);
+        hotKeys_ = new HotKeySettings(
+            *services_.hotKeys, tr("Keyboard shortcuts"),
+            {Action::toggleRecording, Action::togglePause, Action::discard, Action::showHUD}, this);
         column->addWidget(hotKeys_);
         connect(services_.hotKeys, &HotKeys::bindingsChanged, this, &GeneralSettings::refreshRecorderNote);
     }
@@ -113,12 +114,15 @@ GeneralSettings::GeneralSettings(Services services, QWidget* parent) : QWidget(p
 
     // The command line and AI agents.
     column->addWidget(new VSectionHeader(tr("Command line & AI agents"), {}, {}, nullptr, this));
-    auto* about = new VLabel(tr("The vistrel command lets scripts and AI agents (via MCP) record, edit and export."),
-                             VLabel::Options{.size = 12, .overflow = VLabel::Overflow::wrap}, this);
+    auto* about =
+        new VLabel(tr("The vistrel command lets scripts and AI agents (via MCP) record, edit and export."),
+                   VLabel::Options{.size = 12, .overflow = VLabel::Overflow::wrap}, this);
     column->addWidget(about);
     auto* buttons = new QHBoxLayout;
-    VButton* install = smallButton(tr("Install vistrel command"), QStringLiteral("settings.general.installCLI"), this);
-    install->setToolTip(tr("Adds the command to %1").arg(QDir::toNativeSeparators(QFileInfo(services_.linkPath).path())));
+    VButton* install =
+        smallButton(tr("Install vistrel command"), QStringLiteral("settings.general.installCLI"), this);
+    install->setToolTip(
+        tr("Adds the command to %1").arg(QDir::toNativeSeparators(QFileInfo(services_.linkPath).path())));
     connect(install, &QAbstractButton::clicked, this, &GeneralSettings::installCommand);
     buttons->addWidget(install);
     VButton* copy = smallButton(tr("Copy MCP config"), QStringLiteral("settings.general.copyMCP"), this);
@@ -138,10 +142,12 @@ GeneralSettings::GeneralSettings(Services services, QWidget* parent) : QWidget(p
     connect(remoteNotice_, &QAbstractButton::toggled, this, [this](bool on) {
         services_.settings->setText(remoteNoticeKey, on ? QStringLiteral("true") : QStringLiteral("false"));
     });
-    column->addWidget(switchRow(remoteNotice_, tr("Show when another app takes a shot or starts a recording"), {}, this));
-    column->addWidget(new VLabel(tr("The command line, AI agents and signed links don't ask first. With this on, a "
-                                    "short notice names who took the shot or started the recording."),
-                                 VLabel::hint(), this));
+    column->addWidget(
+        switchRow(remoteNotice_, tr("Show when another app takes a shot or starts a recording"), {}, this));
+    column->addWidget(
+        new VLabel(tr("The command line, AI agents and signed links don't ask first. With this on, a "
+                      "short notice names who took the shot or started the recording."),
+                   VLabel::hint(), this));
     column->addStretch();
 }
 
@@ -177,10 +183,12 @@ void GeneralSettings::copyMCPConfig() {
 }
 
 void GeneralSettings::refreshRecorderNote() {
-    const QString label = services_.hotKeys ? services_.hotKeys->label(HotKeys::Action::showHUD) : QStringLiteral("—");
-    recorderNote_->setText(tr("HUD shows a combat-mode pill while you record. Classic keeps the plain control bar. "
-                              "Open the HUD any time with %1.")
-                               .arg(label));
+    const QString label =
+        services_.hotKeys ? services_.hotKeys->label(HotKeys::Action::showHUD) : QStringLiteral("—");
+    recorderNote_->setText(
+        tr("HUD shows a combat-mode pill while you record. Classic keeps the plain control bar. "
+           "Open the HUD any time with %1.")
+            .arg(label));
 }
 
 } // namespace vistrel

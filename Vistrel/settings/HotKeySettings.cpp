@@ -23,8 +23,10 @@ HotKeySettings::HotKeySettings(HotKeys& hotKeys, const QString& title, std::vect
     const QString conflictText = tr("Another app already uses this shortcut. Pick a different one.");
     for (const HotKeys::Action action : actions_) {
         auto* row = new QHBoxLayout;
-        row->addWidget(new VLabel(HotKeys::title(action), SettingsRows::labelFont(13), VColor::text, this), 1);
-        auto* warning = new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 16, VColor::warning, this);
+        row->addWidget(new VLabel(HotKeys::title(action), SettingsRows::labelFont(13), VColor::text, this),
+                       1);
+        auto* warning =
+            new SymbolView(QStringLiteral("exclamationmark.triangle.fill"), 16, VColor::warning, this);
         warning->setObjectName(QStringLiteral("settings.hotkey.conflict.%1").arg(std::uint32_t(action)));
         warning->setToolTip(conflictText);
         row->addWidget(warning, 0, Qt::AlignVCenter);
@@ -34,16 +36,15 @@ HotKeySettings::HotKeySettings(HotKeys& hotKeys, const QString& title, std::vect
         recorders_[action] = recorder;
         warnings_[action] = warning;
     }
-    auto* restore = new VButton(tr("Restore defaults"), VButton::Options{.kind = VButton::Kind::ghost,
-                                                                          .size = VButton::Size::compact},
-                                this);
-    restore->setObjectName(QStringLiteral("settings.hotkeys.restore"));
+    auto* restore =
+        SettingsRows::smallButton(tr("Restore defaults"), QStringLiteral("settings.hotkeys.restore"), this);
     restore->setAccessibleName(tr("Restore default shortcuts"));
     connect(restore, &QAbstractButton::clicked, this, [this] { hotKeys_.resetToDefault(actions_); });
     column->addWidget(restore, 0, Qt::AlignLeft);
-    column->addWidget(new VLabel(tr("Shortcuts work in any app. Vistrel's own shortcuts are never shown in your "
-                                    "videos or guides."),
-                                 VLabel::hint(), this));
+    column->addWidget(
+        new VLabel(tr("Shortcuts work in any app. Vistrel's own shortcuts are never shown in your "
+                      "videos or guides."),
+                   VLabel::hint(), this));
     connect(&hotKeys_, &HotKeys::conflictsChanged, this, &HotKeySettings::refreshConflicts);
     refreshConflicts();
 }
@@ -59,7 +60,8 @@ bool HotKeySettings::showsConflict(HotKeys::Action action) const {
 }
 
 void HotKeySettings::refreshConflicts() {
-    for (const auto& [action, warning] : warnings_) warning->setHidden(!hotKeys_.conflicts().contains(action));
+    for (const auto& [action, warning] : warnings_)
+        warning->setHidden(!hotKeys_.conflicts().contains(action));
 }
 
 } // namespace vistrel

@@ -15,7 +15,8 @@
 namespace vistrel {
 
 LanguageSettings::LanguageSettings(Services services, QWidget* parent)
-    : QWidget(parent), services_(std::move(services)), applied_(AppLanguage::currentOverride(*services_.settings)) {
+    : QWidget(parent), services_(std::move(services)),
+      applied_(AppLanguage::currentOverride(*services_.settings)) {
     setObjectName(QStringLiteral("settings.general.languageSection"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -34,9 +35,10 @@ LanguageSettings::LanguageSettings(Services services, QWidget* parent)
             [this] { selectionChanged(picker_->currentData().toString()); });
     row->addWidget(picker_);
     column->addLayout(row);
-    column->addWidget(new VLabel(tr("Vistrel follows this computer's language unless you pick one here. Changing "
-                                    "it needs a quick relaunch."),
-                                 VLabel::hint(), this));
+    column->addWidget(
+        new VLabel(tr("Vistrel follows this computer's language unless you pick one here. Changing "
+                      "it needs a quick relaunch."),
+                   VLabel::hint(), this));
 }
 
 QMessageBox* LanguageSettings::relaunchPrompt() const {
@@ -45,8 +47,10 @@ QMessageBox* LanguageSettings::relaunchPrompt() const {
 
 void LanguageSettings::selectionChanged(const QString& code) {
     AppLanguage::writeOverride(*services_.settings, code);
-    if (code != applied_) askRelaunch();
-    else if (prompt_) prompt_->close();
+    if (code != applied_)
+        askRelaunch();
+    else if (prompt_)
+        prompt_->close();
 }
 
 void LanguageSettings::askRelaunch() {
@@ -66,8 +70,9 @@ void LanguageSettings::askRelaunch() {
     }
     // Decided from the recorder as the prompt opens; it does not follow the take afterwards.
     relaunchNow_->setEnabled(idle);
-    prompt_->setText(idle ? tr("Your edits are already saved. Vistrel reopens in the new language.")
-                          : tr("Finish the recording first. The new language is used the next time Vistrel opens."));
+    prompt_->setText(
+        idle ? tr("Your edits are already saved. Vistrel reopens in the new language.")
+             : tr("Finish the recording first. The new language is used the next time Vistrel opens."));
     prompt_->open();
 }
 

@@ -29,9 +29,10 @@ NiloAlwaysSettings::NiloAlwaysSettings(QWidget* parent) : QWidget(parent) {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(new VSectionHeader(tr("Nilo"), {}, {}, nullptr, this));
-    note_ = new VLabel(tr("Tick “Always do this after recording” on a Nilo plan to have it applied by itself after "
-                          "every take. It shows in the Nilo history with Undo."),
-                       VLabel::hint(), this);
+    note_ = new VLabel(
+        tr("Tick “Always do this after recording” on a Nilo plan to have it applied by itself after "
+           "every take. It shows in the Nilo history with Undo."),
+        VLabel::hint(), this);
     note_->setObjectName(QStringLiteral("settings.general.nilo.note"));
     column->addWidget(note_);
     rows_ = new QWidget(this);
@@ -81,7 +82,8 @@ void NiloAlwaysSettings::rebuild() {
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(0, 0, 0, 0);
         auto* toggle = new VToggle(rule.title, VToggle::Options{.label = VToggle::Label::row}, row);
-        toggle->setObjectName(QStringLiteral("settings.general.nilo.rule.%1").arg(rule.id.toString(QUuid::WithoutBraces)));
+        toggle->setObjectName(
+            QStringLiteral("settings.general.nilo.rule.%1").arg(rule.id.toString(QUuid::WithoutBraces)));
         toggle->setChecked(rule.enabled);
         const QUuid id = rule.id;
         connect(toggle, &QAbstractButton::toggled, this, [this, id](bool on) {
@@ -91,7 +93,8 @@ void NiloAlwaysSettings::rebuild() {
         });
         layout->addWidget(toggle, 1);
         auto* forget = new QToolButton(row);
-        forget->setObjectName(QStringLiteral("settings.general.nilo.forget.%1").arg(id.toString(QUuid::WithoutBraces)));
+        forget->setObjectName(
+            QStringLiteral("settings.general.nilo.forget.%1").arg(id.toString(QUuid::WithoutBraces)));
         forget->setAutoRaise(true);
         forget->setIcon(SymbolIconEngine::icon(QStringLiteral("trash"), VColor::coral, forget));
         forget->setToolTip(tr("Forget this rule"));

@@ -22,11 +22,10 @@ PermissionsSettings::PermissionsSettings(Permissions& permissions, QWidget* pare
         addRow(Permissions::rawValue(kind), Permissions::title(kind), Permissions::purpose(kind),
                kind == Permissions::Kind::screen, kind == Permissions::Kind::accessibility);
     for (const Permissions::Check check : Permissions::allChecks)
-        addRow(Permissions::rawValue(check), Permissions::title(check), Permissions::purpose(check), false, false);
-    auto* recheck = new VButton(tr("Check Again"), VButton::Options{.kind = VButton::Kind::ghost,
-                                                                      .size = VButton::Size::compact},
-                                this);
-    recheck->setObjectName(QStringLiteral("settings.permissions.recheck"));
+        addRow(Permissions::rawValue(check), Permissions::title(check), Permissions::purpose(check), false,
+               false);
+    auto* recheck =
+        SettingsRows::smallButton(tr("Check Again"), QStringLiteral("settings.permissions.recheck"), this);
     recheck->setAccessibleName(tr("Check permissions again"));
     connect(recheck, &QAbstractButton::clicked, this, [this] {
         permissions_.refresh();
@@ -38,15 +37,18 @@ PermissionsSettings::PermissionsSettings(Permissions& permissions, QWidget* pare
     permissions_.refreshChecks();
 }
 
-void PermissionsSettings::addRow(const QString& word, const QString& title, const QString& purpose, bool required,
-                                 bool canTurnOn) {
+void PermissionsSettings::addRow(const QString& word, const QString& title, const QString& purpose,
+                                 bool required, bool canTurnOn) {
     auto* box = new QWidget(this);
     box->setObjectName(QStringLiteral("settings.permissions.") + word);
     auto* layout = new QHBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     Row row{.symbol = new SymbolView(QStringLiteral("circle.dotted"), 18, VColor::muted, box),
-            .finding = nullptr, .fix = nullptr, .box = box, .required = required};
+            .finding = nullptr,
+            .fix = nullptr,
+            .box = box,
+            .required = required};
     layout->addWidget(row.symbol, 0, Qt::AlignTop);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
@@ -61,10 +63,8 @@ void PermissionsSettings::addRow(const QString& word, const QString& title, cons
     texts->addWidget(row.fix);
     layout->addLayout(texts, 1);
     if (canTurnOn) {
-        row.turnOn = new VButton(tr("Turn On"), VButton::Options{.kind = VButton::Kind::ghost,
-                                                                   .size = VButton::Size::compact},
-                                 box);
-        row.turnOn->setObjectName(QStringLiteral("settings.permissions.allow.") + word);
+        row.turnOn = SettingsRows::smallButton(tr("Turn On"),
+                                               QStringLiteral("settings.permissions.allow.") + word, box);
         row.turnOn->setAccessibleName(tr("Turn on %1").arg(title));
         const std::optional<Permissions::Kind> kind = Permissions::fromRawValue(word);
         connect(row.turnOn, &QAbstractButton::clicked, this, [this, kind] {
@@ -94,17 +94,21 @@ void PermissionsSettings::showRow(Row& row, bool ok, const QString& finding, con
     // The row's wrapped texts changed height: measure it afresh.
     row.box->layout()->invalidate();
     row.box->updateGeometry();
-    row.box->setAccessibleDescription(ok ? tr("Allowed") : row.required ? tr("Not allowed, required") : tr("Not allowed"));
+    row.box->setAccessibleDescription(ok             ? tr("Allowed")
+                                      : row.required ? tr("Not allowed, required")
+                                                     : tr("Not allowed"));
 }
 
 void PermissionsSettings::refresh() {
     for (const Permissions::Kind kind : Permissions::allKinds) {
         const bool ok = permissions_.isGranted(kind);
-        showRow(rows_.at(Permissions::rawValue(kind)), ok, Permissions::finding(kind, ok), Permissions::howToGrant(kind));
+        showRow(rows_.at(Permissions::rawValue(kind)), ok, Permissions::finding(kind, ok),
+                Permissions::howToGrant(kind));
     }
     for (const Permissions::Check check : Permissions::allChecks) {
         const bool ok = permissions_.passes(check);
-        showRow(rows_.at(Permissions::rawValue(check)), ok, Permissions::finding(check, ok), Permissions::howToFix(check));
+        showRow(rows_.at(Permissions::rawValue(check)), ok, Permissions::finding(check, ok),
+                Permissions::howToFix(check));
     }
 }
 

@@ -41,7 +41,8 @@ private:
         VButton* turnOn = nullptr;
         bool required = false;
     };
-    void addRow(const QString& word, const QString& title, const QString& purpose, bool required, bool canTurnOn);
+    void addRow(const QString& word, const QString& title, const QString& purpose, bool required,
+                bool canTurnOn);
     void refresh();
     void showRow(Row& row, bool ok, const QString& finding, const QString& fix);
 

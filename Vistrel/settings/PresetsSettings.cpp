@@ -24,15 +24,11 @@ namespace vistrel {
 
 namespace {
 
-QString fileFilter() {
-    return PresetsSettings::tr("Vistrel presets (*.%1 *.json)").arg(QLatin1String(PresetStore::fileExtension));
-}
+using SettingsRows::smallButton;
 
-VButton* smallButton(const QString& text, const QString& identifier, QWidget* parent) {
-    auto* button = new VButton(text, VButton::Options{.kind = VButton::Kind::ghost, .size = VButton::Size::compact},
-                               parent);
-    button->setObjectName(identifier);
-    return button;
+QString fileFilter() {
+    return PresetsSettings::tr("Vistrel presets (*.%1 *.json)")
+        .arg(QLatin1String(PresetStore::fileExtension));
 }
 
 } // namespace
@@ -40,31 +36,37 @@ VButton* smallButton(const QString& text, const QString& identifier, QWidget* pa
 PresetsSettings::PresetsSettings(PresetLibrary& library, Dialogs dialogs, QWidget* parent)
     : QWidget(parent), library_(library), dialogs_(std::move(dialogs)) {
     setObjectName(QStringLiteral("settings.presets"));
-    if (!dialogs_.chooseImports) dialogs_.chooseImports = [this] {
-        return QFileDialog::getOpenFileNames(this, tr("Import presets"), QDir::homePath(), fileFilter());
-    };
-    if (!dialogs_.chooseExport) dialogs_.chooseExport = [this](const QString& suggested) -> std::optional<QString> {
-        const QString path = QFileDialog::getSaveFileName(this, tr("Export preset"),
-                                                          QDir::home().filePath(suggested), fileFilter());
-        if (path.isEmpty()) return std::nullopt;
-        return path;
-    };
-    if (!dialogs_.askName) dialogs_.askName = [this](const QString& current) -> std::optional<QString> {
-        bool ok = false;
-        const QString name = QInputDialog::getText(this, tr("Rename preset"), tr("Name"), QLineEdit::Normal, current, &ok);
-        if (!ok) return std::nullopt;
-        return name;
-    };
+    if (!dialogs_.chooseImports)
+        dialogs_.chooseImports = [this] {
+            return QFileDialog::getOpenFileNames(this, tr("Import presets"), QDir::homePath(), fileFilter());
+        };
+    if (!dialogs_.chooseExport)
+        dialogs_.chooseExport = [this](const QString& suggested) -> std::optional<QString> {
+            const QString path = QFileDialog::getSaveFileName(this, tr("Export preset"),
+                                                              QDir::home().filePath(suggested), fileFilter());
+            if (path.isEmpty()) return std::nullopt;
+            return path;
+        };
+    if (!dialogs_.askName)
+        dialogs_.askName = [this](const QString& current) -> std::optional<QString> {
+            bool ok = false;
+            const QString name =
+                QInputDialog::getText(this, tr("Rename preset"), tr("Name"), QLineEdit::Normal, current, &ok);
+            if (!ok) return std::nullopt;
+            return name;
+        };
     if (!dialogs_.revealFolder)
-        dialogs_.revealFolder = [](const QString& folder) { QDesktopServices::openUrl(QUrl::fromLocalFile(folder)); };
+        dialogs_.revealFolder = [](const QString& folder) {
+            QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        };
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 20);
     column->setSpacing(14);
 
     auto* pickerRow = new QHBoxLayout;
-    pickerRow->addWidget(new VLabel(tr("Default for new recordings"), SettingsRows::labelFont(13, QFont::Medium),
-                                    VColor::text, this),
+    pickerRow->addWidget(new VLabel(tr("Default for new recordings"),
+                                    SettingsRows::labelFont(13, QFont::Medium), VColor::text, this),
                          1);
     picker_ = new QComboBox(this);
     picker_->setObjectName(QStringLiteral("settings.presets.default"));
@@ -84,22 +86,26 @@ PresetsSettings::PresetsSettings(PresetLibrary& library, Dialogs dialogs, QWidge
         if (!files.isEmpty()) library_.importFiles(files);
     });
     buttons->addWidget(import);
-    VButton* folder = smallButton(tr("Show presets folder"), QStringLiteral("settings.presets.showFolder"), this);
-    connect(folder, &QAbstractButton::clicked, this, [this] { dialogs_.revealFolder(ProjectStore::supportFolder()); });
+    VButton* folder =
+        smallButton(tr("Show presets folder"), QStringLiteral("settings.presets.showFolder"), this);
+    connect(folder, &QAbstractButton::clicked, this,
+            [this] { dialogs_.revealFolder(ProjectStore::supportFolder()); });
     buttons->addWidget(folder);
     buttons->addStretch();
     column->addLayout(buttons);
-    column->addWidget(new VLabel(tr("Share a preset with your team: Export it, then they choose Import. Presets are "
-                                    ".vistrelpreset files."),
-                                 VLabel::hint(), this));
+    column->addWidget(
+        new VLabel(tr("Share a preset with your team: Export it, then they choose Import. Presets are "
+                      ".vistrelpreset files."),
+                   VLabel::hint(), this));
 
     rows_ = new QWidget(this);
     rowsLayout_ = new QVBoxLayout(rows_);
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     rowsLayout_->setSpacing(6);
     column->addWidget(rows_);
-    error_ = new VLabel(QString(), VLabel::Options{.size = 11, .color = VColor::coral, .overflow = VLabel::Overflow::wrap},
-                        this);
+    error_ = new VLabel(
+        QString(), VLabel::Options{.size = 11, .color = VColor::coral, .overflow = VLabel::Overflow::wrap},
+        this);
     error_->setObjectName(QStringLiteral("settings.presets.error"));
     column->addWidget(error_);
     column->addStretch();
@@ -127,10 +133,12 @@ void PresetsSettings::refresh() {
     const std::vector<RecordingPreset> builtIn = library_.builtInPresets();
     const std::vector<RecordingPreset> custom = library_.customPresets();
     addSection(tr("Built-in"));
-    for (const RecordingPreset& preset : builtIn) picker_->addItem(preset.displayName(), preset.id);
+    for (const RecordingPreset& preset : builtIn)
+        picker_->addItem(preset.displayName(), preset.id);
     if (!custom.empty()) {
         addSection(tr("Your presets"));
-        for (const RecordingPreset& preset : custom) picker_->addItem(preset.displayName(), preset.id);
+        for (const RecordingPreset& preset : custom)
+            picker_->addItem(preset.displayName(), preset.id);
     }
     picker_->setCurrentIndex(picker_->findData(library_.defaultID()));
 
@@ -160,13 +168,14 @@ QWidget* PresetsSettings::makeRow(const QString& id) {
     layout->setContentsMargins(0, 2, 0, 2);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(1);
-    texts->addWidget(new VLabel(preset.displayName(), SettingsRows::labelFont(13, QFont::Medium), VColor::text, row));
+    texts->addWidget(
+        new VLabel(preset.displayName(), SettingsRows::labelFont(13, QFont::Medium), VColor::text, row));
     texts->addWidget(new VLabel(preset.builtIn ? tr("Built-in") : tr("Yours"), VLabel::hint(), row));
     layout->addLayout(texts, 1);
     const bool isDefault = library_.defaultID() == id;
     if (isDefault) {
-        auto* badge = new VLabel(tr("DEFAULT"), VLabel::Options{.size = 10, .weight = QFont::Bold, .color = VColor::gold},
-                                 row);
+        auto* badge = new VLabel(
+            tr("DEFAULT"), VLabel::Options{.size = 10, .weight = QFont::Bold, .color = VColor::gold}, row);
         badge->setObjectName(QStringLiteral("settings.presets.defaultBadge"));
         // As wide as the button it stands in for, so the commands line up in columns.
         const std::unique_ptr<VButton> probe(smallButton(tr("Make Default"), {}, nullptr));
@@ -174,7 +183,8 @@ QWidget* PresetsSettings::makeRow(const QString& id) {
         badge->setAlignment(Qt::AlignCenter);
         layout->addWidget(badge);
     } else {
-        VButton* makeDefault = smallButton(tr("Make Default"), QStringLiteral("settings.presets.makeDefault"), row);
+        VButton* makeDefault =
+            smallButton(tr("Make Default"), QStringLiteral("settings.presets.makeDefault"), row);
         connect(makeDefault, &QAbstractButton::clicked, this, [this, id] { library_.makeDefault(id); });
         layout->addWidget(makeDefault);
     }
@@ -196,9 +206,10 @@ QWidget* PresetsSettings::makeRow(const QString& id) {
     connect(exportButton, &QAbstractButton::clicked, this, [this, id] {
         const std::optional<RecordingPreset> found = library_.preset(id);
         if (!found) return;
-        const QString suggested =
-            QString(found->displayName()).replace(u'/', u'-') + u'.' + QLatin1String(PresetStore::fileExtension);
-        if (const std::optional<QString> path = dialogs_.chooseExport(suggested)) library_.exportTo(*found, *path);
+        const QString suggested = QString(found->displayName()).replace(u'/', u'-') + u'.' +
+                                  QLatin1String(PresetStore::fileExtension);
+        if (const std::optional<QString> path = dialogs_.chooseExport(suggested))
+            library_.exportTo(*found, *path);
     });
     layout->addWidget(exportButton);
     if (!preset.builtIn) {

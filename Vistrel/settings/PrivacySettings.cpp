@@ -16,7 +16,8 @@
 
 namespace vistrel {
 
-PrivacySettings::PrivacySettings(Services services, QWidget* parent) : QWidget(parent), services_(std::move(services)) {
+PrivacySettings::PrivacySettings(Services services, QWidget* parent)
+    : QWidget(parent), services_(std::move(services)) {
     setObjectName(QStringLiteral("settings.privacy"));
     if (services_.writingEngine.isEmpty()) services_.writingEngine = tr("Built-in heuristics");
     auto* column = new QVBoxLayout(this);
@@ -35,8 +36,11 @@ PrivacySettings::PrivacySettings(Services services, QWidget* parent) : QWidget(p
     for (const auto& statement : statements) {
         auto* row = new QHBoxLayout;
         row->setSpacing(10);
-        row->addWidget(new SymbolView(QString::fromLatin1(statement.symbol), 16, VColor::muted, this), 0, Qt::AlignTop);
-        row->addWidget(new VLabel(statement.text, VLabel::Options{.size = 13, .overflow = VLabel::Overflow::wrap}, this), 1);
+        row->addWidget(new SymbolView(QString::fromLatin1(statement.symbol), 16, VColor::muted, this), 0,
+                       Qt::AlignTop);
+        row->addWidget(
+            new VLabel(statement.text, VLabel::Options{.size = 13, .overflow = VLabel::Overflow::wrap}, this),
+            1);
         column->addLayout(row);
     }
 
@@ -46,19 +50,21 @@ PrivacySettings::PrivacySettings(Services services, QWidget* parent) : QWidget(p
     diagnosticsToggle_->setChecked(services_.diagnostics.optIn());
     connect(diagnosticsToggle_, &QAbstractButton::toggled, this,
             [this](bool on) { services_.diagnostics.setOptIn(on); });
-    column->addWidget(SettingsRows::switchRow(diagnosticsToggle_,
-                                              tr("Keep crash and performance diagnostics on this computer"), {}, this));
-    column->addWidget(new VLabel(tr("Nothing is sent. If you contact support, you can attach them to your email. They "
-                                    "contain no recordings, project names or file paths. Off by default. This version "
-                                    "collects no reports yet, so the folder stays empty."),
-                                 VLabel::hint(), this));
-    auto* show = new VButton(tr("Show Diagnostics in File Manager"),
-                             VButton::Options{.kind = VButton::Kind::ghost, .size = VButton::Size::compact}, this);
-    show->setObjectName(QStringLiteral("settings.privacy.showDiagnostics"));
+    column->addWidget(SettingsRows::switchRow(
+        diagnosticsToggle_, tr("Keep crash and performance diagnostics on this computer"), {}, this));
+    column->addWidget(
+        new VLabel(tr("Nothing is sent. If you contact support, you can attach them to your email. They "
+                      "contain no recordings, project names or file paths. Off by default. This version "
+                      "collects no reports yet, so the folder stays empty."),
+                   VLabel::hint(), this));
+    auto* show = SettingsRows::smallButton(tr("Show Diagnostics in File Manager"),
+                                           QStringLiteral("settings.privacy.showDiagnostics"), this);
     connect(show, &QAbstractButton::clicked, this, [this] {
         const QString folder = services_.diagnostics.diagnosticsFolder();
-        if (services_.revealFolder) services_.revealFolder(folder);
-        else QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+        if (services_.revealFolder)
+            services_.revealFolder(folder);
+        else
+            QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
     });
     column->addWidget(show, 0, Qt::AlignLeft);
 

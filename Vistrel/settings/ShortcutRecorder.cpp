@@ -21,8 +21,10 @@ bool isModifierKey(int key) {
     case Qt::Key_Hyper_L:
     case Qt::Key_Hyper_R:
     case Qt::Key_Shift:
-    case Qt::Key_CapsLock: return true;
-    default: return false;
+    case Qt::Key_CapsLock:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -37,8 +39,10 @@ ShortcutRecorder::ShortcutRecorder(HotKeys& hotKeys, HotKeys::Action action, QWi
     mono.setPointSizeF(font().pointSizeF());
     setFont(mono);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (recording_) stopRecording();
-        else startRecording();
+        if (recording_)
+            stopRecording();
+        else
+            startRecording();
     });
     connect(&hotKeys_, &HotKeys::bindingsChanged, this, &ShortcutRecorder::refresh);
     refresh();
@@ -85,8 +89,10 @@ bool ShortcutRecorder::handleKeyPress(const QKeyEvent& event) {
 
 bool ShortcutRecorder::eventFilter(QObject* watched, QEvent* event) {
     if (recording_ && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
-        if (event->type() == QEvent::KeyPress) handleKeyPress(*static_cast<QKeyEvent*>(event));
-        else event->accept();
+        if (event->type() == QEvent::KeyPress)
+            handleKeyPress(*static_cast<QKeyEvent*>(event));
+        else
+            event->accept();
         return true;
     }
     if (recording_ && event->type() == QEvent::KeyRelease) return true;
@@ -103,8 +109,9 @@ void ShortcutRecorder::refresh() {
     const QString shown = binding ? hotKeys_.label(action_) : tr("None");
     setText(recording_ ? tr("Type shortcut…") : shown);
     setAccessibleDescription(recording_ ? tr("Recording, type a shortcut") : shown);
-    setToolTip(recording_ ? tr("Press a key combination with Ctrl, Alt or Super. Escape cancels, Backspace clears.")
-                          : tr("Click to record a new shortcut"));
+    setToolTip(recording_
+                   ? tr("Press a key combination with Ctrl, Alt or Super. Escape cancels, Backspace clears.")
+                   : tr("Click to record a new shortcut"));
     // Violet while it listens, like the other controls that are taking input; otherwise the
     // window's own colours (an empty palette inherits every role).
     QPalette tinted;

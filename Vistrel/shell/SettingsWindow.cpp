@@ -28,7 +28,8 @@ QScrollArea* scrolling(QWidget* page, QWidget* parent) {
 
 } // namespace
 
-SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent) : QWidget(parent, Qt::Window) {
+SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Settings"));
     setObjectName(QStringLiteral("settings"));
     // One size whatever the tab, so switching tabs never moves the window's edges.
@@ -51,15 +52,17 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent) 
     tabs_->addTab(scrolling(general_, tabs_), tr("General"));
     tabs_->addTab(scrolling(new AppearanceSettings(store), tabs_), tr("Appearance"));
     if (parts.presets)
-        tabs_->addTab(scrolling(new PresetsSettings(*parts.presets, {.revealFolder = parts.revealFolder}), tabs_),
-                      tr("Presets"));
-    if (parts.permissions) tabs_->addTab(scrolling(new PermissionsSettings(*parts.permissions), tabs_), tr("Permissions"));
+        tabs_->addTab(
+            scrolling(new PresetsSettings(*parts.presets, {.revealFolder = parts.revealFolder}), tabs_),
+            tr("Presets"));
+    if (parts.permissions)
+        tabs_->addTab(scrolling(new PermissionsSettings(*parts.permissions), tabs_), tr("Permissions"));
     Diagnostics& diagnostics = parts.diagnostics ? *parts.diagnostics : Diagnostics::shared();
-    tabs_->addTab(scrolling(new PrivacySettings({.diagnostics = diagnostics,
-                                                 .revealFolder = parts.revealFolder,
-                                                 .writingEngine = {}}),
-                            tabs_),
-                  tr("Privacy"));
+    tabs_->addTab(
+        scrolling(new PrivacySettings(
+                      {.diagnostics = diagnostics, .revealFolder = parts.revealFolder, .writingEngine = {}}),
+                  tabs_),
+        tr("Privacy"));
     layout->addWidget(tabs_);
     // Settings follow the user's theme like the Hub does.
     ThemeContext::follow(this, ThemeScope::hub, store);

@@ -21,13 +21,14 @@ TEST(AppLanguageTest, TheStoredValueNamesAnOfferedLanguageByItsPrefix) {
         std::optional<QString> stored;
         QString expected;
     } cases[] = {
-        {std::nullopt, ""}, {"", ""},           {"ja", "ja"},           {"en-GB", "en"},
-        {"zh-Hans-CN", "zh-Hans"}, {"zh-Hant", "zh-Hant"}, {"fr", ""}, {"  ja ", "ja"},
+        {std::nullopt, ""},     {"", ""},   {"ja", "ja"},    {"en-GB", "en"}, {"zh-Hans-CN", "zh-Hans"},
+        {"zh-Hant", "zh-Hant"}, {"fr", ""}, {"  ja ", "ja"},
     };
     for (const auto& c : cases) {
         InMemorySettingsSuite settings;
         if (c.stored) settings.setText(AppLanguage::settingsKey, *c.stored);
-        EXPECT_EQ(AppLanguage::currentOverride(settings), c.expected) << c.stored.value_or("(none)").toStdString();
+        EXPECT_EQ(AppLanguage::currentOverride(settings), c.expected)
+            << c.stored.value_or("(none)").toStdString();
     }
 }
 

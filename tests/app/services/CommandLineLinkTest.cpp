@@ -32,7 +32,8 @@ TEST(CommandLineLinkTest, LinksTheToolReplacingWhatWasThereAndMakingTheFolder) {
     const std::vector<Case> cases = {
         {"no folder yet", {}},
         {"an old link", [](const QString& link) { QFile::link(QStringLiteral("/nowhere/vistrel"), link); }},
-        {"a plain file", [](const QString& link) {
+        {"a plain file",
+         [](const QString& link) {
              QFile file(link);
              ASSERT_TRUE(file.open(QIODevice::WriteOnly));
              file.write("old");
@@ -50,7 +51,8 @@ TEST(CommandLineLinkTest, LinksTheToolReplacingWhatWasThereAndMakingTheFolder) {
         EXPECT_EQ(result.message, QStringLiteral("Installed: ") + link) << c.what;
         EXPECT_TRUE(QFileInfo(link).isSymLink()) << c.what;
         EXPECT_EQ(QFileInfo(link).symLinkTarget(), tool) << c.what;
-        EXPECT_EQ(QDir(QFileInfo(link).path()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
+        EXPECT_EQ(QDir(QFileInfo(link).path())
+                      .entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot),
                   QStringList{QStringLiteral("vistrel")})
             << c.what << ": no staging link left behind";
     }
@@ -60,15 +62,17 @@ TEST(CommandLineLinkTest, AFolderInTheWayIsReportedAndKept) {
     QTemporaryDir home;
     const QString link = home.filePath(QStringLiteral("bin/vistrel"));
     ASSERT_TRUE(QDir().mkpath(link + QStringLiteral("/inside")));
-    const CommandLineLink::Result result = CommandLineLink::install(QStringLiteral("/opt/vistrel/vistrel"), link);
+    const CommandLineLink::Result result =
+        CommandLineLink::install(QStringLiteral("/opt/vistrel/vistrel"), link);
     EXPECT_EQ(result.outcome, CommandLineLink::Outcome::failed);
     EXPECT_EQ(result.message, QStringLiteral("Not installed. You can run /opt/vistrel/vistrel directly."));
     EXPECT_TRUE(QFileInfo(link + QStringLiteral("/inside")).isDir());
 }
 
 TEST(CommandLineLinkTest, TheMCPConfigIsValidJSONForAnyPath) {
-    for (const QString& tool : {QStringLiteral("/usr/bin/vistrel"), QStringLiteral("/home/a \"b\"/c\\d/it's/vistrel"),
-                                QStringLiteral("/tmp/%1 %2/\n/vistrel")}) {
+    for (const QString& tool :
+         {QStringLiteral("/usr/bin/vistrel"), QStringLiteral("/home/a \"b\"/c\\d/it's/vistrel"),
+          QStringLiteral("/tmp/%1 %2/\n/vistrel")}) {
         const QString text = CommandLineLink::mcpConfig(tool);
         EXPECT_EQ(text.count(u'\n'), 4) << "five lines";
         EXPECT_FALSE(text.endsWith(u'\n'));
@@ -80,8 +84,9 @@ TEST(CommandLineLinkTest, TheMCPConfigIsValidJSONForAnyPath) {
         EXPECT_EQ(server[u"args"].toArray(), QJsonArray{QStringLiteral("mcp")});
     }
     EXPECT_EQ(CommandLineLink::mcpConfig(QStringLiteral("/usr/bin/vistrel")),
-              QStringLiteral("{\n  \"mcpServers\": {\n    \"vistrel\": { \"command\": \"/usr/bin/vistrel\", \"args\": "
-                             "[\"mcp\"] }\n  }\n}"));
+              QStringLiteral(
+                  "{\n  \"mcpServers\": {\n    \"vistrel\": { \"command\": \"/usr/bin/vistrel\", \"args\": "
+                  "[\"mcp\"] }\n  }\n}"));
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 // The general tab: the projects folder, the recorder's settings, the `vistrel` command and the
 // assistant's standing rules.
 
+#include "Vistrel/settings/GeneralSettings.h"
 #include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/services/HotKeys.h"
-#include "Vistrel/settings/GeneralSettings.h"
 #include "Vistrel/settings/NiloAlwaysSettings.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -42,19 +42,18 @@ protected:
     }
 
     std::unique_ptr<GeneralSettings> make(HotKeys* keys = nullptr) {
-        auto pane = std::make_unique<GeneralSettings>(GeneralSettings::Services{
-            .settings = defaults,
-            .hotKeys = keys,
-            .language = {.settings = defaults},
-            .chooseFolder = [this](const QString&) { return chosen; },
-            .libraryChanged = [this] { ++libraryChanges; },
-            .toolPath = QStringLiteral("/opt/it's \"here\"/vistrel"),
-            .linkPath = home.filePath(QStringLiteral(".local/bin/vistrel"))});
+        auto pane = std::make_unique<GeneralSettings>(
+            GeneralSettings::Services{.settings = defaults,
+                                      .hotKeys = keys,
+                                      .language = {.settings = defaults},
+                                      .chooseFolder = [this](const QString&) { return chosen; },
+                                      .libraryChanged = [this] { ++libraryChanges; },
+                                      .toolPath = QStringLiteral("/opt/it's \"here\"/vistrel"),
+                                      .linkPath = home.filePath(QStringLiteral(".local/bin/vistrel"))});
         pane->show();
         return pane;
     }
-    template <typename T>
-    static T* find(const QWidget& pane, const char* name) {
+    template <typename T> static T* find(const QWidget& pane, const char* name) {
         return pane.findChild<T*>(QString::fromLatin1(name));
     }
 
@@ -88,7 +87,8 @@ TEST_F(GeneralSettingsTest, TheRecorderSettingsWriteWhatTheRecorderReads) {
     defaults->setText(GeneralSettings::recorderStyleKey, QStringLiteral("fancy"));
     const auto pane = make();
     auto* style = find<VChipGroup>(*pane, "settings.general.recorderStyle");
-    for (const VChip* chip : style->chips()) EXPECT_FALSE(chip->isChecked()) << "an unknown style picks neither";
+    for (const VChip* chip : style->chips())
+        EXPECT_FALSE(chip->isChecked()) << "an unknown style picks neither";
     style->chips().at(1)->click();
     EXPECT_EQ(defaults->text(GeneralSettings::recorderStyleKey), QStringLiteral("classic"));
 
@@ -121,9 +121,11 @@ TEST_F(GeneralSettingsTest, InstallsTheCommandAndCopiesTheMCPConfig) {
     EXPECT_EQ(QFileInfo(link).symLinkTarget(), QStringLiteral("/opt/it's \"here\"/vistrel"));
 
     find<QAbstractButton>(*pane, "settings.general.copyMCP")->click();
-    EXPECT_EQ(pane->cliMessage(), QStringLiteral("MCP server config copied. Paste it into your agent's MCP settings."));
+    EXPECT_EQ(pane->cliMessage(),
+              QStringLiteral("MCP server config copied. Paste it into your agent's MCP settings."));
     const QJsonDocument copied = QJsonDocument::fromJson(QApplication::clipboard()->text().toUtf8());
-    EXPECT_EQ(copied[u"mcpServers"][u"vistrel"][u"command"].toString(), QStringLiteral("/opt/it's \"here\"/vistrel"));
+    EXPECT_EQ(copied[u"mcpServers"][u"vistrel"][u"command"].toString(),
+              QStringLiteral("/opt/it's \"here\"/vistrel"));
 }
 
 TEST_F(GeneralSettingsTest, StandingRulesSwitchOffAndAreForgotten) {

@@ -1,10 +1,10 @@
 // The shortcut rows: recording a chord, what cancels or clears it, the conflict warning and
 // restoring the section's own defaults.
 
+#include "Vistrel/settings/HotKeySettings.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/services/HotKeys.h"
-#include "Vistrel/settings/HotKeySettings.h"
 #include "Vistrel/settings/ShortcutRecorder.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/support/QStringPrinter.h"
@@ -28,7 +28,8 @@ protected:
     std::shared_ptr<InMemorySettingsSuite> defaults = std::make_shared<InMemorySettingsSuite>();
     std::shared_ptr<FakeHotKeyGrabber> grabber = std::make_shared<FakeHotKeyGrabber>();
     HotKeys hotKeys{defaults, grabber};
-    HotKeySettings section{hotKeys, QStringLiteral("Keyboard shortcuts"),
+    HotKeySettings section{hotKeys,
+                           QStringLiteral("Keyboard shortcuts"),
                            {Action::toggleRecording, Action::togglePause, Action::discard, Action::showHUD}};
     int beeps = 0;
 
@@ -37,7 +38,9 @@ protected:
         section.show();
         recorder()->setBeep([this] { ++beeps; });
     }
-    ShortcutRecorder* recorder(Action action = Action::toggleRecording) const { return section.recorder(action); }
+    ShortcutRecorder* recorder(Action action = Action::toggleRecording) const {
+        return section.recorder(action);
+    }
     // A key press delivered to `target` as the desktop would: the application sees it first.
     static void press(QWidget* target, int key, Qt::KeyboardModifiers modifiers, quint32 scanCode = 0) {
         QKeyEvent event(QEvent::KeyPress, key, modifiers, scanCode, 0, 0);
@@ -51,7 +54,8 @@ TEST_F(HotKeySettingsTest, RecordsAChordWithCtrlAltOrSuperAndGrabsItAtOnce) {
     const QColor idleText = recorder()->palette().color(QPalette::ButtonText);
     recorder()->click();
     EXPECT_EQ(recorder()->text(), QStringLiteral("Type shortcut…"));
-    EXPECT_EQ(recorder()->palette().color(QPalette::ButtonText), ThemeContext::color(recorder(), VColor::violet));
+    EXPECT_EQ(recorder()->palette().color(QPalette::ButtonText),
+              ThemeContext::color(recorder(), VColor::violet));
 
     press(recorder(), Qt::Key_Shift, Qt::ShiftModifier);
     EXPECT_EQ(beeps, 0) << "a modifier alone starts a chord";
@@ -63,7 +67,8 @@ TEST_F(HotKeySettingsTest, RecordsAChordWithCtrlAltOrSuperAndGrabsItAtOnce) {
     EXPECT_FALSE(recorder()->isRecording());
     EXPECT_EQ(recorder()->text(), QStringLiteral("Ctrl+Shift+Super+Y"));
     EXPECT_EQ(recorder()->palette().color(QPalette::ButtonText), idleText);
-    const HotKeys::Shortcut recorded{16, HotKeys::Shortcut::control | HotKeys::Shortcut::shift | HotKeys::Shortcut::command};
+    const HotKeys::Shortcut recorded{16, HotKeys::Shortcut::control | HotKeys::Shortcut::shift |
+                                             HotKeys::Shortcut::command};
     EXPECT_EQ(hotKeys.binding(Action::toggleRecording), recorded);
     EXPECT_EQ(defaults->data(HotKeys::settingsKey(Action::toggleRecording)), recorded.toJson());
     // Grabbed on the desktop under the action's id: pressing it fires the action.

@@ -1,8 +1,8 @@
 // The language section: the choice is stored at once, a language other than the one in force
 // asks to relaunch, and a take under way holds the relaunch back.
 
-#include "Vistrel/services/AppLanguage.h"
 #include "Vistrel/settings/LanguageSettings.h"
+#include "Vistrel/services/AppLanguage.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -22,8 +22,10 @@ protected:
     int relaunches = 0;
 
     std::unique_ptr<LanguageSettings> make() {
-        auto section = std::make_unique<LanguageSettings>(LanguageSettings::Services{
-            .settings = defaults, .recorderIdle = [this] { return idle; }, .relaunch = [this] { ++relaunches; }});
+        auto section = std::make_unique<LanguageSettings>(
+            LanguageSettings::Services{.settings = defaults,
+                                       .recorderIdle = [this] { return idle; },
+                                       .relaunch = [this] { ++relaunches; }});
         section->show();
         return section;
     }
@@ -36,13 +38,15 @@ TEST_F(LanguageSettingsTest, OffersTheLanguagesInTheirOwnNamesAndShowsTheStoredO
     const struct {
         std::optional<QString> stored;
         QString shown;
-    } cases[] = {{std::nullopt, "Same as this computer"}, {"fr", "Same as this computer"}, {"zh-Hans-CN", "简体中文"}};
+    } cases[] = {
+        {std::nullopt, "Same as this computer"}, {"fr", "Same as this computer"}, {"zh-Hans-CN", "简体中文"}};
     for (const auto& c : cases) {
         if (c.stored) defaults->setText(AppLanguage::settingsKey, *c.stored);
         const auto section = make();
         EXPECT_EQ(section->picker()->currentText(), c.shown);
         QStringList items;
-        for (int i = 0; i < section->picker()->count(); ++i) items << section->picker()->itemText(i);
+        for (int i = 0; i < section->picker()->count(); ++i)
+            items << section->picker()->itemText(i);
         EXPECT_EQ(items, (QStringList{"Same as this computer", "English", "日本語", "简体中文", "繁體中文"}));
     }
 }
@@ -53,7 +57,8 @@ TEST_F(LanguageSettingsTest, ChoosingALanguageStoresItAndAsksToRelaunch) {
     EXPECT_EQ(defaults->text(AppLanguage::settingsKey), QStringLiteral("ja")) << "stored before any answer";
     QMessageBox* prompt = section->relaunchPrompt();
     ASSERT_TRUE(prompt);
-    EXPECT_EQ(prompt->text(), QStringLiteral("Your edits are already saved. Vistrel reopens in the new language."));
+    EXPECT_EQ(prompt->text(),
+              QStringLiteral("Your edits are already saved. Vistrel reopens in the new language."));
     EXPECT_TRUE(section->relaunchNowButton()->isEnabled());
     section->relaunchNowButton()->click();
     EXPECT_EQ(relaunches, 1);
@@ -71,8 +76,9 @@ TEST_F(LanguageSettingsTest, ATakeUnderWayHoldsTheRelaunchBackButLaterKeepsTheCh
     QMessageBox* prompt = section->relaunchPrompt();
     ASSERT_TRUE(prompt);
     EXPECT_FALSE(section->relaunchNowButton()->isEnabled());
-    EXPECT_EQ(prompt->text(),
-              QStringLiteral("Finish the recording first. The new language is used the next time Vistrel opens."));
+    EXPECT_EQ(
+        prompt->text(),
+        QStringLiteral("Finish the recording first. The new language is used the next time Vistrel opens."));
     prompt->findChild<QPushButton*>(QStringLiteral("settings.general.relaunchLater"))->click();
     EXPECT_FALSE(section->relaunchPrompt());
     EXPECT_EQ(relaunches, 0);

@@ -1,9 +1,9 @@
 // The Permissions tab: one row per capability and check, saying what the probe found and, while
 // it is missing, how to put it right here.
 
+#include "Vistrel/settings/PermissionsSettings.h"
 #include "Vistrel/platform/testing/FakePermissionProbes.h"
 #include "Vistrel/services/Permissions.h"
-#include "Vistrel/settings/PermissionsSettings.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAbstractButton>
@@ -32,8 +32,8 @@ TEST_F(PermissionsSettingsTest, EachRowSaysWhatWasFoundAndHowToFixIt) {
     } rows[] = {
         {"screen", "Not allowed, required",
          "This display lacks the Composite or MIT-SHM extension, or this is not an X11 session.", true},
-        {"accessibility", "Not allowed", "Assistive technologies are off, or no accessibility bus runs in this session.",
-         true},
+        {"accessibility", "Not allowed",
+         "Assistive technologies are off, or no accessibility bus runs in this session.", true},
         {"microphone", "Allowed", "The sound server lists a microphone.", false},
         {"camera", "Not allowed", "No video device in /dev can be read.", true},
         {"inputGroup", "Allowed", "Your account is in the “input” group.", false},
@@ -50,7 +50,8 @@ TEST_F(PermissionsSettingsTest, EachRowSaysWhatWasFoundAndHowToFixIt) {
 TEST_F(PermissionsSettingsTest, AccessibilityCanBeTurnedOnAndCheckAgainRereads) {
     PermissionsSettings pane(permissions);
     pane.show();
-    auto* turnOn = pane.findChild<QAbstractButton*>(QStringLiteral("settings.permissions.allow.accessibility"));
+    auto* turnOn =
+        pane.findChild<QAbstractButton*>(QStringLiteral("settings.permissions.allow.accessibility"));
     ASSERT_TRUE(turnOn);
     EXPECT_FALSE(turnOn->isHidden());
     EXPECT_FALSE(pane.findChild<QAbstractButton*>(QStringLiteral("settings.permissions.allow.camera")))

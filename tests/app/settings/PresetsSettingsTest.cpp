@@ -1,8 +1,8 @@
 // The Presets tab: the default follows the picker and the rows, imported files become the user's
 // presets without becoming the default, and each row's commands reach the library.
 
-#include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/settings/PresetsSettings.h"
+#include "Vistrel/hub/PresetLibrary.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "tests/support/QStringPrinter.h"
@@ -26,20 +26,23 @@ protected:
         qputenv("VISTREL_SUPPORT_DIR", support.path().toLocal8Bit());
         library = std::make_unique<PresetLibrary>();
         pane = std::make_unique<PresetsSettings>(
-            *library, PresetsSettings::Dialogs{.chooseImports = [this] { return imports; },
-                                               .chooseExport = [this](const QString& suggested) -> std::optional<QString> {
-                                                   suggestedName = suggested;
-                                                   return support.filePath(suggested);
-                                               },
-                                               .askName = [this](const QString&) { return newName; },
-                                               .revealFolder = [this](const QString& folder) { revealed = folder; }});
+            *library, PresetsSettings::Dialogs{
+                          .chooseImports = [this] { return imports; },
+                          .chooseExport = [this](const QString& suggested) -> std::optional<QString> {
+                              suggestedName = suggested;
+                              return support.filePath(suggested);
+                          },
+                          .askName = [this](const QString&) { return newName; },
+                          .revealFolder = [this](const QString& folder) { revealed = folder; }});
         pane->show();
     }
     void TearDown() override {
         pane.reset();
         library.reset();
-        if (previous_.isEmpty()) qunsetenv("VISTREL_SUPPORT_DIR");
-        else qputenv("VISTREL_SUPPORT_DIR", previous_);
+        if (previous_.isEmpty())
+            qunsetenv("VISTREL_SUPPORT_DIR");
+        else
+            qputenv("VISTREL_SUPPORT_DIR", previous_);
     }
     QAbstractButton* button(const QString& id, const char* command) const {
         QWidget* row = pane->findChild<QWidget*>(QStringLiteral("settings.presets.row.") + id);
@@ -47,7 +50,8 @@ protected:
     }
     QStringList pickerItems() const {
         QStringList items;
-        for (int i = 0; i < pane->defaultPicker()->count(); ++i) items << pane->defaultPicker()->itemText(i);
+        for (int i = 0; i < pane->defaultPicker()->count(); ++i)
+            items << pane->defaultPicker()->itemText(i);
         return items;
     }
     void settle() const { QApplication::processEvents(); }
@@ -103,7 +107,8 @@ TEST_F(PresetsSettingsTest, ImportedPresetsAreTheUsersOwnAndRenamedExportedDupli
     pane->findChild<QAbstractButton*>(QStringLiteral("settings.presets.import"))->click();
     settle();
     ASSERT_EQ(library->customPresets().size(), 1u) << "the good file comes in";
-    EXPECT_TRUE(pane->errorText().startsWith(QStringLiteral("Couldn't import broken.vistrelpreset"))) << pane->errorText().toStdString();
+    EXPECT_TRUE(pane->errorText().startsWith(QStringLiteral("Couldn't import broken.vistrelpreset")))
+        << pane->errorText().toStdString();
     EXPECT_TRUE(pickerItems().contains(QStringLiteral("Your presets")));
     EXPECT_EQ(library->defaultID(), before) << "importing does not change the default";
 

@@ -1,6 +1,7 @@
 // The settings window: its tabs, its one size, the theme it follows, and each tab drawn in a dark
 // and a light theme (screenshots under the build folder, for review by eye).
 
+#include "Vistrel/shell/SettingsWindow.h"
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeStore.h"
@@ -10,7 +11,6 @@
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/Permissions.h"
-#include "Vistrel/shell/SettingsWindow.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -31,8 +31,10 @@ struct SupportFolder {
     QByteArray previous = qgetenv("VISTREL_SUPPORT_DIR");
     SupportFolder() { qputenv("VISTREL_SUPPORT_DIR", folder.path().toLocal8Bit()); }
     ~SupportFolder() {
-        if (previous.isEmpty()) qunsetenv("VISTREL_SUPPORT_DIR");
-        else qputenv("VISTREL_SUPPORT_DIR", previous);
+        if (previous.isEmpty())
+            qunsetenv("VISTREL_SUPPORT_DIR");
+        else
+            qputenv("VISTREL_SUPPORT_DIR", previous);
     }
 };
 
@@ -58,7 +60,8 @@ protected:
     }
     static QStringList tabTexts(const SettingsWindow& window) {
         QStringList texts;
-        for (int i = 0; i < window.tabs()->count(); ++i) texts << window.tabs()->tabText(i);
+        for (int i = 0; i < window.tabs()->count(); ++i)
+            texts << window.tabs()->tabText(i);
         return texts;
     }
 };
@@ -74,9 +77,10 @@ TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
     }
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed";
 
-    const auto bare = std::make_unique<SettingsWindow>(store, SettingsWindow::Parts{.settings = defaults,
-                                                                                    .diagnostics = &diagnostics});
-    EXPECT_EQ(tabTexts(*bare), (QStringList{"General", "Appearance", "Privacy"})) << "no permission model, no tab";
+    const auto bare = std::make_unique<SettingsWindow>(
+        store, SettingsWindow::Parts{.settings = defaults, .diagnostics = &diagnostics});
+    EXPECT_EQ(tabTexts(*bare), (QStringList{"General", "Appearance", "Privacy"}))
+        << "no permission model, no tab";
     EXPECT_TRUE(bare->showTab(QStringLiteral("settings.privacy")));
     EXPECT_EQ(bare->tabs()->currentIndex(), 2);
     EXPECT_FALSE(bare->showTab(QStringLiteral("settings.permissions")));
@@ -109,17 +113,20 @@ TEST_F(SettingsWindowTest, EveryTabDrawsInADarkAndALightTheme) {
     ThemeOptions light;
     light.theme = AppTheme::mono;
     light.monoStyle = MonoStyle::white;
-    for (const auto& [name, options] : {std::pair{QStringLiteral("dark"), ThemeOptions{}}, std::pair{QStringLiteral("light"), light}}) {
+    for (const auto& [name, options] :
+         {std::pair{QStringLiteral("dark"), ThemeOptions{}}, std::pair{QStringLiteral("light"), light}}) {
         store.setOptions(options);
         for (int i = 0; i < window->tabs()->count(); ++i) {
             window->tabs()->setCurrentIndex(i);
             QApplication::processEvents();
-            const QString file = QStringLiteral("%1/%2-%3.png").arg(folder, name, window->tabs()->tabText(i).toLower());
+            const QString file =
+                QStringLiteral("%1/%2-%3.png").arg(folder, name, window->tabs()->tabText(i).toLower());
             EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
             // The whole page, also the part below the fold.
             const auto* scroll = qobject_cast<QScrollArea*>(window->tabs()->currentWidget());
             ASSERT_TRUE(scroll);
-            const QString page = QStringLiteral("%1/%2-%3-page.png").arg(folder, name, window->tabs()->tabText(i).toLower());
+            const QString page =
+                QStringLiteral("%1/%2-%3-page.png").arg(folder, name, window->tabs()->tabText(i).toLower());
             EXPECT_TRUE(scroll->widget()->grab().save(page)) << page.toStdString();
         }
     }

@@ -31,12 +31,13 @@ constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kP = 
 
 // Runs the event loop until `done` holds or two seconds pass, then a little longer so that an
 // unwanted delivery would show.
-template <typename Done>
-void runEventsUntil(Done done) {
+template <typename Done> void runEventsUntil(Done done) {
     const QDeadlineTimer deadline(2000);
-    while (!done() && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!done() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     const QDeadlineTimer settle(200);
-    while (!settle.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    while (!settle.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 // Another X client of the rig, to learn key codes and to hold chords.
@@ -58,9 +59,9 @@ public:
     bool hold(std::uint32_t keysym) {
         const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
         const std::uint16_t chord = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
-        xcb_generic_error_t* error = xcb_request_check(
-            connection_, xcb_grab_key_checked(connection_, 1, root, chord, keycode(keysym), XCB_GRAB_MODE_ASYNC,
-                                              XCB_GRAB_MODE_ASYNC));
+        xcb_generic_error_t* error =
+            xcb_request_check(connection_, xcb_grab_key_checked(connection_, 1, root, chord, keycode(keysym),
+                                                                XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC));
         std::free(error);
         return !error;
     }
@@ -80,7 +81,8 @@ TEST(ShortcutSettingsRigTest, ARecordedShortcutWorksSystemWideAtOnce) {
     HotKeys hotKeys(std::make_shared<InMemorySettingsSuite>(), grabber);
     std::map<Action, int> fired;
     std::map<Action, HotKeys::Handler> handlers;
-    for (const Action action : HotKeys::allActions) handlers[action] = [&fired, action] { ++fired[action]; };
+    for (const Action action : HotKeys::allActions)
+        handlers[action] = [&fired, action] { ++fired[action]; };
     hotKeys.registerActions(std::move(handlers));
 
     HotKeySettings section(hotKeys, QStringLiteral("Keyboard shortcuts"),
