@@ -3,6 +3,7 @@
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/design/theme/UITesting.h"
 #include "Vistrel/onboarding/OnboardingPresenter.h"
+#include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/hub/window/ChooserMenu.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
@@ -17,6 +18,7 @@
 #include "Vistrel/recording/panel/ScreenAreaChoice.h"
 #include "Vistrel/recording/scripts/ControllerScriptRecorder.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
+#include "Vistrel/services/AppLanguage.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/PackageManagedUpdater.h"
@@ -61,6 +63,10 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const QStringList messages = SingleInstance::messagesFor(arguments, QDir::currentPath());
+    // A relaunch starts while the old instance is still quitting: wait for it to let go of the
+    // socket, or this launch would hand itself to the instance that is going away.
+    if (const std::optional<qint64> previous = SingleInstance::relaunchedFrom(arguments))
+        SingleInstance::waitForRelease(*previous);
     // A running instance takes the links and files; this launch is done.
     if (SingleInstance::forward(messages)) return 0;
 
@@ -69,6 +75,7 @@ int main(int argc, char* argv[]) {
     BackgroundWork backgroundWork(app);
     AppIdentity::apply(app);
     installAppTranslations(app);
+    AppLanguage::apply(app, *standardSettingsSuite());
     AppStyle::install(app, ThemeStore::shared());
     SingleInstance instance;
     if (!instance.listen()) {
@@ -108,6 +115,19 @@ int main(int argc, char* argv[]) {
                             .audioOutput = [&backends] { return backends.makeAudioOutput(); },
                             .folderWatcher = backends.folderWatcher()});
     shell.setUpdater(updater);
+    shell.setSettingsParts({.settings = standardSettingsSuite(),
+                            .hotKeys = &hotKeys,
+                            .permissions = &permissions,
+                            .recorderIdle = [&controller] { return !controller.isTakeRunning(); },
+                            .relaunch =
+                                [&shell] {
+                                    Relaunch::relaunchApplication(QCoreApplication::applicationFilePath(),
+                                                                  SingleInstance::relaunchArguments(),
+                                                                  [&shell] { shell.delegate().requestQuit(); });
+                                },
+                            .revealFolder = [reveal = backends.fileReveal()](const QString& folder) {
+                                if (reveal) reveal->reveal(folder);
+                            }});
     // Recording scripts drive the desktop with synthetic input and find elements over AT-SPI.
     ControllerScriptRecorder scriptRecorder(controller, backends.grabber(), standardSettingsSuite());
     ScriptRunner scriptRunner({&scriptRecorder, &backends.launcher(), &backends.syntheticEvents(),
@@ -141,7 +161,7 @@ int main(int argc, char* argv[]) {
             },
         .relaunch =
             [&shell] {
-                Relaunch::relaunchApplication(QCoreApplication::applicationFilePath(),
+                Relaunch::relaunchApplication(QCoreApplication::applicationFilePath(), SingleInstance::relaunchArguments(),
                                               [&shell] { shell.delegate().requestQuit(); });
             },
         .compact = false};

@@ -74,6 +74,21 @@ bool PresetLibrary::remove(const QString& id) {
     return true;
 }
 
+bool PresetLibrary::rename(const QString& id, const QString& name) {
+    std::optional<RecordingPreset> renamed = preset(id);
+    const QString trimmed = name.trimmed();
+    if (!renamed || renamed->builtIn || trimmed.isEmpty()) return false;
+    renamed->name = trimmed;
+    try {
+        store_.save(*renamed);
+    } catch (const std::exception& error) {
+        setError(describe(error));
+        return false;
+    }
+    reload();
+    return true;
+}
+
 bool PresetLibrary::exportTo(const RecordingPreset& preset, const QString& path) {
     try {
         PresetStore::exportPreset(preset, path);

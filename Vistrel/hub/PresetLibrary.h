@@ -37,6 +37,9 @@ public:
     // Each failure becomes the error line; answers whether it worked.
     std::optional<RecordingPreset> duplicate(const RecordingPreset& preset);
     bool remove(const QString& id);
+    // Renames one of the user's presets; the name is trimmed and must not be empty. Built-in
+    // presets keep their names.
+    bool rename(const QString& id, const QString& name);
     bool exportTo(const RecordingPreset& preset, const QString& path);
     // Imports each file; a file that fails is named in the error line and the others still come
     // in. Answers the last preset imported.

@@ -7,11 +7,18 @@ namespace vistrel {
 
 enum class PermissionKind { screen, accessibility, inputMonitoring, microphone, camera, speech };
 
+// What else the session is checked for, shown beside the capabilities in the settings: reading
+// input devices directly (the "input" group, for sessions without X Input) and a secret service
+// on the session bus (where the keyring keeps the storage credentials).
+enum class DesktopCheck { inputGroup, secretService };
+
 class PermissionProbes {
 public:
     virtual ~PermissionProbes() = default;
     // Reads the current state; never prompts and never changes anything.
     virtual bool isGranted(PermissionKind kind) = 0;
+    // Whether the session passes the check now; never prompts and never changes anything.
+    virtual bool passes(DesktopCheck check) = 0;
     // Switches the desktop's accessibility interface on; the only capability that can be asked for.
     virtual void enableAccessibility() = 0;
 };

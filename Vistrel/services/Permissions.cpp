@@ -68,6 +68,75 @@ QString Permissions::howToGrant(Kind kind) {
     return {};
 }
 
+QString Permissions::finding(Kind kind, bool granted) {
+    switch (kind) {
+    case Kind::screen:
+        return granted ? tr("This display offers the Composite and MIT-SHM extensions.")
+                       : tr("This display lacks the Composite or MIT-SHM extension, or this is not an X11 session.");
+    case Kind::accessibility:
+        return granted ? tr("Assistive technologies are on: the accessibility bus answers.")
+                       : tr("Assistive technologies are off, or no accessibility bus runs in this session.");
+    case Kind::inputMonitoring:
+        return granted ? tr("This display offers X Input 2.2 or later.")
+                       : tr("This display lacks X Input 2.2, or this is not an X11 session.");
+    case Kind::microphone:
+        return granted ? tr("The sound server lists a microphone.") : tr("The sound server lists no microphone.");
+    case Kind::camera:
+        return granted ? tr("A video device in /dev can be read.") : tr("No video device in /dev can be read.");
+    case Kind::speech:
+        return granted ? tr("The English speech model is installed.") : tr("The English speech model is not installed.");
+    }
+    return {};
+}
+
+QString Permissions::rawValue(Check check) {
+    switch (check) {
+    case Check::inputGroup: return QStringLiteral("inputGroup");
+    case Check::secretService: return QStringLiteral("secretService");
+    }
+    return {};
+}
+
+QString Permissions::title(Check check) {
+    switch (check) {
+    case Check::inputGroup: return tr("Input devices");
+    case Check::secretService: return tr("Keyring (secret service)");
+    }
+    return {};
+}
+
+QString Permissions::purpose(Check check) {
+    switch (check) {
+    case Check::inputGroup:
+        return tr("Lets typing-aware zoom read the keyboard directly where X Input is not offered.");
+    case Check::secretService: return tr("Keeps the secret key of your own storage for share links.");
+    }
+    return {};
+}
+
+QString Permissions::finding(Check check, bool passes) {
+    switch (check) {
+    case Check::inputGroup:
+        return passes ? tr("Your account is in the “input” group.") : tr("Your account is not in the “input” group.");
+    case Check::secretService:
+        return passes ? tr("A secret service answers on the session bus.")
+                      : tr("No secret service answers on the session bus.");
+    }
+    return {};
+}
+
+QString Permissions::howToFix(Check check) {
+    switch (check) {
+    case Check::inputGroup:
+        return tr("Only needed outside X11 sessions. An administrator adds you with “sudo usermod -aG input "
+                  "$USER”; log out and back in afterwards.");
+    case Check::secretService:
+        return tr("Install and start a keyring such as GNOME Keyring (the “gnome-keyring” package) or KWallet with "
+                  "its secret service turned on, then check again.");
+    }
+    return {};
+}
+
 Permissions::Permissions(std::shared_ptr<PermissionProbes> probes, QObject* parent)
     : QObject(parent), probes_(std::move(probes)) {}
 
@@ -76,9 +145,19 @@ void Permissions::refresh() {
     emit grantedChanged();
 }
 
+void Permissions::refreshChecks() {
+    for (const Check check : allChecks) passing_[check] = probes_->passes(check);
+    emit grantedChanged();
+}
+
 bool Permissions::isGranted(Kind kind) const {
     const auto found = granted_.find(kind);
     return found != granted_.end() && found->second;
+}
+
+bool Permissions::passes(Check check) const {
+    const auto found = passing_.find(check);
+    return found != passing_.end() && found->second;
 }
 
 bool Permissions::check(Kind kind) {

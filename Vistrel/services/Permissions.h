@@ -22,18 +22,31 @@ public:
     static constexpr std::array<Kind, 6> allKinds = {Kind::screen,     Kind::accessibility, Kind::inputMonitoring,
                                                      Kind::microphone, Kind::camera,        Kind::speech};
 
+    using Check = DesktopCheck;
+    static constexpr std::array<Check, 2> allChecks = {Check::inputGroup, Check::secretService};
+
     static QString rawValue(Kind kind);
+    static QString rawValue(Check check);
     static std::optional<Kind> fromRawValue(const QString& raw);
     static QString title(Kind kind);
     static QString purpose(Kind kind);
     // Where the user fixes a capability that is missing; shown in the application's help.
     static QString howToGrant(Kind kind);
+    // What the probe found, one sentence for each answer.
+    static QString finding(Kind kind, bool granted);
+    static QString title(Check check);
+    static QString purpose(Check check);
+    static QString finding(Check check, bool passes);
+    static QString howToFix(Check check);
 
     // Making it reads nothing; `refresh()` fills `granted()`.
     explicit Permissions(std::shared_ptr<PermissionProbes> probes, QObject* parent = nullptr);
 
     // Re-reads all six capabilities, in `allKinds` order. Never prompts.
     void refresh();
+    // Re-reads the checks, which only the settings show: kept off the paths that refresh often
+    // (the HUD, a take's start), since the keyring's answer takes a trip over the session bus.
+    void refreshChecks();
     // The stored answer, false when missing; callers that act on it refresh first.
     bool isGranted(Kind kind) const;
     // Re-reads `kind` alone and returns it: for callers that act on one capability, which should
@@ -41,6 +54,8 @@ public:
     // Emits `grantedChanged` when the answer changed.
     bool check(Kind kind);
     const std::map<Kind, bool>& granted() const { return granted_; }
+    // The stored answer of a check, false when never read.
+    bool passes(Check check) const;
 
     // Accessibility is switched on; for the others, and for accessibility when it stays off,
     // `helpRequested` asks the application to show `howToGrant`. Ends with a refresh.
@@ -53,6 +68,7 @@ signals:
 private:
     std::shared_ptr<PermissionProbes> probes_;
     std::map<Kind, bool> granted_;
+    std::map<Check, bool> passing_;
 };
 
 } // namespace vistrel

@@ -1,7 +1,8 @@
 #include "Vistrel/settings/SettingsRows.h"
 
-#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VToggle.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -12,7 +13,15 @@ VLabel::FontRule SettingsRows::labelFont(double size, QFont::Weight weight) {
     return [size, weight](const ResolvedTheme& theme) { return ThemeFonts::labelFont(theme, size, weight); };
 }
 
-QWidget* SettingsRows::switchRow(VToggle* toggle, const QString& title, const QString& subtitle, QWidget* parent) {
+VButton* SettingsRows::smallButton(const QString& text, const QString& identifier, QWidget* parent) {
+    auto* button = new VButton(
+        text, VButton::Options{.kind = VButton::Kind::ghost, .size = VButton::Size::compact}, parent);
+    button->setObjectName(identifier);
+    return button;
+}
+
+QWidget* SettingsRows::switchRow(VToggle* toggle, const QString& title, const QString& subtitle,
+                                 QWidget* parent) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);

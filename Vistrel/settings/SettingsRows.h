@@ -8,12 +8,16 @@ class QWidget;
 
 namespace vistrel {
 
+class VButton;
 class VToggle;
 
 namespace SettingsRows {
 
 // The theme's label face at `size` points.
 VLabel::FontRule labelFont(double size, QFont::Weight weight = QFont::Normal);
+
+// The panes' small plain button, named `identifier` for tests and assistive technologies.
+VButton* smallButton(const QString& text, const QString& identifier, QWidget* parent);
 
 // A switch row: the title (and the subtitle under it, when there is one) beside the switch.
 QWidget* switchRow(VToggle* toggle, const QString& title, const QString& subtitle, QWidget* parent);

@@ -1,8 +1,13 @@
 #include "Vistrel/shell/SettingsWindow.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/settings/AppearanceSettings.h"
-#include "Vistrel/settings/UpdateSettings.h"
+#include "Vistrel/settings/GeneralSettings.h"
+#include "Vistrel/settings/PermissionsSettings.h"
+#include "Vistrel/settings/PresetsSettings.h"
+#include "Vistrel/settings/PrivacySettings.h"
+#include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QScrollArea>
 #include <QTabWidget>
@@ -16,26 +21,62 @@ QScrollArea* scrolling(QWidget* page, QWidget* parent) {
     auto* scroll = new QScrollArea(parent);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidget(page);
     return scroll;
 }
 
 } // namespace
 
-SettingsWindow::SettingsWindow(ThemeStore& store, Updater* updater, QWidget* parent) : QWidget(parent, Qt::Window) {
+SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
+    : QWidget(parent, Qt::Window) {
     setWindowTitle(tr("Settings"));
     setObjectName(QStringLiteral("settings"));
-    resize(560, 760);
+    // One size whatever the tab, so switching tabs never moves the window's edges.
+    setFixedSize(kWidth, kHeight);
+    if (!parts.settings) parts.settings = standardSettingsSuite();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 8, 0, 0);
     tabs_ = new QTabWidget(this);
     tabs_->setDocumentMode(true);
-    if (updater)
-        tabs_->addTab(scrolling(new UpdateSettings(*updater, UpdateSettings::runningVersion()), tabs_), tr("General"));
+    general_ = new GeneralSettings({.settings = parts.settings,
+                                    .updater = parts.updater,
+                                    .hotKeys = parts.hotKeys,
+                                    .language = {.settings = parts.settings,
+                                                 .recorderIdle = parts.recorderIdle,
+                                                 .relaunch = parts.relaunch},
+                                    .chooseFolder = {},
+                                    .libraryChanged = parts.libraryChanged,
+                                    .toolPath = {},
+                                    .linkPath = {}});
+    tabs_->addTab(scrolling(general_, tabs_), tr("General"));
     tabs_->addTab(scrolling(new AppearanceSettings(store), tabs_), tr("Appearance"));
+    if (parts.presets)
+        tabs_->addTab(
+            scrolling(new PresetsSettings(*parts.presets, {.revealFolder = parts.revealFolder}), tabs_),
+            tr("Presets"));
+    if (parts.permissions)
+        tabs_->addTab(scrolling(new PermissionsSettings(*parts.permissions), tabs_), tr("Permissions"));
+    Diagnostics& diagnostics = parts.diagnostics ? *parts.diagnostics : Diagnostics::shared();
+    tabs_->addTab(
+        scrolling(new PrivacySettings(
+                      {.diagnostics = diagnostics, .revealFolder = parts.revealFolder, .writingEngine = {}}),
+                  tabs_),
+        tr("Privacy"));
     layout->addWidget(tabs_);
     // Settings follow the user's theme like the Hub does.
     ThemeContext::follow(this, ThemeScope::hub, store);
+}
+
+bool SettingsWindow::showTab(const QString& pageName) {
+    for (int i = 0; i < tabs_->count(); ++i) {
+        const auto* scroll = qobject_cast<QScrollArea*>(tabs_->widget(i));
+        if (scroll && scroll->widget() && scroll->widget()->objectName() == pageName) {
+            tabs_->setCurrentIndex(i);
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace vistrel

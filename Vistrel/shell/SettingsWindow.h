@@ -1,25 +1,67 @@
 #pragma once
 
-// The settings window: one tab per area — General (updates) when an updater is given, and Appearance.
+// The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Permissions
+// and Privacy. A tab whose services are not given is left out (Presets needs the preset library,
+// Permissions the permission model); tabs of areas this build lacks are not shown at all.
+
+#include "Vistrel/settings/LanguageSettings.h"
 
 #include <QWidget>
+
+#include <functional>
+#include <memory>
 
 class QTabWidget;
 
 namespace vistrel {
 
+class Diagnostics;
+class GeneralSettings;
+class HotKeys;
+class Permissions;
+class PresetLibrary;
+class SettingsSuite;
 class ThemeStore;
 class Updater;
 
 class SettingsWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit SettingsWindow(ThemeStore& store, Updater* updater = nullptr, QWidget* parent = nullptr);
+    static constexpr int kWidth = 900;
+    static constexpr int kHeight = 560;
+
+    struct Parts {
+        // The standard settings; the process's own when none.
+        std::shared_ptr<SettingsSuite> settings;
+        // General's Updates section; left out without one.
+        Updater* updater = nullptr;
+        // General's shortcut section; left out without one.
+        HotKeys* hotKeys = nullptr;
+        // The Presets tab; left out without one.
+        PresetLibrary* presets = nullptr;
+        // The Permissions tab; left out without one.
+        Permissions* permissions = nullptr;
+        // The Privacy tab's opt-in; the process's own when none.
+        Diagnostics* diagnostics = nullptr;
+        // Whether no take is under way and how to relaunch, for the language prompt.
+        std::function<bool()> recorderIdle;
+        std::function<void()> relaunch;
+        // Tells the project lists that the projects folder changed.
+        std::function<void()> libraryChanged;
+        // Shows a folder in the file manager.
+        std::function<void(const QString&)> revealFolder;
+    };
+
+    SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return tabs_; }
+    GeneralSettings* general() const { return general_; }
+    // Shows the tab whose page has this object name ("settings.permissions"); false when absent.
+    bool showTab(const QString& pageName);
 
 private:
     QTabWidget* tabs_;
+    GeneralSettings* general_;
 };
 
 } // namespace vistrel

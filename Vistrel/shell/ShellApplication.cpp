@@ -35,6 +35,7 @@
 #include "Vistrel/shell/ScreenAreaSelector.h"
 #include "Vistrel/shell/ScriptFileReader.h"
 #include "Vistrel/shell/SettingsWindow.h"
+#include "Vistrel/hub/HubModel.h"
 #include "Vistrel/shell/IssueReport.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/ShellRecorder.h"
@@ -218,6 +219,10 @@ void ShellApplication::setUpdater(Updater& updater) {
     connect(command, &QAction::triggered, &updater, &Updater::checkNow);
 }
 
+void ShellApplication::setSettingsParts(SettingsWindow::Parts parts) {
+    settingsParts_ = std::move(parts);
+}
+
 void ShellApplication::setRecordPanel(RecordPanelWindow& panel) {
     recordPanel_ = &panel;
 }
@@ -270,7 +275,11 @@ void ShellApplication::receive(const QStringList& messages) {
 
 SettingsWindow& ShellApplication::settingsWindow() {
     if (!settings_) {
-        settings_ = std::make_unique<SettingsWindow>(ThemeStore::shared(), updater_);
+        SettingsWindow::Parts parts = settingsParts_;
+        parts.updater = updater_;
+        if (!parts.presets) parts.presets = &hub_->view().hub().presets();
+        if (!parts.libraryChanged) parts.libraryChanged = [this] { state_->libraryChanged(); };
+        settings_ = std::make_unique<SettingsWindow>(ThemeStore::shared(), std::move(parts));
         // Beside the Hub when the screen has room for both, else in the middle of the screen.
         if (const QScreen* screen = hub_->screen()) {
             const QRect area = screen->availableGeometry();

@@ -9,6 +9,7 @@
 
 #include "Vistrel/shell/ShellActions.h"
 #include "Vistrel/shell/ShellRecorder.h"
+#include "Vistrel/shell/SettingsWindow.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 
 #include <QHash>
@@ -37,7 +38,6 @@ class PermissionProbes;
 class ScreenAreaSelector;
 class ScreenGrabber;
 class ScriptRunner;
-class SettingsWindow;
 class SoundPreviewPlayer;
 class HUDController;
 class RecordPanelWindow;
@@ -85,6 +85,9 @@ public:
     // The updater behind "Check for Updates…" and the settings' Updates section; without one the
     // command stays disabled and the section is left out. Call before the settings first open.
     void setUpdater(Updater& updater);
+    // What the settings window's tabs work with (the updater comes from `setUpdater`). Call
+    // before the settings first open.
+    void setSettingsParts(SettingsWindow::Parts parts);
     // The runner of recording scripts from links and "Run Script…"; without one they answer that
     // running scripts is not available.
     void setScriptRunner(ScriptRunner& runner);
@@ -177,6 +180,7 @@ private:
     std::unique_ptr<TextCapture> textCapture_;
     std::unique_ptr<AppIntents> intents_;
     std::unique_ptr<AppIntentsBus> bus_;
+    SettingsWindow::Parts settingsParts_;
     std::unique_ptr<SettingsWindow> settings_;
     QHash<QString, QPointer<StudioWindow>> editors_;
     std::function<StudioWindow::Options()> editorOptions_;

@@ -1,5 +1,6 @@
 #include "Vistrel/shell/SingleInstance.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <optional>
 #include <poll.h>
+#include <signal.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -116,7 +118,7 @@ QStringList SingleInstance::messagesFor(const QStringList& arguments, const QStr
     // Qt's own options that take a value; the value is no link or file.
     static const QStringList withValue{"-platform", "-display", "-style", "-stylesheet", "-session",
                                        "-name",     "-title",   "-qwindowgeometry", "-qwindowtitle",
-                                       "-qwindowicon"};
+                                       "-qwindowicon", relaunchedFromFlag};
     QStringList messages;
     bool skipValue = false;
     for (const QString& argument : arguments) {
@@ -161,6 +163,38 @@ bool SingleInstance::forward(const QStringList& messages, int timeoutMs) {
     }
     ::close(fd);
     return acknowledged;
+}
+
+QStringList SingleInstance::relaunchArguments() {
+    return {relaunchedFromFlag, QString::number(QCoreApplication::applicationPid())};
+}
+
+std::optional<qint64> SingleInstance::relaunchedFrom(const QStringList& arguments) {
+    const qsizetype flag = arguments.indexOf(relaunchedFromFlag);
+    if (flag < 0 || flag + 1 >= arguments.size()) return std::nullopt;
+    bool ok = false;
+    const qint64 pid = arguments.at(flag + 1).toLongLong(&ok);
+    if (!ok || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+bool SingleInstance::isHeld() {
+    const std::optional<sockaddr_un> address = addressOf(socketPath());
+    if (!address) return false;
+    const int fd = connectTo(*address, QDeadlineTimer(200));
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+bool SingleInstance::waitForRelease(qint64 previousPid, int timeoutMs) {
+    const QDeadlineTimer deadline(timeoutMs);
+    const auto alive = [previousPid] { return ::kill(pid_t(previousPid), 0) == 0 || errno == EPERM; };
+    for (;;) {
+        if (!alive() && !isHeld()) return true;
+        if (deadline.hasExpired()) return false;
+        ::usleep(25 * 1000);
+    }
 }
 
 SingleInstance::SingleInstance(QObject* parent) : QObject(parent) {}

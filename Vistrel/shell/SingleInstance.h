@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <map>
+#include <optional>
 #include <memory>
 
 class QSocketNotifier;
@@ -31,6 +32,19 @@ public:
     // "<runtime folder>/vistrel-app.socket"; the runtime folder is $XDG_RUNTIME_DIR, or a 0700
     // folder of our own under the temporary folder when it is unset.
     static QString socketPath();
+
+    // What a relaunch hands the new process, followed by the old process's id: the new one waits
+    // for the old one to let go of the socket instead of forwarding to it and exiting.
+    static inline const QString relaunchedFromFlag = QStringLiteral("--relaunched-from");
+    // The flag and this process's id, for the process a relaunch starts.
+    static QStringList relaunchArguments();
+    // The old process's id when `arguments` carry the relaunch flag with a valid id.
+    static std::optional<qint64> relaunchedFrom(const QStringList& arguments);
+    // Whether an instance listens on the socket now.
+    static bool isHeld();
+    // Waits until process `previousPid` has ended and nobody listens on the socket, or until
+    // `timeoutMs` has passed; true when both are so.
+    static bool waitForRelease(qint64 previousPid, int timeoutMs = 10000);
 
     // Sends the messages to a running instance; true once it acknowledged them.
     static bool forward(const QStringList& messages, int timeoutMs = 3000);

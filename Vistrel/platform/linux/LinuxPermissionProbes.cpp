@@ -12,11 +12,14 @@
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <grp.h>
 #include <memory>
 #include <optional>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace vistrel {
 namespace {
@@ -63,6 +66,54 @@ bool LinuxPermissionProbes::isGranted(PermissionKind kind) {
     case PermissionKind::speech: return QFileInfo(speechModelFolder_).isDir();
     }
     return false;
+}
+
+bool LinuxPermissionProbes::passes(DesktopCheck check) {
+    switch (check) {
+    case DesktopCheck::inputGroup: return inInputGroup();
+    case DesktopCheck::secretService: return secretServiceAvailable();
+    }
+    return false;
+}
+
+bool LinuxPermissionProbes::inInputGroup() const {
+    const group* input = ::getgrnam("input");
+    if (!input) return false;
+    if (::getegid() == input->gr_gid) return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    const int read = ::getgroups(count, groups.data());
+    return read > 0 && std::find(groups.begin(), groups.begin() + read, input->gr_gid) != groups.begin() + read;
+}
+
+bool LinuxPermissionProbes::secretServiceAvailable() const {
+    const QString name = QStringLiteral("vistrel-permissions-secrets");
+    bool available = false;
+    {
+        QDBusConnection bus =
+            QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), name);
+        const auto ask = [&](const QString& method, const QVariantList& arguments) {
+            QDBusMessage message = QDBusMessage::createMethodCall(
+                QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                QStringLiteral("org.freedesktop.DBus"), method);
+            message.setArguments(arguments);
+            return bus.call(message, QDBus::Block, AtspiElementLocator::kTimeoutMs);
+        };
+        if (bus.isConnected()) {
+            const QString secrets = QStringLiteral("org.freedesktop.secrets");
+            const QDBusMessage owner = ask(QStringLiteral("NameHasOwner"), {secrets});
+            available = owner.type() == QDBusMessage::ReplyMessage && !owner.arguments().isEmpty() &&
+                        owner.arguments().constFirst().toBool();
+            if (!available) {
+                const QDBusMessage activatable = ask(QStringLiteral("ListActivatableNames"), {});
+                available = activatable.type() == QDBusMessage::ReplyMessage && !activatable.arguments().isEmpty() &&
+                            activatable.arguments().constFirst().toStringList().contains(secrets);
+            }
+        }
+    }
+    QDBusConnection::disconnectFromBus(name);
+    return available;
 }
 
 void LinuxPermissionProbes::enableAccessibility() {

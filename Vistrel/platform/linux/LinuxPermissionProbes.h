@@ -3,7 +3,8 @@
 // The probes on an X11 desktop: screen capture needs the display's Composite and MIT-SHM
 // extensions, input monitoring XInput 2.2 or later, accessibility AT-SPI switched on, the
 // microphone a PulseAudio source, the camera a readable /dev/video* node and speech recognition
-// the installed English PocketSphinx model.
+// the installed English PocketSphinx model. Reading input devices needs membership of the "input"
+// group, the keyring a secret service owning (or able to start) org.freedesktop.secrets.
 
 #include "Vistrel/platform/PermissionProbes.h"
 
@@ -22,6 +23,7 @@ public:
                                    QString speechModelFolder = defaultSpeechModelFolder());
 
     bool isGranted(PermissionKind kind) override;
+    bool passes(DesktopCheck check) override;
     void enableAccessibility() override;
 
 private:
@@ -30,6 +32,8 @@ private:
     bool screenCaptureAvailable() const;
     bool inputMonitoringAvailable() const;
     bool cameraReadable() const;
+    bool inInputGroup() const;
+    bool secretServiceAvailable() const;
 
     QString display_;
     QString deviceFolder_;

@@ -13,11 +13,16 @@ public:
     bool accessibilityStaysOff = false;
     int accessibilityRequests = 0;
     int probes = 0;
+    std::map<DesktopCheck, bool> passing;
 
     bool isGranted(PermissionKind kind) override {
         ++probes;
         const auto found = granted.find(kind);
         return found != granted.end() && found->second;
+    }
+    bool passes(DesktopCheck check) override {
+        const auto found = passing.find(check);
+        return found != passing.end() && found->second;
     }
     void enableAccessibility() override {
         ++accessibilityRequests;

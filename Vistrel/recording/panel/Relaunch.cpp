@@ -4,12 +4,8 @@
 
 namespace vistrel::Relaunch {
 
-QStringList shellArguments(const QString& executable) {
-    return {QStringLiteral("-c"), QStringLiteral("sleep 1; exec \"$0\""), executable};
-}
-
-void relaunchApplication(const QString& executable, const std::function<void()>& quit) {
-    QProcess::startDetached(QStringLiteral("/bin/sh"), shellArguments(executable));
+void relaunchApplication(const QString& executable, const QStringList& arguments, const std::function<void()>& quit) {
+    QProcess::startDetached(executable, arguments);
     if (quit) quit();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
-// Starting the application again: a shell that outlives this process waits a second (so the
-// single-instance socket is free again) and runs the executable anew. The path travels as the
-// shell's $0, quoted inside the command, so no part of it is read as shell syntax.
+// Starting the application again: the executable is started anew, detached from this process,
+// with the arguments the caller gives (the shell passes the flag that makes the new process wait
+// until this one has let go of the single-instance socket). No shell reads the path.
 
 #include <QString>
 #include <QStringList>
@@ -11,9 +11,7 @@
 
 namespace vistrel::Relaunch {
 
-// The arguments of /bin/sh that start `executable` after a second.
-QStringList shellArguments(const QString& executable);
-// Starts that shell (a failure is dropped) and then calls `quit`.
-void relaunchApplication(const QString& executable, const std::function<void()>& quit);
+// Starts `executable` with `arguments` (a failure is dropped) and then calls `quit`.
+void relaunchApplication(const QString& executable, const QStringList& arguments, const std::function<void()>& quit);
 
 } // namespace vistrel::Relaunch

@@ -5,9 +5,11 @@
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QDBusConnection>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -160,6 +162,28 @@ TEST(PermissionsTest, LinuxProbesWithoutADisplayGrantNoScreen) {
     LinuxPermissionProbes probes(QStringLiteral(":9999"));
     EXPECT_FALSE(probes.isGranted(Kind::screen));
     EXPECT_FALSE(probes.isGranted(Kind::inputMonitoring));
+}
+
+TEST(PermissionsTest, LinuxChecksFindTheKeyringOnTheRigBusAndTheInputGroup) {
+    DesktopRig rig(DesktopRig::Options{.sound = false});
+    LinuxPermissionProbes probes(rig.display());
+    EXPECT_FALSE(probes.passes(DesktopCheck::secretService)) << "the rig's bus has no keyring";
+    {
+        QDBusConnection keyring = QDBusConnection::connectToBus(rig.busAddress(), QStringLiteral("rig-keyring"));
+        ASSERT_TRUE(keyring.isConnected());
+        ASSERT_TRUE(keyring.registerService(QStringLiteral("org.freedesktop.secrets")));
+        EXPECT_TRUE(probes.passes(DesktopCheck::secretService));
+        keyring.unregisterService(QStringLiteral("org.freedesktop.secrets"));
+    }
+    QDBusConnection::disconnectFromBus(QStringLiteral("rig-keyring"));
+    EXPECT_FALSE(probes.passes(DesktopCheck::secretService));
+
+    QProcess groups;
+    groups.start(QStringLiteral("id"), {QStringLiteral("-nG")});
+    ASSERT_TRUE(groups.waitForFinished(5000));
+    const bool member = QString::fromLocal8Bit(groups.readAllStandardOutput()).split(u' ', Qt::SkipEmptyParts)
+                            .contains(QStringLiteral("input"));
+    EXPECT_EQ(probes.passes(DesktopCheck::inputGroup), member);
 }
 
 } // namespace

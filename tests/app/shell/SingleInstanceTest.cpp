@@ -3,16 +3,21 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
+#include <optional>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <thread>
 #include <unistd.h>
 
@@ -114,6 +119,71 @@ TEST(SingleInstanceMessagesTest, ArgumentsBecomeLinksOrActivate) {
                                           "/home/u"),
               (QStringList{"vistrel://shot/take?mode=area", "file:///home/u/Demo.vistrel",
                            "file:///tmp/a%20b.vistrelpreset"}));
+}
+
+// A stand-in for the old instance during a relaunch: a process that listens on the socket for
+// `holdMs` and then exits. Only system calls run in the child.
+pid_t holdSocket(const QString& path, int holdMs) {
+    const QByteArray native = QFile::encodeName(path);
+    const pid_t child = ::fork();
+    if (child != 0) return child;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    memcpy(address.sun_path, native.constData(), size_t(native.size()));
+    ::unlink(native.constData());
+    if (fd < 0 || ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, 8) != 0)
+        ::_exit(1);
+    const timespec hold{holdMs / 1000, long(holdMs % 1000) * 1000000L};
+    ::nanosleep(&hold, nullptr);
+    ::_exit(0);
+}
+
+TEST_F(SingleInstanceTest, ARelaunchWaitsUntilTheOldInstanceHasLetGoOfTheSocket) {
+    const pid_t old = holdSocket(SingleInstance::socketPath(), 600);
+    ASSERT_GT(old, 0);
+    // Reaped as soon as it ends, as the desktop would reap the old instance.
+    std::thread reaper([old] { ::waitpid(old, nullptr, 0); });
+    const QDeadlineTimer ready(2000);
+    while (!SingleInstance::isHeld() && !ready.hasExpired()) ::usleep(10000);
+    ASSERT_TRUE(SingleInstance::isHeld());
+    // Without the wait the new instance would forward to the old one and exit with it.
+    QElapsedTimer waited;
+    waited.start();
+    EXPECT_TRUE(SingleInstance::waitForRelease(old, 5000));
+    EXPECT_GE(waited.elapsed(), 300);
+    reaper.join();
+    EXPECT_FALSE(SingleInstance::isHeld());
+    SingleInstance fresh;
+    EXPECT_TRUE(fresh.listen()) << "the relaunched instance takes the socket over";
+}
+
+TEST_F(SingleInstanceTest, ARelaunchGivesUpWaitingOnAnInstanceThatStays) {
+    const pid_t old = holdSocket(SingleInstance::socketPath(), 3000);
+    std::thread reaper([old] { ::waitpid(old, nullptr, 0); });
+    const QDeadlineTimer ready(2000);
+    while (!SingleInstance::isHeld() && !ready.hasExpired()) ::usleep(10000);
+    EXPECT_FALSE(SingleInstance::waitForRelease(old, 300));
+    ::kill(old, SIGTERM);
+    reaper.join();
+}
+
+TEST_F(SingleInstanceTest, TheRelaunchFlagCarriesTheOldProcessAndIsNoFile) {
+    const struct {
+        QStringList arguments;
+        std::optional<qint64> pid;
+    } cases[] = {
+        {{"--relaunched-from", "4242"}, 4242},
+        {{"vistrel://record", "--relaunched-from", "17"}, 17},
+        {{"--relaunched-from"}, std::nullopt},
+        {{"--relaunched-from", "x"}, std::nullopt},
+        {{"--relaunched-from", "-3"}, std::nullopt},
+        {{"4242"}, std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(SingleInstance::relaunchedFrom(c.arguments), c.pid) << c.arguments.join(' ').toStdString();
+    EXPECT_EQ(SingleInstance::messagesFor({"--relaunched-from", "4242"}, "/tmp"), QStringList{"activate"});
+    const QStringList own = SingleInstance::relaunchArguments();
+    EXPECT_EQ(SingleInstance::relaunchedFrom(own), QCoreApplication::applicationPid());
 }
 
 } // namespace

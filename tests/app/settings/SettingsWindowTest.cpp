@@ -1,0 +1,136 @@
+// The settings window: its tabs, its one size, the theme it follows, and each tab drawn in a dark
+// and a light theme (screenshots under the build folder, for review by eye).
+
+#include "Vistrel/shell/SettingsWindow.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeStore.h"
+#include "Vistrel/hub/PresetLibrary.h"
+#include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
+#include "Vistrel/platform/testing/FakePermissionProbes.h"
+#include "Vistrel/services/Diagnostics.h"
+#include "Vistrel/services/HotKeys.h"
+#include "Vistrel/services/Permissions.h"
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+// Presets read from a support folder of the test's own.
+struct SupportFolder {
+    QTemporaryDir folder;
+    QByteArray previous = qgetenv("VISTREL_SUPPORT_DIR");
+    SupportFolder() { qputenv("VISTREL_SUPPORT_DIR", folder.path().toLocal8Bit()); }
+    ~SupportFolder() {
+        if (previous.isEmpty())
+            qunsetenv("VISTREL_SUPPORT_DIR");
+        else
+            qputenv("VISTREL_SUPPORT_DIR", previous);
+    }
+};
+
+class SettingsWindowTest : public ::testing::Test {
+protected:
+    SupportFolder support;
+    PresetLibrary presets;
+    std::shared_ptr<InMemorySettingsSuite> defaults = std::make_shared<InMemorySettingsSuite>();
+    AccessibilityFlags flags;
+    ThemeStore store{defaults, false, flags};
+    std::shared_ptr<FakePermissionProbes> probes = std::make_shared<FakePermissionProbes>();
+    Permissions permissions{probes};
+    HotKeys hotKeys{defaults, std::make_shared<FakeHotKeyGrabber>()};
+    QTemporaryDir diagnosticsFolder;
+    Diagnostics diagnostics{diagnosticsFolder.path(), defaults};
+
+    std::unique_ptr<SettingsWindow> makeWindow() {
+        return std::make_unique<SettingsWindow>(store, SettingsWindow::Parts{.settings = defaults,
+                                                                             .hotKeys = &hotKeys,
+                                                                             .presets = &presets,
+                                                                             .permissions = &permissions,
+                                                                             .diagnostics = &diagnostics});
+    }
+    static QStringList tabTexts(const SettingsWindow& window) {
+        QStringList texts;
+        for (int i = 0; i < window.tabs()->count(); ++i)
+            texts << window.tabs()->tabText(i);
+        return texts;
+    }
+};
+
+TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
+    const auto window = makeWindow();
+    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Permissions", "Privacy"}));
+    window->show();
+    for (int i = 0; i < window->tabs()->count(); ++i) {
+        window->tabs()->setCurrentIndex(i);
+        QApplication::processEvents();
+        EXPECT_EQ(window->size(), QSize(SettingsWindow::kWidth, SettingsWindow::kHeight)) << i;
+    }
+    EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed";
+
+    const auto bare = std::make_unique<SettingsWindow>(
+        store, SettingsWindow::Parts{.settings = defaults, .diagnostics = &diagnostics});
+    EXPECT_EQ(tabTexts(*bare), (QStringList{"General", "Appearance", "Privacy"}))
+        << "no permission model, no tab";
+    EXPECT_TRUE(bare->showTab(QStringLiteral("settings.privacy")));
+    EXPECT_EQ(bare->tabs()->currentIndex(), 2);
+    EXPECT_FALSE(bare->showTab(QStringLiteral("settings.permissions")));
+}
+
+TEST_F(SettingsWindowTest, FollowsTheChosenThemeEvenWhenOtherWindowsDoNot) {
+    const auto window = makeWindow();
+    window->show();
+    ThemeOptions light;
+    light.theme = AppTheme::mono;
+    light.monoStyle = MonoStyle::white;
+    light.matchAllWindows = false;
+    store.setOptions(light);
+    QApplication::processEvents();
+    EXPECT_FALSE(ThemeContext::of(window.get()).palette.isDark);
+    EXPECT_GT(window->palette().color(QPalette::Window).lightness(), 128);
+    store.setOptions(ThemeOptions{});
+    QApplication::processEvents();
+    EXPECT_TRUE(ThemeContext::of(window.get()).palette.isDark);
+    EXPECT_LT(window->palette().color(QPalette::Window).lightness(), 128);
+}
+
+TEST_F(SettingsWindowTest, EveryTabDrawsInADarkAndALightTheme) {
+    probes->granted = {{PermissionKind::screen, true}, {PermissionKind::microphone, true}};
+    probes->passing = {{DesktopCheck::secretService, true}};
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/settings");
+    QDir().mkpath(folder);
+    const auto window = makeWindow();
+    window->show();
+    ThemeOptions light;
+    light.theme = AppTheme::mono;
+    light.monoStyle = MonoStyle::white;
+    for (const auto& [name, options] :
+         {std::pair{QStringLiteral("dark"), ThemeOptions{}}, std::pair{QStringLiteral("light"), light}}) {
+        store.setOptions(options);
+        for (int i = 0; i < window->tabs()->count(); ++i) {
+            window->tabs()->setCurrentIndex(i);
+            QApplication::processEvents();
+            const QString file =
+                QStringLiteral("%1/%2-%3.png").arg(folder, name, window->tabs()->tabText(i).toLower());
+            EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
+            // The whole page, also the part below the fold.
+            const auto* scroll = qobject_cast<QScrollArea*>(window->tabs()->currentWidget());
+            ASSERT_TRUE(scroll);
+            const QString page =
+                QStringLiteral("%1/%2-%3-page.png").arg(folder, name, window->tabs()->tabText(i).toLower());
+            EXPECT_TRUE(scroll->widget()->grab().save(page)) << page.toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace vistrel
