@@ -15,6 +15,7 @@
 #include "Vistrel/platform/linux/x11/XcbDesktopCompositing.h"
 #include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
 #include "Vistrel/platform/linux/x11/XcbInputSource.h"
+#include "Vistrel/platform/linux/x11/XcbPointerSnapshot.h"
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
 #include "Vistrel/platform/unavailable/NoCaptionTranslator.h"
@@ -25,7 +26,7 @@ namespace vistrel {
 
 struct AppBackends::Parts {
     Parts(OwnWindows& ownWindows, QString displayName)
-        : ownWindows(ownWindows), display(std::move(displayName)), grabber(ownWindows, display), windowSizer(display),
+        : ownWindows(ownWindows), display(std::move(displayName)), grabber(ownWindows, display), pointer(display), windowSizer(display),
           syntheticEvents(display), probes(std::make_shared<LinuxPermissionProbes>(display)),
           hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()),
           folderWatcher(std::make_shared<InotifyFolderWatcher>()),
@@ -35,6 +36,7 @@ struct AppBackends::Parts {
     OwnWindows& ownWindows;
     QString display;
     XcbScreenGrabber grabber;
+    XcbPointerSnapshot pointer;
     LinuxCaptureDevices devices;
     NoDeviceScreens deviceScreens;
     XcbWindowSizer windowSizer;
@@ -75,6 +77,7 @@ void AppBackends::fill(RecordingController::Environment& env) {
 }
 
 ScreenGrabber& AppBackends::grabber() const { return parts_->grabber; }
+PointerSnapshot& AppBackends::pointerSnapshot() const { return parts_->pointer; }
 CaptureDevices& AppBackends::devices() const { return parts_->devices; }
 DeviceScreens& AppBackends::deviceScreens() const { return parts_->deviceScreens; }
 WindowSizer& AppBackends::windowSizer() const { return parts_->windowSizer; }

@@ -29,6 +29,7 @@ class FolderChangeWatcher;
 class HotKeyGrabber;
 class LanguageModel;
 class PermissionProbes;
+class PointerSnapshot;
 class ScreenGrabber;
 class SyntheticEvents;
 class WindowSizer;
@@ -46,6 +47,8 @@ public:
 
     // The displays and windows that can be recorded (the record panel's and links' targets).
     ScreenGrabber& grabber() const;
+    // The pointer's picture and place now, for shots that show it.
+    PointerSnapshot& pointerSnapshot() const;
     // The microphones and cameras (the record panel's pickers, links, the microphone test).
     CaptureDevices& devices() const;
     // Attached devices' screens; this desktop has none.

@@ -263,6 +263,7 @@ int main(int argc, char* argv[]) {
     ShotDesk shots({.grabber = backends.grabber(),
                     .compositing = backends.compositing(),
                     .screens = areaScreens,
+                    .pointer = &backends.pointerSnapshot(),
                     .audioOutput = [&backends] { return backends.makeAudioOutput(); },
                     .openShot = &ShotEditorWindows::open,
                     .togglePin =

@@ -2,6 +2,7 @@
 
 #include "Render/shotimaging/ShotSampleImage.h"
 #include "Vistrel/shots/ShotError.h"
+#include "Vistrel/shots/ShotPointer.h"
 #include "VistrelCore/support/UserFacingError.h"
 
 namespace vistrel {
@@ -203,8 +204,10 @@ ShotGrab ShotCapturer::grabNow(const ShotRequest& request, const ShotSettings& s
         std::optional<std::uint32_t> displayID = request.displayID;
         if (!displayID) displayID = grabber_.displayAt(QPoint());
         if (!displayID) throw ShotError::noDisplay();
+        const ShotGrabber::DisplayImage display = grabber_.grabDisplay(*displayID, options);
         ShotGrab grab;
-        grab.image = grabber_.grabDisplay(*displayID, options).image;
+        grab.image = display.image;
+        grab.origin = display.bounds.topLeft();
         grab.mode = ShotCaptureMode::display;
         return grab;
     }
@@ -237,6 +240,9 @@ void ShotCapturer::grabAndFinish(const ShotRequest& request) {
         QString problem;
         try {
             grab = self->grabNow(request, self->settings_);
+            if (self->settings_.showsCursor && self->services_.pointerPicture)
+                if (const std::optional<PointerPicture> pointer = self->services_.pointerPicture())
+                    ShotPointer::drawInto(*grab, *pointer);
         } catch (const std::exception& error) {
             problem = describe(error);
         }

@@ -6,6 +6,7 @@
 // (target lock, area selector, countdown, capsule, messages) comes in as services, so the flow
 // runs headless in tests and from the command line. Main thread only.
 
+#include "Vistrel/platform/PointerSnapshot.h"
 #include "Vistrel/shots/ShotFinisher.h"
 #include "Vistrel/shots/ShotGrabber.h"
 #include "Vistrel/shots/ShotRequest.h"
@@ -32,6 +33,8 @@ public:
     struct Services {
         // Where the pointer is (global pixels); none: the main display.
         std::function<std::optional<QPoint>()> pointer;
+        // The pointer's picture, drawn into shots whose settings show it; none: never drawn.
+        std::function<std::optional<PointerPicture>()> pointerPicture;
         // The window the user picks; none when cancelled. None: window shots need a target.
         std::function<void(std::function<void(std::optional<std::uint32_t>)>)> pickWindow;
         // The area the user drags; none when cancelled. None: area shots need a target.

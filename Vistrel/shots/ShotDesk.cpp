@@ -60,6 +60,7 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
 
     ShotCapturer::Services taking;
     taking.pointer = [] { return std::optional<QPoint>(QCursor::pos()); };
+    if (services_.pointer) taking.pointerPicture = [this] { return services_.pointer->current(); };
     taking.pickWindow = [this](std::function<void(std::optional<std::uint32_t>)> picked) {
         std::vector<ScreenWindow> windows;
         try {

@@ -17,6 +17,7 @@ class AudioOutput;
 class DesktopCompositing;
 class DisplayScreens;
 class FinishChime;
+class PointerSnapshot;
 class RecordingOverlays;
 class ScreenGrabber;
 class ShotCapsuleController;
@@ -30,6 +31,8 @@ public:
         ScreenGrabber& grabber;
         const DesktopCompositing& compositing;
         const DisplayScreens& screens;
+        // The pointer's picture for shots that show it; none never draws it.
+        PointerSnapshot* pointer = nullptr;
         // The sound output the shutter plays on; none is silent.
         std::function<std::shared_ptr<AudioOutput>()> audioOutput;
         // Opens a saved shot (the capsule's Edit).

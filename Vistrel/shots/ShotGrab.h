@@ -6,6 +6,7 @@
 #include "VistrelCore/shots/ShotCaptureMode.h"
 
 #include <QImage>
+#include <QPoint>
 #include <QString>
 
 #include <optional>
@@ -14,6 +15,9 @@ namespace vistrel {
 
 struct ShotGrab {
     QImage image;
+    // Where the picture's top left lay on the screen (global pixels); none when it is no part
+    // of the screen (the sample picture, a stitched scroll).
+    std::optional<QPoint> origin;
     double scale = 1; // pixels per point
     ShotCaptureMode mode = ShotCaptureMode::display;
     std::optional<QString> appName;

@@ -150,6 +150,7 @@ ShotGrab ShotGrabber::grabWindow(std::uint32_t windowID) {
     }
     ShotGrab grab;
     grab.image = image;
+    grab.origin = found->frame.topLeft();
     grab.mode = ShotCaptureMode::window;
     if (!found->appName.isEmpty()) grab.appName = found->appName;
     if (!found->title.isEmpty()) grab.windowTitle = found->title;
@@ -171,6 +172,7 @@ ShotGrab ShotGrabber::grabArea(const QRect& rect, std::optional<std::uint32_t> d
     request.hideDesktop = !options.showsDesktopIcons;
     ShotGrab grab;
     grab.image = picture(request);
+    grab.origin = inside.topLeft();
     grab.mode = ShotCaptureMode::area;
     // The window under the area's centre names the shot; a window without a title gives an
     // empty one.

@@ -65,6 +65,7 @@ protected:
         finishing.uiTesting = uiTesting;
         ShotCapturer::Services services;
         services.pointer = [this] { return pointer_; };
+        services.pointerPicture = [this] { return pointerPicture_; };
         services.countdown = [this](std::optional<int> number, std::optional<std::uint32_t>) {
             countdown_.push_back(number.value_or(0));
         };
@@ -85,6 +86,7 @@ protected:
     ShotGrabber grabber_{screens_};
     ShotSettings settings_;
     std::optional<QPoint> pointer_ = QPoint(700, 20);
+    std::optional<PointerPicture> pointerPicture_;
     int shutters_ = 0;
     bool copyWorks_ = true;
     std::vector<std::pair<QImage, QString>> copies_;
@@ -143,6 +145,38 @@ TEST_F(ShotCapturerTest, EachModeSavesThePixelsGrabbedAndCopiesThemWithThePackag
     EXPECT_TRUE(reports_.isEmpty());
     // Our own requests leave the desktop windows out unless the icons are asked for.
     EXPECT_TRUE(screens_.opened.front().hideDesktop);
+}
+
+// "Pointer" on draws the pointer's picture where the screen showed it, with its hot spot on
+// the pointer's place; off, or off the picture, the grab is as the screen gave it.
+TEST_F(ShotCapturerTest, ThePointerIsDrawnInOnlyWhenAskedForAndWhereItWas) {
+    QImage arrow(4, 4, QImage::Format_ARGB32_Premultiplied);
+    arrow.fill(Qt::transparent);
+    arrow.setPixel(1, 1, qRgb(255, 0, 255));
+    pointerPicture_ = PointerPicture{arrow, QPoint(1, 1), QPoint(130, 70)};
+    const QRect area(120, 60, 50, 40);
+    const auto take = [&](const ShotRequest& request) {
+        auto shots = capturer();
+        std::optional<bool> saved;
+        EXPECT_TRUE(shots->take(request, [&](bool ok) { saved = ok; }));
+        EXPECT_EQ(saved, true);
+        return QImage(taken_.back().package.originalURL()).convertToFormat(QImage::Format_RGB32);
+    };
+    for (const bool shown : {true, false}) {
+        SCOPED_TRACE(shown);
+        settings_.showsCursor = shown;
+        QImage expected = screenPattern(area);
+        if (shown) expected.setPixel(10, 10, qRgb(255, 0, 255)); // (130, 70) within the area
+        EXPECT_EQ(take({.mode = ShotCaptureMode::area, .area = area}), expected);
+        // On a display the same place shows in the display's own pixels.
+        QImage display = screenPattern(QRect(0, 0, 640, 400));
+        if (shown) display.setPixel(130, 70, qRgb(255, 0, 255));
+        EXPECT_EQ(take({.mode = ShotCaptureMode::display, .displayID = 1}), display);
+    }
+    // Beyond the picture nothing is drawn.
+    settings_.showsCursor = true;
+    pointerPicture_->position = QPoint(900, 300);
+    EXPECT_EQ(take({.mode = ShotCaptureMode::area, .area = area}), screenPattern(area));
 }
 
 TEST_F(ShotCapturerTest, AFailedGrabSaysWhyAndLeavesNoPackage) {

@@ -48,6 +48,10 @@ struct XcbGrabStream::State {
     QImage previous;
     // Host time of the first tick of a rectangle grab, to bound the wait for our windows to go.
     std::optional<double> firstTick;
+    // When our windows that held back the first picture were gone: the windows they uncovered
+    // repaint only then, so the first picture waits for that too.
+    std::optional<double> uncoveredAt;
+    bool waitedForOurs = false;
     // Window grabs: the named pixmap of the window's content and its size.
     xcb_pixmap_t pixmap = XCB_NONE;
     QSize pixmapSize;
@@ -111,7 +115,17 @@ struct XcbGrabStream::State {
         // collapsing, a notice going): the picture is left out until they are gone, so the take
         // starts with what the user sees. Should one stay, it is recorded as it is rather than as
         // a black box.
-        if (!ours.isEmpty() && !hasPrevious && host - *firstTick < kOwnWindowsWaitSeconds) return {};
+        if (!hasPrevious && host - *firstTick < kOwnWindowsWaitSeconds) {
+            if (!ours.isEmpty()) {
+                waitedForOurs = true;
+                uncoveredAt.reset();
+                return {};
+            }
+            if (waitedForOurs) {
+                if (!uncoveredAt) uncoveredAt = host;
+                if (host - *uncoveredAt < kUncoveredRepaintSeconds) return {};
+            }
+        }
         QImage& image = pool.vacant(shown.size());
         std::memcpy(image.bits(), shown.constBits(), std::size_t(shown.sizeInBytes()));
         QRegion hidden = excluded.others.intersected(request.rect);

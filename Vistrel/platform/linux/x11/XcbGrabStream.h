@@ -26,6 +26,8 @@ public:
     // How long a rectangle grab waits for our windows to leave before its first picture; past
     // it they are recorded as they are shown.
     static constexpr double kOwnWindowsWaitSeconds = 1.5;
+    // After our windows go, how long the windows they uncovered get to repaint before the first picture.
+    static constexpr double kUncoveredRepaintSeconds = 0.15;
 
     // Connects and checks that the request can be grabbed; throws UserFacingError.
     XcbGrabStream(const QString& display, ScreenGrabber::Request request, OwnWindows& ownWindows);
