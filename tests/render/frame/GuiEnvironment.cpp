@@ -19,15 +19,12 @@ public:
         static int argc = 1;
         static char name[] = "render_tests";
         static char* argv[] = {name, nullptr};
-        app_ = new QGuiApplication(argc, argv);
-        work_ = new vistrel::BackgroundWork(*app_);
+        // Held by statics, so the leak checker counts them as kept rather than lost.
+        static QGuiApplication* const app = new QGuiApplication(argc, argv);
+        [[maybe_unused]] static vistrel::BackgroundWork* const work = new vistrel::BackgroundWork(*app);
     }
 
     void TearDown() override { vistrel::BackgroundWork::drain(); }
-
-private:
-    QGuiApplication* app_ = nullptr;
-    vistrel::BackgroundWork* work_ = nullptr;
 };
 
 [[maybe_unused]] const auto* const kGuiEnvironment = ::testing::AddGlobalTestEnvironment(new GuiEnvironment);
