@@ -88,7 +88,7 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     detail->addWidget(pages_, 1);
     row->addLayout(detail, 1);
 
-    rename_ = new RenameSheet(*hub_, this);
+    rename_ = RenameSheet::forProjects(*hub_, this);
     typeEditor_ = new ProjectTypeEditor(*hub_, this);
     connect(hub_, &HubModel::searchChanged, this, [this] {
         if (search_->text() == hub_->search()) return;

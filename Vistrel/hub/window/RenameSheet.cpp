@@ -11,43 +11,75 @@
 
 namespace vistrel {
 
-RenameSheet::RenameSheet(HubModel& hub, QWidget* parent) : QDialog(parent), hub_(hub) {
-    setObjectName(QStringLiteral("hub.rename"));
-    setWindowTitle(tr("Rename project"));
+RenameSheet* RenameSheet::forProjects(HubModel& hub, QWidget* parent) {
+    return new RenameSheet(
+        {.title = tr("Rename project"),
+         .objectName = QStringLiteral("hub.rename"),
+         .renaming = [&hub] { return bool(hub.library().renaming()); },
+         .newName = [&hub] { return hub.library().newName(); },
+         .setNewName = [&hub](const QString& text) { hub.library().setNewName(text); },
+         .commit = [&hub] { hub.actions().commitRename(); },
+         .cancel = [&hub] { hub.actions().cancelRename(); },
+         .followRenaming =
+             [&hub](RenameSheet& sheet, std::function<void()> follow) {
+                 connect(&hub.library(), &LibraryModel::renamingChanged, &sheet, std::move(follow));
+             }},
+        parent);
+}
+
+RenameSheet* RenameSheet::forShots(HubModel& hub, QWidget* parent) {
+    return new RenameSheet(
+        {.title = tr("Rename shot"),
+         .objectName = QStringLiteral("shots.rename"),
+         .renaming = [&hub] { return hub.shots().renaming().has_value(); },
+         .newName = [&hub] { return hub.shots().newName(); },
+         .setNewName = [&hub](const QString& text) { hub.shots().setNewName(text); },
+         .commit = [&hub] { hub.shotActions().commitRename(); },
+         .cancel = [&hub] { hub.shots().setRenaming(std::nullopt); },
+         .followRenaming =
+             [&hub](RenameSheet& sheet, std::function<void()> follow) {
+                 connect(&hub.shots(), &ShotLibrary::renamingChanged, &sheet, std::move(follow));
+             }},
+        parent);
+}
+
+RenameSheet::RenameSheet(Subject subject, QWidget* parent) : QDialog(parent), subject_(std::move(subject)) {
+    setObjectName(subject_.objectName);
+    setWindowTitle(subject_.title);
     setWindowModality(Qt::WindowModal);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 18);
     column->setSpacing(12);
-    auto* title = new VLabel(tr("Rename project"), {.size = 15, .weight = QFont::DemiBold}, this);
+    auto* title = new VLabel(subject_.title, {.size = 15, .weight = QFont::DemiBold}, this);
     title->setHeading(true);
     column->addWidget(title);
     field_ = new QLineEdit(this);
-    field_->setObjectName(QStringLiteral("hub.rename.field"));
+    field_->setObjectName(subject_.objectName + QStringLiteral(".field"));
     field_->setPlaceholderText(tr("Name"));
     field_->setAccessibleName(tr("Name"));
     field_->setFixedWidth(280);
-    connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) { hub_.library().setNewName(text); });
+    connect(field_, &QLineEdit::textChanged, this, [this](const QString& text) { subject_.setNewName(text); });
     column->addWidget(field_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     auto* cancel = new VButton(tr("Cancel"), VButton::Kind::ghost, this);
-    cancel->setObjectName(QStringLiteral("hub.rename.cancel"));
+    cancel->setObjectName(subject_.objectName + QStringLiteral(".cancel"));
     connect(cancel, &QAbstractButton::clicked, this, &RenameSheet::reject);
     buttons->addWidget(cancel);
     auto* confirm = new VButton(tr("Rename"), VButton::Kind::primary, this);
-    confirm->setObjectName(QStringLiteral("hub.rename.confirm"));
+    confirm->setObjectName(subject_.objectName + QStringLiteral(".confirm"));
     connect(confirm, &QAbstractButton::clicked, this, &RenameSheet::accept);
     buttons->addWidget(confirm);
     column->addLayout(buttons);
     ThemeContext::follow(this, ThemeScope::hub);
     // Return in the field renames.
     connect(field_, &QLineEdit::returnPressed, this, &RenameSheet::accept);
-    connect(&hub_.library(), &LibraryModel::renamingChanged, this, &RenameSheet::follow);
+    subject_.followRenaming(*this, [this] { follow(); });
 }
 
 void RenameSheet::follow() {
-    if (hub_.library().renaming()) {
-        field_->setText(hub_.library().newName());
+    if (subject_.renaming()) {
+        field_->setText(subject_.newName());
         field_->selectAll();
         field_->setFocus();
         open();
@@ -57,12 +89,12 @@ void RenameSheet::follow() {
 }
 
 void RenameSheet::accept() {
-    if (hub_.library().renaming()) hub_.actions().commitRename();
+    if (subject_.renaming()) subject_.commit();
     QDialog::accept();
 }
 
 void RenameSheet::reject() {
-    if (hub_.library().renaming()) hub_.actions().cancelRename();
+    if (subject_.renaming()) subject_.cancel();
     QDialog::reject();
 }
 

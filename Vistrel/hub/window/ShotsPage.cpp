@@ -10,8 +10,8 @@
 #include "Vistrel/hub/window/CardGridLayout.h"
 #include "Vistrel/hub/window/DamagedShotCard.h"
 #include "Vistrel/hub/window/HubDialogs.h"
+#include "Vistrel/hub/window/RenameSheet.h"
 #include "Vistrel/hub/window/ShotCard.h"
-#include "Vistrel/hub/window/ShotRenameSheet.h"
 #include "Vistrel/hub/window/ShotSuggestionsView.h"
 #include "Vistrel/hub/window/ShotTagSheet.h"
 #include "VistrelCore/search/SearchDocument.h"
@@ -100,7 +100,7 @@ ShotsPage::ShotsPage(HubModel& hub, const HubDialogs& dialogs, const QString& ar
     column->addWidget(empty_);
     column->addStretch(1);
 
-    new ShotRenameSheet(hub_, this);
+    RenameSheet::forShots(hub_, this);
     new ShotTagSheet(hub_, this);
 
     connect(&library, &ShotLibrary::listed, this, [this] {

@@ -8,9 +8,9 @@
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/window/DamagedShotCard.h"
 #include "Vistrel/hub/window/HubHomePage.h"
+#include "Vistrel/hub/window/RenameSheet.h"
 #include "Vistrel/hub/window/ShotCard.h"
 #include "Vistrel/hub/window/ShotMenu.h"
-#include "Vistrel/hub/window/ShotRenameSheet.h"
 #include "Vistrel/hub/window/ShotTagSheet.h"
 #include "Vistrel/hub/window/ShotsPage.h"
 #include "Vistrel/hub/window/TrashPage.h"
@@ -121,7 +121,7 @@ TEST(ShotsPageTest, ListsFiltersSearchesAndChangesThirtyShots) {
 
     // Renamed through the menu and the sheet.
     fixture.choose(QStringLiteral("Shot 03"), QStringLiteral("Rename…"));
-    auto* rename = fixture.page().findChild<ShotRenameSheet*>();
+    auto* rename = fixture.page().findChild<RenameSheet*>(QStringLiteral("shots.rename"));
     ASSERT_TRUE(waitUntil([&] { return rename->isVisible(); }));
     EXPECT_EQ(rename->field()->text(), QStringLiteral("Shot 03"));
     rename->field()->setText(QStringLiteral("  Sign-up form  "));
