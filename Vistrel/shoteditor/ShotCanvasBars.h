@@ -12,7 +12,7 @@ class QSlider;
 namespace vistrel {
 
 class ShotEditorModel;
-class ShotLayout;
+struct ShotLayout;
 
 // The three bars floating over the canvas: the tool's options at the top (its hint, the
 // Pixelate switch of the blur tool, the line width of arrows and boxes), the crop bar while

@@ -15,7 +15,7 @@
 
 namespace vistrel {
 
-struct Project;
+class Project;
 
 // One item on a block lane: a zoom, a layout segment, a blur or an overlay.
 struct TimelineBlock {
