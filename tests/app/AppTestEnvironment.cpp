@@ -24,9 +24,10 @@ public:
         static int argc = 1;
         static char name[] = "app_tests";
         static char* argv[] = {name, nullptr};
-        app_ = new QApplication(argc, argv);
-        work_ = new vistrel::BackgroundWork(*app_);
-        vistrel::installAppTranslations(*app_);
+        // Held by statics, so the leak checker counts them as kept rather than lost.
+        static QApplication* const app = new QApplication(argc, argv);
+        [[maybe_unused]] static vistrel::BackgroundWork* const work = new vistrel::BackgroundWork(*app);
+        vistrel::installAppTranslations(*app);
     }
 
     void TearDown() override {
@@ -39,10 +40,6 @@ public:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         vistrel::BackgroundWork::drain();
     }
-
-private:
-    QApplication* app_ = nullptr;
-    vistrel::BackgroundWork* work_ = nullptr;
 };
 
 [[maybe_unused]] const auto* const kAppTestEnvironment =
