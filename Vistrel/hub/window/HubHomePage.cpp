@@ -239,25 +239,30 @@ void HubHomePage::refreshRecent() {
     const std::vector<LibraryItemRef> items = hub_.recentItems(hub_.recentFilter());
     if (items.empty()) {
         if (!library.loaded()) return;
-        recentLine_ = new VLabel(tr("Nothing %1 yet.").arg(HubModel::title(hub_.recentFilter())),
-                                 {.size = 12, .color = VColor::muted}, recentBody_);
-        recentLine_->setObjectName(QStringLiteral("hub.recent.empty"));
-        recentLine_->setContentsMargins(0, 12, 0, 12);
-        body->addWidget(recentLine_);
-        return;
+        return showRecentLine(tr("Nothing %1 yet.").arg(HubModel::title(hub_.recentFilter())));
     }
-    auto* grid = new VColumns(kColumns, 12, recentBody_);
-    grid->setObjectName(QStringLiteral("hub.recent"));
-    grid->setAccessibleName(tr("Recent projects"));
     QList<QWidget*> cells;
     for (const LibraryItemRef& item : items)
         cells << new ProjectCard(item, hub_, dialogs_);
+    showRecentGrid(cells, QStringLiteral("hub.recent"), tr("Recent projects"));
+}
+
+void HubHomePage::showRecentLine(const QString& text) {
+    recentLine_ = new VLabel(text, {.size = 12, .color = VColor::muted}, recentBody_);
+    recentLine_->setObjectName(QStringLiteral("hub.recent.empty"));
+    recentLine_->setContentsMargins(0, 12, 0, 12);
+    recentBody_->layout()->addWidget(recentLine_);
+}
+
+void HubHomePage::showRecentGrid(const QList<QWidget*>& cells, const QString& objectName, const QString& name) {
+    auto* grid = new VColumns(kColumns, 12, recentBody_);
+    grid->setObjectName(objectName);
+    grid->setAccessibleName(name);
     grid->setCells(cells);
-    body->addWidget(grid);
+    recentBody_->layout()->addWidget(grid);
 }
 
 void HubHomePage::showRecentShots() {
-    QLayout* body = recentBody_->layout();
     const ShotLibrary& shots = hub_.shots();
     QList<QWidget*> cells;
     for (const ShotListing& listing : shots.visibleListings(ShotLibrary::Filter::all, QString())) {
@@ -266,19 +271,10 @@ void HubHomePage::showRecentShots() {
     }
     if (cells.isEmpty()) {
         const QString shortcut = services_.shotArea.isEmpty() ? QStringLiteral("—") : services_.shotArea;
-        recentLine_ = new VLabel(shots.loaded() ? tr("No shots yet. Press %1 anywhere to take one.").arg(shortcut)
-                                                : tr("Loading shots…"),
-                                 {.size = 12, .color = VColor::muted}, recentBody_);
-        recentLine_->setObjectName(QStringLiteral("hub.recent.empty"));
-        recentLine_->setContentsMargins(0, 12, 0, 12);
-        body->addWidget(recentLine_);
-        return;
+        return showRecentLine(shots.loaded() ? tr("No shots yet. Press %1 anywhere to take one.").arg(shortcut)
+                                             : tr("Loading shots…"));
     }
-    auto* grid = new VColumns(kColumns, 12, recentBody_);
-    grid->setObjectName(QStringLiteral("hub.recent.shots"));
-    grid->setAccessibleName(tr("Recent shots"));
-    grid->setCells(cells);
-    body->addWidget(grid);
+    showRecentGrid(cells, QStringLiteral("hub.recent.shots"), tr("Recent shots"));
 }
 
 void HubHomePage::showSearch() {

@@ -66,6 +66,9 @@ private:
     void refreshSelection();
     void refreshRecent();
     void showRecentShots();
+    // The recent row's one line of text when it has nothing to list, or its grid of cards.
+    void showRecentLine(const QString& text);
+    void showRecentGrid(const QList<QWidget*>& cells, const QString& objectName, const QString& name);
     void showSearch();
 
     HubModel& hub_;
