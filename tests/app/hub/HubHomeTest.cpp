@@ -222,7 +222,7 @@ TEST(HubHomeTest, ThePhotoSwitchTurnsTheSourcesIntoShots) {
                                                                ShotCaptureMode::area}));
     EXPECT_FALSE(strip->sourceCard(HubCapture::Source::phone)->isVisibleTo(strip));
     const QImage picture = strip->grab().toImage();
-    EXPECT_TRUE(picture.save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/hub-capture-photo.png")));
+    EXPECT_TRUE(picture.save(hubScreenshotFolder() + QStringLiteral("/capture-photo.png")));
 
     strip->videoModeButton()->click();
     EXPECT_EQ(fixture.settings->text(QStringLiteral("shots.photoMode")), QStringLiteral("false"));
