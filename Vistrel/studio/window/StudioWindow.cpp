@@ -204,11 +204,13 @@ void StudioWindow::offerFirstTour() {
 }
 
 bool StudioWindow::event(QEvent* event) {
-    const bool handled = QMainWindow::event(event);
     // Activation comes with the window's first exposure, or its return from being minimised; its
-    // state settles after this event.
-    if (firstTour_ && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowStateChange))
-        QMetaObject::invokeMethod(this, &StudioWindow::offerFirstTour, Qt::QueuedConnection);
+    // state settles after this event. Asked before the event is handled: a deferred delete ends
+    // the window inside the handling.
+    const bool offerTour =
+        firstTour_ && (event->type() == QEvent::WindowActivate || event->type() == QEvent::WindowStateChange);
+    const bool handled = QMainWindow::event(event);
+    if (offerTour) QMetaObject::invokeMethod(this, &StudioWindow::offerFirstTour, Qt::QueuedConnection);
     return handled;
 }
 
