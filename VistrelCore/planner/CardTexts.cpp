@@ -83,6 +83,23 @@ std::optional<Found> textAfterName(const QString& rest, bool setting) {
 
 QString token(qsizetype index) { return QStringLiteral("qq%1qq").arg(index); }
 
+const QString& quotePattern() {
+    static const QString pattern = QStringLiteral("[“\"]([^”\"]{1,200})[”\"]");
+    return pattern;
+}
+
+const QString& quoteTokenPattern() {
+    static const QString pattern = QStringLiteral(R"(\bqk(\d{1,4})qk\b)");
+    return pattern;
+}
+
+std::optional<qsizetype> tokenIndex(const QString& digits, const QStringList& texts) {
+    bool ok = false;
+    const qlonglong index = digits.toLongLong(&ok);
+    if (!ok || index < 0 || index >= texts.size()) return std::nullopt;
+    return static_cast<qsizetype>(index);
+}
+
 } // namespace
 
 Protected protect(const QString& request) {
@@ -109,14 +126,28 @@ Protected protect(const QString& request) {
         result.request.replace(after, found->end, stand);
         from = after + stand.size();
     }
+    result.request = replacingMatches(result.request, quotePattern(), [&result](const QStringList& groups) {
+        const QString text = trimmedText(groups.value(1));
+        if (text.isEmpty()) return groups.value(0);
+        result.quotes << text;
+        return QStringLiteral(" qk%1qk ").arg(result.quotes.size() - 1);
+    });
     return result;
+}
+
+std::optional<QString> quoteIn(const QString& clause, const QStringList& quotes) {
+    const QRegularExpressionMatch match = NiloRegexCache::regex(quoteTokenPattern()).match(clause);
+    if (!match.hasMatch()) return std::nullopt;
+    const std::optional<qsizetype> index = tokenIndex(match.captured(1), quotes);
+    if (!index) return std::nullopt;
+    return quotes[*index];
 }
 
 std::optional<Said> in(const QString& clause, const QStringList& texts) {
     const QRegularExpressionMatch match = NiloRegexCache::regex(QStringLiteral(R"(\bqq(\d{1,4})qq\b)")).match(clause);
     if (!match.hasMatch()) return std::nullopt;
-    const qsizetype index = match.captured(1).toLongLong();
-    if (index < 0 || index >= texts.size()) return std::nullopt;
+    const std::optional<qsizetype> index = tokenIndex(match.captured(1), texts);
+    if (!index) return std::nullopt;
     const QString before = clause.left(match.capturedStart(0));
     const auto lastAt = [&before](const QString& names) {
         qsizetype at = -1;
@@ -126,15 +157,18 @@ std::optional<Said> in(const QString& clause, const QStringList& texts) {
     };
     const qsizetype title = lastAt(titleNames()), end = lastAt(endNames());
     if (title < 0 && end < 0) return std::nullopt;
-    return Said{end > title ? Card::end : Card::title, texts[index]};
+    return Said{end > title ? Card::end : Card::title, texts[*index]};
 }
 
-QString restored(const QString& clause, const QStringList& texts) {
-    return replacingMatches(clause, QStringLiteral(R"(\bqq(\d{1,4})qq\b)"), [&texts](const QStringList& groups) {
-        const qsizetype index = groups.value(1).toLongLong();
-        if (index < 0 || index >= texts.size()) return groups.value(0);
-        return QStringLiteral("“") + texts[index] + QStringLiteral("”");
-    });
+QString restored(const QString& clause, const Protected& guarded) {
+    const auto writtenOut = [](const QStringList& texts) {
+        return [&texts](const QStringList& groups) {
+            const std::optional<qsizetype> index = tokenIndex(groups.value(1), texts);
+            return index ? QStringLiteral("“") + texts[*index] + QStringLiteral("”") : groups.value(0);
+        };
+    };
+    const QString cards = replacingMatches(clause, QStringLiteral(R"(\bqq(\d{1,4})qq\b)"), writtenOut(guarded.texts));
+    return replacingMatches(cards, quoteTokenPattern(), writtenOut(guarded.quotes));
 }
 
 } // namespace vistrel::CardTexts

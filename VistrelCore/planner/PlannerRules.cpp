@@ -392,7 +392,7 @@ RuleBasedPlanner::Calls pausesRule(const QString& clause, const RuleBasedPlanner
 
 // ---- Captions, camera and layout -------------------------------------------------------------
 
-RuleBasedPlanner::Calls captionsRule(const QString& clause, const RuleBasedPlanner::Facts&) {
+RuleBasedPlanner::Calls captionsRule(const QString& clause, const RuleBasedPlanner::Facts& facts) {
     static const PlannerWords captions{"caption", "captions", "subtitle", "subtitles", "subs", "cc"};
     static const PlannerWords off{"off", "no", "hide", "remove", "without", "disable", "stop", "turn off", "get rid of", "delete"};
     static const PlannerWords karaoke{"karaoke", "word by word", "word-by-word", "one word at a time", "highlighted"};
@@ -401,6 +401,9 @@ RuleBasedPlanner::Calls captionsRule(const QString& clause, const RuleBasedPlann
     static const PlannerWords top{"top", "at the top", "on top"};
     static const PlannerWords bottom{"bottom"};
     if (!captions.mentionedIn(clause)) return std::nullopt;
+    // Captions are the narration's words; a caption given words of its own is a title on screen.
+    if (const std::optional<QString> text = RuleBasedPlanner::givenText(clause, facts))
+        return one("add_prop", {{key("prop"), "title"}, {key("text"), *text}});
     if (off.mentionedIn(clause)) return one("captions", {{key("on"), false}});
     Args args{{key("on"), true}};
     if (karaoke.mentionedIn(clause)) args[key("style")] = "karaoke";

@@ -109,7 +109,7 @@ NiloPlan RuleBasedPlanner::plan(const QString& request, const Project& project, 
     const double length = duration.value_or(
         TimeMap(project.timeline, project.cardHoldRequests(), project.sourceDuration).outputDuration());
     const CardTexts::Protected guarded = CardTexts::protect(trimmed);
-    const Facts facts{project, log, length, trimmed, guarded.texts};
+    const Facts facts{project, log, length, trimmed, guarded.texts, guarded.quotes};
     if (clean(trimmed).trimmed().isEmpty()) return helpPlan(trimmed);
 
     std::vector<ClauseEntry> entries;
@@ -143,7 +143,7 @@ NiloPlan RuleBasedPlanner::plan(const QString& request, const Project& project, 
     for (const ClauseEntry& entry : entries) {
         if (entry.calls) continue;
         plan.notes << NiloL10n::text("I didn't understand “%1”.")
-                          .arg(CardTexts::restored(entry.written, guarded.texts).trimmed());
+                          .arg(CardTexts::restored(entry.written, guarded).trimmed());
         plan.understood = false;
     }
     for (const NiloCall& call : gathered) plan.steps.emplace_back(call);

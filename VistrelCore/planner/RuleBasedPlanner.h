@@ -28,6 +28,7 @@ struct Facts {
     double duration = 0;  // edited (output) seconds
     QString request;      // the whole request, trimmed
     QStringList cardTexts; // the texts it gives its cards, by the tokens in its clauses (CardTexts)
+    QStringList quotes;    // its other quoted texts, likewise
 };
 
 using Calls = std::optional<std::vector<NiloCall>>;
@@ -63,6 +64,9 @@ std::vector<NiloCall> addingTranscription(std::vector<NiloCall> calls, const Pro
 const PropKind* mentionedProp(const QString& clause);
 // The text a request gives for a prop: quoted, or after "saying".
 std::optional<QString> propText(const QString& request);
+// The text a cleaned clause gives what it adds: its own quote, else the request's text as above
+// when the clause says it ("saying …").
+std::optional<QString> givenText(const QString& clause, const Facts& facts);
 
 } // namespace RuleBasedPlanner
 

@@ -3,6 +3,7 @@
 #include "VistrelCore/look/props/PropKind.h"
 #include "VistrelCore/look/props/PropLibrary.h"
 #include "VistrelCore/look/props/PropPlacement.h"
+#include "VistrelCore/planner/CardTexts.h"
 #include "VistrelCore/planner/PlannerRules.h"
 #include "VistrelCore/planner/PlannerWords.h"
 #include "VistrelCore/tools/PropTools.h"
@@ -89,6 +90,13 @@ std::optional<QString> RuleBasedPlanner::propText(const QString& request) {
     return std::nullopt;
 }
 
+std::optional<QString> RuleBasedPlanner::givenText(const QString& clause, const Facts& facts) {
+    if (std::optional<QString> quote = CardTexts::quoteIn(clause, facts.quotes)) return quote;
+    static const PlannerWords saying{"saying", "that says", "which says", "with the text", "with text", "reading"};
+    if (!saying.mentionedIn(clause)) return std::nullopt;
+    return propText(facts.request);
+}
+
 RuleBasedPlanner::Calls PlannerRules::targetRule(const QString& clause, const Facts& facts) {
     static const PlannerWords numbering{"number my clicks", "number the clicks", "number clicks", "number each click",
                                         "number every click", "step badges", "step numbers", "numbered steps", "number them"};
@@ -143,7 +151,7 @@ RuleBasedPlanner::Calls PlannerRules::targetRule(const QString& clause, const Fa
 
     NiloCall call{QStringLiteral("add_prop"), {{QStringLiteral("prop"), prop->id}}};
     if (prop->hasText())
-        if (const auto text = RuleBasedPlanner::propText(facts.request)) call.arguments[QStringLiteral("text")] = *text;
+        if (const auto text = RuleBasedPlanner::givenText(clause, facts)) call.arguments[QStringLiteral("text")] = *text;
     if (rawObject) readObject(*rawObject, call, facts);
     const bool placed = call.arguments.contains(QStringLiteral("target")) || call.arguments.contains(QStringLiteral("click"))
                         || call.arguments.contains(QStringLiteral("at"));
