@@ -1,7 +1,8 @@
 // The Studio's Story tab on a take with a 10,000-word transcript in 25 scenes, drawn offscreen
 // at the side panel's width: the cost of one playhead move as in playback (the move, then the
 // events and the paint it causes), against the 2 ms goal, with the tab shown and hidden, and
-// with no transcript for comparison. Prints the distribution of the moves.
+// with no transcript for comparison. Prints the distribution of the moves, and apart from them
+// how long the tab takes to open.
 //
 // Usage: bench_story
 
@@ -91,6 +92,15 @@ std::vector<double> playheadMoves(EditorModel& model, int moves) {
     return ms;
 }
 
+// Runs what showing or changing the tab left to do (its layout is posted, not done at once), so
+// that the first move measured is a move; returns how long that took.
+double settle() {
+    const auto start = Clock::now();
+    for (int turn = 0; turn < 25; ++turn)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return millisecondsSince(start);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -101,19 +111,20 @@ int main(int argc, char** argv) {
     EditorModel model(package);
     auto* tab = new StoryTab(model);
     tab->resize(380, 900);
+    const auto opening = Clock::now();
     tab->show();
-    QCoreApplication::processEvents();
     // The playhead in the third scene, as the scroll area shows it.
     model.playback().setPlayhead(kWords * kWordSeconds / kScenes * 2.5);
-    QCoreApplication::processEvents();
+    settle();
+    std::printf("opening the tab, 10,000 words: laid out within %.0f ms\n", millisecondsSince(opening));
     report("shown, 10,000 words", playheadMoves(model, 300));
     tab->hide();
-    QCoreApplication::processEvents();
+    settle();
     report("hidden, 10,000 words", playheadMoves(model, 300));
     tab->show();
     QCoreApplication::processEvents();
     model.document().edit(QStringLiteral("No transcript"), [](Project& project) { project.transcript.reset(); });
-    QCoreApplication::processEvents();
+    settle();
     report("shown, no transcript", playheadMoves(model, 300));
     delete tab;
     return 0;
