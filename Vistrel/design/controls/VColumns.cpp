@@ -12,19 +12,45 @@ VColumns::VColumns(int columns, int spacing, QWidget* parent)
     for (int c = 0; c < std::max(columns, 0); ++c) grid_->setColumnStretch(c, 1);
 }
 
-void VColumns::setCells(const QList<QWidget*>& cells) {
-    while (QLayoutItem* item = grid_->takeAt(0)) {
-        delete item->widget();
-        delete item;
+namespace {
+
+bool isFiller(const QWidget* widget) { return widget->objectName() == QLatin1String("columns.filler"); }
+
+} // namespace
+
+QList<QWidget*> VColumns::cells() const {
+    QList<QWidget*> placed;
+    for (int i = 0; i < grid_->count(); ++i)
+        if (QWidget* widget = grid_->itemAt(i)->widget(); widget && !isFiller(widget)) placed << widget;
+    return placed;
+}
+
+void VColumns::setCells(const QList<QWidget*>& cells, Earlier earlier) {
+    const QList<QWidget*> before = this->cells();
+    qsizetype unchanged = 0;
+    while (unchanged < before.size() && unchanged < cells.size() && before[unchanged] == cells[unchanged] && columns_ > 0)
+        ++unchanged;
+    // Everything after the unchanged run leaves the grid; what is not placed again goes.
+    for (int i = grid_->count() - 1; i >= 0; --i) {
+        QWidget* widget = grid_->itemAt(i)->widget();
+        if (widget && !isFiller(widget) && before.indexOf(widget) < unchanged) continue;
+        delete grid_->takeAt(i);
+        if (!widget) continue;
+        if (isFiller(widget)) {
+            delete widget;
+        } else if (!cells.contains(widget) || columns_ < 1) {
+            if (earlier == Earlier::deleted) delete widget;
+            else widget->hide();
+        }
     }
     if (columns_ < 1) {
-        qDeleteAll(cells);
+        if (earlier == Earlier::deleted) qDeleteAll(cells.mid(unchanged));
         return;
     }
-    for (qsizetype i = 0; i < cells.size(); ++i) {
+    for (qsizetype i = unchanged; i < cells.size(); ++i) {
         cells[i]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         grid_->addWidget(cells[i], int(i / columns_), int(i % columns_));
-        cells[i]->show(); // a cell given back by takeCells was hidden
+        cells[i]->show(); // a cell kept hidden earlier
     }
     // Clear fillers keep the last row's columns as wide as the others.
     for (qsizetype i = cells.size(); i % columns_ != 0; ++i) {
@@ -33,22 +59,6 @@ void VColumns::setCells(const QList<QWidget*>& cells) {
         filler->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
         grid_->addWidget(filler, int(i / columns_), int(i % columns_));
     }
-}
-
-QList<QWidget*> VColumns::takeCells() {
-    QList<QWidget*> cells;
-    while (QLayoutItem* item = grid_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            if (widget->objectName() == QLatin1String("columns.filler")) {
-                delete widget;
-            } else {
-                widget->hide();
-                cells << widget;
-            }
-        }
-        delete item;
-    }
-    return cells;
 }
 
 int VColumns::rowCount() const {

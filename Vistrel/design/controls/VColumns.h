@@ -15,15 +15,21 @@ class VColumns : public QWidget {
 public:
     VColumns(int columns, int spacing, QWidget* parent = nullptr);
 
-    // Lays out `cells` (taking ownership), replacing earlier ones.
-    void setCells(const QList<QWidget*>& cells);
-    // Gives the cells back to the caller, still children of this widget but out of the grid
-    // (hidden), so they can be laid out again without being made anew.
-    QList<QWidget*> takeCells();
+    // What becomes of earlier cells that are not among the new ones.
+    enum class Earlier {
+        deleted,
+        keptHidden, // out of the grid and hidden, still children of this widget: the caller's to lay out again or delete
+    };
+    // Lays out `cells` (taking ownership), replacing earlier ones. Cells already in their place
+    // stay there untouched, so a grid that grows by a row lays out and paints only the new row.
+    void setCells(const QList<QWidget*>& cells, Earlier earlier = Earlier::deleted);
     int columnCount() const { return columns_; }
     int rowCount() const;
 
 private:
+    // The cells in grid order, fillers left out.
+    QList<QWidget*> cells() const;
+
     int columns_;
     QGridLayout* grid_;
 };

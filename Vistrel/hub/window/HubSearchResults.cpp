@@ -82,7 +82,6 @@ void HubSearchResults::placeCards() {
     LibraryModel& library = hub_.library();
     const std::vector<LibraryItemRef>& matches = library.itemsMatching(search, std::nullopt);
     matches_ = int(matches.size());
-    projects_->takeCells();
     placed_.clear();
     QHash<QString, ProjectCard*> kept;
     QList<QWidget*> cells;
@@ -108,9 +107,11 @@ void HubSearchResults::placeCards() {
         cells << card;
         placed_ << card;
     }
-    qDeleteAll(cards_); // projects no longer among the cards to show
+    // Placed first, so the grid lets go of the cards that wait; then the projects no longer
+    // among the cards to show go.
+    projects_->setCells(cells, VColumns::Earlier::keptHidden);
+    qDeleteAll(cards_);
     cards_ = kept;
-    projects_->setCells(cells);
     projects_->setVisible(!matches.empty());
     if (more)
         continuation_.start();
@@ -133,7 +134,7 @@ void HubSearchResults::refresh() {
         shown_ = kCardBatch;
     }
     if (search.isEmpty()) {
-        projects_->takeCells();
+        projects_->setCells({}, VColumns::Earlier::keptHidden);
         placed_.clear();
         qDeleteAll(cards_);
         cards_.clear();

@@ -27,6 +27,7 @@
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
 
 #include <limits>
 
@@ -91,6 +92,44 @@ TEST(VColumns, FillsTheLastRowWithClearFillers) {
     VColumns none(0, 8);
     none.setCells({new QWidget, new QWidget});
     EXPECT_EQ(none.rowCount(), 0);
+}
+
+// Results that grow batch by batch: the cells already in place are neither hidden nor laid out
+// again, and earlier cells left out are deleted or handed back hidden, as asked.
+TEST(VColumns, KeepsTheCellsInPlaceAndLetsGoOfTheRest) {
+    VColumns grid(2, 8);
+    grid.resize(208, 400);
+    grid.show();
+    QList<QWidget*> cells;
+    for (int i = 0; i < 3; ++i) cells << new QWidget;
+    grid.setCells(cells, VColumns::Earlier::keptHidden);
+    QApplication::processEvents();
+    int hides = 0;
+    struct HideCounter : QObject {
+        int& count;
+        explicit HideCounter(int& c) : count(c) {}
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Hide) ++count;
+            return false;
+        }
+    } counter(hides);
+    for (QWidget* cell : cells) cell->installEventFilter(&counter);
+    const QList<QWidget*> grown = cells + QList<QWidget*>{new QWidget, new QWidget};
+    grid.setCells(grown, VColumns::Earlier::keptHidden);
+    EXPECT_EQ(hides, 0) << "a cell in its place was taken out and shown again";
+    EXPECT_EQ(grid.rowCount(), 3);
+
+    QPointer<QWidget> dropped = grown[4];
+    grid.setCells({grown[0], grown[2]}, VColumns::Earlier::keptHidden);
+    ASSERT_TRUE(dropped);
+    EXPECT_TRUE(dropped->isHidden());
+    EXPECT_EQ(dropped->parentWidget(), &grid);
+    EXPECT_FALSE(grown[2]->isHidden());
+
+    const QPointer<QWidget> second = grown[2];
+    grid.setCells({grown[0]});
+    EXPECT_FALSE(grown[0]->isHidden());
+    EXPECT_TRUE(second.isNull()) << "an earlier cell left out is deleted by default";
 }
 
 TEST(VTagFlow, RepeatedTagsShowOnce) {
