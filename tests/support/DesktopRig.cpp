@@ -89,11 +89,42 @@ struct DesktopRig::State {
         display = QStringLiteral(":") + firstLine(x, QStringLiteral("Xvfb"), logPath(QStringLiteral("xvfb")));
     }
 
+    // The session bus starts on demand only the desktop's own services the rig stands for (the
+    // accessibility bus and the settings store), never whatever else this machine has installed,
+    // such as a keyring: a test that needs a service starts its own.
+    QString writeBusConfig(const QString& address) {
+        const QString services = runtime.filePath(QStringLiteral("bus-services"));
+        QDir().mkpath(services);
+        for (const char* service : {"org.a11y.Bus.service", "ca.desrt.dconf.service"}) {
+            const QString installed = QStringLiteral("/usr/share/dbus-1/services/") + QLatin1String(service);
+            if (QFileInfo::exists(installed)) QFile::link(installed, services + u'/' + QLatin1String(service));
+        }
+        const QString path = runtime.filePath(QStringLiteral("bus.conf"));
+        QFile config(path);
+        if (!config.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw std::runtime_error("the rig's bus configuration could not be written");
+        config.write(QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <keep_umask/>
+  <listen>%1</listen>
+  <servicedir>%2</servicedir>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)").arg(address.toHtmlEscaped(), services.toHtmlEscaped()).toUtf8());
+        return path;
+    }
+
     void startBus() {
         const QString address = QStringLiteral("unix:path=") + runtime.filePath(QStringLiteral("bus"));
         QProcess& bus = launch(QStringLiteral("dbus"), QStringLiteral("dbus-daemon"),
-                               {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                                QStringLiteral("--address=") + address, QStringLiteral("--print-address=1")},
+                               {QStringLiteral("--config-file=") + writeBusConfig(address), QStringLiteral("--nofork"),
+                                QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")},
                                true);
         busAddress = firstLine(bus, QStringLiteral("dbus-daemon"), logPath(QStringLiteral("dbus")));
     }
