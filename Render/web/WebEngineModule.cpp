@@ -5,6 +5,8 @@
 #include <QLibrary>
 #include <QStringList>
 
+#include <memory>
+
 namespace vistrel::WebEngineModule {
 namespace {
 
@@ -24,6 +26,7 @@ QStringList candidates() {
 MakeRenderer factory(QString* whyNot) {
     static MakeRenderer make = nullptr;
     static QString failure;
+    static std::unique_ptr<QLibrary> opened; // never unloaded; held so that it is not counted as lost
     if (make || !failure.isEmpty()) {
         if (!make && whyNot) *whyNot = failure;
         return make;
@@ -37,7 +40,10 @@ MakeRenderer factory(QString* whyNot) {
             continue;
         }
         make = reinterpret_cast<MakeRenderer>(library->resolve("vistrel_make_web_page_renderer"));
-        if (make) return make;
+        if (make) {
+            opened.reset(library);
+            return make;
+        }
         failure = library->errorString();
         library->unload();
         delete library;

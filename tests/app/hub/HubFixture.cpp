@@ -91,8 +91,8 @@ void typeSearch(HubView& view, const QString& text) {
     EXPECT_TRUE(waitUntil([&] { return view.hub().search() == text; })) << text.toStdString();
 }
 
-bool waitUntil(const std::function<bool()>& done) {
-    const QDeadlineTimer deadline(10000);
+bool waitUntil(const std::function<bool()>& done, int milliseconds) {
+    const QDeadlineTimer deadline(milliseconds);
     while (!done()) {
         if (deadline.hasExpired()) return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);

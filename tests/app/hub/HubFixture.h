@@ -70,8 +70,8 @@ class HubView;
 // holds it.
 void typeSearch(HubView& view, const QString& text);
 
-// Processes events until `done` holds, for at most ten seconds; false when it never did.
-bool waitUntil(const std::function<bool()>& done);
+// Processes events until `done` holds, for at most `milliseconds`; false when it never did.
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000);
 
 // The projects' names, in order.
 QStringList names(const std::vector<LibraryItemRef>& items);

@@ -34,7 +34,8 @@ void HubHomeFixture::open(bool attach) {
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->resize(HubWindow::kDefaultSize);
     window->show();
-    EXPECT_TRUE(waitUntil([&] { return hub().library().loaded(); }));
+    // Listing a large library takes long under the checked build.
+    EXPECT_TRUE(waitUntil([&] { return hub().library().loaded(); }, 60000));
 }
 
 } // namespace vistrel
