@@ -24,6 +24,7 @@ public:
 
     bool isAvailable() override;
     std::optional<Element> elementAt(QPointF globalPoint) override;
+    std::vector<Element> elementsAt(QPointF globalPoint, qint64 processID, int limit) override;
     // Looks through at most kFocusSearchNodes elements of the active window for the focused one.
     std::optional<QRectF> typingSpot() override;
     static constexpr int kFocusSearchNodes = 400;
