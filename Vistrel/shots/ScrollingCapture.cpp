@@ -14,6 +14,11 @@ ScrollingCapture::ScrollingCapture(QRect area, Services services, Options option
 
 ScrollingCapture::~ScrollingCapture() = default;
 
+QImage ScrollingCapture::withoutBand(const QImage& frame) const {
+    const int band = std::clamp(options_.scrollBarBand, 0, frame.width() / 4);
+    return frame.copy(0, 0, frame.width() - band, frame.height());
+}
+
 void ScrollingCapture::start(Done done) {
     if (running_) return;
     running_ = true;
@@ -23,11 +28,14 @@ void ScrollingCapture::start(Done done) {
     previous_ = {};
     ScrollStitcher::Options stitching;
     stitching.maxHeight = options_.maxHeight;
-    stitcher_ = std::make_unique<ScrollStitcher>(stitching);
+    whole_ = std::make_unique<ScrollStitcher>(stitching);
+    banded_ = std::make_unique<ScrollStitcher>(stitching);
+    useBanded_ = false;
     if (services_.pointAt) services_.pointAt(area_.center());
     later(options_.settleMs, [this] {
         takeStill([this](const QImage& first) {
-            stitcher_->add(first);
+            whole_->add(first);
+            banded_->add(withoutBand(first));
             previous_ = first;
             step();
         }, options_.stillTries);
@@ -70,7 +78,15 @@ void ScrollingCapture::step() {
 
 void ScrollingCapture::joined(const QImage& frame) {
     if (frame == previous_) return finish(End::pageEnd);
-    const ScrollStitcher::FrameResult result = stitcher_->add(frame);
+    ScrollStitcher::FrameResult result = useBanded_ ? banded_->add(withoutBand(frame)) : whole_->add(frame);
+    if (!useBanded_) {
+        const ScrollStitcher::FrameResult banded = banded_->add(withoutBand(frame));
+        if (result.kind == ScrollStitcher::FrameResult::Kind::rejected &&
+            banded.kind == ScrollStitcher::FrameResult::Kind::appended) {
+            useBanded_ = true;
+            result = banded;
+        }
+    }
     using Kind = ScrollStitcher::FrameResult::Kind;
     switch (result.kind) {
     case Kind::appended:
@@ -80,7 +96,7 @@ void ScrollingCapture::joined(const QImage& frame) {
             clicks_ = std::clamp(int(frame.height() / 2 / perClick), 1, options_.maxClicks);
         }
         previous_ = frame;
-        if (stitcher_->isCapped()) return finish(End::heightLimit);
+        if (stitcher().isCapped()) return finish(End::heightLimit);
         return step();
     case Kind::capped:
         return finish(End::heightLimit);
@@ -106,7 +122,7 @@ void ScrollingCapture::finish(End end, QString problem) {
     result.end = end;
     result.problem = std::move(problem);
     result.steps = steps_;
-    if (stitcher_) result.image = stitcher_->result();
+    if (whole_) result.image = stitcher().result();
     Done done = std::exchange(done_, nullptr);
     if (done) done(result);
 }

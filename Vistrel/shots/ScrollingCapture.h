@@ -6,6 +6,9 @@
 // height limit, or when stopped (what is joined so far is kept) or cancelled. A step that scrolled too far
 // to line up is turned back and taken again at half the size; the size follows the page: about
 // half the area's height once the first step has shown how far one wheel click goes.
+// A scroll bar at the area's right edge moves its own way and would keep rows from lining up:
+// the frames are also joined without that band, and when only that join lines up, it is the
+// result.
 // Main thread; the grabs and wheel turns are services, so it runs headless in tests.
 
 #include "Render/vision/ScrollStitcher.h"
@@ -42,6 +45,8 @@ public:
         int stillTries = 8;
         int firstClicks = 3;
         int maxClicks = 60;
+        // The widest scroll bar the band leaves out.
+        int scrollBarBand = 24;
     };
     enum class End { pageEnd, heightLimit, stepLimit, lostTrack, stopped, cancelled, failed };
     struct Result {
@@ -69,13 +74,19 @@ private:
     void joined(const QImage& frame);
     void finish(End end, QString problem = {});
     void later(int ms, std::function<void()> then);
+    QImage withoutBand(const QImage& frame) const;
 
     QRect area_;
     Services services_;
     Options options_;
-    std::unique_ptr<ScrollStitcher> stitcher_;
+    // Frames whole, and without the right-hand band a scroll bar takes; the second is the
+    // result once the first fails to line up where it succeeds.
+    std::unique_ptr<ScrollStitcher> whole_;
+    std::unique_ptr<ScrollStitcher> banded_;
+    bool useBanded_ = false;
     Done done_;
     QImage previous_;
+    ScrollStitcher& stitcher() { return useBanded_ ? *banded_ : *whole_; }
     int clicks_ = 3;
     int steps_ = 0;
     bool running_ = false;

@@ -66,9 +66,6 @@ public:
     // shows it, as after a take. `copied` says whether the clipboard holds it.
     void showSaved(const ShotPackage& package, const Shot& shot, const QImage& picture, bool copied);
 
-    // Whether scrolling shots can be taken here.
-    bool offersScrolling() const { return services_.input != nullptr; }
-
     ShotCapturer& capturer() { return *capturer_; }
     ShotCapsuleController& capsule() { return *capsule_; }
 

@@ -7,6 +7,7 @@
 
 #include "tests/support/QStringPrinter.h"
 
+#include <QPainter>
 #include <QTest>
 #include <QTimer>
 
@@ -38,9 +39,22 @@ struct ScrolledPage {
     int offset = 0;
     int wheelTurns = 0;
     std::optional<QPoint> pointer;
+    // A scroll bar this wide over the right edge, its thumb where the view is.
+    int scrollBar = 0;
+
+    QImage view() const {
+        QImage shown = page.copy(0, offset, page.width(), viewport);
+        if (scrollBar == 0) return shown;
+        QPainter painter(&shown);
+        const QRect track(shown.width() - scrollBar, 0, scrollBar, viewport);
+        painter.fillRect(track, QColor(0xdd, 0xdd, 0xdd));
+        const int thumb = viewport * viewport / page.height();
+        painter.fillRect(QRect(track.x() + 2, offset * viewport / page.height(), scrollBar - 4, thumb), QColor(0x66, 0x66, 0x66));
+        return shown;
+    }
 
     ScrollingCapture::Services services() {
-        return {.grab = [this] { return page.copy(0, offset, page.width(), viewport); },
+        return {.grab = [this] { return view(); },
                 .pointAt = [this](QPoint at) { pointer = at; },
                 .scroll =
                     [this](int clicks) {
@@ -80,6 +94,16 @@ TEST(ScrollingCaptureTest, JoinsThePageWholeWhateverOneClickScrolls) {
         // About half a viewport a step once the first step has shown the click's size.
         EXPECT_LT(result.steps, 14) << c.perClick;
     }
+}
+
+TEST(ScrollingCaptureTest, AScrollBarAtTheRightEdgeIsLeftOutOfTheJoinedPage) {
+    ScrolledPage page{tallPage({240, 1200}), 300, 40};
+    page.scrollBar = 12;
+    ScrollingCapture capture(QRect(0, 0, 240, 300), page.services(), quick());
+    const ScrollingCapture::Result result = run(capture);
+    EXPECT_EQ(result.end, ScrollingCapture::End::pageEnd);
+    const int band = ScrollingCapture::Options().scrollBarBand;
+    EXPECT_EQ(result.image.convertToFormat(QImage::Format_RGB32), page.page.copy(0, 0, 240 - band, 1200));
 }
 
 TEST(ScrollingCaptureTest, StopsAtTheHeightLimitAndOnAPageThatDoesNotMove) {
