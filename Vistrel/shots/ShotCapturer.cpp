@@ -90,6 +90,14 @@ bool ShotCapturer::take(const ShotRequest& request, Done done) {
         });
         return true;
     }
+    case ShotCaptureMode::scrolling:
+        if (!services_.turnWheel) {
+            if (services_.report) services_.report(tr("Scrolling shots aren't available on this desktop."));
+            end(false);
+            return true;
+        }
+        // A scrolling shot is an area's, scrolled.
+        [[fallthrough]];
     case ShotCaptureMode::area: {
         if (request.area) {
             grabAfterCountdown(request, request.displayID ? request.displayID : grabber_.displayFor(*request.area));
@@ -101,26 +109,6 @@ bool ShotCapturer::take(const ShotRequest& request, Done done) {
             return true;
         }
         // The user chooses on the screen as it will be taken: without our windows.
-        asideThen([self, request] {
-            if (self) self->selectAreaThenGrab(request);
-        });
-        return true;
-    }
-    case ShotCaptureMode::scrolling: {
-        if (!services_.turnWheel) {
-            if (services_.report) services_.report(tr("Scrolling shots aren't available on this desktop."));
-            end(false);
-            return true;
-        }
-        if (request.area) {
-            grabAfterCountdown(request, request.displayID ? request.displayID : grabber_.displayFor(*request.area));
-            return true;
-        }
-        if (!services_.selectArea) {
-            if (services_.report) services_.report(tr("Give the area to take a shot of."));
-            end(false);
-            return true;
-        }
         asideThen([self, request] {
             if (self) self->selectAreaThenGrab(request);
         });

@@ -94,12 +94,7 @@ void ShotSelector::begin(Inputs inputs) {
     if (windows_.empty()) return model_->close();
     model_->hover(QCursor::pos());
     model_->refreshSnap();
-    if (keyboardLayer) {
-        keyboardLayer->activateWindow();
-        keyboardLayer->setFocus(Qt::ActiveWindowFocusReason);
-        // The layers bypass the window manager, which therefore never gives them the keyboard.
-        keyboardLayer->grabKeyboard();
-    }
+    if (keyboardLayer) OverlaySession::takeKeyboard(keyboardLayer);
     // Over a live screen the loupe reads a picture taken once the layers show.
     if (!frozen && composites && inputs.grabber) {
         QTimer::singleShot(0, this, [self = QPointer<ShotSelector>(this), grabber = inputs.grabber,
@@ -117,13 +112,7 @@ void ShotSelector::begin(Inputs inputs) {
 void ShotSelector::finish(std::optional<ShotSelectionModel::Choice> choice) {
     OverlaySession::end(this);
     snapTimer_.stop();
-    for (const QPointer<ShotSelectionView>& window : windows_) {
-        if (!window) continue;
-        window->releaseKeyboard();
-        window->hide();
-        window->deleteLater();
-    }
-    windows_.clear();
+    OverlaySession::closeLayers(windows_);
     Completion completion = std::exchange(completion_, nullptr);
     if (!completion) return;
     deleteLater();
