@@ -333,5 +333,47 @@ TEST_F(ShotCapturerTest, AScrollingShotJoinsWhatTheWheelBringsIntoTheAreaAndSave
     EXPECT_EQ(reports_, QStringList{QStringLiteral("Scrolling shots aren't available on this desktop.")});
 }
 
+TEST_F(ShotCapturerTest, ReturnEndsAScrollingShotKeepingWhatItHasEscapeDropsIt) {
+    const QRect area(100, 50, 200, 120);
+    const QImage page = screenPattern(QRect(0, 0, 200, 6000)).convertToFormat(QImage::Format_RGB32);
+    for (const ShotCapturer::HeldKey key : {ShotCapturer::HeldKey::confirm, ShotCapturer::HeldKey::escape}) {
+        int offset = 0;
+        std::function<void(ShotCapturer::HeldKey)> heard;
+        int released = 0;
+        screens_.picture = [&](const ScreenGrabber::Request& request) {
+            if (request.rect == area) return page.copy(0, offset, 200, 120);
+            return screenPattern(request.rect);
+        };
+        extra_ = [&](ShotCapturer::Services& services) {
+            services.pointAt = [](QPoint) {};
+            services.turnWheel = [&](int clicks) { offset = std::clamp(offset - clicks * 30, 0, 6000 - 120); };
+            services.scrolling.settleMs = 20;
+            services.scrolling.stillMs = 0;
+            services.holdKeys = [&](std::function<void(ShotCapturer::HeldKey)> handler) { heard = std::move(handler); };
+            services.releaseKeys = [&] { ++released; };
+        };
+        taken_.clear();
+        auto shots = capturer();
+        std::optional<bool> saved;
+        ASSERT_TRUE(shots->take({.mode = ShotCaptureMode::scrolling, .area = area}, [&](bool ok) { saved = ok; }));
+        ASSERT_TRUE(heard) << "Return and Escape are held while it scrolls";
+        QTest::qWait(200);
+        ASSERT_TRUE(shots->isScrolling());
+        heard(key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 5000));
+        EXPECT_EQ(released, 1);
+        if (key == ShotCapturer::HeldKey::escape) {
+            EXPECT_EQ(saved, false);
+            EXPECT_TRUE(taken_.empty());
+            continue;
+        }
+        ASSERT_EQ(saved, true);
+        const QImage kept = QImage(taken_.front().package.originalURL()).convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(kept.height(), 120) << "it had scrolled";
+        EXPECT_LT(kept.height(), 6000) << "it stopped before the end";
+        EXPECT_EQ(kept, page.copy(0, 0, 200, kept.height()));
+    }
+}
+
 } // namespace
 } // namespace vistrel
