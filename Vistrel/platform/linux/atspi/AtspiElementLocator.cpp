@@ -303,6 +303,8 @@ std::vector<ElementLocator::Element> AtspiElementLocator::elementsAt(QPointF poi
     std::vector<Element> chain;
     if (limit < 1 || !isAvailable() || !AtspiSession::ready()) return chain;
     std::lock_guard lock(AtspiSession::mutex());
+    // Shorter calls for this look-up only; the lock keeps every other call out meanwhile.
+    atspi_set_timeout(kChainTimeoutMs, kChainTimeoutMs);
     GObjectPtr<AtspiAccessible> element = deepestAt(point, processID);
     GError* error = nullptr;
     while (element && int(chain.size()) < limit) {
@@ -325,6 +327,7 @@ std::vector<ElementLocator::Element> AtspiElementLocator::elementsAt(QPointF poi
         clear(error);
         element = std::move(parent);
     }
+    atspi_set_timeout(AtspiSession::kTimeoutMs, AtspiSession::kTimeoutMs);
     return chain;
 }
 
