@@ -78,6 +78,7 @@ void AppBackends::fill(RecordingController::Environment& env) {
 
 ScreenGrabber& AppBackends::grabber() const { return parts_->grabber; }
 PointerSnapshot& AppBackends::pointerSnapshot() const { return parts_->pointer; }
+ElementLocator& AppBackends::elementLocator() const { return parts_->locator; }
 CaptureDevices& AppBackends::devices() const { return parts_->devices; }
 DeviceScreens& AppBackends::deviceScreens() const { return parts_->deviceScreens; }
 WindowSizer& AppBackends::windowSizer() const { return parts_->windowSizer; }

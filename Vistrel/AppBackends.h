@@ -24,6 +24,7 @@ class CaptureDevices;
 class DesktopCompositing;
 class DesktopNotifications;
 class DeviceScreens;
+class ElementLocator;
 class FileReveal;
 class FolderChangeWatcher;
 class HotKeyGrabber;
@@ -59,6 +60,8 @@ public:
     ApplicationLauncher& launcher() const;
     SyntheticEvents& syntheticEvents() const;
     AccessibleTree& accessibleTree() const;
+    // The elements under screen points (the area selector's highlight).
+    ElementLocator& elementLocator() const;
     // Shared with the services that keep them (Permissions, HotKeys, the editor windows).
     std::shared_ptr<PermissionProbes> permissionProbes() const;
     std::shared_ptr<HotKeyGrabber> hotKeyGrabber() const;

@@ -264,6 +264,17 @@ int main(int argc, char* argv[]) {
                     .compositing = backends.compositing(),
                     .screens = areaScreens,
                     .pointer = &backends.pointerSnapshot(),
+                    .elements = &backends.elementLocator(),
+                    .input = &backends.syntheticEvents(),
+                    .holdKeys =
+                        [&hotKeys](std::function<void(ShotCapturer::HeldKey)> heard) {
+                            // Escape and Return by their stored key positions.
+                            constexpr std::uint32_t kEscape = 53, kReturn = 36;
+                            hotKeys.registerSessionKeys(
+                                {{kEscape, [heard] { heard(ShotCapturer::HeldKey::escape); }},
+                                 {kReturn, [heard] { heard(ShotCapturer::HeldKey::confirm); }}});
+                        },
+                    .releaseKeys = [&hotKeys] { hotKeys.unregisterSessionKeys(); },
                     .audioOutput = [&backends] { return backends.makeAudioOutput(); },
                     .openShot = &ShotEditorWindows::open,
                     .togglePin =

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <optional>
+#include <vector>
 
 namespace vistrel {
 
@@ -27,6 +28,17 @@ public:
     virtual bool isAvailable() = 0;
     // Blocks for at most the locator's time-out; none when nothing could be read.
     virtual std::optional<Element> elementAt(QPointF globalPoint) = 0;
+    // The deepest element of process `processID`'s windows at the point, then its ancestors up
+    // to the window, at most `limit` of them (labels as found, no parent standing in for its
+    // child). Blocks like `elementAt`; empty when nothing could be read. The default knows no
+    // ancestors nor processes.
+    virtual std::vector<Element> elementsAt(QPointF globalPoint, qint64 processID, int limit) {
+        (void)processID;
+        std::vector<Element> found;
+        if (limit < 1) return found;
+        if (std::optional<Element> element = elementAt(globalPoint)) found.push_back(std::move(*element));
+        return found;
+    }
     // Where typed text goes: the caret of the focused element in the active window, or that
     // element's frame when it shows no caret; global screen pixels. Blocks like `elementAt`; none
     // when nothing has the focus or it cannot be read.

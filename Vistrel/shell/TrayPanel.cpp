@@ -89,7 +89,8 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, AppState& state, const QString& hu
     // A shot of each kind, taken once the panel has gone.
     auto* shots = new QHBoxLayout;
     shots->addWidget(new VLabel(tr("Shot:"), labelFont(12, QFont::Medium), VColor::muted, this));
-    for (const ShotCaptureMode mode : {ShotCaptureMode::display, ShotCaptureMode::window, ShotCaptureMode::area}) {
+    for (const ShotCaptureMode mode : {ShotCaptureMode::display, ShotCaptureMode::window, ShotCaptureMode::area,
+                                       ShotCaptureMode::scrolling}) {
         auto* shot = new VLinkButton(localizedName(mode), this);
         shot->setObjectName(QStringLiteral("tray.shot.") + enumText(mode));
         shot->setToolTip(tr("Take a shot: %1").arg(localizedName(mode)));

@@ -90,6 +90,14 @@ bool ShotCapturer::take(const ShotRequest& request, Done done) {
         });
         return true;
     }
+    case ShotCaptureMode::scrolling:
+        if (!services_.turnWheel) {
+            if (services_.report) services_.report(tr("Scrolling shots aren't available on this desktop."));
+            end(false);
+            return true;
+        }
+        // A scrolling shot is an area's, scrolled.
+        [[fallthrough]];
     case ShotCaptureMode::area: {
         if (request.area) {
             grabAfterCountdown(request, request.displayID ? request.displayID : grabber_.displayFor(*request.area));
@@ -100,62 +108,69 @@ bool ShotCapturer::take(const ShotRequest& request, Done done) {
             end(false);
             return true;
         }
-        const ShotGrabber::Options options{.showsDesktopIcons = settings_.showsDesktopIcons};
-        std::vector<ShotGrabber::DisplayImage> frozen;
-        if (settings_.freeze) {
-            // Every display now, so that menus and hover states stay in the shot.
-            try {
-                frozen = grabber_.grabAllDisplays(options);
-            } catch (const std::exception& error) {
-                if (services_.report) services_.report(describe(error));
-                end(false);
-                return true;
-            }
-        }
-        services_.selectArea([self, request, frozen](std::optional<AreaChoice> choice) {
-            if (!self) return;
-            if (!choice || choice->rect.isEmpty()) return self->end(false);
-            if (frozen.empty()) {
-                ShotRequest fixed = request;
-                fixed.area = choice->rect;
-                fixed.displayID = choice->displayID;
-                return self->grabAfterCountdown(fixed, choice->displayID);
-            }
-            for (const ShotGrabber::DisplayImage& display : frozen) {
-                if (display.displayID != choice->displayID) continue;
-                const QRect inside = choice->rect.intersected(display.bounds);
-                if (inside.isEmpty()) break;
-                ShotGrab grab;
-                grab.image = display.image.copy(inside.translated(-display.bounds.topLeft()));
-                grab.mode = ShotCaptureMode::area;
-                grab.frozen = true;
-                if (const std::optional<ScreenWindow> window = self->grabber_.windowAt(inside.center())) {
-                    if (!window->appName.isEmpty()) grab.appName = window->appName;
-                    grab.windowTitle = window->title;
-                }
-                return self->finishGrab(grab);
-            }
-            // A choice on a display with no frozen picture, or off it: nothing to keep.
-            self->end(false);
+        // The user chooses on the screen as it will be taken: without our windows.
+        asideThen([self, request] {
+            if (self) self->selectAreaThenGrab(request);
         });
         return true;
     }
-    case ShotCaptureMode::scrolling:
-        if (!services_.scroll) {
-            if (services_.report) services_.report(tr("Scrolling shots aren't available on this desktop."));
-            end(false);
-            return true;
-        }
-        services_.scroll([self](bool saved) {
-            if (self) self->end(saved);
-        });
-        return true;
     case ShotCaptureMode::fromVideo:
     case ShotCaptureMode::web:
         break;
     }
     end(false);
     return false;
+}
+
+void ShotCapturer::asideThen(std::function<void()> next) {
+    if (!services_.stepAside) return next();
+    const QPointer<ShotCapturer> self(this);
+    services_.stepAside([self, next = std::move(next)](std::function<void()> back) {
+        if (!self) return back();
+        self->bringBack_ = std::move(back);
+        next();
+    });
+}
+
+void ShotCapturer::selectAreaThenGrab(const ShotRequest& request) {
+    std::vector<ShotGrabber::DisplayImage> frozen;
+    // A scrolling page moves under the area, so only area shots freeze it.
+    if (settings_.freeze && request.mode == ShotCaptureMode::area) {
+        // Every display now, so that menus and hover states stay in the shot.
+        try {
+            frozen = grabber_.grabAllDisplays({.showsDesktopIcons = settings_.showsDesktopIcons});
+        } catch (const std::exception& error) {
+            if (services_.report) services_.report(describe(error));
+            return end(false);
+        }
+    }
+    const QPointer<ShotCapturer> self(this);
+    services_.selectArea(frozen, [self, request, frozen](std::optional<AreaChoice> choice) {
+        if (!self) return;
+        if (!choice || choice->rect.isEmpty()) return self->end(false);
+        if (frozen.empty()) {
+            ShotRequest fixed = request;
+            fixed.area = choice->rect;
+            fixed.displayID = choice->displayID;
+            return self->grabAfterCountdown(fixed, choice->displayID);
+        }
+        for (const ShotGrabber::DisplayImage& display : frozen) {
+            if (display.displayID != choice->displayID) continue;
+            const QRect inside = choice->rect.intersected(display.bounds);
+            if (inside.isEmpty()) break;
+            ShotGrab grab;
+            grab.image = display.image.copy(inside.translated(-display.bounds.topLeft()));
+            grab.mode = ShotCaptureMode::area;
+            grab.frozen = true;
+            if (const std::optional<ScreenWindow> window = self->grabber_.windowAt(inside.center())) {
+                if (!window->appName.isEmpty()) grab.appName = window->appName;
+                grab.windowTitle = window->title;
+            }
+            return self->finishGrab(grab);
+        }
+        // A choice on a display with no frozen picture, or off it: nothing to keep.
+        self->end(false);
+    });
 }
 
 void ShotCapturer::grabAfterCountdown(ShotRequest request, std::optional<std::uint32_t> displayID) {
@@ -170,6 +185,7 @@ void ShotCapturer::grabAfterCountdown(ShotRequest request, std::optional<std::ui
     };
     countdownLeft_ = seconds;
     countdownDisplay_ = displayID;
+    holdKeys();
     if (services_.countdown) services_.countdown(countdownLeft_, countdownDisplay_);
     countdownTimer_.start();
 }
@@ -233,9 +249,10 @@ ShotGrab ShotCapturer::grabNow(const ShotRequest& request, const ShotSettings& s
 }
 
 void ShotCapturer::grabAndFinish(const ShotRequest& request) {
+    if (request.mode == ShotCaptureMode::scrolling) return scrollAndFinish(request);
     const QPointer<ShotCapturer> self(this);
-    auto take = [self, request] {
-        if (!self) return;
+    auto take = [self, request](const std::function<void()>& back) {
+        if (!self) return back();
         std::optional<ShotGrab> grab;
         QString problem;
         try {
@@ -246,6 +263,7 @@ void ShotCapturer::grabAndFinish(const ShotRequest& request) {
         } catch (const std::exception& error) {
             problem = describe(error);
         }
+        back();
         if (!grab) {
             if (self->services_.report) self->services_.report(problem);
             self->end(false);
@@ -255,7 +273,71 @@ void ShotCapturer::grabAndFinish(const ShotRequest& request) {
     };
     // A window's own content shows whatever covers it; the screen shows our windows.
     if (request.mode != ShotCaptureMode::window && services_.stepAside) services_.stepAside(std::move(take));
-    else take();
+    else take([] {});
+}
+
+void ShotCapturer::scrollAndFinish(const ShotRequest& request) {
+    if (!request.area || request.area->isEmpty()) {
+        if (services_.report) services_.report(describe(ShotError::failed(tr("the area has no size"))));
+        return end(false);
+    }
+    const QRect area = *request.area;
+    const std::optional<std::uint32_t> displayID = request.displayID;
+    const ShotGrabber::Options options{.showsDesktopIcons = settings_.showsDesktopIcons};
+    ScrollingCapture::Services scrolling;
+    scrolling.grab = [this, area, displayID, options] { return grabber_.grabArea(area, displayID, options).image; };
+    scrolling.pointAt = services_.pointAt;
+    scrolling.scroll = services_.turnWheel;
+    scrolling_ = std::make_unique<ScrollingCapture>(area, std::move(scrolling), services_.scrolling);
+    holdKeys();
+    const QPointer<ShotCapturer> self(this);
+    // Our windows stay away for the whole run: the wheel must reach the page, not one of them.
+    auto run = [self, area](std::function<void()> back) {
+        if (!self || !self->scrolling_) return back();
+        self->scrolling_->start([self, area, back](const ScrollingCapture::Result& result) {
+            back();
+            if (self) self->scrollingEnded(result, area);
+        });
+    };
+    if (services_.stepAside) services_.stepAside(std::move(run));
+    else run([] {});
+}
+
+void ShotCapturer::scrollingEnded(const ScrollingCapture::Result& result, const QRect& area) {
+    if (result.end == ScrollingCapture::End::cancelled) return end(false);
+    if (result.image.isNull()) {
+        if (services_.report)
+            services_.report(
+                describe(ShotError::failed(result.problem.isEmpty() ? tr("nothing could be joined") : result.problem)));
+        return end(false);
+    }
+    ShotGrab grab;
+    grab.image = result.image;
+    grab.mode = ShotCaptureMode::scrolling;
+    if (const std::optional<ScreenWindow> window = grabber_.windowAt(area.center())) {
+        if (!window->appName.isEmpty()) grab.appName = window->appName;
+        grab.windowTitle = window->title;
+    }
+    finishGrab(grab);
+}
+
+void ShotCapturer::holdKeys() {
+    if (holdingKeys_ || !services_.holdKeys) return;
+    holdingKeys_ = true;
+    const QPointer<ShotCapturer> self(this);
+    services_.holdKeys([self](HeldKey key) {
+        if (self) self->heldKey(key);
+    });
+}
+
+void ShotCapturer::heldKey(HeldKey key) {
+    if (countdownTimer_.isActive()) {
+        if (key == HeldKey::escape) cancelCountdown();
+        return;
+    }
+    if (!isScrolling()) return;
+    if (key == HeldKey::escape) scrolling_->cancel();
+    else scrolling_->stop();
 }
 
 void ShotCapturer::finishGrab(const ShotGrab& grab) {
@@ -271,6 +353,11 @@ void ShotCapturer::finishGrab(const ShotGrab& grab) {
 
 void ShotCapturer::end(bool saved) {
     busy_ = false;
+    if (holdingKeys_) {
+        holdingKeys_ = false;
+        if (services_.releaseKeys) services_.releaseKeys();
+    }
+    if (std::function<void()> back = std::exchange(bringBack_, nullptr)) back();
     Done done = std::move(done_);
     done_ = {};
     if (done) done(saved);

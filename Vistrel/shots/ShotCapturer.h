@@ -7,6 +7,7 @@
 // runs headless in tests and from the command line. Main thread only.
 
 #include "Vistrel/platform/PointerSnapshot.h"
+#include "Vistrel/shots/ScrollingCapture.h"
 #include "Vistrel/shots/ShotFinisher.h"
 #include "Vistrel/shots/ShotGrabber.h"
 #include "Vistrel/shots/ShotRequest.h"
@@ -16,6 +17,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace vistrel {
@@ -27,6 +29,7 @@ public:
         std::uint32_t displayID = 0;
         QRect rect; // global pixels
     };
+    enum class HeldKey { escape, confirm };
     // The first answer given counts; later ones are ignored.
     using Done = std::function<void(bool saved)>;
 
@@ -37,15 +40,26 @@ public:
         std::function<std::optional<PointerPicture>()> pointerPicture;
         // The window the user picks; none when cancelled. None: window shots need a target.
         std::function<void(std::function<void(std::optional<std::uint32_t>)>)> pickWindow;
-        // The area the user drags; none when cancelled. None: area shots need a target.
-        std::function<void(std::function<void(std::optional<AreaChoice>)>)> selectArea;
+        // The area the user selects, over the frozen pictures when there are any; none when
+        // cancelled. None: area shots need a target.
+        std::function<void(const std::vector<ShotGrabber::DisplayImage>& frozen,
+                           std::function<void(std::optional<AreaChoice>)>)>
+            selectArea;
         // The self-timer's number on a display; hidden again with none.
         std::function<void(std::optional<int> number, std::optional<std::uint32_t> displayID)> countdown;
         // Takes our own windows off the screen, runs `grab` once they are gone (the screen shows
-        // what lies beneath them only then), and brings them back. None: grabs run at once.
-        std::function<void(std::function<void()> grab)> stepAside;
-        // Runs a scrolling capture to its end; none: scrolling shots are not offered.
-        std::function<void(Done)> scroll;
+        // what lies beneath them only then), and brings them back when `grab` calls the function
+        // it is given. None: grabs run at once.
+        std::function<void(std::function<void(std::function<void()> back)> grab)> stepAside;
+        // Puts the pointer somewhere and turns the wheel (negative: down), for scrolling shots;
+        // without a wheel they are not offered.
+        std::function<void(QPoint)> pointAt;
+        std::function<void(int clicks)> turnWheel;
+        ScrollingCapture::Options scrolling;
+        // Keys heard whichever window is in front while a countdown or a scrolling shot runs,
+        // until released; none: only the shot's own hot key ends a countdown.
+        std::function<void(std::function<void(HeldKey)>)> holdKeys;
+        std::function<void()> releaseKeys;
         // A saved shot, with the picture taken (the capsule, the library).
         std::function<void(const ShotFinisher::Finished&, const QImage&)> taken;
         // Why no shot was taken, for the user.
@@ -63,14 +77,24 @@ public:
     bool take(const ShotRequest& request, Done done = {});
     bool isBusy() const { return busy_; }
     bool isCountingDown() const { return countdownTimer_.isActive(); }
+    bool isScrolling() const { return scrolling_ && scrolling_->isRunning(); }
     void cancelCountdown();
+    // Escape cancels a countdown or a scrolling shot; Return ends a scrolling shot, keeping it.
+    void heldKey(HeldKey key);
 
     // The grab a request makes now, without timer or finishing (the command line's road).
     ShotGrab grabNow(const ShotRequest& request, const ShotSettings& settings);
 
 private:
+    // Runs `next` once our own windows are off the screen; they come back when the take ends.
+    void asideThen(std::function<void()> next);
+    // The area chosen on the screen, frozen first when the settings say so, then grabbed.
+    void selectAreaThenGrab(const ShotRequest& request);
     void grabAfterCountdown(ShotRequest request, std::optional<std::uint32_t> displayID);
     void grabAndFinish(const ShotRequest& request);
+    void scrollAndFinish(const ShotRequest& request);
+    void scrollingEnded(const ScrollingCapture::Result& result, const QRect& area);
+    void holdKeys();
     void finishGrab(const ShotGrab& grab);
     void end(bool saved);
     void tick();
@@ -85,6 +109,10 @@ private:
     int countdownLeft_ = 0;
     std::optional<std::uint32_t> countdownDisplay_;
     std::function<void()> afterCountdown_;
+    std::unique_ptr<ScrollingCapture> scrolling_;
+    bool holdingKeys_ = false;
+    // Brings our windows back after a selection made without them.
+    std::function<void()> bringBack_;
 };
 
 } // namespace vistrel

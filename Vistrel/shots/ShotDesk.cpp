@@ -2,13 +2,14 @@
 
 #include "Render/shotimaging/ShotImaging.h"
 #include "Vistrel/exporting/FinishChime.h"
+#include "Vistrel/platform/SyntheticEvents.h"
 #include "Vistrel/recording/hud/TargetLock.h"
-#include "Vistrel/recording/overlays/AreaSelector.h"
 #include "Vistrel/recording/overlays/RecordingOverlays.h"
 #include "Vistrel/recording/panel/WindowPicker.h"
 #include "Vistrel/shots/ShotCapsuleController.h"
 #include "Vistrel/shots/ShotCapsulePanel.h"
 #include "Vistrel/shots/ShotClipboard.h"
+#include "Vistrel/shots/ShotSelector.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/UserFacingError.h"
 
@@ -74,28 +75,40 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
                          },
                          &services_.compositing);
     };
-    taking.selectArea = [this](std::function<void(std::optional<ShotCapturer::AreaChoice>)> chosen) {
-        AreaSelector::select(services_.screens, services_.compositing,
-                             [chosen = std::move(chosen)](std::optional<AreaSelector::Answer> answer) {
-                                 if (!answer) return chosen(std::nullopt);
-                                 chosen(ShotCapturer::AreaChoice{answer->displayID, answer->rect.toAlignedRect()});
+    taking.selectArea = [this](const std::vector<ShotGrabber::DisplayImage>& frozen,
+                               std::function<void(std::optional<ShotCapturer::AreaChoice>)> chosen) {
+        ShotSelector::select({.screens = services_.screens,
+                              .compositing = services_.compositing,
+                              .grabber = &grabber_,
+                              .elements = services_.elements,
+                              .frozen = frozen,
+                              .grabbing = {.showsDesktopIcons = ShotSettings::stored().showsDesktopIcons}},
+                             [chosen = std::move(chosen)](std::optional<ShotSelectionModel::Choice> choice) {
+                                 if (!choice) return chosen(std::nullopt);
+                                 chosen(ShotCapturer::AreaChoice{choice->displayID, choice->rect});
                              });
     };
-    taking.stepAside = [](std::function<void()> grab) {
+    taking.stepAside = [](std::function<void(std::function<void()>)> grab) {
         std::vector<QPointer<QWidget>> hidden;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && !window->isMinimized()) {
                 hidden.emplace_back(window);
                 window->hide();
             }
-        if (hidden.empty()) return grab();
-        // The grab itself waits until the server shows them gone.
-        QTimer::singleShot(kStepAsideMs, [hidden, grab = std::move(grab)] {
-            grab();
+        auto back = [hidden] {
             for (const QPointer<QWidget>& window : hidden)
                 if (window) window->show();
-        });
+        };
+        if (hidden.empty()) return grab(back);
+        // The grab itself waits until the server shows them gone.
+        QTimer::singleShot(kStepAsideMs, [grab = std::move(grab), back] { grab(back); });
     };
+    if (services_.input) {
+        taking.pointAt = [this](QPoint point) { services_.input->movePointer(point); };
+        taking.turnWheel = [this](int clicks) { services_.input->scroll(clicks); };
+    }
+    taking.holdKeys = services_.holdKeys;
+    taking.releaseKeys = services_.releaseKeys;
     taking.countdown = [this](std::optional<int> number, std::optional<std::uint32_t> displayID) {
         if (number) overlays_->showCountdown(*number, displayID);
         else overlays_->hideCountdown();

@@ -16,12 +16,14 @@ namespace vistrel {
 class AudioOutput;
 class DesktopCompositing;
 class DisplayScreens;
+class ElementLocator;
 class FinishChime;
 class PointerSnapshot;
 class RecordingOverlays;
 class ScreenGrabber;
 class ShotCapsuleController;
 class ShotCapsulePanel;
+class SyntheticEvents;
 struct ShotCapsuleEntry;
 
 class ShotDesk : public QObject {
@@ -33,6 +35,13 @@ public:
         const DisplayScreens& screens;
         // The pointer's picture for shots that show it; none never draws it.
         PointerSnapshot* pointer = nullptr;
+        // The elements of windows the area selector highlights; none: whole windows only.
+        ElementLocator* elements = nullptr;
+        // The pointer and wheel that scrolling shots turn pages with; none: not offered.
+        SyntheticEvents* input = nullptr;
+        // Bare keys held while a countdown or a scrolling shot runs, and their release.
+        std::function<void(std::function<void(ShotCapturer::HeldKey)>)> holdKeys;
+        std::function<void()> releaseKeys;
         // The sound output the shutter plays on; none is silent.
         std::function<std::shared_ptr<AudioOutput>()> audioOutput;
         // Opens a saved shot (the capsule's Edit).

@@ -12,9 +12,8 @@ HUDPhotoMode::HUDPhotoMode(Take take, QObject* parent)
 }
 
 const std::vector<ShotCaptureMode>& HUDPhotoMode::targets() {
-    // Scrolling shots come with the scrolling capture; until then the console does not offer them.
     static const std::vector<ShotCaptureMode> modes{ShotCaptureMode::display, ShotCaptureMode::window,
-                                                    ShotCaptureMode::area};
+                                                    ShotCaptureMode::area, ShotCaptureMode::scrolling};
     return modes;
 }
 

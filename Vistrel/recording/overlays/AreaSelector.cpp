@@ -45,24 +45,13 @@ void AreaSelector::begin(const DisplayScreens& screens, const DesktopCompositing
         windows_.push_back(view);
         if (!keyboardLayer || screen->geometry().contains(QCursor::pos())) keyboardLayer = view;
     }
-    if (keyboardLayer) {
-        keyboardLayer->activateWindow();
-        keyboardLayer->setFocus(Qt::ActiveWindowFocusReason);
-        // The layers bypass the window manager, which therefore never gives them the keyboard.
-        keyboardLayer->grabKeyboard();
-    }
+    if (keyboardLayer) OverlaySession::takeKeyboard(keyboardLayer);
     if (windows_.empty()) finish(std::nullopt);
 }
 
 void AreaSelector::finish(std::optional<Answer> answer) {
     OverlaySession::end(this);
-    for (const QPointer<AreaSelectionView>& window : windows_) {
-        if (!window) continue;
-        window->releaseKeyboard();
-        window->hide();
-        window->deleteLater();
-    }
-    windows_.clear();
+    OverlaySession::closeLayers(windows_);
     // A second answer, from another screen's layer, finds no completion.
     Completion completion = std::exchange(completion_, nullptr);
     if (!completion) return;

@@ -38,4 +38,10 @@ QObject* current() {
     return current_().overlay;
 }
 
+void takeKeyboard(QWidget* layer) {
+    layer->activateWindow();
+    layer->setFocus(Qt::ActiveWindowFocusReason);
+    layer->grabKeyboard();
+}
+
 } // namespace vistrel::OverlaySession

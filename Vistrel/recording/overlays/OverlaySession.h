@@ -7,8 +7,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 #include <functional>
+#include <vector>
 
 namespace vistrel {
 
@@ -20,6 +22,21 @@ void begin(QObject* overlay, std::function<void()> cancel);
 void end(QObject* overlay);
 // The overlay on screen, if any.
 QObject* current();
+
+// Gives one of an overlay's layers the keyboard, so that Escape and Return reach it: the layers
+// bypass the window manager, which therefore never gives it to them.
+void takeKeyboard(QWidget* layer);
+
+// Lets go of the keyboard, hides and deletes every layer still there, and empties the list.
+template <typename Layer> void closeLayers(std::vector<QPointer<Layer>>& layers) {
+    for (const QPointer<Layer>& layer : layers) {
+        if (!layer) continue;
+        layer->releaseKeyboard();
+        layer->hide();
+        layer->deleteLater();
+    }
+    layers.clear();
+}
 
 } // namespace OverlaySession
 

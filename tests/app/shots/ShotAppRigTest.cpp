@@ -1,6 +1,6 @@
 // Shots as a user takes them, with the application on a private desktop under a window manager:
 // the window hot key (Ctrl+Alt+Super+5) and a click on a window, the display hot key
-// (Ctrl+Alt+Super+3), the area hot key (Ctrl+Alt+Super+4) and a drag, and D-Bus TakeScreenshot
+// (Ctrl+Alt+Super+3), the area hot key (Ctrl+Alt+Super+4), a drag and Return, and D-Bus TakeScreenshot
 // each save a package whose original.png holds the
 // very pixels of the screen (the window's own pattern; ImageMagick's grab of the display wherever
 // none of our windows is), put the same picture on the clipboard for other applications (xclip),
@@ -129,6 +129,9 @@ TEST_F(ShotAppRigTest, HotKeysAndTheBusTakeShotsThatLandOnDiskOnTheClipboardAndI
         QThread::msleep(30);
     }
     input.release();
+    // The rectangle stays to be adjusted until Return takes it.
+    QThread::msleep(300);
+    input.keys({0xff0d});
     const std::optional<ShotPackage> areaShot = waitForShot(3, 10000);
     ASSERT_TRUE(areaShot) << "the area hot key made no shot";
     const QImage area = rgb(QImage(areaShot->originalURL()));

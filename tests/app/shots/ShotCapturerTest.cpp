@@ -73,6 +73,7 @@ protected:
         services.report = [this](const QString& message) { reports_ << message; };
         services.settings = [this] { return settings_; };
         services.uiTesting = uiTesting;
+        if (extra_) extra_(services);
         return std::make_unique<ShotCapturer>(grabber_, ShotFinisher(finishing), services);
     }
 
@@ -93,6 +94,8 @@ protected:
     std::vector<int> countdown_;
     std::vector<ShotFinisher::Finished> taken_;
     QStringList reports_;
+    // More services for one test.
+    std::function<void(ShotCapturer::Services&)> extra_;
 };
 
 TEST_F(ShotCapturerTest, EachModeSavesThePixelsGrabbedAndCopiesThemWithThePackage) {
@@ -267,6 +270,109 @@ TEST_F(ShotCapturerTest, UnderTheUserInterfaceTestsTheSamplePictureIsSavedWithou
     EXPECT_TRUE(screens_.opened.empty());
     ASSERT_EQ(taken_.size(), 1u);
     EXPECT_EQ(ShotStore::read(taken_.front().package).capture.appName, QStringLiteral("Vistrel UI test"));
+}
+
+TEST_F(ShotCapturerTest, EscapeCancelsTheCountdownAndGivesItsKeysBack) {
+    settings_.timer = ShotSettings::Delay::three;
+    std::function<void(ShotCapturer::HeldKey)> heard;
+    int released = 0;
+    extra_ = [&](ShotCapturer::Services& services) {
+        services.holdKeys = [&](std::function<void(ShotCapturer::HeldKey)> handler) { heard = std::move(handler); };
+        services.releaseKeys = [&] { ++released; };
+    };
+    auto shots = capturer();
+    std::optional<bool> saved;
+    ASSERT_TRUE(shots->take({.mode = ShotCaptureMode::display, .displayID = 1}, [&](bool ok) { saved = ok; }));
+    ASSERT_TRUE(heard) << "Escape is held while the countdown runs";
+    heard(ShotCapturer::HeldKey::confirm);
+    EXPECT_TRUE(shots->isCountingDown()) << "Return does not end a countdown";
+    heard(ShotCapturer::HeldKey::escape);
+    EXPECT_EQ(saved, false);
+    EXPECT_FALSE(shots->isBusy());
+    EXPECT_EQ(countdown_, (std::vector<int>{3, 0}));
+    EXPECT_EQ(released, 1);
+    QTest::qWait(1200);
+    EXPECT_TRUE(screens_.opened.empty()) << "nothing was grabbed after all";
+    EXPECT_TRUE(packages().isEmpty());
+}
+
+TEST_F(ShotCapturerTest, AScrollingShotJoinsWhatTheWheelBringsIntoTheAreaAndSavesIt) {
+    // A page three times the area's height scrolls under it, 30 pixels a wheel click.
+    const QRect area(100, 50, 200, 120);
+    const QImage page = screenPattern(QRect(0, 0, 200, 360)).convertToFormat(QImage::Format_RGB32);
+    int offset = 0;
+    std::vector<QPoint> pointedAt;
+    screens_.picture = [&](const ScreenGrabber::Request& request) {
+        if (request.rect == area) return page.copy(0, offset, 200, 120);
+        return screenPattern(request.rect);
+    };
+    extra_ = [&](ShotCapturer::Services& services) {
+        services.pointAt = [&](QPoint at) { pointedAt.push_back(at); };
+        services.turnWheel = [&](int clicks) { offset = std::clamp(offset - clicks * 30, 0, 240); };
+        services.scrolling.settleMs = 0;
+        services.scrolling.stillMs = 0;
+    };
+    auto shots = capturer();
+    std::optional<bool> saved;
+    ASSERT_TRUE(shots->take({.mode = ShotCaptureMode::scrolling, .area = area}, [&](bool ok) { saved = ok; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 10000));
+    ASSERT_EQ(saved, true) << reports_.join(u'\n').toStdString();
+    ASSERT_EQ(taken_.size(), 1u);
+    EXPECT_EQ(taken_.front().shot.capture.mode, ShotCaptureMode::scrolling);
+    EXPECT_EQ(taken_.front().shot.capture.appName, QStringLiteral("Notes")) << "the window under the area";
+    EXPECT_EQ(QImage(taken_.front().package.originalURL()).convertToFormat(QImage::Format_RGB32), page);
+    EXPECT_EQ(pointedAt, std::vector<QPoint>{area.center()});
+
+    // Without a wheel, scrolling shots say so.
+    extra_ = {};
+    reports_.clear();
+    auto wheelless = capturer();
+    saved.reset();
+    wheelless->take({.mode = ShotCaptureMode::scrolling, .area = area}, [&](bool ok) { saved = ok; });
+    EXPECT_EQ(saved, false);
+    EXPECT_EQ(reports_, QStringList{QStringLiteral("Scrolling shots aren't available on this desktop.")});
+}
+
+TEST_F(ShotCapturerTest, ReturnEndsAScrollingShotKeepingWhatItHasEscapeDropsIt) {
+    const QRect area(100, 50, 200, 120);
+    const QImage page = screenPattern(QRect(0, 0, 200, 6000)).convertToFormat(QImage::Format_RGB32);
+    for (const ShotCapturer::HeldKey key : {ShotCapturer::HeldKey::confirm, ShotCapturer::HeldKey::escape}) {
+        int offset = 0;
+        std::function<void(ShotCapturer::HeldKey)> heard;
+        int released = 0;
+        screens_.picture = [&](const ScreenGrabber::Request& request) {
+            if (request.rect == area) return page.copy(0, offset, 200, 120);
+            return screenPattern(request.rect);
+        };
+        extra_ = [&](ShotCapturer::Services& services) {
+            services.pointAt = [](QPoint) {};
+            services.turnWheel = [&](int clicks) { offset = std::clamp(offset - clicks * 30, 0, 6000 - 120); };
+            services.scrolling.settleMs = 20;
+            services.scrolling.stillMs = 0;
+            services.holdKeys = [&](std::function<void(ShotCapturer::HeldKey)> handler) { heard = std::move(handler); };
+            services.releaseKeys = [&] { ++released; };
+        };
+        taken_.clear();
+        auto shots = capturer();
+        std::optional<bool> saved;
+        ASSERT_TRUE(shots->take({.mode = ShotCaptureMode::scrolling, .area = area}, [&](bool ok) { saved = ok; }));
+        ASSERT_TRUE(heard) << "Return and Escape are held while it scrolls";
+        QTest::qWait(200);
+        ASSERT_TRUE(shots->isScrolling());
+        heard(key);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return saved.has_value(); }, 5000));
+        EXPECT_EQ(released, 1);
+        if (key == ShotCapturer::HeldKey::escape) {
+            EXPECT_EQ(saved, false);
+            EXPECT_TRUE(taken_.empty());
+            continue;
+        }
+        ASSERT_EQ(saved, true);
+        const QImage kept = QImage(taken_.front().package.originalURL()).convertToFormat(QImage::Format_RGB32);
+        EXPECT_GT(kept.height(), 120) << "it had scrolled";
+        EXPECT_LT(kept.height(), 6000) << "it stopped before the end";
+        EXPECT_EQ(kept, page.copy(0, 0, 200, kept.height()));
+    }
 }
 
 } // namespace

@@ -34,8 +34,9 @@ bool contains(AtspiAccessible* accessible, QPointF point) {
     return inside;
 }
 
-// The deepest element at the point, walking down from the top-level windows of every application.
-GObjectPtr<AtspiAccessible> deepestAt(QPointF point) {
+// The deepest element at the point, walking down from the top-level windows of every application
+// (or of the one process given only: other applications are never asked).
+GObjectPtr<AtspiAccessible> deepestAt(QPointF point, std::optional<qint64> processID = std::nullopt) {
     GError* error = nullptr;
     GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
     if (!desktop) return {};
@@ -45,6 +46,11 @@ GObjectPtr<AtspiAccessible> deepestAt(QPointF point) {
         GObjectPtr<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
         clear(error);
         if (!application) continue;
+        if (processID) {
+            const guint pid = atspi_accessible_get_process_id(application.get(), &error);
+            clear(error);
+            if (qint64(pid) != *processID) continue;
+        }
         const int windows = atspi_accessible_get_child_count(application.get(), &error);
         clear(error);
         for (int w = 0; w < windows; ++w) {
@@ -291,6 +297,38 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
     clear(error);
     result.frame = frameOf(element.get());
     return result;
+}
+
+std::vector<ElementLocator::Element> AtspiElementLocator::elementsAt(QPointF point, qint64 processID, int limit) {
+    std::vector<Element> chain;
+    if (limit < 1 || !isAvailable() || !AtspiSession::ready()) return chain;
+    std::lock_guard lock(AtspiSession::mutex());
+    // Shorter calls for this look-up only; the lock keeps every other call out meanwhile.
+    atspi_set_timeout(kChainTimeoutMs, kChainTimeoutMs);
+    GObjectPtr<AtspiAccessible> element = deepestAt(point, processID);
+    GError* error = nullptr;
+    while (element && int(chain.size()) < limit) {
+        const AtspiRole role = atspi_accessible_get_role(element.get(), &error);
+        clear(error);
+        if (role == ATSPI_ROLE_APPLICATION) break;
+        Element found;
+        found.role = roleWord(int(role));
+        // A name of blanks says nothing: the description stands in.
+        found.label = text(atspi_accessible_get_name(element.get(), &error));
+        clear(error);
+        if (!found.label || found.label->trimmed().isEmpty()) {
+            found.label = text(atspi_accessible_get_description(element.get(), &error));
+            clear(error);
+        }
+        if (found.label && found.label->trimmed().isEmpty()) found.label.reset();
+        found.frame = frameOf(element.get());
+        chain.push_back(std::move(found));
+        GObjectPtr<AtspiAccessible> parent(atspi_accessible_get_parent(element.get(), &error));
+        clear(error);
+        element = std::move(parent);
+    }
+    atspi_set_timeout(AtspiSession::kTimeoutMs, AtspiSession::kTimeoutMs);
+    return chain;
 }
 
 std::optional<QRectF> AtspiElementLocator::typingSpot() {

@@ -24,6 +24,10 @@ public:
 
     bool isAvailable() override;
     std::optional<Element> elementAt(QPointF globalPoint) override;
+    // Asked while the pointer moves over a selection: an application that does not answer a
+    // call within this is passed over, so that it cannot stall the pointer.
+    std::vector<Element> elementsAt(QPointF globalPoint, qint64 processID, int limit) override;
+    static constexpr int kChainTimeoutMs = 150;
     // Looks through at most kFocusSearchNodes elements of the active window for the focused one.
     std::optional<QRectF> typingSpot() override;
     static constexpr int kFocusSearchNodes = 400;

@@ -38,7 +38,7 @@ const XcbExclusions::TopLevel& XcbExclusions::topLevel(xcb_window_t window) {
 XcbExclusions::Exclusion XcbExclusions::exclusionOf(xcb_window_t window, const TopLevel& known) const {
     if (ownWindows_.contains(window) || ownWindows_.contains(known.client)) return Exclusion::ours;
     const XcbWindowFacts& facts = known.facts;
-    if (rules_.hideDesktop && facts.type == XcbWindowFacts::Type::desktop) return Exclusion::other;
+    if (rules_.hideDesktop && facts.type == XcbWindowFacts::Type::desktop) return Exclusion::desktop;
     if (rules_.hideNotifications && facts.type == XcbWindowFacts::Type::notification) return Exclusion::other;
     for (const QString& id : rules_.appIDs)
         if (!id.isEmpty() && (id == facts.instance || id == facts.className)) return Exclusion::other;
@@ -89,6 +89,10 @@ XcbExclusions::Visible XcbExclusions::visibleExcluded() {
         switch (exclusionOf(it->window, topLevel(it->window))) {
         case Exclusion::ours:
             visible.ours += QRegion(it->frame).subtracted(covered);
+            break;
+        case Exclusion::desktop:
+            visible.desktop += QRegion(it->frame).subtracted(covered);
+            visible.others += QRegion(it->frame).subtracted(covered);
             break;
         case Exclusion::other:
             visible.others += QRegion(it->frame).subtracted(covered);

@@ -27,9 +27,11 @@ public:
     // The visible parts of excluded windows, in root coordinates: our own windows apart from
     // the others, because a grab with no earlier picture cannot paint over ours with black (they
     // stand over the user's content for a moment, while the others are hidden on request).
+    // Of the others, the desktop windows' parts: what lies behind them is the root's background.
     struct Visible {
         QRegion ours;
         QRegion others;
+        QRegion desktop;
     };
 
     XcbExclusions(XcbConnection& connection, OwnWindows& ownWindows, Rules rules);
@@ -44,7 +46,7 @@ private:
         XcbWindowFacts facts;
     };
 
-    enum class Exclusion { none, ours, other };
+    enum class Exclusion { none, ours, desktop, other };
 
     const TopLevel& topLevel(xcb_window_t window);
     Exclusion exclusionOf(xcb_window_t window, const TopLevel& known) const;

@@ -128,9 +128,11 @@ struct XcbGrabStream::State {
         }
         QImage& image = pool.vacant(shown.size());
         std::memcpy(image.bits(), shown.constBits(), std::size_t(shown.sizeInBytes()));
-        QRegion hidden = excluded.others.intersected(request.rect);
+        const QRegion desktop = excluded.desktop.intersected(request.rect);
+        QRegion hidden = excluded.others.intersected(request.rect).subtracted(desktop);
         if (hasPrevious) hidden += ours;
         if (!hidden.isEmpty()) paintOut(image, hidden.translated(-request.rect.topLeft()));
+        if (!desktop.isEmpty()) paintBackground(image, desktop);
         return {image, {}};
     }
 
@@ -142,6 +144,33 @@ struct XcbGrabStream::State {
             if (previous.size() == image.size()) painter.drawImage(rect, previous, rect);
             else painter.fillRect(rect, Qt::black);
         }
+    }
+
+    // Where desktop windows are hidden, the root's background shows as it would without them:
+    // the wallpaper pixmap the desktop publishes (_XROOTPMAP_ID), else black. `region` is in
+    // root coordinates.
+    void paintBackground(QImage& image, const QRegion& region) {
+        QPainter painter(&image);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        const std::optional<xcb_pixmap_t> wallpaper = rootBackground();
+        for (const QRect& rect : region) {
+            const QRect local = rect.translated(-request.rect.topLeft());
+            const QImage shown = wallpaper ? reader->read(*wallpaper, rect) : QImage();
+            if (shown.isNull()) painter.fillRect(local, Qt::black);
+            else painter.drawImage(local.topLeft(), shown);
+        }
+    }
+
+    std::optional<xcb_pixmap_t> rootBackground() {
+        xcb_connection_t* c = connection->get();
+        const XcbReply<xcb_get_property_reply_t> property(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, connection->root(), connection->atom("_XROOTPMAP_ID"), XCB_ATOM_PIXMAP, 0, 1),
+            nullptr));
+        if (!property || property->type != XCB_ATOM_PIXMAP || xcb_get_property_value_length(property.get()) < 4)
+            return std::nullopt;
+        const xcb_pixmap_t pixmap = *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(property.get()));
+        if (pixmap == XCB_NONE) return std::nullopt;
+        return pixmap;
     }
 
     Tick grabWindow(double host) {
