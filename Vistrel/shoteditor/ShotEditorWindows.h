@@ -1,20 +1,26 @@
 #pragma once
 
-#include <QString>
+#include "Vistrel/shoteditor/ShotEditorContext.h"
 
-#include <memory>
+#include <QString>
 
 namespace vistrel {
 
-class FolderChangeWatcher;
+class ShotEditorWindow;
 
 // Opens shots for editing, one window per package (by its canonical path): a second open of
-// the same package brings its window to the front.
+// the same package brings its window to the front. A window the filmstrip switches to another
+// shot is found under that shot afterwards.
 class ShotEditorWindows {
 public:
+    // Opens or raises the shot's window; with a request, Nilo is asked in it.
     static void open(const QString& packagePath);
-    // The folder watch the windows notice outside changes with; none watches nothing.
-    static void setFolderWatcher(std::shared_ptr<FolderChangeWatcher> watcher);
+    static void ask(const QString& packagePath, const QString& request);
+    static bool isOpen(const QString& packagePath);
+    static ShotEditorWindow* window(const QString& packagePath);
+    // What the windows reach in the application (the Hub, pins, the shot library, the folder
+    // watch); windows opened before keep theirs.
+    static void setContext(ShotEditorContext context);
 };
 
 } // namespace vistrel
