@@ -13,6 +13,7 @@
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -45,6 +46,17 @@ ShotEditorModel::ShotEditorModel(const QString& packagePath, ShotEditorServices 
     if (!bookmark_->isValid()) bookmark_.reset();
     loadShot();
     startWatching();
+}
+
+bool ShotEditorModel::isDefaultTitle(const QString& title) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^Shot \d{4}-\d{2}-\d{2} at \d{2}\.\d{2}\.\d{2}( \d+)?$)"));
+    return pattern.match(title).hasMatch();
+}
+
+void ShotEditorModel::applyOutsideTitle(const QString& title, OutsideTitle kind) {
+    if (kind == OutsideTitle::smartName && !isDefaultTitle(shot_.title)) return;
+    const QString name = kind == OutsideTitle::smartName ? tr("Smart name") : tr("Rename");
+    stepWithoutMerging(name, [&title](Shot& shot) { shot.title = title; });
 }
 
 void ShotEditorModel::loadBrandKits() {

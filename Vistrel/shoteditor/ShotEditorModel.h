@@ -182,6 +182,14 @@ public:
     // The box of a text mark's text in normalised units.
     QSizeF textSize(const ShotAnnotation& mark) const;
 
+    // ---- Titles from the background organiser -----------------------------------------------
+    enum class OutsideTitle { smartName, rename };
+    // A smart name replaces only a default title ("Shot 2024-05-01 at 10.00.00", with or
+    // without a counter); a rename always applies. Either is one undo step; a read-only shot
+    // changes nothing and says why.
+    void applyOutsideTitle(const QString& title, OutsideTitle kind);
+    static bool isDefaultTitle(const QString& title);
+
     // ---- Saving and outside changes ---------------------------------------------------------
     enum class Force { no, yes };
     // Answers whether the package holds the shot.

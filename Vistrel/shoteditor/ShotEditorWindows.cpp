@@ -59,6 +59,13 @@ bool ShotEditorWindows::isOpen(const QString& packagePath) {
     return found != openWindows().end() && found->second;
 }
 
+bool ShotEditorWindows::retitle(const QString& packagePath, const QString& title, ShotEditorModel::OutsideTitle kind) {
+    ShotEditorWindow* open = window(packagePath);
+    if (!open) return false;
+    open->model().applyOutsideTitle(title, kind);
+    return true;
+}
+
 ShotEditorWindow* ShotEditorWindows::window(const QString& packagePath) {
     const auto found = openWindows().find(PackageSync::canonicalFolder(packagePath));
     return found != openWindows().end() ? found->second.data() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vistrel/shoteditor/ShotEditorContext.h"
+#include "Vistrel/shoteditor/ShotEditorModel.h"
 
 #include <QString>
 
@@ -17,6 +18,9 @@ public:
     static void open(const QString& packagePath);
     static void ask(const QString& packagePath, const QString& request);
     static bool isOpen(const QString& packagePath);
+    // Gives an open shot a title from outside (the organiser renames a shot through its open
+    // window rather than behind it); answers whether a window had the shot.
+    static bool retitle(const QString& packagePath, const QString& title, ShotEditorModel::OutsideTitle kind);
     static ShotEditorWindow* window(const QString& packagePath);
     // What the windows reach in the application (the Hub, pins, the shot library, the folder
     // watch); windows opened before keep theirs.

@@ -85,11 +85,10 @@ ShotExportPopover::ShotExportPopover(ShotEditorModel& model, std::shared_ptr<Set
 
 ShotImaging::ExportFormat ShotExportPopover::format() const {
     const std::optional<QString> stored = settings_ ? settings_->text(formatKey) : std::nullopt;
-    const std::optional<ShotImaging::ExportFormat> format = stored ? ShotImaging::exportFormat(*stored) : std::nullopt;
+    const ShotImaging::ExportFormat chosen =
+        (stored ? ShotImaging::exportFormat(*stored) : std::nullopt).value_or(ShotImaging::ExportFormat::png);
     const std::vector<ShotImaging::ExportFormat> offered = ShotImaging::availableFormats();
-    if (!format || std::find(offered.begin(), offered.end(), *format) == offered.end())
-        return ShotImaging::ExportFormat::png;
-    return *format;
+    return std::find(offered.begin(), offered.end(), chosen) == offered.end() ? ShotImaging::ExportFormat::png : chosen;
 }
 
 double ShotExportPopover::scale() const {

@@ -146,6 +146,29 @@ TEST_F(ShotEditorWindowTest, RenameInPlaceTrimsAndMakesOneStepOrNone) {
     EXPECT_EQ(model().shot().title, "Billing page");
 }
 
+TEST_F(ShotEditorWindowTest, ASmartNameReplacesOnlyADefaultTitle) {
+    using Outside = ShotEditorModel::OutsideTitle;
+    const struct {
+        QString title;
+        bool isDefault;
+    } titles[] = {{"Shot 2024-05-01 at 10.00.00", true}, {"Shot 2024-05-01 at 10.00.00 2", true},
+                  {"My Shot 2024-05-01 at 10.00.00", false}, {"Shot 2024-05-01 at 10.00.00 copy", false},
+                  {"Shot 2024-5-1 at 10.00.00", false}, {"Billing", false}};
+    for (const auto& t : titles) {
+        EXPECT_EQ(ShotEditorModel::isDefaultTitle(t.title), t.isDefault) << t.title.toStdString();
+        model().edit("Rename", ShotEditorModel::Merge::never, [&](Shot& shot) { shot.title = t.title; });
+        const int steps = model().undoCount();
+        model().applyOutsideTitle("Billing settings", Outside::smartName);
+        EXPECT_EQ(model().shot().title, t.isDefault ? "Billing settings" : t.title);
+        EXPECT_EQ(model().undoCount(), steps + (t.isDefault ? 1 : 0));
+    }
+    const int steps = model().undoCount();
+    model().applyOutsideTitle("Invoices", Outside::rename);
+    model().applyOutsideTitle("Invoices", Outside::rename); // the same title again: no step
+    EXPECT_EQ(model().shot().title, "Invoices");
+    EXPECT_EQ(model().undoCount(), steps + 1);
+}
+
 TEST_F(ShotEditorWindowTest, SaveStateShowsTheFirstThatApplies) {
     EXPECT_EQ(ShotEditorTopBar::saveStateText(model()), "Saved");
     model().edit("Rename", ShotEditorModel::Merge::never, [](Shot& shot) { shot.title = "Mine"; });
