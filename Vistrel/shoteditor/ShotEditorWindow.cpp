@@ -44,7 +44,8 @@ ShotCanvas& ShotEditorWindow::canvas() const { return view_->canvas(); }
 void ShotEditorWindow::install(const QString& packagePath) {
     view_ = new ShotEditorView(packagePath, services_, context_, this);
     layout()->addWidget(view_);
-    connect(view_, &ShotEditorView::shotChosen, this, [this](const QString& path) { switchTo(path); });
+    // Queued: the switch deletes the view whose filmstrip tile is still inside its click.
+    connect(view_, &ShotEditorView::shotChosen, this, [this](const QString& path) { switchTo(path); }, Qt::QueuedConnection);
     setWindowTitle(view_->model().shot().title);
     view_->canvas().setFocus();
 }
