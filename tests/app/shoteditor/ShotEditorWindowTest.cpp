@@ -2,6 +2,7 @@
 // export popover's stored choices, switching shots without losing an edit, Nilo's plan as one
 // undo step, and the Look tab's tilt and watermark edits.
 
+#include "../shotlibrary/ShotLibraryFixture.h"
 #include "ShotEditorFixture.h"
 
 #include "Vistrel/shoteditor/ShotCanvas.h"
@@ -205,6 +206,29 @@ TEST_F(ShotEditorWindowTest, SwitchingShotsNeverLosesAnEdit) {
     EXPECT_EQ(model().shot().title, "Other shot");
     EXPECT_EQ(window->windowTitle(), "Other shot");
     EXPECT_EQ(ShotStore::read(ShotPackage(fixture.package)).title, "Mine");
+}
+
+TEST(ShotFilmstrip, ATileSwitchesTheWindowAndTheOpenShotIsMarked) {
+    ShotLibraryFixture library;
+    const ShotPackage first = library.makeShot({.title = "Checkout"});
+    library.makeDamaged("Broken");
+    const ShotPackage second = library.makeShot({.title = "Invoices"});
+    library.listShots();
+    ShotEditorFixture editor;
+    ShotEditorWindow window(first.url, editor.services(), {.library = library.library.get()});
+    window.show();
+    ASSERT_TRUE(pumpUntil([&] { return window.model().original().has_value(); }));
+    const auto tiles = [&] { return window.view().filmstrip()->tiles(); };
+    ASSERT_EQ(tiles().size(), 2u); // newest first, the damaged one left out
+    EXPECT_EQ(tiles()[0]->accessibleName(), "Invoices");
+    EXPECT_EQ(tiles()[1]->accessibleDescription(), "Open in this window");
+    QTest::mouseClick(tiles()[1], Qt::LeftButton); // the open shot: nothing happens
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window.model().shot().title, "Checkout");
+    QTest::mouseClick(tiles()[0], Qt::LeftButton);
+    ASSERT_TRUE(pumpUntil([&] { return window.model().shot().title == "Invoices"; }));
+    EXPECT_EQ(window.model().package().url, second.url);
+    EXPECT_EQ(window.view().filmstrip()->tiles()[0]->accessibleDescription(), "Open in this window");
 }
 
 TEST(ShotFilmstrip, ShowsTheNewest24ReadableShots) {
