@@ -18,6 +18,7 @@
 #include "Vistrel/shoteditor/ShotTiltSection.h"
 #include "Vistrel/shoteditor/ShotToolRail.h"
 #include "Vistrel/shoteditor/ShotWatermarkSection.h"
+#include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/studio/banners/EditorBanner.h"
 #include "Vistrel/studio/tools/AnglePad.h"
 #include "Vistrel/design/controls/VSlider.h"
@@ -180,6 +181,27 @@ TEST_F(ShotEditorWindowTest, SaveStateShowsTheFirstThatApplies) {
     EXPECT_EQ(ShotEditorTopBar::saveStateText(model()), "Not saved");
     ASSERT_TRUE(view().banner());
     EXPECT_EQ(view().banner()->objectName(), "shot.saveError");
+}
+
+TEST(ShotEditorBanners, ADamagedShotIsReadOnlyAndCanBeTriedAgain) {
+    ShotEditorFixture fixture;
+    const QByteArray good = fixture.shotBytes();
+    FileOperations::writeFileAtomically(fixture.shotFile(), "{\"title\": \"Half");
+    ShotEditorWindow window(fixture.package, fixture.services());
+    window.show();
+    ShotEditorView& view = window.view();
+    ASSERT_TRUE(view.banner());
+    EXPECT_EQ(view.banner()->objectName(), "shot.readOnly");
+    EXPECT_EQ(view.banner()->text(), window.model().readOnlyReason().value_or(""));
+    EXPECT_EQ(ShotEditorTopBar::saveStateText(window.model()), "Read-only");
+    // The folder's name stands in for the title it cannot read.
+    EXPECT_EQ(window.windowTitle(), QFileInfo(fixture.package).completeBaseName());
+    VButton* again = view.banner()->button("Try again");
+    ASSERT_TRUE(again && again->isVisibleTo(view.banner()));
+    FileOperations::writeFileAtomically(fixture.shotFile(), good);
+    again->click();
+    ASSERT_TRUE(pumpUntil([&] { return !view.banner(); }));
+    EXPECT_EQ(window.windowTitle(), "Settings page");
 }
 
 // A failed save keeps the shot and its edits on screen; nothing switches until the save holds.
