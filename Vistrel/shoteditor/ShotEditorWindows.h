@@ -14,9 +14,8 @@ class ShotEditorWindow;
 // shot is found under that shot afterwards.
 class ShotEditorWindows {
 public:
-    // Opens or raises the shot's window; with a request, Nilo is asked in it.
+    // Opens or raises the shot's window.
     static void open(const QString& packagePath);
-    static void ask(const QString& packagePath, const QString& request);
     static bool isOpen(const QString& packagePath);
     // Gives an open shot a title from outside (the organiser renames a shot through its open
     // window rather than behind it); answers whether a window had the shot.

@@ -211,6 +211,9 @@ void ShotNiloTab::rebuildPlan() {
     header->addWidget(new VLabel(proposal->plan.planner == NiloPlannerKind::onDeviceModel ? tr("ON-DEVICE") : tr("BUILT-IN"),
                                  {.size = 9.5, .weight = QFont::DemiBold, .color = VColor::gold}, card));
     layout->addLayout(header);
+    if (proposal->plan.planner == NiloPlannerKind::builtIn)
+        layout->addWidget(new VLabel(tr("Planned by Nilo's built-in rules, on this computer."),
+                                     {.size = 11.5, .color = VColor::faint, .overflow = VLabel::Overflow::wrap}, card));
     for (std::size_t i = 0; i < proposal->plan.steps.size(); ++i) {
         const NiloStep& step = proposal->plan.steps[i];
         const ShotNiloStepResult* result = i < proposal->preview.steps.size() ? &proposal->preview.steps[i] : nullptr;

@@ -73,6 +73,14 @@ TEST(ShotEditorScreens, EveryTabInTwoThemesAndAtTheSmallestSize) {
                 EXPECT_TRUE(window.grab().toImage().save(folder() + u'/' + name + QStringLiteral(".png")));
             }
         }
+        // Nilo's plan waiting for Apply.
+        window.resize(ShotEditorWindow::kDefaultSize);
+        model.askNilo(QStringLiteral("blur the email and make it 16:9"));
+        ASSERT_TRUE(pumpUntil([&] { return model.niloProposal() || model.niloReply(); }));
+        pumpUntil([&] { return !model.isRendering(); });
+        for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents();
+        EXPECT_TRUE(window.grab().toImage().save(folder() + QStringLiteral("/nilo-plan-%1.png").arg(lookName)));
+        model.cancelNiloProposal();
         // The Look tab scrolled to its tilt and watermark.
         window.resize(ShotEditorWindow::kDefaultSize);
         model.setTab(ShotEditorModel::Tab::look);
