@@ -5,6 +5,7 @@
 #include "Vistrel/platform/CaptureDevices.h"
 #include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/shoteditor/ShotEditorWindows.h"
+#include "Vistrel/shots/ShotSettings.h"
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/hud/HUDController.h"
@@ -121,7 +122,11 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
       hub_(std::make_unique<HubWindow>(*state_, hubOptions(desktop_, *pins_))) {
     connect(pins_.get(), &ShotPins::changed, this, [this] { hub_->view().hub().shots().pinsChanged(); });
     pins_->restore(ShotStore::folderURL());
-    ShotEditorWindows::setFolderWatcher(desktop_.folderWatcher);
+    ShotEditorWindows::setContext({.watcher = desktop_.folderWatcher,
+                                   .showHub = [this] { showHub(); },
+                                   .pins = pins_.get(),
+                                   .library = &hub_->view().hub().shots(),
+                                   .takeShot = [this] { takeShot(ShotSettings::stored().mode); }});
     QApplication::setQuitOnLastWindowClosed(false);
     if (desktop_.audioOutput) {
         soundPreviews_ = std::make_unique<SoundPreviewPlayer>(desktop_.audioOutput);

@@ -546,36 +546,6 @@ void ShotCanvas::updateCursor(QPointF overlay) {
     }
 }
 
-void ShotCanvas::keyPressEvent(QKeyEvent* event) {
-    const bool shift = event->modifiers() & Qt::ShiftModifier;
-    const double step = shift ? 10 : 1;
-    switch (event->key()) {
-    case Qt::Key_Delete:
-    case Qt::Key_Backspace: model_.deleteSelection(); return;
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        if (model_.tool() == ShotTool::crop) model_.commitCrop();
-        return;
-    case Qt::Key_Escape:
-        if (model_.tool() == ShotTool::crop)
-            model_.cancelCrop();
-        else
-            model_.setSelection(std::nullopt);
-        return;
-    case Qt::Key_Left: model_.nudgeSelection({-step, 0}); return;
-    case Qt::Key_Right: model_.nudgeSelection({step, 0}); return;
-    case Qt::Key_Up: model_.nudgeSelection({0, -step}); return;
-    case Qt::Key_Down: model_.nudgeSelection({0, step}); return;
-    default: break;
-    }
-    if (event->modifiers() == Qt::NoModifier)
-        if (const std::optional<ShotTool> tool = ShotTools::fromShortcutKey(event->text())) {
-            model_.setTool(*tool);
-            return;
-        }
-    QWidget::keyPressEvent(event);
-}
-
 // ---- Inline text ------------------------------------------------------------------------------
 
 void ShotCanvas::beginTextEdit(const ShotAnnotation& mark) {

@@ -5,6 +5,7 @@
 #include "Vistrel/support/BackgroundTask.h"
 
 #include "Render/shotimaging/ShotRenderer.h"
+#include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/shots/ShotFileError.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/shots/StepNumbering.h"
@@ -12,6 +13,7 @@
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -39,10 +41,27 @@ ShotEditorModel::ShotEditorModel(const QString& packagePath, ShotEditorServices 
     shot_.capture.mode = ShotCaptureMode::area;
     shot_.capture.scale = 2;
     privacyKinds_ = storedPrivacyKinds();
+    loadBrandKits();
     bookmark_ = std::make_unique<FolderBookmark>(packagePath);
     if (!bookmark_->isValid()) bookmark_.reset();
     loadShot();
     startWatching();
+}
+
+bool ShotEditorModel::isDefaultTitle(const QString& title) {
+    static const QRegularExpression pattern(QStringLiteral(R"(^Shot \d{4}-\d{2}-\d{2} at \d{2}\.\d{2}\.\d{2}( \d+)?$)"));
+    return pattern.match(title).hasMatch();
+}
+
+void ShotEditorModel::applyOutsideTitle(const QString& title, OutsideTitle kind) {
+    if (kind == OutsideTitle::smartName && !isDefaultTitle(shot_.title)) return;
+    const QString name = kind == OutsideTitle::smartName ? tr("Smart name") : tr("Rename");
+    stepWithoutMerging(name, [&title](Shot& shot) { shot.title = title; });
+}
+
+void ShotEditorModel::loadBrandKits() {
+    if (!services_.brands) return;
+    brandKits_ = {services_.brands->brands(), services_.brands->defaultBrandID()};
 }
 
 ShotEditorModel::~ShotEditorModel() {
@@ -140,20 +159,28 @@ QSizeF ShotEditorModel::normalizedSize(QSizeF points) const {
     return {points.width() * s / safePixels(shot_.capture.pixelWidth), points.height() * s / safePixels(shot_.capture.pixelHeight)};
 }
 
+QSize ShotEditorModel::canvasSize(double outputScale) const {
+    const double s = safeScale(shot_.capture.scale);
+    const NRect crop = shot_.crop ? shot_.crop->rect.clampedCrop() : NRect::unit;
+    const double pw = std::clamp(double(shot_.capture.pixelWidth), 0.0, double(ShotImaging::kMaxImageSide));
+    const double ph = std::clamp(double(shot_.capture.pixelHeight), 0.0, double(ShotImaging::kMaxImageSide));
+    std::optional<ShotLook> look = shot_.effectiveLook();
+    if (look && look->isPlain()) look.reset();
+    return ShotLayout::make(QSize(int(pw), int(ph)), s, shot_.crop ? std::optional(crop) : std::nullopt, look,
+                            outputScale)
+        .canvasSize;
+}
+
 QString ShotEditorModel::sizeLabel() const {
     const double s = safeScale(shot_.capture.scale);
     const NRect crop = shot_.crop ? shot_.crop->rect.clampedCrop() : NRect::unit;
     const double pw = std::clamp(double(shot_.capture.pixelWidth), 0.0, double(ShotImaging::kMaxImageSide));
     const double ph = std::clamp(double(shot_.capture.pixelHeight), 0.0, double(ShotImaging::kMaxImageSide));
     const long w = roundHalfAway(crop.width * pw / s), h = roundHalfAway(crop.height * ph / s);
-    std::optional<ShotLook> look = shot_.effectiveLook();
-    if (look && look->isPlain()) look.reset();
-    const ShotLayout layout = ShotLayout::make(QSize(int(pw), int(ph)), s, shot_.crop ? std::optional(crop) : std::nullopt,
-                                               look, 1);
-    const long cw = roundHalfAway(layout.canvasSize.width()), ch = roundHalfAway(layout.canvasSize.height());
+    const QSize canvas = canvasSize(1);
     const QString shown = QStringLiteral("%1 × %2").arg(w).arg(h);
-    if (cw == w && ch == h) return shown;
-    return shown + QStringLiteral(" → %1 × %2").arg(cw).arg(ch);
+    if (canvas.width() == w && canvas.height() == h) return shown;
+    return shown + QStringLiteral(" → %1 × %2").arg(canvas.width()).arg(canvas.height());
 }
 
 ShotAnnotation::StepStyle ShotEditorModel::currentStepStyle() const {
@@ -219,6 +246,8 @@ ShotRenderer::Options ShotEditorModel::previewOptions() const {
     if (editingText_) options.hidden.insert(*editingText_);
     options.directory = package_.url;
     options.flattensTilt = flattensTilt();
+    options.brandKits = brandKits_.kits;
+    options.defaultBrandID = brandKits_.defaultID;
     return options;
 }
 
@@ -233,7 +262,8 @@ void ShotEditorModel::renderPreview() {
 
 void ShotEditorModel::startRender() {
     rendering_ = true;
-    const Shot shot = shot_;
+    // A pending Nilo plan shows as it would leave the shot.
+    const Shot shot = niloProposal_ ? niloProposal_->preview.shot : shot_;
     const QImage original = *original_;
     const ShotRenderer::Options options = previewOptions();
     runInBackground<std::optional<ShotRenderer::Result>>(

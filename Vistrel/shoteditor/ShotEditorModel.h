@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vistrel/shoteditor/ShotEditorServices.h"
+#include "Vistrel/shoteditor/ShotOutput.h"
 #include "Vistrel/shoteditor/ShotTool.h"
 #include "Vistrel/support/EditorClock.h"
 
@@ -11,6 +12,8 @@
 #include "VistrelCore/project/Project.h"
 #include "VistrelCore/shots/Shot.h"
 #include "VistrelCore/shots/ShotPackage.h"
+#include "VistrelCore/shottools/ShotNiloPreview.h"
+#include "VistrelCore/assistant/NiloPlan.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -55,6 +58,13 @@ public:
         bool operator==(const PrivacyFinding&) const = default;
     };
 
+    // A plan Nilo made for the shot, run on a copy of `base` (the shot as it was planned on).
+    struct NiloProposal {
+        NiloPlan plan;
+        ShotNiloPreview preview;
+        Shot base;
+    };
+
     static constexpr int undoLimit = 200;
     static constexpr double mergeWindowSeconds = 1.0;
     static constexpr double autosaveDelaySeconds = 0.6;
@@ -70,6 +80,8 @@ public:
 
     // ---- State ------------------------------------------------------------------------------
     const ShotPackage& package() const { return package_; }
+    // The brand kits the watermark offers; none without a store.
+    const std::shared_ptr<const BrandStore>& brandStore() const { return services_.brands; }
     const Shot& shot() const { return shot_; }
     const std::optional<QImage>& original() const { return original_; }
     const std::optional<QString>& loadError() const { return loadError_; }
@@ -117,6 +129,9 @@ public:
     QSizeF normalizedSize(QSizeF points) const;
     // "1440 × 900", or "1440 × 900 → 1600 × 1060" when the look changes the canvas.
     QString sizeLabel() const;
+    // The finished picture's size in pixels at `outputScale` pixels per point (a plain look
+    // adds nothing round the picture).
+    QSize canvasSize(double outputScale) const;
     // The style a new numbered step gets: that of the first step, numbers without one.
     ShotAnnotation::StepStyle currentStepStyle() const;
     // The spoken label of a mark: "Text: …", "Step C: Open", or its kind's title.
@@ -167,6 +182,14 @@ public:
     // The box of a text mark's text in normalised units.
     QSizeF textSize(const ShotAnnotation& mark) const;
 
+    // ---- Titles from the background organiser -----------------------------------------------
+    enum class OutsideTitle { smartName, rename };
+    // A smart name replaces only a default title ("Shot 2024-05-01 at 10.00.00", with or
+    // without a counter); a rename always applies. Either is one undo step; a read-only shot
+    // changes nothing and says why.
+    void applyOutsideTitle(const QString& title, OutsideTitle kind);
+    static bool isDefaultTitle(const QString& title);
+
     // ---- Saving and outside changes ---------------------------------------------------------
     enum class Force { no, yes };
     // Answers whether the package holds the shot.
@@ -193,6 +216,24 @@ public:
     void blurAllPrivate(const std::optional<std::vector<PrivacyFinding>>& findings = std::nullopt);
     QString privacySummary(const std::vector<PrivacyFinding>& findings) const;
     static PIIDetector::Kinds defaultPrivacyKinds();
+
+    // ---- Nilo -------------------------------------------------------------------------------
+    // A request in plain language: an undo request undoes; otherwise the built-in rules plan it
+    // (reading the text and looking for private items first when the plan needs them) and the
+    // plan waits as the proposal, or Nilo answers in the reply. A new request replaces one
+    // still being planned.
+    void askNilo(const QString& request);
+    // The proposal as one undo step named after the request.
+    void applyNiloProposal();
+    // Stops a running request and drops the proposal.
+    void cancelNiloProposal();
+    void clearNiloApplied();
+    const std::optional<NiloProposal>& niloProposal() const { return niloProposal_; }
+    const std::optional<QString>& niloBusy() const { return niloBusy_; }
+    const std::optional<QString>& niloReply() const { return niloReply_; }
+    const std::optional<QString>& niloApplied() const { return niloApplied_; }
+    // The undo step's name for a request: "Nilo: " and the request, cut to 40 characters.
+    static QString niloStepName(const QString& request);
 
     // ---- Copy, text and export --------------------------------------------------------------
     void copyShot();
@@ -231,9 +272,15 @@ private:
     void markGone();
     void toolDidChange(ShotTool old);
     ShotRenderer::Options previewOptions() const;
+    void loadBrandKits();
+    void planNilo(const QString& request, qint64 generation, int waits);
+    void continueNilo(const NiloPlan& plan, ShotNiloContext context, qint64 generation);
+    ShotNiloContext niloContext() const;
+    void setNiloProposal(std::optional<NiloProposal> proposal);
     PIIDetector::Kinds storedPrivacyKinds() const;
 
     ShotEditorServices services_;
+    ShotOutput::BrandKits brandKits_;
     ShotPackage package_;
     Shot shot_;
     std::optional<QImage> original_;
@@ -272,6 +319,13 @@ private:
     std::unique_ptr<FolderBookmark> bookmark_;
     std::unique_ptr<FolderChangeWatch> watch_;
     bool closed_ = false;
+    std::optional<NiloProposal> niloProposal_;
+    std::optional<QString> niloBusy_;
+    std::optional<QString> niloReply_;
+    std::optional<QString> niloApplied_;
+    std::optional<std::vector<ShotTextLine>> niloText_;
+    // Raised by every request and cancel; a planning step of an older one stops.
+    qint64 niloGeneration_ = 0;
     int previewMaxPixel_ = 2400;
     // Lives as long as the model; background results check it before touching anything.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

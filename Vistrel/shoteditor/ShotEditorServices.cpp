@@ -4,6 +4,7 @@
 #include "Vistrel/shots/ShotClipboard.h"
 
 #include "Render/platform/FaceDetector.h"
+#include "VistrelCore/look/BrandStore.h"
 #include "Render/platform/TextRecognizer.h"
 
 #include <QApplication>
@@ -21,6 +22,17 @@ QString joinedText(const QImage& image, const std::optional<NRect>& region) {
     QStringList lines;
     for (const TextRecognizer::Line& line : ShotImaging::recognizeText(image, region)) lines.append(line.text);
     return lines.join(u'\n');
+}
+
+std::vector<ShotTextLine> textLines(const QImage& image) {
+    const auto rect = [](const QRectF& box) { return NRect{box.x(), box.y(), box.width(), box.height()}; };
+    std::vector<ShotTextLine> lines;
+    for (const TextRecognizer::Line& line : ShotImaging::recognizeText(image, std::nullopt)) {
+        ShotTextLine read{line.text, rect(line.box), {}};
+        for (const TextRecognizer::Word& word : line.words) read.words.push_back({word.text, rect(word.box)});
+        lines.push_back(std::move(read));
+    }
+    return lines;
 }
 
 std::optional<QString> askExportPath(const QString& name, ShotImaging::ExportFormat format) {
@@ -50,9 +62,11 @@ ShotEditorServices ShotEditorServices::system(std::shared_ptr<FolderChangeWatche
         return ShotImaging::detectPrivateData(ShotImaging::downscaled(image, 3200), kinds);
     };
     services.readText = joinedText;
+    services.readTextLines = textLines;
     services.copyImage = [](const QImage& image, const QString& path) { return ShotClipboard::copy(image, path); };
     services.copyPlainText = [](const QString& text) { QGuiApplication::clipboard()->setText(text); };
     services.exportPath = askExportPath;
+    services.brands = std::make_shared<BrandStore>(BrandStore::inSupportFolder());
     return services;
 }
 

@@ -7,6 +7,7 @@
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/privacy/PIIDetector.h"
 #include "VistrelCore/project/NRect.h"
+#include "VistrelCore/shottools/ShotTextLine.h"
 
 #include <QImage>
 #include <QString>
@@ -18,6 +19,7 @@
 
 namespace vistrel {
 
+class BrandStore;
 class FolderChangeWatcher;
 
 // What a shot editor model reaches outside itself: time, the folder watch, the settings, the
@@ -30,11 +32,15 @@ struct ShotEditorServices {
     std::function<std::vector<ImageFinding>(const QImage&, const PIIDetector::Kinds&)> findPrivateData;
     // The text in `region` of the picture (all of it without one), lines joined by line breaks.
     std::function<QString(const QImage&, const std::optional<NRect>& region)> readText;
+    // The lines of text of the whole picture with their words, for Nilo's plans.
+    std::function<std::vector<ShotTextLine>(const QImage&)> readTextLines;
     // Puts the finished shot on the clipboard (with the package's file for file managers).
     std::function<bool(const QImage&, const QString& packagePath)> copyImage;
     std::function<void(const QString&)> copyPlainText;
     // Where to export a file of `suggestedName`; none when the user cancels.
     std::function<std::optional<QString>(const QString& suggestedName, ShotImaging::ExportFormat)> exportPath;
+    // The user's brand kits, for watermarks; none: watermarks draw their own text only.
+    std::shared_ptr<const BrandStore> brands;
 
     // The system's: the application's clock and settings, Tesseract and OpenCV, the desktop
     // clipboard, a save dialog (or $VISTREL_EXPORT_DIR under the user-interface tests).

@@ -1,20 +1,29 @@
 #pragma once
 
-#include <QString>
+#include "Vistrel/shoteditor/ShotEditorContext.h"
+#include "Vistrel/shoteditor/ShotEditorModel.h"
 
-#include <memory>
+#include <QString>
 
 namespace vistrel {
 
-class FolderChangeWatcher;
+class ShotEditorWindow;
 
 // Opens shots for editing, one window per package (by its canonical path): a second open of
-// the same package brings its window to the front.
+// the same package brings its window to the front. A window the filmstrip switches to another
+// shot is found under that shot afterwards.
 class ShotEditorWindows {
 public:
+    // Opens or raises the shot's window.
     static void open(const QString& packagePath);
-    // The folder watch the windows notice outside changes with; none watches nothing.
-    static void setFolderWatcher(std::shared_ptr<FolderChangeWatcher> watcher);
+    static bool isOpen(const QString& packagePath);
+    // Gives an open shot a title from outside (the organiser renames a shot through its open
+    // window rather than behind it); answers whether a window had the shot.
+    static bool retitle(const QString& packagePath, const QString& title, ShotEditorModel::OutsideTitle kind);
+    static ShotEditorWindow* window(const QString& packagePath);
+    // What the windows reach in the application (the Hub, pins, the shot library, the folder
+    // watch); windows opened before keep theirs.
+    static void setContext(ShotEditorContext context);
 };
 
 } // namespace vistrel

@@ -13,18 +13,21 @@ QString tr(const char* text) { return QCoreApplication::translate("ShotOutput", 
 } // namespace
 
 std::optional<QImage> render(const Shot& shot, const QImage& original, const QString& folder,
-                             std::optional<double> scale) {
+                             std::optional<double> scale, const BrandKits& brands) {
     ShotRenderer::Options options;
     options.scale = scale;
     options.directory = folder;
+    options.brandKits = brands.kits;
+    options.defaultBrandID = brands.defaultID;
     const std::optional<ShotRenderer::Result> result = ShotRenderer::draw(shot, original, options);
     if (!result) return std::nullopt;
     return result->image;
 }
 
 std::optional<QString> exportFile(const ShotPackage& package, const Shot& shot, const QImage& original,
-                                  ShotImaging::ExportFormat format, double scale, const QString& path) {
-    const std::optional<QImage> image = render(shot, original, package.url, scale);
+                                  ShotImaging::ExportFormat format, double scale, const QString& path,
+                                  const BrandKits& brands) {
+    const std::optional<QImage> image = render(shot, original, package.url, scale, brands);
     if (!image) return tr("The shot couldn't be drawn.");
     const std::optional<QByteArray> bytes = ShotImaging::exportImage(*image, format, scale);
     if (!bytes) return tr("The picture couldn't be encoded.");

@@ -40,6 +40,22 @@ QString title(ShotTool tool) {
     return {};
 }
 
+QString symbol(ShotTool tool) {
+    switch (tool) {
+    case ShotTool::select: return QStringLiteral("cursorarrow");
+    case ShotTool::arrow: return QStringLiteral("arrow.up.right");
+    case ShotTool::box: return QStringLiteral("square");
+    case ShotTool::step: return QStringLiteral("list.number");
+    case ShotTool::text: return QStringLiteral("textformat");
+    case ShotTool::highlight: return QStringLiteral("highlighter");
+    case ShotTool::blur: return QStringLiteral("eye.slash");
+    case ShotTool::spotlight: return QStringLiteral("light.max");
+    case ShotTool::crop: return QStringLiteral("crop");
+    case ShotTool::copyText: return QStringLiteral("text.viewfinder");
+    }
+    return {};
+}
+
 QString hint(ShotTool tool) {
     switch (tool) {
     case ShotTool::select: return tr("Click to select · drag to move · handles resize · arrow keys nudge (Shift for 10)");

@@ -18,6 +18,10 @@ namespace ShotTools {
 // "select", "arrow", … ; what settings and identifiers use.
 QString identifier(ShotTool tool);
 QString title(ShotTool tool);
+// The symbol of the tool's button on the rail.
+QString symbol(ShotTool tool);
+// Where the rail divides its tools: those before this one are the marking tools.
+inline constexpr ShotTool kFirstOfSecondGroup = ShotTool::blur;
 // One line on how the tool is used.
 QString hint(ShotTool tool);
 // The key shown beside the tool: "V", "A", … ; the copy-text tool's "Ctrl+Shift+T".

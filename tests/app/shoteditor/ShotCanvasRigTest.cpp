@@ -7,7 +7,9 @@
 #include "ShotEditorFixture.h"
 
 #include "Vistrel/shoteditor/ShotCanvas.h"
+#include "Vistrel/shoteditor/ShotEditorView.h"
 #include "Vistrel/shoteditor/ShotEditorWindow.h"
+#include "Vistrel/shoteditor/ShotToolRail.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
@@ -45,7 +47,7 @@ QJsonObject describe(ShotEditorWindow& window) {
                                  {"to", QJsonArray{mark.to.x, mark.to.y}}});
     QJsonObject tools;
     for (ShotTool tool : kAllShotTools) {
-        QAbstractButton* button = window.toolButton(tool);
+        QAbstractButton* button = window.view().toolRail().button(tool);
         const QPoint centre = button->mapToGlobal(button->rect().center());
         tools[ShotTools::identifier(tool)] = QJsonArray{centre.x(), centre.y()};
     }
@@ -70,7 +72,7 @@ TEST(ShotCanvasRigChild, DISABLED_EditsTheShotItIsGiven) {
     };
     ShotEditorWindow window(qEnvironmentVariable("VISTREL_RIG_SHOT"), services);
     window.setAttribute(Qt::WA_DeleteOnClose, false);
-    window.setGeometry(40, 40, 1100, 760);
+    window.setGeometry(40, 40, 1400, 900);
     window.show();
     ASSERT_TRUE(pumpUntil([&] { return window.canvas().imageFrame().has_value(); }, 20000));
     bool quit = false;

@@ -258,7 +258,7 @@ TEST(ShotEditorWindow, ClosingWithAFailedSaveAsksBeforeTheEditsGo) {
     ShotEditorFixture fixture;
     std::vector<QString> asked;
     bool answer = false;
-    auto* window = new ShotEditorWindow(fixture.package, fixture.services(), [&](QWidget*, const QString& reason) {
+    auto* window = new ShotEditorWindow(fixture.package, fixture.services(), {}, [&](QWidget*, const QString& reason) {
         asked.push_back(reason);
         return answer;
     });

@@ -49,6 +49,7 @@ ShotEditorServices ShotEditorFixture::services() {
         return asked;
     };
     services.readText = [this](const QImage&, const std::optional<NRect>&) { return text; };
+    services.readTextLines = [this](const QImage&) { return textLines; };
     services.copyImage = [this](const QImage& image, const QString&) {
         copiedImages.push_back(image);
         return true;

@@ -17,8 +17,8 @@ namespace vistrel {
 
 // A shot package in a temporary folder (a drawn 400 × 250 picture at scale 1) and models opened
 // on it with a manual clock, real folder events, in-memory settings, a private-data finder that
-// answers `findings`, a text reader that answers `text`, and a clipboard and export folder kept
-// here.
+// answers `findings`, text readers that answer `text` and `textLines`, and a clipboard and
+// export folder kept here.
 struct ShotEditorFixture {
     explicit ShotEditorFixture(QImage picture = {});
 
@@ -35,6 +35,7 @@ struct ShotEditorFixture {
     std::shared_ptr<InMemorySettingsSuite> settings = std::make_shared<InMemorySettingsSuite>();
     std::vector<ImageFinding> findings;
     QString text;
+    std::vector<ShotTextLine> textLines;
     std::vector<QImage> copiedImages;
     QStringList copiedTexts;
     QString exportFolder;

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "VistrelCore/shots/ShotListing.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+class QHBoxLayout;
+
+namespace vistrel {
+
+class ShotEditorModel;
+class ShotLibrary;
+
+// The band along the foot of the window: the 24 newest readable shots of the library (the open
+// one marked), each a click away in this window, and a tile that takes a new shot. Damaged
+// packages never take one of the places.
+class ShotFilmstrip final : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMaxShots = 24;
+
+    ShotFilmstrip(ShotEditorModel& model, ShotLibrary& library, std::function<void()> takeShot,
+                  QWidget* parent = nullptr);
+
+    // The listings shown, newest first.
+    static std::vector<ShotListing> entries(const std::vector<ShotListing>& listings);
+    // "Settings · 10:42" today, "Settings · Tue" before.
+    static QString caption(const Shot& shot, const QDateTime& now);
+    const std::vector<QAbstractButton*>& tiles() const { return tiles_; }
+    QAbstractButton* addTile() const { return add_; }
+
+signals:
+    void shotChosen(const QString& packagePath);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void rebuild();
+
+    ShotEditorModel& model_;
+    ShotLibrary& library_;
+    std::function<void()> takeShot_;
+    QHBoxLayout* row_ = nullptr;
+    std::vector<QAbstractButton*> tiles_;
+    QAbstractButton* add_ = nullptr;
+};
+
+} // namespace vistrel
