@@ -277,6 +277,7 @@ int main(int argc, char* argv[]) {
                     .releaseKeys = [&hotKeys] { hotKeys.unregisterSessionKeys(); },
                     .audioOutput = [&backends] { return backends.makeAudioOutput(); },
                     .openShot = &ShotEditorWindows::open,
+                    .askAboutShot = &ShotEditorWindows::openAsking,
                     .togglePin =
                         [&shell](const ShotPackage& package, const Shot& shot) {
                             if (shell.pins().isPinned(shot.id)) shell.pins().unpin(shot.id);

@@ -13,22 +13,6 @@
 namespace vistrel {
 
 namespace {
-QString phrase(PIIDetector::Kind kind) {
-    using K = PIIDetector::Kind;
-    switch (kind) {
-    case K::email: return ShotEditorModel::tr("an email");
-    case K::phone: return ShotEditorModel::tr("a phone number");
-    case K::card: return ShotEditorModel::tr("a card number");
-    case K::secret: return ShotEditorModel::tr("an API key");
-    case K::iban: return ShotEditorModel::tr("a bank account number");
-    case K::ip: return ShotEditorModel::tr("an IP address");
-    case K::money: return ShotEditorModel::tr("a money amount");
-    case K::face: return ShotEditorModel::tr("a face");
-    case K::name: return ShotEditorModel::tr("a person's name");
-    }
-    return {};
-}
-
 // Whether `box` holds `finding` to within 0.002 on every side; NaN anywhere does not.
 bool covers(const NRect& box, const NRect& finding) {
     constexpr double slack = 0.002;
@@ -127,7 +111,7 @@ QString ShotEditorModel::privacySummary(const std::vector<PrivacyFinding>& findi
     for (const PrivacyFinding& finding : findings)
         if (std::find(kinds.begin(), kinds.end(), finding.kind) == kinds.end()) kinds.push_back(finding.kind);
     QStringList phrases;
-    for (PIIDetector::Kind kind : kinds) phrases.append(phrase(kind));
+    for (PIIDetector::Kind kind : kinds) phrases.append(PIIDetector::phrase(kind));
     return tr("This shot shows %1.").arg(conjunctionList(phrases));
 }
 

@@ -49,6 +49,11 @@ void ShotEditorWindows::setContext(ShotEditorContext shared) { context() = std::
 
 void ShotEditorWindows::open(const QString& packagePath) { raise(packagePath); }
 
+void ShotEditorWindows::openAsking(const QString& packagePath, const QString& request) {
+    ShotEditorWindow* window = raise(packagePath);
+    if (!request.trimmed().isEmpty()) window->model().askNilo(request);
+}
+
 bool ShotEditorWindows::isOpen(const QString& packagePath) {
     const auto found = openWindows().find(PackageSync::canonicalFolder(packagePath));
     return found != openWindows().end() && found->second;

@@ -16,6 +16,8 @@ class ShotEditorWindows {
 public:
     // Opens or raises the shot's window.
     static void open(const QString& packagePath);
+    // Opens or raises the shot's window and gives Nilo the request there.
+    static void openAsking(const QString& packagePath, const QString& request);
     static bool isOpen(const QString& packagePath);
     // Gives an open shot a title from outside (the organiser renames a shot through its open
     // window rather than behind it); answers whether a window had the shot.

@@ -27,6 +27,7 @@ void ShotCapsuleController::dismiss(const QUuid& id) {
     emit changed();
     if (entries_.empty()) {
         hovering_ = false;
+        typing_ = false;
         emit emptied();
     }
 }
@@ -42,18 +43,28 @@ void ShotCapsuleController::bringToFront(const QUuid& id) {
     emit changed();
 }
 
+void ShotCapsuleController::setPrivateKinds(const PIIDetector::Kinds& kinds, const QUuid& id) {
+    if (kinds.empty()) return;
+    const auto found =
+        std::find_if(entries_.begin(), entries_.end(), [&](const ShotCapsuleEntry& entry) { return entry.id == id; });
+    if (found == entries_.end()) return;
+    found->privateKinds = kinds;
+    emit changed();
+}
+
 void ShotCapsuleController::clear() {
     if (entries_.empty()) return;
     entries_.clear();
     remaining_.clear();
     hovering_ = false;
+    typing_ = false;
     emit changed();
     emit emptied();
 }
 
 ShotCapsuleController::TickOutcome ShotCapsuleController::tick(double step, bool hovering) {
     hovering_ = hovering;
-    if (hovering || entries_.empty()) return TickOutcome::nothing;
+    if (hovering || typing_ || entries_.empty()) return TickOutcome::nothing;
     std::vector<QUuid> expired;
     for (auto& [id, seconds] : remaining_) {
         seconds -= step;

@@ -6,6 +6,7 @@
 // otherwise the expired ones just go. The panel that shows the stack listens to changed() and
 // drives tick(). Main thread only.
 
+#include "VistrelCore/privacy/PIIDetector.h"
 #include "VistrelCore/shots/Shot.h"
 #include "VistrelCore/shots/ShotPackage.h"
 
@@ -26,6 +27,8 @@ struct ShotCapsuleEntry {
     Shot shot;
     QImage thumbnail;
     bool copied = false;
+    // What the scan after the shot saw: empty until it answers.
+    PIIDetector::Kinds privateKinds;
     QDateTime taken = QDateTime::currentDateTime();
 };
 
@@ -43,10 +46,15 @@ public:
     void show(ShotCapsuleEntry entry);
     void dismiss(const QUuid& id);
     void bringToFront(const QUuid& id);
+    // The scan's answer for an entry; an empty answer keeps what an earlier one found, and an
+    // entry already gone is not brought back.
+    void setPrivateKinds(const PIIDetector::Kinds& kinds, const QUuid& id);
     // Empties the stack (the end of a fade).
     void clear();
     // Counts every entry down by `step` unless the pointer is `hovering` over the capsule.
     TickOutcome tick(double step, bool hovering);
+    // While the user types a request the capsule waits as it does under the pointer.
+    void setTyping(bool typing) { typing_ = typing; }
 
     const std::vector<ShotCapsuleEntry>& entries() const { return entries_; }
     const ShotCapsuleEntry* top() const { return entries_.empty() ? nullptr : &entries_.front(); }
@@ -66,6 +74,7 @@ private:
     std::vector<ShotCapsuleEntry> entries_;
     std::map<QUuid, double> remaining_;
     bool hovering_ = false;
+    bool typing_ = false;
 };
 
 } // namespace vistrel

@@ -18,6 +18,8 @@ ShotCapsulePanel::ShotCapsulePanel(ShotCapsuleController& controller, ShotCapsul
     setWindowTitle(tr("Shot taken"));
     setObjectName(QStringLiteral("shot.capsule.panel"));
     ThemeContext::follow(this, ThemeScope::matched);
+    // Shown without taking the keyboard, but the Ask Nilo field can be clicked into.
+    if (actions.ask) setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
     view_ = new ShotCapsuleView(controller, std::move(actions), this);
     resize(ShotCapsuleView::kPanelSize);
     ticker_.setInterval(qRound(ShotCapsuleController::kTickSeconds * 1000));

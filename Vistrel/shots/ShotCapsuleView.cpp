@@ -3,8 +3,13 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/VColor.h"
+#include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/symbols/SymbolRegistry.h"
+#include "Vistrel/shots/ShotCapsuleBadge.h"
 #include "Vistrel/shots/ShotCapsuleTile.h"
+#include "Vistrel/support/ListText.h"
 
+#include <QLineEdit>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QMouseEvent>
@@ -19,29 +24,16 @@ constexpr int kCardPadding = 12;
 constexpr int kThumbnailHeight = 170;
 constexpr int kStatusHeight = 20;
 constexpr int kTileHeight = 54;
+constexpr int kAskHeight = 30;
 constexpr int kBarHeight = 3;
 constexpr int kSpacing = 10;
 constexpr QSize kEarlierSize{96, 60};
-constexpr int kCardHeight = kCardPadding * 2 + kThumbnailHeight + kStatusHeight + kTileHeight + kBarHeight + kSpacing * 3;
+constexpr int kCardHeight =
+    kCardPadding * 2 + kThumbnailHeight + kStatusHeight + kTileHeight + kAskHeight + kBarHeight + kSpacing * 4;
 
 QColor withAlpha(QColor color, double alpha) {
     color.setAlphaF(float(color.alphaF() * alpha));
     return color;
-}
-
-// A capsule-shaped label in `color` on a faint wash of it; answers its width.
-double drawBadge(QPainter& painter, QPointF origin, const QString& text, const QColor& color) {
-    QFont font = ThemeFonts::themeLabel(10, QFont::DemiBold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
-    painter.setFont(font);
-    const double width = QFontMetricsF(font).horizontalAdvance(text) + 16;
-    const QRectF box(origin, QSizeF(width, 18));
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(withAlpha(color, 0.15));
-    painter.drawRoundedRect(box, 9, 9);
-    painter.setPen(color);
-    painter.drawText(box, Qt::AlignCenter, text);
-    return width;
 }
 
 void drawPicture(QPainter& painter, const QRectF& frame, const QImage& image) {
@@ -70,6 +62,32 @@ ShotCapsuleView::ShotCapsuleView(ShotCapsuleController& controller, Actions acti
     close_ = new ShotCapsuleTile(QStringLiteral("xmark"), tr("Close"), ShotCapsuleTile::Face::plain, this);
     close_->setToolTip(tr("Close the capsule"));
     close_->setAccessibleName(tr("Close the capsule"));
+    copied_ = new ShotCapsuleBadge(tr("COPIED"), VColor::green, this);
+    copied_->setObjectName(QStringLiteral("shot.capsule.copied"));
+    copied_->setAccessibleName(tr("Copied to the clipboard"));
+    private_ = new ShotCapsuleBadge(tr("PRIVATE?"), VColor::coral, this);
+    private_->setObjectName(QStringLiteral("shot.capsule.private"));
+    if (actions_.ask) {
+        ask_ = new QLineEdit(this);
+        ask_->setObjectName(QStringLiteral("shot.capsule.ask"));
+        ask_->setPlaceholderText(tr("Ask Nilo: \u201Cblur the card and number the Save button\u201D"));
+        ask_->setAccessibleName(tr("Ask Nilo to edit this shot"));
+        ask_->setFrame(false);
+        ThemePainting::transparentField(ask_, ThemeContext::of(this).palette);
+        ask_->installEventFilter(this);
+        // The capsule waits while a request is being typed, as it does under the pointer.
+        connect(ask_, &QLineEdit::textChanged, this, [this](const QString& text) {
+            controller_.setTyping(!text.trimmed().isEmpty());
+        });
+        connect(ask_, &QLineEdit::returnPressed, this, [this] {
+            const QString request = ask_->text().trimmed();
+            const ShotCapsuleEntry* top = controller_.top();
+            if (request.isEmpty() || !top) return;
+            const ShotCapsuleEntry entry = *top;
+            ask_->clear();
+            actions_.ask(entry, request);
+        });
+    }
 
     auto onTop = [this](const std::function<void(const ShotCapsuleEntry&)>& action) {
         return [this, action] {
@@ -87,6 +105,16 @@ ShotCapsuleView::ShotCapsuleView(ShotCapsuleController& controller, Actions acti
     });
     connect(&controller_, &ShotCapsuleController::changed, this, &ShotCapsuleView::refresh);
     refresh();
+}
+
+QString ShotCapsuleView::privateList(const PIIDetector::Kinds& kinds) {
+    std::vector<PIIDetector::Kind> sorted(kinds.begin(), kinds.end());
+    std::sort(sorted.begin(), sorted.end(), [](PIIDetector::Kind a, PIIDetector::Kind b) {
+        return PIIDetector::rawValue(a) < PIIDetector::rawValue(b);
+    });
+    QStringList phrases;
+    for (PIIDetector::Kind kind : sorted) phrases.append(PIIDetector::phrase(kind));
+    return conjunctionList(phrases);
 }
 
 QRect ShotCapsuleView::cardFrame() const {
@@ -123,6 +151,14 @@ void ShotCapsuleView::refresh() {
     const ShotCapsuleEntry* top = controller_.top();
     for (ShotCapsuleTile* tile : {markUp_, save_, pin_, close_})
         if (tile) tile->setVisible(top != nullptr);
+    if (ask_) ask_->setVisible(top != nullptr);
+    copied_->setVisible(top && top->copied);
+    private_->setVisible(top && !top->privateKinds.empty());
+    if (top && !top->privateKinds.empty()) {
+        const QString list = privateList(top->privateKinds);
+        private_->setAccessibleName(tr("Private? This shot may show %1").arg(list));
+        private_->setToolTip(tr("This shot may show %1. Blur it before sharing.").arg(list));
+    }
     if (pin_ && top) {
         const bool pinned = actions_.isPinned && actions_.isPinned(*top);
         pin_->setText(pinned ? tr("Unpin") : tr("Pin"));
@@ -150,6 +186,23 @@ void ShotCapsuleView::placeTiles() {
         const int right = thumb.x() + qRound(i * (width + gap) + width);
         tiles[std::size_t(i)]->setGeometry(left, top, right - left, kTileHeight);
     }
+    // The badges at the right of the status row: PRIVATE? then COPIED.
+    const int rowY = thumb.bottom() + 1 + kSpacing + 1;
+    int right = thumb.right() + 1;
+    for (ShotCapsuleBadge* badge : {copied_, private_}) {
+        if (!badge->isVisibleTo(this)) continue;
+        const QSize size = badge->sizeHint();
+        right -= size.width();
+        badge->setGeometry(right, rowY, size.width(), size.height());
+        right -= 6;
+    }
+    if (ask_) ask_->setGeometry(askFrame().adjusted(30, 2, -10, -2));
+}
+
+QRect ShotCapsuleView::askFrame() const {
+    const QRect thumb = thumbnailFrame();
+    return {thumb.x(), thumb.bottom() + 1 + kSpacing + kStatusHeight + kSpacing + kTileHeight + kSpacing, thumb.width(),
+            kAskHeight};
 }
 
 void ShotCapsuleView::resizeEvent(QResizeEvent* event) {
@@ -226,17 +279,20 @@ void ShotCapsuleView::paintEvent(QPaintEvent*) {
     // Status row: SHOT, the size, COPIED.
     const double rowY = thumb.bottom() + kSpacing;
     double x = thumb.left();
-    x += drawBadge(painter, QPointF(x, rowY + 1), tr("SHOT"), ThemeContext::color(this, VColor::gold)) + 8;
+    x += ShotCapsuleBadge::paint(painter, QPointF(x, rowY + 1), tr("SHOT"), ThemeContext::color(this, VColor::gold)) + 8;
     const QSize points = top->shot.capture.pointSize();
     painter.setFont(ThemeFonts::font(ThemeFonts::Family::mono, 11, QFont::Medium));
     painter.setPen(ThemeContext::color(this, VColor::muted));
     painter.drawText(QRectF(x, rowY, 140, kStatusHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QStringLiteral("%1 × %2").arg(points.width()).arg(points.height()));
-    if (top->copied) {
-        QFont font = ThemeFonts::themeLabel(10, QFont::DemiBold);
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
-        const double width = QFontMetricsF(font).horizontalAdvance(tr("COPIED")) + 16;
-        drawBadge(painter, QPointF(thumb.right() - width, rowY + 1), tr("COPIED"), ThemeContext::color(this, VColor::green));
+    // The request field's plate with Nilo's sparkle.
+    if (ask_) {
+        const QRectF plate = askFrame();
+        painter.setPen(QPen(line, 1));
+        painter.setBrush(hexColor(theme.palette.hudText, 0.06));
+        painter.drawRoundedRect(plate.adjusted(0.5, 0.5, -0.5, -0.5), 9, 9);
+        SymbolRegistry::paint(painter, QRectF(plate.left() + 10, plate.center().y() - 7, 14, 14),
+                              QStringLiteral("sparkles"), ThemeContext::color(this, VColor::gold));
     }
 
     // The time left.
@@ -252,6 +308,12 @@ void ShotCapsuleView::paintEvent(QPaintEvent*) {
         painter.setBrush(fill);
         painter.drawRoundedRect(QRectF(bar.topLeft(), QSizeF(bar.width() * fraction, bar.height())), 1.5, 1.5);
     }
+}
+
+bool ShotCapsuleView::eventFilter(QObject* watched, QEvent* event) {
+    // The capsule never takes the keyboard when it appears; a click into the field asks for it.
+    if (watched == ask_ && event->type() == QEvent::MouseButtonPress) window()->activateWindow();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ShotCapsuleView::mousePressEvent(QMouseEvent* event) {

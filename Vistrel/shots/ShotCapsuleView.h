@@ -1,9 +1,10 @@
 #pragma once
 
 // What the capsule shows: the newest shot as a card (its picture, a SHOT badge with the size, a
-// COPIED badge when it went to the clipboard, the Mark up, Save as…, Pin and Close tiles and the
-// bar of its remaining time), and up to two earlier shots to its left that come back to the card
-// when clicked. Every control calls the controller or a service; the view keeps no state.
+// COPIED badge when it went to the clipboard, a PRIVATE? badge when the scan after the shot saw
+// private data, the Mark up, Save as…, Pin and Close tiles, the Ask Nilo field and the bar of its
+// remaining time), and up to two earlier shots to its left that come back to the card when
+// clicked. Every control calls the controller or a service; the view keeps no state.
 
 #include "Vistrel/shots/ShotCapsuleController.h"
 
@@ -11,8 +12,11 @@
 
 #include <functional>
 
+class QLineEdit;
+
 namespace vistrel {
 
+class ShotCapsuleBadge;
 class ShotCapsuleTile;
 
 class ShotCapsuleView : public QWidget {
@@ -27,6 +31,8 @@ public:
         // None leaves the Pin tile out.
         std::function<void(const ShotCapsuleEntry&)> togglePin;
         std::function<bool(const ShotCapsuleEntry&)> isPinned;
+        // Opens the shot with a request for Nilo (trimmed, never empty); none leaves the field out.
+        std::function<void(const ShotCapsuleEntry&, const QString& request)> ask;
     };
 
     ShotCapsuleView(ShotCapsuleController& controller, Actions actions, QWidget* parent = nullptr);
@@ -41,9 +47,15 @@ public:
     ShotCapsuleTile* saveTile() const { return save_; }
     ShotCapsuleTile* pinTile() const { return pin_; }
     ShotCapsuleTile* closeTile() const { return close_; }
+    QLineEdit* askField() const { return ask_; }
+    ShotCapsuleBadge* privateBadge() const { return private_; }
+    ShotCapsuleBadge* copiedBadge() const { return copied_; }
+    // "a card number and an email": the kinds as the private badge names them.
+    static QString privateList(const PIIDetector::Kinds& kinds);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -51,6 +63,7 @@ private:
     void refresh();
     void placeTiles();
     QRect thumbnailFrame() const;
+    QRect askFrame() const;
 
     ShotCapsuleController& controller_;
     Actions actions_;
@@ -58,6 +71,9 @@ private:
     ShotCapsuleTile* save_ = nullptr;
     ShotCapsuleTile* pin_ = nullptr;
     ShotCapsuleTile* close_ = nullptr;
+    QLineEdit* ask_ = nullptr;
+    ShotCapsuleBadge* private_ = nullptr;
+    ShotCapsuleBadge* copied_ = nullptr;
 };
 
 } // namespace vistrel

@@ -10,6 +10,7 @@
 #include "Vistrel/shots/ShotCapsulePanel.h"
 #include "Vistrel/shots/ShotClipboard.h"
 #include "Vistrel/shots/ShotSelector.h"
+#include "Vistrel/support/BackgroundTask.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/UserFacingError.h"
 
@@ -33,6 +34,16 @@ QString copyName(const Shot& shot) {
     return name.isEmpty() ? QStringLiteral("Shot") : name;
 }
 
+// What a shot about to be shared most often gives away: addresses, keys and account numbers.
+PIIDetector::Kinds scanForCapsule(const QImage& picture) {
+    using K = PIIDetector::Kind;
+    PIIDetector::Kinds kinds;
+    for (const ImageFinding& finding :
+         ShotImaging::detectPrivateData(ShotImaging::downscaled(picture, 3200), {K::email, K::secret, K::card, K::iban}))
+        kinds.insert(finding.kind);
+    return kinds;
+}
+
 } // namespace
 
 ShotDesk::ShotDesk(Services services, QObject* parent)
@@ -48,6 +59,11 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
         capsule_->dismiss(entry.id);
     };
     actions.saveCopy = [this](const ShotCapsuleEntry& entry) { saveCopy(entry); };
+    if (services_.askAboutShot)
+        actions.ask = [this](const ShotCapsuleEntry& entry, const QString& request) {
+            services_.askAboutShot(entry.package.url, request);
+            capsule_->dismiss(entry.id);
+        };
     if (services_.togglePin && services_.isPinned) {
         actions.togglePin = [this](const ShotCapsuleEntry& entry) { services_.togglePin(entry.package, entry.shot); };
         actions.isPinned = [this](const ShotCapsuleEntry& entry) { return services_.isPinned(entry.shot.id); };
@@ -138,7 +154,13 @@ void ShotDesk::showSaved(const ShotPackage& package, const Shot& shot, const QIm
     entry.copied = copied;
     // The picture taken: the package's thumbnail is still being made.
     entry.thumbnail = ShotImaging::downscaled(picture, 640);
+    const QUuid id = entry.id;
     capsule_->show(std::move(entry));
+    // The capsule warns of what would leak if the shot were shared as it is.
+    auto scan = services_.scanPrivate ? services_.scanPrivate : &scanForCapsule;
+    runInBackground<PIIDetector::Kinds>(
+        this, [scan, picture] { return scan(picture); },
+        [this, id](PIIDetector::Kinds kinds) { capsule_->setPrivateKinds(kinds, id); });
 }
 
 void ShotDesk::saveCopy(const ShotCapsuleEntry& entry) {

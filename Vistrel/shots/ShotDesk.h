@@ -6,6 +6,8 @@
 
 #include "Vistrel/shots/ShotCapturer.h"
 
+#include "VistrelCore/privacy/PIIDetector.h"
+
 #include <QObject>
 
 #include <functional>
@@ -46,9 +48,15 @@ public:
         std::function<std::shared_ptr<AudioOutput>()> audioOutput;
         // Opens a saved shot (the capsule's Edit).
         std::function<void(const QString& packagePath)> openShot;
+        // Opens a saved shot and asks Nilo there (the capsule's Ask Nilo field); none leaves the
+        // field out.
+        std::function<void(const QString& packagePath, const QString& request)> askAboutShot;
         // Pins a shot over every window or takes its pin away; none leaves the capsule's Pin out.
         std::function<void(const ShotPackage&, const Shot&)> togglePin;
         std::function<bool(const QUuid& shotID)> isPinned;
+        // The kinds of private data a new shot shows, looked for off the main thread; none: the
+        // system's text recognizer and detector.
+        std::function<PIIDetector::Kinds(const QImage&)> scanPrivate;
         // Shows a failure where the user sees it.
         std::function<void(const QString&)> report;
         // A shot was saved (the library lists it).

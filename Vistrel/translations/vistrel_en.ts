@@ -77,6 +77,13 @@
 <context>
     <name>vistrel::ShotEditorModel</name>
     <message numerus="yes">
+        <source>Added %n shots to Shots.</source>
+        <translation>
+            <numerusform>Added %n shot to Shots.</numerusform>
+            <numerusform>Added %n shots to Shots.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Blurred %n items that looked private. One Undo reverses it.</source>
         <translation>
             <numerusform>Blurred %n item that looked private. One Undo reverses it.</numerusform>
@@ -708,6 +715,16 @@
         <translation>
             <numerusform>%n selected</numerusform>
             <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::ShotNiloTab</name>
+    <message numerus="yes">
+        <source>Plan · %n steps</source>
+        <translation>
+            <numerusform>Plan · %n step</numerusform>
+            <numerusform>Plan · %n steps</numerusform>
         </translation>
     </message>
 </context>

@@ -1,5 +1,6 @@
 #include "VistrelCore/privacy/PIIDetector.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -150,6 +151,22 @@ QString title(Kind kind) {
     case Kind::money: return QStringLiteral("Money amount");
     case Kind::face: return QStringLiteral("Face");
     case Kind::name: return QStringLiteral("Person's name");
+    }
+    return {};
+}
+
+QString phrase(Kind kind) {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("PIIDetector", text); };
+    switch (kind) {
+    case Kind::email: return tr("an email");
+    case Kind::phone: return tr("a phone number");
+    case Kind::card: return tr("a card number");
+    case Kind::secret: return tr("an API key");
+    case Kind::iban: return tr("a bank account number");
+    case Kind::ip: return tr("an IP address");
+    case Kind::money: return tr("a money amount");
+    case Kind::face: return tr("a face");
+    case Kind::name: return tr("a person's name");
     }
     return {};
 }

@@ -1,15 +1,17 @@
 // The capsule after each shot: at most three shots, the oldest dropped; each leaves 6 s after it
 // arrived or came back to the front; nothing counts while the pointer rests on it; all expiring at
-// once fades the whole capsule, older ones expiring just go; and its card and earlier shots as
-// they look in a dark and a light theme.
+// once fades the whole capsule, older ones expiring just go; the Ask Nilo field and the private
+// badge; and its card and earlier shots as they look in a dark and a light theme.
 
 #include "Render/shotimaging/ShotSampleImage.h"
+#include "Vistrel/shots/ShotCapsuleBadge.h"
 #include "Vistrel/shots/ShotCapsuleController.h"
 #include "Vistrel/shots/ShotCapsuleTile.h"
 #include "Vistrel/shots/ShotCapsuleView.h"
 
 #include "tests/app/recording/hud/HUDPictures.h"
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -115,16 +117,72 @@ TEST(ShotCapsuleTest, TheCardsTilesOpenSaveAndCloseTheNewestShot) {
     EXPECT_EQ(capsule.top()->shot.title, QStringLiteral("two"));
 }
 
+TEST(ShotCapsuleTest, AskNiloOpensTheNewestShotWithTheTrimmedRequestAndTheCapsuleWaitsWhileItIsTyped) {
+    ShotCapsuleController capsule;
+    QStringList asked;
+    ShotCapsuleView view(capsule, {.markUp = {}, .saveCopy = {}, .togglePin = {}, .isPinned = {},
+                                   .ask = [&](const ShotCapsuleEntry& e, const QString& request) {
+                                       asked << e.shot.title + ": " + request;
+                                   }});
+    capsule.show(entry(QStringLiteral("one")));
+    QLineEdit* field = view.askField();
+    ASSERT_TRUE(field);
+    EXPECT_EQ(field->accessibleName(), QStringLiteral("Ask Nilo to edit this shot"));
+
+    field->setText(QStringLiteral("  \t "));
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_TRUE(asked.isEmpty()) << "a blank request asks nothing";
+
+    field->setText(QStringLiteral("  blur the email "));
+    EXPECT_EQ(run(capsule, ShotCapsuleController::kLifeSeconds + 1), Outcome::nothing) << "typing holds the count";
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("one: blur the email")});
+    EXPECT_TRUE(field->text().isEmpty());
+    EXPECT_EQ(run(capsule, ShotCapsuleController::kLifeSeconds + 1), Outcome::fadeAll) << "an empty field counts again";
+
+    // Without the action there is no field.
+    ShotCapsuleView bare(capsule, {});
+    EXPECT_EQ(bare.askField(), nullptr);
+}
+
+TEST(ShotCapsuleTest, ThePrivateBadgeNamesWhatTheScanSawInTheOrderOfTheKindsNames) {
+    using K = PIIDetector::Kind;
+    const std::vector<std::pair<PIIDetector::Kinds, QString>> cases = {
+        {{K::email}, "an email"},
+        {{K::email, K::card}, "a card number and an email"},
+        {{K::secret, K::iban, K::email, K::card}, "a card number, an email, a bank account number, and an API key"},
+    };
+    for (const auto& [kinds, list] : cases) EXPECT_EQ(ShotCapsuleView::privateList(kinds), list);
+
+    ShotCapsuleController capsule;
+    ShotCapsuleView view(capsule, {});
+    capsule.show(entry(QStringLiteral("one")));
+    const QUuid id = capsule.top()->id;
+    EXPECT_FALSE(view.privateBadge()->isVisibleTo(&view));
+    capsule.setPrivateKinds({K::email, K::card}, id);
+    ASSERT_TRUE(view.privateBadge()->isVisibleTo(&view));
+    EXPECT_EQ(view.privateBadge()->accessibleName(), QStringLiteral("Private? This shot may show a card number and an email"));
+    EXPECT_EQ(view.privateBadge()->toolTip(),
+              QStringLiteral("This shot may show a card number and an email. Blur it before sharing."));
+    // An empty answer never clears an earlier one, and an answer for a shot gone changes nothing.
+    capsule.setPrivateKinds({}, id);
+    capsule.setPrivateKinds({K::iban}, QUuid::createUuid());
+    EXPECT_EQ(capsule.top()->privateKinds, (PIIDetector::Kinds{K::email, K::card}));
+    EXPECT_FALSE(view.privateBadge()->geometry().intersects(view.copiedBadge()->geometry()));
+}
+
 TEST(ShotCapsuleTest, PicturesOfTheCapsuleInADarkAndALightTheme) {
     for (const auto& [name, theme] : hudtest::reviewThemes()) {
         ShotCapsuleController capsule;
         ShotCapsuleView view(capsule, {.markUp = [](const ShotCapsuleEntry&) {},
                                        .saveCopy = [](const ShotCapsuleEntry&) {},
                                        .togglePin = [](const ShotCapsuleEntry&) {},
-                                       .isPinned = {}});
+                                       .isPinned = {},
+                                       .ask = [](const ShotCapsuleEntry&, const QString&) {}});
         capsule.show(entry(QStringLiteral("first"), false));
         capsule.show(entry(QStringLiteral("second")));
         capsule.show(entry(QStringLiteral("third")));
+        capsule.setPrivateKinds({PIIDetector::Kind::email}, capsule.top()->id);
         run(capsule, 2.0);
         hudtest::savePicture(view, QStringLiteral("shot-capsule-") + name, theme);
     }
