@@ -24,7 +24,7 @@ void AppIntents::startRecording(Reply reply) {
         if (recorder.needsScreenPermission())
             return reply(tr("Vistrel needs screen capture permission. Allow it in the desktop settings, then try again."));
         if (recorder.isIdle()) return reply(tr("Vistrel couldn't start recording. Open Vistrel to see why."));
-        self->actions_.showCaptureNotice(ShellActions::CaptureNotice::recording, callerName);
+        self->actions_.showCaptureNotice(ShellActions::CaptureNotice::recording, callerName());
         reply(tr("Recording started."));
     });
 }
@@ -51,7 +51,7 @@ void AppIntents::takeScreenshot(const QString& target) {
     if (target == u"window") mode = ShotCaptureMode::window;
     else if (target == u"display") mode = ShotCaptureMode::display;
     else if (target == u"web") mode = ShotCaptureMode::web;
-    actions_.showCaptureNotice(ShellActions::CaptureNotice::shot, callerName);
+    actions_.showCaptureNotice(ShellActions::CaptureNotice::shot, callerName());
     actions_.takeShot(mode);
 }
 

@@ -19,8 +19,9 @@ class AppIntents : public QObject {
 public:
     using Reply = std::function<void(const QString&)>;
 
-    // The caller named in the capture notices of these actions.
-    static inline const QString callerName = QStringLiteral("Shortcuts");
+    // The caller named in the capture notices of these actions: another program of the desktop,
+    // whose name the bus does not tell reliably.
+    static QString callerName() { return tr("another app"); }
 
     AppIntents(ShellRecorder& recorder, ShellActions& actions, QObject* parent = nullptr);
 

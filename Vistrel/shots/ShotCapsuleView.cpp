@@ -81,11 +81,10 @@ ShotCapsuleView::ShotCapsuleView(ShotCapsuleController& controller, Actions acti
         });
         connect(ask_, &QLineEdit::returnPressed, this, [this] {
             const QString request = ask_->text().trimmed();
+            ask_->clear();
             const ShotCapsuleEntry* top = controller_.top();
             if (request.isEmpty() || !top) return;
-            const ShotCapsuleEntry entry = *top;
-            ask_->clear();
-            actions_.ask(entry, request);
+            actions_.ask(ShotCapsuleEntry(*top), request);
         });
     }
 

@@ -4,7 +4,7 @@
 // each save a package whose original.png holds the
 // very pixels of the screen (the window's own pattern; ImageMagick's grab of the display wherever
 // none of our windows is), put the same picture on the clipboard for other applications (xclip),
-// and show the capsule, which leaves by itself after 6 s.
+// and show the capsule, which leaves by itself after 6 s, and whose Ask Nilo field opens the shot.
 
 #include "VistrelCore/shots/ShotStore.h"
 
@@ -155,7 +155,20 @@ TEST_F(ShotAppRigTest, HotKeysAndTheBusTakeShotsThatLandOnDiskOnTheClipboardAndI
     run(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
                                   "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot", "display"});
     ASSERT_TRUE(waitForShot(4, 10000)) << "TakeScreenshot made no shot";
-    EXPECT_EQ(ShotStore::read(listed().front().package).capture.mode, ShotCaptureMode::display);
+    const Shot busShot = ShotStore::read(listed().front().package);
+    EXPECT_EQ(busShot.capture.mode, ShotCaptureMode::display);
+
+    // The capsule's Ask Nilo field takes the keyboard when clicked, though the capsule never took
+    // it when it came up, and Return opens the shot in its editor.
+    const std::optional<X11Windows::Window> capsule = screen.waitFor(QStringLiteral("Shot taken"), 3000);
+    ASSERT_TRUE(capsule) << "no capsule after the bus's shot";
+    input.moveTo(capsule->geometry.topLeft() + QPoint(300, 306));
+    QThread::msleep(300);
+    input.click();
+    QThread::msleep(300);
+    input.type(QStringLiteral("number the clicks"));
+    input.keys({0xff0d});
+    EXPECT_TRUE(screen.waitFor(busShot.title, 10000)) << "the request did not open the shot";
 }
 
 } // namespace

@@ -132,6 +132,7 @@ TEST(ShotCapsuleTest, AskNiloOpensTheNewestShotWithTheTrimmedRequestAndTheCapsul
     field->setText(QStringLiteral("  \t "));
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_TRUE(asked.isEmpty()) << "a blank request asks nothing";
+    EXPECT_TRUE(field->text().isEmpty());
 
     field->setText(QStringLiteral("  blur the email "));
     EXPECT_EQ(run(capsule, ShotCapsuleController::kLifeSeconds + 1), Outcome::nothing) << "typing holds the count";
