@@ -34,7 +34,7 @@ TEST_F(AppIntentsTest, StartRecordingAnswersWhatHappened) {
         {State::idle, State::idle, false, "Vistrel couldn't start recording. Open Vistrel to see why.",
          {"recorder.start"}},
         {State::idle, State::countdown, false, "Recording started.",
-         {"recorder.start", "capture notice recording by Shortcuts"}},
+         {"recorder.start", "capture notice recording by another app"}},
     };
     for (const auto& c : cases) {
         log.clear();
@@ -74,8 +74,8 @@ TEST_F(AppIntentsTest, ScreenshotsNameTheCallerFirstAndTakeAnAreaByDefault) {
     intents.takeScreenshot(QStringLiteral("scrolling"));
     intents.openHub();
     intents.captureText();
-    EXPECT_EQ(log, (QStringList{"capture notice shot by Shortcuts", "shot area", "capture notice shot by Shortcuts",
-                                "shot display", "capture notice shot by Shortcuts", "shot area", "activate",
+    EXPECT_EQ(log, (QStringList{"capture notice shot by another app", "shot area", "capture notice shot by another app",
+                                "shot display", "capture notice shot by another app", "shot area", "activate",
                                 "hub.show", "captureText"}));
 }
 
