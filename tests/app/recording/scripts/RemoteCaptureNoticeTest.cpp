@@ -40,7 +40,7 @@ TEST(RemoteCaptureNoticeTest, SentencesNameTheCallerAfterTheFixedPhrase) {
     } cases[] = {
         {Kind::shot, QString("Raycast"), "Screenshot taken by Raycast"},
         {Kind::recording, std::nullopt, "Recording started from the command line"},
-        {Kind::recording, QString("Shortcuts"), "Recording started by another app"},
+        {Kind::recording, QString("Files"), "Recording started by Files"},
         {Kind::script, std::nullopt, "Script started from the command line"},
         {Kind::script, QString(), "Script started by "},
         {Kind::shot, QString("Evil\nApp\u202E\u0007 "), "Screenshot taken by Evil App"},
