@@ -1,9 +1,11 @@
 // The Tools tab on a private desktop with a real take: the recorder records the rig's display
-// with a click, the Studio opens on that take in a child process, and real clicks (XTest) open
-// the cursor, cut, zoom and keys panels from the tool strip and from the tools home.
+// with a click, the Studio opens on that take in a child process with Nilo's proposal waiting for
+// Apply, and real clicks (XTest) open the project, cursor, cut, zoom and keys panels from the tool
+// strip and from the tools home; a panel whose layout never settled would leave the child silent.
 
 #include "../StudioFixture.h"
 
+#include "Vistrel/studio/assistant/NiloAssistant.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/tools/ToolTile.h"
 #include "Vistrel/studio/tools/ToolsBackLink.h"
@@ -34,7 +36,8 @@
 namespace vistrel {
 namespace {
 
-constexpr std::array panelTools = {StudioTool::cursor, StudioTool::cut, StudioTool::zoom, StudioTool::keys};
+constexpr std::array panelTools = {StudioTool::project, StudioTool::cursor, StudioTool::cut, StudioTool::zoom,
+                                   StudioTool::keys, StudioTool::project};
 constexpr auto takeVariable = "VISTREL_RIG_TAKE";
 
 void say(const QString& line) {
@@ -61,6 +64,7 @@ void report(StudioWindow& window) {
     if (tab)
         for (ToolsBackLink* back : tab->findChildren<ToolsBackLink*>())
             if (back->isVisible()) say(QStringLiteral("back link ") + centre(back));
+    say(QStringLiteral("proposal ") + (window.studio().assistant().pending() ? QStringLiteral("waiting") : QStringLiteral("none")));
     say(QStringLiteral("panel ") +
         (!content ? QStringLiteral("none") : qobject_cast<ToolsHome*>(content) ? QStringLiteral("home") : content->objectName()));
 }
@@ -73,6 +77,9 @@ TEST(ToolsRigChild, DISABLED_ShowsTheStudioOnTheTake) {
     window.show();
     const auto reportSoon = [&window] { QTimer::singleShot(300, &window, [&window] { report(window); }); };
     QObject::connect(&window.studio(), &StudioState::changed, &window, reportSoon);
+    // A proposal waiting for Apply is what made the project panel's layout loop once.
+    window.studio().assistant().send(QStringLiteral("make it vertical for shorts"), window.model());
+    QObject::connect(&window.studio().assistant(), &NiloAssistant::changed, &window, reportSoon);
     reportSoon();
     QTimer::singleShot(90000, qApp, &QCoreApplication::quit);
     QCoreApplication::exec();
@@ -100,6 +107,7 @@ protected:
                 pending = pending.section(u'\n', 1);
                 const QStringList words = line.split(u' ');
                 if (words.size() == 4) building[words[0] + u' ' + words[1]] = QPoint(words[2].toInt(), words[3].toInt());
+                if (words.size() == 2 && words[0] == QLatin1String("proposal")) proposal = words[1];
                 if (words.size() == 2 && words[0] == QLatin1String("panel")) {
                     shown = building;
                     building.clear();
@@ -121,6 +129,7 @@ protected:
     std::optional<SyntheticInput> input;
     QString pending;
     QHash<QString, QPoint> building, shown;
+    QString proposal;
 };
 
 TEST_F(ToolsRigTest, EachPanelOpensFromTheStripAndFromTheHomeOnARecordedTake) {
@@ -142,6 +151,9 @@ TEST_F(ToolsRigTest, EachPanelOpensFromTheStripAndFromTheHomeOnARecordedTake) {
     ASSERT_TRUE(child.waitForStarted(5000));
     ASSERT_TRUE(awaitPanel(QStringLiteral("none"), 30000)) << "the Studio never showed: "
                                                            << child.readAllStandardError().toStdString();
+    const QDeadlineTimer planned(30000);
+    while (proposal != u"waiting" && !planned.hasExpired()) awaitPanel(QStringLiteral("none"), 500);
+    ASSERT_EQ(proposal, QStringLiteral("waiting")) << "Nilo's request made no proposal";
     input.emplace(rig.display());
     for (StudioTool tool : panelTools) {
         const QString id = StudioTools::rawValue(tool);
