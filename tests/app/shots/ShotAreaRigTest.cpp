@@ -3,7 +3,7 @@
 // and a click on a button of another application's window take exactly the button, found over
 // AT-SPI, to the pixel of ImageMagick's grab of the same rectangle; the scrolling hot key
 // (Ctrl+Alt+Super+6) and a click on a page four screens tall join it without a seam, equal to
-// the page drawn whole.
+// the page drawn whole, in a window of our own and in Chromium.
 
 #include "VistrelCore/shots/ShotStore.h"
 
@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPainter>
 #include <QProcess>
@@ -23,10 +24,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <QTimer>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+
+#include <unistd.h>
 
 namespace vistrel {
 namespace {
@@ -125,6 +129,38 @@ qint64 differingPixels(const QImage& a, const QImage& b) {
         for (int x = 0; x < a.width(); ++x)
             if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) ++count;
     return count;
+}
+
+// A page of 40 px cells in colours of no pattern, four screens tall, without scroll bars: the
+// same for any height of window, so a browser draws it whole exactly as it scrolls it.
+QByteArray tallHtml() {
+    QByteArray html = "<!doctype html><html><head><title>Tall page</title><style>"
+                      "html{scrollbar-width:none}::-webkit-scrollbar{display:none}"
+                      "body{margin:0;width:1920px;height:4320px;position:relative}"
+                      "div{position:absolute;width:40px;height:40px}</style></head><body>";
+    std::uint32_t state = 12345;
+    for (int y = 0; y < 4320; y += 40)
+        for (int x = 0; x < 1920; x += 40) {
+            state = state * 1664525u + 1013904223u;
+            html += QStringLiteral("<div style=\"left:%1px;top:%2px;background:#%3\"></div>")
+                        .arg(x)
+                        .arg(y)
+                        .arg(state >> 8, 6, 16, QChar(u'0'))
+                        .toLatin1();
+        }
+    return html + "</body></html>";
+}
+
+// Chromium as the tests run it: its own profile, nothing from the network, software drawing
+// in sRGB at one device pixel per CSS pixel, scrolling a wheel step at once.
+QStringList chromiumArguments(const QString& profile) {
+    QStringList arguments{QStringLiteral("--user-data-dir=") + profile, QStringLiteral("--no-first-run"),
+                          QStringLiteral("--disable-background-networking"), QStringLiteral("--disable-component-update"),
+                          QStringLiteral("--disable-sync"), QStringLiteral("--disable-gpu"),
+                          QStringLiteral("--force-color-profile=srgb"), QStringLiteral("--force-device-scale-factor=1"),
+                          QStringLiteral("--disable-smooth-scrolling"), QStringLiteral("--password-store=basic")};
+    if (geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
+    return arguments;
 }
 
 class ShotAreaRigTest : public RigAppFixture {
@@ -248,6 +284,51 @@ TEST_F(ShotAreaRigTest, TheScrollingHotKeyJoinsAPageFourScreensTallWithoutASeam)
     ASSERT_EQ(taken.size(), page.size());
     EXPECT_EQ(differingPixels(taken, page), 0) << "pixels of the joined page that differ from the page drawn whole";
     EXPECT_EQ(ShotStore::read(*shot).capture.mode, ShotCaptureMode::scrolling);
+}
+
+// Chromium shows the tall page full screen; the scrolling hot key and a click on it join the page
+// exactly as Chromium draws it whole when asked for a picture of the page at its full height.
+TEST_F(ShotAreaRigTest, TheScrollingHotKeyJoinsAChromiumPageAsChromiumDrawsItWhole) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    const QString html = scratch.filePath(QStringLiteral("tall.html"));
+    QFile file(html);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(tallHtml());
+    file.close();
+    const QString url = QUrl::fromLocalFile(html).toString();
+
+    QProcess headless;
+    headless.setProcessEnvironment(rig.environment());
+    headless.setProcessChannelMode(QProcess::MergedChannels);
+    const QString whole = scratch.filePath(QStringLiteral("whole.png"));
+    headless.start(QStringLiteral("chromium"),
+                   chromiumArguments(scratch.filePath(QStringLiteral("headless"))) +
+                       QStringList{QStringLiteral("--headless"), QStringLiteral("--hide-scrollbars"),
+                                   QStringLiteral("--screenshot=") + whole, QStringLiteral("--window-size=1920,4320"), url});
+    ASSERT_TRUE(headless.waitForFinished(120000)) << "Chromium drew no picture of the page";
+    const QImage page = QImage(whole).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(page.size(), QSize(1920, 4320)) << headless.readAll().toStdString();
+
+    QProcess browser;
+    browser.setProcessEnvironment(rig.environment());
+    browser.setProcessChannelMode(QProcess::MergedChannels);
+    browser.start(QStringLiteral("chromium"),
+                  chromiumArguments(scratch.filePath(QStringLiteral("shown"))) + QStringList{QStringLiteral("--kiosk"), url});
+    ASSERT_TRUE(browser.waitForStarted(10000));
+    const std::optional<X11Windows::Window> window =
+        X11Windows(rig.display()).waitFor(QStringLiteral("Tall page - Chromium"), 60000);
+    ASSERT_TRUE(window) << "Chromium never showed the page";
+    QThread::msleep(2000); // painted
+
+    launch();
+    const std::optional<ShotPackage> shot = hotKeyAndClick(0x36, QPoint(960, 540), 60000);
+    browser.kill();
+    browser.waitForFinished(10000);
+    ASSERT_TRUE(shot) << "the scrolling hot key and a click made no shot";
+    const QImage taken = QImage(shot->originalURL()).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(taken.size(), page.size());
+    EXPECT_EQ(differingPixels(taken, page), 0) << "pixels of the joined page that differ from the page drawn whole";
 }
 
 } // namespace
