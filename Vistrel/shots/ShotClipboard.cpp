@@ -11,13 +11,16 @@ namespace vistrel {
 
 bool ShotClipboard::copy(const QImage& image, const QString& packageOrFilePath) {
     if (image.isNull()) return false;
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard == nullptr) return false;
-
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG") || png.isEmpty()) return false;
+    if (!image.save(&buffer, "PNG")) return false;
+    return copyPNG(png, packageOrFilePath);
+}
+
+bool ShotClipboard::copyPNG(const QByteArray& png, const QString& packageOrFilePath) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (clipboard == nullptr || png.isEmpty()) return false;
 
     auto* data = new QMimeData;
     // A reader asking for image/png gets these bytes unchanged.

@@ -5,6 +5,7 @@
 // X11 keeps the clipboard in the application that set it: without a clipboard manager the copy
 // goes when Vistrel quits.
 
+#include <QByteArray>
 #include <QImage>
 #include <QString>
 
@@ -15,6 +16,8 @@ public:
     // Answers whether the clipboard took the copy (false for an empty picture or when the image
     // cannot be encoded; the clipboard is then left as it was).
     static bool copy(const QImage& image, const QString& packageOrFilePath = {});
+    // The same for a picture already encoded as PNG (a new shot's file), without encoding it again.
+    static bool copyPNG(const QByteArray& png, const QString& packageOrFilePath = {});
 };
 
 } // namespace vistrel

@@ -72,7 +72,7 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
 
     ShotFinisher::Services finishing;
     finishing.playShutter = [this] { shutter_->play(); };
-    finishing.copy = [](const QImage& image, const QString& path) { return ShotClipboard::copy(image, path); };
+    finishing.copy = [](const QByteArray& png, const QString& path) { return ShotClipboard::copyPNG(png, path); };
     finishing.uiTesting = services_.uiTesting;
 
     ShotCapturer::Services taking;
@@ -146,7 +146,12 @@ bool ShotDesk::take(const ShotRequest& request, ShotCapturer::Done done) {
 }
 
 void ShotDesk::showSaved(const ShotPackage& package, const Shot& shot, const QImage& picture, bool copied) {
+    // The capsule first: the library's listing and the Hub's repaint can follow it.
+    showCapsule(package, shot, picture, copied);
     if (services_.libraryChanged) services_.libraryChanged();
+}
+
+void ShotDesk::showCapsule(const ShotPackage& package, const Shot& shot, const QImage& picture, bool copied) {
     if (!ShotSettings::stored().showsCapsule) return;
     ShotCapsuleEntry entry;
     entry.package = package;

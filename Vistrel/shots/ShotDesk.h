@@ -73,6 +73,7 @@ public:
     // A shot saved by another road (a web page's): the library hears of it and the capsule
     // shows it, as after a take. `copied` says whether the clipboard holds it.
     void showSaved(const ShotPackage& package, const Shot& shot, const QImage& picture, bool copied);
+    void showCapsule(const ShotPackage& package, const Shot& shot, const QImage& picture, bool copied);
 
     ShotCapturer& capturer() { return *capturer_; }
     ShotCapsuleController& capsule() { return *capsule_; }

@@ -33,11 +33,11 @@ ShotFinisher::Result ShotFinisher::finish(const ShotGrab& grab, const ShotSettin
     } catch (const std::exception& error) {
         // The picture is not lost: it stays on the clipboard when it can go there, and the
         // message says which of the two happened.
-        const bool copied = wantsCopy && services_.copy(grab.image, QString());
+        const bool copied = wantsCopy && services_.copy(*png, QString());
         return {std::nullopt, copied ? tr("The shot was copied but couldn't be saved: %1").arg(describe(error))
                                      : tr("The shot couldn't be saved: %1").arg(describe(error))};
     }
-    const bool copied = wantsCopy && services_.copy(grab.image, package->url);
+    const bool copied = wantsCopy && services_.copy(*png, package->url);
     // The render and thumbnail the library shows, made off the main thread so the capsule need
     // not wait for them (it shows the picture taken); calls for one package wait for each other.
     QThreadPool::globalInstance()->start([saved = *package, shot] { ShotImaging::cachedRender(saved, shot); });

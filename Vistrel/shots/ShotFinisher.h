@@ -27,7 +27,7 @@ public:
         // Plays the shutter sound; none is silent.
         std::function<void()> playShutter;
         // Puts the picture and the package on the clipboard; answers whether it took them.
-        std::function<bool(const QImage&, const QString& packagePath)> copy;
+        std::function<bool(const QByteArray& png, const QString& packagePath)> copy;
         // Under the user-interface tests nothing sounds and nothing is copied.
         bool uiTesting = false;
     };

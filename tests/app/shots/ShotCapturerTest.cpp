@@ -58,8 +58,8 @@ protected:
         ShotFinisher::Services finishing;
         finishing.folder = folder();
         finishing.playShutter = [this] { ++shutters_; };
-        finishing.copy = [this](const QImage& image, const QString& path) {
-            copies_.push_back({image, path});
+        finishing.copy = [this](const QByteArray& png, const QString& path) {
+            copies_.push_back({QImage::fromData(png, "PNG"), path});
             return copyWorks_;
         };
         finishing.uiTesting = uiTesting;
@@ -141,6 +141,7 @@ TEST_F(ShotCapturerTest, EachModeSavesThePixelsGrabbedAndCopiesThemWithThePackag
         EXPECT_TRUE(finished.copied);
         ASSERT_FALSE(copies_.empty());
         EXPECT_EQ(copies_.back().second, finished.package.url);
+        EXPECT_EQ(copies_.back().first.convertToFormat(QImage::Format_RGB32), screenPattern(c.pixels));
         // The thumbnail follows in the background.
         EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(finished.package.thumbnailURL()); }, 5000));
     }
