@@ -138,7 +138,8 @@ ShotWatermarkSection::ShotWatermarkSection(ShotEditorModel& model, std::shared_p
                                                            {Position::bottomRight, {2, 2}}}};
     for (int row = 0; row < 3; ++row)
         for (int cell = 0; cell < 3; ++cell) grid->addItem(new QSpacerItem(30, 20), row, cell);
-    for (const auto& [position, spot] : spots) {
+    for (const auto& [listed, spot] : spots) {
+        const Position position = listed; // a lambda captures a variable, never a binding
         auto* cell = new PositionCell(gridHolder);
         cell->setObjectName(QStringLiteral("shot.watermark.position.") + enumText(position));
         cell->setToolTip(positionTitle(position));
