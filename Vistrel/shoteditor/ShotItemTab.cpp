@@ -58,7 +58,7 @@ void ShotItemTab::rebuild() {
     swatches_ = nullptr;
     QWidget* old = selection_;
     selection_ = new QWidget(this);
-    static_cast<QVBoxLayout*>(layout())->replaceWidget(old, selection_);
+    delete static_cast<QVBoxLayout*>(layout())->replaceWidget(old, selection_); // the old widget's layout item
     old->hide();
     old->deleteLater();
     auto* column = new QVBoxLayout(selection_);

@@ -192,7 +192,7 @@ void ShotNiloTab::rebuildPlan() {
     auto* card = new PanelSurface({.fill = VColor::card, .outline = VColor::lineWarm, .radius = 12}, this);
     card->setObjectName(QStringLiteral("shot.nilo.plan"));
     card->setAccessibleName(tr("Nilo's plan"));
-    column_->replaceWidget(old, card);
+    delete column_->replaceWidget(old, card); // the old widget's layout item
     old->hide();
     old->deleteLater();
     plan_ = card;
