@@ -9,6 +9,7 @@
 #include "Vistrel/platform/linux/dbus/FileManagerReveal.h"
 #include "Vistrel/platform/linux/dbus/FreedesktopNotifications.h"
 #include "Vistrel/platform/linux/dbus/LoginSessionEvents.h"
+#include "Vistrel/platform/linux/dbus/UPowerPowerSource.h"
 #include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
 #include "Vistrel/platform/linux/x11/XTestSyntheticEvents.h"
@@ -93,6 +94,10 @@ std::shared_ptr<FolderChangeWatcher> AppBackends::folderWatcher() const { return
 std::shared_ptr<DesktopNotifications> AppBackends::notifications() const { return parts_->notifications; }
 std::shared_ptr<CaptionTranslator> AppBackends::captionTranslator() const { return parts_->captionTranslator; }
 std::shared_ptr<LanguageModel> AppBackends::languageModel() const { return parts_->languageModel; }
+
+std::shared_ptr<PowerSource> AppBackends::powerSource() const {
+    return std::make_shared<UPowerPowerSource>(QDBusConnection::systemBus());
+}
 
 std::shared_ptr<AudioOutput> AppBackends::makeAudioOutput() const {
     return std::make_shared<PulseAudioOutput>();

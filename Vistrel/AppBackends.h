@@ -29,6 +29,7 @@ class FileReveal;
 class FolderChangeWatcher;
 class HotKeyGrabber;
 class LanguageModel;
+class PowerSource;
 class PermissionProbes;
 class PointerSnapshot;
 class ScreenGrabber;
@@ -75,6 +76,8 @@ public:
     // The on-device language model the assistant may plan with; this desktop has none, so it
     // reports itself unavailable and the built-in planner answers.
     std::shared_ptr<LanguageModel> languageModel() const;
+    // Whether the computer runs on battery or saves power (UPower, power-profiles-daemon).
+    std::shared_ptr<PowerSource> powerSource() const;
     // A sound output of its own for one editor window's player.
     std::shared_ptr<AudioOutput> makeAudioOutput() const;
 

@@ -115,6 +115,7 @@ int main(int argc, char* argv[]) {
                             .audioOutput = [&backends] { return backends.makeAudioOutput(); },
                             .folderWatcher = backends.folderWatcher()});
     shell.setUpdater(updater);
+    shell.setOrganizerBackends(backends.powerSource(), backends.languageModel());
     shell.setSettingsParts({.settings = standardSettingsSuite(),
                             .hotKeys = &hotKeys,
                             .permissions = &permissions,

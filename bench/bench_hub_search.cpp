@@ -88,6 +88,7 @@ int main(int argc, char** argv) {
     HubView view(state, {.dialogs = {}, .recordShortcut = {}, .folder = [folder] { return folder; }});
     LibrarySearch& search = view.hub().library().search();
     search.setRecognizer({}); // generated packages hold no screen video to read
+    search.organizer().setRestMilliseconds(0); // the organiser's own pace is bench_organiser's
     view.hub().setPage(HubModel::Page::projects);
     view.resize(1240, 860);
     view.setAttribute(Qt::WA_DontShowOnScreen);

@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     HubView view(state, {.dialogs = {}});
     LibrarySearch& search = view.hub().library().search();
     search.setRecognizer({}); // reading the pictures' text is the organiser's later work
+    search.organizer().setRestMilliseconds(0); // the organiser's own pace is bench_organiser's
     view.hub().setPage(HubModel::Page::shots);
     view.resize(1240, 860);
     view.setAttribute(Qt::WA_DontShowOnScreen);

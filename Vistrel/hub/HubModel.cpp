@@ -92,6 +92,15 @@ HubModel::HubModel(AppState& state, LibraryModel::FolderSource folder, QObject* 
                                    : ShotSuggestions::defaultCacheFile()) {
     actions_.setProjectsFolder(folder_);
     connect(&state_, &AppState::libraryVersionChanged, this, &HubModel::refresh);
+    Organizer& organizer = library_.search().organizer();
+    organizer.setExports(&state_.exports());
+    organizer.setTakeActivity(state_.recorder());
+    connect(&organizer, &Organizer::smartNamed, this, [this](const OrganizeJob& job) {
+        if (job.kind == OrganizeJob::Kind::recording)
+            state_.libraryChanged();
+        else
+            shots_.reload();
+    });
     connect(&library_, &LibraryModel::listed, this, &HubModel::dropStaleTagFilter);
     reloadTypes();
 }

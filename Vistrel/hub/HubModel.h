@@ -64,6 +64,8 @@ public:
 
     AppState& state() const { return state_; }
     LibraryModel& library() { return library_; }
+    // The background organiser behind the library's search.
+    Organizer& organizer() { return library_.search().organizer(); }
     LibraryActions& actions() { return actions_; }
     PresetLibrary& presets() { return presets_; }
     ScriptLibrary& scripts() { return scripts_; }

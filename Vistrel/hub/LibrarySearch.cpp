@@ -7,13 +7,12 @@
 #include "VistrelCore/search/LibrarySearchLoader.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSet>
 
 #include <algorithm>
 #include <climits>
-#include <exception>
+#include <utility>
 
 namespace vistrel {
 
@@ -21,9 +20,10 @@ namespace vistrel {
 struct LibrarySearchListing {
     std::vector<LibraryItemRef> items; // keeps the keys below alive
     QHash<const LibraryItem*, QString> cardTexts;
-    QHash<const LibraryItem*, qsizetype> positions; // of the item's document
     QHash<QString, QString> packages;               // document id -> package path
-    QHash<QString, qsizetype> shotPositions;        // shot package path -> its document
+    QHash<QString, LibraryItemRef> projects;        // package path -> its item
+    QHash<QString, qsizetype> positions;            // package path -> its document
+    QHash<QString, Shot> shots;                     // shot package path -> its shot
 };
 
 struct LibrarySearch::Built {
@@ -33,9 +33,9 @@ struct LibrarySearch::Built {
 
 struct LibrarySearch::Run {
     std::shared_ptr<const Built> built; // none when a newer listing came first
-    std::vector<LibraryItemRef> waiting;
-    std::vector<ShotListing> waitingShots;
-    QStringList tried;
+    std::vector<OrganizeJob> jobs;
+    QHash<QString, QString> attempts; // package path -> attempt key of each job
+    QHash<QString, OrganizeInfo> infos;
 };
 
 namespace {
@@ -65,46 +65,23 @@ bool needsReading(const ShotPackage& package, const std::optional<OrganizeInfo>&
     return !info || info->organizer <= 0 || info->stamp != OrganizeVision::fingerprint(package);
 }
 
-// Reads the text a shot shows and stores the record in its package, as readProject does. A
-// picture that cannot be read keeps what the package held.
-OrganizeInfo readShot(const ShotListing& listing, TextRecognizer* recognizer) {
-    const ShotPackage& package = listing.package;
-    const std::optional<OrganizeInfo> previous = OrganizeStore::read(package.url);
-    const std::optional<OrganizeInput> input = OrganizeVision::analyze(package, *listing.shot, recognizer);
-    if (!input) return previous.value_or(OrganizeInfo{});
-    const OrganizeInfo made = OrganizeVision::makeInfo(*input, previous, OrganizeVision::fingerprint(package),
-                                                       OrganizeVision::contentHash(package).value_or(QString()));
-    try {
-        return OrganizeStore::update(package.url, [&made](OrganizeInfo& current) { current = made.merged(current); });
-    } catch (const std::exception&) {
-        return made;
-    }
-}
-
-bool hasScreenVideo(const LibraryItem& item) {
-    return QFileInfo(QDir(item.package.url).filePath(item.project.media.screen)).isFile();
-}
-
-// Reads what the project shows and says and stores the record in its package; the user's own
-// choices kept in the record (dismissed tags, an applied name) survive. A package that cannot be
-// written to is still searched by what was read.
-OrganizeInfo readProject(const LibraryItem& item, TextRecognizer* recognizer) {
-    const QString& folder = item.package.url;
-    const Project& project = item.project;
-    const OrganizeInput input = OrganizeVision::analyze(folder, project, recognizer);
-    const OrganizeInfo made = OrganizeVision::makeInfo(input, OrganizeStore::read(folder),
-                                                       OrganizeVision::fingerprint(folder, project),
-                                                       OrganizeVision::contentHash(folder, project));
-    try {
-        return OrganizeStore::update(folder, [&made](OrganizeInfo& current) { current = made.merged(current); });
-    } catch (const std::exception&) {
-        return made;
-    }
-}
-
 } // namespace
 
-LibrarySearch::LibrarySearch(QObject* parent) : QObject(parent), recognizer_(&TextRecognizer::system) {}
+LibrarySearch::LibrarySearch(QObject* parent) : QObject(parent) {
+    organizer_.setRecognizer(&TextRecognizer::system);
+    publish_.setSingleShot(true);
+    connect(&publish_, &QTimer::timeout, this, &LibrarySearch::publishRecords);
+    connect(&organizer_, &Organizer::organized, this,
+            [this](const OrganizeJob& job, const OrganizeInfo& info) { recordStored(job.packagePath, info); });
+    connect(&organizer_, &Organizer::recordChanged, this, &LibrarySearch::recordStored);
+    connect(&organizer_, &Organizer::jobEnded, this, [this](const OrganizeJob& job) {
+        if (const QString key = attempts_.take(job.packagePath); !key.isEmpty()) tried_.insert(key);
+    });
+    connect(&organizer_, &Organizer::rescanWanted, this, [this] {
+        tried_.clear();
+        rebuild();
+    });
+}
 
 LibrarySearch::~LibrarySearch() { ++*generation_; }
 
@@ -121,6 +98,7 @@ void LibrarySearch::indexShots(std::vector<ShotListing> shots) {
 
 void LibrarySearch::rebuild() {
     const quint64 generation = ++*generation_;
+    sinceRebuild_.clear();
     runInBackground<Run>(
         this,
         [items = items_, shots = shots_, token = generation_, generation, tried = tried_] {
@@ -130,21 +108,32 @@ void LibrarySearch::rebuild() {
             documents.reserve(items.size() + shots.size());
             for (const LibraryItemRef& item : items) {
                 if (*token != generation) return Run{};
-                const std::optional<OrganizeInfo> info = OrganizeStore::read(item->package.url);
-                SearchDocument document = LibrarySearchLoader::documentForProject(item->package.url, item->project, info);
-                listing->packages.insert(document.id, item->package.url);
-                listing->positions.insert(item.get(), qsizetype(documents.size()));
+                const QString& folder = item->package.url;
+                const std::optional<OrganizeInfo> info = OrganizeStore::read(folder);
+                if (info) run.infos.insert(folder, *info);
+                SearchDocument document = LibrarySearchLoader::documentForProject(folder, item->project, info);
+                listing->packages.insert(document.id, folder);
+                listing->projects.insert(folder, item);
+                listing->positions.insert(folder, qsizetype(documents.size()));
                 listing->cardTexts.insert(item.get(), cardText(*item));
                 documents.push_back(std::move(document));
-                if (needsReading(*item, info) && !tried.contains(attemptKey(*item))) run.waiting.push_back(item);
+                if (needsReading(*item, info) && !tried.contains(attemptKey(*item))) {
+                    run.jobs.push_back({OrganizeJob::Kind::recording, folder, item->project.createdAt});
+                    run.attempts.insert(folder, attemptKey(*item));
+                }
             }
             for (const ShotListing& shot : shots) {
                 if (*token != generation) return Run{};
-                const std::optional<OrganizeInfo> info = OrganizeStore::read(shot.package.url);
-                listing->shotPositions.insert(shot.package.url, qsizetype(documents.size()));
-                documents.push_back(LibrarySearchLoader::documentForShot(shot.package.url, *shot.shot, info));
-                if (needsReading(shot.package, info) && !tried.contains(attemptKey(shot.package)))
-                    run.waitingShots.push_back(shot);
+                const QString& folder = shot.package.url;
+                const std::optional<OrganizeInfo> info = OrganizeStore::read(folder);
+                if (info) run.infos.insert(folder, *info);
+                listing->positions.insert(folder, qsizetype(documents.size()));
+                listing->shots.insert(folder, *shot.shot);
+                documents.push_back(LibrarySearchLoader::documentForShot(folder, *shot.shot, info));
+                if (needsReading(shot.package, info) && !tried.contains(attemptKey(shot.package))) {
+                    run.jobs.push_back({OrganizeJob::Kind::shot, folder, shot.shot->created});
+                    run.attempts.insert(folder, attemptKey(shot.package));
+                }
             }
             listing->items = items;
             run.built = std::make_shared<const Built>(Built{std::move(listing), SearchIndex(std::move(documents))});
@@ -153,72 +142,63 @@ void LibrarySearch::rebuild() {
         [this, generation](Run run) { take(generation, std::move(run)); });
 }
 
-void LibrarySearch::organize(quint64 generation, Run waiting) {
-    runInBackground<Run>(
-        this,
-        [waiting = std::move(waiting), built = built_, recognizer = recognizer_, token = generation_, generation] {
-            Run run;
-            QElapsedTimer clock;
-            clock.start();
-            std::vector<SearchDocument> documents = built->index.documents();
-            std::shared_ptr<TextRecognizer> reader;
-            bool asked = false;
-            const auto read = [&](bool wanted) {
-                if (!asked && recognizer && wanted) {
-                    asked = true;
-                    reader = recognizer();
-                }
-                return reader.get();
-            };
-            const auto inTime = [&](size_t done) { return done == 0 || clock.elapsed() < kRunMilliseconds; };
-            size_t next = 0;
-            for (; next < waiting.waiting.size() && inTime(next); ++next) {
-                if (*token != generation) return Run{};
-                const LibraryItem& item = *waiting.waiting[next];
-                const OrganizeInfo info = readProject(item, read(hasScreenVideo(item)));
-                run.tried << attemptKey(item);
-                const qsizetype position = built->listing->positions.value(&item, -1);
-                if (position >= 0)
-                    documents[size_t(position)] =
-                        LibrarySearchLoader::documentForProject(item.package.url, item.project, info);
-            }
-            run.waiting.assign(waiting.waiting.begin() + qsizetype(next), waiting.waiting.end());
-            size_t nextShot = 0;
-            if (run.waiting.empty()) {
-                for (; nextShot < waiting.waitingShots.size() && inTime(next + nextShot); ++nextShot) {
-                    if (*token != generation) return Run{};
-                    const ShotListing& shot = waiting.waitingShots[nextShot];
-                    const OrganizeInfo info = readShot(shot, read(true));
-                    run.tried << attemptKey(shot.package);
-                    const qsizetype position = built->listing->shotPositions.value(shot.package.url, -1);
-                    if (position >= 0)
-                        documents[size_t(position)] =
-                            LibrarySearchLoader::documentForShot(shot.package.url, *shot.shot, info);
-                }
-            }
-            run.waitingShots.assign(waiting.waitingShots.begin() + qsizetype(nextShot), waiting.waitingShots.end());
-            run.built = std::make_shared<const Built>(Built{built->listing, SearchIndex(std::move(documents))});
-            return run;
-        },
-        [this, generation](Run run) { take(generation, std::move(run)); });
-}
-
 void LibrarySearch::take(quint64 generation, Run run) {
-    for (const QString& key : run.tried)
-        tried_.insert(key);
     if (generation != *generation_ || !run.built) return;
     built_ = std::move(run.built);
     builtGeneration_ = generation;
     ++version_;
     ranking_.reset();
-    waiting_ = int(run.waiting.size() + run.waitingShots.size());
+    // What the organiser stored while this listing was read may have come too late for it.
+    for (auto it = sinceRebuild_.cbegin(); it != sinceRebuild_.cend(); ++it) pending_.insert(it.key(), it.value());
+    sinceRebuild_.clear();
+    if (!pending_.isEmpty() && !publish_.isActive()) publish_.start(kPublishDelayMilliseconds);
+    for (auto it = run.attempts.cbegin(); it != run.attempts.cend(); ++it) attempts_.insert(it.key(), it.value());
+    organizer_.setLibrary(std::move(run.jobs), std::move(run.infos));
     emit indexed();
-    if (!run.waiting.empty() || !run.waitingShots.empty()) {
-        Run next;
-        next.waiting = std::move(run.waiting);
-        next.waitingShots = std::move(run.waitingShots);
-        organize(generation, std::move(next));
-    }
+}
+
+void LibrarySearch::recordStored(const QString& packagePath, const OrganizeInfo& info) {
+    pending_.insert(packagePath, info);
+    sinceRebuild_.insert(packagePath, info);
+    if (!publish_.isActive()) publish_.start(kPublishDelayMilliseconds);
+}
+
+// The stored records replace their items' documents in a new index.
+void LibrarySearch::publishRecords() {
+    if (pending_.isEmpty() || !built_ || publishing_ > 0) return;
+    const QHash<QString, OrganizeInfo> records = std::exchange(pending_, {});
+    publishing_ = int(records.size());
+    const quint64 generation = builtGeneration_;
+    runInBackground<std::shared_ptr<const Built>>(
+        this,
+        [built = built_, records] {
+            std::vector<SearchDocument> documents = built->index.documents();
+            const LibrarySearchListing& listing = *built->listing;
+            for (auto it = records.cbegin(); it != records.cend(); ++it) {
+                const qsizetype position = listing.positions.value(it.key(), -1);
+                if (position < 0) continue;
+                if (const auto project = listing.projects.constFind(it.key()); project != listing.projects.cend())
+                    documents[size_t(position)] =
+                        LibrarySearchLoader::documentForProject(it.key(), (*project)->project, it.value());
+                else if (const auto shot = listing.shots.constFind(it.key()); shot != listing.shots.cend())
+                    documents[size_t(position)] = LibrarySearchLoader::documentForShot(it.key(), *shot, it.value());
+            }
+            return std::make_shared<const Built>(Built{built->listing, SearchIndex(std::move(documents))});
+        },
+        [this, generation, records](std::shared_ptr<const Built> built) {
+            publishing_ = 0;
+            if (generation == builtGeneration_) {
+                built_ = std::move(built);
+                ++version_;
+                ranking_.reset();
+                emit indexed();
+            } else {
+                // A newer listing came meanwhile: its index takes these records instead.
+                for (auto it = records.cbegin(); it != records.cend(); ++it)
+                    if (!pending_.contains(it.key())) pending_.insert(it.key(), it.value());
+            }
+            if (!pending_.isEmpty() && !publish_.isActive()) publish_.start(kPublishDelayMilliseconds);
+        });
 }
 
 const LibrarySearch::Ranking& LibrarySearch::ranking(const QString& search) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vistrel/hub/LibraryItem.h"
+#include "Vistrel/hub/Organizer.h"
 #include "VistrelCore/search/SearchIndex.h"
 #include "VistrelCore/shots/ShotListing.h"
 
@@ -8,6 +9,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QTimer>
 
 #include <atomic>
 #include <functional>
@@ -21,12 +23,10 @@ class TextRecognizer;
 
 // The library's full-text search over the listed projects and shots: their names, titles and
 // tags, the words spoken in them, the text seen on their screen and their summaries. Each listing is
-// indexed at once from what the packages hold; then every project without a current
-// "organize.json" is read (a frame's text, its clicks, its transcript), the record is written
-// into its package and the index is built again, a few projects at a time, so a spoken word is
-// found at once and a word on screen or of a summary soon after; a shot's picture is read the
-// same way (into the shot package's "organize.json"). All of that runs on the thread
-// pool; the answers are read on the main thread only.
+// indexed at once from what the packages hold, so a spoken word is found at once; every item
+// without a current "organize.json" goes to the organiser, and what it stores (a frame's text,
+// tags, a summary) joins the index shortly after, a few records at a time. The index is built on
+// the thread pool; the answers are read on the main thread only.
 class LibrarySearch : public QObject {
     Q_OBJECT
 public:
@@ -36,15 +36,17 @@ public:
 
     // The most hits one search ranks.
     static constexpr int kHits = 500;
-    // A run of the organiser stops after this long to publish what it read so far.
-    static constexpr int kRunMilliseconds = 1500;
+    // Records the organiser stores within this long of the first are indexed together.
+    static constexpr int kPublishDelayMilliseconds = 1000;
 
     // Reads on-screen text with the system's recognizer.
     explicit LibrarySearch(QObject* parent = nullptr);
     ~LibrarySearch() override;
 
-    // For the runs that start from now on.
-    void setRecognizer(RecognizerSource recognizer) { recognizer_ = std::move(recognizer); }
+    // For the jobs that start from now on.
+    void setRecognizer(RecognizerSource recognizer) { organizer_.setRecognizer(std::move(recognizer)); }
+    // The organiser that reads the items this search indexes.
+    Organizer& organizer() { return organizer_; }
 
     // Indexes these items (the library's newest listing) in place of the ones before, beside
     // the shots last given.
@@ -54,8 +56,8 @@ public:
     void indexShots(std::vector<ShotListing> shots);
     // Raised by every index published; 0 until the first.
     quint64 version() const { return version_; }
-    // Projects of the latest listing still waiting to be read.
-    int waiting() const { return waiting_; }
+    // Items of the latest listing still waiting to be read, or read and not yet indexed.
+    int waiting() const { return organizer_.pending() + int(pending_.size()) + publishing_; }
 
     // The items the search text and tag let through, in the order of `items`, those the index
     // ranks first, best first. An item qualifies when every word of the text is part of its
@@ -96,10 +98,11 @@ private:
 
     const Ranking& ranking(const QString& search);
     void rebuild();
-    void organize(quint64 generation, Run run);
     void take(quint64 generation, Run run);
+    void recordStored(const QString& packagePath, const OrganizeInfo& info);
+    void publishRecords();
 
-    RecognizerSource recognizer_;
+    Organizer organizer_;
     std::vector<LibraryItemRef> items_;
     std::vector<ShotListing> shots_;
     // Raised by each new listing and when this object goes: work of an older one stops.
@@ -107,10 +110,16 @@ private:
     std::shared_ptr<const Built> built_;
     quint64 builtGeneration_ = 0; // the listing built_ indexes
     quint64 version_ = 0;
-    int waiting_ = 0;
     std::optional<Ranking> ranking_;
     // Packages read in this process, with the content they were read at.
     QSet<QString> tried_;
+    QHash<QString, QString> attempts_; // package path -> its attempt key, while queued
+    // Records stored and not yet in a published index, by package path; those stored since the
+    // listing being built began, which it may have read too early.
+    QHash<QString, OrganizeInfo> pending_;
+    QHash<QString, OrganizeInfo> sinceRebuild_;
+    int publishing_ = 0;
+    QTimer publish_;
 };
 
 } // namespace vistrel

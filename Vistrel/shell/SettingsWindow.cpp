@@ -1,9 +1,11 @@
 #include "Vistrel/shell/SettingsWindow.h"
 
+#include "Vistrel/design/symbols/SymbolIconEngine.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/settings/AppearanceSettings.h"
 #include "Vistrel/settings/GeneralSettings.h"
+#include "Vistrel/settings/OrganizeSettings.h"
 #include "Vistrel/settings/PermissionsSettings.h"
 #include "Vistrel/settings/PresetsSettings.h"
 #include "Vistrel/settings/PrivacySettings.h"
@@ -55,6 +57,8 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
         tabs_->addTab(
             scrolling(new PresetsSettings(*parts.presets, {.revealFolder = parts.revealFolder}), tabs_),
             tr("Presets"));
+    tabs_->addTab(scrolling(new OrganizeSettings(parts.organize), tabs_), SymbolIconEngine::icon(QStringLiteral("sparkles"), VColor::gold, tabs_),
+                  tr("Organise"));
     if (parts.permissions)
         tabs_->addTab(scrolling(new PermissionsSettings(*parts.permissions), tabs_), tr("Permissions"));
     Diagnostics& diagnostics = parts.diagnostics ? *parts.diagnostics : Diagnostics::shared();

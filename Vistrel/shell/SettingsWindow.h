@@ -1,10 +1,11 @@
 #pragma once
 
-// The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Permissions
-// and Privacy. A tab whose services are not given is left out (Presets needs the preset library,
+// The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Organise,
+// Permissions and Privacy. A tab whose services are not given is left out (Presets needs the preset library,
 // Permissions the permission model); tabs of areas this build lacks are not shown at all.
 
 #include "Vistrel/settings/LanguageSettings.h"
+#include "Vistrel/settings/OrganizeSettings.h"
 
 #include <QWidget>
 
@@ -50,6 +51,8 @@ public:
         std::function<void()> libraryChanged;
         // Shows a folder in the file manager.
         std::function<void(const QString&)> revealFolder;
+        // What the Organise tab shows of the background organiser and asks of it.
+        OrganizeSettings::Services organize;
     };
 
     SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent = nullptr);

@@ -37,6 +37,8 @@
 #include "Vistrel/shell/ScriptFileReader.h"
 #include "Vistrel/shell/SettingsWindow.h"
 #include "Vistrel/hub/HubModel.h"
+#include "Vistrel/platform/LanguageModel.h"
+#include "Vistrel/platform/PowerSource.h"
 #include "Vistrel/shell/IssueReport.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/ShellRecorder.h"
@@ -122,6 +124,9 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
       hub_(std::make_unique<HubWindow>(*state_, hubOptions(desktop_, *pins_))) {
     connect(pins_.get(), &ShotPins::changed, this, [this] { hub_->view().hub().shots().pinsChanged(); });
     pins_->restore(ShotStore::folderURL());
+    hub_->view().hub().organizer().setOpenShotRetitler([](const QString& packagePath, const QString& title) {
+        return ShotEditorWindows::retitle(packagePath, title, ShotEditorModel::OutsideTitle::smartName);
+    });
     ShotEditorWindows::setContext({.watcher = desktop_.folderWatcher,
                                    .showHub = [this] { showHub(); },
                                    .pins = pins_.get(),
@@ -169,6 +174,14 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
     bus_ = std::make_unique<AppIntentsBus>(*intents_);
     connectCommands();
     followState();
+}
+
+void ShellApplication::setOrganizerBackends(std::shared_ptr<PowerSource> power, std::shared_ptr<LanguageModel> model) {
+    Organizer& organizer = hub_->view().hub().organizer();
+    organizer.setPowerSource(std::move(power));
+    organizerModel_ = model;
+    organizer.setLanguageModel(std::move(model));
+    organizer.ensureWorker();
 }
 
 ShellApplication::~ShellApplication() {
@@ -284,6 +297,11 @@ SettingsWindow& ShellApplication::settingsWindow() {
         parts.updater = updater_;
         if (!parts.presets) parts.presets = &hub_->view().hub().presets();
         if (!parts.libraryChanged) parts.libraryChanged = [this] { state_->libraryChanged(); };
+        Organizer& organizer = hub_->view().hub().organizer();
+        parts.organize = {.organisedCount = [&organizer] { return organizer.organisedCount(); },
+                          .enabledChanged = [&organizer] { organizer.ensureWorker(); },
+                          .reorganizeAll = [&organizer] { organizer.reorganizeAll(); },
+                          .modelAvailable = [this] { return organizerModel_ && organizerModel_->available(); }};
         settings_ = std::make_unique<SettingsWindow>(ThemeStore::shared(), std::move(parts));
         // Beside the Hub when the screen has room for both, else in the middle of the screen.
         if (const QScreen* screen = hub_->screen()) {

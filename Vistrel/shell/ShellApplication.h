@@ -22,6 +22,8 @@
 
 namespace vistrel {
 
+class LanguageModel;
+class PowerSource;
 class AlertConsentPrompt;
 class AppDelegate;
 class AppState;
@@ -85,6 +87,9 @@ public:
     // The updater behind "Check for Updates…" and the settings' Updates section; without one the
     // command stays disabled and the section is left out. Call before the settings first open.
     void setUpdater(Updater& updater);
+    // What the background organiser asks: whether the computer saves power, and the language
+    // model that names and sums up items (none or unavailable: the built-in rules).
+    void setOrganizerBackends(std::shared_ptr<PowerSource> power, std::shared_ptr<LanguageModel> model);
     // What the settings window's tabs work with (the updater comes from `setUpdater`). Call
     // before the settings first open.
     void setSettingsParts(SettingsWindow::Parts parts);
@@ -159,6 +164,7 @@ private:
     std::unique_ptr<AppState> ownState_;
     AppState* state_;
     Desktop desktop_;
+    std::shared_ptr<LanguageModel> organizerModel_;
     // The application's one player of sound previews.
     std::unique_ptr<SoundPreviewPlayer> soundPreviews_;
     Updater* updater_ = nullptr;

@@ -91,8 +91,13 @@ void ShotLibraryActions::commitRename() {
     const std::optional<ShotListing> listing = library_.renaming();
     const QString name = library_.newName().trimmed();
     library_.setRenaming(std::nullopt);
-    if (!listing || name.isEmpty()) return;
-    const ShotPackage package = listing->package;
+    if (listing) rename(*listing, name);
+}
+
+void ShotLibraryActions::rename(const ShotListing& listing, const QString& title) {
+    const QString name = title.trimmed();
+    if (name.isEmpty()) return;
+    const ShotPackage package = listing.package;
     modify(package, Change::rename, [&] { ShotStore::rename(package, name); });
 }
 

@@ -49,6 +49,8 @@ public:
     void beginRename(const ShotListing& listing);
     // Stores the sheet's text trimmed as the title; a blank text only closes the sheet.
     void commitRename();
+    // Gives the shot this title (trimmed; a blank one changes nothing).
+    void rename(const ShotListing& listing, const QString& title);
     // The tag sheet opens empty.
     void beginTagging(const ShotListing& listing);
     // Adds the sheet's comma-separated tags the shot has not got yet (ignoring case).

@@ -1,5 +1,6 @@
 #include "VistrelCore/search/SearchIndex.h"
 
+#include "VistrelCore/organize/OrganizeText.h"
 #include "VistrelCore/support/TextUnits.h"
 
 #include <QHash>
@@ -94,7 +95,9 @@ std::vector<SearchHit> SearchIndex::search(const SearchQuery& query, int limit,
                                            const std::optional<std::set<SearchDocument::Kind>>& kinds,
                                            const QDateTime& now) const {
     std::vector<SearchHit> hits = rank(query, limit, kinds, now);
-    for (SearchHit& hit : hits) hit.snippet = snippet(hit.document.fieldText(hit.field), hit.terms);
+    // Excerpts leave this process (assistants read them): personal data and secrets are masked
+    // in the whole field first, so a cut never leaves half an address showing.
+    for (SearchHit& hit : hits) hit.snippet = snippet(OrganizeText::redact(hit.document.fieldText(hit.field)), hit.terms);
     return hits;
 }
 

@@ -43,7 +43,8 @@ public:
     // The best hits, at most `limit` (a negative limit gives none). Terms match whole tokens,
     // then token beginnings (three quarters), then, when nothing began with a term of three or
     // more characters, the inside of tokens (half). Every term must match; when none does with
-    // all, documents matching some of them count with a penalty.
+    // all, documents matching some of them count with a penalty. Snippets have personal data and
+    // secret values masked.
     std::vector<SearchHit> search(const SearchQuery& query, int limit,
                                   const std::optional<std::set<SearchDocument::Kind>>& kinds = std::nullopt,
                                   const QDateTime& now = QDateTime::currentDateTimeUtc()) const;

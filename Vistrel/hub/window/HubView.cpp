@@ -6,6 +6,7 @@
 #include "Vistrel/hub/window/HubHomePage.h"
 #include "Vistrel/hub/window/HubSidebar.h"
 #include "Vistrel/hub/window/NoticeBanner.h"
+#include "Vistrel/hub/window/OrganizeStatusPill.h"
 #include "Vistrel/hub/window/ProjectsPage.h"
 #include "Vistrel/hub/window/RenameSheet.h"
 #include "Vistrel/hub/window/PresetsPage.h"
@@ -131,6 +132,7 @@ QWidget* HubView::makeTopBar() {
     });
     row->addWidget(search_);
     row->addStretch(1);
+    row->addWidget(new OrganizeStatusPill(hub_->organizer(), bar), 0, Qt::AlignVCenter);
 
     import_ = new VButton(tr("Import video"), VButton::Kind::ghost, bar);
     import_->setObjectName(QStringLiteral("hub.import"));

@@ -8,6 +8,7 @@
 #include "Vistrel/hub/LibraryTexts.h"
 #include "Vistrel/hub/ProjectThumbnails.h"
 #include "Vistrel/hub/window/HubDialogs.h"
+#include "Vistrel/hub/window/OrganizeMenuItems.h"
 #include "Vistrel/hub/window/ProjectThumbnailView.h"
 #include "VistrelCore/project/ExportFileNames.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -175,6 +176,13 @@ QMenu* ProjectCard::makeMenu(QWidget* parent) {
         toggle->setCheckable(true);
         toggle->setChecked(item->project.tags.contains(tag));
     }
+    OrganizeMenuItems::add(*menu, hub_.organizer(),
+                           {.packagePath = item->package.url,
+                            .title = item->project.name,
+                            .ownTags = item->project.tags,
+                            .accept = [&actions, item](const QString& tag) { actions.toggleTag(tag, item); },
+                            .useName = [&actions, item](const QString& name) { actions.rename(item, name); }});
+    menu->addSeparator();
     menu->addAction(tr("Duplicate"), this, [&actions, item] { actions.duplicate(item); });
     menu->addAction(tr("Export as archive…"), this, &ProjectCard::exportArchive);
     menu->addAction(tr("Show in File Manager"), this, [this] { dialogs_.reveal(item_->package.url); });

@@ -2,6 +2,7 @@
 
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/window/HubDialogs.h"
+#include "Vistrel/hub/window/OrganizeMenuItems.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -53,6 +54,13 @@ QMenu* make(const ShotListing& listing, HubModel& hub, const HubDialogs& dialogs
         tags->addSeparator();
         QAction* newTag = tags->addAction(tr("New tag…"), menu, [&actions, listing] { actions.beginTagging(listing); });
         newTag->setObjectName(QStringLiteral("hub.shot.newTag"));
+        OrganizeMenuItems::add(*menu, hub.organizer(),
+                               {.packagePath = listing.package.url,
+                                .title = shot->title,
+                                .ownTags = shot->tags,
+                                .accept = [&actions, listing](const QString& tag) { actions.toggleTag(tag, listing); },
+                                .useName = [&actions, listing](const QString& name) { actions.rename(listing, name); }});
+        menu->addSeparator();
         if (hooks.pin && hooks.unpin)
             menu->addAction(hub.shots().hasPin(shot->id) ? tr("Unpin") : tr("Pin"), menu,
                             [&actions, listing] { actions.togglePin(listing); });

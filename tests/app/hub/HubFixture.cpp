@@ -1,5 +1,7 @@
 #include "HubFixture.h"
 
+#include "Render/media/MediaWriter.h"
+
 #include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/hub/window/HubView.h"
 
@@ -111,6 +113,18 @@ QStringList names(const std::vector<LibraryItemRef>& items) {
     for (const LibraryItemRef& item : items)
         shown << item->project.name;
     return shown;
+}
+
+void writeScreenVideo(const QString& packageFolder) {
+    MediaWriter::Settings settings;
+    settings.container = MediaWriter::Container::quickTime;
+    settings.video = MediaWriter::VideoSettings{.width = 320, .height = 180};
+    MediaWriter writer(QDir(packageFolder).filePath(QStringLiteral("screen.mov")), settings);
+    QImage frame(320, 180, QImage::Format_RGB32);
+    frame.fill(Qt::white);
+    for (int i = 0; i < 15; ++i)
+        writer.writeVideoFrame(frame, MediaTime::fromTicks(i * 200));
+    writer.finish();
 }
 
 } // namespace vistrel

@@ -516,6 +516,7 @@ TEST(HubHomeTest, SearchResultsShowWhatWasSaidAndMakeOnlyTheCardsInView) {
     fixture.makeProject({.name = QStringLiteral("Team call"), .spoken = QStringLiteral("we open the invoice page and pay")});
     fixture.open();
     LibrarySearch& search = fixture.hub().library().search();
+    search.organizer().setRestMilliseconds(0); // a large library: the organiser's pace is not tested here
     ASSERT_TRUE(waitUntil([&] { return search.version() > 0 && search.waiting() == 0; }));
     HubSearchResults* results = fixture.view().homePage()->searchResults();
 

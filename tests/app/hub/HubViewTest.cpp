@@ -193,6 +193,7 @@ TEST(HubViewTest, UnreadablePackagesLeadALargeLibraryAndCardsSayWhereASearchMatc
     EXPECT_EQ(grid->itemAt(0)->widget(), fixture.page().brokenCards().front());
 
     LibrarySearch& search = fixture.library().search();
+    search.organizer().setRestMilliseconds(0); // a large library: the organiser's pace is not tested here
     ASSERT_TRUE(waitUntil([&] { return search.version() > 0 && search.waiting() == 0; }));
     typeSearch(fixture.view(), QStringLiteral("find the refund"));
     ASSERT_TRUE(waitUntil([&] { return fixture.cardTitles() == QStringList{"Support call"}; }));

@@ -4,7 +4,6 @@
 
 #include "HubFixture.h"
 
-#include "Render/media/MediaWriter.h"
 #include "Render/platform/testing/FakeTextRecognizer.h"
 #include "Render/vision/OrganizeVision.h"
 #include "Vistrel/hub/LibraryModel.h"
@@ -27,19 +26,6 @@ void listAndOrganize(LibraryModel& library) {
     const quint64 before = library.search().version();
     listNow(library);
     ASSERT_TRUE(waitUntil([&] { return library.search().version() > before && library.search().waiting() == 0; }));
-}
-
-// Half a second of a plain screen video in the package, so a frame of it can be read.
-void writeScreenVideo(const QString& packageFolder) {
-    MediaWriter::Settings settings;
-    settings.container = MediaWriter::Container::quickTime;
-    settings.video = MediaWriter::VideoSettings{.width = 320, .height = 180};
-    MediaWriter writer(QDir(packageFolder).filePath(QStringLiteral("screen.mov")), settings);
-    QImage frame(320, 180, QImage::Format_RGB32);
-    frame.fill(Qt::white);
-    for (int i = 0; i < 15; ++i)
-        writer.writeVideoFrame(frame, MediaTime::fromTicks(i * 200));
-    writer.finish();
 }
 
 TEST(LibrarySearchTest, WordsSaidShownOnScreenAndSummedUpFindTheirProjects) {

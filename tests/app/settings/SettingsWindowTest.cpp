@@ -68,7 +68,7 @@ protected:
 
 TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
     const auto window = makeWindow();
-    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Permissions", "Privacy"}));
+    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Organise", "Permissions", "Privacy"}));
     window->show();
     for (int i = 0; i < window->tabs()->count(); ++i) {
         window->tabs()->setCurrentIndex(i);
@@ -79,10 +79,10 @@ TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
 
     const auto bare = std::make_unique<SettingsWindow>(
         store, SettingsWindow::Parts{.settings = defaults, .diagnostics = &diagnostics});
-    EXPECT_EQ(tabTexts(*bare), (QStringList{"General", "Appearance", "Privacy"}))
+    EXPECT_EQ(tabTexts(*bare), (QStringList{"General", "Appearance", "Organise", "Privacy"}))
         << "no permission model, no tab";
     EXPECT_TRUE(bare->showTab(QStringLiteral("settings.privacy")));
-    EXPECT_EQ(bare->tabs()->currentIndex(), 2);
+    EXPECT_EQ(bare->tabs()->currentIndex(), 3);
     EXPECT_FALSE(bare->showTab(QStringLiteral("settings.permissions")));
 }
 

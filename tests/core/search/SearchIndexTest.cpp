@@ -113,5 +113,17 @@ TEST(SearchIndex, SnippetsCountCharactersAsTheyAreSeen) {
     EXPECT_EQ(SearchIndex::snippet(longText, {"absent"}), family.repeated(60) + QStringLiteral(" invoice ") + face.repeated(11) + QChar(0x2026));
 }
 
+TEST(SearchIndexTest, ExcerptsMaskPersonalDataAndSecrets) {
+    SearchDocument said = document("/said", Kind::recording, "Support call");
+    said.spoken = QStringLiteral("mail the refund form to ann.lee@example.com and use password: hunter22 to sign in");
+    const SearchIndex index({said});
+    const std::vector<SearchHit> hits = index.search(SearchQuery(QStringLiteral("refund")), 5, std::nullopt, kNow);
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].field, SearchField::spoken);
+    EXPECT_TRUE(hits[0].snippet.contains(QStringLiteral("refund")));
+    EXPECT_FALSE(hits[0].snippet.contains(QStringLiteral("example.com")));
+    EXPECT_FALSE(hits[0].snippet.contains(QStringLiteral("hunter22")));
+}
+
 } // namespace
 } // namespace vistrel
