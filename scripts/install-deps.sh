@@ -8,11 +8,19 @@ missing=()
 for pkg in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
-export DEBIAN_FRONTEND=noninteractive
-if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
-  $sudo apt-get update
-  $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  export DEBIAN_FRONTEND=noninteractive
+  if ! $sudo apt-get install -y --no-install-recommends "${missing[@]}"; then
+    $sudo apt-get update
+    $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+  fi
+fi
+# The test tools from the npm registry (tests/tools/package.json: caption parsers, the S3 test
+# server), installed again whenever the lock file is newer than what is installed.
+tools="$(dirname "$0")/../tests/tools"
+if [ -z "${1:-}" ] && command -v npm >/dev/null &&
+   [ ! "$tools/node_modules/.package-lock.json" -nt "$tools/package-lock.json" ]; then
+  (cd "$tools" && npm ci --no-audit --no-fund)
 fi
