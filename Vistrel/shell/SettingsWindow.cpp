@@ -3,6 +3,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/settings/AppearanceSettings.h"
+#include "Vistrel/settings/AssistantSettings.h"
 #include "Vistrel/settings/GeneralSettings.h"
 #include "Vistrel/settings/PermissionsSettings.h"
 #include "Vistrel/settings/PresetsSettings.h"
@@ -57,6 +58,11 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
             tr("Presets"));
     if (parts.permissions)
         tabs_->addTab(scrolling(new PermissionsSettings(*parts.permissions), tabs_), tr("Permissions"));
+    tabs_->addTab(scrolling(new AssistantSettings({.settings = parts.settings,
+                                                   .model = parts.languageModel,
+                                                   .confirmRemote = {}}),
+                            tabs_),
+                  tr("Assistant"));
     Diagnostics& diagnostics = parts.diagnostics ? *parts.diagnostics : Diagnostics::shared();
     tabs_->addTab(
         scrolling(new PrivacySettings(

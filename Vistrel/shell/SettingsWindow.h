@@ -1,7 +1,7 @@
 #pragma once
 
-// The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Permissions
-// and Privacy. A tab whose services are not given is left out (Presets needs the preset library,
+// The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Permissions,
+// Assistant and Privacy. A tab whose services are not given is left out (Presets needs the preset library,
 // Permissions the permission model); tabs of areas this build lacks are not shown at all.
 
 #include "Vistrel/settings/LanguageSettings.h"
@@ -18,6 +18,7 @@ namespace vistrel {
 class Diagnostics;
 class GeneralSettings;
 class HotKeys;
+class LanguageModel;
 class Permissions;
 class PresetLibrary;
 class SettingsSuite;
@@ -50,6 +51,8 @@ public:
         std::function<void()> libraryChanged;
         // Shows a folder in the file manager.
         std::function<void(const QString&)> revealFolder;
+        // The Assistant tab's model server, for its list of models.
+        std::shared_ptr<LanguageModel> languageModel;
     };
 
     SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent = nullptr);
