@@ -10,6 +10,7 @@
 #include "Vistrel/platform/linux/dbus/FreedesktopNotifications.h"
 #include "Vistrel/platform/linux/dbus/LoginSessionEvents.h"
 #include "Vistrel/platform/linux/dbus/UPowerPowerSource.h"
+#include "Vistrel/platform/linux/localmodel/LocalModelServer.h"
 #include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
 #include "Vistrel/platform/linux/x11/XTestSyntheticEvents.h"
@@ -21,7 +22,7 @@
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
 #include "Vistrel/platform/unavailable/NoCaptionTranslator.h"
 #include "Vistrel/platform/unavailable/NoDeviceScreens.h"
-#include "Vistrel/platform/unavailable/NoLanguageModel.h"
+#include "VistrelCore/platform/SettingsSuite.h"
 
 namespace vistrel {
 
@@ -32,7 +33,7 @@ struct AppBackends::Parts {
           hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()),
           folderWatcher(std::make_shared<InotifyFolderWatcher>()),
           notifications(std::make_shared<FreedesktopNotifications>()),
-          captionTranslator(std::make_shared<NoCaptionTranslator>()), languageModel(std::make_shared<NoLanguageModel>()) {}
+          captionTranslator(std::make_shared<NoCaptionTranslator>()), languageModel(std::make_shared<LocalModelServer>(standardSettingsSuite())) {}
 
     OwnWindows& ownWindows;
     QString display;
@@ -53,7 +54,7 @@ struct AppBackends::Parts {
     std::shared_ptr<InotifyFolderWatcher> folderWatcher;
     std::shared_ptr<FreedesktopNotifications> notifications;
     std::shared_ptr<NoCaptionTranslator> captionTranslator;
-    std::shared_ptr<NoLanguageModel> languageModel;
+    std::shared_ptr<LocalModelServer> languageModel;
 };
 
 AppBackends::AppBackends(OwnWindows& ownWindows, QString display)

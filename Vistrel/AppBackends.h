@@ -1,8 +1,8 @@
 #pragma once
 
 // The composition root's backends: every desktop backend the application uses is built here, once,
-// at start-up (X11 through XCB, PulseAudio, V4L2 cameras, AT-SPI, D-Bus, and the facilities this
-// desktop lacks: device screens, an on-device language model) and handed out as its platform
+// at start-up (X11 through XCB, PulseAudio, V4L2 cameras, AT-SPI, D-Bus, a language model server
+// on this computer, and the facilities this desktop lacks: device screens) and handed out as its platform
 // interface. Nothing else in the application names a backend; tests pass the doubles of
 // platform/testing instead, and rig tests build this with the rig's display. Main thread only;
 // it must outlive everything it hands out.
@@ -73,8 +73,8 @@ public:
     std::shared_ptr<DesktopNotifications> notifications() const;
     // Translates caption lines; this system has no engine, so it says translation is unavailable.
     std::shared_ptr<CaptionTranslator> captionTranslator() const;
-    // The on-device language model the assistant may plan with; this desktop has none, so it
-    // reports itself unavailable and the built-in planner answers.
+    // The language model the assistant may plan with: a model server the user runs on this
+    // computer (Settings › Assistant); while none answers, the built-in planner does.
     std::shared_ptr<LanguageModel> languageModel() const;
     // Whether the computer runs on battery or saves power (UPower, power-profiles-daemon).
     std::shared_ptr<PowerSource> powerSource() const;

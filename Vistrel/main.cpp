@@ -128,7 +128,8 @@ int main(int argc, char* argv[]) {
                                 },
                             .revealFolder = [reveal = backends.fileReveal()](const QString& folder) {
                                 if (reveal) reveal->reveal(folder);
-                            }});
+                            },
+                            .languageModel = backends.languageModel()});
     // Recording scripts drive the desktop with synthetic input and find elements over AT-SPI.
     ControllerScriptRecorder scriptRecorder(controller, backends.grabber(), standardSettingsSuite());
     ScriptRunner scriptRunner({&scriptRecorder, &backends.launcher(), &backends.syntheticEvents(),

@@ -3,16 +3,23 @@
 // the proposal published to the editor), over the hand-written Studio requests of the planner's
 // golden table. Step rows are shown at once, as with reduced motion; requests that need a long
 // job first (transcription, a screen search) are left out, since their time is the job's.
+// Each runs twice: without a language model, and with the local model server backend while no
+// server runs (its probe is refused at once), which must cost nothing noticeable. Requests the
+// built-in rules don't understand are timed on their own, since only they reach the model.
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/platform/linux/localmodel/LocalModelServer.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "support/RepeatedSample.h"
+#include "VistrelCore/assistant/ModelServerAddress.h"
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTcpServer>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -69,12 +76,32 @@ std::optional<double> timeRequest(const QString& request, EditorModel& model, St
     return milliseconds;
 }
 
-void BM_ReturnToProposal(benchmark::State& state) {
+// Requests the built-in rules don't understand.
+QStringList misunderstoodRequests() {
+    return {QStringLiteral("cut the pauses and dance"), QStringLiteral("make it sparkle like a disco"),
+            QStringLiteral("write me a poem about the intro")};
+}
+
+// Range 0: no language model; 1: the local model server backend pointed at a port nobody serves.
+void useModel(const benchmark::State& state, StudioState& studio) {
+    if (state.range(0) == 0) return;
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        closedPort = probe.serverPort();
+    }
+    auto settings = std::make_shared<InMemorySettingsSuite>();
+    settings->setText(ModelServerAddress::serverKey, QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
+    studio.assistant().setLanguageModel(std::make_shared<LocalModelServer>(settings));
+}
+
+void timeRequests(benchmark::State& state, const QStringList& requests) {
     AccessibilityFlags::shared().setReduceMotion(true);
     static const TakePackage package;
     EditorModel model(package.folder);
     StudioState studio;
-    const QStringList requests = studioRequests();
+    useModel(state, studio);
     if (requests.isEmpty()) {
         state.SkipWithError("golden table missing");
         return;
@@ -97,7 +124,10 @@ void BM_ReturnToProposal(benchmark::State& state) {
     state.counters["p90_ms"] = times.empty() ? 0 : times[times.size() * 9 / 10];
     state.counters["worst_ms"] = times.empty() ? 0 : times.back();
 }
-BENCHMARK(BM_ReturnToProposal)->Unit(benchmark::kMillisecond)->Iterations(3);
+void BM_ReturnToProposal(benchmark::State& state) { timeRequests(state, studioRequests()); }
+void BM_NotUnderstoodToReply(benchmark::State& state) { timeRequests(state, misunderstoodRequests()); }
+BENCHMARK(BM_ReturnToProposal)->ArgName("model")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_NotUnderstoodToReply)->ArgName("model")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 } // namespace vistrel

@@ -3,9 +3,10 @@
 // alternating rounds (medians; the ratio is what counts on a shared machine). When the window
 // shows, the child's mapped shared libraries are counted (what the dynamic loader had to load
 // and relocate first), and among them Qt's image-format plug-ins and the web page engine's
-// libraries, which the first window needs none of.
+// libraries, which the first window needs none of. Given another build of the application (the
+// one before a change), it is timed in the same rounds, so both see the same machine.
 //
-//     build/bench/bench_startup [rounds]
+//     build/bench/bench_startup [rounds] [earlier vistrel-app]
 
 #include "tests/support/DesktopRig.h"
 #include "tests/support/X11Windows.h"
@@ -116,12 +117,16 @@ int main(int argc, char** argv) {
     const X11Windows screen(rig.display());
     const QString bare = QStringLiteral(VISTREL_BARE_WINDOW_EXECUTABLE);
     const QString vistrel = QStringLiteral(VISTREL_APP_EXECUTABLE);
-    // One start of each first, so both read their files from the page cache.
+    const QString earlier = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    // One start of each first, so they all read their files from the page cache.
     timeToWindow(rig, screen, bare, {});
     timeToWindow(rig, screen, vistrel, {});
-    std::vector<double> ours, peer;
+    if (!earlier.isEmpty()) timeToWindow(rig, screen, earlier, {});
+    std::vector<double> ours, peer, before;
     Loaded oursLoaded, peerLoaded;
     for (int round = 0; round < rounds; ++round) {
+        if (!earlier.isEmpty())
+            if (const auto start = timeToWindow(rig, screen, earlier, {})) before.push_back(start->ms);
         if (const auto start = timeToWindow(rig, screen, bare, {})) {
             peer.push_back(start->ms);
             peerLoaded = start->loaded;
@@ -138,5 +143,8 @@ int main(int argc, char** argv) {
     std::printf("  vistrel-app      %7.1f ms  (%zu shown; %zu libraries, %zu image plug-ins, %zu of the web engine)\n",
                 oursMs, ours.size(), oursLoaded.libraries, oursLoaded.imagePlugins, oursLoaded.webEngine);
     std::printf("  ratio            %7.2f x   (goal: at most 2)\n", peerMs > 0 ? oursMs / peerMs : 0.0);
+    if (!earlier.isEmpty())
+        std::printf("  earlier build    %7.1f ms  (%zu shown; this build is %.2f x of it)\n", median(before),
+                    before.size(), median(before) > 0 ? oursMs / median(before) : 0.0);
     return ours.size() == std::size_t(rounds) && peer.size() == std::size_t(rounds) ? 0 : 1;
 }

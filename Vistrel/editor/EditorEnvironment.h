@@ -11,6 +11,7 @@ class EditorClock;
 class EditorPreview;
 class FileReveal;
 class FolderChangeWatcher;
+class LanguageModel;
 class NarrationLevels;
 class Transcriber;
 
@@ -25,6 +26,8 @@ struct EditorEnvironment {
     std::shared_ptr<FolderChangeWatcher> folderWatcher;
     // Translates captions; none means translation is unavailable (the captions panel says so).
     std::shared_ptr<CaptionTranslator> captionTranslator;
+    // Rewords guides and drafts scripts; none keeps the built-in wording.
+    std::shared_ptr<LanguageModel> languageModel;
     // Shows the package in the file manager; none hides the ways to do so.
     std::shared_ptr<FileReveal> reveal;
     QThreadPool* pool = nullptr; // the global pool when null

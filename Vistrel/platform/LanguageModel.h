@@ -2,8 +2,10 @@
 
 #include <QJsonObject>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 
 namespace vistrel {
@@ -19,6 +21,10 @@ public:
         std::optional<QJsonObject> schema;
         double temperature = 0.2;
         std::chrono::milliseconds timeout{8000};
+        // Called with the text so far while the answer streams in; none waits for the whole answer.
+        std::function<void(const QString& partial)> progress;
+        // Polled while waiting: true stops the request, which then fails as cancelled.
+        std::function<bool()> cancelled;
     };
     struct Reply {
         enum class Kind { answer, none, timedOut, failed };
@@ -26,11 +32,25 @@ public:
         // The answer, or why it failed.
         QString text;
     };
+    // The models a server offers, or why it could not be asked.
+    struct Models {
+        QStringList names;
+        QString problem;
+    };
 
     virtual ~LanguageModel() = default;
     // Whether a model is installed and ready on this computer.
     virtual bool available() const = 0;
     virtual Reply respond(const Request& request) = 0;
+    // Whether the model answered when last asked; never asks, so the user interface may call it
+    // to show what waits for a model (available() may have to ask, on a worker).
+    virtual bool answered() const { return false; }
+    // The name of the model that answers, for "Planned by … on this computer"; empty when unknown.
+    virtual QString modelName() const { return {}; }
+    // The host it runs on when that is another computer the user chose; empty for this one.
+    virtual QString remoteHost() const { return {}; }
+    // The models to pick from; a backend with a single fixed model lists nothing.
+    virtual Models models() const { return {}; }
 };
 
 } // namespace vistrel

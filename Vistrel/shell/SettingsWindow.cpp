@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/settings/AppearanceSettings.h"
+#include "Vistrel/settings/AssistantSettings.h"
 #include "Vistrel/settings/GeneralSettings.h"
 #include "Vistrel/settings/OrganizeSettings.h"
 #include "Vistrel/settings/PermissionsSettings.h"
@@ -61,6 +62,11 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
                   tr("Organise"));
     if (parts.permissions)
         tabs_->addTab(scrolling(new PermissionsSettings(*parts.permissions), tabs_), tr("Permissions"));
+    tabs_->addTab(scrolling(new AssistantSettings({.settings = parts.settings,
+                                                   .model = parts.languageModel,
+                                                   .confirmRemote = {}}),
+                            tabs_),
+                  tr("Assistant"));
     Diagnostics& diagnostics = parts.diagnostics ? *parts.diagnostics : Diagnostics::shared();
     tabs_->addTab(
         scrolling(new PrivacySettings(

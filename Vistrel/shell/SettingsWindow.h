@@ -1,7 +1,7 @@
 #pragma once
 
 // The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Organise,
-// Permissions and Privacy. A tab whose services are not given is left out (Presets needs the preset library,
+// Permissions, Assistant and Privacy. A tab whose services are not given is left out (Presets needs the preset library,
 // Permissions the permission model); tabs of areas this build lacks are not shown at all.
 
 #include "Vistrel/settings/LanguageSettings.h"
@@ -19,6 +19,7 @@ namespace vistrel {
 class Diagnostics;
 class GeneralSettings;
 class HotKeys;
+class LanguageModel;
 class Permissions;
 class PresetLibrary;
 class SettingsSuite;
@@ -53,6 +54,8 @@ public:
         std::function<void(const QString&)> revealFolder;
         // What the Organise tab shows of the background organiser and asks of it.
         OrganizeSettings::Services organize;
+        // The Assistant tab's model server, for its list of models.
+        std::shared_ptr<LanguageModel> languageModel;
     };
 
     SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent = nullptr);

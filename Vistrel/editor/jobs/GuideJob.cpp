@@ -1,6 +1,7 @@
 #include "Vistrel/editor/jobs/GuideJob.h"
 
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/writing/AIWriter.h"
 
 #include "VistrelCore/guides/GuideBuilder.h"
 
@@ -9,20 +10,30 @@ namespace vistrel {
 void GuideJob::start(EditorModel& model, Wording wording) {
     const EditorDocument& document = model.document();
     model.jobs().startJob(tr("Building the guide\u2026"),
-                          GuideJob(GuideBuilder::guide(document.log(), document.project()), wording));
+                          GuideJob(GuideBuilder::guide(document.log(), document.project()), document.project().transcript,
+                                   wording, model.environment().languageModel));
 }
 
-GuideJob::GuideJob(Guide guide, Wording wording) : guide_(std::move(guide)), wording_(wording) {}
+GuideJob::GuideJob(Guide guide, std::optional<Transcript> transcript, Wording wording,
+                   std::shared_ptr<LanguageModel> writer)
+    : guide_(std::move(guide)), transcript_(std::move(transcript)), wording_(wording), writer_(std::move(writer)) {}
 
 JobCommit GuideJob::operator()(const JobControl& control) const {
     control.throwIfCancelled();
-    return [guide = guide_, wording = wording_](EditorModel& model) {
+    AIWriter::Polished polished{guide_, 0};
+    if (wording_ == Wording::polished)
+        polished = AIWriter::polish(guide_, transcript_, writer_.get(), [&control] { return control.isCancelled(); });
+    control.throwIfCancelled();
+    return [guide = std::move(polished.guide), kept = polished.kept, wording = wording_](EditorModel& model) {
         if (const std::optional<QString> reason = model.document().editingBlockedReason()) {
             model.session().setMessage(reason);
             return;
         }
         model.document().edit(tr("Build guide"), [&guide](Project& p) { p.guide = guide; });
-        if (wording == Wording::polished && !guide.steps.empty())
+        if (wording != Wording::polished || kept == 0) return;
+        if (kept < static_cast<int>(guide.steps.size()))
+            model.session().setMessage(tr("Polished the guide. %1 steps kept their original wording.").arg(kept));
+        else
             model.session().setMessage(tr("Built the guide; the steps kept their original wording."));
     };
 }

@@ -6,12 +6,15 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
 namespace vistrel {
 
 class EditorModel;
+class LanguageModel;
 
-// Builds the guide from the clicks. Without a language model every step keeps the wording the
-// clicks gave it, also when a polish was asked for.
+// Builds the guide from the clicks; a polish has the language model reword the steps. Without a
+// model every step keeps the wording the clicks gave it, and the message says so.
 class GuideJob {
     Q_DECLARE_TR_FUNCTIONS(GuideJob)
 public:
@@ -24,10 +27,12 @@ public:
     JobCommit operator()(const JobControl& control) const;
 
 private:
-    GuideJob(Guide guide, Wording wording);
+    GuideJob(Guide guide, std::optional<Transcript> transcript, Wording wording, std::shared_ptr<LanguageModel> writer);
 
     Guide guide_;
+    std::optional<Transcript> transcript_;
     Wording wording_;
+    std::shared_ptr<LanguageModel> writer_;
 };
 
 } // namespace vistrel

@@ -7,12 +7,15 @@
 
 #include <QCoreApplication>
 
+#include <memory>
+
 namespace vistrel {
 
 class EditorModel;
+class LanguageModel;
 
-// Writes the title, description and chapters from the clicks and the transcript by rules (no
-// language model runs on this computer).
+// Writes the title, description and chapters from the clicks and the transcript: by rules, and
+// reworded by the language model when one answers.
 class TitleJob {
     Q_DECLARE_TR_FUNCTIONS(TitleJob)
 public:
@@ -23,10 +26,11 @@ public:
     JobCommit operator()(const JobControl& control) const;
 
 private:
-    TitleJob(Project project, InputLog log);
+    TitleJob(Project project, InputLog log, std::shared_ptr<LanguageModel> writer);
 
     Project project_;
     InputLog log_;
+    std::shared_ptr<LanguageModel> writer_;
 };
 
 } // namespace vistrel

@@ -14,10 +14,17 @@ public:
         requests.push_back(request);
         return reply;
     }
+    bool answered() const override { return isAvailable; }
+    QString modelName() const override { return name; }
+    QString remoteHost() const override { return host; }
+    Models models() const override { return list; }
 
     bool isAvailable = true;
     Reply reply;
     std::vector<Request> requests;
+    QString name;
+    QString host;
+    Models list;
 };
 
 } // namespace vistrel

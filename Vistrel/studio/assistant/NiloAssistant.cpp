@@ -2,6 +2,7 @@
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/platform/LanguageModel.h"
 #include "Vistrel/studio/assistant/NiloAlwaysRule.h"
 #include "Vistrel/studio/assistant/NiloModelPlanner.h"
 #include "Vistrel/studio/assistant/NiloPlans.h"
@@ -37,6 +38,8 @@ NiloAssistant::NiloAssistant(StudioState& studio, QObject* parent) : QObject(par
     });
     connect(&dictation_, &NiloDictation::stateChanged, this, &NiloAssistant::changed);
 }
+
+NiloAssistant::~NiloAssistant() { *closed_ = true; }
 
 const NiloEntry* NiloAssistant::entry(const QUuid& id) const {
     const auto found = std::find_if(history_.begin(), history_.end(), [&id](const NiloEntry& e) { return e.id == id; });
@@ -96,8 +99,9 @@ void NiloAssistant::send(const QString& request, EditorModel& model, const std::
         // The planner reads its own copy: the user may go on editing while it works.
         const Project project = model.document().project();
         const InputLog log = model.document().log();
-        ask(text, label, model, [text, project, log, languageModel = languageModel_] {
-            return NiloModelPlanner::choose(text, project, NiloContext(project, log), languageModel.get());
+        ask(text, label, model, [text, project, log, languageModel = languageModel_, closed = closed_] {
+            return NiloModelPlanner::choose(text, project, NiloContext(project, log), languageModel.get(),
+                                            [closed] { return closed->load(); });
         });
         return;
     }
@@ -173,8 +177,13 @@ void NiloAssistant::dropPending(const QString& note, EditorModel& model) {
 
 void NiloAssistant::runPlan(const NiloPlan& plan, const QUuid& id, EditorModel& model, NiloContext context) {
     const int stepCount = static_cast<int>(plan.steps.size());
-    change(id, [&plan](NiloEntry& entry) {
+    const bool byModel = plan.planner == NiloPlannerKind::onDeviceModel && languageModel_;
+    const QString modelName = byModel ? languageModel_->modelName() : QString();
+    const QString modelHost = byModel ? languageModel_->remoteHost() : QString();
+    change(id, [&](NiloEntry& entry) {
         entry.planner = plan.planner;
+        entry.model = modelName;
+        entry.modelHost = modelHost;
         entry.notes = plan.notes;
         entry.steps = NiloEntry::rows(plan);
     });
@@ -360,6 +369,9 @@ void NiloAssistant::undo(const QUuid& id, EditorModel& model) {
 }
 
 void NiloAssistant::close(EditorModel& model) {
+    // A model still planning stops; a request made later gets a flag of its own.
+    *closed_ = true;
+    closed_ = std::make_shared<std::atomic_bool>(false);
     if (planning_) {
         const auto running = std::find_if(history_.begin(), history_.end(), [](const NiloEntry& entry) {
             return entry.state == NiloEntry::State::planning;

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QUuid>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -36,6 +37,7 @@ public:
     using Producer = std::function<NiloPlan()>;
 
     explicit NiloAssistant(StudioState& studio, QObject* parent = nullptr);
+    ~NiloAssistant() override;
 
     const std::vector<NiloEntry>& history() const { return history_; }
     const NiloEntry* entry(const QUuid& id) const;
@@ -105,6 +107,8 @@ private:
     StudioState& studio_;
     NiloDictation dictation_;
     std::shared_ptr<LanguageModel> languageModel_;
+    // Set when the window goes away: a model still planning for it stops.
+    std::shared_ptr<std::atomic_bool> closed_ = std::make_shared<std::atomic_bool>(false);
     std::vector<NiloEntry> history_;
     bool working_ = false;
     std::optional<NiloPending> pending_;

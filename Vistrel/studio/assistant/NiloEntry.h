@@ -32,6 +32,10 @@ struct NiloEntry {
     QUuid id = QUuid::createUuid();
     std::optional<QString> request;
     std::optional<NiloPlannerKind> planner;
+    // The on-device model that planned it, when one did and its name is known.
+    QString model;
+    // The computer it ran on when that is not this one (a host the user confirmed).
+    QString modelHost;
     std::vector<Step> steps;
     State state = State::planning;
     int shown = 0; // step rows revealed so far

@@ -95,6 +95,13 @@ void NiloEntryView::setEntry(const NiloEntry& entry) {
     rebuild();
 }
 
+QString NiloEntryView::plannerText(const NiloEntry& entry) {
+    if (entry.planner != NiloPlannerKind::onDeviceModel) return tr("Nilo's built-in rules");
+    const QString model = entry.model.isEmpty() ? tr("a language model") : entry.model;
+    if (!entry.modelHost.isEmpty()) return tr("Planned by %1 on %2").arg(model, entry.modelHost);
+    return tr("Planned by %1 on this computer").arg(model);
+}
+
 QString NiloEntryView::header(const NiloEntry& entry) {
     using State = NiloEntry::State;
     switch (entry.state) {
@@ -160,11 +167,12 @@ void NiloEntryView::rebuild() {
     heading->setHeading(true);
     headerRow->addWidget(heading, 1);
     if (entry_.planner && !entry_.steps.empty()) {
-        VLabel* badge = label(entry_.automatic ? tr("Always do") : NiloPlannerKinds::displayName(*entry_.planner),
-                              10.5, QFont::Medium, VColor::muted, body);
-        badge->setAccessibleName(tr("Planner: %1").arg(NiloPlannerKinds::displayName(*entry_.planner)));
+        VLabel* badge = label(entry_.automatic ? tr("Always do") : plannerText(entry_), 10.5, QFont::Medium,
+                              VColor::muted, body);
+        badge->setObjectName(QStringLiteral("studio.nilo.planner"));
+        badge->setAccessibleName(tr("Planner: %1").arg(plannerText(entry_)));
         badge->setToolTip(*entry_.planner == NiloPlannerKind::onDeviceModel
-                              ? tr("Planned by an on-device model, using only Nilo's tools")
+                              ? tr("The model could use only Nilo's tools")
                               : tr("Planned by Nilo's built-in rules, on this computer"));
         headerRow->addWidget(badge, 0, Qt::AlignRight);
     }

@@ -31,6 +31,9 @@ public:
         enum class Tone { muted, gold, coral } tone = Tone::muted;
     };
     static StatusMark statusMark(const NiloEntry& entry, std::size_t step);
+    // Who planned it, as the card's badge says: "Planned by <model> on this computer" or
+    // "Nilo's built-in rules".
+    static QString plannerText(const NiloEntry& entry);
 
 private:
     void rebuild();

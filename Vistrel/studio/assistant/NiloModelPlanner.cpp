@@ -37,19 +37,21 @@ QJsonObject stringField(const QString& description) {
 
 } // namespace
 
-NiloPlan choose(const QString& request, const Project& project, const NiloContext& context, LanguageModel* model) {
+NiloPlan choose(const QString& request, const Project& project, const NiloContext& context, LanguageModel* model,
+                const std::function<bool()>& cancelled) {
     NiloPlan builtIn = RuleBasedPlanner::plan(request, project, context.log, context.timeMap.outputDuration());
     if (builtIn.understood || !model || !model->available()) return builtIn;
-    return plan(request, project, context, builtIn, *model);
+    return plan(request, project, context, builtIn, *model, cancelled);
 }
 
 NiloPlan plan(const QString& request, const Project& project, const NiloContext& context, const NiloPlan& fallback,
-              LanguageModel& model) {
+              LanguageModel& model, const std::function<bool()>& cancelled) {
     if (!model.available()) return fallback;
     LanguageModel::Request ask;
     ask.instructions = instructions();
     ask.prompt = contextText(project, context) + QStringLiteral("\n\nRequest: ") + request;
     ask.schema = planSchema();
+    ask.cancelled = cancelled;
     const LanguageModel::Reply reply = model.respond(ask);
     switch (reply.kind) {
     case LanguageModel::Reply::Kind::none:

@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
+
 namespace vistrel {
 
 class LanguageModel;
@@ -21,11 +23,13 @@ class Project;
 namespace NiloModelPlanner {
 
 // The built-in plan when it understood the request or no model is available, else the model's.
-NiloPlan choose(const QString& request, const Project& project, const NiloContext& context, LanguageModel* model);
+// `cancelled` is polled while the model works; true stops it.
+NiloPlan choose(const QString& request, const Project& project, const NiloContext& context, LanguageModel* model,
+                const std::function<bool()>& cancelled = {});
 
 // The model's validated plan, or `fallback` with a note on why the built-in planner answered.
 NiloPlan plan(const QString& request, const Project& project, const NiloContext& context, const NiloPlan& fallback,
-              LanguageModel& model);
+              LanguageModel& model, const std::function<bool()>& cancelled = {});
 
 // What the model is told: who it is, the language rule and one line per tool.
 QString instructions();

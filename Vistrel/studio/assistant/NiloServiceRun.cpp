@@ -2,6 +2,7 @@
 
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/NarrationLevels.h"
+#include "Vistrel/editor/writing/AIWriter.h"
 
 #include "Render/audio/NarrationTranscription.h"
 #include "Render/platform/Transcriber.h"
@@ -10,7 +11,6 @@
 #include "VistrelCore/assistant/NiloElementMatcher.h"
 #include "VistrelCore/assistant/NiloTool.h"
 #include "VistrelCore/guides/GuideBuilder.h"
-#include "VistrelCore/guides/MetaGenerator.h"
 #include "VistrelCore/tools/NiloTools.h"
 
 #include <QCoreApplication>
@@ -147,7 +147,7 @@ private:
             });
     }
 
-    // No on-device writer here: the title and scenes come from the built-in texts.
+    // The language model rewords the built-in title and scenes when one answers.
     void writeTitle() {
         Project project = model_->document().project();
         if (!project.transcript) project.transcript = context_->transcript;
@@ -155,11 +155,8 @@ private:
         auto context = context_;
         job<VideoMeta>(
             tr("Writing the title and scenes…"),
-            [project, log](const JobControl& control) {
-                VideoMeta meta;
-                meta.title = MetaGenerator::title(log, project.transcript, project.name);
-                meta.description = MetaGenerator::description(project.transcript, project.guide);
-                meta.chapters = MetaGenerator::meta(log, project.transcript, project.guide, project.sourceDuration);
+            [project, log, writer = model_->environment().languageModel](const JobControl& control) {
+                VideoMeta meta = AIWriter::meta(project, log, writer.get());
                 control.throwIfCancelled();
                 return meta;
             },
@@ -167,15 +164,19 @@ private:
             [self = shared_from_this()] { self->delivered(); });
     }
 
-    // Without an on-device writer the guide keeps the wording of the clicks.
+    // The language model rewords the steps; without one they keep the wording of the clicks.
     void polishGuide() {
         const Project project = model_->document().project();
         const InputLog log = model_->document().log();
         auto context = context_;
         job<Guide>(
             tr("Polishing the guide…"),
-            [project, log](const JobControl& control) {
+            [project, log, writer = model_->environment().languageModel](const JobControl& control) {
                 Guide guide = GuideBuilder::guide(log, project);
+                control.throwIfCancelled();
+                guide = AIWriter::polish(std::move(guide), project.transcript, writer.get(),
+                                         [&control] { return control.isCancelled(); })
+                            .guide;
                 control.throwIfCancelled();
                 return guide;
             },

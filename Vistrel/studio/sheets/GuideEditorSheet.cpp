@@ -1,5 +1,8 @@
 #include "Vistrel/studio/sheets/GuideEditorSheet.h"
 
+#include "Vistrel/editor/writing/ModelProbe.h"
+#include "Vistrel/platform/LanguageModel.h"
+
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolView.h"
@@ -127,8 +130,8 @@ GuideEditorSheet::GuideEditorSheet(EditorModel& model, ExportQueue* queue, QWidg
 
 GuideEditorSheet::~GuideEditorSheet() = default;
 
-QString GuideEditorSheet::polishEngineName() {
-    return tr("Built-in heuristics");
+QString GuideEditorSheet::polishEngineName(const LanguageModel* model) {
+    return answeringModelName(model).value_or(tr("Built-in heuristics"));
 }
 
 QWidget* GuideEditorSheet::makeHeader() {
@@ -156,8 +159,13 @@ QWidget* GuideEditorSheet::makeHeader() {
     rebuild->setAccessibleName(tr("Rebuild guide"));
     auto* menu = new QMenu(rebuild);
     menu->addAction(tr("Rebuild from clicks"), this, [this] { GuideJob::start(model_, GuideJob::Wording::asClicked); });
-    menu->addAction(tr("Rebuild and polish wording (%1)").arg(polishEngineName()), this,
-                    [this] { GuideJob::start(model_, GuideJob::Wording::polished); });
+    const std::shared_ptr<LanguageModel>& writer = model_.environment().languageModel;
+    polish_ = menu->addAction(tr("Rebuild and polish wording (%1)").arg(polishEngineName(writer.get())), this,
+                              [this] { GuideJob::start(model_, GuideJob::Wording::polished); });
+    // The item names the model once one answers; asking never holds the sheet up.
+    probeLanguageModel(writer, polish_, [this, writer](bool) {
+        polish_->setText(tr("Rebuild and polish wording (%1)").arg(polishEngineName(writer.get())));
+    });
     connect(rebuild, &QAbstractButton::clicked, this,
             [rebuild, menu] { menu->popup(rebuild->mapToGlobal(QPoint(0, rebuild->height()))); });
     row->addWidget(rebuild, 0, Qt::AlignTop);
@@ -181,8 +189,11 @@ QWidget* GuideEditorSheet::makeEmptyState() {
     column->addWidget(text);
     auto* build = new VButton(tr("Build guide from clicks"), VButton::Kind::primary, page);
     build->setObjectName(QStringLiteral("guide.build"));
-    // No on-device language model runs here, so the first build keeps the clicks' wording.
-    connect(build, &QAbstractButton::clicked, this, [this] { GuideJob::start(model_, GuideJob::Wording::asClicked); });
+    // The first build polishes the wording when a language model answered.
+    connect(build, &QAbstractButton::clicked, this, [this] {
+        const std::shared_ptr<LanguageModel>& writer = model_.environment().languageModel;
+        GuideJob::start(model_, writer && writer->answered() ? GuideJob::Wording::polished : GuideJob::Wording::asClicked);
+    });
     column->addWidget(build, 0, Qt::AlignHCenter);
     column->addStretch(1);
     return page;

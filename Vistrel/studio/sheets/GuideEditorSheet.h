@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class QAction;
 class QLineEdit;
 class QListWidget;
 class QStackedWidget;
@@ -19,6 +20,7 @@ class ExportQueue;
 class GuideCopyExport;
 class GuideShots;
 class GuideStepDetail;
+class LanguageModel;
 class VButton;
 
 // The guide editor: the project's guide as a list of numbered steps with their screenshots and a
@@ -32,8 +34,10 @@ public:
                      ExportSheet::Dialogs dialogs = ExportSheet::Dialogs::desktop());
     ~GuideEditorSheet() override;
 
-    // The polish item's engine: no on-device language model runs here.
-    static QString polishEngineName();
+    // The polish item's engine: "<model> on this computer" once a language model answered,
+    // else "Built-in heuristics".
+    static QString polishEngineName(const LanguageModel* model);
+    QAction* polishAction() const { return polish_; }
 
     QLineEdit* titleField() const { return title_; }
     QLineEdit* introField() const { return intro_; }
@@ -71,6 +75,7 @@ private:
     QListWidget* list_;
     GuideStepDetail* detail_;
     QWidget* bar_;
+    QAction* polish_ = nullptr;
     bool listShown_ = false;
 };
 

@@ -4,6 +4,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/jobs/TitleJob.h"
+#include "Vistrel/editor/writing/ModelProbe.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QVBoxLayout>
@@ -18,15 +19,20 @@ TitleWriter::TitleWriter(EditorModel& model, QWidget* parent) : QWidget(parent),
     button_->setObjectName(QStringLiteral("studio.project.writeTitle"));
     button_->setAccessibleName(button_->text());
     column->addWidget(button_, 0, Qt::AlignLeft);
-    engine_ = PanelParts::hint(tr("Uses %1.").arg(engineName()), this);
+    const std::shared_ptr<LanguageModel>& writer = model_.environment().languageModel;
+    engine_ = PanelParts::hint(tr("Uses %1.").arg(engineName(writer.get())), this);
     column->addWidget(engine_);
+    // The line names the model once one answers; asking never holds the panel up.
+    probeLanguageModel(writer, engine_, [this, writer](bool) {
+        engine_->setText(tr("Uses %1.").arg(engineName(writer.get())));
+    });
     connect(button_, &QAbstractButton::clicked, this, [this] { TitleJob::start(model_); });
     connect(&model_.jobs(), &JobManager::busyChanged, this, &TitleWriter::refresh);
     refresh();
 }
 
-QString TitleWriter::engineName() {
-    return QStringLiteral("Built-in heuristics");
+QString TitleWriter::engineName(const LanguageModel* model) {
+    return answeringModelName(model).value_or(QStringLiteral("Built-in heuristics"));
 }
 
 void TitleWriter::refresh() {

@@ -5,6 +5,7 @@
 namespace vistrel {
 
 class EditorModel;
+class LanguageModel;
 class VButton;
 class VLabel;
 
@@ -15,9 +16,9 @@ class TitleWriter final : public QWidget {
 public:
     explicit TitleWriter(EditorModel& model, QWidget* parent = nullptr);
 
-    // The generator's name, never translated. No on-device language model runs on this
-    // computer, so the built-in rules always write.
-    static QString engineName();
+    // What writes: "<model> on this computer" once a language model answered, else the built-in
+    // generator's name (never translated).
+    static QString engineName(const LanguageModel* model);
 
     VButton* button() const { return button_; }
     VLabel* engineLine() const { return engine_; }

@@ -65,6 +65,7 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     environment.folderWatcher = std::move(options.folderWatcher);
     environment.captionTranslator = std::move(options.captionTranslator);
     environment.reveal = options.reveal;
+    environment.languageModel = options.languageModel;
     model_ = std::make_unique<EditorModel>(packagePath, std::move(environment));
     reveal_ = options.reveal ? options.reveal : std::make_shared<NoFileReveal>();
     if (!options.loadErrorView)

@@ -37,6 +37,7 @@ std::unique_ptr<EditorModel> EditorFixture::open(const QString& folderPath) {
     environment.narrationLevels = levels;
     environment.transcriber = transcriber;
     environment.reveal = reveal;
+    environment.languageModel = languageModel;
     environment.folderWatcher = std::make_shared<InotifyFolderWatcher>();
     auto model = std::make_unique<EditorModel>(folderPath.isEmpty() ? folder : folderPath, environment);
     clock->advance(0);

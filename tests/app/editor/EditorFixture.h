@@ -14,6 +14,7 @@
 namespace vistrel {
 
 class FileReveal;
+class LanguageModel;
 
 // A package in a temporary folder holding the sample recording's project and input log, and
 // models opened on it with a manual clock, a counting preview and held narration levels.
@@ -33,6 +34,7 @@ struct EditorFixture {
     std::shared_ptr<FakeNarrationLevels> levels = std::make_shared<FakeNarrationLevels>();
     std::shared_ptr<Transcriber> transcriber; // the system's when null
     std::shared_ptr<FileReveal> reveal;        // none when null
+    std::shared_ptr<LanguageModel> languageModel; // none when null
 };
 
 // Pumps the event loop until `done` holds or `milliseconds` pass; answers `done()`.

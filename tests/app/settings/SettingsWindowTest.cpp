@@ -7,6 +7,7 @@
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
+#include "Vistrel/platform/testing/FakeLanguageModel.h"
 #include "Vistrel/platform/testing/FakePermissionProbes.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/services/HotKeys.h"
@@ -19,6 +20,7 @@
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -50,13 +52,19 @@ protected:
     HotKeys hotKeys{defaults, std::make_shared<FakeHotKeyGrabber>()};
     QTemporaryDir diagnosticsFolder;
     Diagnostics diagnostics{diagnosticsFolder.path(), defaults};
+    std::shared_ptr<FakeLanguageModel> languageModel = [] {
+        auto model = std::make_shared<FakeLanguageModel>();
+        model->list = {{"llama3.2:3b", "qwen2.5:7b"}, {}};
+        return model;
+    }();
 
     std::unique_ptr<SettingsWindow> makeWindow() {
         return std::make_unique<SettingsWindow>(store, SettingsWindow::Parts{.settings = defaults,
                                                                              .hotKeys = &hotKeys,
                                                                              .presets = &presets,
                                                                              .permissions = &permissions,
-                                                                             .diagnostics = &diagnostics});
+                                                                             .diagnostics = &diagnostics,
+                                                                             .languageModel = languageModel});
     }
     static QStringList tabTexts(const SettingsWindow& window) {
         QStringList texts;
@@ -68,7 +76,8 @@ protected:
 
 TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
     const auto window = makeWindow();
-    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Organise", "Permissions", "Privacy"}));
+    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Organise", "Permissions",
+                                              "Assistant", "Privacy"}));
     window->show();
     for (int i = 0; i < window->tabs()->count(); ++i) {
         window->tabs()->setCurrentIndex(i);
@@ -79,7 +88,7 @@ TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
 
     const auto bare = std::make_unique<SettingsWindow>(
         store, SettingsWindow::Parts{.settings = defaults, .diagnostics = &diagnostics});
-    EXPECT_EQ(tabTexts(*bare), (QStringList{"General", "Appearance", "Organise", "Privacy"}))
+    EXPECT_EQ(tabTexts(*bare), (QStringList{"General", "Appearance", "Organise", "Assistant", "Privacy"}))
         << "no permission model, no tab";
     EXPECT_TRUE(bare->showTab(QStringLiteral("settings.privacy")));
     EXPECT_EQ(bare->tabs()->currentIndex(), 3);
@@ -118,6 +127,9 @@ TEST_F(SettingsWindowTest, EveryTabDrawsInADarkAndALightTheme) {
         store.setOptions(options);
         for (int i = 0; i < window->tabs()->count(); ++i) {
             window->tabs()->setCurrentIndex(i);
+            QApplication::processEvents();
+            // The Assistant tab lists its models from a worker.
+            QThreadPool::globalInstance()->waitForDone();
             QApplication::processEvents();
             const QString file =
                 QStringLiteral("%1/%2-%3.png").arg(folder, name, window->tabs()->tabText(i).toLower());

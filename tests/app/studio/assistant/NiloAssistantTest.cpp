@@ -1,13 +1,21 @@
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/platform/linux/localmodel/LocalModelServer.h"
+#include "Vistrel/platform/testing/FakeLanguageModel.h"
+#include "Vistrel/studio/assistant/NiloEntryView.h"
 #include "Vistrel/studio/assistant/NiloAlwaysRule.h"
 #include "Vistrel/studio/assistant/NiloAlwaysRun.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/app/studio/assistant/ReducedMotion.h"
+#include "tests/support/ChatTestServer.h"
 #include "tests/support/QStringPrinter.h"
+
+#include "VistrelCore/assistant/ModelServerAddress.h"
 
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 
+
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -196,6 +204,45 @@ TEST_F(NiloAssistantTest, ClosingTheWindowEndsTheRequestAndTheProposal) {
     EXPECT_FALSE(other.working());
     pumpUntil([] { return false; }, 200);
     EXPECT_EQ(other.assistant().history().back().state, NiloEntry::State::cancelled) << "the late plan is dropped";
+}
+
+TEST_F(NiloAssistantTest, ARequestTheModelPlannedSaysWhichModelPlannedIt) {
+    auto fake = std::make_shared<FakeLanguageModel>();
+    fake->name = QStringLiteral("llama3.2");
+    fake->reply = {LanguageModel::Reply::Kind::answer, R"({"steps": [{"tool": "remove_pauses", "title": "Cut pauses"}]})"};
+    assistant().setLanguageModel(fake);
+    sendAndWait(QStringLiteral("cut the pauses and dance"));
+    EXPECT_EQ(last().planner, NiloPlannerKind::onDeviceModel);
+    EXPECT_EQ(NiloEntryView::plannerText(last()), "Planned by llama3.2 on this computer");
+    sendAndWait(QStringLiteral("cut the pauses"));
+    EXPECT_EQ(NiloEntryView::plannerText(last()), "Nilo's built-in rules") << "understood: the model is not asked";
+    EXPECT_EQ(fake->requests.size(), 1u);
+
+    NiloEntry entry;
+    entry.planner = NiloPlannerKind::onDeviceModel;
+    const struct {
+        QString model, host, text;
+    } cases[] = {{"", "", "Planned by a language model on this computer"},
+                 {"qwen2.5", "gpu-box.lan", "Planned by qwen2.5 on gpu-box.lan"}};
+    for (const auto& c : cases) {
+        entry.model = c.model;
+        entry.modelHost = c.host;
+        EXPECT_EQ(NiloEntryView::plannerText(entry), c.text);
+    }
+}
+
+TEST_F(NiloAssistantTest, ClosingTheWindowStopsAModelStillThinking) {
+    testing::ChatTestServer server;
+    server.route("/v1/models", testing::ChatTestServer::models({"llama3.2"}));
+    server.route("/v1/chat/completions", {.hang = true});
+    auto serverSettings = std::make_shared<InMemorySettingsSuite>();
+    serverSettings->setText(ModelServerAddress::serverKey, server.address());
+    assistant().setLanguageModel(std::make_shared<LocalModelServer>(serverSettings));
+    assistant().send(QStringLiteral("cut the pauses and dance"), *model);
+    ASSERT_TRUE(pumpUntil([&server] { return !server.requests("/v1/chat/completions").isEmpty(); }));
+    studio.close(*model);
+    EXPECT_FALSE(assistant().working());
+    EXPECT_TRUE(QThreadPool::globalInstance()->waitForDone(3000)) << "the model's request ends well before its time-out";
 }
 
 TEST_F(NiloAssistantTest, AlwaysDoStoresARuleThatTheNextTakeApplies) {

@@ -1,3 +1,4 @@
+#include "Vistrel/platform/linux/localmodel/LocalModelServer.h"
 #include "Vistrel/platform/testing/FakeLanguageModel.h"
 #include "Vistrel/studio/assistant/NiloModelPlanner.h"
 #include "VistrelCore/assistant/NiloTool.h"
@@ -5,7 +6,12 @@
 
 #include "VistrelCore/library/RecordingPreset.h"
 #include "VistrelCore/planner/RuleBasedPlanner.h"
+#include "VistrelCore/assistant/ModelServerAddress.h"
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/recording/SampleProject.h"
+#include "tests/support/ChatTestServer.h"
+
+#include <QTcpServer>
 
 #include <gtest/gtest.h>
 
@@ -114,6 +120,60 @@ TEST_F(NiloModelPlannerTest, AToolLineListsItsArgumentsAndMarksTheOptionalOnes) 
     EXPECT_EQ(NiloModelPlanner::toolLine(full),
               QStringLiteral("- set_speed: Speeds up. Arguments: ") + NiloModelPlanner::parameterText(speed) + QStringLiteral("; ") +
                   NiloModelPlanner::parameterText(at));
+}
+
+// The same paths with a model server of our own on 127.0.0.1: its answers are validated like any
+// plan, and every way it can fail leaves the built-in plan with its note.
+TEST_F(NiloModelPlannerTest, WithALocalModelServerItsPlanIsValidatedAndEachFailureFallsBack) {
+    using testing::ChatTestServer;
+    ChatTestServer server;
+    server.route("/v1/models", ChatTestServer::models({"llama3.2"}));
+    auto settings = std::make_shared<InMemorySettingsSuite>();
+    settings->setText(ModelServerAddress::serverKey, server.address());
+    LocalModelServer local(settings);
+    const QString request = QStringLiteral("cut the pauses and dance");
+    const NiloPlan fallback = builtIn(request);
+    const QString couldNot = QStringLiteral("The on-device model couldn't plan this (%1), so I used the built-in planner.");
+    const struct {
+        const char* what;
+        ChatTestServer::Response response;
+        std::optional<QString> note; // none: the model's plan is taken
+    } cases[] = {
+        {"a plan", ChatTestServer::completion(R"({"steps": [{"tool": "remove_pauses", "title": "Cut pauses"}]})"),
+         std::nullopt},
+        {"a tool not in the registry",
+         ChatTestServer::completion(R"({"steps": [{"tool": "run_shell", "title": "Delete files"}]})"),
+         "The on-device model had no plan, so I used the built-in planner."},
+        {"not a plan", ChatTestServer::completion(R"({"reply": 3})"), couldNot.arg("its answer wasn't a plan")},
+        {"malformed JSON", {.body = "{\"choices\": ["}, couldNot.arg("its answer wasn't understood")},
+        {"a server error", {.status = "500 Internal Server Error", .body = R"({"error": "out of memory"})"},
+         couldNot.arg("out of memory")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        server.route("/v1/chat/completions", c.response);
+        const NiloPlan planned =
+            NiloModelPlanner::choose(request, sample.project, NiloContext(sample.project, sample.log), &local);
+        if (c.note) {
+            NiloPlan expected = fallback;
+            expected.notes.append(*c.note);
+            EXPECT_EQ(planned, expected);
+        } else {
+            EXPECT_EQ(planned.planner, NiloPlannerKind::onDeviceModel);
+            ASSERT_EQ(planned.steps.size(), 1u);
+            EXPECT_EQ(planned.steps.front().call.tool, "remove_pauses");
+        }
+    }
+
+    // Without a server the built-in plan stands as it is.
+    quint16 closedPort = 0;
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        closedPort = probe.serverPort();
+    }
+    settings->setText(ModelServerAddress::serverKey, QStringLiteral("http://127.0.0.1:%1").arg(closedPort));
+    EXPECT_EQ(NiloModelPlanner::choose(request, sample.project, NiloContext(sample.project, sample.log), &local), fallback);
 }
 
 } // namespace

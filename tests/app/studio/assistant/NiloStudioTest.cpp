@@ -5,6 +5,8 @@
 
 #include "Vistrel/design/art/StudioReactorDot.h"
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/platform/testing/FakeLanguageModel.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
@@ -125,6 +127,20 @@ TEST_F(NiloStudioTest, AskingInTheTopBarShowsAProposalThatAppliesAndUndoesExactl
     ASSERT_TRUE(model().sync().save(true));
     // Every save stamps the time it was made; all else is as before.
     EXPECT_EQ(withoutSaveTime(fileBytes(projectFile())), withoutSaveTime(original));
+}
+
+TEST_F(NiloStudioTest, APlanFromTheModelSaysWhichModelPlannedIt) {
+    auto planner = std::make_shared<FakeLanguageModel>();
+    planner->name = QStringLiteral("llama3.2");
+    planner->reply = {LanguageModel::Reply::Kind::answer,
+                      R"({"steps": [{"tool": "remove_pauses", "title": "Cut the pauses"}]})"};
+    assistant().setLanguageModel(planner);
+    ask(QStringLiteral("cut the pauses and dance"));
+    ASSERT_EQ(planner->requests.size(), 1u);
+    const auto badges = window->findChildren<VLabel*>(QStringLiteral("studio.nilo.planner"));
+    ASSERT_FALSE(badges.isEmpty());
+    EXPECT_EQ(badges.back()->text(), "Planned by llama3.2 on this computer");
+    screenshot(QStringLiteral("model-plan"));
 }
 
 TEST_F(NiloStudioTest, AdjustPutsTheRequestIntoTheTabsBoxAndCancelLeavesTheProjectAlone) {
