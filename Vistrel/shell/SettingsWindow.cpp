@@ -1,5 +1,7 @@
 #include "Vistrel/shell/SettingsWindow.h"
 
+#include "Vistrel/brands/BrandSettings.h"
+
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/settings/AppearanceSettings.h"
@@ -55,6 +57,7 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
         tabs_->addTab(
             scrolling(new PresetsSettings(*parts.presets, {.revealFolder = parts.revealFolder}), tabs_),
             tr("Presets"));
+    if (parts.brands) tabs_->addTab(scrolling(new BrandSettings(*parts.brands), tabs_), tr("Brand"));
     if (parts.permissions)
         tabs_->addTab(scrolling(new PermissionsSettings(*parts.permissions), tabs_), tr("Permissions"));
     Diagnostics& diagnostics = parts.diagnostics ? *parts.diagnostics : Diagnostics::shared();

@@ -1,11 +1,18 @@
 #include "Vistrel/shell/ShellApplication.h"
 
 #include "Render/platform/TextRecognizer.h"
+#include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/design/theme/ThemeStore.h"
+#include "Vistrel/design/windows/WindowScreenFitter.h"
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/sync/PackageSync.h"
+#include "Vistrel/exporting/ExportNotifier.h"
+#include "Vistrel/exporting/ExportQueue.h"
+#include "Vistrel/exporting/ExportQueueView.h"
+#include "Vistrel/exporting/FinishChime.h"
+#include "Vistrel/hub/HubModel.h"
 #include "Vistrel/platform/CaptureDevices.h"
 #include "Vistrel/platform/FileReveal.h"
-#include "Vistrel/shoteditor/ShotEditorWindows.h"
-#include "Vistrel/shots/ShotSettings.h"
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/hud/HUDController.h"
@@ -14,16 +21,7 @@
 #include "Vistrel/recording/panel/WindowPicker.h"
 #include "Vistrel/recording/scripts/RemoteCaptureNotice.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
-#include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/editor/sync/PackageSync.h"
 #include "Vistrel/services/AppState.h"
-#include "Vistrel/exporting/ExportNotifier.h"
-#include "Vistrel/exporting/FinishChime.h"
-#include "Vistrel/shots/ShotDesk.h"
-#include "Vistrel/studio/tools/SoundPreviewPlayer.h"
-#include "Vistrel/exporting/ExportQueue.h"
-#include "Vistrel/design/windows/WindowScreenFitter.h"
-#include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "Vistrel/services/Updater.h"
 #include "Vistrel/shell/AlertConsentPrompt.h"
@@ -32,12 +30,11 @@
 #include "Vistrel/shell/AppIntentsBus.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/IdleRecorder.h"
+#include "Vistrel/shell/IssueReport.h"
 #include "Vistrel/shell/OwnWindowTracker.h"
 #include "Vistrel/shell/ScreenAreaSelector.h"
 #include "Vistrel/shell/ScriptFileReader.h"
 #include "Vistrel/shell/SettingsWindow.h"
-#include "Vistrel/hub/HubModel.h"
-#include "Vistrel/shell/IssueReport.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/ShellRecorder.h"
 #include "Vistrel/shell/SingleInstance.h"
@@ -46,8 +43,12 @@
 #include "Vistrel/shell/TrayIcon.h"
 #include "Vistrel/shell/TrayPanel.h"
 #include "Vistrel/shell/UrlRequestHandler.h"
+#include "Vistrel/shoteditor/ShotEditorWindows.h"
 #include "Vistrel/shotlibrary/ShotPins.h"
+#include "Vistrel/shots/ShotDesk.h"
+#include "Vistrel/shots/ShotSettings.h"
 #include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/tools/SoundPreviewPlayer.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "Vistrel/webshot/WebCaptureSheet.h"
 #include "VistrelCore/library/PresetStore.h"
@@ -208,6 +209,15 @@ void ShellApplication::connectCommands() {
         window.raise();
         window.activateWindow();
     });
+    // The Studio's brand panel edits kits in the settings window's Brand tab.
+    BrandLibrary::shared().setOpenEditor([shell = QPointer<ShellApplication>(this)] {
+        if (!shell) return;
+        SettingsWindow& window = shell->settingsWindow();
+        window.showTab(QStringLiteral("settings.brand"));
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
     // Shown once an updater that brings new versions itself is set.
     c.checkForUpdates->setEnabled(false);
     c.checkForUpdates->setVisible(false);
@@ -283,6 +293,7 @@ SettingsWindow& ShellApplication::settingsWindow() {
         SettingsWindow::Parts parts = settingsParts_;
         parts.updater = updater_;
         if (!parts.presets) parts.presets = &hub_->view().hub().presets();
+        if (!parts.brands) parts.brands = &BrandLibrary::shared();
         if (!parts.libraryChanged) parts.libraryChanged = [this] { state_->libraryChanged(); };
         settings_ = std::make_unique<SettingsWindow>(ThemeStore::shared(), std::move(parts));
         // Beside the Hub when the screen has room for both, else in the middle of the screen.

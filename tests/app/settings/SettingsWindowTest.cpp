@@ -2,6 +2,7 @@
 // and a light theme (screenshots under the build folder, for review by eye).
 
 #include "Vistrel/shell/SettingsWindow.h"
+#include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeStore.h"
@@ -42,6 +43,7 @@ class SettingsWindowTest : public ::testing::Test {
 protected:
     SupportFolder support;
     PresetLibrary presets;
+    BrandLibrary brands{BrandStore::inSupportFolder()};
     std::shared_ptr<InMemorySettingsSuite> defaults = std::make_shared<InMemorySettingsSuite>();
     AccessibilityFlags flags;
     ThemeStore store{defaults, false, flags};
@@ -55,6 +57,7 @@ protected:
         return std::make_unique<SettingsWindow>(store, SettingsWindow::Parts{.settings = defaults,
                                                                              .hotKeys = &hotKeys,
                                                                              .presets = &presets,
+                                                                             .brands = &brands,
                                                                              .permissions = &permissions,
                                                                              .diagnostics = &diagnostics});
     }
@@ -68,7 +71,8 @@ protected:
 
 TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
     const auto window = makeWindow();
-    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Permissions", "Privacy"}));
+    EXPECT_EQ(tabTexts(*window),
+              (QStringList{"General", "Appearance", "Presets", "Brand", "Permissions", "Privacy"}));
     window->show();
     for (int i = 0; i < window->tabs()->count(); ++i) {
         window->tabs()->setCurrentIndex(i);
