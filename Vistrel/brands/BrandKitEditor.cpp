@@ -68,8 +68,12 @@ QFormLayout* form() {
     return layout;
 }
 
+constexpr int kLabelColumn = 170; // points, the same in every section so the fields line up
+
 VLabel* rowLabel(const QString& text, QWidget* parent) {
-    return new VLabel(text, SettingsRows::labelFont(12), VColor::text, parent);
+    auto* label = new VLabel(text, SettingsRows::labelFont(12), VColor::text, parent);
+    label->setMinimumWidth(kLabelColumn);
+    return label;
 }
 
 RGBAColor opaque(RGBAColor color) {
@@ -221,7 +225,7 @@ QWidget* BrandKitEditor::lookSection() {
         watermark_, tr("Watermark shots"),
         tr("New shots get this kit's logo (or its name) as a watermark while it's the default kit. Change or "
            "remove it on a shot's Look tab."),
-        box));
+        box, SettingsRows::Subtitle::wrapped));
 
     auto* colours = new QHBoxLayout;
     colours->setSpacing(10);

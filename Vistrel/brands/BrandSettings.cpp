@@ -5,6 +5,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VThemedPreview.h"
 #include "Vistrel/design/symbols/SymbolIconEngine.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/VColor.h"
 
@@ -25,39 +26,57 @@ namespace {
 constexpr int kSwatchBar = 9;     // points, each colour
 constexpr int kSwatchHeight = 18; // points
 
-QWidget* kitRow(const BrandPreset& kit, bool isDefault, bool selected, QWidget* parent) {
-    auto* row = new QWidget(parent);
-    row->setObjectName(QStringLiteral("settings.brand.kit"));
-    row->setAccessibleName(isDefault ? BrandSettings::tr("%1, default").arg(kit.name) : kit.name);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(6, 3, 6, 3);
-    layout->setSpacing(8);
-    auto* swatch = new VThemedPreview(
-        [primary = toQColor(kit.primary),
-         secondary = toQColor(kit.secondary)](QPainter& painter, const QRectF& box, const QWidget* widget) {
-            QPainterPath shape;
-            const double radius = ThemeMetrics::radius(widget, 4);
-            shape.addRoundedRect(box, radius, radius);
-            painter.setClipPath(shape);
-            painter.fillRect(QRectF(box.left(), box.top(), box.width() / 2, box.height()), primary);
-            painter.fillRect(QRectF(box.center().x(), box.top(), box.width() / 2, box.height()), secondary);
-        },
-        row);
-    swatch->setFixedSize(2 * kSwatchBar, kSwatchHeight);
-    swatch->setActive(selected);
-    layout->addWidget(swatch);
-    layout->addWidget(new VLabel(kit.name, VLabel::Options{.size = 13}, row), 1);
-    if (isDefault) {
-        auto* star = new QLabel(row);
-        star->setObjectName(QStringLiteral("settings.brand.defaultStar"));
-        star->setPixmap(
-            SymbolIconEngine::icon(QStringLiteral("star.fill"), VColor::gold, row).pixmap(12, 12));
-        star->setToolTip(BrandSettings::tr("Default"));
-        star->setAccessibleName(BrandSettings::tr("Default"));
-        layout->addWidget(star);
+// A kit's row; the selected one sits on a soft accent band that reads in every theme.
+class KitRow final : public QWidget {
+public:
+    KitRow(const BrandPreset& kit, bool isDefault, bool selected, QWidget* parent)
+        : QWidget(parent), selected_(selected) {
+        setObjectName(QStringLiteral("settings.brand.kit"));
+        setAccessibleName(isDefault ? BrandSettings::tr("%1, default").arg(kit.name) : kit.name);
+        auto* layout = new QHBoxLayout(this);
+        layout->setContentsMargins(6, 3, 8, 3);
+        layout->setSpacing(8);
+        auto* swatch = new VThemedPreview(
+            [primary = toQColor(kit.primary), secondary = toQColor(kit.secondary)](
+                QPainter& painter, const QRectF& box, const QWidget* widget) {
+                QPainterPath shape;
+                const double radius = ThemeMetrics::radius(widget, 4);
+                shape.addRoundedRect(box, radius, radius);
+                painter.setClipPath(shape);
+                painter.fillRect(QRectF(box.left(), box.top(), box.width() / 2, box.height()), primary);
+                painter.fillRect(QRectF(box.center().x(), box.top(), box.width() / 2, box.height()),
+                                 secondary);
+            },
+            this);
+        swatch->setFixedSize(2 * kSwatchBar, kSwatchHeight);
+        swatch->setActive(selected);
+        layout->addWidget(swatch);
+        layout->addWidget(new VLabel(kit.name, VLabel::Options{.size = 13}, this), 1);
+        if (isDefault) {
+            auto* star = new QLabel(this);
+            star->setObjectName(QStringLiteral("settings.brand.defaultStar"));
+            star->setPixmap(
+                SymbolIconEngine::icon(QStringLiteral("star.fill"), VColor::gold, this).pixmap(12, 12));
+            star->setToolTip(BrandSettings::tr("Default"));
+            star->setAccessibleName(BrandSettings::tr("Default"));
+            layout->addWidget(star);
+        }
     }
-    return row;
-}
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!selected_) return;
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const double radius = ThemeMetrics::radius(this, 6);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(VColor::violet.opacity(0.22).color(ThemeContext::of(this).palette));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(2, 1, -2, -1), radius, radius);
+    }
+
+private:
+    bool selected_;
+};
 
 QToolButton* listButton(const QString& symbol, const QString& help, const QString& name,
                         const QString& identifier, QWidget* parent) {
@@ -89,6 +108,10 @@ BrandSettings::BrandSettings(BrandLibrary& library, QWidget* parent) : QWidget(p
     list_ = new QListWidget(left);
     list_->setObjectName(QStringLiteral("settings.brand.kits"));
     list_->setAccessibleName(tr("Brand kits"));
+    // The rows draw the selection themselves, so the list's own band stays out of the way.
+    QPalette clear = list_->palette();
+    clear.setColor(QPalette::Highlight, Qt::transparent);
+    list_->setPalette(clear);
     leftColumn->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 0, 6, 0);
@@ -124,10 +147,14 @@ BrandSettings::BrandSettings(BrandLibrary& library, QWidget* parent) : QWidget(p
 
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row < 0 || std::size_t(row) >= library_.kits().size()) return;
-        select(library_.kits()[std::size_t(row)].id);
+        // The list is made again by the selection, so not while it is still signalling.
+        QMetaObject::invokeMethod(
+            this, [this, id = library_.kits()[std::size_t(row)].id] { select(id); }, Qt::QueuedConnection);
     });
     connect(add_, &QAbstractButton::clicked, this, [this] { select(library_.newKit().id); });
     connect(duplicate_, &QAbstractButton::clicked, this, [this] {
+        // The copy takes the change the editor still holds.
+        if (editor_) editor_->saveNow();
         if (const std::optional<BrandPreset> kit = library_.kit(selection_)) select(library_.newKit(*kit).id);
     });
     connect(remove_, &QAbstractButton::clicked, this, [this] {
@@ -185,7 +212,7 @@ void BrandSettings::showList() {
         item->setData(Qt::UserRole, kit.id);
         const bool isSelected = selection_ == kit.id;
         if (isSelected && selected < 0) selected = list_->count() - 1;
-        QWidget* row = kitRow(kit, kit.id == library_.defaultID(), isSelected, list_);
+        auto* row = new KitRow(kit, kit.id == library_.defaultID(), isSelected, list_);
         item->setSizeHint(row->sizeHint());
         list_->setItemWidget(item, row);
     }

@@ -48,7 +48,7 @@ CardDesignCard::CardDesignCard(EditorModel& model, QWidget* parent) : QWidget(pa
     connect(secondary_, &VColorWell::colorEdited, this, colour(false));
 
     auto* fontRow = new QHBoxLayout;
-    fontRow->addWidget(PanelParts::hint(tr("Typeface"), this));
+    fontRow->addWidget(PanelParts::hint(tr("Typeface"), this), 0, Qt::AlignVCenter);
     font_ = new CardFontPicker(tr("Typeface"), this);
     fontRow->addWidget(font_, 1);
     column->addLayout(fontRow);

@@ -168,6 +168,7 @@ TEST_F(BrandSettingsTest, ADamagedKitsFileShowsWhyAndChangesNothing) {
     pane->add()->click();
     EXPECT_EQ(damaged.kits().size(), 1u);
     EXPECT_FALSE(pane->editor()) << "the new kit was not stored";
+    pane.reset(); // before the library it shows
 }
 
 class BrandKitEditorTest : public BrandSettingsTest {
@@ -190,6 +191,23 @@ TEST_F(BrandKitEditorTest, FormatsKeepTheOrderTheyWereSwitchedOnIn) {
     e.format(AspectRatio::r16x9)->click();
     EXPECT_EQ(e.kit().formats, (std::vector{AspectRatio::r9x16, AspectRatio::r4x5, AspectRatio::r1x1}));
     EXPECT_FALSE(e.format(AspectRatio::source)) << "not offered";
+}
+
+TEST_F(BrandKitEditorTest, StylePickersOfferEveryCaseByItsName) {
+    BrandKitEditor& e = make(BrandPreset(QStringLiteral("k"), QStringLiteral("Kit")));
+    const std::pair<QComboBox*, QStringList> pickers[] = {
+        {e.titleStyle(), {"Bold", "Minimal", "Light"}},
+        {e.chapterStyle(), {"Lower third", "Banner", "Full screen"}},
+        {e.chapterMode(), {"Over the video", "Pause the video"}},
+    };
+    for (const auto& [picker, names] : pickers) {
+        QStringList shown;
+        for (int i = 0; i < picker->count(); ++i)
+            shown << picker->itemText(i);
+        EXPECT_EQ(shown, names);
+    }
+    e.chapterMode()->activated(1);
+    EXPECT_EQ(e.kit().chapterMode, ChapterCardMode::pause);
 }
 
 TEST_F(BrandKitEditorTest, WatermarkOffClearsTheSettingAndLengthsStayInTheirRanges) {

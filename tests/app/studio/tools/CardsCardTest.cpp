@@ -113,7 +113,7 @@ TEST_F(CardsCardTest, ThePictureTakesTheVideosFormatAndShowsTheChosenCard) {
         EXPECT_DOUBLE_EQ(CardsCard::previewAspect(project), f.ratio) << enumText(f.aspect).toStdString();
     }
 
-    ASSERT_TRUE(this->project().meta.chapters.empty());
+    model->document().edit(QStringLiteral("No chapters"), [](Project& p) { p.meta.chapters.clear(); });
     cards.previewKind()->chosen(int(CardSpan::Kind::Type::chapter));
     ASSERT_TRUE(pumpUntil([&] { return cards.preview()->image().has_value(); }));
     EXPECT_EQ(std::min(cards.preview()->image()->width(), cards.preview()->image()->height()), 240)
@@ -121,6 +121,7 @@ TEST_F(CardsCardTest, ThePictureTakesTheVideosFormatAndShowsTheChosenCard) {
 }
 
 TEST_F(CardsCardTest, ChaptersAreListedByStartWithACardBoxEach) {
+    model->document().edit(QStringLiteral("No chapters"), [](Project& p) { p.meta.chapters.clear(); });
     cards.chapters()->click();
     EXPECT_TRUE(shown(cards.chaptersHint()));
     const Chapter late(30, QStringLiteral("Late")), first(10, QStringLiteral("First ten")),
@@ -173,6 +174,10 @@ TEST(CardsCardScreens, TheBrandPanelDrawsInADarkAndALightTheme) {
         cards.title.text = QStringLiteral("Setting up your workspace");
         cards.end.enabled = true;
         cards.end.handle = QStringLiteral("harbor.example");
+        cards.chapters.enabled = true;
+    });
+    model->document().edit(QStringLiteral("Screens"), [](Project& project) {
+        project.meta.chapters = {Chapter(0, QStringLiteral("Open the settings")), Chapter(4, QString())};
     });
     StudioState studio;
     for (const auto& [look, theme] : StudioScreens::looks()) {
