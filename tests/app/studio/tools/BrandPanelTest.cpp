@@ -2,12 +2,10 @@
 // readable pictures, only the newest of several imports), placed as look steps; the brand
 // colours and the caption highlight; kits applied and saved; the cards switched.
 
-#include "Vistrel/studio/tools/BrandPanel.h"
 #include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/design/controls/AnchorGrid.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
-#include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
@@ -16,7 +14,9 @@
 #include "Vistrel/studio/tools/BrandColoursCard.h"
 #include "Vistrel/studio/tools/BrandKitCard.h"
 #include "Vistrel/studio/tools/BrandLogoCard.h"
+#include "Vistrel/studio/tools/BrandPanel.h"
 #include "Vistrel/studio/tools/CardsCard.h"
+#include "Vistrel/design/controls/VColorWell.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
 
