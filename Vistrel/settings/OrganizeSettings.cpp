@@ -110,7 +110,7 @@ void OrganizeSettings::refresh() {
     for (VToggle* toggle : dependents_) toggle->setEnabled(on);
     again_->setEnabled(on);
     engine_->setText(engineText(services_.modelAvailable && services_.modelAvailable()));
-    count_->setText(tr("%1 items").arg(services_.organisedCount ? services_.organisedCount() : 0));
+    count_->setText(tr("%n items", nullptr, services_.organisedCount ? services_.organisedCount() : 0));
 }
 
 } // namespace vistrel

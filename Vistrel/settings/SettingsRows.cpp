@@ -21,14 +21,19 @@ VButton* SettingsRows::smallButton(const QString& text, const QString& identifie
 }
 
 QWidget* SettingsRows::switchRow(VToggle* toggle, const QString& title, const QString& subtitle,
-                                 QWidget* parent) {
+                                 QWidget* parent, Subtitle overflow) {
     auto* row = new QWidget(parent);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(new VLabel(title, labelFont(13, QFont::Medium), VColor::text, row));
-    if (!subtitle.isEmpty()) texts->addWidget(new VLabel(subtitle, labelFont(11), VColor::muted, row));
+    if (!subtitle.isEmpty() && overflow == Subtitle::wrapped)
+        texts->addWidget(new VLabel(
+            subtitle, VLabel::Options{.size = 11, .color = VColor::muted, .overflow = VLabel::Overflow::wrap},
+            row));
+    else if (!subtitle.isEmpty())
+        texts->addWidget(new VLabel(subtitle, labelFont(11), VColor::muted, row));
     layout->addLayout(texts, 1);
     toggle->setParent(row);
     layout->addWidget(toggle, 0, Qt::AlignVCenter);

@@ -1,5 +1,6 @@
 #include "Vistrel/shell/SettingsWindow.h"
 
+#include "Vistrel/brands/BrandSettings.h"
 #include "Vistrel/design/symbols/SymbolIconEngine.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/services/Diagnostics.h"
@@ -58,6 +59,7 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
         tabs_->addTab(
             scrolling(new PresetsSettings(*parts.presets, {.revealFolder = parts.revealFolder}), tabs_),
             tr("Presets"));
+    if (parts.brands) tabs_->addTab(scrolling(new BrandSettings(*parts.brands), tabs_), tr("Brand"));
     tabs_->addTab(scrolling(new OrganizeSettings(parts.organize), tabs_), SymbolIconEngine::icon(QStringLiteral("sparkles"), VColor::gold, tabs_),
                   tr("Organise"));
     if (parts.permissions)

@@ -1,8 +1,9 @@
 #pragma once
 
-// The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Organise,
-// Permissions, Assistant and Privacy. A tab whose services are not given is left out (Presets needs the preset library,
-// Permissions the permission model); tabs of areas this build lacks are not shown at all.
+// The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Brand,
+// Organise, Permissions, Assistant and Privacy. A tab whose services are not given is left out
+// (Presets needs the preset library, Permissions the permission model); tabs of areas this build
+// lacks are not shown.
 
 #include "Vistrel/settings/LanguageSettings.h"
 #include "Vistrel/settings/OrganizeSettings.h"
@@ -16,6 +17,7 @@ class QTabWidget;
 
 namespace vistrel {
 
+class BrandLibrary;
 class Diagnostics;
 class GeneralSettings;
 class HotKeys;
@@ -41,6 +43,8 @@ public:
         HotKeys* hotKeys = nullptr;
         // The Presets tab; left out without one.
         PresetLibrary* presets = nullptr;
+        // The Brand tab; left out without one.
+        BrandLibrary* brands = nullptr;
         // The Permissions tab; left out without one.
         Permissions* permissions = nullptr;
         // The Privacy tab's opt-in; the process's own when none.

@@ -1,6 +1,7 @@
 #include "Vistrel/shell/ShellApplication.h"
 
 #include "Render/platform/TextRecognizer.h"
+#include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/platform/CaptureDevices.h"
 #include "Vistrel/platform/FileReveal.h"
@@ -221,6 +222,15 @@ void ShellApplication::connectCommands() {
         window.raise();
         window.activateWindow();
     });
+    // The Studio's brand panel edits kits in the settings window's Brand tab.
+    BrandLibrary::shared().setOpenEditor([shell = QPointer<ShellApplication>(this)] {
+        if (!shell) return;
+        SettingsWindow& window = shell->settingsWindow();
+        window.showTab(QStringLiteral("settings.brand"));
+        window.show();
+        window.raise();
+        window.activateWindow();
+    });
     // Shown once an updater that brings new versions itself is set.
     c.checkForUpdates->setEnabled(false);
     c.checkForUpdates->setVisible(false);
@@ -296,6 +306,7 @@ SettingsWindow& ShellApplication::settingsWindow() {
         SettingsWindow::Parts parts = settingsParts_;
         parts.updater = updater_;
         if (!parts.presets) parts.presets = &hub_->view().hub().presets();
+        if (!parts.brands) parts.brands = &BrandLibrary::shared();
         if (!parts.libraryChanged) parts.libraryChanged = [this] { state_->libraryChanged(); };
         Organizer& organizer = hub_->view().hub().organizer();
         parts.organize = {.organisedCount = [&organizer] { return organizer.organisedCount(); },

@@ -728,4 +728,57 @@
         </translation>
     </message>
 </context>
+<context>
+    <name>vistrel::CardStyleNames</name>
+    <message>
+        <source>Bold</source>
+        <comment>Title card style</comment>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Minimal</source>
+        <comment>Title card style</comment>
+        <translation>Minimal</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <comment>Title card style</comment>
+        <translation>Light</translation>
+    </message>
+    <message>
+        <source>Lower third</source>
+        <comment>Chapter card style: a strip in the lower third of the video</comment>
+        <translation>Lower third</translation>
+    </message>
+    <message>
+        <source>Banner</source>
+        <comment>Chapter card style</comment>
+        <translation>Banner</translation>
+    </message>
+    <message>
+        <source>Full screen</source>
+        <comment>Chapter card style</comment>
+        <translation>Full screen</translation>
+    </message>
+    <message>
+        <source>Over the video</source>
+        <comment>Chapter cards play over the running video</comment>
+        <translation>Over the video</translation>
+    </message>
+    <message>
+        <source>Pause the video</source>
+        <comment>Chapter cards hold the video while they show</comment>
+        <translation>Pause the video</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OrganizeSettings</name>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n item</numerusform>
+            <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
 </TS>

@@ -5,6 +5,7 @@
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
+#include "VistrelCore/support/StoreFile.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
 #include <QDir>
@@ -115,6 +116,14 @@ std::optional<BrandPreset> BrandStore::brandMatching(const QString& text) const 
     return std::nullopt;
 }
 
+bool BrandStore::brandsFileDamaged() const {
+    const QString path = filePath(brandsFileName());
+    const std::optional<QByteArray> data = readWholeFile(path);
+    const bool damaged = data ? !decodeBrands(*data) : QFileInfo::exists(path);
+    if (damaged) StoreFile::backUpCurrentFile(path);
+    return damaged;
+}
+
 QString BrandStore::defaultBrandID() const {
     const auto data = readWholeFile(filePath(defaultBrandFileName()));
     if (!data) return BrandPreset::builtInID();
@@ -166,8 +175,8 @@ void BrandStore::remove(const QString& id) const {
 
 void BrandStore::write(const std::vector<BrandPreset>& presets) const {
     const QString path = filePath(brandsFileName());
+    if (brandsFileDamaged()) throw BrandStoreError(BrandStoreError::Kind::unreadable);
     const std::optional<QByteArray> current = readWholeFile(path);
-    if (!current && QFileInfo::exists(path)) throw BrandStoreError(BrandStoreError::Kind::unreadable);
     if (current) {
         const auto decoded = decodeBrands(*current);
         if (!decoded) throw BrandStoreError(BrandStoreError::Kind::unreadable);

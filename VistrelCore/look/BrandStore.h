@@ -42,6 +42,10 @@ public:
     // The first listed kit whose id or name equals `text`, trimmed, ignoring letter case.
     std::optional<BrandPreset> brandMatching(const QString& text) const;
 
+    // True when the brands file exists but cannot be read or decoded. Its bytes are then kept
+    // aside once (StoreFile::backupPath), so the kits in it survive whatever the user does next.
+    bool brandsFileDamaged() const;
+
     // The stored default id when a kit has it, else the built-in id.
     QString defaultBrandID() const;
     // Stores `id` unchecked. Throws FileSystemError when it cannot be written.
@@ -54,7 +58,7 @@ public:
     // kit when it named the removed kit.
     void remove(const QString& id) const;
     // Replaces the brands file with exactly `presets`. Refuses (unreadable) to replace a file
-    // that exists but cannot be read or decoded, leaving it untouched; keeps a backup first
+    // that exists but cannot be read or decoded, leaving it untouched and kept aside; keeps a backup first
     // when the new list may lose stored kits: the file holds kits that no longer decode or
     // several kits of one id, or the new list lacks the id of a stored kit.
     void write(const std::vector<BrandPreset>& presets) const;

@@ -108,22 +108,29 @@ void MediaEditing::setLogo(const QString& file) {
         picture, QStringLiteral("png"));
 }
 
-void MediaEditing::applyBrandKit(const BrandPreset& kit, const BrandStore& store) {
+void MediaEditing::applyBrandKit(const BrandPreset& kit, const BrandStore& store, BrandKitStep step) {
     if (refusedWhileBlocked()) return;
+    if (step.name.isEmpty()) step.name = QStringLiteral("Apply brand “%1”").arg(kit.name);
     const QString packageDir = document().package().url;
     const QPointer<EditorModel> owner(&model());
-    model().environment().threadPool().start([owner, kit, store, packageDir] {
-        // The kit's logo as the copy in the package that applying it makes.
+    model().environment().threadPool().start([owner, kit, store, packageDir, step] {
+        // The kit's logo as the copy in the package that applying it makes; a reference that is
+        // still a path is one that could not be copied.
         Project applied;
         applied.applyBrand(kit, kit.logo);
         applied = applied.copyingLogos(packageDir, store);
-        const std::optional<QString> logo = applied.cards ? applied.cards->design.logo : std::nullopt;
+        std::optional<QString> logo = applied.cards ? applied.cards->design.logo : std::nullopt;
+        if (logo && !isSinglePathComponent(*logo)) logo.reset();
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
-            [owner, kit, logo] {
+            [owner, kit, logo, step] {
                 if (!owner) return;
-                owner->document().edit(tr("Apply brand kit"),
-                                       [&kit, &logo](Project& project) { project.applyBrand(kit, logo); });
+                const bool applied = owner->document().edit(step.name, [&](Project& project) {
+                    project.applyBrand(kit, logo);
+                    if (step.alsoChange) step.alsoChange(project);
+                });
+                if (applied && step.announce)
+                    owner->session().setMessage(tr("Applied the “%1” brand kit.").arg(kit.name));
             },
             Qt::QueuedConnection);
     });

@@ -40,9 +40,18 @@ public:
     // ("Change look"). A file that is no readable picture is refused with a message. Of several
     // imports under way only the last one started is applied.
     void setLogo(const QString& file);
-    // Gives the video the kit's colours, cards and logo ("Apply brand kit"), the logo copied into
-    // the package off the main thread first.
-    void applyBrandKit(const BrandPreset& kit, const BrandStore& store);
+    // How applying a kit shows in the undo history.
+    struct BrandKitStep {
+        QString name;                             // "Apply brand “<kit>”" when empty
+        std::function<void(Project&)> alsoChange; // more of the same step, after the kit
+        bool announce = true;                     // "Applied the “<kit>” brand kit."
+    };
+    // Gives the video the kit's colours, cards and logo as one step, the logo copied into the
+    // package off the main thread first. A logo that cannot be copied is left out.
+    void applyBrandKit(const BrandPreset& kit, const BrandStore& store, BrandKitStep step);
+    void applyBrandKit(const BrandPreset& kit, const BrandStore& store) {
+        applyBrandKit(kit, store, BrandKitStep());
+    }
     static void useDefaultWallpaper(Project& project);
     static void useDefaultGradient(Project& project);
     // Uses a movie as the screen recording: named where it is when it lies in the package

@@ -13,6 +13,8 @@
 #include "Vistrel/studio/timeline/EmptyTrackHint.h"
 #include "Vistrel/studio/timeline/LanePainting.h"
 
+#include "VistrelCore/look/BrandStore.h"
+
 #include <QAbstractButton>
 #include <QContextMenuEvent>
 #include <QHelpEvent>
@@ -48,13 +50,22 @@ CardsLane::CardsLane(TimelineActions actions, QWidget* parent)
     setAccessibleName(tr("Cards track, empty"));
     hint_ = new EmptyTrackHint(tr("No cards: a title, chapter and end card make it look finished"), this);
     EditorModel& model = actions.model;
-    add_ = hint_->addButton(tr("Add title and end cards"), [&model] {
-        model.edits().editCards(tr("Add title and end cards"), [](VideoCards& cards) {
-            cards.title.enabled = true;
-            cards.end.enabled = true;
-        });
-    });
+    add_ = hint_->addButton(tr("Add title and end cards"),
+                            [&model] { addTitleAndEndCards(model, BrandStore::inSupportFolder()); });
     setFixedHeight(ThemeMetrics::densityScaled(this, kHeight));
+}
+
+void CardsLane::addTitleAndEndCards(EditorModel& model, const BrandStore& store) {
+    const auto turnOn = [](VideoCards& cards) {
+        cards.title.enabled = true;
+        cards.end.enabled = true;
+    };
+    if (model.document().project().cards)
+        return model.edits().editCards(tr("Add title and end cards"), turnOn);
+    model.media().applyBrandKit(store.defaultBrand(), store,
+                                {.name = tr("Add title and end cards"),
+                                 .alsoChange = [turnOn](Project& project) { project.editCards(turnOn); },
+                                 .announce = false});
 }
 
 QString CardsLane::cardTitle(const CardSpan& span) {

@@ -14,6 +14,8 @@ class QAbstractButton;
 
 namespace vistrel {
 
+class BrandStore;
+
 class EmptyTrackHint;
 
 struct CardsLaneValue {
@@ -40,6 +42,9 @@ public:
     static QString kindTitle(const CardSpan& span);
     // Turns the one card off, as one undo step.
     static void turnOff(const CardSpan::Kind& kind, EditorModel& model);
+    // Turns the title and end cards on ("Add title and end cards"); a video without cards takes
+    // them in the design of the store's default kit, in the same step.
+    static void addTitleAndEndCards(EditorModel& model, const BrandStore& store);
 
 protected:
     void valueChanged() override;

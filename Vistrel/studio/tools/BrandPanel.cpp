@@ -7,6 +7,7 @@
 #include "Vistrel/studio/tools/BrandColoursCard.h"
 #include "Vistrel/studio/tools/BrandKitCard.h"
 #include "Vistrel/studio/tools/BrandLogoCard.h"
+#include "Vistrel/studio/tools/CardDesignCard.h"
 #include "Vistrel/studio/tools/CardsCard.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 
@@ -14,14 +15,16 @@
 
 namespace vistrel {
 
-BrandPanel::BrandPanel(EditorModel& model, StudioState& studio, BrandStore store, QWidget* parent)
-    : QWidget(parent), kit_(new BrandKitCard(model, std::move(store))), cards_(new CardsCard(model)),
-      logo_(new BrandLogoCard(model)), colours_(new BrandColoursCard(model)) {
+BrandPanel::BrandPanel(EditorModel& model, StudioState& studio, BrandLibrary& library, QWidget* parent)
+    : QWidget(parent), kit_(new BrandKitCard(model, library)), cards_(new CardsCard(model)),
+      design_(new CardDesignCard(model)), logo_(new BrandLogoCard(model)),
+      colours_(new BrandColoursCard(model)) {
     setObjectName(QStringLiteral("studio.tool.panel.brand"));
     auto* column = PanelParts::column(this, 10);
     column->addWidget(new VPanelHeader(tr("Brand"), QStringLiteral("paintpalette"), nullptr, this));
     column->addWidget(PanelParts::card(tr("Brand kit"), kit_, this));
     column->addWidget(PanelParts::card(tr("Cards"), cards_, this));
+    column->addWidget(PanelParts::card(tr("Card design"), design_, this));
     column->addWidget(PanelParts::card(tr("Logo on the video"), logo_, this));
     column->addWidget(PanelParts::card(tr("Brand colours"), colours_, this));
 

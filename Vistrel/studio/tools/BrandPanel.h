@@ -1,14 +1,14 @@
 #pragma once
 
-#include "VistrelCore/look/BrandStore.h"
-
 #include <QWidget>
 
 namespace vistrel {
 
 class BrandColoursCard;
+class BrandLibrary;
 class BrandKitCard;
 class BrandLogoCard;
+class CardDesignCard;
 class CardsCard;
 class EditorModel;
 class StudioState;
@@ -19,11 +19,11 @@ class VButton;
 class BrandPanel final : public QWidget {
     Q_OBJECT
 public:
-    BrandPanel(EditorModel& model, StudioState& studio, BrandStore store = BrandStore::inSupportFolder(),
-               QWidget* parent = nullptr);
+    BrandPanel(EditorModel& model, StudioState& studio, BrandLibrary& library, QWidget* parent = nullptr);
 
     BrandKitCard* kitCard() const { return kit_; }
     CardsCard* cardsCard() const { return cards_; }
+    CardDesignCard* designCard() const { return design_; }
     BrandLogoCard* logoCard() const { return logo_; }
     BrandColoursCard* coloursCard() const { return colours_; }
     VButton* presets() const { return presets_; }
@@ -31,6 +31,7 @@ public:
 private:
     BrandKitCard* kit_;
     CardsCard* cards_;
+    CardDesignCard* design_;
     BrandLogoCard* logo_;
     BrandColoursCard* colours_;
     VButton* presets_;

@@ -8,11 +8,14 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/PanelFieldFrame.h"
+#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <vector>
@@ -75,7 +78,7 @@ protected:
 
 } // namespace
 
-ChapterRow::ChapterRow(EditorModel& model, const Chapter& chapter, QWidget* parent)
+ChapterRow::ChapterRow(EditorModel& model, const Chapter& chapter, CardBox cardBox, QWidget* parent)
     : QWidget(parent), model_(model), id_(chapter.id) {
     setObjectName(QStringLiteral("studio.project.chapter"));
     auto* row = new QHBoxLayout(this);
@@ -88,6 +91,20 @@ ChapterRow::ChapterRow(EditorModel& model, const Chapter& chapter, QWidget* pare
     title_->setAccessibleName(tr("Chapter title"));
     title_->setFont(ThemeFonts::font(ThemeFonts::Family::system, 12.5));
     row->addWidget(new PanelFieldFrame(title_, 4, this), 1, Qt::AlignVCenter);
+    if (cardBox == CardBox::shown) {
+        card_ = new QCheckBox(this);
+        card_->setToolTip(tr("Show a card for this chapter"));
+        row->addWidget(card_, 0, Qt::AlignVCenter);
+        // Only false is stored: a card shown is the chapter's card setting left out.
+        connect(card_, &QCheckBox::clicked, this, [this](bool on) {
+            model_.document().edit(on ? tr("Show chapter card") : tr("Hide chapter card"),
+                                   [this, on](Project& project) {
+                                       for (Chapter& chapter : project.meta.chapters)
+                                           if (chapter.id == id_)
+                                               chapter.card = on ? std::nullopt : std::optional(false);
+                                   });
+        });
+    }
     remove_ = new RemoveButton(this);
     remove_->setAccessibleName(tr("Remove chapter"));
     row->addWidget(remove_, 0, Qt::AlignVCenter);
@@ -114,11 +131,35 @@ ChapterRow::ChapterRow(EditorModel& model, const Chapter& chapter, QWidget* pare
     });
 }
 
+void ChapterRow::showAll(EditorModel& model, const std::vector<Chapter>& chapters, CardBox cardBox,
+                         QVBoxLayout* list, std::vector<ChapterRow*>& rows, QWidget* parent) {
+    bool sameRows = rows.size() == chapters.size();
+    for (std::size_t i = 0; sameRows && i < chapters.size(); ++i)
+        sameRows = rows[i]->id() == chapters[i].id;
+    if (!sameRows) {
+        PanelParts::clear(list);
+        rows.clear();
+        for (const Chapter& chapter : chapters) {
+            auto* row = new ChapterRow(model, chapter, cardBox, parent);
+            list->addWidget(row);
+            rows.push_back(row);
+        }
+    }
+    const TimeMap map = model.document().timeMap();
+    for (std::size_t i = 0; i < chapters.size(); ++i)
+        rows[i]->showChapter(chapters[i], map.chapterStart(chapters[i].id, chapters[i].start));
+}
+
 void ChapterRow::showChapter(const Chapter& chapter, double outputTime) {
     outputTime_ = outputTime;
     const QString time = clockText(outputTime);
     time_->setText(time);
-    time_->setAccessibleName(tr("Go to %1, %2").arg(chapter.title, time));
+    const QString title = chapter.title.isEmpty() ? tr("Untitled chapter") : chapter.title;
+    time_->setAccessibleName(tr("Go to %1, %2").arg(title, time));
+    if (card_) {
+        card_->setChecked(chapter.card.value_or(true));
+        card_->setAccessibleName(tr("Show a card for %1").arg(title));
+    }
     time_->updateGeometry();
     if (!title_->hasFocus() && title_->text() != chapter.title) title_->setText(chapter.title);
 }

@@ -39,24 +39,9 @@ ChaptersCard::ChaptersCard(EditorModel& model, QWidget* parent) : QWidget(parent
     refresh();
 }
 
-// Rows are made again only when chapters come, go or move, so typing in a title keeps its field.
 void ChaptersCard::refresh() {
     const std::vector<Chapter>& chapters = model_.document().project().meta.chapters;
-    bool sameRows = rows_.size() == chapters.size();
-    for (std::size_t i = 0; sameRows && i < chapters.size(); ++i)
-        sameRows = rows_[i]->id() == chapters[i].id;
-    if (!sameRows) {
-        PanelParts::clear(rowList_);
-        rows_.clear();
-        for (const Chapter& chapter : chapters) {
-            auto* row = new ChapterRow(model_, chapter, this);
-            rowList_->addWidget(row);
-            rows_.push_back(row);
-        }
-    }
-    const TimeMap map = model_.document().timeMap();
-    for (std::size_t i = 0; i < chapters.size(); ++i)
-        rows_[i]->showChapter(chapters[i], map.chapterStart(chapters[i].id, chapters[i].start));
+    ChapterRow::showAll(model_, chapters, ChapterRow::CardBox::hidden, rowList_, rows_, this);
     empty_->setVisible(chapters.empty());
 }
 

@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/ToolsTab.h"
 
+#include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -59,7 +60,8 @@ QWidget* ToolsTab::makePanel(StudioTool tool) {
     case StudioTool::frame: return new FramePanel(model_);
     case StudioTool::cursor: return new CursorPanel(model_);
     case StudioTool::keys: return new KeysPanel(model_);
-    case StudioTool::brand: return new BrandPanel(model_, studio_);
+    case StudioTool::brand:
+        return new BrandPanel(model_, studio_, BrandLibrary::shared());
     case StudioTool::cut: return new CutPanel(model_);
     case StudioTool::zoom: return new ZoomPanel(model_);
     case StudioTool::layout: return new LayoutPanel(model_);

@@ -2,6 +2,7 @@
 // and a light theme (screenshots under the build folder, for review by eye).
 
 #include "Vistrel/shell/SettingsWindow.h"
+#include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeStore.h"
@@ -44,6 +45,7 @@ class SettingsWindowTest : public ::testing::Test {
 protected:
     SupportFolder support;
     PresetLibrary presets;
+    BrandLibrary brands{BrandStore::inSupportFolder()};
     std::shared_ptr<InMemorySettingsSuite> defaults = std::make_shared<InMemorySettingsSuite>();
     AccessibilityFlags flags;
     ThemeStore store{defaults, false, flags};
@@ -62,6 +64,7 @@ protected:
         return std::make_unique<SettingsWindow>(store, SettingsWindow::Parts{.settings = defaults,
                                                                              .hotKeys = &hotKeys,
                                                                              .presets = &presets,
+                                                                             .brands = &brands,
                                                                              .permissions = &permissions,
                                                                              .diagnostics = &diagnostics,
                                                                              .languageModel = languageModel});
@@ -76,7 +79,7 @@ protected:
 
 TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
     const auto window = makeWindow();
-    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Organise", "Permissions",
+    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Brand", "Organise", "Permissions",
                                               "Assistant", "Privacy"}));
     window->show();
     for (int i = 0; i < window->tabs()->count(); ++i) {
@@ -91,7 +94,7 @@ TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
     EXPECT_EQ(tabTexts(*bare), (QStringList{"General", "Appearance", "Organise", "Assistant", "Privacy"}))
         << "no permission model, no tab";
     EXPECT_TRUE(bare->showTab(QStringLiteral("settings.privacy")));
-    EXPECT_EQ(bare->tabs()->currentIndex(), 3);
+    EXPECT_EQ(bare->tabs()->currentIndex(), 4);
     EXPECT_FALSE(bare->showTab(QStringLiteral("settings.permissions")));
 }
 

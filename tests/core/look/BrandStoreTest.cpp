@@ -275,3 +275,22 @@ TEST_F(BrandStoreTest, MatchesByIdOrNameIgnoringCase) {
     EXPECT_FALSE(store.brandMatching("none"));
     EXPECT_FALSE(store.brand("abc-1"));
 }
+
+TEST_F(BrandStoreTest, ADamagedFileIsKeptAsideOnceWhateverTouchesIt) {
+    const QByteArray damaged = "[{\"id\": \"A\", \"name\": \"Alpha\"";
+    writeFile(supportPath("brands.json"), damaged);
+    const auto asides = [&] {
+        return QDir(store.supportFolder()).entryList({QStringLiteral("brands.json.corrupt-*")}, QDir::Files);
+    };
+    EXPECT_TRUE(store.brandsFileDamaged());
+    EXPECT_THROW(store.save(BrandPreset("N", "New")), BrandStoreError);
+    EXPECT_TRUE(store.brandsFileDamaged());
+    ASSERT_EQ(asides().size(), 1) << "one copy of one content";
+    EXPECT_EQ(readFile(supportPath(asides().front())), damaged);
+    EXPECT_EQ(readFile(supportPath("brands.json")), damaged) << "the file itself is left alone";
+
+    writeBrands({kit("A", "Alpha")});
+    EXPECT_FALSE(store.brandsFileDamaged());
+    QFile::remove(supportPath("brands.json"));
+    EXPECT_FALSE(store.brandsFileDamaged()) << "a missing file is no damage";
+}

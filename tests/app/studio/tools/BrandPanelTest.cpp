@@ -2,6 +2,7 @@
 // readable pictures, only the newest of several imports), placed as look steps; the brand
 // colours and the caption highlight; kits applied and saved; the cards switched.
 
+#include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/design/controls/AnchorGrid.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
@@ -36,7 +37,8 @@ namespace {
 
 class BrandPanelTest : public ::testing::Test {
 protected:
-    BrandPanelTest() : model(fixture.open()), panel(*model, studio, BrandStore(support.path())) {
+    BrandPanelTest()
+        : model(fixture.open()), brands(BrandStore(support.path())), panel(*model, studio, brands) {
         panel.resize(316, 1800);
         panel.show();
     }
@@ -65,6 +67,7 @@ protected:
     QTemporaryDir pictures;
     std::unique_ptr<EditorModel> model;
     StudioState studio;
+    BrandLibrary brands;
     BrandPanel panel;
 };
 
@@ -229,21 +232,27 @@ TEST_F(BrandPanelTest, AKitIsAppliedAsOneStepAndTheVideosBrandSavedAsAKit) {
     BrandPreset acme(QStringLiteral("acme"), QStringLiteral("Acme"), RGBAColor::parse(QStringLiteral("#112233")),
                      RGBAColor::parse(QStringLiteral("#445566")));
     store.save(acme);
-    BrandPanel fresh(*model, studio, store);
+    brands.reload();
+    BrandPanel fresh(*model, studio, brands);
     BrandKitCard* kits = fresh.kitCard();
     for (VGridChip* chip : kits->kits()->chips())
         if (chip->value().toString() == QStringLiteral("acme")) QTest::mouseClick(chip, Qt::LeftButton);
     ASSERT_EQ(kits->kits()->selection().toString(), QStringLiteral("acme"));
     QTest::mouseClick(kits->apply(), Qt::LeftButton);
-    ASSERT_TRUE(pumpUntil([&] { return model->document().lastUndoName() == QStringLiteral("Apply brand kit"); }));
+    ASSERT_TRUE(
+        pumpUntil([&] { return model->document().lastUndoName() == QStringLiteral("Apply brand “Acme”"); }));
     EXPECT_EQ(brand().primaryColor(), acme.primary);
-    EXPECT_EQ(kits->inUse()->text(), QStringLiteral("This video uses “Acme”."));
+    EXPECT_EQ(kits->inUse()->text(),
+              QStringLiteral(
+                  "This video uses “Acme”. Changes below are this video's own; the kit stays as it is."));
+    EXPECT_EQ(model->session().message(), QStringLiteral("Applied the “Acme” brand kit."));
 
-    kits->saveAs(QStringLiteral("Our look"));
-    ASSERT_TRUE(pumpUntil([&] { return store.brandMatching(QStringLiteral("Our look")).has_value(); }));
-    ASSERT_TRUE(pumpUntil([&] { return kits->kits()->chips().size() == 3; })) << "built in, Acme and the new kit";
+    EXPECT_EQ(kits->proposedName(), QStringLiteral("Acme 2")) << "a name no kit has";
+    ASSERT_TRUE(kits->saveAs(QStringLiteral("Our look")));
+    ASSERT_TRUE(store.brandMatching(QStringLiteral("Our look")).has_value());
+    EXPECT_EQ(kits->kits()->chips().size(), 3) << "built in, Acme and the new kit";
     EXPECT_EQ(store.brandMatching(QStringLiteral("Our look"))->primary, acme.primary);
-    EXPECT_EQ(model->session().message(), QStringLiteral("Saved the brand kit “Our look”."));
+    EXPECT_EQ(model->session().message(), QStringLiteral("Saved the “Our look” brand kit."));
 }
 
 TEST_F(BrandPanelTest, CardSwitchesAreStepsOfTheirOwnAndPresetsOpensTheProjectTool) {

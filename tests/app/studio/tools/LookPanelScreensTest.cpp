@@ -4,6 +4,7 @@
 #include "../StudioFixture.h"
 #include "../StudioScreens.h"
 
+#include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/tools/BrandPanel.h"
@@ -25,6 +26,7 @@ TEST(LookPanelScreensTest, TheLookPanelsInADarkAndALightTheme) {
     std::unique_ptr<EditorModel> model = fixture.open();
     ASSERT_TRUE(model);
     QTemporaryDir support;
+    BrandLibrary brands{BrandStore(support.path())};
     StudioState studio;
     // The sample has no camera: the bare panels come first. A logo in the package and two brand
     // colours then give the brand panel all its rows.
@@ -51,14 +53,14 @@ TEST(LookPanelScreensTest, TheLookPanelsInADarkAndALightTheme) {
              });
              return new CameraPanel(*model, studio);
          }},
-        {QStringLiteral("brand"), [&] { return new BrandPanel(*model, studio, BrandStore(support.path())); }},
+        {QStringLiteral("brand"), [&] { return new BrandPanel(*model, studio, brands); }},
         {QStringLiteral("brand-filled"),
          [&] {
              model->edits().editLook(QStringLiteral("Screens"), [](Look& look) {
                  look.brand.logo = QStringLiteral("logo-1A2B3C4D.png");
                  look.brand.colors = {RGBAColor::violet(), RGBAColor::parse(QStringLiteral("#FFC24B"))};
              });
-             return new BrandPanel(*model, studio, BrandStore(support.path()));
+             return new BrandPanel(*model, studio, brands);
          }},
         {QStringLiteral("layout"),
          [&] {
