@@ -214,7 +214,7 @@ TEST(ShellApplicationTest, TheUpdaterDrivesItsCommandAndTheSettingsSection) {
     EXPECT_EQ(source->checks, 1);
     QStringList tabs;
     for (int i = 0; i < shell.settingsWindow().tabs()->count(); ++i) tabs << shell.settingsWindow().tabs()->tabText(i);
-    EXPECT_EQ(tabs, (QStringList{"General", "Appearance", "Presets", "Privacy"}));
+    EXPECT_EQ(tabs, (QStringList{"General", "Appearance", "Presets", "Assistant", "Privacy"}));
 }
 
 } // namespace
