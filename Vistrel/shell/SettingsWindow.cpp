@@ -3,6 +3,7 @@
 #include "Vistrel/brands/BrandSettings.h"
 #include "Vistrel/design/symbols/SymbolIconEngine.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/editor/writing/ModelProbe.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/settings/AppearanceSettings.h"
 #include "Vistrel/settings/AssistantSettings.h"
@@ -72,7 +73,9 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
     Diagnostics& diagnostics = parts.diagnostics ? *parts.diagnostics : Diagnostics::shared();
     tabs_->addTab(
         scrolling(new PrivacySettings(
-                      {.diagnostics = diagnostics, .revealFolder = parts.revealFolder, .writingEngine = {}}),
+                      {.diagnostics = diagnostics,
+                       .revealFolder = parts.revealFolder,
+                       .writingEngine = answeringModelName(parts.languageModel.get()).value_or(QString())}),
                   tabs_),
         tr("Privacy"));
     layout->addWidget(tabs_);

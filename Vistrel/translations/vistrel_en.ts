@@ -481,6 +481,16 @@
     </message>
 </context>
 <context>
+    <name>GuideJob</name>
+    <message numerus="yes">
+        <source>Polished the guide. %n steps kept their original wording.</source>
+        <translation>
+            <numerusform>Polished the guide. %n step kept its original wording.</numerusform>
+            <numerusform>Polished the guide. %n steps kept their original wording.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>TranscriptionJob</name>
     <message numerus="yes">
         <source>Transcribed %n words with %1.</source>

@@ -32,7 +32,7 @@ JobCommit GuideJob::operator()(const JobControl& control) const {
         model.document().edit(tr("Build guide"), [&guide](Project& p) { p.guide = guide; });
         if (wording != Wording::polished || kept == 0) return;
         if (kept < static_cast<int>(guide.steps.size()))
-            model.session().setMessage(tr("Polished the guide. %1 steps kept their original wording.").arg(kept));
+            model.session().setMessage(tr("Polished the guide. %n steps kept their original wording.", nullptr, kept));
         else
             model.session().setMessage(tr("Built the guide; the steps kept their original wording."));
     };

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <QCoreApplication>
 #include <QObject>
+#include <QString>
 
 #include <functional>
 #include <memory>

@@ -166,17 +166,22 @@ void NiloEntryView::rebuild() {
     VLabel* heading = label(header(entry_).toUpper(), 10, QFont::Medium, VColor::muted, body);
     heading->setHeading(true);
     headerRow->addWidget(heading, 1);
-    if (entry_.planner && !entry_.steps.empty()) {
-        VLabel* badge = label(entry_.automatic ? tr("Always do") : plannerText(entry_), 10.5, QFont::Medium,
-                              VColor::muted, body);
-        badge->setObjectName(QStringLiteral("studio.nilo.planner"));
+    if (entry_.planner && !entry_.steps.empty() && entry_.automatic) {
+        VLabel* badge = label(tr("Always do"), 10.5, QFont::Medium, VColor::muted, body);
         badge->setAccessibleName(tr("Planner: %1").arg(plannerText(entry_)));
-        badge->setToolTip(*entry_.planner == NiloPlannerKind::onDeviceModel
-                              ? tr("The model could use only Nilo's tools")
-                              : tr("Planned by Nilo's built-in rules, on this computer"));
         headerRow->addWidget(badge, 0, Qt::AlignRight);
     }
     lines->addLayout(headerRow);
+    // Who planned it, on a line of its own: a model's name can be long.
+    if (entry_.planner && !entry_.steps.empty() && !entry_.automatic) {
+        VLabel* planner = label(plannerText(entry_), 10.5, QFont::Medium, VColor::muted, body);
+        planner->setObjectName(QStringLiteral("studio.nilo.planner"));
+        planner->setAccessibleName(tr("Planner: %1").arg(plannerText(entry_)));
+        planner->setToolTip(*entry_.planner == NiloPlannerKind::onDeviceModel
+                                ? tr("The model could use only Nilo's tools")
+                                : tr("Planned by Nilo's built-in rules, on this computer"));
+        lines->addWidget(planner);
+    }
 
     if (entry_.state == NiloEntry::State::planning && entry_.steps.empty())
         lines->addWidget(label(tr("Making a plan…"), 13, QFont::Normal, VColor::muted, body));

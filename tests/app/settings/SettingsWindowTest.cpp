@@ -56,6 +56,7 @@ protected:
     Diagnostics diagnostics{diagnosticsFolder.path(), defaults};
     std::shared_ptr<FakeLanguageModel> languageModel = [] {
         auto model = std::make_shared<FakeLanguageModel>();
+        model->name = QStringLiteral("llama3.2:3b");
         model->list = {{"llama3.2:3b", "qwen2.5:7b"}, {}};
         return model;
     }();
