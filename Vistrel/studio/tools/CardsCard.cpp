@@ -1,8 +1,11 @@
 #include "Vistrel/studio/tools/CardsCard.h"
 
+#include "Vistrel/brands/BrandKitEditor.h"
 #include "Vistrel/brands/CardPicture.h"
+#include "Vistrel/brands/CardStyleNames.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/ChapterList.h"
@@ -11,8 +14,10 @@
 #include "Render/frame/CardPreview.h"
 
 #include <QLineEdit>
+
 #include <QTimer>
 #include <QVBoxLayout>
+#include <cmath>
 
 namespace vistrel {
 
@@ -54,15 +59,34 @@ CardsCard::CardsCard(EditorModel& model, QWidget* parent)
     titleText_->setObjectName(QStringLiteral("studio.cards.titleText"));
     subtitle_ = field(tr("Subtitle (optional)"), tr("Title card subtitle"), tr("Title card"),
                       [](VideoCards& cards, const QString& text) { cards.title.subtitle = text; });
+    titleLength_ = length(BrandPreset::introDurationRange, tr("Title card length"),
+                          [](VideoCards& cards, double seconds) { cards.title.duration = seconds; });
     titleColumn->addWidget(titleText_);
     titleColumn->addWidget(subtitle_);
+    titleColumn->addWidget(titleLength_);
     column->addWidget(titleFields_);
 
     column->addWidget(PanelParts::toggleRow(
         tr("Chapter cards"), tr("A card at the start of each chapter (scene)"), chapters_, this));
     chapters_->setObjectName(QStringLiteral("studio.cards.chapters"));
-    chapterList_ = new ChapterList(model_, this);
-    column->addWidget(chapterList_);
+    chapterFields_ = new QWidget(this);
+    auto* chapterColumn = PanelParts::column(chapterFields_, 6);
+    QList<VChipGrid::Option> modes;
+    for (const ChapterCardMode mode : kAllChapterCardModes)
+        modes.append({int(mode), CardStyleNames::localizedName(mode), std::nullopt});
+    chapterMode_ = new VChipGrid(modes, int(ChapterCardMode::overlay), 2, tr("Play"), chapterFields_);
+    connect(chapterMode_, &VChipGrid::chosen, this, [this](const QVariant& value) {
+        model_.edits().editCards(tr("Chapter cards"), [&](VideoCards& cards) {
+            cards.chapters.mode = ChapterCardMode(value.toInt());
+        });
+    });
+    chapterLength_ = length(BrandPreset::chapterDurationRange, tr("Chapter card length"),
+                            [](VideoCards& cards, double seconds) { cards.chapters.duration = seconds; });
+    chapterList_ = new ChapterList(model_, chapterFields_);
+    chapterColumn->addWidget(chapterMode_);
+    chapterColumn->addWidget(chapterLength_);
+    chapterColumn->addWidget(chapterList_);
+    column->addWidget(chapterFields_);
 
     column->addWidget(
         PanelParts::toggleRow(tr("End card"), tr("A closing card after the video"), end_, this));
@@ -78,6 +102,13 @@ CardsCard::CardsCard(EditorModel& model, QWidget* parent)
     endColumn->addWidget(headline_);
     endColumn->addWidget(subline_);
     endColumn->addWidget(handle_);
+    endColumn->addWidget(PanelParts::toggleRow(tr("Show the logo"), {}, endLogo_, endFields_));
+    connect(endLogo_, &QAbstractButton::clicked, this, [this](bool on) {
+        model_.edits().editCards(tr("End card"), [on](VideoCards& cards) { cards.end.showLogo = on; });
+    });
+    endLength_ = length(BrandPreset::outroDurationRange, tr("End card length"),
+                        [](VideoCards& cards, double seconds) { cards.end.duration = seconds; });
+    endColumn->addWidget(endLength_);
     column->addWidget(endFields_);
 
     connect(title_, &QAbstractButton::clicked, this, [this](bool on) {
@@ -93,6 +124,19 @@ CardsCard::CardsCard(EditorModel& model, QWidget* parent)
                                  [on](VideoCards& cards) { cards.end.enabled = on; });
     });
     PanelParts::follow(this, model_, [this] { refresh(); });
+}
+
+VSlider* CardsCard::length(const ClosedRange& range, const QString& step,
+                           void (*store)(VideoCards&, double)) {
+    auto* slider =
+        new VSlider(tr("Length"), range.lower, range.lower, range.upper, &BrandKitEditor::lengthText, this);
+    connect(slider, &VSlider::valueEdited, this, [this, step, store](double seconds) {
+        // Half seconds, as the kits keep them.
+        const double rounded = std::round(seconds * 2) / 2;
+        model_.edits().editCards(
+            step, [&](VideoCards& cards) { store(cards, rounded); }, true);
+    });
+    return slider;
 }
 
 VLabel* CardsCard::chaptersHint() const {
@@ -117,7 +161,12 @@ void CardsCard::refresh() {
     title_->setChecked(cards.title.enabled);
     chapters_->setChecked(cards.chapters.enabled);
     end_->setChecked(cards.end.enabled);
-    chapterList_->setVisible(cards.chapters.enabled);
+    chapterFields_->setVisible(cards.chapters.enabled);
+    chapterMode_->setSelection(int(cards.chapters.mode));
+    titleLength_->setValue(cards.title.duration);
+    chapterLength_->setValue(cards.chapters.duration);
+    endLength_->setValue(cards.end.duration);
+    endLogo_->setChecked(cards.end.showLogo);
     titleFields_->setVisible(cards.title.enabled);
     endFields_->setVisible(cards.end.enabled);
     const auto show = [](QLineEdit* edit, const QString& text) {

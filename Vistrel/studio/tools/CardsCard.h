@@ -1,6 +1,7 @@
 #pragma once
 
 #include "VistrelCore/look/CardSpan.h"
+#include "VistrelCore/support/ClosedRange.h"
 
 #include <QWidget>
 
@@ -16,6 +17,7 @@ struct VideoCards;
 class EditorModel;
 class VChipGrid;
 class VLabel;
+class VSlider;
 class VToggle;
 
 // The brand panel's "Cards" card: a picture of one card as it will be drawn, and switches for the
@@ -34,6 +36,9 @@ public:
     VToggle* title() const { return title_; }
     QLineEdit* titleText() const { return titleText_; }
     QLineEdit* subtitle() const { return subtitle_; }
+    VSlider* titleLength() const { return titleLength_; }
+    VChipGrid* chapterMode() const { return chapterMode_; }
+    VSlider* chapterLength() const { return chapterLength_; }
     VToggle* chapters() const { return chapters_; }
     ChapterList* chapterList() const { return chapterList_; }
     VLabel* chaptersHint() const;
@@ -41,6 +46,8 @@ public:
     QLineEdit* headline() const { return headline_; }
     QLineEdit* subline() const { return subline_; }
     QLineEdit* handle() const { return handle_; }
+    VToggle* endShowsLogo() const { return endLogo_; }
+    VSlider* endLength() const { return endLength_; }
 
     // Width over height of the video's format, as the picture is framed.
     static double previewAspect(const Project& project);
@@ -50,6 +57,7 @@ private:
     void render();
     QLineEdit* field(const QString& placeholder, const QString& name, const QString& step,
                      void (*store)(VideoCards&, const QString&));
+    VSlider* length(const ClosedRange& range, const QString& step, void (*store)(VideoCards&, double));
 
     EditorModel& model_;
     VChipGrid* kind_;
@@ -60,13 +68,19 @@ private:
     QWidget* titleFields_;
     QLineEdit* titleText_;
     QLineEdit* subtitle_;
+    VSlider* titleLength_;
     VToggle* chapters_;
+    QWidget* chapterFields_;
+    VChipGrid* chapterMode_;
+    VSlider* chapterLength_;
     ChapterList* chapterList_;
     VToggle* end_;
     QWidget* endFields_;
     QLineEdit* headline_;
     QLineEdit* subline_;
     QLineEdit* handle_;
+    VToggle* endLogo_;
+    VSlider* endLength_;
 };
 
 } // namespace vistrel

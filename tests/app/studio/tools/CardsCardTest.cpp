@@ -8,6 +8,7 @@
 #include "Vistrel/brands/CardPicture.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
@@ -70,7 +71,18 @@ TEST_F(CardsCardTest, SwitchesShowTheirFieldsAndTypingIsOneStep) {
     cards.title()->click();
     EXPECT_EQ(cards.titleText()->text(), QStringLiteral("Welcome")) << "kept while off";
 
+    EXPECT_EQ(cards.titleLength()->valueText(), QStringLiteral("3 s"));
+    cards.titleLength()->valueEdited(5.3);
+    cards.titleLength()->valueEdited(5.6);
+    EXPECT_EQ(project().cards->title.duration, 5.5) << "half seconds";
+    EXPECT_EQ(model->document().lastUndoName(), QStringLiteral("Title card length"));
+    cards.chapters()->click();
+    EXPECT_EQ(cards.chapterLength()->valueText(), QStringLiteral("2.5 s"));
+    EXPECT_EQ(cards.chapterMode()->selection().toInt(), int(ChapterCardMode::overlay));
+
     cards.end()->click();
+    EXPECT_EQ(cards.endLength()->valueText(), QStringLiteral("4 s"));
+    EXPECT_TRUE(cards.endShowsLogo()->isChecked());
     EXPECT_EQ(cards.headline()->placeholderText(), QStringLiteral("Thanks for watching"));
     QTest::keyClicks(cards.handle(), QStringLiteral("@us"));
     EXPECT_EQ(project().cards->end.handle, QStringLiteral("@us"));
