@@ -28,7 +28,12 @@ PrivacySettings::PrivacySettings(Services services, QWidget* parent)
         QString text;
         const char* symbol;
     } statements[] = {
-        {tr("Recording, editing, transcription and AI writing run on this computer."), "lock.fill"},
+        {services_.writingHost.isEmpty()
+             ? tr("Recording, editing, transcription and AI writing run on this computer.")
+             : tr("Recording, editing and transcription run on this computer; AI writing is sent to %1, as you "
+                  "chose.")
+                   .arg(services_.writingHost),
+         "lock.fill"},
         {tr("Nothing is uploaded unless you create a share link."), "eye.slash"},
         {tr("Typed characters are never recorded — only that typing happened, and Ctrl/Alt/Super shortcuts."),
          "keyboard"},
@@ -75,7 +80,7 @@ PrivacySettings::PrivacySettings(Services services, QWidget* parent)
     const std::pair<QString, QString> values[] = {
         {tr("Transcription"), tr("On this computer (PocketSphinx, English)")},
         {tr("Titles, chapters, guide wording"), services_.writingEngine},
-        {tr("Cloud AI"), tr("Off")},
+        {tr("AI on another computer"), services_.writingHost.isEmpty() ? tr("Off") : services_.writingHost},
     };
     int line = 0;
     for (const auto& [label, value] : values) {

@@ -22,6 +22,8 @@ public:
         std::function<void(const QString&)> revealFolder;
         // The engine behind titles, chapters and guide wording, as shown.
         QString writingEngine;
+        // The other computer that engine runs on, which the user confirmed; empty for this one.
+        QString writingHost;
     };
 
     explicit PrivacySettings(Services services, QWidget* parent = nullptr);

@@ -75,7 +75,8 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
         scrolling(new PrivacySettings(
                       {.diagnostics = diagnostics,
                        .revealFolder = parts.revealFolder,
-                       .writingEngine = answeringModelName(parts.languageModel.get()).value_or(QString())}),
+                       .writingEngine = answeringModelName(parts.languageModel.get()).value_or(QString()),
+                       .writingHost = parts.languageModel ? parts.languageModel->remoteHost() : QString()}),
                   tabs_),
         tr("Privacy"));
     layout->addWidget(tabs_);
