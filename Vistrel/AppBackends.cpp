@@ -11,6 +11,7 @@
 #include "Vistrel/platform/linux/dbus/LoginSessionEvents.h"
 #include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
+#include "Vistrel/platform/linux/secret/SecretServiceKeychain.h"
 #include "Vistrel/platform/linux/x11/XTestSyntheticEvents.h"
 #include "Vistrel/platform/linux/x11/XcbDesktopCompositing.h"
 #include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
@@ -31,7 +32,8 @@ struct AppBackends::Parts {
           hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()),
           folderWatcher(std::make_shared<InotifyFolderWatcher>()),
           notifications(std::make_shared<FreedesktopNotifications>()),
-          captionTranslator(std::make_shared<NoCaptionTranslator>()), languageModel(std::make_shared<NoLanguageModel>()) {}
+          captionTranslator(std::make_shared<NoCaptionTranslator>()), languageModel(std::make_shared<NoLanguageModel>()),
+          keychain(std::make_shared<SecretServiceKeychain>()) {}
 
     OwnWindows& ownWindows;
     QString display;
@@ -53,6 +55,7 @@ struct AppBackends::Parts {
     std::shared_ptr<FreedesktopNotifications> notifications;
     std::shared_ptr<NoCaptionTranslator> captionTranslator;
     std::shared_ptr<NoLanguageModel> languageModel;
+    std::shared_ptr<SecretServiceKeychain> keychain;
 };
 
 AppBackends::AppBackends(OwnWindows& ownWindows, QString display)
@@ -93,6 +96,7 @@ std::shared_ptr<FolderChangeWatcher> AppBackends::folderWatcher() const { return
 std::shared_ptr<DesktopNotifications> AppBackends::notifications() const { return parts_->notifications; }
 std::shared_ptr<CaptionTranslator> AppBackends::captionTranslator() const { return parts_->captionTranslator; }
 std::shared_ptr<LanguageModel> AppBackends::languageModel() const { return parts_->languageModel; }
+std::shared_ptr<Keychain> AppBackends::keychain() const { return parts_->keychain; }
 
 std::shared_ptr<AudioOutput> AppBackends::makeAudioOutput() const {
     return std::make_shared<PulseAudioOutput>();

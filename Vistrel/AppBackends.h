@@ -28,6 +28,7 @@ class ElementLocator;
 class FileReveal;
 class FolderChangeWatcher;
 class HotKeyGrabber;
+class Keychain;
 class LanguageModel;
 class PermissionProbes;
 class PointerSnapshot;
@@ -75,6 +76,8 @@ public:
     // The on-device language model the assistant may plan with; this desktop has none, so it
     // reports itself unavailable and the built-in planner answers.
     std::shared_ptr<LanguageModel> languageModel() const;
+    // The desktop's secret service, for the storage secret key.
+    std::shared_ptr<Keychain> keychain() const;
     // A sound output of its own for one editor window's player.
     std::shared_ptr<AudioOutput> makeAudioOutput() const;
 

@@ -7,6 +7,7 @@
 #include "Vistrel/settings/PermissionsSettings.h"
 #include "Vistrel/settings/PresetsSettings.h"
 #include "Vistrel/settings/PrivacySettings.h"
+#include "Vistrel/settings/SharingSettings.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QScrollArea>
@@ -57,6 +58,8 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
             tr("Presets"));
     if (parts.permissions)
         tabs_->addTab(scrolling(new PermissionsSettings(*parts.permissions), tabs_), tr("Permissions"));
+    if (parts.keychain)
+        tabs_->addTab(scrolling(new SharingSettings(parts.settings, parts.keychain), tabs_), tr("Storage"));
     Diagnostics& diagnostics = parts.diagnostics ? *parts.diagnostics : Diagnostics::shared();
     tabs_->addTab(
         scrolling(new PrivacySettings(

@@ -1,8 +1,8 @@
 #pragma once
 
-// The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Permissions
-// and Privacy. A tab whose services are not given is left out (Presets needs the preset library,
-// Permissions the permission model); tabs of areas this build lacks are not shown at all.
+// The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Permissions,
+// Storage and Privacy. A tab whose services are not given is left out (Presets needs the preset library,
+// Permissions the permission model, Storage the keyring); tabs of areas this build lacks are not shown at all.
 
 #include "Vistrel/settings/LanguageSettings.h"
 
@@ -18,6 +18,7 @@ namespace vistrel {
 class Diagnostics;
 class GeneralSettings;
 class HotKeys;
+class Keychain;
 class Permissions;
 class PresetLibrary;
 class SettingsSuite;
@@ -50,6 +51,8 @@ public:
         std::function<void()> libraryChanged;
         // Shows a folder in the file manager.
         std::function<void(const QString&)> revealFolder;
+        // The Storage tab's secret key; the tab is left out without one.
+        std::shared_ptr<Keychain> keychain;
     };
 
     SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent = nullptr);

@@ -7,6 +7,7 @@
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
+#include "Vistrel/platform/testing/FakeKeychain.h"
 #include "Vistrel/platform/testing/FakePermissionProbes.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/services/HotKeys.h"
@@ -46,6 +47,7 @@ protected:
     AccessibilityFlags flags;
     ThemeStore store{defaults, false, flags};
     std::shared_ptr<FakePermissionProbes> probes = std::make_shared<FakePermissionProbes>();
+    std::shared_ptr<FakeKeychain> keychain = std::make_shared<FakeKeychain>();
     Permissions permissions{probes};
     HotKeys hotKeys{defaults, std::make_shared<FakeHotKeyGrabber>()};
     QTemporaryDir diagnosticsFolder;
@@ -56,7 +58,8 @@ protected:
                                                                              .hotKeys = &hotKeys,
                                                                              .presets = &presets,
                                                                              .permissions = &permissions,
-                                                                             .diagnostics = &diagnostics});
+                                                                             .diagnostics = &diagnostics,
+                                                                             .keychain = keychain});
     }
     static QStringList tabTexts(const SettingsWindow& window) {
         QStringList texts;
@@ -68,7 +71,7 @@ protected:
 
 TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
     const auto window = makeWindow();
-    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Permissions", "Privacy"}));
+    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Permissions", "Storage", "Privacy"}));
     window->show();
     for (int i = 0; i < window->tabs()->count(); ++i) {
         window->tabs()->setCurrentIndex(i);
