@@ -33,7 +33,8 @@ namespace vistrel {
 namespace {
 
 // A page of the same origin as the viewer that opens it in a frame, clicks its first chapter
-// link once the video's metadata is there, and writes what the video does into its title.
+// link once the video's metadata is there, and writes into its title where the seek landed and
+// whether the video then plays on.
 const char* const kHarness = R"(<!doctype html><title>waiting</title><iframe id="f" src="index.html"></iframe><script>
 const f = document.getElementById('f');
 const report = (m) => { document.title = m; console.log('VIEWER ' + m); };
@@ -43,7 +44,9 @@ f.onload = () => {
   v.addEventListener('error', () => report('error ' + (v.error && v.error.code)));
   const go = () => {
     d.querySelector('li a').click();
-    setTimeout(() => report('time ' + v.currentTime.toFixed(2) + ' paused ' + v.paused + ' width ' + v.videoWidth), 1500);
+    const at = v.currentTime; // where the seek goes, known at once
+    setTimeout(() => report('time ' + at.toFixed(2) + ' playing ' + (!v.paused && v.currentTime >= at) +
+                            ' width ' + v.videoWidth), 1500);
   };
   if (v.readyState >= 1) go(); else v.addEventListener('loadedmetadata', go);
 };
@@ -107,11 +110,10 @@ TEST(ShareViewerRigTest, TheSampleSharedFromTheStudioPlaysAndSeeksInABrowser) {
     const auto browser = SheetTestSupport::runIfInstalled({"chromium", "chromium-browser"}, arguments, 120000);
     if (!browser) GTEST_SKIP() << "no Chromium on this computer";
     const QRegularExpressionMatch seen =
-        QRegularExpression(QStringLiteral("<title>time ([0-9.]+) paused (\\w+) width (\\d+)</title>")).match(browser->output);
+        QRegularExpression(QStringLiteral("<title>time ([0-9.]+) playing (\\w+) width (\\d+)</title>")).match(browser->output);
     ASSERT_TRUE(seen.hasMatch()) << browser->output.left(3000).toStdString();
-    EXPECT_NEAR(seen.captured(1).toDouble(), chapterTime, 0.6) << "the chapter link seeks";
-    EXPECT_GE(seen.captured(1).toDouble(), chapterTime - 0.05);
-    EXPECT_EQ(seen.captured(2), QStringLiteral("false")) << "and plays";
+    EXPECT_NEAR(seen.captured(1).toDouble(), chapterTime, 0.1) << "the chapter link seeks";
+    EXPECT_EQ(seen.captured(2), QStringLiteral("true")) << "and plays on";
     EXPECT_GT(seen.captured(3).toInt(), 0);
 
     window->studio().setSheet(std::nullopt);
