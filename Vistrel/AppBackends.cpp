@@ -13,6 +13,7 @@
 #include "Vistrel/platform/linux/localmodel/LocalModelServer.h"
 #include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
+#include "Vistrel/platform/linux/secret/SecretServiceKeychain.h"
 #include "Vistrel/platform/linux/x11/XTestSyntheticEvents.h"
 #include "Vistrel/platform/linux/x11/XcbDesktopCompositing.h"
 #include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
@@ -33,7 +34,8 @@ struct AppBackends::Parts {
           hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()),
           folderWatcher(std::make_shared<InotifyFolderWatcher>()),
           notifications(std::make_shared<FreedesktopNotifications>()),
-          captionTranslator(std::make_shared<NoCaptionTranslator>()), languageModel(std::make_shared<LocalModelServer>(standardSettingsSuite())) {}
+          captionTranslator(std::make_shared<NoCaptionTranslator>()), languageModel(std::make_shared<LocalModelServer>(standardSettingsSuite())),
+          keychain(std::make_shared<SecretServiceKeychain>()) {}
 
     OwnWindows& ownWindows;
     QString display;
@@ -55,6 +57,7 @@ struct AppBackends::Parts {
     std::shared_ptr<FreedesktopNotifications> notifications;
     std::shared_ptr<NoCaptionTranslator> captionTranslator;
     std::shared_ptr<LocalModelServer> languageModel;
+    std::shared_ptr<SecretServiceKeychain> keychain;
 };
 
 AppBackends::AppBackends(OwnWindows& ownWindows, QString display)
@@ -95,6 +98,7 @@ std::shared_ptr<FolderChangeWatcher> AppBackends::folderWatcher() const { return
 std::shared_ptr<DesktopNotifications> AppBackends::notifications() const { return parts_->notifications; }
 std::shared_ptr<CaptionTranslator> AppBackends::captionTranslator() const { return parts_->captionTranslator; }
 std::shared_ptr<LanguageModel> AppBackends::languageModel() const { return parts_->languageModel; }
+std::shared_ptr<Keychain> AppBackends::keychain() const { return parts_->keychain; }
 
 std::shared_ptr<PowerSource> AppBackends::powerSource() const {
     return std::make_shared<UPowerPowerSource>(QDBusConnection::systemBus());

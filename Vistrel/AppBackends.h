@@ -28,6 +28,7 @@ class ElementLocator;
 class FileReveal;
 class FolderChangeWatcher;
 class HotKeyGrabber;
+class Keychain;
 class LanguageModel;
 class PowerSource;
 class PermissionProbes;
@@ -78,6 +79,8 @@ public:
     std::shared_ptr<LanguageModel> languageModel() const;
     // Whether the computer runs on battery or saves power (UPower, power-profiles-daemon).
     std::shared_ptr<PowerSource> powerSource() const;
+    // The desktop's secret service, for the storage secret key.
+    std::shared_ptr<Keychain> keychain() const;
     // A sound output of its own for one editor window's player.
     std::shared_ptr<AudioOutput> makeAudioOutput() const;
 

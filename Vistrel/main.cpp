@@ -129,7 +129,8 @@ int main(int argc, char* argv[]) {
                             .revealFolder = [reveal = backends.fileReveal()](const QString& folder) {
                                 if (reveal) reveal->reveal(folder);
                             },
-                            .languageModel = backends.languageModel()});
+                            .languageModel = backends.languageModel(),
+                            .keychain = backends.keychain()});
     // Recording scripts drive the desktop with synthetic input and find elements over AT-SPI.
     ControllerScriptRecorder scriptRecorder(controller, backends.grabber(), standardSettingsSuite());
     ScriptRunner scriptRunner({&scriptRecorder, &backends.launcher(), &backends.syntheticEvents(),
@@ -307,6 +308,7 @@ int main(int argc, char* argv[]) {
         options.folderWatcher = backends.folderWatcher();
         options.captionTranslator = backends.captionTranslator();
         options.languageModel = backends.languageModel();
+        options.keychain = backends.keychain();
         options.hotKeyLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); };
         options.tourOpensByItself = &EditorTour::opensByItself;
         return options;

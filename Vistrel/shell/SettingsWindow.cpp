@@ -4,6 +4,7 @@
 #include "Vistrel/design/symbols/SymbolIconEngine.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/writing/ModelProbe.h"
+#include "Vistrel/platform/LanguageModel.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/settings/AppearanceSettings.h"
 #include "Vistrel/settings/AssistantSettings.h"
@@ -12,6 +13,7 @@
 #include "Vistrel/settings/PermissionsSettings.h"
 #include "Vistrel/settings/PresetsSettings.h"
 #include "Vistrel/settings/PrivacySettings.h"
+#include "Vistrel/settings/SharingSettings.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QScrollArea>
@@ -70,6 +72,8 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
                                                    .confirmRemote = {}}),
                             tabs_),
                   tr("Assistant"));
+    if (parts.keychain)
+        tabs_->addTab(scrolling(new SharingSettings(parts.settings, parts.keychain), tabs_), tr("Storage"));
     Diagnostics& diagnostics = parts.diagnostics ? *parts.diagnostics : Diagnostics::shared();
     tabs_->addTab(
         scrolling(new PrivacySettings(

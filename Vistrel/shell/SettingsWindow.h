@@ -1,9 +1,9 @@
 #pragma once
 
 // The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Brand,
-// Organise, Permissions, Assistant and Privacy. A tab whose services are not given is left out
-// (Presets needs the preset library, Permissions the permission model); tabs of areas this build
-// lacks are not shown.
+// Organise, Permissions, Assistant, Storage and Privacy. A tab whose services are not given is
+// left out (Presets needs the preset library, Permissions the permission model, Storage the
+// keyring); tabs of areas this build lacks are not shown.
 
 #include "Vistrel/settings/LanguageSettings.h"
 #include "Vistrel/settings/OrganizeSettings.h"
@@ -22,6 +22,7 @@ class Diagnostics;
 class GeneralSettings;
 class HotKeys;
 class LanguageModel;
+class Keychain;
 class Permissions;
 class PresetLibrary;
 class SettingsSuite;
@@ -60,6 +61,8 @@ public:
         OrganizeSettings::Services organize;
         // The Assistant tab's model server, for its list of models.
         std::shared_ptr<LanguageModel> languageModel;
+        // The Storage tab's secret key; the tab is left out without one.
+        std::shared_ptr<Keychain> keychain;
     };
 
     SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent = nullptr);

@@ -408,6 +408,14 @@ void ShellApplication::openEditor(const QString& packagePath) {
         if (!options.exports) options.exports = &state_->exports();
         if (!options.welcome) options.welcome = state_;
         if (!options.devices && desktop_.devices) options.devices = std::ref(*desktop_.devices);
+        if (!options.openStorageSettings && settingsParts_.keychain)
+            options.openStorageSettings = [this] {
+                SettingsWindow& window = settingsWindow();
+                window.showTab(QStringLiteral("settings.storage"));
+                window.show();
+                window.raise();
+                window.activateWindow();
+            };
         slot = new StudioWindow(packagePath, std::move(options));
         commands_->fillMenuBar(slot->menuBar());
         // What the Studio saves (a new title, above all) shows in the Hub and the tray at once.

@@ -10,6 +10,7 @@
 #include "Vistrel/exporting/ExportSheets.h"
 #include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/services/AppState.h"
+#include "Vistrel/sharing/ShareSheet.h"
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
 #include "Vistrel/studio/assistant/NiloAlwaysRun.h"
@@ -106,8 +107,12 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
 
     SheetPresenter::Factory sheets = std::move(options.sheets);
     if (!sheets) {
-        sheets = [this, label = std::move(options.hotKeyLabel), exports = options.exports](StudioSheet sheet,
-                                                                                           QWidget* window) -> QDialog* {
+        sheets = [this, label = std::move(options.hotKeyLabel), exports = options.exports,
+                  keychain = std::move(options.keychain),
+                  openStorage = std::move(options.openStorageSettings)](StudioSheet sheet, QWidget* window) -> QDialog* {
+            if (sheet == StudioSheet::share)
+                return new ShareSheet(*model_, {.settings = {}, .keychain = keychain, .upload = {}, .render = {}, .copy = {}},
+                                      {.openStorageSettings = openStorage, .openLink = {}}, window);
             if (exports)
                 if (QDialog* dialog = ExportSheets::make(sheet, *model_, *exports, reveal_, window))
                     return dialog;

@@ -24,6 +24,7 @@ class FileReveal;
 class CaptionTranslator;
 class FolderChangeWatcher;
 class EditorModel;
+class Keychain;
 class PlayerPreview;
 class StudioBody;
 class CaptureDevices;
@@ -71,6 +72,10 @@ public:
         // The desktop's on-device language model for the assistant; none plans with the
         // built-in rules alone.
         std::shared_ptr<LanguageModel> languageModel;
+        // Where the storage secret key is kept, for the share sheet; none: storage is never set up.
+        std::shared_ptr<Keychain> keychain;
+        // Opens the settings window on its Storage tab; none hides the share sheet's way there.
+        std::function<void()> openStorageSettings;
     };
 
     explicit StudioWindow(const QString& packagePath, Options options = {}, QWidget* parent = nullptr);

@@ -9,6 +9,7 @@
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/platform/testing/FakeLanguageModel.h"
+#include "Vistrel/platform/testing/FakeKeychain.h"
 #include "Vistrel/platform/testing/FakePermissionProbes.h"
 #include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/services/HotKeys.h"
@@ -50,6 +51,7 @@ protected:
     AccessibilityFlags flags;
     ThemeStore store{defaults, false, flags};
     std::shared_ptr<FakePermissionProbes> probes = std::make_shared<FakePermissionProbes>();
+    std::shared_ptr<FakeKeychain> keychain = std::make_shared<FakeKeychain>();
     Permissions permissions{probes};
     HotKeys hotKeys{defaults, std::make_shared<FakeHotKeyGrabber>()};
     QTemporaryDir diagnosticsFolder;
@@ -68,7 +70,8 @@ protected:
                                                                              .brands = &brands,
                                                                              .permissions = &permissions,
                                                                              .diagnostics = &diagnostics,
-                                                                             .languageModel = languageModel});
+                                                                             .languageModel = languageModel,
+                                                                             .keychain = keychain});
     }
     static QStringList tabTexts(const SettingsWindow& window) {
         QStringList texts;
@@ -81,7 +84,7 @@ protected:
 TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
     const auto window = makeWindow();
     EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Brand", "Organise", "Permissions",
-                                              "Assistant", "Privacy"}));
+                                              "Assistant", "Storage", "Privacy"}));
     window->show();
     for (int i = 0; i < window->tabs()->count(); ++i) {
         window->tabs()->setCurrentIndex(i);

@@ -1,4 +1,7 @@
+#include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/platform/testing/FakeKeychain.h"
 #include "Vistrel/platform/testing/FakeScreenGrabber.h"
+#include "Vistrel/sharing/ShareSheet.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "Vistrel/services/Updater.h"
@@ -25,6 +28,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -215,6 +219,26 @@ TEST(ShellApplicationTest, TheUpdaterDrivesItsCommandAndTheSettingsSection) {
     QStringList tabs;
     for (int i = 0; i < shell.settingsWindow().tabs()->count(); ++i) tabs << shell.settingsWindow().tabs()->tabText(i);
     EXPECT_EQ(tabs, (QStringList{"General", "Appearance", "Presets", "Brand", "Organise", "Assistant", "Privacy"}));
+}
+
+TEST(ShellApplicationTest, TheShareSheetsOpenSettingsLeadsToTheStorageTab) {
+    StudioFixture fixture;
+    ShellApplication shell(true);
+    shell.setSettingsParts({.keychain = std::make_shared<FakeKeychain>()});
+    shell.openEditor(fixture.package);
+    StudioWindow* editor = shell.editorFor(fixture.package);
+    ASSERT_NE(editor, nullptr);
+    editor->studio().setSheet(StudioSheet::share);
+    auto* sheet = qobject_cast<ShareSheet*>(editor->sheets().current());
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_FALSE(sheet->openSettingsButton()->isHidden()) << "storage is not set up yet";
+    sheet->openSettingsButton()->click();
+    SettingsWindow& settings = shell.settingsWindow();
+    EXPECT_TRUE(settings.isVisible());
+    const auto* page = qobject_cast<QScrollArea*>(settings.tabs()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->widget()->objectName(), QStringLiteral("settings.storage"));
+    editor->studio().setSheet(std::nullopt);
 }
 
 } // namespace

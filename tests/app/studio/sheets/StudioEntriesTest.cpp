@@ -32,10 +32,8 @@ namespace vistrel {
 namespace {
 
 // Entries that still say they come later because another part of this work builds them: the
-// voiceover sheet and the cloud share sheet. Empty this list as those land.
+// voiceover sheet. Empty this list as those land.
 const QStringList kStillLater = {
-    QStringLiteral("editor.share"),
-    QStringLiteral("sheet.share"),
     QStringLiteral("sheet.voiceover"),
 };
 

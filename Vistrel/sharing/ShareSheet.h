@@ -1,0 +1,82 @@
+#pragma once
+
+#include "Vistrel/sharing/ShareRun.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QVBoxLayout;
+
+namespace vistrel {
+
+class EditorModel;
+class ExportProgressBar;
+class VButton;
+class VLabel;
+
+// "Share a link": the Studio's share sheet. It shows where the video goes (the user's own
+// storage, or how to set it up), the link's lifetime or the public page it gets, the consent
+// toggle, the run's progress or failure, the finished link with Copy and Open, and Cancel
+// upload, Close and the primary button (Upload, or Retry with a render waiting). Outside texts
+// (the bucket, the public address, the storage's messages) are shown as plain text.
+class ShareSheet final : public QDialog {
+    Q_OBJECT
+public:
+    struct Hooks {
+        // Opens the settings window on its Storage tab; none hides "Open Settings".
+        std::function<void()> openStorageSettings;
+        // Opens a link in the browser; the desktop's when none.
+        std::function<void(const QUrl&)> openLink;
+    };
+
+    ShareSheet(EditorModel& model, ShareRun::Environment environment, Hooks hooks, QWidget* parent = nullptr);
+    ~ShareSheet() override;
+
+    ShareRun& run() const { return *run_; }
+    VButton* primaryButton() const { return primary_; }
+    VButton* cancelButton() const { return cancel_; }
+    QCheckBox* consentToggle() const { return consent_; }
+    QComboBox* expiryPicker() const { return expiry_; }
+    QLineEdit* linkField() const { return linkField_; }
+    VButton* openSettingsButton() const { return openSettings_; }
+
+    // The "Link expires after" choices: 1 hour, 1 day, 7 days.
+    static const std::vector<std::pair<QString, double>>& expiryOptions();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void done(int result) override;
+
+private:
+    void refresh();
+
+    EditorModel& model_;
+    Hooks hooks_;
+    ShareRun* run_;
+    VLabel* versionNote_;
+    QWidget* setUp_;
+    QWidget* configured_;
+    VLabel* target_;
+    QWidget* publicRow_;
+    VLabel* publicLabel_;
+    QWidget* expiryRow_;
+    QComboBox* expiry_;
+    QCheckBox* consent_;
+    VButton* openSettings_;
+    QWidget* progressBox_;
+    VLabel* progressTitle_;
+    ExportProgressBar* progressBar_;
+    QWidget* doneBox_;
+    QLineEdit* linkField_;
+    QWidget* failedBox_;
+    VLabel* failedLabel_;
+    VButton* cancel_;
+    VButton* primary_;
+};
+
+} // namespace vistrel
