@@ -75,31 +75,33 @@ OrganizeStatusPill::OrganizeStatusPill(Organizer& organizer, QWidget* parent)
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(10, 5, 10, 5);
     row->setSpacing(8);
-    row->addWidget(new SymbolView(QStringLiteral("sparkles"), 13, VColor::gold, content), 0, Qt::AlignVCenter);
+    row->addWidget(new SymbolView(QStringLiteral("sparkles"), 13, VColor::gold, content));
     status_ = new VLabel(QString(), {.size = 12, .color = VColor::muted}, content);
     status_->setObjectName(QStringLiteral("hub.organize.sentence"));
     // The sentence is short and always shown whole; the pill grows with it.
     status_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     row->addWidget(status_);
     progress_ = new OrganizeProgressBar(content);
-    row->addWidget(progress_, 0, Qt::AlignVCenter);
+    row->addWidget(progress_);
 
     const VButton::Options compactGhost{.kind = VButton::Kind::ghost, .size = VButton::Size::compact};
     resume_ = new VButton(tr("Resume"), compactGhost, content);
     resume_->setObjectName(QStringLiteral("hub.organize.resume"));
     connect(resume_, &QAbstractButton::clicked, &organizer_, &Organizer::resume);
-    row->addWidget(resume_, 0, Qt::AlignVCenter);
+    row->addWidget(resume_);
     runNow_ = new VButton(tr("Run now"), compactGhost, content);
     runNow_->setObjectName(QStringLiteral("hub.organize.runNow"));
     runNow_->setToolTip(tr("Organise on battery too (Settings › Organise)"));
     connect(runNow_, &QAbstractButton::clicked, &organizer_, &Organizer::runNow);
-    row->addWidget(runNow_, 0, Qt::AlignVCenter);
+    row->addWidget(runNow_);
     pause_ = new PauseButton(content);
     pause_->setObjectName(QStringLiteral("hub.organize.pause"));
     pause_->setToolTip(tr("Pause organising"));
     pause_->setAccessibleName(tr("Pause organising"));
     connect(pause_, &QAbstractButton::clicked, &organizer_, &Organizer::pause);
-    row->addWidget(pause_, 0, Qt::AlignVCenter);
+    row->addWidget(pause_);
+    row->addStretch(1);
+    row_ = row;
     setContent(content);
 
     connect(&organizer_, &Organizer::stateChanged, this, &OrganizeStatusPill::follow);
@@ -134,6 +136,9 @@ void OrganizeStatusPill::follow() {
     resume_->setVisible(phase == Organizer::Phase::paused);
     runNow_->setVisible(phase == Organizer::Phase::waitingForPower);
     pause_->setVisible(phase != Organizer::Phase::paused && phase != Organizer::Phase::waitingForPower);
+    // Laid out now, so the longer sentence never draws over the bar until the next turn.
+    row_->invalidate();
+    row_->activate();
 }
 
 } // namespace vistrel

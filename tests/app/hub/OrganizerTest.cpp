@@ -121,6 +121,26 @@ TEST(OrganizerTest, ATakeWithSpeechAndScreenTextIsNamedTaggedSummedUpAndFound) {
     EXPECT_TRUE(OrganizeStore::read(take)->renamed);
 }
 
+TEST(OrganizerTest, TheSystemRecognizerReadsTheWordsOnScreenOfANewTake) {
+    if (!TextRecognizer::system()) GTEST_SKIP() << "no text recognizer on this machine";
+    HubFixture fixture;
+    const QString take = fixture.makeProject(
+        {.name = kDefaultName, .seconds = 0.5, .spoken = QStringLiteral("let us walk through the quarterly numbers")});
+    writeScreenVideo(take, {QStringLiteral("Quarterly forecast"), QStringLiteral("Regional revenue")});
+    LibraryModel library([&] { return fixture.projects(); }); // with the system's recognizer
+    listNow(library);
+    ASSERT_TRUE(waitUntil([&] { return organised(library); }, 30000));
+    const QString listed = library.items().front()->package.url;
+    for (const auto& [word, field] : {std::pair{QStringLiteral("walk"), SearchField::spoken},
+                                      std::pair{QStringLiteral("forecast"), SearchField::text}}) {
+        const std::optional<SearchHit> hit = library.search().hit(listed, word);
+        ASSERT_TRUE(hit) << word.toStdString();
+        EXPECT_TRUE(hit->field == field || hit->field == SearchField::summary || hit->field == SearchField::title)
+            << word.toStdString();
+    }
+    EXPECT_FALSE(OrganizeNames::isDefaultName(ProjectPackage(take).load().name));
+}
+
 TEST(OrganizerTest, TheModelNamesAndSumsUpWhenThereIsOneAndTheSettingsFilterItsWork) {
     HubFixture fixture;
     const QString take = fixture.makeProject({.name = kDefaultName, .spoken = QStringLiteral("we set up the login form")});
