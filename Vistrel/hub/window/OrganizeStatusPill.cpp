@@ -71,30 +71,30 @@ OrganizeStatusPill::OrganizeStatusPill(Organizer& organizer, QWidget* parent)
     setObjectName(QStringLiteral("hub.organize.status"));
     setToolTip(tr("Vistrel names, tags and summarises your shots and recordings on this computer, so search can "
                   "find what's in them."));
-    auto* content = new QWidget(this);
-    auto* row = new QHBoxLayout(content);
+    // The card's own padding is a panel's; the pill lays out its one row itself, closer in.
+    auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 5, 10, 5);
     row->setSpacing(8);
-    row->addWidget(new SymbolView(QStringLiteral("sparkles"), 13, VColor::gold, content));
-    status_ = new VLabel(QString(), {.size = 12, .color = VColor::muted}, content);
+    row->addWidget(new SymbolView(QStringLiteral("sparkles"), 13, VColor::gold, this));
+    status_ = new VLabel(QString(), {.size = 12, .color = VColor::muted}, this);
     status_->setObjectName(QStringLiteral("hub.organize.sentence"));
     // The sentence is short and always shown whole; the pill grows with it.
     status_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     row->addWidget(status_);
-    progress_ = new OrganizeProgressBar(content);
+    progress_ = new OrganizeProgressBar(this);
     row->addWidget(progress_);
 
     const VButton::Options compactGhost{.kind = VButton::Kind::ghost, .size = VButton::Size::compact};
-    resume_ = new VButton(tr("Resume"), compactGhost, content);
+    resume_ = new VButton(tr("Resume"), compactGhost, this);
     resume_->setObjectName(QStringLiteral("hub.organize.resume"));
     connect(resume_, &QAbstractButton::clicked, &organizer_, &Organizer::resume);
     row->addWidget(resume_);
-    runNow_ = new VButton(tr("Run now"), compactGhost, content);
+    runNow_ = new VButton(tr("Run now"), compactGhost, this);
     runNow_->setObjectName(QStringLiteral("hub.organize.runNow"));
     runNow_->setToolTip(tr("Organise on battery too (Settings › Organise)"));
     connect(runNow_, &QAbstractButton::clicked, &organizer_, &Organizer::runNow);
     row->addWidget(runNow_);
-    pause_ = new PauseButton(content);
+    pause_ = new PauseButton(this);
     pause_->setObjectName(QStringLiteral("hub.organize.pause"));
     pause_->setToolTip(tr("Pause organising"));
     pause_->setAccessibleName(tr("Pause organising"));
@@ -102,7 +102,6 @@ OrganizeStatusPill::OrganizeStatusPill(Organizer& organizer, QWidget* parent)
     row->addWidget(pause_);
     row->addStretch(1);
     row_ = row;
-    setContent(content);
 
     connect(&organizer_, &Organizer::stateChanged, this, &OrganizeStatusPill::follow);
     follow();
@@ -136,7 +135,7 @@ void OrganizeStatusPill::follow() {
     resume_->setVisible(phase == Organizer::Phase::paused);
     runNow_->setVisible(phase == Organizer::Phase::waitingForPower);
     pause_->setVisible(phase != Organizer::Phase::paused && phase != Organizer::Phase::waitingForPower);
-    // Laid out now, so the longer sentence never draws over the bar until the next turn.
+    // Laid out now, so a longer sentence never draws over the bar until the next turn.
     row_->invalidate();
     row_->activate();
 }
