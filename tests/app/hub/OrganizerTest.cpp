@@ -8,6 +8,7 @@
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeStore.h"
+#include "Vistrel/hub/window/OrganizeMenuItems.h"
 #include "Vistrel/hub/window/OrganizeStatusPill.h"
 #include "Vistrel/hub/LibraryModel.h"
 #include "Vistrel/hub/Organizer.h"
@@ -23,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -245,6 +247,53 @@ TEST(OrganizerTest, WorkWaitsForPowerATakeAnExportAndThePauseAndGoesOnAfter) {
     EXPECT_EQ(organizer.pending(), 0);
     EXPECT_EQ(organizer.total(), 0);
     EXPECT_TRUE(OrganizeStore::read(first));
+}
+
+TEST(OrganizeMenuItemsTest, OfferTheSuggestedTagsAndNameAndRemoveATagForGood) {
+    HubFixture fixture;
+    const QString take = fixture.makeProject({.name = QStringLiteral("Billing demo")});
+    OrganizeInfo record;
+    record.autoTags = {"Billing", "login", "Code"};
+    record.suggestedTitle = QStringLiteral("Invoice settings tour");
+    OrganizeStore::write(record, take);
+    Organizer organizer;
+    organizer.setLibrary({}, {{take, record}});
+    QStringList accepted, named;
+    const auto menuFor = [&](const QString& title, const QStringList& own) {
+        auto menu = std::make_unique<QMenu>();
+        OrganizeMenuItems::add(*menu, organizer,
+                               {.packagePath = take,
+                                .title = title,
+                                .ownTags = own,
+                                .accept = [&](const QString& tag) { accepted << tag; },
+                                .useName = [&](const QString& name) { named << name; }});
+        return menu;
+    };
+    const auto texts = [](const QMenu& menu) {
+        QStringList all;
+        for (QAction* action : menu.actions())
+            if (!action->isSeparator()) all << action->text();
+        return all;
+    };
+
+    auto menu = menuFor(QStringLiteral("Billing demo"), {"Login"});
+    EXPECT_EQ(texts(*menu), (QStringList{"Suggested tags", "Rename to \u201CInvoice settings tour\u201D"}));
+    QMenu* tags = menu->findChild<QMenu*>(QStringLiteral("organize.menu.tags"));
+    ASSERT_TRUE(tags);
+    EXPECT_EQ(texts(*tags), (QStringList{"Keep \u201CBilling\u201D", "Remove \u201CBilling\u201D", "Keep \u201CCode\u201D",
+                                         "Remove \u201CCode\u201D"}))
+        << "an own tag in another case is not offered";
+    tags->actions()[0]->trigger();
+    menu->findChild<QAction*>(QStringLiteral("organize.menu.useName"))->trigger();
+    EXPECT_EQ(accepted, QStringList{"Billing"});
+    EXPECT_EQ(named, QStringList{"Invoice settings tour"});
+    tags->actions()[3]->trigger();
+    EXPECT_EQ(OrganizeStore::read(take)->dismissedTags, QStringList{"Code"});
+
+    // Nothing left to suggest: the menu gains nothing.
+    EXPECT_TRUE(texts(*menuFor(QStringLiteral("Invoice settings tour"), {"Billing", "Login"})).isEmpty());
+    OrganizerSettings::set(OrganizerSettings::autoTagsKey, false);
+    EXPECT_EQ(texts(*menuFor(QStringLiteral("Billing demo"), {})), QStringList{"Rename to \u201CInvoice settings tour\u201D"});
 }
 
 TEST(OrganizeStatusPillTest, SaysWhereTheOrganiserIsAndOffersOneButton) {
