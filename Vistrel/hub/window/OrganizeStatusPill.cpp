@@ -39,7 +39,8 @@ protected:
         painter.drawRoundedRect(track, 2, 2);
         if (fraction_ <= 0) return;
         painter.setBrush(ThemeContext::color(this, VColor::violet));
-        painter.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * fraction_, track.height()), 2, 2);
+        painter.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * fraction_, track.height()),
+                                2, 2);
     }
 
 private:
@@ -69,8 +70,9 @@ protected:
 OrganizeStatusPill::OrganizeStatusPill(Organizer& organizer, QWidget* parent)
     : VCard({.fill = VColor::card, .radius = 10}, parent), organizer_(organizer) {
     setObjectName(QStringLiteral("hub.organize.status"));
-    setToolTip(tr("Vistrel names, tags and summarises your shots and recordings on this computer, so search can "
-                  "find what's in them."));
+    setToolTip(
+        tr("Vistrel names, tags and summarises your shots and recordings on this computer, so search can "
+           "find what's in them."));
     // The card's own padding is a panel's; the pill lays out its one row itself, closer in.
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 5, 10, 5);
@@ -114,10 +116,14 @@ bool OrganizeStatusPill::isShown(Organizer::Phase phase, int total) {
 QString OrganizeStatusPill::sentence(Organizer::Phase phase, int done, int total) {
     if (!isShown(phase, total)) return {};
     switch (phase) {
-    case Organizer::Phase::waitingForPower: return tr("Organising waits for power");
-    case Organizer::Phase::waitingForTake: return tr("Organising waits while Vistrel records or exports");
-    case Organizer::Phase::paused: return tr("Organising paused · %1 of %2").arg(done).arg(total);
-    default: return tr("Organising %1 of %2…").arg(std::min(done + 1, total)).arg(total);
+    case Organizer::Phase::waitingForPower:
+        return tr("Organising waits for power");
+    case Organizer::Phase::waitingForTake:
+        return tr("Organising waits while Vistrel records or exports");
+    case Organizer::Phase::paused:
+        return tr("Organising paused · %1 of %2").arg(done).arg(total);
+    default:
+        return tr("Organising %1 of %2…").arg(std::min(done + 1, total)).arg(total);
     }
 }
 
