@@ -43,8 +43,9 @@ const QStringList kScreens[] = {
     {"Sales dashboard", "Revenue this quarter", "Active customers"},
     {"Calendar", "Team stand-up at 9:30", "Quarterly review"},
 };
-const QStringList kSpoken{"so", "here", "we", "open", "the", "billing", "page", "and", "check", "the", "invoice",
-                          "history", "then", "we", "update", "the", "payment", "method", "and", "save"};
+const QStringList kSpoken{"so",     "here",  "we",      "open",    "the",     "billing", "page",
+                          "and",    "check", "the",     "invoice", "history", "then",    "we",
+                          "update", "the",   "payment", "method",  "and",     "save"};
 
 QImage screenPicture(int i, QSize size) {
     QImage picture(size, QImage::Format_RGB32);
@@ -62,7 +63,9 @@ QImage screenPicture(int i, QSize size) {
 }
 
 QString defaultName(int i) {
-    return QDateTime(QDate(2026, 12, 1), QTime(9, 0)).addSecs(i * 61).toString(QStringLiteral("'Recording' d MMM yyyy HH:mm:ss"));
+    return QDateTime(QDate(2026, 12, 1), QTime(9, 0))
+        .addSecs(i * 61)
+        .toString(QStringLiteral("'Recording' d MMM yyyy HH:mm:ss"));
 }
 
 void makeRecording(int i, const QString& projects) {
@@ -71,14 +74,16 @@ void makeRecording(int i, const QString& projects) {
     project.createdAt = QDateTime::currentDateTimeUtc().addSecs(-2 * i);
     project.sourceDuration = 1;
     Transcript transcript;
-    for (int w = 0; w < 120; ++w) transcript.words.emplace_back(kSpoken[(w + i) % kSpoken.size()], w * 0.4, w * 0.4 + 0.3);
+    for (int w = 0; w < 120; ++w)
+        transcript.words.emplace_back(kSpoken[(w + i) % kSpoken.size()], w * 0.4, w * 0.4 + 0.3);
     project.transcript = transcript;
     MediaWriter::Settings settings;
     settings.container = MediaWriter::Container::quickTime;
     settings.video = MediaWriter::VideoSettings{.width = 960, .height = 540};
     MediaWriter writer(QDir(package.url).filePath(project.media.screen), settings);
     const QImage frame = screenPicture(i, QSize(960, 540));
-    for (int f = 0; f < 30; ++f) writer.writeVideoFrame(frame, MediaTime::fromTicks(f * 200));
+    for (int f = 0; f < 30; ++f)
+        writer.writeVideoFrame(frame, MediaTime::fromTicks(f * 200));
     writer.finish();
     package.save(project);
 }
@@ -111,9 +116,11 @@ struct Pass {
 Pass organiseAll(const QString& projects, const QString& shots, int restMilliseconds) {
     std::vector<OrganizeJob> jobs;
     for (const QString& name : QDir(projects).entryList({QStringLiteral("*.vistrel")}, QDir::Dirs))
-        jobs.push_back({OrganizeJob::Kind::recording, QDir(projects).filePath(name), ProjectPackage(QDir(projects).filePath(name)).load().createdAt});
+        jobs.push_back({OrganizeJob::Kind::recording, QDir(projects).filePath(name),
+                        ProjectPackage(QDir(projects).filePath(name)).load().createdAt});
     for (const QString& name : QDir(shots).entryList({QStringLiteral("*.vistrelshot")}, QDir::Dirs))
-        jobs.push_back({OrganizeJob::Kind::shot, QDir(shots).filePath(name), ShotStore::read(ShotPackage(QDir(shots).filePath(name))).created});
+        jobs.push_back({OrganizeJob::Kind::shot, QDir(shots).filePath(name),
+                        ShotStore::read(ShotPackage(QDir(shots).filePath(name))).created});
     Organizer organizer;
     organizer.setRestMilliseconds(restMilliseconds);
     organizer.setRecognizer(&TextRecognizer::system);
@@ -129,13 +136,15 @@ Pass organiseAll(const QString& projects, const QString& shots, int restMillisec
     QObject::connect(&organizer, &Organizer::smartNamed, [&] { ++pass.renamed; });
     all.start();
     organizer.setLibrary(std::move(jobs), {});
-    while (organizer.phase() != Organizer::Phase::idle) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    while (organizer.phase() != Organizer::Phase::idle)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     pass.seconds = double(all.elapsed()) / 1000;
     return pass;
 }
 
 void report(const char* what, const Pass& pass, int items) {
-    std::printf("%s: %d items in %.1f s = %.0f items a minute; %d smart names; a job min %.0f / median %.0f / p95 %.0f "
+    std::printf("%s: %d items in %.1f s = %.0f items a minute; %d smart names; a job min %.0f / median %.0f "
+                "/ p95 %.0f "
                 "/ max %.0f ms\n",
                 what, items, pass.seconds, items / pass.seconds * 60, pass.renamed, percentile(pass.jobs, 0),
                 percentile(pass.jobs, 0.5), percentile(pass.jobs, 0.95), percentile(pass.jobs, 1));
@@ -147,18 +156,22 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     installStandardSettingsSuite(std::make_shared<InMemorySettingsSuite>());
-    if (!TextRecognizer::system()) std::printf("note: no text recognizer on this machine, so no text is read\n");
+    if (!TextRecognizer::system())
+        std::printf("note: no text recognizer on this machine, so no text is read\n");
     QTemporaryDir root;
     const QString projects = root.filePath(QStringLiteral("Projects"));
     const QString shots = root.filePath(QStringLiteral("Projects/Shots"));
     QDir().mkpath(shots);
     QElapsedTimer making;
     making.start();
-    for (int i = 0; i < kRecordings; ++i) makeRecording(i, projects);
-    for (int i = 0; i < kShots; ++i) makeShot(i, shots);
-    std::printf("made %d recordings (transcript and a 960x540 screen video with text) and %d shots (1280x800 with "
-                "text) in %.1f s\n",
-                kRecordings, kShots, double(making.elapsed()) / 1000);
+    for (int i = 0; i < kRecordings; ++i)
+        makeRecording(i, projects);
+    for (int i = 0; i < kShots; ++i)
+        makeShot(i, shots);
+    std::printf(
+        "made %d recordings (transcript and a 960x540 screen video with text) and %d shots (1280x800 with "
+        "text) in %.1f s\n",
+        kRecordings, kShots, double(making.elapsed()) / 1000);
 
     const Pass paced = organiseAll(projects, shots, Organizer::kRestMilliseconds);
     report("at the organiser's pace", paced, kRecordings + kShots);

@@ -149,7 +149,10 @@ void LibrarySearch::take(quint64 generation, Run run) {
     ++version_;
     ranking_.reset();
     // What the organiser stored while this listing was read may have come too late for it.
-    for (auto it = sinceRebuild_.cbegin(); it != sinceRebuild_.cend(); ++it) pending_.insert(it.key(), it.value());
+    for (auto it = sinceRebuild_.cbegin(); it != sinceRebuild_.cend(); ++it) {
+        pending_.insert(it.key(), it.value());
+        run.infos.insert(it.key(), it.value());
+    }
     sinceRebuild_.clear();
     if (!pending_.isEmpty() && !publish_.isActive()) publish_.start(kPublishDelayMilliseconds);
     for (auto it = run.attempts.cbegin(); it != run.attempts.cend(); ++it) attempts_.insert(it.key(), it.value());

@@ -50,7 +50,8 @@ std::optional<Analysis> analyzeShot(const QString& folder, const OrganizeJob::Co
     std::optional<OrganizeInput> input =
         OrganizeVision::analyze(package, shot, context.recognizer ? context.recognizer() : nullptr);
     if (!input) return std::nullopt;
-    return Analysis{OrganizeVision::makeInfo(*input, previous, stamp, *hash), std::move(input), shot.title, isDefault};
+    return Analysis{OrganizeVision::makeInfo(*input, previous, stamp, *hash), std::move(input), shot.title,
+                    isDefault};
 }
 
 std::optional<Analysis> analyzeRecording(const QString& folder, const OrganizeJob::Context& context) {
@@ -73,7 +74,8 @@ std::optional<Analysis> analyzeRecording(const QString& folder, const OrganizeJo
     const bool hasVideo = QFileInfo(QDir(folder).filePath(project.media.screen)).isFile();
     TextRecognizer* recognizer = hasVideo && context.recognizer ? context.recognizer() : nullptr;
     OrganizeInput input = OrganizeVision::analyze(folder, project, recognizer);
-    return Analysis{OrganizeVision::makeInfo(input, previous, stamp, hash), std::move(input), project.name, isDefault};
+    return Analysis{OrganizeVision::makeInfo(input, previous, stamp, hash), std::move(input), project.name,
+                    isDefault};
 }
 
 // The model's answer over the rules': its title and summary replace theirs, its tags go first.
@@ -101,7 +103,8 @@ OrganizeJob::Outcome OrganizeJob::run(const Context& context) const {
         outcome.analysed = true;
         const bool wantsTitle = context.smartNames && analysis->isDefaultTitle && !info.renamed;
         if (context.model && (wantsTitle || context.summaries))
-            if (const std::optional<OrganizeModel::Reply> reply = OrganizeModel::ask(*context.model, *analysis->input, wantsTitle))
+            if (const std::optional<OrganizeModel::Reply> reply =
+                    OrganizeModel::ask(*context.model, *analysis->input, wantsTitle))
                 mergeReply(info, *reply);
         if (!context.autoTags) info.autoTags.clear();
         if (!context.summaries) {
@@ -110,7 +113,8 @@ OrganizeJob::Outcome OrganizeJob::run(const Context& context) const {
         }
     }
     try {
-        outcome.stored = OrganizeStore::update(packagePath, [&info](OrganizeInfo& stored) { stored = info.merged(stored); });
+        outcome.stored = OrganizeStore::update(
+            packagePath, [&info](OrganizeInfo& stored) { stored = info.merged(stored); });
     } catch (const std::exception& error) {
         outcome.failure = QString::fromUtf8(error.what());
         return outcome;

@@ -27,7 +27,9 @@ struct OrganizeJob {
     QDateTime date; // when the item was made: newest first in the queue
 
     // The same item: dates do not count.
-    bool operator==(const OrganizeJob& other) const { return kind == other.kind && packagePath == other.packagePath; }
+    bool operator==(const OrganizeJob& other) const {
+        return kind == other.kind && packagePath == other.packagePath;
+    }
 
     struct Context {
         // The recognizer that reads on-screen text, made on first need; none reads no text.
@@ -45,7 +47,7 @@ struct OrganizeJob {
         // names are on and it was never smart-named.
         std::optional<QString> smartName;
         std::optional<QString> failure; // why the record could not be stored
-        bool analysed = false;           // the content was read afresh (not the unchanged branch)
+        bool analysed = false;          // the content was read afresh (not the unchanged branch)
     };
 
     Outcome run(const Context& context) const;

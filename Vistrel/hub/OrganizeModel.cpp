@@ -30,7 +30,8 @@ const PIIDetector::Kinds& textKinds() {
 
 QStringList vocabulary() {
     QStringList tags;
-    for (const OrganizeHeuristics::Topic& topic : OrganizeHeuristics::topicKeywords()) tags << topic.tag;
+    for (const OrganizeHeuristics::Topic& topic : OrganizeHeuristics::topicKeywords())
+        tags << topic.tag;
     return tags;
 }
 
@@ -50,8 +51,10 @@ bool isPrivate(const QString& text) {
 
 QString trimmedOf(const QString& text, QStringView characters) {
     qsizetype start = 0, end = text.size();
-    while (start < end && characters.contains(text[start])) ++start;
-    while (end > start && characters.contains(text[end - 1])) --end;
+    while (start < end && characters.contains(text[start]))
+        ++start;
+    while (end > start && characters.contains(text[end - 1]))
+        --end;
     return text.mid(start, end - start);
 }
 
@@ -70,8 +73,8 @@ std::optional<QString> checkedSummary(const QString& raw) {
 } // namespace
 
 const QString& instructions() {
-    static const QString text = QStringLiteral(
-        "You name and summarise screenshots and screen recordings for the user's own library. Be brief and factual.");
+    static const QString text = QStringLiteral("You name and summarise screenshots and screen recordings for "
+                                               "the user's own library. Be brief and factual.");
     return text;
 }
 
@@ -79,7 +82,8 @@ QString prompt(const OrganizeInput& input, bool wantsTitle) {
     QStringList lines;
     lines << (input.kind == OrganizeInput::Kind::shot ? QStringLiteral("Item: a screenshot")
                                                       : QStringLiteral("Item: a screen recording"));
-    if (!input.appNames.isEmpty()) lines << QStringLiteral("App: ") + input.appNames.mid(0, 3).join(QStringLiteral(", "));
+    if (!input.appNames.isEmpty())
+        lines << QStringLiteral("App: ") + input.appNames.mid(0, 3).join(QStringLiteral(", "));
     if (input.windowTitle && !input.windowTitle->isEmpty())
         lines << QStringLiteral("Window: ") + OrganizeText::redact(*input.windowTitle);
     if (input.url) lines << QStringLiteral("Web page: ") + pageAddress(*input.url);
@@ -87,26 +91,32 @@ QString prompt(const OrganizeInput& input, bool wantsTitle) {
         lines << QStringLiteral("Length: %1 seconds").arg(qint64(std::round(*input.duration)));
     if (!input.labels.empty()) {
         QStringList names;
-        for (size_t i = 0; i < input.labels.size() && i < 4; ++i) names << input.labels[i].first;
+        for (size_t i = 0; i < input.labels.size() && i < 4; ++i)
+            names << input.labels[i].first;
         lines << QStringLiteral("Looks like: ") + names.join(QStringLiteral(", "));
     }
     QStringList screen;
-    for (size_t i = 0; i < input.lines.size() && i < size_t(kScreenLines); ++i) screen << input.lines[i].text;
+    for (size_t i = 0; i < input.lines.size() && i < size_t(kScreenLines); ++i)
+        screen << input.lines[i].text;
     if (const QString text = OrganizeText::redactedPrefix(screen.join(u'\n'), kTextLimit); !text.isEmpty())
         lines << QStringLiteral("Text on screen:\n") + text;
     if (input.transcript && !input.transcript->isEmpty())
         lines << QStringLiteral("Spoken:\n") + OrganizeText::redactedPrefix(*input.transcript, kTextLimit);
     if (!input.clickedLabels.isEmpty()) {
         QStringList clicked;
-        for (const QString& label : input.clickedLabels) clicked << OrganizeText::redact(label);
+        for (const QString& label : input.clickedLabels)
+            clicked << OrganizeText::redact(label);
         lines << QStringLiteral("Clicked: ") + clicked.join(QStringLiteral(", "));
     }
 
-    QString request = QStringLiteral("Describe this item for a personal library. Never repeat email addresses, phone "
-                                     "numbers, card numbers, keys or passwords.\nAnswer in exactly this format:");
-    if (wantsTitle) request += QStringLiteral("\nTitle: <a short descriptive name, 2 to 6 words, no quotes, no date>");
+    QString request =
+        QStringLiteral("Describe this item for a personal library. Never repeat email addresses, phone "
+                       "numbers, card numbers, keys or passwords.\nAnswer in exactly this format:");
+    if (wantsTitle)
+        request += QStringLiteral("\nTitle: <a short descriptive name, 2 to 6 words, no quotes, no date>");
     request += QStringLiteral("\nSummary: <one or two short sentences saying what it shows>");
-    request += QStringLiteral("\nTags: <up to 3 of: ") + vocabulary().join(QStringLiteral(", ")) + QStringLiteral("; or none>");
+    request += QStringLiteral("\nTags: <up to 3 of: ") + vocabulary().join(QStringLiteral(", ")) +
+               QStringLiteral("; or none>");
     return lines.join(u'\n') + QStringLiteral("\n\n") + request;
 }
 

@@ -3,9 +3,9 @@
 #include "Render/platform/TextRecognizer.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportQueue.h"
-#include "Vistrel/services/OrganizerSettings.h"
 #include "Vistrel/platform/LanguageModel.h"
 #include "Vistrel/platform/PowerSource.h"
+#include "Vistrel/services/OrganizerSettings.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "VistrelCore/organize/OrganizeNames.h"
 #include "VistrelCore/organize/OrganizeStore.h"
@@ -51,7 +51,9 @@ Organizer::~Organizer() {
     pool_.waitForDone();
 }
 
-QString Organizer::itemKey(const QString& packagePath) { return SearchDocument::idFor(packagePath); }
+QString Organizer::itemKey(const QString& packagePath) {
+    return SearchDocument::idFor(packagePath);
+}
 
 void Organizer::setTakeActivity(TakeActivity* activity) {
     if (activity_) disconnect(activity_, nullptr, this, nullptr);
@@ -62,9 +64,10 @@ void Organizer::setTakeActivity(TakeActivity* activity) {
 void Organizer::setExports(ExportQueue* exports) {
     if (exports_) disconnect(exports_, nullptr, this, nullptr);
     exports_ = exports;
-    if (exports) connect(exports, &ExportQueue::jobsChanged, this, [this] {
-        if (phase_ == Phase::waitingForTake && !mustYield()) ensureWorker();
-    });
+    if (exports)
+        connect(exports, &ExportQueue::jobsChanged, this, [this] {
+            if (phase_ == Phase::waitingForTake && !mustYield()) ensureWorker();
+        });
 }
 
 void Organizer::setPhase(Phase phase) {
@@ -82,11 +85,14 @@ void Organizer::setCounts(int done, int total) {
 
 void Organizer::setLibrary(std::vector<OrganizeJob> jobs, QHash<QString, OrganizeInfo> infos) {
     infos_.clear();
-    for (auto it = infos.cbegin(); it != infos.cend(); ++it) infos_.insert(itemKey(it.key()), it.value());
-    std::stable_sort(jobs.begin(), jobs.end(), [](const OrganizeJob& a, const OrganizeJob& b) { return a.date > b.date; });
+    for (auto it = infos.cbegin(); it != infos.cend(); ++it)
+        infos_.insert(itemKey(it.key()), it.value());
+    std::stable_sort(jobs.begin(), jobs.end(),
+                     [](const OrganizeJob& a, const OrganizeJob& b) { return a.date > b.date; });
     if (looping_) {
         for (OrganizeJob& job : jobs)
-            if (std::find(queue_.cbegin(), queue_.cend(), job) == queue_.cend() && job != current_) queue_.push_back(std::move(job));
+            if (std::find(queue_.cbegin(), queue_.cend(), job) == queue_.cend() && job != current_)
+                queue_.push_back(std::move(job));
     } else {
         queue_.assign(std::make_move_iterator(jobs.begin()), std::make_move_iterator(jobs.end()));
         done_ = 0;
@@ -193,7 +199,8 @@ void Organizer::startJob(OrganizeJob job) {
         context.model = model.get();
         OrganizeJob::Outcome outcome = job.run(context);
         QMetaObject::invokeMethod(
-            qApp, [self, job = std::move(job), outcome = std::move(outcome)]() mutable {
+            qApp,
+            [self, job = std::move(job), outcome = std::move(outcome)]() mutable {
                 if (self) self->finishJob(job, std::move(outcome));
             },
             Qt::QueuedConnection);
@@ -202,13 +209,15 @@ void Organizer::startJob(OrganizeJob job) {
 
 void Organizer::finishJob(const OrganizeJob& job, OrganizeJob::Outcome outcome) {
     current_.reset();
-    if (outcome.failure) qCDebug(organizeLog, "Couldn't save organize.json: %s", qUtf8Printable(*outcome.failure));
+    if (outcome.failure)
+        qCDebug(organizeLog, "Couldn't save organize.json: %s", qUtf8Printable(*outcome.failure));
     if (outcome.stored) {
         OrganizeInfo stored = *outcome.stored;
         if (outcome.smartName && applySmartName(job, *outcome.smartName)) {
             stored.renamed = true;
             try {
-                stored = OrganizeStore::update(job.packagePath, [](OrganizeInfo& info) { info.renamed = true; });
+                stored =
+                    OrganizeStore::update(job.packagePath, [](OrganizeInfo& info) { info.renamed = true; });
             } catch (const std::exception&) {
                 // The record in memory says so; the next analysis writes it again.
             }
@@ -257,11 +266,14 @@ bool Organizer::applySmartName(const OrganizeJob& job, const QString& title) {
     }
 }
 
-void Organizer::keep(const QString& packagePath, const OrganizeInfo& info) { infos_.insert(itemKey(packagePath), info); }
+void Organizer::keep(const QString& packagePath, const OrganizeInfo& info) {
+    infos_.insert(itemKey(packagePath), info);
+}
 
 void Organizer::pause() {
     userPaused_ = true;
-    if (phase_ == Phase::running || phase_ == Phase::waitingForPower || phase_ == Phase::waitingForTake) setPhase(Phase::paused);
+    if (phase_ == Phase::running || phase_ == Phase::waitingForPower || phase_ == Phase::waitingForTake)
+        setPhase(Phase::paused);
     wait_.stop();
     if (!current_ && looping_) looping_ = false;
     emit stateChanged();
@@ -297,7 +309,12 @@ void Organizer::reorganizeAll() {
                 // That item keeps its record; the others go on.
             }
         }
-        QMetaObject::invokeMethod(qApp, [self] { if (self) emit self->rescanWanted(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self] {
+                if (self) emit self->rescanWanted();
+            },
+            Qt::QueuedConnection);
     });
 }
 

@@ -143,7 +143,8 @@ private:
     QHash<QString, OrganizeInfo> infos_;
     QTimer wait_; // the rest between jobs and the power poll
     // Made on first need by a job and kept while the queue lasts; touched only by the worker.
-    std::shared_ptr<std::shared_ptr<TextRecognizer>> reader_ = std::make_shared<std::shared_ptr<TextRecognizer>>();
+    std::shared_ptr<std::shared_ptr<TextRecognizer>> reader_ =
+        std::make_shared<std::shared_ptr<TextRecognizer>>();
     QThreadPool pool_;
 };
 

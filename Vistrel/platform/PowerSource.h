@@ -8,7 +8,7 @@ namespace vistrel {
 class PowerSource {
 public:
     enum class State {
-        unknown,  // no power service to ask: nothing holds work back
+        unknown, // no power service to ask: nothing holds work back
         mains,
         battery,
         powerSaver, // the desktop's power-saving profile, on battery or not

@@ -20,11 +20,21 @@ std::optional<bool> stored(const QString& key) {
 
 } // namespace
 
-bool enabled() { return stored(enabledKey).value_or(true); }
-bool smartNames() { return stored(smartNamesKey).value_or(true); }
-bool autoTags() { return stored(autoTagsKey).value_or(true); }
-bool summaries() { return stored(summariesKey).value_or(true); }
-bool onBattery() { return stored(onBatteryKey).value_or(false); }
+bool enabled() {
+    return stored(enabledKey).value_or(true);
+}
+bool smartNames() {
+    return stored(smartNamesKey).value_or(true);
+}
+bool autoTags() {
+    return stored(autoTagsKey).value_or(true);
+}
+bool summaries() {
+    return stored(summariesKey).value_or(true);
+}
+bool onBattery() {
+    return stored(onBatteryKey).value_or(false);
+}
 
 void set(const QString& key, bool on) {
     if (const std::shared_ptr<SettingsSuite> suite = standardSettingsSuite())

@@ -8,7 +8,9 @@
 namespace vistrel::OrganizeMenuItems {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("OrganizeMenuItems", text); }
+QString tr(const char* text) {
+    return QCoreApplication::translate("OrganizeMenuItems", text);
+}
 
 } // namespace
 
@@ -16,7 +18,8 @@ void add(QMenu& menu, Organizer& organizer, const Item& item) {
     const QStringList suggested = organizer.suggestedTags(item.packagePath, item.ownTags);
     const std::optional<OrganizeInfo> record = organizer.info(item.packagePath);
     const std::optional<QString> name =
-        record && record->suggestedTitle && *record->suggestedTitle != item.title ? record->suggestedTitle : std::nullopt;
+        record && record->suggestedTitle && *record->suggestedTitle != item.title ? record->suggestedTitle
+                                                                                  : std::nullopt;
     if (suggested.isEmpty() && !name) return;
     menu.addSeparator();
     if (!suggested.isEmpty()) {
@@ -31,9 +34,10 @@ void add(QMenu& menu, Organizer& organizer, const Item& item) {
         }
     }
     if (name) {
-        QAction* rename = menu.addAction(tr("Rename to “%1”").arg(*name), &menu, [useName = item.useName, title = *name] {
-            if (useName) useName(title);
-        });
+        QAction* rename =
+            menu.addAction(tr("Rename to “%1”").arg(*name), &menu, [useName = item.useName, title = *name] {
+                if (useName) useName(title);
+            });
         rename->setObjectName(QStringLiteral("organize.menu.useName"));
     }
 }

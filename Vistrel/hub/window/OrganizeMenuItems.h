@@ -18,8 +18,8 @@ namespace OrganizeMenuItems {
 
 struct Item {
     QString packagePath;
-    QString title;        // the item's name now
-    QStringList ownTags;  // the item's own tags
+    QString title;                                  // the item's name now
+    QStringList ownTags;                            // the item's own tags
     std::function<void(const QString& tag)> accept; // makes the tag one of the item's own
     std::function<void(const QString& name)> useName;
 };

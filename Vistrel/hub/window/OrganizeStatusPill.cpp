@@ -39,7 +39,8 @@ protected:
         painter.drawRoundedRect(track, 2, 2);
         if (fraction_ <= 0) return;
         painter.setBrush(ThemeContext::color(this, VColor::violet));
-        painter.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * fraction_, track.height()), 2, 2);
+        painter.drawRoundedRect(QRectF(track.left(), track.top(), track.width() * fraction_, track.height()),
+                                2, 2);
     }
 
 private:
@@ -69,38 +70,40 @@ protected:
 OrganizeStatusPill::OrganizeStatusPill(Organizer& organizer, QWidget* parent)
     : VCard({.fill = VColor::card, .radius = 10}, parent), organizer_(organizer) {
     setObjectName(QStringLiteral("hub.organize.status"));
-    setToolTip(tr("Vistrel names, tags and summarises your shots and recordings on this computer, so search can "
-                  "find what's in them."));
-    auto* content = new QWidget(this);
-    auto* row = new QHBoxLayout(content);
+    setToolTip(
+        tr("Vistrel names, tags and summarises your shots and recordings on this computer, so search can "
+           "find what's in them."));
+    // The card's own padding is a panel's; the pill lays out its one row itself, closer in.
+    auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 5, 10, 5);
     row->setSpacing(8);
-    row->addWidget(new SymbolView(QStringLiteral("sparkles"), 13, VColor::gold, content), 0, Qt::AlignVCenter);
-    status_ = new VLabel(QString(), {.size = 12, .color = VColor::muted}, content);
+    row->addWidget(new SymbolView(QStringLiteral("sparkles"), 13, VColor::gold, this));
+    status_ = new VLabel(QString(), {.size = 12, .color = VColor::muted}, this);
     status_->setObjectName(QStringLiteral("hub.organize.sentence"));
     // The sentence is short and always shown whole; the pill grows with it.
     status_->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Preferred);
     row->addWidget(status_);
-    progress_ = new OrganizeProgressBar(content);
-    row->addWidget(progress_, 0, Qt::AlignVCenter);
+    progress_ = new OrganizeProgressBar(this);
+    row->addWidget(progress_);
 
     const VButton::Options compactGhost{.kind = VButton::Kind::ghost, .size = VButton::Size::compact};
-    resume_ = new VButton(tr("Resume"), compactGhost, content);
+    resume_ = new VButton(tr("Resume"), compactGhost, this);
     resume_->setObjectName(QStringLiteral("hub.organize.resume"));
     connect(resume_, &QAbstractButton::clicked, &organizer_, &Organizer::resume);
-    row->addWidget(resume_, 0, Qt::AlignVCenter);
-    runNow_ = new VButton(tr("Run now"), compactGhost, content);
+    row->addWidget(resume_);
+    runNow_ = new VButton(tr("Run now"), compactGhost, this);
     runNow_->setObjectName(QStringLiteral("hub.organize.runNow"));
     runNow_->setToolTip(tr("Organise on battery too (Settings › Organise)"));
     connect(runNow_, &QAbstractButton::clicked, &organizer_, &Organizer::runNow);
-    row->addWidget(runNow_, 0, Qt::AlignVCenter);
-    pause_ = new PauseButton(content);
+    row->addWidget(runNow_);
+    pause_ = new PauseButton(this);
     pause_->setObjectName(QStringLiteral("hub.organize.pause"));
     pause_->setToolTip(tr("Pause organising"));
     pause_->setAccessibleName(tr("Pause organising"));
     connect(pause_, &QAbstractButton::clicked, &organizer_, &Organizer::pause);
-    row->addWidget(pause_, 0, Qt::AlignVCenter);
-    setContent(content);
+    row->addWidget(pause_);
+    row->addStretch(1);
+    row_ = row;
 
     connect(&organizer_, &Organizer::stateChanged, this, &OrganizeStatusPill::follow);
     follow();
@@ -113,10 +116,14 @@ bool OrganizeStatusPill::isShown(Organizer::Phase phase, int total) {
 QString OrganizeStatusPill::sentence(Organizer::Phase phase, int done, int total) {
     if (!isShown(phase, total)) return {};
     switch (phase) {
-    case Organizer::Phase::waitingForPower: return tr("Organising waits for power");
-    case Organizer::Phase::waitingForTake: return tr("Organising waits while Vistrel records or exports");
-    case Organizer::Phase::paused: return tr("Organising paused · %1 of %2").arg(done).arg(total);
-    default: return tr("Organising %1 of %2…").arg(std::min(done + 1, total)).arg(total);
+    case Organizer::Phase::waitingForPower:
+        return tr("Organising waits for power");
+    case Organizer::Phase::waitingForTake:
+        return tr("Organising waits while Vistrel records or exports");
+    case Organizer::Phase::paused:
+        return tr("Organising paused · %1 of %2").arg(done).arg(total);
+    default:
+        return tr("Organising %1 of %2…").arg(std::min(done + 1, total)).arg(total);
     }
 }
 
@@ -134,6 +141,9 @@ void OrganizeStatusPill::follow() {
     resume_->setVisible(phase == Organizer::Phase::paused);
     runNow_->setVisible(phase == Organizer::Phase::waitingForPower);
     pause_->setVisible(phase != Organizer::Phase::paused && phase != Organizer::Phase::waitingForPower);
+    // Laid out now, so a longer sentence never draws over the bar until the next turn.
+    row_->invalidate();
+    row_->activate();
 }
 
 } // namespace vistrel

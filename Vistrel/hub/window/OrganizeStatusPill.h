@@ -3,6 +3,7 @@
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/hub/Organizer.h"
 
+class QHBoxLayout;
 class QToolButton;
 
 namespace vistrel {
@@ -31,6 +32,7 @@ private:
     VButton* resume_;
     VButton* runNow_;
     QToolButton* pause_;
+    QHBoxLayout* row_;
 };
 
 } // namespace vistrel

@@ -73,8 +73,9 @@ void typeSearch(HubView& view, const QString& text);
 // Processes events until `done` holds, for at most `milliseconds`; false when it never did.
 bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000);
 
-// Half a second of a plain screen video ("screen.mov") in the package, so a frame of it can be read.
-void writeScreenVideo(const QString& packageFolder);
+// Half a second of a screen video ("screen.mov") in the package, white with these lines in large
+// black type one under the other, so a frame of it can be read.
+void writeScreenVideo(const QString& packageFolder, const QStringList& lines = {});
 
 // The projects' names, in order.
 QStringList names(const std::vector<LibraryItemRef>& items);

@@ -8,9 +8,10 @@
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeStore.h"
-#include "Vistrel/hub/window/OrganizeStatusPill.h"
 #include "Vistrel/hub/LibraryModel.h"
 #include "Vistrel/hub/Organizer.h"
+#include "Vistrel/hub/window/OrganizeMenuItems.h"
+#include "Vistrel/hub/window/OrganizeStatusPill.h"
 #include "Vistrel/platform/testing/FakeLanguageModel.h"
 #include "Vistrel/platform/testing/FakePowerSource.h"
 #include "Vistrel/services/OrganizerSettings.h"
@@ -23,6 +24,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -38,7 +40,8 @@ const QString kDefaultName = QStringLiteral("Recording 19 Dec 2026 13:49:47");
 
 std::vector<TextRecognizer::Line> billingScreen() {
     return {FakeTextRecognizer::line(QStringLiteral("Billing settings"), QRectF(0.1, 0.08, 0.5, 0.08)),
-            FakeTextRecognizer::line(QStringLiteral("Invoice history and payment method"), QRectF(0.1, 0.3, 0.6, 0.04))};
+            FakeTextRecognizer::line(QStringLiteral("Invoice history and payment method"),
+                                     QRectF(0.1, 0.3, 0.6, 0.04))};
 }
 
 // Answers like FakeTextRecognizer, but only once the test opens the gate.
@@ -80,7 +83,9 @@ bool organised(LibraryModel& library) {
 TEST(OrganizerTest, ATakeWithSpeechAndScreenTextIsNamedTaggedSummedUpAndFound) {
     HubFixture fixture;
     const QString take =
-        fixture.makeProject({.name = kDefaultName, .seconds = 0.5, .spoken = QStringLiteral("today we reconcile the march invoices")});
+        fixture.makeProject({.name = kDefaultName,
+                             .seconds = 0.5,
+                             .spoken = QStringLiteral("today we reconcile the march invoices")});
     writeScreenVideo(take);
     auto recognizer = std::make_shared<FakeTextRecognizer>(billingScreen());
     LibraryModel library([&] { return fixture.projects(); });
@@ -90,7 +95,8 @@ TEST(OrganizerTest, ATakeWithSpeechAndScreenTextIsNamedTaggedSummedUpAndFound) {
 
     const std::optional<OrganizeInfo> record = OrganizeStore::read(take);
     ASSERT_TRUE(record);
-    EXPECT_TRUE(record->autoTags.contains(QStringLiteral("Billing"))) << record->autoTags.join(u',').toStdString();
+    EXPECT_TRUE(record->autoTags.contains(QStringLiteral("Billing")))
+        << record->autoTags.join(u',').toStdString();
     EXPECT_TRUE(record->summary && !record->summary->isEmpty());
     EXPECT_EQ(record->summaryEngine, QStringLiteral("heuristic"));
     ASSERT_TRUE(record->suggestedTitle);
@@ -121,12 +127,38 @@ TEST(OrganizerTest, ATakeWithSpeechAndScreenTextIsNamedTaggedSummedUpAndFound) {
     EXPECT_TRUE(OrganizeStore::read(take)->renamed);
 }
 
+TEST(OrganizerTest, TheSystemRecognizerReadsTheWordsOnScreenOfANewTake) {
+    if (!TextRecognizer::system()) GTEST_SKIP() << "no text recognizer on this machine";
+    HubFixture fixture;
+    const QString take =
+        fixture.makeProject({.name = kDefaultName,
+                             .seconds = 0.5,
+                             .spoken = QStringLiteral("let us walk through the quarterly numbers")});
+    writeScreenVideo(take, {QStringLiteral("Quarterly forecast"), QStringLiteral("Regional revenue")});
+    LibraryModel library([&] { return fixture.projects(); }); // with the system's recognizer
+    listNow(library);
+    ASSERT_TRUE(waitUntil([&] { return organised(library); }, 30000));
+    const QString listed = library.items().front()->package.url;
+    for (const auto& [word, field] : {std::pair{QStringLiteral("walk"), SearchField::spoken},
+                                      std::pair{QStringLiteral("forecast"), SearchField::text}}) {
+        const std::optional<SearchHit> hit = library.search().hit(listed, word);
+        ASSERT_TRUE(hit) << word.toStdString();
+        EXPECT_TRUE(hit->field == field || hit->field == SearchField::summary ||
+                    hit->field == SearchField::title)
+            << word.toStdString();
+    }
+    EXPECT_FALSE(OrganizeNames::isDefaultName(ProjectPackage(take).load().name));
+}
+
 TEST(OrganizerTest, TheModelNamesAndSumsUpWhenThereIsOneAndTheSettingsFilterItsWork) {
     HubFixture fixture;
-    const QString take = fixture.makeProject({.name = kDefaultName, .spoken = QStringLiteral("we set up the login form")});
+    const QString take =
+        fixture.makeProject({.name = kDefaultName, .spoken = QStringLiteral("we set up the login form")});
     auto model = std::make_shared<FakeLanguageModel>();
-    model->reply = {LanguageModel::Reply::Kind::answer,
-                    QStringLiteral("Title: Login form setup\nSummary: Sets up the sign-in form step by step.\nTags: Code, Login")};
+    model->reply = {
+        LanguageModel::Reply::Kind::answer,
+        QStringLiteral(
+            "Title: Login form setup\nSummary: Sets up the sign-in form step by step.\nTags: Code, Login")};
     OrganizerSettings::set(OrganizerSettings::summariesKey, false);
     LibraryModel library([&] { return fixture.projects(); });
     library.search().setRecognizer({});
@@ -183,9 +215,10 @@ TEST(OrganizerTest, WorkWaitsForPowerATakeAnExportAndThePauseAndGoesOnAfter) {
     organizer.setPowerSource(power);
     organizer.setTakeActivity(&take);
     const auto queueBoth = [&] {
-        organizer.setLibrary({{OrganizeJob::Kind::recording, first, QDateTime::currentDateTimeUtc().addSecs(-9)},
-                              {OrganizeJob::Kind::recording, second, QDateTime::currentDateTimeUtc()}},
-                             {});
+        organizer.setLibrary(
+            {{OrganizeJob::Kind::recording, first, QDateTime::currentDateTimeUtc().addSecs(-9)},
+             {OrganizeJob::Kind::recording, second, QDateTime::currentDateTimeUtc()}},
+            {});
     };
     using Phase = Organizer::Phase;
 
@@ -227,6 +260,54 @@ TEST(OrganizerTest, WorkWaitsForPowerATakeAnExportAndThePauseAndGoesOnAfter) {
     EXPECT_TRUE(OrganizeStore::read(first));
 }
 
+TEST(OrganizeMenuItemsTest, OfferTheSuggestedTagsAndNameAndRemoveATagForGood) {
+    HubFixture fixture;
+    const QString take = fixture.makeProject({.name = QStringLiteral("Billing demo")});
+    OrganizeInfo record;
+    record.autoTags = {"Billing", "login", "Code"};
+    record.suggestedTitle = QStringLiteral("Invoice settings tour");
+    OrganizeStore::write(record, take);
+    Organizer organizer;
+    organizer.setLibrary({}, {{take, record}});
+    QStringList accepted, named;
+    const auto menuFor = [&](const QString& title, const QStringList& own) {
+        auto menu = std::make_unique<QMenu>();
+        OrganizeMenuItems::add(*menu, organizer,
+                               {.packagePath = take,
+                                .title = title,
+                                .ownTags = own,
+                                .accept = [&](const QString& tag) { accepted << tag; },
+                                .useName = [&](const QString& name) { named << name; }});
+        return menu;
+    };
+    const auto texts = [](const QMenu& menu) {
+        QStringList all;
+        for (QAction* action : menu.actions())
+            if (!action->isSeparator()) all << action->text();
+        return all;
+    };
+
+    auto menu = menuFor(QStringLiteral("Billing demo"), {"Login"});
+    EXPECT_EQ(texts(*menu), (QStringList{"Suggested tags", "Rename to \u201CInvoice settings tour\u201D"}));
+    QMenu* tags = menu->findChild<QMenu*>(QStringLiteral("organize.menu.tags"));
+    ASSERT_TRUE(tags);
+    EXPECT_EQ(texts(*tags), (QStringList{"Keep \u201CBilling\u201D", "Remove \u201CBilling\u201D",
+                                         "Keep \u201CCode\u201D", "Remove \u201CCode\u201D"}))
+        << "an own tag in another case is not offered";
+    tags->actions()[0]->trigger();
+    menu->findChild<QAction*>(QStringLiteral("organize.menu.useName"))->trigger();
+    EXPECT_EQ(accepted, QStringList{"Billing"});
+    EXPECT_EQ(named, QStringList{"Invoice settings tour"});
+    tags->actions()[3]->trigger();
+    EXPECT_EQ(OrganizeStore::read(take)->dismissedTags, QStringList{"Code"});
+
+    // Nothing left to suggest: the menu gains nothing.
+    EXPECT_TRUE(texts(*menuFor(QStringLiteral("Invoice settings tour"), {"Billing", "Login"})).isEmpty());
+    OrganizerSettings::set(OrganizerSettings::autoTagsKey, false);
+    EXPECT_EQ(texts(*menuFor(QStringLiteral("Billing demo"), {})),
+              QStringList{"Rename to \u201CInvoice settings tour\u201D"});
+}
+
 TEST(OrganizeStatusPillTest, SaysWhereTheOrganiserIsAndOffersOneButton) {
     using Phase = Organizer::Phase;
     struct Case {
@@ -246,7 +327,8 @@ TEST(OrganizeStatusPillTest, SaysWhereTheOrganiserIsAndOffersOneButton) {
         {Phase::waitingForTake, 2, 5, QStringLiteral("Organising waits while Vistrel records or exports")},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(OrganizeStatusPill::sentence(c.phase, c.done, c.total), c.sentence) << int(c.phase) << c.total;
+        EXPECT_EQ(OrganizeStatusPill::sentence(c.phase, c.done, c.total), c.sentence)
+            << int(c.phase) << c.total;
         EXPECT_EQ(OrganizeStatusPill::isShown(c.phase, c.total), !c.sentence.isEmpty());
     }
 }
@@ -286,12 +368,15 @@ TEST(OrganizeStatusPillTest, FollowsTheOrganiserAndDrawsInADarkAndALightTheme) {
             EXPECT_TRUE(window.grab().save(QStringLiteral("%1/pill-%2-%3.png").arg(folder, state, name)));
         }
     };
-    const auto button = [&](const char* name) { return pill->findChild<QWidget*>(QString::fromLatin1(name)); };
+    const auto button = [&](const char* name) {
+        return pill->findChild<QWidget*>(QString::fromLatin1(name));
+    };
 
-    organizer.setLibrary({{OrganizeJob::Kind::recording, take, QDateTime::currentDateTimeUtc()},
-                          {OrganizeJob::Kind::recording, fixture.projects() + QStringLiteral("/missing.vistrel"),
-                           QDateTime::currentDateTimeUtc().addSecs(-5)}},
-                         {});
+    organizer.setLibrary(
+        {{OrganizeJob::Kind::recording, take, QDateTime::currentDateTimeUtc()},
+         {OrganizeJob::Kind::recording, fixture.projects() + QStringLiteral("/missing.vistrel"),
+          QDateTime::currentDateTimeUtc().addSecs(-5)}},
+        {});
     ASSERT_TRUE(waitUntil([&] { return recognizer->entered.load(); }));
     EXPECT_TRUE(pill->isVisible());
     EXPECT_EQ(pill->accessibleName(), QStringLiteral("Organising 1 of 2…"));

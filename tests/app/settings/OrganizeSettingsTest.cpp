@@ -2,10 +2,10 @@
 // off makes the switches that depend on it and organising everything again unusable, but not the
 // assistants' switch; the engine and the number of organised items are shown.
 
+#include "Vistrel/settings/OrganizeSettings.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/services/OrganizerSettings.h"
-#include "Vistrel/settings/OrganizeSettings.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/search/LibrarySearchAccess.h"
 #include "tests/support/QStringPrinter.h"
@@ -37,9 +37,13 @@ TEST(OrganizeSettingsTest, SwitchesWriteTheirSettingsAndOrganisingOffLocksWhatDe
                            .enabledChanged = [&changes] { ++changes; },
                            .reorganizeAll = [&again] { ++again; },
                            .modelAvailable = [] { return false; }});
-    const auto control = [&page](const char* name) { return page.findChild<QAbstractButton*>(QString::fromLatin1(name)); };
-    EXPECT_EQ(page.findChild<VLabel*>(QStringLiteral("settings.organize.count"))->text(), QStringLiteral("0 items"));
-    EXPECT_EQ(page.findChild<VLabel*>(QStringLiteral("settings.organize.engine"))->text(), OrganizeSettings::engineText(false));
+    const auto control = [&page](const char* name) {
+        return page.findChild<QAbstractButton*>(QString::fromLatin1(name));
+    };
+    EXPECT_EQ(page.findChild<VLabel*>(QStringLiteral("settings.organize.count"))->text(),
+              QStringLiteral("0 items"));
+    EXPECT_EQ(page.findChild<VLabel*>(QStringLiteral("settings.organize.engine"))->text(),
+              OrganizeSettings::engineText(false));
     EXPECT_FALSE(control("settings.organize.onBattery")->isChecked());
 
     control("settings.organize.summaries")->click();
@@ -53,8 +57,9 @@ TEST(OrganizeSettingsTest, SwitchesWriteTheirSettingsAndOrganisingOffLocksWhatDe
     control("settings.organize.enabled")->click();
     EXPECT_FALSE(OrganizerSettings::enabled());
     EXPECT_EQ(changes, 1);
-    for (const char* name : {"settings.organize.smartNames", "settings.organize.autoTags", "settings.organize.summaries",
-                             "settings.organize.onBattery", "settings.organize.again"})
+    for (const char* name :
+         {"settings.organize.smartNames", "settings.organize.autoTags", "settings.organize.summaries",
+          "settings.organize.onBattery", "settings.organize.again"})
         EXPECT_FALSE(control(name)->isEnabled()) << name;
     QAbstractButton* assistants = control("settings.organize.assistantsSearch");
     ASSERT_TRUE(assistants->isEnabled());
