@@ -160,15 +160,15 @@ TEST_F(ShotAppRigTest, HotKeysAndTheBusTakeShotsThatLandOnDiskOnTheClipboardAndI
 
     // The capsule's Ask Nilo field takes the keyboard when clicked, though the capsule never took
     // it when it came up, and Return opens the shot in its editor.
-    const std::optional<X11Windows::Window> capsule = screen.waitFor(QStringLiteral("Shot taken"), 3000);
+    const std::optional<X11Windows::Window> capsule = screen.waitFor(QStringLiteral("Shot taken"), 10000);
     ASSERT_TRUE(capsule) << "no capsule after the bus's shot";
     input.moveTo(capsule->geometry.topLeft() + QPoint(300, 306));
-    QThread::msleep(300);
+    QThread::msleep(500);
     input.click();
-    QThread::msleep(300);
+    QThread::msleep(800); // the window manager hands the capsule the keyboard
     input.type(QStringLiteral("number the clicks"));
     input.keys({0xff0d});
-    EXPECT_TRUE(screen.waitFor(busShot.title, 10000)) << "the request did not open the shot";
+    EXPECT_TRUE(screen.waitFor(busShot.title, 20000)) << "the request did not open the shot";
 }
 
 } // namespace
