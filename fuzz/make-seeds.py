@@ -81,6 +81,13 @@ seeds = {
     "recording_script": [*raw_strings(["core/inputs/RecordingScript*.cpp"])],
     "script_steps": [*raw_strings(["core/inputs/RecordingScript*.cpp", "app/recording/scripts/*.cpp"])],
     "picture": [*raw_strings(["app/studio/tools/BrandPanelTest.cpp"]), tiny_png()],
+    "storage_reply": [*raw_strings(["core/sharing/*.cpp"]),
+                      b'<?xml version="1.0"?><Error><Code>AccessDenied</Code><Message>Denied</Message></Error>',
+                      b"<InitiateMultipartUploadResult><UploadId>abc</UploadId></InitiateMultipartUploadResult>"],
+    "model_server_reply": [*raw_strings(["app/platform/LocalModelServerTest.cpp", "support/ChatTestServer.cpp"]),
+                           b'{"choices":[{"message":{"content":"{\\"steps\\":[]}"}}]}',
+                           b'data: {"choices":[{"delta":{"content":"Hi"}}]}\n\ndata: [DONE]\n\n',
+                           b'{"data":[{"id":"llama3"}]}'],
     "remote_link": [m.encode("utf-8") for p in sorted(tests.rglob("*.cpp"))
                     for m in LINK.findall(p.read_text(encoding="utf-8"))],
 }

@@ -9,7 +9,8 @@ build=$(cd "$1" && pwd)
 seconds=$2
 shift 2
 harnesses=("$@")
-[ ${#harnesses[@]} -gt 0 ] || harnesses=(project_document input_log brand_kit presets archive recording_script remote_link script_steps picture)
+[ ${#harnesses[@]} -gt 0 ] || harnesses=(project_document input_log brand_kit presets archive recording_script remote_link script_steps picture
+    storage_reply model_server_reply)
 
 "$here/make-seeds.py" "$build/corpus"
 mkdir -p "$build/findings" "$build/logs"
