@@ -81,6 +81,7 @@ seeds = {
     "recording_script": [*raw_strings(["core/inputs/RecordingScript*.cpp"])],
     "script_steps": [*raw_strings(["core/inputs/RecordingScript*.cpp", "app/recording/scripts/*.cpp"])],
     "picture": [*raw_strings(["app/studio/tools/BrandPanelTest.cpp"]), tiny_png()],
+    "organize_record": [*fixtures("organize.json"), *raw_strings(["core/organize/*.cpp", "app/hub/Organiz*.cpp"])],
     "storage_reply": [*raw_strings(["core/sharing/*.cpp"]),
                       b'<?xml version="1.0"?><Error><Code>AccessDenied</Code><Message>Denied</Message></Error>',
                       b"<InitiateMultipartUploadResult><UploadId>abc</UploadId></InitiateMultipartUploadResult>"],
