@@ -3,10 +3,6 @@
 #include "Vistrel/studio/state/StudioState.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 #include <QWindow>
 
 namespace vistrel {
@@ -14,29 +10,6 @@ namespace vistrel {
 SheetPresenter::SheetPresenter(StudioState& studio, QWidget* window, Factory factory)
     : QObject(window), studio_(studio), window_(window), factory_(std::move(factory)) {
     connect(&studio_, &StudioState::changed, this, &SheetPresenter::follow);
-}
-
-QDialog* SheetPresenter::pendingSheet(StudioSheet sheet, QWidget* window) {
-    auto* dialog = new QDialog(window);
-    dialog->setWindowTitle(StudioSheets::title(sheet));
-    dialog->setMinimumWidth(420);
-    auto* column = new QVBoxLayout(dialog);
-    column->setContentsMargins(24, 22, 24, 18);
-    column->setSpacing(10);
-    auto* title = new QLabel(StudioSheets::title(sheet), dialog);
-    QFont font = title->font();
-    font.setPixelSize(17);
-    font.setWeight(QFont::DemiBold);
-    title->setFont(font);
-    column->addWidget(title);
-    auto* text =
-        new QLabel(QDialog::tr("This part of the Studio arrives in a later version of Vistrel."), dialog);
-    text->setWordWrap(true);
-    column->addWidget(text);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, dialog);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
-    column->addWidget(buttons);
-    return dialog;
 }
 
 void SheetPresenter::follow() {
@@ -52,7 +25,12 @@ void SheetPresenter::follow() {
     }
     if (!wanted) return;
     QDialog* dialog = factory_ ? factory_(*wanted, window_) : nullptr;
-    if (!dialog) dialog = pendingSheet(*wanted, window_);
+    if (!dialog) {
+        // A sheet this window has no view for is not left standing as if it were open.
+        shown_.reset();
+        studio_.setSheet(std::nullopt);
+        return;
+    }
     dialog->setObjectName(QStringLiteral("studio.sheet.") + StudioSheets::rawValue(*wanted));
     dialog->setWindowModality(Qt::WindowModal);
     dialog_ = dialog;

@@ -28,8 +28,6 @@ public:
 
     QDialog* current() const { return dialog_; }
     const std::optional<StudioSheet>& shown() const { return shown_; }
-    // A sheet whose view ships later: its title and a line saying so.
-    static QDialog* pendingSheet(StudioSheet sheet, QWidget* window);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,6 +19,7 @@
 #include "Vistrel/studio/window/StudioStageArea.h"
 #include "Vistrel/studio/window/StudioTimelineArea.h"
 #include "Vistrel/studio/window/StudioToolBar.h"
+#include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
@@ -41,21 +42,27 @@ namespace {
 class StudioWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        window = new StudioWindow(fixture.package);
+        StudioWindow::Options options;
+        options.exports = &queue;
+        window = new StudioWindow(fixture.package, std::move(options));
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
         ASSERT_FALSE(window->model().document().loadError());
         ASSERT_TRUE(pumpUntil([&] { return window->preview().hasComposition(); }, 20000));
     }
     void TearDown() override {
+        window->studio().setSheet(std::nullopt);
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        queue.cancelAll();
+        pumpUntil([&] { return queue.running().empty(); }, 30000);
     }
 
     EditorModel& model() { return window->model(); }
     StudioTopBar& bar() { return *window->topBar(); }
 
     StudioFixture fixture;
+    ExportQueue queue;
     StudioWindow* window = nullptr;
 };
 

@@ -31,11 +31,9 @@
 namespace vistrel {
 namespace {
 
-// Entries that still say they come later because another part of this work builds them: the
-// voiceover sheet. Empty this list as those land.
-const QStringList kStillLater = {
-    QStringLiteral("sheet.voiceover"),
-};
+// Entries that still say they come later because another part of this work builds them. Empty
+// this list as those land.
+const QStringList kStillLater = {};
 
 bool exempt(const QString& entry) {
     for (const QString& pattern : kStillLater)
