@@ -1,13 +1,9 @@
 #include "Vistrel/settings/account/AccountModel.h"
 
-#include <QDateTime>
-#include <QLocale>
-#include <QPointer>
-#include <QRegularExpression>
-#include <QTimeZone>
+#include "Vistrel/cloud/CloudTexts.h"
 
-#include <algorithm>
-#include <limits>
+#include <QPointer>
+
 
 namespace vistrel {
 
@@ -24,16 +20,6 @@ QString trimmedOfSpaces(const QString& text) {
     while (end > start && blank(text[end - 1]))
         --end;
     return text.mid(start, end - start);
-}
-
-// An internet date-time with whole seconds and a zone; none for any other form.
-std::optional<QDateTime> internetDateTime(const QString& text) {
-    static const QRegularExpression form(
-        QStringLiteral(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(Z|[+-]\d{2}:\d{2})$)"));
-    if (!form.match(text).hasMatch()) return std::nullopt;
-    const QDateTime moment = QDateTime::fromString(text, Qt::ISODate);
-    if (!moment.isValid()) return std::nullopt;
-    return moment;
 }
 
 } // namespace
@@ -101,15 +87,7 @@ QString AccountModel::workspaceTitle(const Workspace& workspace) {
            roleName(workspace.role.isEmpty() ? QStringLiteral("member") : workspace.role) + QLatin1Char(')');
 }
 
-QString AccountModel::linkDetails(const Video& video) {
-    QStringList parts{tr("%n views", nullptr, int(std::clamp<qint64>(video.views, 0, std::numeric_limits<int>::max())))};
-    if (video.visibility == QLatin1String("workspace")) parts.append(tr("team only"));
-    if (video.hasPassword) parts.append(tr("password"));
-    if (const auto expiry = internetDateTime(video.expiresAt))
-        parts.append(tr("expires ") + QLocale().toString(expiry->toLocalTime().date(), QLocale::ShortFormat));
-    if (video.status != QLatin1String("ready")) parts.append(tr("upload incomplete"));
-    return parts.join(QStringLiteral(" · "));
-}
+QString AccountModel::linkDetails(const Video& video) { return cloud::linkDetails(video, false); }
 
 void AccountModel::run(Action action, std::function<void()> then) {
     error_.reset();

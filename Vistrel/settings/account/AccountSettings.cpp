@@ -1,6 +1,7 @@
 #include "Vistrel/settings/account/AccountSettings.h"
 
 #include "Vistrel/cloud/CloudRecords.h"
+#include "Vistrel/design/controls/DestructiveAlert.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
@@ -14,8 +15,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -67,19 +66,8 @@ QToolButton* iconButton(const QString& symbol, const QString& help, const QStrin
 } // namespace
 
 AccountModel::Hooks AccountSettings::desktopHooks(QWidget* owner) {
-    return {.confirm =
-                [owner](const QString& title, const QString& message, const QString& action) {
-                    QMessageBox box(owner);
-                    // Titles and names come from the service and the user: never markup.
-                    box.setTextFormat(Qt::PlainText);
-                    box.setIcon(QMessageBox::Warning);
-                    box.setText(title);
-                    box.setInformativeText(message);
-                    QPushButton* first = box.addButton(action, QMessageBox::DestructiveRole);
-                    box.addButton(QMessageBox::Cancel);
-                    box.exec();
-                    return box.clickedButton() == static_cast<QAbstractButton*>(first);
-                },
+    return {.confirm = [owner](const QString& title, const QString& message,
+                               const QString& action) { return askDestructive(owner, title, message, action); },
             .copy =
                 [](const QString& text) {
                     if (QClipboard* clipboard = QGuiApplication::clipboard()) {

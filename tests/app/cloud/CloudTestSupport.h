@@ -57,6 +57,17 @@ struct CloudRig {
             [&](auto done) { cloud->verify(email, server.codeFor(email), done); });
         return verified.ok();
     }
+
+    // Signs `email` in on a second client of the same service (another person's computer).
+    static void signInOther(CloudRig& rig, const QString& email, const std::function<void(VistrelCloud&)>& use) {
+        auto settings = std::make_shared<InMemorySettingsSuite>();
+        settings->setText(QStringLiteral("cloud.baseURL"), rig.server.address());
+        VistrelCloud other({.settings = settings, .keychain = std::make_shared<FakeKeychain>(),
+                            .computerName = QStringLiteral("otherbox")});
+        outcomeOf<cloud::CloudDone>([&](auto done) { other.sendCode(email, done); });
+        outcomeOf<cloud::CloudDone>([&](auto done) { other.verify(email, rig.server.codeFor(email), done); });
+        use(other);
+    }
 };
 
 } // namespace vistrel::testing

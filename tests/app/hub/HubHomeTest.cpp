@@ -646,7 +646,9 @@ TEST(HubHomeTest, ThePresetsTeamAndTrashPagesShowWhatTheyHave) {
     EXPECT_EQ(presetsRow->count(), builtInLooks);
 
     fixture.hub().setPage(HubModel::Page::team);
-    EXPECT_FALSE(fixture.view().teamPage()->stateLine()->text().isEmpty());
+    const auto* signedOut = fixture.view().teamPage()->findChild<VLabel*>(QStringLiteral("hub.team.signedOut"));
+    ASSERT_TRUE(signedOut);
+    EXPECT_FALSE(signedOut->text().isEmpty());
 
     fixture.hub().setPage(HubModel::Page::trash);
     TrashPage* trash = fixture.view().trashPage();
