@@ -55,7 +55,13 @@ VistrelCloud::VistrelCloud(Environment environment, QObject* parent)
     if (environment_.builtInAddress.isEmpty()) environment_.builtInAddress = builtInBaseURL;
 }
 
-VistrelCloud::~VistrelCloud() = default;
+VistrelCloud::~VistrelCloud() {
+    // Requests still out end unanswered: their replies must not reach a client being torn down.
+    if (!network_) return;
+    for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>())
+        reply->disconnect(this);
+    network_.reset();
+}
 
 void VistrelCloud::install(Environment environment) { installedEnvironment() = std::move(environment); }
 
@@ -171,6 +177,8 @@ std::shared_ptr<VistrelCloud::Call> VistrelCloud::start(const QString& method, c
                         return finish(CloudResult<QByteArray>::failure(CloudError::timeout()));
                     return finish(CloudResult<QByteArray>::failure(CloudError::offline()));
                 }
+                if (reply->bytesAvailable() > largestReplyBytes)
+                    return finish(CloudResult<QByteArray>::failure(CloudError::badResponse(status)));
                 const QByteArray body = reply->readAll();
                 if (status == 401 && signOutOn401 && signOuts == signOuts_) signOutLocally();
                 if (status >= 200 && status <= 299) return finish(CloudResult<QByteArray>::success(body));
