@@ -207,6 +207,24 @@ TEST_F(CloudUploadTest, RefusesAPartSizeOutsideItsBounds) {
     }
 }
 
+TEST_F(CloudUploadTest, AFileThatGrowsWhileItGoesUpIsNeverCompleted) {
+    rig.server.partSize = 1000;
+    const QString path = file(1500);
+    rig.server.fault = [&](const CloudTestServer::Request& request) -> std::optional<CloudTestServer::Fault> {
+        if (request.method == "POST" && request.rawPath == "/api/videos") {
+            QFile grow(path);
+            grow.open(QIODevice::Append);
+            grow.write(QByteArray(700, 'x'));
+        }
+        return std::nullopt;
+    };
+    const Outcome outcome = upload(path);
+    ASSERT_TRUE(outcome.error);
+    EXPECT_EQ(outcome.error->code, QStringLiteral("file_changed"));
+    EXPECT_FALSE(only().completed);
+    EXPECT_TRUE(waitFor([&] { return only().deleted; }));
+}
+
 TEST_F(CloudUploadTest, ACancelDuringAWaitEndsAtOnceAndDeletesTheVideo) {
     rig.server.partSize = 1000;
     rig.server.fault = [](const CloudTestServer::Request& request) -> std::optional<CloudTestServer::Fault> {
