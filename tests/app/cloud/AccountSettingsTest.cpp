@@ -115,10 +115,10 @@ protected:
 
     // Waits until the model's last action ended (no request of it is still out).
     void settle() {
-        const int before = rig.server.requests().size();
-        waitFor([&] { return false; }, 150);
+        qsizetype before = -1;
         while (rig.server.requests().size() != before) {
-            waitFor([&] { return false; }, 150);
+            before = rig.server.requests().size();
+            waitFor([] { return false; }, 150);
         }
     }
 
@@ -181,8 +181,9 @@ TEST_F(AccountModelTest, CreatesAWorkspaceInvitesChangesARoleAndLeaves) {
     answer = true;
     model->deleteWorkspace();
     EXPECT_EQ(asked.last(), QStringLiteral("Delete “ Design ”?"));
-    EXPECT_FALSE(model->shownDetail());
     ASSERT_TRUE(waitFor([&] { return rig.cloud->me()->workspaces.isEmpty(); }));
+    EXPECT_FALSE(model->shownDetail());
+    EXPECT_FALSE(model->selected());
 }
 
 TEST_F(AccountModelTest, RevokesAnInviteWithTheAddressEncodedInTheQuery) {

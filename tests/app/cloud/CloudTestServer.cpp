@@ -247,8 +247,11 @@ CloudTestServer::Answer CloudTestServer::serve(const Request& request) {
                 members.append(member);
             for (const QJsonObject& invite : workspace.invites)
                 invites.append(invite);
-            return {200, json({{QStringLiteral("workspace"),
-                                QJsonObject{{QStringLiteral("id"), s[2]}, {QStringLiteral("name"), workspace.name}}},
+            QJsonObject record{{QStringLiteral("id"), s[2]}, {QStringLiteral("name"), workspace.name}};
+            for (const QJsonObject& member : workspace.members)
+                if (member.value(QLatin1String("userId")).toString() == user)
+                    record.insert(QStringLiteral("role"), member.value(QLatin1String("role")));
+            return {200, json({{QStringLiteral("workspace"), record},
                                {QStringLiteral("members"), members},
                                {QStringLiteral("invites"), invites}})};
         }
