@@ -27,6 +27,18 @@ TeamPage::TeamPage(VistrelCloud& cloud, std::function<void(const QUrl&)> open, Q
 
 void TeamPage::showEvent(QShowEvent* event) {
     HubPage::showEvent(event);
+    appear();
+}
+
+void TeamPage::appear() {
+    // Signed in, account not loaded yet: its workspaces arrive with the refresh.
+    if (!cloud_.me() && cloud_.hasToken()) {
+        QPointer<TeamPage> self(this);
+        cloud_.refresh([self] {
+            if (self && self->cloud_.me() && self->isVisible()) self->appear();
+        });
+        return;
+    }
     if (!selected_ && cloud_.me() && !cloud_.me()->workspaces.isEmpty()) selected_ = cloud_.me()->workspaces.first().id;
     load();
 }

@@ -32,6 +32,8 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The page came on screen: the first workspace is chosen when none is, and its videos load.
+    void appear();
     void load();
     void rebuild();
 
