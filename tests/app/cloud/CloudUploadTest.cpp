@@ -173,7 +173,9 @@ TEST_F(CloudUploadTest, TriesAPartAgainAfterOneThreeAndNineSeconds) {
             EXPECT_EQ(outcome.error->status, *c.status);
             EXPECT_FALSE(made.completed);
             // The half-made video is deleted (a 401 has signed out, so that request is refused).
-            if (c.status != 401) EXPECT_TRUE(waitFor([&] { return rig.server.uploads().last().deleted; }));
+            if (c.status != 401) {
+                EXPECT_TRUE(waitFor([&] { return rig.server.uploads().last().deleted; }));
+            }
         }
         rig.server.fault = {};
     }

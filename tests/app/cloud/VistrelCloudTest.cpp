@@ -47,7 +47,9 @@ TEST(CloudAddressTest, SendsTheTokenOnlyOverHttpsOrToThisComputer) {
         const std::optional<QUrl> address = serviceAddress(c.setting, builtIn);
         SCOPED_TRACE(c.setting.value_or(QStringLiteral("(unset)")).toStdString());
         ASSERT_EQ(address.has_value(), c.expected.has_value());
-        if (address) EXPECT_EQ(address->toString(), *c.expected);
+        if (address) {
+            EXPECT_EQ(address->toString(), *c.expected);
+        }
     }
     EXPECT_EQ(serviceAddress(std::nullopt, QString()), std::nullopt);
 }
@@ -147,7 +149,7 @@ TEST(VistrelCloudTest, A401ToAnAuthorisedRequestSignsOut) {
     CloudRig rig;
     ASSERT_TRUE(rig.signIn());
     ASSERT_TRUE(rig.cloud->me());
-    rig.server.fault = [](const CloudTestServer::Request& request) -> std::optional<CloudTestServer::Fault> {
+    rig.server.fault = [](const CloudTestServer::Request&) {
         return CloudTestServer::Fault{.status = 401, .body = R"({"error":"expired"})"};
     };
     // Not authorised: the token and the account stay.
