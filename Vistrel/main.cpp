@@ -1,4 +1,5 @@
 #include "Vistrel/AppBackends.h"
+#include "Vistrel/cloud/VistrelCloud.h"
 #include "Vistrel/design/theme/AppStyle.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/design/theme/UITesting.h"
@@ -91,6 +92,8 @@ int main(int argc, char* argv[]) {
     AppState state(standardSettingsSuite(), uiTesting, nullptr);
     // Every desktop backend, built here only and handed to the rest as platform interfaces.
     AppBackends backends;
+    // The cloud client keeps its token in the desktop's keyring; Qt Network waits for its first request.
+    VistrelCloud::install({.keychain = backends.keychain()});
     Toast::shared().setCompositing(&backends.compositing());
     WidgetTakeWindows takeWindows;
     Permissions permissions(backends.permissionProbes());
@@ -130,7 +133,8 @@ int main(int argc, char* argv[]) {
                                 if (reveal) reveal->reveal(folder);
                             },
                             .languageModel = backends.languageModel(),
-                            .keychain = backends.keychain()});
+                            .keychain = backends.keychain(),
+                            .cloud = &VistrelCloud::shared()});
     // Recording scripts drive the desktop with synthetic input and find elements over AT-SPI.
     ControllerScriptRecorder scriptRecorder(controller, backends.grabber(), standardSettingsSuite());
     ScriptRunner scriptRunner({&scriptRecorder, &backends.launcher(), &backends.syntheticEvents(),

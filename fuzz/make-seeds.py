@@ -85,6 +85,10 @@ seeds = {
     "storage_reply": [*raw_strings(["core/sharing/*.cpp"]),
                       b'<?xml version="1.0"?><Error><Code>AccessDenied</Code><Message>Denied</Message></Error>',
                       b"<InitiateMultipartUploadResult><UploadId>abc</UploadId></InitiateMultipartUploadResult>"],
+    "cloud_reply": [*raw_strings(["app/cloud/*.cpp"]),
+                    b'{"video":{"id":"v","url":"https://w.example/v","title":"T","status":"ready",'
+                    b'"visibility":"link","hasPassword":false,"allowComments":true,"allowDownload":false,'
+                    b'"bytes":1,"duration":1.5,"views":2,"createdAt":"2026-01-01T00:00:00Z"},"partSize":5242880}'],
     "model_server_reply": [*raw_strings(["app/platform/LocalModelServerTest.cpp", "support/ChatTestServer.cpp"]),
                            b'{"choices":[{"message":{"content":"{\\"steps\\":[]}"}}]}',
                            b'data: {"choices":[{"delta":{"content":"Hi"}}]}\n\ndata: [DONE]\n\n',

@@ -14,6 +14,7 @@
 #include "Vistrel/settings/PresetsSettings.h"
 #include "Vistrel/settings/PrivacySettings.h"
 #include "Vistrel/settings/SharingSettings.h"
+#include "Vistrel/settings/account/AccountSettings.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QScrollArea>
@@ -74,6 +75,7 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
                   tr("Assistant"));
     if (parts.keychain)
         tabs_->addTab(scrolling(new SharingSettings(parts.settings, parts.keychain), tabs_), tr("Storage"));
+    if (parts.cloud) tabs_->addTab(scrolling(new AccountSettings(*parts.cloud, {}, tabs_), tabs_), tr("Account"));
     Diagnostics& diagnostics = parts.diagnostics ? *parts.diagnostics : Diagnostics::shared();
     tabs_->addTab(
         scrolling(new PrivacySettings(

@@ -1,7 +1,7 @@
 #pragma once
 
 // The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Brand,
-// Organise, Permissions, Assistant, Storage and Privacy. A tab whose services are not given is
+// Organise, Permissions, Assistant, Storage, Account and Privacy. A tab whose services are not given is
 // left out (Presets needs the preset library, Permissions the permission model, Storage the
 // keyring); tabs of areas this build lacks are not shown.
 
@@ -28,6 +28,7 @@ class PresetLibrary;
 class SettingsSuite;
 class ThemeStore;
 class Updater;
+class VistrelCloud;
 
 class SettingsWindow : public QWidget {
     Q_OBJECT
@@ -63,6 +64,8 @@ public:
         std::shared_ptr<LanguageModel> languageModel;
         // The Storage tab's secret key; the tab is left out without one.
         std::shared_ptr<Keychain> keychain;
+        // The Account tab's cloud client; the tab is left out without one.
+        VistrelCloud* cloud = nullptr;
     };
 
     SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent = nullptr);

@@ -33,6 +33,7 @@ QString symbolFor(HubModel::Page page) {
     case HubModel::Page::trash: return QStringLiteral("trash");
     case HubModel::Page::presets: return QStringLiteral("slider.horizontal.3");
     case HubModel::Page::scripts: return QStringLiteral("note.text");
+    case HubModel::Page::shared: return QStringLiteral("link");
     case HubModel::Page::team: return QStringLiteral("person.fill");
     default: return QStringLiteral("link");
     }
@@ -149,8 +150,8 @@ const std::vector<HubModel::Page>& HubSidebar::pages() {
     // The pages this window has; the others join the list as they are built.
     static const std::vector<HubModel::Page> shown{HubModel::Page::hub,     HubModel::Page::projects,
                                                    HubModel::Page::shots,   HubModel::Page::presets,
-                                                   HubModel::Page::scripts, HubModel::Page::team,
-                                                   HubModel::Page::trash};
+                                                   HubModel::Page::scripts, HubModel::Page::shared,
+                                                   HubModel::Page::team,    HubModel::Page::trash};
     return shown;
 }
 

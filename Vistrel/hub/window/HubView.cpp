@@ -13,12 +13,19 @@
 #include "Vistrel/hub/window/ProjectTypeEditor.h"
 #include "Vistrel/hub/window/ScriptsPage.h"
 #include "Vistrel/hub/window/ShotsPage.h"
+#include "Vistrel/hub/window/SharedLinksPage.h"
 #include "Vistrel/hub/window/TeamPage.h"
 #include "Vistrel/hub/window/TrashPage.h"
+#include "Vistrel/cloud/VistrelCloud.h"
+#include "Vistrel/design/controls/DestructiveAlert.h"
+#include "Vistrel/hub/HubLinks.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/shots/ShotClipboard.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -81,8 +88,30 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     trash_ = new TrashPage(*hub_, options_.dialogs, pages_);
     presets_ = new PresetsPage(*hub_, options_.dialogs, pages_);
     scripts_ = new ScriptsPage(*hub_, options_.dialogs, runScript, pages_);
-    team_ = new TeamPage(pages_);
-    for (QWidget* page : std::initializer_list<QWidget*>{home_, projects_, shots_, trash_, presets_, scripts_, team_}) {
+    VistrelCloud& cloud = options_.cloud ? *options_.cloud : VistrelCloud::shared();
+    const auto openLink = [](const QUrl& link) {
+        if (cloud::isWebLink(link)) QDesktopServices::openUrl(link);
+    };
+    team_ = new TeamPage(cloud, openLink, pages_);
+    connect(team_, &TeamPage::settingsRequested, this, &HubView::settingsRequested);
+    links_ = new HubLinks(cloud, [this](const QString& text) { state_.setNotice(text); }, this);
+    shared_ = new SharedLinksPage(
+        *links_,
+        {.confirmDelete =
+             [this](const QString& title, const QString& message) {
+                 return askDestructive(window(), title, message, tr("Delete"));
+             },
+         .copy =
+             [](const QString& text) {
+                 if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+                     clipboard->clear();
+                     clipboard->setText(text);
+                 }
+             },
+         .open = openLink},
+        pages_);
+    for (QWidget* page :
+         std::initializer_list<QWidget*>{home_, projects_, shots_, trash_, presets_, scripts_, team_, shared_}) {
         page->setAutoFillBackground(false);
         pages_->addWidget(page);
     }
@@ -173,6 +202,7 @@ void HubView::showPage() {
     case HubModel::Page::presets: pages_->setCurrentWidget(presets_); break;
     case HubModel::Page::scripts: pages_->setCurrentWidget(scripts_); break;
     case HubModel::Page::team: pages_->setCurrentWidget(team_); break;
+    case HubModel::Page::shared: pages_->setCurrentWidget(shared_); break;
     default: pages_->setCurrentWidget(home_); break;
     }
 }

@@ -14,6 +14,7 @@ namespace vistrel {
 
 class AppState;
 class FolderChangeWatcher;
+class HubLinks;
 struct RecordingScript;
 class HubHomePage;
 class HubSidebar;
@@ -22,12 +23,14 @@ class PresetsPage;
 class ProjectTypeEditor;
 class ProjectsPage;
 class ScriptsPage;
+class SharedLinksPage;
 class ShotsPage;
 class TeamPage;
 class RenameSheet;
 class TrashPage;
 class VButton;
 class VSearchField;
+class VistrelCloud;
 
 // The content of the Hub window: the sidebar, a top bar with search, import and new recording,
 // the notice banner and the current page, with the rename sheet. It makes and owns the window's
@@ -53,6 +56,8 @@ public:
         // Watches the library's folders, so that changes on disk show at once; none lists the
         // library only after the application's own changes.
         std::shared_ptr<FolderChangeWatcher> folderWatcher;
+        // The Shared links and Team pages' cloud client; the shared one when none.
+        VistrelCloud* cloud = nullptr;
     };
 
     // Typing pauses this long before the lists follow the search field, so a word typed
@@ -73,6 +78,7 @@ public:
     PresetsPage* presetsPage() const { return presets_; }
     ScriptsPage* scriptsPage() const { return scripts_; }
     TeamPage* teamPage() const { return team_; }
+    SharedLinksPage* sharedLinksPage() const { return shared_; }
     ProjectTypeEditor* typeEditor() const { return typeEditor_; }
     RenameSheet* renameSheet() const { return rename_; }
     QWidget* currentPage() const;
@@ -123,6 +129,8 @@ private:
     PresetsPage* presets_;
     ScriptsPage* scripts_;
     TeamPage* team_;
+    SharedLinksPage* shared_;
+    HubLinks* links_;
     RenameSheet* rename_;
     ProjectTypeEditor* typeEditor_;
     std::function<void(const RecordingScript&)> runScript_;

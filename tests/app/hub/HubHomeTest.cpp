@@ -646,7 +646,9 @@ TEST(HubHomeTest, ThePresetsTeamAndTrashPagesShowWhatTheyHave) {
     EXPECT_EQ(presetsRow->count(), builtInLooks);
 
     fixture.hub().setPage(HubModel::Page::team);
-    EXPECT_FALSE(fixture.view().teamPage()->stateLine()->text().isEmpty());
+    const auto* signedOut = fixture.view().teamPage()->findChild<VLabel*>(QStringLiteral("hub.team.signedOut"));
+    ASSERT_TRUE(signedOut);
+    EXPECT_FALSE(signedOut->text().isEmpty());
 
     fixture.hub().setPage(HubModel::Page::trash);
     TrashPage* trash = fixture.view().trashPage();
@@ -755,7 +757,8 @@ TEST(HubHomeTest, PageScreenshots) {
     for (const auto& [lookName, theme] : looks) {
         if (lookName != QStringLiteral("midnight") && lookName != QStringLiteral("mono_white")) continue;
         ThemeContext::fix(fixture.window.get(), theme);
-        for (const HubModel::Page page : {HubModel::Page::presets, HubModel::Page::scripts, HubModel::Page::team,
+        for (const HubModel::Page page : {HubModel::Page::presets, HubModel::Page::scripts, HubModel::Page::shared,
+                                          HubModel::Page::team,
                                           HubModel::Page::trash}) {
             fixture.hub().setPage(page);
             waitUntil([&] { return page != HubModel::Page::scripts || fixture.view().scriptsPage()->rows().size() == 3; });
