@@ -137,7 +137,7 @@ TEST(PermissionsTest, LinuxProbesReadTheRigDesktop) {
     DesktopRig rig(DesktopRig::Options{.sound = true, .accessibility = true});
     QTemporaryDir devices;
     QTemporaryDir model;
-    LinuxPermissionProbes probes(rig.display(), devices.path(), model.path() + QStringLiteral("/en-us"));
+    LinuxPermissionProbes probes(rig.display(), SessionKind::x11, devices.path(), model.path() + QStringLiteral("/en-us"));
 
     EXPECT_TRUE(grantedSoon(probes, Kind::screen));
     EXPECT_TRUE(grantedSoon(probes, Kind::inputMonitoring));
