@@ -91,6 +91,7 @@ int main(int argc, char* argv[]) {
     AppState state(standardSettingsSuite(), uiTesting, nullptr);
     // Every desktop backend, built here only and handed to the rest as platform interfaces.
     AppBackends backends;
+    Permissions::setSession(backends.session());
     Toast::shared().setCompositing(&backends.compositing());
     WidgetTakeWindows takeWindows;
     Permissions permissions(backends.permissionProbes());

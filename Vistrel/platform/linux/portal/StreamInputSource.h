@@ -2,7 +2,8 @@
 
 // Input on a Wayland desktop, where no client sees another's input: the pointer's place and
 // pictures come from the screen stream's cursor metadata (StreamPointer). Button and key presses
-// are not seen, so the source reports that it hears none.
+// are not seen, so the source reports that it hears none and says how reading the input devices
+// themselves would be allowed.
 
 #include "Vistrel/platform/InputEventSource.h"
 #include "Vistrel/platform/linux/portal/StreamPointer.h"
@@ -17,6 +18,7 @@ public:
     Coverage start(Callbacks callbacks) override;
     void stop() override;
     std::optional<QPointF> pointer() override;
+    QString missingPressesNotice() const override;
 
 private:
     StreamPointer& pointer_;
