@@ -206,7 +206,6 @@ ScreenCastPortal::Stream ScreenCastPortal::start(Source source) {
     const QString next = started.value(QStringLiteral("restore_token")).toString();
     if (settings_) {
         const QString kept = settings_->text(restoreTokenKey).value_or(QString());
-        restored_ = !kept.isEmpty();
         // Each token is good for one session: the portal hands out the next one.
         if (!next.isEmpty()) settings_->setText(restoreTokenKey, next);
         else if (!kept.isEmpty()) settings_->remove(restoreTokenKey);

@@ -52,15 +52,12 @@ public:
     Stream start(Source source);
     // The PipeWire connection the portal opened for this session.
     const QDBusUnixFileDescriptor& remote() const { return remote_; }
-    // Whether the portal asked nothing because the kept token still held.
-    bool restored() const { return restored_; }
 
 private:
     QString connectionName_;
     QString sessionHandle_;
     QDBusUnixFileDescriptor remote_;
     SettingsSuite* settings_;
-    bool restored_ = false;
 };
 
 } // namespace vistrel

@@ -1,24 +1,32 @@
 #include "Vistrel/platform/linux/portal/StreamPointer.h"
 
+#include <algorithm>
+
 namespace vistrel {
 
 void StreamPointer::setPosition(std::optional<QPointF> position, double) {
     const std::lock_guard lock(mutex_);
     position_ = position;
-    if (position) seen_ = true;
 }
 
 void StreamPointer::setPicture(const QImage& image, QPoint hotspot) {
-    std::function<void(const InputEventSource::CursorImage&)> listener;
     InputEventSource::CursorImage picture;
     {
         const std::lock_guard lock(mutex_);
         if (image == lastPicture_) return;
         lastPicture_ = image;
-        picture = {image, hotspot, ++serial_};
-        listener = listener_;
+        const auto known = std::find_if(pictures_.begin(), pictures_.end(),
+                                        [&](const auto& entry) { return entry.first == image; });
+        if (known != pictures_.end()) {
+            picture = {image, hotspot, known->second};
+        } else {
+            if (pictures_.size() == kRememberedPictures) pictures_.erase(pictures_.begin());
+            pictures_.emplace_back(image, nextSerial_);
+            picture = {image, hotspot, nextSerial_++};
+        }
     }
-    if (listener) listener(picture);
+    const std::lock_guard lock(listenerMutex_);
+    if (listener_) listener_(picture);
 }
 
 std::optional<QPointF> StreamPointer::position() const {
@@ -26,20 +34,14 @@ std::optional<QPointF> StreamPointer::position() const {
     return position_;
 }
 
-bool StreamPointer::hasSeenPointer() const {
-    const std::lock_guard lock(mutex_);
-    return seen_;
-}
-
 void StreamPointer::reset() {
     const std::lock_guard lock(mutex_);
     position_.reset();
-    seen_ = false;
     lastPicture_ = {};
 }
 
 void StreamPointer::setPictureListener(std::function<void(const InputEventSource::CursorImage&)> listener) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(listenerMutex_);
     listener_ = std::move(listener);
 }
 

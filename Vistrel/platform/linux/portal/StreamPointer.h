@@ -12,6 +12,8 @@
 #include <functional>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace vistrel {
 
@@ -19,22 +21,27 @@ class StreamPointer {
 public:
     // Seen at `host` (CLOCK_MONOTONIC seconds); none while the pointer is off the stream.
     void setPosition(std::optional<QPointF> position, double host);
-    // A new picture; same pictures are told once.
+    // A new picture; same pictures are told once, and a picture shown again keeps its serial.
     void setPicture(const QImage& image, QPoint hotspot);
     std::optional<QPointF> position() const;
-    // Whether any position came since the last reset (the stream carries the pointer at all).
-    bool hasSeenPointer() const;
+    // Forgets the position and the last picture, for the next grab.
     void reset();
 
-    // Told every new picture, on the stream's thread; empty to stop.
+    // Told every new picture, on the stream's thread; empty to stop, and returns when no call to
+    // the old listener runs any more.
     void setPictureListener(std::function<void(const InputEventSource::CursorImage&)> listener);
 
 private:
+    // Pictures seen, with their serials; a pointer has few.
+    static constexpr std::size_t kRememberedPictures = 64;
+
     mutable std::mutex mutex_;
     std::optional<QPointF> position_;
-    bool seen_ = false;
     QImage lastPicture_;
-    std::uint32_t serial_ = 0;
+    std::vector<std::pair<QImage, std::uint32_t>> pictures_;
+    std::uint32_t nextSerial_ = 1;
+    // Held while the listener runs, so that replacing it waits for a call in progress.
+    std::mutex listenerMutex_;
     std::function<void(const InputEventSource::CursorImage&)> listener_;
 };
 
