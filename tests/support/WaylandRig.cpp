@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <pwd.h>
+#include <signal.h>
 #include <stdexcept>
 #include <unistd.h>
 #include <vector>
@@ -68,6 +69,9 @@ struct WaylandRig::State {
     QProcess& launch(const QString& name, const QString& program, const QStringList& arguments,
                      const QProcessEnvironment& environment) {
         auto process = std::make_unique<QProcess>();
+        // Each server leads a process group of its own, so that stopping it also stops what it
+        // started (the compositor's background and the clients a test opens through it).
+        process->setChildProcessModifier([] { ::setpgid(0, 0); });
         process->setProcessEnvironment(environment);
         process->setStandardErrorFile(logPath(name));
         process->setStandardOutputFile(logPath(name + QStringLiteral("-out")));
@@ -225,11 +229,14 @@ struct WaylandRig::State {
         }
         savedVariables.clear();
         for (auto server = servers.rbegin(); server != servers.rend(); ++server) {
-            (*server)->terminate();
+            const pid_t group = pid_t((*server)->processId());
+            if (group > 0) ::kill(-group, SIGTERM);
             if (!(*server)->waitForFinished(3000)) {
-                (*server)->kill();
+                if (group > 0) ::kill(-group, SIGKILL);
                 (*server)->waitForFinished(3000);
             }
+            // What the server started and left behind goes with it.
+            if (group > 0) ::kill(-group, SIGKILL);
         }
         servers.clear();
     }
