@@ -10,6 +10,9 @@
 #include "Vistrel/platform/linux/dbus/FreedesktopNotifications.h"
 #include "Vistrel/platform/linux/dbus/LoginSessionEvents.h"
 #include "Vistrel/platform/linux/dbus/UPowerPowerSource.h"
+#include "Vistrel/platform/linux/portal/PortalScreenGrabber.h"
+#include "Vistrel/platform/linux/portal/StreamInputSource.h"
+#include "Vistrel/platform/linux/portal/StreamPointer.h"
 #include "Vistrel/platform/linux/localmodel/LocalModelServer.h"
 #include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
@@ -25,21 +28,40 @@
 #include "Vistrel/platform/unavailable/NoDeviceScreens.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
+#include <QLoggingCategory>
+
 namespace vistrel {
 
+Q_LOGGING_CATEGORY(backendsLog, "vistrel.backends")
+
+namespace {
+
+std::unique_ptr<ScreenGrabber> makeGrabber(SessionKind session, OwnWindows& ownWindows, const QString& display,
+                                           StreamPointer& streamPointer) {
+    if (session == SessionKind::wayland)
+        return std::make_unique<PortalScreenGrabber>(standardSettingsSuite().get(), streamPointer);
+    return std::make_unique<XcbScreenGrabber>(ownWindows, display);
+}
+
+} // namespace
+
 struct AppBackends::Parts {
-    Parts(OwnWindows& ownWindows, QString displayName)
-        : ownWindows(ownWindows), display(std::move(displayName)), grabber(ownWindows, display), pointer(display), windowSizer(display),
-          syntheticEvents(display), probes(std::make_shared<LinuxPermissionProbes>(display)),
+    Parts(OwnWindows& ownWindows, QString displayName, SessionKind sessionKind)
+        : session(sessionKind), ownWindows(ownWindows), display(std::move(displayName)),
+          grabber(makeGrabber(session, ownWindows, display, streamPointer)), pointer(display), windowSizer(display),
+          syntheticEvents(display), probes(std::make_shared<LinuxPermissionProbes>(display, session)),
           hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()),
           folderWatcher(std::make_shared<InotifyFolderWatcher>()),
           notifications(std::make_shared<FreedesktopNotifications>()),
           captionTranslator(std::make_shared<NoCaptionTranslator>()), languageModel(std::make_shared<LocalModelServer>(standardSettingsSuite())),
           keychain(std::make_shared<SecretServiceKeychain>()) {}
 
+    SessionKind session;
     OwnWindows& ownWindows;
     QString display;
-    XcbScreenGrabber grabber;
+    // Wayland sessions learn the pointer only from the screen stream.
+    StreamPointer streamPointer;
+    std::unique_ptr<ScreenGrabber> grabber;
     XcbPointerSnapshot pointer;
     LinuxCaptureDevices devices;
     NoDeviceScreens deviceScreens;
@@ -61,7 +83,13 @@ struct AppBackends::Parts {
 };
 
 AppBackends::AppBackends(OwnWindows& ownWindows, QString display)
-    : parts_(std::make_unique<Parts>(ownWindows, std::move(display))) {}
+    : AppBackends(ownWindows, display,
+                  display.isEmpty() ? DesktopSession::probe() : SessionKind::x11) {}
+
+AppBackends::AppBackends(OwnWindows& ownWindows, QString display, SessionKind session)
+    : parts_(std::make_unique<Parts>(ownWindows, std::move(display), session)) {
+    qCInfo(backendsLog).noquote() << DesktopSession::describe(session);
+}
 
 AppBackends::~AppBackends() = default;
 
@@ -70,18 +98,20 @@ void AppBackends::fill(RecordingController::Environment& env) {
         // Attached device screens do not exist here: a device target gets the screen grabber,
         // whose configure() refuses it with "No display is available to record."
         return std::unique_ptr<ScreenSource>(
-            std::make_unique<ScreenCapture>(parts_->grabber, writer, clock, &parts_->devices));
+            std::make_unique<ScreenCapture>(*parts_->grabber, writer, clock, &parts_->devices));
     };
     env.devices = &parts_->devices;
-    env.makeInputSource = [this] {
-        return std::unique_ptr<InputEventSource>(std::make_unique<XcbInputSource>(parts_->display));
+    env.makeInputSource = [this]() -> std::unique_ptr<InputEventSource> {
+        if (parts_->session == SessionKind::wayland) return std::make_unique<StreamInputSource>(parts_->streamPointer);
+        return std::make_unique<XcbInputSource>(parts_->display);
     };
     env.elementLocator = &parts_->locator;
     env.ownWindows = &parts_->ownWindows;
     env.systemEvents = &parts_->systemEvents;
 }
 
-ScreenGrabber& AppBackends::grabber() const { return parts_->grabber; }
+ScreenGrabber& AppBackends::grabber() const { return *parts_->grabber; }
+SessionKind AppBackends::session() const { return parts_->session; }
 PointerSnapshot& AppBackends::pointerSnapshot() const { return parts_->pointer; }
 ElementLocator& AppBackends::elementLocator() const { return parts_->locator; }
 CaptureDevices& AppBackends::devices() const { return parts_->devices; }

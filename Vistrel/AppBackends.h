@@ -7,6 +7,7 @@
 // platform/testing instead, and rig tests build this with the rig's display. Main thread only;
 // it must outlive everything it hands out.
 
+#include "Vistrel/platform/DesktopSession.h"
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/recording/RecordingController.h"
 
@@ -39,11 +40,16 @@ class WindowSizer;
 
 class AppBackends {
 public:
-    // `display` empty takes $DISPLAY; `ownWindows` are kept out of every recording.
+    // `display` empty probes the session (DesktopSession) and, on X11, takes $DISPLAY; a display
+    // given is an X11 one. `ownWindows` are kept out of every recording. The choice is logged.
     explicit AppBackends(OwnWindows& ownWindows = OwnWindows::shared(), QString display = {});
+    AppBackends(OwnWindows& ownWindows, QString display, SessionKind session);
     ~AppBackends();
     AppBackends(const AppBackends&) = delete;
     AppBackends& operator=(const AppBackends&) = delete;
+
+    // The kind of session the backends were chosen for.
+    SessionKind session() const;
 
     // Sets the screen sources, devices, input, element look-up and system events of a recorder.
     void fill(RecordingController::Environment& env);

@@ -94,6 +94,7 @@ int main(int argc, char* argv[]) {
     AppBackends backends;
     // The cloud client keeps its token in the desktop's keyring; Qt Network waits for its first request.
     VistrelCloud::install({.keychain = backends.keychain()});
+    Permissions::setSession(backends.session());
     Toast::shared().setCompositing(&backends.compositing());
     WidgetTakeWindows takeWindows;
     Permissions permissions(backends.permissionProbes());

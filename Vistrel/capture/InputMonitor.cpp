@@ -140,6 +140,11 @@ void InputMonitor::start() {
     if (state_->locator) state_->lookUpThread = std::thread([state = state_] { state->runLookUps(); });
 }
 
+InputEventSource::Coverage InputMonitor::coverage() const {
+    std::lock_guard lock(state_->mutex);
+    return state_->coverage;
+}
+
 void InputMonitor::setPaused(bool paused) {
     std::lock_guard lock(state_->mutex);
     state_->paused = paused;

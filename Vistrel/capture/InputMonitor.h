@@ -73,6 +73,9 @@ public:
     // Idempotent.
     void stop();
 
+    // What the event source could listen to, once started.
+    InputEventSource::Coverage coverage() const;
+
     // "input: tap=mouse+keyboard accessibility=true clicks=14 (tap 14, monitor 0) keys=212 tapDisabled=0 cursorSamples=6180"
     QString statusLine() const;
     // Recording times from `clock`, positions as fractions of the area the picture covered when

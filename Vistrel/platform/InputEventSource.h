@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QPointF>
+#include <QString>
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +55,9 @@ public:
     virtual void stop() = 0;
     // The pointer's position now; thread-safe.
     virtual std::optional<QPointF> pointer() = 0;
+    // Where a desktop hides presses from us: the sentence that says so and how to allow it,
+    // shown once when a take hears no presses. Empty where there is nothing to say.
+    virtual QString missingPressesNotice() const { return {}; }
 };
 
 } // namespace vistrel

@@ -347,7 +347,16 @@ void RecordingController::beginCapture() {
     }
     if (camera_) camera_->start();
     if (mic_) mic_->start();
-    if (input_) input_->start();
+    if (input_) {
+        input_->start();
+        // Said once: every later take on this desktop is the same.
+        const QString missing = inputSource_->missingPressesNotice();
+        if (input_->coverage() == InputEventSource::Coverage::unavailable && !missing.isEmpty() &&
+            !missingPressesNoticeShown_) {
+            missingPressesNoticeShown_ = true;
+            notify(missing);
+        }
+    }
     try {
         screen_->start();
     } catch (const std::exception& error) {

@@ -252,6 +252,7 @@ private:
     int ticks_ = 0;
     std::optional<QString> lastError_;
     bool needsScreenPermission_ = false;
+    bool missingPressesNoticeShown_ = false;
     std::optional<QString> keepUpWarning_;
     std::optional<std::pair<CaptureTarget, QString>> targetName_;
 

@@ -4,6 +4,15 @@
 
 namespace vistrel {
 
+namespace {
+SessionKind currentSession = SessionKind::x11;
+
+bool onWayland() { return currentSession == SessionKind::wayland; }
+} // namespace
+
+void Permissions::setSession(SessionKind session) { currentSession = session; }
+SessionKind Permissions::session() { return currentSession; }
+
 QString Permissions::rawValue(Kind kind) {
     switch (kind) {
     case Kind::screen: return QStringLiteral("screen");
@@ -24,9 +33,10 @@ std::optional<Permissions::Kind> Permissions::fromRawValue(const QString& raw) {
 
 QString Permissions::title(Kind kind) {
     switch (kind) {
-    case Kind::screen: return tr("Screen capture on X11");
+    case Kind::screen: return onWayland() ? tr("Screen sharing (desktop portal)") : tr("Screen capture on X11");
     case Kind::accessibility: return tr("Accessibility bus");
-    case Kind::inputMonitoring: return tr("Keyboard and mouse (X Input)");
+    case Kind::inputMonitoring:
+        return onWayland() ? tr("Clicks and keys (input devices)") : tr("Keyboard and mouse (X Input)");
     case Kind::microphone: return tr("Microphone");
     case Kind::camera: return tr("Camera");
     case Kind::speech: return tr("Speech model");
@@ -51,11 +61,19 @@ QString Permissions::purpose(Kind kind) {
 QString Permissions::howToGrant(Kind kind) {
     switch (kind) {
     case Kind::screen:
+        if (onWayland())
+            return tr("Vistrel records Wayland sessions through the desktop portal's screen sharing and PipeWire. "
+                      "Install xdg-desktop-portal with your desktop's portal (xdg-desktop-portal-gnome, -kde or -wlr) "
+                      "and PipeWire, then try again. The desktop asks once which screen to share.");
         return tr("Vistrel records X11 sessions with the Composite and MIT-SHM extensions. Log in to an X11 "
                   "(Xorg) session to record your screen.");
     case Kind::accessibility:
         return tr("Turn on assistive technologies in your desktop's accessibility settings, then try again.");
     case Kind::inputMonitoring:
+        if (onWayland())
+            return tr("On Wayland only the window in front sees clicks and keys; Vistrel reads them from the input "
+                      "devices. An administrator adds you to the “input” group with “sudo usermod -aG input "
+                      "$USER”; log out and back in afterwards.");
         return tr("Vistrel needs the X Input extension 2.2 or later. Log in to an X11 (Xorg) session.");
     case Kind::microphone:
         return tr("No microphone was found. Connect one and check it in your desktop's sound settings.");
@@ -71,12 +89,18 @@ QString Permissions::howToGrant(Kind kind) {
 QString Permissions::finding(Kind kind, bool granted) {
     switch (kind) {
     case Kind::screen:
+        if (onWayland())
+            return granted ? tr("The desktop portal offers screen sharing.")
+                           : tr("No desktop portal offers screen sharing in this session.");
         return granted ? tr("This display offers the Composite and MIT-SHM extensions.")
                        : tr("This display lacks the Composite or MIT-SHM extension, or this is not an X11 session.");
     case Kind::accessibility:
         return granted ? tr("Assistive technologies are on: the accessibility bus answers.")
                        : tr("Assistive technologies are off, or no accessibility bus runs in this session.");
     case Kind::inputMonitoring:
+        if (onWayland())
+            return granted ? tr("Your account may read the input devices.")
+                           : tr("Your account may not read the input devices (it is not in the “input” group).");
         return granted ? tr("This display offers X Input 2.2 or later.")
                        : tr("This display lacks X Input 2.2, or this is not an X11 session.");
     case Kind::microphone:
@@ -128,8 +152,10 @@ QString Permissions::finding(Check check, bool passes) {
 QString Permissions::howToFix(Check check) {
     switch (check) {
     case Check::inputGroup:
-        return tr("Only needed outside X11 sessions. An administrator adds you with “sudo usermod -aG input "
-                  "$USER”; log out and back in afterwards.");
+        return onWayland() ? tr("Needed on Wayland for clicks and keys. An administrator adds you with “sudo usermod "
+                                "-aG input $USER”; log out and back in afterwards.")
+                           : tr("Only needed outside X11 sessions. An administrator adds you with “sudo usermod -aG input "
+                                "$USER”; log out and back in afterwards.");
     case Check::secretService:
         return tr("Install and start a keyring such as GNOME Keyring (the “gnome-keyring” package) or KWallet with "
                   "its secret service turned on, then check again.");

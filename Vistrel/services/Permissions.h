@@ -3,6 +3,7 @@
 // The one place that knows which of the six capabilities the application has, asks for the one
 // that can be asked for and names and explains each to the user. Main thread only.
 
+#include "Vistrel/platform/DesktopSession.h"
 #include "Vistrel/platform/PermissionProbes.h"
 
 #include <QObject>
@@ -24,6 +25,11 @@ public:
 
     using Check = DesktopCheck;
     static constexpr std::array<Check, 2> allChecks = {Check::inputGroup, Check::secretService};
+
+    // The session the texts speak of (the portal, PipeWire and the input group on Wayland,
+    // Composite and XShm on X11); set once at start-up from the backends' probe, X11 until then.
+    static void setSession(SessionKind session);
+    static SessionKind session();
 
     static QString rawValue(Kind kind);
     static QString rawValue(Check check);

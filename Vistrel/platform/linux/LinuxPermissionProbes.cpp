@@ -1,6 +1,7 @@
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
 
 #include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
+#include "Vistrel/platform/linux/portal/ScreenCastPortal.h"
 #include "Vistrel/platform/linux/pulse/PulseMicrophones.h"
 
 #include <QDBusConnection>
@@ -52,8 +53,9 @@ QString LinuxPermissionProbes::defaultSpeechModelFolder() {
     return QStringLiteral("/usr/share/pocketsphinx/model/en-us/en-us");
 }
 
-LinuxPermissionProbes::LinuxPermissionProbes(QString display, QString deviceFolder, QString speechModelFolder)
-    : display_(std::move(display)), deviceFolder_(std::move(deviceFolder)),
+LinuxPermissionProbes::LinuxPermissionProbes(QString display, SessionKind session, QString deviceFolder,
+                                             QString speechModelFolder)
+    : display_(std::move(display)), session_(session), deviceFolder_(std::move(deviceFolder)),
       speechModelFolder_(std::move(speechModelFolder)) {}
 
 bool LinuxPermissionProbes::isGranted(PermissionKind kind) {
@@ -155,11 +157,13 @@ bool LinuxPermissionProbes::accessibilityStatus(std::optional<bool> enable) cons
 }
 
 bool LinuxPermissionProbes::screenCaptureAvailable() const {
+    if (session_ == SessionKind::wayland) return ScreenCastPortal::isAvailable();
     const Connection connection = connect(display_);
     return connection && hasExtension(connection.get(), "Composite") && hasExtension(connection.get(), "MIT-SHM");
 }
 
 bool LinuxPermissionProbes::inputMonitoringAvailable() const {
+    if (session_ == SessionKind::wayland) return inInputGroup();
     const Connection connection = connect(display_);
     if (!connection || !hasExtension(connection.get(), "XInputExtension")) return false;
     std::unique_ptr<xcb_input_xi_query_version_reply_t, decltype(&std::free)> version(

@@ -1,11 +1,14 @@
 #pragma once
 
-// The probes on an X11 desktop: screen capture needs the display's Composite and MIT-SHM
-// extensions, input monitoring XInput 2.2 or later, accessibility AT-SPI switched on, the
+// The probes of a desktop session. On X11 screen capture needs the display's Composite and MIT-SHM
+// extensions, input monitoring XInput 2.2 or later; on Wayland screen capture needs the desktop
+// portal's ScreenCast, and clicks and keys can only be read from the input devices themselves (the
+// "input" group). Everywhere accessibility AT-SPI switched on, the
 // microphone a PulseAudio source, the camera a readable /dev/video* node and speech recognition
 // the installed English PocketSphinx model. Reading input devices needs membership of the "input"
 // group, the keyring a secret service owning (or able to start) org.freedesktop.secrets.
 
+#include "Vistrel/platform/DesktopSession.h"
 #include "Vistrel/platform/PermissionProbes.h"
 
 #include <QString>
@@ -19,7 +22,8 @@ public:
     static QString defaultSpeechModelFolder();
 
     // `display` empty means $DISPLAY; the folders are where cameras and the speech model are looked for.
-    explicit LinuxPermissionProbes(QString display = {}, QString deviceFolder = QStringLiteral("/dev"),
+    explicit LinuxPermissionProbes(QString display = {}, SessionKind session = SessionKind::x11,
+                                   QString deviceFolder = QStringLiteral("/dev"),
                                    QString speechModelFolder = defaultSpeechModelFolder());
 
     bool isGranted(PermissionKind kind) override;
@@ -36,6 +40,7 @@ private:
     bool secretServiceAvailable() const;
 
     QString display_;
+    SessionKind session_;
     QString deviceFolder_;
     QString speechModelFolder_;
 };

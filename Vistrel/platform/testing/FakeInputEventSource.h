@@ -11,6 +11,7 @@ namespace vistrel {
 class FakeInputEventSource final : public InputEventSource {
 public:
     Coverage coverage = Coverage::mouseAndKeyboard;
+    QString notice;
     Callbacks callbacks;
 
     Coverage start(Callbacks given) override {
@@ -22,6 +23,7 @@ public:
         std::lock_guard lock(mutex_);
         return pointer_;
     }
+    QString missingPressesNotice() const override { return notice; }
     void setPointer(std::optional<QPointF> point) {
         std::lock_guard lock(mutex_);
         pointer_ = point;

@@ -1,5 +1,7 @@
 #include "Vistrel/recording/panel/ScreenPermissionNotice.h"
 
+#include "Vistrel/services/Permissions.h"
+
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/recording/panel/PanelText.h"
 
@@ -21,10 +23,15 @@ ScreenPermissionNotice::ScreenPermissionNotice(std::function<void()> relaunch, Q
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     column->setSpacing(8);
-    column->addWidget(new PanelText(tr("Screen capture needs X11"), 14, VColor::text, this, QFont::DemiBold));
+    const bool wayland = Permissions::session() == SessionKind::wayland;
+    column->addWidget(new PanelText(wayland ? tr("Screen sharing needs the desktop portal") : tr("Screen capture needs X11"),
+                                    14, VColor::text, this, QFont::DemiBold));
     auto* steps = new PanelText(
-        tr("1. Log in to an X11 (Xorg) session: <b>Vistrel</b> records the screen through X11.<br>"
-           "2. Relaunch Vistrel — it picks up the new session when it starts again."),
+        wayland ? tr("1. Install <b>xdg-desktop-portal</b> with your desktop's portal (gnome, kde or wlr) and "
+                     "<b>PipeWire</b>: Vistrel records Wayland sessions through them.<br>"
+                     "2. Relaunch Vistrel — it asks the portal again when it starts.")
+                : tr("1. Log in to an X11 (Xorg) session: <b>Vistrel</b> records the screen through X11.<br>"
+                     "2. Relaunch Vistrel — it picks up the new session when it starts again."),
         13, VColor::text, this);
     steps->setTextFormat(Qt::RichText);
     column->addWidget(steps);

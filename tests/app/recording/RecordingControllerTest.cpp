@@ -84,6 +84,8 @@ protected:
         env.makeInputSource = [this] {
             auto source = std::make_unique<FakeInputEventSource>();
             source->setPointer(QPointF(160, 120));
+            source->coverage = inputCoverage;
+            source->notice = inputNotice;
             input = source.get();
             return source;
         };
@@ -132,6 +134,8 @@ protected:
     test::FakeScreenSource::Script script;
     test::FakeScreenSource* screen = nullptr;
     FakeInputEventSource* input = nullptr;
+    InputEventSource::Coverage inputCoverage = InputEventSource::Coverage::mouseAndKeyboard;
+    QString inputNotice;
     FakeCaptureDevices devices;
     FakeTakeWindows windows;
     SystemEvents systemEvents;
@@ -212,6 +216,19 @@ TEST_F(RecordingControllerTest, OptionsAreSavedOnlyForTakesWithoutALimit) {
     // The countdown counts down to capture.
     ASSERT_TRUE(waitUntil([&] { return recorder.state().phase == Phase::recording; }));
     stopAndWait(StopMethod::menuBar);
+}
+
+TEST_F(RecordingControllerTest, ADesktopThatHidesPressesIsNamedOnceAndTakesStillRecord) {
+    inputCoverage = InputEventSource::Coverage::unavailable;
+    inputNotice = QStringLiteral("Clicks and keys aren't recorded on this desktop.");
+    make();
+    for (int take = 0; take < 2; ++take) {
+        startRecording();
+        runFor(200);
+        stopAndWait(StopMethod::menuBar);
+    }
+    EXPECT_EQ(finished.size(), 2);
+    EXPECT_EQ(notices.count(inputNotice), 1) << notices.join(u'|').toStdString();
 }
 
 TEST_F(RecordingControllerTest, AStoppedTakeIsSavedWithItsLogAndInputWithoutHotKeys) {

@@ -53,6 +53,29 @@ TEST(PermissionsTest, KindsKeepTheirRawValuesTitlesAndPurposes) {
     EXPECT_FALSE(Permissions::fromRawValue(QString()));
 }
 
+TEST(PermissionsTest, EachSessionKindNamesItsOwnFacilities) {
+    struct Case {
+        SessionKind session;
+        Kind kind;
+        const char* named;      // in the title, the finding or the way to grant it
+        const char* notNamed;
+    } const cases[] = {
+        {SessionKind::x11, Kind::screen, "MIT-SHM", "portal"},
+        {SessionKind::x11, Kind::inputMonitoring, "X Input", "input” group"},
+        {SessionKind::wayland, Kind::screen, "portal", "X11"},
+        {SessionKind::wayland, Kind::screen, "PipeWire", "Composite"},
+        {SessionKind::wayland, Kind::inputMonitoring, "input” group", "X Input"},
+    };
+    for (const Case& c : cases) {
+        Permissions::setSession(c.session);
+        const QString texts = Permissions::title(c.kind) + u'|' + Permissions::howToGrant(c.kind) + u'|' +
+                              Permissions::finding(c.kind, true) + u'|' + Permissions::finding(c.kind, false);
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(c.named))) << texts.toStdString();
+        EXPECT_FALSE(texts.contains(QString::fromUtf8(c.notNamed))) << texts.toStdString();
+    }
+    Permissions::setSession(SessionKind::x11);
+}
+
 TEST(PermissionsTest, RefreshReadsAllSixAndMissingEntriesAreNotGranted) {
     auto probes = std::make_shared<FakePermissionProbes>();
     probes->granted = {{Kind::screen, true}, {Kind::microphone, true}};
@@ -137,7 +160,7 @@ TEST(PermissionsTest, LinuxProbesReadTheRigDesktop) {
     DesktopRig rig(DesktopRig::Options{.sound = true, .accessibility = true});
     QTemporaryDir devices;
     QTemporaryDir model;
-    LinuxPermissionProbes probes(rig.display(), devices.path(), model.path() + QStringLiteral("/en-us"));
+    LinuxPermissionProbes probes(rig.display(), SessionKind::x11, devices.path(), model.path() + QStringLiteral("/en-us"));
 
     EXPECT_TRUE(grantedSoon(probes, Kind::screen));
     EXPECT_TRUE(grantedSoon(probes, Kind::inputMonitoring));

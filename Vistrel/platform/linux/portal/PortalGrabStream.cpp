@@ -1,0 +1,181 @@
+#include "Vistrel/platform/linux/portal/PortalGrabStream.h"
+
+#include "Vistrel/capture/RecordingClock.h"
+#include "Vistrel/platform/linux/pipewire/PipeWireStream.h"
+#include "Vistrel/platform/linux/x11/XcbGrabStream.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace vistrel {
+
+struct PortalGrabStream::State {
+    ScreenGrabber::Request request;
+    std::optional<QRect> display;
+    StreamPointer& pointer;
+    std::unique_ptr<ScreenCastPortal> portal;
+    std::unique_ptr<PipeWireStream> stream;
+    Callbacks callbacks;
+
+    mutable std::mutex mutex;
+    std::condition_variable wake;
+    QImage newest; // as the stream sent it, cropped
+    bool fresh = false;
+    QImage output; // the last picture handed on, at the output size
+    bool stopping = false;
+    bool running = false;
+    std::thread pacer;
+
+    State(ScreenGrabber::Request r, std::optional<QRect> d, StreamPointer& p)
+        : request(std::move(r)), display(d), pointer(p) {}
+
+    QSize outputSize() const {
+        return request.kind == ScreenGrabber::Request::Kind::window ? request.outputSize : request.rect.size();
+    }
+
+    void makeStream(int remoteFD, std::uint32_t nodeID) {
+        const QRectF crop = display && request.kind == ScreenGrabber::Request::Kind::rectangle
+                                ? cropFraction(request.rect, *display)
+                                : QRectF();
+        stream = std::make_unique<PipeWireStream>(remoteFD, nodeID, request.frameRate, crop);
+    }
+
+    void picture(const QImage& image, QSize) {
+        const std::lock_guard lock(mutex);
+        newest = image;
+        fresh = true;
+    }
+
+    // Stream pixels to global ones: the display's frame over the stream's frame.
+    void cursor(const StreamCursor& seen, QSize frameSize, double host) {
+        if (seen.image) pointer.setPicture(*seen.image, seen.hotspot);
+        if (!seen.visible || !display || frameSize.isEmpty()) {
+            pointer.setPosition(std::nullopt, host);
+            return;
+        }
+        const double sx = double(display->width()) / frameSize.width();
+        const double sy = double(display->height()) / frameSize.height();
+        pointer.setPosition(QPointF(display->x() + seen.position.x() * sx, display->y() + seen.position.y() * sy), host);
+    }
+
+    // The newest picture at the output size: a rectangle scaled to it when the stream's pixels
+    // differ (a scaled output), a window fitted into it.
+    QImage sized(const QImage& image) const {
+        const QSize size = outputSize();
+        if (image.size() == size) return image;
+        if (request.kind == ScreenGrabber::Request::Kind::window) {
+            QImage fitted(size, QImage::Format_RGB32);
+            XcbGrabStream::fit(image, fitted);
+            return fitted;
+        }
+        return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+
+    void pace() {
+        using Clock = std::chrono::steady_clock;
+        const auto interval = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(1.0 / std::max(1, request.frameRate)));
+        Clock::time_point next = Clock::now();
+        std::unique_lock lock(mutex);
+        while (!stopping) {
+            if (fresh) {
+                const QImage image = newest;
+                fresh = false;
+                lock.unlock();
+                const QImage frame = sized(image);
+                lock.lock();
+                output = frame;
+            }
+            // Nothing is handed on before the stream's first picture.
+            if (!output.isNull()) {
+                const QImage frame = output;
+                lock.unlock();
+                if (const std::optional<SampleTime> stamp = SampleTime::fromSeconds(RecordingClock::hostTime(), 1'000'000'000))
+                    callbacks.video(frame, *stamp);
+                lock.lock();
+            }
+            next += interval;
+            const Clock::time_point now = Clock::now();
+            if (next < now) next = now;
+            wake.wait_until(lock, next, [&] { return stopping; });
+        }
+    }
+};
+
+PortalGrabStream::PortalGrabStream(ScreenGrabber::Request request, std::optional<QRect> display,
+                                   SettingsSuite* settings, StreamPointer& pointer)
+    : state_(std::make_unique<State>(std::move(request), display, pointer)) {
+    state_->portal = std::make_unique<ScreenCastPortal>(settings);
+    const ScreenCastPortal::Stream chosen = state_->portal->start(
+        state_->request.kind == ScreenGrabber::Request::Kind::window ? ScreenCastPortal::Source::window
+                                                                     : ScreenCastPortal::Source::monitor);
+    if (chosen.position && chosen.size && display)
+        state_->display = QRect(*chosen.position, *chosen.size);
+    state_->makeStream(state_->portal->remote().fileDescriptor(), chosen.nodeID);
+}
+
+PortalGrabStream::PortalGrabStream(ScreenGrabber::Request request, std::optional<QRect> display, int remoteFD,
+                                   std::uint32_t nodeID, StreamPointer& pointer)
+    : state_(std::make_unique<State>(std::move(request), display, pointer)) {
+    state_->makeStream(remoteFD, nodeID);
+}
+
+PortalGrabStream::~PortalGrabStream() { stop(); }
+
+bool PortalGrabStream::start(Callbacks callbacks) {
+    State& s = *state_;
+    {
+        const std::lock_guard lock(s.mutex);
+        if (s.pacer.joinable() || !callbacks.video) return false;
+        s.callbacks = std::move(callbacks);
+        s.running = true;
+    }
+    PipeWireStream::Callbacks stream;
+    stream.picture = [&s](const QImage& image, QSize size, double) { s.picture(image, size); };
+    stream.cursor = [&s](const StreamCursor& cursor, QSize size, double host) { s.cursor(cursor, size, host); };
+    stream.failed = [&s](const QString& why) {
+        {
+            const std::lock_guard lock(s.mutex);
+            s.running = false;
+        }
+        if (s.callbacks.failed) s.callbacks.failed(why);
+    };
+    s.pointer.reset();
+    try {
+        s.stream->start(std::move(stream));
+    } catch (...) {
+        const std::lock_guard lock(s.mutex);
+        s.running = false;
+        throw;
+    }
+    s.pacer = std::thread([&s] { s.pace(); });
+    return true;
+}
+
+void PortalGrabStream::stop() {
+    State& s = *state_;
+    if (s.stream) s.stream->stop();
+    {
+        const std::lock_guard lock(s.mutex);
+        s.stopping = true;
+        s.running = false;
+    }
+    s.wake.notify_all();
+    if (s.pacer.joinable() && s.pacer.get_id() != std::this_thread::get_id()) s.pacer.join();
+}
+
+bool PortalGrabStream::isRunning() const {
+    const std::lock_guard lock(state_->mutex);
+    return state_->running;
+}
+
+QRectF PortalGrabStream::cropFraction(const QRect& rect, const QRect& display) {
+    if (display.isEmpty() || rect == display) return {};
+    const QRect inside = rect.intersected(display);
+    return QRectF(double(inside.x() - display.x()) / display.width(), double(inside.y() - display.y()) / display.height(),
+                  double(inside.width()) / display.width(), double(inside.height()) / display.height());
+}
+
+} // namespace vistrel

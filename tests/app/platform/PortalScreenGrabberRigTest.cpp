@@ -1,0 +1,236 @@
+#include "Vistrel/platform/linux/portal/PortalGrabStream.h"
+#include "Vistrel/platform/linux/portal/PortalScreenGrabber.h"
+#include "Vistrel/platform/linux/portal/ScreenCastPortal.h"
+
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
+#include "VistrelCore/support/UserFacingError.h"
+#include "tests/support/PipeWireFrameSource.h"
+#include "tests/support/QStringPrinter.h"
+#include "tests/support/WaylandRig.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+
+namespace vistrel {
+namespace {
+
+using namespace std::chrono_literals;
+
+const QRect kOutput(0, 0, WaylandRig::kWidth, WaylandRig::kHeight);
+
+// Keeps the newest picture of a running grab.
+struct FrameCatcher {
+    std::mutex mutex;
+    std::condition_variable arrived;
+    QImage latest;
+    int count = 0;
+    QString failure;
+
+    ScreenGrabStream::Callbacks callbacks() {
+        ScreenGrabStream::Callbacks callbacks;
+        callbacks.video = [this](const QImage& image, SampleTime) {
+            {
+                const std::lock_guard lock(mutex);
+                latest = image;
+                ++count;
+            }
+            arrived.notify_all();
+        };
+        callbacks.failed = [this](const QString& why) {
+            const std::lock_guard lock(mutex);
+            failure = why;
+        };
+        return callbacks;
+    }
+
+    // A picture handed on after now, once the stream has had `settle` to show what is on screen.
+    QImage fresh(std::chrono::milliseconds settle = 400ms) {
+        std::this_thread::sleep_for(settle);
+        std::unique_lock lock(mutex);
+        const int target = count + 1;
+        return arrived.wait_for(lock, 5s, [&] { return count >= target; }) ? latest : QImage();
+    }
+};
+
+// The share of pixels whose channels differ by more than a few steps: the same moment seen by the
+// compositor and by the stream should differ only where something changed between the two reads.
+double differingShare(const QImage& a, const QImage& b) {
+    if (a.size() != b.size() || a.isNull()) return 1;
+    qint64 differing = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* p = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* q = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int x = 0; x < a.width(); ++x)
+            if (std::abs(qRed(p[x]) - qRed(q[x])) > 8 || std::abs(qGreen(p[x]) - qGreen(q[x])) > 8 ||
+                std::abs(qBlue(p[x]) - qBlue(q[x])) > 8)
+                ++differing;
+    }
+    return double(differing) / (double(a.width()) * a.height());
+}
+
+struct PortalScreenGrabberRigTest : ::testing::Test {
+    WaylandRig rig;
+    InMemorySettingsSuite settings;
+    StreamPointer pointer;
+    PortalScreenGrabber grabber{&settings, pointer, [] {
+                                    return std::vector<ScreenDisplay>{{1, WaylandRig::outputName, kOutput, true}};
+                                }};
+
+    static ScreenGrabber::Request requestFor(QRect rect, int frameRate = 30) {
+        ScreenGrabber::Request request;
+        request.rect = rect;
+        request.outputSize = rect.size();
+        request.frameRate = frameRate;
+        return request;
+    }
+
+    // A terminal window of its own, floating at `frame`, that draws no blinking cursor.
+    void showTerminal(QRect frame) {
+        ASSERT_TRUE(rig.swaymsg({QStringLiteral("exec"),
+                                 QStringLiteral("foot -o cursor.blink=no -o colors.background=203040 -a rigterm "
+                                                "sh -c 'printf \"\\033[41m   Vistrel rig   \\033[0m\\n\"; exec sleep 600'")}));
+        QElapsedTimer waited;
+        waited.start();
+        while (!rig.swaymsg({QStringLiteral("[app_id=rigterm]"), QStringLiteral("floating"), QStringLiteral("enable")})) {
+            ASSERT_LT(waited.elapsed(), 15000) << "the terminal did not appear";
+            QThread::msleep(100);
+        }
+        place(frame);
+    }
+
+    void place(QRect frame) {
+        ASSERT_TRUE(rig.swaymsg({QStringLiteral("[app_id=rigterm]"), QStringLiteral("resize"), QStringLiteral("set"),
+                                 QString::number(frame.width()), QString::number(frame.height())}));
+        ASSERT_TRUE(rig.swaymsg({QStringLiteral("[app_id=rigterm]"), QStringLiteral("move"), QStringLiteral("position"),
+                                 QString::number(frame.x()), QString::number(frame.y())}));
+        // The compositor draws the move with its next frame.
+        QThread::msleep(150);
+    }
+
+    // The compositor's picture once it has settled: two screenshots in a row that agree.
+    QImage settledScreenshot() {
+        QImage last = rig.screenshot();
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            QThread::msleep(100);
+            const QImage next = rig.screenshot();
+            if (next == last) return next;
+            last = next;
+        }
+        return last;
+    }
+};
+
+// The whole portal path, as a desktop runs it: on hosts without a render node the wlroots portal
+// of this release starts no stream at all (it insists on a DMA-BUF format, which the software
+// renderer cannot offer), and the take must say so rather than record nothing.
+TEST_F(PortalScreenGrabberRigTest, APortalDisplayTakeMatchesTheCompositorsScreenshot) {
+    showTerminal(QRect(100, 80, 520, 300));
+    std::unique_ptr<ScreenGrabStream> stream;
+    try {
+        stream = grabber.open(requestFor(kOutput));
+    } catch (const UserFacingError& error) {
+        if (QFileInfo::exists(QStringLiteral("/dev/dri")))
+            FAIL() << error.description().toStdString();
+        EXPECT_EQ(error.description(), QStringLiteral("The desktop didn't allow recording the screen."));
+        EXPECT_FALSE(settings.text(ScreenCastPortal::restoreTokenKey)) << "no token for a session that never started";
+        GTEST_SKIP() << "no /dev/dri: xdg-desktop-portal-wlr refuses to start a stream on the software renderer";
+    }
+    EXPECT_TRUE(settings.text(ScreenCastPortal::restoreTokenKey)) << "the persistent session hands out a token";
+    FrameCatcher frames;
+    ASSERT_TRUE(stream->start(frames.callbacks()));
+    const QImage recorded = frames.fresh(800ms);
+    EXPECT_LT(differingShare(recorded, settledScreenshot()), 0.01);
+}
+
+// A recorded stream stands in for the portal's: the compositor's own screenshots, taken while a
+// window moves, are played through PipeWire into the grab, which must hand them on unchanged at
+// the take's rate, with the pointer of the cursor metadata placed on the screen.
+TEST_F(PortalScreenGrabberRigTest, ARecordedStreamOfAMovingWindowIsRecordedAsTheCompositorShowedIt) {
+    showTerminal(QRect(100, 80, 520, 300));
+    PipeWireFrameSource source(kOutput.size(), 30);
+    source.show(settledScreenshot());
+    QImage arrow(24, 24, QImage::Format_ARGB32);
+    arrow.fill(Qt::transparent);
+    QPainter(&arrow).fillRect(0, 0, 12, 12, QColor(255, 255, 255, 200));
+
+    // The display sits right of another here, so stream pixels are placed by its frame.
+    const QRect display(kOutput.translated(1920, 0));
+    std::vector<InputEventSource::CursorImage> pictures;
+    std::mutex picturesMutex;
+    pointer.setPictureListener([&](const InputEventSource::CursorImage& picture) {
+        const std::lock_guard lock(picturesMutex);
+        pictures.push_back(picture);
+    });
+    PortalGrabStream stream(requestFor(display), display, -1, source.nodeID(), pointer);
+    FrameCatcher frames;
+    ASSERT_TRUE(stream.start(frames.callbacks()));
+    QElapsedTimer take;
+    take.start();
+    ASSERT_FALSE(frames.fresh().isNull());
+    // The desktop sends a cursor's picture once, with the buffer where it changes.
+    source.setCursor(QPoint(10, 10), arrow, QPoint(1, 2));
+
+    const QPoint places[] = {{600, 300}, {250, 400}, {40, 30}};
+    std::vector<QPointF> path;
+    for (const QPoint place : places) {
+        this->place(QRect(place, QSize(520, 300)));
+        const QImage shown = settledScreenshot();
+        source.show(shown);
+        source.setCursor(place + QPoint(5, 5));
+        const QImage recorded = frames.fresh();
+        ASSERT_EQ(recorded.size(), kOutput.size());
+        EXPECT_LT(differingShare(recorded, shown), 0.001) << place.x() << "," << place.y();
+        path.push_back(pointer.position().value_or(QPointF(-1, -1)));
+        if (place == places[0]) {
+            QDir().mkpath(QStringLiteral("/tmp/wayland-shots"));
+            recorded.save(QStringLiteral("/tmp/wayland-shots/recorded-stream-take.png"));
+            shown.save(QStringLiteral("/tmp/wayland-shots/recorded-stream-grim.png"));
+        }
+    }
+    EXPECT_EQ(path, (std::vector<QPointF>{{1920 + 605, 305}, {1920 + 255, 405}, {1920 + 45, 35}}));
+    source.setCursor(std::nullopt);
+    frames.fresh();
+    EXPECT_FALSE(pointer.position()) << "a pointer off the stream is nowhere";
+
+    // A 10 s take gets its pictures at the take's rate, whether or not the screen changes.
+    std::this_thread::sleep_for(std::chrono::milliseconds(std::max<qint64>(0, 10'000 - take.elapsed())));
+    const double seconds = take.elapsed() / 1000.0;
+    const int count = frames.count;
+    stream.stop();
+    EXPECT_GE(count, int(seconds * 30 * 0.9)) << "after " << seconds << " s";
+    EXPECT_LE(count, int(seconds * 30 * 1.05) + 2);
+    EXPECT_TRUE(frames.failure.isEmpty()) << frames.failure.toStdString();
+    const std::lock_guard lock(picturesMutex);
+    ASSERT_EQ(pictures.size(), 1u) << "one picture, told once";
+    EXPECT_EQ(pictures[0].hotspot, QPoint(1, 2));
+    EXPECT_EQ(pictures[0].image.size(), arrow.size());
+    EXPECT_EQ(qAlpha(pictures[0].image.pixel(2, 2)), 200);
+}
+
+TEST_F(PortalScreenGrabberRigTest, AnAreaIsCroppedFromItsDisplaysRecordedStream) {
+    showTerminal(QRect(200, 150, 520, 300));
+    const QImage shown = settledScreenshot();
+    PipeWireFrameSource source(kOutput.size(), 30);
+    source.show(shown);
+    const QRect area(160, 120, 640, 360);
+    PortalGrabStream stream(requestFor(area), kOutput, -1, source.nodeID(), pointer);
+    FrameCatcher frames;
+    ASSERT_TRUE(stream.start(frames.callbacks()));
+    const QImage recorded = frames.fresh();
+    ASSERT_EQ(recorded.size(), area.size());
+    EXPECT_LT(differingShare(recorded, shown.copy(area)), 0.001);
+    recorded.save(QStringLiteral("/tmp/wayland-shots/recorded-stream-area.png"));
+}
+
+} // namespace
+} // namespace vistrel

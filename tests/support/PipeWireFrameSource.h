@@ -1,0 +1,44 @@
+#pragma once
+
+// A video source on the PipeWire daemon of XDG_RUNTIME_DIR that plays the pictures a test gives
+// it, as a desktop's screen-cast stream would: BGRx frames of one size in shared memory at a
+// steady rate (it drives its own graph), with cursor metadata (position, hot spot and a bitmap
+// whenever the test changes the pointer's picture).
+//
+//     PipeWireFrameSource source(QSize(1280, 720), 30);   // throws std::runtime_error
+//     source.show(picture);
+//     source.setCursor(QPoint(100, 80), arrow);
+//     PortalGrabStream grab(request, display, -1, source.nodeID(), pointer);
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace vistrel {
+
+class PipeWireFrameSource {
+public:
+    PipeWireFrameSource(QSize size, int frameRate);
+    ~PipeWireFrameSource();
+    PipeWireFrameSource(const PipeWireFrameSource&) = delete;
+    PipeWireFrameSource& operator=(const PipeWireFrameSource&) = delete;
+
+    std::uint32_t nodeID() const;
+    // The frames from now on show `picture` (scaled to the size when it differs).
+    void show(const QImage& picture);
+    // The pointer from now on; none takes it off the stream. A picture different from the last
+    // one is sent with the next frame.
+    void setCursor(std::optional<QPoint> position, const QImage& picture = {}, QPoint hotspot = {});
+    // Frames sent so far.
+    int framesSent() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace vistrel

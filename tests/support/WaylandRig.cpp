@@ -1,0 +1,291 @@
+#include "tests/support/WaylandRig.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <optional>
+#include <pwd.h>
+#include <signal.h>
+#include <stdexcept>
+#include <unistd.h>
+#include <vector>
+
+namespace vistrel {
+namespace {
+
+constexpr int kStartTimeoutMs = 15000;
+const char* const kVariables[] = {"WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR", "DISPLAY",
+                                  "XDG_CURRENT_DESKTOP", "XDG_CONFIG_HOME"};
+
+[[noreturn]] void fail(const QString& what, const QString& logPath = {}) {
+    QString message = QStringLiteral("wayland rig: ") + what;
+    QFile log(logPath);
+    if (!logPath.isEmpty() && log.open(QIODevice::ReadOnly))
+        message += QStringLiteral("\n--- %1 ---\n").arg(logPath) + QString::fromUtf8(log.readAll().right(2000));
+    throw std::runtime_error(message.toStdString());
+}
+
+// Waits until `ready` holds, failing when the process ends first or the time runs out.
+template <typename Ready>
+void waitFor(const QString& name, QProcess& process, const QString& logPath, Ready ready) {
+    QDeadlineTimer deadline(kStartTimeoutMs);
+    while (!ready()) {
+        if (process.state() == QProcess::NotRunning) fail(name + QStringLiteral(" exited at start"), logPath);
+        if (deadline.hasExpired()) fail(name + QStringLiteral(" did not get ready within 15 s"), logPath);
+        QThread::msleep(50);
+    }
+}
+
+} // namespace
+
+struct WaylandRig::State {
+    QTemporaryDir runtime{QDir::tempPath() + QStringLiteral("/vistrel-wayland-XXXXXX")};
+    QString busAddress;
+    QString waylandDisplay;
+    std::optional<uid_t> compositorUser; // when running as root
+    std::vector<std::unique_ptr<QProcess>> servers; // stopped in reverse order
+    std::vector<std::pair<QByteArray, std::optional<QByteArray>>> savedVariables;
+
+    QString logPath(const QString& name) const { return runtime.filePath(name + QStringLiteral(".log")); }
+    QString path(const QString& name) const { return runtime.filePath(name); }
+
+    QProcessEnvironment environment() const {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("DISPLAY"));
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path(QStringLiteral("config")));
+        environment.insert(QStringLiteral("XDG_CURRENT_DESKTOP"), QStringLiteral("sway"));
+        environment.insert(QStringLiteral("HOME"), runtime.path());
+        if (!busAddress.isEmpty()) environment.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), busAddress);
+        if (!waylandDisplay.isEmpty()) environment.insert(QStringLiteral("WAYLAND_DISPLAY"), waylandDisplay);
+        return environment;
+    }
+
+    QProcess& launch(const QString& name, const QString& program, const QStringList& arguments,
+                     const QProcessEnvironment& environment) {
+        auto process = std::make_unique<QProcess>();
+        // Each server leads a process group of its own, so that stopping it also stops what it
+        // started (the compositor's background and the clients a test opens through it).
+        process->setChildProcessModifier([] { ::setpgid(0, 0); });
+        process->setProcessEnvironment(environment);
+        process->setStandardErrorFile(logPath(name));
+        process->setStandardOutputFile(logPath(name + QStringLiteral("-out")));
+        process->start(program, arguments);
+        if (!process->waitForStarted(kStartTimeoutMs))
+            fail(QStringLiteral("%1 could not be started (%2): %3").arg(name, program, process->errorString()));
+        servers.push_back(std::move(process));
+        return *servers.back();
+    }
+
+    void write(const QString& relative, const QByteArray& text) {
+        const QString file = path(relative);
+        QDir().mkpath(QFileInfo(file).path());
+        QFile out(file);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(text) != text.size())
+            fail(QStringLiteral("could not write ") + file);
+    }
+
+    void writeConfiguration() {
+        write(QStringLiteral("sway.conf"), QStringLiteral("output %1 resolution %2x%3 position 0 0 bg #2a5d8f solid_color\n"
+                                                          "default_border none\nfocus_follows_mouse no\n")
+                                               .arg(outputName).arg(kWidth).arg(kHeight).toUtf8());
+        // The wlroots portal shares the one output without a chooser.
+        write(QStringLiteral("config/xdg-desktop-portal-wlr/config"),
+              QStringLiteral("[screencast]\nchooser_type=none\noutput_name=%1\nmax_fps=60\n").arg(outputName).toUtf8());
+        write(QStringLiteral("config/xdg-desktop-portal/portals.conf"), "[preferred]\ndefault=wlr;gtk\n");
+        // The bus starts nothing on demand: the rig starts every service itself.
+        write(QStringLiteral("bus.conf"), QStringLiteral(R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=%1</listen>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+)").arg(path(QStringLiteral("bus")).toHtmlEscaped()).toUtf8());
+    }
+
+    void startBus() {
+        QProcess& bus = launch(QStringLiteral("dbus"), QStringLiteral("dbus-daemon"),
+                               {QStringLiteral("--config-file=") + path(QStringLiteral("bus.conf")), QStringLiteral("--nofork"),
+                                QStringLiteral("--nopidfile")},
+                               environment());
+        waitFor(QStringLiteral("dbus-daemon"), bus, logPath(QStringLiteral("dbus")),
+                [&] { return QFileInfo::exists(path(QStringLiteral("bus"))); });
+        busAddress = QStringLiteral("unix:path=") + path(QStringLiteral("bus"));
+    }
+
+    void startCompositor() {
+        QProcessEnvironment environment = this->environment();
+        environment.insert(QStringLiteral("WLR_BACKENDS"), QStringLiteral("headless"));
+        environment.insert(QStringLiteral("WLR_RENDERER"), QStringLiteral("pixman"));
+        environment.insert(QStringLiteral("WLR_LIBINPUT_NO_DEVICES"), QStringLiteral("1"));
+        QString program = QStringLiteral("sway");
+        QStringList arguments{QStringLiteral("-c"), path(QStringLiteral("sway.conf"))};
+        if (compositorUser) {
+            arguments.prepend(program);
+            arguments = QStringList{QStringLiteral("--reuid=%1").arg(*compositorUser),
+                                    QStringLiteral("--regid=%1").arg(*compositorUser), QStringLiteral("--clear-groups")} +
+                        arguments;
+            program = QStringLiteral("setpriv");
+        }
+        QProcess& sway = launch(QStringLiteral("sway"), program, arguments, environment);
+        waitFor(QStringLiteral("sway"), sway, logPath(QStringLiteral("sway")), [&] {
+            const QStringList sockets = QDir(runtime.path()).entryList({QStringLiteral("wayland-*")}, QDir::System);
+            for (const QString& socket : sockets)
+                if (!socket.endsWith(QLatin1String(".lock"))) waylandDisplay = socket;
+            return !waylandDisplay.isEmpty() && !swaySocket().isEmpty();
+        });
+    }
+
+    QString swaySocket() const {
+        const QStringList sockets = QDir(runtime.path()).entryList({QStringLiteral("sway-ipc.*.sock")}, QDir::System);
+        return sockets.isEmpty() ? QString() : path(sockets.constFirst());
+    }
+
+    bool run(const QString& program, const QStringList& arguments, QByteArray* output = nullptr) const {
+        QProcess process;
+        QProcessEnvironment environment = this->environment();
+        environment.insert(QStringLiteral("SWAYSOCK"), swaySocket());
+        process.setProcessEnvironment(environment);
+        process.start(program, arguments);
+        if (!process.waitForFinished(10000)) {
+            process.kill();
+            process.waitForFinished();
+            return false;
+        }
+        if (output) *output = process.readAllStandardOutput();
+        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    }
+
+    void startMedia() {
+        QProcess& pipewire = launch(QStringLiteral("pipewire"), QStringLiteral("pipewire"), {}, environment());
+        waitFor(QStringLiteral("pipewire"), pipewire, logPath(QStringLiteral("pipewire")),
+                [&] { return QFileInfo::exists(path(QStringLiteral("pipewire-0"))); });
+        launch(QStringLiteral("wireplumber"), QStringLiteral("wireplumber"), {}, environment());
+    }
+
+    bool hasBusName(const QString& name) const {
+        QByteArray output;
+        return run(QStringLiteral("gdbus"),
+                   {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("-d"), QStringLiteral("org.freedesktop.DBus"),
+                    QStringLiteral("-o"), QStringLiteral("/org/freedesktop/DBus"), QStringLiteral("-m"),
+                    QStringLiteral("org.freedesktop.DBus.NameHasOwner"), name},
+                   &output) &&
+               output.contains("true");
+    }
+
+    void startPortal() {
+        // Persistent sessions keep their grants in the permission store, which a desktop's bus
+        // starts on demand; this bus starts nothing.
+        QProcess& store = launch(QStringLiteral("permission-store"), QStringLiteral("/usr/libexec/xdg-permission-store"),
+                                 {QStringLiteral("--replace")}, environment());
+        waitFor(QStringLiteral("xdg-permission-store"), store, logPath(QStringLiteral("permission-store")),
+                [&] { return hasBusName(QStringLiteral("org.freedesktop.impl.portal.PermissionStore")); });
+        // The portal asks its backends what they offer when it starts: the wlroots one first.
+        QProcess& backend =
+            launch(QStringLiteral("portal-wlr"), QStringLiteral("/usr/libexec/xdg-desktop-portal-wlr"),
+                   {QStringLiteral("--loglevel=DEBUG")}, environment());
+        waitFor(QStringLiteral("xdg-desktop-portal-wlr"), backend, logPath(QStringLiteral("portal-wlr")),
+                [&] { return hasBusName(QStringLiteral("org.freedesktop.impl.portal.desktop.wlr")); });
+        QProcess& portal = launch(QStringLiteral("portal"), QStringLiteral("/usr/libexec/xdg-desktop-portal"), {}, environment());
+        // Ready once ScreenCast answers on the bus.
+        waitFor(QStringLiteral("xdg-desktop-portal"), portal, logPath(QStringLiteral("portal")), [&] {
+            QByteArray output;
+            return run(QStringLiteral("gdbus"),
+                       {QStringLiteral("call"), QStringLiteral("--session"), QStringLiteral("-d"),
+                        QStringLiteral("org.freedesktop.portal.Desktop"), QStringLiteral("-o"),
+                        QStringLiteral("/org/freedesktop/portal/desktop"), QStringLiteral("-m"),
+                        QStringLiteral("org.freedesktop.DBus.Properties.Get"), QStringLiteral("org.freedesktop.portal.ScreenCast"),
+                        QStringLiteral("AvailableSourceTypes")},
+                       &output) &&
+                   output.contains("uint32") && !output.contains("uint32 0>");
+        });
+    }
+
+    void exportVariables() {
+        const QProcessEnvironment environment = this->environment();
+        for (const char* name : kVariables) {
+            savedVariables.emplace_back(name, qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt);
+            if (environment.contains(QString::fromLatin1(name)))
+                qputenv(name, environment.value(QString::fromLatin1(name)).toUtf8());
+            else
+                qunsetenv(name);
+        }
+    }
+
+    void stop() {
+        for (const auto& [name, value] : savedVariables) {
+            if (value) qputenv(name.constData(), *value);
+            else qunsetenv(name.constData());
+        }
+        savedVariables.clear();
+        for (auto server = servers.rbegin(); server != servers.rend(); ++server) {
+            const pid_t group = pid_t((*server)->processId());
+            if (group > 0) ::kill(-group, SIGTERM);
+            if (!(*server)->waitForFinished(3000)) {
+                if (group > 0) ::kill(-group, SIGKILL);
+                (*server)->waitForFinished(3000);
+            }
+            // What the server started and left behind goes with it.
+            if (group > 0) ::kill(-group, SIGKILL);
+        }
+        servers.clear();
+    }
+};
+
+WaylandRig::WaylandRig() : state_(std::make_unique<State>()) {
+    if (!state_->runtime.isValid()) fail(QStringLiteral("no runtime folder: ") + state_->runtime.errorString());
+    try {
+        state_->writeConfiguration();
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            if (!nobody) fail(QStringLiteral("running as root, and there is no \"nobody\" user to run the compositor as"));
+            state_->compositorUser = nobody->pw_uid;
+            // The compositor's user owns the runtime folder, as its own session's would be.
+            const QByteArray folder = QFile::encodeName(state_->runtime.path());
+            for (const QString& file : {QString(), QStringLiteral("sway.conf")})
+                if (::chown(file.isEmpty() ? folder.constData() : QFile::encodeName(state_->path(file)).constData(),
+                            nobody->pw_uid, nobody->pw_gid) != 0)
+                    fail(QStringLiteral("could not hand the runtime folder to the compositor's user"));
+        }
+        QFile::setPermissions(state_->runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        state_->startBus();
+        state_->startCompositor();
+        state_->startMedia();
+        state_->startPortal();
+        state_->exportVariables();
+    } catch (...) {
+        state_->stop();
+        throw;
+    }
+}
+
+WaylandRig::~WaylandRig() { state_->stop(); }
+
+QProcessEnvironment WaylandRig::environment() const {
+    QProcessEnvironment environment = state_->environment();
+    environment.insert(QStringLiteral("SWAYSOCK"), state_->swaySocket());
+    return environment;
+}
+
+QString WaylandRig::runtimeDir() const { return state_->runtime.path(); }
+
+bool WaylandRig::swaymsg(const QStringList& arguments) const { return state_->run(QStringLiteral("swaymsg"), arguments); }
+
+QImage WaylandRig::screenshot() const {
+    const QString file = state_->path(QStringLiteral("grim.png"));
+    QFile::remove(file);
+    if (!state_->run(QStringLiteral("grim"), {QStringLiteral("-t"), QStringLiteral("png"), file})) return {};
+    return QImage(file).convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace vistrel

@@ -1,0 +1,52 @@
+#pragma once
+
+// A private Wayland desktop for one test: a headless wlroots compositor (sway, WLR_BACKENDS=
+// headless, WLR_RENDERER=pixman, one virtual output of kWidth × kHeight), a private D-Bus
+// session bus, PipeWire with WirePlumber, and the desktop portal with its wlroots backend set to
+// share the output without asking. Everything starts in the constructor (each within 15 s) and
+// stops in the destructor:
+//
+//     WaylandRig rig;                          // throws std::runtime_error naming what failed
+//     rig.swaymsg({"exec", "foot"});           // drive the compositor through its own IPC
+//     QImage shown = rig.screenshot();         // the compositor's own picture (grim)
+//
+// While the rig lives, this process's WAYLAND_DISPLAY, DBUS_SESSION_BUS_ADDRESS and
+// XDG_RUNTIME_DIR name its servers (the old values come back afterwards) and DISPLAY is unset.
+// The compositor refuses to run as root, so under root it runs as "nobody". PipeWire and the
+// portal run, but on a host without a render node (/dev/dri) the wlroots portal of this release
+// starts no stream (it insists on a DMA-BUF format the software renderer cannot offer):
+// PipeWireFrameSource plays recorded pictures through the same PipeWire instead.
+
+#include <QImage>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace vistrel {
+
+class WaylandRig {
+public:
+    static constexpr int kWidth = 1280;
+    static constexpr int kHeight = 720;
+    static inline const QString outputName = QStringLiteral("HEADLESS-1");
+
+    WaylandRig();
+    ~WaylandRig();
+    WaylandRig(const WaylandRig&) = delete;
+    WaylandRig& operator=(const WaylandRig&) = delete;
+
+    QProcessEnvironment environment() const;
+    QString runtimeDir() const;
+    // Runs swaymsg with these arguments; answers whether it succeeded.
+    bool swaymsg(const QStringList& arguments) const;
+    // The output as the compositor shows it now; null when grim fails.
+    QImage screenshot() const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+} // namespace vistrel
