@@ -4,6 +4,7 @@
 s3_read.py ENDPOINT ACCESS_KEY SECRET keys BUCKET      -> {"answer": [key, ...]}
 s3_read.py ENDPOINT ACCESS_KEY SECRET uploads BUCKET   -> {"answer": [key of each unfinished upload]}
 s3_read.py ENDPOINT ACCESS_KEY SECRET put BUCKET KEY FILE CONTENT_TYPE -> {"answer": true}
+s3_read.py ENDPOINT ACCESS_KEY SECRET get BUCKET KEY FILE -> {"answer": true}, the object saved as FILE
 s3_read.py ENDPOINT ACCESS_KEY SECRET object BUCKET KEY
     -> {"answer": {"sha256": hex, "size": n, "contentType": text}} or {"answer": null}
 """
@@ -25,6 +26,9 @@ elif verb == "uploads":
     answer = [item["Key"] for item in client.list_multipart_uploads(Bucket=bucket).get("Uploads", [])]
 elif verb == "put":
     client.upload_file(rest[1], bucket, rest[0], ExtraArgs={"ContentType": rest[2]})
+    answer = True
+elif verb == "get":
+    client.download_file(bucket, rest[0], rest[1])
     answer = True
 else:
     try:

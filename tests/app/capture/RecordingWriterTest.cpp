@@ -155,6 +155,11 @@ TEST(RecordingWriterTest, AFinishThatTimesOutReportsItAndKeepsTheFragmentedFile)
         writer.setOnFailure([&](const WriterError& error) { reported = error; });
         writer.configureVideo(kSize.width(), kSize.height(), RecordingWriter::VideoCodec::h264, 30);
         for (int frame = 0; frame < 90; ++frame) writer.appendVideo(testPattern(kSize, frame), at(frame / 30.0));
+        // The file opens with its first frame; on a busy machine that can take longer than the
+        // time-out, and the time-out is meant to catch the finish, not the opening.
+        for (int tries = 0; !writer.isHealthy() && tries < 1000; ++tries)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ASSERT_TRUE(writer.isHealthy());
         writer.finish(at(3), 0.05);
         EXPECT_EQ(writer.failure(), (WriterError{WriterError::Kind::timedOut, {}}));
         EXPECT_FALSE(writer.isHealthy());

@@ -105,6 +105,10 @@ bool S3TestServer::put(const QString& file, const QString& key, const QString& c
     return ask({QStringLiteral("put"), bucket, key, file, contentType}).toBool();
 }
 
+bool S3TestServer::get(const QString& key, const QString& file, const QString& bucket) const {
+    return ask({QStringLiteral("get"), bucket, key, file}).toBool();
+}
+
 std::optional<S3TestServer::Object> S3TestServer::object(const QString& key, const QString& bucket) const {
     const QJsonObject answer = ask({QStringLiteral("object"), bucket, key}).toObject();
     if (answer.isEmpty()) return std::nullopt;

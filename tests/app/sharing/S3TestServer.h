@@ -53,6 +53,8 @@ public:
     // Puts a local file into the bucket; answers whether it landed.
     bool put(const QString& file, const QString& key, const QString& contentType,
              const QString& bucket = QStringLiteral("videos")) const;
+    // Saves an object of the bucket as the local file `file`; answers whether it was there.
+    bool get(const QString& key, const QString& file, const QString& bucket = QStringLiteral("videos")) const;
 
 private:
     QJsonValue ask(const QStringList& arguments) const;

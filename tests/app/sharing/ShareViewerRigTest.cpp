@@ -1,6 +1,7 @@
-// The whole road on this computer: the sample project shared from a Studio window (rendered by
-// the exporter at 1080p60) to an S3 test server with a public address; the copied link opens the
-// viewer page in headless Chromium, whose video plays and whose chapter link seeks.
+// The whole road on this computer: a project shared from a Studio window (rendered by the
+// exporter at 1080p60) to an S3 test server with a public address; the copied link opens the
+// viewer page in headless Chromium, whose video plays and whose chapter link seeks. The project is
+// the sample, or a take the recorder has just made on the rig's desktop.
 
 #include "S3TestServer.h"
 
@@ -13,8 +14,12 @@
 
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "tests/app/editor/EditorFixture.h"
+#include "tests/app/recording/RigTake.h"
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/app/studio/sheets/SheetTestSupport.h"
+#include "tests/core/project/StoreTestEnvironment.h"
+#include "tests/support/DesktopRig.h"
+#include "tests/support/MediaProbe.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -23,6 +28,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -52,10 +58,17 @@ f.onload = () => {
 };
 </script>)";
 
-TEST(ShareViewerRigTest, TheSampleSharedFromTheStudioPlaysAndSeeksInABrowser) {
-    S3TestServer server({.publicRead = true});
-    if (server.unavailable()) GTEST_SKIP() << server.unavailable()->toStdString();
-    StudioFixture fixture;
+struct Watched {
+    double chapterTime = 0;
+    double seekedTo = -1;
+    bool playing = false;
+    int width = 0;
+    std::optional<MediaProbe> video;
+};
+
+// Shares the package from a Studio window with a chapter 2 s in, then watches the copied link in
+// Chromium. Fails the calling test (and returns nothing) at the first step that goes wrong.
+std::optional<Watched> shareAndWatch(const QString& package, S3TestServer& server, QString* skipped) {
     ShareSettings settings = server.settings();
     settings.publicBaseURL = server.endpoint() + QStringLiteral("/videos/");
     settings.save(*standardSettingsSuite());
@@ -64,41 +77,63 @@ TEST(ShareViewerRigTest, TheSampleSharedFromTheStudioPlaysAndSeeksInABrowser) {
 
     StudioWindow::Options options;
     options.keychain = keychain;
-    auto* window = new StudioWindow(fixture.package, std::move(options));
+    std::unique_ptr<StudioWindow> window(new StudioWindow(package, std::move(options)));
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window) || window->isVisible());
-    // A chapter to seek to, a little into the video.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()) || window->isVisible());
     window->model().document().edit(QStringLiteral("Add chapter"), [](Project& p) {
         p.meta.chapters = {Chapter(2.0, QStringLiteral("Second & <last>"))};
     });
-    const double chapterTime = window->model().document().project().timeMap().chapterStart(
+    Watched watched;
+    watched.chapterTime = window->model().document().project().timeMap().chapterStart(
         window->model().document().project().meta.chapters[0].id, 2.0);
+    const auto closeWindow = qScopeGuard([&] {
+        window->studio().setSheet(std::nullopt);
+        window->close();
+        window.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    });
 
     window->studio().setSheet(StudioSheet::share);
-    ASSERT_TRUE(pumpUntil([&] { return qobject_cast<ShareSheet*>(window->sheets().current()); }, 5000));
+    if (!pumpUntil([&] { return qobject_cast<ShareSheet*>(window->sheets().current()); }, 5000)) {
+        ADD_FAILURE() << "the share sheet never opened";
+        return std::nullopt;
+    }
     auto* sheet = qobject_cast<ShareSheet*>(window->sheets().current());
     sheet->consentToggle()->setChecked(true);
     sheet->primaryButton()->click();
-    ASSERT_TRUE(pumpUntil([&] { return !sheet->run().isBusy(); }, 400000));
-    ASSERT_EQ(sheet->run().phase(), ShareRun::Phase::done) << sheet->run().message().toStdString();
+    if (!pumpUntil([&] { return !sheet->run().isBusy(); }, 400000)) {
+        ADD_FAILURE() << "the share never ended";
+        return std::nullopt;
+    }
+    if (sheet->run().phase() != ShareRun::Phase::done) {
+        ADD_FAILURE() << sheet->run().message().toStdString();
+        return std::nullopt;
+    }
     const QUrl link(sheet->linkField()->text());
     const QRegularExpressionMatch id =
         QRegularExpression(QStringLiteral("/videos/vistrel/([0-9a-f-]{12})/index.html$")).match(link.path());
-    ASSERT_TRUE(id.hasMatch()) << link.toString().toStdString();
+    if (!id.hasMatch()) {
+        ADD_FAILURE() << "not a viewer link: " << link.toString().toStdString();
+        return std::nullopt;
+    }
     const QString folder = QStringLiteral("vistrel/") + id.captured(1);
     const std::optional<S3TestServer::Object> video = server.object(folder + QStringLiteral("/video.mp4"));
-    ASSERT_TRUE(video);
-    EXPECT_GT(video->size, 10'000);
-    EXPECT_TRUE(server.object(folder + QStringLiteral("/index.html")));
+    if (!video || video->size <= 10'000 || !server.object(folder + QStringLiteral("/index.html"))) {
+        ADD_FAILURE() << "the video or its page is missing from the bucket";
+        return std::nullopt;
+    }
 
     QTemporaryDir temp;
     const QString harness = temp.filePath(QStringLiteral("check.html"));
     QFile file(harness);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(kHarness);
     file.close();
-    ASSERT_TRUE(server.put(harness, folder + QStringLiteral("/check.html"), QStringLiteral("text/html; charset=utf-8")));
+    EXPECT_TRUE(server.put(harness, folder + QStringLiteral("/check.html"), QStringLiteral("text/html; charset=utf-8")));
+    // What the viewer streams, read back from the bucket.
+    const QString downloaded = temp.filePath(QStringLiteral("video.mp4"));
+    if (server.get(folder + QStringLiteral("/video.mp4"), downloaded)) watched.video = MediaProbe::read(downloaded);
 
     QTemporaryDir profile;
     QStringList arguments = {"--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
@@ -108,17 +143,59 @@ TEST(ShareViewerRigTest, TheSampleSharedFromTheStudioPlaysAndSeeksInABrowser) {
                              link.resolved(QUrl(QStringLiteral("check.html"))).toString()};
     if (::geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
     const auto browser = SheetTestSupport::runIfInstalled({"chromium", "chromium-browser"}, arguments, 120000);
-    if (!browser) GTEST_SKIP() << "no Chromium on this computer";
+    if (!browser) {
+        *skipped = QStringLiteral("no Chromium on this computer");
+        return std::nullopt;
+    }
     const QRegularExpressionMatch seen =
         QRegularExpression(QStringLiteral("<title>time ([0-9.]+) playing (\\w+) width (\\d+)</title>")).match(browser->output);
-    ASSERT_TRUE(seen.hasMatch()) << browser->output.left(3000).toStdString();
-    EXPECT_NEAR(seen.captured(1).toDouble(), chapterTime, 0.1) << "the chapter link seeks";
-    EXPECT_EQ(seen.captured(2), QStringLiteral("true")) << "and plays on";
-    EXPECT_GT(seen.captured(3).toInt(), 0);
+    if (!seen.hasMatch()) {
+        ADD_FAILURE() << browser->output.left(3000).toStdString();
+        return std::nullopt;
+    }
+    watched.seekedTo = seen.captured(1).toDouble();
+    watched.playing = seen.captured(2) == QStringLiteral("true");
+    watched.width = seen.captured(3).toInt();
+    return watched;
+}
 
-    window->studio().setSheet(std::nullopt);
-    window->close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+void expectWatchable(const Watched& watched) {
+    EXPECT_NEAR(watched.seekedTo, watched.chapterTime, 0.1) << "the chapter link seeks";
+    EXPECT_TRUE(watched.playing) << "and plays on";
+    EXPECT_GT(watched.width, 0);
+}
+
+TEST(ShareViewerRigTest, TheSampleSharedFromTheStudioPlaysAndSeeksInABrowser) {
+    S3TestServer server({.publicRead = true});
+    if (server.unavailable()) GTEST_SKIP() << server.unavailable()->toStdString();
+    StudioFixture fixture;
+    QString skipped;
+    const std::optional<Watched> watched = shareAndWatch(fixture.package, server, &skipped);
+    if (!skipped.isEmpty()) GTEST_SKIP() << skipped.toStdString();
+    ASSERT_TRUE(watched);
+    expectWatchable(*watched);
+}
+
+class ShareTakeRigTest : public storetest::StoreTest {};
+
+TEST_F(ShareTakeRigTest, ATakeJustRecordedOnTheDesktopIsSharedWithItsSoundAndPlays) {
+    S3TestServer server({.publicRead = true});
+    if (server.unavailable()) GTEST_SKIP() << server.unavailable()->toStdString();
+    DesktopRig rig(DesktopRig::Options{.sound = true});
+    const std::optional<ProjectPackage> take = recordRigTake(rig, {.seconds = 4, .title = QStringLiteral("Shared take")});
+    ASSERT_TRUE(take) << "the take was not recorded";
+
+    QString skipped;
+    const std::optional<Watched> watched = shareAndWatch(take->url, server, &skipped);
+    if (!skipped.isEmpty()) GTEST_SKIP() << skipped.toStdString();
+    ASSERT_TRUE(watched);
+    expectWatchable(*watched);
+    ASSERT_TRUE(watched->video) << "the shared video could not be read back";
+    const MediaProbe::Stream* picture = watched->video->stream(QStringLiteral("video"));
+    ASSERT_TRUE(picture);
+    EXPECT_EQ(picture->height, 1080);
+    EXPECT_TRUE(watched->video->stream(QStringLiteral("audio"))) << "the take's microphone is in the shared video";
+    EXPECT_NEAR(watched->video->durationSeconds, 4.0, 0.5);
 }
 
 } // namespace
