@@ -1,6 +1,6 @@
 #include "Vistrel/hub/window/ProjectTypeCard.h"
-#include "Vistrel/brands/CatalogNames.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VTagFlow.h"

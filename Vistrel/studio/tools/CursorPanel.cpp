@@ -1,6 +1,6 @@
 #include "Vistrel/studio/tools/CursorPanel.h"
-#include "Vistrel/brands/CatalogNames.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"

@@ -1,6 +1,6 @@
 #include "Vistrel/studio/tools/LayoutTemplateRow.h"
-#include "Vistrel/brands/CatalogNames.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"

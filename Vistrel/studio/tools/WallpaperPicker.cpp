@@ -1,6 +1,6 @@
 #include "Vistrel/studio/tools/WallpaperPicker.h"
-#include "Vistrel/brands/CatalogNames.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/art/ImageThumbnailCache.h"
 #include "Vistrel/design/art/WallpaperThumb.h"
 #include "Vistrel/design/controls/VButton.h"
