@@ -276,6 +276,11 @@ std::optional<SearchHit> LibrarySearch::hit(const QString& packagePath, const QS
     return found->hit;
 }
 
+std::vector<SearchHit> LibrarySearch::bestMatches(const QString& search, int limit) const {
+    if (!built_ || search.trimmed().isEmpty()) return {};
+    return built_->index.search(SearchQuery(search.trimmed()), limit);
+}
+
 const QHash<QString, LibrarySearch::ShotRank>& LibrarySearch::shotRanks(const QString& search) {
     return ranking(search).shots;
 }

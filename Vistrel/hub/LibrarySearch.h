@@ -69,6 +69,10 @@ public:
     // left empty (a card excerpts the field itself, as short as it shows it).
     std::optional<SearchHit> hit(const QString& packagePath, const QString& search);
 
+    // The shots and recordings that best match `search`, best first, at most `limit`, with
+    // their excerpts (personal data and secret values masked); none for a blank search.
+    std::vector<SearchHit> bestMatches(const QString& search, int limit) const;
+
     // Where the index ranks a shot among the best kHits hits of `search` over every kind, from 0.
     struct ShotRank {
         int rank = 0;

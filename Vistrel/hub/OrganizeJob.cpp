@@ -17,6 +17,11 @@ namespace {
 
 constexpr int kAutoTagLimit = 6;
 
+const QString& modelEngine() {
+    static const QString engine = QStringLiteral("model");
+    return engine;
+}
+
 struct Analysis {
     OrganizeInfo info;
     std::optional<OrganizeInput> input; // none: the content did not change
@@ -83,7 +88,7 @@ void mergeReply(OrganizeInfo& info, const OrganizeModel::Reply& reply) {
     if (reply.title) info.suggestedTitle = reply.title;
     if (reply.summary) {
         info.summary = reply.summary;
-        info.summaryEngine = QStringLiteral("model");
+        info.summaryEngine = modelEngine();
     }
     for (auto tag = reply.tags.crbegin(); tag != reply.tags.crend(); ++tag)
         if (!info.autoTags.contains(*tag)) info.autoTags.prepend(*tag);
@@ -123,6 +128,37 @@ OrganizeJob::Outcome OrganizeJob::run(const Context& context) const {
         outcome.stored->suggestedTitle)
         outcome.smartName = outcome.stored->suggestedTitle;
     return outcome;
+}
+
+std::optional<OrganizeInfo> OrganizeJob::rewriteSummary(LanguageModel& model) const {
+    const std::optional<OrganizeInfo> previous = OrganizeStore::read(packagePath);
+    if (!previous || previous->summaryEngine == modelEngine()) return std::nullopt;
+    std::optional<OrganizeInput> input;
+    try {
+        if (kind == Kind::shot) {
+            const ShotPackage package(packagePath);
+            input = OrganizeVision::analyze(package, ShotStore::read(package), nullptr);
+        } else {
+            input = OrganizeVision::analyze(packagePath, ProjectPackage(packagePath).load(), nullptr);
+        }
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    if (!input) return std::nullopt;
+    if (input->lines.empty() && previous->text)
+        for (const QString& line : previous->text->split(u'\n', Qt::SkipEmptyParts))
+            input->lines.push_back({line, 0, 0});
+    const std::optional<OrganizeModel::Reply> reply = OrganizeModel::ask(model, *input, false);
+    if (!reply || !reply->summary) return std::nullopt;
+    try {
+        return OrganizeStore::update(packagePath, [&reply](OrganizeInfo& info) {
+            if (info.summaryEngine == modelEngine()) return;
+            info.summary = reply->summary;
+            info.summaryEngine = modelEngine();
+        });
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 } // namespace vistrel

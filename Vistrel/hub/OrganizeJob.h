@@ -51,6 +51,12 @@ struct OrganizeJob {
     };
 
     Outcome run(const Context& context) const;
+
+    // Asks the model to sum the item up again when its summary was written by the built-in
+    // rules; the frame's text is the one stored, so nothing is read off the screen again. Only
+    // the summary of the record changes, and only while no model summary was stored meanwhile.
+    // The record as stored; none when nothing changed.
+    std::optional<OrganizeInfo> rewriteSummary(LanguageModel& model) const;
 };
 
 } // namespace vistrel

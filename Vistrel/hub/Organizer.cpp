@@ -349,4 +349,29 @@ void Organizer::dismissTag(const QString& tag, const QString& packagePath) {
     emit recordChanged(packagePath, stored);
 }
 
+void Organizer::improveSummary(const QString& packagePath, OrganizeJob::Kind kind) {
+    if (!model_ || !OrganizerSettings::summaries()) return;
+    const QString key = itemKey(packagePath);
+    const std::optional<OrganizeInfo> record = info(key);
+    if (!record || record->summaryEngine == QLatin1String("model") || rewriting_.contains(key)) return;
+    rewriting_.insert(key);
+    QPointer<Organizer> self(this);
+    // The organiser's own thread: the rewrite waits for the job in progress, never beside it.
+    pool_.start([self, key, kind, model = model_] {
+        lowerThisThread();
+        std::optional<OrganizeInfo> stored;
+        if (model->available()) stored = OrganizeJob{kind, key, {}}.rewriteSummary(*model);
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, key, stored = std::move(stored)] {
+                if (!self) return;
+                self->rewriting_.remove(key);
+                if (!stored) return;
+                self->keep(key, *stored);
+                emit self->recordChanged(key, *stored);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
 } // namespace vistrel

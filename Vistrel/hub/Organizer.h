@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QThreadPool>
 #include <QTimer>
@@ -95,6 +96,10 @@ public:
     int organisedCount() const { return int(infos_.size()); }
     // Keeps the tag out of the item's suggestions for good, also against a job writing meanwhile.
     void dismissTag(const QString& tag, const QString& packagePath);
+    // Has the language model sum the item up again when the built-in rules wrote its summary and
+    // a model is set; it runs between the organiser's jobs and ends in recordChanged. Nothing
+    // happens while summaries are off, for an item without a record or one already being asked.
+    void improveSummary(const QString& packagePath, OrganizeJob::Kind kind);
 
     // The key of an item's records and documents: its folder, absolute and clean.
     static QString itemKey(const QString& packagePath);
@@ -141,6 +146,7 @@ private:
     std::deque<OrganizeJob> queue_;
     std::optional<OrganizeJob> current_;
     QHash<QString, OrganizeInfo> infos_;
+    QSet<QString> rewriting_; // items whose summary the model is asked for, by key
     QTimer wait_; // the rest between jobs and the power poll
     // Made on first need by a job and kept while the queue lasts; touched only by the worker.
     std::shared_ptr<std::shared_ptr<TextRecognizer>> reader_ =

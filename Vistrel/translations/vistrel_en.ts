@@ -420,6 +420,16 @@
     </message>
 </context>
 <context>
+    <name>vistrel::SmartSearchResults</name>
+    <message numerus="yes">
+        <source>%n found</source>
+        <translation>
+            <numerusform>%n found</numerusform>
+            <numerusform>%n found</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vistrel::ScriptRow</name>
     <message numerus="yes">
         <source>%1 · %n steps</source>

@@ -37,6 +37,35 @@ QString folded(const QString& text) {
     return result.toCaseFolded();
 }
 
+std::vector<std::pair<qsizetype, qsizetype>> occurrences(const QString& text, const QStringList& terms) {
+    // The folded text, and for each of its characters the range of `text` it came from.
+    QString haystack;
+    std::vector<std::pair<qsizetype, qsizetype>> origin;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype width = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString piece = folded(text.mid(i, width));
+        if (piece.isEmpty() && !origin.empty()) {
+            origin.back().second = i + width; // a lone combining mark joins the letter before it
+        }
+        for (const QChar c : piece) {
+            haystack += c;
+            origin.emplace_back(i, i + width);
+        }
+        i += width;
+    }
+    std::vector<std::pair<qsizetype, qsizetype>> ranges;
+    for (const QString& term : terms) {
+        const QString needle = folded(term);
+        if (needle.isEmpty()) continue;
+        for (qsizetype at = haystack.indexOf(needle); at >= 0; at = haystack.indexOf(needle, at + needle.size())) {
+            const qsizetype start = origin[size_t(at)].first;
+            const qsizetype end = origin[size_t(at + needle.size() - 1)].second;
+            ranges.emplace_back(start, end - start);
+        }
+    }
+    return ranges;
+}
+
 QStringList tokens(const QString& text) {
     QStringList runs;
     QString run;

@@ -7,6 +7,8 @@
 
 #include <optional>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace vistrel {
 
@@ -31,6 +33,9 @@ namespace SearchText {
 QStringList tokens(const QString& text);
 // The text folded the same way, with every character kept.
 QString folded(const QString& text);
+// Where each term (as typed or folded) occurs in `text`, ignoring case and diacritics: every
+// occurrence of every term, as ranges of `text` (start, length), in the order found.
+std::vector<std::pair<qsizetype, qsizetype>> occurrences(const QString& text, const QStringList& terms);
 } // namespace SearchText
 
 } // namespace vistrel

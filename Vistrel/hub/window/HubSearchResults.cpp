@@ -8,6 +8,7 @@
 #include "Vistrel/hub/window/LookCard.h"
 #include "Vistrel/hub/window/ProjectCard.h"
 #include "Vistrel/hub/window/ScriptRow.h"
+#include "Vistrel/hub/window/SmartSearchResults.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -23,6 +24,8 @@ HubSearchResults::HubSearchResults(HubModel& hub, const HubDialogs& dialogs,
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(18);
+    smart_ = new SmartSearchResults(hub_, this);
+    column->addWidget(smart_);
     projectsSection_ = new QWidget(this);
     auto* projectsColumn = new QVBoxLayout(projectsSection_);
     projectsColumn->setContentsMargins(0, 0, 0, 0);
@@ -133,6 +136,8 @@ void HubSearchResults::refresh() {
         shownSearch_ = search;
         shown_ = kCardBatch;
     }
+    smart_->setVisible(!search.isEmpty());
+    if (!search.isEmpty()) smart_->refresh();
     if (search.isEmpty()) {
         projects_->setCells({}, VColumns::Earlier::keptHidden);
         placed_.clear();

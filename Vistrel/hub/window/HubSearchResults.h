@@ -12,14 +12,15 @@ class HubModel;
 class LookCard;
 class ProjectCard;
 class ScriptRow;
+class SmartSearchResults;
 class VColumns;
 class VLabel;
 class VSectionHeader;
 struct HubDialogs;
 struct RecordingScript;
 
-// What the home page shows while the Hub's search holds text: the matching projects in a grid of
-// four, and, when any match, the recording scripts and the looks whose names hold the text.
+// What the home page shows while the Hub's search holds text: the best matching shots and
+// recordings with why they matched, the matching projects in a grid of four, and, when any match, the recording scripts and the looks whose names hold the text.
 // Only what can be seen is made: nothing while the page is hidden, and the first rows of cards,
 // more as the page scrolls towards their end (showMore); a card stays while its project does.
 class HubSearchResults : public QWidget {
@@ -34,6 +35,8 @@ public:
     HubSearchResults(HubModel& hub, const HubDialogs& dialogs, std::function<void(const RecordingScript&)> runScript,
                      QWidget* parent = nullptr);
 
+    // The shots and recordings that match best, first on the page.
+    SmartSearchResults* smartResults() const { return smart_; }
     QList<ProjectCard*> projectCards() const;
     QList<ScriptRow*> scriptRows() const;
     QList<LookCard*> lookCards() const;
@@ -63,6 +66,7 @@ private:
     HubModel& hub_;
     const HubDialogs& dialogs_;
     std::function<void(const RecordingScript&)> runScript_;
+    SmartSearchResults* smart_;
     VSectionHeader* projectsHeader_ = nullptr;
     VColumns* projects_ = nullptr;
     VLabel* noProjects_ = nullptr;

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
-#include <functional>
+#include "Vistrel/hub/window/OrganizeCardItem.h"
 
 class QMenu;
 
@@ -16,13 +13,7 @@ class Organizer;
 // item the organiser has no suggestion for.
 namespace OrganizeMenuItems {
 
-struct Item {
-    QString packagePath;
-    QString title;                                  // the item's name now
-    QStringList ownTags;                            // the item's own tags
-    std::function<void(const QString& tag)> accept; // makes the tag one of the item's own
-    std::function<void(const QString& name)> useName;
-};
+using Item = OrganizeCardItem;
 
 void add(QMenu& menu, Organizer& organizer, const Item& item);
 

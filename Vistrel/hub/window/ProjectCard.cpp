@@ -8,8 +8,10 @@
 #include "Vistrel/hub/LibraryTexts.h"
 #include "Vistrel/hub/ProjectThumbnails.h"
 #include "Vistrel/hub/window/HubDialogs.h"
+#include "Vistrel/hub/window/OrganizeDetailButton.h"
 #include "Vistrel/hub/window/OrganizeMenuItems.h"
 #include "Vistrel/hub/window/ProjectThumbnailView.h"
+#include "Vistrel/hub/window/SearchReasonLine.h"
 #include "VistrelCore/project/ExportFileNames.h"
 #include "VistrelCore/project/ProjectStore.h"
 
@@ -64,9 +66,11 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     if (const std::optional<LibraryTexts::Badge> badge = LibraryTexts::badge(project))
         overlay->addWidget(new VBadge(badge->text, badgeTone(badge->tone), thumbnail_), 0, Qt::AlignLeft | Qt::AlignTop);
     overlay->addStretch();
+    organize_ = new OrganizeDetailButton(hub_.organizer(), organizeItem(), thumbnail_);
+    overlay->addWidget(organize_, 0, Qt::AlignRight | Qt::AlignTop);
     column->addWidget(thumbnail_);
 
-    auto* text = new QVBoxLayout;
+    auto* text = text_ = new QVBoxLayout;
     text->setContentsMargins(10, 9, 10, 9);
     text->setSpacing(3);
     auto* title = new VLabel(item_->displayTitle(), {.size = 13, .weight = QFont::DemiBold}, this);
@@ -88,16 +92,12 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
         meta->addWidget(captions);
     }
     text->addLayout(meta);
-    reason_ = new VLabel(QString(), {.size = 11.5, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
-    reason_->setObjectName(QStringLiteral("search.reason"));
+    reason_ = new SearchReasonLine(this);
     reason_->hide();
     text->addWidget(reason_);
-    if (!project.tags.isEmpty()) {
-        auto* tags = new VTagFlow(project.tags, this);
-        tags->setContentsMargins(0, 2, 0, 0);
-        text->addWidget(tags);
-    }
     column->addLayout(text);
+    refreshOrganized();
+    OrganizeDetailButton::follow(hub_.organizer(), this, item_->package.url, [this] { refreshOrganized(); });
     // Cards of one grid row share its height (the tallest card's), with their room left at the
     // bottom, so pictures and titles line up across the row; a button would keep its own height.
     column->addStretch(1);
@@ -106,27 +106,40 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     connect(this, &QAbstractButton::clicked, this, [this] { hub_.actions().open(item_->package.url); });
 }
 
-QString ProjectCard::reasonLabel(SearchField field) {
-    switch (field) {
-    case SearchField::title: return tr("Title:");
-    case SearchField::tag: return tr("Tag:");
-    case SearchField::autoTag: return tr("Suggested tag:");
-    case SearchField::app: return tr("App:");
-    case SearchField::summary: return tr("Summary:");
-    case SearchField::text: return tr("Text:");
-    case SearchField::spoken: return tr("Said:");
+OrganizeCardItem ProjectCard::organizeItem() const {
+    LibraryActions& actions = hub_.actions();
+    const LibraryItemRef item = item_;
+    return {.packagePath = item->package.url,
+            .title = item->project.name,
+            .ownTags = item->project.tags,
+            .accept = [&actions, item](const QString& tag) { actions.toggleTag(tag, item); },
+            .useName = [&actions, item](const QString& name) { actions.rename(item, name); },
+            .kind = OrganizeJob::Kind::recording};
+}
+
+void ProjectCard::refreshOrganized() {
+    organize_->refresh();
+    const QStringList suggested = hub_.organizer().suggestedTags(item_->package.url, item_->project.tags);
+    if (!tags_ && item_->project.tags.isEmpty() && suggested.isEmpty()) return;
+    if (!tags_) {
+        tags_ = new VTagFlow(item_->project.tags, suggested, this);
+        tags_->setContentsMargins(0, 2, 0, 0);
+        text_->addWidget(tags_);
+    } else {
+        tags_->setTags(item_->project.tags, suggested);
     }
-    return {};
+    heightForWidth_ = {-1, 0};
+    updateGeometry();
 }
 
 void ProjectCard::setSearchHit(const std::optional<SearchHit>& hit) {
     const bool inside = hit && hit->field != SearchField::title && hit->field != SearchField::tag;
+    if (!inside && reason_->isHidden()) return;
     // A card is narrow: a short excerpt keeps the matched word in sight.
-    const QString text = inside ? reasonLabel(hit->field) + u' ' +
-                                      SearchIndex::snippet(hit->document.fieldText(hit->field), hit->terms, kReasonRadius)
-                                : QString();
-    if (text == reason_->text() && reason_->isHidden() == !inside) return;
-    reason_->setText(text);
+    if (inside)
+        reason_->setReason(hit->field,
+                           SearchIndex::snippet(hit->document.fieldText(hit->field), hit->terms, kReasonRadius),
+                           hit->terms);
     reason_->setVisible(inside);
     heightForWidth_ = {-1, 0};
     updateGeometry();
@@ -176,12 +189,7 @@ QMenu* ProjectCard::makeMenu(QWidget* parent) {
         toggle->setCheckable(true);
         toggle->setChecked(item->project.tags.contains(tag));
     }
-    OrganizeMenuItems::add(*menu, hub_.organizer(),
-                           {.packagePath = item->package.url,
-                            .title = item->project.name,
-                            .ownTags = item->project.tags,
-                            .accept = [&actions, item](const QString& tag) { actions.toggleTag(tag, item); },
-                            .useName = [&actions, item](const QString& name) { actions.rename(item, name); }});
+    OrganizeMenuItems::add(*menu, hub_.organizer(), organizeItem());
     menu->addSeparator();
     menu->addAction(tr("Duplicate"), this, [&actions, item] { actions.duplicate(item); });
     menu->addAction(tr("Export as archive…"), this, &ProjectCard::exportArchive);

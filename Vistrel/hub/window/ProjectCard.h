@@ -2,17 +2,20 @@
 
 #include "Vistrel/design/controls/VCardButton.h"
 #include "Vistrel/hub/LibraryItem.h"
+#include "Vistrel/hub/window/OrganizeCardItem.h"
 #include "VistrelCore/search/SearchIndex.h"
 
 #include <optional>
 
 class QMenu;
+class QVBoxLayout;
 
 namespace vistrel {
 
 class HubModel;
 class ProjectThumbnailView;
-class VLabel;
+class OrganizeDetailButton;
+class SearchReasonLine;
 class VTagFlow;
 struct HubDialogs;
 
@@ -39,8 +42,10 @@ public:
     void setSearchHit(const std::optional<SearchHit>& hit);
     // The line's text; empty while hidden.
     QString searchReason() const;
-    // "Said:", "Text:", "Summary:" … before a hit's excerpt.
-    static QString reasonLabel(SearchField field);
+    // The organiser's sparkles button over the picture (hidden without a record).
+    OrganizeDetailButton* organizeButton() const { return organize_; }
+    // The own and suggested tags; none while there are neither.
+    VTagFlow* tagFlow() const { return tags_; }
 
     // The context menu, made afresh for the project as it is now.
     QMenu* makeMenu(QWidget* parent);
@@ -57,12 +62,18 @@ protected:
 private:
     void loadThumbnail();
     void exportArchive();
+    // The tag row and the sparkles button from the organiser's record now.
+    void refreshOrganized();
+    OrganizeCardItem organizeItem() const;
 
     LibraryItemRef item_;
     HubModel& hub_;
     const HubDialogs& dialogs_;
     ProjectThumbnailView* thumbnail_;
-    VLabel* reason_;
+    SearchReasonLine* reason_;
+    OrganizeDetailButton* organize_;
+    QVBoxLayout* text_;
+    VTagFlow* tags_ = nullptr;
     bool thumbnailRequested_ = false;
     mutable std::pair<int, int> heightForWidth_{-1, 0};
 };

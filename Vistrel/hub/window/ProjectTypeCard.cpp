@@ -1,5 +1,6 @@
 #include "Vistrel/hub/window/ProjectTypeCard.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VTagFlow.h"
@@ -24,7 +25,7 @@ ProjectTypeCard::ProjectTypeCard(const ProjectType& type, const RecordingPreset&
     : VCard(VCardLook{.selected = selected, .radius = 14}, parent), type_(type), selected_(selected),
       actions_(std::move(actions)) {
     setObjectName(QStringLiteral("hub.type.") + type.id);
-    setAccessibleName(type.name);
+    setAccessibleName(CatalogNames::localizedName(type));
     setMinimumHeight(ThemeMetrics::densityScaled(this, kMinimumHeight));
     auto* column = new QVBoxLayout(this);
     const int padding = ThemeMetrics::densityScaled(this, 12);
@@ -45,7 +46,7 @@ ProjectTypeCard::ProjectTypeCard(const ProjectType& type, const RecordingPreset&
     auto* title = new QHBoxLayout;
     title->setSpacing(6);
     title->addWidget(new SymbolView(type.symbol, 14, VColor::gold, this));
-    auto* name = new VLabel(type.name, {.size = 14, .weight = QFont::DemiBold}, this);
+    auto* name = new VLabel(CatalogNames::localizedName(type), {.size = 14, .weight = QFont::DemiBold}, this);
     name->setObjectName(QStringLiteral("hub.type.name"));
     title->addWidget(name, 1);
     const Look look = preset.look;
@@ -59,7 +60,7 @@ ProjectTypeCard::ProjectTypeCard(const ProjectType& type, const RecordingPreset&
     title->addWidget(thumbnail_);
     column->addLayout(title);
 
-    auto* summary = new VLabel(type.summary.isEmpty() ? type.plainSummary() : type.summary,
+    auto* summary = new VLabel(type.summary.isEmpty() ? type.plainSummary() : CatalogNames::localizedSummary(type),
                                {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
     summary->setMinimumHeight(34);
     column->addWidget(summary);
@@ -72,14 +73,14 @@ ProjectTypeCard::ProjectTypeCard(const ProjectType& type, const RecordingPreset&
                                          .width = VButton::Width::full, .symbol = QStringLiteral("record.circle")},
                           this);
     record_->setObjectName(QStringLiteral("hub.type.%1.record").arg(type.id));
-    record_->setAccessibleName(tr("Record a %1").arg(type.name));
+    record_->setAccessibleName(tr("Record a %1").arg(CatalogNames::localizedName(type)));
     connect(record_, &QAbstractButton::clicked, this, [this] { if (actions_.record) actions_.record(); });
     buttons->addWidget(record_);
     preset_ = new VButton(tr("Preset"), {.kind = VButton::Kind::ghost, .size = VButton::Size::compact,
                                          .width = VButton::Width::full, .symbol = QStringLiteral("slider.horizontal.3")},
                           this);
     preset_->setObjectName(QStringLiteral("hub.type.%1.preset").arg(type.id));
-    preset_->setAccessibleName(tr("Edit the %1 type").arg(type.name));
+    preset_->setAccessibleName(tr("Edit the %1 type").arg(CatalogNames::localizedName(type)));
     preset_->setToolTip(tr("Edit this type's preset"));
     connect(preset_, &QAbstractButton::clicked, this, [this] { if (actions_.edit) actions_.edit(); });
     buttons->addWidget(preset_);

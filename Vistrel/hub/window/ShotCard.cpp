@@ -5,8 +5,10 @@
 #include "Vistrel/design/controls/VTagFlow.h"
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/ProjectThumbnails.h"
+#include "Vistrel/hub/window/OrganizeDetailButton.h"
 #include "Vistrel/hub/window/ProjectCard.h"
 #include "Vistrel/hub/window/ProjectThumbnailView.h"
+#include "Vistrel/hub/window/SearchReasonLine.h"
 #include "Vistrel/hub/window/ShotMenu.h"
 #include "Vistrel/settings/UpdateSettings.h"
 
@@ -48,9 +50,21 @@ ShotCard::ShotCard(ShotListing listing, HubModel& hub, const HubDialogs& dialogs
         badge(tr("Web"), VBadge::Tone::shared, shot.capture.url.value_or(QString()));
     if (hub_.shots().hasPin(shot.id)) badge(tr("Pinned"), VBadge::Tone::alert);
     overlay->addStretch();
+    ShotLibraryActions& actions = hub_.shotActions();
+    const ShotListing& item = listing_;
+    organize_ = new OrganizeDetailButton(
+        hub_.organizer(),
+        {.packagePath = item.package.url,
+         .title = shot.title,
+         .ownTags = shot.tags,
+         .accept = [&actions, item](const QString& tag) { actions.toggleTag(tag, item); },
+         .useName = [&actions, item](const QString& name) { actions.rename(item, name); },
+         .kind = OrganizeJob::Kind::shot},
+        thumbnail_);
+    overlay->addWidget(organize_, 0, Qt::AlignRight | Qt::AlignTop);
     column->addWidget(thumbnail_);
 
-    auto* text = new QVBoxLayout;
+    auto* text = text_ = new QVBoxLayout;
     text->setContentsMargins(10, 9, 10, 9);
     text->setSpacing(3);
     auto* title = new VLabel(shot.title, {.size = 13, .weight = QFont::DemiBold}, this);
@@ -59,16 +73,12 @@ ShotCard::ShotCard(ShotListing listing, HubModel& hub, const HubDialogs& dialogs
     auto* meta = new VLabel(detailLine(), {.size = 11.5, .color = VColor::faint}, this);
     meta->setObjectName(QStringLiteral("shot.card.detail"));
     text->addWidget(meta);
-    if (!shot.tags.isEmpty()) {
-        auto* tags = new VTagFlow(shot.tags, this);
-        tags->setContentsMargins(0, 2, 0, 0);
-        text->addWidget(tags);
-    }
-    reason_ = new VLabel(QString(), {.size = 11.5, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
-    reason_->setObjectName(QStringLiteral("search.reason"));
+    reason_ = new SearchReasonLine(this);
     reason_->hide();
     text->addWidget(reason_);
     column->addLayout(text);
+    refreshOrganized();
+    OrganizeDetailButton::follow(hub_.organizer(), this, listing_.package.url, [this] { refreshOrganized(); });
     column->addStretch(1);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     refreshSelection();
@@ -109,14 +119,31 @@ void ShotCard::refreshSelection() {
     setAccessibleDescription(summary());
 }
 
+void ShotCard::refreshOrganized() {
+    organize_->refresh();
+    const QStringList& own = listing_.shot->tags;
+    const QStringList suggested = hub_.organizer().suggestedTags(listing_.package.url, own);
+    if (!tags_ && own.isEmpty() && suggested.isEmpty()) return;
+    if (!tags_) {
+        tags_ = new VTagFlow(own, suggested, this);
+        tags_->setContentsMargins(0, 2, 0, 0);
+        // Above the search's reason line, as the card always showed its tags.
+        text_->insertWidget(text_->indexOf(reason_), tags_);
+    } else {
+        tags_->setTags(own, suggested);
+    }
+    heightForWidth_ = {-1, 0};
+    updateGeometry();
+}
+
 void ShotCard::setSearchHit(const std::optional<SearchHit>& hit) {
     const bool inside = hit && hit->field != SearchField::title && hit->field != SearchField::tag;
-    const QString text = inside ? ProjectCard::reasonLabel(hit->field) + u' ' +
-                                      SearchIndex::snippet(hit->document.fieldText(hit->field), hit->terms,
-                                                           ProjectCard::kReasonRadius)
-                                : QString();
-    if (text == reason_->text() && reason_->isHidden() == !inside) return;
-    reason_->setText(text);
+    if (!inside && reason_->isHidden()) return;
+    if (inside)
+        reason_->setReason(hit->field,
+                           SearchIndex::snippet(hit->document.fieldText(hit->field), hit->terms,
+                                                ProjectCard::kReasonRadius),
+                           hit->terms);
     reason_->setVisible(inside);
     heightForWidth_ = {-1, 0};
     setAccessibleDescription(summary());

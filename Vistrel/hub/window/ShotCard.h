@@ -7,12 +7,15 @@
 #include <optional>
 
 class QMenu;
+class QVBoxLayout;
 
 namespace vistrel {
 
 class HubModel;
 class ProjectThumbnailView;
-class VLabel;
+class OrganizeDetailButton;
+class SearchReasonLine;
+class VTagFlow;
 struct HubDialogs;
 
 // One readable shot on the Shots page and the home page: its picture with badges for where it
@@ -39,6 +42,10 @@ public:
     QMenu* makeMenu(QWidget* parent);
     // Follows the library's select mode and selection.
     void refreshSelection();
+    // The organiser's sparkles button over the picture (hidden without a record).
+    OrganizeDetailButton* organizeButton() const { return organize_; }
+    // The own and suggested tags; none while there are neither.
+    VTagFlow* tagFlow() const { return tags_; }
 
     int heightForWidth(int width) const override;
 
@@ -48,12 +55,16 @@ protected:
 
 private:
     void loadThumbnail();
+    void refreshOrganized();
 
     ShotListing listing_;
     HubModel& hub_;
     const HubDialogs& dialogs_;
     ProjectThumbnailView* thumbnail_;
-    VLabel* reason_;
+    SearchReasonLine* reason_;
+    OrganizeDetailButton* organize_;
+    QVBoxLayout* text_;
+    VTagFlow* tags_ = nullptr;
     QStringList badges_;
     bool thumbnailRequested_ = false;
     mutable std::pair<int, int> heightForWidth_{-1, 0};

@@ -59,7 +59,8 @@ QMenu* make(const ShotListing& listing, HubModel& hub, const HubDialogs& dialogs
                                 .title = shot->title,
                                 .ownTags = shot->tags,
                                 .accept = [&actions, listing](const QString& tag) { actions.toggleTag(tag, listing); },
-                                .useName = [&actions, listing](const QString& name) { actions.rename(listing, name); }});
+                                .useName = [&actions, listing](const QString& name) { actions.rename(listing, name); },
+                                .kind = OrganizeJob::Kind::shot});
         menu->addSeparator();
         if (hooks.pin && hooks.unpin)
             menu->addAction(hub.shots().hasPin(shot->id) ? tr("Unpin") : tr("Pin"), menu,

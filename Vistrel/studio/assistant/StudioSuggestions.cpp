@@ -1,5 +1,6 @@
 #include "Vistrel/studio/assistant/StudioSuggestions.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -111,7 +112,7 @@ std::optional<StudioSuggestion> camera(EditorModel& model) {
                                             .arg(what, clockText(first.outputTime));
     if (clearance.anchor) {
         const QString text = opening + u' ' +
-                             tr("Move it to the %1?").arg(CameraStyle::displayName(*clearance.anchor).toLower());
+                             tr("Move it to the %1?").arg(CatalogNames::localizedName(*clearance.anchor).toLower());
         return offer(QStringLiteral("camera:"), text, tr("Move the camera clear of my clicks"),
                      {call("move_camera", {{QStringLiteral("anchor"), NiloValue(enumText(*clearance.anchor))}})});
     }

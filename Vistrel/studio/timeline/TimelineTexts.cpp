@@ -1,5 +1,6 @@
 #include "Vistrel/studio/timeline/TimelineTexts.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/controls/ClockText.h"
 
 #include <QCoreApplication>
@@ -50,17 +51,7 @@ QString annotationSymbol(Annotation::Kind kind) {
 }
 
 QString layoutName(LayoutSegment::Layout layout) {
-    switch (layout) {
-    case LayoutSegment::Layout::pictureInPicture:
-        return tr("Picture in picture");
-    case LayoutSegment::Layout::screenOnly:
-        return tr("Screen only");
-    case LayoutSegment::Layout::cameraOnly:
-        return tr("Camera only");
-    case LayoutSegment::Layout::sideBySide:
-        break;
-    }
-    return tr("Split screen");
+    return CatalogNames::localizedName(layout);
 }
 
 QString scaleText(double scale) {

@@ -130,6 +130,8 @@ VSlider* CardsCard::length(const ClosedRange& range, const QString& step,
                            void (*store)(VideoCards&, double)) {
     auto* slider =
         new VSlider(tr("Length"), range.lower, range.lower, range.upper, &BrandKitEditor::lengthText, this);
+    // Three sliders read "Length": a screen reader names the card each one times.
+    slider->slider()->setAccessibleName(step);
     connect(slider, &VSlider::valueEdited, this, [this, step, store](double seconds) {
         // Half seconds, as the kits keep them.
         const double rounded = std::round(seconds * 2) / 2;

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel {
 
@@ -30,8 +31,11 @@ ChapterList::ChapterList(EditorModel& model, QWidget* parent) : QWidget(parent),
 
 void ChapterList::refresh() {
     std::vector<Chapter> chapters = model_.document().project().meta.chapters;
+    // A start that is no number (from a damaged or hand-edited file) sorts as the beginning:
+    // comparing it would leave the order undefined.
+    const auto key = [](const Chapter& chapter) { return std::isfinite(chapter.start) ? chapter.start : 0.0; };
     std::stable_sort(chapters.begin(), chapters.end(),
-                     [](const Chapter& a, const Chapter& b) { return a.start < b.start; });
+                     [&key](const Chapter& a, const Chapter& b) { return key(a) < key(b); });
     ChapterRow::showAll(model_, chapters, ChapterRow::CardBox::shown, rowList_, rows_, this);
     empty_->setVisible(chapters.empty());
 }

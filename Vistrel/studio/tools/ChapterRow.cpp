@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace vistrel {
@@ -146,8 +147,12 @@ void ChapterRow::showAll(EditorModel& model, const std::vector<Chapter>& chapter
         }
     }
     const TimeMap map = model.document().timeMap();
-    for (std::size_t i = 0; i < chapters.size(); ++i)
-        rows[i]->showChapter(chapters[i], map.chapterStart(chapters[i].id, chapters[i].start));
+    const double end = map.outputDuration();
+    for (std::size_t i = 0; i < chapters.size(); ++i) {
+        // Inside the video: a start that is no number shows and seeks to its beginning.
+        const double start = map.chapterStart(chapters[i].id, chapters[i].start);
+        rows[i]->showChapter(chapters[i], std::isfinite(start) ? std::clamp(start, 0.0, std::max(end, 0.0)) : 0.0);
+    }
 }
 
 void ChapterRow::showChapter(const Chapter& chapter, double outputTime) {

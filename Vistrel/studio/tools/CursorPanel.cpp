@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/CursorPanel.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
@@ -142,7 +143,7 @@ void CursorPanel::showEffects(CursorStyle::ClickEffect current) {
         PanelParts::clear(effectsPlace_);
         QList<VChipGrid::Option> options;
         for (CursorStyle::ClickEffect effect : clickEffects(current))
-            options.append({static_cast<int>(effect), CursorStyle::displayName(effect), std::nullopt});
+            options.append({static_cast<int>(effect), CatalogNames::localizedName(effect), std::nullopt});
         effects_ = new VChipGrid(options, {}, 3, tr("Click effect"));
         effects_->setObjectName(QStringLiteral("cursor.clickEffect"));
         connect(effects_, &VChipGrid::chosen, this, [this](const QVariant& value) {

@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/CursorThemeChip.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
@@ -32,7 +33,7 @@ QFont nameFont(double size) {
 
 CursorThemeChip::CursorThemeChip(CursorTheme theme, QWidget* parent) : QAbstractButton(parent), theme_(theme) {
     setObjectName(QStringLiteral("cursor.theme.") + enumText(theme));
-    setText(CursorThemes::displayName(theme));
+    setText(CatalogNames::localizedName(theme));
     setToolTip(text());
     setAccessibleName(tr("Cursor style: %1").arg(text()));
     setCheckable(true);

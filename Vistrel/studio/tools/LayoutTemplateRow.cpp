@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/LayoutTemplateRow.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
@@ -15,11 +16,12 @@ namespace vistrel {
 
 LayoutTemplateRow::LayoutTemplateRow(const LayoutTemplate& layoutTemplate, QWidget* parent)
     : QAbstractButton(parent), id_(layoutTemplate.id),
-      name_(new VLabel(layoutTemplate.name, VLabel::Options{.size = 12.5, .weight = QFont::DemiBold}, this)),
-      summary_(new VLabel(layoutTemplate.summary, VLabel::Options{.size = 11, .color = VColor::muted}, this)) {
+      name_(new VLabel(CatalogNames::localizedName(layoutTemplate), VLabel::Options{.size = 12.5, .weight = QFont::DemiBold}, this)),
+      summary_(new VLabel(CatalogNames::localizedSummary(layoutTemplate), VLabel::Options{.size = 11, .color = VColor::muted}, this)) {
     setObjectName(QStringLiteral("layout.template.") + id_);
-    setText(layoutTemplate.name);
-    setAccessibleName(layoutTemplate.name + QStringLiteral(", ") + layoutTemplate.summary);
+    setText(CatalogNames::localizedName(layoutTemplate));
+    setAccessibleName(CatalogNames::localizedName(layoutTemplate) + QStringLiteral(", ") +
+                      CatalogNames::localizedSummary(layoutTemplate));
     setCheckable(true);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

@@ -57,6 +57,7 @@ QWidget* toggleRow(const QString& title, const QString& help, VToggle*& toggle, 
     line->addLayout(texts, 1);
     line->addSpacing(6);
     toggle = new VToggle(title, row);
+    toggle->setAccessibleDescription(help);
     line->addWidget(toggle, 0, Qt::AlignTop);
     return row;
 }

@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/WallpaperPicker.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/art/ImageThumbnailCache.h"
 #include "Vistrel/design/art/WallpaperThumb.h"
 #include "Vistrel/design/controls/VButton.h"
@@ -101,7 +102,7 @@ QString WallpaperPicker::familyTitle(Wallpaper::Family family) {
 }
 
 QString WallpaperPicker::displayName(const Wallpaper& wallpaper) {
-    return QCoreApplication::translate("vistrel::Wallpaper", wallpaper.name.toUtf8().constData());
+    return CatalogNames::localizedName(wallpaper);
 }
 
 WallpaperPicker::WallpaperPicker(const Options& options, QWidget* parent)

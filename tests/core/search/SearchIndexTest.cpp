@@ -1,4 +1,5 @@
 #include "VistrelCore/search/SearchIndex.h"
+#include "VistrelCore/search/SearchQuery.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,27 @@ const QDateTime kNow(QDate(2026, 6, 1), QTime(0, 0), Qt::UTC);
 TEST(SearchText, TokensFoldCaseAccentsAndWidth) {
     EXPECT_EQ(SearchText::tokens("Café-Menü, ＡＢＣ 42x! 東京タワー"), QStringList({"cafe", "menu", "abc", "42x", "東京タワー"}));
     EXPECT_TRUE(SearchText::tokens(" -- ").isEmpty());
+}
+
+TEST(SearchText, OccurrencesIgnoreCaseAndDiacriticsAndFindEveryOne) {
+    const auto found = [](const QString& text, const QStringList& terms) {
+        QStringList parts;
+        for (const auto& [start, length] : SearchText::occurrences(text, terms)) parts << text.mid(start, length);
+        return parts;
+    };
+    const struct {
+        QString text;
+        QStringList terms;
+        QStringList expected;
+    } cases[] = {
+        {QStringLiteral("my Résumé, a résumé and a RESUME"), {"resume"}, {"Résumé", "résumé", "RESUME"}},
+        // A letter and its combining accent stay together.
+        {QStringLiteral("cafe\u0301 and cafe"), {"café"}, {"cafe\u0301", "cafe"}},
+        {QStringLiteral("billing page, billing settings"), {"billing", "page"}, {"billing", "billing", "page"}},
+        {QStringLiteral("nothing here"), {}, {}},
+        {QStringLiteral("nothing here"), {"zebra", ""}, {}},
+    };
+    for (const auto& each : cases) EXPECT_EQ(found(each.text, each.terms), each.expected) << each.text.toStdString();
 }
 
 TEST(SearchQuery, TermsAndKinds) {

@@ -6,6 +6,7 @@
 #include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/brands/CardFontPicker.h"
 #include "Vistrel/brands/CardPicture.h"
+#include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
@@ -27,7 +28,10 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QSlider>
 #include <QTest>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -165,6 +169,29 @@ TEST_F(CardsCardTest, ChaptersAreListedByStartWithACardBoxEach) {
     EXPECT_EQ(project().meta.chapters.size(), 2u) << "both chapters of that id";
     model->document().undo();
     EXPECT_EQ(cards.chapterList()->rows()[2]->id(), late.id) << "back in its sorted place";
+}
+
+TEST_F(CardsCardTest, AChapterStartThatIsNoNumberShowsAtTheVideosBeginningOrEnd) {
+    model->document().edit(QStringLiteral("No chapters"), [](Project& p) { p.meta.chapters.clear(); });
+    cards.chapters()->click();
+    const Chapter lost(std::nan(""), QStringLiteral("Lost")), far(INFINITY, QStringLiteral("Far")),
+        middle(10, QStringLiteral("Middle"));
+    model->document().edit(QStringLiteral("Chapters"), [&](Project& p) { p.meta.chapters = {far, middle, lost}; });
+    const std::vector<ChapterRow*>& rows = cards.chapterList()->rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]->id(), lost.id) << "no number sorts as the beginning";
+    EXPECT_EQ(rows[1]->id(), middle.id);
+    EXPECT_EQ(rows[2]->id(), far.id);
+    EXPECT_EQ(rows[0]->timeButton()->text(), QStringLiteral("0:00"));
+    const QString end = clockText(model->document().timeMap().outputDuration());
+    EXPECT_EQ(rows[2]->timeButton()->text(), end) << "held to the video's end";
+}
+
+TEST_F(CardsCardTest, EachLengthSliderIsNamedForItsCard) {
+    EXPECT_EQ(cards.titleLength()->slider()->accessibleName(), QStringLiteral("Title card length"));
+    EXPECT_EQ(cards.chapterLength()->slider()->accessibleName(), QStringLiteral("Chapter card length"));
+    EXPECT_EQ(cards.endLength()->slider()->accessibleName(), QStringLiteral("End card length"));
+    EXPECT_EQ(cards.title()->accessibleDescription(), QStringLiteral("A card with the video's title before it starts"));
 }
 
 TEST(CardsCardScreens, TheBrandPanelDrawsInADarkAndALightTheme) {
