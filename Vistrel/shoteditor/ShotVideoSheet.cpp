@@ -12,6 +12,7 @@
 #include "VistrelCore/shots/ShotVideoPlan.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
 #include <QFileDialog>
@@ -221,6 +222,9 @@ QAbstractButton* ShotVideoSheet::button(const QString& objectName) const {
 }
 
 void ShotVideoSheet::reject() { model_->stopOrClose(); }
+
+// The window's close button only takes the sheet away: a running job goes on without it.
+void ShotVideoSheet::closeEvent(QCloseEvent* event) { event->accept(); }
 
 std::optional<QString> ShotVideoSheet::askDestination(const QString& fileName, ShotVideoFormat format) {
     const bool gif = format == ShotVideoFormat::gif;

@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -118,6 +120,40 @@ TEST_F(ShotVideoSheetTest, TheEditorsVideoButtonOpensTheSheetWhichExportsAndClos
     QTest::keyClick(sheet, Qt::Key_Escape);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!closing || !closing->isVisible());
+}
+
+TEST_F(ShotVideoSheetTest, ClosingTheSheetLetsItsJobFinishAndEscapeStopsAJob) {
+    const ShotPackage package(fixture.package);
+    const Shot shot = ShotStore::read(package);
+    ShotVideoSheet* closed = ShotVideoSheet::present(package, shot, std::nullopt);
+    closed->model().setDuration(5);
+    closed->model().setFormat(ShotVideoFormat::mp4);
+    QPointer<ShotVideoModel> finishing(&closed->model());
+    closed->model().exportVideo();
+    ASSERT_TRUE(finishing->busy());
+    closed->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(finishing) << "the job keeps its model";
+    const QString movie = exports() + QStringLiteral("/Settings page.mp4");
+    ASSERT_TRUE(pumpUntil([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !finishing;
+    }, kJobMilliseconds)) << "the model goes when its job ends";
+    EXPECT_TRUE(QFileInfo(movie).size() > 0);
+
+    ShotVideoSheet* stopping = ShotVideoSheet::present(package, shot, std::nullopt);
+    QPointer<ShotVideoSheet> open(stopping);
+    stopping->model().setFormat(ShotVideoFormat::gif);
+    stopping->model().exportVideo();
+    ASSERT_TRUE(stopping->model().busy());
+    QTest::keyClick(stopping, Qt::Key_Escape);
+    ASSERT_TRUE(pumpUntil([&] { return !stopping->model().busy(); }, kJobMilliseconds));
+    EXPECT_EQ(stopping->model().error(), std::nullopt);
+    EXPECT_FALSE(QFile::exists(exports() + QStringLiteral("/Settings page.gif")));
+    ASSERT_TRUE(open && open->isVisible()) << "Escape only stopped the job";
+    QTest::keyClick(stopping, Qt::Key_Escape);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!open || !open->isVisible());
 }
 
 TEST_F(ShotVideoSheetTest, TheMotionNoteSaysWhatTheCameraDoes) {
