@@ -6,6 +6,7 @@
 #include "Vistrel/platform/CaptureDevices.h"
 #include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/shoteditor/ShotEditorWindows.h"
+#include "Vistrel/shoteditor/ShotVideoSheet.h"
 #include "Vistrel/shots/ShotSettings.h"
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/ScreenGrabber.h"
@@ -49,6 +50,7 @@
 #include "Vistrel/shell/TrayIcon.h"
 #include "Vistrel/shell/TrayPanel.h"
 #include "Vistrel/shell/UrlRequestHandler.h"
+#include "Vistrel/shotlibrary/PrivateTempFolder.h"
 #include "Vistrel/shotlibrary/ShotPins.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/window/StudioWindow.h"
@@ -93,6 +95,9 @@ HubView::Options hubOptions(const ShellApplication::Desktop& desktop, ShotPins& 
     options.shots.pin = [&pins](const ShotPackage& package, const Shot& shot) { pins.pin(package, shot); };
     options.shots.unpin = [&pins](const QUuid& id) { pins.unpin(id); };
     options.shotPinned = [&pins](const QUuid& id) { return pins.isPinned(id); };
+    options.shots.makeVideo = [](const ShotPackage& package, const Shot& shot) {
+        ShotVideoSheet::present(package, shot, std::nullopt);
+    };
     return options;
 }
 
@@ -128,6 +133,12 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
     hub_->view().hub().organizer().setOpenShotRetitler([](const QString& packagePath, const QString& title) {
         return ShotEditorWindows::retitle(packagePath, title, ShotEditorModel::OutsideTitle::smartName);
     });
+    ShotVideoSheet::setEnvironment({.settings = standardSettingsSuite(),
+                                    .reveal = revealer(desktop_.reveal),
+                                    .openProject = [this](const QString& path) { state_->openNewPackage(path); },
+                                    .projectsFolder = &ProjectStore::projectsRoot,
+                                    .workFolder = [] { return PrivateTempFolder::folder(QStringLiteral("videos")); },
+                                    .uiTesting = uiTesting});
     ShotEditorWindows::setContext({.watcher = desktop_.folderWatcher,
                                    .showHub = [this] { showHub(); },
                                    .pins = pins_.get(),

@@ -7,6 +7,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotExportPopover.h"
+#include "Vistrel/shoteditor/ShotVideoSheet.h"
 #include "Vistrel/shotlibrary/ShotPins.h"
 
 #include <QEvent>
@@ -105,6 +106,11 @@ ShotEditorTopBar::ShotEditorTopBar(ShotEditorModel& model, Actions actions, QWid
     copy_->setToolTip(tr("Copy the finished shot (Ctrl+C)"));
     connect(copy_, &QAbstractButton::clicked, this, [this] { model_.copyShot(); });
     row->addWidget(copy_);
+    video_ = barButton(tr("Video"), QStringLiteral("film.stack"), QStringLiteral("shot.makeVideo"), {}, this);
+    video_->setToolTip(tr("Make a 5–15 second video of the shot that zooms into its steps"));
+    video_->setAccessibleName(tr("Make a video…"));
+    connect(video_, &QAbstractButton::clicked, this, &ShotEditorTopBar::makeVideo);
+    row->addWidget(video_);
     export_ = new VButton(tr("Export"), VButton::Options{VButton::Kind::primary, VButton::Size::compact}, this);
     export_->setSymbol(QStringLiteral("square.and.arrow.up"));
     export_->setObjectName(QStringLiteral("shot.export"));
@@ -116,6 +122,11 @@ ShotEditorTopBar::ShotEditorTopBar(ShotEditorModel& model, Actions actions, QWid
     connect(&model_, &ShotEditorModel::changed, this, &ShotEditorTopBar::refresh);
     connect(&model_, &ShotEditorModel::messageChanged, this, &ShotEditorTopBar::refresh);
     refresh();
+}
+
+void ShotEditorTopBar::makeVideo() {
+    if (!model_.original()) return;
+    ShotVideoSheet::present(model_.package(), model_.shot(), model_.original(), window());
 }
 
 QAbstractButton* ShotEditorTopBar::button(const QString& objectName) const {
@@ -131,9 +142,9 @@ void ShotEditorTopBar::refresh() {
     status_->setText(saveStateText(model_));
     undo_->setEnabled(model_.canUndo());
     redo_->setEnabled(model_.canRedo());
-    // Pin, Copy and Export need the captured picture.
+    // Pin, Copy, Video and Export need the captured picture.
     const bool loaded = model_.original().has_value();
-    for (VButton* button : {pin_, copy_, export_}) button->setEnabled(loaded);
+    for (VButton* button : {pin_, copy_, video_, export_}) button->setEnabled(loaded);
     if (actions_.pins) {
         const bool pinned = actions_.pins->isPinned(model_.shot().id);
         pin_->setText(pinned ? tr("Unpin") : tr("Pin"));

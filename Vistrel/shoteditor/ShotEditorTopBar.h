@@ -17,7 +17,7 @@ class VButton;
 class VLabel;
 
 // The bar across the top of a shot editor window: the way back to the Hub, the shot's title
-// (renamed in place), the save state, Undo and Redo, and Pin, Copy and Export. Export opens
+// (renamed in place), the save state, Undo and Redo, and Pin, Copy, Video and Export. Export opens
 // the export popover below its button, also for Ctrl+E.
 class ShotEditorTopBar final : public QWidget {
     Q_OBJECT
@@ -42,6 +42,8 @@ public:
     bool isRenaming() const { return renaming_; }
     QLineEdit* titleField() const { return field_; }
     void showExport();
+    // Opens the shot-to-video sheet over this window with the loaded picture.
+    void makeVideo();
     ShotExportPopover* exportPopover() const { return popover_; }
     QAbstractButton* button(const QString& objectName) const;
 
@@ -62,6 +64,7 @@ private:
     VButton* redo_ = nullptr;
     VButton* pin_ = nullptr;
     VButton* copy_ = nullptr;
+    VButton* video_ = nullptr;
     VButton* export_ = nullptr;
     ShotExportPopover* popover_ = nullptr;
     bool renaming_ = false;

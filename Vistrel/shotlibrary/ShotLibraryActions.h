@@ -36,6 +36,8 @@ public:
         // to the Trash). None hides Pin.
         std::function<void(const ShotPackage& package, const Shot& shot)> pin;
         std::function<void(const QUuid& shotID)> unpin;
+        // Opens the shot-to-video sheet for the shot. None hides "Make a video…".
+        std::function<void(const ShotPackage& package, const Shot& shot)> makeVideo;
         // The format of copies saved or dragged out.
         std::function<ShotImaging::Format()> format;
     };

@@ -80,6 +80,12 @@ QMenu* make(const ShotListing& listing, HubModel& hub, const HubDialogs& dialogs
                 if (const std::optional<QString> destination = dialogs.shotCopyDestination(parent, proposed))
                     actions.saveCopy(listing, *destination);
             });
+        if (hooks.makeVideo) {
+            QAction* video = menu->addAction(tr("Make a video…"), menu, [&actions, listing] {
+                actions.hooks().makeVideo(listing.package, *listing.shot);
+            });
+            video->setObjectName(QStringLiteral("hub.shot.makeVideo"));
+        }
         if (dialogs.shotArchiveDestination)
             menu->addAction(tr("Export as archive…"), menu, [&actions, &dialogs, listing, parent] {
                 const QString proposed = ShotLibraryActions::packageName(listing.package) + QStringLiteral(".zip");

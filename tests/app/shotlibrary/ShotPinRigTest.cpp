@@ -184,8 +184,9 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
         // A click on the pin lands on the window below.
         below.takeClicks();
         SyntheticInput input(rig.display());
-        if (const std::optional<X11Windows::Window> hub = windows.find(QStringLiteral("Vistrel")))
+        if (const std::optional<X11Windows::Window> hub = windows.find(QStringLiteral("Vistrel"))) {
             ASSERT_FALSE(hub->frame().intersects(pin->geometry)) << "the Hub covers the place of the test";
+        }
         input.moveTo(pin->geometry.center());
         input.click();
         const QDeadlineTimer deadline(5000);

@@ -20,6 +20,7 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QBuffer>
 #include <QPainter>
 #include <QLineEdit>
@@ -34,9 +35,11 @@ namespace {
 // The Hub window over the fixture's folders, its recognizer reading the fixture's colours.
 struct ShotsWindowFixture : ShotLibraryFixture {
     std::unique_ptr<HubWindow> window;
+    std::function<void(const ShotPackage&, const Shot&)> makeVideo;
 
     void open() {
         HubView::Options options;
+        options.shots.makeVideo = makeVideo;
         options.dialogs.reveal = [this](const QString& path) { revealed << path; };
         options.dialogs.openFolder = [this](const QString& path) { revealed << path; };
         options.shotAreaShortcut = QStringLiteral("Ctrl+Shift+4");
@@ -76,6 +79,22 @@ struct ShotsWindowFixture : ShotLibraryFixture {
         action->trigger();
     }
 };
+
+TEST(ShotsPageTest, MakeAVideoHandsTheShotToTheVideoSheet) {
+    ShotsWindowFixture fixture;
+    QStringList asked;
+    fixture.makeVideo = [&](const ShotPackage& package, const Shot& shot) {
+        EXPECT_TRUE(QFileInfo(package.originalURL()).isFile());
+        asked << shot.title;
+    };
+    fixture.open();
+    fixture.makeShot({.title = QStringLiteral("Checkout")});
+    fixture.hub().shots().reload();
+    fixture.hub().setPage(HubModel::Page::shots);
+    ASSERT_TRUE(fixture.shows(1));
+    fixture.choose(QStringLiteral("Checkout"), QStringLiteral("Make a video…"));
+    EXPECT_EQ(asked, QStringList{"Checkout"});
+}
 
 TEST(ShotsPageTest, ListsFiltersSearchesAndChangesThirtyShots) {
     ShotsWindowFixture fixture;
