@@ -39,10 +39,11 @@ checks-deps: deps
 	@scripts/install-deps.sh scripts/debian-packages-checks.txt
 
 # The checked build: Clang with AddressSanitizer and UndefinedBehaviorSanitizer, optimised
-# lightly so it builds and runs in reasonable time, with line tables for the reports.
+# lightly so it builds and runs in reasonable time, with line tables for the reports. The
+# libraries are linked at start, so the sanitizers see their data and the reports their frames.
 CHECKED_CONFIGURE = cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-	-DVISTREL_SANITIZE=ON
+	-DVISTREL_SANITIZE=ON -DVISTREL_EAGER_LINKING=ON
 
 # The whole suite under the sanitizers; any report fails the test that made it.
 sanitize: checks-deps

@@ -4,8 +4,11 @@
 // settings, for comparison. Both run on a private Xvfb whose whole picture changes 60 times a
 // second. CPU time is user + system time of this process (ours) or of the ffmpeg child, divided
 // by the wall time: a fraction of one core. Frames kept are those in the file against rate × time.
+// Ours starts as a take does: the encoder opens before the clock starts. Each rate runs `rounds`
+// times, ours and ffmpeg alternating, first on the idle machine and then beside `busy` spinning
+// processes; every run's dropped frames are printed, and the median CPU ratio with the load.
 //
-//     build/bench/bench_recording_screen [seconds]
+//     build/bench/bench_recording_screen [seconds] [rounds] [busy]
 
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
@@ -13,6 +16,7 @@
 #include "Vistrel/capture/RecordingWriter.h"
 #include "Vistrel/capture/ScreenCapture.h"
 
+#include "bench/support/BusyLoad.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/MediaProbe.h"
 #include "tests/support/PatternWindow.h"
@@ -24,10 +28,12 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 using namespace vistrel;
 using namespace std::chrono;
@@ -86,6 +92,8 @@ Outcome recordWithOurGrabber(const QString& display, const QString& path, double
     options.systemAudio = false;
     const QSize size = capture.configure(options);
     writer.configureVideo(size.width(), size.height(), options.codec, options.frameRate);
+    writer.open();
+    writer.awaitOpened(5);
 
     const double cpuBefore = cpuSeconds(RUSAGE_SELF);
     const auto wallBefore = steady_clock::now();
@@ -121,41 +129,72 @@ Outcome recordWithFfmpeg(const QString& display, const QString& path, double sec
     return outcome;
 }
 
+QByteArray loadAverage() {
+    QFile loadFile(QStringLiteral("/proc/loadavg"));
+    return loadFile.open(QIODevice::ReadOnly) ? loadFile.readAll().trimmed() : QByteArray("?");
+}
+
+int framesIn(const QString& path) {
+    const std::optional<MediaProbe> probe = MediaProbe::read(path);
+    const MediaProbe::Stream* video = probe ? probe->stream(QStringLiteral("video")) : nullptr;
+    return video ? video->frames : 0;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+void measure(const QString& display, double seconds, int rounds, int busy) {
+    QTemporaryDir folder;
+    for (const int frameRate : kFrameRates) {
+        const int expected = int(frameRate * seconds);
+        std::vector<double> ratios;
+        int oursShort = 0, theirsShort = 0;
+        std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20, %.0f s, %d rounds beside %d busy processes; load %s\n",
+                    frameRate, seconds, rounds, busy, loadAverage().constData());
+        for (int round = 0; round < rounds; ++round) {
+            QString oursStatus, ffmpegStatus;
+            const QString ours = folder.filePath(QStringLiteral("ours%1-%2.mov").arg(frameRate).arg(round));
+            const QString theirs = folder.filePath(QStringLiteral("ffmpeg%1-%2.mov").arg(frameRate).arg(round));
+            // Alternating which goes first, so neither always meets the other's leftovers.
+            Outcome a, b;
+            if (round % 2 == 0) {
+                a = recordWithOurGrabber(display, ours, seconds, frameRate, oursStatus);
+                b = recordWithFfmpeg(display, theirs, seconds, frameRate, ffmpegStatus);
+            } else {
+                b = recordWithFfmpeg(display, theirs, seconds, frameRate, ffmpegStatus);
+                a = recordWithOurGrabber(display, ours, seconds, frameRate, oursStatus);
+            }
+            const int oursFrames = framesIn(ours), theirsFrames = framesIn(theirs);
+            oursShort += std::max(0, expected - oursFrames);
+            theirsShort += std::max(0, expected - theirsFrames);
+            if (b.fraction() > 0) ratios.push_back(a.fraction() / b.fraction());
+            std::printf("  round %d: ours %.2f core, %d of %d frames (%s); ffmpeg %.2f core, %d frames; ratio %.2f\n",
+                        round + 1, a.fraction(), oursFrames, expected, qPrintable(oursStatus), b.fraction(),
+                        theirsFrames, b.fraction() > 0 ? a.fraction() / b.fraction() : 0.0);
+            QFile::remove(ours);
+            QFile::remove(theirs);
+        }
+        std::printf("  median ratio ours / ffmpeg %.2f (goal at most 0.7); frames short of %d a run: ours %d in all, "
+                    "ffmpeg %d in all; load %s\n\n",
+                    median(ratios), expected, oursShort, theirsShort, loadAverage().constData());
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
     const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 10.0;
-    QFile loadFile(QStringLiteral("/proc/loadavg"));
-    const QByteArray loadAverage = loadFile.open(QIODevice::ReadOnly) ? loadFile.readAll().trimmed() : QByteArray("?");
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
+    const int busy = argc > 3 ? std::max(0, std::atoi(argv[3])) : 8;
     DesktopRig rig(DesktopRig::Options{.sound = false});
     MovingPicture picture(rig.display());
-    QTemporaryDir folder;
-
-    for (const int frameRate : kFrameRates) {
-        QString oursStatus;
-        QString ffmpegStatus;
-        const QString oursName = QStringLiteral("ours%1.mov").arg(frameRate);
-        const QString ffmpegName = QStringLiteral("ffmpeg%1.mov").arg(frameRate);
-        const Outcome ours = recordWithOurGrabber(rig.display(), folder.filePath(oursName), seconds, frameRate, oursStatus);
-        const Outcome theirs =
-            recordWithFfmpeg(rig.display(), folder.filePath(ffmpegName), seconds, frameRate, ffmpegStatus);
-
-        std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20, %.0f s; load average %s\n", frameRate, seconds,
-                    loadAverage.constData());
-        std::printf("our grabber + writer: %.2f core (%.2f s CPU over %.2f s)  %s\n", ours.fraction(), ours.cpu,
-                    ours.wall, qPrintable(oursStatus));
-        std::printf("ffmpeg -f x11grab:    %.2f core (%.2f s CPU over %.2f s)  %s\n", theirs.fraction(), theirs.cpu,
-                    theirs.wall, qPrintable(ffmpegStatus));
-        for (const QString& name : {oursName, ffmpegName}) {
-            const std::optional<MediaProbe> probe = MediaProbe::read(folder.filePath(name));
-            const MediaProbe::Stream* video = probe ? probe->stream(QStringLiteral("video")) : nullptr;
-            const int frames = video ? video->frames : 0;
-            const double duration = probe ? probe->durationSeconds : 0.0;
-            std::printf("%s: %d frames, %.2f s: kept %.0f %% of %d\n", qPrintable(name), frames, duration,
-                        100.0 * frames / (frameRate * seconds), int(frameRate * seconds));
-        }
-        if (theirs.fraction() > 0) std::printf("ratio ours / ffmpeg: %.2f\n\n", ours.fraction() / theirs.fraction());
+    measure(rig.display(), seconds, rounds, 0);
+    if (busy > 0) {
+        const bench::BusyLoad load(busy);
+        measure(rig.display(), seconds, rounds, load.count());
     }
     return 0;
 }

@@ -4,10 +4,15 @@
 // shows, the child's mapped shared libraries are counted (what the dynamic loader had to load
 // and relocate first), and among them Qt's image-format plug-ins and the web page engine's
 // libraries, which the first window needs none of. Given another build of the application (the
-// one before a change), it is timed in the same rounds, so both see the same machine.
+// one before a change), it is timed in the same rounds, so both see the same machine. Both
+// programs start the same way: the same environment (the rig's fonts, session bus and X server),
+// a fresh home folder each, timed to the first map of their window. Beside the wall time each
+// prints its CPU time until then (all its threads), which a loaded machine moves far less, and
+// the dynamic relocations of the program and the libraries it had mapped.
 //
 //     build/bench/bench_startup [rounds] [earlier vistrel-app]
 
+#include "bench/support/ElfRelocations.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/X11Windows.h"
 
@@ -48,18 +53,20 @@ double loadAverage() {
 // The shared libraries a process has mapped, and how many of them are image-format plug-ins.
 struct Loaded {
     std::size_t libraries = 0;
+    std::size_t relocations = 0; // of the program and of every library mapped
     std::size_t imagePlugins = 0;
     std::size_t webEngine = 0; // the web page engine's own and Qt WebEngine's, opened on a web capture only
 };
 
-Loaded loadedBy(qint64 pid) {
+Loaded loadedBy(qint64 pid, const QString& program) {
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     std::set<std::string> files;
     for (std::string line; std::getline(maps, line);) {
         const std::size_t path = line.find('/');
         if (path != std::string::npos && line.find(".so", path) != std::string::npos) files.insert(line.substr(path));
     }
-    Loaded loaded{.libraries = files.size()};
+    Loaded loaded{.libraries = files.size(), .relocations = bench::dynamicRelocations(program.toStdString())};
+    for (const std::string& file : files) loaded.relocations += bench::dynamicRelocations(file);
     for (const std::string& file : files)
         if (file.find("/imageformats/") != std::string::npos) ++loaded.imagePlugins;
         else if (file.find("WebEngine") != std::string::npos || file.find("vistrel_web") != std::string::npos)
@@ -67,8 +74,22 @@ Loaded loadedBy(qint64 pid) {
     return loaded;
 }
 
+// The CPU time of every thread of a process so far, in milliseconds (the scheduler's own
+// nanosecond count, not the 10 ms ticks of /proc/<pid>/stat).
+double cpuMs(qint64 pid) {
+    const QDir tasks(QStringLiteral("/proc/%1/task").arg(pid));
+    double ns = 0;
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        std::ifstream schedstat(tasks.filePath(task + QStringLiteral("/schedstat")).toStdString());
+        double onCpu = 0;
+        if (schedstat >> onCpu) ns += onCpu;
+    }
+    return ns / 1e6;
+}
+
 struct Start {
     double ms = 0;
+    double cpuMs = 0;
     Loaded loaded;
 };
 
@@ -94,7 +115,8 @@ std::optional<Start> timeToWindow(const DesktopRig& rig, const X11Windows& scree
     while (clock.elapsed() < 30000 && child.state() != QProcess::NotRunning) {
         const std::vector<X11Windows::Window> windows = screen.windows();
         if (std::any_of(windows.begin(), windows.end(), [](const X11Windows::Window& w) { return w.viewable; })) {
-            shown = Start{.ms = clock.nsecsElapsed() / 1e6, .loaded = loadedBy(child.processId())};
+            const double ms = clock.nsecsElapsed() / 1e6;
+            shown = Start{.ms = ms, .cpuMs = cpuMs(child.processId()), .loaded = loadedBy(child.processId(), program)};
             break;
         }
         QThread::usleep(500);
@@ -122,27 +144,33 @@ int main(int argc, char** argv) {
     timeToWindow(rig, screen, bare, {});
     timeToWindow(rig, screen, vistrel, {});
     if (!earlier.isEmpty()) timeToWindow(rig, screen, earlier, {});
-    std::vector<double> ours, peer, before;
+    std::vector<double> ours, peer, before, oursCpu, peerCpu;
     Loaded oursLoaded, peerLoaded;
     for (int round = 0; round < rounds; ++round) {
         if (!earlier.isEmpty())
             if (const auto start = timeToWindow(rig, screen, earlier, {})) before.push_back(start->ms);
         if (const auto start = timeToWindow(rig, screen, bare, {})) {
             peer.push_back(start->ms);
+            peerCpu.push_back(start->cpuMs);
             peerLoaded = start->loaded;
         }
         if (const auto start = timeToWindow(rig, screen, vistrel, {})) {
             ours.push_back(start->ms);
+            oursCpu.push_back(start->cpuMs);
             oursLoaded = start->loaded;
         }
     }
     const double oursMs = median(ours), peerMs = median(peer);
+    const double oursCpuMs = median(oursCpu), peerCpuMs = median(peerCpu);
     std::printf("time to the first window, median of %d rounds (load %.1f)\n", rounds, loadAverage());
-    std::printf("  bare Qt window   %7.1f ms  (%zu shown; %zu libraries, %zu image plug-ins)\n", peerMs, peer.size(),
-                peerLoaded.libraries, peerLoaded.imagePlugins);
-    std::printf("  vistrel-app      %7.1f ms  (%zu shown; %zu libraries, %zu image plug-ins, %zu of the web engine)\n",
-                oursMs, ours.size(), oursLoaded.libraries, oursLoaded.imagePlugins, oursLoaded.webEngine);
-    std::printf("  ratio            %7.2f x   (goal: at most 2)\n", peerMs > 0 ? oursMs / peerMs : 0.0);
+    std::printf("  bare Qt window   %7.1f ms, CPU %6.1f ms  (%zu shown; %zu libraries, %zu relocations, %zu image plug-ins)\n",
+                peerMs, peerCpuMs, peer.size(), peerLoaded.libraries, peerLoaded.relocations, peerLoaded.imagePlugins);
+    std::printf("  vistrel-app      %7.1f ms, CPU %6.1f ms  (%zu shown; %zu libraries, %zu relocations, %zu image plug-ins, "
+                "%zu of the web engine)\n",
+                oursMs, oursCpuMs, ours.size(), oursLoaded.libraries, oursLoaded.relocations, oursLoaded.imagePlugins,
+                oursLoaded.webEngine);
+    std::printf("  ratio            %7.2f x wall, %.2f x CPU   (goal: at most 2)\n", peerMs > 0 ? oursMs / peerMs : 0.0,
+                peerCpuMs > 0 ? oursCpuMs / peerCpuMs : 0.0);
     if (!earlier.isEmpty())
         std::printf("  earlier build    %7.1f ms  (%zu shown; this build is %.2f x of it)\n", median(before),
                     before.size(), median(before) > 0 ? oursMs / median(before) : 0.0);

@@ -5,27 +5,43 @@
 # For each such library the build writes a stub for every function it exports whose name matches
 # SYMBOLS: the stub jumps through a slot that first points at a resolver, which opens the library
 # (dlopen by its soname) on the first call of any of its functions and fills the slot with the
-# real address (dlsym), so later calls cost one indirect jump. The programs then link the stubs
-# instead of the library, which no longer appears among their needed libraries.
+# real address (dlvsym, with the version the build saw), so later calls cost one indirect jump.
+# The programs then link the stubs instead of the library, which no longer appears among their
+# needed libraries.
 #
 # Only functions can be reached this way: code that refers to a library's data (its vtables,
 # typeinfo or variables) fails to link with an undefined reference, and must reach them through
-# functions instead. The stubs are x86-64 assembly; elsewhere the libraries are linked as usual.
+# functions instead. The stubs are x86-64 assembly; elsewhere the libraries are linked as usual,
+# and so they are with VISTREL_EAGER_LINKING (for debuggers and other tools that want every
+# library mapped at start) and in any build whose flags ask for sanitizers or coverage, whose
+# checks of dynamic types and counters refer to the libraries' data.
+#
+# The application checks every stubbed library right after its first window
+# (Render/lazy/LibraryCheck.h); the libraries themselves are listed in the README, since `ldd`
+# no longer shows them.
+
+option(VISTREL_EAGER_LINKING "Link FFmpeg, OpenCV, Tesseract, PocketSphinx and PulseAudio at start instead of on first use" OFF)
+string(TOUPPER "${CMAKE_BUILD_TYPE}" _vistrel_build_type)
+set(_vistrel_all_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${_vistrel_build_type}} ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_SHARED_LINKER_FLAGS}")
+if(VISTREL_SANITIZE OR _vistrel_all_flags MATCHES "-fsanitize|--coverage|-fprofile-arcs|-ftest-coverage|-fprofile-instr-generate|-fcoverage-mapping")
+    set(_vistrel_checked_build ON)
+endif()
 
 set(VISTREL_LAZY_STUB_DIR "${PROJECT_BINARY_DIR}/lazy-libraries")
-
-if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$")
+set(_vistrel_lazy_sources "${PROJECT_SOURCE_DIR}/Render/lazy/LazyLibrary.cpp" "${PROJECT_SOURCE_DIR}/Render/lazy/LazyLibrary.h"
+                          "${PROJECT_SOURCE_DIR}/Render/lazy/LibraryCheck.cpp" "${PROJECT_SOURCE_DIR}/Render/lazy/LibraryCheck.h")
+add_library(vistrel_lazy_libraries STATIC ${_vistrel_lazy_sources})
+target_include_directories(vistrel_lazy_libraries PUBLIC "${PROJECT_SOURCE_DIR}")
+target_link_libraries(vistrel_lazy_libraries PUBLIC ${CMAKE_DL_LIBS} PRIVATE vistrel_warnings)
+set_target_properties(vistrel_lazy_libraries PROPERTIES AUTOMOC OFF)
+if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$" AND NOT VISTREL_EAGER_LINKING AND NOT _vistrel_checked_build)
     set(VISTREL_LAZY_LIBRARIES_SUPPORTED ON)
     enable_language(ASM)
-    add_library(vistrel_lazy_libraries STATIC "${PROJECT_SOURCE_DIR}/Render/lazy/LazyLibrary.cpp"
-                                               "${PROJECT_SOURCE_DIR}/Render/lazy/LazyLibrary.h")
-    target_include_directories(vistrel_lazy_libraries PUBLIC "${PROJECT_SOURCE_DIR}")
-    target_link_libraries(vistrel_lazy_libraries PUBLIC ${CMAKE_DL_LIBS} PRIVATE vistrel_warnings)
-    set_target_properties(vistrel_lazy_libraries PROPERTIES AUTOMOC OFF)
     target_compile_definitions(vistrel_lazy_libraries PUBLIC VISTREL_LAZY_LIBRARIES)
+    message(STATUS "FFmpeg, OpenCV, Tesseract, PocketSphinx and PulseAudio open on first use")
 else()
     set(VISTREL_LAZY_LIBRARIES_SUPPORTED OFF)
-    add_library(vistrel_lazy_libraries INTERFACE)
+    message(STATUS "FFmpeg, OpenCV, Tesseract, PocketSphinx and PulseAudio are linked at start")
 endif()
 
 # vistrel_lazy_libraries_add(SYMBOLS <regex> LIBRARIES <full paths of shared libraries>...)
@@ -33,7 +49,7 @@ endif()
 function(vistrel_lazy_libraries_add)
     cmake_parse_arguments(PARSE_ARGV 0 LAZY "" "SYMBOLS" "LIBRARIES")
     if(NOT VISTREL_LAZY_LIBRARIES_SUPPORTED)
-        target_link_libraries(vistrel_lazy_libraries INTERFACE ${LAZY_LIBRARIES})
+        target_link_libraries(vistrel_lazy_libraries PUBLIC ${LAZY_LIBRARIES})
         return()
     endif()
     foreach(library IN LISTS LAZY_LIBRARIES)
@@ -62,17 +78,25 @@ function(_vistrel_lazy_stubs library symbol_regex out_files)
     # program and several of the libraries hold copies of; the default version of a name is the
     # one dlsym returns.
     string(REGEX MATCHALL "[0-9a-f]+ T [^\n]+" entries "${listing}")
+    # The version is kept with each name: the stubs bind that version (dlvsym), so a library of
+    # the same soname whose function changed fails the start-up check instead of being misused.
     set(names "")
+    set(versions "")
     foreach(entry IN LISTS entries)
         string(REGEX REPLACE "^[0-9a-f]+ T ([^@]+).*$" "\\1" name "${entry}")
         if(entry MATCHES "@[^@]" AND NOT entry MATCHES "@@")
             continue()
         endif()
-        if(name MATCHES "${symbol_regex}")
-            list(APPEND names "${name}")
+        if(NOT name MATCHES "${symbol_regex}")
+            continue()
         endif()
+        set(version "-") # none: an empty item would vanish from the list
+        if(entry MATCHES "@@([^\n]+)$")
+            set(version "${CMAKE_MATCH_1}")
+        endif()
+        list(APPEND names "${name}")
+        list(APPEND versions "${version}")
     endforeach()
-    list(REMOVE_DUPLICATES names)
     list(LENGTH names count)
     if(count EQUAL 0)
         message(FATAL_ERROR "No functions of ${library} match ${symbol_regex}")
@@ -83,8 +107,13 @@ function(_vistrel_lazy_stubs library symbol_regex out_files)
     set(slots "")
     set(name_strings "")
     set(name_table "")
+    set(version_strings "")
+    set(version_table "")
     set(index 0)
-    foreach(name IN LISTS names)
+    foreach(name version IN ZIP_LISTS names versions)
+        if(version STREQUAL "-")
+            set(version "")
+        endif()
         string(APPEND code
             "    .p2align 4\n    .globl ${name}\n    .hidden ${name}\n    .type ${name}, @function\n"
             "${name}:\n    jmp *${prefix}_slots+${index}*8(%rip)\n    .size ${name}, .-${name}\n"
@@ -92,6 +121,8 @@ function(_vistrel_lazy_stubs library symbol_regex out_files)
         string(APPEND slots "    .quad ${prefix}_lazy_${index}\n")
         string(APPEND name_strings "${prefix}_name_${index}: .asciz \"${name}\"\n")
         string(APPEND name_table "    .quad ${prefix}_name_${index}\n")
+        string(APPEND version_strings "${prefix}_version_${index}: .asciz \"${version}\"\n")
+        string(APPEND version_table "    .quad ${prefix}_version_${index}\n")
         math(EXPR index "${index} + 1")
     endforeach()
     # Entered with the slot's index on the stack above the caller's return address: keeps every
@@ -125,7 +156,9 @@ function(_vistrel_lazy_stubs library symbol_regex out_files)
         "${prefix}_slots:\n${slots}\n"
         "    .section .data.rel.ro,\"aw\"\n    .p2align 3\n    .globl ${prefix}_names\n    .hidden ${prefix}_names\n"
         "${prefix}_names:\n${name_table}\n"
-        "    .section .rodata.str1.1,\"aMS\",@progbits,1\n${name_strings}\n"
+        "    .globl ${prefix}_versions\n    .hidden ${prefix}_versions\n"
+        "${prefix}_versions:\n${version_table}\n"
+        "    .section .rodata.str1.1,\"aMS\",@progbits,1\n${name_strings}${version_strings}\n"
         "    .section .note.GNU-stack,\"\",@progbits\n")
 
     string(CONCAT table "// The library record of ${soname}'s stubs: written by cmake/LazyLibraries.cmake.\n"
@@ -133,8 +166,12 @@ function(_vistrel_lazy_stubs library symbol_regex out_files)
               "extern \"C\" {\n"
               "extern void* ${prefix}_slots[];\n"
               "extern const char* const ${prefix}_names[];\n"
+              "extern const char* const ${prefix}_versions[];\n"
               "__attribute__((visibility(\"hidden\"))) vistrel::LazyLibrary ${prefix}_library{\n"
-              "    \"${soname}\", ${prefix}_names, ${prefix}_slots, ${count}, {}, nullptr};\n"
+              "    \"${soname}\", ${prefix}_names, ${prefix}_versions, ${prefix}_slots, ${count}, {}, nullptr, {}, {}, {}};\n"
+              "// Listed for the start-up check of every library (Render/lazy/LibraryCheck.cpp).\n"
+              "__attribute__((used, section(\"vistrel_lazy_libraries\"))) vistrel::LazyLibrary* ${prefix}_listed =\n"
+              "    &${prefix}_library;\n"
               "}\n")
 
     file(MAKE_DIRECTORY "${VISTREL_LAZY_STUB_DIR}")

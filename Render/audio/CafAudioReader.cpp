@@ -1,4 +1,5 @@
 #include "Render/audio/CafAudioReader.h"
+#include "Render/media/VideoLibraries.h"
 
 extern "C" {
 #include <libavformat/avformat.h>
@@ -25,6 +26,7 @@ struct PacketFreer {
 // Walks the packets of the file's mono float stream, handing each one's bytes to `visit`.
 // False when the file is not such a file or a packet cannot be read.
 template <typename Visit> bool readPackets(const QString& path, Visit visit) {
+    if (!videoLibrariesUsable()) return false;
     const AVInputFormat* caf = av_find_input_format("caf");
     AVFormatContext* raw = nullptr;
     if (!caf || avformat_open_input(&raw, path.toUtf8().constData(), caf, nullptr) < 0) return false;

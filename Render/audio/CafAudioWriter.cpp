@@ -1,4 +1,5 @@
 #include "Render/audio/CafAudioWriter.h"
+#include "Render/media/VideoLibraries.h"
 
 #include "Render/audio/AudioError.h"
 #include "Render/audio/AudioFormat.h"
@@ -24,6 +25,7 @@ void CafAudioWriter::ContextDeleter::operator()(AVFormatContext* context) const 
 }
 
 CafAudioWriter::CafAudioWriter(const QString& path) : path_(path) {
+    requireVideoLibraries();
     AVFormatContext* raw = nullptr;
     const QByteArray pathBytes = path.toUtf8();
     if (const int result = avformat_alloc_output_context2(&raw, nullptr, "caf", pathBytes.constData());

@@ -1,4 +1,5 @@
 #include "Render/join/StreamCopyJoin.h"
+#include "Render/media/VideoLibraries.h"
 
 #include "Render/media/MediaError.h"
 #include "Render/media/detail/FFmpeg.h"
@@ -87,6 +88,7 @@ class Copier {
 public:
     Copier(const QString& destination, const OpenedSource& first, const Progress& progress, MediaTime total)
         : destination_(destination), progress_(progress), total_(total) {
+        requireVideoLibraries();
         AVFormatContext* raw = nullptr;
         const QByteArray path = QFile::encodeName(destination);
         int code = avformat_alloc_output_context2(&raw, nullptr, "mov", path.constData());

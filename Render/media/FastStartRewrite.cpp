@@ -1,4 +1,5 @@
 #include "Render/media/FastStartRewrite.h"
+#include "Render/media/VideoLibraries.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@ struct PacketFreer {
 };
 
 bool copyStreams(const QByteArray& source, const QByteArray& target, std::optional<double> endSeconds) {
+    if (!videoLibrariesUsable()) return false;
     AVDictionary* whitelist = nullptr;
     av_dict_set(&whitelist, "protocol_whitelist", "file", 0);
     AVFormatContext* rawInput = nullptr;

@@ -1,4 +1,5 @@
 #include "Render/media/HardwareVideoEncoding.h"
+#include "Render/media/VideoLibraries.h"
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -54,6 +55,7 @@ struct Probe {
 } // namespace
 
 bool canEncode(MediaWriter::VideoCodec codec) {
+    if (!videoLibrariesUsable()) return false;
     static const Probe probe;
     return codec == MediaWriter::VideoCodec::hevc ? probe.hevc : probe.h264;
 }

@@ -1,4 +1,5 @@
 #include "Render/media/MediaWriter.h"
+#include "Render/media/VideoLibraries.h"
 
 #include "Render/media/MediaError.h"
 #include "Render/media/detail/AudioEncoder.h"
@@ -98,6 +99,7 @@ void writeMetadata(AVFormatContext& file, MediaWriter::Container container,
 
 MediaWriter::MediaWriter(const QString& path, const Settings& settings) : state_(std::make_unique<State>()) {
     state_->path = path;
+    requireVideoLibraries();
     if (!settings.video && !settings.audio)
         throw MediaError(QStringLiteral("Writing %1 failed: there is no stream to write.")
                              .arg(QFileInfo(path).fileName()));

@@ -17,7 +17,8 @@ public:
     // when it cannot be measured.
     virtual std::optional<double> verticalShift(const QImage& reference, const QImage& moved) = 0;
 
-    // The system's registration (phase correlation with OpenCV).
+    // The system's registration (phase correlation with OpenCV); nothing when OpenCV could not
+    // be opened.
     static std::unique_ptr<ImageRegistration> make();
 };
 

@@ -23,7 +23,8 @@ public:
     // Where the target is in the next frame; nothing when the tracker cannot say.
     virtual std::optional<Observation> update(const QImage& frame) = 0;
 
-    // The system's tracker (normalised cross-correlation with OpenCV).
+    // The system's tracker (normalised cross-correlation with OpenCV); nothing when OpenCV could
+    // not be opened.
     static std::unique_ptr<ObjectTracker> make();
 };
 

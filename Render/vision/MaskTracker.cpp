@@ -1,4 +1,5 @@
 #include "Render/vision/MaskTracker.h"
+#include "Render/lazy/LibraryCheck.h"
 
 #include "Render/media/MediaError.h"
 #include "Render/media/VideoDecoder.h"
@@ -83,6 +84,9 @@ std::vector<MaskKeyframe> track(const PrivacyMask& mask, const Project& project,
         throw VistrelError::missingMedia(QStringLiteral("screen video"));
     }
     const std::unique_ptr<ObjectTracker> tracker = ObjectTracker::make();
+    if (!tracker)
+        throw Failure(QString::fromStdString(
+            libraryUnavailableMessage(LibraryUse::imageAnalysis).value_or("Tracking isn't available on this computer.")));
     const FrameReader frames = [&](double seconds) -> std::optional<Frame> {
         const std::optional<MediaTime> time = MediaTime::fromSeconds(seconds);
         if (!time) return std::nullopt;

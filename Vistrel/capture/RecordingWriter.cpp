@@ -25,7 +25,8 @@ constexpr std::int64_t kAudioJitterFrames = kSampleRate / 500;
 // A stamp further than this past the sound written so far is not padded with silence.
 constexpr std::int64_t kLongestAudioGapFrames = std::int64_t(kSampleRate) * 3600;
 
-// Signals the caller of finish() exactly once: by the finishing step or by its time-out.
+// Signals the caller of finish() (or of awaitOpened()) exactly once: by the writer's step or by
+// its time-out.
 struct FinishWait {
     std::mutex mutex;
     std::condition_variable done;
@@ -34,7 +35,7 @@ struct FinishWait {
 };
 
 struct Job {
-    enum class Kind { configureVideo, configureAudio, video, audio, finish, quit };
+    enum class Kind { configureVideo, configureAudio, open, video, audio, finish, quit };
     Kind kind = Kind::quit;
     QImage image;
     SampleTime time;
@@ -83,6 +84,7 @@ struct RecordingWriter::State {
     bool started = false;
     std::optional<WriterError> failure;
     std::function<void(const WriterError&)> onFailure;
+    std::shared_ptr<FinishWait> opened; // the open() asked for, if any
 
     // The writer thread's own.
     std::unique_ptr<MediaWriter> file;
@@ -147,6 +149,14 @@ struct RecordingWriter::State {
             case Job::Kind::configureAudio:
                 audio = MediaWriter::AudioSettings{job.channels, audioBitRate(job.channels)};
                 break;
+            case Job::Kind::open:
+                if (!failedOrFinished() && (video || audio)) openFile();
+                {
+                    std::lock_guard lock(job.wait->mutex);
+                    job.wait->finished = true;
+                }
+                job.wait->done.notify_all();
+                break;
             case Job::Kind::video:
                 appendVideo(job.image, job.time);
                 break;
@@ -174,8 +184,9 @@ struct RecordingWriter::State {
         ++(counts.*field);
     }
 
-    // Opens the file's streams with the first accepted sample; the file's time line starts at 0.
-    bool startWriting() {
+    // Opens the file's streams and their encoders: before the clock starts when the take asks
+    // (open()), else with the first accepted sample.
+    bool openFile() {
         if (file) return true;
         MediaWriter::Settings settings;
         settings.container = MediaWriter::Container::quickTime;
@@ -188,6 +199,13 @@ struct RecordingWriter::State {
             fail({WriterError::Kind::media, error.description()});
             return false;
         }
+        return true;
+    }
+
+    // With the first accepted sample; the file's time line starts at 0.
+    bool startWriting() {
+        if (started) return true;
+        if (!openFile()) return false;
         std::lock_guard lock(mutex);
         started = true;
         status = Status::writing;
@@ -300,8 +318,9 @@ struct RecordingWriter::State {
             finished = true;
         }
         if (!wasStarted) {
-            // Nothing was written: no file is left behind.
-            if (!file) QFile::remove(path);
+            // Nothing was written: no file is left behind, also when it was opened early.
+            file.reset();
+            QFile::remove(path);
             return signal();
         }
         if (stopped) return signal();
@@ -377,6 +396,29 @@ void RecordingWriter::configureAudio(int channels, double sampleRate) {
     // The file's sound is always 48 kHz; buffers at another rate are refused one by one.
     (void)sampleRate;
     state_->post(std::move(job));
+}
+
+void RecordingWriter::open() {
+    Job job;
+    job.kind = Job::Kind::open;
+    job.wait = std::make_shared<FinishWait>();
+    {
+        std::lock_guard lock(state_->mutex);
+        state_->opened = job.wait;
+    }
+    state_->post(std::move(job));
+}
+
+bool RecordingWriter::awaitOpened(double timeoutSeconds) {
+    std::shared_ptr<FinishWait> wait;
+    {
+        std::lock_guard lock(state_->mutex);
+        wait = state_->opened;
+    }
+    if (!wait) return false;
+    std::unique_lock lock(wait->mutex);
+    const auto timeout = std::chrono::duration<double>(std::max(0.0, timeoutSeconds));
+    return wait->done.wait_for(lock, timeout, [&] { return wait->finished; });
 }
 
 void RecordingWriter::appendVideo(const QImage& image, SampleTime time) {

@@ -68,6 +68,13 @@ public:
     void configureVideo(int width, int height, VideoCodec codec, int frameRate);
     void configureAudio(int channels, double sampleRate);
 
+    // Opens the file and its encoders now, after configure*, instead of with the first sample:
+    // a take asks before its clock starts, so no frame waits while the encoder starts its threads.
+    // Never blocks; awaitOpened() waits for it (false after `timeoutSeconds`, or without open()).
+    // A take that then writes nothing still leaves no file.
+    void open();
+    bool awaitOpened(double timeoutSeconds);
+
     // `image` is shown from `time` (recording time) on; any QImage format, RGB32 without a copy.
     void appendVideo(const QImage& image, SampleTime time);
     void appendAudio(AudioSample sample);

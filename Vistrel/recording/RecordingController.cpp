@@ -19,6 +19,10 @@ namespace vistrel {
 
 namespace {
 
+// How long a take without a countdown waits for its encoder before its clock starts anyway (the
+// frames then queue, as they did before).
+constexpr double kEncoderOpenSeconds = 2;
+
 QString pauseMessage(SystemEvents::Event event) {
     const QString tail = QStringLiteral(" Resume from the system tray or the control bar.");
     switch (event) {
@@ -199,6 +203,8 @@ void RecordingController::prepare() {
     const QSize size = source->configure(options);
     writer->configureVideo(size.width(), size.height(), options.codec, options.frameRate);
     if (options.systemAudio) writer->configureAudio(2, 48000);
+    // The encoder opens during the rest of the preparation and the countdown, not on the first frame.
+    writer->open();
 
     // Failures are reported on capture threads; they only post to the main thread. The
     // controller outlives every take object, and a post to it after its end is dropped.
@@ -345,6 +351,8 @@ void RecordingController::beginCapture() {
         endAtIdle(true);
         return;
     }
+    // Without a countdown the encoder may still be opening: frames would queue behind it and drop.
+    if (screenWriter_) screenWriter_->awaitOpened(kEncoderOpenSeconds);
     if (camera_) camera_->start();
     if (mic_) mic_->start();
     if (input_) {

@@ -42,6 +42,7 @@
 #include "Vistrel/platform/LanguageModel.h"
 #include "Vistrel/platform/PowerSource.h"
 #include "Vistrel/shell/IssueReport.h"
+#include "Vistrel/shell/LibraryCheckNotice.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/ShellRecorder.h"
 #include "Vistrel/shell/SingleInstance.h"
@@ -294,6 +295,11 @@ void ShellApplication::start() {
         if (std::exchange(*done, true)) return;
         if (!bus_->registerOnSessionBus()) qWarning("vistrel: the desktop actions are not on the session bus");
         delegate_->finishLaunching(uiTesting_);
+        // The libraries opened on first use: a missing one is told now, not at the first call.
+        checkLibrariesAfterFirstWindow([this](const QString& notice) {
+            state_->setNotice(notice);
+            Toast::shared().show(notice, Toast::Tone::problem, std::nullopt, 8);
+        });
     };
     connect(&hub_->view(), &HubView::firstPainted, this, finish, Qt::SingleShotConnection);
     QTimer::singleShot(kLaunchDeadlineMs, this, finish);

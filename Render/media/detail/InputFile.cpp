@@ -1,4 +1,5 @@
 #include "Render/media/detail/InputFile.h"
+#include "Render/media/VideoLibraries.h"
 
 #include "Render/media/MediaError.h"
 
@@ -7,6 +8,7 @@
 namespace vistrel::media_detail {
 
 FormatContextPtr openInputFile(const QString& path) {
+    requireVideoLibraries();
     AVDictionary* options = nullptr;
     av_dict_set(&options, "protocol_whitelist", "file", 0);
     AVFormatContext* raw = nullptr;

@@ -14,7 +14,7 @@ class QAbstractButton;
 namespace vistrel {
 
 class EmptyTrackHint;
-struct Project;
+class Project;
 
 // The lines change only with the revision, so they are not compared.
 struct CaptionsLaneValue {

@@ -12,7 +12,7 @@
 namespace vistrel {
 
 struct NiloProposal;
-struct Project;
+class Project;
 
 // One change to the zooms that the assistant's waiting proposal would make, as the zoom lane
 // marks it over its blocks.

@@ -144,6 +144,34 @@ TEST(RecordingWriterTest, FinishingAWriterThatNeverStartedCancelsItAndLeavesNoFi
               QStringLiteral("camera.mov: status=4 started=false video=0 videoDropped=0 audio=0 audioDropped=0 error=none"));
 }
 
+// A take opens its encoder before its clock starts: the file is the same, and a take that ends
+// before its first frame still leaves none.
+TEST(RecordingWriterTest, AnEncoderOpenedBeforeTheFirstFrameWritesTheSameFileOrNone) {
+    for (const int frames : {30, 0}) {
+        SCOPED_TRACE(frames);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("screen.mov"));
+        RecordingWriter writer(path, roomy());
+        EXPECT_FALSE(writer.awaitOpened(0)) << "nothing was asked to open";
+        writer.configureVideo(kSize.width(), kSize.height(), RecordingWriter::VideoCodec::h264, 30);
+        writer.open();
+        ASSERT_TRUE(writer.awaitOpened(30));
+        EXPECT_FALSE(writer.hasStarted()) << "opened is not started: no sample was written";
+        for (int frame = 0; frame < frames; ++frame) writer.appendVideo(testPattern(kSize, frame), at(frame / 30.0));
+        writer.finish(at(1.5));
+        if (frames == 0) {
+            EXPECT_EQ(writer.status(), RecordingWriter::Status::cancelled);
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        EXPECT_EQ(writer.statusLine(), QStringLiteral("screen.mov: status=2 started=true video=32 videoDropped=0 "
+                                                      "audio=0 audioDropped=0 error=none"));
+        const std::optional<MediaProbe> probe = MediaProbe::read(path);
+        ASSERT_TRUE(probe);
+        EXPECT_NEAR(probe->durationSeconds, 1.5, 0.1);
+    }
+}
+
 TEST(RecordingWriterTest, AFinishThatTimesOutReportsItAndKeepsTheFragmentedFile) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("screen.mov"));

@@ -224,7 +224,7 @@ protected:
     HubAsk::Services askServices() {
         return {.types = [] { return ProjectType::builtIns(); },
                 .preset = [this](const QString&) { return preset; },
-                .openScript = [this](const QString& name) { return name == QStringLiteral("launch.md"); },
+                .openScript = [](const QString& name) { return name == QStringLiteral("launch.md"); },
                 .openHUD = [this] { ++hudOpened; },
                 .pickInHUD = [this](Source source) { picks.push_back(source); },
                 .beep = [] {}};

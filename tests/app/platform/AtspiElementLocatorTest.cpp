@@ -223,7 +223,9 @@ TEST(AtspiElementLocatorTest, ATakeSwitchesTheDesktopsAccessibilityOnAndGivesThe
         ASSERT_TRUE(setAccessibilityStatus(rig, QStringLiteral("ScreenReaderEnabled"), false));
         ASSERT_TRUE(setAccessibilityStatus(rig, QStringLiteral("IsEnabled"), c.onBefore));
         AtspiElementLocator locator;
-        if (!c.onBefore) EXPECT_FALSE(locator.elementAt(QPointF(250, 140))) << "off: nothing is read";
+        if (!c.onBefore) {
+            EXPECT_FALSE(locator.elementAt(QPointF(250, 140))) << "off: nothing is read";
+        }
 
         locator.exposeTrees();
         locator.exposeTrees(); // a second user of the same take
@@ -231,7 +233,9 @@ TEST(AtspiElementLocatorTest, ATakeSwitchesTheDesktopsAccessibilityOnAndGivesThe
         const std::optional<ElementLocator::Element> button = readButton(locator);
         ASSERT_TRUE(button);
         EXPECT_EQ(button->label, QStringLiteral("Save"));
-        if (c.screenReaderStartsDuring) ASSERT_TRUE(setAccessibilityStatus(rig, QStringLiteral("ScreenReaderEnabled"), true));
+        if (c.screenReaderStartsDuring) {
+            ASSERT_TRUE(setAccessibilityStatus(rig, QStringLiteral("ScreenReaderEnabled"), true));
+        }
         locator.restoreTrees();
         EXPECT_EQ(accessibilityStatus(rig, QStringLiteral("IsEnabled")), std::optional(true)) << "the other user still reads";
         locator.restoreTrees();

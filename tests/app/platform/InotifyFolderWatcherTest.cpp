@@ -52,7 +52,9 @@ TEST(InotifyFolderWatcher, ThousandsOfWatchesShareOneDescriptorAndEachHearsItsOw
     ASSERT_TRUE(QTest::qWaitFor([&] { return heard[7] > 0 && heard[1499] > 0; }, 5000));
     QCoreApplication::processEvents();
     for (int i = 0; i < kFolders; ++i)
-        if (i != 7 && i != 1499) ASSERT_EQ(heard[i], 0) << i;
+        if (i != 7 && i != 1499) {
+            ASSERT_EQ(heard[i], 0) << i;
+        }
 }
 
 TEST(InotifyFolderWatcher, AFolderWatchedTwiceReportsToBothUntilTheLastWatchGoes) {

@@ -255,7 +255,7 @@ TEST_F(ShotCapturerTest, ASecondRequestDuringTheCountdownCancelsItAndStartsNothi
     countdown_.clear();
     std::optional<bool> second;
     ASSERT_TRUE(shots->take({.mode = ShotCaptureMode::display, .displayID = 1}, [&](bool ok) { second = ok; }));
-    QTest::qWaitFor([&] { return second.has_value(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return second.has_value(); }, 5000));
     EXPECT_EQ(second, true);
     EXPECT_EQ(countdown_, (std::vector<int>{3, 2, 1, 0}));
 }

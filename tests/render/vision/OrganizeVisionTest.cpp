@@ -150,7 +150,9 @@ TEST(OrganizeVision, DropsATitleMadeFromSpeechThatHoldsPrivateData) {
         input.transcript = QString::fromUtf8(c.transcript);
         const OrganizeInfo info = OrganizeVision::makeInfo(input, std::nullopt, "s", "h", QDateTime::currentDateTimeUtc());
         EXPECT_EQ(info.suggestedTitle.has_value(), c.titled) << info.suggestedTitle.value_or("").toStdString();
-        if (info.summary) EXPECT_FALSE(info.summary->contains("555")) << info.summary->toStdString();
+        if (info.summary) {
+            EXPECT_FALSE(info.summary->contains("555")) << info.summary->toStdString();
+        }
     }
 }
 

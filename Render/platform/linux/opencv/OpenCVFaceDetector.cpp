@@ -1,4 +1,5 @@
 #include "Render/platform/linux/opencv/OpenCVFaceDetector.h"
+#include "Render/lazy/LibraryCheck.h"
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>
@@ -28,6 +29,7 @@ std::shared_ptr<FaceDetector> FaceDetector::system() {
 }
 
 std::shared_ptr<OpenCVFaceDetector> OpenCVFaceDetector::make(const QString& cascadePath) {
+    if (!libraryProblemsFor(LibraryUse::imageAnalysis).empty()) return nullptr;
     auto cascade = std::make_unique<cv::CascadeClassifier>();
     try {
         if (!cascade->load(cascadePath.toStdString())) return nullptr;

@@ -1,4 +1,5 @@
 #include "Render/platform/linux/opencv/PhaseImageRegistration.h"
+#include "Render/lazy/LibraryCheck.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -26,6 +27,7 @@ cv::Mat floatGray(const QImage& image, double scale) {
 } // namespace
 
 std::unique_ptr<ImageRegistration> ImageRegistration::make() {
+    if (!libraryProblemsFor(LibraryUse::imageAnalysis).empty()) return nullptr;
     return std::make_unique<PhaseImageRegistration>();
 }
 

@@ -1,4 +1,5 @@
 #include "Render/platform/linux/opencv/TemplateObjectTracker.h"
+#include "Render/lazy/LibraryCheck.h"
 
 #include <opencv2/imgproc.hpp>
 
@@ -19,7 +20,10 @@ cv::Mat grayOf(const QImage& frame, double scale) {
 
 } // namespace
 
-std::unique_ptr<ObjectTracker> ObjectTracker::make() { return std::make_unique<TemplateObjectTracker>(); }
+std::unique_ptr<ObjectTracker> ObjectTracker::make() {
+    if (!libraryProblemsFor(LibraryUse::imageAnalysis).empty()) return nullptr;
+    return std::make_unique<TemplateObjectTracker>();
+}
 
 bool TemplateObjectTracker::start(const QImage& frame, const QRectF& box) {
     if (frame.isNull()) return false;

@@ -1,4 +1,5 @@
 #include "Render/platform/linux/pocketsphinx/PocketSphinxPhrases.h"
+#include "Render/lazy/LibraryCheck.h"
 
 #include "Render/platform/linux/pocketsphinx/PocketSphinxSetup.h"
 
@@ -71,6 +72,7 @@ QByteArray PocketSphinxPhrases::grammar(const QStringList& phrases) {
 }
 
 std::shared_ptr<PocketSphinxPhrases> PocketSphinxPhrases::make(const QStringList& phrases, const QString& modelFolder) {
+    if (!libraryProblemsFor(LibraryUse::speechRecognition).empty()) return nullptr;
     if (phrases.isEmpty() || !std::all_of(phrases.begin(), phrases.end(), wellFormed)) return nullptr;
     if (!QFileInfo(acousticModel(modelFolder)).isDir() || !QFileInfo::exists(dictionary(modelFolder))) return nullptr;
     return std::shared_ptr<PocketSphinxPhrases>(new PocketSphinxPhrases(modelFolder, phrases));

@@ -1,4 +1,5 @@
 #include "Render/platform/linux/pocketsphinx/PocketSphinxTranscriber.h"
+#include "Render/lazy/LibraryCheck.h"
 
 #include "Render/platform/linux/pocketsphinx/PocketSphinxSetup.h"
 #include "Render/platform/linux/pocketsphinx/SpeechStretches.h"
@@ -59,6 +60,7 @@ std::shared_ptr<Transcriber> Transcriber::system() {
 }
 
 std::shared_ptr<PocketSphinxTranscriber> PocketSphinxTranscriber::make(const QString& modelFolder) {
+    if (!libraryProblemsFor(LibraryUse::speechRecognition).empty()) return nullptr;
     const bool complete = QFileInfo(acousticModel(modelFolder)).isDir() &&
                           QFileInfo::exists(languageModel(modelFolder)) &&
                           QFileInfo::exists(dictionary(modelFolder));

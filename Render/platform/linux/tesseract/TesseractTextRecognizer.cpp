@@ -1,4 +1,5 @@
 #include "Render/platform/linux/tesseract/TesseractTextRecognizer.h"
+#include "Render/lazy/LibraryCheck.h"
 
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>
@@ -47,6 +48,7 @@ std::shared_ptr<TextRecognizer> TextRecognizer::system() {
 }
 
 std::shared_ptr<TesseractTextRecognizer> TesseractTextRecognizer::make() {
+    if (!libraryProblemsFor(LibraryUse::textRecognition).empty()) return nullptr;
     auto api = std::make_unique<tesseract::TessBaseAPI>();
     if (api->Init(nullptr, "eng", tesseract::OEM_LSTM_ONLY) != 0) return nullptr;
     api->SetPageSegMode(tesseract::PSM_AUTO);

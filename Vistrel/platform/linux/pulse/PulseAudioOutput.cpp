@@ -1,4 +1,5 @@
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
+#include "Render/lazy/LibraryCheck.h"
 
 #include <pulse/simple.h>
 
@@ -24,6 +25,7 @@ void PulseAudioOutput::close() {
 
 bool PulseAudioOutput::start(int channels) {
     close();
+    if (!libraryProblemsFor(LibraryUse::sound).empty()) return false;
     channels_ = std::clamp(channels, 1, 2);
     pa_sample_spec format{};
     format.format = PA_SAMPLE_FLOAT32LE;

@@ -1,4 +1,5 @@
 #include "Vistrel/platform/linux/pulse/PulseConnection.h"
+#include "Render/lazy/LibraryCheck.h"
 
 #include "VistrelCore/support/UserFacingError.h"
 
@@ -17,6 +18,8 @@ struct ConnectWait {
 } // namespace
 
 PulseConnection::PulseConnection(std::chrono::milliseconds timeout) {
+    if (const std::optional<std::string> message = libraryUnavailableMessage(LibraryUse::sound))
+        throw UserFacingError(QString::fromStdString(*message));
     loop_ = pa_threaded_mainloop_new();
     if (!loop_) throw UserFacingError(QStringLiteral("The sound server couldn't be reached."));
     context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "Vistrel");

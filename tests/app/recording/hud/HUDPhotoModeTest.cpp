@@ -96,7 +96,7 @@ TEST_F(HUDPhotoModeTest, PSwapsTheConsoleToShotsAndItsKeysChangeTheStoredShotSet
     // Return takes the chosen target once the console has gone.
     EXPECT_TRUE(press(hud, QStringLiteral("\r"), Qt::Key_Return));
     EXPECT_FALSE(hud.isShown());
-    QTest::qWaitFor([this] { return !taken_.empty(); }, 2000);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !taken_.empty(); }, 2000));
     EXPECT_EQ(taken_, std::vector<ShotCaptureMode>{ShotCaptureMode::window});
 
     hud.show();

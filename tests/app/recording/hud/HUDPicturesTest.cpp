@@ -125,8 +125,9 @@ TEST_F(HUDPicturesTest, TheHeaderTheMenusAndALongMicrophoneName) {
         for (const QAction* action : menu->actions()) {
             titles << action->text();
             // A section header is never cut by the menu's edge.
-            if (action->isSeparator() && !action->text().isEmpty())
+            if (action->isSeparator() && !action->text().isEmpty()) {
                 EXPECT_GT(menu->width(), metrics.horizontalAdvance(action->text())) << action->text().toStdString();
+            }
         }
         return titles;
     };

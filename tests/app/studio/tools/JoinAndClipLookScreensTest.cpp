@@ -31,7 +31,7 @@ class JoinAndClipLookScreensTest : public storetest::StoreTest {};
 
 TEST_F(JoinAndClipLookScreensTest, TheCardsAndTheSheetInADarkAndALightTheme) {
     EditorFixture fixture;
-    for (const QString name : {QStringLiteral("Product tour"), QStringLiteral("Weekly demo")}) {
+    for (const QString& name : {QStringLiteral("Product tour"), QStringLiteral("Weekly demo")}) {
         Project other = fixture.project;
         other.name = name;
         ProjectPackage(ProjectStore::createPackage(name, projectsFolder())).save(other);

@@ -1,0 +1,15 @@
+#include "Render/media/VideoLibraries.h"
+
+#include "Render/lazy/LibraryCheck.h"
+#include "Render/media/MediaError.h"
+
+namespace vistrel {
+
+bool videoLibrariesUsable() { return libraryProblemsFor(LibraryUse::video).empty(); }
+
+void requireVideoLibraries() {
+    if (const std::optional<std::string> message = libraryUnavailableMessage(LibraryUse::video))
+        throw MediaError(QString::fromStdString(*message));
+}
+
+} // namespace vistrel
