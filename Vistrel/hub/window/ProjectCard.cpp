@@ -104,6 +104,30 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     connect(this, &QAbstractButton::clicked, this, [this] { hub_.actions().open(item_->package.url); });
+    AccessibleHosts::install();
+}
+
+QString ProjectCard::spokenName() const {
+    return item_->displayTitle();
+}
+
+QString ProjectCard::spokenHint() const {
+    return tr("Opens the project. More actions in the actions menu");
+}
+
+QStringList ProjectCard::accessibleActionNames() const {
+    return {QAccessibleActionInterface::pressAction(), tr("Rename"), tr("Duplicate"), tr("Export as archive"),
+            tr("Show in File Manager"), tr("Move to Trash")};
+}
+
+void ProjectCard::doAccessibleAction(const QString& name) {
+    LibraryActions& actions = hub_.actions();
+    if (name == QAccessibleActionInterface::pressAction()) actions.open(item_->package.url);
+    else if (name == tr("Rename")) actions.startRename(item_);
+    else if (name == tr("Duplicate")) actions.duplicate(item_);
+    else if (name == tr("Export as archive")) exportArchive();
+    else if (name == tr("Show in File Manager")) dialogs_.reveal(item_->package.url);
+    else if (name == tr("Move to Trash")) actions.moveToTrash(item_->package.url);
 }
 
 QString ProjectCard::reasonLabel(SearchField field) {

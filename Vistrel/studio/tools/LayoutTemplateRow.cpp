@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/LayoutTemplateRow.h"
 
+#include "Vistrel/design/controls/NamedActionsAccessible.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
@@ -20,7 +21,8 @@ LayoutTemplateRow::LayoutTemplateRow(const LayoutTemplate& layoutTemplate, QWidg
     setObjectName(QStringLiteral("layout.template.") + id_);
     setText(layoutTemplate.name);
     setAccessibleName(layoutTemplate.name + QStringLiteral(", ") + layoutTemplate.summary);
-    setCheckable(true);
+    setCheckable(true); // the chosen template, heard as selected
+    exposeCheckedAsChosen(this);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

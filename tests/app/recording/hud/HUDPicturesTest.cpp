@@ -21,9 +21,11 @@
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMenu>
 #include <QPainter>
 
@@ -172,6 +174,25 @@ TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
     EXPECT_EQ(status(Preflight::Item::disk), Preflight::Status::failing);
     EXPECT_EQ(status(Preflight::Item::microphone), Preflight::Status::notInUse);
     EXPECT_EQ(status(Preflight::Item::voice), Preflight::Status::failing);
+
+    // A screen reader finds each check inside the row, a failing one as a button whose press fixes.
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(view.checks());
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("Pre-flight checks"));
+    QHash<QString, QAccessibleInterface*> spoken;
+    for (int i = 0; i < row->childCount(); ++i)
+        if (QAccessibleInterface* check = row->child(i)) spoken.insert(check->text(QAccessible::Name), check);
+    ASSERT_TRUE(spoken.contains(QStringLiteral("Microphone: not in use"))) << spoken.keys().join(u'|').toStdString();
+    EXPECT_EQ(spoken.value(QStringLiteral("Microphone: not in use"))->role(), QAccessible::StaticText);
+    QAccessibleInterface* camera = spoken.value(QStringLiteral("Camera: not allowed. Check again"));
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->role(), QAccessible::Button);
+    devices.failing.clear();
+    camera->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(status(Preflight::Item::camera), Preflight::Status::ready);
+    devices.failing.insert(QStringLiteral("cam-1"));
+    view.checks()->fix(Preflight::Item::camera);
+    ASSERT_EQ(status(Preflight::Item::camera), Preflight::Status::failing);
+
     view.checks()->fix(Preflight::Item::voice);
     EXPECT_EQ(view.checks()->adviceText(), voice.problem().value_or(QString())) << "the fix says why it cannot listen";
     EXPECT_EQ(view.status().text, QStringLiteral("SCREEN ACCESS NEEDED"));
