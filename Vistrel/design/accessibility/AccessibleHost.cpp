@@ -116,7 +116,6 @@ public:
     }
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Value) return host()->accessibleValue();
-        if (kind == QAccessible::Name && !host()->spokenName().isEmpty()) return host()->spokenName();
         if (kind == QAccessible::Description && !host()->spokenHint().isEmpty()) return host()->spokenHint();
         if (kind == AccessibleHosts::kIdentifier) return widget()->objectName();
         return QAccessibleWidget::text(kind);

@@ -36,9 +36,7 @@ public:
     virtual ~AccessibleHost() = default;
 
     virtual QAccessible::Role accessibleRole() const { return QAccessible::Grouping; }
-    // Worked out when asked for, instead of an accessible name or description set up front;
-    // empty: the widget's own.
-    virtual QString spokenName() const { return {}; }
+    // The hint, worked out when asked for; empty: the widget's accessible description.
     virtual QString spokenHint() const { return {}; }
     virtual QStringList accessibleActionNames() const { return {}; }
     virtual void doAccessibleAction(const QString&) {}

@@ -67,10 +67,8 @@ void markButton(QWidget* button, const char* mark) {
     }();
     Q_UNUSED(installed);
     button->setProperty(mark, true);
-    // An interface made before the mark (the button's constructor may ask for one while a
-    // screen reader listens) is dropped, so the next request makes this one. Without a listener
-    // none was made, and none is made now: marking costs a card nothing more.
-    if (!QAccessible::isActive()) return;
+    // An interface made before the mark (the button's constructor may ask for one) is dropped,
+    // so the next request makes this one.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(button);
     if (made && !dynamic_cast<NamedActionsAccessible*>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));

@@ -44,6 +44,8 @@ const QStringList& ProjectCard::builtInTags() {
 
 ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& dialogs, QWidget* parent)
     : VCardButton(parent), item_(std::move(item)), hub_(hub), dialogs_(dialogs) {
+    // Before the name below, which may already ask for the card's interface.
+    AccessibleHosts::install();
     setObjectName(QStringLiteral("hub.project.card"));
     setRadius(12);
     const Project& project = item_->project;
@@ -104,11 +106,10 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
 
     connect(this, &QAbstractButton::clicked, this, [this] { hub_.actions().open(item_->package.url); });
-    AccessibleHosts::install();
 }
 
-QString ProjectCard::spokenName() const {
-    return item_->displayTitle();
+QString ProjectCard::accessibleValue() const {
+    return accessibleDescription(); // the summary of what the card shows
 }
 
 QString ProjectCard::spokenHint() const {

@@ -21,8 +21,9 @@ struct HubDialogs;
 // length, its title, what it recorded and when, marks for a guide and captions, and its tags.
 // Pressing it opens the project; its context menu renames, tags, duplicates, exports, shows and
 // trashes it. The picture loads off the user-interface thread the first time the card is shown.
-// For assistive technologies the card is one button named by its title, opened by a press, with
-// the menu's main actions as named actions (made when asked for, never with the card).
+// For assistive technologies the card is one button named by its title with its summary as the
+// value, opened by a press, with the menu's main actions as named actions (made when asked for,
+// never with the card).
 class ProjectCard : public VCardButton, public AccessibleHost {
     Q_OBJECT
 public:
@@ -54,7 +55,7 @@ public:
 
     QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
     bool accessibleIgnoresChildren() const override { return true; }
-    QString spokenName() const override;
+    QString accessibleValue() const override;
     QString spokenHint() const override;
     QStringList accessibleActionNames() const override;
     void doAccessibleAction(const QString& name) override;

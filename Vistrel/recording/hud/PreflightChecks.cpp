@@ -110,9 +110,9 @@ QString mark(Preflight::Status status) {
 
 PreflightRow::PreflightRow(HUDModel& model, FileReveal* reveal, VoiceCommands* voice, QWidget* parent)
     : QWidget(parent), model_(model), reveal_(reveal), voice_(voice) {
+    AccessibleHosts::install();
     setObjectName(QStringLiteral("hud.preflight"));
     setAccessibleName(tr("Pre-flight checks"));
-    AccessibleHosts::install();
     setMouseTracking(true);
     connect(&model, &HUDModel::changed, this, &PreflightRow::refresh);
     if (Permissions* permissions = model.permissions())

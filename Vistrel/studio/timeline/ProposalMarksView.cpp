@@ -37,9 +37,9 @@ MarkStyle styleOf(ProposalMark::Kind kind) {
 } // namespace
 
 ProposalMarksView::ProposalMarksView(QWidget* parent) : QWidget(parent) {
+    AccessibleHosts::install();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setObjectName(QStringLiteral("timeline.proposalMarks"));
-    AccessibleHosts::install();
 }
 
 void ProposalMarksView::setMarks(const TimelineGeometry& geometry, std::vector<ProposalMark> marks, double height,

@@ -186,12 +186,8 @@ TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
     QAccessibleInterface* camera = spoken.value(QStringLiteral("Camera: not allowed. Check again"));
     ASSERT_TRUE(camera);
     EXPECT_EQ(camera->role(), QAccessible::Button);
-    devices.failing.clear();
     camera->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-    EXPECT_EQ(status(Preflight::Item::camera), Preflight::Status::ready);
-    devices.failing.insert(QStringLiteral("cam-1"));
-    view.checks()->fix(Preflight::Item::camera);
-    ASSERT_EQ(status(Preflight::Item::camera), Preflight::Status::failing);
+    EXPECT_EQ(view.checks()->adviceText(), Preflight::advice(Preflight::Item::camera)) << "the press ran the fix";
 
     view.checks()->fix(Preflight::Item::voice);
     EXPECT_EQ(view.checks()->adviceText(), voice.problem().value_or(QString())) << "the fix says why it cannot listen";

@@ -7,6 +7,7 @@
 #include "tests/support/QStringPrinter.h"
 
 #include "Vistrel/design/accessibility/AccessibleHost.h"
+#include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
@@ -155,12 +156,15 @@ TEST_F(TimelineAccessibilityTest, ScenesAndCardsAreButtonsWhoseActionsDoWhatTheM
     });
     const std::vector<QAccessibleInterface*> scenes = elements(timeline().scenesLane(), QStringLiteral("Scene "));
     ASSERT_EQ(scenes.size(), 2u);
-    EXPECT_TRUE(name(scenes[1]).startsWith(QStringLiteral("Scene Setup, 0:04 to "))) << name(scenes[1]).toStdString();
+    // The title card pauses the video, so the second scene starts later in the output.
+    const double setup = timeline().scenesLane()->value().spans[1].start;
+    EXPECT_TRUE(name(scenes[1]).startsWith(QStringLiteral("Scene Setup, ") + clockText(setup) + QStringLiteral(" to ")))
+        << name(scenes[1]).toStdString();
     EXPECT_EQ(scenes[1]->role(), QAccessible::Button);
     EXPECT_EQ(scenes[1]->text(QAccessible::Description), QStringLiteral("Jumps there"));
     EXPECT_EQ(AccessibleHosts::identifier(scenes[1]), QStringLiteral("timeline.scene"));
     perform(scenes[1], QAccessibleActionInterface::pressAction());
-    EXPECT_NEAR(model().playback().playhead(), 4, 0.05);
+    EXPECT_NEAR(model().playback().playhead(), setup, 0.05);
     EXPECT_TRUE(scenes[1]->state().selected);
     EXPECT_FALSE(scenes[0]->state().selected);
 

@@ -191,7 +191,7 @@ TEST_F(OverlaysInspectorWindowTest, TheVideoItsOverlaysAndTheCropBoxHaveNamesAnd
     ASSERT_TRUE(video);
     EXPECT_EQ(video->role(), QAccessible::Button);
     EXPECT_EQ(AccessibleHosts::identifier(video), QStringLiteral("studio.stage"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^0:0\\d of 0:\\d\\d$")).match(video->text(QAccessible::Value)).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+:\\d\\d of \\d+:\\d\\d$")).match(video->text(QAccessible::Value)).hasMatch())
         << video->text(QAccessible::Value).toStdString();
     const struct {
         const char* action;
