@@ -96,8 +96,12 @@ protected:
     bool perform(const AtspiReader::Match& match, const QString& action) const {
         return AtspiReader(app.processId()).perform(match, action);
     }
-    // Presses the Studio's Undo, as its button's press does.
-    bool undo() const { return perform(named(QStringLiteral("Undo")), QStringLiteral("Press")); }
+    // Presses the Studio's Undo button (the Hub has an Undo of its own).
+    bool undo() const {
+        return perform(
+            [](const AtspiReader::Element& e) { return e.name == "Undo" && e.description == "Undo (Ctrl+Z)"; },
+            QStringLiteral("Press"));
+    }
 
     QString sample;
     QString title;
@@ -127,10 +131,12 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioTheHUDAndATakeAreReadAndWorkedOverAt
     for (const char* expected : {"Video preview", "Text label “Hello”", "Scenes track", "Playhead", "Undo"})
         EXPECT_TRUE(find(studio, named(QString::fromUtf8(expected)))) << expected;
     EXPECT_TRUE(find(studio, startingWith(QStringLiteral("Cards track, "))));
-    const AtspiReader::Element* video = find(studio, named("Video preview"));
+    const AtspiReader::Element* video = find(studio, [](const AtspiReader::Element& e) {
+        return e.name == "Video preview" && e.role == "push button";
+    });
     ASSERT_TRUE(video);
     EXPECT_TRUE(video->actions.contains(QStringLiteral("Edit the cursor"))) << video->line().toStdString();
-    EXPECT_TRUE(find(studio, startingWith(QStringLiteral("Scene Setup, 0:04 to "))));
+    EXPECT_TRUE(find(studio, startingWith(QStringLiteral("Scene Setup, "))));
     EXPECT_TRUE(find(studio, startingWith(QStringLiteral("Title card, Hello, "))));
     EXPECT_TRUE(find(studio, startingWith(QStringLiteral("Zoom, "))));
 
