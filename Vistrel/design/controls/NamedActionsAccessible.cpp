@@ -10,6 +10,7 @@ namespace vistrel {
 namespace {
 
 const char* const kMarker = "vistrel.namedActions";
+const char* const kChosen = "vistrel.checkedMeansChosen";
 
 class NamedActionsAccessible final : public QAccessibleWidget {
 public:
@@ -18,6 +19,12 @@ public:
     }
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
+        if (widget()->property(kChosen).toBool()) {
+            // One chosen among its kind: selected, not a box to tick.
+            s.selectable = true;
+            s.selected = button()->isChecked();
+            return s;
+        }
         s.checkable = button()->isCheckable();
         s.checked = button()->isChecked();
         return s;
@@ -47,25 +54,34 @@ private:
 };
 
 QAccessibleInterface* factory(const QString&, QObject* object) {
-    if (object && object->property(kMarker).toBool() && qobject_cast<QAbstractButton*>(object))
+    if (object && (object->property(kMarker).toBool() || object->property(kChosen).toBool()) &&
+        qobject_cast<QAbstractButton*>(object))
         return new NamedActionsAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 
-} // namespace
-
-void exposeNamedActions(QWidget* button) {
+void markButton(QWidget* button, const char* mark) {
     static const bool installed = [] {
         QAccessible::installFactory(factory);
         return true;
     }();
     Q_UNUSED(installed);
-    button->setProperty(kMarker, true);
+    button->setProperty(mark, true);
     // An interface made before the mark (the button's constructor may ask for one) is dropped,
     // so the next request makes this one.
     QAccessibleInterface* made = QAccessible::queryAccessibleInterface(button);
     if (made && !dynamic_cast<NamedActionsAccessible*>(made))
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
+
+void exposeNamedActions(QWidget* button) {
+    markButton(button, kMarker);
+}
+
+void exposeCheckedAsChosen(QAbstractButton* button) {
+    markButton(button, kChosen);
 }
 
 } // namespace vistrel

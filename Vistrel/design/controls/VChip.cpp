@@ -1,5 +1,6 @@
 #include "Vistrel/design/controls/VChip.h"
 
+#include "Vistrel/design/controls/NamedActionsAccessible.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
@@ -23,8 +24,9 @@ QFont chipFont() {
 VChip::VChip(const QString& title, bool selected, QWidget* parent) : QAbstractButton(parent) {
     setText(title);
     setObjectName(QStringLiteral("chip"));
-    // Checked stands for selected, so assistive technologies report the selection.
+    // Checked stands for chosen, which assistive technologies hear as selected.
     setCheckable(true);
+    exposeCheckedAsChosen(this);
     setChecked(selected);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

@@ -20,7 +20,10 @@ public:
     explicit LabelAccessible(VLabel* label)
         : QAccessibleWidget(label, label->isHeading() ? QAccessible::Heading : QAccessible::StaticText) {}
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return static_cast<VLabel*>(widget())->text();
+        // A name given with setAccessibleName speaks for the label; without one, its text does.
+        const auto* label = static_cast<VLabel*>(widget());
+        if (t == QAccessible::Name && label->accessibleName().isEmpty()) return label->text();
+        if (t == QAccessible::Value) return label->accessibleValue();
         return QAccessibleWidget::text(t);
     }
 };
@@ -88,6 +91,10 @@ void VLabel::setText(const QString& text) {
     measures_ = {};
     updateGeometry();
     update();
+}
+
+void VLabel::setAccessibleValue(const QString& value) {
+    accessibleValue_ = value;
 }
 
 void VLabel::setColor(const VColor& color) {

@@ -53,6 +53,9 @@ public:
     void setAlignment(Qt::Alignment alignment);
     bool isHeading() const { return heading_; }
     void setHeading(bool heading);
+    // What assistive technologies read as the label's value (a time beside its name, say).
+    const QString& accessibleValue() const { return accessibleValue_; }
+    void setAccessibleValue(const QString& value);
     // The font the label draws with now.
     QFont currentFont() const;
     // The text as drawn at the current width (elided when it does not fit on one line).
@@ -95,6 +98,7 @@ private:
     double lineSpacing_;
     Qt::Alignment alignment_ = Qt::AlignLeft;
     bool heading_ = false;
+    QString accessibleValue_;
 };
 
 } // namespace vistrel

@@ -46,6 +46,8 @@ const QStringList& ProjectCard::builtInTags() {
 
 ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& dialogs, QWidget* parent)
     : VCardButton(parent), item_(std::move(item)), hub_(hub), dialogs_(dialogs) {
+    // Before the name below, which may already ask for the card's interface.
+    AccessibleHosts::install();
     setObjectName(QStringLiteral("hub.project.card"));
     setRadius(12);
     const Project& project = item_->project;
@@ -130,6 +132,29 @@ void ProjectCard::refreshOrganized() {
     }
     heightForWidth_ = {-1, 0};
     updateGeometry();
+}
+
+QString ProjectCard::accessibleValue() const {
+    return accessibleDescription(); // the summary of what the card shows
+}
+
+QString ProjectCard::spokenHint() const {
+    return tr("Opens the project. More actions in the actions menu");
+}
+
+QStringList ProjectCard::accessibleActionNames() const {
+    return {QAccessibleActionInterface::pressAction(), tr("Rename"), tr("Duplicate"), tr("Export as archive"),
+            tr("Show in File Manager"), tr("Move to Trash")};
+}
+
+void ProjectCard::doAccessibleAction(const QString& name) {
+    LibraryActions& actions = hub_.actions();
+    if (name == QAccessibleActionInterface::pressAction()) actions.open(item_->package.url);
+    else if (name == tr("Rename")) actions.startRename(item_);
+    else if (name == tr("Duplicate")) actions.duplicate(item_);
+    else if (name == tr("Export as archive")) exportArchive();
+    else if (name == tr("Show in File Manager")) dialogs_.reveal(item_->package.url);
+    else if (name == tr("Move to Trash")) actions.moveToTrash(item_->package.url);
 }
 
 void ProjectCard::setSearchHit(const std::optional<SearchHit>& hit) {

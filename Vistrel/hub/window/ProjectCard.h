@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/design/controls/VCardButton.h"
 #include "Vistrel/hub/LibraryItem.h"
 #include "Vistrel/hub/window/OrganizeCardItem.h"
@@ -23,7 +24,10 @@ struct HubDialogs;
 // length, its title, what it recorded and when, marks for a guide and captions, and its tags.
 // Pressing it opens the project; its context menu renames, tags, duplicates, exports, shows and
 // trashes it. The picture loads off the user-interface thread the first time the card is shown.
-class ProjectCard : public VCardButton {
+// For assistive technologies the card is one button named by its title with its summary as the
+// value, opened by a press, with the menu's main actions as named actions (made when asked for,
+// never with the card).
+class ProjectCard : public VCardButton, public AccessibleHost {
     Q_OBJECT
 public:
     // Characters of the excerpt either side of a search match.
@@ -53,6 +57,13 @@ public:
     // A card's content never changes, so its height for a width is worked out once per width
     // (and again after a font or style change): the grid asks several times each layout pass.
     int heightForWidth(int width) const override;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleIgnoresChildren() const override { return true; }
+    QString accessibleValue() const override;
+    QString spokenHint() const override;
+    QStringList accessibleActionNames() const override;
+    void doAccessibleAction(const QString& name) override;
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -69,6 +69,26 @@ QString advice(Item item) {
     return {};
 }
 
+QString spoken(const Check& check) {
+    const auto tr = [](const char* text) { return QCoreApplication::translate("Preflight", text); };
+    QString title;
+    switch (check.item) {
+    case Item::screen: title = tr("Screen Recording"); break;
+    case Item::microphone: title = tr("Microphone"); break;
+    case Item::camera: title = tr("Camera"); break;
+    case Item::input: title = tr("Input Monitoring"); break;
+    case Item::disk: title = tr("Disk space"); break;
+    case Item::voice:
+        return check.status == Status::ready ? tr("Nilo voice: listening") : tr("Nilo voice: not listening. Check again");
+    }
+    switch (check.status) {
+    case Status::ready: return title + tr(": ready");
+    case Status::notInUse: return title + tr(": not in use");
+    case Status::failing: break;
+    }
+    return title + tr(": not allowed. Check again");
+}
+
 } // namespace Preflight
 
 namespace {
@@ -90,6 +110,7 @@ QString mark(Preflight::Status status) {
 
 PreflightRow::PreflightRow(HUDModel& model, FileReveal* reveal, VoiceCommands* voice, QWidget* parent)
     : QWidget(parent), model_(model), reveal_(reveal), voice_(voice) {
+    AccessibleHosts::install();
     setObjectName(QStringLiteral("hud.preflight"));
     setAccessibleName(tr("Pre-flight checks"));
     setMouseTracking(true);
@@ -149,6 +170,7 @@ void PreflightRow::refresh() {
         advice_.clear();
         emit adviceChanged(advice_);
     }
+    AccessibleHosts::announceChange(this);
     update();
 }
 
@@ -237,6 +259,28 @@ void PreflightRow::mousePressEvent(QMouseEvent* event) {
             return fix(item);
     }
     QWidget::mousePressEvent(event);
+}
+
+std::vector<PaintedElement> PreflightRow::paintedElements() const {
+    std::vector<PaintedElement> elements;
+    const auto boxes = layoutChecks();
+    for (std::size_t i = 0; i < checks_.size(); ++i) {
+        PaintedElement& element = elements.emplace_back();
+        element.key = Preflight::label(checks_[i].item);
+        element.name = Preflight::spoken(checks_[i]);
+        element.rect = boxes[i].second.toAlignedRect();
+        if (checks_[i].status == Preflight::Status::failing) {
+            element.role = QAccessible::Button;
+            element.actions = {QAccessibleActionInterface::pressAction()};
+        }
+    }
+    return elements;
+}
+
+void PreflightRow::doPaintedAction(const QString& key, const QString& action) {
+    if (action != QAccessibleActionInterface::pressAction()) return;
+    for (const Preflight::Check& check : checks_)
+        if (Preflight::label(check.item) == key && check.status == Preflight::Status::failing) return fix(check.item);
 }
 
 void PreflightRow::mouseMoveEvent(QMouseEvent* event) {

@@ -6,6 +6,7 @@
 // the disk that holds the projects, and, when they are on, the voice commands listen. A check that fails offers a fix: it probes again
 // and, where nothing here can mend it, says what to do.
 
+#include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/recording/hud/HUDModel.h"
 
 #include <QWidget>
@@ -47,12 +48,15 @@ std::vector<Check> evaluate(const Readings& readings);
 QString label(Item item);
 // What to do when the check fails and probing again did not help.
 QString advice(Item item);
+// What a screen reader says of the check: "Microphone: not in use".
+QString spoken(const Check& check);
 
 } // namespace Preflight
 
 // The row of checks under the console's dial, each failing one a "✕ FIX" button; its last line
-// says what to do after a fix that could not mend it.
-class PreflightRow : public QWidget {
+// says what to do after a fix that could not mend it. Each check is an element of its own for
+// assistive technologies, a failing one a button that runs its fix.
+class PreflightRow : public QWidget, public AccessibleHost {
     Q_OBJECT
 public:
     // `voice`: the voice commands, checked while they are switched on; none: never.
@@ -68,6 +72,9 @@ public:
     void say(const QString& advice);
 
     QSize sizeHint() const override;
+
+    std::vector<PaintedElement> paintedElements() const override;
+    void doPaintedAction(const QString& key, const QString& action) override;
 
 signals:
     // The advice line appeared or went.

@@ -16,7 +16,7 @@ SuggestionCard::SuggestionCard(EditorModel& model, StudioState& studio, QWidget*
     fill->setContentsMargins(0, 0, 0, 0);
     card_ = new NiloCard(this);
     fill->addWidget(card_);
-    action_ = card_->addButton(QString(), NiloCard::Role::go, QStringLiteral("studio.suggestion.accept"));
+    action_ = card_->addButton(QString(), NiloCard::Role::go, QStringLiteral("studio.suggestion.go"));
     VButton* notNow = card_->addButton(tr("Not now"), NiloCard::Role::dismiss, QStringLiteral("studio.suggestion.dismiss"));
     connect(action_, &QAbstractButton::clicked, this, [this] {
         if (suggestion_) studio_.assistant().accept(*suggestion_, model_);

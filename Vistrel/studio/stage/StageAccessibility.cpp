@@ -1,17 +1,25 @@
 #include "Vistrel/studio/stage/StageAccessibility.h"
 
+#include "Vistrel/design/accessibility/AccessibleHost.h"
+#include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/PlayerLayerView.h"
+#include "Vistrel/editor/PlayerPreview.h"
 #include "Vistrel/editor/editing/OverlayLookup.h"
 #include "Vistrel/studio/stage/OverlayHandle.h"
 #include "Vistrel/studio/stage/StageEditSurface.h"
-#include "Vistrel/studio/timeline/TimelineTexts.h"
+#include "Vistrel/studio/state/StudioState.h"
+
+#include "VistrelCore/look/props/PropNames.h"
 
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QHash>
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
+#include <optional>
 #include <variant>
 #include <vector>
 
@@ -30,7 +38,34 @@ struct VideoItem {
 struct CropItem {
     bool operator==(const CropItem&) const = default;
 };
-using StageItem = std::variant<VideoItem, CropItem, QUuid>;
+struct CameraItem {
+    bool operator==(const CameraItem&) const = default;
+};
+using StageItem = std::variant<VideoItem, CropItem, CameraItem, QUuid>;
+
+// The video's own actions, each opening what a click on that part of the picture opens.
+struct VideoAction {
+    const char* name;
+    std::optional<StudioTool> tool; // none: play or pause
+};
+constexpr VideoAction videoActions[] = {{QT_TRANSLATE_NOOP("StageAccessibility", "Play or pause"), std::nullopt},
+                                        {QT_TRANSLATE_NOOP("StageAccessibility", "Edit the frame"), StudioTool::frame},
+                                        {QT_TRANSLATE_NOOP("StageAccessibility", "Edit the cursor"), StudioTool::cursor},
+                                        {QT_TRANSLATE_NOOP("StageAccessibility", "Edit the camera"), StudioTool::camera},
+                                        {QT_TRANSLATE_NOOP("StageAccessibility", "Edit the captions"), StudioTool::captions}};
+
+struct CameraMove {
+    const char* name;
+    CameraStyle::Anchor anchor;
+};
+constexpr CameraMove cameraMoves[] = {
+    {QT_TRANSLATE_NOOP("StageAccessibility", "Move to the top left"), CameraStyle::Anchor::topLeft},
+    {QT_TRANSLATE_NOOP("StageAccessibility", "Move to the top right"), CameraStyle::Anchor::topRight},
+    {QT_TRANSLATE_NOOP("StageAccessibility", "Move to the bottom left"), CameraStyle::Anchor::bottomLeft},
+    {QT_TRANSLATE_NOOP("StageAccessibility", "Move to the bottom right"), CameraStyle::Anchor::bottomRight}};
+
+// "%d:%02d" of whole seconds; negative and endless times read 0.
+QString wholeSeconds(double seconds) { return clockText(std::isfinite(seconds) ? std::max(0.0, seconds) : 0); }
 
 QString moveLeft() { return tr("Move left"); }
 QString moveRight() { return tr("Move right"); }
@@ -47,6 +82,8 @@ public:
         if (!surface_) return false;
         if (const QUuid* id = std::get_if<QUuid>(&item_)) return target(*id).has_value();
         if (std::holds_alternative<CropItem>(item_)) return model().session().cropEditing();
+        if (std::holds_alternative<CameraItem>(item_))
+            return !model().session().cropEditing() && surface_->camera().isActive();
         return true;
     }
     QObject* object() const override { return nullptr; }
@@ -56,13 +93,15 @@ public:
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessible::Role role() const override { return QAccessible::Graphic; }
+    QAccessible::Role role() const override {
+        return std::holds_alternative<CropItem>(item_) ? QAccessible::Graphic : QAccessible::Button;
+    }
     QAccessible::State state() const override {
         QAccessible::State s;
         if (const QUuid* id = std::get_if<QUuid>(&item_)) {
             s.selectable = true;
             s.focusable = true;
-            if (const auto t = target(*id)) s.selected = model().session().selection() == OverlayHandle::selectionOf(*t);
+            s.selected = isSelected(*id);
         }
         if (!isValid()) s.invisible = true;
         return s;
@@ -79,18 +118,43 @@ public:
                         .translated(surface_->video().topLeft());
         } else if (std::holds_alternative<CropItem>(item_)) {
             local = surface_->crop().box(surface_->canvas(), surface_->scale()).translated(surface_->video().topLeft());
+        } else if (std::holds_alternative<CameraItem>(item_)) {
+            local = surface_->camera().bubble(surface_->canvas(), surface_->scale()).translated(surface_->video().topLeft());
         }
         const QRect r = local.toAlignedRect();
         return QRect(surface_->mapToGlobal(r.topLeft()), r.size());
     }
     QString text(QAccessible::Text kind) const override {
         if (!surface_) return {};
-        if (kind == QAccessible::Value && std::holds_alternative<CropItem>(item_))
-            return CropOverlay::accessibleValue(model().document().project().look().crop);
-        if (kind != QAccessible::Name) return {};
-        if (std::holds_alternative<VideoItem>(item_)) return tr("Video");
-        if (std::holds_alternative<CropItem>(item_)) return tr("Crop box");
-        return overlayName(std::get<QUuid>(item_));
+        switch (kind) {
+        case QAccessible::Name:
+            if (std::holds_alternative<VideoItem>(item_)) return tr("Video preview");
+            if (std::holds_alternative<CropItem>(item_)) return tr("Crop box");
+            if (std::holds_alternative<CameraItem>(item_)) return tr("Camera");
+            return overlayName(std::get<QUuid>(item_));
+        case QAccessible::Value:
+            if (std::holds_alternative<VideoItem>(item_))
+                return wholeSeconds(model().playback().playhead()) + tr(" of ") + wholeSeconds(duration());
+            if (std::holds_alternative<CropItem>(item_))
+                return CropOverlay::accessibleValue(model().document().project().look().crop);
+            if (const QUuid* id = std::get_if<QUuid>(&item_)) return overlayValue(*id);
+            return {};
+        case QAccessible::Description:
+        case QAccessible::Help:
+            if (std::holds_alternative<VideoItem>(item_))
+                return tr("Click the background, screen, cursor, camera or captions to edit them");
+            if (std::holds_alternative<CameraItem>(item_))
+                return tr("Opens the Camera tool. Use the actions to move it to a corner.");
+            if (const QUuid* id = std::get_if<QUuid>(&item_)) return isSelected(*id) ? tr("Arrow keys nudge it") : tr("Selects it");
+            return {};
+        case AccessibleHosts::kIdentifier:
+            if (std::holds_alternative<VideoItem>(item_)) return QStringLiteral("studio.stage");
+            if (std::holds_alternative<CameraItem>(item_)) return QStringLiteral("studio.stage.camera");
+            if (const QUuid* id = std::get_if<QUuid>(&item_)) return QStringLiteral("studio.overlay.%1").arg(targetIndex(*id));
+            return {};
+        default:
+            return {};
+        }
     }
     void setText(QAccessible::Text, const QString&) override {}
     void* interface_cast(QAccessible::InterfaceType type) override {
@@ -99,7 +163,16 @@ public:
 
     QStringList actionNames() const override {
         if (!isValid()) return {};
-        if (std::holds_alternative<VideoItem>(item_)) return {pressAction()};
+        if (std::holds_alternative<VideoItem>(item_)) {
+            QStringList names;
+            for (const VideoAction& action : videoActions) names << tr(action.name);
+            return names << pressAction();
+        }
+        if (std::holds_alternative<CameraItem>(item_)) {
+            QStringList names{pressAction()};
+            for (const CameraMove& move : cameraMoves) names << tr(move.name);
+            return names;
+        }
         const QStringList moves{moveLeft(), moveRight(), moveUp(), moveDown()};
         if (std::holds_alternative<CropItem>(item_)) return moves + QStringList{tr("Reset"), tr("Done")};
         return QStringList{pressAction()} + moves + QStringList{tr("Delete")};
@@ -112,6 +185,22 @@ public:
         if (std::holds_alternative<VideoItem>(item_)) {
             // As a click in the middle of the video: the tool of what lies there opens.
             if (name == pressAction()) surface_->tap(QPointF(surface_->video().width() / 2, surface_->video().height() / 2));
+            for (const VideoAction& action : videoActions) {
+                if (name != tr(action.name)) continue;
+                if (action.tool) surface_->studio().open(*action.tool);
+                else model().playback().togglePlayback();
+            }
+            return;
+        }
+        if (std::holds_alternative<CameraItem>(item_)) {
+            // As a click on the bubble: the Camera tool opens.
+            if (name == pressAction()) surface_->studio().open(StudioTool::camera);
+            for (const CameraMove& move : cameraMoves)
+                if (name == tr(move.name))
+                    model().edits().editLook(tr("Change look"), [anchor = move.anchor](Look& look) {
+                        look.camera.anchor = anchor;
+                        look.camera.customCenter.reset();
+                    });
             return;
         }
         if (std::holds_alternative<CropItem>(item_)) {
@@ -127,7 +216,7 @@ public:
             model().session().setStageFocus(true);
             model().overlays().nudgeOverlay(dx * overlayStep, dy * overlayStep);
         } else if (name == tr("Delete")) {
-            model().edits().deleteSelection();
+            remove(*t);
         }
     }
 
@@ -143,13 +232,66 @@ private:
             if (t.id == id) return t;
         return std::nullopt;
     }
+    bool isSelected(const QUuid& id) const {
+        const auto t = target(id);
+        return t && model().session().selection() == OverlayHandle::selectionOf(*t);
+    }
+    double duration() const {
+        const std::optional<double> built = model().environment().preview->builtDuration();
+        return built ? *built : model().document().timeMap().outputDuration();
+    }
+    int targetIndex(const QUuid& id) const {
+        const std::optional<OverlayFrame> frame = model().overlays().overlayFrame();
+        if (!frame) return -1;
+        for (std::size_t i = 0; i < frame->targets.size(); ++i)
+            if (frame->targets[i].id == id) return int(i);
+        return -1;
+    }
     QString overlayName(const QUuid& id) const {
-        if (const std::optional<PrivacyMask> mask = OverlayLookup::mask(model().document().project(), id))
-            return mask->label ? tr("Blur, %1").arg(*mask->label) : tr("Blur");
-        const std::optional<Annotation> annotation = OverlayLookup::annotation(model().document().project(), id);
-        if (!annotation) return {};
-        const QString kind = TimelineTexts::annotationKindTitle(annotation->kind);
-        return annotation->text.isEmpty() ? kind : tr("%1, %2").arg(kind, annotation->text);
+        const auto t = target(id);
+        if (!t) return {};
+        const Project& project = model().document().project();
+        switch (t->kind) {
+        case OverlayFrame::Kind::arrow:
+            return tr("Arrow");
+        case OverlayFrame::Kind::box:
+            return tr("Box");
+        case OverlayFrame::Kind::spotlight:
+            return tr("Spotlight");
+        case OverlayFrame::Kind::blur:
+            return tr("Blur");
+        case OverlayFrame::Kind::prop: {
+            const std::optional<Annotation> annotation = OverlayLookup::annotation(project, id);
+            return annotation ? PropNames::label(*annotation).value_or(tr("Prop")) : tr("Prop");
+        }
+        case OverlayFrame::Kind::text:
+            break;
+        }
+        const std::optional<Annotation> annotation = OverlayLookup::annotation(project, id);
+        return tr("Text label “") + (annotation ? annotation->text : QString()) + tr("”");
+    }
+    // Where the overlay lies on the recording, in whole per cent of the picture.
+    QString overlayValue(const QUuid& id) const {
+        const std::optional<OverlayFrame> frame = model().overlays().overlayFrame();
+        const auto t = target(id);
+        if (!frame || !t) return {};
+        const QRectF at = frame->contentFractions(t->frame);
+        const auto percent = [](double fraction) { return QString::number(std::lround(fraction * 100)); };
+        return tr("x ") + percent(at.x()) + tr(" %, y ") + percent(at.y()) + tr(" %");
+    }
+    // Removes just this overlay, named for what it is, and lets its selection go.
+    void remove(const OverlayFrame::Target& t) {
+        const Selection selection = OverlayHandle::selectionOf(t);
+        const QUuid id = t.id;
+        if (t.kind == OverlayFrame::Kind::blur)
+            model().document().edit(tr("Delete blur"), [id](Project& project) {
+                std::erase_if(project.timeline.masks, [id](const PrivacyMask& mask) { return mask.id == id; });
+            });
+        else
+            model().document().edit(tr("Delete overlay"), [id](Project& project) {
+                std::erase_if(project.timeline.annotations, [id](const Annotation& annotation) { return annotation.id == id; });
+            });
+        if (model().session().selection() == selection) model().session().setSelection(std::nullopt);
     }
 
     QPointer<StageEditSurface> surface_;
@@ -198,16 +340,19 @@ private:
         EditorModel& model = surface()->model();
         if (model.session().cropEditing()) {
             shown.emplace_back(CropItem{});
-        } else if (const std::optional<OverlayFrame> frame = model.overlays().overlayFrame()) {
-            for (const OverlayFrame::Target& t : frame->targets) shown.emplace_back(t.id);
+            return shown;
         }
+        if (surface()->camera().isActive()) shown.emplace_back(CameraItem{});
+        if (const std::optional<OverlayFrame> frame = model.overlays().overlayFrame())
+            for (const OverlayFrame::Target& t : frame->targets) shown.emplace_back(t.id);
         return shown;
     }
     // One interface per item for the surface's life, so assistive technologies keep their handle.
     QAccessibleInterface* itemInterface(const StageItem& item) const {
-        const QString key = std::holds_alternative<VideoItem>(item) ? QStringLiteral("video")
-                            : std::holds_alternative<CropItem>(item) ? QStringLiteral("crop")
-                                                                     : std::get<QUuid>(item).toString();
+        const QString key = std::holds_alternative<VideoItem>(item)    ? QStringLiteral("video")
+                            : std::holds_alternative<CropItem>(item)   ? QStringLiteral("crop")
+                            : std::holds_alternative<CameraItem>(item) ? QStringLiteral("camera")
+                                                                       : std::get<QUuid>(item).toString();
         if (const auto found = ids_.constFind(key); found != ids_.constEnd()) return QAccessible::accessibleInterface(*found);
         auto* made = new StageItemAccessible(surface(), item);
         ids_.insert(key, QAccessible::registerAccessibleInterface(made));
@@ -221,7 +366,7 @@ private:
 QString itemsKey(StageEditSurface& surface) {
     EditorModel& model = surface.model();
     if (model.session().cropEditing()) return QStringLiteral("crop");
-    QString key;
+    QString key = surface.camera().isActive() ? QStringLiteral("camera") : QString();
     if (const std::optional<OverlayFrame> frame = model.overlays().overlayFrame())
         for (const OverlayFrame::Target& t : frame->targets) key += t.id.toString(QUuid::WithoutBraces);
     return key;

@@ -34,6 +34,7 @@ public:
     QSizeF canvas() const { return canvas_; }
 
     EditorModel& model() const { return model_; }
+    StudioState& studio() const { return studio_; }
     OverlayEditLayer& overlays() { return overlays_; }
     CameraDragOverlay& camera() { return camera_; }
     CropOverlay& crop() { return crop_; }

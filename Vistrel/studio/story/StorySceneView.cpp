@@ -35,6 +35,7 @@ QFont headerFont() {
 
 StorySceneView::StorySceneView(Callbacks callbacks, QWidget* parent) : QWidget(parent), callbacks_(std::move(callbacks)) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    AccessibleHosts::install();
 }
 
 void StorySceneView::show(StoryText::Scene scene, const std::vector<Transcript::Word>* words,
@@ -50,6 +51,7 @@ void StorySceneView::show(StoryText::Scene scene, const std::vector<Transcript::
     setAccessibleName(scene_.title);
     updateGeometry();
     update();
+    AccessibleHosts::announceChange(this);
 }
 
 void StorySceneView::setCurrent(std::optional<QUuid> current) {
@@ -200,6 +202,58 @@ void StorySceneView::paintEvent(QPaintEvent* event) {
             const double middle = box.center().y() + 1;
             painter.drawLine(QPointF(box.left() + 2, middle), QPointF(box.right() - 2, middle));
         }
+    }
+}
+
+QString StorySceneView::addToSelection() {
+    return tr("Add to the selection");
+}
+
+std::vector<PaintedElement> StorySceneView::paintedElements() const {
+    std::vector<PaintedElement> elements;
+    if (!words_) return elements;
+    PaintedElement& time = elements.emplace_back();
+    time.key = QStringLiteral("time");
+    time.role = QAccessible::Button;
+    time.name = tr("Go to ") + scene_.title + QStringLiteral(", ") + clockText(outputStart_);
+    time.rect = timeBox().toAlignedRect();
+    time.actions = {QAccessibleActionInterface::pressAction()};
+    const std::vector<QRectF>& boxes = tokenBoxes(width());
+    for (std::size_t i = 0; i < tokens_.size(); ++i) {
+        const StoryText::Token& token = tokens_[i];
+        PaintedElement& element = elements.emplace_back();
+        element.rect = boxes[i].toAlignedRect();
+        if (token.kind == StoryText::Token::Kind::pause) {
+            element.key = QStringLiteral("pause.%1").arg(token.word);
+            element.name = token.cut ? tr("Pause, shortened")
+                                     : tr("Pause, ") + QString::asprintf("%.1f", token.seconds) + tr(" seconds");
+            continue;
+        }
+        const Transcript::Word& word = (*words_)[std::size_t(token.word)];
+        element.key = word.id.toString(QUuid::WithoutBraces);
+        element.role = QAccessible::Button;
+        element.name = word.deleted                ? word.text + tr(", cut")
+                       : StoryText::isFiller(word) ? word.text + tr(", filler")
+                                                   : word.text;
+        element.selectable = true;
+        element.selected = selection_.contains(word.id);
+        element.actions = {QAccessibleActionInterface::pressAction(), addToSelection()};
+    }
+    return elements;
+}
+
+void StorySceneView::doPaintedAction(const QString& key, const QString& action) {
+    if (!words_) return;
+    if (key == QLatin1String("time")) {
+        if (callbacks_.seek) callbacks_.seek(outputStart_);
+        return;
+    }
+    for (const StoryText::Token& token : tokens_) {
+        if (token.kind != StoryText::Token::Kind::word ||
+            (*words_)[std::size_t(token.word)].id.toString(QUuid::WithoutBraces) != key)
+            continue;
+        if (callbacks_.tap) callbacks_.tap(token.word, action == addToSelection());
+        return;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/studio/story/StoryText.h"
 
 #include <QSet>
@@ -15,8 +16,9 @@ namespace vistrel {
 // One scene of the story: its title and start time, then its words and pauses wrapped like a
 // paragraph. The current, selected, filler and deleted words each look different. It changes
 // nothing itself: clicks on words and on the time go to the callbacks. The words are laid out
-// once per width; a new current word repaints only its own box and the previous one's.
-class StorySceneView final : public QWidget {
+// once per width; a new current word repaints only its own box and the previous one's. For
+// assistive technologies the time and each word and pause are elements of their own.
+class StorySceneView final : public QWidget, public AccessibleHost {
     Q_OBJECT
 public:
     struct Callbacks {
@@ -42,12 +44,17 @@ public:
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;
 
+    QAccessible::Role accessibleRole() const override { return QAccessible::Section; }
+    std::vector<PaintedElement> paintedElements() const override;
+    void doPaintedAction(const QString& key, const QString& action) override;
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    static QString addToSelection();
     QSizeF tokenSize(const StoryText::Token& token) const;
     QString tokenText(const StoryText::Token& token) const;
     QRectF timeBox() const;

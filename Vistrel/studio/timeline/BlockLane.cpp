@@ -19,20 +19,19 @@ namespace vistrel {
 
 BlockLane::BlockLane(Kind kind, TimelineActions actions, QWidget* parent)
     : TimelineLane<BlockLaneValue>(parent), kind_(kind), actions_(actions) {
+    installTimelineAccessibility();
     switch (kind) {
     case Kind::zooms:
         setObjectName(QStringLiteral("timeline.zooms"));
-        setAccessibleName(tr("Zoom track"));
         break;
     case Kind::layouts:
         setObjectName(QStringLiteral("timeline.layouts"));
-        setAccessibleName(tr("Layout track"));
         break;
     case Kind::overlays:
         setObjectName(QStringLiteral("timeline.overlays"));
-        setAccessibleName(tr("Overlays track"));
         break;
     }
+    refreshName();
     makeHint();
     if (kind == Kind::zooms) marks_ = new ProposalMarksView(this);
     setFixedHeight(ThemeMetrics::densityScaled(this, kRowHeight));
@@ -64,6 +63,29 @@ void BlockLane::makeHint() {
     refreshHintText();
 }
 
+void BlockLane::refreshName() {
+    switch (kind_) {
+    case Kind::zooms:
+        setAccessibleName(value_.paused ? tr("Zoom track, paused") : tr("Zoom track"));
+        return;
+    case Kind::layouts:
+        setAccessibleName(value_.blocks.empty() ? tr("Layout track, empty") : tr("Layout track"));
+        return;
+    case Kind::overlays:
+        setAccessibleName(value_.blocks.empty() ? tr("Overlays track, empty") : tr("Overlays track"));
+        return;
+    }
+}
+
+QStringList BlockLane::accessibleActionNames() const {
+    if (kind_ != Kind::zooms) return {};
+    return {tr("Add a zoom at the playhead")};
+}
+
+void BlockLane::doAccessibleAction(const QString& name) {
+    if (kind_ == Kind::zooms && name == tr("Add a zoom at the playhead")) actions_.model.adding().addZoom();
+}
+
 void BlockLane::refreshHintText() {
     if (kind_ != Kind::layouts) return;
     hint_->setText(value_.hasCamera ? tr("Switch between camera and screen over time")
@@ -74,6 +96,7 @@ void BlockLane::refreshHintText() {
 void BlockLane::valueChanged() {
     const double row = ThemeMetrics::densityScaled(this, kRowHeight);
     setFixedHeight(static_cast<int>(laneHeight(row, kind_ == Kind::overlays ? value_.rowCount : 1)));
+    refreshName();
     if (hint_) {
         hint_->setVisible(value_.blocks.empty());
         refreshHintText();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Vistrel/studio/timeline/ProposalMarks.h"
+#include "Vistrel/studio/timeline/TimelineAccessibility.h"
 #include "Vistrel/studio/timeline/TimelineActions.h"
 #include "Vistrel/studio/timeline/TimelineGeometry.h"
 #include "Vistrel/studio/timeline/TimelineLane.h"
@@ -36,7 +37,7 @@ struct BlockLaneValue {
 // state while the lane follows the project under it. Empty layout and overlay lanes offer their
 // first items; a double click on the zoom lane adds a zoom at the playhead, and the zoom lane
 // marks what the assistant's waiting proposal would change over its blocks.
-class BlockLane final : public TimelineLane<BlockLaneValue> {
+class BlockLane final : public TimelineLane<BlockLaneValue>, public AccessibleTimelineItem {
     Q_DECLARE_TR_FUNCTIONS(BlockLane)
 public:
     enum class Kind { zooms, layouts, overlays };
@@ -50,6 +51,10 @@ public:
     // The zoom lane's marks of the assistant's proposal; null on the other lanes.
     ProposalMarksView* proposalMarks() const { return marks_; }
 
+    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+    QStringList accessibleActionNames() const override;
+    void doAccessibleAction(const QString& name) override;
+
 protected:
     void valueChanged() override;
     void paintEvent(QPaintEvent* event) override;
@@ -60,6 +65,7 @@ private:
     void makeHint();
     void placeHint();
     void refreshHintText();
+    void refreshName();
 
     Kind kind_;
     TimelineActions actions_;

@@ -12,6 +12,7 @@
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/timeline/EmptyTrackHint.h"
 #include "Vistrel/studio/timeline/LanePainting.h"
+#include "Vistrel/studio/timeline/TimelineTexts.h"
 
 #include "VistrelCore/look/BrandStore.h"
 
@@ -24,6 +25,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
+
+#include <algorithm>
 
 namespace vistrel {
 namespace {
@@ -46,12 +49,15 @@ QString cardIcon(const CardSpan::Kind& kind) {
 
 CardsLane::CardsLane(TimelineActions actions, QWidget* parent)
     : TimelineLane<CardsLaneValue>(parent), actions_(actions) {
+    installTimelineAccessibility();
     setObjectName(QStringLiteral("timeline.cards"));
     setAccessibleName(tr("Cards track, empty"));
     hint_ = new EmptyTrackHint(tr("No cards: a title, chapter and end card make it look finished"), this);
     EditorModel& model = actions.model;
     add_ = hint_->addButton(tr("Add title and end cards"),
                             [&model] { addTitleAndEndCards(model, BrandStore::inSupportFolder()); });
+    StudioState& studio = actions.studio;
+    brandIt_ = hint_->addButton(tr("Brand it"), [&studio, &model] { studio.assistant().send(tr("brand it"), model); });
     setFixedHeight(ThemeMetrics::densityScaled(this, kHeight));
 }
 
@@ -107,8 +113,10 @@ void CardsLane::valueChanged() {
     hint_->setVisible(value_.spans.empty());
     hint_->setGeometry(static_cast<int>(value_.geometry.window.lower), 0, 700, h);
     add_->setEnabled(!value_.readOnly);
+    brandIt_->setEnabled(!value_.readOnly && !value_.working);
     setAccessibleName(value_.spans.empty() ? tr("Cards track, empty")
                                            : tr("Cards track, %n cards", nullptr, int(value_.spans.size())));
+    AccessibleHosts::announceChange(this);
 }
 
 QRectF CardsLane::blockRect(const CardSpan& span) const {
@@ -165,12 +173,41 @@ const CardSpan* CardsLane::spanAt(QPointF point) const {
     return nullptr;
 }
 
+void CardsLane::openCard(const CardSpan& span) {
+    actions_.model.playback().seek(span.range.start + kInsideSeconds);
+    actions_.studio.open(StudioTool::brand);
+}
+
 void CardsLane::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
-    if (const CardSpan* span = spanAt(event->position())) {
-        actions_.model.playback().seek(span->range.start + kInsideSeconds);
-        actions_.studio.open(StudioTool::brand);
+    if (const CardSpan* span = spanAt(event->position())) openCard(*span);
+}
+
+std::vector<PaintedElement> CardsLane::paintedElements() const {
+    std::vector<PaintedElement> elements;
+    for (const CardSpan& span : value_.spans) {
+        PaintedElement& card = elements.emplace_back();
+        card.key = span.kind.identifier();
+        card.role = QAccessible::Button;
+        card.name = kindTitle(span) + QStringLiteral(", ") + cardTitle(span) + QStringLiteral(", ") +
+                    TimelineTexts::timeRangeText(span.range.start, span.range.end);
+        card.description = tr("Opens the Brand tool");
+        card.identifier = QStringLiteral("timeline.card");
+        card.rect = blockRect(span).toAlignedRect();
+        card.selectable = true;
+        card.selected = value_.active == card.key;
+        card.actions = {QAccessibleActionInterface::pressAction(), tr("Edit in Brand"), tr("Turn this card off")};
     }
+    return elements;
+}
+
+void CardsLane::doPaintedAction(const QString& key, const QString& action) {
+    const auto span = std::find_if(value_.spans.begin(), value_.spans.end(),
+                                   [&key](const CardSpan& s) { return s.kind.identifier() == key; });
+    if (span == value_.spans.end()) return;
+    if (action == QAccessibleActionInterface::pressAction()) openCard(*span);
+    else if (action == tr("Edit in Brand")) actions_.studio.open(StudioTool::brand);
+    else if (action == tr("Turn this card off")) turnOff(span->kind, actions_.model);
 }
 
 void CardsLane::contextMenuEvent(QContextMenuEvent* event) {

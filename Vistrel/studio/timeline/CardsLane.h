@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/studio/timeline/TimelineAccessibility.h"
 #include "Vistrel/studio/timeline/TimelineActions.h"
 #include "Vistrel/studio/timeline/TimelineGeometry.h"
 #include "Vistrel/studio/timeline/TimelineLane.h"
@@ -23,13 +24,15 @@ struct CardsLaneValue {
     std::vector<CardSpan> spans;
     std::optional<QString> active; // the identifier of the card under the playhead
     bool readOnly = false;
+    bool working = false; // a job or an assistant request runs
     bool operator==(const CardsLaneValue&) const = default;
 };
 
 // The title, chapter and end cards as blocks: a card that pauses the video is a violet-to-coral
 // block, one that lies over the video is translucent gold. A click moves the playhead into the
-// card and opens the Brand tool; the menu also turns a single card off.
-class CardsLane final : public TimelineLane<CardsLaneValue> {
+// card and opens the Brand tool; the menu and each card's accessible actions also turn a single
+// card off.
+class CardsLane final : public TimelineLane<CardsLaneValue>, public AccessibleTimelineItem {
     Q_DECLARE_TR_FUNCTIONS(CardsLane)
 public:
     static constexpr double kHeight = 26;
@@ -46,6 +49,10 @@ public:
     // them in the design of the store's default kit, in the same step.
     static void addTitleAndEndCards(EditorModel& model, const BrandStore& store);
 
+    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+    std::vector<PaintedElement> paintedElements() const override;
+    void doPaintedAction(const QString& key, const QString& action) override;
+
 protected:
     void valueChanged() override;
     void paintEvent(QPaintEvent* event) override;
@@ -55,10 +62,12 @@ protected:
 
 private:
     const CardSpan* spanAt(QPointF point) const;
+    void openCard(const CardSpan& span);
 
     TimelineActions actions_;
     EmptyTrackHint* hint_;
     QAbstractButton* add_;
+    QAbstractButton* brandIt_;
 };
 
 } // namespace vistrel

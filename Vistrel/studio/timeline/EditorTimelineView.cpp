@@ -159,8 +159,9 @@ void EditorTimelineView::refreshLanes() {
     EditorDocument& document = model_.document();
     const TimelineGeometry g = geometry();
     const TimeMap map = document.timeMap();
+    const QHash<QUuid, QString> zoomTargets = model_.transcript().zoomTargets();
     const SharedLanes lanes = document.derived<SharedLanes>(QStringLiteral("timeline.lanes"), [&] {
-        return std::make_shared<const TimelineLanes>(TimelineLanes::build(document.project(), map));
+        return std::make_shared<const TimelineLanes>(TimelineLanes::build(document.project(), map, zoomTargets));
     });
     const SharedCards cards = document.derived<SharedCards>(QStringLiteral("timeline.cardSpans"), [&] {
         return std::make_shared<const std::vector<CardSpan>>(document.project().cardSpans(map));
@@ -181,7 +182,7 @@ void EditorTimelineView::refreshLanes() {
 
     ruler_->setValue(g);
     scenes_->setValue({g, lanes->scenes, scenes_->value().active, red, working, revision});
-    cards_->setValue({g, *cards, cards_->value().active, document.editingBlocked()});
+    cards_->setValue({g, *cards, cards_->value().active, document.editingBlocked(), working});
     VideoLaneValue video{g,
                          revision,
                          red,

@@ -44,9 +44,15 @@ TimelineProposalMarks TimelineProposalMarks::build(const NiloProposal* proposal,
     const auto mark = [&map](ProposalMark::Kind kind, const ZoomSegment& zoom, const QString& title,
                              const QString& help) {
         const TimeRange output = TimelineLanes::outputRange(map, zoom.range);
-        const QString label = tr("Proposed · ") + title;
-        return ProposalMark{kind, output, label, help,
-                            label + QStringLiteral(", ") + TimelineTexts::timeRangeText(output.start, output.end)};
+        const QString prefix = kind == ProposalMark::Kind::angled ? QStringLiteral("timeline.proposedAngle.")
+                                                                  : QStringLiteral("timeline.proposedZoom.");
+        return ProposalMark{kind,
+                            output,
+                            tr("Proposed · ") + title,
+                            help,
+                            tr("Proposed zoom, ") + title + QStringLiteral(", ") +
+                                TimelineTexts::timeRangeText(output.start, output.end),
+                            prefix + zoom.id.toString(QUuid::WithoutBraces).toUpper()};
     };
     // Angles resolve over the proposal's own zooms and look, as the preview shows them.
     const QHash<QUuid, ZoomAngle> angles =

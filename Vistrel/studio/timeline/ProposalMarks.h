@@ -24,6 +24,7 @@ struct ProposalMark {
     QString label;   // "Proposed · 2.0×"; empty for removed zoom time
     QString help;
     QString accessibilityLabel;
+    QString accessibilityId; // empty for removed zoom time
     // The new angle of an angled zoom, drawn as a badge before the label.
     std::optional<AnglePosition> angle;
 

@@ -37,6 +37,7 @@ MarkStyle styleOf(ProposalMark::Kind kind) {
 } // namespace
 
 ProposalMarksView::ProposalMarksView(QWidget* parent) : QWidget(parent) {
+    AccessibleHosts::install();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setObjectName(QStringLiteral("timeline.proposalMarks"));
 }
@@ -48,10 +49,22 @@ void ProposalMarksView::setMarks(const TimelineGeometry& geometry, std::vector<P
     marks_ = std::move(marks);
     height_ = height;
     top_ = top;
-    QStringList labels;
-    for (const ProposalMark& mark : marks_) labels << mark.accessibilityLabel;
-    setAccessibleName(labels.join(QStringLiteral("; ")));
+    AccessibleHosts::announceChange(this);
     update();
+}
+
+std::vector<PaintedElement> ProposalMarksView::paintedElements() const {
+    std::vector<PaintedElement> elements;
+    // Marks are told apart by their place, as two equal removed ranges are still two marks.
+    for (std::size_t i = 0; i < marks_.size(); ++i) {
+        PaintedElement& element = elements.emplace_back();
+        element.key = QString::number(i);
+        element.name = marks_[i].accessibilityLabel;
+        element.description = marks_[i].help;
+        element.identifier = marks_[i].accessibilityId;
+        element.rect = markRect(marks_[i]).toAlignedRect();
+    }
+    return elements;
 }
 
 QRectF ProposalMarksView::markRect(const ProposalMark& mark) const {

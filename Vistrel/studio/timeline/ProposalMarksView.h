@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/studio/timeline/ProposalMarks.h"
 #include "Vistrel/studio/timeline/TimelineGeometry.h"
 
@@ -12,7 +13,8 @@ namespace vistrel {
 // The assistant proposal's zoom changes laid over the zoom lane's blocks: zoom time it would
 // remove in coral, angles it would change and zooms it would add in gold, each with a dashed
 // border. The marks only show: the pointer passes through to the blocks and the lane beneath.
-class ProposalMarksView final : public QWidget {
+// Each mark is an element of its own for assistive technologies.
+class ProposalMarksView final : public QWidget, public AccessibleHost {
 public:
     static constexpr double kMinWidth = 4;
 
@@ -23,6 +25,8 @@ public:
     const std::vector<ProposalMark>& marks() const { return marks_; }
     // Where `mark` is drawn, in the view's coordinates.
     QRectF markRect(const ProposalMark& mark) const;
+
+    std::vector<PaintedElement> paintedElements() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -25,6 +25,7 @@ namespace vistrel {
 
 ScenesLane::ScenesLane(TimelineActions actions, QWidget* parent)
     : TimelineLane<ScenesLaneValue>(parent), actions_(actions) {
+    installTimelineAccessibility();
     setObjectName(QStringLiteral("timeline.scenes"));
     setAccessibleName(tr("Scenes track, empty"));
     hint_ = new EmptyTrackHint(tr("No scenes yet: chapters become scenes, with your words under each"), this);
@@ -41,6 +42,7 @@ void ScenesLane::valueChanged() {
     hint_->setGeometry(static_cast<int>(value_.geometry.window.lower), 0, 700, h);
     write_->setEnabled(!value_.busy);
     setAccessibleName(value_.spans.empty() ? tr("Scenes track, empty") : tr("Scenes track"));
+    AccessibleHosts::announceChange(this);
 }
 
 QRectF ScenesLane::blockRect(const SceneSpan& span) const {
@@ -98,6 +100,32 @@ const SceneSpan* ScenesLane::spanAt(QPointF point) const {
 void ScenesLane::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton) return;
     if (const SceneSpan* span = spanAt(event->position())) actions_.model.playback().seek(span->start);
+}
+
+std::vector<PaintedElement> ScenesLane::paintedElements() const {
+    std::vector<PaintedElement> elements;
+    for (const SceneSpan& span : value_.spans) {
+        PaintedElement& scene = elements.emplace_back();
+        scene.key = span.id.toString(QUuid::WithoutBraces);
+        scene.role = QAccessible::Button;
+        const double end = std::isfinite(span.end) ? span.end : std::max(span.start, value_.geometry.duration);
+        scene.name = tr("Scene ") + span.title + QStringLiteral(", ") +
+                     TimelineTexts::timeRangeText(span.start, std::max(span.start, end));
+        scene.value = span.words;
+        scene.description = tr("Jumps there");
+        scene.identifier = QStringLiteral("timeline.scene");
+        scene.rect = blockRect(span).toAlignedRect();
+        scene.selectable = true;
+        scene.selected = value_.active == span.id;
+        scene.actions = {QAccessibleActionInterface::pressAction()};
+    }
+    return elements;
+}
+
+void ScenesLane::doPaintedAction(const QString& key, const QString& action) {
+    if (action != QAccessibleActionInterface::pressAction()) return;
+    for (const SceneSpan& span : value_.spans)
+        if (span.id.toString(QUuid::WithoutBraces) == key) return actions_.model.playback().seek(span.start);
 }
 
 bool ScenesLane::event(QEvent* event) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/studio/timeline/TimelineAccessibility.h"
 #include "Vistrel/studio/timeline/TimelineActions.h"
 #include "Vistrel/studio/timeline/TimelineGeometry.h"
 #include "Vistrel/studio/timeline/TimelineLane.h"
@@ -27,7 +28,7 @@ struct ScenesLaneValue {
 
 // The chapters as scenes, each with the first words spoken in it; a click jumps to a scene. The
 // scene under the playhead is outlined. Proposed cuts are drawn over it in red.
-class ScenesLane final : public TimelineLane<ScenesLaneValue> {
+class ScenesLane final : public TimelineLane<ScenesLaneValue>, public AccessibleTimelineItem {
     Q_DECLARE_TR_FUNCTIONS(ScenesLane)
 public:
     static constexpr double kHeight = 36;
@@ -38,6 +39,10 @@ public:
 
     // A scene's block in lane points; the open last scene ends at the duration.
     QRectF blockRect(const SceneSpan& span) const;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+    std::vector<PaintedElement> paintedElements() const override;
+    void doPaintedAction(const QString& key, const QString& action) override;
 
 protected:
     void valueChanged() override;

@@ -8,6 +8,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/editing/BlockEditing.h"
+#include "Vistrel/studio/tools/AngleTile.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>
@@ -87,8 +88,17 @@ void SegmentBlockView::paintEvent(QPaintEvent*) {
     if (label.width() > 4) {
         painter.save();
         painter.setClipRect(label);
-        const double icon = std::min(12.0, box.height() - 6);
-        SymbolRegistry::paint(painter, QRectF(label.left(), box.center().y() - icon / 2, icon, icon), block.icon, ink);
+        double icon = std::min(12.0, box.height() - 6);
+        if (block.angle) {
+            const QSizeF badge(15, 11);
+            AngleTile::paint(painter, QRectF(label.left(), box.center().y() - badge.height() / 2, badge.width(),
+                                             badge.height()),
+                             *block.angle, badge, AngleTile::Highlight::off, 18, theme);
+            icon = badge.width();
+        } else {
+            SymbolRegistry::paint(painter, QRectF(label.left(), box.center().y() - icon / 2, icon, icon), block.icon,
+                                  ink);
+        }
         painter.setFont(font);
         painter.setPen(ink);
         const QRectF text = label.adjusted(icon + 4, 0, 0, 0);

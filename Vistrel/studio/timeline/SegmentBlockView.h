@@ -55,6 +55,7 @@ public:
 
     QStringList accessibleActionNames() const override;
     void doAccessibleAction(const QString& name) override;
+    bool accessibleSelected() const override { return shown_.selected; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

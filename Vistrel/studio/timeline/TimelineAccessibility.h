@@ -1,19 +1,15 @@
 #pragma once
 
-#include <QStringList>
-
-class QObject;
+#include "Vistrel/design/accessibility/AccessibleHost.h"
 
 namespace vistrel {
 
 // A timeline widget that screen readers and scripts can act on (over AT-SPI): named actions,
-// among them QAccessibleActionInterface's increase and decrease, and a spoken value.
-class AccessibleTimelineItem {
+// among them QAccessibleActionInterface's increase and decrease, a spoken value and the marks it
+// paints as elements of their own.
+class AccessibleTimelineItem : public AccessibleHost {
 public:
-    virtual ~AccessibleTimelineItem() = default;
-    virtual QStringList accessibleActionNames() const = 0;
-    virtual void doAccessibleAction(const QString& name) = 0;
-    virtual QString accessibleValue() const { return {}; }
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
 };
 
 // Makes Qt's accessibility use the actions of every AccessibleTimelineItem widget; once is enough.

@@ -24,7 +24,7 @@
 namespace vistrel {
 namespace {
 
-constexpr double kZoomSliderScale = 10; // slider steps per point a second
+constexpr double kZoomSliderScale = 1; // slider steps per point a second, so its value reads in points
 constexpr std::array<double, 4> kPlaybackRates = {0.5, 1, 1.5, 2};
 
 QString rateText(double rate) {
@@ -231,6 +231,11 @@ void TimelineControls::refresh() {
                                       "range, or click a block, then Delete (Delete)"));
     status_->setAccessibleName({});
     status_->setToolTip({});
+    // The slot names itself after what it shows, so scripts find the proposal's Apply and Cancel.
+    const bool proposing = session.niloProposal().has_value();
+    status_->setObjectName(proposing ? QStringLiteral("timeline.proposedCuts") : QStringLiteral("timeline.status"));
+    confirm_->setObjectName(proposing ? QStringLiteral("timeline.proposal.apply") : QStringLiteral("timeline.status.confirm"));
+    cancel_->setObjectName(proposing ? QStringLiteral("timeline.proposal.cancel") : QStringLiteral("timeline.status.cancel"));
     sparkles_->setVisible(session.niloProposal().has_value());
     if (const std::optional<NiloProposal>& proposal = session.niloProposal()) {
         status_->setText(proposalSummary(*proposal));
@@ -309,7 +314,7 @@ void TimelineControls::refreshTimecode() {
     length_->setText(QStringLiteral("/ ") + clockText(duration));
     timecode_->setToolTip(timecodeHelp());
     timecode_->setAccessibleName(tr("Playhead"));
-    timecode_->setAccessibleDescription(tr("%1 of %2").arg(clockText(playhead), clockText(duration)));
+    timecode_->setAccessibleValue(tr("%1 of %2").arg(clockText(playhead), clockText(duration)));
 }
 
 QString TimelineControls::timecodeHelp() const {

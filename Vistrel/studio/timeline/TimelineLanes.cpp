@@ -4,6 +4,7 @@
 #include "Vistrel/studio/timeline/TimelineTexts.h"
 
 #include "VistrelCore/engine/Captions.h"
+#include "VistrelCore/look/AngleResolver.h"
 #include "VistrelCore/look/props/PropKind.h"
 #include "VistrelCore/look/theme/TimelineLaneColors.h"
 #include "VistrelCore/project/Project.h"
@@ -83,18 +84,24 @@ std::vector<SceneSpan> sceneSpans(const Project& project, const TimeMap& map) {
     return spans;
 }
 
-TimelineBlock zoomBlock(const ZoomSegment& zoom, const TimeMap& map) {
+TimelineBlock zoomBlock(const ZoomSegment& zoom, const TimeMap& map, const std::optional<QString>& target,
+                        const std::optional<ZoomAngle>& angle) {
     const QString scale = TimelineTexts::scaleText(zoom.scale);
     const bool manual = zoom.source == ZoomSegment::Source::manual;
+    QStringList title{scale};
+    if (target) title << *target;
+    if (angle) title << AnglePositions::title(angle->position);
     return {zoom.id,
             TimelineBlock::Kind::zoom,
             TimelineLanes::outputRange(map, zoom.range),
             zoom.range,
-            scale,
+            title.join(QStringLiteral(" · ")),
             zoomIcon(zoom.source),
             VColor::violet.opacity(manual ? 1 : 0.8),
             0,
-            scale + tr(" zoom · click to jump to it, drag to move")};
+            target ? scale + tr(" zoom into “") + *target + tr("” · click to jump to it, drag to move")
+                   : scale + tr(" zoom · click to jump to it, drag to move"),
+            angle ? std::optional(angle->position) : std::nullopt};
 }
 
 TimelineBlock layoutBlock(const LayoutSegment& layout, const TimeMap& map) {
@@ -221,11 +228,18 @@ std::vector<int> TimelineLanes::laneRows(const std::vector<TimeRange>& ranges) {
     return rows;
 }
 
-TimelineLanes TimelineLanes::build(const Project& project, const TimeMap& map) {
+TimelineLanes TimelineLanes::build(const Project& project, const TimeMap& map,
+                                   const QHash<QUuid, QString>& zoomTargets) {
     TimelineLanes lanes;
     const Timeline& timeline = project.timeline;
     lanes.scenes = sceneSpans(project, map);
-    for (const ZoomSegment& zoom : timeline.zooms) lanes.zooms.push_back(zoomBlock(zoom, map));
+    const QHash<QUuid, ZoomAngle> angles = AngleResolver::angles(timeline.zooms, project.look().angles);
+    for (const ZoomSegment& zoom : timeline.zooms) {
+        const auto target = zoomTargets.constFind(zoom.id);
+        const auto angle = angles.constFind(zoom.id);
+        lanes.zooms.push_back(zoomBlock(zoom, map, target == zoomTargets.constEnd() ? std::nullopt : std::optional(*target),
+                                        angle == angles.constEnd() ? std::nullopt : std::optional(*angle)));
+    }
     for (const LayoutSegment& layout : timeline.layouts) lanes.layouts.push_back(layoutBlock(layout, map));
 
     std::vector<TimeRange> overlayRanges;

@@ -5,8 +5,10 @@
 
 #include "VistrelCore/engine/CaptionLine.h"
 #include "VistrelCore/engine/TimeMap.h"
+#include "VistrelCore/look/AnglePosition.h"
 #include "VistrelCore/project/TimeRange.h"
 
+#include <QHash>
 #include <QString>
 #include <QUuid>
 
@@ -30,6 +32,7 @@ struct TimelineBlock {
     VColor color;
     int row = 0; // row of the overlays lane
     QString help;
+    std::optional<AnglePosition> angle; // a tilted zoom shows its angle's badge in place of the icon
 
     // The editor selection that names the item.
     Selection selection() const;
@@ -71,7 +74,9 @@ struct TimelineLanes {
     std::vector<double> splitMarkers;
     std::vector<CaptionLine> captionLines;
 
-    static TimelineLanes build(const Project& project, const TimeMap& map);
+    // `zoomTargets`: what each zoom zooms into, by zoom id.
+    static TimelineLanes build(const Project& project, const TimeMap& map,
+                               const QHash<QUuid, QString>& zoomTargets = {});
     // The lowest free row for each range, taken in order of start (ties keep their order); a
     // row is free once its last range ended.
     static std::vector<int> laneRows(const std::vector<TimeRange>& ranges);

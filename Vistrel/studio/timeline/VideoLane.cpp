@@ -1,5 +1,6 @@
 #include "Vistrel/studio/timeline/VideoLane.h"
 
+#include "Vistrel/design/controls/ClockText.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
@@ -33,6 +34,7 @@ VideoLane::VideoLane(TimelineActions actions, const TimelineMedia& media, QWidge
 
 void VideoLane::valueChanged() {
     setFixedHeight(ThemeMetrics::densityScaled(this, kHeight));
+    AccessibleHosts::announceChange(this);
 }
 
 void VideoLane::paintEvent(QPaintEvent* event) {
@@ -139,7 +141,7 @@ void VideoLane::paintNoAudio(QPainter& painter) {
     const QString text = tr("No audio");
     const QFontMetricsF metrics(font);
     const double icon = metrics.height() - 2;
-    const QRectF capsule(5, 4, 6 + icon + 4 + metrics.horizontalAdvance(text) + 6, metrics.height() + 4);
+    const QRectF capsule = noAudioRect();
     ThemePainting::face(painter, capsule, capsule.height() / 2, VColor::panel.color(theme.palette),
                         VColor::line.color(theme.palette), 1);
     SymbolRegistry::paint(painter, QRectF(capsule.left() + 6, capsule.top() + 3, icon, icon),
@@ -147,6 +149,42 @@ void VideoLane::paintNoAudio(QPainter& painter) {
     painter.setFont(font);
     painter.setPen(VColor::text.color(theme.palette));
     painter.drawText(capsule.adjusted(6 + icon + 4, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+QRectF VideoLane::noAudioRect() const {
+    const QFontMetricsF metrics(ThemeFonts::labelFont(ThemeContext::of(this), 10, QFont::DemiBold));
+    const double icon = metrics.height() - 2;
+    return {5, 4, 6 + icon + 4 + metrics.horizontalAdvance(tr("No audio")) + 6, metrics.height() + 4};
+}
+
+std::vector<PaintedElement> VideoLane::paintedElements() const {
+    const TimelineGeometry& g = value_.geometry;
+    const double h = height();
+    std::vector<PaintedElement> elements;
+    for (const TimelineSpeedMark& mark : value_.speeds) {
+        PaintedElement& speed = elements.emplace_back();
+        speed.key = QStringLiteral("speed.%1").arg(mark.outputStart);
+        speed.name = tr("Speed ") + TimelineTexts::speedText(mark.speed) + QStringLiteral(", ") +
+                     TimelineTexts::timeRangeText(mark.outputStart, mark.outputStart + mark.outputDuration);
+        speed.rect = QRectF(g.x(mark.outputStart), 1, std::max(2.0, mark.outputDuration * g.pixelsPerSecond), h - 2)
+                         .toAlignedRect();
+    }
+    for (double t : value_.cutMarkers) {
+        PaintedElement& cut = elements.emplace_back();
+        cut.key = QStringLiteral("cut.%1").arg(t);
+        cut.name = tr("Cut at ") + clockText(std::max(0.0, t));
+        cut.description = tr("Cut");
+        cut.rect = QRectF(g.x(t) - 5, 0, 10, h).toAlignedRect();
+    }
+    for (PaintedElement& band : LanePainting::proposedCutElements(g, value_.red, h)) elements.push_back(std::move(band));
+    if (value_.hasNoAudio) {
+        PaintedElement& badge = elements.emplace_back();
+        badge.key = QStringLiteral("noAudio");
+        badge.name = tr("No audio in this recording");
+        badge.description = tr("This recording has no microphone or system audio");
+        badge.rect = noAudioRect().toAlignedRect();
+    }
+    return elements;
 }
 
 void VideoLane::mousePressEvent(QMouseEvent* event) {

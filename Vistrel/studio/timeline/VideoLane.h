@@ -54,6 +54,9 @@ public:
     QStringList accessibleActionNames() const override;
     void doAccessibleAction(const QString& name) override;
     QString accessibleValue() const override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::Grouping; }
+    // The speed marks, cuts, proposed cuts and the no-audio badge.
+    std::vector<PaintedElement> paintedElements() const override;
 
 protected:
     void valueChanged() override;
@@ -68,6 +71,7 @@ private:
     void paintMarks(QPainter& painter, const QRectF& area);
     void paintSelection(QPainter& painter);
     void paintNoAudio(QPainter& painter);
+    QRectF noAudioRect() const;
 
     TimelineActions actions_;
     const TimelineMedia& media_;

@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/AnglePad.h"
 
+#include "Vistrel/design/controls/NamedActionsAccessible.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
@@ -34,8 +35,9 @@ public:
         setToolTip(AnglePositions::title(position));
         setFocusPolicy(Qt::StrongFocus);
         setCursor(Qt::PointingHandCursor);
-        // Checked means selected; only the pad sets it.
+        // Checked means chosen, heard as selected; only the pad sets it.
         setCheckable(true);
+        exposeCheckedAsChosen(this);
     }
     AnglePosition position() const { return position_; }
     void setOn(bool on) {

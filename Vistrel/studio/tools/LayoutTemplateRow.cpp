@@ -1,6 +1,7 @@
 #include "Vistrel/studio/tools/LayoutTemplateRow.h"
 
 #include "Vistrel/brands/CatalogNames.h"
+#include "Vistrel/design/controls/NamedActionsAccessible.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
@@ -22,7 +23,8 @@ LayoutTemplateRow::LayoutTemplateRow(const LayoutTemplate& layoutTemplate, QWidg
     setText(CatalogNames::localizedName(layoutTemplate));
     setAccessibleName(CatalogNames::localizedName(layoutTemplate) + QStringLiteral(", ") +
                       CatalogNames::localizedSummary(layoutTemplate));
-    setCheckable(true);
+    setCheckable(true); // the chosen template, heard as selected
+    exposeCheckedAsChosen(this);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/ListRowButton.h"
 
+#include "Vistrel/design/controls/NamedActionsAccessible.h"
 #include "Vistrel/design/controls/VListRow.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemePainting.h"
@@ -13,9 +14,10 @@ ListRowButton::ListRowButton(const QString& icon, const VColor& iconColor, const
     : QAbstractButton(parent), row_(new VListRow(icon, iconColor, text, selected, trailing, this)) {
     setText(text);
     setAccessibleName(text);
-    // Checked stands for selected, as with the kit's chips, so assistive technologies hear it;
-    // a click never unchecks it (nextCheckState does nothing).
+    // Checked stands for selected, as with the kit's chips, and assistive technologies hear it
+    // so, with the row's own actions; a click never unchecks it (nextCheckState does nothing).
     setCheckable(true);
+    exposeCheckedAsChosen(this);
     setChecked(selected);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);

@@ -9,6 +9,7 @@
 #include "Vistrel/studio/tools/ListRowButton.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 
+#include <QAction>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -97,6 +98,9 @@ void RemovedCard::refresh() {
         row->setObjectName(QStringLiteral("cut.removed"));
         row->setToolTip(tr("Click to go to where this was removed"));
         connect(row, &QAbstractButton::clicked, this, [this, at] { model_.playback().seek(at); });
+        auto* goThere = new QAction(tr("Go there"), row);
+        connect(goThere, &QAction::triggered, this, [this, at] { model_.playback().seek(at); });
+        row->addAction(goThere);
         connect(restore, &QAbstractButton::clicked, this, [this, cut] { model_.edits().restoreCut(cut); });
         rowList_->addWidget(row);
     }

@@ -1,6 +1,7 @@
 #include "Vistrel/studio/tools/WallpaperPicker.h"
 
 #include "Vistrel/brands/CatalogNames.h"
+#include "Vistrel/design/controls/NamedActionsAccessible.h"
 #include "Vistrel/design/art/ImageThumbnailCache.h"
 #include "Vistrel/design/art/WallpaperThumb.h"
 #include "Vistrel/design/controls/VButton.h"
@@ -29,7 +30,8 @@ constexpr double kRadius = 7;
 
 WallpaperTile::WallpaperTile(const Wallpaper& wallpaper, const VColor& accent, QWidget* parent)
     : QAbstractButton(parent), wallpaper_(wallpaper), accent_(accent) {
-    setCheckable(true);
+    setCheckable(true); // the chosen wallpaper, heard as selected
+    exposeCheckedAsChosen(this);
     const QString name = WallpaperPicker::displayName(wallpaper);
     setAccessibleName(WallpaperPicker::tr("Wallpaper: %1").arg(name));
     setAccessibleDescription(WallpaperPicker::familyTitle(wallpaper.family));

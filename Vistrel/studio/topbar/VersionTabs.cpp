@@ -119,8 +119,10 @@ void VersionTabs::rebuild() {
             menu->setAttribute(Qt::WA_DeleteOnClose);
             menu->popup(tab->mapToGlobal(at));
         });
-        // The context menu's commands, also as the tab's named accessibility actions.
-        tab->addActions(versionActions(version, canDelete, tab));
+        // The context menu's commands, also as the tab's named accessibility actions. Delete is
+        // always listed there, as the menu always shows it; it acts only while another version
+        // remains (remove checks), as the menu's greyed item does not.
+        tab->addActions(versionActions(version, /*canDelete=*/true, tab));
         group_->row()->insertWidget(index++, tab);
         tabs_.push_back(tab);
     }

@@ -19,6 +19,7 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -252,6 +253,38 @@ TEST(HubViewTest, ACardsMenuRenamesDuplicatesExportsTrashesAndTheTrashPageRestor
     EXPECT_EQ(ProjectPackage(folder).load().name, "Monthly demo");
     EXPECT_EQ(fixture.library().items().size(), 2u);
     EXPECT_TRUE(waitUntil([trash] { return trash->entries().empty(); }));
+}
+
+// A screen reader meets each card as one button with the menu's main actions, which do what the
+// menu items do.
+TEST(HubViewTest, ACardsNamedActionsDoWhatItsMenuDoes) {
+    HubWindowFixture fixture;
+    const QString folder = fixture.makeProject({.name = QStringLiteral("Weekly demo")});
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::projects);
+    const auto spoken = [&fixture](const QString& title) {
+        return QAccessible::queryAccessibleInterface(fixture.card(title));
+    };
+    QAccessibleInterface* card = spoken(QStringLiteral("Weekly demo"));
+    EXPECT_EQ(card->role(), QAccessible::Button);
+    EXPECT_EQ(card->text(QAccessible::Name), QStringLiteral("Weekly demo"));
+    EXPECT_EQ(card->text(QAccessible::Description), QStringLiteral("Opens the project. More actions in the actions menu"));
+    EXPECT_EQ(card->childCount(), 0) << "one element for the whole card";
+    EXPECT_EQ(card->actionInterface()->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), "Rename", "Duplicate", "Export as archive",
+                           "Show in File Manager", "Move to Trash"}));
+
+    ASSERT_TRUE(fixture.relisted([&] { card->actionInterface()->doAction(QStringLiteral("Duplicate")); }));
+    EXPECT_TRUE(fixture.card(QStringLiteral("Weekly demo copy")));
+    spoken(QStringLiteral("Weekly demo"))->actionInterface()->doAction(QStringLiteral("Show in File Manager"));
+    EXPECT_EQ(fixture.revealed, QStringList{folder});
+    spoken(QStringLiteral("Weekly demo"))->actionInterface()->doAction(QStringLiteral("Rename"));
+    EXPECT_TRUE(waitUntil([&] { return fixture.view().renameSheet()->isVisible(); }));
+    fixture.view().renameSheet()->hide();
+    ASSERT_TRUE(fixture.relisted([&] {
+        spoken(QStringLiteral("Weekly demo"))->actionInterface()->doAction(QStringLiteral("Move to Trash"));
+    }));
+    EXPECT_FALSE(QFileInfo::exists(folder));
 }
 
 // A take is named after its date and titled after what it shows; the card, the rename sheet,

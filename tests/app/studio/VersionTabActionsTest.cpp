@@ -34,7 +34,13 @@ TEST(VersionTabActions, RenameDuplicateAndDeleteAreNamedActions) {
     const QStringList single = actionNames(tabs.tabs().front());
     EXPECT_TRUE(single.contains(QStringLiteral("Rename…"))) << single.join(u',').toStdString();
     EXPECT_TRUE(single.contains(QStringLiteral("Duplicate")));
-    EXPECT_FALSE(single.contains(QStringLiteral("Delete"))) << "the only version cannot be deleted";
+    // The only version lists Delete, as its menu does, but it cannot be deleted.
+    ASSERT_TRUE(single.contains(QStringLiteral("Delete")));
+    const std::size_t steps = model.document().undoStack().size();
+    QAccessible::queryAccessibleInterface(tabs.tabs().front())->actionInterface()->doAction(QStringLiteral("Delete"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(model.document().project().versions().size(), 1u);
+    EXPECT_EQ(model.document().undoStack().size(), steps);
 
     QAccessible::queryAccessibleInterface(tabs.tabs().front())->actionInterface()->doAction(QStringLiteral("Duplicate"));
     ASSERT_TRUE(pumpUntil([&] { return tabs.tabs().size() == 2; }));

@@ -21,9 +21,11 @@
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QAccessible>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMenu>
 #include <QPainter>
 
@@ -173,6 +175,21 @@ TEST_F(HUDPicturesTest, FailingChecksOfferAFixThatSaysWhatToDo) {
     EXPECT_EQ(status(Preflight::Item::disk), Preflight::Status::failing);
     EXPECT_EQ(status(Preflight::Item::microphone), Preflight::Status::notInUse);
     EXPECT_EQ(status(Preflight::Item::voice), Preflight::Status::failing);
+
+    // A screen reader finds each check inside the row, a failing one as a button whose press fixes.
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(view.checks());
+    EXPECT_EQ(row->text(QAccessible::Name), QStringLiteral("Pre-flight checks"));
+    QHash<QString, QAccessibleInterface*> spoken;
+    for (int i = 0; i < row->childCount(); ++i)
+        if (QAccessibleInterface* check = row->child(i)) spoken.insert(check->text(QAccessible::Name), check);
+    ASSERT_TRUE(spoken.contains(QStringLiteral("Microphone: not in use"))) << spoken.keys().join(u'|').toStdString();
+    EXPECT_EQ(spoken.value(QStringLiteral("Microphone: not in use"))->role(), QAccessible::StaticText);
+    QAccessibleInterface* camera = spoken.value(QStringLiteral("Camera: not allowed. Check again"));
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->role(), QAccessible::Button);
+    camera->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(view.checks()->adviceText(), Preflight::advice(Preflight::Item::camera)) << "the press ran the fix";
+
     view.checks()->fix(Preflight::Item::voice);
     EXPECT_EQ(view.checks()->adviceText(), voice.problem().value_or(QString())) << "the fix says why it cannot listen";
     EXPECT_EQ(view.status().text, QStringLiteral("SCREEN ACCESS NEEDED"));

@@ -210,14 +210,14 @@ TEST_F(NiloStudioTest, TheSuggestionCardAsksForAPreviewAndNotNowMovesOn) {
         EXPECT_EQ(QColor(picture.pixel(6, picture.height() / 2)).name(), ink.name()) << name;
     }
     EXPECT_TRUE(card->card()->findChild<StudioReactorDot*>());
-    EXPECT_FALSE(card->findChild<VButton*>(QStringLiteral("studio.suggestion.accept"))->text().isEmpty());
+    EXPECT_FALSE(card->findChild<VButton*>(QStringLiteral("studio.suggestion.go"))->text().isEmpty());
     const StudioSuggestion first = *card->suggestion();
     VButton* dismiss = button("studio.suggestion.dismiss");
     QTest::mouseClick(dismiss, Qt::LeftButton, {}, dismiss->faceRect().center().toPoint());
     EXPECT_NE(card->suggestion(), first) << "Not now offers the next one, or nothing";
     if (!card->suggestion()) return;
     const StudioSuggestion second = *card->suggestion();
-    VButton* accept = button("studio.suggestion.accept");
+    VButton* accept = button("studio.suggestion.go");
     QTest::mouseClick(accept, Qt::LeftButton, {}, accept->faceRect().center().toPoint());
     ASSERT_TRUE(pumpUntil([&] { return !assistant().working(); }));
     EXPECT_EQ(assistant().history().back().request, second.request);

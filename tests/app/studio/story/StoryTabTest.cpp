@@ -10,6 +10,7 @@
 
 #include "VistrelCore/engine/TimeMap.h"
 
+#include <QAccessible>
 #include <QPaintEvent>
 #include <QTest>
 
@@ -97,6 +98,42 @@ TEST(StoryTab, APlayheadMoveRepaintsOnlyTheWordsItLeavesAndReaches) {
     EXPECT_EQ(views[0]->current(), words[4].id);
     EXPECT_EQ(views[1]->current(), std::nullopt);
     EXPECT_EQ(views[1]->accessibleName(), QStringLiteral("Zwei")) << "the edit made while hidden shows";
+}
+
+TEST(StoryTab, EachWordIsAButtonThatSelectsAndAddsToTheSelection) {
+    EditorFixture fixture;
+    const std::unique_ptr<EditorModel> model = fixture.open();
+    ASSERT_TRUE(model->document().project().transcript.has_value());
+    const std::vector<Transcript::Word> words = model->document().project().transcript->words;
+    ASSERT_GE(words.size(), 4u);
+    StoryTab tab(*model);
+    tab.resize(380, 900);
+    tab.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&tab));
+    const QList<StorySceneView*> views = tab.findChildren<StorySceneView*>();
+    ASSERT_FALSE(views.isEmpty());
+    QAccessibleInterface* scene = QAccessible::queryAccessibleInterface(views[0]);
+    // The scene's time first, then its words in order (pauses are text between them).
+    std::vector<QAccessibleInterface*> buttons;
+    for (int i = 0; i < scene->childCount(); ++i)
+        if (QAccessibleInterface* child = scene->child(i); child && child->role() == QAccessible::Button) buttons.push_back(child);
+    ASSERT_GE(buttons.size(), 5u);
+    EXPECT_TRUE(buttons[0]->text(QAccessible::Name).startsWith(QStringLiteral("Go to "))) << buttons[0]->text(QAccessible::Name).toStdString();
+    QAccessibleInterface* first = buttons[2];
+    QAccessibleInterface* second = buttons[4];
+    EXPECT_TRUE(first->text(QAccessible::Name).startsWith(words[1].text)) << first->text(QAccessible::Name).toStdString();
+    ASSERT_TRUE(first->actionInterface()->actionNames().contains(QStringLiteral("Add to the selection")));
+
+    first->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(model->session().storySelection().contains(words[1].id));
+    EXPECT_TRUE(first->state().selected);
+    EXPECT_FALSE(second->state().selected);
+    second->actionInterface()->doAction(QStringLiteral("Add to the selection"));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(model->session().storySelection().contains(words[1].id)) << "the selection grows";
+    EXPECT_TRUE(model->session().storySelection().contains(words[3].id));
+    EXPECT_TRUE(second->state().selected);
 }
 
 } // namespace

@@ -295,11 +295,12 @@ TEST_F(EditorTimelineViewTest, AnAssistantProposalShowsItsCutsInRedAfterThePause
 
     // The status slot shows the proposal over the pauses; without an assistant entry to act on
     // it offers no Apply or Cancel.
-    auto* status = timeline().controls()->findChild<VLabel*>(QStringLiteral("timeline.status"));
-    auto* confirm = timeline().controls()->findChild<VLinkButton*>(QStringLiteral("timeline.status.confirm"));
+    auto* status = timeline().controls()->findChild<VLabel*>(QStringLiteral("timeline.proposedCuts"));
+    auto* confirm = timeline().controls()->findChild<VLinkButton*>(QStringLiteral("timeline.proposal.apply"));
     EXPECT_EQ(status->text(), QStringLiteral("Nilo preview · 1 cut in red · ") + durationLabel(1.5) +
                                   QStringLiteral(" · 1 zoom in gold · 1 zoom removed"));
     EXPECT_EQ(status->accessibleName(), QStringLiteral("1 proposed cut, 1 proposed zoom"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(status)->text(QAccessible::Name), status->accessibleName());
     EXPECT_FALSE(confirm->isVisible());
 
     // Without the proposal the pauses come back, with their Remove.
@@ -321,8 +322,9 @@ TEST_F(EditorTimelineViewTest, TheStatusSlotsApplyTakesTheAssistantsProposalAsOn
     EXPECT_EQ(timeline().videoLane()->value().red, proposal.shownCuts);
     EXPECT_TRUE(project().timeline.cuts.empty()) << "nothing changes before Apply";
 
-    auto* apply = timeline().controls()->findChild<VLinkButton*>(QStringLiteral("timeline.status.confirm"));
+    auto* apply = timeline().controls()->findChild<VLinkButton*>(QStringLiteral("timeline.proposal.apply"));
     ASSERT_TRUE(apply->isVisible());
+    EXPECT_TRUE(timeline().controls()->findChild<VLinkButton*>(QStringLiteral("timeline.proposal.cancel"))->isVisible());
     EXPECT_EQ(apply->text(), QStringLiteral("Apply"));
     const std::size_t steps = model().document().undoStack().size();
     QTest::mouseClick(apply, Qt::LeftButton);

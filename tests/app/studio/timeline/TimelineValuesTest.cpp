@@ -153,6 +153,34 @@ TEST(TimelineLanes, SplitsNearACutAreHiddenAndItemsInACutCollapse) {
     EXPECT_EQ(lanes.zooms[0].range, TimeRange(10, 10));
 }
 
+TEST(TimelineLanes, AZoomBlockNamesWhatItZoomsIntoAndItsAngle) {
+    Project project;
+    project.sourceDuration = 20;
+    ZoomSegment plain, targeted;
+    plain.range = TimeRange(1, 2);
+    plain.scale = 2;
+    targeted.range = TimeRange(4, 7);
+    targeted.scale = 2.3;
+    project.timeline.zooms = {plain, targeted};
+    const QHash<QUuid, QString> targets{{targeted.id, QStringLiteral("New project")}};
+
+    const TimelineLanes flat = TimelineLanes::build(project, project.timeMap(), targets);
+    ASSERT_EQ(flat.zooms.size(), 2u);
+    const QString scale = TimelineTexts::scaleText(2.3);
+    EXPECT_EQ(flat.zooms[0].title, TimelineTexts::scaleText(2));
+    EXPECT_EQ(flat.zooms[1].title, scale + QStringLiteral(" · New project"));
+    EXPECT_EQ(flat.zooms[1].help, scale + QStringLiteral(" zoom into “New project” · click to jump to it, drag to move"));
+    EXPECT_EQ(flat.zooms[1].accessibilityLabel(), QStringLiteral("Zoom, ") + scale + QStringLiteral(" · New project, 0:04 to 0:07"));
+    EXPECT_FALSE(flat.zooms[1].angle);
+
+    // A tilt chosen for every zoom: each block carries the angle's title and its badge.
+    project.updateLook([](Look& look) { look.angles.angle = ZoomAngle(AnglePosition::highLeft, ZoomAngle::kDefaultDepth); });
+    const TimelineLanes tilted = TimelineLanes::build(project, project.timeMap(), targets);
+    EXPECT_EQ(tilted.zooms[1].title, scale + QStringLiteral(" · New project · High left"));
+    EXPECT_EQ(tilted.zooms[1].angle, AnglePosition::highLeft);
+    EXPECT_EQ(tilted.zooms[0].title, TimelineTexts::scaleText(2) + QStringLiteral(" · High left"));
+}
+
 TEST(TimelineProposalMarks, AnAngledZoomCarriesItsNewAngleForTheBadge) {
     Project live;
     live.sourceDuration = 20;

@@ -14,6 +14,8 @@
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -65,6 +67,22 @@ TEST(CutPanelTest, RemovedPartsAreListedByStartKeepingStoredOrderForTies) {
     EXPECT_EQ(list[2].id, c.id);
     EXPECT_EQ(RemovedCard::title({}), QStringLiteral("Removed"));
     EXPECT_EQ(RemovedCard::title({a}), QStringLiteral("Removed · 1.5 s"));
+}
+
+TEST(CutPanelTest, ARemovedPartsGoThereMovesThePlayheadToIt) {
+    EditorFixture fixture;
+    std::unique_ptr<EditorModel> model = fixture.open();
+    model->document().edit(QStringLiteral("Set up"), [](Project& project) {
+        project.timeline.cuts = {Cut(TimeRange(6, 7), Cut::Reason::manual)};
+    });
+    RemovedCard card(*model);
+    card.show();
+    auto* row = card.findChild<QAbstractButton*>(QStringLiteral("cut.removed"));
+    ASSERT_NE(row, nullptr);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(row);
+    ASSERT_TRUE(spoken->actionInterface()->actionNames().contains(QStringLiteral("Go there")));
+    spoken->actionInterface()->doAction(QStringLiteral("Go there"));
+    EXPECT_NEAR(model->playback().playhead(), 6, 0.05);
 }
 
 TEST(CutPanelTest, RestoringAWordCutBringsBackOnlyWordsWhoseMiddleLiesInIt) {

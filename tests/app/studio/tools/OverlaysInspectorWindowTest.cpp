@@ -8,6 +8,7 @@
 #include "tests/app/studio/tools/SliderDrag.h"
 #include "tests/support/QStringPrinter.h"
 
+#include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VSlider.h"
@@ -34,6 +35,8 @@
 #include <QMouseEvent>
 #include <QSlider>
 #include <QTest>
+
+#include <QRegularExpression>
 
 #include <cmath>
 
@@ -184,10 +187,36 @@ TEST_F(OverlaysInspectorWindowTest, TheVideoItsOverlaysAndTheCropBoxHaveNamesAnd
             if (QAccessibleInterface* c = stage->child(i); c && c->text(QAccessible::Name) == name) return c;
         return nullptr;
     };
-    ASSERT_TRUE(childNamed(QStringLiteral("Video")));
+    QAccessibleInterface* video = childNamed(QStringLiteral("Video preview"));
+    ASSERT_TRUE(video);
+    EXPECT_EQ(video->role(), QAccessible::Button);
+    EXPECT_EQ(AccessibleHosts::identifier(video), QStringLiteral("studio.stage"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d+:\\d\\d of \\d+:\\d\\d$")).match(video->text(QAccessible::Value)).hasMatch())
+        << video->text(QAccessible::Value).toStdString();
+    const struct {
+        const char* action;
+        StudioTool tool;
+    } opens[] = {{"Edit the frame", StudioTool::frame},
+                 {"Edit the cursor", StudioTool::cursor},
+                 {"Edit the camera", StudioTool::camera},
+                 {"Edit the captions", StudioTool::captions}};
+    for (const auto& open : opens) {
+        video->actionInterface()->doAction(QString::fromLatin1(open.action));
+        EXPECT_EQ(window->studio().tool(), open.tool) << open.action;
+    }
+    video->actionInterface()->doAction(QStringLiteral("Play or pause"));
+    EXPECT_TRUE(model().playback().isPlaying());
+    video->actionInterface()->doAction(QStringLiteral("Play or pause"));
+    EXPECT_FALSE(model().playback().isPlaying());
+    window->studio().open(StudioTool::overlays);
+
     QAccessibleInterface* item = childNamed(QStringLiteral("Arrow"));
     ASSERT_TRUE(item);
     EXPECT_EQ(stage->indexOfChild(item), 1);
+    EXPECT_EQ(AccessibleHosts::identifier(item), QStringLiteral("studio.overlay.0"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^x \\d+ %, y \\d+ %$")).match(item->text(QAccessible::Value)).hasMatch())
+        << item->text(QAccessible::Value).toStdString();
+    EXPECT_EQ(item->text(QAccessible::Description), QStringLiteral("Selects it"));
     EXPECT_TRUE(surface().rect().translated(surface().mapToGlobal(QPoint())).contains(item->rect().center()));
     ASSERT_TRUE(item->actionInterface());
     EXPECT_TRUE(item->actionInterface()->actionNames().contains(QStringLiteral("Move right")));
@@ -200,9 +229,33 @@ TEST_F(OverlaysInspectorWindowTest, TheVideoItsOverlaysAndTheCropBoxHaveNamesAnd
     item->actionInterface()->doAction(QStringLiteral("Move right"));
     EXPECT_GT(project().timeline.annotations.front().rect.x, x);
     EXPECT_EQ(model().document().lastUndoName(), QStringLiteral("Nudge overlay"));
+    EXPECT_EQ(item->text(QAccessible::Description), QStringLiteral("Arrow keys nudge it"));
+    const std::size_t steps = model().document().undoStack().size();
     item->actionInterface()->doAction(QStringLiteral("Delete"));
     EXPECT_TRUE(project().timeline.annotations.empty());
     EXPECT_FALSE(item->isValid());
+    EXPECT_EQ(model().document().lastUndoName(), QStringLiteral("Delete overlay"));
+    EXPECT_EQ(model().document().undoStack().size(), steps + 1);
+    EXPECT_FALSE(model().session().selection());
+
+    // A text label and a blur read as what they are; deleting the blur names its undo step so.
+    ASSERT_TRUE(model().document().edit(QStringLiteral("Set up"), [](Project& p) {
+        p.timeline.annotations = {Annotation(Annotation::Kind::text, TimeRange(0, p.sourceDuration), NRect{0.2, 0.3, 0.2, 0.1},
+                                             QStringLiteral("Hello"), RGBAColor{1, 1, 1, 1})};
+        PrivacyMask mask;
+        mask.rect = NRect{0.5, 0.5, 0.2, 0.2};
+        mask.range = {0, p.sourceDuration};
+        p.timeline.masks = {mask};
+    }));
+    QCoreApplication::processEvents();
+    QAccessibleInterface* label = childNamed(QStringLiteral("Text label “Hello”"));
+    ASSERT_TRUE(label);
+    QAccessibleInterface* blurItem = childNamed(QStringLiteral("Blur"));
+    ASSERT_TRUE(blurItem);
+    blurItem->actionInterface()->doAction(QStringLiteral("Delete"));
+    EXPECT_TRUE(project().timeline.masks.empty());
+    EXPECT_EQ(project().timeline.annotations.size(), 1u);
+    EXPECT_EQ(model().document().lastUndoName(), QStringLiteral("Delete blur"));
 
     // While cropping, the crop box is there with its size, and moves and ends by its actions.
     model().session().setCropEditing(true);
@@ -215,6 +268,43 @@ TEST_F(OverlaysInspectorWindowTest, TheVideoItsOverlaysAndTheCropBoxHaveNamesAnd
     crop->actionInterface()->doAction(QStringLiteral("Done"));
     EXPECT_FALSE(model().session().cropEditing());
     EXPECT_FALSE(childNamed(QStringLiteral("Crop box")));
+}
+
+TEST_F(OverlaysInspectorWindowTest, TheCameraBubbleMovesToEachCornerByItsActions) {
+    ASSERT_TRUE(model().document().edit(QStringLiteral("Set up"), [](Project& p) {
+        p.media.camera = QStringLiteral("camera.mov");
+        p.timeline.layouts.clear();
+        p.updateLook([](Look& look) {
+            look.camera.visible = true;
+            look.camera.defaultLayout = LayoutSegment::Layout::pictureInPicture;
+            look.camera.customCenter = NPoint{0.4, 0.4};
+        });
+    }));
+    QCoreApplication::processEvents();
+    QAccessibleInterface* stage = QAccessible::queryAccessibleInterface(&surface());
+    QAccessibleInterface* camera = nullptr;
+    for (int i = 0; i < stage->childCount(); ++i)
+        if (QAccessibleInterface* c = stage->child(i); c && c->text(QAccessible::Name) == QStringLiteral("Camera")) camera = c;
+    ASSERT_TRUE(camera);
+    EXPECT_EQ(camera->role(), QAccessible::Button);
+    EXPECT_EQ(AccessibleHosts::identifier(camera), QStringLiteral("studio.stage.camera"));
+    EXPECT_EQ(camera->text(QAccessible::Description), QStringLiteral("Opens the Camera tool. Use the actions to move it to a corner."));
+    const struct {
+        const char* action;
+        CameraStyle::Anchor anchor;
+    } corners[] = {{"Move to the top left", CameraStyle::Anchor::topLeft},
+                   {"Move to the top right", CameraStyle::Anchor::topRight},
+                   {"Move to the bottom left", CameraStyle::Anchor::bottomLeft},
+                   {"Move to the bottom right", CameraStyle::Anchor::bottomRight}};
+    for (const auto& corner : corners) {
+        const std::size_t steps = model().document().undoStack().size();
+        camera->actionInterface()->doAction(QString::fromLatin1(corner.action));
+        EXPECT_EQ(project().look().camera.anchor, corner.anchor) << corner.action;
+        EXPECT_FALSE(project().look().camera.customCenter);
+        EXPECT_EQ(model().document().undoStack().size(), steps + 1) << corner.action;
+    }
+    camera->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(window->studio().tool(), StudioTool::camera);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 
 #include "VistrelCore/look/props/PropLibrary.h"
 
+#include <QAccessible>
 #include <QTest>
 
 #include <cmath>
@@ -134,8 +135,13 @@ TEST_F(OverlaysPanelTest, RowsShowOutputTimesAndBadgesAndChoosingOneSelectsAndSe
     EXPECT_EQ(model->session().selection(), Selection::mask(project().timeline.masks.front().id));
     EXPECT_NEAR(model->playback().playhead(), 3.0, 0.05);
     EXPECT_TRUE(rows()[2]->row()->isSelected());
-    EXPECT_TRUE(rows()[2]->isChecked()) << "assistive technologies hear the selected row";
-    EXPECT_FALSE(rows()[0]->isChecked());
+    EXPECT_TRUE(rows()[2]->isChecked());
+    // Assistive technologies hear the chosen row as selected, not as a ticked box.
+    QAccessibleInterface* chosen = QAccessible::queryAccessibleInterface(rows()[2]);
+    EXPECT_TRUE(chosen->state().selected);
+    EXPECT_FALSE(chosen->state().checked);
+    EXPECT_FALSE(chosen->state().checkable);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(rows()[0])->state().selected);
 }
 
 TEST_F(OverlaysPanelTest, TimesThatAreNotNumbersShowAsZeroAndSortFirst) {

@@ -15,6 +15,8 @@
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -115,6 +117,20 @@ TEST_F(ZoomPanelTest, TheListOrdersZoomsByStartKeepingTimelineOrderForTies) {
     EXPECT_EQ(list[2].id, c.id);
     const int rows = static_cast<int>(model->document().project().timeline.zooms.size());
     EXPECT_EQ(panel->list()->rows()->findChildren<QWidget*>(QStringLiteral("zoom.item")).size(), rows);
+}
+
+TEST_F(ZoomPanelTest, AZoomRowsDeleteIsOfferedToAssistiveTechnologiesAsOneStep) {
+    const std::size_t zooms = model->document().project().timeline.zooms.size();
+    ASSERT_GT(zooms, 0u);
+    QList<QAbstractButton*> rows = panel->list()->rows()->findChildren<QAbstractButton*>(QStringLiteral("zoom.item"));
+    ASSERT_FALSE(rows.isEmpty());
+    QAccessibleInterface* row = QAccessible::queryAccessibleInterface(rows.front());
+    ASSERT_TRUE(row->actionInterface());
+    ASSERT_TRUE(row->actionInterface()->actionNames().contains(QStringLiteral("Delete")));
+    const std::size_t steps = model->document().undoStack().size();
+    row->actionInterface()->doAction(QStringLiteral("Delete"));
+    EXPECT_EQ(model->document().project().timeline.zooms.size(), zooms - 1);
+    EXPECT_EQ(model->document().undoStack().size(), steps + 1);
 }
 
 } // namespace
