@@ -150,7 +150,9 @@ std::shared_ptr<VistrelCloud::Call> VistrelCloud::start(const QString& method, c
     call->reply_ = reply;
     if (progress)
         connect(reply, &QNetworkReply::uploadProgress, this,
-                [progress](qint64 sent, qint64) { progress(sent); });
+                [progress](qint64 sent, qint64 total) {
+                    if (sent != 0 || total != 0) progress(sent); // (0, 0): Qt's note that the body is done
+                });
     // A reply larger than any the service sends is not read into memory.
     connect(reply, &QNetworkReply::readyRead, this, [reply, call] {
         if (!call->tooLarge_ && reply->bytesAvailable() > largestReplyBytes) {

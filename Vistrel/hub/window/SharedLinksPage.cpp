@@ -112,6 +112,7 @@ void SharedLinksPage::rebuild() {
     }
     column->addStretch(1);
     this->column()->insertWidget(0, body_, 1);
+    body_->show(); // at once, not on the layout's next turn: a redraw never shows an empty page
 }
 
 QWidget* SharedLinksPage::linkRow(const Video& video, QWidget* parent) {

@@ -137,6 +137,7 @@ void TeamPage::rebuild() {
     }
     column->addStretch(1);
     this->column()->insertWidget(0, body_, 1);
+    body_->show(); // at once, not on the layout's next turn: a redraw never shows an empty page
 }
 
 } // namespace vistrel

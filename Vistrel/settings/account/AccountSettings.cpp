@@ -139,6 +139,7 @@ void AccountSettings::rebuild() {
         if (const auto detail = model_->shownDetail()) sections->addWidget(membersSection(*detail, signedIn_));
         sections->addWidget(linksSection(signedIn_));
         column_->insertWidget(1, signedIn_);
+        signedIn_->show();
     }
     message_->setVisible(model_->message().has_value());
     message_->setText(model_->message().value_or(QString()));

@@ -300,7 +300,7 @@ CloudTestServer::Answer CloudTestServer::serve(const Request& request) {
         return {200, json({{QStringLiteral("videos"), videos}})};
     }
     if (s.size() == 2 && s[1] == QLatin1String("videos") && method == "POST") {
-        const QString id = QStringLiteral("vid-%1").arg(next_++);
+        const QString id = QStringLiteral("vid-%1").arg(next_++, 6, 10, QLatin1Char('0'));
         const QJsonObject video{{QStringLiteral("id"), id},
                                 {QStringLiteral("url"), QStringLiteral("https://watch.vistrel.test/v/") + id},
                                 {QStringLiteral("title"), body.value(QLatin1String("title"))},
