@@ -50,7 +50,7 @@ public:
 
 signals:
     void newRecordingRequested();
-    void settingsRequested();
+    void settingsRequested(const QString& tab);
     void onScreenChanged(bool onScreen);
 
 protected:

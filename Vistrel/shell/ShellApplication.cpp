@@ -163,7 +163,7 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
                                                      desktop_.audioOutput),
                        this);
     connect(hub_.get(), &HubWindow::newRecordingRequested, commands_->newRecording, &QAction::trigger);
-    connect(hub_.get(), &HubWindow::settingsRequested, commands_->settings, &QAction::trigger);
+    connect(hub_.get(), &HubWindow::settingsRequested, this, &ShellApplication::showSettings);
     state_->setHubWindow(hub_.get());
 
     tray_ = std::make_unique<TrayIcon>(*recorder_, [this]() -> TrayPanel& { return trayPanel(); }, *commands_);
@@ -228,20 +228,10 @@ void ShellApplication::connectCommands() {
     });
     connect(c.editorTour, &QAction::triggered, this, &ShellApplication::showEditorTour);
     connect(c.sampleProject, &QAction::triggered, state_, &AppState::openSampleProject);
-    connect(c.settings, &QAction::triggered, this, [this] {
-        SettingsWindow& window = settingsWindow();
-        window.show();
-        window.raise();
-        window.activateWindow();
-    });
+    connect(c.settings, &QAction::triggered, this, [this] { showSettings({}); });
     // The Studio's brand panel edits kits in the settings window's Brand tab.
     BrandLibrary::shared().setOpenEditor([shell = QPointer<ShellApplication>(this)] {
-        if (!shell) return;
-        SettingsWindow& window = shell->settingsWindow();
-        window.showTab(QStringLiteral("settings.brand"));
-        window.show();
-        window.raise();
-        window.activateWindow();
+        if (shell) shell->showSettings(QStringLiteral("settings.brand"));
     });
     // Shown once an updater that brings new versions itself is set.
     c.checkForUpdates->setEnabled(false);
@@ -316,6 +306,14 @@ void ShellApplication::receive(const QStringList& messages) {
         }
         urls_->handle(QUrl(message));
     }
+}
+
+void ShellApplication::showSettings(const QString& tab) {
+    SettingsWindow& window = settingsWindow();
+    if (!tab.isEmpty()) window.showTab(tab);
+    window.show();
+    window.raise();
+    window.activateWindow();
 }
 
 SettingsWindow& ShellApplication::settingsWindow() {
@@ -426,13 +424,7 @@ void ShellApplication::openEditor(const QString& packagePath) {
         if (!options.welcome) options.welcome = state_;
         if (!options.devices && desktop_.devices) options.devices = std::ref(*desktop_.devices);
         if (!options.openStorageSettings && settingsParts_.keychain)
-            options.openStorageSettings = [this] {
-                SettingsWindow& window = settingsWindow();
-                window.showTab(QStringLiteral("settings.storage"));
-                window.show();
-                window.raise();
-                window.activateWindow();
-            };
+            options.openStorageSettings = [this] { showSettings(QStringLiteral("settings.storage")); };
         slot = new StudioWindow(packagePath, std::move(options));
         commands_->fillMenuBar(slot->menuBar());
         // What the Studio saves (a new title, above all) shows in the Hub and the tray at once.

@@ -121,6 +121,8 @@ public:
     // The tray panel, made when it is first needed.
     TrayPanel& trayPanel();
     SettingsWindow& settingsWindow();
+    // Shows the settings window in front, on the tab named (none: where it was left).
+    void showSettings(const QString& tab);
     StudioWindow* editorFor(const QString& packagePath) const;
     // Help › Editor Tour: the tour over the editor in front; a notice when no editor is open.
     void showEditorTour();

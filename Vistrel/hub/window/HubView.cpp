@@ -53,7 +53,7 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     sidebar_ = new HubSidebar(*hub_, this);
-    connect(sidebar_, &HubSidebar::settingsRequested, this, &HubView::settingsRequested);
+    connect(sidebar_, &HubSidebar::settingsRequested, this, [this] { emit settingsRequested(); });
     row->addWidget(sidebar_);
     auto* divider = new QWidget(this);
     divider->setObjectName(QStringLiteral("hub.divider"));

@@ -100,7 +100,8 @@ public:
 
 signals:
     void newRecordingRequested();
-    void settingsRequested();
+    // The settings window, on the tab named or where it was left.
+    void settingsRequested(const QString& tab = {});
     // Once, on the turn after the view was first painted.
     void firstPainted();
 

@@ -76,7 +76,7 @@ void TeamPage::rebuild() {
     column->setSpacing(12);
     auto* manage = new VLinkButton(tr("Manage members…"), body_);
     manage->setObjectName(QStringLiteral("hub.team.manage"));
-    connect(manage, &QAbstractButton::clicked, this, &TeamPage::settingsRequested);
+    connect(manage, &QAbstractButton::clicked, this, [this] { emit settingsRequested(QStringLiteral("settings.account")); });
     column->addWidget(new VSectionHeader(tr("Team"), tr("Watch, comment on and share each other's videos"), {}, manage, body_));
     const std::optional<Me>& me = cloud_.me();
     auto note = [this, column](const QString& text, const QString& identifier) {

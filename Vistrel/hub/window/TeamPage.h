@@ -26,7 +26,8 @@ public:
     void choose(const QString& workspaceId);
 
 signals:
-    void settingsRequested();
+    // The settings window on the tab named, e.g. "settings.account".
+    void settingsRequested(const QString& tab);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -8,6 +8,9 @@
 #include "Vistrel/shell/AppDelegate.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/ShellApplication.h"
+#include "Vistrel/cloud/VistrelCloud.h"
+#include "Vistrel/hub/window/HubView.h"
+#include "Vistrel/hub/window/TeamPage.h"
 #include "Vistrel/shell/SettingsWindow.h"
 #include "Vistrel/shell/Toast.h"
 #include "Vistrel/shell/ShellCommands.h"
@@ -239,6 +242,20 @@ TEST(ShellApplicationTest, TheShareSheetsOpenSettingsLeadsToTheStorageTab) {
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->widget()->objectName(), QStringLiteral("settings.storage"));
     editor->studio().setSheet(std::nullopt);
+}
+
+TEST(ShellApplicationTest, TheTeamPagesManageMembersLeadsToTheAccountTab) {
+    ShellApplication shell(true);
+    shell.setSettingsParts({.cloud = &VistrelCloud::shared()});
+    auto* manage = shell.hub().view().teamPage()->findChild<QAbstractButton*>(QStringLiteral("hub.team.manage"));
+    ASSERT_NE(manage, nullptr);
+    manage->click();
+    SettingsWindow& settings = shell.settingsWindow();
+    EXPECT_TRUE(settings.isVisible());
+    const auto* page = qobject_cast<QScrollArea*>(settings.tabs()->currentWidget());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->widget()->objectName(), QStringLiteral("settings.account"));
+    settings.close();
 }
 
 } // namespace
