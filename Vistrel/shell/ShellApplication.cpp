@@ -38,6 +38,7 @@
 #include "Vistrel/shell/ScriptFileReader.h"
 #include "Vistrel/shell/SettingsWindow.h"
 #include "Vistrel/hub/HubModel.h"
+#include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/platform/LanguageModel.h"
 #include "Vistrel/platform/PowerSource.h"
 #include "Vistrel/shell/IssueReport.h"
@@ -454,9 +455,23 @@ void ShellApplication::openArchive(const QString& archivePath) {
     });
 }
 
+void ShellApplication::showSettings(const QString& pageName) {
+    SettingsWindow& window = settingsWindow();
+    window.showTab(pageName);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+PresetLibrary& ShellApplication::presets() const {
+    return hub_->view().hub().presets();
+}
+
 ShellActions::PresetImport ShellApplication::importPreset(const QString& presetPath) {
     try {
         PresetStore().importPreset(presetPath);
+        // Every view that picks presets shows the new one.
+        presets().reload();
         return {};
     } catch (const std::exception& error) {
         return {QString::fromUtf8(error.what())};
