@@ -113,10 +113,8 @@ ShotsSettings::ShotsSettings(Services services, QWidget* parent) : QWidget(paren
             *services_.hotKeys, tr("Shot shortcuts"),
             {Action::shotDisplay, Action::shotArea, Action::shotWindow, Action::shotScrolling, Action::captureText},
             this);
+        // The section ends with its own note that shortcuts work in any application.
         column->addWidget(shortcuts_);
-        column->addWidget(new VLabel(tr("Shortcuts work in any app. Vistrel's own shortcuts are never shown in "
-                                        "your videos or guides."),
-                                     VLabel::hint(), this));
     }
     column->addStretch();
 }

@@ -47,6 +47,8 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
     layout->setContentsMargins(0, 8, 0, 0);
     tabs_ = new QTabWidget(this);
     tabs_->setDocumentMode(true);
+    // Small symbols, so every tab fits the window's width without scroll arrows.
+    tabs_->setIconSize(QSize(12, 12));
     general_ = new GeneralSettings({.settings = parts.settings,
                                     .updater = parts.updater,
                                     .hotKeys = parts.hotKeys,

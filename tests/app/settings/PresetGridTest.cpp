@@ -3,6 +3,7 @@
 
 #include "Vistrel/settings/PresetGrid.h"
 #include "Vistrel/design/art/PresetThumbnail.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/settings/PresetRenameDialog.h"
 #include "Vistrel/settings/PresetTile.h"
@@ -136,6 +137,8 @@ TEST_F(PresetGridTest, Screenshot) {
     library->duplicate(library->builtInPresets().at(1));
     grid->setActiveID(library->builtInPresets().at(2).id);
     grid->resize(640, grid->sizeHint().height());
+    grid->setAutoFillBackground(true);
+    ThemeContext::fix(grid.get(), ResolvedTheme(ThemeOptions{}, false));
     grid->show();
     QApplication::processEvents();
     const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/settings");

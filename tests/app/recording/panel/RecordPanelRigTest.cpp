@@ -182,6 +182,10 @@ TEST_F(RecordPanelRigTest, APresetImportedFromAFileShapesTheNextTake) {
     EXPECT_FALSE(recorder.options.microphoneID);
     EXPECT_FALSE(recorder.options.systemAudio);
 
+    // The rig's one display, from the panel's list.
+    ASSERT_TRUE(paneltest::waitUntil([&] { return panel.displayPicker()->count() > 0; }, 15000));
+    panel.displayPicker()->setCurrentIndex(0);
+    emit panel.displayPicker()->activated(0);
     panel.startButton()->click();
     ASSERT_TRUE(paneltest::waitUntil(
         [&] { return recorder.state().phase == RecordingController::Phase::recording && recorder.elapsed() >= 2; },
