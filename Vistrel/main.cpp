@@ -5,6 +5,7 @@
 #include "Vistrel/design/theme/UITesting.h"
 #include "Vistrel/onboarding/OnboardingPresenter.h"
 #include "Vistrel/platform/FileReveal.h"
+#include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/hub/window/ChooserMenu.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
@@ -161,7 +162,12 @@ int main(int argc, char* argv[]) {
         .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); },
         .microphoneAvailable =
             [&permissions] { return permissions.check(PermissionKind::microphone); },
+        // Read from the store each time, so a preset saved in the Studio is listed at once.
         .presets = [] { return PresetStore().allPresets(); },
+        .defaultPresetID = [] { return PresetStore().defaultPresetID(); },
+        .makeDefaultPreset = [&shell](const QString& id) { shell.presets().makeDefault(id); },
+        .importPresets = [&shell](const QStringList& files) { return shell.presets().importFiles(files); },
+        .managePresets = [&shell] { shell.showSettings(QStringLiteral("settings.presets")); },
         .openHUD =
             [&shell, &recordPanel] {
                 if (recordPanel) recordPanel->hide();

@@ -10,6 +10,21 @@ namespace vistrel {
 
 PresetLibrary::PresetLibrary(QObject* parent) : QObject(parent) { reload(); }
 
+PresetLibrary::PresetLibrary(PresetStore store, QObject* parent) : QObject(parent), store_(std::move(store)) {
+    reload();
+}
+
+bool PresetLibrary::save(const RecordingPreset& preset) {
+    try {
+        store_.save(preset);
+    } catch (const std::exception& error) {
+        setError(describe(error));
+        return false;
+    }
+    reload();
+    return true;
+}
+
 void PresetLibrary::reload() {
     presets_ = store_.allPresets();
     defaultID_ = store_.defaultPresetID();
@@ -76,9 +91,8 @@ bool PresetLibrary::remove(const QString& id) {
 
 bool PresetLibrary::rename(const QString& id, const QString& name) {
     std::optional<RecordingPreset> renamed = preset(id);
-    const QString trimmed = name.trimmed();
-    if (!renamed || renamed->builtIn || trimmed.isEmpty()) return false;
-    renamed->name = trimmed;
+    if (!renamed || renamed->builtIn || name.trimmed().isEmpty()) return false;
+    renamed->name = name;
     try {
         store_.save(*renamed);
     } catch (const std::exception& error) {

@@ -19,6 +19,8 @@ class PresetLibrary : public QObject {
     Q_OBJECT
 public:
     explicit PresetLibrary(QObject* parent = nullptr);
+    // Over the presets of another support folder (tests, a Studio of its own).
+    explicit PresetLibrary(PresetStore store, QObject* parent = nullptr);
 
     const std::vector<RecordingPreset>& presets() const { return presets_; }
     std::vector<RecordingPreset> builtInPresets() const;
@@ -37,13 +39,15 @@ public:
     // Each failure becomes the error line; answers whether it worked.
     std::optional<RecordingPreset> duplicate(const RecordingPreset& preset);
     bool remove(const QString& id);
-    // Renames one of the user's presets; the name is trimmed and must not be empty. Built-in
-    // presets keep their names.
+    // Renames one of the user's presets to the name as typed, which must not be empty once
+    // trimmed. Built-in presets keep their names.
     bool rename(const QString& id, const QString& name);
     bool exportTo(const RecordingPreset& preset, const QString& path);
     // Imports each file; a file that fails is named in the error line and the others still come
     // in. Answers the last preset imported.
     std::optional<RecordingPreset> importFiles(const QStringList& paths);
+    // Stores a new or changed preset of the user's own; a failure becomes the error line.
+    bool save(const RecordingPreset& preset);
 
 signals:
     void changed();

@@ -2,8 +2,9 @@
 
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
-#include "Vistrel/design/controls/VSectionHeader.h"
 #include "Vistrel/hub/PresetLibrary.h"
+#include "Vistrel/settings/PresetGrid.h"
+#include "Vistrel/settings/PresetTile.h"
 #include "Vistrel/settings/SettingsRows.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -13,12 +14,9 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QStandardItemModel>
 #include <QUrl>
 #include <QVBoxLayout>
-
-#include <memory>
 
 namespace vistrel {
 
@@ -39,21 +37,6 @@ PresetsSettings::PresetsSettings(PresetLibrary& library, Dialogs dialogs, QWidge
     if (!dialogs_.chooseImports)
         dialogs_.chooseImports = [this] {
             return QFileDialog::getOpenFileNames(this, tr("Import presets"), QDir::homePath(), fileFilter());
-        };
-    if (!dialogs_.chooseExport)
-        dialogs_.chooseExport = [this](const QString& suggested) -> std::optional<QString> {
-            const QString path = QFileDialog::getSaveFileName(this, tr("Export preset"),
-                                                              QDir::home().filePath(suggested), fileFilter());
-            if (path.isEmpty()) return std::nullopt;
-            return path;
-        };
-    if (!dialogs_.askName)
-        dialogs_.askName = [this](const QString& current) -> std::optional<QString> {
-            bool ok = false;
-            const QString name =
-                QInputDialog::getText(this, tr("Rename preset"), tr("Name"), QLineEdit::Normal, current, &ok);
-            if (!ok) return std::nullopt;
-            return name;
         };
     if (!dialogs_.revealFolder)
         dialogs_.revealFolder = [](const QString& folder) {
@@ -94,15 +77,16 @@ PresetsSettings::PresetsSettings(PresetLibrary& library, Dialogs dialogs, QWidge
     buttons->addStretch();
     column->addLayout(buttons);
     column->addWidget(
-        new VLabel(tr("Share a preset with your team: Export it, then they choose Import. Presets are "
-                      ".vistrelpreset files."),
+        new VLabel(tr("Share a preset with your team: right-click › Export, then they choose Import. Presets "
+                      "are .vistrelpreset files."),
                    VLabel::hint(), this));
 
-    rows_ = new QWidget(this);
-    rowsLayout_ = new QVBoxLayout(rows_);
-    rowsLayout_->setContentsMargins(0, 0, 0, 0);
-    rowsLayout_->setSpacing(6);
-    column->addWidget(rows_);
+    grid_ = new PresetGrid(library_, {.columns = 3,
+                                      .onSelect = [this](const RecordingPreset& preset) { library_.makeDefault(preset.id); },
+                                      .chooseExport = dialogs_.chooseExport,
+                                      .askName = dialogs_.askName},
+                           this);
+    column->addWidget(grid_);
     error_ = new VLabel(
         QString(), VLabel::Options{.size = 11, .color = VColor::coral, .overflow = VLabel::Overflow::wrap},
         this);
@@ -115,7 +99,9 @@ PresetsSettings::PresetsSettings(PresetLibrary& library, Dialogs dialogs, QWidge
 }
 
 QStringList PresetsSettings::rowIDs() const {
-    return rowIDs_;
+    QStringList ids;
+    for (const PresetTile* tile : grid_->tiles()) ids << tile->preset().id;
+    return ids;
 }
 
 QString PresetsSettings::errorText() const {
@@ -142,82 +128,9 @@ void PresetsSettings::refresh() {
     }
     picker_->setCurrentIndex(picker_->findData(library_.defaultID()));
 
-    // The rows go at once from the pane; the one whose button started this goes after the click.
-    while (QLayoutItem* item = rowsLayout_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
-    rowIDs_.clear();
-    for (const RecordingPreset& preset : library_.presets()) {
-        rowsLayout_->addWidget(makeRow(preset.id));
-        rowIDs_ << preset.id;
-    }
+    grid_->setActiveID(library_.defaultID());
     error_->setText(library_.error().value_or(QString()));
     error_->setVisible(library_.error().has_value());
-}
-
-QWidget* PresetsSettings::makeRow(const QString& id) {
-    const RecordingPreset preset = *library_.preset(id);
-    auto* row = new QWidget(rows_);
-    row->setObjectName(QStringLiteral("settings.presets.row.") + id);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 2, 0, 2);
-    auto* texts = new QVBoxLayout;
-    texts->setSpacing(1);
-    texts->addWidget(
-        new VLabel(preset.displayName(), SettingsRows::labelFont(13, QFont::Medium), VColor::text, row));
-    texts->addWidget(new VLabel(preset.builtIn ? tr("Built-in") : tr("Yours"), VLabel::hint(), row));
-    layout->addLayout(texts, 1);
-    const bool isDefault = library_.defaultID() == id;
-    if (isDefault) {
-        auto* badge = new VLabel(
-            tr("DEFAULT"), VLabel::Options{.size = 10, .weight = QFont::Bold, .color = VColor::gold}, row);
-        badge->setObjectName(QStringLiteral("settings.presets.defaultBadge"));
-        // As wide as the button it stands in for, so the commands line up in columns.
-        const std::unique_ptr<VButton> probe(smallButton(tr("Make Default"), {}, nullptr));
-        badge->setFixedWidth(probe->sizeHint().width());
-        badge->setAlignment(Qt::AlignCenter);
-        layout->addWidget(badge);
-    } else {
-        VButton* makeDefault =
-            smallButton(tr("Make Default"), QStringLiteral("settings.presets.makeDefault"), row);
-        connect(makeDefault, &QAbstractButton::clicked, this, [this, id] { library_.makeDefault(id); });
-        layout->addWidget(makeDefault);
-    }
-    VButton* duplicate = smallButton(tr("Duplicate"), QStringLiteral("settings.presets.duplicate"), row);
-    connect(duplicate, &QAbstractButton::clicked, this, [this, id] {
-        if (const std::optional<RecordingPreset> found = library_.preset(id)) library_.duplicate(*found);
-    });
-    layout->addWidget(duplicate);
-    if (!preset.builtIn) {
-        VButton* rename = smallButton(tr("Rename…"), QStringLiteral("settings.presets.rename"), row);
-        connect(rename, &QAbstractButton::clicked, this, [this, id] {
-            const std::optional<RecordingPreset> found = library_.preset(id);
-            if (!found) return;
-            if (const std::optional<QString> name = dialogs_.askName(found->name)) library_.rename(id, *name);
-        });
-        layout->addWidget(rename);
-    }
-    VButton* exportButton = smallButton(tr("Export…"), QStringLiteral("settings.presets.export"), row);
-    connect(exportButton, &QAbstractButton::clicked, this, [this, id] {
-        const std::optional<RecordingPreset> found = library_.preset(id);
-        if (!found) return;
-        const QString suggested = QString(found->displayName()).replace(u'/', u'-') + u'.' +
-                                  QLatin1String(PresetStore::fileExtension);
-        if (const std::optional<QString> path = dialogs_.chooseExport(suggested))
-            library_.exportTo(*found, *path);
-    });
-    layout->addWidget(exportButton);
-    if (!preset.builtIn) {
-        VButton* remove = smallButton(tr("Delete"), QStringLiteral("settings.presets.delete"), row);
-        connect(remove, &QAbstractButton::clicked, this, [this, id] { library_.remove(id); });
-        layout->addWidget(remove);
-    }
-    return row;
 }
 
 } // namespace vistrel

@@ -1,10 +1,10 @@
 #pragma once
 
 // The Presets tab: the default preset for new recordings, importing preset files, the folder that
-// holds the presets, and every preset as a row with its commands (make default, duplicate,
-// rename and delete for the user's own, export). Choosing a preset here only makes it the
-// default; nothing is applied to the recorder or a project. Trouble shows under the list until
-// the library's next error replaces it.
+// holds the presets, and every preset as a tile of the preset grid with its commands (make
+// default, duplicate, export, and rename and delete for the user's own). Choosing a preset here
+// only makes it the default; nothing is applied to the recorder or a project. Trouble shows
+// under the grid until the library's next error replaces it.
 
 #include <QStringList>
 #include <QWidget>
@@ -13,10 +13,10 @@
 #include <optional>
 
 class QComboBox;
-class QVBoxLayout;
 
 namespace vistrel {
 
+class PresetGrid;
 class PresetLibrary;
 class VLabel;
 
@@ -34,25 +34,23 @@ public:
         std::function<void(const QString&)> revealFolder;
     };
 
-    // Missing dialogs are the desktop's own file and text dialogs.
+    // Missing dialogs are the desktop's own file dialogs and the rename dialog.
     PresetsSettings(PresetLibrary& library, Dialogs dialogs, QWidget* parent = nullptr);
 
     QComboBox* defaultPicker() const { return picker_; }
-    // The ids of the rows, in order.
+    // The ids of the tiles, in order.
     QStringList rowIDs() const;
+    PresetGrid* grid() const { return grid_; }
     QString errorText() const;
 
 private:
     void refresh();
-    QWidget* makeRow(const QString& id);
 
     PresetLibrary& library_;
     Dialogs dialogs_;
     QComboBox* picker_;
-    QWidget* rows_;
-    QVBoxLayout* rowsLayout_;
+    PresetGrid* grid_;
     VLabel* error_;
-    QStringList rowIDs_;
 };
 
 } // namespace vistrel

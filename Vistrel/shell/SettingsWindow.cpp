@@ -15,6 +15,7 @@
 #include "Vistrel/settings/PrivacySettings.h"
 #include "Vistrel/settings/SharingSettings.h"
 #include "Vistrel/settings/account/AccountSettings.h"
+#include "Vistrel/settings/ShotsSettings.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QScrollArea>
@@ -47,6 +48,8 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
     layout->setContentsMargins(0, 8, 0, 0);
     tabs_ = new QTabWidget(this);
     tabs_->setDocumentMode(true);
+    // Small symbols, so every tab fits the window's width without scroll arrows.
+    tabs_->setIconSize(QSize(12, 12));
     general_ = new GeneralSettings({.settings = parts.settings,
                                     .updater = parts.updater,
                                     .hotKeys = parts.hotKeys,
@@ -57,34 +60,35 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
                                     .libraryChanged = parts.libraryChanged,
                                     .toolPath = {},
                                     .linkPath = {}});
-    tabs_->addTab(scrolling(general_, tabs_), tr("General"));
-    tabs_->addTab(scrolling(new AppearanceSettings(store), tabs_), tr("Appearance"));
+    const auto add = [this](QWidget* page, const char* symbol, const QString& title) {
+        tabs_->addTab(scrolling(page, tabs_), SymbolIconEngine::icon(QLatin1String(symbol), VColor::text, tabs_),
+                      title);
+    };
+    add(general_, "gearshape", tr("General"));
+    add(new AppearanceSettings(store), "circle.lefthalf.filled", tr("Appearance"));
+    add(new ShotsSettings({.settings = parts.settings, .hotKeys = parts.hotKeys, .revealFolder = parts.revealFolder}),
+        "camera.viewfinder", tr("Shots"));
     if (parts.presets)
-        tabs_->addTab(
-            scrolling(new PresetsSettings(*parts.presets, {.revealFolder = parts.revealFolder}), tabs_),
+        add(new PresetsSettings(*parts.presets, {.revealFolder = parts.revealFolder}), "rectangle.stack",
             tr("Presets"));
-    if (parts.brands) tabs_->addTab(scrolling(new BrandSettings(*parts.brands), tabs_), tr("Brand"));
-    tabs_->addTab(scrolling(new OrganizeSettings(parts.organize), tabs_), SymbolIconEngine::icon(QStringLiteral("sparkles"), VColor::gold, tabs_),
-                  tr("Organise"));
-    if (parts.permissions)
-        tabs_->addTab(scrolling(new PermissionsSettings(*parts.permissions), tabs_), tr("Permissions"));
-    tabs_->addTab(scrolling(new AssistantSettings({.settings = parts.settings,
-                                                   .model = parts.languageModel,
-                                                   .confirmRemote = {}}),
-                            tabs_),
-                  tr("Assistant"));
-    if (parts.keychain)
-        tabs_->addTab(scrolling(new SharingSettings(parts.settings, parts.keychain), tabs_), tr("Storage"));
-    if (parts.cloud) tabs_->addTab(scrolling(new AccountSettings(*parts.cloud, {}, tabs_), tabs_), tr("Account"));
+    if (parts.brands) add(new BrandSettings(*parts.brands), "paintpalette", tr("Brand"));
+    tabs_->addTab(scrolling(new OrganizeSettings(parts.organize), tabs_),
+                  SymbolIconEngine::icon(QStringLiteral("sparkles"), VColor::gold, tabs_), tr("Organise"));
+    if (parts.permissions) add(new PermissionsSettings(*parts.permissions), "lock.shield", tr("Permissions"));
     Diagnostics& diagnostics = parts.diagnostics ? *parts.diagnostics : Diagnostics::shared();
-    tabs_->addTab(
-        scrolling(new PrivacySettings(
-                      {.diagnostics = diagnostics,
-                       .revealFolder = parts.revealFolder,
-                       .writingEngine = answeringModelName(parts.languageModel.get()).value_or(QString()),
-                       .writingHost = parts.languageModel ? parts.languageModel->remoteHost() : QString()}),
-                  tabs_),
-        tr("Privacy"));
+    add(new PrivacySettings(
+            {.diagnostics = diagnostics,
+             .revealFolder = parts.revealFolder,
+             .writingEngine = answeringModelName(parts.languageModel.get()).value_or(QString()),
+             .writingHost = parts.languageModel ? parts.languageModel->remoteHost() : QString()}),
+        "hand.raised", tr("Privacy"));
+    if (parts.cloud) add(new AccountSettings(*parts.cloud, {}, tabs_), "person.crop.circle", tr("Account"));
+    if (parts.keychain)
+        add(new SharingSettings(parts.settings, parts.keychain), "externaldrive.connected.to.line.below",
+            tr("Storage"));
+    // The model server that writes for the assistant, which this build asks for by address.
+    add(new AssistantSettings({.settings = parts.settings, .model = parts.languageModel, .confirmRemote = {}}),
+        "text.bubble", tr("Assistant"));
     layout->addWidget(tabs_);
     // Settings follow the user's theme like the Hub does.
     ThemeContext::follow(this, ThemeScope::hub, store);

@@ -1,9 +1,9 @@
 #pragma once
 
-// The settings window, 900 by 560, in the user's theme: General, Appearance, Presets, Brand,
-// Organise, Permissions, Assistant, Storage, Account and Privacy. A tab whose services are not given is
-// left out (Presets needs the preset library, Permissions the permission model, Storage the
-// keyring); tabs of areas this build lacks are not shown.
+// The settings window, 900 by 560, in the user's theme: General, Appearance, Shots, Presets,
+// Brand, Organise, Permissions, Privacy, Account, Storage, and Assistant for the model server
+// that writes. A tab whose services are not given is left out (Presets needs the preset library,
+// Permissions the permission model, Account the cloud client's page, Storage the keyring).
 
 #include "Vistrel/settings/LanguageSettings.h"
 #include "Vistrel/settings/OrganizeSettings.h"

@@ -39,6 +39,7 @@
 #include "Vistrel/shell/ScriptFileReader.h"
 #include "Vistrel/shell/SettingsWindow.h"
 #include "Vistrel/hub/HubModel.h"
+#include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/platform/LanguageModel.h"
 #include "Vistrel/platform/PowerSource.h"
 #include "Vistrel/shell/IssueReport.h"
@@ -308,14 +309,6 @@ void ShellApplication::receive(const QStringList& messages) {
     }
 }
 
-void ShellApplication::showSettings(const QString& tab) {
-    SettingsWindow& window = settingsWindow();
-    if (!tab.isEmpty()) window.showTab(tab);
-    window.show();
-    window.raise();
-    window.activateWindow();
-}
-
 SettingsWindow& ShellApplication::settingsWindow() {
     if (!settings_) {
         SettingsWindow::Parts parts = settingsParts_;
@@ -463,9 +456,23 @@ void ShellApplication::openArchive(const QString& archivePath) {
     });
 }
 
+void ShellApplication::showSettings(const QString& pageName) {
+    SettingsWindow& window = settingsWindow();
+    window.showTab(pageName);
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
+PresetLibrary& ShellApplication::presets() const {
+    return hub_->view().hub().presets();
+}
+
 ShellActions::PresetImport ShellApplication::importPreset(const QString& presetPath) {
     try {
         PresetStore().importPreset(presetPath);
+        // Every view that picks presets shows the new one.
+        presets().reload();
         return {};
     } catch (const std::exception& error) {
         return {QString::fromUtf8(error.what())};

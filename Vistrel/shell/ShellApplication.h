@@ -37,6 +37,7 @@ class FolderChangeWatcher;
 class HubWindow;
 class OwnWindowTracker;
 class PermissionProbes;
+class PresetLibrary;
 class ScreenAreaSelector;
 class ScreenGrabber;
 class ScriptRunner;
@@ -121,8 +122,10 @@ public:
     // The tray panel, made when it is first needed.
     TrayPanel& trayPanel();
     SettingsWindow& settingsWindow();
-    // Shows the settings window in front, on the tab named (none: where it was left).
-    void showSettings(const QString& tab);
+    // Brings the settings window to the front on the tab whose page has this name.
+    void showSettings(const QString& pageName);
+    // The one listing of the recording presets every view picks from.
+    PresetLibrary& presets() const;
     StudioWindow* editorFor(const QString& packagePath) const;
     // Help › Editor Tour: the tour over the editor in front; a notice when no editor is open.
     void showEditorTour();

@@ -4,6 +4,7 @@
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/shotlibrary/PrivateTempFolder.h"
 #include "Vistrel/shotlibrary/ShotLibrary.h"
+#include "Vistrel/shots/ShotSettings.h"
 #include "Vistrel/support/BackgroundTask.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -48,7 +49,14 @@ std::optional<Shot> currentShot(const ShotListing& listing) {
 } // namespace
 
 ShotLibraryActions::ShotLibraryActions(ShotLibrary& library, AppState& state, Hooks hooks, QObject* parent)
-    : QObject(parent), library_(library), state_(state), hooks_(std::move(hooks)) {}
+    : QObject(parent), library_(library), state_(state), hooks_(std::move(hooks)) {
+    // Without a format of its own, copies follow the Shots settings as they are at each copy.
+    if (!hooks_.format)
+        hooks_.format = [] {
+            return ShotSettings::stored().format == ShotSettings::Format::jpeg ? ShotImaging::Format::jpeg
+                                                                              : ShotImaging::Format::png;
+        };
+}
 
 QString ShotLibraryActions::packageName(const ShotPackage& package) { return QFileInfo(package.url).completeBaseName(); }
 

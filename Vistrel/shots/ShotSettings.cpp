@@ -38,6 +38,7 @@ ShotSettings ShotSettings::read(const SettingsSuite* suite) {
     settings.copyToClipboard = readFlag(*suite, copyKey, settings.copyToClipboard);
     settings.showsCapsule = readFlag(*suite, capsuleKey, settings.showsCapsule);
     settings.shutterSound = readFlag(*suite, soundKey, settings.shutterSound);
+    if (suite->text(formatKey) == QStringLiteral("jpeg")) settings.format = Format::jpeg;
     return settings;
 }
 
@@ -53,20 +54,25 @@ void ShotSettings::write(SettingsSuite& suite) const {
     suite.setText(copyKey, flagText(copyToClipboard));
     suite.setText(capsuleKey, flagText(showsCapsule));
     suite.setText(soundKey, flagText(shutterSound));
+    suite.setText(formatKey, format == Format::jpeg ? QStringLiteral("jpeg") : QStringLiteral("png"));
 }
 
-ShotSettings ShotSettings::stored() {
+ShotSettings ShotSettings::stored() { return stored(standardSettingsSuite().get()); }
+
+ShotSettings ShotSettings::stored(const SettingsSuite* suite) {
     if (isUITesting()) {
         ShotSettings settings;
         settings.mode = ShotCaptureMode::display;
         return settings;
     }
-    return read(standardSettingsSuite().get());
+    return read(suite);
 }
 
-void ShotSettings::store() const {
-    if (isUITesting()) return;
-    if (const std::shared_ptr<SettingsSuite> suite = standardSettingsSuite()) write(*suite);
+void ShotSettings::store() const { store(standardSettingsSuite().get()); }
+
+void ShotSettings::store(SettingsSuite* suite) const {
+    if (isUITesting() || suite == nullptr) return;
+    write(*suite);
 }
 
 ShotSettings::Delay ShotSettings::next(Delay delay) {

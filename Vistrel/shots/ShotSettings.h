@@ -3,8 +3,9 @@
 // The user's choices for taking shots, stored under "shots.*" in the application's settings:
 // photo mode in the HUD, the next shot's target, the self-timer, the pointer, the frozen screen
 // for areas, the desktop icons, the look new shots get, and what follows a shot (clipboard,
-// capsule, sound). A stored value of the wrong kind reads as its default. Under the
-// user-interface tests nothing is read or written and the target starts as display.
+// capsule, sound), and the format of copies saved from the library. A stored value of the wrong
+// kind reads as its default. Under the user-interface tests nothing is read or written and the
+// target starts as display.
 
 #include "VistrelCore/shots/ShotCaptureMode.h"
 
@@ -19,6 +20,8 @@ class SettingsSuite;
 
 struct ShotSettings {
     enum class Delay { off = 0, three = 3, five = 5, ten = 10 };
+    // The picture format of copies saved from the library or dragged out of it.
+    enum class Format { png, jpeg };
 
     bool photoMode = false;
     ShotCaptureMode mode = ShotCaptureMode::area;
@@ -30,6 +33,7 @@ struct ShotSettings {
     bool copyToClipboard = true;
     bool showsCapsule = true;
     bool shutterSound = true;
+    Format format = Format::png;
 
     static inline const QString photoModeKey = QStringLiteral("shots.photoMode");
     static inline const QString modeKey = QStringLiteral("shots.mode");
@@ -41,16 +45,19 @@ struct ShotSettings {
     static inline const QString copyKey = QStringLiteral("shots.copy");
     static inline const QString capsuleKey = QStringLiteral("shots.capsule");
     static inline const QString soundKey = QStringLiteral("shots.sound");
+    static inline const QString formatKey = QStringLiteral("shots.format");
 
     // What `suite` holds (none: the defaults).
     static ShotSettings read(const SettingsSuite* suite);
     // Writes every key; a look of none removes its key.
     void write(SettingsSuite& suite) const;
 
-    // The application's settings, or the fixed defaults under the user-interface tests.
+    // The application's settings (or `suite`), or the fixed defaults under the user-interface tests.
     static ShotSettings stored();
-    // Writes to the application's settings, except under the user-interface tests.
+    static ShotSettings stored(const SettingsSuite* suite);
+    // Writes to the application's settings (or `suite`), except under the user-interface tests.
     void store() const;
+    void store(SettingsSuite* suite) const;
 
     // The timer's next step: off, 3 s, 5 s, 10 s, then off again.
     static Delay next(Delay delay);

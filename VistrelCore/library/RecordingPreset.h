@@ -48,6 +48,9 @@ struct RecordingPreset {
 
     // The name shown for the preset: a built-in preset's template name, else `name` as stored.
     QString displayName() const;
+    // The line shown under it: a built-in preset's template summary; the generated summary while
+    // the stored one is empty or still the generated text; else the user's own text.
+    QString displaySummary() const;
 
     // True while the project still shows this preset's look and automatic zoom settings.
     bool matches(const Project& project) const;

@@ -54,6 +54,15 @@ QString RecordingPreset::displayName() const {
     return layout ? layout->name : name;
 }
 
+QString RecordingPreset::displaySummary() const {
+    const QString builtInPrefix = QStringLiteral("builtin.");
+    const LayoutTemplate* layout =
+        builtIn && id.startsWith(builtInPrefix) ? LayoutTemplate::builtIn(id.mid(builtInPrefix.size())) : nullptr;
+    if (layout) return layout->summary;
+    const QString generated = summaryText(look, useCamera);
+    return summary.isEmpty() || summary == generated ? generated : summary;
+}
+
 bool RecordingPreset::matches(const Project& project) const {
     return project.look() == look && project.autoZoom == autoZoom;
 }

@@ -117,7 +117,8 @@ QFont VLabel::currentFont() const {
 
 QString VLabel::shownText() const {
     if (overflow_ == Overflow::wrap) return text_;
-    return QFontMetricsF(currentFont()).elidedText(text_, Qt::ElideRight, width());
+    return QFontMetricsF(currentFont())
+        .elidedText(text_, overflow_ == Overflow::elideMiddle ? Qt::ElideMiddle : Qt::ElideRight, width());
 }
 
 double VLabel::fittedSize(const QString& text, double size, QFont::Weight weight, double minimumScale,
@@ -196,7 +197,7 @@ void VLabel::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     // Resolved at every paint, so the text follows the theme of whatever window holds it.
     painter.setPen(color_.color(ThemeContext::of(this).palette));
-    if (overflow_ == Overflow::elide) {
+    if (overflow_ != Overflow::wrap) {
         painter.drawText(rect(), int(alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter, shownText());
         return;
     }

@@ -24,8 +24,9 @@ class VLabel : public QWidget {
 public:
     using FontRule = std::function<QFont(const ResolvedTheme&)>;
 
-    // What the label does with text wider than itself.
-    enum class Overflow { elide, wrap };
+    // What the label does with text wider than itself: an ellipsis at the end, one in the middle
+    // (paths, whose ends tell most), or more lines.
+    enum class Overflow { elide, elideMiddle, wrap };
 
     // A label in one face at a fixed size.
     struct Options {

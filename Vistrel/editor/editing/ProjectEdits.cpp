@@ -282,11 +282,13 @@ void ProjectEdits::removeFillers() {
                                      : tr("No filler words found."));
 }
 
-void ProjectEdits::applyPreset(const RecordingPreset& preset) {
-    document().edit(tr("Apply preset \u201C%1\u201D").arg(preset.displayName()),
-                    [&preset](Project& project) { preset.apply(project); });
+bool ProjectEdits::applyPreset(const RecordingPreset& preset) {
+    if (refusedWhileBlocked()) return false;
+    const bool applied = document().edit(tr("Apply preset \u201C%1\u201D").arg(preset.displayName()),
+                                         [&preset](Project& project) { preset.apply(project); });
     // The preset's automatic-zoom settings take effect as a step of their own.
-    regenerateZooms();
+    if (applied) regenerateZooms();
+    return applied;
 }
 
 void ProjectEdits::setJoinTransition(Project& project, JoinPoint::Transition transition, const QUuid& id) {

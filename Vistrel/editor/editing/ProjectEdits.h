@@ -68,7 +68,9 @@ public:
     void deleteSelection();
     void regenerateZooms();
     void removeFillers();
-    void applyPreset(const RecordingPreset& preset);
+    // Answers whether a step was recorded: a project that cannot be edited says why instead, and
+    // one that already has the preset's settings takes no step.
+    bool applyPreset(const RecordingPreset& preset);
     // The seam's "Join transition" step; nothing without a seam of that id.
     void setJoinTransition(JoinPoint::Transition transition, const QUuid& id);
     static void setJoinTransition(Project& project, JoinPoint::Transition transition, const QUuid& id);

@@ -3,6 +3,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/recording/panel/PresetPicker.h"
 #include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
@@ -192,14 +193,20 @@ QWidget* RecordPanel::buildSetup() {
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(kRowSpacing);
 
-    preset_ = combo(form);
-    connect(preset_, &QComboBox::activated, this, [this](int index) {
-        if (!services_.presets) return;
-        const QString id = preset_->itemData(index).toString();
-        for (const RecordingPreset& preset : services_.presets())
-            if (preset.id == id) return model_->applyPreset(preset);
-    });
-    column->addWidget(row(form, tr("Preset"), preset_));
+    const auto noPresets = [] { return std::vector<RecordingPreset>{}; };
+    preset_ = new PresetPicker(
+        {.presets = services_.presets ? services_.presets : noPresets,
+         .defaultID = services_.defaultPresetID ? services_.defaultPresetID : [] { return QString(); },
+         .currentID = [this] { return model_->recorder().presetID; },
+         .apply = [this](const RecordingPreset& preset) { model_->applyPreset(preset); },
+         .makeDefault = services_.makeDefaultPreset ? services_.makeDefaultPreset : [](const QString&) {},
+         .chooseImports = services_.choosePresetFiles,
+         .importFiles = services_.importPresets
+                            ? services_.importPresets
+                            : [](const QStringList&) { return std::optional<RecordingPreset>(); },
+         .manage = services_.managePresets ? services_.managePresets : [] {}},
+        form);
+    column->addWidget(preset_);
 
     if (services_.openHUD) {
         auto* hud = smallButton(tr("Open HUD"), form);
@@ -500,13 +507,7 @@ void RecordPanel::reload() {
 }
 
 void RecordPanel::fillPresets() {
-    const QSignalBlocker block(preset_);
-    preset_->clear();
-    const std::vector<RecordingPreset> presets =
-        services_.presets ? services_.presets() : std::vector<RecordingPreset>{};
-    for (const RecordingPreset& preset : presets)
-        preset_->addItem(preset.name, preset.id);
-    preset_->setEnabled(!presets.empty());
+    preset_->showCurrent();
 }
 
 void RecordPanel::fillDisplays() {
@@ -546,6 +547,9 @@ void RecordPanel::refresh() {
     notice_->setVisible(recorder.needsScreenPermission());
     setup_->setVisible(idle);
     live_->setVisible(!idle);
+    // Back to the set-up: a recorder without a preset gets the default, and the row shows it.
+    if (idle && !wasIdle_) preset_->showCurrent();
+    wasIdle_ = idle;
     const std::optional<QString>& error = recorder.lastError();
     errorRow_->setVisible(error.has_value());
     error_->setText(error.value_or(QString()));
@@ -573,7 +577,6 @@ void RecordPanel::refresh() {
     phoneHint_->setVisible(noPhones);
 
     const CaptureOptions& options = recorder.options;
-    if (const int index = preset_->findData(recorder.presetID); index >= 0) preset_->setCurrentIndex(index);
     selectData(microphone_, options.microphoneID ? QVariant(*options.microphoneID) : QVariant());
     selectData(camera_, options.cameraID ? QVariant(*options.cameraID) : QVariant());
     systemAudio_->setChecked(options.systemAudio);

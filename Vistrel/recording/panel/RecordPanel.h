@@ -12,6 +12,7 @@
 #include "VistrelCore/library/RecordingPreset.h"
 
 #include <QPointer>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -27,6 +28,7 @@ class MicMeter;
 class PanelText;
 class ScreenPermissionNotice;
 class ScriptEditor;
+class PresetPicker;
 class Teleprompter;
 class VChipGroup;
 class VLabel;
@@ -46,6 +48,14 @@ public:
         // Re-reads whether a microphone can be reached.
         std::function<bool()> microphoneAvailable;
         std::function<std::vector<RecordingPreset>()> presets;
+        // The default preset's id, making one the default, importing preset files (the last one
+        // that came in) and the settings' Presets tab, for the preset row's menu.
+        std::function<QString()> defaultPresetID;
+        std::function<void(const QString&)> makeDefaultPreset;
+        std::function<std::optional<RecordingPreset>(const QStringList&)> importPresets;
+        std::function<void()> managePresets;
+        // The preset files to import; empty: the desktop's file dialog.
+        std::function<QStringList()> choosePresetFiles;
         std::function<void()> openHUD; // empty leaves "Open HUD" out
         std::function<void()> relaunch;
         bool compact = false;
@@ -62,7 +72,7 @@ public:
     MicLevelMonitor& micLevel() const { return *micLevel_; }
 
     // Controls, for tests and assistive technologies.
-    QComboBox* presetPicker() const { return preset_; }
+    PresetPicker* presetPicker() const { return preset_; }
     VChipGroup* modePicker() const { return modes_; }
     QComboBox* displayPicker() const { return display_; }
     QComboBox* windowPicker() const { return window_; }
@@ -119,7 +129,8 @@ private:
     QWidget* errorRow_ = nullptr;
     PanelText* error_ = nullptr;
 
-    QComboBox* preset_ = nullptr;
+    PresetPicker* preset_ = nullptr;
+    bool wasIdle_ = false;
     VChipGroup* modes_ = nullptr;
     QWidget* displayRow_ = nullptr;
     QWidget* windowRows_ = nullptr;

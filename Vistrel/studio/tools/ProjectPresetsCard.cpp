@@ -2,15 +2,14 @@
 
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
-#include "Vistrel/design/controls/VListRow.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/ListRowButton.h"
+#include "Vistrel/settings/PresetGrid.h"
+#include "Vistrel/settings/PresetTile.h"
 #include "Vistrel/studio/tools/PanelFieldFrame.h"
 #include "Vistrel/studio/tools/PanelParts.h"
 
-#include "VistrelCore/support/UserFacingError.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -21,7 +20,7 @@
 namespace vistrel {
 
 ProjectPresetsCard::ProjectPresetsCard(EditorModel& model, PresetStore store, QWidget* parent)
-    : QWidget(parent), model_(model), store_(std::move(store)) {
+    : QWidget(parent), model_(model), library_(std::move(store)) {
     auto* column = PanelParts::column(this, 8);
     column->addWidget(PanelParts::hint(tr("A preset sets the layout, camera, format, background and zoom in one click. "
                                           "The default is used for every new recording."),
@@ -62,11 +61,17 @@ ProjectPresetsCard::ProjectPresetsCard(EditorModel& model, PresetStore store, QW
     form_->hide();
     column->addWidget(form_);
 
-    rowList_ = PanelParts::column(nullptr, 2);
-    column->addLayout(rowList_);
+    grid_ = new PresetGrid(library_, {.columns = 2,
+                                      .onSelect = [this](const RecordingPreset& preset) { apply(preset); },
+                                      .chooseExport = {},
+                                      .askName = {}},
+                           this);
+    column->addWidget(grid_);
     error_ = new VLabel({}, {.size = 11.5, .color = VColor::coral, .overflow = VLabel::Overflow::wrap}, this);
     error_->hide();
     column->addWidget(error_);
+    column->addWidget(
+        PanelParts::hint(tr("Right-click a preset to make it the default, duplicate, rename, export or delete it."), this));
 
     connect(saveSetup_, &QAbstractButton::clicked, this, [this] {
         name_->clear();
@@ -89,42 +94,38 @@ ProjectPresetsCard::ProjectPresetsCard(EditorModel& model, PresetStore store, QW
         return QFileDialog::getOpenFileNames(parent, tr("Import presets"), QDir::homePath(),
                                              tr("Vistrel presets (*.%1)").arg(QLatin1String(PresetStore::fileExtension)));
     };
-    presets_ = store_.allPresets();
     connect(&model_.document(), &EditorDocument::projectChanged, this, &ProjectPresetsCard::refresh);
-    showPresets();
-}
-
-void ProjectPresetsCard::showPresets() {
-    PanelParts::clear(rowList_);
-    rows_.clear();
-    const QString defaultID = store_.defaultPresetID();
-    for (const RecordingPreset& preset : presets_) {
-        VLabel* badge = nullptr;
-        if (preset.id == defaultID)
-            badge = new VLabel(tr("DEFAULT"), {.size = 10, .weight = QFont::DemiBold, .color = VColor::gold});
-        auto* row = new ListRowButton(QStringLiteral("rectangle.stack"), VColor::violet, preset.displayName(), false,
-                                      badge, this);
-        row->setObjectName(QStringLiteral("studio.project.preset"));
-        connect(row, &QAbstractButton::clicked, this, [this, preset] { apply(preset); });
-        rowList_->addWidget(row);
-        rows_.push_back(row);
-    }
+    connect(&library_, &PresetLibrary::changed, this, [this] {
+        refresh();
+        showError();
+    });
     refresh();
 }
 
-// Only the first preset the video matches is marked, as the tools home names it.
+QList<PresetTile*> ProjectPresetsCard::rows() const {
+    return grid_->tiles();
+}
+
+void ProjectPresetsCard::showError() {
+    error_->setText(library_.error().value_or(QString()));
+    error_->setVisible(library_.error().has_value());
+}
+
+// Only the first preset the video matches is highlighted, as the tools home names it.
 void ProjectPresetsCard::refresh() {
     const Project& project = model_.document().project();
-    bool marked = false;
-    for (std::size_t i = 0; i < rows_.size(); ++i) {
-        const bool matches = !marked && presets_[i].matches(project);
-        marked = marked || matches;
-        rows_[i]->row()->setSelected(matches);
-    }
+    std::optional<QString> matching;
+    for (const RecordingPreset& preset : library_.presets())
+        if (preset.matches(project)) {
+            matching = preset.id;
+            break;
+        }
+    grid_->setActiveID(matching);
 }
 
 void ProjectPresetsCard::apply(const RecordingPreset& preset) {
-    model_.edits().applyPreset(preset);
+    // A refusal keeps its reason in the message; nothing applied is never announced as applied.
+    if (!model_.edits().applyPreset(preset)) return;
     const QString name = preset.displayName();
     model_.session().setMessage(
         preset.useCamera && !model_.document().project().media.camera
@@ -136,19 +137,11 @@ void ProjectPresetsCard::save() {
     const QString name = name_->text().trimmed();
     if (name.isEmpty()) return;
     const RecordingPreset preset = RecordingPreset::fromProject(model_.document().project(), name);
-    try {
-        store_.save(preset);
-    } catch (const UserFacingError& error) {
-        // The form keeps its text, so the user can try again.
-        error_->setText(error.description());
-        error_->show();
-        return;
-    }
-    error_->hide();
+    // On failure the form keeps its text, so the user can try again, and the reason shows below.
+    if (!library_.save(preset)) return;
+    library_.setError(std::nullopt);
     const bool madeDefault = makeDefault_->isChecked();
-    if (madeDefault) store_.setDefaultPresetID(preset.id);
-    presets_ = store_.allPresets();
-    showPresets();
+    if (madeDefault) library_.makeDefault(preset.id);
     model_.session().setMessage(madeDefault ? tr("Saved “%1” and made it the default.").arg(name)
                                             : tr("Saved “%1”.").arg(name));
     closeForm();
@@ -165,21 +158,8 @@ void ProjectPresetsCard::closeForm() {
 void ProjectPresetsCard::importFiles() {
     const QStringList paths = chooseFiles_(this);
     if (paths.isEmpty()) return;
-    std::optional<QString> imported;
-    QStringList problems;
-    for (const QString& path : paths) {
-        try {
-            imported = store_.importPreset(path).name;
-        } catch (const UserFacingError& error) {
-            problems.append(error.description());
-        }
-    }
-    error_->setText(problems.join(u'\n'));
-    error_->setVisible(!problems.isEmpty());
-    if (!imported) return;
-    presets_ = store_.allPresets();
-    showPresets();
-    model_.session().setMessage(tr("Imported “%1”.").arg(*imported));
+    if (const std::optional<RecordingPreset> imported = library_.importFiles(paths))
+        model_.session().setMessage(tr("Imported “%1”.").arg(imported->name));
 }
 
 } // namespace vistrel

@@ -1,28 +1,29 @@
 #pragma once
 
+#include "Vistrel/hub/PresetLibrary.h"
 #include "VistrelCore/library/PresetStore.h"
 
 #include <QStringList>
 #include <QWidget>
 
 #include <functional>
-#include <vector>
 
 class QLineEdit;
-class QVBoxLayout;
 
 namespace vistrel {
 
 class EditorModel;
-class ListRowButton;
+class PresetGrid;
+class PresetTile;
 class VButton;
 class VLabel;
 class VToggle;
 
-// The project panel's presets: every recording preset as a row, the one the video still matches
-// marked, a click applying it as one undo step; a form that saves the video's setup as a new
-// preset, optionally the default for new recordings; and preset files imported from the disk.
-// Trouble with a file shows under the list in coral and loses nothing.
+// The project panel's presets: every recording preset as a tile of the preset grid, the one the
+// video still matches highlighted, a click applying it as one undo step (announced only when it
+// took one), each tile's menu for the default, copies, names, files and deleting; a form that
+// saves the video's setup as a new preset, optionally the default for new recordings; and preset
+// files imported from the disk. Trouble shows under the grid in coral and loses nothing.
 class ProjectPresetsCard final : public QWidget {
     Q_OBJECT
 public:
@@ -34,7 +35,8 @@ public:
     // The desktop's file dialog unless replaced (tests).
     void setFileChooser(FileChooser chooser) { chooseFiles_ = std::move(chooser); }
 
-    const std::vector<ListRowButton*>& rows() const { return rows_; }
+    QList<PresetTile*> rows() const;
+    PresetGrid* grid() const { return grid_; }
     VButton* saveSetupButton() const { return saveSetup_; }
     VButton* importButton() const { return import_; }
     QWidget* saveForm() const { return form_; }
@@ -44,20 +46,17 @@ public:
     VLabel* errorText() const { return error_; }
 
 private:
-    // Rows for the presets as the store holds them now.
-    void showPresets();
-    // Marks the row of the preset the video matches.
+    // Highlights the tile of the first preset the video matches.
     void refresh();
+    void showError();
     void apply(const RecordingPreset& preset);
     void save();
     void closeForm();
     void importFiles();
 
     EditorModel& model_;
-    PresetStore store_;
-    std::vector<RecordingPreset> presets_;
-    QVBoxLayout* rowList_;
-    std::vector<ListRowButton*> rows_;
+    PresetLibrary library_;
+    PresetGrid* grid_;
     VButton* saveSetup_;
     VButton* import_;
     FileChooser chooseFiles_;

@@ -16,6 +16,12 @@ public:
 
     bool isOpen() const override { return open_; }
 
+    // Every text held, for tests that look for any change.
+    QHash<QString, QString> texts() const {
+        const std::lock_guard lock(mutex_);
+        return values_;
+    }
+
     std::optional<QString> text(const QString& key) const override {
         const std::lock_guard lock(mutex_);
         if (!open_ || !values_.contains(key)) return std::nullopt;

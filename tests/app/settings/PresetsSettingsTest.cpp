@@ -1,13 +1,17 @@
-// The Presets tab: the default follows the picker and the rows, imported files become the user's
-// presets without becoming the default, and each row's commands reach the library.
+// The Presets tab: the default follows the picker and the grid, imported files become the user's
+// presets without becoming the default, and each tile's commands reach the library.
 
 #include "Vistrel/settings/PresetsSettings.h"
 #include "Vistrel/hub/PresetLibrary.h"
+#include "Vistrel/settings/PresetGrid.h"
+#include "Vistrel/settings/PresetTile.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAbstractButton>
+#include <QAction>
+#include <QMenu>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -44,9 +48,21 @@ protected:
         else
             qputenv("VISTREL_SUPPORT_DIR", previous_);
     }
-    QAbstractButton* button(const QString& id, const char* command) const {
-        QWidget* row = pane->findChild<QWidget*>(QStringLiteral("settings.presets.row.") + id);
-        return row ? row->findChild<QAbstractButton*>(QString::fromLatin1(command)) : nullptr;
+    // The tile's menu item, as the context menu offers it; none when the menu lacks it.
+    QAction* command(const QString& id, const char* name) const {
+        PresetTile* tile = pane->grid()->tile(id);
+        if (!tile) return nullptr;
+        std::unique_ptr<QMenu> menu(tile->makeMenu(nullptr));
+        for (QAction* action : menu->actions())
+            if (action->objectName() == QLatin1String(name)) return action;
+        return nullptr;
+    }
+    void run(const QString& id, const char* name) const {
+        QAction* action = command(id, name);
+        ASSERT_TRUE(action) << name;
+        ASSERT_TRUE(action->isEnabled()) << name;
+        action->trigger();
+        settle();
     }
     QStringList pickerItems() const {
         QStringList items;
@@ -68,18 +84,21 @@ private:
     QByteArray previous_;
 };
 
-TEST_F(PresetsSettingsTest, PickerAndRowsShowTheSameDefault) {
+TEST_F(PresetsSettingsTest, PickerAndGridShowTheSameDefault) {
     ASSERT_GE(library->builtInPresets().size(), 2u);
     EXPECT_FALSE(pickerItems().contains(QStringLiteral("Your presets"))) << "no presets of the user's own";
+    EXPECT_EQ(pane->grid()->headers(), QStringList{"Built-in"});
     EXPECT_EQ(pane->defaultPicker()->currentData().toString(), library->defaultID());
+    EXPECT_TRUE(pane->grid()->tile(library->defaultID())->isActive()) << "the default's tile is the highlighted one";
     const QString other = library->builtInPresets().at(1).id;
     ASSERT_NE(other, library->defaultID());
-    button(other, "settings.presets.makeDefault")->click();
-    settle();
+    run(other, "settings.presets.makeDefault");
     EXPECT_EQ(library->defaultID(), other);
     EXPECT_EQ(pane->defaultPicker()->currentData().toString(), other);
-    EXPECT_FALSE(button(other, "settings.presets.makeDefault")) << "the default's row has its badge instead";
-    EXPECT_FALSE(button(other, "settings.presets.delete")) << "built-in presets stay";
+    EXPECT_FALSE(command(other, "settings.presets.makeDefault")->isEnabled()) << "it already is the default";
+    EXPECT_EQ(pane->grid()->tile(other)->accessibleValue().section(u',', 0, 1), QStringLiteral("Selected, Default"));
+    EXPECT_FALSE(command(other, "settings.presets.delete")) << "built-in presets stay";
+    EXPECT_FALSE(command(other, "settings.presets.rename"));
 
     const QString first = library->builtInPresets().at(0).id;
     const int index = pane->defaultPicker()->findData(first);
@@ -87,7 +106,14 @@ TEST_F(PresetsSettingsTest, PickerAndRowsShowTheSameDefault) {
     emit pane->defaultPicker()->activated(index);
     settle();
     EXPECT_EQ(library->defaultID(), first);
-    EXPECT_TRUE(button(other, "settings.presets.makeDefault"));
+    EXPECT_TRUE(command(other, "settings.presets.makeDefault")->isEnabled());
+    EXPECT_FALSE(pane->grid()->tile(other)->isActive());
+
+    // Clicking a tile makes it the default too.
+    pane->grid()->tile(other)->click();
+    settle();
+    EXPECT_EQ(library->defaultID(), other);
+    EXPECT_EQ(pane->defaultPicker()->currentData().toString(), other);
 }
 
 TEST_F(PresetsSettingsTest, ImportedPresetsAreTheUsersOwnAndRenamedExportedDuplicatedAndDeleted) {
@@ -112,26 +138,26 @@ TEST_F(PresetsSettingsTest, ImportedPresetsAreTheUsersOwnAndRenamedExportedDupli
     EXPECT_TRUE(pickerItems().contains(QStringLiteral("Your presets")));
     EXPECT_EQ(library->defaultID(), before) << "importing does not change the default";
 
+    EXPECT_EQ(pane->grid()->headers(), (QStringList{"Built-in", "Your presets"}));
+
     const QString id = library->customPresets().at(0).id;
-    newName = QStringLiteral("  Team look v2 ");
-    button(id, "settings.presets.rename")->click();
-    settle();
-    EXPECT_EQ(library->preset(id)->name, QStringLiteral("Team look v2"));
+    newName = QStringLiteral("Team look v2 ");
+    run(id, "settings.presets.rename");
+    EXPECT_EQ(library->preset(id)->name, QStringLiteral("Team look v2 ")) << "kept as typed";
     newName = QStringLiteral("   ");
-    button(id, "settings.presets.rename")->click();
-    settle();
-    EXPECT_EQ(library->preset(id)->name, QStringLiteral("Team look v2")) << "an empty name is refused";
+    run(id, "settings.presets.rename");
+    EXPECT_EQ(library->preset(id)->name, QStringLiteral("Team look v2 ")) << "an empty name is refused";
 
-    button(id, "settings.presets.export")->click();
-    settle();
-    EXPECT_EQ(suggestedName, QStringLiteral("Team look v2.vistrelpreset"));
+    run(id, "settings.presets.export");
+    EXPECT_EQ(suggestedName, QStringLiteral("Team look v2 .vistrelpreset"));
     EXPECT_TRUE(QFile::exists(support.filePath(suggestedName)));
+    run(library->builtInPresets().at(0).id, "settings.presets.export");
+    EXPECT_EQ(suggestedName, library->builtInPresets().at(0).name + QStringLiteral(".vistrelpreset"))
+        << "a built-in preset proposes its stored name";
 
-    button(id, "settings.presets.duplicate")->click();
-    settle();
+    run(id, "settings.presets.duplicate");
     ASSERT_EQ(library->customPresets().size(), 2u);
-    button(id, "settings.presets.delete")->click();
-    settle();
+    run(id, "settings.presets.delete");
     EXPECT_EQ(library->customPresets().size(), 1u);
     EXPECT_FALSE(library->preset(id));
 

@@ -1,8 +1,12 @@
 // The settings window: its tabs, its one size, the theme it follows, and each tab drawn in a dark
 // and a light theme (screenshots under the build folder, for review by eye).
 
+#include "Vistrel/cloud/VistrelCloud.h"
 #include "Vistrel/shell/SettingsWindow.h"
 #include "Vistrel/brands/BrandLibrary.h"
+#include "Vistrel/design/controls/VChip.h"
+#include "Vistrel/design/controls/VChipGroup.h"
+#include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeStore.h"
@@ -83,8 +87,8 @@ protected:
 
 TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
     const auto window = makeWindow();
-    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Presets", "Brand", "Organise", "Permissions",
-                                              "Assistant", "Storage", "Privacy"}));
+    EXPECT_EQ(tabTexts(*window), (QStringList{"General", "Appearance", "Shots", "Presets", "Brand", "Organise",
+                                              "Permissions", "Privacy", "Storage", "Assistant"}));
     window->show();
     for (int i = 0; i < window->tabs()->count(); ++i) {
         window->tabs()->setCurrentIndex(i);
@@ -95,11 +99,60 @@ TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
 
     const auto bare = std::make_unique<SettingsWindow>(
         store, SettingsWindow::Parts{.settings = defaults, .diagnostics = &diagnostics});
-    EXPECT_EQ(tabTexts(*bare), (QStringList{"General", "Appearance", "Organise", "Assistant", "Privacy"}))
+    EXPECT_EQ(tabTexts(*bare), (QStringList{"General", "Appearance", "Shots", "Organise", "Privacy", "Assistant"}))
         << "no permission model, no tab";
     EXPECT_TRUE(bare->showTab(QStringLiteral("settings.privacy")));
     EXPECT_EQ(bare->tabs()->currentIndex(), 4);
     EXPECT_FALSE(bare->showTab(QStringLiteral("settings.permissions")));
+
+    // The cloud client's page takes its place between Privacy and Storage.
+    const auto withAccount = std::make_unique<SettingsWindow>(
+        store, SettingsWindow::Parts{.settings = defaults,
+                                     .diagnostics = &diagnostics,
+                                     .keychain = keychain,
+                                     .cloud = &VistrelCloud::shared()});
+    EXPECT_EQ(tabTexts(*withAccount),
+              (QStringList{"General", "Appearance", "Shots", "Organise", "Privacy", "Account", "Storage", "Assistant"}));
+    EXPECT_TRUE(withAccount->showTab(QStringLiteral("settings.account")));
+}
+
+TEST_F(SettingsWindowTest, EveryTabOpensAndEachSwitchAndChoiceChangesWhatItShows) {
+    // Panes that keep their settings in the process's own suite keep them here instead.
+    installStandardSettingsSuite(defaults);
+    const auto window = makeWindow();
+    window->show();
+    // The panes that keep their settings in the window's suite store each change there.
+    const QStringList storing{"General", "Shots"};
+    for (int i = 0; i < window->tabs()->count(); ++i) {
+        window->tabs()->setCurrentIndex(i);
+        QApplication::processEvents();
+        const QString tab = window->tabs()->tabText(i);
+        QWidget* page = window->tabs()->currentWidget();
+        ASSERT_TRUE(page->isVisible()) << tab.toStdString();
+        for (VToggle* toggle : page->findChildren<VToggle*>()) {
+            if (!toggle->isVisibleTo(window.get()) || !toggle->isEnabled()) continue;
+            const bool before = toggle->isChecked();
+            const QHash<QString, QString> stored = defaults->texts();
+            toggle->click();
+            QApplication::processEvents();
+            EXPECT_NE(toggle->isChecked(), before) << tab.toStdString() << ": " << toggle->text().toStdString();
+            if (storing.contains(tab)) {
+                EXPECT_NE(defaults->texts(), stored) << tab.toStdString() << ": " << toggle->text().toStdString();
+            }
+        }
+        for (VChipGroup* group : page->findChildren<VChipGroup*>()) {
+            if (!group->isVisibleTo(window.get()) || group->chips().size() < 2) continue;
+            for (VChip* chip : group->chips()) {
+                if (chip->isChecked() || !chip->isEnabled()) continue;
+                const QVariant before = group->selection();
+                chip->click();
+                QApplication::processEvents();
+                EXPECT_NE(group->selection(), before) << tab.toStdString() << ": " << group->accessibleName().toStdString();
+                break;
+            }
+        }
+    }
+    installStandardSettingsSuite(nullptr);
 }
 
 TEST_F(SettingsWindowTest, FollowsTheChosenThemeEvenWhenOtherWindowsDoNot) {
@@ -122,7 +175,9 @@ TEST_F(SettingsWindowTest, FollowsTheChosenThemeEvenWhenOtherWindowsDoNot) {
 TEST_F(SettingsWindowTest, EveryTabDrawsInADarkAndALightTheme) {
     probes->granted = {{PermissionKind::screen, true}, {PermissionKind::microphone, true}};
     probes->passing = {{DesktopCheck::secretService, true}};
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/settings");
+    const QString folder = qEnvironmentVariableIsSet("VISTREL_SCREENSHOTS")
+                               ? qEnvironmentVariable("VISTREL_SCREENSHOTS")
+                               : QStringLiteral(VISTREL_BUILD_DIR "/screenshots/settings");
     QDir().mkpath(folder);
     const auto window = makeWindow();
     window->show();

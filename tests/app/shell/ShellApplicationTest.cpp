@@ -221,7 +221,7 @@ TEST(ShellApplicationTest, TheUpdaterDrivesItsCommandAndTheSettingsSection) {
     EXPECT_EQ(source->checks, 1);
     QStringList tabs;
     for (int i = 0; i < shell.settingsWindow().tabs()->count(); ++i) tabs << shell.settingsWindow().tabs()->tabText(i);
-    EXPECT_EQ(tabs, (QStringList{"General", "Appearance", "Presets", "Brand", "Organise", "Assistant", "Privacy"}));
+    EXPECT_EQ(tabs, (QStringList{"General", "Appearance", "Shots", "Presets", "Brand", "Organise", "Privacy", "Assistant"}));
 }
 
 TEST(ShellApplicationTest, TheShareSheetsOpenSettingsLeadsToTheStorageTab) {

@@ -28,6 +28,8 @@ TEST(ShotSettingsTest, StoredValuesOfTheWrongKindReadAsTheirDefaults) {
         {ShotSettings::cursorKey, QStringLiteral("yes"), [](const ShotSettings& s) { return !s.showsCursor; }},
         {ShotSettings::copyKey, QStringLiteral("false"), [](const ShotSettings& s) { return !s.copyToClipboard; }},
         {ShotSettings::lookIDKey, QString(), [](const ShotSettings& s) { return !s.lookID; }},
+        {ShotSettings::formatKey, QStringLiteral("JPEG"), [](const ShotSettings& s) { return s.format == ShotSettings::Format::png; }},
+        {ShotSettings::formatKey, QStringLiteral("jpeg"), [](const ShotSettings& s) { return s.format == ShotSettings::Format::jpeg; }},
     };
     for (const auto& c : cases) {
         InMemorySettingsSuite suite;

@@ -70,10 +70,14 @@ protected:
                                      .microphoneAvailable = [this] { return micReachable; },
                                      .presets =
                                          [] {
+                                             // Without a microphone, so the default one the
+                                             // panel applies first leaves the device rows alone.
                                              RecordingPreset tutorial;
                                              tutorial.name = QStringLiteral("Tutorial");
+                                             tutorial.useMicrophone = false;
                                              RecordingPreset demo;
                                              demo.name = QStringLiteral("Product demo");
+                                             demo.useMicrophone = false;
                                              return std::vector<RecordingPreset>{tutorial, demo};
                                          },
                                      .openHUD = {},

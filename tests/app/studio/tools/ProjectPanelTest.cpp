@@ -10,6 +10,7 @@
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/testing/FakeFileReveal.h"
+#include "Vistrel/settings/PresetTile.h"
 #include "Vistrel/studio/tools/ChapterRow.h"
 #include "Vistrel/studio/tools/ChaptersCard.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
@@ -268,7 +269,7 @@ TEST_F(ProjectPanelTest, TheDetailsDescribeTheRecordingAndShowThePackage) {
 TEST_F(ProjectPanelTest, APresetRowAppliesItsPresetAsOneNamedStepAndIsMarkedWhileTheVideoMatchesIt) {
     ProjectPresetsCard* presets = panel->presetsCard();
     const std::vector<RecordingPreset> all = PresetStore(presetsFolder.path()).allPresets();
-    ASSERT_EQ(presets->rows().size(), all.size());
+    ASSERT_EQ(std::size_t(presets->rows().size()), all.size());
     const RecordingPreset& chosen = all.back();
     const std::size_t before = steps();
     QTest::mouseClick(presets->rows().back(), Qt::LeftButton);
@@ -278,17 +279,36 @@ TEST_F(ProjectPanelTest, APresetRowAppliesItsPresetAsOneNamedStepAndIsMarkedWhil
     EXPECT_TRUE(model->session().message().value_or(QString()).startsWith(
         QStringLiteral("Applied “") + chosen.displayName() + QStringLiteral("”.")));
     int marked = 0;
-    for (ListRowButton* row : presets->rows())
-        marked += row->row()->isSelected() ? 1 : 0;
+    for (PresetTile* tile : presets->rows())
+        marked += tile->isActive() ? 1 : 0;
     EXPECT_EQ(marked, 1) << "only the first matching preset is marked";
     model->edits().editLook(QStringLiteral("Change look"), [](Look& look) { look.padding += 0.137; });
-    for (ListRowButton* row : presets->rows())
-        EXPECT_FALSE(row->row()->isSelected()) << "a look of its own matches no preset";
+    for (PresetTile* tile : presets->rows())
+        EXPECT_FALSE(tile->isActive()) << "a look of its own matches no preset";
+}
+
+TEST_F(ProjectPanelTest, APresetIsAnnouncedAsAppliedOnlyWhenItTookAStep) {
+    ProjectPresetsCard* presets = panel->presetsCard();
+    ASSERT_FALSE(presets->rows().empty());
+    model->document().setPackageGone(true);
+    const std::size_t before = steps();
+    QTest::mouseClick(presets->rows().back(), Qt::LeftButton);
+    EXPECT_EQ(steps(), before);
+    EXPECT_EQ(model->session().message(), model->document().editingBlockedReason()) << "the reason, not success";
+
+    model->document().setPackageGone(false);
+    QTest::mouseClick(presets->rows().back(), Qt::LeftButton);
+    ASSERT_GT(steps(), before);
+    model->session().setMessage(std::nullopt);
+    const std::size_t applied = steps();
+    QTest::mouseClick(presets->rows().back(), Qt::LeftButton);
+    EXPECT_EQ(steps(), applied) << "the video already follows it";
+    EXPECT_FALSE(model->session().message()) << "nothing was applied, so nothing is announced";
 }
 
 TEST_F(ProjectPanelTest, SavingTheSetupStoresATrimmedNamedPresetAndCanMakeItTheDefault) {
     ProjectPresetsCard* presets = panel->presetsCard();
-    const std::size_t before = presets->rows().size();
+    const qsizetype before = presets->rows().size();
     EXPECT_FALSE(presets->saveForm()->isVisibleTo(panel.get()));
     QTest::mouseClick(presets->saveSetupButton(), Qt::LeftButton);
     ASSERT_TRUE(presets->saveForm()->isVisibleTo(panel.get()));
@@ -337,7 +357,7 @@ TEST_F(ProjectPanelTest, ImportTakesEveryPresetFileAndNamesTheOnesThatAreNot) {
     notes.write("not a preset");
     notes.close();
     ProjectPresetsCard* presets = panel->presetsCard();
-    const std::size_t before = presets->rows().size();
+    const qsizetype before = presets->rows().size();
     presets->setFileChooser([&](QWidget*) { return QStringList{bad, good}; });
     QTest::mouseClick(presets->importButton(), Qt::LeftButton);
     EXPECT_EQ(presets->rows().size(), before + 1);
