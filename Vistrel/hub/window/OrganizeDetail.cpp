@@ -82,7 +82,7 @@ void OrganizeDetail::refresh() {
     if (content_) {
         // Later: the press that asked for this may come from a button inside it.
         layout()->removeWidget(content_);
-        content_->hide();
+        content_->setParent(nullptr);
         content_->deleteLater();
     }
     content_ = new QWidget(this);
@@ -188,11 +188,19 @@ void OrganizeDetail::refresh() {
         column->addWidget(apps);
     }
     content_->show();
-    if (isVisible()) adjustSize();
+    if (isVisible()) fitHeight();
+}
+
+// Wrapped texts and the tags' rows are as tall as the fixed width makes them.
+void OrganizeDetail::fitHeight() {
+    layout()->activate();
+    const int height =
+        layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(kWidth) : sizeHint().height();
+    setFixedHeight(height);
 }
 
 void OrganizeDetail::popUp(QWidget* anchor) {
-    adjustSize();
+    fitHeight();
     // Above the button, its arrow side towards it; below when there is no room above.
     QPoint place = anchor->mapToGlobal(QPoint(anchor->width() / 2 - width() / 2, -height() - 4));
     if (const QScreen* screen = anchor->screen()) {

@@ -30,6 +30,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void fitHeight();
+
     Organizer& organizer_;
     OrganizeCardItem item_;
     OrganizeInfo snapshot_;

@@ -18,6 +18,7 @@ OrganizeDetailButton::OrganizeDetailButton(Organizer& organizer, OrganizeCardIte
     setFocusPolicy(Qt::TabFocus);
     setFixedSize(kSide, kSide);
     connect(this, &QAbstractButton::clicked, this, &OrganizeDetailButton::open);
+    follow(organizer_, this, item_.packagePath, [this] { refresh(); });
     refresh();
 }
 
@@ -53,7 +54,7 @@ OrganizeDetail* OrganizeDetailButton::popover() const {
 }
 
 void OrganizeDetailButton::open() {
-    if (popover_) {
+    if (popover_ && popover_->isVisible()) {
         popover_->close();
         return;
     }

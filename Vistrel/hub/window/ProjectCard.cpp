@@ -120,7 +120,6 @@ OrganizeCardItem ProjectCard::organizeItem() const {
 }
 
 void ProjectCard::refreshOrganized() {
-    organize_->refresh();
     const QStringList suggested = hub_.organizer().suggestedTags(item_->package.url, item_->project.tags);
     if (!tags_ && item_->project.tags.isEmpty() && suggested.isEmpty()) return;
     if (!tags_) {

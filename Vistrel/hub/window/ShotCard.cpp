@@ -120,7 +120,6 @@ void ShotCard::refreshSelection() {
 }
 
 void ShotCard::refreshOrganized() {
-    organize_->refresh();
     const QStringList& own = listing_.shot->tags;
     const QStringList suggested = hub_.organizer().suggestedTags(listing_.package.url, own);
     if (!tags_ && own.isEmpty() && suggested.isEmpty()) return;

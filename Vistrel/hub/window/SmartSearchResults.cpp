@@ -58,7 +58,11 @@ void SmartSearchResults::refresh() {
                                  {}, nullptr, this);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, header_);
     working_->setVisible(hub_.organizer().isWorking());
-    qDeleteAll(rows_);
+    // Later: the press that led here may come from one of them.
+    for (VCardButton* row : rows_) {
+        row->hide();
+        row->deleteLater();
+    }
     rows_.clear();
     for (const SearchHit& hit : hits_) {
         VCardButton* row = makeRow(hit);

@@ -33,7 +33,7 @@ void ChapterList::refresh() {
     std::vector<Chapter> chapters = model_.document().project().meta.chapters;
     // A start that is no number (from a damaged or hand-edited file) sorts as the beginning:
     // comparing it would leave the order undefined.
-    const auto key = [](const Chapter& chapter) { return std::isfinite(chapter.start) ? chapter.start : 0.0; };
+    const auto key = [](const Chapter& chapter) { return std::isnan(chapter.start) ? 0.0 : chapter.start; };
     std::stable_sort(chapters.begin(), chapters.end(),
                      [&key](const Chapter& a, const Chapter& b) { return key(a) < key(b); });
     ChapterRow::showAll(model_, chapters, ChapterRow::CardBox::shown, rowList_, rows_, this);

@@ -42,8 +42,10 @@ public:
     QSize sizeHint() const override {
         // As wide as the longest usual time, so the title fields line up.
         const QFontMetrics metrics(font());
-        return {std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(QStringLiteral("00:00"))) + 6,
-                metrics.height() + 6};
+        return {
+            std::max(metrics.horizontalAdvance(text()), metrics.horizontalAdvance(QStringLiteral("00:00"))) +
+                6,
+            metrics.height() + 6};
     }
     QSize minimumSizeHint() const override { return sizeHint(); }
 
@@ -72,7 +74,8 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         QColor color = VColor::muted.color(ThemeContext::of(this).palette);
         if (isDown()) color.setAlphaF(color.alphaF() * 0.6);
-        SymbolRegistry::paint(painter, QRectF(rect()).adjusted(2, 2, -2, -2), QStringLiteral("minus.circle"), color);
+        SymbolRegistry::paint(painter, QRectF(rect()).adjusted(2, 2, -2, -2), QStringLiteral("minus.circle"),
+                              color);
         paintFocusRing(painter, *this);
     }
 };
@@ -150,8 +153,10 @@ void ChapterRow::showAll(EditorModel& model, const std::vector<Chapter>& chapter
     const double end = map.outputDuration();
     for (std::size_t i = 0; i < chapters.size(); ++i) {
         // Inside the video: a start that is no number shows and seeks to its beginning.
-        const double start = map.chapterStart(chapters[i].id, chapters[i].start);
-        rows[i]->showChapter(chapters[i], std::isfinite(start) ? std::clamp(start, 0.0, std::max(end, 0.0)) : 0.0);
+        const double source = std::isnan(chapters[i].start) ? 0.0 : chapters[i].start;
+        const double start = map.chapterStart(chapters[i].id, source);
+        rows[i]->showChapter(chapters[i],
+                             std::isfinite(start) ? std::clamp(start, 0.0, std::max(end, 0.0)) : 0.0);
     }
 }
 

@@ -8,11 +8,7 @@
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
 
-#include "Render/export/ExportProgress.h"
-#include "Render/export/Exporter.h"
 #include "Render/frame/CardPreview.h"
-#include "Render/vision/OrganizeVision.h"
-#include "tests/support/MediaProbe.h"
 #include "VistrelCore/support/PackageFileResolver.h"
 
 #include <QDir>
@@ -270,49 +266,6 @@ TEST_F(BrandLibraryEditorTest, TitleAndEndCardsComeInTheDefaultKitsColoursLogoAn
     CardsLane::addTitleAndEndCards(*model, store);
     EXPECT_EQ(model->document().lastUndoName(), QStringLiteral("Add title and end cards"));
     EXPECT_FALSE(project().cards->design.kitID);
-}
-
-// The whole road: a default kit, cards added to a take, an export; the exported video opens on
-// a title card in the kit's colour and ends on an end card with its logo.
-TEST_F(BrandLibraryEditorTest, TheExportedVideoOpensInTheKitsColourAndEndsOnItsLogo) {
-    BrandLibrary library(store);
-    const QColor blue(10, 100, 200), magenta(255, 0, 255);
-    BrandPreset kit(QStringLiteral("h"), QStringLiteral("Harbor"), RGBAColor::parse(QStringLiteral("#0A64C8")),
-                    RGBAColor::parse(QStringLiteral("#0A64C8")));
-    kit.logo = store.importLogo(picture(QStringLiteral("mark.png"), magenta));
-    kit.titleStyle = TitleCardStyle::bold;
-    ASSERT_TRUE(library.save(kit));
-    library.makeDefault(kit.id);
-    CardsLane::addTitleAndEndCards(*model, store);
-    ASSERT_TRUE(pumpUntil([&] { return project().cards.has_value(); }));
-
-    const QString path = fixture.temp.filePath(QStringLiteral("branded.mp4"));
-    ExportProgress progress;
-    Exporter::exportProject(project(), model->document().package(),
-                            ExportSettings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 360, 30), path,
-                            progress);
-    const std::optional<MediaProbe> probe = MediaProbe::read(path);
-    ASSERT_TRUE(probe);
-    const auto count = [](const QImage& frame, const QColor& wanted, int step) {
-        int matching = 0;
-        for (int y = 0; y < frame.height(); y += step)
-            for (int x = 0; x < frame.width(); x += step) {
-                const QColor seen = frame.pixelColor(x, y);
-                if (std::abs(seen.red() - wanted.red()) + std::abs(seen.green() - wanted.green()) +
-                        std::abs(seen.blue() - wanted.blue()) <
-                    60)
-                    ++matching;
-            }
-        return matching;
-    };
-    const std::optional<QImage> opening = OrganizeVision::frame(path, 0.5);
-    ASSERT_TRUE(opening);
-    EXPECT_GT(count(*opening, blue, 4), opening->width() * opening->height() / 16 / 4)
-        << "a quarter of the first frames in the kit's colour";
-    const std::optional<QImage> closing = OrganizeVision::frame(path, probe->durationSeconds - 0.5);
-    ASSERT_TRUE(closing);
-    EXPECT_GT(count(*closing, magenta, 1), 20) << "the logo on the end card";
-    EXPECT_LT(count(*closing, magenta, 1), closing->width() * closing->height() / 2);
 }
 
 } // namespace

@@ -255,9 +255,8 @@ TEST(OrganizeDetailTest, SuggestedTagsFollowTheOwnOnesOnTheCard) {
     ASSERT_EQ(drawn.size(), 2);
     // Along the middle of a tag's top edge: a solid line has no gaps, a dashed one has.
     const auto edge = [&](VTag* tag) {
-        const QColor background =
-            picture.pixelColor(tag->mapTo(&window, QPoint(tag->width() / 2, tag->height() / 2 - 3)) *
-                               picture.devicePixelRatio());
+        // The window's own background, outside every tag.
+        const QColor background = picture.pixelColor(QPoint(1, 1) * picture.devicePixelRatio());
         int marks = 0, gaps = 0;
         for (int x = 8; x < tag->width() - 8; ++x) {
             const QColor seen =
