@@ -18,7 +18,7 @@
 namespace vistrel {
 namespace {
 
-constexpr int kBarHeight = 28;
+constexpr int kBarHeight = 40; // room for a note of two lines
 const QColor kAmberDark(0xFF, 0xB3, 0x40);
 const QColor kGreen(0x34, 0xC7, 0x59);
 
@@ -77,6 +77,7 @@ PromptView::PromptView(Teleprompter& model, QWidget* parent) : QWidget(parent), 
     dot_->setFixedSize(6, 6);
     status_ = new QLabel(bar_);
     status_->setWordWrap(true);
+    status_->setMaximumWidth(340);
     status_->setTextFormat(Qt::PlainText);
     for (QLabel* label : {counter_, timeLeft_, status_}) {
         QFont font = label->font();
