@@ -269,7 +269,9 @@ TEST_F(TeleprompterTest, ATakeWithTheNotesOpenGetsTheScript) {
         QThreadPool::globalInstance()->waitForDone();
         const QString file = package.filePath(Teleprompter::scriptFileName);
         EXPECT_EQ(QFileInfo::exists(file), c.written);
-        if (c.written) EXPECT_EQ(NotesStore::read(file), c.script);
+        if (c.written) {
+            EXPECT_EQ(NotesStore::read(file), c.script);
+        }
     }
 }
 
