@@ -44,7 +44,11 @@
 #include "Vistrel/shell/TerminationSignals.h"
 #include "Vistrel/shell/Toast.h"
 #include "Vistrel/studio/sheets/EditorTour.h"
+#include "Vistrel/teleprompter/NotesPanelWindow.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
+#include "Vistrel/teleprompter/VoiceFollower.h"
+#include "Render/platform/SpeechStream.h"
+#include "Vistrel/capture/MonoDownmix.h"
 #include "Render/platform/PhraseRecognizer.h"
 #include "VistrelCore/assistant/NiloDefaultsMigration.h"
 #include "VistrelCore/library/PresetStore.h"
@@ -54,6 +58,7 @@
 #include "VistrelCore/support/BackgroundWork.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -146,7 +151,49 @@ int main(int argc, char* argv[]) {
     furniture.setScriptRunner(&scriptRunner);
 
     // The record panel: how a take is set up and started.
-    Teleprompter teleprompter(standardSettingsSuite(), Teleprompter::defaultNotesFile());
+    Teleprompter teleprompter(standardSettingsSuite());
+    // The notes follow the voice: the take's microphone while recording, a stream of the
+    // follower's own while rehearsing. The recogniser loads on the follower's thread at first use.
+    VoiceFollower follower({.installed = [] { return SpeechStream::systemInstalled(); },
+                            .devices = &backends.devices(),
+                            .microphone = [&controller] { return controller.options.microphoneID; }});
+    teleprompter.setHooks(
+        {.follower = &follower,
+         .microphoneAllowed = [&permissions] { return permissions.check(PermissionKind::microphone); },
+         .languageKnown =
+             [] {
+                 const QLocale::Language language = QLocale().language();
+                 return language == QLocale::English || language == QLocale::C;
+             },
+         .makePanel = [](Teleprompter& model) -> QWidget* { return new NotesPanelWindow(model, standardSettingsSuite()); },
+         .displayArea =
+             [&backends](std::uint32_t display) -> std::optional<QRect> {
+                 for (const ScreenDisplay& screen : backends.grabber().displays())
+                     if (screen.id == display) return screen.frame;
+                 return std::nullopt;
+             },
+         .languageModel = backends.languageModel()});
+    QObject::connect(&controller, &RecordingController::notesToggled, &teleprompter,
+                     [&teleprompter](bool on) { on ? teleprompter.show() : teleprompter.close(); });
+    controller.takeHooks = {
+        .started =
+            [&teleprompter, &controller](std::optional<std::uint32_t> display, bool hasMic) {
+                teleprompter.beginTake(controller.showTeleprompter, display, hasMic);
+                if (hasMic) teleprompter.setRecorderMicConnected(true);
+            },
+        .microphone =
+            [&follower](const AudioSample& sound) {
+                if (follower.source() != VoiceFollower::Source::recorder) return;
+                std::vector<float> mono;
+                appendMonoDownmix(sound, SpeechStream::kSampleRate, mono);
+                follower.append(mono);
+            },
+        .ended =
+            [&teleprompter](const std::optional<QString>& package) {
+                teleprompter.close();
+                if (package) teleprompter.endTake(*package);
+                teleprompter.takeEnded();
+            }};
     const DisplayScreens areaScreens([&backends] { return backends.grabber().displays(); });
     // The record panel's "Open HUD" goes back to the console it was opened from. The panel is made
     // when the HUD first asks for it, not on the way to the first window.
@@ -209,7 +256,7 @@ int main(int argc, char* argv[]) {
                  return presets.preset(id).value_or(presets.defaultPreset());
              },
          .openScript =
-             [&teleprompter](const QString& name) { return QFileInfo(teleprompter.notesFile()).fileName() == name; },
+             [&teleprompter](const QString& name) { return teleprompter.openNamed(name); },
          .openHUD = [&shell] { shell.openHUD(); },
          .pickInHUD =
              [&hudController](HubCapture::Source source) {

@@ -7,7 +7,13 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
 #include <cmath>
 #include <numbers>
 
@@ -108,13 +114,57 @@ Transcript transcribe(Transcriber& transcriber, const QString& file, const QLoca
     Transcript transcript;
     transcript.language = transcriber.language(locale);
     transcript.engine = transcriber.engine();
-    transcript.words = transcriber.recognize(
-        samples, transcript.language,
+    transcript.words = recognizeWatched(
+        transcriber, samples, transcript.language,
         [&progress](double fraction) {
             if (progress) progress(readShare + (1 - readShare) * fraction);
         },
-        stop);
+        stop, watchdogSeconds(double(samples.size()) / Transcriber::kSampleRate));
     return transcript;
+}
+
+double watchdogSeconds(double seconds) {
+    return std::max(2 * std::max(seconds, 0.0) + 60, 120.0);
+}
+
+std::vector<Transcript::Word> recognizeWatched(Transcriber& transcriber, std::span<const float> samples,
+                                               const QString& language, const Transcriber::Progress& progress,
+                                               std::stop_token stop, double limitSeconds) {
+    std::stop_source recognition;
+    const std::stop_callback forward(stop, [&recognition] { recognition.request_stop(); });
+    std::mutex mutex;
+    std::condition_variable_any finished;
+    bool done = false;
+    std::atomic<bool> timedOut = false;
+    std::jthread watchdog([&](std::stop_token) {
+        std::unique_lock lock(mutex);
+        const auto limit = std::chrono::duration<double>(limitSeconds);
+        if (!finished.wait_for(lock, limit, [&done] { return done; })) {
+            timedOut = true;
+            recognition.request_stop();
+        }
+    });
+    const auto finish = [&] {
+        {
+            const std::lock_guard lock(mutex);
+            done = true;
+        }
+        finished.notify_all();
+        watchdog.join();
+    };
+    try {
+        std::vector<Transcript::Word> words = transcriber.recognize(samples, language, progress, recognition.get_token());
+        finish();
+        if (timedOut && !stop.stop_requested()) throw Transcriber::Failure::timedOut();
+        return words;
+    } catch (const CancellationError&) {
+        finish();
+        if (timedOut && !stop.stop_requested()) throw Transcriber::Failure::timedOut();
+        throw;
+    } catch (...) {
+        finish();
+        throw;
+    }
 }
 
 } // namespace vistrel::NarrationTranscription

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <span>
 #include <stop_token>
 #include <vector>
 
@@ -18,6 +19,17 @@ namespace NarrationTranscription {
 // Transcriber::kSampleRate. Throws Transcriber::Failure::noAudio when the file is missing or
 // has no sound, CancellationError on a stop request.
 std::vector<float> speechSamples(const QString& file, std::stop_token stop = {});
+
+// How long a recognition of `seconds` of audio may take before it counts as hung: twice the
+// audio plus a minute, never under two minutes.
+double watchdogSeconds(double seconds);
+
+// Recognises `samples`, asking the recogniser to stop once `limitSeconds` have passed; a
+// recognition ended that way throws Transcriber::Failure::timedOut. A stop request of the
+// caller still throws CancellationError.
+std::vector<Transcript::Word> recognizeWatched(Transcriber& transcriber, std::span<const float> samples,
+                                               const QString& language, const Transcriber::Progress& progress,
+                                               std::stop_token stop, double limitSeconds);
 
 // Reads `file` (a fifth of the progress) and recognises it in the language the transcriber
 // offers for `locale`. Throws as speechSamples and Transcriber::recognize.

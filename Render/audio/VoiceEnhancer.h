@@ -7,13 +7,25 @@
 
 namespace vistrel {
 
-// Cleans up a narration: rumble below 80 Hz filtered out, steady background noise reduced, and
-// the loudness levelled to -16 LUFS, written as a mono AAC file (m4a).
+// Cleans up a narration: a high-pass at 85 Hz, 2.5 dB less at 250 Hz (boom), 3 dB more at 3.5 kHz
+// (presence), a gentle expander under -55 dB and a compressor from -22 dB with 4 dB of make-up;
+// then one gain brings the loudest sample to 0.89 (about -1 dBFS), at most 16 times louder.
+// Written as mono AAC at 128 kbit/s (m4a).
 namespace VoiceEnhancer {
 
-inline const QString filterChain = QStringLiteral("highpass=f=80,afftdn=nf=-25,loudnorm=I=-16:TP=-1.5:LRA=11");
+inline const QString filterChain = QStringLiteral(
+    "highpass=f=85,equalizer=f=250:t=o:w=1.2:g=-2.5,equalizer=f=3500:t=o:w=1:g=3,"
+    "agate=threshold=-55dB:ratio=3:attack=4:release=120,"
+    "acompressor=threshold=-22dB:ratio=4:attack=4:release=120:makeup=4dB");
+inline constexpr double targetPeak = 0.89;
+inline constexpr double maximumGain = 16;
+inline constexpr int bitRate = 128'000;
 
-// Enhances the first sound track of `input` into `output`. The file appears at `output` only
+// The one gain that brings `peak` to the target peak: at most the maximum gain, 1 for silence.
+double normalizingGain(double peak);
+
+// Enhances the first sound track of `input` into `output`. An input whose sound stops well
+// before the length it names (a file cut short) fails too. The file appears at `output` only
 // when it is complete (it is written beside it first), so a failed or stopped run leaves any
 // earlier file there untouched. `progress` (may be empty) gets 0...1 from the calling thread.
 // Throws MediaError when the input has no readable sound or writing fails, CancellationError

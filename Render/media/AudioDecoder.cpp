@@ -137,6 +137,11 @@ bool AudioDecoder::decodeMore() {
     return true;
 }
 
+std::optional<std::int64_t> AudioDecoder::soundEnd() const {
+    if (!drained_ || !positioned_) return std::nullopt;
+    return bufferedStart_ + std::int64_t(buffered_.size()) / channels_;
+}
+
 std::vector<float> AudioDecoder::read(MediaTime start, std::int64_t frameCount) {
     frameCount = std::max<std::int64_t>(frameCount, 0);
     std::vector<float> out(std::size_t(frameCount) * std::size_t(channels_), 0.0f);

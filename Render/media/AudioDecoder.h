@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vistrel {
@@ -35,6 +36,8 @@ public:
     // line, interleaved; silence where the stream has no sound (before its first sample, after
     // its last, in gaps). Throws MediaError.
     std::vector<float> read(MediaTime start, std::int64_t frameCount);
+    // Where the stream's sound ended (48 kHz frame index) once a read ran past it; none before.
+    std::optional<std::int64_t> soundEnd() const;
 
 private:
     bool decodeMore();

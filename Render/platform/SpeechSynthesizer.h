@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 #include <exception>
 #include <functional>
 #include <optional>
@@ -46,6 +48,9 @@ public:
     };
 
     virtual ~SpeechSynthesizer() = default;
+
+    // The process's speech engine (espeak-ng), made on first use.
+    static std::shared_ptr<SpeechSynthesizer> system();
 
     // Every installed voice, in the engine's order.
     virtual std::vector<Voice> voices() = 0;

@@ -30,6 +30,11 @@ public:
             return Failure(QCoreApplication::translate(
                 "Transcriber", "Speech recognition isn't installed on this computer."));
         }
+        static Failure timedOut() {
+            return Failure(QCoreApplication::translate(
+                "Transcriber", "Transcription stopped responding. Try again, or restart this computer if it keeps "
+                               "happening."));
+        }
         static Failure noAudio() {
             return Failure(
                 QCoreApplication::translate("Transcriber", "This recording has no narration to transcribe."));

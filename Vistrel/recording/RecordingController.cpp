@@ -12,6 +12,7 @@
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QDir>
+#include <utility>
 #include <QLocale>
 #include <QStorageInfo>
 
@@ -131,6 +132,7 @@ void RecordingController::endAtIdle(bool restoreToFront) {
     removeFurniture();
     if (restoreToFront) restoreHiddenWindows();
     setPhase(Phase::idle);
+    endTakeHooks();
     settleRest();
 }
 
@@ -354,6 +356,10 @@ void RecordingController::beginCapture() {
     // Without a countdown the encoder may still be opening: frames would queue behind it and drop.
     if (screenWriter_) screenWriter_->awaitOpened(kEncoderOpenSeconds);
     if (camera_) camera_->start();
+    if (mic_ && takeHooks.microphone) mic_->audioListener = takeHooks.microphone;
+    savedPackage_.reset();
+    takeHooksStarted_ = true;
+    if (takeHooks.started) takeHooks.started(targetDisplay(), mic_ != nullptr);
     if (mic_) mic_->start();
     if (input_) {
         input_->start();
@@ -568,6 +574,13 @@ void RecordingController::pauseForSystemEvent(SystemEvents::Event event) {
     if (state_.phase != Phase::recording) return;
     pause();
     notify(pauseMessage(event));
+}
+
+void RecordingController::endTakeHooks() {
+    if (!takeHooksStarted_) return;
+    takeHooksStarted_ = false;
+    const std::optional<QString> package = std::exchange(savedPackage_, std::nullopt);
+    if (takeHooks.ended) takeHooks.ended(package);
 }
 
 double RecordingController::microphoneLevel() const {

@@ -124,6 +124,11 @@ public:
     bool showsCountdownOverlay = true;
     // Whether the teleprompter shows during the next takes; never stored.
     bool showTeleprompter = false;
+    // The user's notes toggles (HUD, pill, record panel): sets the choice and tells notesToggled.
+    void setShowTeleprompter(bool on) {
+        showTeleprompter = on;
+        emit notesToggled(on);
+    }
     QString presetID;
     std::optional<QString> projectTypeID;
     std::optional<QString> projectTitle;
@@ -132,6 +137,16 @@ public:
     std::function<void(const ProjectPackage&)> finishOverride;
     // Told about every finished take.
     std::function<void(const ProjectPackage&)> onFinished;
+    // The teleprompter's part in a take: told when the capture starts (the recorded display, none
+    // for other targets, and whether a microphone records), about every buffer of the take's
+    // microphone (on the microphone's own thread), and back at idle (with the package when the
+    // take was saved).
+    struct TakeHooks {
+        std::function<void(std::optional<std::uint32_t> display, bool hasMic)> started;
+        std::function<void(const AudioSample&)> microphone;
+        std::function<void(const std::optional<QString>& package)> ended;
+    };
+    TakeHooks takeHooks;
 
     // ---- Commands ----------------------------------------------------------------------------
     // Starts a take when idle: permission, free space, options saved (without a take limit),
@@ -173,6 +188,7 @@ public:
     const std::optional<QString>& micProblem() const { return micProblem_; }
     const std::optional<QString>& cameraProblem() const { return cameraProblem_; }
     std::optional<ProjectPackage> package() const { return package_; }
+    bool takeHooksStarted() const { return takeHooksStarted_; }
     ScreenSource* screen() const { return screen_.get(); }
     RecordingWriter* screenWriter() const { return screenWriter_.get(); }
 
@@ -182,6 +198,7 @@ signals:
     void lastErrorChanged();
     void keepUpWarningChanged();
     void targetChanged();
+    void notesToggled(bool on);
 
 private:
     struct StopResult {
@@ -200,6 +217,8 @@ private:
     };
 
     void setState(State state);
+    // Tells the take hooks that the take is over, once per started take.
+    void endTakeHooks();
     void setPhase(Phase phase) { setState({phase, 0}); }
     void setLastError(std::optional<QString> message);
     void notify(const QString& message);
@@ -258,6 +277,8 @@ private:
 
     // The take's objects, from preparation to teardown.
     std::optional<ProjectPackage> package_;
+    bool takeHooksStarted_ = false;
+    std::optional<QString> savedPackage_;
     std::optional<Project> project_;
     std::unique_ptr<RecordingClock> clock_;
     std::unique_ptr<RecordingWriter> screenWriter_;

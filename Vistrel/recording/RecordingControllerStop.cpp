@@ -145,6 +145,7 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
         suite->setText(QStringLiteral("lastRecordedProject"), package.url);
     if (!notices.isEmpty()) notify(notices.join(QLatin1Char(' ')));
     if (env_.windows) env_.windows->restoreBehind();
+    savedPackage_ = package.url;
     if (finishOverride) {
         // The borrower handles this take alone: no editor opens for it.
         const std::function<void(const ProjectPackage&)> borrower = std::move(finishOverride);

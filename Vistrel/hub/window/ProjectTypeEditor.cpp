@@ -10,7 +10,7 @@
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/ProjectTypeEditing.h"
 #include "Vistrel/hub/window/HubArt.h"
-#include "Vistrel/teleprompter/Teleprompter.h"
+#include "Vistrel/teleprompter/NotesStore.h"
 #include "VistrelCore/look/BrandStore.h"
 
 #include <QAbstractButton>
@@ -348,9 +348,13 @@ void ProjectTypeEditor::refresh() {
 
     script_->clear();
     script_->addItem(tr("None"), QString());
-    const QString notes = QFileInfo(Teleprompter::defaultNotesFile()).fileName();
-    script_->addItem(tr("Notes (%1)").arg(notes), notes);
-    if (type_.scriptName && *type_.scriptName != notes)
+    QStringList names;
+    for (const NotesStore::Entry& entry : NotesStore::list()) {
+        const QString name = QFileInfo(entry.url).fileName();
+        names.append(name);
+        script_->addItem(tr("%1 (%2)").arg(entry.title, name), name);
+    }
+    if (type_.scriptName && !names.contains(*type_.scriptName))
         script_->addItem(tr("Missing script (%1)").arg(*type_.scriptName), *type_.scriptName);
     script_->setCurrentIndex(indexOfData(script_, type_.scriptName.value_or(QString())));
 

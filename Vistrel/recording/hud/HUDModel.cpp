@@ -365,7 +365,7 @@ void HUDModel::toggleMute() {
 
 void HUDModel::toggleNotes() {
     notesOn_ = !notesOn_;
-    recorder().showTeleprompter = notesOn_;
+    recorder().setShowTeleprompter(notesOn_);
     emit changed();
 }
 

@@ -130,7 +130,7 @@ RecordingPill::RecordingPill(RecordingController& recorder, ShortcutLabel shortc
 
     connect(pause_, &QAbstractButton::clicked, this, [this] { TakeCommands::togglePause(recorder_); });
     connect(notes_, &QAbstractButton::clicked, this, [this] {
-        recorder_.showTeleprompter = !recorder_.showTeleprompter;
+        recorder_.setShowTeleprompter(!recorder_.showTeleprompter);
         refresh();
     });
     connect(discard_, &QAbstractButton::clicked, this, &RecordingPill::askDiscard);

@@ -204,16 +204,12 @@ void NiloAssistant::runPlan(const NiloPlan& plan, const QUuid& id, EditorModel& 
     }
     if (NiloPlans::onlyOpensSheet(plan)) {
         const std::optional<StudioSheet> sheet = NiloPlans::studioSheet(plan);
-        // The voiceover's script editor and speech voices are not built yet: say so rather than
-        // claim a sheet opened.
         const bool voiceover = sheet == StudioSheet::voiceover;
-        if (!voiceover) studio_.setSheet(sheet);
+        studio_.setSheet(sheet);
         change(id, [&](NiloEntry& entry) {
             entry.state = NiloEntry::State::done;
             entry.shown = stepCount;
-            entry.result = voiceover ? tr("A voiceover needs the script editor with its speech voices, which Vistrel "
-                                          "doesn't have yet. Record narration with the microphone instead.")
-                                     : tr("Opened short clips.");
+            entry.result = voiceover ? tr("Opened the AI voiceover.") : tr("Opened short clips.");
         });
         return finishPlanning(id);
     }

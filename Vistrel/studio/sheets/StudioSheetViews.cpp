@@ -4,6 +4,9 @@
 #include "Vistrel/studio/sheets/GuideEditorSheet.h"
 #include "Vistrel/studio/sheets/PrivacyScanSheet.h"
 #include "Vistrel/studio/sheets/ShortClipsSheet.h"
+#include "Vistrel/studio/sheets/VoiceoverSheet.h"
+
+#include "Render/platform/SpeechSynthesizer.h"
 
 namespace vistrel::StudioSheetViews {
 
@@ -15,6 +18,8 @@ QDialog* make(StudioSheet sheet, EditorModel& model, ExportQueue* queue, QWidget
         return new PrivacyScanSheet(model, window);
     case StudioSheet::clips:
         return new ShortClipsSheet(model, queue, window);
+    case StudioSheet::voiceover:
+        return new VoiceoverSheet(model, SpeechSynthesizer::system(), window);
     case StudioSheet::tour:
         return new EditorTour(window);
     default:

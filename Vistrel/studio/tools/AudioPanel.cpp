@@ -8,6 +8,7 @@
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/jobs/VoiceEnhancementJob.h"
+#include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/state/StudioTool.h"
 #include "Vistrel/studio/tools/AudioTracksStatus.h"
 #include "Vistrel/studio/tools/BuiltInTracksMenu.h"
@@ -36,7 +37,8 @@ VButton* panelButton(const QString& title, const char* symbol, const char* name,
 
 } // namespace
 
-AudioPanel::AudioPanel(EditorModel& model, QWidget* parent) : QWidget(parent), model_(model) {
+AudioPanel::AudioPanel(EditorModel& model, StudioState* studio, QWidget* parent)
+    : QWidget(parent), model_(model), studio_(studio) {
     setObjectName(QStringLiteral("studio.tool.panel.audio"));
     auto* column = PanelParts::column(this, 10);
     column->addWidget(new VPanelHeader(StudioTools::title(StudioTool::audio), StudioTools::icon(StudioTool::audio),
@@ -129,9 +131,8 @@ QWidget* AudioPanel::musicCard() {
     return PanelParts::card(tr("Music"), content, this);
 }
 
-// Generating a voiceover needs the voiceover sheet, which this version does not have yet: the
-// card is always there, with the switch between a voiceover already made and the microphone,
-// and its button stays off and says why, or says what comes first.
+// The card is always there, with the switch between a voiceover already made and the microphone,
+// and the button to the voiceover sheet once there is a transcript to make its script from.
 QWidget* AudioPanel::voiceoverCard() {
     auto* content = new QWidget;
     auto* column = PanelParts::column(content, 10);
@@ -143,14 +144,10 @@ QWidget* AudioPanel::voiceoverCard() {
     revoiceHint_ = PanelParts::hint(tr("Re-voice from an edited script, on this computer."), content);
     column->addWidget(revoiceHint_);
     generateVoiceover_ = panelButton(QString(), "waveform.badge.mic", "studio.audio.voiceover", content);
-    generateVoiceover_->setEnabled(false);
     column->addWidget(generateVoiceover_, 0, Qt::AlignLeft);
-    voiceoverUnavailable_ = PanelParts::hint(
-        tr("Generating a voiceover needs the script editor with its speech voices, which this version doesn't "
-           "have yet. Your narration is used meanwhile."),
-        content);
-    voiceoverUnavailable_->setObjectName(QStringLiteral("studio.audio.voiceoverReason"));
-    column->addWidget(voiceoverUnavailable_);
+    connect(generateVoiceover_, &QAbstractButton::clicked, this, [this] {
+        if (studio_) studio_->setSheet(StudioSheet::voiceover);
+    });
     connect(useVoiceover_, &QAbstractButton::clicked, this, [this](bool on) {
         model_.edits().editAudio(tr("Audio"), [on](AudioSettings& audio) { audio.useVoiceover = on; });
     });
@@ -197,10 +194,8 @@ void AudioPanel::refresh() {
     const QString generate = voiceover ? tr("Edit voiceover…") : tr("Edit script and generate…");
     generateVoiceover_->setText(generate);
     generateVoiceover_->setAccessibleName(generate);
-    generateVoiceover_->setAccessibleDescription(voiceoverUnavailable_->text());
-    generateVoiceover_->setToolTip(voiceoverUnavailable_->text());
-    generateVoiceover_->setVisible(transcribed);
-    voiceoverUnavailable_->setVisible(transcribed);
+    generateVoiceover_->setToolTip(tr("Edit the script from the transcript and speak it with a voice of this computer"));
+    generateVoiceover_->setVisible(transcribed && studio_ != nullptr);
 }
 
 } // namespace vistrel

@@ -8,6 +8,7 @@ class AudioTracksStatus;
 class BuiltInTracksMenu;
 class EditorModel;
 class SoundEffectsCard;
+class StudioState;
 class VButton;
 class VLabel;
 class VSlider;
@@ -20,7 +21,8 @@ class VToggle;
 class AudioPanel final : public QWidget {
     Q_OBJECT
 public:
-    explicit AudioPanel(EditorModel& model, QWidget* parent = nullptr);
+    // `studio` opens the voiceover sheet; without one the card offers no button to it.
+    explicit AudioPanel(EditorModel& model, StudioState* studio = nullptr, QWidget* parent = nullptr);
 
     VSlider* micVolume() const { return micVolume_; }
     VSlider* systemVolume() const { return systemVolume_; }
@@ -44,6 +46,7 @@ private:
     void refresh();
 
     EditorModel& model_;
+    StudioState* studio_ = nullptr;
     AudioTracksStatus* status_;
     VSlider* micVolume_ = nullptr;
     VToggle* useEnhanced_ = nullptr;
@@ -63,7 +66,6 @@ private:
     VLabel* transcribeFirst_ = nullptr;
     VLabel* revoiceHint_ = nullptr;
     VButton* generateVoiceover_ = nullptr;
-    VLabel* voiceoverUnavailable_ = nullptr;
 };
 
 } // namespace vistrel

@@ -66,7 +66,7 @@ QWidget* ToolsTab::makePanel(StudioTool tool) {
     case StudioTool::zoom: return new ZoomPanel(model_);
     case StudioTool::layout: return new LayoutPanel(model_);
     case StudioTool::camera: return new CameraPanel(model_, studio_);
-    case StudioTool::audio: return new AudioPanel(model_);
+    case StudioTool::audio: return new AudioPanel(model_, &studio_);
     case StudioTool::captions: return new CaptionsPanel(model_);
     case StudioTool::guide: return new GuidePanel(model_, studio_);
     case StudioTool::privacy: return new PrivacyPanel(model_, studio_);

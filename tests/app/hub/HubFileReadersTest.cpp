@@ -7,6 +7,7 @@
 #include "Render/frame/PackageImage.h"
 #include "Vistrel/hub/ProjectThumbnails.h"
 #include "Vistrel/hub/ProjectTrash.h"
+#include "Vistrel/teleprompter/NotesStore.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 
@@ -59,9 +60,9 @@ TEST(HubFileReadersTest, RefusePipesDevicesAndHugeFiles) {
         ASSERT_TRUE(impostor.make(info));
         EXPECT_TRUE(ProjectTrash::trashedPackages(QStringList()).empty()) << "trash info";
 
-        const QString notes = fixture.temp.filePath(QStringLiteral("notes.md"));
+        const QString notes = NotesStore::baseFile();
         ASSERT_TRUE(impostor.make(notes));
-        const Teleprompter teleprompter(std::make_shared<InMemorySettingsSuite>(), notes);
+        const Teleprompter teleprompter(std::make_shared<InMemorySettingsSuite>());
         EXPECT_TRUE(teleprompter.script().isEmpty()) << "teleprompter notes";
     }
 }

@@ -83,6 +83,11 @@ std::vector<SpeechSynthesizer::Voice> usableVoices(const espeak_VOICE** list, st
 
 } // namespace
 
+std::shared_ptr<SpeechSynthesizer> SpeechSynthesizer::system() {
+    static const std::shared_ptr<SpeechSynthesizer> engine = std::make_shared<EspeakSpeechSynthesizer>();
+    return engine;
+}
+
 std::vector<SpeechSynthesizer::Voice> EspeakSpeechSynthesizer::voices() {
     const std::scoped_lock held(engineLock());
     if (!startedEngine()) return {};

@@ -16,6 +16,7 @@
 #include "Vistrel/recording/panel/ScreenPermissionNotice.h"
 #include "Vistrel/recording/panel/ScriptEditor.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
+#include "tests/app/teleprompter/NotesFolder.h"
 #include "VistrelCore/look/theme/AppTheme.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 
@@ -59,8 +60,8 @@ void savePicture(QWidget& widget, const QString& name, const ResolvedTheme& them
 
 class RecordPanelTest : public storetest::StoreTest, protected paneltest::PanelFixture {
 protected:
-    QTemporaryDir notesFolder;
-    Teleprompter teleprompter{std::make_shared<InMemorySettingsSuite>(), notesFolder.filePath("notes.md")};
+    NotesFolder notesFolder;
+    Teleprompter teleprompter{std::make_shared<InMemorySettingsSuite>()};
     bool micReachable = true;
 
     RecordPanel::Services panelServices(bool compact, std::function<QString(HotKeys::Action)> labels = {}) {

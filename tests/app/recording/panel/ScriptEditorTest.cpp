@@ -4,10 +4,12 @@
 
 #include "Vistrel/recording/panel/ScriptEditor.h"
 #include "Vistrel/recording/panel/ScriptTextView.h"
+#include "Vistrel/teleprompter/NotesStore.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
 
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/recording/panel/PanelFixture.h"
+#include "tests/app/teleprompter/NotesFolder.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
@@ -37,9 +39,9 @@ void type(QWidget* widget, const QString& text) {
 
 class ScriptEditorTest : public ::testing::Test {
 protected:
-    QTemporaryDir folder;
+    NotesFolder folder;
     std::shared_ptr<SettingsSuite> settings = std::make_shared<InMemorySettingsSuite>();
-    QString notes() const { return folder.filePath(QStringLiteral("Notes/notes.md")); }
+    QString notes() const { return NotesStore::baseFile(); }
     QString read() const {
         QFile file(notes());
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -47,7 +49,7 @@ protected:
 };
 
 TEST_F(ScriptEditorTest, TypingWritesTheModelAndSavesAfterAPause) {
-    Teleprompter model(settings, notes());
+    Teleprompter model(settings);
     EXPECT_EQ(model.speed(), 30);
     EXPECT_EQ(model.fontSize(), 26);
     ScriptEditor editor(model);
@@ -59,12 +61,12 @@ TEST_F(ScriptEditorTest, TypingWritesTheModelAndSavesAfterAPause) {
     ASSERT_TRUE(paneltest::waitUntil([&] { return read() == model.script(); }, 5000));
 
     // A new model reads the script back.
-    Teleprompter again(settings, notes());
+    Teleprompter again(settings);
     EXPECT_EQ(again.script(), QStringLiteral("Hello **there**"));
 }
 
 TEST_F(ScriptEditorTest, SlidersStayWithinTheirBoundsAndAreStored) {
-    Teleprompter model(settings, notes());
+    Teleprompter model(settings);
     ScriptEditor editor(model);
     editor.speedSlider()->setValue(editor.speedSlider()->maximum() + 500);
     EXPECT_EQ(model.speed(), 120);
@@ -76,7 +78,7 @@ TEST_F(ScriptEditorTest, SlidersStayWithinTheirBoundsAndAreStored) {
     EXPECT_EQ(model.fontSize(), 40);
     EXPECT_EQ(settings->text(Teleprompter::speedKey), QStringLiteral("5"));
     EXPECT_EQ(settings->text(Teleprompter::fontSizeKey), QStringLiteral("40"));
-    EXPECT_EQ(Teleprompter(settings, notes()).fontSize(), 40);
+    EXPECT_EQ(Teleprompter(settings).fontSize(), 40);
 }
 
 TEST_F(ScriptEditorTest, TextFromOutsideKeepsTheCaretInRangeAndStylesOnlyOnChange) {
@@ -104,7 +106,7 @@ TEST_F(ScriptEditorTest, TextFromOutsideKeepsTheCaretInRangeAndStylesOnlyOnChang
 }
 
 TEST_F(ScriptEditorTest, ReturnOutsideTheTextClosesTheSheet) {
-    Teleprompter model(settings, notes());
+    Teleprompter model(settings);
     ScriptEditor editor(model);
     editor.show();
     press(editor.textView(), Qt::Key_Return, QStringLiteral("\r"));
@@ -115,7 +117,7 @@ TEST_F(ScriptEditorTest, ReturnOutsideTheTextClosesTheSheet) {
 }
 
 TEST_F(ScriptEditorTest, ScrollBarShowsOnlyWhenTheScriptOverflows) {
-    Teleprompter model(settings, notes());
+    Teleprompter model(settings);
     model.setScript(
         QStringLiteral("Welcome to **Vistrel**. [smile]\n\nToday we record a ==short== walkthrough "
                        "of the new export panel.\n\n[pause] Then we **share it**."));

@@ -10,6 +10,7 @@
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/AudioPanel.h"
+#include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/tools/AudioTracksStatus.h"
 #include "Vistrel/studio/tools/BuiltInTracksMenu.h"
 #include "Vistrel/studio/tools/SoundEffectsCard.h"
@@ -156,9 +157,9 @@ TEST_F(AudioPanelTest, WithoutNarrationTheCleanUpIsHiddenAndTheRecordersLogExpla
     EXPECT_FALSE(panel.cleanUpToggle()->isVisibleTo(&panel));
 }
 
-// The voiceover card is always there: without a transcript it says to transcribe first; with
-// one its button names what it would do and stays off, saying why, until generating exists.
-TEST_F(AudioPanelTest, TheVoiceoverCardShowsWithItsReason) {
+// The voiceover card is always there; with a transcript its button opens the voiceover sheet,
+// named for what it does: making the first voiceover or editing the one there is.
+TEST_F(AudioPanelTest, TheVoiceoverCardOpensTheSheet) {
     struct Case {
         bool transcript;
         bool voiceover;
@@ -175,19 +176,18 @@ TEST_F(AudioPanelTest, TheVoiceoverCardShowsWithItsReason) {
             if (c.voiceover) project.media.voiceover = QStringLiteral("voiceover.m4a");
         });
         fixture.clock->advance(2);
-        AudioPanel panel(*model);
+        StudioState studio;
+        AudioPanel panel(*model, &studio);
         panel.show();
         SCOPED_TRACE(c.button ? c.button : "no transcript");
         EXPECT_TRUE(panel.voiceoverCardWidget()->isVisibleTo(&panel));
         VButton* button = panel.voiceoverButton();
-        auto* reason = panel.findChild<VLabel*>(QStringLiteral("studio.audio.voiceoverReason"));
-        ASSERT_NE(reason, nullptr);
         EXPECT_EQ(button->isVisibleTo(&panel), c.button != nullptr);
-        EXPECT_EQ(reason->isVisibleTo(&panel), c.button != nullptr);
         if (c.button) {
             EXPECT_EQ(button->text(), QString::fromUtf8(c.button));
-            EXPECT_FALSE(button->isEnabled()) << "nothing generates a voiceover yet";
-            EXPECT_EQ(button->toolTip(), reason->text());
+            ASSERT_TRUE(button->isEnabled());
+            button->click();
+            EXPECT_EQ(studio.sheet(), StudioSheet::voiceover);
         }
         EXPECT_EQ(panel.findChild<VToggle*>(QStringLiteral("studio.audio.useVoiceover"))->isVisibleTo(&panel),
                   c.voiceover);

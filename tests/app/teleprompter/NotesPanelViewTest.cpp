@@ -1,0 +1,208 @@
+// The notes panel and the prompt in it: the switcher's remove wording, when rehearsing is
+// offered, the derived sizes and opacities, the placeholder, the follow controls, the prompt's
+// words, keys and clicks, and pictures of both modes in a light and a dark theme.
+
+#include "Vistrel/teleprompter/NotesPanelView.h"
+
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/recording/panel/ScriptTextView.h"
+#include "Vistrel/teleprompter/PromptView.h"
+#include "Vistrel/teleprompter/Teleprompter.h"
+#include "VistrelCore/look/theme/AppTheme.h"
+#include "VistrelCore/look/theme/MonoStyle.h"
+#include "VistrelCore/look/theme/ResolvedTheme.h"
+#include "VistrelCore/look/theme/ThemeOptions.h"
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
+#include "tests/app/teleprompter/NotesFolder.h"
+#include "tests/support/QStringPrinter.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QSlider>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+const QString kScript = "Welcome to **Vistrel**. [smile]\n\nToday we record a ==short== walkthrough of the new export "
+                        "panel.\n\n[pause] Then we **share it** with the team.";
+
+class NotesPanelViewTest : public ::testing::Test {
+protected:
+    NotesFolder folder;
+    std::shared_ptr<InMemorySettingsSuite> settings = std::make_shared<InMemorySettingsSuite>();
+};
+
+TEST_F(NotesPanelViewTest, DerivedValues) {
+    const struct {
+        double fontSize, editor;
+    } sizes[] = {{16, 13}, {28, 16.8}, {34, 20}, {56, 20}};
+    for (const auto& c : sizes) EXPECT_NEAR(NotesPanelView::editorFontSize(c.fontSize), c.editor, 1e-9);
+    EXPECT_EQ(NotesPanelView::backgroundOpacity(0.5, true), 0.92);
+    EXPECT_EQ(NotesPanelView::materialOpacity(0.5, true), 0);
+    EXPECT_EQ(NotesPanelView::backgroundOpacity(0.5, false), 0.5);
+    EXPECT_NEAR(NotesPanelView::materialOpacity(0.5, false), 0.3, 1e-9);
+    EXPECT_EQ(NotesPanelView::sizeValueText(31.7), "31 points");
+    EXPECT_EQ(NotesPanelView::opacityValueText(0.857), "85 percent");
+}
+
+TEST_F(NotesPanelViewTest, RemoveWordingFollowsTheNumberOfScripts) {
+    folder.writeNote("notes.md", "Base");
+    folder.writeNote("notes-2.md", "Second");
+    Teleprompter model(settings);
+    NotesPanelView view(model);
+    EXPECT_EQ(view.removeAction()->text(), "Move Script to Trash");
+    model.open(folder.notes() + "/notes-2.md");
+    model.deleteCurrentScript();
+    EXPECT_EQ(view.removeAction()->text(), "Clear Script");
+    EXPECT_TRUE(view.removeAction()->isEnabled());
+    model.deleteCurrentScript();
+    EXPECT_FALSE(view.removeAction()->isEnabled()); // nothing to clear
+    model.setScript("x");
+    EXPECT_TRUE(view.removeAction()->isEnabled());
+    EXPECT_EQ(view.switcher()->text(), "x");
+}
+
+TEST_F(NotesPanelViewTest, RehearsingIsOfferedOutsideTakesWithWordsToFollow) {
+    Teleprompter model(settings);
+    NotesPanelView view(model);
+    EXPECT_FALSE(view.rehearseButton()->isEnabled());
+    EXPECT_EQ(view.rehearseButton()->toolTip(), "Practise with the Notes following your voice. Nothing is recorded.");
+    model.setScript("Some words");
+    EXPECT_TRUE(view.rehearseButton()->isEnabled());
+    model.beginTake(false, std::nullopt, true);
+    EXPECT_FALSE(view.rehearseButton()->isEnabled());
+    EXPECT_EQ(view.rehearseButton()->toolTip(),
+              "Rehearsal is off while recording; the Notes follow the recording's microphone.");
+    model.takeEnded();
+}
+
+TEST_F(NotesPanelViewTest, PlaceholderAndEditorFollowTheScript) {
+    Teleprompter model(settings);
+    NotesPanelView view(model);
+    view.show();
+    ASSERT_TRUE(view.editor());
+    EXPECT_FALSE(view.placeholder()->isHidden());
+    model.setScript(" ");
+    EXPECT_TRUE(view.placeholder()->isHidden());
+    EXPECT_EQ(model.editor(), view.editor());
+    EXPECT_EQ(view.importButton()->text(), "Get script");
+    model.setDrafting(true);
+    EXPECT_EQ(view.importButton()->text(), "Drafting…");
+    // Each switch makes the content afresh.
+    model.setMode(Teleprompter::Mode::prompt);
+    EXPECT_TRUE(view.prompt());
+    EXPECT_FALSE(view.editor());
+    model.setMode(Teleprompter::Mode::edit);
+    ASSERT_TRUE(view.editor());
+    EXPECT_EQ(model.editor(), view.editor());
+}
+
+TEST_F(NotesPanelViewTest, FollowControlsInPromptMode) {
+    folder.writeNote("notes.md", kScript);
+    Teleprompter model(settings);
+    model.setFollow(Teleprompter::Follow::manual);
+    NotesPanelView view(model);
+    view.show();
+    ASSERT_TRUE(view.prompt());
+    EXPECT_EQ(view.followButton()->text(), "Step through paragraphs");
+    EXPECT_TRUE(view.speedSlider()->isHidden());
+    model.setFollow(Teleprompter::Follow::scroll);
+    EXPECT_FALSE(view.speedSlider()->isHidden());
+    view.sizeSlider()->setValue(view.sizeSlider()->maximum() + 100);
+    EXPECT_EQ(model.fontSize(), 56);
+    EXPECT_EQ(settings->text(Teleprompter::fontSizeKey), "56");
+}
+
+TEST_F(NotesPanelViewTest, PromptWordsKeysAndClicks) {
+    folder.writeNote("notes.md", kScript);
+    Teleprompter model(settings);
+    NotesPanelView view(model);
+    view.resize(600, 340);
+    view.show();
+    PromptView* prompt = view.prompt();
+    ASSERT_TRUE(prompt);
+    // Before anything is heard the first word is the one to read.
+    EXPECT_EQ(prompt->state(0), PromptView::WordState::current);
+    EXPECT_EQ(prompt->state(1), PromptView::WordState::upcoming);
+
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QApplication::sendEvent(prompt, &down);
+    EXPECT_EQ(model.paragraph(), 1);
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ");
+    QApplication::sendEvent(prompt, &space);
+    EXPECT_EQ(model.paragraph(), 2);
+    QApplication::sendEvent(prompt, &space); // the last paragraph stays
+    EXPECT_EQ(model.paragraph(), 2);
+    model.setFollow(Teleprompter::Follow::manual);
+    EXPECT_EQ(prompt->state(0), PromptView::WordState::read);
+
+    // A click on a word reads on from there.
+    model.backToStart();
+    QCoreApplication::processEvents();
+    const std::optional<qsizetype> clicked = prompt->tokenAt(QPointF(40, prompt->columnTop() + 4));
+    ASSERT_TRUE(clicked);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(40, prompt->columnTop() + 4), prompt->mapToGlobal(QPointF(40, 0)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(prompt, &press);
+    EXPECT_EQ(model.currentToken(), *clicked);
+}
+
+TEST_F(NotesPanelViewTest, TimeLeftAndRows) {
+    const struct {
+        double seconds;
+        QString text;
+    } cases[] = {{0.5, "done"}, {59.9, "under a minute left"}, {89, "about 1 min left"}, {90, "about 2 min left"},
+                 {150, "about 3 min left"}};
+    for (const auto& c : cases) EXPECT_EQ(PromptView::timeLeftText(c.seconds), c.text);
+    const std::vector<QRectF> rows = PromptView::flow({{40, 10}, {300, 10}, {40, 10}}, 100, 5, 3);
+    EXPECT_EQ(rows[0].topLeft(), QPointF(0, 0));
+    EXPECT_EQ(rows[1].topLeft(), QPointF(0, 13)); // wider than the row: alone on its own
+    EXPECT_EQ(rows[2].topLeft(), QPointF(0, 26));
+}
+
+std::pair<ResolvedTheme, ResolvedTheme> themes() {
+    ThemeOptions light;
+    light.theme = AppTheme::mono;
+    light.monoStyle = MonoStyle::white;
+    ThemeOptions dark;
+    dark.theme = AppTheme::midnight;
+    return {ResolvedTheme(light, false), ResolvedTheme(dark, false)};
+}
+
+TEST_F(NotesPanelViewTest, Pictures) {
+    const QDir shots(QStringLiteral("/tmp/teleprompter-shots"));
+    QDir().mkpath(shots.path());
+    folder.writeNote("notes.md", kScript);
+    const auto [light, dark] = themes();
+    for (const auto& [name, theme] : {std::pair{QStringLiteral("light"), light}, std::pair{QStringLiteral("dark"), dark}}) {
+        for (const Teleprompter::Mode mode : {Teleprompter::Mode::edit, Teleprompter::Mode::prompt}) {
+            Teleprompter model(std::make_shared<InMemorySettingsSuite>());
+            model.setMode(mode);
+            model.moveParagraph(1);
+            QWidget window;
+            ThemeContext::fix(&window, theme);
+            auto* view = new NotesPanelView(model, &window);
+            window.resize(640, 360);
+            view->resize(640, 360);
+            window.show();
+            QCoreApplication::processEvents();
+            QImage image(window.size() * 2, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(ThemeContext::windowBackground(theme));
+            window.render(&image, {}, {}, QWidget::DrawChildren);
+            const QString file = shots.filePath(QStringLiteral("notes-%1-%2.png")
+                                                    .arg(mode == Teleprompter::Mode::edit ? "edit" : "prompt", name));
+            EXPECT_TRUE(image.save(file));
+        }
+    }
+}
+
+} // namespace
+} // namespace vistrel
