@@ -270,7 +270,13 @@ int main(int argc, char* argv[]) {
                  case HubCapture::Source::display: model.choices().setMode(HUDModel::Mode::display); break;
                  }
              },
-         .beep = [] { QApplication::beep(); }});
+         .beep = [] { QApplication::beep(); },
+         .languageModel = backends.languageModel(),
+         .createScript =
+             [&teleprompter](const QString& text) {
+                 teleprompter.createScript(text);
+                 teleprompter.show();
+             }});
     shell.hub().view().setShortcutLabels(hotKeys.label(HotKeys::Action::showHUD),
                                          hotKeys.label(HotKeys::Action::toggleRecording));
     // The recorder HUD: where a take is set up and started; the record panel keeps the options

@@ -1,7 +1,14 @@
 #include "Vistrel/hub/HubAsk.h"
 
+#include "Vistrel/editor/writing/AIWriter.h"
+#include "Vistrel/editor/writing/ModelProbe.h"
 #include "Vistrel/recording/PresetChoices.h"
 #include "VistrelCore/search/SearchQuery.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -23,6 +30,16 @@ void HubAsk::setSelectedTypeID(const std::optional<QString>& id) {
 }
 
 void HubAsk::submit() {
+    draftNote_.reset();
+    // The model server is asked about once the user first asks for something, never at start.
+    if (!modelProbed_) {
+        modelProbed_ = true;
+        probeLanguageModel(s_.languageModel, this, [this](bool answers) {
+            if (answers == modelAnswers_) return;
+            modelAnswers_ = answers;
+            emit changed();
+        });
+    }
     if (const std::optional<QString> query = SearchQuery::searchText(ask_)) {
         findQuery_ = query;
         reply_.reset();
@@ -91,6 +108,45 @@ void HubAsk::usePreset(const RecordingPreset& preset) {
     recorder.saveOptions();
     emit changed();
     emit capture_.changed();
+}
+
+void HubAsk::draftScript() {
+    if (!modelAnswers_ || drafting_ || !s_.languageModel) return;
+    const QString text = ask_.trimmed();
+    if (text.isEmpty()) return;
+    drafting_ = true;
+    emit changed();
+    QPointer<HubAsk> self(this);
+    QThreadPool::globalInstance()->start([self, bullets = QStringLiteral("- ") + text, model = s_.languageModel] {
+        std::optional<QString> drafted = AIWriter::script(bullets, model.get());
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [self, drafted] {
+                if (self) self->finishDraft(drafted);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void HubAsk::finishDraft(const std::optional<QString>& script) {
+    drafting_ = false;
+    if (script && !script->trimmed().isEmpty()) {
+        if (s_.createScript) s_.createScript(*script);
+        capture_.recorder().showTeleprompter = true;
+        draftNote_ = tr("Drafted a %1-line script in Notes.").arg(scriptLines(*script));
+    } else {
+        draftNote_ = tr("Couldn't draft a script this time.");
+    }
+    emit changed();
+}
+
+int HubAsk::scriptLines(const QString& script) {
+    static const QRegularExpression breaks(QStringLiteral("[\\n\\r\\x{2028}\\x{2029}]"));
+    static const QRegularExpression blank(QStringLiteral("^[ \\t]*$"));
+    int lines = 0;
+    for (const QString& piece : script.split(breaks, Qt::SkipEmptyParts))
+        if (!blank.match(piece).hasMatch()) ++lines;
+    return lines;
 }
 
 } // namespace vistrel

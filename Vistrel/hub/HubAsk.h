@@ -3,8 +3,8 @@
 // The Hub's ask box: what the typed text was understood as (a search among the recordings, or
 // a take of some project type with its wishes), and starting a take from a project type, which
 // sets the recorder up from the type and the request and hands over to the recorder HUD.
-// Writing a script from the text needs an on-device language model this system lacks, so the
-// ask box offers no such action. Main thread only.
+// With a language model that answers, the text can also be drafted into a script for the
+// teleprompter. Main thread only.
 
 #include "Vistrel/hub/HubCapture.h"
 #include "VistrelCore/inputs/HubIntent.h"
@@ -13,10 +13,13 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 namespace vistrel {
+
+class LanguageModel;
 
 class HubAsk : public QObject {
     Q_OBJECT
@@ -35,6 +38,10 @@ public:
         std::function<void(HubCapture::Source)> pickInHUD;
         // The refusal of a start while a take is under way.
         std::function<void()> beep;
+        // Drafts scripts from the ask text once it answers; none: drafting is not offered.
+        std::shared_ptr<LanguageModel> languageModel;
+        // Keeps a drafted script as a new notes script, the one the teleprompter shows.
+        std::function<void(const QString& text)> createScript;
     };
 
     HubAsk(HubCapture& capture, CaptureDevices& devices, Services services, QObject* parent = nullptr);
@@ -62,10 +69,24 @@ public:
     // take is under way.
     void usePreset(const RecordingPreset& preset);
 
+    // Whether the language model answered (asked at the first submit), so drafting is offered.
+    bool canDraft() const { return modelAnswers_; }
+    bool drafting() const { return drafting_; }
+    // The one-line result of the last draft, cleared by each submit.
+    const std::optional<QString>& draftNote() const { return draftNote_; }
+    // Writes the ask text, as one bullet point, into a script on a worker; the finished script
+    // becomes a new notes script and the next take shows the teleprompter. One draft at a time;
+    // nothing without an answering model or with nothing typed.
+    void draftScript();
+    // The lines a script reads as: those with more than spaces and tabs on them.
+    static int scriptLines(const QString& script);
+
 signals:
     void changed();
 
 private:
+    void finishDraft(const std::optional<QString>& script);
+
     HubCapture& capture_;
     CaptureDevices& devices_;
     Services s_;
@@ -73,6 +94,10 @@ private:
     std::optional<HubIntent> reply_;
     std::optional<QString> findQuery_;
     std::optional<QString> selectedTypeID_ = QStringLiteral("type.demo");
+    bool modelProbed_ = false;
+    bool modelAnswers_ = false;
+    bool drafting_ = false;
+    std::optional<QString> draftNote_;
 };
 
 } // namespace vistrel

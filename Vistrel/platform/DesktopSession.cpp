@@ -15,7 +15,7 @@ QString DesktopSession::describe(SessionKind kind) {
         return QStringLiteral("X11 session: screen through XShm and XComposite, input through XInput 2, hot keys through key grabs");
     case SessionKind::wayland:
         return QStringLiteral("Wayland session: screen through the desktop portal's ScreenCast and PipeWire, pointer from the stream, "
-                              "clicks and keys through libinput where input devices may be read, hot keys bound in the desktop's settings");
+                              "no clicks or keys (a Wayland desktop shows no client another's input), hot keys only through XWayland");
     }
     return {};
 }

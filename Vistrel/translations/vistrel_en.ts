@@ -410,6 +410,26 @@
     </message>
 </context>
 <context>
+    <name>CloudTexts</name>
+    <message numerus="yes">
+        <source>%n views</source>
+        <translation>
+            <numerusform>%n view</numerusform>
+            <numerusform>%n views</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::TeamPage</name>
+    <message numerus="yes">
+        <source>%n views</source>
+        <translation>
+            <numerusform>%n view</numerusform>
+            <numerusform>%n views</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>vistrel::HubSearchResults</name>
     <message numerus="yes">
         <source>%n found</source>

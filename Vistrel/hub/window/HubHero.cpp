@@ -128,7 +128,17 @@ HubHero::HubHero(HubModel& hub, Shortcuts shortcuts, QWidget* parent) : QWidget(
         if (!ask || !ask->reply()) return;
         if (const std::optional<ProjectType> type = hub_.type(ask->reply()->typeID)) ask->start(*type, ask->reply());
     });
-    replyColumn->addWidget(go_, 0, Qt::AlignLeft);
+    draft_ = new VLinkButton(tr("Draft a script"), reply_);
+    draft_->setObjectName(QStringLiteral("hub.nilo.draft"));
+    connect(draft_, &QAbstractButton::clicked, this, [this] {
+        if (HubAsk* ask = hub_.ask()) ask->draftScript();
+    });
+    auto* actions = new QHBoxLayout;
+    actions->setSpacing(16);
+    actions->addWidget(go_);
+    actions->addWidget(draft_);
+    actions->addStretch(1);
+    replyColumn->addLayout(actions);
     replyRow->addLayout(replyColumn, 1);
     column->addWidget(reply_);
 
@@ -339,10 +349,15 @@ void HubHero::refreshReply() {
         html += run.strong ? QStringLiteral("<span style=\"color:%1; font-weight:600\">%2</span>")
                                  .arg(VColor::gold.color(palette).name(), escaped(run.text))
                            : escaped(run.text);
+    // The draft's note is plain text after the reply.
+    if (ask->draftNote()) html += u' ' + escaped(*ask->draftNote());
     replyText_->setText(QStringLiteral("<span style=\"color:%1; line-height:130%\">%2</span>")
                             .arg(VColor::text.color(palette).name(), html));
-    replyText_->setAccessibleName(HubReply::plainText(runs));
+    replyText_->setAccessibleName(HubReply::plainText(runs) + (ask->draftNote() ? u' ' + *ask->draftNote() : QString()));
     go_->setVisible(HubReply::type(*ask->reply(), hub_.types()).has_value());
+    draft_->setVisible(ask->canDraft());
+    draft_->setText(ask->drafting() ? tr("Drafting…") : tr("Draft a script"));
+    draft_->setEnabled(!ask->drafting());
 }
 
 void HubHero::refreshFind() {

@@ -37,6 +37,7 @@ public:
     QWidget* replyCard() const { return reply_; }
     QLabel* replyText() const { return replyText_; }
     VLinkButton* replyRecordButton() const { return go_; }
+    VLinkButton* draftButton() const { return draft_; }
     QWidget* findCard() const { return find_; }
     VLabel* greetingLabel() const { return greeting_; }
     // The reactor's size for the theme's density.
@@ -65,6 +66,7 @@ private:
     QWidget* reply_ = nullptr;
     QLabel* replyText_ = nullptr;
     VLinkButton* go_ = nullptr;
+    VLinkButton* draft_ = nullptr;
     QWidget* find_ = nullptr;
     QWidget* findRows_ = nullptr;
     VLabel* hudCap_ = nullptr;

@@ -5,12 +5,18 @@
 
 #include "Vistrel/hub/HubAsk.h"
 #include "Vistrel/hub/HubCapture.h"
+#include "Vistrel/platform/LanguageModel.h"
 
 #include "tests/app/recording/panel/PanelFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QTest>
+#include <QThread>
+
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace vistrel {
 namespace {
@@ -241,6 +247,58 @@ protected:
     std::vector<Source> picks;
     HubAsk ask{capture, devices, askServices()};
 };
+
+// Answers every prompt with one script after the test lets it, and counts the prompts.
+class ScriptWritingModel final : public LanguageModel {
+public:
+    bool available() const override { return true; }
+    Reply respond(const Request& request) override {
+        ++asked;
+        lastPrompt = request.prompt;
+        while (!released) QThread::msleep(5);
+        return {answer.isEmpty() ? Reply::Kind::failed : Reply::Kind::answer, answer};
+    }
+    QString answer = QStringLiteral("Welcome to the billing page.\n\n  \t\nHere is how to export a report.\r\nThat's all.");
+    std::atomic<int> asked = 0;
+    std::atomic<bool> released = false;
+    QString lastPrompt;
+};
+
+TEST_F(HubAskTest, DraftingWritesTheAskIntoANotesScriptOnceAtATime) {
+    auto model = std::make_shared<ScriptWritingModel>();
+    QStringList scripts;
+    HubAsk::Services services = askServices();
+    services.languageModel = model;
+    services.createScript = [&scripts](const QString& text) { scripts << text; };
+    HubAsk drafter(capture, devices, std::move(services));
+    EXPECT_FALSE(drafter.canDraft()) << "the model is asked about at the first request, not before";
+    drafter.setAsk(QStringLiteral("  a demo of the billing page \n"));
+    drafter.submit();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return drafter.canDraft(); }, 5000));
+
+    drafter.draftScript();
+    drafter.draftScript(); // a second press while drafting starts nothing
+    EXPECT_TRUE(drafter.drafting());
+    model->released = true;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !drafter.drafting(); }, 5000));
+    EXPECT_EQ(model->asked, 1);
+    EXPECT_TRUE(model->lastPrompt.contains(QStringLiteral("- a demo of the billing page")));
+    EXPECT_EQ(scripts, QStringList{model->answer});
+    EXPECT_TRUE(recorder->showTeleprompter);
+    EXPECT_EQ(drafter.draftNote(), QStringLiteral("Drafted a 3-line script in Notes."));
+
+    drafter.submit();
+    EXPECT_EQ(drafter.draftNote(), std::nullopt) << "each request clears the note";
+    model->answer.clear();
+    drafter.draftScript();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !drafter.drafting(); }, 5000));
+    EXPECT_EQ(scripts.size(), 1);
+    EXPECT_EQ(drafter.draftNote(), QStringLiteral("Couldn't draft a script this time."));
+
+    drafter.setAsk(QStringLiteral("   "));
+    drafter.draftScript();
+    EXPECT_FALSE(drafter.drafting()) << "nothing typed, nothing drafted";
+}
 
 TEST_F(HubAskTest, ASearchRequestSetsTheQueryAndATakeRequestTheType) {
     ask.setAsk(QStringLiteral("find the billing shot"));
