@@ -32,7 +32,9 @@
 
 namespace vistrel {
 
-Q_LOGGING_CATEGORY(backendsLog, "vistrel.backends")
+// Quiet unless asked for (QT_LOGGING_RULES="vistrel.backends.info=true"): the command-line tool
+// makes the backends too, and its error output is for its own messages.
+Q_LOGGING_CATEGORY(backendsLog, "vistrel.backends", QtWarningMsg)
 
 namespace {
 

@@ -193,7 +193,8 @@ int main(int argc, char* argv[]) {
                 teleprompter.close();
                 if (package) teleprompter.endTake(*package);
                 teleprompter.takeEnded();
-            }};
+            },
+        .captured = [&teleprompter] { teleprompter.takeCaptured(); }};
     const DisplayScreens areaScreens([&backends] { return backends.grabber().displays(); });
     // The record panel's "Open HUD" goes back to the console it was opened from. The panel is made
     // when the HUD first asks for it, not on the way to the first window.

@@ -392,6 +392,7 @@ void RecordingController::showFurnitureWhenCaptured(const std::optional<double>&
     if (furnitureWait_ < 0 || (!time && --furnitureWait_ > 0)) return;
     furnitureWait_ = -1;
     if (env_.furniture) env_.furniture->showForTake(*this, cameraFeed_, targetDisplay());
+    if (takeHooksStarted_ && takeHooks.captured) takeHooks.captured();
     emit takePanelsShown();
 }
 

@@ -145,6 +145,8 @@ public:
         std::function<void(std::optional<std::uint32_t> display, bool hasMic)> started;
         std::function<void(const AudioSample&)> microphone;
         std::function<void(const std::optional<QString>& package)> ended;
+        // The take's first frame is in: a window of ours shown from now on is kept out of it.
+        std::function<void()> captured;
     };
     TakeHooks takeHooks;
 

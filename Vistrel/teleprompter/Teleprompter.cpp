@@ -511,9 +511,18 @@ void Teleprompter::beginTake(bool showNotes, std::optional<std::uint32_t> displa
         backToStart();
     }
     if (position_ >= wordCount(parsed_) - 1) backToStart();
-    if (showNotes) show();
-    if (panel_ && !parsed_.words.empty()) setMode(Mode::prompt);
+    // The grabber keeps our windows out by showing what it saw beneath them before: a panel on
+    // screen at the first frame would stay in the take. It comes back once the frame is in.
+    showWhenCaptured_ = showNotes || panel_ != nullptr;
+    if (panel_) close();
     updateFollowing();
+}
+
+void Teleprompter::takeCaptured() {
+    if (!isInTake_ || !showWhenCaptured_) return;
+    showWhenCaptured_ = false;
+    show();
+    if (panel_ && !parsed_.words.empty()) setMode(Mode::prompt);
 }
 
 void Teleprompter::endTake(const QString& package) {
@@ -528,6 +537,7 @@ void Teleprompter::setRecorderMicConnected(bool connected) {
 }
 
 void Teleprompter::takeEnded() {
+    showWhenCaptured_ = false;
     if (!isInTake_ && !recorderMicConnected_) return;
     isInTake_ = false;
     recorderMicConnected_ = false;

@@ -160,7 +160,10 @@ public:
 
     // ---- Takes
     bool isInTake() const { return isInTake_; }
+    // The panel leaves the screen as the take starts and shows (when asked for or open before)
+    // once its first frame is in, with takeCaptured().
     void beginTake(bool showNotes, std::optional<std::uint32_t> display, bool hasMic);
+    void takeCaptured();
     // Writes "script.md" into the package when the notes were open during the take.
     void endTake(const QString& package);
     // The recorder's microphone started (true) or the take ended (false).
@@ -195,6 +198,7 @@ private:
     QString currentFile_;
     std::vector<NotesStore::Recording> recordings_;
     bool drafting_ = false;
+    bool showWhenCaptured_ = false;
     Mode mode_ = Mode::edit;
     Follow follow_ = Follow::voice;
     double speed_ = kDefaultSpeed;

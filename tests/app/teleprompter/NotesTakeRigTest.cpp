@@ -79,7 +79,8 @@ TEST(NotesTakeRigChild, DISABLED_RecordsWithTheNotesShown) {
                                   if (package) notes.endTake(*package);
                                   notes.takeEnded();
                                   saved = package;
-                              }};
+                              },
+                          .captured = [&] { notes.takeCaptured(); }};
     bool finished = false;
     recorder.onFinished = [&](const ProjectPackage&) { finished = true; };
 
@@ -93,10 +94,7 @@ TEST(NotesTakeRigChild, DISABLED_RecordsWithTheNotesShown) {
     EXPECT_FALSE(notes.panel());
 }
 
-// Off until the Notes panel stays out of the rig's recordings: today every frame shows it where
-// a plain window of ours is left out (OwnWindowsRigTest), so the panel's window is not yet one
-// the grabber skips.
-TEST(NotesTakeRigTest, DISABLED_NoFrameOfATakeHoldsTheNotes) {
+TEST(NotesTakeRigTest, NoFrameOfATakeHoldsTheNotes) {
     DesktopRig rig(DesktopRig::Options{.sound = false});
     PatternWindow helper(rig.display(), {.frame = QRect(0, 0, DesktopRig::kWidth, DesktopRig::kHeight)});
     QTemporaryDir home;

@@ -88,9 +88,9 @@ TEST(TeleprompterRigTest, TheNotesFollowSpeechParagraphByParagraph) {
     play.waitForFinished(5000);
     model.hide();
 
-    for (size_t p = 0; p < kParagraphs.size(); ++p) {
+    for (qsizetype p = 0; p < kParagraphs.size(); ++p) {
         const double lag = reached[p] < 0 ? -1 : reached[p] - starts[p];
-        std::printf("paragraph %zu: speech from %.2f s, reached at %.2f s, lag %.2f s\n", p + 1, starts[p], reached[p], lag);
+        std::printf("paragraph %lld: speech from %.2f s, reached at %.2f s, lag %.2f s\n", p + 1, starts[p], reached[p], lag);
         EXPECT_GE(reached[p], 0) << "paragraph " << p + 1 << " was never reached";
     }
     EXPECT_GE(model.paragraph(), 5);

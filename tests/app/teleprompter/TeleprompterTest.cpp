@@ -178,6 +178,7 @@ TEST_F(TeleprompterTest, PaceAndTimeLeft) {
     Teleprompter model(settings);
     withFollower(model);
     model.beginTake(true, std::nullopt, true);
+    model.takeCaptured(); // the first frame is in
     model.setRecorderMicConnected(true);
     ASSERT_TRUE(model.listening());
     const QDateTime start = QDateTime::currentDateTimeUtc();
@@ -235,6 +236,7 @@ TEST_F(TeleprompterTest, ATakeRewindsAFinishedScriptAndKeepsAHalfReadOne) {
     withFollower(model);
     model.moveParagraph(1);
     model.beginTake(true, std::nullopt, true);
+    model.takeCaptured(); // the first frame is in
     EXPECT_EQ(model.paragraph(), 1);
     EXPECT_EQ(model.position(), 2);
     model.setRecorderMicConnected(true);
@@ -243,6 +245,7 @@ TEST_F(TeleprompterTest, ATakeRewindsAFinishedScriptAndKeepsAHalfReadOne) {
     EXPECT_EQ(model.paragraph(), 2);
     model.takeEnded();
     model.beginTake(true, std::nullopt, true);
+    model.takeCaptured(); // the first frame is in
     EXPECT_EQ(model.position(), -1);
     EXPECT_EQ(model.paragraph(), 0);
     model.takeEnded();
@@ -263,6 +266,9 @@ TEST_F(TeleprompterTest, ATakeWithTheNotesOpenGetsTheScript) {
         Teleprompter model(std::make_shared<InMemorySettingsSuite>());
         model.setScript(c.script);
         model.beginTake(c.shown, std::nullopt, false);
+        EXPECT_FALSE(model.isVisible()) << "nothing of ours shows before the take's first frame";
+        model.takeCaptured(); // the first frame is in
+        EXPECT_EQ(model.isVisible(), c.shown);
         model.close();
         model.endTake(package.path());
         model.takeEnded();
