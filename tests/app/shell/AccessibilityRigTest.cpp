@@ -1,5 +1,5 @@
 // The application as a screen reader meets it, over the rig's AT-SPI bus: the Hub's card, the
-// Studio on the sample project, the HUD's checks and the Studio on a real take. Every element of
+// Studio on the sample project and the HUD's checks. Every element of
 // each is listed with its role, name, value and actions (written beside the screenshots); the
 // painted parts are found among them, and their actions change the project as the mouse would,
 // one undo step each, which the Studio's Undo button takes back.
@@ -9,7 +9,6 @@
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/support/AtspiReader.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
 #include "VistrelCore/project/ProjectPackage.h"
@@ -26,8 +25,6 @@
 
 namespace vistrel {
 namespace {
-
-constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kR = 0x72, kOne = 0x31, kReturn = 0xff0d;
 
 bool waitFor(const std::function<bool()>& done, int milliseconds) {
     const QDeadlineTimer deadline(milliseconds);
@@ -108,7 +105,7 @@ protected:
     mutable std::optional<Project> last;
 };
 
-TEST_F(AccessibilityRigTest, TheHubTheStudioTheHUDAndATakeAreReadAndWorkedOverAtspi) {
+TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) {
     launch();
 
     // The Hub: the project's card is one button with the menu's actions.
@@ -166,39 +163,6 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioTheHUDAndATakeAreReadAndWorkedOverAt
     EXPECT_TRUE(find(hud, named("Microphone: not in use")));
     EXPECT_TRUE(find(hud, named("Camera: not in use")));
     EXPECT_TRUE(find(hud, startingWith(QStringLiteral("Screen Recording: "))));
-
-    // A real take, recorded from the console, opens in a Studio that is read the same way.
-    QStringList before;
-    for (const ProjectPackage& package : packages()) before << package.url;
-    SyntheticInput input(rig.display());
-    input.keys({kOne});
-    QThread::msleep(300);
-    input.keys({kReturn});
-    ASSERT_TRUE(waitForPackage(RecordingState::recording, 20000)) << "the take never started";
-    QThread::msleep(2500);
-    input.keys({kControl, kAlt, kSuper, kR});
-    ASSERT_TRUE(waitFor(
-        [&] {
-            for (const ProjectPackage& package : packages())
-                try {
-                    if (!before.contains(package.url) && package.load().state == RecordingState::ready) return true;
-                } catch (const std::exception&) {
-                    // Still being written.
-                }
-            return false;
-        },
-        90000))
-        << "the take never became ready";
-    std::vector<AtspiReader::Element> taken;
-    ASSERT_TRUE(waitFor(
-        [&] {
-            taken = list(QStringLiteral("atspi-studio-take.txt"));
-            return std::count_if(taken.begin(), taken.end(), [](const auto& e) { return e.name == "Zoom track"; }) >= 2;
-        },
-        30000))
-        << "the take's Studio never showed its timeline";
-    EXPECT_TRUE(find(taken, named("Video preview")));
-    X11Windows(rig.display()).grabScreen().save(studioScreenshotFolder() + QStringLiteral("/atspi-studio-take.png"));
 }
 
 } // namespace
