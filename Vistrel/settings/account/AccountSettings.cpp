@@ -119,7 +119,7 @@ void AccountSettings::rebuild() {
     if (!signedIn && signedOut_->isHidden()) {
         // Signed out again: the form starts from its first step.
         auto* fresh = new CloudSignInView(model_->cloud(), signedOut_);
-        signedOut_->layout()->replaceWidget(signIn_, fresh);
+        delete signedOut_->layout()->replaceWidget(signIn_, fresh); // the old form's layout item
         signIn_->deleteLater();
         signIn_ = fresh;
     }
