@@ -175,6 +175,7 @@ TEST(HubHomeTest, TheAskBoxAnswersWithAReplyOrAFindCardAndStartsTheTake) {
     EXPECT_TRUE(hero->replyText()->accessibleName().startsWith(QStringLiteral("I'd use ")));
     EXPECT_TRUE(hero->replyText()->accessibleName().contains(QStringLiteral("without the camera")));
     ASSERT_FALSE(hero->replyRecordButton()->isHidden());
+    EXPECT_TRUE(hero->draftButton()->isHidden()) << "without a language model there is no drafting to offer";
     hero->replyRecordButton()->click();
     EXPECT_EQ(fixture.hudOpened, 1);
     EXPECT_EQ(fixture.recorder->projectTypeID, fixture.hub().ask()->reply()->typeID);
