@@ -1,6 +1,7 @@
 #include "Vistrel/hub/window/SharedLinksPage.h"
 
 #include "Vistrel/cloud/CloudTexts.h"
+#include "Vistrel/design/controls/IconToolButton.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VChip.h"
@@ -8,7 +9,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSectionHeader.h"
 #include "Vistrel/design/controls/VTag.h"
-#include "Vistrel/design/symbols/SymbolIconEngine.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/hub/HubLinks.h"
 #include "Vistrel/sharing/CloudSignInView.h"
 
@@ -23,15 +24,6 @@ using namespace cloud;
 namespace {
 
 constexpr int kShownMoments = 8;
-
-QToolButton* iconButton(const QString& symbol, const QString& help, const QString& label, QWidget* parent) {
-    auto* made = new QToolButton(parent);
-    made->setIcon(SymbolIconEngine::icon(symbol, VColor::muted, made));
-    made->setAutoRaise(true);
-    made->setToolTip(help);
-    made->setAccessibleName(label);
-    return made;
-}
 
 } // namespace
 
@@ -122,12 +114,7 @@ QWidget* SharedLinksPage::linkRow(const Video& video, QWidget* parent) {
     auto* row = new QHBoxLayout(card);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(12);
-    auto* symbol = new QToolButton(card);
-    symbol->setIcon(SymbolIconEngine::icon(QStringLiteral("link"), VColor::violet, symbol));
-    symbol->setAutoRaise(true);
-    symbol->setFocusPolicy(Qt::NoFocus);
-    symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(symbol);
+    row->addWidget(new SymbolView(QStringLiteral("link"), 16, VColor::violet, card));
     auto* texts = new QVBoxLayout;
     texts->setSpacing(2);
     texts->addWidget(new VLabel(video.title, {.size = 13, .weight = QFont::DemiBold}, card));
@@ -137,15 +124,15 @@ QWidget* SharedLinksPage::linkRow(const Video& video, QWidget* parent) {
         texts->addWidget(reactionsStrip(video, card));
     }
     row->addLayout(texts, 1);
-    QToolButton* copy = iconButton(QStringLiteral("square.on.square"), tr("Copy link"), tr("Copy link"), card);
+    QToolButton* copy = makeIconToolButton(QStringLiteral("square.on.square"), tr("Copy link"), tr("Copy link"), card);
     connect(copy, &QAbstractButton::clicked, this, [this, video] {
         if (hooks_.copy) hooks_.copy(video.url.toString(QUrl::FullyEncoded));
     });
-    QToolButton* open = iconButton(QStringLiteral("globe"), tr("Open"), tr("Open in browser"), card);
+    QToolButton* open = makeIconToolButton(QStringLiteral("globe"), tr("Open"), tr("Open in browser"), card);
     connect(open, &QAbstractButton::clicked, this, [this, video] {
         if (hooks_.open && isWebLink(video.url)) hooks_.open(video.url);
     });
-    QToolButton* remove = iconButton(QStringLiteral("trash"), tr("Delete link and video"), tr("Delete link"), card);
+    QToolButton* remove = makeIconToolButton(QStringLiteral("trash"), tr("Delete link and video"), tr("Delete link"), card);
     connect(remove, &QAbstractButton::clicked, this, [this, video] {
         if (!hooks_.confirmDelete ||
             !hooks_.confirmDelete(tr("Delete “%1”?").arg(video.title),

@@ -8,11 +8,10 @@
 #include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/design/controls/VSectionHeader.h"
 #include "Vistrel/design/controls/VSpinner.h"
-#include "Vistrel/design/symbols/SymbolIconEngine.h"
+#include "Vistrel/design/symbols/SymbolView.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -111,12 +110,7 @@ void TeamPage::rebuild() {
         }
         for (const Video& video : videos_) {
             auto* row = new QHBoxLayout;
-            auto* symbol = new QToolButton(body_);
-            symbol->setIcon(SymbolIconEngine::icon(QStringLiteral("play.rectangle"), VColor::violet, symbol));
-            symbol->setAutoRaise(true);
-            symbol->setFocusPolicy(Qt::NoFocus);
-            symbol->setAttribute(Qt::WA_TransparentForMouseEvents);
-            row->addWidget(symbol);
+            row->addWidget(new SymbolView(QStringLiteral("play.rectangle"), 16, VColor::violet, body_));
             auto* texts = new QVBoxLayout;
             texts->setSpacing(2);
             texts->addWidget(new VLabel(video.title, {.size = 13, .weight = QFont::DemiBold}, body_));

@@ -2,10 +2,10 @@
 
 #include "Vistrel/cloud/CloudRecords.h"
 #include "Vistrel/design/controls/DestructiveAlert.h"
+#include "Vistrel/design/controls/IconToolButton.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
-#include "Vistrel/design/symbols/SymbolIconEngine.h"
 #include "Vistrel/sharing/CloudSignInView.h"
 
 #include <QClipboard>
@@ -51,15 +51,6 @@ VButton* button(const QString& text, const QString& identifier, QWidget* parent,
                 VButton::Kind kind = VButton::Kind::ghost) {
     auto* made = new VButton(text, kind, parent);
     made->setObjectName(identifier);
-    return made;
-}
-
-QToolButton* iconButton(const QString& symbol, const QString& help, const QString& label, QWidget* parent) {
-    auto* made = new QToolButton(parent);
-    made->setIcon(SymbolIconEngine::icon(symbol, VColor::muted, made));
-    made->setAutoRaise(true);
-    made->setToolTip(help);
-    made->setAccessibleName(label);
     return made;
 }
 
@@ -341,13 +332,13 @@ QWidget* AccountSettings::linksSection(QWidget* parent) {
         texts->addWidget(new VLabel(video.title, {.size = 13}, section));
         texts->addWidget(secondary(AccountModel::linkDetails(video), section, VLabel::Overflow::elide));
         row->addLayout(texts, 1);
-        QToolButton* copy = iconButton(QStringLiteral("square.on.square"), tr("Copy link"),
+        QToolButton* copy = makeIconToolButton(QStringLiteral("square.on.square"), tr("Copy link"),
                                        tr("Copy link to “%1”").arg(video.title), section);
         connect(copy, &QAbstractButton::clicked, model_, [this, video] { model_->copyLink(video); });
-        QToolButton* open = iconButton(QStringLiteral("globe"), tr("Open"),
+        QToolButton* open = makeIconToolButton(QStringLiteral("globe"), tr("Open"),
                                        tr("Open “%1” in your browser").arg(video.title), section);
         connect(open, &QAbstractButton::clicked, model_, [this, video] { model_->openLink(video); });
-        QToolButton* remove = iconButton(QStringLiteral("trash"), tr("Delete link and video"),
+        QToolButton* remove = makeIconToolButton(QStringLiteral("trash"), tr("Delete link and video"),
                                          tr("Delete the link and video “%1”").arg(video.title), section);
         connect(remove, &QAbstractButton::clicked, model_, [this, video] { model_->confirmDelete(video); });
         row->addWidget(copy);
