@@ -29,12 +29,16 @@ constexpr int kShownMoments = 8;
 
 SharedLinksPage::SharedLinksPage(HubLinks& links, Hooks hooks, QWidget* parent)
     : HubPage(QStringLiteral("hub.page.shared"), parent), links_(links), hooks_(std::move(hooks)) {
-    connect(&links_, &HubLinks::changed, this, &SharedLinksPage::rebuild);
-    rebuild();
+    // Built when first shown: whether the user is signed in asks the keyring over D-Bus, which
+    // the Hub's first window should not wait for.
+    connect(&links_, &HubLinks::changed, this, [this] {
+        if (body_) rebuild();
+    });
 }
 
 void SharedLinksPage::showEvent(QShowEvent* event) {
     HubPage::showEvent(event);
+    if (!body_) rebuild();
     links_.refresh();
 }
 

@@ -72,7 +72,6 @@ QByteArray PocketSphinxPhrases::grammar(const QStringList& phrases) {
 }
 
 std::shared_ptr<PocketSphinxPhrases> PocketSphinxPhrases::make(const QStringList& phrases, const QString& modelFolder) {
-    if (!libraryProblemsFor(LibraryUse::speechRecognition).empty()) return nullptr;
     if (phrases.isEmpty() || !std::all_of(phrases.begin(), phrases.end(), wellFormed)) return nullptr;
     if (!QFileInfo(acousticModel(modelFolder)).isDir() || !QFileInfo::exists(dictionary(modelFolder))) return nullptr;
     return std::shared_ptr<PocketSphinxPhrases>(new PocketSphinxPhrases(modelFolder, phrases));
@@ -80,6 +79,10 @@ std::shared_ptr<PocketSphinxPhrases> PocketSphinxPhrases::make(const QStringList
 
 ps_decoder_t* PocketSphinxPhrases::decoder() {
     if (decoder_) return decoder_.get();
+    // Checked here, on the listening thread, rather than when made: opening the library and
+    // binding its functions would hold up the application's first window. A missing library is
+    // reported by the check after the first window, and nothing is heard.
+    if (!libraryProblemsFor(LibraryUse::speechRecognition).empty()) return nullptr;
     const std::lock_guard lock(PocketSphinxSetup::mutex());
     const QByteArray hmm = acousticModel(modelFolder_).toLocal8Bit();
     const QByteArray dict = dictionary(modelFolder_).toLocal8Bit();
