@@ -22,7 +22,8 @@ struct Served {
     LibraryUse use;
 };
 
-// By soname: FFmpeg's libraries, Tesseract, OpenCV's modules, PocketSphinx with SphinxBase, PulseAudio.
+// By soname: FFmpeg's libraries, Tesseract, OpenCV's modules, PocketSphinx with SphinxBase, PulseAudio,
+// espeak-ng, libzip, libsecret, libatspi with GObject.
 constexpr std::array kServed{
     Served{"libav", LibraryUse::video},
     Served{"libsw", LibraryUse::video},
@@ -31,6 +32,11 @@ constexpr std::array kServed{
     Served{"libpocketsphinx", LibraryUse::speechRecognition},
     Served{"libsphinxbase", LibraryUse::speechRecognition},
     Served{"libpulse", LibraryUse::sound},
+    Served{"libespeak-ng", LibraryUse::speech},
+    Served{"libzip", LibraryUse::archives},
+    Served{"libsecret", LibraryUse::keyring},
+    Served{"libatspi", LibraryUse::accessibility},
+    Served{"libgobject", LibraryUse::accessibility},
 };
 
 const char* whatIsOff(LibraryUse use) {
@@ -40,6 +46,10 @@ const char* whatIsOff(LibraryUse use) {
     case LibraryUse::imageAnalysis: return "Finding faces, following objects and stitching scrolled pages are off";
     case LibraryUse::speechRecognition: return "Transcribing speech and voice commands are off";
     case LibraryUse::sound: return "Playing sound and recording from a microphone are off";
+    case LibraryUse::speech: return "Reading scripts aloud is off";
+    case LibraryUse::archives: return "Sending and opening project archives are off";
+    case LibraryUse::keyring: return "Keeping sign-ins in the keyring is off";
+    case LibraryUse::accessibility: return "Finding buttons and fields in other windows is off";
     }
     return "Part of Vistrel is off";
 }

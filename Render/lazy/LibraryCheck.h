@@ -14,7 +14,8 @@ namespace vistrel {
 struct LazyLibrary;
 
 // What the libraries opened on first use are needed for.
-enum class LibraryUse { video, textRecognition, imageAnalysis, speechRecognition, sound };
+enum class LibraryUse { video, textRecognition, imageAnalysis, speechRecognition, sound, speech, archives, keyring,
+                        accessibility };
 
 struct LibraryProblem {
     std::string soname;

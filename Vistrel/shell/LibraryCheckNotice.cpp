@@ -11,7 +11,8 @@ namespace vistrel {
 QString libraryCheckNotice(const std::vector<LibraryProblem>& problems) {
     QStringList sentences;
     for (const LibraryUse use : {LibraryUse::video, LibraryUse::sound, LibraryUse::textRecognition,
-                                 LibraryUse::imageAnalysis, LibraryUse::speechRecognition})
+                                 LibraryUse::imageAnalysis, LibraryUse::speechRecognition, LibraryUse::speech,
+                                 LibraryUse::archives, LibraryUse::keyring, LibraryUse::accessibility})
         for (const LibraryProblem& problem : problems)
             if (libraryServes(problem.soname, use)) {
                 sentences << QString::fromStdString(unavailableMessage(use, problem));

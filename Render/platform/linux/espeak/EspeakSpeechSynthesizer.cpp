@@ -1,5 +1,7 @@
 #include "Render/platform/linux/espeak/EspeakSpeechSynthesizer.h"
 
+#include "Render/lazy/LibraryCheck.h"
+
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
@@ -46,11 +48,13 @@ int deliver(short* wav, int count, espeak_EVENT*) {
     }
 }
 
-// Starts the engine once; its sample rate, or 0 when its data is missing.
+// Starts the engine once; its sample rate, or 0 when the library or its data is missing.
 int startedEngine() {
     static bool tried = false;
     if (!tried) {
         tried = true;
+        // The library opens on first use (cmake/LazyLibraries.cmake).
+        if (!libraryProblemsFor(LibraryUse::speech).empty()) return 0;
         // DONT_EXIT: without it a missing data folder ends the whole process.
         const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
         if (rate > 0) {
@@ -117,9 +121,12 @@ double EspeakSpeechSynthesizer::maximumWordsPerMinute() const {
 void EspeakSpeechSynthesizer::speak(const QString& text, const std::optional<QString>& voiceIdentifier,
                                     double wordsPerMinute, const AudioSink& sink) {
     const std::scoped_lock held(engineLock());
-    if (!startedEngine())
+    if (!startedEngine()) {
+        if (const std::optional<std::string> missing = libraryUnavailableMessage(LibraryUse::speech))
+            throw Failure(QString::fromStdString(*missing));
         throw Failure(
             QStringLiteral("Speech is not available: the espeak-ng voice data could not be loaded."));
+    }
 
     // "en" is the engine's own default voice; naming it undoes the voice of an earlier call.
     const QByteArray voiceName = voiceIdentifier ? voiceIdentifier->toUtf8() : QByteArray("en");

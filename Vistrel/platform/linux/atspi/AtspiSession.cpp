@@ -1,5 +1,7 @@
 #include "Vistrel/platform/linux/atspi/AtspiSession.h"
 
+#include "Render/lazy/LibraryCheck.h"
+
 #include <atspi/atspi.h>
 #include <dbus/dbus.h>
 
@@ -83,7 +85,8 @@ bool ready() {
     static std::once_flag once;
     static bool ready = false;
     std::call_once(once, [] {
-        ready = atspi_init() >= 0;
+        // libatspi and GObject open on first use (cmake/LazyLibraries.cmake).
+        ready = libraryProblemsFor(LibraryUse::accessibility).empty() && atspi_init() >= 0;
         if (ready) atspi_set_timeout(kTimeoutMs, kTimeoutMs);
     });
     return ready;

@@ -14,7 +14,8 @@ namespace vistrel::AtspiSession {
 
 inline constexpr int kTimeoutMs = 300;
 
-// True once libatspi is set up; safe on any thread.
+// True once libatspi is set up; false when it or GObject is missing (the start-up check says
+// which). Every other call into libatspi comes after it; safe on any thread.
 bool ready();
 // org.a11y.Status IsEnabled, read without starting an accessibility bus that is not running.
 bool enabled();

@@ -1,5 +1,7 @@
 #include "Vistrel/platform/linux/secret/SecretServiceKeychain.h"
 
+#include "Render/lazy/LibraryCheck.h"
+
 #include <QStringDecoder>
 
 // GLib's headers name a member "signals", which Qt defines as a keyword.
@@ -29,9 +31,17 @@ QString takeMessage(GError* error) {
     return message;
 }
 
+// libsecret opens on first use (cmake/LazyLibraries.cmake); why it cannot, in plain words.
+std::optional<QString> libraryMissing() {
+    const std::optional<std::string> missing = libraryUnavailableMessage(LibraryUse::keyring);
+    if (!missing) return std::nullopt;
+    return QString::fromStdString(*missing);
+}
+
 } // namespace
 
 std::optional<QString> SecretServiceKeychain::read(const QString& account) {
+    if (libraryMissing()) return std::nullopt;
     GError* error = nullptr;
     const QByteArray service = Keychain::service.toUtf8();
     const QByteArray name = account.toUtf8();
@@ -51,6 +61,7 @@ std::optional<QString> SecretServiceKeychain::read(const QString& account) {
 }
 
 void SecretServiceKeychain::save(const QString& value, const QString& account) {
+    if (const std::optional<QString> missing = libraryMissing()) throw Failure(*missing);
     GError* error = nullptr;
     const QByteArray service = Keychain::service.toUtf8();
     const QByteArray name = account.toUtf8();
@@ -64,6 +75,7 @@ void SecretServiceKeychain::save(const QString& value, const QString& account) {
 }
 
 void SecretServiceKeychain::remove(const QString& account) {
+    if (libraryMissing()) return;
     GError* error = nullptr;
     const QByteArray service = Keychain::service.toUtf8();
     const QByteArray name = account.toUtf8();

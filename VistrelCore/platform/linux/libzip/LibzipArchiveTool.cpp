@@ -1,5 +1,6 @@
 #include "VistrelCore/platform/linux/libzip/LibzipArchiveTool.h"
 
+#include "Render/lazy/LibraryCheck.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/VistrelError.h"
 
@@ -65,6 +66,12 @@ struct Entry {
 };
 
 [[noreturn]] void refuse() { throw VistrelError::invalidArchive(); }
+
+// libzip opens on first use (cmake/LazyLibraries.cmake): a missing one is said in plain words.
+void requireLibrary() {
+    if (const std::optional<std::string> missing = libraryUnavailableMessage(LibraryUse::archives))
+        throw UserFacingError(QString::fromStdString(*missing));
+}
 
 // The entry's path below the destination, or nothing when it would lead elsewhere.
 std::optional<QString> safeRelativePath(const QString& name) {
@@ -162,6 +169,7 @@ void extractFile(zip_t* archive, const Entry& entry, const QString& path) {
 } // namespace
 
 void LibzipArchiveTool::pack(const QString& folderPath, const QString& archivePath) const {
+    requireLibrary();
     const QFileInfo folder(folderPath);
     if (!folder.isDir()) throw FileSystemError::reading(folderPath);
 
@@ -193,6 +201,7 @@ void LibzipArchiveTool::pack(const QString& folderPath, const QString& archivePa
 }
 
 void LibzipArchiveTool::unpack(const QString& archivePath, const QString& destinationPath) const {
+    requireLibrary();
     if (!QFileInfo(archivePath).isFile()) throw FileSystemError::reading(archivePath);
     int errorCode = 0;
     const ArchiveHandle archive(
