@@ -2,8 +2,9 @@
 //
 // The recording is 60 s of 1080p60 H.264 (made with ffmpeg, or the peer script's fixture, or the
 // file named with --recording); --height=2160 makes and exports a 2160p60 one instead, --seconds
-// shortens it. Each export runs in a child process of its own, so its peak
-// resident memory is its own:
+// shortens it. Every scenario exports at that size and 60 frames a second, and x264 alone makes
+// the same size and rate, so both encoders are handed as many pixels. Each export runs in a
+// child process of its own, so its peak resident memory is its own:
 //   bare       the recording decoded and encoded again with the exporter's encoder settings,
 //              through our own writer (its pictures converted to RGB and back on one thread);
 //   x264 alone ffmpeg re-encoding the recording with the same preset and quality, nothing else;
@@ -13,18 +14,17 @@
 //              look and burnt-in captions;
 //   still      the sample take (a form being filled in, 1920 x 1200 at 30 frames a second, most
 //              frames unchanged) repeated to the clip's length with its own input log, zooms and
-//              look, exported at its own size and rate beside x264 alone on that recording.
+//              look; x264 alone scales that recording to the clip's size and rate.
+// Beside each export x264 alone also re-encodes the export's own output: the encoder's share of
+// the export, what x264 takes on the frames the look makes (zooms and a moving pointer cost it
+// more than a still recording), which bounds how close to x264 alone an export can come.
 // With --peer=SCRIPT (or VISTREL_PEER_EXPORT) the peer script's ffmpeg styled export runs too,
 // on the same recording. With --rounds=N, x264 alone and the styled exports take turns N times and
 // each scenario's median ratio to x264 alone closes the report: on a shared machine the ratio of
 // a single run moves by a tenth with the other processes' load.
 //
-// With --reencode, x264 alone also re-encodes each styled export's own output: what x264 alone
-// would take on the frames the look makes (zooms and a moving pointer cost it more than a still
-// recording), which bounds how close to x264 alone on the recording an export can come.
-//
 // Usage: bench_export [--scenario=fixture|realistic|still|both|all] [--recording=PATH] [--peer=SCRIPT]
-//                     [--height=1080|2160] [--seconds=N] [--rounds=N] [--reencode]
+//                     [--height=1080|2160] [--seconds=N] [--rounds=N]
 
 #include "Render/export/Exporter.h"
 #include "Render/export/VideoExporter.h"
@@ -141,10 +141,6 @@ Project realisticProject(const InputLog& log) {
     return project;
 }
 
-// The sample take's size and rate.
-constexpr int kStillHeight = 1200;
-constexpr int kStillRate = 30;
-
 // The sample take repeated to the clip's length (ffmpeg copies its stream).
 bool makeStillRecording(const QString& path) {
     const QString sample = QFileInfo(path).dir().filePath(QStringLiteral("sample.mov"));
@@ -168,8 +164,7 @@ int exportStill(const QString& recording, const QString& output) {
     const ProjectPackage package(folder.path());
     const SampleProject::Contents take = bench::repeatedSample(clip.seconds);
     package.saveInputLog(take.log, take.project);
-    const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, kStillHeight,
-                                  kStillRate);
+    const ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, clip.height, kRate);
     ExportProgress progress;
     Exporter::exportProject(take.project, package, settings, output, progress);
     return 0;
@@ -219,13 +214,16 @@ std::optional<bench::ChildRun> runChild(const QStringList& arguments) {
     return bench::runChildProcess(QCoreApplication::applicationFilePath(), arguments);
 }
 
-// x264 alone: ffmpeg re-encoding the recording with the exporter's preset and quality, with
-// x264's own thread count and no conversion of the pictures.
-std::optional<bench::ChildRun> runFfmpegBare(const QString& recording, const QString& folder) {
-    return bench::runChildProcess(QStringLiteral("ffmpeg"),
-                      {"-v", "error", "-nostdin", "-y", "-i", recording, "-t", QString::number(clip.seconds),
-                       "-c:v", "libx264", "-preset", "veryfast", "-crf", "20", "-pix_fmt", "yuv420p", "-an",
-                       QDir(folder).filePath(QStringLiteral("x264.mp4"))});
+// x264 alone: ffmpeg re-encoding the recording with the exporter's preset and quality at the
+// clip's size and rate, with x264's own thread count. A recording of that size and rate goes to
+// the encoder as it is; another one (the still scenario's) is scaled and its frames repeated.
+std::optional<bench::ChildRun> runFfmpegBare(const QString& recording, const QString& folder, bool scaled = false) {
+    QStringList arguments = {"-v", "error", "-nostdin", "-y", "-i", recording, "-t", QString::number(clip.seconds)};
+    if (scaled)
+        arguments << "-vf" << QStringLiteral("scale=%1:%2,fps=%3").arg(clip.width()).arg(clip.height).arg(kRate);
+    arguments << "-c:v" << "libx264" << "-preset" << "veryfast" << "-crf" << "20" << "-pix_fmt" << "yuv420p" << "-an"
+              << QDir(folder).filePath(QStringLiteral("x264.mp4"));
+    return bench::runChildProcess(QStringLiteral("ffmpeg"), arguments);
 }
 
 struct PeerTimes {
@@ -312,9 +310,8 @@ int main(int argc, char** argv) {
     std::printf("bare encode of %.0f s at %dp%d: %.1f s, peak memory %.0f MiB\n", clip.seconds, clip.height,
                 kRate, bare->seconds, bare->peakMiB);
     const int rounds = std::max(1, argument(arguments, QStringLiteral("rounds")).toInt());
-    const bool reencode = arguments.contains(QStringLiteral("--reencode"));
     // Each scenario's ratios to x264 alone on its recording, per round: wall time and CPU time.
-    std::map<QString, std::vector<double>> ratios, cpuRatios;
+    std::map<QString, std::vector<double>> ratios, cpuRatios, ownFrameRatios;
     std::vector<double> loads;
     int failures = 0;
     for (int round = 1; round <= rounds; ++round) {
@@ -324,7 +321,7 @@ int main(int argc, char** argv) {
         for (const QString& name : scenarios) {
             const QString source = recordingOf(name);
             if (!x264.contains(source)) {
-                x264[source] = runFfmpegBare(source, folder.path());
+                x264[source] = runFfmpegBare(source, folder.path(), source == stillRecording);
                 if (x264[source])
                     std::printf("ffmpeg's bare re-encode (x264 alone) of %s: %.1f s, %.1f CPU s, peak memory %.0f "
                                 "MiB\n",
@@ -351,13 +348,13 @@ int main(int argc, char** argv) {
                 ratios[name].push_back(styled->seconds / alone->seconds);
                 cpuRatios[name].push_back(styled->cpuSeconds / alone->cpuSeconds);
             }
-            if (reencode) {
-                if (const auto again = runFfmpegBare(output, folder.path()))
-                    std::printf("  x264 alone on this export's own output: %.1f s, %.1f CPU s (%.2fx its CPU on "
-                                "the recording); the export took %.2fx that CPU\n",
-                                again->seconds, again->cpuSeconds,
-                                x264[source] ? again->cpuSeconds / x264[source]->cpuSeconds : 0.0,
-                                styled->cpuSeconds / again->cpuSeconds);
+            if (const auto again = runFfmpegBare(output, folder.path())) {
+                std::printf("  x264 alone on this export's own frames (the encoder's share): %.1f s, %.1f CPU s "
+                            "(%.2fx its CPU on the recording); the export took %.2fx that CPU\n",
+                            again->seconds, again->cpuSeconds,
+                            x264[source] ? again->cpuSeconds / x264[source]->cpuSeconds : 0.0,
+                            styled->cpuSeconds / again->cpuSeconds);
+                ownFrameRatios[name].push_back(styled->cpuSeconds / again->cpuSeconds);
             }
             QFile::remove(output);
             if (peer && round == 1 && name != QLatin1String("still"))
@@ -369,9 +366,10 @@ int main(int argc, char** argv) {
     using bench::median;
     for (auto& [name, each] : ratios) {
         if (each.size() < 2) continue;
-        std::printf("%s: median %.2fx the time of x264 alone, %.2fx its CPU, over %zu rounds (time %.2f-%.2f, load "
-                    "%.1f-%.1f)\n",
-                    qPrintable(name), median(each), median(cpuRatios[name]), each.size(),
+        std::printf("%s: median %.2fx the time of x264 alone, %.2fx its CPU (%.2fx the CPU of x264 alone on its own "
+                    "frames), over %zu rounds (time %.2f-%.2f, load %.1f-%.1f)\n",
+                    qPrintable(name), median(each), median(cpuRatios[name]),
+                    ownFrameRatios[name].empty() ? 0.0 : median(ownFrameRatios[name]), each.size(),
                     *std::min_element(each.begin(), each.end()), *std::max_element(each.begin(), each.end()),
                     *std::min_element(loads.begin(), loads.end()), *std::max_element(loads.begin(), loads.end()));
     }

@@ -144,11 +144,15 @@ int main(int argc, char** argv) {
     timeToWindow(rig, screen, bare, {});
     timeToWindow(rig, screen, vistrel, {});
     if (!earlier.isEmpty()) timeToWindow(rig, screen, earlier, {});
-    std::vector<double> ours, peer, before, oursCpu, peerCpu;
-    Loaded oursLoaded, peerLoaded;
+    std::vector<double> ours, peer, before, oursCpu, peerCpu, beforeCpu;
+    Loaded oursLoaded, peerLoaded, beforeLoaded;
     for (int round = 0; round < rounds; ++round) {
         if (!earlier.isEmpty())
-            if (const auto start = timeToWindow(rig, screen, earlier, {})) before.push_back(start->ms);
+            if (const auto start = timeToWindow(rig, screen, earlier, {})) {
+                before.push_back(start->ms);
+                beforeCpu.push_back(start->cpuMs);
+                beforeLoaded = start->loaded;
+            }
         if (const auto start = timeToWindow(rig, screen, bare, {})) {
             peer.push_back(start->ms);
             peerCpu.push_back(start->cpuMs);
@@ -172,7 +176,10 @@ int main(int argc, char** argv) {
     std::printf("  ratio            %7.2f x wall, %.2f x CPU   (goal: at most 2)\n", peerMs > 0 ? oursMs / peerMs : 0.0,
                 peerCpuMs > 0 ? oursCpuMs / peerCpuMs : 0.0);
     if (!earlier.isEmpty())
-        std::printf("  earlier build    %7.1f ms  (%zu shown; this build is %.2f x of it)\n", median(before),
-                    before.size(), median(before) > 0 ? oursMs / median(before) : 0.0);
+        std::printf("  earlier build    %7.1f ms, CPU %6.1f ms  (%zu shown; %zu libraries, %zu relocations; this build "
+                    "is %.2f x of it wall, %.2f x CPU)\n",
+                    median(before), median(beforeCpu), before.size(), beforeLoaded.libraries, beforeLoaded.relocations,
+                    median(before) > 0 ? oursMs / median(before) : 0.0,
+                    median(beforeCpu) > 0 ? oursCpuMs / median(beforeCpu) : 0.0);
     return ours.size() == std::size_t(rounds) && peer.size() == std::size_t(rounds) ? 0 : 1;
 }
