@@ -6,7 +6,11 @@
 //              (1280 x 720, which an 1100-pixel stage shows) at the editor's 30 and at the
 //              recording's 60 frames a second: frames shown a second, late frames and how far the
 //              picture is behind the sound at the end, beside ffmpeg decoding the same file to
-//              null at 1x (its CPU time is the floor any preview pays), with the load average;
+//              null at 1x (its CPU time is the floor any preview pays), with the load average.
+//              The frames go the editor's own way to the screen: the stage's player view, shown
+//              (on the offscreen platform unless QT_QPA_PLATFORM names another), asks the player
+//              at every refresh and paints each new frame; they are counted as painted, from the
+//              first painted frame on, so the seek and the first frame are not in the figures;
 //   media      the timeline's 160 filmstrip thumbnails and the audio levels of a one-hour
 //              recording (640 x 360 at 30 frames a second with sound).
 // The recordings are made with the ffmpeg command in a temporary folder.
@@ -25,16 +29,20 @@
 #include "Render/media/FilmstripThumbnails.h"
 #include "Render/playback/PacedAudioOutput.h"
 #include "Render/playback/Player.h"
+#include "Vistrel/editor/PlayerLayerView.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
 #include "support/BusyLoad.h"
 #include "support/RoundFigures.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
-#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <sys/resource.h>
 
@@ -42,6 +50,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <thread>
 #include <vector>
@@ -158,6 +167,29 @@ struct StageRound {
 constexpr double kStageFrom = 1;
 constexpr double kStageSeconds = 8;
 
+// Counts the frames a view paints, and when it painted the first.
+class PaintCounter final : public QObject {
+public:
+    explicit PaintCounter(QWidget& view) { view.installEventFilter(this); }
+    int painted = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++painted;
+        return false;
+    }
+};
+
+// Runs the event loop until `done` or `seconds` have passed.
+void runEventsFor(double seconds, const std::function<bool()>& done = {}) {
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.nsecsElapsed() < seconds * 1e9 && !(done && done())) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 StageRound previewStage(const QString& folder, int width, int height, int recordingRate, int previewRate) {
     const ProjectPackage package(folder);
     Project project(QStringLiteral("Bench"));
@@ -166,37 +198,49 @@ StageRound previewStage(const QString& folder, int width, int height, int record
     project.capture.pixelHeight = height;
     project.capture.frameRate = recordingRate;
     BuiltComposition built = CompositionBuilder::build(project, package, InputLog::empty, 1280, 720, previewRate);
-    rusage before{};
-    getrusage(RUSAGE_SELF, &before);
     Player player(std::make_shared<PacedAudioOutput>());
     player.setItem(PlayerItem::make(std::move(built), project));
+    PlayerLayerView view;
+    view.resize(1100, 619);
+    PaintCounter paints(view);
+    view.setPlayer(&player);
+    view.show();
     player.seek(kStageFrom);
     player.play();
+    // From the first painted frame: the seek and the first frame's decoding are left out.
+    const int shownBefore = paints.painted;
+    runEventsFor(10, [&] { return paints.painted > shownBefore + 1; });
+    rusage before{};
+    getrusage(RUSAGE_SELF, &before);
+    const Player::Stats statsBefore = player.stats();
+    const int paintedBefore = paints.painted;
     const auto start = Clock::now();
     double lagSum = 0;
     int lagSamples = 0;
-    while (secondsSince(start) < kStageSeconds && player.isPlaying()) {
-        // A display refreshing at about 500 Hz; the lag is sampled after the first second.
-        const double seconds = player.currentFrame().seconds;
-        if (secondsSince(start) >= 1) {
-            lagSum += player.currentTime() - seconds;
-            ++lagSamples;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
+    // The lag is sampled ten times a second after the first second, between the view's refreshes.
+    QTimer sampler;
+    sampler.setInterval(100);
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        if (secondsSince(start) < 1) return;
+        lagSum += player.currentTime() - player.currentFrame().seconds;
+        ++lagSamples;
+    });
+    sampler.start();
+    runEventsFor(kStageSeconds, [&] { return !player.isPlaying(); });
+    sampler.stop();
     const double elapsed = secondsSince(start);
-    const double clock = player.currentTime();
     StageRound round;
-    round.lag = clock - player.currentFrame().seconds;
+    round.lag = player.currentTime() - player.currentFrame().seconds;
     round.meanLag = lagSamples > 0 ? lagSum / lagSamples : 0;
     player.pause();
     rusage after{};
     getrusage(RUSAGE_SELF, &after);
     const Player::Stats stats = player.stats();
-    round.shownPerSecond = double(stats.shown) / elapsed;
-    round.late = double(stats.late);
-    round.shown = double(stats.shown);
+    round.shown = double(paints.painted - paintedBefore);
+    round.shownPerSecond = round.shown / elapsed;
+    round.late = double(stats.late - statsBefore.late);
     round.cpuPerSecond = (cpuSeconds(after) - cpuSeconds(before)) / elapsed;
+    view.setPlayer(nullptr);
     return round;
 }
 
@@ -326,7 +370,7 @@ int benchMedia(const QString& folder, int rounds) {
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv); // fonts for the styled frames
+    QApplication application(argc, argv); // the stage's view; fonts for the styled frames
     const QStringList arguments = application.arguments();
     QString only;
     std::vector<int> heights = {1080, 1440, 2160};
