@@ -4,7 +4,8 @@
 // files whose one top-level entry is the package folder.
 //
 // Failures are thrown: FileSystemError when a file cannot be read or written,
-// VistrelError::invalidArchive when an archive cannot be read or is refused. Implementations
+// VistrelError::invalidArchive when an archive cannot be read or is refused, a UserFacingError
+// naming the library when the zip library is missing from this computer. Implementations
 // keep no state between calls and are safe to call from any thread.
 
 #include <QString>
