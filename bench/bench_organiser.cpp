@@ -176,6 +176,7 @@ void report(const char* what, const Pass& pass, int items) {
 
 struct TakeFigures {
     int frames = 0;
+    int grabbed = 0;
     int dropped = 0;
     double recorder = 0;  // share of a core
     double organiser = 0; // share of a core
@@ -189,6 +190,7 @@ TakeFigures take(const QString& display, const QString& path, double seconds, co
     const double low = bench::lowestPriorityThreadSeconds() - lowBefore;
     TakeFigures figures;
     figures.frames = bench::framesIn(path);
+    figures.grabbed = outcome.framesReceived;
     figures.dropped = outcome.videoDropped;
     figures.recorder = outcome.wall > 0 ? (outcome.cpu - low) / outcome.wall : 0;
     figures.organiser = outcome.wall > 0 ? low / outcome.wall : 0;
@@ -224,10 +226,13 @@ bool takesBesideTheOrganiser(const QString& projects, const QString& shots, int 
             QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         const TakeFigures beside = take(rig.display(), path, seconds, &working);
         working.pause(); // the job under way ends as the organiser goes
-        std::printf("  run %d: alone %d of %d frames, %d dropped, recorder %.2f core; organiser busy %d of %d "
-                    "frames, %d dropped, recorder %.2f core, organiser %.2f core, %d jobs done; load %s\n",
-                    run + 1, quiet.frames, expected, quiet.dropped, quiet.recorder, beside.frames, expected,
-                    beside.dropped, beside.recorder, beside.organiser, beside.jobs, bench::loadAverage().constData());
+        std::printf(
+            "  run %d: alone %d of %d frames (%d grabbed), %d dropped, recorder %.2f core; organiser "
+            "busy %d of %d frames (%d grabbed), %d dropped, recorder %.2f core, organiser %.2f core, %d "
+            "jobs done; load %s\n",
+            run + 1, quiet.frames, expected, quiet.grabbed, quiet.dropped, quiet.recorder, beside.frames,
+            expected, beside.grabbed, beside.dropped, beside.recorder, beside.organiser, beside.jobs,
+            bench::loadAverage().constData());
         shortAlone += std::max(0, expected - quiet.frames);
         shortBusy += std::max(0, expected - beside.frames);
         droppedAlone += quiet.dropped;
@@ -236,10 +241,11 @@ bool takesBesideTheOrganiser(const QString& projects, const QString& shots, int 
         busy.push_back(beside.recorder);
         organiser.push_back(beside.organiser);
     }
-    std::printf("  in all: alone %d frames short, %d dropped; organiser busy %d frames short, %d dropped (goal 0). "
-                "Median recorder %.2f core alone, %.2f with the organiser busy (organiser %.2f core); load %s\n",
-                shortAlone, droppedAlone, shortBusy, droppedBusy, median(alone), median(busy), median(organiser),
-                bench::loadAverage().constData());
+    std::printf(
+        "  in all: alone %d frames short, %d dropped; organiser busy %d frames short, %d dropped (goal 0). "
+        "Median recorder %.2f core alone, %.2f with the organiser busy (organiser %.2f core); load %s\n",
+        shortAlone, droppedAlone, shortBusy, droppedBusy, median(alone), median(busy), median(organiser),
+        bench::loadAverage().constData());
     return shortBusy == 0 && droppedBusy == 0;
 }
 
