@@ -6,6 +6,16 @@
 // for the whole library and items a minute, first at the organiser's own pace (its rest between
 // jobs included), then without the rest (the work alone, on one core), and the job times as
 // min / median / p95 / max.
+//
+// Then a 1920 × 1080 take at 60 frames a second on a private X server whose whole picture moves,
+// `runs` times: once with the organiser idle, once while it works through the library in this
+// process on its lowest-priority thread (told of no take, so it does not hold back as it does
+// in the application: the worst case). Printed for each: the frames in the file against the rate,
+// the writer's dropped frames, the recorder's share of a core (the process's CPU time less that of
+// its threads at the lowest priority) and the organiser's, the jobs it finished meanwhile, and
+// the load.
+//
+//     build/bench/bench_organiser [runs] [seconds]
 
 #include "Render/media/MediaWriter.h"
 #include "Render/platform/TextRecognizer.h"
@@ -16,6 +26,8 @@
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/ShotStore.h"
+#include "bench/support/ScreenTake.h"
+#include "tests/support/DesktopRig.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -113,7 +125,7 @@ struct Pass {
     int renamed = 0;
 };
 
-Pass organiseAll(const QString& projects, const QString& shots, int restMilliseconds) {
+std::vector<OrganizeJob> libraryJobs(const QString& projects, const QString& shots) {
     std::vector<OrganizeJob> jobs;
     for (const QString& name : QDir(projects).entryList({QStringLiteral("*.vistrel")}, QDir::Dirs))
         jobs.push_back({OrganizeJob::Kind::recording, QDir(projects).filePath(name),
@@ -121,6 +133,18 @@ Pass organiseAll(const QString& projects, const QString& shots, int restMillisec
     for (const QString& name : QDir(shots).entryList({QStringLiteral("*.vistrelshot")}, QDir::Dirs))
         jobs.push_back({OrganizeJob::Kind::shot, QDir(shots).filePath(name),
                         ShotStore::read(ShotPackage(QDir(shots).filePath(name))).created});
+    return jobs;
+}
+
+// The records go, so every item is organised afresh (the names given stay).
+void forgetRecords(const QString& projects, const QString& shots) {
+    for (const QString& folder : {projects, shots})
+        for (const QString& name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            QFile::remove(QDir(QDir(folder).filePath(name)).filePath(QStringLiteral("organize.json")));
+}
+
+Pass organiseAll(const QString& projects, const QString& shots, int restMilliseconds) {
+    std::vector<OrganizeJob> jobs = libraryJobs(projects, shots);
     Organizer organizer;
     organizer.setRestMilliseconds(restMilliseconds);
     organizer.setRecognizer(&TextRecognizer::system);
@@ -150,11 +174,88 @@ void report(const char* what, const Pass& pass, int items) {
                 percentile(pass.jobs, 0.5), percentile(pass.jobs, 0.95), percentile(pass.jobs, 1));
 }
 
+struct TakeFigures {
+    int frames = 0;
+    int grabbed = 0;
+    int dropped = 0;
+    double recorder = 0;  // share of a core
+    double organiser = 0; // share of a core
+    int jobs = 0;         // the organiser finished while the take recorded
+};
+
+TakeFigures take(const QString& display, const QString& path, double seconds, const Organizer* organizer) {
+    const double lowBefore = bench::lowestPriorityThreadSeconds();
+    const int doneBefore = organizer ? organizer->done() : 0;
+    const bench::ScreenTakeOutcome outcome = bench::recordScreenTake(display, path, seconds, 60);
+    const double low = bench::lowestPriorityThreadSeconds() - lowBefore;
+    TakeFigures figures;
+    figures.frames = bench::framesIn(path);
+    figures.grabbed = outcome.framesReceived;
+    figures.dropped = outcome.videoDropped;
+    figures.recorder = outcome.wall > 0 ? (outcome.cpu - low) / outcome.wall : 0;
+    figures.organiser = outcome.wall > 0 ? low / outcome.wall : 0;
+    figures.jobs = organizer ? organizer->done() - doneBefore : 0;
+    QFile::remove(path);
+    return figures;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// Answers whether every take kept every frame.
+bool takesBesideTheOrganiser(const QString& projects, const QString& shots, int runs, double seconds) {
+    DesktopRig rig(DesktopRig::Options{.sound = false});
+    const bench::MovingPicture picture(rig.display());
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("take.mov"));
+    const int expected = int(60 * seconds);
+    std::printf("\n1920x1080 @60 fps, H.264 ultrafast, %.0f s, %d runs, alone and while the organiser works; "
+                "load %s\n",
+                seconds, runs, bench::loadAverage().constData());
+    int shortAlone = 0, shortBusy = 0, droppedAlone = 0, droppedBusy = 0;
+    std::vector<double> alone, busy, organiser;
+    for (int run = 0; run < runs; ++run) {
+        const TakeFigures quiet = take(rig.display(), path, seconds, nullptr);
+        forgetRecords(projects, shots);
+        Organizer working;
+        working.setRecognizer(&TextRecognizer::system);
+        working.setLibrary(libraryJobs(projects, shots), {});
+        while (working.done() == 0) // under way: its thread has read and written an item
+            QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+        const TakeFigures beside = take(rig.display(), path, seconds, &working);
+        working.pause(); // the job under way ends as the organiser goes
+        std::printf(
+            "  run %d: alone %d of %d frames (%d grabbed), %d dropped, recorder %.2f core; organiser "
+            "busy %d of %d frames (%d grabbed), %d dropped, recorder %.2f core, organiser %.2f core, %d "
+            "jobs done; load %s\n",
+            run + 1, quiet.frames, expected, quiet.grabbed, quiet.dropped, quiet.recorder, beside.frames,
+            expected, beside.grabbed, beside.dropped, beside.recorder, beside.organiser, beside.jobs,
+            bench::loadAverage().constData());
+        shortAlone += std::max(0, expected - quiet.frames);
+        shortBusy += std::max(0, expected - beside.frames);
+        droppedAlone += quiet.dropped;
+        droppedBusy += beside.dropped;
+        alone.push_back(quiet.recorder);
+        busy.push_back(beside.recorder);
+        organiser.push_back(beside.organiser);
+    }
+    std::printf(
+        "  in all: alone %d frames short, %d dropped; organiser busy %d frames short, %d dropped (goal 0). "
+        "Median recorder %.2f core alone, %.2f with the organiser busy (organiser %.2f core); load %s\n",
+        shortAlone, droppedAlone, shortBusy, droppedBusy, median(alone), median(busy), median(organiser),
+        bench::loadAverage().constData());
+    return shortBusy == 0 && droppedBusy == 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const double seconds = argc > 2 ? std::max(1.0, std::atof(argv[2])) : 10.0;
     installStandardSettingsSuite(std::make_shared<InMemorySettingsSuite>());
     if (!TextRecognizer::system())
         std::printf("note: no text recognizer on this machine, so no text is read\n");
@@ -175,11 +276,9 @@ int main(int argc, char** argv) {
 
     const Pass paced = organiseAll(projects, shots, Organizer::kRestMilliseconds);
     report("at the organiser's pace", paced, kRecordings + kShots);
-    // Again from scratch: the records go, the names were already given.
-    for (const QString& folder : {projects, shots})
-        for (const QString& name : QDir(folder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-            QFile::remove(QDir(QDir(folder).filePath(name)).filePath(QStringLiteral("organize.json")));
+    forgetRecords(projects, shots);
     const Pass work = organiseAll(projects, shots, 0);
     report("the work alone", work, kRecordings + kShots);
-    return paced.renamed == kRecordings + kShots ? 0 : 1;
+    const bool takesWhole = takesBesideTheOrganiser(projects, shots, runs, seconds);
+    return paced.renamed == kRecordings + kShots && takesWhole ? 0 : 1;
 }

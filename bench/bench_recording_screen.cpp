@@ -10,16 +10,9 @@
 //
 //     build/bench/bench_recording_screen [seconds] [rounds] [busy]
 
-#include "Vistrel/platform/OwnWindows.h"
-#include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
-#include "Vistrel/capture/RecordingClock.h"
-#include "Vistrel/capture/RecordingWriter.h"
-#include "Vistrel/capture/ScreenCapture.h"
-
 #include "bench/support/BusyLoad.h"
+#include "bench/support/ScreenTake.h"
 #include "tests/support/DesktopRig.h"
-#include "tests/support/MediaProbe.h"
-#include "tests/support/PatternWindow.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -29,10 +22,8 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
-#include <thread>
 #include <vector>
 
 using namespace vistrel;
@@ -41,36 +32,6 @@ using namespace std::chrono;
 namespace {
 
 constexpr int kFrameRates[] = {30, 60};
-constexpr int kPictureRate = 60;
-
-double cpuSeconds(int who) {
-    rusage usage{};
-    getrusage(who, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
-// Scrolls a full-screen pattern by a few pixels every frame so every grabbed frame differs.
-class MovingPicture {
-public:
-    explicit MovingPicture(const QString& display)
-        : window_(display, {.frame = {0, 0, 1920 + 320, 1080}}), thread_([this] { run(); }) {}
-    ~MovingPicture() {
-        stop_ = true;
-        thread_.join();
-    }
-
-private:
-    void run() {
-        for (int step = 0; !stop_; ++step) {
-            window_.setFrame({-(step * 7 % 320), 0, 1920 + 320, 1080});
-            std::this_thread::sleep_for(milliseconds(1000 / kPictureRate));
-        }
-    }
-    PatternWindow window_;
-    std::atomic<bool> stop_ = false;
-    std::thread thread_;
-};
 
 struct Outcome {
     double cpu = 0;
@@ -80,31 +41,9 @@ struct Outcome {
 
 Outcome recordWithOurGrabber(const QString& display, const QString& path, double seconds, int frameRate,
                              QString& status) {
-    OwnWindows own;
-    XcbScreenGrabber grabber(own, display);
-    RecordingClock clock;
-    RecordingWriter writer(path);
-    ScreenCapture capture(grabber, writer, clock);
-    CaptureOptions options;
-    options.target = CaptureTarget::display(grabber.displays().front().id);
-    options.frameRate = frameRate;
-    options.codec = RecordingWriter::VideoCodec::h264;
-    options.systemAudio = false;
-    const QSize size = capture.configure(options);
-    writer.configureVideo(size.width(), size.height(), options.codec, options.frameRate);
-    writer.open();
-    writer.awaitOpened(5);
-
-    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
-    const auto wallBefore = steady_clock::now();
-    capture.start();
-    std::this_thread::sleep_for(duration<double>(seconds));
-    capture.stop();
-    const std::optional<double> end = clock.elapsed();
-    writer.finish(end ? SampleTime::fromSeconds(*end, 600) : std::nullopt);
-    Outcome outcome{cpuSeconds(RUSAGE_SELF) - cpuBefore, duration<double>(steady_clock::now() - wallBefore).count()};
-    status = writer.statusLine() + QStringLiteral(" framesReceived=%1").arg(capture.framesReceived());
-    return outcome;
+    const bench::ScreenTakeOutcome take = bench::recordScreenTake(display, path, seconds, frameRate);
+    status = take.status + QStringLiteral(" framesReceived=%1").arg(take.framesReceived);
+    return {take.cpu, take.wall};
 }
 
 Outcome recordWithFfmpeg(const QString& display, const QString& path, double seconds, int frameRate,
@@ -119,25 +58,14 @@ Outcome recordWithFfmpeg(const QString& display, const QString& path, double sec
         QStringLiteral("-g"), QString::number(2 * frameRate), QStringLiteral("-bf"), QStringLiteral("0"),
         QStringLiteral("-movflags"), QStringLiteral("+frag_keyframe+empty_moov"), QStringLiteral("-frag_duration"),
         QStringLiteral("2000000"), path};
-    const double cpuBefore = cpuSeconds(RUSAGE_CHILDREN);
+    const double cpuBefore = bench::cpuSeconds(RUSAGE_CHILDREN);
     const auto wallBefore = steady_clock::now();
     QProcess ffmpeg;
     ffmpeg.start(QStringLiteral("ffmpeg"), arguments);
     ffmpeg.waitForFinished(int(seconds * 1000) + 60000);
-    Outcome outcome{cpuSeconds(RUSAGE_CHILDREN) - cpuBefore, duration<double>(steady_clock::now() - wallBefore).count()};
+    Outcome outcome{bench::cpuSeconds(RUSAGE_CHILDREN) - cpuBefore, duration<double>(steady_clock::now() - wallBefore).count()};
     status = QStringLiteral("exit=%1 %2").arg(ffmpeg.exitCode()).arg(QString::fromUtf8(ffmpeg.readAllStandardError()).trimmed());
     return outcome;
-}
-
-QByteArray loadAverage() {
-    QFile loadFile(QStringLiteral("/proc/loadavg"));
-    return loadFile.open(QIODevice::ReadOnly) ? loadFile.readAll().trimmed() : QByteArray("?");
-}
-
-int framesIn(const QString& path) {
-    const std::optional<MediaProbe> probe = MediaProbe::read(path);
-    const MediaProbe::Stream* video = probe ? probe->stream(QStringLiteral("video")) : nullptr;
-    return video ? video->frames : 0;
 }
 
 double median(std::vector<double> values) {
@@ -152,7 +80,7 @@ void measure(const QString& display, double seconds, int rounds, int busy) {
         std::vector<double> ratios;
         int oursShort = 0, theirsShort = 0;
         std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20, %.0f s, %d rounds beside %d busy processes; load %s\n",
-                    frameRate, seconds, rounds, busy, loadAverage().constData());
+                    frameRate, seconds, rounds, busy, bench::loadAverage().constData());
         for (int round = 0; round < rounds; ++round) {
             QString oursStatus, ffmpegStatus;
             const QString ours = folder.filePath(QStringLiteral("ours%1-%2.mov").arg(frameRate).arg(round));
@@ -166,7 +94,7 @@ void measure(const QString& display, double seconds, int rounds, int busy) {
                 b = recordWithFfmpeg(display, theirs, seconds, frameRate, ffmpegStatus);
                 a = recordWithOurGrabber(display, ours, seconds, frameRate, oursStatus);
             }
-            const int oursFrames = framesIn(ours), theirsFrames = framesIn(theirs);
+            const int oursFrames = bench::framesIn(ours), theirsFrames = bench::framesIn(theirs);
             oursShort += std::max(0, expected - oursFrames);
             theirsShort += std::max(0, expected - theirsFrames);
             if (b.fraction() > 0) ratios.push_back(a.fraction() / b.fraction());
@@ -178,7 +106,7 @@ void measure(const QString& display, double seconds, int rounds, int busy) {
         }
         std::printf("  median ratio ours / ffmpeg %.2f (goal at most 0.7); frames short of %d a run: ours %d in all, "
                     "ffmpeg %d in all; load %s\n\n",
-                    median(ratios), expected, oursShort, theirsShort, loadAverage().constData());
+                    median(ratios), expected, oursShort, theirsShort, bench::loadAverage().constData());
     }
 }
 
@@ -190,7 +118,7 @@ int main(int argc, char** argv) {
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     const int busy = argc > 3 ? std::max(0, std::atoi(argv[3])) : 8;
     DesktopRig rig(DesktopRig::Options{.sound = false});
-    MovingPicture picture(rig.display());
+    const bench::MovingPicture picture(rig.display());
     measure(rig.display(), seconds, rounds, 0);
     if (busy > 0) {
         const bench::BusyLoad load(busy);

@@ -47,12 +47,13 @@ std::optional<ProjectPackage> recordRigTake(const DesktopRig& rig, const RigTake
     recorder.options.frameRate = 30;
     recorder.options.systemAudio = false;
     if (options.microphone)
-        recorder.options.microphoneID = DesktopRig::sineSourceName;
+        recorder.options.microphoneID = options.microphoneSource.value_or(DesktopRig::sineSourceName);
     else
         recorder.options.microphoneID.reset();
     recorder.projectTitle = options.title;
     std::optional<ProjectPackage> finished;
     recorder.onFinished = [&](const ProjectPackage& package) { finished = package; };
+    if (options.prepared) options.prepared(recorder);
     recorder.start();
     const auto recordedFor = [&](double seconds) {
         return runUntil([&] { return recorder.state().phase == RecordingController::Phase::recording &&

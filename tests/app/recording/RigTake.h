@@ -13,6 +13,7 @@
 namespace vistrel {
 
 class DesktopRig;
+class RecordingController;
 
 struct RigTakeOptions {
     double seconds = 4;
@@ -26,6 +27,10 @@ struct RigTakeOptions {
     // A pattern window over the whole display while the take records; without it the take
     // records the windows the test has already shown (a newly mapped window would cover them).
     bool pattern = true;
+    // The microphone's PulseAudio source, when not the rig's sine.
+    std::optional<QString> microphoneSource;
+    // Run once the recorder is made, before it starts: to follow what it says of the take.
+    std::function<void(RecordingController&)> prepared;
 };
 
 // The finished package in the projects folder, or none when the take did not record or finish.

@@ -1,0 +1,114 @@
+#include "bench/support/ScreenTake.h"
+
+#include "Vistrel/capture/RecordingClock.h"
+#include "Vistrel/capture/RecordingWriter.h"
+#include "Vistrel/capture/ScreenCapture.h"
+#include "Vistrel/platform/OwnWindows.h"
+#include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
+#include "tests/support/MediaProbe.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace vistrel::bench {
+
+using namespace std::chrono;
+
+namespace {
+constexpr int kPictureRate = 60;
+constexpr int kOverhang = 320; // pixels the pattern reaches past the display's right edge
+} // namespace
+
+MovingPicture::MovingPicture(const QString& display)
+    : window_(display, {.frame = {0, 0, 1920 + kOverhang, 1080}}), thread_([this] { run(); }) {}
+
+MovingPicture::~MovingPicture() {
+    stop_ = true;
+    thread_.join();
+}
+
+void MovingPicture::run() {
+    for (int step = 0; !stop_; ++step) {
+        window_.setFrame({-(step * 7 % kOverhang), 0, 1920 + kOverhang, 1080});
+        std::this_thread::sleep_for(milliseconds(1000 / kPictureRate));
+    }
+}
+
+ScreenTakeOutcome recordScreenTake(const QString& display, const QString& path, double seconds,
+                                   int frameRate) {
+    OwnWindows own;
+    XcbScreenGrabber grabber(own, display);
+    RecordingClock clock;
+    RecordingWriter writer(path);
+    ScreenCapture capture(grabber, writer, clock);
+    CaptureOptions options;
+    options.target = CaptureTarget::display(grabber.displays().front().id);
+    options.frameRate = frameRate;
+    options.codec = RecordingWriter::VideoCodec::h264;
+    options.systemAudio = false;
+    const QSize size = capture.configure(options);
+    writer.configureVideo(size.width(), size.height(), options.codec, options.frameRate);
+    writer.open();
+    writer.awaitOpened(5);
+
+    const double cpuBefore = cpuSeconds(RUSAGE_SELF);
+    const auto wallBefore = steady_clock::now();
+    capture.start();
+    const auto end = wallBefore + duration<double>(seconds);
+    while (steady_clock::now() < end) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        std::this_thread::sleep_for(milliseconds(5));
+    }
+    capture.stop();
+    const std::optional<double> elapsed = clock.elapsed();
+    writer.finish(elapsed ? SampleTime::fromSeconds(*elapsed, 600) : std::nullopt);
+    ScreenTakeOutcome outcome;
+    outcome.cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
+    outcome.wall = duration<double>(steady_clock::now() - wallBefore).count();
+    outcome.framesReceived = capture.framesReceived();
+    outcome.videoDropped = writer.counts().videoDropped;
+    outcome.status = writer.statusLine();
+    return outcome;
+}
+
+double cpuSeconds(int who) {
+    rusage usage{};
+    getrusage(who, &usage);
+    const auto secondsOf = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
+}
+
+double lowestPriorityThreadSeconds() {
+    const double tick = double(sysconf(_SC_CLK_TCK));
+    double seconds = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile file(tasks.filePath(task + QStringLiteral("/stat")));
+        if (!file.open(QIODevice::ReadOnly)) continue; // the thread has just ended
+        const QByteArray line = file.readAll();
+        // Fields after the command's closing parenthesis, from the state (field 3) on.
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() < 17 || fields[16].toInt() != 19) continue;
+        seconds += double(fields[11].toLongLong() + fields[12].toLongLong()) / tick;
+    }
+    return seconds;
+}
+
+int framesIn(const QString& path) {
+    const std::optional<MediaProbe> probe = MediaProbe::read(path);
+    const MediaProbe::Stream* video = probe ? probe->stream(QStringLiteral("video")) : nullptr;
+    return video ? video->frames : 0;
+}
+
+QByteArray loadAverage() {
+    QFile loadFile(QStringLiteral("/proc/loadavg"));
+    return loadFile.open(QIODevice::ReadOnly) ? loadFile.readAll().trimmed() : QByteArray("?");
+}
+
+} // namespace vistrel::bench
