@@ -1,6 +1,5 @@
 #include "Vistrel/cloud/CloudAddress.h"
 
-#include <QHostAddress>
 
 namespace vistrel::cloud {
 
@@ -21,8 +20,8 @@ bool isSafeServiceAddress(const QUrl& url) {
     if (scheme != QLatin1String("http")) return false;
     const QString host = url.host().toLower();
     if (host == QLatin1String("localhost")) return true;
-    const QHostAddress address(host);
-    return address == QHostAddress(QHostAddress::LocalHost) || address == QHostAddress(QHostAddress::LocalHostIPv6);
+    // QUrl gives addresses in their one normal form: "127.0.0.1", "::1".
+    return host == QLatin1String("127.0.0.1") || host == QLatin1String("::1");
 }
 
 std::optional<QUrl> serviceAddress(const std::optional<QString>& setting, const QString& builtIn) {

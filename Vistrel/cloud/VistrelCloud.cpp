@@ -1,15 +1,13 @@
 #include "Vistrel/cloud/VistrelCloud.h"
 
 #include "Vistrel/cloud/CloudAddress.h"
+#include "Vistrel/platform/NetworkModule.h"
 #include "Vistrel/platform/Keychain.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QSysInfo>
 #include <QTimer>
 
@@ -34,19 +32,11 @@ std::optional<QJsonObject> replyObject(const QByteArray& body) {
     return document.object();
 }
 
-// Whether a reply's error lies in the transfer (no answer, or an answer cut short) rather than in
-// an HTTP status; a refused redirect still carries the redirect's status.
-bool isTransferError(QNetworkReply::NetworkError error) {
-    if (error == QNetworkReply::NoError) return false;
-    if (error == QNetworkReply::InsecureRedirectError || error == QNetworkReply::TooManyRedirectsError) return false;
-    return error < QNetworkReply::ContentAccessDenied;
-}
-
 } // namespace
 
 void VistrelCloud::Call::cancel() {
     cancelled_ = true;
-    if (reply_) reply_->abort();
+    if (const std::shared_ptr<HttpCall> exchange = exchange_.lock()) exchange->abort();
 }
 
 VistrelCloud::VistrelCloud(Environment environment, QObject* parent)
@@ -57,10 +47,8 @@ VistrelCloud::VistrelCloud(Environment environment, QObject* parent)
 
 VistrelCloud::~VistrelCloud() {
     // Requests still out end unanswered: their replies must not reach a client being torn down.
-    if (!network_) return;
-    for (QNetworkReply* reply : network_->findChildren<QNetworkReply*>())
-        reply->disconnect(this);
-    network_.reset();
+    for (const std::weak_ptr<HttpCall>& exchange : inFlight_)
+        if (const std::shared_ptr<HttpCall> call = exchange.lock()) call->drop();
 }
 
 void VistrelCloud::install(Environment environment) { installedEnvironment() = std::move(environment); }
@@ -69,11 +57,6 @@ VistrelCloud& VistrelCloud::shared() {
     // Lives as long as the process, like the views that watch it.
     static VistrelCloud* cloud = new VistrelCloud(installedEnvironment().value_or(Environment{}));
     return *cloud;
-}
-
-QNetworkAccessManager& VistrelCloud::network() {
-    if (!network_) network_ = std::make_unique<QNetworkAccessManager>();
-    return *network_;
 }
 
 bool VistrelCloud::hasToken() const {
@@ -136,56 +119,61 @@ std::shared_ptr<VistrelCloud::Call> VistrelCloud::start(const QString& method, c
         failSoon(CloudError::noServer(), std::move(done));
         return call;
     }
-    QNetworkRequest request(*address);
+    QString whyNot;
+    HttpTransport* transport = NetworkModule::transport(&whyNot);
+    if (!transport) {
+        failSoon(CloudError{0, QStringLiteral("offline"), whyNot}, std::move(done));
+        return call;
+    }
+    HttpRequest request;
+    request.method = method.toLatin1();
+    request.url = *address;
     const bool large = body && body->size() > largeBodyBytes;
-    request.setTransferTimeout(large ? environment_.largeIdleTimeoutMs : environment_.idleTimeoutMs);
+    request.idleTimeoutMs = large ? environment_.largeIdleTimeoutMs : environment_.idleTimeoutMs;
     // The token may go to the same origin only: a redirect elsewhere ends as its own status.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::SameOriginRedirectPolicy);
-    const bool sendsBody = body && method != QLatin1String("GET");
-    if (sendsBody) request.setHeader(QNetworkRequest::ContentTypeHeader, contentType);
-    if (token) request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
-    QNetworkReply* reply = sendsBody ? network().sendCustomRequest(request, method.toLatin1(), *body)
-                           : method == QLatin1String("GET") ? network().get(request)
-                                                           : network().sendCustomRequest(request, method.toLatin1());
-    call->reply_ = reply;
-    if (progress)
-        connect(reply, &QNetworkReply::uploadProgress, this,
-                [progress](qint64 sent, qint64 total) {
-                    if (sent != 0 || total != 0) progress(sent); // (0, 0): Qt's note that the body is done
-                });
+    request.redirects = HttpRequest::Redirects::sameOrigin;
     // A reply larger than any the service sends is not read into memory.
-    connect(reply, &QNetworkReply::readyRead, this, [reply, call] {
-        if (!call->tooLarge_ && reply->bytesAvailable() > largestReplyBytes) {
-            call->tooLarge_ = true;
-            reply->abort();
-        }
-    });
+    request.largestReplyBytes = largestReplyBytes;
+    const bool sendsBody = body && method != QLatin1String("GET");
+    if (sendsBody) {
+        request.headers.emplaceBack("Content-Type", contentType.toLatin1());
+        request.body = *body;
+    }
+    if (token) request.headers.emplaceBack("Authorization", "Bearer " + token->toUtf8());
+    if (progress) request.sent = [progress](qint64 sent, qint64) { progress(sent); };
     const int signOuts = signOuts_;
-    connect(reply, &QNetworkReply::finished, this,
-            [this, reply, call, signOuts, signOutOn401, done = std::move(done)] {
-                reply->deleteLater();
-                const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-                const qint64 status = statusValue.isValid() ? statusValue.toLongLong() : 0;
-                const QNetworkReply::NetworkError error = reply->error();
-                auto finish = [&done](CloudResult<QByteArray> result) {
-                    if (done) done(result);
-                };
-                if (call->tooLarge_) return finish(CloudResult<QByteArray>::failure(CloudError::badResponse(status)));
-                if (isTransferError(error) || (!statusValue.isValid() && error != QNetworkReply::NoError)) {
-                    // Qt ends a transfer that timed out as cancelled too: only our own cancel is one.
-                    if (error == QNetworkReply::OperationCanceledError && call->cancelled_)
-                        return finish(CloudResult<QByteArray>::failure(CloudError::cancellation()));
-                    if (error == QNetworkReply::OperationCanceledError || error == QNetworkReply::TimeoutError)
-                        return finish(CloudResult<QByteArray>::failure(CloudError::timeout()));
-                    return finish(CloudResult<QByteArray>::failure(CloudError::offline()));
-                }
-                if (reply->bytesAvailable() > largestReplyBytes)
-                    return finish(CloudResult<QByteArray>::failure(CloudError::badResponse(status)));
-                const QByteArray body = reply->readAll();
-                if (status == 401 && signOutOn401 && signOuts == signOuts_) signOutLocally();
-                if (status >= 200 && status <= 299) return finish(CloudResult<QByteArray>::success(body));
-                finish(CloudResult<QByteArray>::failure(CloudError::fromReply(status, body)));
-            });
+    QPointer<VistrelCloud> self(this);
+    request.done = [self, call, signOuts, signOutOn401, done = std::move(done)](const HttpReply& reply) {
+        if (!self) return;
+        const qint64 status = reply.status.value_or(0);
+        auto finish = [&done](CloudResult<QByteArray> result) {
+            if (done) done(result);
+        };
+        switch (reply.failure) {
+        case HttpReply::Failure::none:
+        case HttpReply::Failure::redirect:
+        case HttpReply::Failure::content:
+            // A refused redirect or a content error still carries its status; without one, nothing came.
+            if (reply.failure != HttpReply::Failure::none && !reply.status)
+                return finish(CloudResult<QByteArray>::failure(CloudError::offline()));
+            break;
+        case HttpReply::Failure::aborted:
+            return finish(CloudResult<QByteArray>::failure(CloudError::cancellation()));
+        case HttpReply::Failure::tooLarge:
+            return finish(CloudResult<QByteArray>::failure(CloudError::badResponse(status)));
+        case HttpReply::Failure::timedOut:
+            return finish(CloudResult<QByteArray>::failure(CloudError::timeout()));
+        case HttpReply::Failure::transfer:
+            return finish(CloudResult<QByteArray>::failure(CloudError::offline()));
+        }
+        if (status == 401 && signOutOn401 && signOuts == self->signOuts_) self->signOutLocally();
+        if (status >= 200 && status <= 299) return finish(CloudResult<QByteArray>::success(reply.body));
+        finish(CloudResult<QByteArray>::failure(CloudError::fromReply(status, reply.body)));
+    };
+    const std::shared_ptr<HttpCall> exchange = transport->send(std::move(request));
+    call->exchange_ = exchange;
+    inFlight_.removeIf([](const std::weak_ptr<HttpCall>& e) { return e.expired(); });
+    inFlight_.append(exchange);
     return call;
 }
 

@@ -10,18 +10,16 @@
 #include <memory>
 #include <optional>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace vistrel {
 
+class HttpCall;
 class Keychain;
 class SettingsSuite;
 
 // The client of Vistrel's cloud service (JSON over https, a bearer token from the keyring item
 // "cloud.token"): the signed-in account as state the views watch, and every request of the
 // service through request(). The address setting and the token are read again for each request.
-// Qt Network is set up with the first request, never at start.
+// The network library is opened with the first request, never at start.
 //
 // Safety: the token goes only to a safe address (CloudAddress) and follows no redirect to another
 // origin; ids go into paths as single encoded segments; reply bodies are capped. Signing out
@@ -59,9 +57,8 @@ public:
 
     private:
         friend class VistrelCloud;
-        QPointer<QNetworkReply> reply_;
+        std::weak_ptr<HttpCall> exchange_;
         bool cancelled_ = false;
-        bool tooLarge_ = false;
     };
 
     explicit VistrelCloud(Environment environment, QObject* parent = nullptr);
@@ -119,7 +116,6 @@ signals:
     void errorChanged();
 
 private:
-    QNetworkAccessManager& network();
     // The request with the token given (none: no "Authorization" header).
     std::shared_ptr<Call> start(const QString& method, const QString& path, const std::optional<QByteArray>& body,
                                 const QString& contentType, const std::optional<QString>& token, bool signOutOn401,
@@ -137,7 +133,7 @@ private:
     void failSoon(const cloud::CloudError& error, Done<T> done);
 
     Environment environment_;
-    std::unique_ptr<QNetworkAccessManager> network_;
+    QList<std::weak_ptr<HttpCall>> inFlight_; // dropped unanswered with the client
     std::optional<cloud::Me> me_;
     bool loading_ = false;
     std::optional<QString> error_;

@@ -1,11 +1,15 @@
 #include "Vistrel/sharing/ShareSheet.h"
 
+#include "Vistrel/cloud/VistrelCloud.h"
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportKit.h"
+#include "Vistrel/sharing/CloudSignInView.h"
+#include "Vistrel/sharing/ShareLinkOptionsForm.h"
 #include "Vistrel/studio/sheets/ReturnKeyButton.h"
 
 #include <QCheckBox>
@@ -64,13 +68,38 @@ ShareSheet::ShareSheet(EditorModel& model, ShareRun::Environment environment, Ho
 
     auto* title = new VLabel(tr("Share a link"), {.size = 20, .weight = QFont::DemiBold}, this);
     title->setHeading(true);
-    column->addWidget(labelWithSymbol(QStringLiteral("square.and.arrow.up"), title, this));
+    QWidget* header = labelWithSymbol(QStringLiteral("square.and.arrow.up"), title, this);
+    const QList<VChipGroup::Option> destinations = {
+        {QVariant::fromValue(int(ShareRun::Destination::vistrel)), ShareRun::title(ShareRun::Destination::vistrel)},
+        {QVariant::fromValue(int(ShareRun::Destination::bucket)), ShareRun::title(ShareRun::Destination::bucket)}};
+    destination_ = new VChipGroup(destinations, int(run_->destination()),
+                                  [](const QVariant& value) {
+                                      return value.toInt() == int(ShareRun::Destination::vistrel)
+                                                 ? QStringLiteral("share.destination.vistrel")
+                                                 : QStringLiteral("share.destination.bucket");
+                                  },
+                                  header);
+    destination_->setObjectName(QStringLiteral("share.destination"));
+    destination_->setAccessibleName(tr("Share to"));
+    destination_->setFixedWidth(230);
+    connect(destination_, &VChipGroup::selectionChanged, this,
+            [this](const QVariant& value) { run_->setDestination(ShareRun::Destination(value.toInt())); });
+    header->layout()->addWidget(destination_);
+    column->addWidget(header);
 
     versionNote_ = new VLabel(QString(), {.size = 13, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
     column->addWidget(labelWithSymbol(QStringLiteral("rectangle.on.rectangle"), versionNote_, this));
 
+    column->addWidget(makeCloudSection());
+
+    storage_ = new QWidget(this);
+    auto* storageColumn = new QVBoxLayout(storage_);
+    storageColumn->setContentsMargins(0, 0, 0, 0);
+    storageColumn->setSpacing(14);
+    column->addWidget(storage_);
+
     // Storage not set up: what it is and where to set it up.
-    setUp_ = new QWidget(this);
+    setUp_ = new QWidget(storage_);
     auto* setUpColumn = new QVBoxLayout(setUp_);
     setUpColumn->setContentsMargins(0, 0, 0, 0);
     setUpColumn->setSpacing(10);
@@ -86,10 +115,10 @@ ShareSheet::ShareSheet(EditorModel& model, ShareRun::Environment environment, Ho
     settingsRow->layout()->addWidget(openSettings_);
     static_cast<QHBoxLayout*>(settingsRow->layout())->addStretch(1);
     setUpColumn->addWidget(settingsRow);
-    column->addWidget(setUp_);
+    storageColumn->addWidget(setUp_);
 
     // Storage set up: the target, the link it makes and the consent.
-    configured_ = new QWidget(this);
+    configured_ = new QWidget(storage_);
     auto* configuredColumn = new QVBoxLayout(configured_);
     configuredColumn->setContentsMargins(0, 0, 0, 0);
     configuredColumn->setSpacing(10);
@@ -116,7 +145,7 @@ ShareSheet::ShareSheet(EditorModel& model, ShareRun::Environment environment, Ho
     consent_->setObjectName(QStringLiteral("share.consent"));
     connect(consent_, &QCheckBox::toggled, run_, &ShareRun::setConsented);
     configuredColumn->addWidget(consent_);
-    column->addWidget(configured_);
+    storageColumn->addWidget(configured_);
 
     // The phase.
     progressBox_ = new QWidget(this);
@@ -183,11 +212,51 @@ ShareSheet::ShareSheet(EditorModel& model, ShareRun::Environment environment, Ho
     refresh();
 }
 
+QWidget* ShareSheet::makeCloudSection() {
+    auto* section = new QWidget(this);
+    section->setObjectName(QStringLiteral("share.cloud"));
+    auto* sectionColumn = new QVBoxLayout(section);
+    sectionColumn->setContentsMargins(0, 0, 0, 0);
+    sectionColumn->setSpacing(14);
+
+    // Signed out: what a Vistrel link gives, and the sign-in (made afresh on each sign-out).
+    cloudSignedOut_ = new QWidget(section);
+    auto* signedOutColumn = new QVBoxLayout(cloudSignedOut_);
+    signedOutColumn->setContentsMargins(0, 0, 0, 0);
+    signedOutColumn->setSpacing(10);
+    signedOutColumn->addWidget(new VLabel(tr("Get a link with a viewer page, comments, passwords and team-only access."),
+                                          {.size = 13, .color = VColor::muted, .overflow = VLabel::Overflow::wrap},
+                                          cloudSignedOut_));
+    sectionColumn->addWidget(cloudSignedOut_);
+
+    // Signed in: the link's options, who is signed in, and the consent.
+    cloudSignedIn_ = new QWidget(section);
+    auto* signedInColumn = new QVBoxLayout(cloudSignedIn_);
+    signedInColumn->setContentsMargins(0, 0, 0, 0);
+    signedInColumn->setSpacing(10);
+    linkOptions_ = new ShareLinkOptionsForm(*run_, cloudSignedIn_);
+    signedInColumn->addWidget(linkOptions_);
+    account_ = new VLabel(QString(), {.size = 12, .color = VColor::muted}, cloudSignedIn_);
+    account_->setObjectName(QStringLiteral("share.account"));
+    signedInColumn->addWidget(account_);
+    cloudConsent_ = new QCheckBox(tr("I understand this video will be uploaded to Vistrel's servers"), cloudSignedIn_);
+    cloudConsent_->setObjectName(QStringLiteral("share.cloudConsent"));
+    connect(cloudConsent_, &QCheckBox::toggled, run_, &ShareRun::setConsented);
+    signedInColumn->addWidget(cloudConsent_);
+    sectionColumn->addWidget(cloudSignedIn_);
+    return section;
+}
+
+QCheckBox* ShareSheet::consentToggle() const {
+    return run_->destination() == ShareRun::Destination::vistrel ? cloudConsent_ : consent_;
+}
+
 ShareSheet::~ShareSheet() {
     run_->close();
 }
 
 void ShareSheet::showEvent(QShowEvent* event) {
+    run_->appear();
     run_->recheckStorage();
     QDialog::showEvent(event);
 }
@@ -212,10 +281,38 @@ void ShareSheet::refresh() {
 
     const bool ready = run_->isReady();
     const bool busy = run_->isBusy();
-    setUp_->setVisible(!ready);
+    const bool toCloud = run_->destination() == ShareRun::Destination::vistrel;
+    destination_->setSelection(int(run_->destination()));
+    destination_->setEnabled(!busy);
+
+    const std::optional<cloud::Me>& me = run_->cloud().me();
+    cloudSignedOut_->parentWidget()->setVisible(toCloud);
+    cloudSignedOut_->setVisible(!me);
+    cloudSignedIn_->setVisible(me.has_value());
+    if (!me && !signIn_) {
+        signIn_ = new CloudSignInView(run_->cloud(), cloudSignedOut_);
+        cloudSignedOut_->layout()->addWidget(signIn_);
+    } else if (me && signIn_) {
+        signIn_->deleteLater(); // the next sign-out starts from an empty form
+        signIn_ = nullptr;
+    }
+    if (me) {
+        linkOptions_->refresh();
+        linkOptions_->setEnabled(!busy);
+        account_->setText(tr("Signed in as %1").arg(me->email));
+    }
+    {
+        const QSignalBlocker blocker(cloudConsent_);
+        cloudConsent_->setChecked(toCloud && run_->consented());
+        cloudConsent_->setEnabled(!busy);
+    }
+
+    const bool storageReady = run_->isStorageReady();
+    storage_->setVisible(!toCloud);
+    setUp_->setVisible(!storageReady);
     openSettings_->setVisible(bool(hooks_.openStorageSettings));
-    configured_->setVisible(ready);
-    if (ready) {
+    configured_->setVisible(storageReady);
+    if (storageReady && !toCloud) {
         const ShareSettings settings = run_->settings();
         target_->setText(tr("The video is rendered at 1080p and uploaded to “%1”. Nothing is uploaded until you "
                             "click Upload.")
@@ -226,7 +323,7 @@ void ShareSheet::refresh() {
         expiryRow_->setVisible(!hasPublic);
     }
     const QSignalBlocker blocker(consent_);
-    consent_->setChecked(run_->consented());
+    consent_->setChecked(!toCloud && run_->consented());
     consent_->setEnabled(!busy);
 
     const ShareRun::Phase phase = run_->phase();

@@ -13,16 +13,21 @@ class QVBoxLayout;
 
 namespace vistrel {
 
+class CloudSignInView;
 class EditorModel;
 class ExportProgressBar;
+class ShareLinkOptionsForm;
 class VButton;
+class VChipGroup;
 class VLabel;
 
-// "Share a link": the Studio's share sheet. It shows where the video goes (the user's own
-// storage, or how to set it up), the link's lifetime or the public page it gets, the consent
-// toggle, the run's progress or failure, the finished link with Copy and Open, and Cancel
-// upload, Close and the primary button (Upload, or Retry with a render waiting). Outside texts
-// (the bucket, the public address, the storage's messages) are shown as plain text.
+// "Share a link": the Studio's share sheet. It offers two destinations: a Vistrel link (signed
+// out, the sign-in; signed in, the hosted link's options, the account and the consent) or the
+// user's own storage (the target, or how to set it up; the link's lifetime or the public page it
+// gets; the consent). Below come the run's progress or failure, the finished link with Copy and
+// Open, and Cancel upload, Close and the primary button (Create link or Upload, or Retry with a
+// render waiting). Outside texts (the bucket, the public address, workspace names, the
+// services' messages) are shown as plain text.
 class ShareSheet final : public QDialog {
     Q_OBJECT
 public:
@@ -39,7 +44,12 @@ public:
     ShareRun& run() const { return *run_; }
     VButton* primaryButton() const { return primary_; }
     VButton* cancelButton() const { return cancel_; }
-    QCheckBox* consentToggle() const { return consent_; }
+    // The consent toggle of the destination shown.
+    QCheckBox* consentToggle() const;
+    VChipGroup* destinationPicker() const { return destination_; }
+    CloudSignInView* signInView() const { return signIn_; }
+    ShareLinkOptionsForm* linkOptionsForm() const { return linkOptions_; }
+    VLabel* accountLine() const { return account_; }
     QComboBox* expiryPicker() const { return expiry_; }
     QLineEdit* linkField() const { return linkField_; }
     VButton* openSettingsButton() const { return openSettings_; }
@@ -54,11 +64,20 @@ protected:
 
 private:
     void refresh();
+    QWidget* makeCloudSection();
 
     EditorModel& model_;
     Hooks hooks_;
     ShareRun* run_;
+    VChipGroup* destination_;
     VLabel* versionNote_;
+    QWidget* cloudSignedOut_;
+    CloudSignInView* signIn_ = nullptr;
+    QWidget* cloudSignedIn_;
+    ShareLinkOptionsForm* linkOptions_;
+    VLabel* account_;
+    QCheckBox* cloudConsent_;
+    QWidget* storage_;
     QWidget* setUp_;
     QWidget* configured_;
     VLabel* target_;

@@ -1,5 +1,6 @@
 #include "Vistrel/sharing/ShareUpload.h"
 
+#include "Vistrel/platform/NetworkModule.h"
 #include "Vistrel/platform/Keychain.h"
 #include "VistrelCore/sharing/StorageReplies.h"
 #include "VistrelCore/sharing/ViewerPage.h"
@@ -8,8 +9,6 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 #include <QUuid>
 
@@ -26,17 +25,22 @@ constexpr int kSignedSeconds = 3600;
 
 const QString kVideoType = QStringLiteral("video/mp4");
 
-// Our own abort of a reply, told apart from the transfer timeout, which Qt also reports as
-// "operation cancelled".
-const char* const kOwnAbort = "vistrel.ownAbort";
-
-QNetworkRequest requestFor(const QUrl& url, int timeoutMs, const std::optional<QString>& contentType) {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(timeoutMs);
-    // A pre-signed URL is for one host: a redirect elsewhere is reported, never followed.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
-    if (contentType) request.setHeader(QNetworkRequest::ContentTypeHeader, *contentType);
+// One request of the upload. A pre-signed URL is for one host: a redirect elsewhere is reported,
+// never followed.
+HttpRequest requestFor(const QString& method, const QUrl& url, int timeoutMs, const std::optional<QString>& contentType) {
+    HttpRequest request;
+    request.method = method.toLatin1();
+    request.url = url;
+    request.idleTimeoutMs = timeoutMs;
+    request.redirects = HttpRequest::Redirects::none;
+    if (contentType) request.headers.emplaceBack("Content-Type", contentType->toLatin1());
     return request;
+}
+
+HttpTransport& transport() {
+    QString whyNot;
+    if (HttpTransport* opened = NetworkModule::transport(&whyNot)) return *opened;
+    throw ShareFailure(ShareFailure::Kind::offline);
 }
 
 } // namespace
@@ -53,10 +57,7 @@ ShareUpload::ShareUpload(const SettingsSuite& settings, Keychain& keychain, Opti
 ShareUpload::~ShareUpload() {
     // The request in flight is dropped without an answer; a started multipart upload is aborted
     // so no parts stay in the bucket.
-    if (reply_) {
-        reply_->disconnect(this);
-        reply_->abort();
-    }
+    if (exchange_) exchange_->drop();
     if (started_ && !ended_) {
         ended_ = true;
         abortMultipart();
@@ -105,50 +106,48 @@ void ShareUpload::start(const QString& videoPath, const Project& project, double
 void ShareUpload::cancel() {
     if (!started_ || ended_) return;
     cancelling_ = true;
-    if (reply_) {
-        reply_->setProperty(kOwnAbort, true);
-        reply_->abort();
+    if (exchange_) {
+        exchange_->abort();
     } else {
         // Between requests (a retry wait): end at once.
         QMetaObject::invokeMethod(this, [this] { endWith(std::nullopt, QString()); }, Qt::QueuedConnection);
     }
 }
 
-QNetworkReply* ShareUpload::send(const QString& method, const QString& key, const RequestSigning::QueryItems& query,
-                                 const std::optional<QString>& contentType, int timeoutMs, QIODevice* device,
-                                 const QByteArray& body, Done done) {
+void ShareUpload::send(const QString& method, const QString& key, const RequestSigning::QueryItems& query,
+                       const std::optional<QString>& contentType, int timeoutMs, QIODevice* device,
+                       const QByteArray& body, Done done, Sent sent) {
     const QUrl url = RequestSigning::presign({method, key, query, kSignedSeconds, options_.now()}, settings_, secret_);
-    const QNetworkRequest request = requestFor(url, timeoutMs, contentType);
-    QNetworkReply* reply = nullptr;
+    HttpRequest request = requestFor(method, url, timeoutMs, contentType);
     if (device)
-        reply = network_.sendCustomRequest(request, method.toLatin1(), device);
+        request.device = device;
     else
-        reply = network_.sendCustomRequest(request, method.toLatin1(), body);
-    reply_ = reply;
-    connect(reply, &QNetworkReply::finished, this, [this, reply, done = std::move(done)] {
-        reply->deleteLater();
-        if (reply_ == reply) reply_ = nullptr;
-        if (ended_) return;
+        request.body = body;
+    request.sent = std::move(sent);
+    QPointer<ShareUpload> self(this);
+    request.done = [self, done = std::move(done)](const HttpReply& reply) {
+        if (!self) return;
+        self->exchange_.reset(); // one request at a time: this one
+        if (self->ended_) return;
         done(reply);
-    });
-    return reply;
+    };
+    exchange_ = transport().send(std::move(request));
 }
 
-std::optional<ShareFailure> ShareUpload::failureOf(QNetworkReply* reply, const QString& body) const {
-    const QVariant statusValue = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (statusValue.isValid()) {
-        const int status = statusValue.toInt();
+std::optional<ShareFailure> ShareUpload::failureOf(const HttpReply& reply, const QString& body) const {
+    if (reply.status) {
+        const int status = *reply.status;
         if (status >= 200 && status <= 299) return std::nullopt;
         return ShareFailure(ShareFailure::Kind::uploadFailed, status, body);
     }
-    if (reply->error() == QNetworkReply::NoError) return ShareFailure(ShareFailure::Kind::uploadFailed, 0, body);
-    // Unflagged "cancelled" is the transfer timeout.
+    if (reply.failure == HttpReply::Failure::none) return ShareFailure(ShareFailure::Kind::uploadFailed, 0, body);
+    // No answer: our own aborts are handled by the callers, so this is the network or a timeout.
     return ShareFailure(ShareFailure::Kind::offline);
 }
 
-QString ShareUpload::bodyOf(QNetworkReply* reply) {
+QString ShareUpload::bodyOf(const HttpReply& reply) {
     // Replies of the storage are short XML; a larger one is cut, since only its start is shown.
-    return StorageReplies::bodyText(reply->read(1 << 20));
+    return StorageReplies::bodyText(reply.body.left(1 << 20));
 }
 
 void ShareUpload::putVideo() {
@@ -157,19 +156,18 @@ void ShareUpload::putVideo() {
     if (!info.isFile() || !file_.open(QIODevice::ReadOnly))
         return endFailure(FileSystemError(tr("Couldn't read the rendered video (%1).").arg(file_.errorString())));
     try {
-        QNetworkReply* reply = send(QStringLiteral("PUT"), videoKey_, {}, kVideoType, kRequestTimeoutMs, &file_, {},
-                                    [this](QNetworkReply* done) {
-                                        file_.close();
-                                        if (cancelling_) return endWith(std::nullopt, QString());
-                                        if (std::optional<ShareFailure> failure = failureOf(done, bodyOf(done)))
-                                            return endFailure(*failure);
-                                        // The last report of bytes sent may not come: the video is all there.
-                                        emit progressed(1.0);
-                                        afterVideo();
-                                    });
-        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
-            if (total > 0) emit progressed(double(sent) / double(total));
-        });
+        send(QStringLiteral("PUT"), videoKey_, {}, kVideoType, kRequestTimeoutMs, &file_, {},
+             [this](const HttpReply& done) {
+                 file_.close();
+                 if (cancelling_) return endWith(std::nullopt, QString());
+                 if (std::optional<ShareFailure> failure = failureOf(done, bodyOf(done))) return endFailure(*failure);
+                 // The last report of bytes sent may not come: the video is all there.
+                 emit progressed(1.0);
+                 afterVideo();
+             },
+             [this](qint64 sent, qint64 total) {
+                 if (total > 0) emit progressed(double(sent) / double(total));
+             });
     } catch (const std::exception& error) {
         file_.close();
         endFailure(error);
@@ -179,7 +177,7 @@ void ShareUpload::putVideo() {
 void ShareUpload::startMultipart() {
     try {
         send(QStringLiteral("POST"), videoKey_, {{QStringLiteral("uploads"), QString()}}, kVideoType,
-             kRequestTimeoutMs, nullptr, {}, [this](QNetworkReply* reply) {
+             kRequestTimeoutMs, nullptr, {}, [this](const HttpReply& reply) {
                  if (cancelling_) return endWith(std::nullopt, QString());
                  const QString text = bodyOf(reply);
                  if (std::optional<ShareFailure> failure = failureOf(reply, text)) return endFailure(*failure);
@@ -214,16 +212,14 @@ void ShareUpload::nextPart() {
 void ShareUpload::sendPart() {
     const QString number = QString::number(etags_.size() + 1);
     try {
-        QNetworkReply* reply = send(
+        send(
             QStringLiteral("PUT"), videoKey_, {{QStringLiteral("partNumber"), number}, {QStringLiteral("uploadId"), uploadID_}},
-            std::nullopt, kPartTimeoutMs, nullptr, part_, [this](QNetworkReply* done) {
+            std::nullopt, kPartTimeoutMs, nullptr, part_, [this](const HttpReply& done) {
                 if (cancelling_) return endWith(std::nullopt, QString());
                 std::optional<ShareFailure> failure = failureOf(done, bodyOf(done));
-                const QByteArray etag = done->rawHeader("ETag");
+                const QByteArray etag = done.header("ETag");
                 if (!failure && etag.isEmpty())
-                    failure = ShareFailure(
-                        ShareFailure::Kind::uploadFailed,
-                        done->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), QString());
+                    failure = ShareFailure(ShareFailure::Kind::uploadFailed, done.status.value_or(0), QString());
                 if (!failure) {
                     etags_.push_back(etag);
                     finishedBytes_ += part_.size();
@@ -241,10 +237,10 @@ void ShareUpload::sendPart() {
                     if (cancelling_) return endWith(std::nullopt, QString());
                     sendPart();
                 });
+            },
+            [this](qint64 sent, qint64) {
+                emit progressed(double(finishedBytes_ + sent) / double(std::max<qint64>(videoBytes_, 1)));
             });
-        connect(reply, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64) {
-            emit progressed(double(finishedBytes_ + sent) / double(std::max<qint64>(videoBytes_, 1)));
-        });
     } catch (const std::exception& error) {
         endFailure(error);
     }
@@ -259,7 +255,7 @@ void ShareUpload::completeMultipart() {
     body += "</CompleteMultipartUpload>";
     try {
         send(QStringLiteral("POST"), videoKey_, {{QStringLiteral("uploadId"), uploadID_}},
-             QStringLiteral("application/xml"), kRequestTimeoutMs, nullptr, body, [this](QNetworkReply* reply) {
+             QStringLiteral("application/xml"), kRequestTimeoutMs, nullptr, body, [this](const HttpReply& reply) {
                  if (cancelling_) return endWith(std::nullopt, QString());
                  const QString text = bodyOf(reply);
                  if (std::optional<ShareFailure> failure = failureOf(reply, text)) return endFailure(*failure);
@@ -292,7 +288,7 @@ void ShareUpload::afterVideo() {
     const QByteArray html = ViewerPage::html(project_, QStringLiteral("video.mp4")).toUtf8();
     try {
         send(QStringLiteral("PUT"), pageKey, {}, QStringLiteral("text/html; charset=utf-8"), kRequestTimeoutMs,
-             nullptr, html, [this, base, pageKey](QNetworkReply* reply) {
+             nullptr, html, [this, base, pageKey](const HttpReply& reply) {
                  if (cancelling_) {
                      deleteVideo();
                      return endWith(std::nullopt, QString());
@@ -349,12 +345,10 @@ void ShareUpload::fireAndForget(const QString& method, const QString& key, const
     } catch (const std::exception&) {
         return;
     }
-    auto* network = new QNetworkAccessManager(QCoreApplication::instance());
-    QNetworkReply* reply = network->sendCustomRequest(requestFor(url, kRequestTimeoutMs, std::nullopt), method.toLatin1());
-    connect(reply, &QNetworkReply::finished, network, [network, reply] {
-        reply->deleteLater();
-        network->deleteLater();
-    });
+    QString whyNot;
+    // The exchange keeps itself alive until the storage answers.
+    if (HttpTransport* opened = NetworkModule::transport(&whyNot))
+        opened->send(requestFor(method, url, kRequestTimeoutMs, std::nullopt));
 }
 
 } // namespace vistrel

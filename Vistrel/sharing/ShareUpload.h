@@ -1,12 +1,12 @@
 #pragma once
 
+#include "Vistrel/platform/HttpTransport.h"
 #include "VistrelCore/project/Project.h"
 #include "VistrelCore/sharing/RequestSigning.h"
 #include "VistrelCore/sharing/ShareFailure.h"
 #include "VistrelCore/sharing/ShareSettings.h"
 
 #include <QFile>
-#include <QNetworkAccessManager>
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
@@ -15,8 +15,6 @@
 #include <memory>
 #include <optional>
 #include <vector>
-
-class QNetworkReply;
 
 namespace vistrel {
 
@@ -72,14 +70,16 @@ signals:
     void cancelled();
 
 private:
-    using Done = std::function<void(QNetworkReply* reply)>;
+    using Done = std::function<void(const HttpReply& reply)>;
+    using Sent = std::function<void(qint64 sent, qint64 total)>;
 
-    QNetworkReply* send(const QString& method, const QString& key, const RequestSigning::QueryItems& query,
-                        const std::optional<QString>& contentType, int timeoutMs, QIODevice* device,
-                        const QByteArray& body, Done done);
+    // Throws ShareFailure when the network library cannot be opened.
+    void send(const QString& method, const QString& key, const RequestSigning::QueryItems& query,
+              const std::optional<QString>& contentType, int timeoutMs, QIODevice* device, const QByteArray& body,
+              Done done, Sent sent = {});
     // The reply's failure, or none for a 2xx reply; `body` is what it said.
-    std::optional<ShareFailure> failureOf(QNetworkReply* reply, const QString& body) const;
-    static QString bodyOf(QNetworkReply* reply);
+    std::optional<ShareFailure> failureOf(const HttpReply& reply, const QString& body) const;
+    static QString bodyOf(const HttpReply& reply);
     void putVideo();
     void startMultipart();
     void nextPart();
@@ -96,7 +96,6 @@ private:
     const SettingsSuite& settingsSuite_;
     Keychain& keychain_;
     Options options_;
-    QNetworkAccessManager network_;
     ShareSettings settings_;
     QString secret_;
     QString shareID_;
@@ -111,7 +110,7 @@ private:
     std::vector<QByteArray> etags_;
     qint64 finishedBytes_ = 0;
     int waitMs_ = 1000;
-    QPointer<QNetworkReply> reply_;
+    std::shared_ptr<HttpCall> exchange_; // the request in flight
     bool started_ = false;
     bool ended_ = false;
     bool cancelling_ = false;

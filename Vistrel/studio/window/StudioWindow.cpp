@@ -109,9 +109,11 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     if (!sheets) {
         sheets = [this, label = std::move(options.hotKeyLabel), exports = options.exports,
                   keychain = std::move(options.keychain),
-                  openStorage = std::move(options.openStorageSettings)](StudioSheet sheet, QWidget* window) -> QDialog* {
+                  openStorage = std::move(options.openStorageSettings),
+                  cloud = options.cloud](StudioSheet sheet, QWidget* window) -> QDialog* {
             if (sheet == StudioSheet::share)
-                return new ShareSheet(*model_, {.settings = {}, .keychain = keychain, .upload = {}, .render = {}, .copy = {}},
+                return new ShareSheet(*model_, {.settings = {}, .keychain = keychain, .upload = {}, .render = {}, .copy = {},
+                                                .cloud = cloud, .cloudWait = {}, .poster = {}},
                                       {.openStorageSettings = openStorage, .openLink = {}}, window);
             if (exports)
                 if (QDialog* dialog = ExportSheets::make(sheet, *model_, *exports, reveal_, window))

@@ -25,6 +25,7 @@ class CaptionTranslator;
 class FolderChangeWatcher;
 class EditorModel;
 class Keychain;
+class VistrelCloud;
 class PlayerPreview;
 class StudioBody;
 class CaptureDevices;
@@ -76,6 +77,8 @@ public:
         std::shared_ptr<Keychain> keychain;
         // Opens the settings window on its Storage tab; none hides the share sheet's way there.
         std::function<void()> openStorageSettings;
+        // The cloud client the share sheet's Vistrel links go through; the shared one when none.
+        QPointer<VistrelCloud> cloud;
     };
 
     explicit StudioWindow(const QString& packagePath, Options options = {}, QWidget* parent = nullptr);

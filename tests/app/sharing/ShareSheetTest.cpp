@@ -2,6 +2,7 @@
 // the real upload to the S3 test server, and pictures of each state in two themes.
 
 #include "S3TestServer.h"
+#include "tests/app/cloud/CloudTestSupport.h"
 
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/platform/testing/FakeKeychain.h"
@@ -34,12 +35,14 @@ protected:
     void SetUp() override {
         model = fixture.open();
         QDir().mkpath(kShots);
+        suite->setText(ShareRun::destinationKey, QStringLiteral("My storage"));
     }
 
     ShareRun::Environment environment() {
         ShareRun::Environment env;
         env.settings = suite;
         env.keychain = keychain;
+        env.cloud = cloud.cloud.get();
         env.upload.wait = [](int, std::function<void()> then) {
             QMetaObject::invokeMethod(qApp, std::move(then), Qt::QueuedConnection);
         };
@@ -88,6 +91,7 @@ protected:
     std::unique_ptr<EditorModel> model;
     std::shared_ptr<InMemorySettingsSuite> suite = std::make_shared<InMemorySettingsSuite>();
     std::shared_ptr<FakeKeychain> keychain = std::make_shared<FakeKeychain>();
+    testing::CloudRig cloud; // signed out
     std::vector<Project> rendered;
     std::atomic<int> renders = 0;
     std::atomic<bool> holdRender = false;
@@ -126,7 +130,7 @@ TEST_F(ShareSheetTest, RendersUploadsAndCopiesTheLink) {
     EXPECT_EQ(shown->run().phase(), ShareRun::Phase::rendering);
     EXPECT_TRUE(shown->cancelButton()->isVisible());
     EXPECT_FALSE(shown->consentToggle()->isEnabled());
-    EXPECT_EQ(suite->text(ShareRun::consentKey), QStringLiteral("true"));
+    EXPECT_EQ(suite->text(ShareRun::consentKey(ShareRun::Destination::bucket)), QStringLiteral("true"));
     picture(*shown, QStringLiteral("rendering"));
     holdRender = false;
     ASSERT_TRUE(pumpUntil([&] { return !shown->run().isBusy(); }, 60000));

@@ -72,6 +72,7 @@ std::optional<Watched> shareAndWatch(const QString& package, S3TestServer& serve
     ShareSettings settings = server.settings();
     settings.publicBaseURL = server.endpoint() + QStringLiteral("/videos/");
     settings.save(*standardSettingsSuite());
+    standardSettingsSuite()->setText(ShareRun::destinationKey, QStringLiteral("My storage"));
     auto keychain = std::make_shared<FakeKeychain>();
     keychain->items.insert(ShareSettings::secretAccount, S3TestServer::secret);
 

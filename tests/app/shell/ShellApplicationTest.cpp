@@ -234,6 +234,7 @@ TEST(ShellApplicationTest, TheShareSheetsOpenSettingsLeadsToTheStorageTab) {
     editor->studio().setSheet(StudioSheet::share);
     auto* sheet = qobject_cast<ShareSheet*>(editor->sheets().current());
     ASSERT_NE(sheet, nullptr);
+    sheet->run().setDestination(ShareRun::Destination::bucket);
     ASSERT_FALSE(sheet->openSettingsButton()->isHidden()) << "storage is not set up yet";
     sheet->openSettingsButton()->click();
     SettingsWindow& settings = shell.settingsWindow();
