@@ -35,7 +35,6 @@ std::optional<QJsonObject> replyObject(const QByteArray& body) {
 } // namespace
 
 void VistrelCloud::Call::cancel() {
-    cancelled_ = true;
     if (const std::shared_ptr<HttpCall> exchange = exchange_.lock()) exchange->abort();
 }
 

@@ -58,7 +58,6 @@ public:
     private:
         friend class VistrelCloud;
         std::weak_ptr<HttpCall> exchange_;
-        bool cancelled_ = false;
     };
 
     explicit VistrelCloud(Environment environment, QObject* parent = nullptr);
