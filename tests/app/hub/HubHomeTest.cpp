@@ -39,6 +39,7 @@
 #include "Vistrel/design/controls/VReactorButton.h"
 #include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/hub/window/ProjectThumbnailView.h"
+#include "tests/app/services/JapaneseTexts.h"
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -723,6 +724,29 @@ TEST(HubHomeTest, Screenshots) {
 
 namespace vistrel {
 namespace {
+
+// The home page and the Presets page in Japanese, dark and light, at the Hub's smallest size, for
+// review by eye: every glyph drawn, nothing clipped.
+TEST(HubHomeTest, JapaneseScreenshots) {
+    const JapaneseTexts japanese;
+    HubHomeFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("請求ページのデモ"), .seconds = 95,
+                         .thumbnail = std::pair(QColor("#2B5876"), QColor("#4E4376"))});
+    fixture.open();
+    for (const auto& [lookName, theme] : StudioScreens::looks()) {
+        if (lookName != QStringLiteral("midnight") && lookName != QStringLiteral("mono_white")) continue;
+        ThemeContext::fix(fixture.window.get(), theme);
+        fixture.window->resize(HubWindow::kMinimumSize);
+        for (const HubModel::Page page : {HubModel::Page::hub, HubModel::Page::presets}) {
+            fixture.hub().setPage(page);
+            for (int turn = 0; turn < 5; ++turn)
+                QCoreApplication::processEvents();
+            EXPECT_TRUE(fixture.window->grab().toImage().save(
+                hubScreenshotFolder() + QStringLiteral("/ja-%1-%2.png").arg(HubModel::name(page), lookName)));
+        }
+    }
+    EXPECT_EQ(fixture.view().sidebar()->row(HubModel::Page::presets)->accessibleName(), QStringLiteral("プリセット"));
+}
 
 // The pages beside the home page and the type editor, dark and light, for review by eye.
 // Search results with matches inside the projects (what was said), on the home page and the
