@@ -1694,7 +1694,7 @@ into a polished video, a step-by-step guide and captions.</source>
     <name>vistrel::PresetTile</name>
     <message>
         <source>DEFAULT</source>
-        <translation>デフォルト</translation>
+        <translation>既定</translation>
     </message>
     <message>
         <source>Camera</source>
@@ -2366,7 +2366,7 @@ into a polished video, a step-by-step guide and captions.</source>
     </message>
     <message>
         <source>Permissions</source>
-        <translation>アクセス許可</translation>
+        <translation>権限</translation>
     </message>
     <message>
         <source>Privacy</source>

@@ -67,7 +67,7 @@ std::optional<qint64> relaunchedInstance(qint64 previous) {
 class LanguageRelaunchRigTest : public RigAppFixture {
 protected:
     LanguageRelaunchRigTest()
-        : RigAppFixture(DesktopRig::Options{.sound = false, .accessibility = true, .windowManager = true}) {}
+        : RigAppFixture(DesktopRig::Options{.sound = false, .accessibility = true}) {}
 
     void SetUp() override {
         RigAppFixture::SetUp();
@@ -157,7 +157,7 @@ TEST_F(LanguageRelaunchRigTest, JapaneseChosenInSettingsRelaunchesTheAppInJapane
                     [](const AtspiReader::Element& e) { return e.role == "combo box" && e.name == QStringLiteral("アプリの言語"); });
     }, 20000)) << "no language picker in Japanese";
     EXPECT_EQ(settings()->text(AppLanguage::settingsKey), std::optional<QString>(QStringLiteral("ja")));
-    for (const QString& tab : {QStringLiteral("一般"), QStringLiteral("外観"), QStringLiteral("アクセス許可")})
+    for (const QString& tab : {QStringLiteral("一般"), QStringLiteral("外観"), QStringLiteral("権限")})
         EXPECT_TRUE(find(window, [&](const AtspiReader::Element& e) { return e.role == "page tab" && e.name == tab; }))
             << tab.toStdString();
     QThread::msleep(800);
