@@ -1,5 +1,6 @@
 #include "Vistrel/services/AppLanguage.h"
 
+#include "VistrelCore/assistant/NiloL10n.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QCoreApplication>
@@ -46,6 +47,8 @@ void AppLanguage::apply(QCoreApplication& app, const SettingsSuite& settings) {
     if (code.isEmpty()) return;
     const QLocale chosen = locale(code);
     QLocale::setDefault(chosen);
+    // The assistant keeps its own tables (its replies, plans and names) and must be told.
+    NiloL10n::setLanguage(code);
     // Qt's own texts (dialog buttons, shortcuts), then ours; a missing file leaves English.
     auto* qt = new QTranslator(&app);
     if (qt->load(chosen, QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -38,8 +38,9 @@ public:
     // The locale a code stands for ("zh-Hans" is Simplified Chinese in China).
     static QLocale locale(const QString& code);
 
-    // At start: with a stored language, makes its locale the default and installs Qt's and the
-    // application's translations for it when they exist. Nothing otherwise.
+    // At start: with a stored language, makes its locale the default, gives it to the assistant
+    // and installs Qt's and the application's translations for it when they exist. Nothing
+    // otherwise.
     static void apply(QCoreApplication& app, const SettingsSuite& settings);
 };
 

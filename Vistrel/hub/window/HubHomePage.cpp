@@ -178,7 +178,7 @@ void HubHomePage::refreshSelection() {
 QWidget* HubHomePage::makeLooksSection() {
     QWidget* section = stack(home_, 10);
     section->setObjectName(QStringLiteral("hub.looksSection"));
-    looks_ = new LooksRow(hub_, dialogs_, LooksRow::Arrangement::row, section);
+    looks_ = new LooksRow(hub_, dialogs_, section);
     section->layout()->addWidget(new VSectionHeader(tr("Looks"), tr("Background, cursor, zoom style and captions"),
                                                     {tr("Import a look"), [this] { looks_->importLooks(); },
                                                      QStringLiteral("hub.importLook")},

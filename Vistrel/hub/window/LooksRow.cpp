@@ -1,6 +1,5 @@
 #include "Vistrel/hub/window/LooksRow.h"
 
-#include "Vistrel/design/controls/VFlowLayout.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/window/HubDialogs.h"
@@ -15,32 +14,27 @@
 
 namespace vistrel {
 
-LooksRow::LooksRow(HubModel& hub, const HubDialogs& dialogs, Arrangement arrangement, QWidget* parent)
+LooksRow::LooksRow(HubModel& hub, const HubDialogs& dialogs, QWidget* parent)
     : QWidget(parent), hub_(hub), dialogs_(dialogs) {
     setObjectName(QStringLiteral("hub.looks"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
     cards_ = new QWidget(this);
-    if (arrangement == Arrangement::wrap) {
-        new VFlowLayout(10, cards_);
-        column->addWidget(cards_);
-    } else {
-        auto* row = new QHBoxLayout(cards_);
-        row->setContentsMargins(0, 0, 0, 4);
-        row->setSpacing(10);
-        auto* scroll = scroll_ = new QScrollArea(this);
-        scroll->setObjectName(QStringLiteral("hub.looks.scroll"));
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setWidgetResizable(true);
-        // More looks than fit: the bar is the way to the others.
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setWidget(cards_);
-        scroll->viewport()->setAutoFillBackground(false);
-        cards_->setAutoFillBackground(false);
-        column->addWidget(scroll);
-    }
+    auto* row = new QHBoxLayout(cards_);
+    row->setContentsMargins(0, 0, 0, 4);
+    row->setSpacing(10);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("hub.looks.scroll"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    // More looks than fit: the bar is the way to the others.
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setWidget(cards_);
+    scroll_->viewport()->setAutoFillBackground(false);
+    cards_->setAutoFillBackground(false);
+    column->addWidget(scroll_);
     error_ = new VLabel(QString(), {.size = 12, .color = VColor::coral, .overflow = VLabel::Overflow::wrap}, this);
     error_->setObjectName(QStringLiteral("hub.looks.error"));
     column->addWidget(error_);
@@ -96,16 +90,15 @@ void LooksRow::refresh() {
             }};
         layout->addWidget(new LookCard(preset, presets, preset.id == current, std::move(actions), cards_));
     }
-    if (auto* row = qobject_cast<QHBoxLayout*>(layout)) row->addStretch(1);
+    static_cast<QHBoxLayout*>(layout)->addStretch(1);
     // A card button reports a small size of its own, so the row takes its cards' laid-out height.
     int tallest = 0;
     for (LookCard* card : cards())
         tallest = std::max(tallest, card->layout()->sizeHint().height());
     for (LookCard* card : cards())
         card->setFixedHeight(tallest);
-    if (scroll_)
-        scroll_->setFixedHeight(tallest + layout->contentsMargins().bottom() +
-                                scroll_->horizontalScrollBar()->sizeHint().height());
+    scroll_->setFixedHeight(tallest + layout->contentsMargins().bottom() +
+                            scroll_->horizontalScrollBar()->sizeHint().height());
     error_->setText(presets.error().value_or(QString()));
     error_->setVisible(presets.error().has_value());
 }

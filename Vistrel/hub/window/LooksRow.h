@@ -11,15 +11,12 @@ class LookCard;
 class VLabel;
 struct HubDialogs;
 
-// The recording presets as look cards, the one the next take uses selected, with the last
-// trouble with them under the cards. `wrap` lays the cards out in wrapping rows (the Presets
-// page); otherwise they sit in one row that scrolls sideways (the home page).
+// The recording presets as look cards in one row that scrolls sideways (the home page), the one
+// the next take uses selected, with the last trouble with them under the cards.
 class LooksRow : public QWidget {
     Q_OBJECT
 public:
-    enum class Arrangement { row, wrap };
-
-    LooksRow(HubModel& hub, const HubDialogs& dialogs, Arrangement arrangement, QWidget* parent = nullptr);
+    LooksRow(HubModel& hub, const HubDialogs& dialogs, QWidget* parent = nullptr);
 
     QList<LookCard*> cards() const;
     VLabel* errorLine() const { return error_; }
@@ -34,7 +31,7 @@ private:
     HubModel& hub_;
     const HubDialogs& dialogs_;
     QWidget* cards_;
-    QScrollArea* scroll_ = nullptr;
+    QScrollArea* scroll_;
     VLabel* error_;
 };
 

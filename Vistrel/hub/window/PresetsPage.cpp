@@ -2,7 +2,8 @@
 
 #include "Vistrel/design/controls/VSectionHeader.h"
 #include "Vistrel/hub/HubModel.h"
-#include "Vistrel/hub/window/LooksRow.h"
+#include "Vistrel/hub/window/HubDialogs.h"
+#include "Vistrel/settings/PresetsSettings.h"
 
 #include <QVBoxLayout>
 
@@ -11,12 +12,21 @@ namespace vistrel {
 PresetsPage::PresetsPage(HubModel& hub, const HubDialogs& dialogs, QWidget* parent)
     : HubPage(QStringLiteral("hub.page.presets"), parent) {
     QWidget* content = this->content();
-    looks_ = new LooksRow(hub, dialogs, LooksRow::Arrangement::wrap, content);
+    // The Hub's dialogs, so the page asks what the rest of the Hub asks (and tests answer).
+    PresetsSettings::Dialogs paneDialogs;
+    if (dialogs.presetsToImport)
+        paneDialogs.chooseImports = [this, ask = dialogs.presetsToImport] { return ask(window()); };
+    if (dialogs.presetDestination)
+        paneDialogs.chooseExport = [this, ask = dialogs.presetDestination](const QString& proposed) {
+            return ask(window(), proposed);
+        };
+    if (dialogs.openFolder) paneDialogs.revealFolder = dialogs.openFolder;
+    pane_ = new PresetsSettings(hub.presets(), std::move(paneDialogs), content);
+    // The page already insets its column; the pane's own margins are for the settings window.
+    pane_->layout()->setContentsMargins(0, 0, 0, 0);
     column()->addWidget(new VSectionHeader(tr("Presets"), tr("The look and inputs every recording starts from"),
-                                           {tr("Import a look"), [this] { looks_->importLooks(); },
-                                            QStringLiteral("hub.presets.import")},
-                                           nullptr, content));
-    column()->addWidget(looks_);
+                                           {}, nullptr, content));
+    column()->addWidget(pane_);
     column()->addStretch(1);
     connect(&hub, &HubModel::pageChanged, this, [&hub] {
         if (hub.page() == HubModel::Page::presets) hub.presets().reload();

@@ -5,21 +5,20 @@
 namespace vistrel {
 
 class HubModel;
-class LooksRow;
+class PresetsSettings;
 struct HubDialogs;
 
-// Every recording preset as a look card: the one the next take uses, the default for new
-// projects, and each one's menu (make default, duplicate, export, delete); looks come in from
-// preset files.
+// The Hub's Presets page: the same pane as the settings window's Presets tab (the default for new
+// recordings, import, the presets folder and the preset grid) under the page's own heading.
 class PresetsPage : public HubPage {
     Q_OBJECT
 public:
     PresetsPage(HubModel& hub, const HubDialogs& dialogs, QWidget* parent = nullptr);
 
-    LooksRow* looks() const { return looks_; }
+    PresetsSettings* pane() const { return pane_; }
 
 private:
-    LooksRow* looks_;
+    PresetsSettings* pane_;
 };
 
 } // namespace vistrel

@@ -24,6 +24,10 @@
 #include "Vistrel/hub/window/LooksRow.h"
 #include "Vistrel/hub/window/MicBars.h"
 #include "Vistrel/hub/window/PresetsPage.h"
+#include "Vistrel/settings/PresetGrid.h"
+#include "Vistrel/settings/PresetTile.h"
+#include "Vistrel/settings/PresetsSettings.h"
+#include "VistrelCore/project/ProjectStore.h"
 #include "Vistrel/hub/window/ProjectCard.h"
 #include "Vistrel/hub/window/ProjectTypeCard.h"
 #include "Vistrel/hub/window/ProjectsPage.h"
@@ -35,6 +39,7 @@
 #include "Vistrel/design/controls/VReactorButton.h"
 #include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/hub/window/ProjectThumbnailView.h"
+#include "tests/app/services/JapaneseTexts.h"
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -615,12 +620,22 @@ TEST(HubHomeTest, ThePresetsTeamAndTrashPagesShowWhatTheyHave) {
     fixture.open();
     fixture.hub().setPage(HubModel::Page::presets);
     PresetsPage* presets = fixture.view().presetsPage();
-    ASSERT_TRUE(waitUntil([&] { return presets->looks()->cards().size() == int(PresetStore::builtInPresets().size()); }));
+    PresetsSettings* pane = presets->pane();
     const int builtInLooks = int(PresetStore::builtInPresets().size());
+    // The page is the presets pane: the default picker, its buttons and the grid of tiles.
+    ASSERT_TRUE(waitUntil([&] { return pane->grid()->tiles().size() == builtInLooks; }));
+    EXPECT_EQ(pane->grid()->headers(), QStringList{QStringLiteral("Built-in")});
+    EXPECT_EQ(pane->grid()->activeID(), std::optional(fixture.hub().presets().defaultID()));
     HubNavRow* presetsRow = fixture.view().sidebar()->row(HubModel::Page::presets);
     EXPECT_EQ(presetsRow->count(), builtInLooks);
+    pane->findChild<QAbstractButton*>(QStringLiteral("settings.presets.showFolder"))->click();
+    EXPECT_EQ(fixture.openedFiles, QStringList{ProjectStore::supportFolder()});
+    fixture.openedFiles.clear();
 
-    // Importing two files where one is no preset keeps the good one and names the other.
+    // Importing two files where one is no preset keeps the good one and names the other; the
+    // default and the next take's look stay as they were.
+    const QString defaultBefore = fixture.hub().presets().defaultID();
+    const QString takeBefore = fixture.recorder->presetID;
     const QString good = fixture.temp.filePath(QStringLiteral("mine.vistrelpreset"));
     RecordingPreset mine = PresetStore::builtInPresets().front();
     mine.id = QStringLiteral("mine");
@@ -633,17 +648,28 @@ TEST(HubHomeTest, ThePresetsTeamAndTrashPagesShowWhatTheyHave) {
     junk.write("not json");
     junk.close();
     fixture.presetFilesToImport = {good, bad};
-    presets->looks()->importLooks();
-    ASSERT_TRUE(waitUntil([&] { return presets->looks()->cards().size() == int(PresetStore::builtInPresets().size()) + 1; }));
-    EXPECT_TRUE(presets->looks()->errorLine()->text().startsWith(QStringLiteral("Couldn't import junk.vistrelpreset: ")));
-    EXPECT_EQ(fixture.recorder->presetID, fixture.hub().presets().customPresets().front().id);
+    pane->findChild<QAbstractButton*>(QStringLiteral("settings.presets.import"))->click();
+    ASSERT_TRUE(waitUntil([&] { return pane->grid()->tiles().size() == builtInLooks + 1; }));
+    EXPECT_EQ(pane->grid()->headers(), (QStringList{QStringLiteral("Built-in"), QStringLiteral("Your presets")}));
+    EXPECT_TRUE(pane->errorText().startsWith(QStringLiteral("Couldn't import junk.vistrelpreset: ")));
+    EXPECT_EQ(fixture.hub().presets().defaultID(), defaultBefore);
+    EXPECT_EQ(fixture.recorder->presetID, takeBefore);
     EXPECT_EQ(presetsRow->count(), builtInLooks + 1);
-    // The user's own look can be deleted.
-    LookCard* own = presets->looks()->cards().back();
-    std::unique_ptr<QMenu> menu(own->makeMenu(nullptr));
+
+    // A click on a tile makes it the default, and the picker follows.
+    const QString ownID = fixture.hub().presets().customPresets().front().id;
+    PresetTile* own = pane->grid()->tile(ownID);
+    ASSERT_TRUE(own);
+    QTest::mouseClick(own, Qt::LeftButton);
+    ASSERT_TRUE(waitUntil([&] { return fixture.hub().presets().defaultID() == ownID; }));
+    EXPECT_EQ(pane->defaultPicker()->currentData().toString(), ownID);
+    EXPECT_EQ(pane->grid()->activeID(), std::optional(ownID));
+
+    // The user's own preset can be deleted from its tile's menu.
+    std::unique_ptr<QMenu> menu(pane->grid()->tile(ownID)->makeMenu(nullptr));
     EXPECT_EQ(menu->actions().back()->text(), QStringLiteral("Delete"));
     menu->actions().back()->trigger();
-    ASSERT_TRUE(waitUntil([&] { return presets->looks()->cards().size() == int(PresetStore::builtInPresets().size()); }));
+    ASSERT_TRUE(waitUntil([&] { return pane->grid()->tiles().size() == builtInLooks; }));
     EXPECT_EQ(presetsRow->count(), builtInLooks);
 
     fixture.hub().setPage(HubModel::Page::team);
@@ -698,6 +724,29 @@ TEST(HubHomeTest, Screenshots) {
 
 namespace vistrel {
 namespace {
+
+// The home page and the Presets page in Japanese, dark and light, at the Hub's smallest size, for
+// review by eye: every glyph drawn, nothing clipped.
+TEST(HubHomeTest, JapaneseScreenshots) {
+    const JapaneseTexts japanese;
+    HubHomeFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("請求ページのデモ"), .seconds = 95,
+                         .thumbnail = std::pair(QColor("#2B5876"), QColor("#4E4376"))});
+    fixture.open();
+    for (const auto& [lookName, theme] : StudioScreens::looks()) {
+        if (lookName != QStringLiteral("midnight") && lookName != QStringLiteral("mono_white")) continue;
+        ThemeContext::fix(fixture.window.get(), theme);
+        fixture.window->resize(HubWindow::kMinimumSize);
+        for (const HubModel::Page page : {HubModel::Page::hub, HubModel::Page::presets}) {
+            fixture.hub().setPage(page);
+            for (int turn = 0; turn < 5; ++turn)
+                QCoreApplication::processEvents();
+            EXPECT_TRUE(fixture.window->grab().toImage().save(
+                hubScreenshotFolder() + QStringLiteral("/ja-%1-%2.png").arg(HubModel::name(page), lookName)));
+        }
+    }
+    EXPECT_EQ(fixture.view().sidebar()->row(HubModel::Page::presets)->accessibleName(), QStringLiteral("プリセット"));
+}
 
 // The pages beside the home page and the type editor, dark and light, for review by eye.
 // Search results with matches inside the projects (what was said), on the home page and the

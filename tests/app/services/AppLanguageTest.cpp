@@ -2,16 +2,25 @@
 // applying one at start changes.
 
 #include "Vistrel/services/AppLanguage.h"
+#include "tests/app/services/JapaneseTexts.h"
+
+#include "VistrelCore/assistant/NiloL10n.h"
 
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QLocale>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace vistrel {
 namespace {
@@ -42,6 +51,7 @@ TEST(AppLanguageTest, WritingStoresOneCodeOrForgetsTheChoice) {
 
 TEST(AppLanguageTest, ApplyingJapaneseMakesDatesAndNumbersJapanese) {
     const QLocale before;
+    const std::optional<QString> assistant = NiloL10n::language();
     const QList<QTranslator*> installed = QCoreApplication::instance()->findChildren<QTranslator*>();
     InMemorySettingsSuite settings;
     AppLanguage::apply(*QCoreApplication::instance(), settings);
@@ -55,8 +65,72 @@ TEST(AppLanguageTest, ApplyingJapaneseMakesDatesAndNumbersJapanese) {
     EXPECT_EQ(AppLanguage::locale(QStringLiteral("zh-Hant")).territory(), QLocale::Taiwan);
     // The other tests of this process keep their language.
     QLocale::setDefault(before);
+    NiloL10n::setLanguage(assistant);
     for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
         if (!installed.contains(translator)) delete translator;
+}
+
+
+QString translated(const char* context, const char* text, int n = -1) {
+    return QCoreApplication::translate(context, text, nullptr, n);
+}
+
+TEST(AppLanguageTest, JapaneseShowsTheAppsOwnTextsAndLeavesTheRestInEnglish) {
+    const JapaneseTexts japanese;
+    EXPECT_EQ(translated("vistrel::SettingsWindow", "General"), QStringLiteral("一般"));
+    EXPECT_EQ(translated("vistrel::ShellCommands", "Show Welcome Tour"), QStringLiteral("ウェルカムツアーを表示"));
+    EXPECT_EQ(translated("StudioTool", "Captions"), QStringLiteral("字幕"));
+    // Japanese counts have one form.
+    EXPECT_EQ(translated("vistrel::ProjectsPage", "%n projects", 1), QStringLiteral("1 個のプロジェクト"));
+    EXPECT_EQ(translated("vistrel::ProjectsPage", "%n projects", 12), QStringLiteral("12 個のプロジェクト"));
+    // A text with no Japanese keeps its English, counted ones with their English plural forms.
+    EXPECT_EQ(translated("vistrel::TimelineControls", "%n pauses", 1), QStringLiteral("1 pause"));
+    EXPECT_EQ(translated("vistrel::TimelineControls", "%n pauses", 3), QStringLiteral("3 pauses"));
+    EXPECT_EQ(translated("vistrel::SettingsWindow", "No such text"), QStringLiteral("No such text"));
+    // The assistant answers from its Japanese tables.
+    EXPECT_EQ(NiloL10n::languageCode(), QStringLiteral("ja"));
+    EXPECT_EQ(NiloL10n::text("%1 needs “%2”."), QStringLiteral("%1 には「%2」が必要です。"));
+    EXPECT_EQ(NiloL10n::fullStop(), QStringLiteral("。"));
+}
+
+// Every Japanese text keeps its source's placeholders and line breaks, and a counted text has the
+// one form Japanese has, so no argument is lost or shown raw.
+TEST(AppLanguageTest, EveryJapaneseTextKeepsItsPlaceholders) {
+    QFile file(QDir(QStringLiteral(VISTREL_FIXTURES_DIR)).filePath(QStringLiteral("../../Vistrel/translations/vistrel_ja.ts")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+    const auto placeholders = [&](const QString& text) {
+        std::set<QString> found;
+        for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) found.insert(match.captured());
+        return found;
+    };
+    QXmlStreamReader xml(&file);
+    QString context, source;
+    QStringList forms;
+    bool counted = false;
+    int messages = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QStringLiteral("name")) context = xml.readElementText();
+        if (xml.isStartElement() && xml.name() == QStringLiteral("message")) {
+            forms.clear();
+            counted = xml.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
+        }
+        if (xml.isStartElement() && xml.name() == QStringLiteral("source")) source = xml.readElementText();
+        if (xml.isStartElement() && xml.name() == QStringLiteral("numerusform")) forms << xml.readElementText();
+        if (xml.isStartElement() && xml.name() == QStringLiteral("translation") && !counted)
+            forms << xml.readElementText();
+        if (xml.isEndElement() && xml.name() == QStringLiteral("message")) {
+            ++messages;
+            const std::string where = (context + QStringLiteral(": ") + source).toStdString();
+            ASSERT_EQ(forms.size(), 1) << where;
+            EXPECT_FALSE(forms.front().trimmed().isEmpty()) << where;
+            EXPECT_EQ(placeholders(forms.front()), placeholders(source)) << where;
+            EXPECT_EQ(forms.front().count(u'\n'), source.count(u'\n')) << where;
+        }
+    }
+    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+    EXPECT_GT(messages, 500);
 }
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/Permissions.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
+#include "tests/app/services/JapaneseTexts.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
@@ -202,6 +203,35 @@ TEST_F(SettingsWindowTest, EveryTabDrawsInADarkAndALightTheme) {
             const QString page =
                 QStringLiteral("%1/%2-%3-page.png").arg(folder, name, window->tabs()->tabText(i).toLower());
             EXPECT_TRUE(scroll->widget()->grab().save(page)) << page.toStdString();
+        }
+    }
+}
+
+
+// Every tab in Japanese, dark and light, at the window's one size, for review by eye: every glyph
+// drawn, nothing clipped; the tabs keep their order and symbols.
+TEST_F(SettingsWindowTest, EveryTabDrawsInJapanese) {
+    const JapaneseTexts japanese;
+    probes->granted = {{PermissionKind::screen, true}, {PermissionKind::microphone, true}};
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/settings");
+    QDir().mkpath(folder);
+    const auto window = makeWindow();
+    window->show();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("設定"));
+    EXPECT_EQ(tabTexts(*window).front(), QStringLiteral("一般"));
+    ThemeOptions light;
+    light.theme = AppTheme::mono;
+    light.monoStyle = MonoStyle::white;
+    for (const auto& [name, options] :
+         {std::pair{QStringLiteral("dark"), ThemeOptions{}}, std::pair{QStringLiteral("light"), light}}) {
+        store.setOptions(options);
+        for (int i = 0; i < window->tabs()->count(); ++i) {
+            window->tabs()->setCurrentIndex(i);
+            QApplication::processEvents();
+            QThreadPool::globalInstance()->waitForDone();
+            QApplication::processEvents();
+            const QString file = QStringLiteral("%1/ja-%2-%3.png").arg(folder, name).arg(i);
+            EXPECT_TRUE(window->grab().save(file)) << file.toStdString();
         }
     }
 }

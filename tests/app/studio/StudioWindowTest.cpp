@@ -22,6 +22,7 @@
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "tests/app/editor/EditorFixture.h"
+#include "tests/app/services/JapaneseTexts.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAction>
@@ -369,6 +370,42 @@ TEST_F(StudioWindowTest, ScreenshotsInTwoThemesAtFullAndMinimumSize) {
         }
     }
     EXPECT_EQ(window->toolBar()->level(), window->toolBar()->levelFor(window->toolBar()->width()));
+}
+
+// The Studio made while the application is in Japanese.
+class StudioWindowJapaneseTest : public StudioWindowTest {
+protected:
+    JapaneseTexts japanese;
+};
+
+// The top bar, tool tabs and panels in Japanese, dark and light at the minimum size, for review by
+// eye: every glyph drawn, nothing clipped.
+TEST_F(StudioWindowJapaneseTest, ScreenshotsInJapanese) {
+    auto* undo = bar().findChild<VButton*>(QStringLiteral("studio.undo"));
+    ASSERT_TRUE(undo);
+    EXPECT_EQ(undo->text(), QStringLiteral("元に戻す"));
+    std::optional<ResolvedTheme> dark;
+    std::optional<ResolvedTheme> light;
+    for (const ResolvedTheme& theme : ResolvedTheme::allVariants()) {
+        if (theme.highContrast) continue;
+        if (theme.isDark() && !dark && theme.theme() == AppTheme::midnight) dark = theme;
+        if (!theme.isDark() && !light) light = theme;
+    }
+    ASSERT_TRUE(dark && light);
+    for (const auto& [name, theme] : {std::pair("dark", *dark), std::pair("light", *light)}) {
+        ThemeContext::fix(window, theme);
+        for (const QSize size : {QSize(1600, 1000), StudioWindow::minimumContentSize}) {
+            window->resize(size);
+            ASSERT_TRUE(pumpUntil([&] { return window->size() == size; }));
+            QTest::qWait(0);
+            QCoreApplication::processEvents();
+            const QString file = QStringLiteral("%1/studio-ja-%2-%3x%4.png")
+                                     .arg(studioScreenshotFolder(), QString::fromLatin1(name))
+                                     .arg(size.width())
+                                     .arg(size.height());
+            ASSERT_TRUE(window->grab().save(file)) << file.toStdString();
+        }
+    }
 }
 
 } // namespace
