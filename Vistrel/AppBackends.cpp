@@ -123,6 +123,7 @@ void AppBackends::fill(RecordingController::Environment& env) {
     };
     env.elementLocator = &parts_->locator;
     env.ownWindows = &parts_->ownWindows;
+    env.ownWindowsKeptOut = parts_->grabber->keepsOwnWindowsOut();
     env.systemEvents = &parts_->systemEvents;
 }
 

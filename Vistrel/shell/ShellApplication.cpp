@@ -133,6 +133,10 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
                                                  : ShotPins::defaultFile())),
       hub_(std::make_unique<HubWindow>(*state_, hubOptions(desktop_, *pins_))) {
     connect(pins_.get(), &ShotPins::changed, this, [this] { hub_->view().hub().shots().pinsChanged(); });
+    // Where takes show our windows too (Wayland), pinned shots leave the screen while one runs.
+    if (desktop_.windows && !desktop_.windows->keepsOwnWindowsOut())
+        connect(recorder_.get(), &ShellRecorder::stateChanged, this,
+                [this] { pins_->setHiddenForTake(!recorder_->isIdle()); });
     pins_->restore(ShotStore::folderURL());
     hub_->view().hub().organizer().setOpenShotRetitler([](const QString& packagePath, const QString& title) {
         return ShotEditorWindows::retitle(packagePath, title, ShotEditorModel::OutsideTitle::smartName);
