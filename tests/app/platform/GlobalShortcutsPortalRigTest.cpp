@@ -19,7 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
+#include <QThread>
+
 #include <map>
+#include <mutex>
 
 namespace vistrel {
 namespace {
@@ -28,7 +32,8 @@ const QString kPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString kShortcuts = QStringLiteral("org.freedesktop.portal.GlobalShortcuts");
 
 // The portal's side: answers CreateSession and BindShortcuts through Request objects' Response
-// signals, as xdg-desktop-portal does, and keeps what was bound per session.
+// signals, as xdg-desktop-portal does, and keeps what was bound per session. It answers on a
+// thread of its own, as a portal process would: the client's availability check blocks.
 class FakeShortcutsPortal : public QDBusVirtualObject {
 public:
     explicit FakeShortcutsPortal(QDBusConnection bus) : bus_(std::move(bus)) {}
@@ -39,9 +44,19 @@ public:
     // Per session: shortcut id → {description, preferred trigger}.
     std::map<QString, std::map<QString, std::pair<QString, QString>>> bound;
 
+    mutable std::mutex mutex;
+
+    // Runs `read` with the fields held still.
+    template <typename Read>
+    auto with(Read read) const {
+        const std::lock_guard lock(mutex);
+        return read();
+    }
+
     QString introspect(const QString&) const override { return {}; }
 
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override {
+        const std::lock_guard lock(mutex);
         const QList<QVariant> arguments = message.arguments();
         if (message.interface() == u"org.freedesktop.DBus.Properties" && message.member() == u"Get") {
             connection.send(message.createReply(QVariant::fromValue(QDBusVariant(1u))));
@@ -108,6 +123,13 @@ TEST(GlobalShortcutsPortalRigTest, BindsTheChordsInOneRequestAndPressesOnlyOurSe
 
     QDBusConnection service = QDBusConnection::connectToBus(rig.busAddress(), QStringLiteral("fake-portal"));
     FakeShortcutsPortal portal(service);
+    QThread portalThread;
+    portal.moveToThread(&portalThread);
+    portalThread.start();
+    const auto stopThread = qScopeGuard([&] {
+        portalThread.quit();
+        portalThread.wait();
+    });
     ASSERT_TRUE(service.registerVirtualObject(kPath, &portal));
     ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     ASSERT_TRUE(GlobalShortcutsPortal::isAvailable());
@@ -121,10 +143,11 @@ TEST(GlobalShortcutsPortalRigTest, BindsTheChordsInOneRequestAndPressesOnlyOurSe
         for (const HotKeys::Action action : HotKeys::allActions) handlers[action] = [&, action] { ++presses[action]; };
         hotKeys.registerActions(handlers);
         EXPECT_TRUE(hotKeys.conflicts().empty());
-        ASSERT_TRUE(pumpUntil([&] { return portal.sessionsMade == 1 && portal.bound[portal.lastSession].size() == 9; },
-                              15000));
-        const QString session = portal.lastSession;
-        const auto& shortcuts = portal.bound[session];
+        ASSERT_TRUE(pumpUntil(
+            [&] { return portal.with([&] { return portal.sessionsMade == 1 && portal.bound[portal.lastSession].size() == 9; }); },
+            15000));
+        const QString session = portal.with([&] { return portal.lastSession; });
+        const auto shortcuts = portal.with([&] { return portal.bound[session]; });
         EXPECT_EQ(shortcuts.at(QStringLiteral("hotkey-1")),
                   std::make_pair(QStringLiteral("Start / stop recording"), QStringLiteral("CTRL+ALT+LOGO+r")));
         EXPECT_EQ(shortcuts.at(QStringLiteral("hotkey-6")).second, QStringLiteral("CTRL+ALT+LOGO+4"));
@@ -149,16 +172,20 @@ TEST(GlobalShortcutsPortalRigTest, BindsTheChordsInOneRequestAndPressesOnlyOurSe
         // A new chord binds again in a fresh session; the old one is closed.
         hotKeys.set(HotKeys::Shortcut{16, HotKeys::Shortcut::control | HotKeys::Shortcut::option},
                     HotKeys::Action::toggleRecording);
-        ASSERT_TRUE(pumpUntil([&] { return portal.sessionsMade == 2 && portal.bound[portal.lastSession].size() == 9; },
-                              15000));
-        EXPECT_EQ(portal.closed, QStringList{session});
-        EXPECT_EQ(portal.bound[portal.lastSession].at(QStringLiteral("hotkey-1")).second, QStringLiteral("CTRL+ALT+y"));
+        ASSERT_TRUE(pumpUntil(
+            [&] { return portal.with([&] { return portal.sessionsMade == 2 && portal.bound[portal.lastSession].size() == 9; }); },
+            15000));
+        const QString next = portal.with([&] { return portal.lastSession; });
+        EXPECT_EQ(portal.with([&] { return portal.closed; }), QStringList{session});
+        EXPECT_EQ(portal.with([&] { return portal.bound[next].at(QStringLiteral("hotkey-1")).second; }),
+                  QStringLiteral("CTRL+ALT+y"));
         portal.activate(session, QStringLiteral("hotkey-1"));
-        portal.activate(portal.lastSession, QStringLiteral("hotkey-1"));
+        portal.activate(next, QStringLiteral("hotkey-1"));
         ASSERT_TRUE(pumpUntil([&] { return presses[HotKeys::Action::toggleRecording] == 2; }, 15000));
         pumpUntil([] { return false; }, 200);
         EXPECT_EQ(presses[HotKeys::Action::toggleRecording], 2) << "the closed session presses nothing";
     }
+    service.unregisterObject(kPath);
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-portal"));
 }
 
