@@ -8,8 +8,9 @@
 // against the frames the source sent in that window. Rounds alternate ours and GStreamer's, on the
 // idle machine and beside `busy` spinning processes; the median of each is printed with the load.
 //
-// pipewiresrc links by `target-object`, the node's name or serial: its older `path` property
-// takes the node's id, which this PipeWire no longer matches, so it waits unlinked (shown once).
+// pipewiresrc is linked by `target-object`, the node's name (or serial); its older, deprecated
+// `path` property, given the node's id, is tried once first and its frames printed, since a run
+// with it linked nothing before.
 //
 //     build/bench/bench_portal_grab [seconds] [rounds] [busy]
 
