@@ -10,6 +10,7 @@
 #include "Vistrel/platform/linux/dbus/FreedesktopNotifications.h"
 #include "Vistrel/platform/linux/dbus/LoginSessionEvents.h"
 #include "Vistrel/platform/linux/dbus/UPowerPowerSource.h"
+#include "Vistrel/platform/linux/portal/GlobalShortcutsPortal.h"
 #include "Vistrel/platform/linux/portal/PortalScreenGrabber.h"
 #include "Vistrel/platform/linux/portal/StreamInputSource.h"
 #include "Vistrel/platform/linux/portal/StreamPointer.h"
@@ -26,6 +27,7 @@
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
 #include "Vistrel/platform/unavailable/NoCaptionTranslator.h"
 #include "Vistrel/platform/unavailable/NoDeviceScreens.h"
+#include "Vistrel/platform/unavailable/NoHotKeyGrabber.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QLoggingCategory>
@@ -45,6 +47,18 @@ std::unique_ptr<ScreenGrabber> makeGrabber(SessionKind session, OwnWindows& ownW
     return std::make_unique<XcbScreenGrabber>(ownWindows, display);
 }
 
+// Wayland lets no client watch another's keys: the desktop binds them through its shortcuts
+// portal where it has one, else the settings give the commands to bind by hand.
+std::shared_ptr<HotKeyGrabber> makeHotKeyGrabber(SessionKind session, const QString& display) {
+    if (session != SessionKind::wayland) return std::make_shared<XcbHotKeyGrabber>(display);
+    if (GlobalShortcutsPortal::isAvailable()) {
+        qCInfo(backendsLog) << "hot keys through the desktop's shortcuts portal";
+        return std::make_shared<GlobalShortcutsPortal>();
+    }
+    qCInfo(backendsLog) << "hot keys: the desktop offers no shortcuts portal; they are bound in its own settings";
+    return std::make_shared<NoHotKeyGrabber>();
+}
+
 } // namespace
 
 struct AppBackends::Parts {
@@ -52,7 +66,7 @@ struct AppBackends::Parts {
         : session(sessionKind), ownWindows(ownWindows), display(std::move(displayName)),
           grabber(makeGrabber(session, ownWindows, display, streamPointer)), pointer(display), windowSizer(display),
           syntheticEvents(display), probes(std::make_shared<LinuxPermissionProbes>(display, session)),
-          hotKeys(std::make_shared<XcbHotKeyGrabber>(display)), reveal(std::make_shared<FileManagerReveal>()),
+          hotKeys(makeHotKeyGrabber(session, display)), reveal(std::make_shared<FileManagerReveal>()),
           folderWatcher(std::make_shared<InotifyFolderWatcher>()),
           notifications(std::make_shared<FreedesktopNotifications>()),
           captionTranslator(std::make_shared<NoCaptionTranslator>()), languageModel(std::make_shared<LocalModelServer>(standardSettingsSuite())),
@@ -75,7 +89,7 @@ struct AppBackends::Parts {
     XTestSyntheticEvents syntheticEvents;
     AtspiAccessibleTree accessibleTree;
     std::shared_ptr<LinuxPermissionProbes> probes;
-    std::shared_ptr<XcbHotKeyGrabber> hotKeys;
+    std::shared_ptr<HotKeyGrabber> hotKeys;
     std::shared_ptr<FileManagerReveal> reveal;
     std::shared_ptr<InotifyFolderWatcher> folderWatcher;
     std::shared_ptr<FreedesktopNotifications> notifications;
@@ -109,6 +123,7 @@ void AppBackends::fill(RecordingController::Environment& env) {
     };
     env.elementLocator = &parts_->locator;
     env.ownWindows = &parts_->ownWindows;
+    env.ownWindowsKeptOut = parts_->grabber->keepsOwnWindowsOut();
     env.systemEvents = &parts_->systemEvents;
 }
 

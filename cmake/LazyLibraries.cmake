@@ -20,7 +20,7 @@
 # (Render/lazy/LibraryCheck.h); the libraries themselves are listed in the README, since `ldd`
 # no longer shows them.
 
-option(VISTREL_EAGER_LINKING "Link FFmpeg, OpenCV, Tesseract, PocketSphinx, PulseAudio, espeak-ng, libzip and libsecret at start instead of on first use" OFF)
+option(VISTREL_EAGER_LINKING "Link FFmpeg, OpenCV, Tesseract, PocketSphinx, PulseAudio, espeak-ng, libzip, libsecret and libinput at start instead of on first use" OFF)
 string(TOUPPER "${CMAKE_BUILD_TYPE}" _vistrel_build_type)
 set(_vistrel_all_flags "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${_vistrel_build_type}} ${CMAKE_EXE_LINKER_FLAGS} ${CMAKE_SHARED_LINKER_FLAGS}")
 if(VISTREL_SANITIZE OR _vistrel_all_flags MATCHES "-fsanitize|--coverage|-fprofile-arcs|-ftest-coverage|-fprofile-instr-generate|-fcoverage-mapping")
@@ -38,10 +38,10 @@ if(CMAKE_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64|amd64)$" AND NOT VISTREL_EAGER
     set(VISTREL_LAZY_LIBRARIES_SUPPORTED ON)
     enable_language(ASM)
     target_compile_definitions(vistrel_lazy_libraries PUBLIC VISTREL_LAZY_LIBRARIES)
-    message(STATUS "FFmpeg, OpenCV, Tesseract, PocketSphinx, PulseAudio, espeak-ng, libzip and libsecret open on first use")
+    message(STATUS "FFmpeg, OpenCV, Tesseract, PocketSphinx, PulseAudio, espeak-ng, libzip, libsecret and libinput open on first use")
 else()
     set(VISTREL_LAZY_LIBRARIES_SUPPORTED OFF)
-    message(STATUS "FFmpeg, OpenCV, Tesseract, PocketSphinx, PulseAudio, espeak-ng, libzip and libsecret are linked at start")
+    message(STATUS "FFmpeg, OpenCV, Tesseract, PocketSphinx, PulseAudio, espeak-ng, libzip, libsecret and libinput are linked at start")
 endif()
 
 # vistrel_lazy_libraries_add(SYMBOLS <regex> LIBRARIES <full paths of shared libraries>...)

@@ -18,6 +18,18 @@ class HotKeyGrabber : public QObject {
 public:
     using QObject::QObject;
 
+    // How chords reach us on this desktop.
+    enum class Reach {
+        grabbed,      // we grab them ourselves and know at once whether that worked
+        desktopBound, // the desktop binds them for us (the shortcuts portal): it may ask the user
+                      // first or give an action other keys
+        none,         // nothing reaches us: the user binds the desktop's own shortcut to our command
+    };
+    virtual Reach reach() const { return Reach::grabbed; }
+
+    // What the chord of `id` does, in the user's words, for desktops that list the shortcuts
+    // they bind for applications; given before the grab.
+    virtual void describe(std::uint32_t id, const QString& description) { (void)id, (void)description; }
     // Grabs the chord under `id`, after releasing whatever `id` held. False when the desktop
     // refuses it: another application or another id holds the chord, the layout has no key at
     // that position, or there is no desktop to grab on.

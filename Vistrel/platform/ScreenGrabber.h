@@ -90,6 +90,10 @@ public:
     };
 
     virtual ~ScreenGrabber() = default;
+    // Whether display and area grabs leave our own windows out (by painting what lay beneath
+    // them). A desktop's screen-cast stream shows whatever the compositor drew, ours included,
+    // and tells no client where its windows are.
+    virtual bool keepsOwnWindowsOut() const { return true; }
     // The connected displays in the system's order; the main one is marked.
     virtual std::vector<ScreenDisplay> displays() = 0;
     // The windows that can be recorded, front to back; our own windows are not listed.

@@ -391,6 +391,23 @@ void RecordingController::beginCapture() {
 void RecordingController::showFurnitureWhenCaptured(const std::optional<double>& time) {
     if (furnitureWait_ < 0 || (!time && --furnitureWait_ > 0)) return;
     furnitureWait_ = -1;
+    // A window take's stream holds that window alone; a display or area one holds whatever is on
+    // screen, so on a desktop that cannot leave our windows out the bar, the camera preview and the
+    // notes would be recorded.
+    if (!env_.ownWindowsKeptOut && targetDisplay()) {
+        const bool barShown = env_.furniture && env_.furniture->showOffScreen(*this, targetDisplay());
+        if (!ownWindowsNoticeShown_) {
+            ownWindowsNoticeShown_ = true;
+            notify(barShown ? tr("This desktop records Vistrel's own windows too. The control bar stays on screen "
+                                 "and will be in the video, since there's no tray to hold it; the camera preview "
+                                 "and your notes stay hidden while you record.")
+                            : tr("This desktop records Vistrel's own windows too, so the control bar, the camera "
+                                 "preview and your notes stay hidden while you record. Stop from Vistrel's icon in "
+                                 "the tray or with your shortcut."));
+        }
+        emit takePanelsShown();
+        return;
+    }
     if (env_.furniture) env_.furniture->showForTake(*this, cameraFeed_, targetDisplay());
     if (takeHooksStarted_ && takeHooks.captured) takeHooks.captured();
     emit takePanelsShown();

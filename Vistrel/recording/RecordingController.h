@@ -78,6 +78,9 @@ public:
         TakeWindows* windows = nullptr;
         // The countdown, camera bubble, status item and control bar of a take.
         TakeFurniture* furniture = nullptr;
+        // Whether display and area takes leave our windows out (ScreenGrabber::keepsOwnWindowsOut);
+        // where they do not, the take's windows stay off the screen.
+        bool ownWindowsKeptOut = true;
         SystemEvents* systemEvents = nullptr;
         // The labels of the application's hot keys (KeyNames::chordText), left out of input logs.
         std::function<QStringList()> hotKeyLabels;
@@ -297,6 +300,8 @@ private:
 
     // Ticks left before the furniture shows without a first picture; -1 once it is shown.
     int furnitureWait_ = -1;
+    // Said once per run: every later take on this desktop is the same.
+    bool ownWindowsNoticeShown_ = false;
     QTimer countdownTimer_;
     int countdownLeft_ = 0;
     QTimer ticker_;

@@ -127,6 +127,7 @@ void HotKeys::registerHotKey(Action action) {
     if (!installed_) return;
     const std::optional<Shortcut> shortcut = binding(action);
     if (!shortcut) return;
+    grabber_->describe(id, title(action));
     if (grabber_->grab(id, shortcut->keyCode, shortcut->keyModifiers())) grabbed_.insert(action);
     else setConflict(action, true);
 }

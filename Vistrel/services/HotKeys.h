@@ -94,6 +94,8 @@ public:
 
     const std::map<Action, Shortcut>& bindings() const { return bindings_; }
     std::optional<Shortcut> binding(Action action) const;
+    // How the desktop lets chords reach us (see HotKeyGrabber::Reach).
+    HotKeyGrabber::Reach reach() const { return grabber_->reach(); }
     // Actions whose binding the desktop refused at their last registration.
     const std::set<Action>& conflicts() const { return conflicts_; }
 

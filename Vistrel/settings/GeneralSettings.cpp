@@ -183,6 +183,11 @@ void GeneralSettings::copyMCPConfig() {
 }
 
 void GeneralSettings::refreshRecorderNote() {
+    // A chord nothing grabs opens nothing: the shortcut rows below say how to bind one instead.
+    if (services_.hotKeys && services_.hotKeys->reach() == HotKeyGrabber::Reach::none) {
+        recorderNote_->setText(tr("HUD shows a combat-mode pill while you record. Classic keeps the plain control bar."));
+        return;
+    }
     const QString label =
         services_.hotKeys ? services_.hotKeys->label(HotKeys::Action::showHUD) : QStringLiteral("—");
     recorderNote_->setText(

@@ -4,6 +4,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSectionHeader.h"
 #include "Vistrel/design/symbols/SymbolView.h"
+#include "Vistrel/settings/DesktopShortcutRow.h"
 #include "Vistrel/settings/SettingsRows.h"
 #include "Vistrel/settings/ShortcutRecorder.h"
 
@@ -20,6 +21,10 @@ HotKeySettings::HotKeySettings(HotKeys& hotKeys, const QString& title, std::vect
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(new VSectionHeader(title, {}, {}, nullptr, this));
+    if (hotKeys_.reach() == HotKeyGrabber::Reach::none) {
+        addDesktopShortcutRows(column);
+        return;
+    }
     const QString conflictText = tr("Another app already uses this shortcut. Pick a different one.");
     for (const HotKeys::Action action : actions_) {
         auto* row = new QHBoxLayout;
@@ -41,12 +46,36 @@ HotKeySettings::HotKeySettings(HotKeys& hotKeys, const QString& title, std::vect
     restore->setAccessibleName(tr("Restore default shortcuts"));
     connect(restore, &QAbstractButton::clicked, this, [this] { hotKeys_.resetToDefault(actions_); });
     column->addWidget(restore, 0, Qt::AlignLeft);
-    column->addWidget(
-        new VLabel(tr("Shortcuts work in any app. Vistrel's own shortcuts are never shown in your "
-                      "videos or guides."),
-                   VLabel::hint(), this));
+    const QString hint =
+        hotKeys_.reach() == HotKeyGrabber::Reach::desktopBound
+            ? tr("Shortcuts work in any app. Your desktop may ask you to confirm them, and you can change "
+                 "them in its keyboard settings. Vistrel's own shortcuts are never shown in your videos or "
+                 "guides.")
+            : tr("Shortcuts work in any app. Vistrel's own shortcuts are never shown in your videos or guides.");
+    column->addWidget(new VLabel(hint, VLabel::hint(), this));
     connect(&hotKeys_, &HotKeys::conflictsChanged, this, &HotKeySettings::refreshConflicts);
     refreshConflicts();
+}
+
+// Where the desktop lets no application watch for chords, its own keyboard settings can still run
+// a command: each row gives the command of its action.
+void HotKeySettings::addDesktopShortcutRows(QVBoxLayout* column) {
+    auto* note = new VLabel(
+        tr("This desktop doesn't let apps set shortcuts of their own. To use one, add a custom shortcut in "
+           "your desktop's keyboard settings and give it the command below."),
+        VLabel::Options{.size = 12, .overflow = VLabel::Overflow::wrap}, this);
+    note->setObjectName(QStringLiteral("settings.hotkeys.desktopNote"));
+    column->addWidget(note);
+    for (const HotKeys::Action action : actions_) {
+        auto* row = new DesktopShortcutRow(action, this);
+        column->addWidget(row);
+        commandRows_[action] = row;
+    }
+}
+
+QString HotKeySettings::desktopCommand(HotKeys::Action action) const {
+    const auto found = commandRows_.find(action);
+    return found == commandRows_.end() ? QString() : found->second->command();
 }
 
 ShortcutRecorder* HotKeySettings::recorder(HotKeys::Action action) const {

@@ -1,13 +1,8 @@
 #include "Vistrel/shell/HotKeyActions.h"
 
-#include "Vistrel/services/HotKeys.h"
-#include "Vistrel/shell/AppDelegate.h"
-
 namespace vistrel {
 
-namespace {
-
-AppDelegate::HotKey delegateKey(HotKeys::Action action) {
+AppDelegate::HotKey delegateHotKey(HotKeys::Action action) {
     using Action = HotKeys::Action;
     using Key = AppDelegate::HotKey;
     switch (action) {
@@ -33,12 +28,10 @@ AppDelegate::HotKey delegateKey(HotKeys::Action action) {
     return Key::toggleRecording;
 }
 
-} // namespace
-
 void registerHotKeyActions(HotKeys& hotKeys, AppDelegate& delegate) {
     std::map<HotKeys::Action, HotKeys::Handler> handlers;
     for (const HotKeys::Action action : HotKeys::allActions)
-        handlers[action] = [&delegate, key = delegateKey(action)] { delegate.handleHotKey(key); };
+        handlers[action] = [&delegate, key = delegateHotKey(action)] { delegate.handleHotKey(key); };
     hotKeys.registerActions(std::move(handlers));
 }
 

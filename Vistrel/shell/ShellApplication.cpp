@@ -26,6 +26,7 @@
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/design/windows/WindowScreenFitter.h"
 #include "Vistrel/exporting/ExportQueueView.h"
+#include "Vistrel/services/ShortcutCommand.h"
 #include "Vistrel/services/TakeActivity.h"
 #include "Vistrel/services/Updater.h"
 #include "Vistrel/shell/AlertConsentPrompt.h"
@@ -42,6 +43,7 @@
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/platform/LanguageModel.h"
 #include "Vistrel/platform/PowerSource.h"
+#include "Vistrel/shell/HotKeyActions.h"
 #include "Vistrel/shell/IssueReport.h"
 #include "Vistrel/shell/LibraryCheckNotice.h"
 #include "Vistrel/shell/ShellCommands.h"
@@ -131,6 +133,10 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
                                                  : ShotPins::defaultFile())),
       hub_(std::make_unique<HubWindow>(*state_, hubOptions(desktop_, *pins_))) {
     connect(pins_.get(), &ShotPins::changed, this, [this] { hub_->view().hub().shots().pinsChanged(); });
+    // Where takes show our windows too (Wayland), pinned shots leave the screen while one runs.
+    if (desktop_.windows && !desktop_.windows->keepsOwnWindowsOut())
+        connect(recorder_.get(), &ShellRecorder::stateChanged, this,
+                [this] { pins_->setHiddenForTake(!recorder_->isIdle()); });
     pins_->restore(ShotStore::folderURL());
     hub_->view().hub().organizer().setOpenShotRetitler([](const QString& packagePath, const QString& title) {
         return ShotEditorWindows::retitle(packagePath, title, ShotEditorModel::OutsideTitle::smartName);
@@ -303,6 +309,10 @@ void ShellApplication::receive(const QStringList& messages) {
             const bool visible = hub_->isVisible() && !hub_->isMinimized();
             if (delegate_->handleReopen(visible, hub_->isMinimized() || !hub_->isVisible())) showHub();
             activate();
+            continue;
+        }
+        if (const auto action = ShortcutCommand::fromMessage(message)) {
+            delegate_->handleHotKey(delegateHotKey(*action));
             continue;
         }
         urls_->handle(QUrl(message));

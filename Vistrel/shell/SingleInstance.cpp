@@ -1,5 +1,7 @@
 #include "Vistrel/shell/SingleInstance.h"
 
+#include "Vistrel/services/ShortcutCommand.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -121,10 +123,17 @@ QStringList SingleInstance::messagesFor(const QStringList& arguments, const QStr
                                        "-qwindowicon", relaunchedFromFlag};
     QStringList messages;
     bool skipValue = false;
+    bool shortcutValue = false;
     for (const QString& argument : arguments) {
         if (std::exchange(skipValue, false)) continue;
+        if (std::exchange(shortcutValue, false)) {
+            // An unknown name runs nothing rather than opening the word as a file.
+            if (const auto action = ShortcutCommand::action(argument)) messages << ShortcutCommand::message(*action);
+            continue;
+        }
         if (argument.startsWith(u'-')) {
             skipValue = withValue.contains(argument);
+            shortcutValue = argument == ShortcutCommand::flag;
             continue;
         }
         if (argument.isEmpty()) continue;

@@ -50,7 +50,8 @@ public:
     static bool forward(const QStringList& messages, int timeoutMs = 3000);
 
     // What a launch's arguments ask of the running instance: each link or file as a URL text
-    // (relative paths made absolute against `workingFolder`), or "activate" when there are none.
+    // (relative paths made absolute against `workingFolder`), each "--shortcut NAME" as its hot
+    // key's message (see ShortcutCommand.h), or "activate" when there are none.
     static QStringList messagesFor(const QStringList& arguments, const QString& workingFolder);
 
     explicit SingleInstance(QObject* parent = nullptr);

@@ -42,6 +42,7 @@ UrlRequest UrlRequest::parse(const QUrl& url) {
     if (host == u"record") {
         if (path == u"/start") request.kind = Kind::start;
         else if (path == u"/stop") request.kind = Kind::stop;
+        else if (path == u"/toggle") request.kind = Kind::toggle;
         else if (path == u"/discard") request.kind = Kind::discard;
         else if (path == u"/pause") request.kind = Kind::pause;
         else if (path == u"/resume") request.kind = Kind::resume;
@@ -71,6 +72,7 @@ bool UrlRequest::needsConsent() const {
     switch (kind) {
     case Kind::start:
     case Kind::stop:
+    case Kind::toggle:
     case Kind::discard:
     case Kind::takeShot:
     case Kind::run:

@@ -20,6 +20,7 @@ struct UrlRequest {
         ignored,
         start,
         stop,
+        toggle, // start when the recorder is idle, else stop: each under its own rules
         discard,
         takeShot,
         pause,

@@ -64,6 +64,9 @@ void UrlRequestHandler::answer(const UrlRequest& request) {
     case Kind::stop:
         if (allowed(request, request.consentMessage())) recorder_.stop(StopMethod::remote, [] {});
         break;
+    case Kind::toggle:
+        toggle(request);
+        return; // a start finishes once its window lookup answers
     case Kind::discard:
         if (allowed(request, request.consentMessage())) recorder_.discard();
         break;
@@ -115,6 +118,19 @@ void UrlRequestHandler::start(const UrlRequest& request) {
         }
         startWithTarget(request, window);
     });
+}
+
+// The recorder's state picks which request this is, and that request's consent applies: a link
+// that starts a take asks as a start link does, one that stops it as a stop link does.
+void UrlRequestHandler::toggle(UrlRequest request) {
+    if (recorder_.isIdle()) {
+        request.kind = UrlRequest::Kind::start;
+        return start(request);
+    }
+    request.kind = UrlRequest::Kind::stop;
+    // Also cancels a countdown, as the hot key does.
+    if (allowed(request, request.consentMessage())) recorder_.toggle(StopMethod::remote);
+    finish();
 }
 
 void UrlRequestHandler::startWithTarget(const UrlRequest& request, std::optional<quint64> window) {

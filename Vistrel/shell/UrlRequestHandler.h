@@ -44,6 +44,7 @@ private:
     void answer(const UrlRequest& request);
     bool allowed(const UrlRequest& request, const QString& message);
     void start(const UrlRequest& request);
+    void toggle(UrlRequest request);
     void startWithTarget(const UrlRequest& request, std::optional<quint64> window);
     void takeShot(const UrlRequest& request);
     void open(const UrlRequest& request);

@@ -154,6 +154,7 @@ void ShotPins::openPanel(const ShotPin& record, const ShotPackage& package, cons
     const QUuid id = record.shotID;
     connect(panel, &PinPanel::closeRequested, this, [this, id] { unpin(id); });
     panel->load(package, shot);
+    if (hiddenForTake_) return;
     panel->show();
     panel->raise();
 }
@@ -168,6 +169,12 @@ void ShotPins::handleCtrlClick(const QPoint& point) {
 
 bool ShotPins::anyClickThrough() const {
     return std::any_of(pins_.cbegin(), pins_.cend(), [](const auto& entry) { return entry.second.clickThrough; });
+}
+
+void ShotPins::setHiddenForTake(bool hidden) {
+    if (hiddenForTake_ == hidden) return;
+    hiddenForTake_ = hidden;
+    for (const auto& [id, panel] : panels_) panel->setVisible(!hidden);
 }
 
 } // namespace vistrel

@@ -46,6 +46,10 @@ public:
     void handleCtrlClick(const QPoint& point);
     // Whether any pin lets clicks through now (the click watch runs only then).
     bool anyClickThrough() const;
+    // Keeps every pin off the screen while a take on a desktop that would record them runs;
+    // they come back where they were once it ends.
+    void setHiddenForTake(bool hidden);
+    bool isHiddenForTake() const { return hiddenForTake_; }
 
 signals:
     void changed();
@@ -59,6 +63,7 @@ private:
     std::map<QUuid, ShotPin> pins_;
     std::map<QUuid, PinPanel*> panels_;
     bool restored_ = false;
+    bool hiddenForTake_ = false;
 };
 
 } // namespace vistrel

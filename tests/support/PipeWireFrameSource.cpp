@@ -9,6 +9,9 @@
 #include <mutex>
 #include <stdexcept>
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 namespace vistrel {
 namespace {
 
@@ -21,6 +24,7 @@ constexpr std::size_t kCursorMetaSize =
 struct PipeWireFrameSource::State {
     QSize size;
     int frameRate = 30;
+    Memory memory = Memory::shared;
     pw_thread_loop* loop = nullptr;
     pw_context* context = nullptr;
     pw_core* core = nullptr;
@@ -48,7 +52,9 @@ struct PipeWireFrameSource::State {
             &builder, SPA_TYPE_OBJECT_ParamBuffers, SPA_PARAM_Buffers, SPA_PARAM_BUFFERS_buffers,
             SPA_POD_CHOICE_RANGE_Int(4, 2, 8), SPA_PARAM_BUFFERS_blocks, SPA_POD_Int(1), SPA_PARAM_BUFFERS_size,
             SPA_POD_Int(stride * self->size.height()), SPA_PARAM_BUFFERS_stride, SPA_POD_Int(stride),
-            SPA_PARAM_BUFFERS_dataType, SPA_POD_CHOICE_FLAGS_Int((1 << SPA_DATA_MemFd) | (1 << SPA_DATA_MemPtr))));
+            SPA_PARAM_BUFFERS_dataType,
+            SPA_POD_CHOICE_FLAGS_Int(self->memory == Memory::dmaBuf ? (1 << SPA_DATA_DmaBuf)
+                                                                    : (1 << SPA_DATA_MemFd) | (1 << SPA_DATA_MemPtr))));
         params[1] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
             &builder, SPA_TYPE_OBJECT_ParamMeta, SPA_PARAM_Meta, SPA_PARAM_META_type, SPA_POD_Id(SPA_META_Cursor),
             SPA_PARAM_META_size, SPA_POD_Int(int(kCursorMetaSize))));
@@ -83,6 +89,36 @@ struct PipeWireFrameSource::State {
         auto* pixels = SPA_PTROFF(bitmap, bitmap->offset, std::uint8_t);
         for (int y = 0; y < image.height(); ++y)
             std::memcpy(pixels + std::size_t(y) * bitmap->stride, image.constScanLine(y), std::size_t(bitmap->stride));
+    }
+
+    // The buffers of the DMA-BUF mode: a memfd each, mapped here for writing only.
+    static void onAddBuffer(void* data, pw_buffer* buffer) {
+        auto* self = static_cast<State*>(data);
+        spa_data& plane = buffer->buffer->datas[0];
+        if (!(plane.type & (1u << SPA_DATA_DmaBuf))) return;
+        const std::size_t size = std::size_t(self->size.width()) * 4 * std::size_t(self->size.height());
+        const int fd = ::memfd_create("rig-dmabuf", MFD_CLOEXEC);
+        if (fd < 0 || ::ftruncate(fd, off_t(size)) < 0) return;
+        void* mapped = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+        if (mapped == MAP_FAILED) {
+            ::close(fd);
+            return;
+        }
+        plane.type = SPA_DATA_DmaBuf;
+        plane.flags = SPA_DATA_FLAG_READWRITE;
+        plane.fd = fd;
+        plane.mapoffset = 0;
+        plane.maxsize = std::uint32_t(size);
+        plane.data = mapped;
+    }
+
+    static void onRemoveBuffer(void*, pw_buffer* buffer) {
+        spa_data& plane = buffer->buffer->datas[0];
+        if (plane.type != SPA_DATA_DmaBuf || !plane.data) return;
+        ::munmap(plane.data, plane.maxsize);
+        ::close(int(plane.fd));
+        plane.data = nullptr;
+        plane.fd = -1;
     }
 
     static void onProcess(void* data) {
@@ -124,11 +160,12 @@ struct PipeWireFrameSource::State {
     }
 };
 
-PipeWireFrameSource::PipeWireFrameSource(QSize size, int frameRate) : state_(std::make_unique<State>()) {
+PipeWireFrameSource::PipeWireFrameSource(QSize size, int frameRate, Memory memory) : state_(std::make_unique<State>()) {
     pw_init(nullptr, nullptr);
     State& s = *state_;
     s.size = size;
     s.frameRate = frameRate;
+    s.memory = memory;
     s.picture = QImage(size, QImage::Format_RGB32);
     s.picture.fill(Qt::black);
     s.loop = pw_thread_loop_new("rig-frames", nullptr);
@@ -149,6 +186,8 @@ PipeWireFrameSource::PipeWireFrameSource(QSize size, int frameRate) : state_(std
         e.version = PW_VERSION_STREAM_EVENTS;
         e.param_changed = &State::onParamChanged;
         e.process = &State::onProcess;
+        e.add_buffer = &State::onAddBuffer;
+        e.remove_buffer = &State::onRemoveBuffer;
         return e;
     }();
     pw_stream_add_listener(s.stream, &s.listener, &events, &s);
@@ -156,14 +195,21 @@ PipeWireFrameSource::PipeWireFrameSource(QSize size, int frameRate) : state_(std
     spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof(buffer));
     const spa_rectangle rect = SPA_RECTANGLE(std::uint32_t(size.width()), std::uint32_t(size.height()));
     const spa_fraction rate = SPA_FRACTION(std::uint32_t(frameRate), 1);
-    const spa_pod* params[1];
-    params[0] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
-        &builder, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video),
-        SPA_FORMAT_mediaSubtype, SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format, SPA_POD_Id(SPA_VIDEO_FORMAT_BGRx),
-        SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&rect), SPA_FORMAT_VIDEO_framerate, SPA_POD_Fraction(&rate)));
-    const int connected = pw_stream_connect(s.stream, PW_DIRECTION_OUTPUT, PW_ID_ANY,
-                                            static_cast<pw_stream_flags>(PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_MAP_BUFFERS),
-                                            params, 1);
+    spa_pod_frame frame{};
+    spa_pod_builder_push_object(&builder, &frame, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat);
+    spa_pod_builder_add(&builder, SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video), SPA_FORMAT_mediaSubtype,
+                        SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format, SPA_POD_Id(SPA_VIDEO_FORMAT_BGRx),
+                        SPA_FORMAT_VIDEO_size, SPA_POD_Rectangle(&rect), SPA_FORMAT_VIDEO_framerate,
+                        SPA_POD_Fraction(&rate), 0);
+    if (memory == Memory::dmaBuf) {
+        spa_pod_builder_prop(&builder, SPA_FORMAT_VIDEO_modifier, SPA_POD_PROP_FLAG_MANDATORY);
+        spa_pod_builder_long(&builder, 0); // linear
+    }
+    const spa_pod* params[1] = {static_cast<const spa_pod*>(spa_pod_builder_pop(&builder, &frame))};
+    // In the DMA-BUF mode the source makes its buffers itself, as a compositor does.
+    const auto flags = static_cast<pw_stream_flags>(
+        PW_STREAM_FLAG_DRIVER | PW_STREAM_FLAG_MAP_BUFFERS | (memory == Memory::dmaBuf ? PW_STREAM_FLAG_ALLOC_BUFFERS : 0));
+    const int connected = pw_stream_connect(s.stream, PW_DIRECTION_OUTPUT, PW_ID_ANY, flags, params, 1);
     s.timer = pw_loop_add_timer(pw_thread_loop_get_loop(s.loop), &State::onTimer, &s);
     timespec interval{0, long(1'000'000'000 / frameRate)};
     pw_loop_update_timer(pw_thread_loop_get_loop(s.loop), s.timer, &interval, &interval, false);

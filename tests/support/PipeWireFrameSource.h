@@ -3,7 +3,9 @@
 // A video source on the PipeWire daemon of XDG_RUNTIME_DIR that plays the pictures a test gives
 // it, as a desktop's screen-cast stream would: BGRx frames of one size in shared memory at a
 // steady rate (it drives its own graph), with cursor metadata (position, hot spot and a bitmap
-// whenever the test changes the pointer's picture).
+// whenever the test changes the pointer's picture). With `Memory::dmaBuf` it offers only buffers
+// of type DMA-BUF in the linear layout, as portals on a GPU do; memfds stand in for the graphics
+// memory, which this machine lacks, and they are not marked mappable, so the reader maps them.
 //
 //     PipeWireFrameSource source(QSize(1280, 720), 30);   // throws std::runtime_error
 //     source.show(picture);
@@ -22,7 +24,9 @@ namespace vistrel {
 
 class PipeWireFrameSource {
 public:
-    PipeWireFrameSource(QSize size, int frameRate);
+    enum class Memory { shared, dmaBuf };
+
+    PipeWireFrameSource(QSize size, int frameRate, Memory memory = Memory::shared);
     ~PipeWireFrameSource();
     PipeWireFrameSource(const PipeWireFrameSource&) = delete;
     PipeWireFrameSource& operator=(const PipeWireFrameSource&) = delete;

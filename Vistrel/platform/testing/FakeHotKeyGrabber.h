@@ -35,6 +35,10 @@ public:
     // What each id holds now.
     std::map<std::uint32_t, Chord> grabs;
     int grabCalls = 0;
+    // How this desktop lets chords reach us.
+    Reach desktopReach = Reach::grabbed;
+
+    Reach reach() const override { return desktopReach; }
 
     bool grab(std::uint32_t id, std::uint32_t keyCode, KeyNames::Modifiers modifiers) override;
     void release(std::uint32_t id) override;

@@ -2,6 +2,8 @@
 
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 
+#include <QSystemTrayIcon>
+
 namespace vistrel {
 
 RecordingFurniture::RecordingFurniture(DisplayScreens::DisplayList displays, const DesktopCompositing& compositing,
@@ -22,6 +24,13 @@ void RecordingFurniture::showForTake(RecordingController& recorder, std::shared_
     overlays_.showCamera(std::move(camera));
     statusItem_.install(recorder);
     controlBar_.show(recorder, displayID);
+}
+
+bool RecordingFurniture::showOffScreen(RecordingController& recorder, std::optional<std::uint32_t> displayID) {
+    statusItem_.install(recorder);
+    if (QSystemTrayIcon::isSystemTrayAvailable()) return false;
+    controlBar_.show(recorder, displayID);
+    return true;
 }
 
 void RecordingFurniture::hideCamera() {

@@ -22,6 +22,7 @@ public:
     void hideCountdown() override;
     void showForTake(RecordingController& recorder, std::shared_ptr<CameraPreviewFeed> camera,
                      std::optional<std::uint32_t> displayID) override;
+    bool showOffScreen(RecordingController& recorder, std::optional<std::uint32_t> displayID) override;
     void hideCamera() override;
     void removeStatusItem() override;
     void hideControlBar() override;

@@ -28,6 +28,11 @@ public:
     virtual void showForTake(RecordingController& recorder, std::shared_ptr<CameraPreviewFeed> camera,
                              std::optional<std::uint32_t> displayID) = 0;
 
+    // Capture has started on a desktop whose takes show our windows too: only the status item
+    // shows, off the screen; where the desktop has no tray to hold it, the control bar shows
+    // after all, as the one way to act on the take. Answers whether the control bar showed.
+    virtual bool showOffScreen(RecordingController& recorder, std::optional<std::uint32_t> displayID) = 0;
+
     virtual void hideCamera() = 0;
     virtual void removeStatusItem() = 0;
     virtual void hideControlBar() = 0;

@@ -232,5 +232,25 @@ TEST_F(PortalScreenGrabberRigTest, AnAreaIsCroppedFromItsDisplaysRecordedStream)
     recorded.save(QStringLiteral("/tmp/wayland-shots/recorded-stream-area.png"));
 }
 
+// A portal on a GPU hands out only DMA-BUFs: linear ones are mapped and read like shared memory.
+TEST_F(PortalScreenGrabberRigTest, AStreamOfLinearDmaBufsIsReadAsSharedMemoryIs) {
+    QImage pattern(kOutput.size(), QImage::Format_RGB32);
+    pattern.fill(QColor(32, 48, 64));
+    QPainter painter(&pattern);
+    painter.fillRect(QRect(100, 80, 400, 200), QColor(220, 40, 30));
+    painter.fillRect(QRect(700, 300, 300, 300), QColor(30, 200, 90));
+    painter.end();
+    PipeWireFrameSource source(kOutput.size(), 30, PipeWireFrameSource::Memory::dmaBuf);
+    source.show(pattern);
+    const QRect area(80, 60, 960, 540);
+    PortalGrabStream stream(requestFor(area), kOutput, -1, source.nodeID(), pointer);
+    FrameCatcher frames;
+    ASSERT_TRUE(stream.start(frames.callbacks()));
+    const QImage recorded = frames.fresh();
+    ASSERT_EQ(recorded.size(), area.size()) << frames.failure.toStdString();
+    EXPECT_EQ(differingShare(recorded, pattern.copy(area)), 0.0);
+    recorded.save(QStringLiteral("/tmp/wayland-shots/recorded-dmabuf-area.png"));
+}
+
 } // namespace
 } // namespace vistrel

@@ -5,6 +5,7 @@
 #include "Vistrel/platform/testing/FakeCaptureDevices.h"
 #include "Vistrel/platform/testing/FakeInputEventSource.h"
 #include "Vistrel/recording/RecordingController.h"
+#include "Vistrel/recording/overlays/TakeFurniture.h"
 #include "Vistrel/capture/TakeLog.h"
 #include "VistrelCore/project/ProjectStore.h"
 
@@ -41,6 +42,27 @@ public:
         hidden = false;
     }
     bool hasHiddenWindows() const override { return hidden; }
+};
+
+// The take's furniture as calls written down; `hasTray` says whether the desktop holds the
+// status item.
+class LoggedTakeFurniture final : public TakeFurniture {
+public:
+    QStringList calls;
+    bool hasTray = true;
+
+    void showCountdown(int, std::optional<std::uint32_t>) override {}
+    void hideCountdown() override {}
+    void showForTake(RecordingController&, std::shared_ptr<CameraPreviewFeed>, std::optional<std::uint32_t>) override {
+        calls << QStringLiteral("showForTake");
+    }
+    bool showOffScreen(RecordingController&, std::optional<std::uint32_t>) override {
+        calls << QStringLiteral("showOffScreen");
+        return !hasTray;
+    }
+    void hideCamera() override {}
+    void removeStatusItem() override {}
+    void hideControlBar() override {}
 };
 
 bool waitUntil(const std::function<bool()>& done, int milliseconds = 15000) {
@@ -92,6 +114,8 @@ protected:
         env.isGranted = [this](PermissionKind kind) { return !denied.contains(kind); };
         env.freeDiskSpace = [this] { return freeBytes; };
         env.windows = &windows;
+        env.furniture = &furniture;
+        env.ownWindowsKeptOut = ownWindowsKeptOut;
         env.systemEvents = &systemEvents;
         env.hotKeyLabels = [] { return QStringList{QStringLiteral("⌃⌥⌘R"), QStringLiteral("⌃⌥F5")}; };
         env.showNotice = [this](const QString& text) { notices << text; };
@@ -138,6 +162,8 @@ protected:
     QString inputNotice;
     FakeCaptureDevices devices;
     FakeTakeWindows windows;
+    LoggedTakeFurniture furniture;
+    bool ownWindowsKeptOut = true;
     SystemEvents systemEvents;
     QSet<PermissionKind> denied;
     std::optional<qint64> freeBytes;
@@ -229,6 +255,44 @@ TEST_F(RecordingControllerTest, ADesktopThatHidesPressesIsNamedOnceAndTakesStill
     }
     EXPECT_EQ(finished.size(), 2);
     EXPECT_EQ(notices.count(inputNotice), 1) << notices.join(u'|').toStdString();
+}
+
+// Where the grabber cannot leave our windows out, a display take keeps the bar, the camera
+// preview and the notes off the screen (the tray holds the take), and says so once.
+TEST_F(RecordingControllerTest, ADesktopThatRecordsOurWindowsKeepsThemOffScreenAndSaysSoOnce) {
+    const struct {
+        const char* name;
+        bool keptOut;
+        bool hasTray;
+        QStringList calls;
+        int notesShown;
+        qsizetype notices;
+    } cases[] = {
+        {"our windows left out", true, true, {"showForTake", "showForTake"}, 2, 0},
+        {"our windows recorded, a tray", false, true, {"showOffScreen", "showOffScreen"}, 0, 1},
+        {"our windows recorded, no tray", false, false, {"showOffScreen", "showOffScreen"}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ownWindowsKeptOut = c.keptOut;
+        furniture.calls.clear();
+        furniture.hasTray = c.hasTray;
+        notices.clear();
+        make();
+        int notesShown = 0;
+        controller->takeHooks.captured = [&] { ++notesShown; };
+        for (int take = 0; take < 2; ++take) {
+            startRecording();
+            ASSERT_TRUE(waitUntil([&] { return furniture.calls.size() == take + 1; }));
+            stopAndWait(StopMethod::menuBar);
+        }
+        EXPECT_EQ(furniture.calls, c.calls);
+        EXPECT_EQ(notesShown, c.notesShown);
+        const QString said = c.hasTray ? QStringLiteral("stay hidden while you record. Stop from Vistrel's icon")
+                                       : QStringLiteral("The control bar stays on screen and will be in the video");
+        EXPECT_EQ(notices.filter(said).size(), c.notices) << notices.join(u'|').toStdString();
+        controller.reset();
+    }
 }
 
 TEST_F(RecordingControllerTest, AStoppedTakeIsSavedWithItsLogAndInputWithoutHotKeys) {

@@ -7,9 +7,12 @@
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/settings/ShortcutRecorder.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
+#include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -129,6 +132,31 @@ TEST_F(HotKeySettingsTest, RestoreDefaultsResetsOnlyTheSectionsActions) {
     EXPECT_EQ(hotKeys.binding(Action::showHUD), HotKeys::defaultShortcut(Action::showHUD));
     EXPECT_EQ(recorder(Action::showHUD)->text(), QStringLiteral("Ctrl+Alt+Super+H"));
     EXPECT_EQ(hotKeys.binding(Action::shotArea), shotKey) << "not in this section";
+}
+
+// Where nothing reaches us, each row gives the command its desktop shortcut runs instead of a
+// chord that would never fire.
+TEST(HotKeySettingsDesktopTest, ADesktopWithoutGrabsGivesEachActionsCommandToBind) {
+    auto grabber = std::make_shared<FakeHotKeyGrabber>();
+    grabber->desktopReach = HotKeyGrabber::Reach::none;
+    HotKeys hotKeys{std::make_shared<InMemorySettingsSuite>(), grabber};
+    hotKeys.registerActions({});
+    HotKeySettings section{hotKeys, QStringLiteral("Keyboard shortcuts"), {Action::toggleRecording, Action::showHUD}};
+    EXPECT_EQ(section.recorder(Action::toggleRecording), nullptr);
+    EXPECT_FALSE(section.showsConflict(Action::toggleRecording)) << "refused grabs are no conflict here";
+    EXPECT_NE(section.findChild<QWidget*>(QStringLiteral("settings.hotkeys.desktopNote")), nullptr);
+    const QString program = QCoreApplication::applicationFilePath();
+    EXPECT_EQ(section.desktopCommand(Action::toggleRecording), program + " --shortcut toggle-recording");
+    EXPECT_EQ(section.desktopCommand(Action::showHUD), program + " --shortcut show-hud");
+
+    section.findChild<QAbstractButton*>(QStringLiteral("settings.hotkey.copy.toggle-recording"))->click();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), program + " --shortcut toggle-recording");
+
+    // For review by eye, dark and light.
+    QDir().mkpath(QStringLiteral("/tmp/wayland2-shots"));
+    for (const auto& [name, theme] : StudioScreens::looks())
+        if (name == u"midnight" || name == u"mono_white")
+            StudioScreens::render(&section, theme, 560).save(QStringLiteral("/tmp/wayland2-shots/desktop-shortcuts-") + name + ".png");
 }
 
 } // namespace

@@ -119,6 +119,12 @@ TEST(SingleInstanceMessagesTest, ArgumentsBecomeLinksOrActivate) {
                                           "/home/u"),
               (QStringList{"vistrel://shot/take?mode=area", "file:///home/u/Demo.vistrel",
                            "file:///tmp/a%20b.vistrelpreset"}));
+    // A desktop shortcut's command names its action; an unknown name runs nothing and is no file.
+    EXPECT_EQ(SingleInstance::messagesFor({"--shortcut", "toggle-recording"}, "/home/u"),
+              QStringList{"shortcut:toggle-recording"});
+    EXPECT_EQ(SingleInstance::messagesFor({"--shortcut", "format-disk", "--shortcut", "shot-area"}, "/home/u"),
+              QStringList{"shortcut:shot-area"});
+    EXPECT_EQ(SingleInstance::messagesFor({"--shortcut", "nonsense"}, "/home/u"), QStringList{"activate"});
 }
 
 // A stand-in for the old instance during a relaunch: a process that listens on the socket for

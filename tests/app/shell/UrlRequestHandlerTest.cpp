@@ -149,6 +149,37 @@ TEST_F(UrlRequestHandlerTest, EachRequestRunsWithTheTokenOrAfterConsentAndOnlyTh
     }
 }
 
+// A toggle link is a start link while the recorder is idle and a stop link otherwise, and asks
+// exactly as that link would.
+TEST_F(UrlRequestHandlerTest, AToggleLinkStartsOrStopsUnderThatLinksOwnRules) {
+    using State = ShellRecorder::State;
+    const struct {
+        State state;
+        const char* url;
+        bool allow;
+        QStringList expected;
+    } cases[] = {
+        {State::idle, "vistrel://record/toggle", true, {"consent [Start Recording]", "recorder.start"}},
+        {State::idle, "vistrel://record/toggle", false, {"consent [Start Recording]"}},
+        {State::idle, "vistrel://record/toggle?window=Safari", true,
+         {"consent [Start Recording]", "find window Safari", "recorder.target 42", "recorder.start"}},
+        {State::idle, "vistrel://record/toggle?caller=deck&token=%T", true,
+         {"capture notice recording by deck", "recorder.start"}},
+        {State::idle, "vistrel://record/toggle?token=wrong", false, {"consent [Start Recording]"}},
+        {State::recording, "vistrel://record/toggle", true, {"consent [Stop]", "recorder.toggle remote"}},
+        {State::recording, "vistrel://record/toggle", false, {"consent [Stop]"}},
+        {State::paused, "vistrel://record/toggle?token=%T", true, {"recorder.toggle remote"}},
+        {State::countdown, "vistrel://record/toggle?token=%T", true, {"recorder.toggle remote"}},
+    };
+    for (const auto& c : cases) {
+        log.clear();
+        recorder.current = c.state;
+        consent.answer = c.allow;
+        handle(QString::fromUtf8(c.url));
+        EXPECT_EQ(log, c.expected) << c.url << " in state " << int(c.state);
+    }
+}
+
 TEST_F(UrlRequestHandlerTest, ConsentMessagesSayWhatTheRequestWouldDo) {
     const QString intro = "Another app or a web page wants Vistrel to ";
     const std::vector<std::pair<const char*, QString>> cases = {

@@ -149,6 +149,28 @@ TEST(ShotPinsTest, ClickThroughComesAndGoesWithCtrl) {
     EXPECT_FALSE(pins.isPinned(shot.id));
 }
 
+// Where a take would record them, the pins leave the screen while it runs, a pin made meanwhile
+// included, and come back when it ends; they stay pinned throughout.
+TEST(ShotPinsTest, PinsStayOffTheScreenWhileATakeWouldRecordThem) {
+    ShotLibraryFixture fixture;
+    const ShotPackage first = fixture.makeShot({.title = QStringLiteral("First")});
+    const ShotPackage second = fixture.makeShot({.title = QStringLiteral("Second")});
+    ShotPins pins(fixture.temp.filePath(QStringLiteral("pins.json")));
+    const Shot one = ShotStore::read(first), two = ShotStore::read(second);
+    pins.pin(first, one);
+    ASSERT_TRUE(pins.panel(one.id)->isVisible());
+    pins.setHiddenForTake(true);
+    EXPECT_FALSE(pins.panel(one.id)->isVisible());
+    pins.pin(second, two);
+    EXPECT_FALSE(pins.panel(two.id)->isVisible()) << "a pin made during the take waits for its end";
+    EXPECT_TRUE(pins.isPinned(one.id) && pins.isPinned(two.id));
+    pins.setHiddenForTake(false);
+    EXPECT_TRUE(pins.panel(one.id)->isVisible());
+    EXPECT_TRUE(pins.panel(two.id)->isVisible());
+    pins.unpin(one.id);
+    pins.unpin(two.id);
+}
+
 TEST(ShotPinsTest, NewPinsFitThePicture) {
     const QRect visible(0, 0, 1440, 900);
     struct Case {

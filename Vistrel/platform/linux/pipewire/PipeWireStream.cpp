@@ -1,6 +1,7 @@
 #include "Vistrel/platform/linux/pipewire/PipeWireStream.h"
 
 #include "Vistrel/capture/RecordingClock.h"
+#include "Vistrel/platform/linux/pipewire/DmaBufPlane.h"
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <pipewire/pipewire.h>
@@ -14,6 +15,8 @@
 
 #include <algorithm>
 #include <mutex>
+#include <optional>
+#include <utility>
 
 namespace vistrel {
 namespace {
@@ -53,6 +56,31 @@ QRect cropIn(const QRectF& crop, QSize size) {
 
 QString lostText() { return QStringLiteral("The screen stream from the desktop ended."); }
 
+// One format the stream takes: packed 32-bit raw video of any size and rate, in shared memory or,
+// with `linearDmaBuf`, in graphics memory of the linear layout (a portal that only hands out
+// DMA-BUFs offers that and nothing else).
+const spa_pod* formatPod(spa_pod_builder* builder, int frameRate, bool linearDmaBuf) {
+    const spa_rectangle defaultSize = SPA_RECTANGLE(1920, 1080), minSize = SPA_RECTANGLE(1, 1),
+                        maxSize = SPA_RECTANGLE(8192, 8192);
+    const spa_fraction defaultRate = SPA_FRACTION(std::uint32_t(frameRate), 1), minRate = SPA_FRACTION(0, 1),
+                       maxRate = SPA_FRACTION(360, 1);
+    spa_pod_frame frame{};
+    spa_pod_builder_push_object(builder, &frame, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat);
+    spa_pod_builder_add(builder, SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video), SPA_FORMAT_mediaSubtype,
+                        SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format,
+                        SPA_POD_CHOICE_ENUM_Id(7, SPA_VIDEO_FORMAT_BGRx, SPA_VIDEO_FORMAT_BGRx, SPA_VIDEO_FORMAT_BGRA,
+                                               SPA_VIDEO_FORMAT_RGBx, SPA_VIDEO_FORMAT_RGBA, SPA_VIDEO_FORMAT_xRGB,
+                                               SPA_VIDEO_FORMAT_xBGR),
+                        SPA_FORMAT_VIDEO_size, SPA_POD_CHOICE_RANGE_Rectangle(&defaultSize, &minSize, &maxSize),
+                        SPA_FORMAT_VIDEO_framerate, SPA_POD_CHOICE_RANGE_Fraction(&defaultRate, &minRate, &maxRate), 0);
+    if (linearDmaBuf) {
+        // Mandatory: a producer without modifiers matches the shared-memory format instead.
+        spa_pod_builder_prop(builder, SPA_FORMAT_VIDEO_modifier, SPA_POD_PROP_FLAG_MANDATORY);
+        spa_pod_builder_long(builder, std::int64_t(DmaBufPlane::kLinearModifier));
+    }
+    return static_cast<const spa_pod*>(spa_pod_builder_pop(builder, &frame));
+}
+
 } // namespace
 
 struct PipeWireStream::State {
@@ -70,6 +98,7 @@ struct PipeWireStream::State {
     spa_hook streamListener{};
     QSize size;
     PipeWirePixels pixels = PipeWirePixels::bgrx;
+    bool dmaBuf = false;
     bool failed = false;
 
     ~State() { teardown(); }
@@ -113,6 +142,13 @@ struct PipeWireStream::State {
             self->fail(QStringLiteral("The desktop offered the screen in a picture format Vistrel can't read."));
             return;
         }
+        // A modifier means graphics memory; only its linear layout reads as rows of pixels.
+        const bool dmaBuf = (info.flags & SPA_VIDEO_FLAG_MODIFIER) != 0;
+        if (dmaBuf && info.modifier != DmaBufPlane::kLinearModifier) {
+            self->fail(QStringLiteral("The desktop offered the screen in a graphics memory layout Vistrel can't read."));
+            return;
+        }
+        self->dmaBuf = dmaBuf;
         self->pixels = *pixels;
         // The stream's own size, also when it changes mid-take (a rotated or resized output).
         self->size = QSize(int(info.size.width), int(info.size.height));
@@ -123,7 +159,7 @@ struct PipeWireStream::State {
         params[0] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
             &builder, SPA_TYPE_OBJECT_ParamBuffers, SPA_PARAM_Buffers, SPA_PARAM_BUFFERS_buffers,
             SPA_POD_CHOICE_RANGE_Int(4, 2, 16), SPA_PARAM_BUFFERS_blocks, SPA_POD_Int(1), SPA_PARAM_BUFFERS_dataType,
-            SPA_POD_CHOICE_FLAGS_Int((1 << SPA_DATA_MemPtr) | (1 << SPA_DATA_MemFd))));
+            SPA_POD_CHOICE_FLAGS_Int(dmaBuf ? (1 << SPA_DATA_DmaBuf) : (1 << SPA_DATA_MemPtr) | (1 << SPA_DATA_MemFd))));
         params[1] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
             &builder, SPA_TYPE_OBJECT_ParamMeta, SPA_PARAM_Meta, SPA_PARAM_META_type, SPA_POD_Id(SPA_META_Header),
             SPA_PARAM_META_size, SPA_POD_Int(sizeof(spa_meta_header))));
@@ -162,6 +198,33 @@ struct PipeWireStream::State {
         callbacks.cursor(cursor, size, host);
     }
 
+    // Graphics memory the stream did not map itself is mapped once per buffer, kept with it.
+    static void onAddBuffer(void* data, pw_buffer* buffer) {
+        (void)data;
+        spa_buffer* spa = buffer->buffer;
+        if (spa->n_datas == 0) return;
+        const spa_data& plane = spa->datas[0];
+        if (plane.type != SPA_DATA_DmaBuf || plane.data) return;
+        auto* mapped = new DmaBufPlane(int(plane.fd), std::size_t(plane.mapoffset) + plane.maxsize);
+        if (!mapped->isValid()) {
+            delete mapped;
+            return;
+        }
+        buffer->user_data = mapped;
+    }
+
+    static void onRemoveBuffer(void*, pw_buffer* buffer) {
+        delete static_cast<DmaBufPlane*>(std::exchange(buffer->user_data, nullptr));
+    }
+
+    // The plane's first byte and how many follow, wherever its memory was mapped.
+    static std::pair<const std::uint8_t*, std::int64_t> memoryOf(const pw_buffer* buffer, const spa_data& plane) {
+        if (plane.data) return {static_cast<const std::uint8_t*>(plane.data), std::int64_t(plane.maxsize)};
+        const auto* mapped = static_cast<const DmaBufPlane*>(buffer->user_data);
+        if (!mapped || mapped->sizeBytes() < std::size_t(plane.mapoffset) + plane.maxsize) return {nullptr, 0};
+        return {mapped->data() + plane.mapoffset, std::int64_t(plane.maxsize)};
+    }
+
     static void onProcess(void* data) {
         auto* self = static_cast<State*>(data);
         // Only the newest picture matters; older buffers go back at once, but each may carry a
@@ -176,14 +239,20 @@ struct PipeWireStream::State {
         if (!newest) return;
         spa_buffer* buffer = newest->buffer;
         const spa_data& plane = buffer->datas[0];
+        const auto [memory, sizeBytes] = buffer->n_datas > 0 ? memoryOf(newest, plane)
+                                                             : std::pair<const std::uint8_t*, std::int64_t>{};
         // A buffer may carry only a cursor update: no picture then.
-        if (buffer->n_datas > 0 && plane.data && plane.chunk && plane.chunk->size > 0 &&
-            !(plane.chunk->flags & SPA_CHUNK_FLAG_CORRUPTED) && self->callbacks.picture && !self->size.isEmpty()) {
-            const std::int64_t offset = std::min<std::int64_t>(plane.chunk->offset, plane.maxsize);
+        if (memory && plane.chunk && plane.chunk->size > 0 && !(plane.chunk->flags & SPA_CHUNK_FLAG_CORRUPTED) &&
+            self->callbacks.picture && !self->size.isEmpty()) {
+            const std::int64_t offset = std::min<std::int64_t>(plane.chunk->offset, sizeBytes);
             const int stride = plane.chunk->stride > 0 ? plane.chunk->stride : self->size.width() * 4;
-            const PipeWirePlane frame{static_cast<const std::uint8_t*>(plane.data) + offset,
-                                      std::int64_t(plane.maxsize) - offset, stride, self->size, self->pixels};
-            const QImage image = PipeWireFrames::picture(frame, cropIn(self->crop, self->size));
+            const PipeWirePlane frame{memory + offset, sizeBytes - offset, stride, self->size, self->pixels};
+            QImage image;
+            {
+                std::optional<DmaBufPlane::Read> read;
+                if (plane.type == SPA_DATA_DmaBuf) read.emplace(int(plane.fd));
+                image = PipeWireFrames::picture(frame, cropIn(self->crop, self->size));
+            }
             if (!image.isNull()) self->callbacks.picture(image, self->size, host);
         }
         pw_stream_queue_buffer(self->stream, newest);
@@ -239,27 +308,20 @@ void PipeWireStream::start(Callbacks callbacks) {
         events.state_changed = &State::onStateChanged;
         events.param_changed = &State::onParamChanged;
         events.process = &State::onProcess;
+        events.add_buffer = &State::onAddBuffer;
+        events.remove_buffer = &State::onRemoveBuffer;
         return events;
     }();
     pw_stream_add_listener(s.stream, &s.streamListener, &streamEvents, &s);
 
-    std::uint8_t buffer[1024];
+    std::uint8_t buffer[2048];
     spa_pod_builder builder = SPA_POD_BUILDER_INIT(buffer, sizeof(buffer));
-    const spa_rectangle defaultSize = SPA_RECTANGLE(1920, 1080), minSize = SPA_RECTANGLE(1, 1),
-                        maxSize = SPA_RECTANGLE(8192, 8192);
-    const spa_fraction defaultRate = SPA_FRACTION(std::uint32_t(s.frameRate), 1), minRate = SPA_FRACTION(0, 1),
-                       maxRate = SPA_FRACTION(360, 1);
-    const spa_pod* params[1];
-    params[0] = static_cast<const spa_pod*>(spa_pod_builder_add_object(
-        &builder, SPA_TYPE_OBJECT_Format, SPA_PARAM_EnumFormat, SPA_FORMAT_mediaType, SPA_POD_Id(SPA_MEDIA_TYPE_video),
-        SPA_FORMAT_mediaSubtype, SPA_POD_Id(SPA_MEDIA_SUBTYPE_raw), SPA_FORMAT_VIDEO_format,
-        SPA_POD_CHOICE_ENUM_Id(7, SPA_VIDEO_FORMAT_BGRx, SPA_VIDEO_FORMAT_BGRx, SPA_VIDEO_FORMAT_BGRA,
-                               SPA_VIDEO_FORMAT_RGBx, SPA_VIDEO_FORMAT_RGBA, SPA_VIDEO_FORMAT_xRGB, SPA_VIDEO_FORMAT_xBGR),
-        SPA_FORMAT_VIDEO_size, SPA_POD_CHOICE_RANGE_Rectangle(&defaultSize, &minSize, &maxSize),
-        SPA_FORMAT_VIDEO_framerate, SPA_POD_CHOICE_RANGE_Fraction(&defaultRate, &minRate, &maxRate)));
+    // Shared memory first: reading graphics memory with the processor can be slow (uncached on
+    // many cards), so DMA-BUFs are for producers that offer nothing else.
+    const spa_pod* params[2] = {formatPod(&builder, s.frameRate, false), formatPod(&builder, s.frameRate, true)};
     const int connected = pw_stream_connect(
         s.stream, PW_DIRECTION_INPUT, s.nodeID,
-        static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS), params, 1);
+        static_cast<pw_stream_flags>(PW_STREAM_FLAG_AUTOCONNECT | PW_STREAM_FLAG_MAP_BUFFERS), params, 2);
     pw_thread_loop_unlock(s.loop);
     if (connected < 0) {
         s.teardown();

@@ -1,7 +1,7 @@
 #pragma once
 
 // One PipeWire video stream read on a thread loop of its own: negotiates packed 32-bit raw video
-// in shared memory with cursor metadata, follows the stream's own size changes, and hands on the
+// in shared memory or in linear DMA-BUFs (mapped and synced around each read) with cursor metadata, follows the stream's own size changes, and hands on the
 // newest picture (cropped to the part asked for) and the pointer the metadata carries.
 //
 // Threads: start() and stop() on any one thread; the callbacks run on the stream's loop thread,

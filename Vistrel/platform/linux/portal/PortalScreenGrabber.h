@@ -25,6 +25,9 @@ public:
     // (by default the toolkit's screens).
     PortalScreenGrabber(SettingsSuite* settings, StreamPointer& pointer, DisplayLister listDisplays = {});
 
+    // The compositor draws our windows into the stream like any other, and no client may ask it
+    // to leave some out or learn where they are.
+    bool keepsOwnWindowsOut() const override { return false; }
     std::vector<ScreenDisplay> displays() override;
     std::vector<ScreenWindow> windows() override;
     QRect screenFrame() override;

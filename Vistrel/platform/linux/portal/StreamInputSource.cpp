@@ -1,6 +1,17 @@
 #include "Vistrel/platform/linux/portal/StreamInputSource.h"
 
+#include "Vistrel/platform/linux/libinput/InputPresses.h"
+#include "Vistrel/platform/linux/libinput/LibinputReader.h"
+#include "Vistrel/platform/linux/xkb/XkbKeyboardLayout.h"
+
 namespace vistrel {
+
+namespace {
+
+// XKB key codes are evdev's plus 8.
+constexpr std::uint32_t kEvdevOffset = 8;
+
+} // namespace
 
 StreamInputSource::StreamInputSource(StreamPointer& pointer) : pointer_(pointer) {}
 
@@ -8,10 +19,29 @@ StreamInputSource::~StreamInputSource() { stop(); }
 
 InputEventSource::Coverage StreamInputSource::start(Callbacks callbacks) {
     pointer_.setPictureListener(std::move(callbacks.cursorChanged));
-    return Coverage::unavailable;
+    if (!LibinputReader::devicesReadable()) return Coverage::unavailable;
+    layout_ = XkbKeyboardLayout::usLayout();
+    presses_ = std::make_unique<InputPresses>(
+        [this](std::uint32_t code) -> std::uint32_t {
+            if (!layout_) return 0;
+            const std::optional<std::uint32_t> position = layout_->keyCode(code + kEvdevOffset);
+            return position ? layout_->keysym(*position) : 0;
+        },
+        [this] { return pointer_.position(); }, Callbacks{callbacks.buttonPressed, callbacks.keyPressed, {}});
+    reader_ = std::make_unique<LibinputReader>();
+    const Coverage coverage =
+        reader_->start({.button = [this](double host, std::uint32_t code, bool down) { presses_->button(host, code, down); },
+                        .key = [this](double host, std::uint32_t code, bool down) { presses_->key(host, code, down); }});
+    if (coverage == Coverage::unavailable) reader_.reset();
+    return coverage;
 }
 
-void StreamInputSource::stop() { pointer_.setPictureListener({}); }
+void StreamInputSource::stop() {
+    // The reader first: its thread feeds the presses.
+    reader_.reset();
+    presses_.reset();
+    pointer_.setPictureListener({});
+}
 
 std::optional<QPointF> StreamInputSource::pointer() { return pointer_.position(); }
 

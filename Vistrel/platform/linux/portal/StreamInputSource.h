@@ -2,13 +2,20 @@
 
 // Input on a Wayland desktop, where no client sees another's input: the pointer's place and
 // pictures come from the screen stream's cursor metadata (StreamPointer). Button and key presses
-// are not seen, so the source reports that it hears none and says how reading the input devices
-// themselves would be allowed.
+// come from the input devices themselves (LibinputReader) where the user may read them, placed
+// at the stream's pointer; elsewhere the source reports that it hears none and says how reading
+// the devices would be allowed.
 
 #include "Vistrel/platform/InputEventSource.h"
 #include "Vistrel/platform/linux/portal/StreamPointer.h"
 
+#include <memory>
+
 namespace vistrel {
+
+class InputPresses;
+class LibinputReader;
+class XkbKeyboardLayout;
 
 class StreamInputSource final : public InputEventSource {
 public:
@@ -22,6 +29,9 @@ public:
 
 private:
     StreamPointer& pointer_;
+    std::unique_ptr<XkbKeyboardLayout> layout_;
+    std::unique_ptr<InputPresses> presses_;
+    std::unique_ptr<LibinputReader> reader_;
 };
 
 } // namespace vistrel

@@ -65,6 +65,10 @@ public:
         log(QStringLiteral("showForTake"));
         real_.showForTake(recorder, std::move(camera), displayID);
     }
+    bool showOffScreen(RecordingController& recorder, std::optional<std::uint32_t> displayID) override {
+        log(QStringLiteral("showOffScreen"));
+        return real_.showOffScreen(recorder, displayID);
+    }
     void hideCamera() override { real_.hideCamera(); }
     void removeStatusItem() override {
         log(QStringLiteral("removeStatusItem"));
