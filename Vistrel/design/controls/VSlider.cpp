@@ -131,11 +131,9 @@ VSlider::VSlider(const QString& title, double value, double minimum, double maxi
     slider_->setPageStep(kSteps / 10);
     slider_->setAccessibleName(title);
     setValue(value);
-    connect(slider_, &QSlider::sliderMoved, this, &VSlider::sliderMoved);
-    connect(slider_, &QSlider::actionTriggered, this, [this] {
-        // Keys and page clicks move the slider without a drag.
-        if (!slider_->isSliderDown()) sliderMoved(slider_->sliderPosition());
-    });
+    // Every change but setValue()'s, which blocks the slider's signals: a drag, keys, a page
+    // click, and an assistive technology setting the value, which moves no handle.
+    connect(slider_, &QSlider::valueChanged, this, &VSlider::sliderMoved);
 }
 
 int VSlider::positionOf(double value) const {

@@ -1,10 +1,14 @@
 // A pinned shot on a real desktop (Xvfb with openbox): it comes back at launch from the pins
 // file, floats above other windows, translucent as stored, lets a click through to the window
-// below while it is click-through, and is there again after a relaunch.
+// below while it is click-through, and is there again after a relaunch. A shot pinned from its
+// card on the Hub's Shots page over the accessibility bus is dragged into place, made
+// translucent with its opacity slider and click-through with its button, and comes back so.
 
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/Shot.h"
 #include "VistrelCore/shots/ShotStore.h"
+#include "Vistrel/design/controls/VSlider.h"
+#include "tests/support/AtspiReader.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
@@ -20,6 +24,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -123,25 +129,55 @@ protected:
         app.waitForFinished(5000);
     }
 
-    DesktopRig rig{DesktopRig::Options{.sound = false, .windowManager = true}};
+    // A package in the Shots folder of one plain colour.
+    ShotPackage makeShot(const QString& title, const QSize& size, Shot& shot) const {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(40, 120, 200));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        shot.title = title;
+        shot.capture.pixelWidth = size.width();
+        shot.capture.pixelHeight = size.height();
+        return ShotStore::create(png, shot, projects() + QStringLiteral("/Shots"));
+    }
+
+    // Waits for the window of the test's own to show; a map asked for while the window
+    // manager was still starting may be lost, so it is asked again.
+    static bool shown(ClickTarget& target, X11Windows& windows) {
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            if (windows.waitFor(QStringLiteral("click target"), 1000)) return true;
+            target.map();
+        }
+        return false;
+    }
+
+    // Clicks at `point` and answers the clicks the target heard within 5 s.
+    static int clicksThrough(const QString& display, ClickTarget& target, QPoint point) {
+        target.takeClicks();
+        SyntheticInput input(display);
+        input.moveTo(point);
+        QThread::msleep(200);
+        input.click();
+        const QDeadlineTimer deadline(5000);
+        int clicks = 0;
+        while (clicks == 0 && !deadline.hasExpired()) {
+            clicks += target.takeClicks();
+            QThread::msleep(50);
+        }
+        return clicks;
+    }
+
+    DesktopRig rig{DesktopRig::Options{.sound = false, .accessibility = true, .windowManager = true}};
     QTemporaryDir home;
     QProcess app;
 };
 
 TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
     // One shot, pinned half see-through and click-through over a window of the test's own.
-    QImage picture(600, 400, QImage::Format_RGB32);
-    picture.fill(QColor(40, 120, 200));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
     Shot shot;
-    shot.title = QStringLiteral("Pinned checkout");
-    shot.capture.pixelWidth = 600;
-    shot.capture.pixelHeight = 400;
-    const QString shots = projects() + QStringLiteral("/Shots");
-    const ShotPackage package = ShotStore::create(png, shot, shots);
+    const ShotPackage package = makeShot(QStringLiteral("Pinned checkout"), QSize(600, 400), shot);
     // At the right edge of the screen, beside the Hub, which opens in the middle of it.
     const QRect pinFrame(1650, 300, 240, 160);
     const QJsonObject record{{"shotID", shot.id.toString(QUuid::WithoutBraces).toUpper()},
@@ -158,16 +194,7 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
     }
     ClickTarget below(rig.display(), QRect(1620, 100, 290, 900));
     X11Windows windows(rig.display());
-    bool shown = false;
-    for (int attempt = 0; attempt < 30 && !shown; ++attempt) {
-        shown = windows.waitFor(QStringLiteral("click target"), 1000).has_value();
-        if (!shown) below.map();
-    }
-    if (!shown) {
-        for (const X11Windows::Window& any : windows.windows())
-            std::fprintf(stderr, "DEBUG window %s viewable %d\n", qPrintable(any.name), int(any.viewable));
-        FAIL() << "the click target never showed";
-    }
+    ASSERT_TRUE(shown(below, windows)) << "the click target never showed";
 
     for (int run = 0; run < 2; ++run) {
         launch();
@@ -182,20 +209,11 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
         EXPECT_GT(pin->stackingOrder, target->stackingOrder) << "the pin floats above";
 
         // A click on the pin lands on the window below.
-        below.takeClicks();
-        SyntheticInput input(rig.display());
         if (const std::optional<X11Windows::Window> hub = windows.find(QStringLiteral("Vistrel"))) {
             ASSERT_FALSE(hub->frame().intersects(pin->geometry)) << "the Hub covers the place of the test";
         }
-        input.moveTo(pin->geometry.center());
-        input.click();
-        const QDeadlineTimer deadline(5000);
-        int clicks = 0;
-        while (clicks == 0 && !deadline.hasExpired()) {
-            clicks += below.takeClicks();
-            QThread::msleep(50);
-        }
-        EXPECT_EQ(clicks, 1) << "the click went through the pin, run " << run;
+        EXPECT_EQ(clicksThrough(rig.display(), below, pin->geometry.center()), 1)
+            << "the click went through the pin, run " << run;
         quit();
     }
     // The file the application wrote keeps the pin as it was.
@@ -204,6 +222,88 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
     const QJsonArray saved = QJsonDocument::fromJson(file.readAll()).array();
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved[0].toObject()[QStringLiteral("path")].toString(), package.url);
+    EXPECT_TRUE(saved[0].toObject()[QStringLiteral("clickThrough")].toBool());
+}
+
+// The whole road a user takes: the Hub's Shots page, the card's Pin, the pin dragged beside the
+// Hub, its opacity slider and its click-through button, all over the accessibility bus and the
+// pointer; the pins file keeps it for the next launch.
+TEST_F(ShotPinRigTest, AShotPinnedFromItsCardIsMadeSeeThroughAndClickThroughAndComesBack) {
+    ASSERT_TRUE(rig.switchAccessibilityOn());
+    Shot shot;
+    makeShot(QStringLiteral("Pricing table"), QSize(280, 180), shot);
+    ClickTarget below(rig.display(), QRect(1600, 60, 310, 960));
+    X11Windows windows(rig.display());
+    ASSERT_TRUE(shown(below, windows)) << "the click target never showed";
+    launch();
+    ASSERT_TRUE(windows.waitFor(QStringLiteral("Vistrel"), 30000)) << "the Hub never showed";
+    const AtspiReader reader(app.processId());
+    const auto named = [](const QString& name) {
+        return [name](const AtspiReader::Element& e) { return e.name == name; };
+    };
+    const auto retry = [](const std::function<bool()>& done) {
+        const QDeadlineTimer deadline(20000);
+        while (!done()) {
+            if (deadline.hasExpired()) return false;
+            QThread::msleep(250);
+        }
+        return true;
+    };
+    ASSERT_TRUE(retry([&] { return reader.perform(named(QStringLiteral("Shots")), QStringLiteral("Press")); }))
+        << "no Shots page in the sidebar";
+    ASSERT_TRUE(retry([&] { return reader.perform(named(shot.title), QStringLiteral("Pin")); }))
+        << "the card offers no Pin";
+
+    // The new pin fits the picture in the middle of the screen, over the Hub: dragged beside it.
+    std::optional<X11Windows::Window> pin = windows.waitFor(shot.title, 20000);
+    ASSERT_TRUE(pin) << "the pin never showed";
+    EXPECT_EQ(pin->geometry.size(), QSize(280, 180));
+    SyntheticInput input(rig.display());
+    const QPoint grip = pin->geometry.center() + QPoint(0, 40); // below its bar
+    const QPoint place(1760, 560);
+    input.moveTo(grip);
+    QThread::msleep(300);
+    input.press();
+    for (int step = 1; step <= 20; ++step) {
+        input.moveTo(grip + (place - grip) * step / 20);
+        QThread::msleep(30);
+    }
+    input.release();
+    ASSERT_TRUE(retry([&] {
+        pin = windows.find(shot.title);
+        return pin && (pin->geometry.center() - place).manhattanLength() <= 4;
+    })) << "the pin did not follow the drag";
+    if (const std::optional<X11Windows::Window> hub = windows.find(QStringLiteral("Vistrel")))
+        ASSERT_FALSE(hub->frame().intersects(pin->geometry)) << "the Hub covers the place of the test";
+
+    // Translucent with its slider (the bar shows under the pointer), click-through with its button.
+    input.moveTo(pin->geometry.center());
+    QThread::msleep(400);
+    ASSERT_TRUE(reader.setValue(named(QStringLiteral("Opacity")), VSlider::kSteps / 2)) << "no opacity slider";
+    EXPECT_TRUE(retry([&] { return std::abs(windowOpacity(rig.display(), pin->id) - 0.575) < 0.01; }))
+        << windowOpacity(rig.display(), pin->id);
+    EXPECT_EQ(clicksThrough(rig.display(), below, pin->geometry.center()), 0) << "the pin takes clicks until told";
+    input.moveTo(pin->geometry.center());
+    QThread::msleep(400);
+    ASSERT_TRUE(reader.perform(named(QStringLiteral("Let clicks pass through")), QStringLiteral("Press")));
+    QThread::msleep(500); // the window comes back without a frame and input
+    EXPECT_EQ(clicksThrough(rig.display(), below, place), 1) << "the click went through the pin";
+    const QRect placed = pin->geometry;
+    quit();
+
+    // Relaunched: the pin is where it was left, as see-through, and still lets clicks through.
+    launch();
+    const std::optional<X11Windows::Window> back = windows.waitFor(shot.title, 30000);
+    ASSERT_TRUE(back) << "the pin did not come back";
+    EXPECT_LE((back->geometry.topLeft() - placed.topLeft()).manhattanLength(), 4);
+    EXPECT_EQ(back->geometry.size(), placed.size());
+    EXPECT_NEAR(windowOpacity(rig.display(), back->id), 0.575, 0.01);
+    EXPECT_EQ(clicksThrough(rig.display(), below, back->geometry.center()), 1) << "after the relaunch";
+    QFile file(projects() + QStringLiteral("/pins-uitest.json"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonArray saved = QJsonDocument::fromJson(file.readAll()).array();
+    ASSERT_EQ(saved.size(), 1);
+    EXPECT_NEAR(saved[0].toObject()[QStringLiteral("opacity")].toDouble(), 0.575, 0.001);
     EXPECT_TRUE(saved[0].toObject()[QStringLiteral("clickThrough")].toBool());
 }
 
