@@ -77,8 +77,9 @@ private:
     }
 };
 
-// Reads the slider by the owner's title with the owner's value text.
-class VSliderAccessible : public QAccessibleWidget {
+// Reads the slider by the owner's title with the owner's value text; a screen reader sets its
+// position as a drag would.
+class VSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit VSliderAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Slider) {}
 
@@ -87,6 +88,19 @@ public:
         if (owner && kind == QAccessible::Value) return owner->valueText();
         return QAccessibleWidget::text(kind);
     }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    QSlider* slider() const { return static_cast<QSlider*>(widget()); }
 };
 
 QAccessibleInterface* sliderAccessibility(const QString& className, QObject* object) {

@@ -199,9 +199,11 @@ TEST_F(ShotsRigTest, ThirtyShotsOfTheDesktopAreListedFoundChangedAndMadeIntoVide
         << search.waiting() << " pictures still to read";
     typeSearch(hub->view(), QStringLiteral("overdue"));
     ASSERT_TRUE(shows(3)) << page().cards().size() << " found";
+    // The word is in what the card shows: the title made from the screen's text, or the line
+    // saying where inside the shot it was found.
     for (ShotCard* found : page().cards())
-        EXPECT_TRUE(found->searchReason().contains(QStringLiteral("overdue"), Qt::CaseInsensitive))
-            << found->searchReason().toStdString();
+        EXPECT_TRUE((found->accessibleName() + u' ' + found->searchReason()).contains(QStringLiteral("overdue"), Qt::CaseInsensitive))
+            << found->accessibleName().toStdString();
     const QUuid invoiceID = page().cards().front()->listing().shot->id;
     typeSearch(hub->view(), QString());
     ASSERT_TRUE(shows(kShots));
