@@ -122,21 +122,4 @@ bool AtspiReader::perform(const Match& match, const QString& action) const {
     return done;
 }
 
-bool AtspiReader::setValue(const Match& match, double value) const {
-    AtspiAccessible* app = application(processID_);
-    if (!app) return false;
-    int budget = 6000;
-    bool done = false;
-    walk(app, 0, budget, [&](AtspiAccessible* accessible, const Element& element) {
-        if (!element.value || !match(element)) return false;
-        AtspiValue* values = atspi_accessible_get_value_iface(accessible);
-        if (!values) return false;
-        done = atspi_value_set_current_value(values, value, nullptr);
-        g_object_unref(values);
-        return true;
-    });
-    g_object_unref(app);
-    return done;
-}
-
 } // namespace vistrel

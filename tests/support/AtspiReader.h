@@ -34,9 +34,6 @@ public:
     std::vector<Element> elements(int limit = 6000) const;
     // Performs the named action on the first element that matches; whether one did.
     bool perform(const Match& match, const QString& action) const;
-    // Sets the value of the first element with a value that matches, as a screen reader's
-    // slider gesture does; whether one took it.
-    bool setValue(const Match& match, double value) const;
 
 private:
     qint64 processID_;

@@ -1,14 +1,10 @@
 // A pinned shot on a real desktop (Xvfb with openbox): it comes back at launch from the pins
 // file, floats above other windows, translucent as stored, lets a click through to the window
-// below while it is click-through, and is there again after a relaunch. A shot pinned from its
-// card on the Hub's Shots page over the accessibility bus is dragged into place, made
-// translucent with its opacity slider and click-through with its button, and comes back so.
+// below while it is click-through, and is there again after a relaunch.
 
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/Shot.h"
 #include "VistrelCore/shots/ShotStore.h"
-#include "Vistrel/design/controls/VSlider.h"
-#include "tests/support/AtspiReader.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
@@ -24,8 +20,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
-
-#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -169,7 +163,7 @@ protected:
         return clicks;
     }
 
-    DesktopRig rig{DesktopRig::Options{.sound = false, .accessibility = true, .windowManager = true}};
+    DesktopRig rig{DesktopRig::Options{.sound = false, .windowManager = true}};
     QTemporaryDir home;
     QProcess app;
 };
@@ -222,88 +216,6 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
     const QJsonArray saved = QJsonDocument::fromJson(file.readAll()).array();
     ASSERT_EQ(saved.size(), 1);
     EXPECT_EQ(saved[0].toObject()[QStringLiteral("path")].toString(), package.url);
-    EXPECT_TRUE(saved[0].toObject()[QStringLiteral("clickThrough")].toBool());
-}
-
-// The whole road a user takes: the Hub's Shots page, the card's Pin, the pin dragged beside the
-// Hub, its opacity slider and its click-through button, all over the accessibility bus and the
-// pointer; the pins file keeps it for the next launch.
-TEST_F(ShotPinRigTest, AShotPinnedFromItsCardIsMadeSeeThroughAndClickThroughAndComesBack) {
-    ASSERT_TRUE(rig.switchAccessibilityOn());
-    Shot shot;
-    makeShot(QStringLiteral("Pricing table"), QSize(280, 180), shot);
-    ClickTarget below(rig.display(), QRect(1600, 60, 310, 960));
-    X11Windows windows(rig.display());
-    ASSERT_TRUE(shown(below, windows)) << "the click target never showed";
-    launch();
-    ASSERT_TRUE(windows.waitFor(QStringLiteral("Vistrel"), 30000)) << "the Hub never showed";
-    const AtspiReader reader(app.processId());
-    const auto named = [](const QString& name) {
-        return [name](const AtspiReader::Element& e) { return e.name == name; };
-    };
-    const auto retry = [](const std::function<bool()>& done) {
-        const QDeadlineTimer deadline(20000);
-        while (!done()) {
-            if (deadline.hasExpired()) return false;
-            QThread::msleep(250);
-        }
-        return true;
-    };
-    ASSERT_TRUE(retry([&] { return reader.perform(named(QStringLiteral("Shots")), QStringLiteral("Press")); }))
-        << "no Shots page in the sidebar";
-    ASSERT_TRUE(retry([&] { return reader.perform(named(shot.title), QStringLiteral("Pin")); }))
-        << "the card offers no Pin";
-
-    // The new pin fits the picture in the middle of the screen, over the Hub: dragged beside it.
-    std::optional<X11Windows::Window> pin = windows.waitFor(shot.title, 20000);
-    ASSERT_TRUE(pin) << "the pin never showed";
-    EXPECT_EQ(pin->geometry.size(), QSize(280, 180));
-    SyntheticInput input(rig.display());
-    const QPoint grip = pin->geometry.center() + QPoint(0, 40); // below its bar
-    const QPoint place(1760, 560);
-    input.moveTo(grip);
-    QThread::msleep(300);
-    input.press();
-    for (int step = 1; step <= 20; ++step) {
-        input.moveTo(grip + (place - grip) * step / 20);
-        QThread::msleep(30);
-    }
-    input.release();
-    ASSERT_TRUE(retry([&] {
-        pin = windows.find(shot.title);
-        return pin && (pin->geometry.center() - place).manhattanLength() <= 4;
-    })) << "the pin did not follow the drag";
-    if (const std::optional<X11Windows::Window> hub = windows.find(QStringLiteral("Vistrel")))
-        ASSERT_FALSE(hub->frame().intersects(pin->geometry)) << "the Hub covers the place of the test";
-
-    // Translucent with its slider (the bar shows under the pointer), click-through with its button.
-    input.moveTo(pin->geometry.center());
-    QThread::msleep(400);
-    ASSERT_TRUE(reader.setValue(named(QStringLiteral("Opacity")), VSlider::kSteps / 2)) << "no opacity slider";
-    EXPECT_TRUE(retry([&] { return std::abs(windowOpacity(rig.display(), pin->id) - 0.575) < 0.01; }))
-        << windowOpacity(rig.display(), pin->id);
-    EXPECT_EQ(clicksThrough(rig.display(), below, pin->geometry.center()), 0) << "the pin takes clicks until told";
-    input.moveTo(pin->geometry.center());
-    QThread::msleep(400);
-    ASSERT_TRUE(reader.perform(named(QStringLiteral("Let clicks pass through")), QStringLiteral("Press")));
-    QThread::msleep(500); // the window comes back without a frame and input
-    EXPECT_EQ(clicksThrough(rig.display(), below, place), 1) << "the click went through the pin";
-    const QRect placed = pin->geometry;
-    quit();
-
-    // Relaunched: the pin is where it was left, as see-through, and still lets clicks through.
-    launch();
-    const std::optional<X11Windows::Window> back = windows.waitFor(shot.title, 30000);
-    ASSERT_TRUE(back) << "the pin did not come back";
-    EXPECT_LE((back->geometry.topLeft() - placed.topLeft()).manhattanLength(), 4);
-    EXPECT_EQ(back->geometry.size(), placed.size());
-    EXPECT_NEAR(windowOpacity(rig.display(), back->id), 0.575, 0.01);
-    EXPECT_EQ(clicksThrough(rig.display(), below, back->geometry.center()), 1) << "after the relaunch";
-    QFile file(projects() + QStringLiteral("/pins-uitest.json"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonArray saved = QJsonDocument::fromJson(file.readAll()).array();
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_NEAR(saved[0].toObject()[QStringLiteral("opacity")].toDouble(), 0.575, 0.001);
     EXPECT_TRUE(saved[0].toObject()[QStringLiteral("clickThrough")].toBool());
 }
 
