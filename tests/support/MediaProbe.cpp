@@ -29,6 +29,7 @@ std::optional<MediaProbe> MediaProbe::read(const QString& path) {
         stream.channels = s.value(QStringLiteral("channels")).toInt();
         stream.durationSeconds = s.value(QStringLiteral("duration")).toString().toDouble();
         stream.frames = s.value(QStringLiteral("nb_read_frames")).toString().toInt();
+        stream.frameRate = s.value(QStringLiteral("r_frame_rate")).toString();
         probe.streams.push_back(stream);
     }
     return probe;

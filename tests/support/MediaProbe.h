@@ -21,6 +21,7 @@ struct MediaProbe {
         int channels = 0;
         double durationSeconds = 0;
         int frames = 0; // counted by decoding, video only
+        QString frameRate; // "30/1", video only
     };
 
     double durationSeconds = 0;

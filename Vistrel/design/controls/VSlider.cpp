@@ -77,8 +77,9 @@ private:
     }
 };
 
-// Reads the slider by the owner's title with the owner's value text.
-class VSliderAccessible : public QAccessibleWidget {
+// Reads the slider by the owner's title with the owner's value text; a screen reader sets its
+// position as a drag would.
+class VSliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit VSliderAccessible(QWidget* widget) : QAccessibleWidget(widget, QAccessible::Slider) {}
 
@@ -87,6 +88,19 @@ public:
         if (owner && kind == QAccessible::Value) return owner->valueText();
         return QAccessibleWidget::text(kind);
     }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return slider()->value(); }
+    void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
+    QVariant maximumValue() const override { return slider()->maximum(); }
+    QVariant minimumValue() const override { return slider()->minimum(); }
+    QVariant minimumStepSize() const override { return slider()->singleStep(); }
+
+private:
+    QSlider* slider() const { return static_cast<QSlider*>(widget()); }
 };
 
 QAccessibleInterface* sliderAccessibility(const QString& className, QObject* object) {
@@ -131,11 +145,9 @@ VSlider::VSlider(const QString& title, double value, double minimum, double maxi
     slider_->setPageStep(kSteps / 10);
     slider_->setAccessibleName(title);
     setValue(value);
-    connect(slider_, &QSlider::sliderMoved, this, &VSlider::sliderMoved);
-    connect(slider_, &QSlider::actionTriggered, this, [this] {
-        // Keys and page clicks move the slider without a drag.
-        if (!slider_->isSliderDown()) sliderMoved(slider_->sliderPosition());
-    });
+    // Every change but setValue()'s, which blocks the slider's signals: a drag, keys, a page
+    // click, and an assistive technology setting the value, which moves no handle.
+    connect(slider_, &QSlider::valueChanged, this, &VSlider::sliderMoved);
 }
 
 int VSlider::positionOf(double value) const {

@@ -19,10 +19,13 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <memory>
+
 namespace vistrel {
 
 ShotCard::ShotCard(ShotListing listing, HubModel& hub, const HubDialogs& dialogs, QWidget* parent)
     : VCardButton(parent), listing_(std::move(listing)), hub_(hub), dialogs_(dialogs) {
+    AccessibleHosts::install();
     setObjectName(QStringLiteral("shot.card"));
     setRadius(12);
     const Shot& shot = *listing_.shot;
@@ -177,6 +180,43 @@ void ShotCard::loadThumbnail() {
 }
 
 QMenu* ShotCard::makeMenu(QWidget* parent) { return ShotMenu::make(listing_, hub_, dialogs_, parent); }
+
+QString ShotCard::spokenHint() const { return tr("Opens the shot. More actions in the actions menu"); }
+
+namespace {
+
+// The menu's own commands, without its submenus (the tag toggles) and separators.
+QList<QAction*> commands(const QMenu& menu) {
+    QList<QAction*> found;
+    for (QAction* action : menu.actions())
+        if (!action->isSeparator() && !action->menu() && action->isEnabled()) found << action;
+    return found;
+}
+
+} // namespace
+
+QStringList ShotCard::accessibleActionNames() const {
+    const std::unique_ptr<QMenu> menu(ShotMenu::make(listing_, hub_, dialogs_, nullptr));
+    QStringList names{QAccessibleActionInterface::pressAction()};
+    for (const QAction* action : commands(*menu)) names << action->text();
+    return names;
+}
+
+void ShotCard::doAccessibleAction(const QString& name) {
+    if (name == QAccessibleActionInterface::pressAction()) {
+        click();
+        return;
+    }
+    // Parented to the card so the commands' dialogs sit over its window; a command that takes
+    // the card away (Move to Trash) takes the menu with it.
+    QPointer<QMenu> menu = makeMenu(this);
+    for (QAction* action : commands(*menu))
+        if (action->text() == name) {
+            action->trigger();
+            break;
+        }
+    delete menu.data();
+}
 
 void ShotCard::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = makeMenu(this);

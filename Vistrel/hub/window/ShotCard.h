@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/design/controls/VCardButton.h"
 #include "VistrelCore/search/SearchIndex.h"
 #include "VistrelCore/shots/ShotListing.h"
@@ -23,7 +24,10 @@ struct HubDialogs;
 // age and pixel size, its tags, and why a search found it. Pressing it opens the shot, or in
 // select mode selects it; its context menu (ShotMenu) holds the shot's commands. The picture
 // comes from the shared thumbnail cache, loaded off the user-interface thread when missing.
-class ShotCard : public VCardButton {
+// For assistive technologies the card is one button named by its title with its summary as the
+// value, opened by a press, with the commands of its menu ("Rename…", "Make a video…", …) as
+// named actions, read from the menu when asked for so the two never differ.
+class ShotCard : public VCardButton, public AccessibleHost {
     Q_OBJECT
 public:
     ShotCard(ShotListing listing, HubModel& hub, const HubDialogs& dialogs, QWidget* parent = nullptr);
@@ -48,6 +52,13 @@ public:
     VTagFlow* tagFlow() const { return tags_; }
 
     int heightForWidth(int width) const override;
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleIgnoresChildren() const override { return true; }
+    QString accessibleValue() const override { return accessibleDescription(); }
+    QString spokenHint() const override;
+    QStringList accessibleActionNames() const override;
+    void doAccessibleAction(const QString& name) override;
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;

@@ -123,6 +123,46 @@ protected:
         app.waitForFinished(5000);
     }
 
+    // A package in the Shots folder of one plain colour.
+    ShotPackage makeShot(const QString& title, const QSize& size, Shot& shot) const {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(QColor(40, 120, 200));
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        shot.title = title;
+        shot.capture.pixelWidth = size.width();
+        shot.capture.pixelHeight = size.height();
+        return ShotStore::create(png, shot, projects() + QStringLiteral("/Shots"));
+    }
+
+    // Waits for the window of the test's own to show; a map asked for while the window
+    // manager was still starting may be lost, so it is asked again.
+    static bool shown(ClickTarget& target, X11Windows& windows) {
+        for (int attempt = 0; attempt < 30; ++attempt) {
+            if (windows.waitFor(QStringLiteral("click target"), 1000)) return true;
+            target.map();
+        }
+        return false;
+    }
+
+    // Clicks at `point` and answers the clicks the target heard within 5 s.
+    static int clicksThrough(const QString& display, ClickTarget& target, QPoint point) {
+        target.takeClicks();
+        SyntheticInput input(display);
+        input.moveTo(point);
+        QThread::msleep(200);
+        input.click();
+        const QDeadlineTimer deadline(5000);
+        int clicks = 0;
+        while (clicks == 0 && !deadline.hasExpired()) {
+            clicks += target.takeClicks();
+            QThread::msleep(50);
+        }
+        return clicks;
+    }
+
     DesktopRig rig{DesktopRig::Options{.sound = false, .windowManager = true}};
     QTemporaryDir home;
     QProcess app;
@@ -130,18 +170,8 @@ protected:
 
 TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
     // One shot, pinned half see-through and click-through over a window of the test's own.
-    QImage picture(600, 400, QImage::Format_RGB32);
-    picture.fill(QColor(40, 120, 200));
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
     Shot shot;
-    shot.title = QStringLiteral("Pinned checkout");
-    shot.capture.pixelWidth = 600;
-    shot.capture.pixelHeight = 400;
-    const QString shots = projects() + QStringLiteral("/Shots");
-    const ShotPackage package = ShotStore::create(png, shot, shots);
+    const ShotPackage package = makeShot(QStringLiteral("Pinned checkout"), QSize(600, 400), shot);
     // At the right edge of the screen, beside the Hub, which opens in the middle of it.
     const QRect pinFrame(1650, 300, 240, 160);
     const QJsonObject record{{"shotID", shot.id.toString(QUuid::WithoutBraces).toUpper()},
@@ -158,16 +188,7 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
     }
     ClickTarget below(rig.display(), QRect(1620, 100, 290, 900));
     X11Windows windows(rig.display());
-    bool shown = false;
-    for (int attempt = 0; attempt < 30 && !shown; ++attempt) {
-        shown = windows.waitFor(QStringLiteral("click target"), 1000).has_value();
-        if (!shown) below.map();
-    }
-    if (!shown) {
-        for (const X11Windows::Window& any : windows.windows())
-            std::fprintf(stderr, "DEBUG window %s viewable %d\n", qPrintable(any.name), int(any.viewable));
-        FAIL() << "the click target never showed";
-    }
+    ASSERT_TRUE(shown(below, windows)) << "the click target never showed";
 
     for (int run = 0; run < 2; ++run) {
         launch();
@@ -182,20 +203,11 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
         EXPECT_GT(pin->stackingOrder, target->stackingOrder) << "the pin floats above";
 
         // A click on the pin lands on the window below.
-        below.takeClicks();
-        SyntheticInput input(rig.display());
         if (const std::optional<X11Windows::Window> hub = windows.find(QStringLiteral("Vistrel"))) {
             ASSERT_FALSE(hub->frame().intersects(pin->geometry)) << "the Hub covers the place of the test";
         }
-        input.moveTo(pin->geometry.center());
-        input.click();
-        const QDeadlineTimer deadline(5000);
-        int clicks = 0;
-        while (clicks == 0 && !deadline.hasExpired()) {
-            clicks += below.takeClicks();
-            QThread::msleep(50);
-        }
-        EXPECT_EQ(clicks, 1) << "the click went through the pin, run " << run;
+        EXPECT_EQ(clicksThrough(rig.display(), below, pin->geometry.center()), 1)
+            << "the click went through the pin, run " << run;
         quit();
     }
     // The file the application wrote keeps the pin as it was.

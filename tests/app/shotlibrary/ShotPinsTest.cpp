@@ -5,7 +5,9 @@
 #include "VistrelCore/shots/ShotStore.h"
 #include "tests/app/studio/StudioScreens.h"
 
+#include <QAccessible>
 #include <QDir>
+#include <QSlider>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -169,6 +171,26 @@ TEST(ShotPinsTest, PinsStayOffTheScreenWhileATakeWouldRecordThem) {
     EXPECT_TRUE(pins.panel(two.id)->isVisible());
     pins.unpin(one.id);
     pins.unpin(two.id);
+}
+
+// A screen reader sets the opacity slider's value without moving its handle: the pin follows.
+TEST(ShotPinsTest, AnAssistiveTechnologySetsTheOpacity) {
+    ShotLibraryFixture fixture;
+    const ShotPackage package = fixture.makeShot({.title = QStringLiteral("Pinned")});
+    ShotPins pins(fixture.temp.filePath(QStringLiteral("pins.json")));
+    const Shot shot = ShotStore::read(package);
+    pins.pin(package, shot);
+    PinPanel* panel = pins.panel(shot.id);
+    auto* slider = panel->findChild<QSlider*>();
+    ASSERT_TRUE(slider);
+    QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(slider);
+    ASSERT_TRUE(spoken && spoken->valueInterface());
+    spoken->valueInterface()->setCurrentValue(slider->minimum() + (slider->maximum() - slider->minimum()) / 2);
+    EXPECT_NEAR(panel->record().opacity, 0.575, 0.001);
+    EXPECT_NEAR(panel->windowOpacity(), 0.575, 0.005);
+    EXPECT_NEAR(pins.pins().at(shot.id).opacity, 0.575, 0.001) << "kept in the pins file";
+    QTest::keyClick(slider, Qt::Key_End);
+    EXPECT_DOUBLE_EQ(panel->record().opacity, 1.0);
 }
 
 TEST(ShotPinsTest, NewPinsFitThePicture) {

@@ -19,6 +19,7 @@
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFileInfo>
 #include <QBuffer>
@@ -94,6 +95,55 @@ TEST(ShotsPageTest, MakeAVideoHandsTheShotToTheVideoSheet) {
     ASSERT_TRUE(fixture.shows(1));
     fixture.choose(QStringLiteral("Checkout"), QStringLiteral("Make a video…"));
     EXPECT_EQ(asked, QStringList{"Checkout"});
+}
+
+// A screen reader meets each shot card as one button whose named actions are the menu's
+// commands, "Make a video…" among them, and do what the menu items do.
+TEST(ShotsPageTest, ACardsNamedActionsAreItsMenusCommands) {
+    ShotsWindowFixture fixture;
+    QStringList asked;
+    fixture.makeVideo = [&](const ShotPackage&, const Shot& shot) { asked << shot.title; };
+    fixture.open();
+    const ShotPackage checkout = fixture.makeShot({.title = QStringLiteral("Checkout")});
+    fixture.hub().shots().reload();
+    fixture.hub().setPage(HubModel::Page::shots);
+    ASSERT_TRUE(fixture.shows(1));
+    const auto spoken = [&fixture](const QString& title) {
+        return QAccessible::queryAccessibleInterface(fixture.card(title));
+    };
+    QAccessibleInterface* card = spoken(QStringLiteral("Checkout"));
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->role(), QAccessible::Button);
+    EXPECT_EQ(card->text(QAccessible::Name), QStringLiteral("Checkout"));
+    EXPECT_EQ(card->text(QAccessible::Description), QStringLiteral("Opens the shot. More actions in the actions menu"));
+    EXPECT_EQ(card->text(QAccessible::Value), fixture.card(QStringLiteral("Checkout"))->summary());
+    EXPECT_EQ(card->childCount(), 0) << "one element for the whole card";
+    QStringList menuCommands{QAccessibleActionInterface::pressAction()};
+    {
+        std::unique_ptr<QMenu> menu(fixture.card(QStringLiteral("Checkout"))->makeMenu(nullptr));
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && !action->menu()) menuCommands << action->text();
+    }
+    const QStringList names = card->actionInterface()->actionNames();
+    EXPECT_EQ(names, menuCommands);
+    for (const char* expected : {"Rename…", "Duplicate", "Make a video…", "Show in File Manager", "Move to Trash"})
+        EXPECT_TRUE(names.contains(QString::fromUtf8(expected))) << expected << " in " << names.join(u'|').toStdString();
+
+    card->actionInterface()->doAction(QStringLiteral("Make a video…"));
+    EXPECT_EQ(asked, QStringList{"Checkout"});
+    spoken(QStringLiteral("Checkout"))->actionInterface()->doAction(QStringLiteral("Show in File Manager"));
+    EXPECT_EQ(fixture.revealed, QStringList{checkout.url});
+    spoken(QStringLiteral("Checkout"))->actionInterface()->doAction(QStringLiteral("Rename…"));
+    auto* rename = fixture.page().findChild<RenameSheet*>(QStringLiteral("shots.rename"));
+    ASSERT_TRUE(rename);
+    EXPECT_TRUE(waitUntil([&] { return rename->isVisible(); }));
+    rename->hide();
+    spoken(QStringLiteral("Checkout"))->actionInterface()->doAction(QStringLiteral("Duplicate"));
+    ASSERT_TRUE(fixture.shows(2));
+    EXPECT_TRUE(fixture.card(QStringLiteral("Checkout copy")));
+    spoken(QStringLiteral("Checkout copy"))->actionInterface()->doAction(QStringLiteral("Move to Trash"));
+    ASSERT_TRUE(fixture.shows(1));
+    EXPECT_FALSE(fixture.card(QStringLiteral("Checkout copy")));
 }
 
 TEST(ShotsPageTest, ListsFiltersSearchesAndChangesThirtyShots) {
