@@ -14,8 +14,10 @@
 #include "Vistrel/studio/timeline/BlockLane.h"
 #include "Vistrel/studio/timeline/CardsLane.h"
 #include "Vistrel/studio/timeline/EditorTimelineView.h"
+#include "Vistrel/studio/timeline/ProposalMarksView.h"
 #include "Vistrel/studio/timeline/ScenesLane.h"
 #include "Vistrel/studio/timeline/SegmentBlockView.h"
+#include "Vistrel/studio/timeline/TimelineRuler.h"
 #include "Vistrel/studio/timeline/TimelineControls.h"
 #include "Vistrel/studio/timeline/VideoLane.h"
 #include "Vistrel/studio/window/StudioBody.h"
@@ -210,6 +212,16 @@ TEST_F(TimelineAccessibilityTest, TheTimecodeIsThePlayheadAndTheZoomSliderReadsI
     EXPECT_EQ(name(spoken), QStringLiteral("Playhead"));
     EXPECT_TRUE(spoken->text(QAccessible::Value).startsWith(QStringLiteral("0:03 of 0:"))) << spoken->text(QAccessible::Value).toStdString();
     EXPECT_EQ(timecode->text(), QStringLiteral("0:03.4"));
+    // The ruler is the adjustable playhead: a slider whose number is the playhead in seconds, the
+    // form of a value the desktop's screen readers are given.
+    QAccessibleInterface* ruler = QAccessible::queryAccessibleInterface(timeline().ruler());
+    EXPECT_EQ(ruler->role(), QAccessible::Slider);
+    EXPECT_EQ(ruler->text(QAccessible::Value), spoken->text(QAccessible::Value));
+    ASSERT_NE(ruler->valueInterface(), nullptr);
+    EXPECT_NEAR(ruler->valueInterface()->currentValue().toDouble(), 3.4, 0.05);
+    EXPECT_EQ(ruler->valueInterface()->minimumValue().toDouble(), 0);
+    EXPECT_EQ(ruler->valueInterface()->maximumValue().toDouble(), timeline().ruler()->value().duration);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(timeline().zoomLane())->valueInterface(), nullptr);
 
     timeline().setPixelsPerSecond(40.5);
     QCoreApplication::processEvents();
