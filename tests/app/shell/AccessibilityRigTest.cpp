@@ -44,8 +44,7 @@ AtspiReader::Match startingWith(const QString& prefix) {
 
 class AccessibilityRigTest : public RigAppFixture {
 protected:
-    // With a sound server: a take records the system audio the recorder is set to.
-    AccessibilityRigTest() : RigAppFixture(DesktopRig::Options{.accessibility = true}) {}
+    AccessibilityRigTest() : RigAppFixture(DesktopRig::Options{.sound = false, .accessibility = true}) {}
 
     void SetUp() override {
         RigAppFixture::SetUp();
