@@ -45,6 +45,14 @@ std::vector<QAccessibleInterface*> elements(QWidget* widget, const QString& pref
     return found;
 }
 
+// The element a screen reader finds under a point of the screen: from the window down, each
+// step the child at the point, as the desktop's accessibility bridge asks.
+QAccessibleInterface* elementAt(QWidget* window, QPoint point) {
+    QAccessibleInterface* at = QAccessible::queryAccessibleInterface(window);
+    while (QAccessibleInterface* child = at->childAt(point.x(), point.y())) at = child;
+    return at;
+}
+
 void perform(QAccessibleInterface* element, const QString& action) {
     ASSERT_TRUE(element->actionInterface()->actionNames().contains(action))
         << name(element).toStdString() << " lacks " << action.toStdString();
@@ -229,6 +237,48 @@ TEST_F(TimelineAccessibilityTest, TheTimecodeIsThePlayheadAndTheZoomSliderReadsI
     QAccessibleInterface* zoom = QAccessible::queryAccessibleInterface(slider);
     EXPECT_EQ(zoom->valueInterface()->currentValue().toInt(), 41);
     EXPECT_EQ(slider->accessibleDescription(), QStringLiteral("41 points a second"));
+}
+
+TEST_F(TimelineAccessibilityTest, ThePointFindsTheProposalsMarkOrTheBlockOrTheLaneBeneathIt) {
+    // A second zoom, well before the sample's own, which the proposal would remove.
+    edit([](Project& project) {
+        ZoomSegment early = project.timeline.zooms.front();
+        early.id = QUuid::createUuid();
+        early.range = TimeRange(0.1, 0.7);
+        project.timeline.zooms.push_back(early);
+    });
+    ASSERT_EQ(project().timeline.zooms.size(), 2u);
+    const ZoomSegment marked = project().timeline.zooms[0], unmarked = project().timeline.zooms[1];
+    ASSERT_GT(marked.range.start, unmarked.range.end + 0.2);
+    NiloProposal proposal;
+    proposal.project = project();
+    proposal.zoomsRemoved = {marked};
+    model().session().setNiloProposal(proposal);
+    QCoreApplication::processEvents();
+    BlockLane* lane = timeline().zoomLane();
+    ProposalMarksView* marks = lane->proposalMarks();
+    ASSERT_EQ(marks->marks().size(), 1u);
+
+    // Over the mark: the mark, drawn over the block it would remove.
+    const QPoint onMark = marks->mapToGlobal(marks->markRect(marks->marks()[0]).center().toPoint());
+    QAccessibleInterface* found = elementAt(window, onMark);
+    EXPECT_EQ(name(found), marks->marks()[0].accessibilityLabel);
+    EXPECT_EQ(found->parent(), QAccessible::queryAccessibleInterface(marks));
+    // Over a block no mark covers: the block.
+    SegmentBlockView* block = lane->blockView(unmarked.id);
+    found = elementAt(window, block->mapToGlobal(block->rect().center()));
+    EXPECT_EQ(found->object(), block) << name(found).toStdString();
+    // Over the lane between blocks: the lane, not the overlay of marks.
+    std::optional<QPoint> bare;
+    for (int x = 0; x < lane->width() && !bare; x += 4) {
+        const QPoint point(x, lane->height() / 2);
+        bool covered = marks->markRect(marks->marks()[0]).contains(point);
+        for (const ZoomSegment& zoom : project().timeline.zooms)
+            covered = covered || lane->blockView(zoom.id)->geometry().contains(point);
+        if (!covered) bare = lane->mapToGlobal(point);
+    }
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(elementAt(window, *bare)->object(), lane);
 }
 
 } // namespace
