@@ -51,9 +51,17 @@ AtspiReader::Element read(AtspiAccessible* accessible, int depth) {
         for (gint i = 0; i < count; ++i) element.actions << take(atspi_action_get_action_name(action, i, nullptr));
         g_object_unref(action);
     }
+    if (AtspiComponent* component = atspi_accessible_get_component_iface(accessible)) {
+        if (AtspiRect* extents = atspi_component_get_extents(component, ATSPI_COORD_TYPE_SCREEN, nullptr)) {
+            element.rect = QRect(extents->x, extents->y, extents->width, extents->height);
+            g_free(extents);
+        }
+        g_object_unref(component);
+    }
     if (AtspiStateSet* states = atspi_accessible_get_state_set(accessible)) {
         for (const auto& [state, word] : {std::pair{ATSPI_STATE_SELECTED, "selected"}, {ATSPI_STATE_CHECKED, "checked"},
-                                          {ATSPI_STATE_PRESSED, "pressed"}, {ATSPI_STATE_ENABLED, "enabled"}})
+                                          {ATSPI_STATE_PRESSED, "pressed"}, {ATSPI_STATE_ENABLED, "enabled"},
+                                          {ATSPI_STATE_SHOWING, "showing"}})
             if (atspi_state_set_contains(states, state)) element.states << QString::fromLatin1(word);
         g_object_unref(states);
     }
@@ -62,14 +70,17 @@ AtspiReader::Element read(AtspiAccessible* accessible, int depth) {
 
 // Depth first from `accessible`; stops when `visit` answers true or the limit is reached.
 bool walk(AtspiAccessible* accessible, int depth, int& budget,
-          const std::function<bool(AtspiAccessible*, const AtspiReader::Element&)>& visit) {
+          const std::function<bool(AtspiAccessible*, const AtspiReader::Element&)>& visit,
+          const AtspiReader::Match& window = {}) {
     if (budget-- <= 0) return false;
-    if (visit(accessible, read(accessible, depth))) return true;
+    const AtspiReader::Element element = read(accessible, depth);
+    if (depth == 1 && window && !window(element)) return false;
+    if (visit(accessible, element)) return true;
     const gint count = atspi_accessible_get_child_count(accessible, nullptr);
     for (gint i = 0; i < count && budget > 0; ++i) {
         AtspiAccessible* child = atspi_accessible_get_child_at_index(accessible, i, nullptr);
         if (!child) continue;
-        const bool done = walk(child, depth + 1, budget, visit);
+        const bool done = walk(child, depth + 1, budget, visit, window);
         g_object_unref(child);
         if (done) return true;
     }
@@ -88,17 +99,45 @@ QString AtspiReader::Element::line() const {
     return text;
 }
 
-AtspiReader::AtspiReader(qint64 processID) : processID_(processID) {}
+AtspiReader::AtspiReader(qint64 processID, Match window) : processID_(processID), window_(std::move(window)) {}
 
 std::vector<AtspiReader::Element> AtspiReader::elements(int limit) const {
     std::vector<Element> found;
     AtspiAccessible* app = application(processID_);
     if (!app) return found;
     int budget = limit;
-    walk(app, 0, budget, [&found](AtspiAccessible*, const Element& element) {
-        found.push_back(element);
-        return false;
-    });
+    walk(
+        app, 0, budget,
+        [&found](AtspiAccessible*, const Element& element) {
+            found.push_back(element);
+            return false;
+        },
+        window_);
+    g_object_unref(app);
+    return found;
+}
+
+std::optional<AtspiReader::Element> AtspiReader::elementAt(QPoint point) const {
+    AtspiAccessible* app = application(processID_);
+    if (!app) return std::nullopt;
+    std::optional<Element> found;
+    // The windows shown there, the newest (the topmost on a desktop without a window manager) first.
+    for (gint i = atspi_accessible_get_child_count(app, nullptr) - 1; i >= 0 && !found; --i) {
+        AtspiAccessible* window = atspi_accessible_get_child_at_index(app, i, nullptr);
+        if (!window) continue;
+        if (AtspiComponent* component = atspi_accessible_get_component_iface(window)) {
+            const Element shown = read(window, 0);
+            if (shown.states.contains(QStringLiteral("showing")) && shown.rect.contains(point) &&
+                (!window_ || window_(shown)))
+                if (AtspiAccessible* at = atspi_component_get_accessible_at_point(component, point.x(), point.y(),
+                                                                                  ATSPI_COORD_TYPE_SCREEN, nullptr)) {
+                    found = read(at, 0);
+                    g_object_unref(at);
+                }
+            g_object_unref(component);
+        }
+        g_object_unref(window);
+    }
     g_object_unref(app);
     return found;
 }
@@ -117,7 +156,7 @@ bool AtspiReader::perform(const Match& match, const QString& action) const {
         done = atspi_action_do_action(actions, gint(index), nullptr);
         g_object_unref(actions);
         return true;
-    });
+    }, window_);
     g_object_unref(app);
     return done;
 }

@@ -4,6 +4,7 @@
 // element with its role, name, description, value and actions, and an action performed by name.
 // Needs the rig's accessibility bus in this process's environment (DesktopRig does it).
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -22,21 +23,26 @@ public:
         std::optional<double> value; // the Value interface's, where there is one
         QStringList actions;
         QStringList states; // "selected", "checked", …
+        QRect rect;         // on the screen
         int depth = 0;
         // "role “name” = value [actions]", for a listing.
         QString line() const;
     };
     using Match = std::function<bool(const Element&)>;
 
-    explicit AtspiReader(qint64 processID);
+    // Reads the application's windows, or those of them that `window` matches.
+    explicit AtspiReader(qint64 processID, Match window = {});
 
     // Every element of the application's windows, depth first, at most `limit` of them.
     std::vector<Element> elements(int limit = 6000) const;
+    // The element a screen reader finds under a point of the screen, as the pointer's reading does.
+    std::optional<Element> elementAt(QPoint point) const;
     // Performs the named action on the first element that matches; whether one did.
     bool perform(const Match& match, const QString& action) const;
 
 private:
     qint64 processID_;
+    Match window_;
 };
 
 } // namespace vistrel

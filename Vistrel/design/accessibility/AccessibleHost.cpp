@@ -99,7 +99,7 @@ private:
 };
 
 // The host: its painted elements first, then its child widgets.
-class HostAccessible final : public QAccessibleWidget {
+class HostAccessible final : public QAccessibleWidget, public QAccessibleValueInterface {
 public:
     explicit HostAccessible(QWidget* widget) : QAccessibleWidget(widget, hostOf(widget)->accessibleRole()) {}
     ~HostAccessible() override {
@@ -120,6 +120,18 @@ public:
         if (kind == AccessibleHosts::kIdentifier) return widget()->objectName();
         return QAccessibleWidget::text(kind);
     }
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::ValueInterface)
+            return host()->accessibleRange() ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QVariant currentValue() const override { return range().current; }
+    // The value follows the host's own state; assistive technologies move it with the actions.
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return range().maximum; }
+    QVariant minimumValue() const override { return range().minimum; }
+    QVariant minimumStepSize() const override { return range().step; }
+
     QStringList actionNames() const override { return host()->accessibleActionNames(); }
     void doAction(const QString& name) override {
         if (host()->accessibleActionNames().contains(name)) host()->doAccessibleAction(name);
@@ -139,9 +151,18 @@ public:
         const int index = widgetChildCount() > 0 ? QAccessibleWidget::indexOfChild(child) : -1;
         return index < 0 ? -1 : index + int(shown.size());
     }
+    // What is drawn at the point: the topmost child widget that shows there, then the painted
+    // elements. A child that lets the pointer through (an overlay of marks) is found only where
+    // one of its own elements lies, so elsewhere the point reaches what is beneath it.
     QAccessibleInterface* childAt(int x, int y) const override {
-        if (widgetChildCount() > 0)
-            if (QAccessibleInterface* widgetChild = QAccessibleWidget::childAt(x, y)) return widgetChild;
+        const QPoint point(x, y);
+        for (int i = widgetChildCount() - 1; i >= 0; --i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (!child || !child->isValid() || child->state().invisible || !child->rect().contains(point)) continue;
+            const auto* widget = qobject_cast<const QWidget*>(child->object());
+            if (widget && widget->testAttribute(Qt::WA_TransparentForMouseEvents) && !child->childAt(x, y)) continue;
+            return child;
+        }
         const QStringList shown = keys();
         for (qsizetype i = shown.size() - 1; i >= 0; --i) {
             QAccessibleInterface* element = elementInterface(shown[i]);
@@ -152,6 +173,7 @@ public:
 
 private:
     AccessibleHost* host() const { return hostOf(widget()); }
+    AccessibleHost::Range range() const { return host()->accessibleRange().value_or(AccessibleHost::Range{}); }
     int widgetChildCount() const { return host()->accessibleIgnoresChildren() ? 0 : QAccessibleWidget::childCount(); }
     QStringList keys() const {
         QStringList shown;

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QStringList>
 
+#include <optional>
 #include <vector>
 
 class QWidget;
@@ -41,6 +42,15 @@ public:
     virtual QStringList accessibleActionNames() const { return {}; }
     virtual void doAccessibleAction(const QString&) {}
     virtual QString accessibleValue() const { return {}; }
+    // A value that is a place on a scale (the playhead in the video's seconds): screen readers
+    // read it and its bounds through the desktop's value interface, which carries numbers only.
+    struct Range {
+        double current = 0;
+        double minimum = 0;
+        double maximum = 0;
+        double step = 1;
+    };
+    virtual std::optional<Range> accessibleRange() const { return std::nullopt; }
     virtual bool accessibleSelected() const { return false; }
     // One element that speaks for all it holds, as a card does: its child widgets stay silent.
     virtual bool accessibleIgnoresChildren() const { return false; }

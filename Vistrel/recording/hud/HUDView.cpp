@@ -430,8 +430,8 @@ void HUDView::refreshPhoto() {
     legend_->setVisible(!on && advice_->text().isEmpty());
     photoBar_->setVisible(on);
     photoLegend_->setVisible(on);
-    if (!on) return;
 
+    // Filled while hidden too: assistive technologies list hidden cards, and none goes unnamed.
     const ShotSettings& shots = photo->settings();
     const auto option = [](HUDCard* card, const QString& title, const QString& value, bool lit, const QString& key) {
         card->setContent({.title = title, .value = value, .trailing = HUDCard::Trailing::status, .on = lit,

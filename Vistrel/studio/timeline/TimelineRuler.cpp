@@ -134,4 +134,8 @@ QString TimelineRuler::accessibleValue() const {
     return tr("%1 of %2").arg(clockText(actions_.model.playback().playhead()), clockText(value_.duration));
 }
 
+std::optional<AccessibleHost::Range> TimelineRuler::accessibleRange() const {
+    return Range{.current = actions_.model.playback().playhead(), .minimum = 0, .maximum = value_.duration, .step = 1};
+}
+
 } // namespace vistrel

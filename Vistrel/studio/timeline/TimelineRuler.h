@@ -31,6 +31,9 @@ public:
     QStringList accessibleActionNames() const override;
     void doAccessibleAction(const QString& name) override;
     QString accessibleValue() const override;
+    // Adjustable: a slider over the video's seconds.
+    QAccessible::Role accessibleRole() const override { return QAccessible::Slider; }
+    std::optional<Range> accessibleRange() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

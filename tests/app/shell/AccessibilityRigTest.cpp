@@ -1,5 +1,5 @@
 // The application as a screen reader meets it, over the rig's AT-SPI bus: the Hub's card, the
-// Studio on the sample project and the HUD's checks. Every element of
+// Studio on the sample project and the HUD's checks and buttons. Every element of
 // each is listed with its role, name, value and actions (written beside the screenshots); the
 // painted parts are found among them, and their actions change the project as the mouse would,
 // one undo step each, which the Studio's Undo button takes back.
@@ -100,6 +100,25 @@ protected:
             QStringLiteral("Press"));
     }
 
+    // The elements inside the first one that `match` finds, it included.
+    static std::vector<AtspiReader::Element> inside(const std::vector<AtspiReader::Element>& elements,
+                                                    const AtspiReader::Match& match) {
+        const auto top = std::find_if(elements.begin(), elements.end(), match);
+        if (top == elements.end()) return {};
+        auto end = top + 1;
+        while (end != elements.end() && end->depth > top->depth) ++end;
+        return {top, end};
+    }
+    // What the HUD's status line says ("SYS NOMINAL", "FAULT · …").
+    QString hudStatus() const {
+        const std::vector<AtspiReader::Element> hud =
+            inside(AtspiReader(app.processId()).elements(), named(QStringLiteral("Vistrel HUD")));
+        QStringList labels;
+        for (const AtspiReader::Element& element : hud)
+            if (element.role == QStringLiteral("label") && !element.name.isEmpty()) labels << element.name;
+        return labels.join(QStringLiteral(" | "));
+    }
+
     QString sample;
     QString title;
     mutable std::optional<Project> last;
@@ -116,7 +135,8 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
     EXPECT_EQ(card->role, QStringLiteral("push button"));
     EXPECT_EQ(card->actions, (QStringList{"Press", "Rename", "Duplicate", "Export as archive", "Show in File Manager",
                                           "Move to Trash"}));
-    ASSERT_TRUE(perform(named(title), QStringLiteral("Duplicate")));
+    // The Hub lists its projects again as it settles, which makes the card anew: asked again then.
+    ASSERT_TRUE(waitFor([&] { return perform(named(title), QStringLiteral("Duplicate")); }, 10000));
     ASSERT_TRUE(waitFor([&] { return packages().size() == 2; }, 20000)) << "Duplicate made no copy";
 
     // The Studio on the sample: its painted parts are elements with their actions.
@@ -156,6 +176,28 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
     EXPECT_TRUE(waitFor([&] { return std::abs(saved(sample).timeline.annotations.front().rect.x - x) < 1e-9; }, 10000));
     X11Windows(rig.display()).grabScreen().save(studioScreenshotFolder() + QStringLiteral("/atspi-studio-sample.png"));
 
+    // The point finds what is drawn there: a zoom block, and beside it the lane, not the overlay
+    // of the assistant's marks that lies over the whole lane.
+    studio = list(QStringLiteral("atspi-studio-sample.txt"));
+    const AtspiReader::Element* zoomLane = find(studio, named("Zoom track"));
+    const AtspiReader::Element* zoom = find(studio, startingWith(QStringLiteral("Zoom, ")));
+    ASSERT_TRUE(zoomLane && zoom);
+    const std::optional<AtspiReader::Element> onBlock = AtspiReader(app.processId()).elementAt(zoom->rect.center());
+    ASSERT_TRUE(onBlock) << "nothing at the zoom block's centre";
+    EXPECT_EQ(onBlock->name, zoom->name);
+    const QPoint besideBlocks(zoomLane->rect.left() + 2, zoomLane->rect.center().y());
+    ASSERT_FALSE(zoom->rect.contains(besideBlocks)) << "the sample's zoom starts where its lane does";
+    const std::optional<AtspiReader::Element> onLane = AtspiReader(app.processId()).elementAt(besideBlocks);
+    ASSERT_TRUE(onLane);
+    EXPECT_EQ(onLane->name, QStringLiteral("Zoom track"));
+    // The playhead is a slider whose number is its place in seconds.
+    const AtspiReader::Element* playhead = find(studio, [](const AtspiReader::Element& e) {
+        return e.name == "Playhead" && e.role == "slider";
+    });
+    ASSERT_TRUE(playhead);
+    ASSERT_TRUE(playhead->value);
+    EXPECT_GE(*playhead->value, 0);
+
     // The HUD: its checks are elements inside "Pre-flight checks".
     ASSERT_TRUE(hudtest::summonHUD(rig)) << "the show-HUD hot key never brought the console up";
     std::vector<AtspiReader::Element> hud;
@@ -163,6 +205,16 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
     EXPECT_TRUE(find(hud, named("Microphone: not in use")));
     EXPECT_TRUE(find(hud, named("Camera: not in use")));
     EXPECT_TRUE(find(hud, startingWith(QStringLiteral("Screen Recording: "))));
+    // Every button of the console has a name, the photo mode's cards too while they are hidden.
+    const std::vector<AtspiReader::Element> console = inside(hud, named(QStringLiteral("Vistrel HUD")));
+    ASSERT_FALSE(console.empty());
+    for (const AtspiReader::Element& element : console) {
+        if (element.role == QStringLiteral("push button"))
+            EXPECT_FALSE(element.name.isEmpty()) << "a nameless button at depth " << element.depth;
+    }
+    for (const char* card : {"Timer", "Pointer", "Freeze", "Desktop icons"})
+        EXPECT_TRUE(find(console, named(QString::fromLatin1(card)))) << card;
+    EXPECT_TRUE(find(console, startingWith(QStringLiteral("Shot target: "))));
 }
 
 } // namespace

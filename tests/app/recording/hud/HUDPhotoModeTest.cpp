@@ -59,6 +59,10 @@ TEST_F(HUDPhotoModeTest, PSwapsTheConsoleToShotsAndItsKeysChangeTheStoredShotSet
     HUDView& view = *hud.panel()->view();
     ASSERT_NE(hud.photo(), nullptr);
     EXPECT_FALSE(view.shotTimerCard()->isVisibleTo(&view));
+    // Hidden, the photo cards are still listed to assistive technologies, each with its name.
+    EXPECT_EQ(view.shotTimerCard()->accessibleName(), QStringLiteral("Timer"));
+    EXPECT_EQ(view.shotPointerCard()->accessibleName(), QStringLiteral("Pointer"));
+    EXPECT_EQ(view.shotTimerCard()->accessibleDescription(), QStringLiteral("Off"));
 
     EXPECT_TRUE(press(hud, QStringLiteral("p")));
     EXPECT_TRUE(hud.photo()->isOn());

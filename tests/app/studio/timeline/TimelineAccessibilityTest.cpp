@@ -14,8 +14,10 @@
 #include "Vistrel/studio/timeline/BlockLane.h"
 #include "Vistrel/studio/timeline/CardsLane.h"
 #include "Vistrel/studio/timeline/EditorTimelineView.h"
+#include "Vistrel/studio/timeline/ProposalMarksView.h"
 #include "Vistrel/studio/timeline/ScenesLane.h"
 #include "Vistrel/studio/timeline/SegmentBlockView.h"
+#include "Vistrel/studio/timeline/TimelineRuler.h"
 #include "Vistrel/studio/timeline/TimelineControls.h"
 #include "Vistrel/studio/timeline/VideoLane.h"
 #include "Vistrel/studio/window/StudioBody.h"
@@ -41,6 +43,14 @@ std::vector<QAccessibleInterface*> elements(QWidget* widget, const QString& pref
     for (int i = 0; i < host->childCount(); ++i)
         if (QAccessibleInterface* child = host->child(i); child && name(child).startsWith(prefix)) found.push_back(child);
     return found;
+}
+
+// The element a screen reader finds under a point of the screen: from the window down, each
+// step the child at the point, as the desktop's accessibility bridge asks.
+QAccessibleInterface* elementAt(QWidget* window, QPoint point) {
+    QAccessibleInterface* at = QAccessible::queryAccessibleInterface(window);
+    while (QAccessibleInterface* child = at->childAt(point.x(), point.y())) at = child;
+    return at;
 }
 
 void perform(QAccessibleInterface* element, const QString& action) {
@@ -210,6 +220,16 @@ TEST_F(TimelineAccessibilityTest, TheTimecodeIsThePlayheadAndTheZoomSliderReadsI
     EXPECT_EQ(name(spoken), QStringLiteral("Playhead"));
     EXPECT_TRUE(spoken->text(QAccessible::Value).startsWith(QStringLiteral("0:03 of 0:"))) << spoken->text(QAccessible::Value).toStdString();
     EXPECT_EQ(timecode->text(), QStringLiteral("0:03.4"));
+    // The ruler is the adjustable playhead: a slider whose number is the playhead in seconds, the
+    // form of a value the desktop's screen readers are given.
+    QAccessibleInterface* ruler = QAccessible::queryAccessibleInterface(timeline().ruler());
+    EXPECT_EQ(ruler->role(), QAccessible::Slider);
+    EXPECT_EQ(ruler->text(QAccessible::Value), spoken->text(QAccessible::Value));
+    ASSERT_NE(ruler->valueInterface(), nullptr);
+    EXPECT_NEAR(ruler->valueInterface()->currentValue().toDouble(), 3.4, 0.05);
+    EXPECT_EQ(ruler->valueInterface()->minimumValue().toDouble(), 0);
+    EXPECT_EQ(ruler->valueInterface()->maximumValue().toDouble(), timeline().ruler()->value().duration);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(timeline().zoomLane())->valueInterface(), nullptr);
 
     timeline().setPixelsPerSecond(40.5);
     QCoreApplication::processEvents();
@@ -217,6 +237,48 @@ TEST_F(TimelineAccessibilityTest, TheTimecodeIsThePlayheadAndTheZoomSliderReadsI
     QAccessibleInterface* zoom = QAccessible::queryAccessibleInterface(slider);
     EXPECT_EQ(zoom->valueInterface()->currentValue().toInt(), 41);
     EXPECT_EQ(slider->accessibleDescription(), QStringLiteral("41 points a second"));
+}
+
+TEST_F(TimelineAccessibilityTest, ThePointFindsTheProposalsMarkOrTheBlockOrTheLaneBeneathIt) {
+    // A second zoom, well before the sample's own, which the proposal would remove.
+    edit([](Project& project) {
+        ZoomSegment early = project.timeline.zooms.front();
+        early.id = QUuid::createUuid();
+        early.range = TimeRange(0.1, 0.7);
+        project.timeline.zooms.push_back(early);
+    });
+    ASSERT_EQ(project().timeline.zooms.size(), 2u);
+    const ZoomSegment marked = project().timeline.zooms[0], unmarked = project().timeline.zooms[1];
+    ASSERT_GT(marked.range.start, unmarked.range.end + 0.2);
+    NiloProposal proposal;
+    proposal.project = project();
+    proposal.zoomsRemoved = {marked};
+    model().session().setNiloProposal(proposal);
+    QCoreApplication::processEvents();
+    BlockLane* lane = timeline().zoomLane();
+    ProposalMarksView* marks = lane->proposalMarks();
+    ASSERT_EQ(marks->marks().size(), 1u);
+
+    // Over the mark: the mark, drawn over the block it would remove.
+    const QPoint onMark = marks->mapToGlobal(marks->markRect(marks->marks()[0]).center().toPoint());
+    QAccessibleInterface* found = elementAt(window, onMark);
+    EXPECT_EQ(name(found), marks->marks()[0].accessibilityLabel);
+    EXPECT_EQ(found->parent(), QAccessible::queryAccessibleInterface(marks));
+    // Over a block no mark covers: the block.
+    SegmentBlockView* block = lane->blockView(unmarked.id);
+    found = elementAt(window, block->mapToGlobal(block->rect().center()));
+    EXPECT_EQ(found->object(), block) << name(found).toStdString();
+    // Over the lane between blocks: the lane, not the overlay of marks.
+    std::optional<QPoint> bare;
+    for (int x = 0; x < lane->width() && !bare; x += 4) {
+        const QPoint point(x, lane->height() / 2);
+        bool covered = marks->markRect(marks->marks()[0]).contains(point);
+        for (const ZoomSegment& zoom : project().timeline.zooms)
+            covered = covered || lane->blockView(zoom.id)->geometry().contains(point);
+        if (!covered) bare = lane->mapToGlobal(point);
+    }
+    ASSERT_TRUE(bare);
+    EXPECT_EQ(elementAt(window, *bare)->object(), lane);
 }
 
 } // namespace
