@@ -238,7 +238,7 @@ QString HubModel::detailLine(const Project& project) const {
     for (const ProjectType& type : types_)
         if (!type.builtIn && project.tags.contains(type.name)) return type.name;
     for (const ProjectType& type : types_)
-        if (project.tags.contains(type.name)) return type.name;
+        if (project.tags.contains(type.name)) return CatalogNames::localizedName(type);
     return LibraryTexts::detailLine(project);
 }
 
