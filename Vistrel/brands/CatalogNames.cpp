@@ -132,6 +132,18 @@ const Entry kWallpapers[] = {
     {"harvest", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Harvest", "Built-in wallpaper name")},
     {"rose", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Rosé", "Built-in wallpaper name")},
     {"tropic-dusk", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Tropic dusk", "Built-in wallpaper name")},
+    {"pinstripe", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Pinstripe", "Built-in wallpaper name")},
+    {"polka", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Polka", "Built-in wallpaper name")},
+    {"checkers", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Checkers", "Built-in wallpaper name")},
+    {"prism", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Prism", "Built-in wallpaper name")},
+    {"ripple", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Ripple", "Built-in wallpaper name")},
+    {"graph-paper", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Graph paper", "Built-in wallpaper name")},
+    {"halo", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Halo", "Built-in wallpaper name")},
+    {"chevron", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Chevron", "Built-in wallpaper name")},
+    {"honeycomb", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Honeycomb", "Built-in wallpaper name")},
+    {"argyle", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Argyle", "Built-in wallpaper name")},
+    {"plus", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Plus", "Built-in wallpaper name")},
+    {"confetti", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Confetti", "Built-in wallpaper name")},
 };
 
 const Entry kProjectTypes[] = {

@@ -70,7 +70,7 @@ TEST(CatalogNames, EveryCatalogueIdHasADisplayNameThatIsNotTheId) {
         EXPECT_NE(shown, wallpaper.id) << wallpaper.id.toStdString();
         ++wallpapers;
     }
-    EXPECT_EQ(wallpapers, 90);
+    EXPECT_EQ(wallpapers, 102) << "the ninety and the twelve patterns";
     for (LayoutTemplate each : LayoutTemplate::builtIn()) {
         each.name = stored;
         each.summary = stored;
