@@ -1,9 +1,15 @@
 #include "Vistrel/brands/CatalogNames.h"
 
+#include "VistrelCore/library/PresetStore.h"
+
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <QUuid>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <utility>
 
 namespace vistrel::CatalogNames {
 namespace {
@@ -126,6 +132,18 @@ const Entry kWallpapers[] = {
     {"harvest", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Harvest", "Built-in wallpaper name")},
     {"rose", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Rosé", "Built-in wallpaper name")},
     {"tropic-dusk", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Tropic dusk", "Built-in wallpaper name")},
+    {"pinstripe", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Pinstripe", "Built-in wallpaper name")},
+    {"polka", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Polka", "Built-in wallpaper name")},
+    {"checkers", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Checkers", "Built-in wallpaper name")},
+    {"prism", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Prism", "Built-in wallpaper name")},
+    {"ripple", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Ripple", "Built-in wallpaper name")},
+    {"graph-paper", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Graph paper", "Built-in wallpaper name")},
+    {"halo", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Halo", "Built-in wallpaper name")},
+    {"chevron", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Chevron", "Built-in wallpaper name")},
+    {"honeycomb", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Honeycomb", "Built-in wallpaper name")},
+    {"argyle", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Argyle", "Built-in wallpaper name")},
+    {"plus", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Plus", "Built-in wallpaper name")},
+    {"confetti", QT_TRANSLATE_NOOP3("vistrel::CatalogNames", "Confetti", "Built-in wallpaper name")},
 };
 
 const Entry kProjectTypes[] = {
@@ -195,6 +213,35 @@ const Entry kTemplateDescriptions[] = {
 
 QString translated(const Entry& entry) {
     return tr(entry.text.source, entry.text.note);
+}
+
+const QString kSeparator = QStringLiteral(" \u00B7 ");
+
+// "≤ 90 s": whole seconds, truncated; a limit that is no number or beyond any length reads as
+// the nearest whole count a 64-bit number holds.
+QString lengthLimit(double seconds) {
+    const double whole = std::isnan(seconds) ? 0 : std::trunc(seconds);
+    const qint64 shown = whole >= 9.2e18 ? std::numeric_limits<qint64>::max()
+                         : whole <= -9.2e18 ? std::numeric_limits<qint64>::min()
+                                            : qint64(whole);
+    return tr("\u2264 %1 s", "Project type chip: suggested maximum length in seconds").arg(shown);
+}
+
+QString outputLabel(ProjectType::Output output) {
+    return enumText(output); // "16:9" and the other formats read the same in every language
+}
+
+// The capture pattern's two numbers, when the whole text matches and both fit a 64-bit number.
+std::optional<std::pair<qint64, qint64>> sizeIn(const QString& text, const QString& pattern) {
+    const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
+    const QRegularExpressionMatch match = expression.match(text);
+    if (!match.hasMatch()) return std::nullopt;
+    bool wideRead = false;
+    bool highRead = false;
+    const qint64 wide = match.captured(1).toLongLong(&wideRead);
+    const qint64 high = match.captured(2).toLongLong(&highRead);
+    if (!wideRead || !highRead) return std::nullopt;
+    return std::pair{wide, high};
 }
 
 } // namespace
@@ -286,6 +333,99 @@ QString localizedName(LayoutSegment::Layout layout) {
     return tr("Split screen");
 }
 
+QString localizedName(TextPosition position) {
+    switch (position) {
+    case TextPosition::topLeft:
+        return tr("Top left");
+    case TextPosition::top:
+        return tr("Top");
+    case TextPosition::topRight:
+        return tr("Top right");
+    case TextPosition::centre:
+        return tr("Centre");
+    case TextPosition::lowerThirdLeft:
+        return tr("Lower third left", "Text label position");
+    case TextPosition::lowerThirdCentre:
+        return tr("Lower third centre", "Text label position");
+    case TextPosition::bottomRight:
+        break;
+    }
+    return tr("Bottom right");
+}
+
+QString localizedName(DeviceFrame frame) {
+    switch (frame) {
+    case DeviceFrame::none:
+        return tr("None");
+    case DeviceFrame::macBook:
+        return QStringLiteral("MacBook"); // a product's name
+    case DeviceFrame::browser:
+        break;
+    }
+    return tr("Browser", "Device frame: a browser window around the recording");
+}
+
+QString localizedName(PausePreset preset) {
+    switch (preset) {
+    case PausePreset::gentle:
+        return tr("Gentle", "How hard the pause finder cuts");
+    case PausePreset::normal:
+        return tr("Normal", "How hard the pause finder cuts");
+    case PausePreset::tight:
+        break;
+    }
+    return tr("Tight", "How hard the pause finder cuts");
+}
+
+QString localizedName(NiloPlannerKind kind) {
+    return kind == NiloPlannerKind::builtIn ? tr("Built-in", "Nilo planner: the keyword planner")
+                                            : tr("On-device model", "Nilo planner: a language model on this computer");
+}
+
+QString localizedName(ShotCaptureMode mode) {
+    switch (mode) {
+    case ShotCaptureMode::area:
+        return tr("Area", "Shot capture mode: part of the screen");
+    case ShotCaptureMode::window:
+        return tr("Window", "Shot capture mode: one window");
+    case ShotCaptureMode::display:
+        return tr("Display", "Shot capture mode: a whole display");
+    case ShotCaptureMode::scrolling:
+        return tr("Scrolling", "Shot capture mode: a scrolling shot");
+    case ShotCaptureMode::fromVideo:
+        return tr("From video", "Shot capture mode: a frame of a recording");
+    case ShotCaptureMode::web:
+        break;
+    }
+    return tr("Web page", "Shot capture mode: a page from the web");
+}
+
+QString pluralName(PIIDetector::Kind kind) {
+    using Kind = PIIDetector::Kind;
+    const char* note = "Private items a shot shows, in a list";
+    switch (kind) {
+    case Kind::email:
+        return tr("email addresses", note);
+    case Kind::phone:
+        return tr("phone numbers", note);
+    case Kind::card:
+        return tr("card numbers", note);
+    case Kind::secret:
+        return tr("API keys or secrets", note);
+    case Kind::iban:
+        return tr("bank account numbers", note);
+    case Kind::ip:
+        return tr("IP addresses", note);
+    case Kind::money:
+        return tr("money amounts", note);
+    case Kind::face:
+        return tr("faces", note);
+    case Kind::name:
+        break;
+    }
+    return tr("people's names", note);
+}
+
 QString localizedLabel(AspectRatio aspect) {
     switch (aspect) {
     case AspectRatio::r16x9:
@@ -330,6 +470,24 @@ QString localizedSummary(const LayoutTemplate& layoutTemplate) {
     return aspect + QStringLiteral(" \u00B7 ") + description;
 }
 
+const LayoutTemplate* presetTemplate(const RecordingPreset& preset) {
+    const QLatin1String prefix("builtin.");
+    if (!preset.builtIn || !preset.id.startsWith(prefix)) return nullptr;
+    return LayoutTemplate::builtIn(preset.id.mid(prefix.size()));
+}
+
+QString localizedName(const RecordingPreset& preset) {
+    const LayoutTemplate* layoutTemplate = presetTemplate(preset);
+    return layoutTemplate ? localizedName(*layoutTemplate) : preset.name;
+}
+
+QString localizedSummary(const RecordingPreset& preset) {
+    if (const LayoutTemplate* layoutTemplate = presetTemplate(preset)) return localizedSummary(*layoutTemplate);
+    const bool generated =
+        preset.summary.isEmpty() || preset.summary == RecordingPreset::summaryText(preset.look, preset.useCamera);
+    return generated ? lookSummary(preset.look, preset.useCamera) : preset.summary;
+}
+
 std::optional<QString> projectTypeName(const QString& id) {
     const Entry* name = find(kProjectTypes, id);
     return name ? std::optional<QString>(translated(*name)) : std::nullopt;
@@ -344,6 +502,122 @@ QString localizedSummary(const ProjectType& type) {
     if (!type.builtIn) return type.summary;
     const Entry* summary = find(kProjectTypeSummaries, type.id);
     return summary ? translated(*summary) : type.summary;
+}
+
+QStringList chips(const ProjectType& type, const PresetStore& presets) {
+    using Capture = ProjectType::Capture;
+    QStringList chips;
+    for (ProjectType::Output output : type.outputs)
+        chips << outputLabel(output);
+    switch (type.capture) {
+    case Capture::current:
+        break;
+    case Capture::display:
+        chips << tr("Display", "Project type chip: records a display");
+        break;
+    case Capture::window:
+        chips << tr("Window", "Project type chip: records a window");
+        break;
+    case Capture::area:
+        chips << tr("Area", "Project type chip: records an area");
+        break;
+    case Capture::iPhone:
+        chips << QStringLiteral("iPhone"); // a product's name
+        break;
+    }
+    chips << (type.recordingPreset(presets).useCamera ? tr("Camera") : tr("No camera"));
+    if (type.captions) chips << tr("Captions");
+    if (type.guide) chips << tr("Guide");
+    if (type.privacyScan) chips << tr("Privacy scan");
+    if (type.maxDuration) chips << lengthLimit(*type.maxDuration);
+    return chips;
+}
+
+QString shortSummary(const ProjectType& type) {
+    using Output = ProjectType::Output;
+    QStringList parts;
+    if (type.capture == ProjectType::Capture::window)
+        parts << tr("Window", "Project type chip: records a window");
+    else
+        parts << outputLabel(type.outputs.empty() ? Output::landscape : type.outputs.front());
+    if (type.guide) {
+        parts << tr("guide", "Part of a short summary: makes a step-by-step guide");
+    } else if (type.captions) {
+        const bool vertical = !type.outputs.empty() && type.outputs.front() == Output::vertical;
+        parts << (vertical ? tr("word captions", "Part of a short summary: word-by-word captions")
+                           : tr("captions", "Part of a short summary: adds captions"));
+    }
+    if (type.privacyScan) parts << tr("privacy scan", "Part of a short summary: scans for private details");
+    if (type.maxDuration) parts << lengthLimit(*type.maxDuration);
+    return parts.join(kSeparator);
+}
+
+ProjectType duplicated(const ProjectType& type) {
+    ProjectType copy = type;
+    copy.id = uuidText(QUuid::createUuid());
+    const QString base = type.builtIn ? projectTypeName(type.id).value_or(type.name) : type.name;
+    copy.name = tr("%1 copy", "Name of a copied project type").arg(base);
+    copy.summary = localizedSummary(type);
+    copy.builtIn = false;
+    return copy;
+}
+
+QString lookSummary(const Look& look, bool withCamera) {
+    using Layout = LayoutSegment::Layout;
+    using Anchor = CameraStyle::Anchor;
+    const char* note = "Look description, after the aspect ratio";
+    const CameraStyle& camera = look.camera;
+    QString where;
+    if (!withCamera) {
+        where = tr("no camera", note);
+    } else {
+        switch (camera.defaultLayout) {
+        case Layout::screenOnly:
+            where = tr("screen only", note);
+            break;
+        case Layout::cameraOnly:
+            where = tr("camera only", note);
+            break;
+        case Layout::sideBySide: {
+            // Tall frames stack the split; the others place it side by side.
+            const bool stacked = look.aspect == AspectRatio::r9x16 || look.aspect == AspectRatio::r4x5;
+            if (stacked)
+                where = camera.splitCameraFirst ? tr("split, camera top", note) : tr("split, camera bottom", note);
+            else
+                where = camera.splitCameraFirst ? tr("split, camera left", note) : tr("split, camera right", note);
+            break;
+        }
+        case Layout::pictureInPicture:
+            switch (camera.anchor) {
+            case Anchor::topLeft: where = tr("camera top left", note); break;
+            case Anchor::topCenter: where = tr("camera top centre", note); break;
+            case Anchor::topRight: where = tr("camera top right", note); break;
+            case Anchor::middleLeft: where = tr("camera middle left", note); break;
+            case Anchor::center: where = tr("camera centre", note); break;
+            case Anchor::middleRight: where = tr("camera middle right", note); break;
+            case Anchor::bottomLeft: where = tr("camera bottom left", note); break;
+            case Anchor::bottomCenter: where = tr("camera bottom centre", note); break;
+            case Anchor::bottomRight: where = tr("camera bottom right", note); break;
+            }
+            break;
+        }
+    }
+    return localizedLabel(look.aspect) + kSeparator + where;
+}
+
+QString sourceDescription(const QString& targetDescription) {
+    if (targetDescription == QLatin1String("Sample recording"))
+        return tr("Sample recording", "What the sample project captured");
+    if (targetDescription == QLatin1String("Imported video"))
+        return tr("Imported video", "What an imported project captured");
+    if (targetDescription == QLatin1String("Display")) return tr("Display", "What was captured: a display");
+    if (const auto size = sizeIn(targetDescription, QStringLiteral("Display (\\d+)\u00D7(\\d+)")))
+        return tr("Display %1\u00D7%2", "What was captured: a display of this size")
+            .arg(QString::number(size->first), QString::number(size->second));
+    if (const auto size = sizeIn(targetDescription, QStringLiteral("Area of (\\d+)\u00D7(\\d+) display")))
+        return tr("Area of %1\u00D7%2 display", "What was captured: part of a display of this size")
+            .arg(QString::number(size->first), QString::number(size->second));
+    return targetDescription;
 }
 
 QString localizedName(const Wallpaper& wallpaper) {

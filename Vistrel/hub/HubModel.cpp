@@ -1,5 +1,7 @@
 #include "Vistrel/hub/HubModel.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/hub/LibraryTexts.h"
 #include "Vistrel/recording/RecordingController.h"
 #include "Vistrel/services/AppState.h"
@@ -190,7 +192,8 @@ bool HubModel::saveType(const ProjectType& type) {
 
 std::optional<ProjectType> HubModel::duplicateType(const ProjectType& type) {
     try {
-        ProjectType copy = typeStore_.duplicate(type);
+        const ProjectType copy = CatalogNames::duplicated(type);
+        typeStore_.save(copy);
         reloadTypes();
         return copy;
     } catch (const std::exception& error) {
@@ -235,7 +238,7 @@ QString HubModel::detailLine(const Project& project) const {
     for (const ProjectType& type : types_)
         if (!type.builtIn && project.tags.contains(type.name)) return type.name;
     for (const ProjectType& type : types_)
-        if (project.tags.contains(type.name)) return type.name;
+        if (project.tags.contains(type.name)) return CatalogNames::localizedName(type);
     return LibraryTexts::detailLine(project);
 }
 

@@ -1,5 +1,7 @@
 #include "Vistrel/hub/HubReply.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "VistrelCore/support/TolerantDecoding.h"
 
 #include <algorithm>
@@ -26,8 +28,8 @@ std::vector<HubReply::Run> HubReply::runs(const HubIntent& intent, const std::ve
                                           const std::optional<QString>& draftNote) {
     const std::optional<ProjectType> found = type(intent, types);
     if (!found) return {{tr("I couldn't find a project type for that."), false}};
-    const QString look = preset ? preset(found->presetID).displayName() : QString();
-    std::vector<Run> runs{{tr("I'd use "), false}, {found->name, true}};
+    const QString look = preset ? CatalogNames::localizedName(preset(found->presetID)) : QString();
+    std::vector<Run> runs{{tr("I'd use "), false}, {CatalogNames::localizedName(*found), true}};
     if (!intent.camera) runs.push_back({tr(", the "), false});
     else if (*intent.camera) runs.push_back({tr(" with your camera, the "), false});
     else runs.push_back({tr(" without the camera, the "), false});

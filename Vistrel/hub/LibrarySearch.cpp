@@ -2,6 +2,7 @@
 
 #include "Render/platform/TextRecognizer.h"
 #include "Render/vision/OrganizeVision.h"
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/support/BackgroundTask.h"
 #include "VistrelCore/organize/OrganizeStore.h"
 #include "VistrelCore/search/LibrarySearchLoader.h"
@@ -43,7 +44,8 @@ namespace {
 // What the card shows of a project in words, folded as the index folds its tokens.
 QString cardText(const LibraryItem& item) {
     const Project& project = item.project;
-    QStringList parts{project.name, project.meta.title, project.capture.targetDescription};
+    QStringList parts{project.name, project.meta.title, project.capture.targetDescription,
+                      CatalogNames::sourceDescription(project.capture.targetDescription)};
     parts += project.tags;
     return SearchText::folded(parts.join(u'\n'));
 }

@@ -1,5 +1,7 @@
 #include "Vistrel/hub/LibraryTexts.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/settings/UpdateSettings.h"
 #include "VistrelCore/engine/TimeMap.h"
 
@@ -46,7 +48,7 @@ std::optional<Badge> badge(const Project& project) {
     return std::nullopt;
 }
 
-QString detailLine(const Project& project) { return project.capture.targetDescription; }
+QString detailLine(const Project& project) { return CatalogNames::sourceDescription(project.capture.targetDescription); }
 
 QString metaLine(const QString& detail, const Project& project, const QDateTime& now) {
     return detail + QStringLiteral(" · ") + createdText(project, now);

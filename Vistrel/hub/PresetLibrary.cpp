@@ -1,5 +1,7 @@
 #include "Vistrel/hub/PresetLibrary.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QFileInfo>
@@ -108,7 +110,7 @@ bool PresetLibrary::exportTo(const RecordingPreset& preset, const QString& path)
         PresetStore::exportPreset(preset, path);
         return true;
     } catch (const std::exception& error) {
-        setError(tr("Couldn't export “%1”: %2").arg(preset.displayName(), describe(error)));
+        setError(tr("Couldn't export “%1”: %2").arg(CatalogNames::localizedName(preset), describe(error)));
         return false;
     }
 }

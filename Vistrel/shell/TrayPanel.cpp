@@ -1,5 +1,7 @@
 #include "Vistrel/shell/TrayPanel.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/art/VBrandMark.h"
@@ -91,9 +93,9 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, AppState& state, const QString& hu
     shots->addWidget(new VLabel(tr("Shot:"), labelFont(12, QFont::Medium), VColor::muted, this));
     for (const ShotCaptureMode mode : {ShotCaptureMode::display, ShotCaptureMode::window, ShotCaptureMode::area,
                                        ShotCaptureMode::scrolling}) {
-        auto* shot = new VLinkButton(localizedName(mode), this);
+        auto* shot = new VLinkButton(CatalogNames::localizedName(mode), this);
         shot->setObjectName(QStringLiteral("tray.shot.") + enumText(mode));
-        shot->setToolTip(tr("Take a shot: %1").arg(localizedName(mode)));
+        shot->setToolTip(tr("Take a shot: %1").arg(CatalogNames::localizedName(mode)));
         connect(shot, &QAbstractButton::clicked, this, [this, mode] {
             hide();
             emit shotRequested(mode);

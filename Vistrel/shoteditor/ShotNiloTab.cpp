@@ -1,5 +1,7 @@
 #include "Vistrel/shoteditor/ShotNiloTab.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VFlowLayout.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -208,7 +210,7 @@ void ShotNiloTab::rebuildPlan() {
                              {.size = 13, .weight = QFont::DemiBold}, card);
     title->setHeading(true);
     header->addWidget(title, 1);
-    header->addWidget(new VLabel(proposal->plan.planner == NiloPlannerKind::onDeviceModel ? tr("ON-DEVICE") : tr("BUILT-IN"),
+    header->addWidget(new VLabel(CatalogNames::localizedName(proposal->plan.planner).toUpper(),
                                  {.size = 9.5, .weight = QFont::DemiBold, .color = VColor::gold}, card));
     layout->addLayout(header);
     if (proposal->plan.planner == NiloPlannerKind::builtIn)

@@ -1,6 +1,7 @@
 #include "Vistrel/shotlibrary/ShotSuggestions.h"
 
 #include "Render/shotimaging/ShotImaging.h"
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/shotlibrary/ShotLibrary.h"
 #include "Vistrel/support/BackgroundTask.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -24,21 +25,6 @@ const PIIDetector::Kinds& scannedKinds() {
         return chosen;
     }();
     return kinds;
-}
-
-QString pluralName(PIIDetector::Kind kind) {
-    switch (kind) {
-    case PIIDetector::Kind::email: return ShotSuggestions::tr("e-mail addresses");
-    case PIIDetector::Kind::phone: return ShotSuggestions::tr("phone numbers");
-    case PIIDetector::Kind::card: return ShotSuggestions::tr("card numbers");
-    case PIIDetector::Kind::secret: return ShotSuggestions::tr("secrets");
-    case PIIDetector::Kind::iban: return ShotSuggestions::tr("IBANs");
-    case PIIDetector::Kind::ip: return ShotSuggestions::tr("IP addresses");
-    case PIIDetector::Kind::money: return ShotSuggestions::tr("amounts");
-    case PIIDetector::Kind::face: return ShotSuggestions::tr("faces");
-    case PIIDetector::Kind::name: return ShotSuggestions::tr("names");
-    }
-    return {};
 }
 
 std::optional<std::vector<ImageFinding>> systemScanner(const ShotPackage& package) {
@@ -75,7 +61,7 @@ void ShotSuggestions::scan() {
         if (items.empty()) continue;
         shots.push_back(listing.package);
         for (const ImageFinding& item : items)
-            if (!names.contains(pluralName(item.kind))) names << pluralName(item.kind);
+            if (!names.contains(CatalogNames::pluralName(item.kind))) names << CatalogNames::pluralName(item.kind);
     }
     std::vector<Suggestion> fresh;
     if (!shots.empty()) {

@@ -1,5 +1,7 @@
 #include "Vistrel/editor/editing/ProjectEdits.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/editor/EditorModel.h"
 
 #include "VistrelCore/engine/TranscriptEditor.h"
@@ -284,7 +286,7 @@ void ProjectEdits::removeFillers() {
 
 bool ProjectEdits::applyPreset(const RecordingPreset& preset) {
     if (refusedWhileBlocked()) return false;
-    const bool applied = document().edit(tr("Apply preset \u201C%1\u201D").arg(preset.displayName()),
+    const bool applied = document().edit(tr("Apply preset \u201C%1\u201D").arg(CatalogNames::localizedName(preset)),
                                          [&preset](Project& project) { preset.apply(project); });
     // The preset's automatic-zoom settings take effect as a step of their own.
     if (applied) regenerateZooms();

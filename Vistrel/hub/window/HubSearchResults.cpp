@@ -1,5 +1,7 @@
 #include "Vistrel/hub/window/HubSearchResults.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/design/controls/VColumns.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSectionHeader.h"
@@ -182,7 +184,7 @@ void HubSearchResults::refresh() {
 
     std::vector<RecordingPreset> looks;
     for (const RecordingPreset& preset : hub_.presets().presets())
-        if (preset.displayName().contains(search, Qt::CaseInsensitive) || preset.name.contains(search, Qt::CaseInsensitive))
+        if (CatalogNames::localizedName(preset).contains(search, Qt::CaseInsensitive) || preset.name.contains(search, Qt::CaseInsensitive))
             looks.push_back(preset);
     if (!looks.empty()) {
         looks_ = new QWidget(this);

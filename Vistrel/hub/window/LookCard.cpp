@@ -1,5 +1,7 @@
 #include "Vistrel/hub/window/LookCard.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/design/controls/NamedActionsAccessible.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VThemedPreview.h"
@@ -19,7 +21,7 @@
 namespace vistrel {
 
 QString LookCard::summary(const RecordingPreset& preset) {
-    return preset.summary.isEmpty() ? RecordingPreset::summaryText(preset.look, preset.useCamera) : preset.summary;
+    return CatalogNames::localizedSummary(preset);
 }
 
 LookCard::LookCard(const RecordingPreset& preset, PresetLibrary& library, bool current, Actions actions, QWidget* parent)
@@ -29,7 +31,7 @@ LookCard::LookCard(const RecordingPreset& preset, PresetLibrary& library, bool c
     setSelected(current);
     setFixedWidth(kWidth);
     const bool isDefault = this->isDefault();
-    const QString name = preset.displayName();
+    const QString name = CatalogNames::localizedName(preset);
     setAccessibleName(isDefault ? tr("%1 look, default").arg(name) : tr("%1 look").arg(name));
     setAccessibleDescription(summary(preset));
     setToolTip(summary(preset));
@@ -108,7 +110,7 @@ void LookCard::duplicate() { library_.duplicate(preset_); }
 
 void LookCard::exportPreset() {
     if (!actions_.exportDestination) return;
-    const QString proposed = preset_.displayName() + u'.' + QString::fromLatin1(PresetStore::fileExtension);
+    const QString proposed = CatalogNames::localizedName(preset_) + u'.' + QString::fromLatin1(PresetStore::fileExtension);
     if (const std::optional<QString> path = actions_.exportDestination(proposed)) library_.exportTo(preset_, *path);
 }
 

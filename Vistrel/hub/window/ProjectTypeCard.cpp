@@ -56,15 +56,15 @@ ProjectTypeCard::ProjectTypeCard(const ProjectType& type, const RecordingPreset&
         },
         this);
     thumbnail_->setFixedSize(30, 20);
-    thumbnail_->setToolTip(tr("Records with the %1 look").arg(preset.displayName()));
+    thumbnail_->setToolTip(tr("Records with the %1 look").arg(CatalogNames::localizedName(preset)));
     title->addWidget(thumbnail_);
     column->addLayout(title);
 
-    auto* summary = new VLabel(type.summary.isEmpty() ? type.plainSummary() : CatalogNames::localizedSummary(type),
+    auto* summary = new VLabel(type.summary.isEmpty() ? CatalogNames::shortSummary(type) : CatalogNames::localizedSummary(type),
                                {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
     summary->setMinimumHeight(34);
     column->addWidget(summary);
-    column->addWidget(new VTagFlow(type.badges(PresetStore()), this));
+    column->addWidget(new VTagFlow(CatalogNames::chips(type, PresetStore()), this));
     column->addStretch(1);
 
     auto* buttons = new QHBoxLayout;

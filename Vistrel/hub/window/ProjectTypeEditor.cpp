@@ -1,5 +1,7 @@
 #include "Vistrel/hub/window/ProjectTypeEditor.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VThemedPreview.h"
@@ -313,11 +315,11 @@ void ProjectTypeEditor::refresh() {
     PresetLibrary& presets = hub_.presets();
     preset_->clear();
     for (const RecordingPreset& preset : presets.builtInPresets())
-        preset_->addItem(preset.displayName(), preset.id);
+        preset_->addItem(CatalogNames::localizedName(preset), preset.id);
     const std::vector<RecordingPreset> own = presets.customPresets();
     if (!own.empty()) preset_->insertSeparator(preset_->count());
     for (const RecordingPreset& preset : own)
-        preset_->addItem(preset.displayName(), preset.id);
+        preset_->addItem(CatalogNames::localizedName(preset), preset.id);
     if (!presets.preset(type_.presetID)) preset_->addItem(tr("Missing preset (uses the default)"), type_.presetID);
     preset_->setCurrentIndex(indexOfData(preset_, type_.presetID));
 

@@ -1,5 +1,7 @@
 #include "Vistrel/recording/hud/HUDController.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/platform/DesktopCompositing.h"
 #include "Vistrel/recording/hud/BootChirp.h"
@@ -63,7 +65,7 @@ void HUDController::showShotLookMenu(std::optional<QPoint> at) {
                            if (photo) photo->setLook(std::nullopt);
                        }});
     for (const RecordingPreset& preset : model_->presets())
-        entries.push_back({.title = preset.displayName(), .checked = current == preset.id, .handler = [photo, id = preset.id] {
+        entries.push_back({.title = CatalogNames::localizedName(preset), .checked = current == preset.id, .handler = [photo, id = preset.id] {
                                if (photo) photo->setLook(id);
                            }});
     entries.push_back(HUDMenuEntry::info(tr("The editor applies it to the shot")));

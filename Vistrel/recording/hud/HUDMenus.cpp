@@ -1,5 +1,7 @@
 #include "Vistrel/recording/hud/HUDMenus.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDModel.h"
 #include "Vistrel/recording/hud/VoiceCommands.h"
@@ -65,7 +67,7 @@ std::vector<HUDMenuEntry> presetItems(HUDModel& model, const std::function<void(
     std::vector<RecordingPreset> all = model.presets();
     const auto item = [&](const RecordingPreset& preset) {
         const QString title =
-            preset.id == fallback ? tr("%1 — default").arg(preset.displayName()) : preset.displayName();
+            preset.id == fallback ? tr("%1 — default").arg(CatalogNames::localizedName(preset)) : CatalogNames::localizedName(preset);
         return HUDMenuEntry{.title = title, .checked = preset.id == current,
                             .handler = [self, preset] {
                                 if (self) self->applyPreset(preset);

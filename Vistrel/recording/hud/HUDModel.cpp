@@ -1,5 +1,7 @@
 #include "Vistrel/recording/hud/HUDModel.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/support/ReadOrEmpty.h"
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
@@ -265,7 +267,7 @@ RecordingPreset HUDModel::currentPreset() const {
 }
 
 QString HUDModel::presetName() const {
-    return currentPreset().displayName();
+    return CatalogNames::localizedName(currentPreset());
 }
 
 QString HUDModel::defaultPresetID() const {

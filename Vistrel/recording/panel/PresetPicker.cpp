@@ -1,5 +1,7 @@
 #include "Vistrel/recording/panel/PresetPicker.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/design/art/PresetThumbnail.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VThemedPreview.h"
@@ -93,10 +95,10 @@ QString PresetPicker::summaryText() const { return summary_->text(); }
 void PresetPicker::refresh() {
     const RecordingPreset shown = current();
     const bool isDefault = shown.id == services_.defaultID();
-    const QString name = shown.displayName();
+    const QString name = CatalogNames::localizedName(shown);
     button_->setText(isDefault ? tr("%1 (default)").arg(name) : name);
     button_->setAccessibleDescription(isDefault ? tr("%1 (default)").arg(name) : name);
-    summary_->setText(shown.displaySummary());
+    summary_->setText(CatalogNames::localizedSummary(shown));
     picture_->update();
 }
 
@@ -107,7 +109,7 @@ QMenu* PresetPicker::makeMenu(QWidget* parent) {
     const QString defaultID = services_.defaultID();
     const auto addRow = [&](const RecordingPreset& preset) {
         const QString title =
-            preset.id == defaultID ? tr("%1 — default").arg(preset.displayName()) : preset.displayName();
+            preset.id == defaultID ? tr("%1 — default").arg(CatalogNames::localizedName(preset)) : CatalogNames::localizedName(preset);
         const char* symbol = preset.id == shown.id ? "checkmark" : preset.useCamera ? "video" : "rectangle.on.rectangle";
         QAction* action = menu->addAction(SymbolIconEngine::icon(QLatin1String(symbol), VColor::text, this), title);
         action->setObjectName(QStringLiteral("record.preset.") + preset.id);
@@ -125,7 +127,7 @@ QMenu* PresetPicker::makeMenu(QWidget* parent) {
             if (!preset.builtIn) addRow(preset);
     }
     menu->addSeparator();
-    QAction* makeDefault = menu->addAction(tr("Make “%1” the default").arg(shown.displayName()));
+    QAction* makeDefault = menu->addAction(tr("Make “%1” the default").arg(CatalogNames::localizedName(shown)));
     makeDefault->setObjectName(QStringLiteral("record.preset.makeDefault"));
     makeDefault->setEnabled(shown.id != defaultID);
     connect(makeDefault, &QAction::triggered, this, [this, id = shown.id] {

@@ -1,5 +1,7 @@
 #include "Vistrel/studio/tools/LabelPlacementEditor.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -23,7 +25,7 @@ QList<VChipGrid::Option> sizeOptions() {
 QList<VChipGrid::Option> positionOptions() {
     QList<VChipGrid::Option> options;
     for (const TextPosition position : TextPositions::allCases)
-        options.append({static_cast<int>(position), TextPositions::name(position), std::nullopt});
+        options.append({static_cast<int>(position), CatalogNames::localizedName(position), std::nullopt});
     return options;
 }
 

@@ -1,5 +1,7 @@
 #include "Vistrel/studio/tools/PausesCard.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -19,7 +21,7 @@ constexpr std::array allPresets = {PausePreset::gentle, PausePreset::normal, Pau
 QList<VChipGrid::Option> presetOptions() {
     QList<VChipGrid::Option> options;
     for (PausePreset preset : allPresets)
-        options.append({static_cast<int>(preset), title(preset), std::nullopt});
+        options.append({static_cast<int>(preset), CatalogNames::localizedName(preset), std::nullopt});
     return options;
 }
 
@@ -75,7 +77,7 @@ void PausesCard::refresh() {
     // "0.35 s" never breaks between the figure and its unit.
     const auto seconds = [&locale](double value) { return locale.toString(value) + QChar::Nbsp + QStringLiteral("s"); };
     presetHint_->setText(tr("%1 removes pauses over %2 and keeps %3. You see them in red before anything is removed.")
-                             .arg(title(preset_), seconds(minimumPause(preset_)), seconds(margin(preset_))));
+                             .arg(CatalogNames::localizedName(preset_), seconds(minimumPause(preset_)), seconds(margin(preset_))));
     const std::optional<PauseProposal>& proposal = model_.session().pauseProposal();
     const bool shown = proposal.has_value();
     summary_->setVisible(shown);

@@ -1,5 +1,7 @@
 #include "Vistrel/studio/tools/PresetCard.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -38,7 +40,7 @@ PresetCard::PresetCard(EditorModel& model, StudioState& studio, std::vector<Reco
 
 QString PresetCard::presetName(const Project& project, const std::vector<RecordingPreset>& presets) {
     for (const RecordingPreset& preset : presets) {
-        if (preset.matches(project)) return preset.displayName();
+        if (preset.matches(project)) return CatalogNames::localizedName(preset);
     }
     return tr("Your own look");
 }

@@ -1,5 +1,7 @@
 #include "Vistrel/studio/topbar/TopBarTexts.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/editor/EditorModel.h"
 
 #include <QCoreApplication>
@@ -20,7 +22,7 @@ QString tr(const char* text) {
 QString sourceDescription(const Project& project) {
     QStringList parts;
     const QString target = project.capture.targetDescription.trimmed();
-    if (!target.isEmpty()) parts << target;
+    if (!target.isEmpty()) parts << CatalogNames::sourceDescription(target);
     if (project.capture.pixelWidth > 0 && project.capture.pixelHeight > 0)
         parts << QStringLiteral("%1 × %2").arg(project.capture.pixelWidth).arg(project.capture.pixelHeight);
     return parts.join(separator);

@@ -51,7 +51,7 @@ TEST(ShotSuggestionsTest, AShotWithAnEmailIsBlurredAndUndoneExactly) {
     const ShotSuggestions::Suggestion offered = suggestions.suggestions().front();
     EXPECT_EQ(offered.kind, ShotSuggestions::Kind::privacy);
     EXPECT_EQ(offered.shots, std::vector<ShotPackage>{fixture.email});
-    EXPECT_EQ(offered.detail, QStringLiteral("It shows e-mail addresses. Blur it before sharing."));
+    EXPECT_EQ(offered.detail, QStringLiteral("It shows email addresses. Blur it before sharing."));
     // Only the masked text is kept, in memory and on disk.
     const auto record = suggestions.cache().entries().value(ShotStore::read(fixture.email).id);
     ASSERT_EQ(record.items.size(), 1u);

@@ -315,7 +315,7 @@ TEST(ShotsPageTest, AShotShowingAnEmailIsOfferedABlur) {
     })) << "no blur suggestion";
     const ShotSuggestions::Suggestion offered = hub.shotSuggestions().suggestions().front();
     EXPECT_EQ(offered.shots, std::vector<ShotPackage>{package});
-    EXPECT_EQ(offered.detail, QStringLiteral("It shows e-mail addresses. Blur it before sharing."));
+    EXPECT_EQ(offered.detail, QStringLiteral("It shows email addresses. Blur it before sharing."));
     fixture.page().verticalScrollBar()->setValue(0);
     for (const auto& [name, theme] : StudioScreens::looks())
         if (name == u"midnight" || name == u"mono_white")

@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,38 @@ TEST_F(WallpaperPickerTest, AnEmptyQueryShowsEveryFamilyAndSearchingNarrowsItByE
         EXPECT_EQ(shownIDs().contains(w.id), w.family == Family::sunset || w.style == Wallpaper::Style::sunset)
             << w.id.toStdString();
     EXPECT_FALSE(picker.emptyText()->isVisibleTo(&picker));
+}
+
+// A translation of one wallpaper's name, as a language's catalogue would hold it.
+class InkwellInSpanish : public QTranslator {
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override {
+        if (QLatin1String(context) == QLatin1String("vistrel::CatalogNames") &&
+            QLatin1String(source) == QLatin1String("Inkwell"))
+            return QStringLiteral("Tintero");
+        return {};
+    }
+};
+
+TEST_F(WallpaperPickerTest, AWallpaperIsFoundByItsNameInTheUsersLanguageAndByItsTags) {
+    InkwellInSpanish spanish;
+    QCoreApplication::installTranslator(&spanish);
+    picker.setQuery(QStringLiteral("tintero"));
+    EXPECT_EQ(shownIDs(), QStringList{QStringLiteral("solid-ink")}) << "the name the user reads";
+    picker.setQuery(QStringLiteral("inkwell"));
+    EXPECT_EQ(shownIDs(), QStringList{QStringLiteral("solid-ink")}) << "and the stored one";
+    QCoreApplication::removeTranslator(&spanish);
+    picker.setQuery(QStringLiteral("tintero"));
+    EXPECT_TRUE(shownIDs().isEmpty());
+
+    // A tag: the family and the style every wallpaper is filed under.
+    picker.setQuery(QStringLiteral("solid"));
+    for (const Wallpaper& w : Wallpaper::all())
+        EXPECT_EQ(shownIDs().contains(w.id), w.family == Family::solid || w.style == Wallpaper::Style::solid)
+            << w.id.toStdString();
+    picker.setQuery(QStringLiteral("solid mustard"));
+    EXPECT_EQ(shownIDs(), QStringList{QStringLiteral("solid-mustard")}) << "a tag and a name together";
 }
 
 TEST_F(WallpaperPickerTest, AFamilyWithoutMatchesSaysSoAndAllFamiliesComesBack) {
