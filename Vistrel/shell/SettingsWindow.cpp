@@ -18,7 +18,11 @@
 #include "Vistrel/settings/ShotsSettings.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
+#include <QApplication>
+#include <QProxyStyle>
 #include <QScrollArea>
+#include <QStyleFactory>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -35,6 +39,17 @@ QScrollArea* scrolling(QWidget* page, QWidget* parent) {
     return scroll;
 }
 
+// The style's tabs with half the space beside each title, so all eleven fit the window's width,
+// in English and in Japanese alike.
+class CompactTabStyle : public QProxyStyle {
+public:
+    CompactTabStyle() : QProxyStyle(QStyleFactory::create(QApplication::style()->name())) {}
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        const int value = QProxyStyle::pixelMetric(metric, option, widget);
+        return metric == PM_TabBarTabHSpace ? value / 2 : value;
+    }
+};
+
 } // namespace
 
 SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
@@ -48,8 +63,11 @@ SettingsWindow::SettingsWindow(ThemeStore& store, Parts parts, QWidget* parent)
     layout->setContentsMargins(0, 8, 0, 0);
     tabs_ = new QTabWidget(this);
     tabs_->setDocumentMode(true);
-    // Small symbols, so every tab fits the window's width without scroll arrows.
+    // Small symbols and close spacing, so every tab fits the window's width without scroll arrows.
     tabs_->setIconSize(QSize(12, 12));
+    auto* tabStyle = new CompactTabStyle;
+    tabStyle->setParent(tabs_->tabBar());
+    tabs_->tabBar()->setStyle(tabStyle);
     general_ = new GeneralSettings({.settings = parts.settings,
                                     .updater = parts.updater,
                                     .hotKeys = parts.hotKeys,

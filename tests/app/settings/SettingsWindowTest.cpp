@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -68,7 +69,7 @@ protected:
         return model;
     }();
 
-    std::unique_ptr<SettingsWindow> makeWindow() {
+    std::unique_ptr<SettingsWindow> makeWindow(VistrelCloud* cloud = nullptr) {
         return std::make_unique<SettingsWindow>(store, SettingsWindow::Parts{.settings = defaults,
                                                                              .hotKeys = &hotKeys,
                                                                              .presets = &presets,
@@ -76,7 +77,13 @@ protected:
                                                                              .permissions = &permissions,
                                                                              .diagnostics = &diagnostics,
                                                                              .languageModel = languageModel,
-                                                                             .keychain = keychain});
+                                                                             .keychain = keychain,
+                                                                             .cloud = cloud});
+    }
+    // Every tab's title shows in the window's width, with no scroll arrows.
+    static void expectTabsFit(const SettingsWindow& window) {
+        EXPECT_LE(window.tabs()->tabBar()->sizeHint().width(), SettingsWindow::kWidth)
+            << window.tabs()->count() << " tabs: " << tabTexts(window).join(u' ').toStdString();
     }
     static QStringList tabTexts(const SettingsWindow& window) {
         QStringList texts;
@@ -97,6 +104,7 @@ TEST_F(SettingsWindowTest, ShowsTheTabsThisBuildHasAtOneSize) {
         EXPECT_EQ(window->size(), QSize(SettingsWindow::kWidth, SettingsWindow::kHeight)) << i;
     }
     EXPECT_EQ(window->minimumSize(), window->maximumSize()) << "fixed";
+    expectTabsFit(*makeWindow(&VistrelCloud::shared()));
 
     const auto bare = std::make_unique<SettingsWindow>(
         store, SettingsWindow::Parts{.settings = defaults, .diagnostics = &diagnostics});
@@ -215,9 +223,10 @@ TEST_F(SettingsWindowTest, EveryTabDrawsInJapanese) {
     probes->granted = {{PermissionKind::screen, true}, {PermissionKind::microphone, true}};
     const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/settings");
     QDir().mkpath(folder);
-    const auto window = makeWindow();
+    const auto window = makeWindow(&VistrelCloud::shared());
     window->show();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("設定"));
+    expectTabsFit(*window);
     EXPECT_EQ(tabTexts(*window).front(), QStringLiteral("一般"));
     ThemeOptions light;
     light.theme = AppTheme::mono;
