@@ -98,9 +98,7 @@ protected:
     std::optional<qint64> relaunched;
 };
 
-// Off until the language picker is found over AT-SPI in the settings window (it opens the window
-// and then finds no combo box named "App language").
-TEST_F(LanguageRelaunchRigTest, DISABLED_JapaneseChosenInSettingsRelaunchesTheAppInJapanese) {
+TEST_F(LanguageRelaunchRigTest, JapaneseChosenInSettingsRelaunchesTheAppInJapanese) {
     launch();
     AtspiReader english(app.processId());
     ASSERT_TRUE(waitFor([&] { return find(english.elements(), button(QStringLiteral("Settings"))); }, 30000));
@@ -109,19 +107,25 @@ TEST_F(LanguageRelaunchRigTest, DISABLED_JapaneseChosenInSettingsRelaunchesTheAp
 
     // The language list, opened as a screen reader opens it, then 日本語 chosen from the keyboard:
     // "Same as this computer", English, 日本語.
+    // Qt's bridge names a combo box by its current choice, as a screen reader speaks it.
     const auto languagePicker = [](const AtspiReader::Element& e) {
-        return e.role == QStringLiteral("combo box") && e.name == QStringLiteral("App language");
+        return e.role == QStringLiteral("combo box") && e.name == QStringLiteral("Same as this computer");
     };
-    ASSERT_TRUE(waitFor([&] { return find(english.elements(), languagePicker); }, 20000))
-        << "no language picker in General";
-    ASSERT_TRUE(english.perform(languagePicker, QStringLiteral("ShowMenu")));
+    // The settings window alone: the Hub beside it holds thousands of elements of its own.
+    const AtspiReader englishSettings(app.processId(), [](const AtspiReader::Element& e) {
+        return e.name == QStringLiteral("Settings");
+    });
+    std::vector<AtspiReader::Element> seen;
+    ASSERT_TRUE(waitFor([&] { return find(seen = englishSettings.elements(), languagePicker); }, 20000))
+        << "no language picker in General among " << seen.size() << " elements";
+    ASSERT_TRUE(englishSettings.perform(languagePicker, QStringLiteral("ShowMenu")));
     QThread::msleep(700);
     SyntheticInput keys(rig.display());
     keys.keys({XK_Down});
     keys.keys({XK_Down});
     keys.keys({XK_Return});
 
-    ASSERT_TRUE(waitFor([&] { return find(english.elements(), button(QStringLiteral("Relaunch Now"))); }, 20000))
+    ASSERT_TRUE(waitFor([&] { return find(english.elements(50000), button(QStringLiteral("Relaunch Now"))); }, 20000))
         << "choosing a language asked for no relaunch";
     EXPECT_EQ(settings()->text(AppLanguage::settingsKey), std::optional<QString>(QStringLiteral("ja")));
     const qint64 previous = app.processId();
@@ -133,7 +137,7 @@ TEST_F(LanguageRelaunchRigTest, DISABLED_JapaneseChosenInSettingsRelaunchesTheAp
         << "no new instance started";
     AtspiReader japanese(*relaunched);
     std::vector<AtspiReader::Element> hub;
-    ASSERT_TRUE(waitFor([&] { return find(hub = japanese.elements(), button(QStringLiteral("設定"))); }, 60000))
+    ASSERT_TRUE(waitFor([&] { return find(hub = japanese.elements(50000), button(QStringLiteral("設定"))); }, 60000))
         << "the new instance's Hub is not in Japanese";
     QThread::msleep(1500); // the Hub's first paint and its fade-in
     savePicture(QStringLiteral("rig-hub-ja.png"));
@@ -155,8 +159,8 @@ TEST_F(LanguageRelaunchRigTest, DISABLED_JapaneseChosenInSettingsRelaunchesTheAp
     ASSERT_TRUE(X11Windows(rig.display()).waitFor(QStringLiteral("設定"), 20000)) << "no settings window in Japanese";
     std::vector<AtspiReader::Element> window;
     ASSERT_TRUE(waitFor([&] {
-        return find(window = japanese.elements(),
-                    [](const AtspiReader::Element& e) { return e.role == "combo box" && e.name == QStringLiteral("アプリの言語"); });
+        return find(window = japanese.elements(50000),
+                    [](const AtspiReader::Element& e) { return e.role == "combo box" && e.name == QStringLiteral("日本語"); });
     }, 20000)) << "no language picker in Japanese";
     EXPECT_EQ(settings()->text(AppLanguage::settingsKey), std::optional<QString>(QStringLiteral("ja")));
     for (const QString& tab : {QStringLiteral("一般"), QStringLiteral("外観"), QStringLiteral("権限")})
