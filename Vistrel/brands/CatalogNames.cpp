@@ -221,7 +221,7 @@ const QString kSeparator = QStringLiteral(" \u00B7 ");
 // the nearest whole count a 64-bit number holds.
 QString lengthLimit(double seconds) {
     const double whole = std::isnan(seconds) ? 0 : std::trunc(seconds);
-    const qint64 shown = whole >= 9.2e18 ? std::numeric_limits<qint64>::max()
+    const qint64 shown = whole >= 9.2e18    ? std::numeric_limits<qint64>::max()
                          : whole <= -9.2e18 ? std::numeric_limits<qint64>::min()
                                             : qint64(whole);
     return tr("\u2264 %1 s", "Project type chip: suggested maximum length in seconds").arg(shown);
@@ -378,8 +378,9 @@ QString localizedName(PausePreset preset) {
 }
 
 QString localizedName(NiloPlannerKind kind) {
-    return kind == NiloPlannerKind::builtIn ? tr("Built-in", "Nilo planner: the keyword planner")
-                                            : tr("On-device model", "Nilo planner: a language model on this computer");
+    return kind == NiloPlannerKind::builtIn
+               ? tr("Built-in", "Nilo planner: the keyword planner")
+               : tr("On-device model", "Nilo planner: a language model on this computer");
 }
 
 QString localizedName(ShotCaptureMode mode) {
@@ -482,9 +483,10 @@ QString localizedName(const RecordingPreset& preset) {
 }
 
 QString localizedSummary(const RecordingPreset& preset) {
-    if (const LayoutTemplate* layoutTemplate = presetTemplate(preset)) return localizedSummary(*layoutTemplate);
-    const bool generated =
-        preset.summary.isEmpty() || preset.summary == RecordingPreset::summaryText(preset.look, preset.useCamera);
+    if (const LayoutTemplate* layoutTemplate = presetTemplate(preset))
+        return localizedSummary(*layoutTemplate);
+    const bool generated = preset.summary.isEmpty() ||
+                           preset.summary == RecordingPreset::summaryText(preset.look, preset.useCamera);
     return generated ? lookSummary(preset.look, preset.useCamera) : preset.summary;
 }
 
@@ -582,22 +584,42 @@ QString lookSummary(const Look& look, bool withCamera) {
             // Tall frames stack the split; the others place it side by side.
             const bool stacked = look.aspect == AspectRatio::r9x16 || look.aspect == AspectRatio::r4x5;
             if (stacked)
-                where = camera.splitCameraFirst ? tr("split, camera top", note) : tr("split, camera bottom", note);
+                where = camera.splitCameraFirst ? tr("split, camera top", note)
+                                                : tr("split, camera bottom", note);
             else
-                where = camera.splitCameraFirst ? tr("split, camera left", note) : tr("split, camera right", note);
+                where = camera.splitCameraFirst ? tr("split, camera left", note)
+                                                : tr("split, camera right", note);
             break;
         }
         case Layout::pictureInPicture:
             switch (camera.anchor) {
-            case Anchor::topLeft: where = tr("camera top left", note); break;
-            case Anchor::topCenter: where = tr("camera top centre", note); break;
-            case Anchor::topRight: where = tr("camera top right", note); break;
-            case Anchor::middleLeft: where = tr("camera middle left", note); break;
-            case Anchor::center: where = tr("camera centre", note); break;
-            case Anchor::middleRight: where = tr("camera middle right", note); break;
-            case Anchor::bottomLeft: where = tr("camera bottom left", note); break;
-            case Anchor::bottomCenter: where = tr("camera bottom centre", note); break;
-            case Anchor::bottomRight: where = tr("camera bottom right", note); break;
+            case Anchor::topLeft:
+                where = tr("camera top left", note);
+                break;
+            case Anchor::topCenter:
+                where = tr("camera top centre", note);
+                break;
+            case Anchor::topRight:
+                where = tr("camera top right", note);
+                break;
+            case Anchor::middleLeft:
+                where = tr("camera middle left", note);
+                break;
+            case Anchor::center:
+                where = tr("camera centre", note);
+                break;
+            case Anchor::middleRight:
+                where = tr("camera middle right", note);
+                break;
+            case Anchor::bottomLeft:
+                where = tr("camera bottom left", note);
+                break;
+            case Anchor::bottomCenter:
+                where = tr("camera bottom centre", note);
+                break;
+            case Anchor::bottomRight:
+                where = tr("camera bottom right", note);
+                break;
             }
             break;
         }

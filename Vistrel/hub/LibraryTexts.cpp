@@ -48,7 +48,9 @@ std::optional<Badge> badge(const Project& project) {
     return std::nullopt;
 }
 
-QString detailLine(const Project& project) { return CatalogNames::sourceDescription(project.capture.targetDescription); }
+QString detailLine(const Project& project) {
+    return CatalogNames::sourceDescription(project.capture.targetDescription);
+}
 
 QString metaLine(const QString& detail, const Project& project, const QDateTime& now) {
     return detail + QStringLiteral(" · ") + createdText(project, now);

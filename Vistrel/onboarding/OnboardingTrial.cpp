@@ -109,7 +109,8 @@ QString OnboardingTrial::answer(const QString& request, const std::vector<Projec
     if (const std::optional<HubIntent> intent = HubIntent::parse(request, types))
         for (const ProjectType& type : types)
             if (type.id == intent->typeID)
-                return tr("Nilo would set this up as %1, with %2.").arg(CatalogNames::localizedName(type), CatalogNames::shortSummary(type));
+                return tr("Nilo would set this up as %1, with %2.")
+                    .arg(CatalogNames::localizedName(type), CatalogNames::shortSummary(type));
     return tr("Nilo couldn't match that to a project type yet. Try mentioning a demo, a tutorial or a bug report.");
 }
 

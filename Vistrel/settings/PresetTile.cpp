@@ -1,12 +1,13 @@
 #include "Vistrel/settings/PresetTile.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+#include "Vistrel/design/art/PresetThumbnail.h"
 #include "Vistrel/design/controls/NamedActionsAccessible.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VThemedPreview.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemePainting.h"
-#include "Vistrel/design/art/PresetThumbnail.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -41,9 +42,9 @@ PresetTile::PresetTile(const RecordingPreset& preset, bool active, bool isDefaul
     setCheckable(false);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setAccessibleName(preset.displayName());
-    setAccessibleDescription(preset.displaySummary());
-    setToolTip(preset.displaySummary());
+    setAccessibleName(CatalogNames::localizedName(preset));
+    setAccessibleDescription(CatalogNames::localizedSummary(preset));
+    setToolTip(CatalogNames::localizedSummary(preset));
 
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(7, 7, 7, 7);
@@ -62,7 +63,8 @@ PresetTile::PresetTile(const RecordingPreset& preset, bool active, bool isDefaul
 
     auto* nameRow = new QHBoxLayout;
     nameRow->setSpacing(4);
-    nameRow->addWidget(new VLabel(preset.displayName(), {.size = 11, .weight = QFont::DemiBold}, this), 1);
+    nameRow->addWidget(
+        new VLabel(CatalogNames::localizedName(preset), {.size = 11, .weight = QFont::DemiBold}, this), 1);
     if (isDefault) {
         auto* badge = new VLabel(tr("DEFAULT"), {.size = 8, .weight = QFont::Bold, .color = VColor::onGold}, this);
         badge->setObjectName(QStringLiteral("presets.tile.default"));
@@ -71,8 +73,9 @@ PresetTile::PresetTile(const RecordingPreset& preset, bool active, bool isDefaul
         nameRow->addWidget(badge);
     }
     column->addLayout(nameRow);
-    auto* summary = new VLabel(preset.displaySummary(),
-                               {.size = 10, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
+    auto* summary =
+        new VLabel(CatalogNames::localizedSummary(preset),
+                   {.size = 10, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
     summary->setMaximumHeight(2 * QFontMetrics(summary->currentFont()).height() + 2);
     column->addWidget(summary);
     auto* badges = new QHBoxLayout;

@@ -1,5 +1,6 @@
 #include "Vistrel/settings/PresetsSettings.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/hub/PresetLibrary.h"
@@ -120,11 +121,11 @@ void PresetsSettings::refresh() {
     const std::vector<RecordingPreset> custom = library_.customPresets();
     addSection(tr("Built-in"));
     for (const RecordingPreset& preset : builtIn)
-        picker_->addItem(preset.displayName(), preset.id);
+        picker_->addItem(CatalogNames::localizedName(preset), preset.id);
     if (!custom.empty()) {
         addSection(tr("Your presets"));
         for (const RecordingPreset& preset : custom)
-            picker_->addItem(preset.displayName(), preset.id);
+            picker_->addItem(CatalogNames::localizedName(preset), preset.id);
     }
     picker_->setCurrentIndex(picker_->findData(library_.defaultID()));
 

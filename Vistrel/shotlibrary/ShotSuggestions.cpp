@@ -61,7 +61,8 @@ void ShotSuggestions::scan() {
         if (items.empty()) continue;
         shots.push_back(listing.package);
         for (const ImageFinding& item : items)
-            if (!names.contains(CatalogNames::pluralName(item.kind))) names << CatalogNames::pluralName(item.kind);
+            if (!names.contains(CatalogNames::pluralName(item.kind)))
+                names << CatalogNames::pluralName(item.kind);
     }
     std::vector<Suggestion> fresh;
     if (!shots.empty()) {

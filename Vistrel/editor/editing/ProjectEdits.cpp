@@ -286,8 +286,9 @@ void ProjectEdits::removeFillers() {
 
 bool ProjectEdits::applyPreset(const RecordingPreset& preset) {
     if (refusedWhileBlocked()) return false;
-    const bool applied = document().edit(tr("Apply preset \u201C%1\u201D").arg(CatalogNames::localizedName(preset)),
-                                         [&preset](Project& project) { preset.apply(project); });
+    const bool applied =
+        document().edit(tr("Apply preset \u201C%1\u201D").arg(CatalogNames::localizedName(preset)),
+                        [&preset](Project& project) { preset.apply(project); });
     // The preset's automatic-zoom settings take effect as a step of their own.
     if (applied) regenerateZooms();
     return applied;

@@ -184,7 +184,8 @@ void HubSearchResults::refresh() {
 
     std::vector<RecordingPreset> looks;
     for (const RecordingPreset& preset : hub_.presets().presets())
-        if (CatalogNames::localizedName(preset).contains(search, Qt::CaseInsensitive) || preset.name.contains(search, Qt::CaseInsensitive))
+        if (CatalogNames::localizedName(preset).contains(search, Qt::CaseInsensitive) ||
+            preset.name.contains(search, Qt::CaseInsensitive))
             looks.push_back(preset);
     if (!looks.empty()) {
         looks_ = new QWidget(this);

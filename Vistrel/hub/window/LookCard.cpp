@@ -110,7 +110,8 @@ void LookCard::duplicate() { library_.duplicate(preset_); }
 
 void LookCard::exportPreset() {
     if (!actions_.exportDestination) return;
-    const QString proposed = CatalogNames::localizedName(preset_) + u'.' + QString::fromLatin1(PresetStore::fileExtension);
+    const QString proposed =
+        CatalogNames::localizedName(preset_) + u'.' + QString::fromLatin1(PresetStore::fileExtension);
     if (const std::optional<QString> path = actions_.exportDestination(proposed)) library_.exportTo(preset_, *path);
 }
 

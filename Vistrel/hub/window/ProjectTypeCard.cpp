@@ -60,8 +60,9 @@ ProjectTypeCard::ProjectTypeCard(const ProjectType& type, const RecordingPreset&
     title->addWidget(thumbnail_);
     column->addLayout(title);
 
-    auto* summary = new VLabel(type.summary.isEmpty() ? CatalogNames::shortSummary(type) : CatalogNames::localizedSummary(type),
-                               {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
+    auto* summary = new VLabel(
+        type.summary.isEmpty() ? CatalogNames::shortSummary(type) : CatalogNames::localizedSummary(type),
+        {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this);
     summary->setMinimumHeight(34);
     column->addWidget(summary);
     column->addWidget(new VTagFlow(CatalogNames::chips(type, PresetStore()), this));

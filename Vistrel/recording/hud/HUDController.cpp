@@ -65,7 +65,9 @@ void HUDController::showShotLookMenu(std::optional<QPoint> at) {
                            if (photo) photo->setLook(std::nullopt);
                        }});
     for (const RecordingPreset& preset : model_->presets())
-        entries.push_back({.title = CatalogNames::localizedName(preset), .checked = current == preset.id, .handler = [photo, id = preset.id] {
+        entries.push_back({.title = CatalogNames::localizedName(preset),
+                           .checked = current == preset.id,
+                           .handler = [photo, id = preset.id] {
                                if (photo) photo->setLook(id);
                            }});
     entries.push_back(HUDMenuEntry::info(tr("The editor applies it to the shot")));

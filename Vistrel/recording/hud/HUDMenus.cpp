@@ -66,8 +66,9 @@ std::vector<HUDMenuEntry> presetItems(HUDModel& model, const std::function<void(
     const QString fallback = model.defaultPresetID();
     std::vector<RecordingPreset> all = model.presets();
     const auto item = [&](const RecordingPreset& preset) {
-        const QString title =
-            preset.id == fallback ? tr("%1 — default").arg(CatalogNames::localizedName(preset)) : CatalogNames::localizedName(preset);
+        const QString title = preset.id == fallback
+                                  ? tr("%1 — default").arg(CatalogNames::localizedName(preset))
+                                  : CatalogNames::localizedName(preset);
         return HUDMenuEntry{.title = title, .checked = preset.id == current,
                             .handler = [self, preset] {
                                 if (self) self->applyPreset(preset);

@@ -298,7 +298,8 @@ HUDView::Status HUDView::status() const {
     if (recorder.needsScreenPermission() || (permissions && !permissions->isGranted(PermissionKind::screen)))
         return {tr("SCREEN ACCESS NEEDED"), VColor::coral};
     if (const HUDPhotoMode* photo = controller_.photo(); photo && photo->isOn())
-        return {tr("PHOTO · %1").arg(CatalogNames::localizedName(photo->settings().mode).toUpper()), VColor::gold};
+        return {tr("PHOTO · %1").arg(CatalogNames::localizedName(photo->settings().mode).toUpper()),
+                VColor::gold};
     if (controller_.model().needsWindowPick()) return {tr("AWAITING TARGET"), VColor::gold};
     return {tr("SYS NOMINAL"), HUDChrome::muted};
 }
@@ -408,8 +409,9 @@ QWidget* HUDView::buildPhotoBar() {
     HUDPhotoMode& photo = *controller_.photo();
     int key = 1;
     for (const ShotCaptureMode mode : HUDPhotoMode::targets()) {
-        auto* button = new HUDButton({.shape = HUDButton::Shape::capsule, .text = CatalogNames::localizedName(mode)},
-                                     tr("Shot of %1 (%2)").arg(CatalogNames::localizedName(mode).toLower()).arg(key++), bar);
+        auto* button = new HUDButton(
+            {.shape = HUDButton::Shape::capsule, .text = CatalogNames::localizedName(mode)},
+            tr("Shot of %1 (%2)").arg(CatalogNames::localizedName(mode).toLower()).arg(key++), bar);
         button->setObjectName(QStringLiteral("hud.shot.target.") + enumText(mode));
         connect(button, &QAbstractButton::clicked, &photo, [&photo, mode] { photo.setTarget(mode); });
         shotTargets_.push_back(button);
@@ -467,10 +469,11 @@ void HUDView::refreshPhoto() {
     }
     const QString label = hotKey && services.shortcutLabel ? services.shortcutLabel(*hotKey) : QString();
     // The hot key reads on the header row: the value line has no room for both.
-    shotTarget_->setContent({.title = tr("TARGET"),
-                             .value = CatalogNames::localizedName(shots.mode),
-                             .trailing = label.isEmpty() ? HUDCard::Trailing::none : HUDCard::Trailing::readout,
-                             .trailingText = label});
+    shotTarget_->setContent(
+        {.title = tr("TARGET"),
+         .value = CatalogNames::localizedName(shots.mode),
+         .trailing = label.isEmpty() ? HUDCard::Trailing::none : HUDCard::Trailing::readout,
+         .trailingText = label});
     shotTarget_->setAccessibleDescription(label);
     shotTarget_->setAccessibleName(tr("Shot target: %1").arg(CatalogNames::localizedName(shots.mode)));
     for (std::size_t i = 0; i < shotTargets_.size(); ++i)

@@ -108,8 +108,9 @@ QMenu* PresetPicker::makeMenu(QWidget* parent) {
     const RecordingPreset shown = current();
     const QString defaultID = services_.defaultID();
     const auto addRow = [&](const RecordingPreset& preset) {
-        const QString title =
-            preset.id == defaultID ? tr("%1 — default").arg(CatalogNames::localizedName(preset)) : CatalogNames::localizedName(preset);
+        const QString title = preset.id == defaultID
+                                  ? tr("%1 — default").arg(CatalogNames::localizedName(preset))
+                                  : CatalogNames::localizedName(preset);
         const char* symbol = preset.id == shown.id ? "checkmark" : preset.useCamera ? "video" : "rectangle.on.rectangle";
         QAction* action = menu->addAction(SymbolIconEngine::icon(QLatin1String(symbol), VColor::text, this), title);
         action->setObjectName(QStringLiteral("record.preset.") + preset.id);
@@ -127,7 +128,8 @@ QMenu* PresetPicker::makeMenu(QWidget* parent) {
             if (!preset.builtIn) addRow(preset);
     }
     menu->addSeparator();
-    QAction* makeDefault = menu->addAction(tr("Make “%1” the default").arg(CatalogNames::localizedName(shown)));
+    QAction* makeDefault =
+        menu->addAction(tr("Make “%1” the default").arg(CatalogNames::localizedName(shown)));
     makeDefault->setObjectName(QStringLiteral("record.preset.makeDefault"));
     makeDefault->setEnabled(shown.id != defaultID);
     connect(makeDefault, &QAction::triggered, this, [this, id = shown.id] {

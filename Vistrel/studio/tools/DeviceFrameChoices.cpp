@@ -6,10 +6,12 @@
 namespace vistrel {
 
 QList<VChipGrid::Option> deviceFrameChoices() {
-    return {{int(DeviceFrame::none), CatalogNames::localizedName(DeviceFrame::none), QStringLiteral("rectangle.dashed")},
+    return {{int(DeviceFrame::none), CatalogNames::localizedName(DeviceFrame::none),
+             QStringLiteral("rectangle.dashed")},
             {int(DeviceFrame::macBook), CatalogNames::localizedName(DeviceFrame::macBook),
              QStringLiteral("laptopcomputer")},
-            {int(DeviceFrame::browser), CatalogNames::localizedName(DeviceFrame::browser), QStringLiteral("macwindow")}};
+            {int(DeviceFrame::browser), CatalogNames::localizedName(DeviceFrame::browser),
+             QStringLiteral("macwindow")}};
 }
 
 } // namespace vistrel

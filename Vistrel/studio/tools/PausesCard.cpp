@@ -76,8 +76,10 @@ void PausesCard::refresh() {
     const QLocale locale;
     // "0.35 s" never breaks between the figure and its unit.
     const auto seconds = [&locale](double value) { return locale.toString(value) + QChar::Nbsp + QStringLiteral("s"); };
-    presetHint_->setText(tr("%1 removes pauses over %2 and keeps %3. You see them in red before anything is removed.")
-                             .arg(CatalogNames::localizedName(preset_), seconds(minimumPause(preset_)), seconds(margin(preset_))));
+    presetHint_->setText(
+        tr("%1 removes pauses over %2 and keeps %3. You see them in red before anything is removed.")
+            .arg(CatalogNames::localizedName(preset_), seconds(minimumPause(preset_)),
+                 seconds(margin(preset_))));
     const std::optional<PauseProposal>& proposal = model_.session().pauseProposal();
     const bool shown = proposal.has_value();
     summary_->setVisible(shown);

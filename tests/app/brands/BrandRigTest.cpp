@@ -43,7 +43,8 @@ const QColor kHarbourBlue(10, 100, 200);
 const QColor kLogoMagenta(255, 0, 255);
 
 bool near(QColor a, QColor b, int within = 60) {
-    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) < within;
+    return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) <
+           within;
 }
 
 int countNear(const QImage& image, QColor colour) {
@@ -56,7 +57,8 @@ int countNear(const QImage& image, QColor colour) {
 
 // How far `frame` lies from each of two drawings of the same card, in mean grey levels, over
 // the pixels where the drawings differ (the glyphs); the drawings are scaled to the frame.
-std::pair<double, double> distancesWhereTheyDiffer(const QImage& frame, const QImage& first, const QImage& second) {
+std::pair<double, double> distancesWhereTheyDiffer(const QImage& frame, const QImage& first,
+                                                   const QImage& second) {
     const QImage shown = frame.convertToFormat(QImage::Format_Grayscale8);
     const auto grey = [&](const QImage& image) {
         return image.convertToFormat(QImage::Format_Grayscale8)
@@ -84,9 +86,10 @@ std::pair<double, double> distancesWhereTheyDiffer(const QImage& frame, const QI
 // The movie's frame at `seconds`, decoded by the ffmpeg command.
 QImage frameAt(const QString& movie, double seconds, const QString& picture) {
     QProcess ffmpeg;
-    ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"),
-                                            QStringLiteral("-ss"), QString::number(seconds, 'f', 3), QStringLiteral("-i"),
-                                            movie, QStringLiteral("-frames:v"), QStringLiteral("1"), picture});
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-y"), QStringLiteral("-ss"),
+                  QString::number(seconds, 'f', 3), QStringLiteral("-i"), movie, QStringLiteral("-frames:v"),
+                  QStringLiteral("1"), picture});
     if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0) return {};
     return QImage(picture);
 }
@@ -173,7 +176,8 @@ TEST_F(BrandRigTest, TheDefaultKitBrandsTheExportedCardsOfARealTakeAndStaysDelet
 
     const QString movie = path("tmp/harbour.mp4");
     ExportProgress progress;
-    Exporter::exportProject(project, *take, ExportSettings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 360, 30),
+    Exporter::exportProject(project, *take,
+                            ExportSettings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 360, 30),
                             movie, progress);
 
     // Each card's middle frame: the title card in the kit's blue and typeface, the end card with
@@ -186,9 +190,11 @@ TEST_F(BrandRigTest, TheDefaultKitBrandsTheExportedCardsOfARealTakeAndStaysDelet
         if (span.kind.type == CardSpan::Kind::Type::end) end = span;
     }
     ASSERT_TRUE(title && end);
-    const QImage titleFrame = frameAt(movie, (title->range.start + title->range.end) / 2, path("tmp/title.png"));
+    const QImage titleFrame =
+        frameAt(movie, (title->range.start + title->range.end) / 2, path("tmp/title.png"));
     const QImage endFrame = frameAt(movie, (end->range.start + end->range.end) / 2, path("tmp/end.png"));
-    const QImage screenFrame = frameAt(movie, (title->range.end + end->range.start) / 2, path("tmp/screen.png"));
+    const QImage screenFrame =
+        frameAt(movie, (title->range.end + end->range.start) / 2, path("tmp/screen.png"));
     ASSERT_FALSE(titleFrame.isNull() || endFrame.isNull() || screenFrame.isNull());
     const QString shots = QStringLiteral("/tmp/brandnames-shots");
     QDir().mkpath(shots);
@@ -197,7 +203,8 @@ TEST_F(BrandRigTest, TheDefaultKitBrandsTheExportedCardsOfARealTakeAndStaysDelet
     screenFrame.save(shots + QStringLiteral("/export-screen.png"));
 
     const int area = titleFrame.width() * titleFrame.height();
-    EXPECT_GT(countNear(titleFrame, kHarbourBlue), area / 4) << "a quarter of the title card in the kit's blue";
+    EXPECT_GT(countNear(titleFrame, kHarbourBlue), area / 4)
+        << "a quarter of the title card in the kit's blue";
     EXPECT_LT(countNear(screenFrame, kHarbourBlue), area / 20) << "the take itself is not blue";
     EXPECT_GT(countNear(endFrame, kLogoMagenta), 40) << "the logo on the end card";
     EXPECT_LT(countNear(screenFrame, kLogoMagenta), 40) << "and not in the take";
@@ -206,7 +213,8 @@ TEST_F(BrandRigTest, TheDefaultKitBrandsTheExportedCardsOfARealTakeAndStaysDelet
     // same card drawn in another family.
     Project otherFont = project;
     otherFont.cards->design.font = CardFont::named(QStringLiteral("DejaVu Sans Mono"));
-    const std::optional<QImage> inKitFont = CardPreview::render(project, take->url, CardSpan::Kind::Type::title, 360);
+    const std::optional<QImage> inKitFont =
+        CardPreview::render(project, take->url, CardSpan::Kind::Type::title, 360);
     const std::optional<QImage> inOtherFont =
         CardPreview::render(otherFont, take->url, CardSpan::Kind::Type::title, 360);
     ASSERT_TRUE(inKitFont && inOtherFont);

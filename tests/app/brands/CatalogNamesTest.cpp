@@ -1,8 +1,8 @@
 // The names the windows show for the built-in catalogues: ids matched exactly, what an item
 // outside a table stores, and the few names that do not follow the wallpapers' rule.
 
-#include "Vistrel/brands/CardStyleNames.h"
 #include "Vistrel/brands/CatalogNames.h"
+#include "Vistrel/brands/CardStyleNames.h"
 #include "tests/support/QStringPrinter.h"
 
 #include "VistrelCore/library/PresetStore.h"
@@ -36,27 +36,37 @@ TEST(CatalogNames, EveryCatalogueIdHasADisplayNameThatIsNotTheId) {
     expectEveryCaseNamed<CursorTheme>("cursor themes", [](auto c) { return CatalogNames::localizedName(c); });
     expectEveryCaseNamed<CursorStyle::ClickEffect>("click effects",
                                                    [](auto c) { return CatalogNames::localizedName(c); });
-    expectEveryCaseNamed<CameraStyle::Anchor>("camera places", [](auto c) { return CatalogNames::localizedName(c); });
-    expectEveryCaseNamed<LayoutSegment::Layout>("layouts", [](auto c) { return CatalogNames::localizedName(c); });
-    expectEveryCaseNamed<TextPosition>("text positions", [](auto c) { return CatalogNames::localizedName(c); });
+    expectEveryCaseNamed<CameraStyle::Anchor>("camera places",
+                                              [](auto c) { return CatalogNames::localizedName(c); });
+    expectEveryCaseNamed<LayoutSegment::Layout>("layouts",
+                                                [](auto c) { return CatalogNames::localizedName(c); });
+    expectEveryCaseNamed<TextPosition>("text positions",
+                                       [](auto c) { return CatalogNames::localizedName(c); });
     expectEveryCaseNamed<DeviceFrame>("device frames", [](auto c) { return CatalogNames::localizedName(c); });
-    expectEveryCaseNamed<PausePreset>("pause strengths", [](auto c) { return CatalogNames::localizedName(c); });
-    expectEveryCaseNamed<NiloPlannerKind>("planner kinds", [](auto c) { return CatalogNames::localizedName(c); });
-    expectEveryCaseNamed<ShotCaptureMode>("shot modes", [](auto c) { return CatalogNames::localizedName(c); });
-    expectEveryCaseNamed<TitleCardStyle>("title card styles", [](auto c) { return CardStyleNames::localizedName(c); });
+    expectEveryCaseNamed<PausePreset>("pause strengths",
+                                      [](auto c) { return CatalogNames::localizedName(c); });
+    expectEveryCaseNamed<NiloPlannerKind>("planner kinds",
+                                          [](auto c) { return CatalogNames::localizedName(c); });
+    expectEveryCaseNamed<ShotCaptureMode>("shot modes",
+                                          [](auto c) { return CatalogNames::localizedName(c); });
+    expectEveryCaseNamed<TitleCardStyle>("title card styles",
+                                         [](auto c) { return CardStyleNames::localizedName(c); });
     expectEveryCaseNamed<ChapterCardStyle>("chapter card styles",
                                            [](auto c) { return CardStyleNames::localizedName(c); });
-    expectEveryCaseNamed<ChapterCardMode>("chapter modes", [](auto c) { return CardStyleNames::localizedName(c); });
+    expectEveryCaseNamed<ChapterCardMode>("chapter modes",
+                                          [](auto c) { return CardStyleNames::localizedName(c); });
 
     QSet<QString> privateItems;
-    for (PIIDetector::Kind kind : PIIDetector::kAllKinds) privateItems.insert(CatalogNames::pluralName(kind));
+    for (PIIDetector::Kind kind : PIIDetector::kAllKinds)
+        privateItems.insert(CatalogNames::pluralName(kind));
     EXPECT_EQ(privateItems.size(), qsizetype(PIIDetector::kAllKinds.size()));
     EXPECT_FALSE(privateItems.contains(QString())) << "every kind of private item has a name";
 
     for (PropKind prop : PropLibrary::all()) {
         const QString id = prop.id;
         prop.name = QStringLiteral("stored");
-        EXPECT_NE(PropNames::title(prop), QStringLiteral("stored")) << id.toStdString() << " has no name of its own";
+        EXPECT_NE(PropNames::title(prop), QStringLiteral("stored"))
+            << id.toStdString() << " has no name of its own";
         EXPECT_NE(PropNames::title(prop), id) << id.toStdString();
     }
 
@@ -183,17 +193,20 @@ TEST(CatalogNames, ProjectTypeChipsAndShortSummaries) {
     const QString dot = QStringLiteral(" \u00B7 ");
 
     const ProjectType tall = typeWith({Output::vertical, Output::landscape}, Capture::current, true, false);
-    const QString camera = tall.recordingPreset(presets).useCamera ? QStringLiteral("Camera") : QStringLiteral("No camera");
-    EXPECT_EQ(CatalogNames::chips(tall, presets),
-              (QStringList{QStringLiteral("9:16"), QStringLiteral("16:9"), camera, QStringLiteral("Captions")}));
-    EXPECT_EQ(CatalogNames::shortSummary(tall), QStringLiteral("9:16") + dot + QStringLiteral("word captions"));
+    const QString camera =
+        tall.recordingPreset(presets).useCamera ? QStringLiteral("Camera") : QStringLiteral("No camera");
+    EXPECT_EQ(CatalogNames::chips(tall, presets), (QStringList{QStringLiteral("9:16"), QStringLiteral("16:9"),
+                                                               camera, QStringLiteral("Captions")}));
+    EXPECT_EQ(CatalogNames::shortSummary(tall),
+              QStringLiteral("9:16") + dot + QStringLiteral("word captions"));
 
     const ProjectType guided = typeWith({Output::vertical}, Capture::current, true, true);
     EXPECT_EQ(CatalogNames::shortSummary(guided), QStringLiteral("9:16") + dot + QStringLiteral("guide"))
         << "captions are not named beside the guide";
 
     const ProjectType window = typeWith({Output::square}, Capture::window, true, false);
-    EXPECT_EQ(CatalogNames::shortSummary(window), QStringLiteral("Window") + dot + QStringLiteral("captions"));
+    EXPECT_EQ(CatalogNames::shortSummary(window),
+              QStringLiteral("Window") + dot + QStringLiteral("captions"));
     EXPECT_TRUE(CatalogNames::chips(window, presets).contains(QStringLiteral("Window")));
 
     const ProjectType bare = typeWith({}, Capture::iPhone, false, false);
@@ -222,8 +235,9 @@ TEST(CatalogNames, ProjectTypeChipsAndShortSummaries) {
 }
 
 TEST(CatalogNames, ACopyIsNamedAfterTheShownNameOfABuiltInTypeOnly) {
-    const auto tutorial = std::find_if(ProjectType::builtIns().begin(), ProjectType::builtIns().end(),
-                                       [](const ProjectType& t) { return t.id == QLatin1String("type.tutorial"); });
+    const auto tutorial =
+        std::find_if(ProjectType::builtIns().begin(), ProjectType::builtIns().end(),
+                     [](const ProjectType& t) { return t.id == QLatin1String("type.tutorial"); });
     ASSERT_NE(tutorial, ProjectType::builtIns().end());
     const ProjectType copy = CatalogNames::duplicated(*tutorial);
     EXPECT_EQ(copy.name, QStringLiteral("Tutorial + guide copy"));
@@ -299,7 +313,8 @@ TEST(CatalogNames, WhatAProjectCapturedReadsInTheUsersWordsAndAWindowTitleAsReco
 TEST(CatalogNames, PrivateItemsAndTheOtherSmallCatalogues) {
     EXPECT_EQ(CatalogNames::pluralName(PIIDetector::Kind::secret), QStringLiteral("API keys or secrets"));
     EXPECT_EQ(CatalogNames::pluralName(PIIDetector::Kind::iban), QStringLiteral("bank account numbers"));
-    EXPECT_EQ(CatalogNames::localizedName(TextPosition::lowerThirdCentre), QStringLiteral("Lower third centre"));
+    EXPECT_EQ(CatalogNames::localizedName(TextPosition::lowerThirdCentre),
+              QStringLiteral("Lower third centre"));
     EXPECT_EQ(CatalogNames::localizedName(PausePreset::tight), QStringLiteral("Tight"));
     EXPECT_EQ(CatalogNames::localizedName(NiloPlannerKind::onDeviceModel), QStringLiteral("On-device model"));
     EXPECT_EQ(CatalogNames::localizedName(ShotCaptureMode::fromVideo), QStringLiteral("From video"));
