@@ -94,7 +94,11 @@ public:
     }
 
     QVariant currentValue() const override { return slider()->value(); }
-    void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
+    void setCurrentValue(const QVariant& value) override {
+        slider()->setValue(value.toInt());
+        // The owner hears of it as of a drag, since no handle moved.
+        emit slider()->sliderMoved(slider()->value());
+    }
     QVariant maximumValue() const override { return slider()->maximum(); }
     QVariant minimumValue() const override { return slider()->minimum(); }
     QVariant minimumStepSize() const override { return slider()->singleStep(); }
@@ -145,9 +149,11 @@ VSlider::VSlider(const QString& title, double value, double minimum, double maxi
     slider_->setPageStep(kSteps / 10);
     slider_->setAccessibleName(title);
     setValue(value);
-    // Every change but setValue()'s, which blocks the slider's signals: a drag, keys, a page
-    // click, and an assistive technology setting the value, which moves no handle.
-    connect(slider_, &QSlider::valueChanged, this, &VSlider::sliderMoved);
+    connect(slider_, &QSlider::sliderMoved, this, &VSlider::sliderMoved);
+    connect(slider_, &QSlider::actionTriggered, this, [this] {
+        // Keys and page clicks move the slider without a drag.
+        if (!slider_->isSliderDown()) sliderMoved(slider_->sliderPosition());
+    });
 }
 
 int VSlider::positionOf(double value) const {
