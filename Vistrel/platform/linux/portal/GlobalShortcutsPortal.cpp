@@ -59,7 +59,7 @@ QDBusConnection sessionBus(const QString& name) {
 
 QString token() { return QStringLiteral("vistrel%1").arg(QRandomGenerator::global()->generate()); }
 
-// The trigger as the shortcuts specification writes it: modifiers, then the key's keysym name.
+// The trigger as the desktop portal writes it: modifiers, then the key's keysym name.
 QString trigger(std::uint32_t keysym, KeyNames::Modifiers modifiers) {
     char name[64] = {};
     if (keysym == 0 || xkb_keysym_get_name(keysym, name, sizeof name) <= 0) return {};
