@@ -3438,4 +3438,1054 @@ into a polished video, a step-by-step guide and captions.</source>
         <translation>ショットを撮る</translation>
     </message>
 </context>
+<context>
+    <name>vistrel::CatalogNames</name>
+    <message>
+        <source>Reactor</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>リアクター</translation>
+    </message>
+    <message>
+        <source>Nightfall</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>夜のとばり</translation>
+    </message>
+    <message>
+        <source>Borealis</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ボレアリス</translation>
+    </message>
+    <message>
+        <source>Ember</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>残り火</translation>
+    </message>
+    <message>
+        <source>Deep sea</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>深海</translation>
+    </message>
+    <message>
+        <source>Lagoon</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ラグーン</translation>
+    </message>
+    <message>
+        <source>Peach fizz</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ピーチフィズ</translation>
+    </message>
+    <message>
+        <source>Lavender haze</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ラベンダーヘイズ</translation>
+    </message>
+    <message>
+        <source>Citrus</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>シトラス</translation>
+    </message>
+    <message>
+        <source>Sandstone</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>砂岩</translation>
+    </message>
+    <message>
+        <source>Dusk</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>夕暮れ</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>グラファイト</translation>
+    </message>
+    <message>
+        <source>Paper mist</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ペーパーミスト</translation>
+    </message>
+    <message>
+        <source>Rosewater</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ローズウォーター</translation>
+    </message>
+    <message>
+        <source>Moss</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>苔</translation>
+    </message>
+    <message>
+        <source>Cobalt</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>コバルト</translation>
+    </message>
+    <message>
+        <source>Polar</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>極地</translation>
+    </message>
+    <message>
+        <source>Northern lights</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>オーロラ</translation>
+    </message>
+    <message>
+        <source>Nebula</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>星雲</translation>
+    </message>
+    <message>
+        <source>Solstice</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>至点</translation>
+    </message>
+    <message>
+        <source>Cyberglow</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>サイバーグロウ</translation>
+    </message>
+    <message>
+        <source>Glacier</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>氷河</translation>
+    </message>
+    <message>
+        <source>Orchid night</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>蘭の夜</translation>
+    </message>
+    <message>
+        <source>Emerald sky</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>エメラルドの空</translation>
+    </message>
+    <message>
+        <source>Indigo dawn</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>藍色の夜明け</translation>
+    </message>
+    <message>
+        <source>Sea breeze</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>潮風</translation>
+    </message>
+    <message>
+        <source>Lime soda</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ライムソーダ</translation>
+    </message>
+    <message>
+        <source>Royal</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ロイヤル</translation>
+    </message>
+    <message>
+        <source>Flamingo</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>フラミンゴ</translation>
+    </message>
+    <message>
+        <source>Arctic</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>北極</translation>
+    </message>
+    <message>
+        <source>Plum</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>プラム</translation>
+    </message>
+    <message>
+        <source>Teal night</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ティールの夜</translation>
+    </message>
+    <message>
+        <source>Spotlight blue</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>スポットライトブルー</translation>
+    </message>
+    <message>
+        <source>Ruby glow</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ルビーグロウ</translation>
+    </message>
+    <message>
+        <source>Tropical</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>トロピカル</translation>
+    </message>
+    <message>
+        <source>Berry</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ベリー</translation>
+    </message>
+    <message>
+        <source>Seafoam</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>シーフォーム</translation>
+    </message>
+    <message>
+        <source>Ultraviolet</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ウルトラバイオレット</translation>
+    </message>
+    <message>
+        <source>Mango</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>マンゴー</translation>
+    </message>
+    <message>
+        <source>Iris</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>アイリス</translation>
+    </message>
+    <message>
+        <source>Snow</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>雪</translation>
+    </message>
+    <message>
+        <source>Charcoal</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>チャコール</translation>
+    </message>
+    <message>
+        <source>Midnight blue</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ミッドナイトブルー</translation>
+    </message>
+    <message>
+        <source>Forest</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>森</translation>
+    </message>
+    <message>
+        <source>Brick</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>レンガ</translation>
+    </message>
+    <message>
+        <source>Mustard</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>マスタード</translation>
+    </message>
+    <message>
+        <source>Sky</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>空</translation>
+    </message>
+    <message>
+        <source>Blush</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ブラッシュ</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>セージ</translation>
+    </message>
+    <message>
+        <source>Vistrel violet</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>Vistrel バイオレット</translation>
+    </message>
+    <message>
+        <source>Coral</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>コーラル</translation>
+    </message>
+    <message>
+        <source>Inkwell</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>インク壺</translation>
+    </message>
+    <message>
+        <source>Cotton candy</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>わたあめ</translation>
+    </message>
+    <message>
+        <source>Mint cream</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ミントクリーム</translation>
+    </message>
+    <message>
+        <source>Baby blue</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ベビーブルー</translation>
+    </message>
+    <message>
+        <source>Lilac</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ライラック</translation>
+    </message>
+    <message>
+        <source>Butter</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>バター</translation>
+    </message>
+    <message>
+        <source>Peach</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ピーチ</translation>
+    </message>
+    <message>
+        <source>Lavender mist</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ラベンダーミスト</translation>
+    </message>
+    <message>
+        <source>Seashell</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>貝殻</translation>
+    </message>
+    <message>
+        <source>Pistachio</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ピスタチオ</translation>
+    </message>
+    <message>
+        <source>Cloud</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>雲</translation>
+    </message>
+    <message>
+        <source>Obsidian</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>黒曜石</translation>
+    </message>
+    <message>
+        <source>Onyx</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>オニキス</translation>
+    </message>
+    <message>
+        <source>Abyss</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>深淵</translation>
+    </message>
+    <message>
+        <source>Eclipse</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>日食</translation>
+    </message>
+    <message>
+        <source>Carbon</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>カーボン</translation>
+    </message>
+    <message>
+        <source>Midnight bloom</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>真夜中の花</translation>
+    </message>
+    <message>
+        <source>Smoke</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>スモーク</translation>
+    </message>
+    <message>
+        <source>Ink wash</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>水墨</translation>
+    </message>
+    <message>
+        <source>Linen</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>リネン</translation>
+    </message>
+    <message>
+        <source>Kraft</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>クラフト紙</translation>
+    </message>
+    <message>
+        <source>Newsprint</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>新聞紙</translation>
+    </message>
+    <message>
+        <source>Rice paper</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>和紙</translation>
+    </message>
+    <message>
+        <source>Slate</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>スレート</translation>
+    </message>
+    <message>
+        <source>Blueprint</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>青写真</translation>
+    </message>
+    <message>
+        <source>Parchment</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>羊皮紙</translation>
+    </message>
+    <message>
+        <source>Felt green</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>フェルトグリーン</translation>
+    </message>
+    <message>
+        <source>Concrete</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>コンクリート</translation>
+    </message>
+    <message>
+        <source>Canvas</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>キャンバス</translation>
+    </message>
+    <message>
+        <source>Golden hour</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ゴールデンアワー</translation>
+    </message>
+    <message>
+        <source>Malibu</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>マリブ</translation>
+    </message>
+    <message>
+        <source>Desert</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>砂漠</translation>
+    </message>
+    <message>
+        <source>Tangerine</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>タンジェリン</translation>
+    </message>
+    <message>
+        <source>Lava</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>溶岩</translation>
+    </message>
+    <message>
+        <source>Afterglow</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>残照</translation>
+    </message>
+    <message>
+        <source>Coral reef</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>サンゴ礁</translation>
+    </message>
+    <message>
+        <source>Harvest</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>収穫</translation>
+    </message>
+    <message>
+        <source>Rosé</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ロゼ</translation>
+    </message>
+    <message>
+        <source>Tropic dusk</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>熱帯の夕暮れ</translation>
+    </message>
+    <message>
+        <source>Pinstripe</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ピンストライプ</translation>
+    </message>
+    <message>
+        <source>Polka</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>水玉</translation>
+    </message>
+    <message>
+        <source>Checkers</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>チェッカー</translation>
+    </message>
+    <message>
+        <source>Prism</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>プリズム</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>波紋</translation>
+    </message>
+    <message>
+        <source>Graph paper</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>方眼紙</translation>
+    </message>
+    <message>
+        <source>Halo</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>光輪</translation>
+    </message>
+    <message>
+        <source>Chevron</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>シェブロン</translation>
+    </message>
+    <message>
+        <source>Honeycomb</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>ハニカム</translation>
+    </message>
+    <message>
+        <source>Argyle</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>アーガイル</translation>
+    </message>
+    <message>
+        <source>Plus</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>プラス</translation>
+    </message>
+    <message>
+        <source>Confetti</source>
+        <comment>Built-in wallpaper name</comment>
+        <translation>紙吹雪</translation>
+    </message>
+    <message>
+        <source>Product demo</source>
+        <comment>Built-in project type</comment>
+        <translation>製品デモ</translation>
+    </message>
+    <message>
+        <source>Tutorial + guide</source>
+        <comment>Built-in project type</comment>
+        <translation>チュートリアル + ガイド</translation>
+    </message>
+    <message>
+        <source>Social clip</source>
+        <comment>Built-in project type</comment>
+        <translation>SNS クリップ</translation>
+    </message>
+    <message>
+        <source>Bug report</source>
+        <comment>Built-in project type</comment>
+        <translation>バグ報告</translation>
+    </message>
+    <message>
+        <source>Sales outreach</source>
+        <comment>Built-in project type</comment>
+        <translation>営業アプローチ</translation>
+    </message>
+    <message>
+        <source>Onboarding</source>
+        <comment>Built-in project type</comment>
+        <translation>オンボーディング</translation>
+    </message>
+    <message>
+        <source>Team update</source>
+        <comment>Built-in project type</comment>
+        <translation>チームへの近況報告</translation>
+    </message>
+    <message>
+        <source>Polished walkthrough for your site or a launch.</source>
+        <comment>Built-in project type description</comment>
+        <translation>サイトやリリース向けの仕上がったウォークスルー。</translation>
+    </message>
+    <message>
+        <source>Step-by-step video plus a written guide with screenshots.</source>
+        <comment>Built-in project type description</comment>
+        <translation>手順ごとの動画と、スクリーンショット付きの文章ガイド。</translation>
+    </message>
+    <message>
+        <source>Vertical 9:16 for Reels, Shorts and TikTok.</source>
+        <comment>Built-in project type description</comment>
+        <translation>Reels、Shorts、TikTok 向けの縦型 9:16。</translation>
+    </message>
+    <message>
+        <source>Fast capture with clicks, keys and a share link.</source>
+        <comment>Built-in project type description</comment>
+        <translation>クリックとキー入力付きですばやく収録し、共有リンクを作成。</translation>
+    </message>
+    <message>
+        <source>Personal video with you large beside the screen.</source>
+        <comment>Built-in project type description</comment>
+        <translation>画面の横にあなたを大きく映すパーソナルな動画。</translation>
+    </message>
+    <message>
+        <source>Welcome series with chapters and an interactive demo.</source>
+        <comment>Built-in project type description</comment>
+        <translation>チャプターとインタラクティブデモ付きのウェルカムシリーズ。</translation>
+    </message>
+    <message>
+        <source>Async update for your workspace, camera first.</source>
+        <comment>Built-in project type description</comment>
+        <translation>ワークスペース向けの非同期の近況報告。カメラが主役。</translation>
+    </message>
+    <message>
+        <source>YouTube tutorial</source>
+        <comment>Built-in look: YouTube is a product name</comment>
+        <translation>YouTube チュートリアル</translation>
+    </message>
+    <message>
+        <source>Reels · camera top</source>
+        <comment>Built-in look: Reels is a product name</comment>
+        <translation>Reels · カメラ上</translation>
+    </message>
+    <message>
+        <source>Reels · camera bottom</source>
+        <comment>Built-in look: Reels is a product name</comment>
+        <translation>Reels · カメラ下</translation>
+    </message>
+    <message>
+        <source>Shorts · bubble</source>
+        <comment>Built-in look: Shorts is a product name; bubble = round camera</comment>
+        <translation>Shorts · 丸型カメラ</translation>
+    </message>
+    <message>
+        <source>LinkedIn split</source>
+        <comment>Built-in look: LinkedIn is a product name; split screen</comment>
+        <translation>LinkedIn 分割</translation>
+    </message>
+    <message>
+        <source>Talking-head intro</source>
+        <comment>Built-in look: opens on the speaker's camera</comment>
+        <translation>語り手から始まるイントロ</translation>
+    </message>
+    <message>
+        <source>Product demo</source>
+        <comment>Built-in look</comment>
+        <translation>製品デモ</translation>
+    </message>
+    <message>
+        <source>round camera bottom-right</source>
+        <comment>Built-in look description, after the aspect ratio</comment>
+        <translation>丸型カメラを右下に</translation>
+    </message>
+    <message>
+        <source>camera above the screen</source>
+        <comment>Built-in look description, after the aspect ratio</comment>
+        <translation>画面の上にカメラ</translation>
+    </message>
+    <message>
+        <source>screen above the camera</source>
+        <comment>Built-in look description, after the aspect ratio</comment>
+        <translation>カメラの上に画面</translation>
+    </message>
+    <message>
+        <source>round camera top-centre</source>
+        <comment>Built-in look description, after the aspect ratio</comment>
+        <translation>丸型カメラを上中央に</translation>
+    </message>
+    <message>
+        <source>screen left, camera right</source>
+        <comment>Built-in look description, after the aspect ratio</comment>
+        <translation>画面を左、カメラを右に</translation>
+    </message>
+    <message>
+        <source>screen only, no camera</source>
+        <comment>Built-in look description, after the aspect ratio</comment>
+        <translation>画面のみ、カメラなし</translation>
+    </message>
+    <message>
+        <source>≤ %1 s</source>
+        <comment>Project type chip: suggested maximum length in seconds</comment>
+        <translation>≤ %1 秒</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <comment>Cursor style: the recorded system cursor</comment>
+        <translation>システム</translation>
+    </message>
+    <message>
+        <source>Classic</source>
+        <comment>Cursor style</comment>
+        <translation>クラシック</translation>
+    </message>
+    <message>
+        <source>Outline</source>
+        <translation>アウトライン</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <comment>Cursor style</comment>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Dot</source>
+        <comment>Cursor style</comment>
+        <translation>ドット</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <comment>Cursor style</comment>
+        <translation>手</translation>
+    </message>
+    <message>
+        <source>Laser</source>
+        <comment>Cursor style</comment>
+        <translation>レーザー</translation>
+    </message>
+    <message>
+        <source>Neon</source>
+        <comment>Cursor style</comment>
+        <translation>ネオン</translation>
+    </message>
+    <message>
+        <source>Retro</source>
+        <translation>レトロ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Ripple</source>
+        <comment>Click effect</comment>
+        <translation>波紋</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>ハイライト</translation>
+    </message>
+    <message>
+        <source>Pulse</source>
+        <comment>Click effect</comment>
+        <translation>パルス</translation>
+    </message>
+    <message>
+        <source>Ring</source>
+        <comment>Click effect</comment>
+        <translation>リング</translation>
+    </message>
+    <message>
+        <source>Press</source>
+        <comment>Click effect</comment>
+        <translation>押し込み</translation>
+    </message>
+    <message>
+        <source>Vistrel spark</source>
+        <comment>Click effect</comment>
+        <translation>Vistrel スパーク</translation>
+    </message>
+    <message>
+        <source>Top left</source>
+        <translation>左上</translation>
+    </message>
+    <message>
+        <source>Top centre</source>
+        <translation>上中央</translation>
+    </message>
+    <message>
+        <source>Top right</source>
+        <translation>右上</translation>
+    </message>
+    <message>
+        <source>Middle left</source>
+        <translation>中央左</translation>
+    </message>
+    <message>
+        <source>Centre</source>
+        <translation>中央</translation>
+    </message>
+    <message>
+        <source>Middle right</source>
+        <translation>中央右</translation>
+    </message>
+    <message>
+        <source>Bottom left</source>
+        <translation>左下</translation>
+    </message>
+    <message>
+        <source>Bottom centre</source>
+        <translation>下中央</translation>
+    </message>
+    <message>
+        <source>Bottom right</source>
+        <translation>右下</translation>
+    </message>
+    <message>
+        <source>Picture in picture</source>
+        <translation>ピクチャーインピクチャー</translation>
+    </message>
+    <message>
+        <source>Screen only</source>
+        <translation>画面のみ</translation>
+    </message>
+    <message>
+        <source>Camera only</source>
+        <translation>カメラのみ</translation>
+    </message>
+    <message>
+        <source>Split screen</source>
+        <translation>分割画面</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Lower third left</source>
+        <comment>Text label position</comment>
+        <translation>下部三分の一・左</translation>
+    </message>
+    <message>
+        <source>Lower third centre</source>
+        <comment>Text label position</comment>
+        <translation>下部三分の一・中央</translation>
+    </message>
+    <message>
+        <source>Browser</source>
+        <comment>Device frame: a browser window around the recording</comment>
+        <translation>ブラウザー</translation>
+    </message>
+    <message>
+        <source>Gentle</source>
+        <comment>How hard the pause finder cuts</comment>
+        <translation>控えめ</translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <comment>How hard the pause finder cuts</comment>
+        <translation>標準</translation>
+    </message>
+    <message>
+        <source>Tight</source>
+        <comment>How hard the pause finder cuts</comment>
+        <translation>きつめ</translation>
+    </message>
+    <message>
+        <source>Built-in</source>
+        <comment>Nilo planner: the keyword planner</comment>
+        <translation>内蔵</translation>
+    </message>
+    <message>
+        <source>On-device model</source>
+        <comment>Nilo planner: a language model on this computer</comment>
+        <translation>このコンピューター上のモデル</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <comment>Shot capture mode: part of the screen</comment>
+        <translation>範囲</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <comment>Shot capture mode: one window</comment>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <comment>Shot capture mode: a whole display</comment>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>Scrolling</source>
+        <comment>Shot capture mode: a scrolling shot</comment>
+        <translation>スクロール</translation>
+    </message>
+    <message>
+        <source>From video</source>
+        <comment>Shot capture mode: a frame of a recording</comment>
+        <translation>動画から</translation>
+    </message>
+    <message>
+        <source>Web page</source>
+        <comment>Shot capture mode: a page from the web</comment>
+        <translation>Web ページ</translation>
+    </message>
+    <message>
+        <source>email addresses</source>
+        <translation>メールアドレス</translation>
+    </message>
+    <message>
+        <source>phone numbers</source>
+        <translation>電話番号</translation>
+    </message>
+    <message>
+        <source>card numbers</source>
+        <translation>カード番号</translation>
+    </message>
+    <message>
+        <source>API keys or secrets</source>
+        <translation>API キーや秘密の情報</translation>
+    </message>
+    <message>
+        <source>bank account numbers</source>
+        <translation>銀行口座番号</translation>
+    </message>
+    <message>
+        <source>IP addresses</source>
+        <translation>IP アドレス</translation>
+    </message>
+    <message>
+        <source>money amounts</source>
+        <translation>金額</translation>
+    </message>
+    <message>
+        <source>faces</source>
+        <translation>顔</translation>
+    </message>
+    <message>
+        <source>people's names</source>
+        <translation>人名</translation>
+    </message>
+    <message>
+        <source>Source</source>
+        <comment>Aspect ratio: follow the recording</comment>
+        <translation>元の比率</translation>
+    </message>
+    <message>
+        <source>%1 s full camera, then bubble</source>
+        <comment>Built-in look description, after the aspect ratio: seconds of full-screen camera, then a round camera</comment>
+        <translation>%1 秒全面カメラ、その後丸型カメラ</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <comment>Project type chip: records a display</comment>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <comment>Project type chip: records a window</comment>
+        <translation>ウィンドウ</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <comment>Project type chip: records an area</comment>
+        <translation>範囲</translation>
+    </message>
+    <message>
+        <source>Camera</source>
+        <translation>カメラ</translation>
+    </message>
+    <message>
+        <source>No camera</source>
+        <translation>カメラなし</translation>
+    </message>
+    <message>
+        <source>Captions</source>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>Guide</source>
+        <translation>ガイド</translation>
+    </message>
+    <message>
+        <source>Privacy scan</source>
+        <translation>プライバシースキャン</translation>
+    </message>
+    <message>
+        <source>guide</source>
+        <comment>Part of a short summary: makes a step-by-step guide</comment>
+        <translation>ガイド</translation>
+    </message>
+    <message>
+        <source>word captions</source>
+        <comment>Part of a short summary: word-by-word captions</comment>
+        <translation>単語ごとの字幕</translation>
+    </message>
+    <message>
+        <source>captions</source>
+        <comment>Part of a short summary: adds captions</comment>
+        <translation>字幕</translation>
+    </message>
+    <message>
+        <source>privacy scan</source>
+        <comment>Part of a short summary: scans for private details</comment>
+        <translation>プライバシースキャン</translation>
+    </message>
+    <message>
+        <source>%1 copy</source>
+        <comment>Name of a copied project type</comment>
+        <translation>%1 のコピー</translation>
+    </message>
+    <message>
+        <source>no camera</source>
+        <translation>カメラなし</translation>
+    </message>
+    <message>
+        <source>screen only</source>
+        <translation>画面のみ</translation>
+    </message>
+    <message>
+        <source>camera only</source>
+        <translation>カメラのみ</translation>
+    </message>
+    <message>
+        <source>split, camera top</source>
+        <translation>分割、カメラ上</translation>
+    </message>
+    <message>
+        <source>split, camera bottom</source>
+        <translation>分割、カメラ下</translation>
+    </message>
+    <message>
+        <source>split, camera left</source>
+        <translation>分割、カメラ左</translation>
+    </message>
+    <message>
+        <source>split, camera right</source>
+        <translation>分割、カメラ右</translation>
+    </message>
+    <message>
+        <source>camera top left</source>
+        <translation>カメラ左上</translation>
+    </message>
+    <message>
+        <source>camera top centre</source>
+        <translation>カメラ上中央</translation>
+    </message>
+    <message>
+        <source>camera top right</source>
+        <translation>カメラ右上</translation>
+    </message>
+    <message>
+        <source>camera middle left</source>
+        <translation>カメラ中央左</translation>
+    </message>
+    <message>
+        <source>camera centre</source>
+        <translation>カメラ中央</translation>
+    </message>
+    <message>
+        <source>camera middle right</source>
+        <translation>カメラ中央右</translation>
+    </message>
+    <message>
+        <source>camera bottom left</source>
+        <translation>カメラ左下</translation>
+    </message>
+    <message>
+        <source>camera bottom centre</source>
+        <translation>カメラ下中央</translation>
+    </message>
+    <message>
+        <source>camera bottom right</source>
+        <translation>カメラ右下</translation>
+    </message>
+    <message>
+        <source>Sample recording</source>
+        <comment>What the sample project captured</comment>
+        <translation>サンプル収録</translation>
+    </message>
+    <message>
+        <source>Imported video</source>
+        <comment>What an imported project captured</comment>
+        <translation>読み込んだ動画</translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <comment>What was captured: a display</comment>
+        <translation>ディスプレイ</translation>
+    </message>
+    <message>
+        <source>Display %1×%2</source>
+        <comment>What was captured: a display of this size</comment>
+        <translation>ディスプレイ %1×%2</translation>
+    </message>
+    <message>
+        <source>Area of %1×%2 display</source>
+        <comment>What was captured: part of a display of this size</comment>
+        <translation>%1×%2 ディスプレイの範囲</translation>
+    </message>
+</context>
 </TS>

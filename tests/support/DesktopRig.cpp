@@ -83,8 +83,11 @@ struct DesktopRig::State {
                              {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
                               QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(kWidth).arg(kHeight),
                               QStringLiteral("+extension"), QStringLiteral("COMPOSITE"), QStringLiteral("+extension"),
-                              QStringLiteral("RANDR"), QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                              QStringLiteral("RANDR"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                              QStringLiteral("-noreset")},
                              true);
+        // -noreset: without a window manager the server would otherwise reset whenever its last
+        // client leaves (a take's grabber, say), refusing connections meanwhile.
         // With -displayfd, Xvfb picks a free display itself and prints its number once it accepts clients.
         display = QStringLiteral(":") + firstLine(x, QStringLiteral("Xvfb"), logPath(QStringLiteral("xvfb")));
     }

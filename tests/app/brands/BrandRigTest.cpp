@@ -196,7 +196,7 @@ TEST_F(BrandRigTest, TheDefaultKitBrandsTheExportedCardsOfARealTakeAndStaysDelet
     const QImage screenFrame =
         frameAt(movie, (title->range.end + end->range.start) / 2, path("tmp/screen.png"));
     ASSERT_FALSE(titleFrame.isNull() || endFrame.isNull() || screenFrame.isNull());
-    const QString shots = QStringLiteral("/tmp/brandnames-shots");
+    const QString shots = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/brand-rig");
     QDir().mkpath(shots);
     titleFrame.save(shots + QStringLiteral("/export-title-card.png"));
     endFrame.save(shots + QStringLiteral("/export-end-card.png"));

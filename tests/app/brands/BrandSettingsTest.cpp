@@ -291,7 +291,7 @@ TEST_F(BrandKitEditorTest, ThePreviewShowsTheKitsTitleCard) {
 }
 
 TEST_F(BrandSettingsTest, DrawsInADarkAndALightTheme) {
-    const QString folder = QStringLiteral("/tmp/brand-shots");
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/brand");
     QDir().mkpath(folder);
     QTemporaryDir pictures;
     QImage mark(64, 32, QImage::Format_ARGB32);

@@ -23,7 +23,7 @@ using namespace cloud;
 using testing::CloudRig;
 using testing::waitFor;
 
-const QString kShots = QStringLiteral("/tmp/cloud-shots");
+const QString kShots = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/cloud");
 
 void picture(QWidget& widget, const QString& name, QSize size) {
     QDir().mkpath(kShots);

@@ -386,7 +386,7 @@ TEST(OrganizeDetailTest, Screenshots) {
             waitUntil([card] { return !card->thumbnail()->image().isNull(); }, 3000);
         for (int turn = 0; turn < 5; ++turn)
             QCoreApplication::processEvents();
-        const QString stem = QStringLiteral("/tmp/organise-shots/%1").arg(lookName);
+        const QString stem = hubScreenshotFolder() + QStringLiteral("/organise-%1").arg(lookName);
         EXPECT_TRUE(fixture.view().homePage()->widget()->grab().save(stem + QStringLiteral("-results.png")));
         ProjectCard* card = results->projectCards().front()->item()->package.url == take
                                 ? results->projectCards().front()

@@ -355,7 +355,7 @@ TEST(OrganizeStatusPillTest, FollowsTheOrganiserAndDrawsInADarkAndALightTheme) {
     window.show();
     EXPECT_TRUE(pill->isHidden()) << "nothing to report";
 
-    const QString folder = QStringLiteral("/tmp/organiser-shots");
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/organiser");
     QDir().mkpath(folder);
     ThemeOptions light;
     light.theme = AppTheme::mono;

@@ -28,7 +28,8 @@ using namespace std::chrono_literals;
 
 const QRect kOutput(0, 0, WaylandRig::kWidth, WaylandRig::kHeight);
 
-// Keeps the newest picture of a running grab.
+// Keeps the newest picture of a running grab; made before the grab, so it outlives the grab's
+// threads that hand it pictures.
 struct FrameCatcher {
     std::mutex mutex;
     std::condition_variable arrived;
@@ -135,6 +136,7 @@ struct PortalScreenGrabberRigTest : ::testing::Test {
 // renderer cannot offer), and the take must say so rather than record nothing.
 TEST_F(PortalScreenGrabberRigTest, APortalDisplayTakeMatchesTheCompositorsScreenshot) {
     showTerminal(QRect(100, 80, 520, 300));
+    FrameCatcher frames;
     std::unique_ptr<ScreenGrabStream> stream;
     try {
         stream = grabber.open(requestFor(kOutput));
@@ -146,7 +148,6 @@ TEST_F(PortalScreenGrabberRigTest, APortalDisplayTakeMatchesTheCompositorsScreen
         GTEST_SKIP() << "no /dev/dri: xdg-desktop-portal-wlr refuses to start a stream on the software renderer";
     }
     EXPECT_TRUE(settings.text(ScreenCastPortal::restoreTokenKey)) << "the persistent session hands out a token";
-    FrameCatcher frames;
     ASSERT_TRUE(stream->start(frames.callbacks()));
     const QImage recorded = frames.fresh(800ms);
     EXPECT_LT(differingShare(recorded, settledScreenshot()), 0.01);
@@ -171,8 +172,8 @@ TEST_F(PortalScreenGrabberRigTest, ARecordedStreamOfAMovingWindowIsRecordedAsThe
         const std::lock_guard lock(picturesMutex);
         pictures.push_back(picture);
     });
-    PortalGrabStream stream(requestFor(display), display, -1, source.nodeID(), pointer);
     FrameCatcher frames;
+    PortalGrabStream stream(requestFor(display), display, -1, source.nodeID(), pointer);
     ASSERT_TRUE(stream.start(frames.callbacks()));
     QElapsedTimer take;
     take.start();
@@ -192,9 +193,9 @@ TEST_F(PortalScreenGrabberRigTest, ARecordedStreamOfAMovingWindowIsRecordedAsThe
         EXPECT_LT(differingShare(recorded, shown), 0.001) << place.x() << "," << place.y();
         path.push_back(pointer.position().value_or(QPointF(-1, -1)));
         if (place == places[0]) {
-            QDir().mkpath(QStringLiteral("/tmp/wayland-shots"));
-            recorded.save(QStringLiteral("/tmp/wayland-shots/recorded-stream-take.png"));
-            shown.save(QStringLiteral("/tmp/wayland-shots/recorded-stream-grim.png"));
+            QDir().mkpath(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland"));
+            recorded.save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland/recorded-stream-take.png"));
+            shown.save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland/recorded-stream-grim.png"));
         }
     }
     EXPECT_EQ(path, (std::vector<QPointF>{{1920 + 605, 305}, {1920 + 255, 405}, {1920 + 45, 35}}));
@@ -223,13 +224,13 @@ TEST_F(PortalScreenGrabberRigTest, AnAreaIsCroppedFromItsDisplaysRecordedStream)
     PipeWireFrameSource source(kOutput.size(), 30);
     source.show(shown);
     const QRect area(160, 120, 640, 360);
-    PortalGrabStream stream(requestFor(area), kOutput, -1, source.nodeID(), pointer);
     FrameCatcher frames;
+    PortalGrabStream stream(requestFor(area), kOutput, -1, source.nodeID(), pointer);
     ASSERT_TRUE(stream.start(frames.callbacks()));
     const QImage recorded = frames.fresh();
     ASSERT_EQ(recorded.size(), area.size());
     EXPECT_LT(differingShare(recorded, shown.copy(area)), 0.001);
-    recorded.save(QStringLiteral("/tmp/wayland-shots/recorded-stream-area.png"));
+    recorded.save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland/recorded-stream-area.png"));
 }
 
 // A portal on a GPU hands out only DMA-BUFs: linear ones are mapped and read like shared memory.
@@ -243,13 +244,13 @@ TEST_F(PortalScreenGrabberRigTest, AStreamOfLinearDmaBufsIsReadAsSharedMemoryIs)
     PipeWireFrameSource source(kOutput.size(), 30, PipeWireFrameSource::Memory::dmaBuf);
     source.show(pattern);
     const QRect area(80, 60, 960, 540);
-    PortalGrabStream stream(requestFor(area), kOutput, -1, source.nodeID(), pointer);
     FrameCatcher frames;
+    PortalGrabStream stream(requestFor(area), kOutput, -1, source.nodeID(), pointer);
     ASSERT_TRUE(stream.start(frames.callbacks()));
     const QImage recorded = frames.fresh();
     ASSERT_EQ(recorded.size(), area.size()) << frames.failure.toStdString();
     EXPECT_EQ(differingShare(recorded, pattern.copy(area)), 0.0);
-    recorded.save(QStringLiteral("/tmp/wayland-shots/recorded-dmabuf-area.png"));
+    recorded.save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland/recorded-dmabuf-area.png"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The application's own language choice: which stored values name an offered language, and what
 // applying one at start changes.
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/services/AppLanguage.h"
 #include "tests/app/services/JapaneseTexts.h"
 
@@ -80,6 +81,9 @@ TEST(AppLanguageTest, JapaneseShowsTheAppsOwnTextsAndLeavesTheRestInEnglish) {
     EXPECT_EQ(translated("vistrel::SettingsWindow", "General"), QStringLiteral("一般"));
     EXPECT_EQ(translated("vistrel::ShellCommands", "Show Welcome Tour"), QStringLiteral("ウェルカムツアーを表示"));
     EXPECT_EQ(translated("StudioTool", "Captions"), QStringLiteral("字幕"));
+    // The built-in catalogues the Hub's cards name, told apart by their translators' notes.
+    EXPECT_EQ(CatalogNames::projectTypeName(QStringLiteral("type.demo")), QStringLiteral("製品デモ"));
+    EXPECT_EQ(CatalogNames::localizedName(ShotCaptureMode::window), QStringLiteral("ウィンドウ"));
     // Japanese counts have one form.
     EXPECT_EQ(translated("vistrel::ProjectsPage", "%n projects", 1), QStringLiteral("1 個のプロジェクト"));
     EXPECT_EQ(translated("vistrel::ProjectsPage", "%n projects", 12), QStringLiteral("12 個のプロジェクト"));

@@ -153,10 +153,10 @@ TEST(HotKeySettingsDesktopTest, ADesktopWithoutGrabsGivesEachActionsCommandToBin
     EXPECT_EQ(QGuiApplication::clipboard()->text(), program + " --shortcut toggle-recording");
 
     // For review by eye, dark and light.
-    QDir().mkpath(QStringLiteral("/tmp/wayland2-shots"));
+    QDir().mkpath(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland"));
     for (const auto& [name, theme] : StudioScreens::looks())
         if (name == u"midnight" || name == u"mono_white")
-            StudioScreens::render(&section, theme, 560).save(QStringLiteral("/tmp/wayland2-shots/desktop-shortcuts-") + name + ".png");
+            StudioScreens::render(&section, theme, 560).save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland/desktop-shortcuts-") + name + ".png");
 }
 
 } // namespace

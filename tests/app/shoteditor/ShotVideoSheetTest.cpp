@@ -170,7 +170,7 @@ TEST_F(ShotVideoSheetTest, TheMotionNoteSaysWhatTheCameraDoes) {
 }
 
 TEST_F(ShotVideoSheetTest, ScreenshotsInTwoThemes) {
-    const QString folder = QStringLiteral("/tmp/shotvideo-shots");
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/shot-video");
     QDir().mkpath(folder);
     std::vector<std::pair<QString, ResolvedTheme>> themes;
     for (const auto& look : StudioScreens::looks())
