@@ -143,6 +143,11 @@
 <context>
     <name>vistrel::AppThemeTexts</name>
     <message>
+        <source>Mono</source>
+        <comment>Theme name: the black-and-white (monochrome) theme, not monospace</comment>
+        <translation>モノクロ</translation>
+    </message>
+    <message>
         <source>Midnight</source>
         <translation>ミッドナイト</translation>
     </message>
@@ -337,6 +342,10 @@
 </context>
 <context>
     <name>vistrel::GeneralSettings</name>
+    <message>
+        <source>HUD shows a combat-mode pill while you record. Classic keeps the plain control bar.</source>
+        <translation>HUD では録画中にコンバットモードのピルを表示します。クラシックはシンプルなコントロールバーのままです。</translation>
+    </message>
     <message>
         <source>Projects folder</source>
         <translation>プロジェクトフォルダ</translation>
@@ -758,6 +767,14 @@
 </context>
 <context>
     <name>vistrel::HotKeySettings</name>
+    <message>
+        <source>Shortcuts work in any app. Your desktop may ask you to confirm them, and you can change them in its keyboard settings. Vistrel's own shortcuts are never shown in your videos or guides.</source>
+        <translation>ショートカットはどのアプリでも使えます。デスクトップが確認を求めることがあり、デスクトップのキーボード設定で変更できます。Vistrel 自身のショートカットが動画やガイドに映ることはありません。</translation>
+    </message>
+    <message>
+        <source>This desktop doesn't let apps set shortcuts of their own. To use one, add a custom shortcut in your desktop's keyboard settings and give it the command below.</source>
+        <translation>このデスクトップではアプリが独自のショートカットを設定できません。使うには、デスクトップのキーボード設定でカスタムショートカットを追加し、下のコマンドを指定してください。</translation>
+    </message>
     <message>
         <source>Another app already uses this shortcut. Pick a different one.</source>
         <translation>このショートカットはほかのアプリが使っています。別のものを選んでください。</translation>
@@ -4486,6 +4503,45 @@ into a polished video, a step-by-step guide and captions.</source>
         <source>Area of %1×%2 display</source>
         <comment>What was captured: part of a display of this size</comment>
         <translation>%1×%2 ディスプレイの範囲</translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::OrganizeStatusPill</name>
+    <message>
+        <source>Vistrel names, tags and summarises your shots and recordings on this computer, so search can find what's in them.</source>
+        <translation>Vistrel はこのコンピューター上でショットと録画に名前、タグ、要約を付け、検索で中身を見つけられるようにします。</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Run now</source>
+        <translation>今すぐ実行</translation>
+    </message>
+    <message>
+        <source>Organise on battery too (Settings › Organise)</source>
+        <translation>バッテリー駆動中も整理する (設定 › 整理)</translation>
+    </message>
+    <message>
+        <source>Pause organising</source>
+        <translation>整理を一時停止</translation>
+    </message>
+    <message>
+        <source>Organising waits for power</source>
+        <translation>整理は電源接続を待っています</translation>
+    </message>
+    <message>
+        <source>Organising waits while Vistrel records or exports</source>
+        <translation>Vistrel の録画や書き出しが終わるまで整理を待っています</translation>
+    </message>
+    <message>
+        <source>Organising paused · %1 of %2</source>
+        <translation>整理を一時停止中 · %2 件中 %1 件</translation>
+    </message>
+    <message>
+        <source>Organising %1 of %2…</source>
+        <translation>整理中: %2 件中 %1 件…</translation>
     </message>
 </context>
 </TS>
