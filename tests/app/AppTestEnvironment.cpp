@@ -1,7 +1,8 @@
 // Widgets need an application object; the application tests share one, drawn offscreen unless a
 // test's own display (the rig in tests/support) is used by a child process. It is never destroyed;
 // what the tests leave behind is ended before the process tears down its statics, as the
-// application does at quit: the pools' jobs are drained and the windows left open are deleted.
+// application does at quit: the pools' jobs are drained, and the windows left open and the network
+// managers are deleted.
 
 #include "Vistrel/shell/AppTranslations.h"
 #include "VistrelCore/support/BackgroundWork.h"
@@ -39,6 +40,11 @@ public:
         for (const QPointer<QWidget>& window : windows) delete window.data();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         vistrel::BackgroundWork::drain();
+        // The application's network managers, whose thread would otherwise still run an exchange
+        // (a sign-out the test server never answers) while the statics are torn down.
+        const QObjectList children = QCoreApplication::instance()->children();
+        for (QObject* child : children)
+            if (child->inherits("QNetworkAccessManager")) delete child;
     }
 };
 

@@ -151,8 +151,8 @@ TEST_F(LanguageRelaunchRigTest, JapaneseChosenInSettingsRelaunchesTheAppInJapane
     static const QRegularExpression freeSpace(QStringLiteral("^[0-9.,]+ [kMGT]?B 中 [0-9.,]+ [kMGT]?B の空き$"));
     EXPECT_TRUE(find(hub, [](const AtspiReader::Element& e) { return freeSpace.match(e.name).hasMatch(); }))
         << "no free space line in Japanese";
-    // A text with no Japanese yet stays English rather than showing nothing.
-    EXPECT_TRUE(find(hub, button(QStringLiteral("Run now"))));
+    // The organiser's pill, whose texts came after the first Japanese ones.
+    EXPECT_TRUE(find(hub, button(QStringLiteral("今すぐ実行"))));
 
     // The settings open in Japanese too, with the choice kept.
     ASSERT_TRUE(japanese.perform(button(QStringLiteral("設定")), QStringLiteral("Press")));
