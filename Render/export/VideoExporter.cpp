@@ -27,13 +27,15 @@ constexpr std::int64_t kAudioChunk = 1024;
 constexpr std::int64_t kAudioLead = AudioMixer::kSampleRate / 2;
 constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 
-// Frames drawn at once. Each drawing holds about three pictures of the output's size (its decoded
-// source, the frame and the frame's working copies): 25 MB at 1080p, 100 MB at 2160p. The encoder
-// takes half of the processor, so past a few drawing threads more only wait for it, holding
-// their pictures: four at 1080p keep it fed, and a 2160p export keeps its drawing within the
-// same budget with two.
+// Frames drawn at once. Each drawing holds about four pictures of the output's size (its decoded
+// source converted, the frame, the screen picture scaled and the frame's working copies): 33 MB
+// at 1080p, 133 MB at 2160p, and each drawing thread keeps the high-water mark of its own malloc
+// arena. The encoder takes most of the processor, so past a few drawing threads more only wait
+// for it, holding their pictures: three at 1080p keep it fed (four took the same time and more
+// processor time beside other load, and 20-70 MiB more at the peak), and a 2160p export keeps its
+// drawing within the same budget with two.
 constexpr double kDrawingBudgetBytes = 100.0 * 1024 * 1024;
-constexpr double kPicturesPerDrawing = 3;
+constexpr double kPicturesPerDrawing = 4;
 constexpr int kFewestDrawingThreads = 2;
 
 int drawingThreads(QSize size) {
