@@ -290,6 +290,7 @@ void ShellApplication::start() {
     // first window is painted.
     const auto finish = [this, done = std::make_shared<bool>(false)] {
         if (std::exchange(*done, true)) return;
+        state_->markLaunched();
         if (!bus_->registerOnSessionBus()) qWarning("vistrel: the desktop actions are not on the session bus");
         delegate_->finishLaunching(uiTesting_);
         // The libraries opened on first use: a missing one is told now, not at the first call.
