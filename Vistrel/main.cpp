@@ -1,6 +1,7 @@
 #include "Vistrel/AppBackends.h"
 #include "Vistrel/cloud/VistrelCloud.h"
 #include "Vistrel/design/theme/AppStyle.h"
+#include "Vistrel/design/theme/FontWarmUp.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/design/theme/UITesting.h"
 #include "Vistrel/onboarding/OnboardingPresenter.h"
@@ -80,6 +81,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Made first and so destroyed last: no pooled job outlives the objects below or the application.
     BackgroundWork backgroundWork(app);
+    readInstalledFontsOnPool();
     AppIdentity::apply(app);
     installAppTranslations(app);
     AppLanguage::apply(app, *standardSettingsSuite());
