@@ -43,8 +43,10 @@ void settleLater(const std::shared_ptr<LateRecordingDefaults>& late, RecordingCo
             }, Qt::QueuedConnection);
         });
     };
-    if (state.isLaunched()) QTimer::singleShot(0, &controller, lookUp);
-    else QObject::connect(&state, &AppState::launched, &controller, lookUp, Qt::SingleShotConnection);
+    if (state.isLaunched())
+        QTimer::singleShot(0, &controller, lookUp);
+    else
+        QObject::connect(&state, &AppState::launched, &controller, lookUp, Qt::SingleShotConnection);
 }
 
 bool codecChosen(const SettingsSuite& settings) {

@@ -374,7 +374,8 @@ void ShellApplication::openTrayPanel() {
 
 TrayIcon& ShellApplication::trayIcon() {
     if (!tray_)
-        tray_ = std::make_unique<TrayIcon>(*recorder_, [this]() -> TrayPanel& { return trayPanel(); }, *commands_);
+        tray_ = std::make_unique<TrayIcon>(
+            *recorder_, [this]() -> TrayPanel& { return trayPanel(); }, *commands_);
     return *tray_;
 }
 

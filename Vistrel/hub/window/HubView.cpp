@@ -90,7 +90,8 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     pages_->addWidget(home_);
     madePages_[std::size_t(HubModel::Page::hub)] = home_;
     VistrelCloud& cloud = options_.cloud ? *options_.cloud : VistrelCloud::shared();
-    links_ = new HubLinks(cloud, [this](const QString& text) { state_.setNotice(text); }, this);
+    links_ = new HubLinks(
+        cloud, [this](const QString& text) { state_.setNotice(text); }, this);
     detail->addWidget(pages_, 1);
     row->addLayout(detail, 1);
 
@@ -117,8 +118,10 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
 
 std::function<void(const RecordingScript&)> HubView::scriptRunner() {
     return [this](const RecordingScript& script) {
-        if (runScript_) runScript_(script);
-        else QApplication::beep();
+        if (runScript_)
+            runScript_(script);
+        else
+            QApplication::beep();
     };
 }
 
@@ -128,39 +131,48 @@ QWidget* HubView::page(HubModel::Page page) {
     QWidget*& slot = madePages_[std::size_t(page)];
     if (slot) return slot;
     switch (page) {
-    case HubModel::Page::hub: return home_;
+    case HubModel::Page::hub:
+        return home_;
     case HubModel::Page::projects: {
         auto* projects = new ProjectsPage(*hub_, options_.dialogs, options_.recordShortcut, pages_);
         connect(projects, &ProjectsPage::newRecordingRequested, this, &HubView::newRecordingRequested);
         slot = projects;
         break;
     }
-    case HubModel::Page::shots: slot = new ShotsPage(*hub_, options_.dialogs, options_.shotAreaShortcut, pages_); break;
-    case HubModel::Page::trash: slot = new TrashPage(*hub_, options_.dialogs, pages_); break;
-    case HubModel::Page::presets: slot = new PresetsPage(*hub_, options_.dialogs, pages_); break;
-    case HubModel::Page::scripts: slot = new ScriptsPage(*hub_, options_.dialogs, scriptRunner(), pages_); break;
+    case HubModel::Page::shots:
+        slot = new ShotsPage(*hub_, options_.dialogs, options_.shotAreaShortcut, pages_);
+        break;
+    case HubModel::Page::trash:
+        slot = new TrashPage(*hub_, options_.dialogs, pages_);
+        break;
+    case HubModel::Page::presets:
+        slot = new PresetsPage(*hub_, options_.dialogs, pages_);
+        break;
+    case HubModel::Page::scripts:
+        slot = new ScriptsPage(*hub_, options_.dialogs, scriptRunner(), pages_);
+        break;
     case HubModel::Page::team: {
-        auto* team = new TeamPage(options_.cloud ? *options_.cloud : VistrelCloud::shared(), &openWebLink, pages_);
+        auto* team =
+            new TeamPage(options_.cloud ? *options_.cloud : VistrelCloud::shared(), &openWebLink, pages_);
         connect(team, &TeamPage::settingsRequested, this, &HubView::settingsRequested);
         slot = team;
         break;
     }
     case HubModel::Page::shared:
-        slot = new SharedLinksPage(
-            *links_,
-            {.confirmDelete =
-                 [this](const QString& title, const QString& message) {
-                     return askDestructive(window(), title, message, tr("Delete"));
-                 },
-             .copy =
-                 [](const QString& text) {
-                     if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-                         clipboard->clear();
-                         clipboard->setText(text);
-                     }
-                 },
-             .open = &openWebLink},
-            pages_);
+        slot = new SharedLinksPage(*links_,
+                                   {.confirmDelete =
+                                        [this](const QString& title, const QString& message) {
+                                            return askDestructive(window(), title, message, tr("Delete"));
+                                        },
+                                    .copy =
+                                        [](const QString& text) {
+                                            if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+                                                clipboard->clear();
+                                                clipboard->setText(text);
+                                            }
+                                        },
+                                    .open = &openWebLink},
+                                   pages_);
         break;
     }
     slot->setAutoFillBackground(false);
@@ -168,13 +180,27 @@ QWidget* HubView::page(HubModel::Page page) {
     return slot;
 }
 
-ProjectsPage* HubView::projectsPage() { return static_cast<ProjectsPage*>(page(HubModel::Page::projects)); }
-ShotsPage* HubView::shotsPage() { return static_cast<ShotsPage*>(page(HubModel::Page::shots)); }
-TrashPage* HubView::trashPage() { return static_cast<TrashPage*>(page(HubModel::Page::trash)); }
-PresetsPage* HubView::presetsPage() { return static_cast<PresetsPage*>(page(HubModel::Page::presets)); }
-ScriptsPage* HubView::scriptsPage() { return static_cast<ScriptsPage*>(page(HubModel::Page::scripts)); }
-TeamPage* HubView::teamPage() { return static_cast<TeamPage*>(page(HubModel::Page::team)); }
-SharedLinksPage* HubView::sharedLinksPage() { return static_cast<SharedLinksPage*>(page(HubModel::Page::shared)); }
+ProjectsPage* HubView::projectsPage() {
+    return static_cast<ProjectsPage*>(page(HubModel::Page::projects));
+}
+ShotsPage* HubView::shotsPage() {
+    return static_cast<ShotsPage*>(page(HubModel::Page::shots));
+}
+TrashPage* HubView::trashPage() {
+    return static_cast<TrashPage*>(page(HubModel::Page::trash));
+}
+PresetsPage* HubView::presetsPage() {
+    return static_cast<PresetsPage*>(page(HubModel::Page::presets));
+}
+ScriptsPage* HubView::scriptsPage() {
+    return static_cast<ScriptsPage*>(page(HubModel::Page::scripts));
+}
+TeamPage* HubView::teamPage() {
+    return static_cast<TeamPage*>(page(HubModel::Page::team));
+}
+SharedLinksPage* HubView::sharedLinksPage() {
+    return static_cast<SharedLinksPage*>(page(HubModel::Page::shared));
+}
 
 QWidget* HubView::makeTopBar() {
     auto* bar = new QWidget(this);
@@ -231,7 +257,9 @@ void HubView::chooseArchiveToImport() {
 
 QWidget* HubView::currentPage() const { return pages_->currentWidget(); }
 
-void HubView::showPage() { pages_->setCurrentWidget(page(hub_->page())); }
+void HubView::showPage() {
+    pages_->setCurrentWidget(page(hub_->page()));
+}
 
 void HubView::setScriptRunner(std::function<void(const RecordingScript&)> run) { runScript_ = std::move(run); }
 
