@@ -1,12 +1,16 @@
+#include "Render/platform/PhraseRecognizer.h"
+#include "Render/platform/SpeechStream.h"
 #include "Vistrel/AppBackends.h"
+#include "Vistrel/capture/MonoDownmix.h"
 #include "Vistrel/cloud/VistrelCloud.h"
 #include "Vistrel/design/theme/AppStyle.h"
+#include "Vistrel/design/theme/FontWarmUp.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/design/theme/UITesting.h"
-#include "Vistrel/onboarding/OnboardingPresenter.h"
-#include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/hub/window/ChooserMenu.h"
+#include "Vistrel/onboarding/OnboardingPresenter.h"
+#include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/WidgetTakeWindows.h"
 #include "Vistrel/recording/gif/GIFCapture.h"
@@ -35,21 +39,17 @@
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/LaunchRecovery.h"
 #include "Vistrel/shell/ShellApplication.h"
-#include "Vistrel/platform/FileReveal.h"
-#include "Vistrel/shoteditor/ShotEditorWindows.h"
-#include "Vistrel/shotlibrary/ShotPins.h"
-#include "Vistrel/shots/ShotDesk.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/SingleInstance.h"
 #include "Vistrel/shell/TerminationSignals.h"
 #include "Vistrel/shell/Toast.h"
+#include "Vistrel/shoteditor/ShotEditorWindows.h"
+#include "Vistrel/shotlibrary/ShotPins.h"
+#include "Vistrel/shots/ShotDesk.h"
 #include "Vistrel/studio/sheets/EditorTour.h"
 #include "Vistrel/teleprompter/NotesPanelWindow.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
 #include "Vistrel/teleprompter/VoiceFollower.h"
-#include "Render/platform/SpeechStream.h"
-#include "Vistrel/capture/MonoDownmix.h"
-#include "Render/platform/PhraseRecognizer.h"
 #include "VistrelCore/assistant/NiloDefaultsMigration.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/library/ProjectTypeStore.h"
@@ -80,6 +80,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // Made first and so destroyed last: no pooled job outlives the objects below or the application.
     BackgroundWork backgroundWork(app);
+    readInstalledFontsOnPool();
     AppIdentity::apply(app);
     installAppTranslations(app);
     AppLanguage::apply(app, *standardSettingsSuite());

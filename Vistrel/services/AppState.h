@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace vistrel {
 
@@ -71,6 +72,12 @@ public:
     // is under test, so a test run never changes what a real launch shows) and closes it.
     void finishOnboarding();
     bool isUITesting() const { return uiTesting_; }
+    // The first window has been painted: what it need not wait for may start (`launched`, once).
+    void markLaunched() {
+        if (std::exchange(launched_, true)) return;
+        emit launched();
+    }
+    bool isLaunched() const { return launched_; }
     const std::optional<QString>& notice() const { return notice_; }
     void setNotice(const std::optional<QString>& notice);
 
@@ -105,6 +112,7 @@ signals:
     // The application should come to the front, taking focus from other applications; emitted
     // just before `editorToOpen` changes for a new project.
     void activationRequested();
+    void launched();
 
 private:
     // Runs `work` on the thread pool; `done` gets its answer, or the failure's description, on
@@ -113,6 +121,7 @@ private:
                          std::function<void(const std::optional<QString>& packagePath, const QString& failure)> done);
     std::shared_ptr<SettingsSuite> settings_;
     bool uiTesting_;
+    bool launched_ = false;
     ExportQueue* exports_;
     Operations operations_;
     QPointer<TakeActivity> recorder_;

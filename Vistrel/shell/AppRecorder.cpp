@@ -29,18 +29,24 @@ std::uint32_t mainDisplayID(ScreenGrabber& grabber) {
     }
 }
 
-// Looks the late defaults up on the pool once the event loop runs, and fills them in then unless a
-// take has started meanwhile (the take fills them in itself before it starts).
-void settleLater(const std::shared_ptr<LateRecordingDefaults>& late, RecordingController& controller) {
+// Looks the late defaults up on the pool once the first window is painted (the sound server and
+// the codec libraries would otherwise compete with it), and fills them in then unless a take has
+// started meanwhile (the take fills them in itself before it starts).
+void settleLater(const std::shared_ptr<LateRecordingDefaults>& late, RecordingController& controller,
+                 AppState& state) {
     const QPointer<RecordingController> target(&controller);
-    QTimer::singleShot(0, &controller, [late, target] {
+    const auto lookUp = [late, target] {
         QThreadPool::globalInstance()->start([late, target] {
             late->settle();
             QMetaObject::invokeMethod(QCoreApplication::instance(), [late, target] {
                 if (target && target->state().phase == RecordingController::Phase::idle) late->applyTo(target->options);
             }, Qt::QueuedConnection);
         });
-    });
+    };
+    if (state.isLaunched())
+        QTimer::singleShot(0, &controller, lookUp);
+    else
+        QObject::connect(&state, &AppState::launched, &controller, lookUp, Qt::SingleShotConnection);
 }
 
 bool codecChosen(const SettingsSuite& settings) {
@@ -90,7 +96,7 @@ std::unique_ptr<RecordingController> make(RecordingController::Environment env, 
         if (!codecChosen(*settings)) late->wantCodec();
         controller->options = defaults.options;
         controller->countdownSeconds = defaults.countdownSeconds;
-        if (late->wantsAnything()) settleLater(late, *controller);
+        if (late->wantsAnything()) settleLater(late, *controller, state);
     }
     return controller;
 }

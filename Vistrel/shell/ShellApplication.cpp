@@ -173,8 +173,6 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
     connect(hub_.get(), &HubWindow::settingsRequested, this, &ShellApplication::showSettings);
     state_->setHubWindow(hub_.get());
 
-    tray_ = std::make_unique<TrayIcon>(*recorder_, [this]() -> TrayPanel& { return trayPanel(); }, *commands_);
-
     areaSelector_ = std::make_unique<ScreenAreaSelector>();
     TextCapture::Hooks hooks;
     hooks.screenAllowed = [this] {
@@ -290,6 +288,8 @@ void ShellApplication::start() {
     // first window is painted.
     const auto finish = [this, done = std::make_shared<bool>(false)] {
         if (std::exchange(*done, true)) return;
+        state_->markLaunched();
+        trayIcon();
         if (!bus_->registerOnSessionBus()) qWarning("vistrel: the desktop actions are not on the session bus");
         delegate_->finishLaunching(uiTesting_);
         // The libraries opened on first use: a missing one is told now, not at the first call.
@@ -367,9 +367,16 @@ void ShellApplication::showEditorTour() {
 
 void ShellApplication::openTrayPanel() {
     if (TrayIcon::isAvailable())
-        tray_->openPanel();
+        trayIcon().openPanel();
     else
         trayPanel().popUp(QRect());
+}
+
+TrayIcon& ShellApplication::trayIcon() {
+    if (!tray_)
+        tray_ = std::make_unique<TrayIcon>(
+            *recorder_, [this]() -> TrayPanel& { return trayPanel(); }, *commands_);
+    return *tray_;
 }
 
 TrayPanel& ShellApplication::trayPanel() {

@@ -121,6 +121,9 @@ public:
     AppDelegate& delegate() const { return *delegate_; }
     // The tray panel, made when it is first needed.
     TrayPanel& trayPanel();
+    // The tray icon, made once the first window is painted (registering it waits on the session
+    // bus and the tray host) or when the panel is asked for before that.
+    TrayIcon& trayIcon();
     SettingsWindow& settingsWindow();
     // Brings the settings window to the front on the tab whose page has this name.
     void showSettings(const QString& pageName);

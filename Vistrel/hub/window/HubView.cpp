@@ -37,6 +37,14 @@
 
 namespace vistrel {
 
+namespace {
+
+void openWebLink(const QUrl& link) {
+    if (cloud::isWebLink(link)) QDesktopServices::openUrl(link);
+}
+
+} // namespace
+
 HubView::HubView(AppState& state, Options options, QWidget* parent)
     : QWidget(parent), state_(state), options_(std::move(options)) {
     setObjectName(QStringLiteral("hub.view"));
@@ -72,49 +80,18 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     detail->addLayout(noticeRow);
 
     pages_ = new QStackedWidget(this);
-    const auto runScript = [this](const RecordingScript& script) {
-        if (runScript_) runScript_(script);
-        else QApplication::beep();
-    };
     home_ = new HubHomePage(*hub_, options_.dialogs,
                             {.shortcuts = {options_.hudShortcut, options_.recordShortcut},
-                             .runScript = runScript,
+                             .runScript = scriptRunner(),
                              .shotArea = options_.shotAreaShortcut},
                             pages_);
     connect(home_, &HubHomePage::newRecordingRequested, this, &HubView::newRecordingRequested);
-    projects_ = new ProjectsPage(*hub_, options_.dialogs, options_.recordShortcut, pages_);
-    connect(projects_, &ProjectsPage::newRecordingRequested, this, &HubView::newRecordingRequested);
-    shots_ = new ShotsPage(*hub_, options_.dialogs, options_.shotAreaShortcut, pages_);
-    trash_ = new TrashPage(*hub_, options_.dialogs, pages_);
-    presets_ = new PresetsPage(*hub_, options_.dialogs, pages_);
-    scripts_ = new ScriptsPage(*hub_, options_.dialogs, runScript, pages_);
+    home_->setAutoFillBackground(false);
+    pages_->addWidget(home_);
+    madePages_[std::size_t(HubModel::Page::hub)] = home_;
     VistrelCloud& cloud = options_.cloud ? *options_.cloud : VistrelCloud::shared();
-    const auto openLink = [](const QUrl& link) {
-        if (cloud::isWebLink(link)) QDesktopServices::openUrl(link);
-    };
-    team_ = new TeamPage(cloud, openLink, pages_);
-    connect(team_, &TeamPage::settingsRequested, this, &HubView::settingsRequested);
-    links_ = new HubLinks(cloud, [this](const QString& text) { state_.setNotice(text); }, this);
-    shared_ = new SharedLinksPage(
-        *links_,
-        {.confirmDelete =
-             [this](const QString& title, const QString& message) {
-                 return askDestructive(window(), title, message, tr("Delete"));
-             },
-         .copy =
-             [](const QString& text) {
-                 if (QClipboard* clipboard = QGuiApplication::clipboard()) {
-                     clipboard->clear();
-                     clipboard->setText(text);
-                 }
-             },
-         .open = openLink},
-        pages_);
-    for (QWidget* page :
-         std::initializer_list<QWidget*>{home_, projects_, shots_, trash_, presets_, scripts_, team_, shared_}) {
-        page->setAutoFillBackground(false);
-        pages_->addWidget(page);
-    }
+    links_ = new HubLinks(
+        cloud, [this](const QString& text) { state_.setNotice(text); }, this);
     detail->addWidget(pages_, 1);
     row->addLayout(detail, 1);
 
@@ -137,6 +114,92 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     showPage();
     showNotice();
     hub_->refresh();
+}
+
+std::function<void(const RecordingScript&)> HubView::scriptRunner() {
+    return [this](const RecordingScript& script) {
+        if (runScript_)
+            runScript_(script);
+        else
+            QApplication::beep();
+    };
+}
+
+// The pages besides the home page are made on their first visit (or first look from outside):
+// the first window shows only the page it opens on.
+QWidget* HubView::page(HubModel::Page page) {
+    QWidget*& slot = madePages_[std::size_t(page)];
+    if (slot) return slot;
+    switch (page) {
+    case HubModel::Page::hub:
+        return home_;
+    case HubModel::Page::projects: {
+        auto* projects = new ProjectsPage(*hub_, options_.dialogs, options_.recordShortcut, pages_);
+        connect(projects, &ProjectsPage::newRecordingRequested, this, &HubView::newRecordingRequested);
+        slot = projects;
+        break;
+    }
+    case HubModel::Page::shots:
+        slot = new ShotsPage(*hub_, options_.dialogs, options_.shotAreaShortcut, pages_);
+        break;
+    case HubModel::Page::trash:
+        slot = new TrashPage(*hub_, options_.dialogs, pages_);
+        break;
+    case HubModel::Page::presets:
+        slot = new PresetsPage(*hub_, options_.dialogs, pages_);
+        break;
+    case HubModel::Page::scripts:
+        slot = new ScriptsPage(*hub_, options_.dialogs, scriptRunner(), pages_);
+        break;
+    case HubModel::Page::team: {
+        auto* team =
+            new TeamPage(options_.cloud ? *options_.cloud : VistrelCloud::shared(), &openWebLink, pages_);
+        connect(team, &TeamPage::settingsRequested, this, &HubView::settingsRequested);
+        slot = team;
+        break;
+    }
+    case HubModel::Page::shared:
+        slot = new SharedLinksPage(*links_,
+                                   {.confirmDelete =
+                                        [this](const QString& title, const QString& message) {
+                                            return askDestructive(window(), title, message, tr("Delete"));
+                                        },
+                                    .copy =
+                                        [](const QString& text) {
+                                            if (QClipboard* clipboard = QGuiApplication::clipboard()) {
+                                                clipboard->clear();
+                                                clipboard->setText(text);
+                                            }
+                                        },
+                                    .open = &openWebLink},
+                                   pages_);
+        break;
+    }
+    slot->setAutoFillBackground(false);
+    pages_->addWidget(slot);
+    return slot;
+}
+
+ProjectsPage* HubView::projectsPage() {
+    return static_cast<ProjectsPage*>(page(HubModel::Page::projects));
+}
+ShotsPage* HubView::shotsPage() {
+    return static_cast<ShotsPage*>(page(HubModel::Page::shots));
+}
+TrashPage* HubView::trashPage() {
+    return static_cast<TrashPage*>(page(HubModel::Page::trash));
+}
+PresetsPage* HubView::presetsPage() {
+    return static_cast<PresetsPage*>(page(HubModel::Page::presets));
+}
+ScriptsPage* HubView::scriptsPage() {
+    return static_cast<ScriptsPage*>(page(HubModel::Page::scripts));
+}
+TeamPage* HubView::teamPage() {
+    return static_cast<TeamPage*>(page(HubModel::Page::team));
+}
+SharedLinksPage* HubView::sharedLinksPage() {
+    return static_cast<SharedLinksPage*>(page(HubModel::Page::shared));
 }
 
 QWidget* HubView::makeTopBar() {
@@ -195,16 +258,7 @@ void HubView::chooseArchiveToImport() {
 QWidget* HubView::currentPage() const { return pages_->currentWidget(); }
 
 void HubView::showPage() {
-    switch (hub_->page()) {
-    case HubModel::Page::projects: pages_->setCurrentWidget(projects_); break;
-    case HubModel::Page::shots: pages_->setCurrentWidget(shots_); break;
-    case HubModel::Page::trash: pages_->setCurrentWidget(trash_); break;
-    case HubModel::Page::presets: pages_->setCurrentWidget(presets_); break;
-    case HubModel::Page::scripts: pages_->setCurrentWidget(scripts_); break;
-    case HubModel::Page::team: pages_->setCurrentWidget(team_); break;
-    case HubModel::Page::shared: pages_->setCurrentWidget(shared_); break;
-    default: pages_->setCurrentWidget(home_); break;
-    }
+    pages_->setCurrentWidget(page(hub_->page()));
 }
 
 void HubView::setScriptRunner(std::function<void(const RecordingScript&)> run) { runScript_ = std::move(run); }

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 
 class QStackedWidget;
@@ -71,14 +72,15 @@ public:
     VSearchField* searchField() const { return search_; }
     VButton* importButton() const { return import_; }
     NoticeBanner* notice() const { return notice_; }
-    ProjectsPage* projectsPage() const { return projects_; }
-    ShotsPage* shotsPage() const { return shots_; }
-    TrashPage* trashPage() const { return trash_; }
     HubHomePage* homePage() const { return home_; }
-    PresetsPage* presetsPage() const { return presets_; }
-    ScriptsPage* scriptsPage() const { return scripts_; }
-    TeamPage* teamPage() const { return team_; }
-    SharedLinksPage* sharedLinksPage() const { return shared_; }
+    // The other pages, each made when it is first shown or asked for here.
+    ProjectsPage* projectsPage();
+    ShotsPage* shotsPage();
+    TrashPage* trashPage();
+    PresetsPage* presetsPage();
+    ScriptsPage* scriptsPage();
+    TeamPage* teamPage();
+    SharedLinksPage* sharedLinksPage();
     ProjectTypeEditor* typeEditor() const { return typeEditor_; }
     RenameSheet* renameSheet() const { return rename_; }
     QWidget* currentPage() const;
@@ -111,6 +113,8 @@ protected:
 
 private:
     QWidget* makeTopBar();
+    QWidget* page(HubModel::Page page);
+    std::function<void(const RecordingScript&)> scriptRunner();
     void showPage();
     void showNotice();
     void updateMeter();
@@ -124,13 +128,7 @@ private:
     NoticeBanner* notice_;
     QStackedWidget* pages_;
     HubHomePage* home_;
-    ProjectsPage* projects_;
-    ShotsPage* shots_;
-    TrashPage* trash_;
-    PresetsPage* presets_;
-    ScriptsPage* scripts_;
-    TeamPage* team_;
-    SharedLinksPage* shared_;
+    std::array<QWidget*, 8> madePages_{}; // by HubModel::Page
     HubLinks* links_;
     RenameSheet* rename_;
     ProjectTypeEditor* typeEditor_;

@@ -28,9 +28,12 @@ PresetsPage::PresetsPage(HubModel& hub, const HubDialogs& dialogs, QWidget* pare
                                            {}, nullptr, content));
     column()->addWidget(pane_);
     column()->addStretch(1);
-    connect(&hub, &HubModel::pageChanged, this, [&hub] {
+    const auto visited = [&hub] {
         if (hub.page() == HubModel::Page::presets) hub.presets().reload();
-    });
+    };
+    connect(&hub, &HubModel::pageChanged, this, visited);
+    // Made on the first visit, while the page changes: it reads the presets as a visit does.
+    visited();
 }
 
 } // namespace vistrel

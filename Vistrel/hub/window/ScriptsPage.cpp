@@ -39,10 +39,13 @@ ScriptsPage::ScriptsPage(HubModel& hub, const HubDialogs& dialogs, std::function
     // Rows are rebuilt after the event that changed the list, since a row's own action may be it.
     connect(&hub_.scripts(), &ScriptLibrary::listed, this, &ScriptsPage::refresh, Qt::QueuedConnection);
     connect(&hub_, &HubModel::searchChanged, this, &ScriptsPage::refresh);
-    connect(&hub_, &HubModel::pageChanged, this, [this] {
+    const auto visited = [this] {
         if (hub_.page() == HubModel::Page::scripts) hub_.scripts().reload();
-    });
+    };
+    connect(&hub_, &HubModel::pageChanged, this, visited);
     refresh();
+    // Made on the first visit, while the page changes: it reads the scripts as a visit does.
+    visited();
 }
 
 QList<ScriptRow*> ScriptsPage::rows() const {

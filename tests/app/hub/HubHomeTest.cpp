@@ -614,6 +614,35 @@ TEST(HubHomeTest, TheScriptsPageListsSearchesRunsAndTrashesScripts) {
     EXPECT_EQ(scriptsRow->count(), 3);
 }
 
+TEST(HubHomeTest, APageMadeOnItsFirstVisitReadsItsFolderAsAVisitDoes) {
+    HubHomeFixture fixture;
+    fixture.open();
+    // The Hub opens with its home page alone; the others wait for their first visit.
+    EXPECT_EQ(fixture.view().findChild<ScriptsPage*>(), nullptr);
+    EXPECT_EQ(fixture.view().findChild<ProjectsPage*>(), nullptr);
+    EXPECT_EQ(fixture.view().findChild<PresetsPage*>(), nullptr);
+    ASSERT_TRUE(waitUntil([&] { return fixture.hub().scripts().loaded(); }));
+
+    // A script written after the Hub listed the folder is on the page at its first visit.
+    const QString folder = QDir(fixture.projects()).filePath(QStringLiteral("Scripts"));
+    QDir().mkpath(folder);
+    QFile file(QDir(folder).filePath(QStringLiteral("late.json")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"name": "Late", "steps": [{"wait": 1}]})");
+    file.close();
+    fixture.hub().setPage(HubModel::Page::scripts);
+    ScriptsPage* page = fixture.view().findChild<ScriptsPage*>();
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(fixture.view().currentPage(), page);
+    ASSERT_TRUE(waitUntil([&] { return page->rows().size() == 1; }));
+    EXPECT_EQ(page->rows().front()->entry().title(), QStringLiteral("Late"));
+    // Going back and forth keeps the one page.
+    fixture.hub().setPage(HubModel::Page::hub);
+    fixture.hub().setPage(HubModel::Page::scripts);
+    EXPECT_EQ(fixture.view().findChildren<ScriptsPage*>().size(), 1);
+    EXPECT_EQ(fixture.view().scriptsPage(), page);
+}
+
 TEST(HubHomeTest, ThePresetsTeamAndTrashPagesShowWhatTheyHave) {
     HubHomeFixture fixture;
     fixture.makeProject({.name = QStringLiteral("Kept")});
