@@ -390,6 +390,8 @@ TEST(PortalSessionRigTest, EachTakePassesOnTheLastTakesTokenAndReadsThroughThePo
         QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("fake-screencast"));
     FakeScreenCastPortal portal(source.nodeID(), rig.runtimeDir() + QStringLiteral("/pipewire-0"),
                                 {QStringLiteral("token-1"), QStringLiteral("token-2")});
+    // Registered before it moves: the connection gives it a child of its own here.
+    ASSERT_TRUE(service.registerVirtualObject(kPortalPath, &portal, QDBusConnection::SubPath));
     QThread portalThread;
     portal.moveToThread(&portalThread);
     portalThread.start();
@@ -399,7 +401,6 @@ TEST(PortalSessionRigTest, EachTakePassesOnTheLastTakesTokenAndReadsThroughThePo
         portalThread.quit();
         portalThread.wait();
     });
-    ASSERT_TRUE(service.registerVirtualObject(kPortalPath, &portal, QDBusConnection::SubPath));
     ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
 
     InMemorySettingsSuite settings;
