@@ -51,7 +51,9 @@ class StreamGrabber final : public ScreenGrabber {
 public:
     explicit StreamGrabber(std::uint32_t nodeID) : nodeID_(nodeID) {}
     bool keepsOwnWindowsOut() const override { return false; }
-    std::vector<ScreenDisplay> displays() override { return {{1, WaylandRig::outputName, screenFrame(), true}}; }
+    std::vector<ScreenDisplay> displays() override {
+        return {{1, WaylandRig::outputName, screenFrame(), true}};
+    }
     std::vector<ScreenWindow> windows() override { return {}; }
     QRect screenFrame() override { return QRect(QPoint(0, 0), kSize); }
     std::unique_ptr<ScreenGrabStream> open(const Request& request) override {
@@ -95,12 +97,23 @@ Outcome recordWithOurs(StreamGrabber& grabber, const QString& path, double secon
 // Every output frame (no damage tracking, as a take grabs at its rate whatever changes), stopped
 // with Ctrl+C as its users do.
 Outcome recordWithWfRecorder(const WaylandRig& rig, const QString& path, double seconds, int frameRate) {
-    const QStringList arguments = {
-        QStringLiteral("--no-damage"), QStringLiteral("--output"), WaylandRig::outputName, QStringLiteral("--codec"),
-        QStringLiteral("libx264"), QStringLiteral("--filter"), QStringLiteral("format=yuv420p"),
-        QStringLiteral("--codec-param"), QStringLiteral("preset=ultrafast"), QStringLiteral("--codec-param"),
-        QStringLiteral("crf=20"), QStringLiteral("--codec-param"), QStringLiteral("g=%1").arg(2 * frameRate),
-        QStringLiteral("--bframes"), QStringLiteral("0"), QStringLiteral("-f"), path};
+    const QStringList arguments = {QStringLiteral("--no-damage"),
+                                   QStringLiteral("--output"),
+                                   WaylandRig::outputName,
+                                   QStringLiteral("--codec"),
+                                   QStringLiteral("libx264"),
+                                   QStringLiteral("--filter"),
+                                   QStringLiteral("format=yuv420p"),
+                                   QStringLiteral("--codec-param"),
+                                   QStringLiteral("preset=ultrafast"),
+                                   QStringLiteral("--codec-param"),
+                                   QStringLiteral("crf=20"),
+                                   QStringLiteral("--codec-param"),
+                                   QStringLiteral("g=%1").arg(2 * frameRate),
+                                   QStringLiteral("--bframes"),
+                                   QStringLiteral("0"),
+                                   QStringLiteral("-f"),
+                                   path};
     const double cpuBefore = bench::cpuSeconds(RUSAGE_CHILDREN);
     const auto wallBefore = steady_clock::now();
     QProcess recorder;
@@ -138,7 +151,8 @@ bool showOnCompositor(const WaylandRig& rig, const QString& picturePath, int fra
     const QString name = WaylandRig::outputName;
     if (!rig.swaymsg({QStringLiteral("output"), name, QStringLiteral("mode"),
                       QStringLiteral("%1x%2@%3Hz").arg(kSize.width()).arg(kSize.height()).arg(frameRate)}) ||
-        !rig.swaymsg({QStringLiteral("output"), name, QStringLiteral("bg"), picturePath, QStringLiteral("stretch")}))
+        !rig.swaymsg(
+            {QStringLiteral("output"), name, QStringLiteral("bg"), picturePath, QStringLiteral("stretch")}))
         return false;
     // The background client draws the new picture a moment later.
     std::this_thread::sleep_for(1s);
@@ -156,13 +170,15 @@ void measure(const WaylandRig& rig, const QString& picturePath, double seconds, 
         PipeWireFrameSource source(kSize, frameRate);
         source.show(pattern());
         StreamGrabber grabber(source.nodeID());
-        std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20, %.0f s, %d rounds beside %d busy processes; load %s\n",
+        std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20, %.0f s, %d rounds beside %d busy processes; "
+                    "load %s\n",
                     frameRate, seconds, rounds, busy, bench::loadAverage().constData());
         std::vector<double> ratios;
         int oursShort = 0, theirsShort = 0;
         for (int round = 0; round < rounds; ++round) {
             const QString ours = folder.filePath(QStringLiteral("ours%1-%2.mov").arg(frameRate).arg(round));
-            const QString theirs = folder.filePath(QStringLiteral("wf-recorder%1-%2.mp4").arg(frameRate).arg(round));
+            const QString theirs =
+                folder.filePath(QStringLiteral("wf-recorder%1-%2.mp4").arg(frameRate).arg(round));
             // Alternating which goes first, so neither always meets the other's leftovers.
             Outcome a, b;
             if (round % 2 == 0) {
@@ -175,17 +191,19 @@ void measure(const WaylandRig& rig, const QString& picturePath, double seconds, 
             oursShort += std::max(0, expected - a.frames);
             theirsShort += std::max(0, expected - b.frames);
             if (b.cpu > 0) ratios.push_back(a.cpu / b.cpu);
-            std::printf("  round %d: ours %.2f core, %d of %d frames, %.2f s of file (%s); wf-recorder %.2f core, %d "
-                        "frames, %.2f s of file%s%s; ratio %.2f\n",
-                        round + 1, a.cpu, a.frames, expected, a.fileSeconds, qPrintable(a.note), b.cpu, b.frames,
-                        b.fileSeconds, b.note.isEmpty() ? "" : " - ", qPrintable(b.note),
-                        b.cpu > 0 ? a.cpu / b.cpu : 0.0);
+            std::printf(
+                "  round %d: ours %.2f core, %d of %d frames, %.2f s of file (%s); wf-recorder %.2f core, %d "
+                "frames, %.2f s of file%s%s; ratio %.2f\n",
+                round + 1, a.cpu, a.frames, expected, a.fileSeconds, qPrintable(a.note), b.cpu, b.frames,
+                b.fileSeconds, b.note.isEmpty() ? "" : " - ", qPrintable(b.note),
+                b.cpu > 0 ? a.cpu / b.cpu : 0.0);
             QFile::remove(ours);
             QFile::remove(theirs);
         }
-        std::printf("  median ratio ours / wf-recorder %.2f; frames short of %d a run: ours %d in all, wf-recorder "
-                    "%d in all; load %s\n\n",
-                    median(ratios), expected, oursShort, theirsShort, bench::loadAverage().constData());
+        std::printf(
+            "  median ratio ours / wf-recorder %.2f; frames short of %d a run: ours %d in all, wf-recorder "
+            "%d in all; load %s\n\n",
+            median(ratios), expected, oursShort, theirsShort, bench::loadAverage().constData());
     }
 }
 
@@ -200,7 +218,8 @@ int main(int argc, char** argv) {
     // In the runtime folder, which the compositor's user may read.
     const QString picturePath = rig.runtimeDir() + QStringLiteral("/pattern.png");
     if (!pattern().save(picturePath) ||
-        !QFile::setPermissions(picturePath, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther))
+        !QFile::setPermissions(picturePath,
+                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther))
         return 1;
     measure(rig, picturePath, seconds, rounds, 0);
     if (busy > 0) {

@@ -47,7 +47,8 @@ ScreenTakeOutcome recordScreenTake(const QString& display, const QString& path, 
     return recordScreenTake(grabber, path, seconds, frameRate);
 }
 
-ScreenTakeOutcome recordScreenTake(ScreenGrabber& grabber, const QString& path, double seconds, int frameRate) {
+ScreenTakeOutcome recordScreenTake(ScreenGrabber& grabber, const QString& path, double seconds,
+                                   int frameRate) {
     RecordingClock clock;
     RecordingWriter writer(path);
     ScreenCapture capture(grabber, writer, clock);
@@ -92,8 +93,7 @@ namespace {
 
 // User + system seconds of this process's live threads that `pick` takes, given each one's name
 // and its /proc stat fields from the state (field 3) on.
-template <typename Pick>
-double liveThreadSeconds(Pick pick) {
+template <typename Pick> double liveThreadSeconds(Pick pick) {
     const double tick = double(sysconf(_SC_CLK_TCK));
     double seconds = 0;
     const QDir tasks(QStringLiteral("/proc/self/task"));
@@ -113,11 +113,13 @@ double liveThreadSeconds(Pick pick) {
 } // namespace
 
 double lowestPriorityThreadSeconds() {
-    return liveThreadSeconds([](const QByteArray&, const QList<QByteArray>& fields) { return fields[16].toInt() == 19; });
+    return liveThreadSeconds(
+        [](const QByteArray&, const QList<QByteArray>& fields) { return fields[16].toInt() == 19; });
 }
 
 double threadSeconds(const QByteArray& name) {
-    return liveThreadSeconds([&](const QByteArray& threadName, const QList<QByteArray>&) { return threadName == name; });
+    return liveThreadSeconds(
+        [&](const QByteArray& threadName, const QList<QByteArray>&) { return threadName == name; });
 }
 
 int framesIn(const QString& path) {

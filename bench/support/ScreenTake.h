@@ -44,7 +44,8 @@ struct ScreenTakeOutcome {
 // Records the first display for `seconds` into `path`: of the X display named, or of `grabber`.
 ScreenTakeOutcome recordScreenTake(const QString& display, const QString& path, double seconds,
                                    int frameRate);
-ScreenTakeOutcome recordScreenTake(ScreenGrabber& grabber, const QString& path, double seconds, int frameRate);
+ScreenTakeOutcome recordScreenTake(ScreenGrabber& grabber, const QString& path, double seconds,
+                                   int frameRate);
 
 // User + system seconds: RUSAGE_SELF, RUSAGE_CHILDREN.
 double cpuSeconds(int who);

@@ -312,7 +312,9 @@ public:
         const QList<QVariant> arguments = message.arguments();
         if (message.interface() == u"org.freedesktop.DBus.Properties" && message.member() == u"Get") {
             const QString name = arguments.value(1).toString();
-            const uint value = name == u"AvailableSourceTypes" ? 3u : name == u"AvailableCursorModes" ? 7u : 4u;
+            const uint value = name == u"AvailableSourceTypes"   ? 3u
+                               : name == u"AvailableCursorModes" ? 7u
+                                                                 : 4u;
             connection.send(message.createReply(QVariant::fromValue(QDBusVariant(value))));
             return true;
         }
@@ -330,14 +332,16 @@ public:
         const QVariantMap options = qdbus_cast<QVariantMap>(arguments.last());
         QString sender = message.service().mid(1);
         sender.replace(u'.', u'_');
-        const QString request = QStringLiteral("%1/request/%2/%3")
-                                    .arg(kPortalPath, sender, options.value(QStringLiteral("handle_token")).toString());
+        const QString request =
+            QStringLiteral("%1/request/%2/%3")
+                .arg(kPortalPath, sender, options.value(QStringLiteral("handle_token")).toString());
         connection.send(message.createReply(QVariant::fromValue(QDBusObjectPath(request))));
         QVariantMap results;
         if (message.member() == u"CreateSession") {
             results.insert(QStringLiteral("session_handle"),
                            QStringLiteral("%1/session/%2/%3")
-                               .arg(kPortalPath, sender, options.value(QStringLiteral("session_handle_token")).toString()));
+                               .arg(kPortalPath, sender,
+                                    options.value(QStringLiteral("session_handle_token")).toString()));
         } else if (message.member() == u"SelectSources") {
             selections.push_back(options);
         } else if (message.member() == u"Start") {
@@ -345,7 +349,8 @@ public:
             if (!tokens_.isEmpty()) results.insert(QStringLiteral("restore_token"), tokens_.takeFirst());
         }
         QDBusMessage response = QDBusMessage::createTargetedSignal(
-            message.service(), request, QStringLiteral("org.freedesktop.portal.Request"), QStringLiteral("Response"));
+            message.service(), request, QStringLiteral("org.freedesktop.portal.Request"),
+            QStringLiteral("Response"));
         response << 0u << results;
         connection.send(response);
         return true;
@@ -357,7 +362,8 @@ private:
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
         const QByteArray path = QFile::encodeName(socket_);
-        std::memcpy(address.sun_path, path.constData(), std::min<std::size_t>(path.size(), sizeof address.sun_path - 1));
+        std::memcpy(address.sun_path, path.constData(),
+                    std::min<std::size_t>(path.size(), sizeof address.sun_path - 1));
         QDBusUnixFileDescriptor descriptor;
         if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
             descriptor.setFileDescriptor(fd); // a copy
@@ -386,8 +392,8 @@ TEST(PortalSessionRigTest, EachTakePassesOnTheLastTakesTokenAndReadsThroughThePo
 
     qDBusRegisterMetaType<CastStream>();
     qDBusRegisterMetaType<QList<CastStream>>();
-    QDBusConnection service =
-        QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("fake-screencast"));
+    QDBusConnection service = QDBusConnection::connectToBus(qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS"),
+                                                            QStringLiteral("fake-screencast"));
     FakeScreenCastPortal portal(source.nodeID(), rig.runtimeDir() + QStringLiteral("/pipewire-0"),
                                 {QStringLiteral("token-1"), QStringLiteral("token-2")});
     // Registered before it moves: the connection gives it a child of its own here.
@@ -421,11 +427,11 @@ TEST(PortalSessionRigTest, EachTakePassesOnTheLastTakesTokenAndReadsThroughThePo
         std::optional<QString> passed, keptAfter;
         QImage recorded;
     } takes[] = {
-        {PortalScreenGrabberRigTest::requestFor(QRect(QPoint(0, 0), size)), 1, std::nullopt, QStringLiteral("token-1"),
-         picture},
+        {PortalScreenGrabberRigTest::requestFor(QRect(QPoint(0, 0), size)), 1, std::nullopt,
+         QStringLiteral("token-1"), picture},
         {window, 2, QStringLiteral("token-1"), QStringLiteral("token-2"), fitted},
-        {PortalScreenGrabberRigTest::requestFor(QRect(100, 50, 200, 100)), 1, QStringLiteral("token-2"), std::nullopt,
-         picture.copy(100, 50, 200, 100)},
+        {PortalScreenGrabberRigTest::requestFor(QRect(100, 50, 200, 100)), 1, QStringLiteral("token-2"),
+         std::nullopt, picture.copy(100, 50, 200, 100)},
     };
     for (std::size_t i = 0; i < std::size(takes); ++i) {
         SCOPED_TRACE(i + 1);
