@@ -9,7 +9,9 @@
 // its own process's. What the compositor spends copying frames out counts for neither, as the
 // portal's would not. Both figures are fractions of one core; frames kept are those in the file
 // against rate × time. Rounds alternate which goes first, on the idle machine and then beside
-// `busy` spinning processes; each round is printed, and the median ratio with the load.
+// `busy` spinning processes; each round is printed, and the median ratio with the load. Where the
+// compositor cannot copy out every frame (a loaded machine at 60), wf-recorder encodes fewer: the
+// ratio of CPU time per frame kept is printed beside the plain one.
 //
 //     build/bench/bench_portal_grab [seconds] [rounds] [busy]
 
@@ -173,7 +175,10 @@ void measure(const WaylandRig& rig, const QString& picturePath, double seconds, 
         std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20, %.0f s, %d rounds beside %d busy processes; "
                     "load %s\n",
                     frameRate, seconds, rounds, busy, bench::loadAverage().constData());
-        std::vector<double> ratios;
+        std::vector<double> ratios, perFrameRatios;
+        const auto perFrame = [&](const Outcome& outcome) {
+            return outcome.frames > 0 ? outcome.cpu * seconds / outcome.frames : 0.0;
+        };
         int oursShort = 0, theirsShort = 0;
         for (int round = 0; round < rounds; ++round) {
             const QString ours = folder.filePath(QStringLiteral("ours%1-%2.mov").arg(frameRate).arg(round));
@@ -191,19 +196,21 @@ void measure(const WaylandRig& rig, const QString& picturePath, double seconds, 
             oursShort += std::max(0, expected - a.frames);
             theirsShort += std::max(0, expected - b.frames);
             if (b.cpu > 0) ratios.push_back(a.cpu / b.cpu);
+            if (perFrame(b) > 0) perFrameRatios.push_back(perFrame(a) / perFrame(b));
             std::printf(
                 "  round %d: ours %.2f core, %d of %d frames, %.2f s of file (%s); wf-recorder %.2f core, %d "
-                "frames, %.2f s of file%s%s; ratio %.2f\n",
+                "frames, %.2f s of file%s%s; ratio %.2f; CPU a frame kept: ours %.1f ms, wf-recorder %.1f "
+                "ms\n",
                 round + 1, a.cpu, a.frames, expected, a.fileSeconds, qPrintable(a.note), b.cpu, b.frames,
                 b.fileSeconds, b.note.isEmpty() ? "" : " - ", qPrintable(b.note),
-                b.cpu > 0 ? a.cpu / b.cpu : 0.0);
+                b.cpu > 0 ? a.cpu / b.cpu : 0.0, perFrame(a) * 1000, perFrame(b) * 1000);
             QFile::remove(ours);
             QFile::remove(theirs);
         }
-        std::printf(
-            "  median ratio ours / wf-recorder %.2f; frames short of %d a run: ours %d in all, wf-recorder "
-            "%d in all; load %s\n\n",
-            median(ratios), expected, oursShort, theirsShort, bench::loadAverage().constData());
+        std::printf("  median ratio ours / wf-recorder %.2f, a frame kept %.2f; frames short of %d a run: "
+                    "ours %d in all, wf-recorder %d in all; load %s\n\n",
+                    median(ratios), median(perFrameRatios), expected, oursShort, theirsShort,
+                    bench::loadAverage().constData());
     }
 }
 

@@ -312,6 +312,8 @@ public:
         const QList<QVariant> arguments = message.arguments();
         if (message.interface() == u"org.freedesktop.DBus.Properties" && message.member() == u"Get") {
             const QString name = arguments.value(1).toString();
+            // Monitors and windows; a hidden, drawn-in or separate pointer; the version that keeps
+            // sessions.
             const uint value = name == u"AvailableSourceTypes"   ? 3u
                                : name == u"AvailableCursorModes" ? 7u
                                                                  : 4u;
