@@ -1,16 +1,17 @@
-// CPU cost of reading a Wayland desktop's screen stream, and the frames kept: a 1920 × 1080
-// PipeWire source (the rig's stand-in for the portal's stream, in shared memory) at 30 and at 60
-// frames a second, read for about 10 s each by our grab (PipeWireStream under PortalGrabStream,
-// no encoding), then by `gst-launch-1.0 pipewiresrc target-object=<node> ! fakesink` on the same
-// source in the same run. The source runs in this process: our CPU is this process's user +
-// system time with the grab, less the same time with the source alone; GStreamer's is its own
-// process's, over the same window. Both are fractions of one core. Frames kept are counted
-// against the frames the source sent in that window. Rounds alternate ours and GStreamer's, on the
-// idle machine and beside `busy` spinning processes; the median of each is printed with the load.
-//
-// pipewiresrc is linked by `target-object`, the node's name (or serial); its older, deprecated
-// `path` property, given the node's id, is tried once first and its frames printed, since a run
-// with it linked nothing before.
+// CPU cost of recording a Wayland desktop's screen, and the frames kept: 1920 × 1080 at 30 and at
+// 60 frames a second for about 10 s each. Ours is a take as the recorder makes one: the portal's
+// grab (PortalGrabStream) of a PipeWire screen stream, encoded by the recording writer (H.264, the
+// live preset: ultrafast, crf 20, no B-frames). The stream is the rig's stand-in for the portal's,
+// which the wlroots portal starts only with a render node: a source in this process, whose CPU is
+// measured alone first and taken off ours. In the same run, wf-recorder records the rig's headless
+// compositor, whose output has the same size, rate and picture, through wlr-screencopy with libx264
+// at the same settings (ultrafast, crf 20, no B-frames, a key frame every 2 s, 4:2:0); its CPU is
+// its own process's. What the compositor spends copying frames out counts for neither, as the
+// portal's would not. Both figures are fractions of one core; frames kept are those in the file
+// against rate × time. Rounds alternate which goes first, on the idle machine and then beside
+// `busy` spinning processes; each round is printed, and the median ratio with the load. Where the
+// compositor cannot copy out every frame (a loaded machine at 60), wf-recorder encodes fewer: the
+// ratio of CPU time per frame kept is printed beside the plain one.
 //
 //     build/bench/bench_portal_grab [seconds] [rounds] [busy]
 
@@ -18,6 +19,8 @@
 #include "Vistrel/platform/linux/portal/StreamPointer.h"
 
 #include "bench/support/BusyLoad.h"
+#include "bench/support/ScreenTake.h"
+#include "tests/support/MediaProbe.h"
 #include "tests/support/PipeWireFrameSource.h"
 #include "tests/support/WaylandRig.h"
 
@@ -26,12 +29,12 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QTemporaryDir>
 
+#include <signal.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -45,94 +48,91 @@ namespace {
 constexpr int kFrameRates[] = {30, 60};
 const QSize kSize(1920, 1080);
 
-double processCpuSeconds() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
+// The rig's screen stream as the desktop's one display.
+class StreamGrabber final : public ScreenGrabber {
+public:
+    explicit StreamGrabber(std::uint32_t nodeID) : nodeID_(nodeID) {}
+    bool keepsOwnWindowsOut() const override { return false; }
+    std::vector<ScreenDisplay> displays() override {
+        return {{1, WaylandRig::outputName, screenFrame(), true}};
+    }
+    std::vector<ScreenWindow> windows() override { return {}; }
+    QRect screenFrame() override { return QRect(QPoint(0, 0), kSize); }
+    std::unique_ptr<ScreenGrabStream> open(const Request& request) override {
+        return std::make_unique<PortalGrabStream>(request, screenFrame(), -1, nodeID_, pointer_);
+    }
 
-// User + system seconds of another process so far; 0 when it is gone.
-double childCpuSeconds(qint64 pid) {
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly)) return 0;
-    const QByteArray text = stat.readAll();
-    // Fields after the command's closing parenthesis; utime and stime are the 12th and 13th.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13) return 0;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
+private:
+    std::uint32_t nodeID_;
+    StreamPointer pointer_;
+};
 
 struct Outcome {
     double cpu = 0; // fraction of one core
-    int received = 0;
-    int sent = 0;
+    int frames = 0; // in the file
+    double fileSeconds = 0;
+    QString note;
 };
 
-// This process's CPU over `seconds` with only the source running.
-double baseline(double seconds) {
-    const double cpu0 = processCpuSeconds();
-    const auto t0 = steady_clock::now();
-    std::this_thread::sleep_for(duration<double>(seconds));
-    return (processCpuSeconds() - cpu0) / duration<double>(steady_clock::now() - t0).count();
+void readFile(const QString& path, Outcome& outcome) {
+    const std::optional<MediaProbe> probe = MediaProbe::read(path);
+    const MediaProbe::Stream* video = probe ? probe->stream(QStringLiteral("video")) : nullptr;
+    if (!video) return;
+    outcome.frames = video->frames;
+    outcome.fileSeconds = video->durationSeconds;
 }
 
-Outcome readWithOurs(PipeWireFrameSource& source, double seconds, int frameRate, double sourceCpu) {
-    ScreenGrabber::Request request;
-    request.rect = QRect(QPoint(0, 0), kSize);
-    request.outputSize = kSize;
-    request.frameRate = frameRate;
-    StreamPointer pointer;
-    PortalGrabStream stream(request, request.rect, -1, source.nodeID(), pointer);
-    std::atomic<int> frames = 0;
-    ScreenGrabStream::Callbacks callbacks;
-    callbacks.video = [&](const QImage&, SampleTime) { ++frames; };
-    callbacks.failed = [](const QString& why) { std::fprintf(stderr, "our grab failed: %s\n", qPrintable(why)); };
-    if (!stream.start(callbacks)) return {};
-    // Linked and flowing before the window opens.
-    std::this_thread::sleep_for(1s);
-    const int frames0 = frames, sent0 = source.framesSent();
-    const double cpu0 = processCpuSeconds();
-    const auto t0 = steady_clock::now();
-    std::this_thread::sleep_for(duration<double>(seconds));
-    const double wall = duration<double>(steady_clock::now() - t0).count();
-    Outcome outcome{(processCpuSeconds() - cpu0) / wall - sourceCpu, frames - frames0, source.framesSent() - sent0};
-    stream.stop();
+// The source's sending thread runs while the grab is linked to it, so its time is taken off.
+Outcome recordWithOurs(StreamGrabber& grabber, const QString& path, double seconds, int frameRate) {
+    const double sourceBefore = bench::threadSeconds(PipeWireFrameSource::threadName);
+    const bench::ScreenTakeOutcome take = bench::recordScreenTake(grabber, path, seconds, frameRate);
+    const double source = bench::threadSeconds(PipeWireFrameSource::threadName) - sourceBefore;
+    Outcome outcome{(take.cpu - source) / take.wall, 0, 0,
+                    QStringLiteral("%1 grabbed, %2 dropped by the writer; the source %3 core")
+                        .arg(take.framesReceived)
+                        .arg(take.videoDropped)
+                        .arg(source / take.wall, 0, 'f', 2)};
+    readFile(path, outcome);
     return outcome;
 }
 
-// The buffers fakesink reported so far: one "chain" line each.
-int chainLines(QProcess& gst, QByteArray& seen) {
-    seen += gst.readAllStandardOutput();
-    return int(seen.count("chain"));
-}
-
-Outcome readWithGStreamer(PipeWireFrameSource& source, const QString& target, double seconds) {
-    QProcess gst;
-    gst.start(QStringLiteral("gst-launch-1.0"),
-              {QStringLiteral("-v"), QStringLiteral("pipewiresrc"), target, QStringLiteral("!"),
-               QStringLiteral("fakesink"), QStringLiteral("silent=false"), QStringLiteral("sync=false")});
-    if (!gst.waitForStarted(5000)) return {};
-    QByteArray seen;
-    // Linked and flowing before the window opens (or not at all).
-    const auto linkDeadline = steady_clock::now() + 3s;
-    while (chainLines(gst, seen) == 0 && steady_clock::now() < linkDeadline) gst.waitForReadyRead(100);
-    const int frames0 = chainLines(gst, seen), sent0 = source.framesSent();
-    const double cpu0 = childCpuSeconds(gst.processId());
-    const auto t0 = steady_clock::now();
-    while (steady_clock::now() - t0 < duration<double>(seconds)) gst.waitForReadyRead(100);
-    const double wall = duration<double>(steady_clock::now() - t0).count();
-    const Outcome outcome{(childCpuSeconds(gst.processId()) - cpu0) / wall, chainLines(gst, seen) - frames0,
-                          source.framesSent() - sent0};
-    gst.terminate();
-    if (!gst.waitForFinished(5000)) gst.kill();
-    gst.waitForFinished(5000);
+// Every output frame (no damage tracking, as a take grabs at its rate whatever changes), stopped
+// with Ctrl+C as its users do.
+Outcome recordWithWfRecorder(const WaylandRig& rig, const QString& path, double seconds, int frameRate) {
+    const QStringList arguments = {QStringLiteral("--no-damage"),
+                                   QStringLiteral("--output"),
+                                   WaylandRig::outputName,
+                                   QStringLiteral("--codec"),
+                                   QStringLiteral("libx264"),
+                                   QStringLiteral("--filter"),
+                                   QStringLiteral("format=yuv420p"),
+                                   QStringLiteral("--codec-param"),
+                                   QStringLiteral("preset=ultrafast"),
+                                   QStringLiteral("--codec-param"),
+                                   QStringLiteral("crf=20"),
+                                   QStringLiteral("--codec-param"),
+                                   QStringLiteral("g=%1").arg(2 * frameRate),
+                                   QStringLiteral("--bframes"),
+                                   QStringLiteral("0"),
+                                   QStringLiteral("-f"),
+                                   path};
+    const double cpuBefore = bench::cpuSeconds(RUSAGE_CHILDREN);
+    const auto wallBefore = steady_clock::now();
+    QProcess recorder;
+    recorder.setProcessEnvironment(rig.environment());
+    recorder.setProcessChannelMode(QProcess::MergedChannels);
+    recorder.start(QStringLiteral("wf-recorder"), arguments);
+    if (!recorder.waitForStarted(5000)) return {0, 0, 0, recorder.errorString()};
+    std::this_thread::sleep_for(duration<double>(seconds));
+    ::kill(pid_t(recorder.processId()), SIGINT);
+    if (!recorder.waitForFinished(30000)) recorder.kill();
+    recorder.waitForFinished(5000);
+    const double wall = duration<double>(steady_clock::now() - wallBefore).count();
+    const QByteArray log = recorder.readAll();
+    Outcome outcome{(bench::cpuSeconds(RUSAGE_CHILDREN) - cpuBefore) / wall, 0, 0,
+                    recorder.exitCode() == 0 ? QString() : QString::fromUtf8(log.right(400)).trimmed()};
+    readFile(path, outcome);
     return outcome;
-}
-
-QByteArray loadAverage() {
-    QFile loadFile(QStringLiteral("/proc/loadavg"));
-    return loadFile.open(QIODevice::ReadOnly) ? loadFile.readAll().trimmed() : QByteArray("?");
 }
 
 double median(std::vector<double> values) {
@@ -148,38 +148,70 @@ QImage pattern() {
     return picture;
 }
 
-void measure(double seconds, int rounds, int busy) {
-    for (const int frameRate : kFrameRates) {
-        PipeWireFrameSource source(kSize, frameRate);
-        source.show(pattern());
-        const QString target = QStringLiteral("target-object=rig-screen");
-        std::printf("1920x1080 @%d fps, read without encoding, %.0f s, %d rounds beside %d busy processes; load %s\n",
-                    frameRate, seconds, rounds, busy, loadAverage().constData());
-        const double sourceCpu = baseline(std::min(seconds, 3.0));
-        std::printf("  the source alone: %.1f%% of a core (taken off ours)\n", sourceCpu * 100);
-        std::vector<double> ours, theirs;
-        for (int round = 0; round < rounds; ++round) {
-            const Outcome a = readWithOurs(source, seconds, frameRate, sourceCpu);
-            const Outcome b = readWithGStreamer(source, target, seconds);
-            std::printf("  round %d: ours %.1f%% of a core, %d of %d frames (%d dropped); "
-                        "pipewiresrc %.1f%%, %d of %d (%d dropped)\n",
-                        round + 1, a.cpu * 100, a.received, a.sent, std::max(0, a.sent - a.received), b.cpu * 100,
-                        b.received, b.sent, std::max(0, b.sent - b.received));
-            ours.push_back(a.cpu);
-            theirs.push_back(b.cpu);
-        }
-        std::printf("  median: ours %.1f%%, pipewiresrc %.1f%% of a core; load %s\n\n", median(ours) * 100,
-                    median(theirs) * 100, loadAverage().constData());
-    }
+// The compositor's output at the stream's size and rate, showing the stream's picture.
+bool showOnCompositor(const WaylandRig& rig, const QString& picturePath, int frameRate) {
+    const QString name = WaylandRig::outputName;
+    if (!rig.swaymsg({QStringLiteral("output"), name, QStringLiteral("mode"),
+                      QStringLiteral("%1x%2@%3Hz").arg(kSize.width()).arg(kSize.height()).arg(frameRate)}) ||
+        !rig.swaymsg(
+            {QStringLiteral("output"), name, QStringLiteral("bg"), picturePath, QStringLiteral("stretch")}))
+        return false;
+    // The background client draws the new picture a moment later.
+    std::this_thread::sleep_for(1s);
+    return rig.screenshot().size() == kSize;
 }
 
-// The older property, shown once so the reason it never linked stays on record.
-void showPathProperty() {
-    PipeWireFrameSource source(kSize, 30);
-    const Outcome byPath =
-        readWithGStreamer(source, QStringLiteral("path=%1").arg(source.nodeID()), 2);
-    std::printf("pipewiresrc path=%u (the node's id): %d frames in 2 s%s\n\n", source.nodeID(), byPath.received,
-                byPath.received == 0 ? " - never linked" : "");
+void measure(const WaylandRig& rig, const QString& picturePath, double seconds, int rounds, int busy) {
+    QTemporaryDir folder;
+    for (const int frameRate : kFrameRates) {
+        const int expected = int(frameRate * seconds);
+        if (!showOnCompositor(rig, picturePath, frameRate)) {
+            std::fprintf(stderr, "the compositor's output could not be set to 1920x1080@%d\n", frameRate);
+            return;
+        }
+        PipeWireFrameSource source(kSize, frameRate);
+        source.show(pattern());
+        StreamGrabber grabber(source.nodeID());
+        std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20, %.0f s, %d rounds beside %d busy processes; "
+                    "load %s\n",
+                    frameRate, seconds, rounds, busy, bench::loadAverage().constData());
+        std::vector<double> ratios, perFrameRatios;
+        const auto perFrame = [&](const Outcome& outcome) {
+            return outcome.frames > 0 ? outcome.cpu * seconds / outcome.frames : 0.0;
+        };
+        int oursShort = 0, theirsShort = 0;
+        for (int round = 0; round < rounds; ++round) {
+            const QString ours = folder.filePath(QStringLiteral("ours%1-%2.mov").arg(frameRate).arg(round));
+            const QString theirs =
+                folder.filePath(QStringLiteral("wf-recorder%1-%2.mp4").arg(frameRate).arg(round));
+            // Alternating which goes first, so neither always meets the other's leftovers.
+            Outcome a, b;
+            if (round % 2 == 0) {
+                a = recordWithOurs(grabber, ours, seconds, frameRate);
+                b = recordWithWfRecorder(rig, theirs, seconds, frameRate);
+            } else {
+                b = recordWithWfRecorder(rig, theirs, seconds, frameRate);
+                a = recordWithOurs(grabber, ours, seconds, frameRate);
+            }
+            oursShort += std::max(0, expected - a.frames);
+            theirsShort += std::max(0, expected - b.frames);
+            if (b.cpu > 0) ratios.push_back(a.cpu / b.cpu);
+            if (perFrame(b) > 0) perFrameRatios.push_back(perFrame(a) / perFrame(b));
+            std::printf(
+                "  round %d: ours %.2f core, %d of %d frames, %.2f s of file (%s); wf-recorder %.2f core, %d "
+                "frames, %.2f s of file%s%s; ratio %.2f; CPU a frame kept: ours %.1f ms, wf-recorder %.1f "
+                "ms\n",
+                round + 1, a.cpu, a.frames, expected, a.fileSeconds, qPrintable(a.note), b.cpu, b.frames,
+                b.fileSeconds, b.note.isEmpty() ? "" : " - ", qPrintable(b.note),
+                b.cpu > 0 ? a.cpu / b.cpu : 0.0, perFrame(a) * 1000, perFrame(b) * 1000);
+            QFile::remove(ours);
+            QFile::remove(theirs);
+        }
+        std::printf("  median ratio ours / wf-recorder %.2f, a frame kept %.2f; frames short of %d a run: "
+                    "ours %d in all, wf-recorder %d in all; load %s\n\n",
+                    median(ratios), median(perFrameRatios), expected, oursShort, theirsShort,
+                    bench::loadAverage().constData());
+    }
 }
 
 } // namespace
@@ -190,11 +222,16 @@ int main(int argc, char** argv) {
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
     const int busy = argc > 3 ? std::max(0, std::atoi(argv[3])) : 8;
     WaylandRig rig;
-    showPathProperty();
-    measure(seconds, rounds, 0);
+    // In the runtime folder, which the compositor's user may read.
+    const QString picturePath = rig.runtimeDir() + QStringLiteral("/pattern.png");
+    if (!pattern().save(picturePath) ||
+        !QFile::setPermissions(picturePath,
+                               QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther))
+        return 1;
+    measure(rig, picturePath, seconds, rounds, 0);
     if (busy > 0) {
         const bench::BusyLoad load(busy);
-        measure(seconds, rounds, load.count());
+        measure(rig, picturePath, seconds, rounds, load.count());
     }
     return 0;
 }

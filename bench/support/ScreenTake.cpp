@@ -44,6 +44,11 @@ ScreenTakeOutcome recordScreenTake(const QString& display, const QString& path, 
                                    int frameRate) {
     OwnWindows own;
     XcbScreenGrabber grabber(own, display);
+    return recordScreenTake(grabber, path, seconds, frameRate);
+}
+
+ScreenTakeOutcome recordScreenTake(ScreenGrabber& grabber, const QString& path, double seconds,
+                                   int frameRate) {
     RecordingClock clock;
     RecordingWriter writer(path);
     ScreenCapture capture(grabber, writer, clock);
@@ -84,7 +89,11 @@ double cpuSeconds(int who) {
     return secondsOf(usage.ru_utime) + secondsOf(usage.ru_stime);
 }
 
-double lowestPriorityThreadSeconds() {
+namespace {
+
+// User + system seconds of this process's live threads that `pick` takes, given each one's name
+// and its /proc stat fields from the state (field 3) on.
+template <typename Pick> double liveThreadSeconds(Pick pick) {
     const double tick = double(sysconf(_SC_CLK_TCK));
     double seconds = 0;
     const QDir tasks(QStringLiteral("/proc/self/task"));
@@ -92,12 +101,25 @@ double lowestPriorityThreadSeconds() {
         QFile file(tasks.filePath(task + QStringLiteral("/stat")));
         if (!file.open(QIODevice::ReadOnly)) continue; // the thread has just ended
         const QByteArray line = file.readAll();
-        // Fields after the command's closing parenthesis, from the state (field 3) on.
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() < 17 || fields[16].toInt() != 19) continue;
+        const qsizetype nameEnd = line.lastIndexOf(')');
+        const QByteArray name = line.mid(line.indexOf('(') + 1, nameEnd - line.indexOf('(') - 1);
+        const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
+        if (fields.size() < 17 || !pick(name, fields)) continue;
         seconds += double(fields[11].toLongLong() + fields[12].toLongLong()) / tick;
     }
     return seconds;
+}
+
+} // namespace
+
+double lowestPriorityThreadSeconds() {
+    return liveThreadSeconds(
+        [](const QByteArray&, const QList<QByteArray>& fields) { return fields[16].toInt() == 19; });
+}
+
+double threadSeconds(const QByteArray& name) {
+    return liveThreadSeconds(
+        [&](const QByteArray& threadName, const QList<QByteArray>&) { return threadName == name; });
 }
 
 int framesIn(const QString& path) {

@@ -1,11 +1,13 @@
 #pragma once
 
-// A take of a private X display as the recorder makes one, for benchmarks: our X11 grabber, the
-// recording writer (H.264, the live preset) and the recording clock, with the encoder opened before
-// the clock starts. While it records, the calling thread serves its Qt events, so work driven from
-// that thread (the organiser's loop, say) goes on meanwhile. Also the display's moving picture that
-// makes every grabbed frame differ, and the process's CPU time split by thread priority.
+// A take as the recorder makes one, for benchmarks: a grabber (our X11 one of a private display,
+// or any other), the recording writer (H.264, the live preset) and the recording clock, with the
+// encoder opened before the clock starts. While it records, the calling thread serves its Qt
+// events, so work driven from that thread (the organiser's loop, say) goes on meanwhile. Also the
+// display's moving picture that makes every grabbed frame differ, and the process's CPU time split
+// by thread priority.
 
+#include "Vistrel/platform/ScreenGrabber.h"
 #include "tests/support/PatternWindow.h"
 
 #include <QString>
@@ -39,14 +41,18 @@ struct ScreenTakeOutcome {
     double fraction() const { return wall > 0 ? cpu / wall : 0; }
 };
 
-// Records the first display for `seconds` into `path`.
+// Records the first display for `seconds` into `path`: of the X display named, or of `grabber`.
 ScreenTakeOutcome recordScreenTake(const QString& display, const QString& path, double seconds,
+                                   int frameRate);
+ScreenTakeOutcome recordScreenTake(ScreenGrabber& grabber, const QString& path, double seconds,
                                    int frameRate);
 
 // User + system seconds: RUSAGE_SELF, RUSAGE_CHILDREN.
 double cpuSeconds(int who);
 // User + system seconds of this process's live threads at nice 19, the lowest priority.
 double lowestPriorityThreadSeconds();
+// User + system seconds of this process's live threads of this name (as the system shortens it).
+double threadSeconds(const QByteArray& name);
 // The video frames in a file, counted by decoding; 0 when it cannot be read.
 int framesIn(const QString& path);
 // /proc/loadavg.

@@ -168,7 +168,7 @@ PipeWireFrameSource::PipeWireFrameSource(QSize size, int frameRate, Memory memor
     s.memory = memory;
     s.picture = QImage(size, QImage::Format_RGB32);
     s.picture.fill(Qt::black);
-    s.loop = pw_thread_loop_new("rig-frames", nullptr);
+    s.loop = pw_thread_loop_new(threadName, nullptr);
     s.context = pw_context_new(pw_thread_loop_get_loop(s.loop), nullptr, 0);
     pw_thread_loop_start(s.loop);
     pw_thread_loop_lock(s.loop);

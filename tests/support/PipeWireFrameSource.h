@@ -25,6 +25,8 @@ namespace vistrel {
 class PipeWireFrameSource {
 public:
     enum class Memory { shared, dmaBuf };
+    // The thread that sends the frames, so that a measurement can leave its time out.
+    static constexpr char threadName[] = "rig-frames";
 
     PipeWireFrameSource(QSize size, int frameRate, Memory memory = Memory::shared);
     ~PipeWireFrameSource();

@@ -242,7 +242,7 @@ struct WaylandRig::State {
     }
 };
 
-WaylandRig::WaylandRig() : state_(std::make_unique<State>()) {
+WaylandRig::WaylandRig(Options options) : state_(std::make_unique<State>()) {
     if (!state_->runtime.isValid()) fail(QStringLiteral("no runtime folder: ") + state_->runtime.errorString());
     try {
         state_->writeConfiguration();
@@ -261,7 +261,7 @@ WaylandRig::WaylandRig() : state_(std::make_unique<State>()) {
         state_->startBus();
         state_->startCompositor();
         state_->startMedia();
-        state_->startPortal();
+        if (options.desktopPortal) state_->startPortal();
         state_->exportVariables();
     } catch (...) {
         state_->stop();

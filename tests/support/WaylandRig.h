@@ -7,6 +7,7 @@
 // stops in the destructor:
 //
 //     WaylandRig rig;                          // throws std::runtime_error naming what failed
+//     WaylandRig bare(WaylandRig::Options{.desktopPortal = false}); // no portal on the bus
 //     rig.swaymsg({"exec", "foot"});           // drive the compositor through its own IPC
 //     QImage shown = rig.screenshot();         // the compositor's own picture (grim)
 //
@@ -32,7 +33,14 @@ public:
     static constexpr int kHeight = 720;
     static inline const QString outputName = QStringLiteral("HEADLESS-1");
 
-    WaylandRig();
+    struct Options {
+        // The desktop portal with its wlroots backend; off, a test may put a portal of its own on
+        // the bus.
+        bool desktopPortal = true;
+    };
+
+    explicit WaylandRig(Options options);
+    WaylandRig() : WaylandRig(Options{}) {}
     ~WaylandRig();
     WaylandRig(const WaylandRig&) = delete;
     WaylandRig& operator=(const WaylandRig&) = delete;

@@ -117,14 +117,14 @@ private:
     QDBusConnection bus_;
 };
 
-// Disabled: the binding checks pass, but the first Activated signal of the fake portal is not yet
-// delivered as a press here, and that is still to be found.
-TEST(GlobalShortcutsPortalRigTest, DISABLED_BindsTheChordsInOneRequestAndPressesOnlyOurSessionsActivations) {
+TEST(GlobalShortcutsPortalRigTest, BindsTheChordsInOneRequestAndPressesOnlyOurSessionsActivations) {
     DesktopRig rig(DesktopRig::Options{.sound = false});
     EXPECT_FALSE(GlobalShortcutsPortal::isAvailable()) << "no portal on the bus yet";
 
     QDBusConnection service = QDBusConnection::connectToBus(rig.busAddress(), QStringLiteral("fake-portal"));
     FakeShortcutsPortal portal(service);
+    // Registered before it moves: the connection gives it a child of its own here.
+    ASSERT_TRUE(service.registerVirtualObject(kPath, &portal, QDBusConnection::SubPath));
     QThread portalThread;
     portal.moveToThread(&portalThread);
     portalThread.start();
@@ -132,7 +132,6 @@ TEST(GlobalShortcutsPortalRigTest, DISABLED_BindsTheChordsInOneRequestAndPresses
         portalThread.quit();
         portalThread.wait();
     });
-    ASSERT_TRUE(service.registerVirtualObject(kPath, &portal));
     ASSERT_TRUE(service.registerService(QStringLiteral("org.freedesktop.portal.Desktop")));
     ASSERT_TRUE(GlobalShortcutsPortal::isAvailable());
 

@@ -102,11 +102,15 @@ GlobalShortcutsPortal::GlobalShortcutsPortal(QObject* parent)
     : HotKeyGrabber(parent), connectionName_(connectionName()), layout_(XkbKeyboardLayout::usLayout()) {
     qDBusRegisterMetaType<PortalShortcut>();
     qDBusRegisterMetaType<QList<PortalShortcut>>();
+    // QtDBus finds a slot's parameter types by name, and the object path's name is known only once
+    // registered: without it the connection below fails, and no press ever arrives.
+    qRegisterMetaType<QDBusObjectPath>();
     QDBusConnection bus = sessionBus(connectionName_);
     // Only the portal's own name may press our keys: QtDBus matches the signal's sender to the
     // service's owner.
-    bus.connect(kService, kPath, kShortcuts, QStringLiteral("Activated"), this,
-                SLOT(activated(QDBusObjectPath, QString, qulonglong, QVariantMap)));
+    if (!bus.connect(kService, kPath, kShortcuts, QStringLiteral("Activated"), this,
+                     SLOT(activated(QDBusObjectPath, QString, qulonglong, QVariantMap))))
+        qCWarning(shortcutsLog) << "could not listen to the desktop's shortcuts portal";
 }
 
 GlobalShortcutsPortal::~GlobalShortcutsPortal() {
