@@ -117,7 +117,8 @@ QString Permissions::rawValue(Check check) {
     switch (check) {
     case Check::inputGroup: return QStringLiteral("inputGroup");
     case Check::secretService: return QStringLiteral("secretService");
-    case Check::soundServer: return QStringLiteral("soundServer");
+    case Check::soundServer:
+        return QStringLiteral("soundServer");
     }
     return {};
 }
@@ -126,7 +127,8 @@ QString Permissions::title(Check check) {
     switch (check) {
     case Check::inputGroup: return tr("Input devices");
     case Check::secretService: return tr("Keyring (secret service)");
-    case Check::soundServer: return tr("Sound server");
+    case Check::soundServer:
+        return tr("Sound server");
     }
     return {};
 }
@@ -136,7 +138,8 @@ QString Permissions::purpose(Check check) {
     case Check::inputGroup:
         return tr("Lets typing-aware zoom read the keyboard directly where X Input is not offered.");
     case Check::secretService: return tr("Keeps the secret key of your own storage for share links.");
-    case Check::soundServer: return tr("Records your narration and the sound this computer plays.");
+    case Check::soundServer:
+        return tr("Records your narration and the sound this computer plays.");
     }
     return {};
 }
@@ -166,8 +169,9 @@ QString Permissions::howToFix(Check check) {
         return tr("Install and start a keyring such as GNOME Keyring (the “gnome-keyring” package) or KWallet with "
                   "its secret service turned on, then check again.");
     case Check::soundServer:
-        return tr("Start PulseAudio, or PipeWire with its PulseAudio service (the “pipewire-pulse” package), then "
-                  "check again.");
+        return tr(
+            "Start PulseAudio, or PipeWire with its PulseAudio service (the “pipewire-pulse” package), then "
+            "check again.");
     }
     return {};
 }

@@ -24,7 +24,8 @@ public:
                                                      Kind::microphone, Kind::camera,        Kind::speech};
 
     using Check = DesktopCheck;
-    static constexpr std::array<Check, 3> allChecks = {Check::inputGroup, Check::secretService, Check::soundServer};
+    static constexpr std::array<Check, 3> allChecks = {Check::inputGroup, Check::secretService,
+                                                       Check::soundServer};
 
     // The session the texts speak of (the portal, PipeWire and the input group on Wayland,
     // Composite and XShm on X11); set once at start-up from the backends' probe, X11 until then.

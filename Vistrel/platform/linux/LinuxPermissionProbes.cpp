@@ -75,7 +75,8 @@ bool LinuxPermissionProbes::passes(DesktopCheck check) {
     switch (check) {
     case DesktopCheck::inputGroup: return inInputGroup();
     case DesktopCheck::secretService: return secretServiceAvailable();
-    case DesktopCheck::soundServer: return PulseConnection::serverAnswers();
+    case DesktopCheck::soundServer:
+        return PulseConnection::serverAnswers();
     }
     return false;
 }

@@ -41,7 +41,8 @@ QString label(Item item) {
     const auto tr = [](const char* text) { return QCoreApplication::translate("Preflight", text); };
     switch (item) {
     case Item::screen: return tr("SCREEN");
-    case Item::soundServer: return tr("SOUND");
+    case Item::soundServer:
+        return tr("SOUND");
     case Item::microphone: return tr("MIC");
     case Item::camera: return tr("CAMERA");
     case Item::input: return tr("INPUT");
@@ -80,7 +81,8 @@ QString spoken(const Check& check) {
     QString title;
     switch (check.item) {
     case Item::screen: title = tr("Screen Recording"); break;
-    case Item::soundServer: return tr("No sound server is running: the microphone cannot be recorded. Check again");
+    case Item::soundServer:
+        return tr("No sound server is running: the microphone cannot be recorded. Check again");
     case Item::microphone: title = tr("Microphone"); break;
     case Item::camera: title = tr("Camera"); break;
     case Item::input: title = tr("Input Monitoring"); break;

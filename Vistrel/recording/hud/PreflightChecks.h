@@ -2,9 +2,10 @@
 
 // Whether a take will work before it starts, as this computer can tell: the X server grabs the
 // screen (Composite and MIT-SHM), a sound server runs (warned of only when none does), the chosen
-// microphone is a PulseAudio source that delivers a level, the chosen camera opens, input can be watched (XInput 2.2), there is room for a take on
-// the disk that holds the projects, and, when they are on, the voice commands listen. A check that fails offers a fix: it probes again
-// and, where nothing here can mend it, says what to do.
+// microphone is a PulseAudio source that delivers a level, the chosen camera opens, input can be watched
+// (XInput 2.2), there is room for a take on the disk that holds the projects, and, when they are on, the
+// voice commands listen. A check that fails offers a fix: it probes again and, where nothing here can mend
+// it, says what to do.
 
 #include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/recording/hud/HUDModel.h"

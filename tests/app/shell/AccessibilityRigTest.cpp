@@ -45,7 +45,8 @@ AtspiReader::Match startingWith(const QString& prefix) {
 
 class AccessibilityRig : public RigAppFixture {
 protected:
-    explicit AccessibilityRig(bool sound) : RigAppFixture(DesktopRig::Options{.sound = sound, .accessibility = true}) {}
+    explicit AccessibilityRig(bool sound)
+        : RigAppFixture(DesktopRig::Options{.sound = sound, .accessibility = true}) {}
 
     void SetUp() override {
         RigAppFixture::SetUp();
@@ -80,7 +81,9 @@ protected:
         return AtspiReader(app.processId()).perform(match, action);
     }
     // The Studio's Undo button (the Hub has an Undo of its own).
-    static bool isUndo(const AtspiReader::Element& e) { return e.name == "Undo" && e.description == "Undo (Ctrl+Z)"; }
+    static bool isUndo(const AtspiReader::Element& e) {
+        return e.name == "Undo" && e.description == "Undo (Ctrl+Z)";
+    }
     bool undo() const { return perform(isUndo, QStringLiteral("Press")); }
     bool undoEnabled() const {
         const std::vector<AtspiReader::Element> elements = AtspiReader(app.processId()).elements();
@@ -96,7 +99,8 @@ protected:
         const Project before = saved(package);
         const bool undoBefore = undoEnabled();
         ASSERT_TRUE(act()) << "not performed";
-        ASSERT_TRUE(waitFor([&] { return changed(before, saved(package)); }, 10000)) << "the project never changed";
+        ASSERT_TRUE(waitFor([&] { return changed(before, saved(package)); }, 10000))
+            << "the project never changed";
         EXPECT_TRUE(undoEnabled());
         ASSERT_TRUE(undo());
         EXPECT_TRUE(waitFor(
@@ -139,9 +143,9 @@ protected:
             cards.title.enabled = true;
             cards.title.text = QStringLiteral("Hello");
         });
-        project.timeline.annotations = {Annotation(Annotation::Kind::text, TimeRange(0, project.sourceDuration),
-                                                   NRect{0.2, 0.3, 0.2, 0.1}, QStringLiteral("Hello"),
-                                                   RGBAColor{1, 1, 1, 1})};
+        project.timeline.annotations = {
+            Annotation(Annotation::Kind::text, TimeRange(0, project.sourceDuration),
+                       NRect{0.2, 0.3, 0.2, 0.1}, QStringLiteral("Hello"), RGBAColor{1, 1, 1, 1})};
         ProjectPackage(sample).save(project);
         title = project.meta.title.isEmpty() ? project.name : project.meta.title;
         last = project;
@@ -192,16 +196,21 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
 
     // Each action below is one step, which Undo takes back.
     oneUndoStep(
-        sample, "a zoom", [&] { return perform(named("Zoom track"), QStringLiteral("Add a zoom at the playhead")); },
+        sample, "a zoom",
+        [&] { return perform(named("Zoom track"), QStringLiteral("Add a zoom at the playhead")); },
         [](const Project& before, const Project& after) {
             return after.timeline.zooms.size() == before.timeline.zooms.size() + 1;
         });
     oneUndoStep(
         sample, "the title card off",
-        [&] { return perform(startingWith(QStringLiteral("Title card, Hello, ")), QStringLiteral("Turn this card off")); },
+        [&] {
+            return perform(startingWith(QStringLiteral("Title card, Hello, ")),
+                           QStringLiteral("Turn this card off"));
+        },
         [](const Project&, const Project& after) { return after.cards && !after.cards->title.enabled; });
     oneUndoStep(
-        sample, "the label moved", [&] { return perform(named("Text label “Hello”"), QStringLiteral("Move right")); },
+        sample, "the label moved",
+        [&] { return perform(named("Text label “Hello”"), QStringLiteral("Move right")); },
         [](const Project& before, const Project& after) {
             return after.timeline.annotations.front().rect.x > before.timeline.annotations.front().rect.x;
         });
@@ -238,13 +247,18 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
     EXPECT_TRUE(find(hud, named("Microphone: not in use")));
     EXPECT_TRUE(find(hud, named("Camera: not in use")));
     EXPECT_TRUE(find(hud, startingWith(QStringLiteral("Screen Recording: "))));
-    const QString noSound = QStringLiteral("No sound server is running: the microphone cannot be recorded. Check again");
+    const QString noSound =
+        QStringLiteral("No sound server is running: the microphone cannot be recorded. Check again");
     const AtspiReader::Element* soundCheck = find(hud, named(noSound));
     ASSERT_TRUE(soundCheck);
     EXPECT_EQ(soundCheck->role, QStringLiteral("push button"));
     ASSERT_TRUE(perform(named(noSound), QStringLiteral("Press")));
-    EXPECT_TRUE(waitFor([&] { return find(list(QStringLiteral("atspi-hud.txt")), startingWith("No sound server is running, so")); },
-                        10000))
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return find(list(QStringLiteral("atspi-hud.txt")),
+                        startingWith("No sound server is running, so"));
+        },
+        10000))
         << "the fix said nothing";
     X11Windows(rig.display()).grabScreen().save(studioScreenshotFolder() + QStringLiteral("/atspi-hud.png"));
     // Every button of the console has a name, the photo mode's cards too while they are hidden.
@@ -311,23 +325,29 @@ TEST_F(AccessibilityTakeRigTest, ARealTakeOpensInAStudioThatIsReadAndWorkedOverA
         const AtspiReader::Element* found = find(studio, matching(element));
         ASSERT_TRUE(found) << element.name;
         if (element.action)
-            EXPECT_TRUE(found->actions.contains(QString::fromUtf8(element.action))) << found->line().toStdString();
+            EXPECT_TRUE(found->actions.contains(QString::fromUtf8(element.action)))
+                << found->line().toStdString();
     }
     // Its voice is levelled as it opens, with one step to undo, before anything is done to it.
-    ASSERT_TRUE(waitFor([&] { return saved(package).audio.useEnhancedMic; }, 60000)) << "the voice was never levelled";
+    ASSERT_TRUE(waitFor([&] { return saved(package).audio.useEnhancedMic; }, 60000))
+        << "the voice was never levelled";
     EXPECT_TRUE(waitFor([&] { return undoEnabled(); }, 5000));
 
     oneUndoStep(
-        package, "a zoom", [&] { return perform(named("Zoom track"), QStringLiteral("Add a zoom at the playhead")); },
+        package, "a zoom",
+        [&] { return perform(named("Zoom track"), QStringLiteral("Add a zoom at the playhead")); },
         [](const Project& before, const Project& after) {
             return after.timeline.zooms.size() == before.timeline.zooms.size() + 1;
         });
     oneUndoStep(
-        package, "the cards", [&] { return perform(named("Add title and end cards"), QStringLiteral("Press")); },
+        package, "the cards",
+        [&] { return perform(named("Add title and end cards"), QStringLiteral("Press")); },
         [](const Project&, const Project& after) { return after.cards && after.cards->title.enabled; });
     // The Add menu's items are the Add button's actions: a popup is no child of the application
     // that a screen reader can walk to.
-    const auto isAdd = [](const AtspiReader::Element& e) { return e.name == "Add" && e.role == "push button"; };
+    const auto isAdd = [](const AtspiReader::Element& e) {
+        return e.name == "Add" && e.role == "push button";
+    };
     const AtspiReader::Element* add = find(studio, isAdd);
     ASSERT_TRUE(add);
     for (const char* item : {"Zoom here (Z)", "Text label", "Blur / redact area", "Scene here"})
@@ -336,20 +356,27 @@ TEST_F(AccessibilityTakeRigTest, ARealTakeOpensInAStudioThatIsReadAndWorkedOverA
     const auto oneMoreLabel = [](const Project& before, const Project& after) {
         return after.timeline.annotations.size() == before.timeline.annotations.size() + 1;
     };
-    oneUndoStep(package, "a text label", [&] { return fromTheAddMenu(QStringLiteral("Text label")); }, oneMoreLabel);
+    oneUndoStep(
+        package, "a text label", [&] { return fromTheAddMenu(QStringLiteral("Text label")); }, oneMoreLabel);
 
     // The label again, on the stage, where its own actions move it.
     ASSERT_TRUE(fromTheAddMenu(QStringLiteral("Text label")));
     ASSERT_TRUE(waitFor([&] { return !saved(package).timeline.annotations.empty(); }, 10000));
-    ASSERT_TRUE(waitFor([&] { return find(studio = list(QStringLiteral("atspi-studio-take.txt")), startingWith("Text label “")); },
-                        10000))
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return find(studio = list(QStringLiteral("atspi-studio-take.txt")), startingWith("Text label “"));
+        },
+        10000))
         << "the stage shows no label";
     oneUndoStep(
-        package, "the label moved", [&] { return perform(startingWith("Text label “"), QStringLiteral("Move right")); },
+        package, "the label moved",
+        [&] { return perform(startingWith("Text label “"), QStringLiteral("Move right")); },
         [](const Project& before, const Project& after) {
             return after.timeline.annotations.front().rect.x > before.timeline.annotations.front().rect.x;
         });
-    X11Windows(rig.display()).grabScreen().save(studioScreenshotFolder() + QStringLiteral("/atspi-studio-take.png"));
+    X11Windows(rig.display())
+        .grabScreen()
+        .save(studioScreenshotFolder() + QStringLiteral("/atspi-studio-take.png"));
     // Two more take the label and the step the take opened with away and leave nothing to undo:
     // each action above left the history as long as it found it.
     ASSERT_TRUE(undo());
@@ -360,9 +387,13 @@ TEST_F(AccessibilityTakeRigTest, ARealTakeOpensInAStudioThatIsReadAndWorkedOverA
     // With a sound server the HUD has no sound check, and the microphone's says what it reads.
     ASSERT_TRUE(hudtest::summonHUD(rig)) << "the show-HUD hot key never brought the console up";
     std::vector<AtspiReader::Element> hud;
-    ASSERT_TRUE(waitFor([&] { return find(hud = list(QStringLiteral("atspi-hud-sound.txt")), named("Pre-flight checks")); }, 10000));
+    ASSERT_TRUE(waitFor(
+        [&] { return find(hud = list(QStringLiteral("atspi-hud-sound.txt")), named("Pre-flight checks")); },
+        10000));
     EXPECT_FALSE(find(hud, startingWith("No sound server")));
-    EXPECT_TRUE(waitFor([&] { return find(hud = list(QStringLiteral("atspi-hud-sound.txt")), named("Microphone: ready")); }, 10000))
+    EXPECT_TRUE(waitFor(
+        [&] { return find(hud = list(QStringLiteral("atspi-hud-sound.txt")), named("Microphone: ready")); },
+        10000))
         << "the rig's sine source never read as a ready microphone";
 }
 

@@ -455,7 +455,8 @@ TEST(PreflightTest, EachCheckReadsItsOwnCondition) {
                                .cameraOpens = false,
                                .inputWatched = false,
                                .freeBytes = RecordingController::kMinimumStartBytes - 1};
-    for (const Item item : {Item::screen, Item::soundServer, Item::microphone, Item::camera, Item::input, Item::disk})
+    for (const Item item :
+         {Item::screen, Item::soundServer, Item::microphone, Item::camera, Item::input, Item::disk})
         EXPECT_EQ(statusOf(broken, item), Status::failing) << Preflight::label(item).toStdString();
     broken.freeBytes = RecordingController::kMinimumStartBytes;
     EXPECT_EQ(statusOf(broken, Item::disk), Status::ready);

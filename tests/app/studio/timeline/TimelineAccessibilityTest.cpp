@@ -213,12 +213,14 @@ TEST_F(TimelineAccessibilityTest, AnEmptyCardsLaneOffersToBrandTheVideo) {
 }
 
 TEST_F(TimelineAccessibilityTest, TheAddAndTrimMenusItemsAreTheirButtonsActions) {
-    QAccessibleInterface* trim = QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("timeline.trim"));
+    QAccessibleInterface* trim =
+        QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("timeline.trim"));
     ASSERT_TRUE(trim && trim->actionInterface());
     EXPECT_EQ(trim->actionInterface()->actionNames(),
-              (QStringList{QAccessibleActionInterface::pressAction(), "Trim start to playhead", "Trim end to playhead",
-                           "Reset trim", "Restore all cuts"}));
-    QAccessibleInterface* add = QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("timeline.add"));
+              (QStringList{QAccessibleActionInterface::pressAction(), "Trim start to playhead",
+                           "Trim end to playhead", "Reset trim", "Restore all cuts"}));
+    QAccessibleInterface* add =
+        QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("timeline.add"));
     ASSERT_TRUE(add);
     const std::size_t labels = project().timeline.annotations.size();
     const std::size_t before = steps();
