@@ -8,9 +8,10 @@ namespace vistrel {
 enum class PermissionKind { screen, accessibility, inputMonitoring, microphone, camera, speech };
 
 // What else the session is checked for, shown beside the capabilities in the settings: reading
-// input devices directly (the "input" group, for sessions without X Input) and a secret service
-// on the session bus (where the keyring keeps the storage credentials).
-enum class DesktopCheck { inputGroup, secretService };
+// input devices directly (the "input" group, for sessions without X Input), a secret service
+// on the session bus (where the keyring keeps the storage credentials) and a running sound server
+// (without one no microphone can be recorded).
+enum class DesktopCheck { inputGroup, secretService, soundServer };
 
 class PermissionProbes {
 public:

@@ -117,6 +117,8 @@ QString Permissions::rawValue(Check check) {
     switch (check) {
     case Check::inputGroup: return QStringLiteral("inputGroup");
     case Check::secretService: return QStringLiteral("secretService");
+    case Check::soundServer:
+        return QStringLiteral("soundServer");
     }
     return {};
 }
@@ -125,6 +127,8 @@ QString Permissions::title(Check check) {
     switch (check) {
     case Check::inputGroup: return tr("Input devices");
     case Check::secretService: return tr("Keyring (secret service)");
+    case Check::soundServer:
+        return tr("Sound server");
     }
     return {};
 }
@@ -134,6 +138,8 @@ QString Permissions::purpose(Check check) {
     case Check::inputGroup:
         return tr("Lets typing-aware zoom read the keyboard directly where X Input is not offered.");
     case Check::secretService: return tr("Keeps the secret key of your own storage for share links.");
+    case Check::soundServer:
+        return tr("Records your narration and the sound this computer plays.");
     }
     return {};
 }
@@ -145,6 +151,9 @@ QString Permissions::finding(Check check, bool passes) {
     case Check::secretService:
         return passes ? tr("A secret service answers on the session bus.")
                       : tr("No secret service answers on the session bus.");
+    case Check::soundServer:
+        return passes ? tr("A PulseAudio sound server answers.")
+                      : tr("No sound server is running: no microphone can be recorded.");
     }
     return {};
 }
@@ -159,6 +168,10 @@ QString Permissions::howToFix(Check check) {
     case Check::secretService:
         return tr("Install and start a keyring such as GNOME Keyring (the “gnome-keyring” package) or KWallet with "
                   "its secret service turned on, then check again.");
+    case Check::soundServer:
+        return tr(
+            "Start PulseAudio, or PipeWire with its PulseAudio service (the “pipewire-pulse” package), then "
+            "check again.");
     }
     return {};
 }
@@ -184,6 +197,16 @@ bool Permissions::isGranted(Kind kind) const {
 bool Permissions::passes(Check check) const {
     const auto found = passing_.find(check);
     return found != passing_.end() && found->second;
+}
+
+bool Permissions::check(Check check) {
+    const bool passes = probes_->passes(check);
+    const auto [entry, added] = passing_.try_emplace(check, passes);
+    if (added || entry->second != passes) {
+        entry->second = passes;
+        emit grantedChanged();
+    }
+    return passes;
 }
 
 bool Permissions::check(Kind kind) {

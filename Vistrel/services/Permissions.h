@@ -24,7 +24,8 @@ public:
                                                      Kind::microphone, Kind::camera,        Kind::speech};
 
     using Check = DesktopCheck;
-    static constexpr std::array<Check, 2> allChecks = {Check::inputGroup, Check::secretService};
+    static constexpr std::array<Check, 3> allChecks = {Check::inputGroup, Check::secretService,
+                                                       Check::soundServer};
 
     // The session the texts speak of (the portal, PipeWire and the input group on Wayland,
     // Composite and XShm on X11); set once at start-up from the backends' probe, X11 until then.
@@ -62,6 +63,10 @@ public:
     const std::map<Kind, bool>& granted() const { return granted_; }
     // The stored answer of a check, false when never read.
     bool passes(Check check) const;
+    // Whether the check was read at all.
+    bool checked(Check check) const { return passing_.contains(check); }
+    // Re-reads `check` alone and returns it, as check(Kind) does.
+    bool check(Check check);
 
     // Accessibility is switched on; for the others, and for accessibility when it stays off,
     // `helpRequested` asks the application to show `howToGrant`. Ends with a refresh.

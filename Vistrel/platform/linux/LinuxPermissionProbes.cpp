@@ -2,6 +2,7 @@
 
 #include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
 #include "Vistrel/platform/linux/portal/ScreenCastPortal.h"
+#include "Vistrel/platform/linux/pulse/PulseConnection.h"
 #include "Vistrel/platform/linux/pulse/PulseMicrophones.h"
 
 #include <QDBusConnection>
@@ -74,6 +75,8 @@ bool LinuxPermissionProbes::passes(DesktopCheck check) {
     switch (check) {
     case DesktopCheck::inputGroup: return inInputGroup();
     case DesktopCheck::secretService: return secretServiceAvailable();
+    case DesktopCheck::soundServer:
+        return PulseConnection::serverAnswers();
     }
     return false;
 }

@@ -42,7 +42,7 @@ HUDModel::HUDModel(Services services, QObject* parent)
     refreshTimer_.setInterval(kRefreshMs);
     connect(&refreshTimer_, &QTimer::timeout, this, [this] {
         readFreeSpace();
-        if (s_.permissions) s_.permissions->refresh();
+        refreshPermissions();
     });
     micRestart_.setInterval(kMicRestartMs);
     connect(&micRestart_, &QTimer::timeout, this, [this] {
@@ -52,13 +52,20 @@ HUDModel::HUDModel(Services services, QObject* parent)
 
 // ---- Attaching -------------------------------------------------------------------------------
 
+void HUDModel::refreshPermissions() {
+    if (!s_.permissions) return;
+    s_.permissions->refresh();
+    // Without a sound server the microphone probe finds none, as it does on a server without one.
+    s_.permissions->check(Permissions::Check::soundServer);
+}
+
 void HUDModel::startObserving() {
     // The default look for a first take, which is no choice of the user's to store.
     if (!presetApplied_ && recorder().presetID.isEmpty() && s_.defaultPreset)
         choices_->applyPreset(s_.defaultPreset());
     presetApplied_ = true;
     syncModeFromTarget();
-    if (s_.permissions) s_.permissions->refresh();
+    refreshPermissions();
     readFreeSpace();
     notesOn_ = recorder().showTeleprompter;
     visible_ = true;

@@ -136,6 +136,8 @@ signals:
 private:
     void stepDisplay();
     void readFreeSpace();
+    // Re-reads the capabilities and whether a sound server runs.
+    void refreshPermissions();
 
     Services s_;
     RecordPanelModel* choices_;

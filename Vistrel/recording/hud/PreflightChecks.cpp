@@ -25,11 +25,13 @@ std::vector<Check> evaluate(const Readings& r) {
         return !inUse ? Status::notInUse : works ? Status::ready : Status::failing;
     };
     const bool room = !r.freeBytes || *r.freeBytes >= RecordingController::kMinimumStartBytes;
-    std::vector<Check> checks{{Item::screen, r.screenGrabs ? Status::ready : Status::failing},
-            {Item::microphone, chosen(r.microphoneChosen, r.microphoneDelivers)},
-            {Item::camera, chosen(r.cameraChosen, r.cameraOpens)},
-            {Item::input, r.inputWatched ? Status::ready : Status::failing},
-            {Item::disk, room ? Status::ready : Status::failing}};
+    std::vector<Check> checks{{Item::screen, r.screenGrabs ? Status::ready : Status::failing}};
+    // Shown only when missing: a running sound server is the rule, and the microphone's check covers it.
+    if (!r.soundServerRuns) checks.push_back({Item::soundServer, Status::failing});
+    checks.insert(checks.end(), {{Item::microphone, chosen(r.microphoneChosen, r.microphoneDelivers)},
+                                 {Item::camera, chosen(r.cameraChosen, r.cameraOpens)},
+                                 {Item::input, r.inputWatched ? Status::ready : Status::failing},
+                                 {Item::disk, room ? Status::ready : Status::failing}});
     // Voice commands are checked only while the user has them on.
     if (r.voiceEnabled) checks.push_back({Item::voice, r.voiceListening ? Status::ready : Status::failing});
     return checks;
@@ -39,6 +41,8 @@ QString label(Item item) {
     const auto tr = [](const char* text) { return QCoreApplication::translate("Preflight", text); };
     switch (item) {
     case Item::screen: return tr("SCREEN");
+    case Item::soundServer:
+        return tr("SOUND");
     case Item::microphone: return tr("MIC");
     case Item::camera: return tr("CAMERA");
     case Item::input: return tr("INPUT");
@@ -52,6 +56,9 @@ QString advice(Item item) {
     const auto tr = [](const char* text) { return QCoreApplication::translate("Preflight", text); };
     switch (item) {
     case Item::screen: return Permissions::howToGrant(PermissionKind::screen);
+    case Item::soundServer:
+        return tr("No sound server is running, so no microphone can be recorded. ") +
+               Permissions::howToFix(DesktopCheck::soundServer);
     case Item::microphone:
         return tr("The microphone gives no sound: check that PulseAudio lists it and that it is not muted, or choose "
                   "another one (M mutes).");
@@ -74,6 +81,8 @@ QString spoken(const Check& check) {
     QString title;
     switch (check.item) {
     case Item::screen: title = tr("Screen Recording"); break;
+    case Item::soundServer:
+        return tr("No sound server is running: the microphone cannot be recorded. Check again");
     case Item::microphone: title = tr("Microphone"); break;
     case Item::camera: title = tr("Camera"); break;
     case Item::input: title = tr("Input Monitoring"); break;
@@ -145,6 +154,9 @@ Preflight::Readings PreflightRow::readings() const {
     const CaptureOptions& options = model_.recorder().options;
     Preflight::Readings r;
     r.screenGrabs = granted(PermissionKind::screen) && !model_.recorder().needsScreenPermission();
+    // Only a probe that found none warns; one never made yet is no reason to.
+    r.soundServerRuns = !permissions || permissions->passes(DesktopCheck::soundServer) ||
+                        !permissions->checked(DesktopCheck::soundServer);
     r.microphoneChosen = options.microphoneID.has_value();
     r.microphoneDelivers = granted(PermissionKind::microphone) &&
                            (model_.micLevel().isActive() || !model_.isVisible() || model_.recorder().isTakeRunning());
@@ -180,8 +192,12 @@ void PreflightRow::fix(Preflight::Item item) {
     case Preflight::Item::input:
         if (Permissions* permissions = model_.permissions()) permissions->refresh();
         break;
+    case Preflight::Item::soundServer:
     case Preflight::Item::microphone:
-        if (Permissions* permissions = model_.permissions()) permissions->refresh();
+        if (Permissions* permissions = model_.permissions()) {
+            permissions->refresh();
+            permissions->check(DesktopCheck::soundServer);
+        }
         model_.restartMicMonitor();
         break;
     case Preflight::Item::camera:

@@ -1,10 +1,11 @@
 #pragma once
 
 // Whether a take will work before it starts, as this computer can tell: the X server grabs the
-// screen (Composite and MIT-SHM), the chosen microphone is a PulseAudio source that delivers a
-// level, the chosen camera opens, input can be watched (XInput 2.2), there is room for a take on
-// the disk that holds the projects, and, when they are on, the voice commands listen. A check that fails offers a fix: it probes again
-// and, where nothing here can mend it, says what to do.
+// screen (Composite and MIT-SHM), a sound server runs (warned of only when none does), the chosen
+// microphone is a PulseAudio source that delivers a level, the chosen camera opens, input can be watched
+// (XInput 2.2), there is room for a take on the disk that holds the projects, and, when they are on, the
+// voice commands listen. A check that fails offers a fix: it probes again and, where nothing here can mend
+// it, says what to do.
 
 #include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/recording/hud/HUDModel.h"
@@ -21,7 +22,7 @@ class VoiceCommands;
 
 namespace Preflight {
 
-enum class Item { screen, microphone, camera, input, disk, voice };
+enum class Item { screen, soundServer, microphone, camera, input, disk, voice };
 enum class Status { ready, failing, notInUse };
 
 struct Check {
@@ -33,6 +34,7 @@ struct Check {
 // What each check reads, apart from where it comes from.
 struct Readings {
     bool screenGrabs = true;
+    bool soundServerRuns = true;
     bool microphoneChosen = false;
     bool microphoneDelivers = false;
     bool cameraChosen = false;
@@ -44,7 +46,7 @@ struct Readings {
 };
 
 std::vector<Check> evaluate(const Readings& readings);
-// "SCREEN", "MIC", "CAMERA", "INPUT", "DISK", "VOICE".
+// "SCREEN", "SOUND", "MIC", "CAMERA", "INPUT", "DISK", "VOICE".
 QString label(Item item);
 // What to do when the check fails and probing again did not help.
 QString advice(Item item);

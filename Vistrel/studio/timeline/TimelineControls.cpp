@@ -1,6 +1,7 @@
 #include "Vistrel/studio/timeline/TimelineControls.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/NamedActionsAccessible.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
@@ -58,21 +59,13 @@ TimelineControls::TimelineControls(TimelineActions actions, View view, QWidget* 
     VButton* trim = menuButton(tr("Trim"), QStringLiteral("timeline.selection"),
                                tr("Trim the start or end, or restore everything you cut"));
     trim->setObjectName(QStringLiteral("timeline.trim"));
-    connect(trim, &QAbstractButton::clicked, this, [this, trim] {
-        QMenu menu(this);
-        fillTrimMenu(menu);
-        menu.exec(trim->mapToGlobal(QPoint(0, trim->height())));
-    });
+    attachMenu(trim, &TimelineControls::fillTrimMenu);
     row->addWidget(trim);
 
     VButton* add =
         menuButton(tr("Add"), QStringLiteral("plus"), tr("Add a zoom, overlay, blur, layout change or scene at the playhead"));
     add->setObjectName(QStringLiteral("timeline.add"));
-    connect(add, &QAbstractButton::clicked, this, [this, add] {
-        QMenu menu(this);
-        fillAddMenu(menu);
-        menu.exec(add->mapToGlobal(QPoint(0, add->height())));
-    });
+    attachMenu(add, &TimelineControls::fillAddMenu);
     row->addWidget(add);
 
     sparkles_ = new SymbolView(QStringLiteral("sparkles"), 11, VColor::gold);
@@ -173,6 +166,17 @@ VButton* TimelineControls::menuButton(const QString& text, const QString& symbol
     button->setTopBarFlags({.ghost = true});
     button->setToolTip(help);
     return button;
+}
+
+void TimelineControls::attachMenu(VButton* button, void (TimelineControls::*fill)(QMenu&)) {
+    auto* menu = new QMenu(this);
+    (this->*fill)(*menu);
+    // A popup is no child of the application for assistive technologies, so its items are the
+    // button's own actions too.
+    exposeNamedActions(button);
+    button->addActions(menu->actions());
+    connect(button, &QAbstractButton::clicked, this,
+            [button, menu] { menu->exec(button->mapToGlobal(QPoint(0, button->height()))); });
 }
 
 void TimelineControls::fillTrimMenu(QMenu& menu) {

@@ -52,6 +52,8 @@ protected:
 private:
     VButton* iconButton(const QString& symbol, const QString& name, const QString& help);
     VButton* menuButton(const QString& text, const QString& symbol, const QString& help);
+    // Opens the menu `fill` makes when the button is pressed; its items are the button's actions.
+    void attachMenu(VButton* button, void (TimelineControls::*fill)(QMenu&));
     void fillTrimMenu(QMenu& menu);
     void fillAddMenu(QMenu& menu);
     void fillSpeedMenu(QMenu& menu);

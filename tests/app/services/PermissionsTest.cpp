@@ -165,6 +165,7 @@ TEST(PermissionsTest, LinuxProbesReadTheRigDesktop) {
     EXPECT_TRUE(grantedSoon(probes, Kind::screen));
     EXPECT_TRUE(grantedSoon(probes, Kind::inputMonitoring));
     EXPECT_TRUE(grantedSoon(probes, Kind::microphone)) << "the rig's sine source";
+    EXPECT_TRUE(probes.passes(DesktopCheck::soundServer));
 
     EXPECT_FALSE(probes.isGranted(Kind::camera));
     QFile node(devices.path() + QStringLiteral("/video0"));
@@ -191,6 +192,7 @@ TEST(PermissionsTest, LinuxChecksFindTheKeyringOnTheRigBusAndTheInputGroup) {
     DesktopRig rig(DesktopRig::Options{.sound = false});
     LinuxPermissionProbes probes(rig.display());
     EXPECT_FALSE(probes.passes(DesktopCheck::secretService)) << "the rig's bus has no keyring";
+    EXPECT_FALSE(probes.passes(DesktopCheck::soundServer)) << "this rig runs no sound server";
     {
         QDBusConnection keyring = QDBusConnection::connectToBus(rig.busAddress(), QStringLiteral("rig-keyring"));
         ASSERT_TRUE(keyring.isConnected());

@@ -38,6 +38,7 @@ TEST_F(PermissionsSettingsTest, EachRowSaysWhatWasFoundAndHowToFixIt) {
         {"camera", "Not allowed", "No video device in /dev can be read.", true},
         {"inputGroup", "Allowed", "Your account is in the “input” group.", false},
         {"secretService", "Not allowed", "No secret service answers on the session bus.", true},
+        {"soundServer", "Not allowed", "No sound server is running: no microphone can be recorded.", true},
     };
     for (const auto& row : rows) {
         const QString word = QString::fromLatin1(row.word);

@@ -1,14 +1,16 @@
 // The application as a screen reader meets it, over the rig's AT-SPI bus: the Hub's card, the
-// Studio on the sample project and the HUD's checks and buttons. Every element of
-// each is listed with its role, name, value and actions (written beside the screenshots); the
-// painted parts are found among them, and their actions change the project as the mouse would,
-// one undo step each, which the Studio's Undo button takes back.
+// Studio on the sample project and on a real take, and the HUD's checks and buttons, on a desktop
+// without a sound server and on one with it. Every element of each is listed with its role, name,
+// value and actions (written beside the screenshots); the painted parts are found among them, and
+// their actions change the project as the mouse would, one undo step each, which the Studio's
+// Undo button takes back.
 
 #include "tests/app/recording/hud/SummonHUD.h"
 #include "tests/app/shell/RigAppFixture.h"
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/support/AtspiReader.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
 #include "VistrelCore/project/ProjectPackage.h"
@@ -21,7 +23,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 
 namespace vistrel {
 namespace {
@@ -42,29 +43,15 @@ AtspiReader::Match startingWith(const QString& prefix) {
     return [prefix](const AtspiReader::Element& e) { return e.name.startsWith(prefix); };
 }
 
-class AccessibilityRigTest : public RigAppFixture {
+class AccessibilityRig : public RigAppFixture {
 protected:
-    AccessibilityRigTest() : RigAppFixture(DesktopRig::Options{.sound = false, .accessibility = true}) {}
+    explicit AccessibilityRig(bool sound)
+        : RigAppFixture(DesktopRig::Options{.sound = sound, .accessibility = true}) {}
 
     void SetUp() override {
         RigAppFixture::SetUp();
         ASSERT_TRUE(rig.switchAccessibilityOn());
         QDir().mkpath(projects());
-        sample = QDir(projects()).filePath(QStringLiteral("Sample.vistrel"));
-        copySampleProject(sample);
-        Project project = ProjectPackage(sample).load();
-        // Something on every lane the walk visits: scenes, cards and a text label.
-        project.meta.chapters = {Chapter(0, QStringLiteral("Intro")), Chapter(4, QStringLiteral("Setup"))};
-        project.editCards([](VideoCards& cards) {
-            cards.title.enabled = true;
-            cards.title.text = QStringLiteral("Hello");
-        });
-        project.timeline.annotations = {Annotation(Annotation::Kind::text, TimeRange(0, project.sourceDuration),
-                                                   NRect{0.2, 0.3, 0.2, 0.1}, QStringLiteral("Hello"),
-                                                   RGBAColor{1, 1, 1, 1})};
-        ProjectPackage(sample).save(project);
-        title = project.meta.title.isEmpty() ? project.name : project.meta.title;
-        last = project;
     }
 
     // The autosaved project of `package`; the one read before while it is mid-write.
@@ -93,11 +80,38 @@ protected:
     bool perform(const AtspiReader::Match& match, const QString& action) const {
         return AtspiReader(app.processId()).perform(match, action);
     }
-    // Presses the Studio's Undo button (the Hub has an Undo of its own).
-    bool undo() const {
-        return perform(
-            [](const AtspiReader::Element& e) { return e.name == "Undo" && e.description == "Undo (Ctrl+Z)"; },
-            QStringLiteral("Press"));
+    // The Studio's Undo button (the Hub has an Undo of its own).
+    static bool isUndo(const AtspiReader::Element& e) {
+        return e.name == "Undo" && e.description == "Undo (Ctrl+Z)";
+    }
+    bool undo() const { return perform(isUndo, QStringLiteral("Press")); }
+    bool undoEnabled() const {
+        const std::vector<AtspiReader::Element> elements = AtspiReader(app.processId()).elements();
+        const AtspiReader::Element* button = find(elements, isUndo);
+        return button && button->states.contains(QStringLiteral("enabled"));
+    }
+
+    // Runs `act`, waits until the autosaved project shows `changed`, then presses Undo once: the
+    // edits are as before and the Undo button as it was, so the action was one undo step.
+    void oneUndoStep(const QString& package, const char* what, const std::function<bool()>& act,
+                     const std::function<bool(const Project& before, const Project& after)>& changed) {
+        SCOPED_TRACE(what);
+        const Project before = saved(package);
+        const bool undoBefore = undoEnabled();
+        ASSERT_TRUE(act()) << "not performed";
+        ASSERT_TRUE(waitFor([&] { return changed(before, saved(package)); }, 10000))
+            << "the project never changed";
+        EXPECT_TRUE(undoEnabled());
+        ASSERT_TRUE(undo());
+        EXPECT_TRUE(waitFor(
+            [&] {
+                const Project after = saved(package);
+                return after.timeline == before.timeline && after.meta.chapters == before.meta.chapters &&
+                       after.cards == before.cards;
+            },
+            10000))
+            << "one Undo did not take it back";
+        EXPECT_TRUE(waitFor([&] { return undoEnabled() == undoBefore; }, 5000)) << "more than one undo step";
     }
 
     // The elements inside the first one that `match` finds, it included.
@@ -109,19 +123,42 @@ protected:
         while (end != elements.end() && end->depth > top->depth) ++end;
         return {top, end};
     }
-    // What the HUD's status line says ("SYS NOMINAL", "FAULT · …").
-    QString hudStatus() const {
-        const std::vector<AtspiReader::Element> hud =
-            inside(AtspiReader(app.processId()).elements(), named(QStringLiteral("Vistrel HUD")));
-        QStringList labels;
-        for (const AtspiReader::Element& element : hud)
-            if (element.role == QStringLiteral("label") && !element.name.isEmpty()) labels << element.name;
-        return labels.join(QStringLiteral(" | "));
+
+    mutable std::optional<Project> last;
+};
+
+class AccessibilityRigTest : public AccessibilityRig {
+protected:
+    AccessibilityRigTest() : AccessibilityRig(false) {}
+
+    void SetUp() override {
+        AccessibilityRig::SetUp();
+        if (HasFatalFailure()) return;
+        sample = QDir(projects()).filePath(QStringLiteral("Sample.vistrel"));
+        copySampleProject(sample);
+        Project project = ProjectPackage(sample).load();
+        // Something on every lane the walk visits: scenes, cards and a text label.
+        project.meta.chapters = {Chapter(0, QStringLiteral("Intro")), Chapter(4, QStringLiteral("Setup"))};
+        project.editCards([](VideoCards& cards) {
+            cards.title.enabled = true;
+            cards.title.text = QStringLiteral("Hello");
+        });
+        project.timeline.annotations = {
+            Annotation(Annotation::Kind::text, TimeRange(0, project.sourceDuration),
+                       NRect{0.2, 0.3, 0.2, 0.1}, QStringLiteral("Hello"), RGBAColor{1, 1, 1, 1})};
+        ProjectPackage(sample).save(project);
+        title = project.meta.title.isEmpty() ? project.name : project.meta.title;
+        last = project;
     }
 
     QString sample;
     QString title;
-    mutable std::optional<Project> last;
+};
+
+// With the rig's sound server and its sine source as the microphone, so a take records it.
+class AccessibilityTakeRigTest : public AccessibilityRig {
+protected:
+    AccessibilityTakeRigTest() : AccessibilityRig(true) {}
 };
 
 TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) {
@@ -158,22 +195,25 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
     EXPECT_TRUE(find(studio, startingWith(QStringLiteral("Zoom, "))));
 
     // Each action below is one step, which Undo takes back.
-    const std::size_t zooms = saved(sample).timeline.zooms.size();
-    ASSERT_TRUE(perform(named("Zoom track"), QStringLiteral("Add a zoom at the playhead")));
-    EXPECT_TRUE(waitFor([&] { return saved(sample).timeline.zooms.size() == zooms + 1; }, 10000));
-    ASSERT_TRUE(undo());
-    EXPECT_TRUE(waitFor([&] { return saved(sample).timeline.zooms.size() == zooms; }, 10000));
-
-    ASSERT_TRUE(perform(startingWith(QStringLiteral("Title card, Hello, ")), QStringLiteral("Turn this card off")));
-    EXPECT_TRUE(waitFor([&] { return saved(sample).cards && !saved(sample).cards->title.enabled; }, 10000));
-    ASSERT_TRUE(undo());
-    EXPECT_TRUE(waitFor([&] { return saved(sample).cards && saved(sample).cards->title.enabled; }, 10000));
-
-    const double x = saved(sample).timeline.annotations.front().rect.x;
-    ASSERT_TRUE(perform(named("Text label “Hello”"), QStringLiteral("Move right")));
-    EXPECT_TRUE(waitFor([&] { return saved(sample).timeline.annotations.front().rect.x > x; }, 10000));
-    ASSERT_TRUE(undo());
-    EXPECT_TRUE(waitFor([&] { return std::abs(saved(sample).timeline.annotations.front().rect.x - x) < 1e-9; }, 10000));
+    oneUndoStep(
+        sample, "a zoom",
+        [&] { return perform(named("Zoom track"), QStringLiteral("Add a zoom at the playhead")); },
+        [](const Project& before, const Project& after) {
+            return after.timeline.zooms.size() == before.timeline.zooms.size() + 1;
+        });
+    oneUndoStep(
+        sample, "the title card off",
+        [&] {
+            return perform(startingWith(QStringLiteral("Title card, Hello, ")),
+                           QStringLiteral("Turn this card off"));
+        },
+        [](const Project&, const Project& after) { return after.cards && !after.cards->title.enabled; });
+    oneUndoStep(
+        sample, "the label moved",
+        [&] { return perform(named("Text label “Hello”"), QStringLiteral("Move right")); },
+        [](const Project& before, const Project& after) {
+            return after.timeline.annotations.front().rect.x > before.timeline.annotations.front().rect.x;
+        });
     X11Windows(rig.display()).grabScreen().save(studioScreenshotFolder() + QStringLiteral("/atspi-studio-sample.png"));
 
     // The point finds what is drawn there: a zoom block, and beside it the lane, not the overlay
@@ -202,9 +242,25 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
     ASSERT_TRUE(hudtest::summonHUD(rig)) << "the show-HUD hot key never brought the console up";
     std::vector<AtspiReader::Element> hud;
     ASSERT_TRUE(waitFor([&] { return find(hud = list(QStringLiteral("atspi-hud.txt")), named("Pre-flight checks")); }, 10000));
+    // Without a sound server no microphone is chosen, and a check of its own says why; its fix
+    // probes again and, finding none still, says what to do.
     EXPECT_TRUE(find(hud, named("Microphone: not in use")));
     EXPECT_TRUE(find(hud, named("Camera: not in use")));
     EXPECT_TRUE(find(hud, startingWith(QStringLiteral("Screen Recording: "))));
+    const QString noSound =
+        QStringLiteral("No sound server is running: the microphone cannot be recorded. Check again");
+    const AtspiReader::Element* soundCheck = find(hud, named(noSound));
+    ASSERT_TRUE(soundCheck);
+    EXPECT_EQ(soundCheck->role, QStringLiteral("push button"));
+    ASSERT_TRUE(perform(named(noSound), QStringLiteral("Press")));
+    EXPECT_TRUE(waitFor(
+        [&] {
+            return find(list(QStringLiteral("atspi-hud.txt")),
+                        startingWith("No sound server is running, so"));
+        },
+        10000))
+        << "the fix said nothing";
+    X11Windows(rig.display()).grabScreen().save(studioScreenshotFolder() + QStringLiteral("/atspi-hud.png"));
     // Every button of the console has a name, the photo mode's cards too while they are hidden.
     const std::vector<AtspiReader::Element> console = inside(hud, named(QStringLiteral("Vistrel HUD")));
     ASSERT_FALSE(console.empty());
@@ -215,6 +271,130 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
     for (const char* card : {"Timer", "Pointer", "Freeze", "Desktop icons"})
         EXPECT_TRUE(find(console, named(QString::fromLatin1(card)))) << card;
     EXPECT_TRUE(find(console, startingWith(QStringLiteral("Shot target: "))));
+}
+
+TEST_F(AccessibilityTakeRigTest, ARealTakeOpensInAStudioThatIsReadAndWorkedOverAtspi) {
+    launch();
+    // A take started over the desktop action and stopped with the stop hot key; the hot keys are
+    // grabbed once the launch's repair of interrupted takes is done.
+    QThread::msleep(1500);
+    ASSERT_EQ(callAction(QStringLiteral("StartRecording")), QStringLiteral("('Recording started.',)"));
+    ASSERT_TRUE(waitForPackage(RecordingState::recording, 20000)) << "no take was prepared";
+    QThread::msleep(3000 + 2000); // the countdown, then two seconds of recording
+    constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kR = 0x72;
+    SyntheticInput(rig.display()).keys({kControl, kAlt, kSuper, kR});
+    const std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 90000);
+    ASSERT_TRUE(take) << "the take never became ready";
+    const QString package = take->url;
+    last = take->load();
+
+    // The finished take opens in the Studio, read as the sample's is: its one scene, empty lanes
+    // with their buttons, and nothing to undo yet.
+    const struct {
+        const char* name; // a name, or its start when it ends in a comma
+        const char* role;
+        const char* action; // one of its actions, or none
+    } expected[] = {
+        {"Video preview", "push button", "Edit the cursor"},
+        {"Zoom track", "panel", "Add a zoom at the playhead"},
+        {"Scenes track", "panel", nullptr},
+        {"Scene Introduction,", "push button", "Press"},
+        {"Cards track, empty", "panel", nullptr},
+        {"Add title and end cards", "push button", "Press"},
+        {"Layout track, empty", "panel", nullptr},
+        {"Overlays track, empty", "panel", nullptr},
+        {"Playhead", "slider", "Go to end"},
+        {"Add", "push button", "Press"},
+        {"Undo", "push button", "Press"},
+    };
+    const auto matching = [](const auto& element) {
+        const QString name = QString::fromUtf8(element.name);
+        return [name, role = QString::fromUtf8(element.role)](const AtspiReader::Element& e) {
+            return (name.endsWith(u',') ? e.name.startsWith(name) : e.name == name) && e.role == role;
+        };
+    };
+    std::vector<AtspiReader::Element> studio;
+    waitFor(
+        [&] {
+            studio = list(QStringLiteral("atspi-studio-take.txt"));
+            return std::all_of(std::begin(expected), std::end(expected),
+                               [&](const auto& element) { return find(studio, matching(element)); });
+        },
+        60000);
+    for (const auto& element : expected) {
+        const AtspiReader::Element* found = find(studio, matching(element));
+        ASSERT_TRUE(found) << element.name;
+        if (element.action)
+            EXPECT_TRUE(found->actions.contains(QString::fromUtf8(element.action)))
+                << found->line().toStdString();
+    }
+    // Its voice is levelled as it opens, with one step to undo, before anything is done to it.
+    ASSERT_TRUE(waitFor([&] { return saved(package).audio.useEnhancedMic; }, 60000))
+        << "the voice was never levelled";
+    EXPECT_TRUE(waitFor([&] { return undoEnabled(); }, 5000));
+
+    oneUndoStep(
+        package, "a zoom",
+        [&] { return perform(named("Zoom track"), QStringLiteral("Add a zoom at the playhead")); },
+        [](const Project& before, const Project& after) {
+            return after.timeline.zooms.size() == before.timeline.zooms.size() + 1;
+        });
+    oneUndoStep(
+        package, "the cards",
+        [&] { return perform(named("Add title and end cards"), QStringLiteral("Press")); },
+        [](const Project&, const Project& after) { return after.cards && after.cards->title.enabled; });
+    // The Add menu's items are the Add button's actions: a popup is no child of the application
+    // that a screen reader can walk to.
+    const auto isAdd = [](const AtspiReader::Element& e) {
+        return e.name == "Add" && e.role == "push button";
+    };
+    const AtspiReader::Element* add = find(studio, isAdd);
+    ASSERT_TRUE(add);
+    for (const char* item : {"Zoom here (Z)", "Text label", "Blur / redact area", "Scene here"})
+        EXPECT_TRUE(add->actions.contains(QString::fromUtf8(item))) << add->line().toStdString();
+    const auto fromTheAddMenu = [&](const QString& item) { return perform(isAdd, item); };
+    const auto oneMoreLabel = [](const Project& before, const Project& after) {
+        return after.timeline.annotations.size() == before.timeline.annotations.size() + 1;
+    };
+    oneUndoStep(
+        package, "a text label", [&] { return fromTheAddMenu(QStringLiteral("Text label")); }, oneMoreLabel);
+
+    // The label again, on the stage, where its own actions move it.
+    ASSERT_TRUE(fromTheAddMenu(QStringLiteral("Text label")));
+    ASSERT_TRUE(waitFor([&] { return !saved(package).timeline.annotations.empty(); }, 10000));
+    ASSERT_TRUE(waitFor(
+        [&] {
+            return find(studio = list(QStringLiteral("atspi-studio-take.txt")), startingWith("Text label “"));
+        },
+        10000))
+        << "the stage shows no label";
+    oneUndoStep(
+        package, "the label moved",
+        [&] { return perform(startingWith("Text label “"), QStringLiteral("Move right")); },
+        [](const Project& before, const Project& after) {
+            return after.timeline.annotations.front().rect.x > before.timeline.annotations.front().rect.x;
+        });
+    X11Windows(rig.display())
+        .grabScreen()
+        .save(studioScreenshotFolder() + QStringLiteral("/atspi-studio-take.png"));
+    // Two more take the label and the step the take opened with away and leave nothing to undo:
+    // each action above left the history as long as it found it.
+    ASSERT_TRUE(undo());
+    EXPECT_TRUE(waitFor([&] { return saved(package).timeline.annotations.empty(); }, 10000));
+    ASSERT_TRUE(undo());
+    EXPECT_TRUE(waitFor([&] { return !undoEnabled(); }, 5000)) << "more steps than actions";
+
+    // With a sound server the HUD has no sound check, and the microphone's says what it reads.
+    ASSERT_TRUE(hudtest::summonHUD(rig)) << "the show-HUD hot key never brought the console up";
+    std::vector<AtspiReader::Element> hud;
+    ASSERT_TRUE(waitFor(
+        [&] { return find(hud = list(QStringLiteral("atspi-hud-sound.txt")), named("Pre-flight checks")); },
+        10000));
+    EXPECT_FALSE(find(hud, startingWith("No sound server")));
+    EXPECT_TRUE(waitFor(
+        [&] { return find(hud = list(QStringLiteral("atspi-hud-sound.txt")), named("Microphone: ready")); },
+        10000))
+        << "the rig's sine source never read as a ready microphone";
 }
 
 } // namespace

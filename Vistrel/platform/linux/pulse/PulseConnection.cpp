@@ -59,6 +59,15 @@ PulseConnection::PulseConnection(std::chrono::milliseconds timeout) {
     }
 }
 
+bool PulseConnection::serverAnswers(std::chrono::milliseconds timeout) {
+    try {
+        const PulseConnection connection(timeout);
+        return true;
+    } catch (const UserFacingError&) {
+        return false;
+    }
+}
+
 PulseConnection::~PulseConnection() { close(); }
 
 void PulseConnection::close() {

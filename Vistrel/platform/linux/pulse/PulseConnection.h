@@ -21,6 +21,8 @@ public:
     // does not answer within `timeout`.
     explicit PulseConnection(std::chrono::milliseconds timeout = kConnectTimeout);
     ~PulseConnection();
+    // Whether a server is running and takes a connection within `timeout`.
+    static bool serverAnswers(std::chrono::milliseconds timeout = kConnectTimeout);
     PulseConnection(const PulseConnection&) = delete;
     PulseConnection& operator=(const PulseConnection&) = delete;
 

@@ -32,6 +32,7 @@ struct HUDFixture : paneltest::PanelFixture {
         // A preset is chosen, so showing the HUD leaves the devices as each test sets them.
         recorder->presetID = tutorial.id;
         for (const PermissionKind kind : Permissions::allKinds) probes->granted[kind] = true;
+        probes->passing[DesktopCheck::soundServer] = true;
         permissions.refresh();
     }
 

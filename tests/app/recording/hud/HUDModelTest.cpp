@@ -446,14 +446,17 @@ TEST(PreflightTest, EachCheckReadsItsOwnCondition) {
     EXPECT_EQ(statusOf(fine, Item::microphone), Status::notInUse);
     EXPECT_EQ(statusOf(fine, Item::camera), Status::notInUse);
     EXPECT_EQ(statusOf(fine, Item::disk), Status::ready) << "unknown space does not block";
+    EXPECT_EQ(Preflight::evaluate(fine).size(), 5u) << "a running sound server is not listed";
     Preflight::Readings broken{.screenGrabs = false,
+                               .soundServerRuns = false,
                                .microphoneChosen = true,
                                .microphoneDelivers = false,
                                .cameraChosen = true,
                                .cameraOpens = false,
                                .inputWatched = false,
                                .freeBytes = RecordingController::kMinimumStartBytes - 1};
-    for (const Item item : {Item::screen, Item::microphone, Item::camera, Item::input, Item::disk})
+    for (const Item item :
+         {Item::screen, Item::soundServer, Item::microphone, Item::camera, Item::input, Item::disk})
         EXPECT_EQ(statusOf(broken, item), Status::failing) << Preflight::label(item).toStdString();
     broken.freeBytes = RecordingController::kMinimumStartBytes;
     EXPECT_EQ(statusOf(broken, Item::disk), Status::ready);

@@ -212,6 +212,24 @@ TEST_F(TimelineAccessibilityTest, AnEmptyCardsLaneOffersToBrandTheVideo) {
     EXPECT_TRUE(window->studio().working() || !window->studio().assistant().history().empty());
 }
 
+TEST_F(TimelineAccessibilityTest, TheAddAndTrimMenusItemsAreTheirButtonsActions) {
+    QAccessibleInterface* trim =
+        QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("timeline.trim"));
+    ASSERT_TRUE(trim && trim->actionInterface());
+    EXPECT_EQ(trim->actionInterface()->actionNames(),
+              (QStringList{QAccessibleActionInterface::pressAction(), "Trim start to playhead",
+                           "Trim end to playhead", "Reset trim", "Restore all cuts"}));
+    QAccessibleInterface* add =
+        QAccessible::queryAccessibleInterface(window->findChild<QWidget*>("timeline.add"));
+    ASSERT_TRUE(add);
+    const std::size_t labels = project().timeline.annotations.size();
+    const std::size_t before = steps();
+    perform(add, QStringLiteral("Text label"));
+    ASSERT_EQ(project().timeline.annotations.size(), labels + 1);
+    EXPECT_EQ(project().timeline.annotations.back().kind, Annotation::Kind::text);
+    EXPECT_EQ(steps(), before + 1);
+}
+
 TEST_F(TimelineAccessibilityTest, TheTimecodeIsThePlayheadAndTheZoomSliderReadsInPoints) {
     model().playback().seek(3.4);
     QCoreApplication::processEvents();
