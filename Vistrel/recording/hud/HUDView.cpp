@@ -179,7 +179,10 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
     connect(checks_, &PreflightRow::adviceChanged, this, [this](const QString& advice) {
         advice_->setText(advice);
         // As tall as its lines at the console's width, at least as tall as the legend it replaces.
-        const int width = advice_->width() > 0 ? advice_->width() : legend_->width();
+        // The width is the console's inner one: a label never laid out yet has a default width
+        // that would wrap it into many lines and squeeze the dial's row.
+        const QMargins margins = layout()->contentsMargins();
+        const int width = HUDController::kSize.width() - margins.left() - margins.right();
         advice_->setMinimumHeight(std::max(legend_->sizeHint().height(), advice_->heightForWidth(width)));
         advice_->setToolTip(advice);
         const bool photo = controller_.photo() && controller_.photo()->isOn();

@@ -261,6 +261,14 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
         10000))
         << "the fix said nothing";
     X11Windows(rig.display()).grabScreen().save(studioScreenshotFolder() + QStringLiteral("/atspi-hud.png"));
+    // The advice takes the lines it needs and no more, so the checks stay under the dial.
+    {
+        const std::vector<AtspiReader::Element> shown = list(QStringLiteral("atspi-hud.txt"));
+        const AtspiReader::Element* checks = find(shown, named("Pre-flight checks"));
+        const AtspiReader::Element* lowestSource = find(shown, named("Record an area"));
+        ASSERT_TRUE(checks && lowestSource);
+        EXPECT_GE(checks->rect.top(), lowestSource->rect.bottom());
+    }
     // Every button of the console has a name, the photo mode's cards too while they are hidden.
     const std::vector<AtspiReader::Element> console = inside(hud, named(QStringLiteral("Vistrel HUD")));
     ASSERT_FALSE(console.empty());
