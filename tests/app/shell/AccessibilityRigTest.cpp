@@ -10,7 +10,6 @@
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/support/AtspiReader.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
 #include "VistrelCore/project/ProjectPackage.h"
@@ -283,16 +282,8 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
 
 TEST_F(AccessibilityTakeRigTest, ARealTakeOpensInAStudioThatIsReadAndWorkedOverAtspi) {
     launch();
-    // A take started over the desktop action and stopped with the stop hot key; the hot keys are
-    // grabbed once the launch's repair of interrupted takes is done.
-    QThread::msleep(1500);
-    ASSERT_EQ(callAction(QStringLiteral("StartRecording")), QStringLiteral("('Recording started.',)"));
-    ASSERT_TRUE(waitForPackage(RecordingState::recording, 20000)) << "no take was prepared";
-    QThread::msleep(3000 + 2000); // the countdown, then two seconds of recording
-    constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kR = 0x72;
-    SyntheticInput(rig.display()).keys({kControl, kAlt, kSuper, kR});
-    const std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 90000);
-    ASSERT_TRUE(take) << "the take never became ready";
+    const std::optional<ProjectPackage> take = recordTakeStoppedByHotKey();
+    ASSERT_TRUE(take);
     const QString package = take->url;
     last = take->load();
 

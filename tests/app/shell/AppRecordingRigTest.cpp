@@ -4,7 +4,6 @@
 
 #include "tests/app/shell/RigAppFixture.h"
 #include "tests/support/QStringPrinter.h"
-#include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
 #include <QThread>
@@ -14,21 +13,12 @@
 namespace vistrel {
 namespace {
 
-constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kR = 0x72;
-
 using AppRecordingRigTest = RigAppFixture;
 
 TEST_F(AppRecordingRigTest, ATakeStartedOnTheBusAndStoppedWithTheHotKeyIsReady) {
     launch();
-    // The hot keys are grabbed once the launch's repair of interrupted takes is done.
-    QThread::msleep(1500);
-    EXPECT_EQ(callAction(QStringLiteral("StartRecording")), QStringLiteral("('Recording started.',)"));
-    ASSERT_TRUE(waitForPackage(RecordingState::recording, 20000)) << "no take was prepared";
-    QThread::msleep(3000 + 2000); // the countdown, then two seconds of recording
-
-    SyntheticInput(rig.display()).keys({kControl, kAlt, kSuper, kR});
-    const std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 90000);
-    ASSERT_TRUE(take) << "the take never became ready";
+    const std::optional<ProjectPackage> take = recordTakeStoppedByHotKey();
+    ASSERT_TRUE(take);
     EXPECT_TRUE(recordingLogLines(*take).contains(QStringLiteral("stopped via: hotkey")));
     EXPECT_GT(take->load().sourceDuration, 1.0);
     EXPECT_EQ(packages().size(), 1u);

@@ -1,5 +1,6 @@
 #include "tests/app/shell/RigAppFixture.h"
 
+#include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDeadlineTimer>
@@ -71,6 +72,26 @@ std::optional<ProjectPackage> RigAppFixture::waitForPackage(RecordingState state
         QThread::msleep(200);
     }
     return std::nullopt;
+}
+
+std::optional<ProjectPackage> RigAppFixture::recordTakeStoppedByHotKey() {
+    // The hot keys are grabbed once the launch's repair of interrupted takes is done.
+    QThread::msleep(1500);
+    const QString started = callAction(QStringLiteral("StartRecording"));
+    if (started != QStringLiteral("('Recording started.',)")) {
+        ADD_FAILURE() << "StartRecording answered " << started.toStdString();
+        return std::nullopt;
+    }
+    if (!waitForPackage(RecordingState::recording, 20000)) {
+        ADD_FAILURE() << "no take was prepared";
+        return std::nullopt;
+    }
+    QThread::msleep(3000 + 2000); // the countdown, then two seconds of recording
+    constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kR = 0x72;
+    SyntheticInput(rig.display()).keys({kControl, kAlt, kSuper, kR});
+    std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 90000);
+    if (!take) ADD_FAILURE() << "the take never became ready";
+    return take;
 }
 
 QStringList recordingLogLines(const ProjectPackage& package) {

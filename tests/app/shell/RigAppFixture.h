@@ -33,6 +33,9 @@ protected:
     bool waitForBusName(int milliseconds) const;
     // Waits until one package is in the state and answers it.
     std::optional<ProjectPackage> waitForPackage(RecordingState state, int milliseconds) const;
+    // A take of about two seconds, started over the desktop action and stopped with the stop hot
+    // key, once it is ready; none (with the failure reported) when a step fails.
+    std::optional<ProjectPackage> recordTakeStoppedByHotKey();
 
     RigAppFixture() = default;
     // A desktop of these options (a window manager, for stacking and focus).
