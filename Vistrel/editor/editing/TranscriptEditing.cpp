@@ -49,12 +49,18 @@ void TranscriptEditing::removeSilences(double minimumSeconds) {
 
 TranscriptEditing::LabelledClicks TranscriptEditing::labelledClicks() {
     return document().derived<LabelledClicks>(QStringLiteral("labelledClicks"), [this] {
-        auto clicks = std::make_shared<std::vector<ClickEvent>>();
+        // Sorted by reference: a click carries its element's texts, and moving whole clicks
+        // around in the sort costs more than copying each one once.
+        std::vector<const ClickEvent*> labelled;
         for (const ClickEvent& click : document().log().clicks)
             if (click.element && click.element->label && !click.element->label->isEmpty())
-                clicks->push_back(click);
-        std::stable_sort(clicks->begin(), clicks->end(),
-                         [](const ClickEvent& a, const ClickEvent& b) { return a.t < b.t; });
+                labelled.push_back(&click);
+        std::stable_sort(labelled.begin(), labelled.end(),
+                         [](const ClickEvent* a, const ClickEvent* b) { return a->t < b->t; });
+        auto clicks = std::make_shared<std::vector<ClickEvent>>();
+        clicks->reserve(labelled.size());
+        for (const ClickEvent* click : labelled)
+            clicks->push_back(*click);
         return LabelledClicks(std::move(clicks));
     });
 }

@@ -272,8 +272,9 @@ TEST_F(AccessibilityRigTest, TheHubTheStudioAndTheHUDAreReadAndWorkedOverAtspi) 
     const std::vector<AtspiReader::Element> console = inside(hud, named(QStringLiteral("Vistrel HUD")));
     ASSERT_FALSE(console.empty());
     for (const AtspiReader::Element& element : console) {
-        if (element.role == QStringLiteral("push button"))
+        if (element.role == QStringLiteral("push button")) {
             EXPECT_FALSE(element.name.isEmpty()) << "a nameless button at depth " << element.depth;
+        }
     }
     for (const char* card : {"Timer", "Pointer", "Freeze", "Desktop icons"})
         EXPECT_TRUE(find(console, named(QString::fromLatin1(card)))) << card;
@@ -323,9 +324,10 @@ TEST_F(AccessibilityTakeRigTest, ARealTakeOpensInAStudioThatIsReadAndWorkedOverA
     for (const auto& element : expected) {
         const AtspiReader::Element* found = find(studio, matching(element));
         ASSERT_TRUE(found) << element.name;
-        if (element.action)
+        if (element.action) {
             EXPECT_TRUE(found->actions.contains(QString::fromUtf8(element.action)))
                 << found->line().toStdString();
+        }
     }
     // Its voice is levelled as it opens, with one step to undo, before anything is done to it.
     ASSERT_TRUE(waitFor([&] { return saved(package).audio.useEnhancedMic; }, 60000))
