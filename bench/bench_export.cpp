@@ -19,7 +19,7 @@
 // the export, what x264 takes on the frames the look makes (zooms and a moving pointer cost it
 // more than a still recording), which bounds how close to x264 alone an export can come.
 // With --peer=SCRIPT (or VISTREL_PEER_EXPORT) the peer script's ffmpeg styled export runs too,
-// on the same recording. With --rounds=N, x264 alone and the styled exports take turns N times and
+// on the same recording, once to make its fixtures and then in every round after our exports. With --rounds=N, x264 alone and the styled exports take turns N times and
 // each scenario's median ratio to x264 alone closes the report: on a shared machine the ratio of
 // a single run moves by a tenth with the other processes' load.
 //
@@ -311,13 +311,14 @@ int main(int argc, char** argv) {
                 kRate, bare->seconds, bare->peakMiB);
     const int rounds = std::max(1, argument(arguments, QStringLiteral("rounds")).toInt());
     // Each scenario's ratios to x264 alone on its recording, per round: wall time and CPU time.
-    std::map<QString, std::vector<double>> ratios, cpuRatios, ownFrameRatios;
+    std::map<QString, std::vector<double>> ratios, cpuRatios, ownFrameRatios, peerRatios;
     std::vector<double> loads;
     int failures = 0;
     for (int round = 1; round <= rounds; ++round) {
         loads.push_back(bench::loadAverage());
         if (rounds > 1) std::printf("round %d of %d (load %.1f)\n", round, rounds, loads.back());
         std::map<QString, std::optional<bench::ChildRun>> x264;
+        std::map<QString, double> ourTimes; // this round's wall time of each export the peer stands beside
         for (const QString& name : scenarios) {
             const QString source = recordingOf(name);
             if (!x264.contains(source)) {
@@ -357,10 +358,22 @@ int main(int argc, char** argv) {
                 ownFrameRatios[name].push_back(styled->cpuSeconds / again->cpuSeconds);
             }
             QFile::remove(output);
-            if (peer && round == 1 && name != QLatin1String("still"))
-                std::printf(
-                    "  ffmpeg's styled export (peer script): %.1f s, %.2fx ours; its bare re-encode %.1f s\n",
-                    peer->styled, peer->styled / styled->seconds, peer->bare);
+            if (name != QLatin1String("still")) ourTimes[name] = styled->seconds;
+        }
+        if (peer && !ourTimes.empty()) {
+            // The peer's styled export draws the fixture's look; it stands beside both of ours.
+            const double load = bench::loadAverage();
+            if (const auto again = runPeer(peerScript, QDir(folder.path()).filePath(QStringLiteral("peer")))) {
+                std::printf("  ffmpeg's styled export (peer script, load %.1f): %.1f s; its bare re-encode %.1f s\n",
+                            load, again->styled, again->bare);
+                for (const auto& [name, seconds] : ourTimes) {
+                    std::printf("  ffmpeg's styled export took %.2fx the time of our %s export\n",
+                                again->styled / seconds, qPrintable(name));
+                    peerRatios[name].push_back(again->styled / seconds);
+                }
+            } else {
+                std::fprintf(stderr, "the peer script failed: %s\n", qPrintable(peerScript));
+            }
         }
     }
     using bench::median;
@@ -373,5 +386,8 @@ int main(int argc, char** argv) {
                     *std::min_element(each.begin(), each.end()), *std::max_element(each.begin(), each.end()),
                     *std::min_element(loads.begin(), loads.end()), *std::max_element(loads.begin(), loads.end()));
     }
+    for (const auto& [name, each] : peerRatios)
+        std::printf("ffmpeg's styled export: median %.2fx the time of our %s export over %zu rounds\n", median(each),
+                    qPrintable(name), each.size());
     return failures == 0 ? 0 : 1;
 }

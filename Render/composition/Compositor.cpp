@@ -108,17 +108,15 @@ void Compositor::stopLocked(std::unique_lock<std::mutex>& lock) {
     stopping_ = false;
 }
 
-bool Compositor::repeats(const SourceFrames& previous, const SourceFrames& frames) const {
-    if (previous.camera || frames.camera) return false;
-    const bool sameScreen = previous.screen && frames.screen
-                                ? previous.screen->sharesImagesWith(*frames.screen)
-                                : !previous.screen && !frames.screen;
-    return sameScreen &&
-           video_.instruction.renderer->drawsAlike(previous.time.seconds(), frames.time.seconds());
+bool Compositor::repeats(const SourceFrames& drawn, const SourceFrames& frames) const {
+    if (drawn.camera || frames.camera) return false;
+    const bool sameScreen = drawn.screen && frames.screen ? drawn.screen->sharesImagesWith(*frames.screen)
+                                                          : !drawn.screen && !frames.screen;
+    return sameScreen && video_.instruction.renderer->drawsAlike(drawn.time.seconds(), frames.time.seconds());
 }
 
 void Compositor::feed(std::int64_t generation, FrameTimes times) {
-    std::optional<SourceFrames> previous;
+    std::optional<SourceFrames> drawn; // the last frame sent to be drawn
     for (std::int64_t index = 0; index < times.size(); ++index) {
         {
             std::unique_lock lock(stateMutex_);
@@ -133,8 +131,8 @@ void Compositor::feed(std::int64_t generation, FrameTimes times) {
             fail(generation, index, std::current_exception());
             return;
         }
-        const bool repeated = previous && repeats(*previous, frames);
-        previous = frames;
+        const bool repeated = drawn && repeats(*drawn, frames);
+        if (!repeated) drawn = frames;
         {
             const std::lock_guard lock(stateMutex_);
             lastFetched_ = frames.time;

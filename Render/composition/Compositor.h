@@ -37,9 +37,11 @@ struct ComposedFrame {
 // the camera track's frame (when the video composition names a camera track and it has one) and
 // the output time.
 //
-// A frame that the renderer says draws alike the one before (OutputFrameRenderer::drawsAlike),
-// from the same screen picture and with no camera picture, is not drawn again: it is the frame
-// before with its own index and time, sharing its image and its finished picture.
+// A frame that the renderer says draws alike the last frame drawn (OutputFrameRenderer::drawsAlike),
+// from the same screen picture and with no camera picture, is not drawn again: it is that frame
+// with its own index and time, sharing its image and its finished picture. Likeness is judged
+// against the frame drawn, not the one just before, so a slow creep that each step keeps within
+// the renderer's tolerance is drawn anew once it has gone past it.
 //
 // Threads: source frames are decoded in order on one feeder thread, so every source file is read
 // sequentially by one decoder (decoders are not thread-safe); colour conversion and rendering run
@@ -106,8 +108,8 @@ private:
         std::shared_ptr<const VideoFrame> camera;
     };
 
-    // Whether `frames` draw as `previous` did.
-    bool repeats(const SourceFrames& previous, const SourceFrames& frames) const;
+    // Whether `frames` draw as `drawn` did.
+    bool repeats(const SourceFrames& drawn, const SourceFrames& frames) const;
 
     SourceFrames fetch(std::int64_t index, MediaTime time);
     const QImage& blankScreen() const;

@@ -30,8 +30,9 @@ public:
         return 1;
     }
     // Whether the frames at the two output times, drawn from the same screen picture and
-    // without a camera picture, are the same bytes: the compositor then draws the first only.
-    // May answer false for frames that happen to be alike, never true for frames that differ.
+    // without a camera picture, are the same to the eye (the same bytes, or apart by a creep of
+    // a fraction of a pixel): the compositor then draws the first only. May answer false for
+    // frames that happen to be alike, never true for frames that differ visibly.
     virtual bool drawsAlike(double outputSeconds, double otherOutputSeconds) const {
         Q_UNUSED(outputSeconds);
         Q_UNUSED(otherOutputSeconds);

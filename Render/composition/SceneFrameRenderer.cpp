@@ -1,5 +1,7 @@
 #include "Render/composition/SceneFrameRenderer.h"
 
+#include "Render/frame/FrameLikeness.h"
+
 namespace vistrel {
 
 SceneFrameRenderer::SceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas)
@@ -16,7 +18,8 @@ int SceneFrameRenderer::screenReduction(QSize screen, double outputSeconds) cons
 
 bool SceneFrameRenderer::drawsAlike(double outputSeconds, double otherOutputSeconds) const {
     const auto description = renderer_.description(outputSeconds);
-    return description && description == renderer_.description(otherOutputSeconds);
+    const auto other = renderer_.description(otherOutputSeconds);
+    return description && other && drawsAlikeToTheEye(*description, *other, renderer_.canvas());
 }
 
 std::shared_ptr<const OutputFrameRenderer> makeSceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas) {

@@ -31,10 +31,9 @@ constexpr auto kProgressInterval = std::chrono::milliseconds(200);
 // source converted, the frame, the screen picture scaled and the frame's working copies): 33 MB
 // at 1080p, 133 MB at 2160p, and each drawing thread keeps the high-water mark of its own malloc
 // arena. The encoder takes most of the processor, so past a few drawing threads more only wait
-// for it, holding their pictures: three at 1080p keep it fed (four took the same time and more
-// processor time beside other load, and 20-70 MiB more at the peak), and a 2160p export keeps its
-// drawing within the same budget with two.
-constexpr double kDrawingBudgetBytes = 100.0 * 1024 * 1024;
+// for it, holding their pictures: two at 1080p and above keep it fed (three took as long or
+// longer, 3-10 % more processor time beside other load and 30-50 MiB more at the peak).
+constexpr double kDrawingBudgetBytes = 70.0 * 1024 * 1024;
 constexpr double kPicturesPerDrawing = 4;
 constexpr int kFewestDrawingThreads = 2;
 

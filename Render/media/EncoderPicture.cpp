@@ -14,7 +14,10 @@ QSize EncoderPicture::size() const {
 }
 
 struct EncoderPictureMaker::State {
+    explicit State(QSize size) : size(size), buffers(size) {}
+
     QSize size;
+    YuvFramePool buffers;
     int flags = 0;
     std::mutex mutex;
     std::vector<std::unique_ptr<YuvConversion>> idle; // guarded by mutex
@@ -33,15 +36,14 @@ struct EncoderPictureMaker::State {
 };
 
 EncoderPictureMaker::EncoderPictureMaker(const MediaWriter::VideoSettings& settings)
-    : state_(std::make_shared<State>()) {
-    state_->size = QSize(settings.width, settings.height);
+    : state_(std::make_shared<State>(QSize(settings.width, settings.height))) {
     state_->flags = yuvScalerFlags(settings.conversion);
 }
 
 EncoderPicture EncoderPictureMaker::make(const QImage& image) const {
     if (image.isNull()) return {};
     static const QString noPath = QStringLiteral("a picture");
-    FramePtr frame = allocYuvFrame(state_->size, noPath);
+    FramePtr frame = state_->buffers.take(noPath);
     std::unique_ptr<YuvConversion> conversion = state_->take();
     conversion->convert(image, *frame, noPath);
     state_->giveBack(std::move(conversion));

@@ -45,6 +45,17 @@ int lookaheadThreads(int height) {
     return std::clamp(std::min(cores() / 2, height / 128), 1, 16);
 }
 
+// Between its look-ahead and its frame threads x264 keeps a buffer of B-frames + 1 analysed
+// frames by default, each a full picture with its look-ahead planes (6 MiB at 1080p). One is
+// enough to hand frames over, and the choices and the file stay the same byte for byte: at
+// 1080p the encoder holds 20 MiB less.
+constexpr int kSyncLookahead = 1;
+
+QByteArray x264Parameters(int height) {
+    return "lookahead-threads=" + QByteArray::number(lookaheadThreads(height)) +
+           ":sync-lookahead=" + QByteArray::number(kSyncLookahead);
+}
+
 void validate(const MediaWriter::VideoSettings& settings, const QString& path) {
     const auto refuse = [&](const QString& reason) {
         throw MediaError(QStringLiteral("Writing %1 failed: %2.").arg(QFileInfo(path).fileName(), reason));
@@ -162,9 +173,7 @@ void VideoEncoder::openSoftwareEncoder(const MediaWriter::VideoSettings& setting
     av_dict_set(&options, "preset", settings.preset.toUtf8().constData(), 0);
     av_dict_set_int(&options, "crf", settings.quality.value_or(choice.defaultQuality), 0);
     if (settings.codec == MediaWriter::VideoCodec::h264 && settings.frameReordering) {
-        const QByteArray params =
-            "lookahead-threads=" + QByteArray::number(lookaheadThreads(settings.height));
-        av_dict_set(&options, "x264-params", params.constData(), 0);
+        av_dict_set(&options, "x264-params", x264Parameters(settings.height).constData(), 0);
     }
     if (settings.codec == MediaWriter::VideoCodec::hevc) {
         // libx265 prints its own banner and statistics unless told otherwise, and follows the

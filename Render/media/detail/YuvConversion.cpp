@@ -3,6 +3,8 @@
 #include "Render/media/detail/EncoderOutput.h"
 #include "Render/media/detail/RgbToYuv.h"
 
+#include <algorithm>
+
 namespace vistrel::media_detail {
 
 int yuvScalerFlags(MediaWriter::VideoSettings::Conversion conversion) {
@@ -10,7 +12,12 @@ int yuvScalerFlags(MediaWriter::VideoSettings::Conversion conversion) {
                                                                       : SWS_BICUBIC | SWS_ACCURATE_RND;
 }
 
-FramePtr allocYuvFrame(QSize size, const QString& path) {
+namespace {
+
+// Rows start on the widest vector loads' boundary, as av_frame_get_buffer's do.
+constexpr int kRowAlignment = 64;
+
+FramePtr yuvFrameWithoutBuffers(QSize size) {
     FramePtr frame = allocFrame();
     frame->format = AV_PIX_FMT_YUV420P;
     frame->width = size.width();
@@ -19,7 +26,38 @@ FramePtr allocYuvFrame(QSize size, const QString& path) {
     frame->color_trc = AVCOL_TRC_BT709;
     frame->colorspace = AVCOL_SPC_BT709;
     frame->color_range = AVCOL_RANGE_MPEG;
+    return frame;
+}
+
+} // namespace
+
+FramePtr allocYuvFrame(QSize size, const QString& path) {
+    FramePtr frame = yuvFrameWithoutBuffers(size);
     checkWriting(av_frame_get_buffer(frame.get(), 0), path);
+    return frame;
+}
+
+YuvFramePool::YuvFramePool(QSize size)
+    : size_(size),
+      pool_(av_buffer_pool_init(
+          std::size_t(std::max(0, av_image_get_buffer_size(AV_PIX_FMT_YUV420P, size.width(), size.height(),
+                                                           kRowAlignment))),
+          nullptr)) {
+    if (!pool_) throw std::bad_alloc();
+}
+
+YuvFramePool::~YuvFramePool() {
+    // Frames still out keep their buffers; the pool goes with the last of them.
+    av_buffer_pool_uninit(&pool_);
+}
+
+FramePtr YuvFramePool::take(const QString& path) {
+    FramePtr frame = yuvFrameWithoutBuffers(size_);
+    frame->buf[0] = av_buffer_pool_get(pool_);
+    if (!frame->buf[0]) throw std::bad_alloc();
+    checkWriting(av_image_fill_arrays(frame->data, frame->linesize, frame->buf[0]->data, AV_PIX_FMT_YUV420P,
+                                      size_.width(), size_.height(), kRowAlignment),
+                 path);
     return frame;
 }
 

@@ -37,10 +37,13 @@ public:
         lastScreenSize = screen.size();
         return frame;
     }
-    bool drawsAlike(double, double) const override { return alike; }
+    bool drawsAlike(double one, double other) const override {
+        return alike || std::abs(one - other) <= alikeWithin;
+    }
     mutable std::atomic<int> calls = 0;
     mutable QSize lastScreenSize;
     bool alike = false; // what drawsAlike answers for any two frames
+    double alikeWithin = -1; // or frames at most this many seconds apart draw alike
     std::chrono::milliseconds slowness{0}; // how long each frame takes to draw
 };
 
@@ -252,6 +255,27 @@ TEST(Compositor, AFrameDrawnAlikeTheOneBeforeIsThatFrameAgain) {
     ASSERT_TRUE(compositor.next());
     ASSERT_TRUE(compositor.next());
     EXPECT_EQ(fixture.renderer->calls, 21);
+}
+
+// Each frame a thirtieth of a second from the one before draws alike it, as a creep does; the
+// frame two steps on is past the likeness of the frame drawn, and is drawn again.
+TEST(Compositor, LikenessIsJudgedAgainstTheFrameDrawnNotTheOneBefore) {
+    SKIP_WITHOUT_FFMPEG();
+    Fixture fixture = countingComposition(2, false, true);
+    fixture.renderer->alikeWithin = 0.04;
+    QThreadPool pool;
+    pool.setMaxThreadCount(2);
+    Compositor compositor(fixture.composition, fixture.video, &pool);
+    const std::vector<MediaTime> times = frameTimes(fixture.video, at(2));
+    compositor.start(times);
+    for (std::size_t index = 0; index < times.size(); ++index) {
+        const auto frame = compositor.next();
+        ASSERT_TRUE(frame) << index;
+        // Of each picture's three frames the first and the third are drawn.
+        const std::size_t drawn = index % 3 == 1 ? index - 1 : index;
+        EXPECT_EQ(frame->image.pixelColor(7, 7).red(), int(std::lround(times[drawn].seconds() * 10))) << index;
+    }
+    EXPECT_EQ(fixture.renderer->calls, 40);
 }
 
 TEST(Compositor, WithoutACameraTrackInTheInstructionNoCameraFrameIsDrawn) {

@@ -356,3 +356,31 @@ TEST_F(MediaWriterFiles, AudioAloneAndOddSampleCounts) {
     EXPECT_EQ(audio.value("bit_rate").toString().toInt() > 0, true);
     EXPECT_NEAR(number(audio, "duration"), 7770.0 / kRate, 0.001); // the edit list counts milliseconds
 }
+
+// Pictures share buffers once the ones before are let go: a reused buffer holds only the picture
+// made into it, and pictures outlive the maker that made them.
+TEST_F(MediaWriterFiles, PicturesOnReusedBuffersOutliveTheirMaker) {
+    SKIP_WITHOUT_FFMPEG();
+    MediaWriter::Settings settings;
+    settings.video = MediaWriter::VideoSettings{.width = 96, .height = 64};
+    {
+        MediaWriter writer(path("drawings.mp4"), settings);
+        for (int i = 1; i <= 2; ++i)
+            writer.writeVideoFrame(picture(96, 64, i), ticks(i * 200));
+        writer.finish();
+    }
+    std::vector<EncoderPicture> kept;
+    {
+        const EncoderPictureMaker maker(*settings.video);
+        maker.make(picture(96, 64, 0)); // let go at once, so the next picture takes its buffer
+        for (int i = 1; i <= 2; ++i)
+            kept.push_back(maker.make(picture(96, 64, i)));
+    }
+    {
+        MediaWriter writer(path("pictures.mp4"), settings);
+        for (int i = 1; i <= 2; ++i)
+            EXPECT_TRUE(writer.writeVideoFrame(kept[std::size_t(i - 1)], ticks(i * 200)));
+        writer.finish();
+    }
+    EXPECT_TRUE(decoded("pictures.mp4", {"-f", "rawvideo"}) == decoded("drawings.mp4", {"-f", "rawvideo"}));
+}
