@@ -98,6 +98,8 @@ struct XcbGrabStream::State {
         if (request.rect.isEmpty() || !root.contains(request.rect))
             throw ScreenCaptureError(ScreenCaptureError::Kind::displayGone);
         reader = std::make_unique<XcbImageReader>(*connection, screen.root_depth);
+        // The server writes each frame straight into the picture that goes on to the writer.
+        pool = FramePool([reader = reader.get()](const QSize& size) { return reader->sharedPicture(size); });
         exclusions = std::make_unique<XcbExclusions>(
             *connection, ownWindows,
             XcbExclusions::Rules{request.hideDesktop, request.hideNotifications, request.excludedAppIDs});
@@ -105,12 +107,13 @@ struct XcbGrabStream::State {
 
     Tick grabRectangle(double host) {
         if (!firstTick) firstTick = host;
-        const QImage shown = reader->read(connection->root(), request.rect);
-        if (shown.isNull())
+        // Left vacant in the pool (to be read again) when no picture is handed on.
+        QImage& image = pool.vacant(request.rect.size());
+        if (!reader->readInto(connection->root(), request.rect, image))
             return {{}, reader->lastError() == kBadMatch ? std::optional(displayGoneText()) : std::nullopt};
         const XcbExclusions::Visible excluded = exclusions->visibleExcluded();
         const QRegion ours = excluded.ours.intersected(request.rect);
-        const bool hasPrevious = previous.size() == shown.size();
+        const bool hasPrevious = previous.size() == image.size();
         // Before the first picture nothing shows what our windows cover (a console still
         // collapsing, a notice going): the picture is left out until they are gone, so the take
         // starts with what the user sees. Should one stay, it is recorded as it is rather than as
@@ -126,8 +129,6 @@ struct XcbGrabStream::State {
                 if (host - *uncoveredAt < kUncoveredRepaintSeconds) return {};
             }
         }
-        QImage& image = pool.vacant(shown.size());
-        std::memcpy(image.bits(), shown.constBits(), std::size_t(shown.sizeInBytes()));
         const QRegion desktop = excluded.desktop.intersected(request.rect);
         QRegion hidden = excluded.others.intersected(request.rect).subtracted(desktop);
         if (hasPrevious) hidden += ours;
