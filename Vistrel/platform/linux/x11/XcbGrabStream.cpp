@@ -1,5 +1,6 @@
 #include "Vistrel/platform/linux/x11/XcbGrabStream.h"
 
+#include "Vistrel/platform/linux/FrameTicks.h"
 #include "Vistrel/platform/linux/x11/FramePool.h"
 #include "Vistrel/platform/linux/x11/XcbConnection.h"
 #include "Vistrel/platform/linux/x11/XcbExclusions.h"
@@ -24,7 +25,7 @@ constexpr std::uint8_t kBadMatch = 8;
 constexpr std::uint8_t kBadDrawable = 9;
 constexpr std::uint8_t kBadWindow = 3;
 
-using Clock = std::chrono::steady_clock;
+using Clock = FrameClock;
 
 QString displayGoneText() { return ScreenCaptureError::descriptionOf(ScreenCaptureError::Kind::displayGone); }
 QString windowGoneText() { return ScreenCaptureError::descriptionOf(ScreenCaptureError::Kind::windowGone); }
@@ -244,10 +245,7 @@ struct XcbGrabStream::State {
                 if (const std::optional<SampleTime> stamp = SampleTime::fromSeconds(host, 1'000'000'000))
                     callbacks.video(tick.image, *stamp);
             }
-            next += interval;
-            const Clock::time_point now = Clock::now();
-            // A late grab is followed at once by the next one, never by a burst of missed ones.
-            if (next < now) next = now;
+            next = nextFrameTick(next, Clock::now(), interval);
             lock.lock();
             wake.wait_until(lock, next, [&] { return stopping; });
         }
