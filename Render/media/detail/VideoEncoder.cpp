@@ -35,6 +35,22 @@ int frameThreads(int width, int height) {
     return std::min(cores(), std::max(kFewestFrameThreads, withinBudget));
 }
 
+// A live writer codes each frame as it comes, so it needs only enough frame threads to keep up with
+// the pixel rate, with room to spare on a busy machine. Left to itself x264 starts one and a half
+// a core (22 on 15 cores), and their hand-overs and wake-ups cost more than the frames they
+// spread: grabbing 1080p60 at ultrafast took a quarter more processor time with 22 than with four,
+// for no more frames. One thread for every 1920 × 1080 × 15 pixels a second leaves each thread
+// busy about an eighth of the time at ultrafast: 2 threads at 1080p30, 4 at 1080p60, 16 at
+// 2160p60 (held to the cores).
+constexpr double kLivePixelsPerSecondPerThread = 1920.0 * 1080 * 15;
+constexpr int kFewestLiveThreads = 2;
+
+int liveFrameThreads(int width, int height, int frameRate) {
+    const double pixelRate = double(width) * height * frameRate;
+    const int wanted = int(std::ceil(pixelRate / kLivePixelsPerSecondPerThread));
+    return std::min(cores(), std::max(kFewestLiveThreads, wanted));
+}
+
 // x264 sizes its look-ahead (frame types and rate control, a stage every frame passes through)
 // as a share of its frame threads, so capping the frame threads for memory starved the look-ahead
 // too: with six at 1080p it ran on two threads and the frame threads waited for it most of the
@@ -166,8 +182,9 @@ void VideoEncoder::openSoftwareEncoder(const MediaWriter::VideoSettings& setting
     AVCodecContext* c = encoder_.get();
     describeStream(*c, settings, *file_->oformat);
     c->pix_fmt = AV_PIX_FMT_YUV420P;
-    // A live writer (no reordering) keeps the encoder's own count: it must keep up in real time.
     if (settings.frameReordering) c->thread_count = frameThreads(settings.width, settings.height);
+    else if (settings.codec == MediaWriter::VideoCodec::h264)
+        c->thread_count = liveFrameThreads(settings.width, settings.height, settings.frameRate);
 
     AVDictionary* options = nullptr;
     av_dict_set(&options, "preset", settings.preset.toUtf8().constData(), 0);

@@ -1,6 +1,7 @@
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 
 #include "Vistrel/capture/ScreenCapture.h"
+#include "Vistrel/platform/linux/x11/FramePool.h"
 #include "Render/media/VideoDecoder.h"
 
 #include "tests/support/DesktopRig.h"
@@ -210,6 +211,35 @@ TEST_F(XcbScreenGrabberTest, OurWindowThatStaysIsRecordedAsShownRatherThanAsABla
     EXPECT_FALSE(holdsColour(first.copy(oursFrame), 0xff000000)) << "a black box stands where our window is";
     EXPECT_EQ(mismatchedCells(first, helperFrame.topLeft(), helperFrame.size(), 1, 0, oursFrame), 0);
     stream->stop();
+}
+
+// The server writes display pictures straight into shared memory: one still held (queued for the
+// writer, say) must not change while the grab reads on, nor go when the grab ends.
+TEST_F(XcbScreenGrabberTest, AHeldPictureKeepsItsPixelsWhileTheGrabGoesOnAndAfterItEnds) {
+    PatternWindow helper(rig.display(), {.frame = helperFrame});
+    ScreenGrabber::Request request;
+    request.rect = QRect(0, 0, 1920, 1080);
+    request.outputSize = request.rect.size();
+    request.frameRate = 60;
+    FrameCatcher frames;
+    std::unique_ptr<ScreenGrabStream> stream = grabber.open(request);
+    ASSERT_TRUE(stream->start(frames.callbacks()));
+    const QImage held = frames.next();
+    ASSERT_EQ(held.size(), QSize(1920, 1080));
+    ASSERT_EQ(mismatchedCells(held, helperFrame.topLeft(), helperFrame.size(), 1, 0), 0);
+
+    // Moved by cells that show other colours, then more frames than the grab keeps pictures.
+    const QRect moved = helperFrame.translated(5 * PatternWindow::kCellWidth, 5 * PatternWindow::kCellHeight);
+    helper.setFrame(moved);
+    const QImage later = frames.next(2 * int(FramePool::kMaxPictures));
+    ASSERT_FALSE(later.isNull());
+    ASSERT_EQ(mismatchedCells(later, moved.topLeft(), moved.size(), 1, 0), 0);
+    EXPECT_EQ(mismatchedCells(held, helperFrame.topLeft(), helperFrame.size(), 1, 0), 0)
+        << "a later frame was written into a picture still held";
+
+    stream.reset();
+    EXPECT_EQ(mismatchedCells(held, helperFrame.topLeft(), helperFrame.size(), 1, 0), 0)
+        << "the picture changed when the grab ended";
 }
 
 TEST_F(XcbScreenGrabberTest, AnAreaGrabIsTheRectangleAtItsOwnSize) {

@@ -1,6 +1,7 @@
 #include "Vistrel/platform/linux/portal/PortalGrabStream.h"
 
 #include "Vistrel/capture/RecordingClock.h"
+#include "Vistrel/platform/linux/FrameTicks.h"
 #include "Vistrel/platform/linux/pipewire/PipeWireStream.h"
 #include "Vistrel/platform/linux/x11/XcbGrabStream.h"
 
@@ -74,7 +75,7 @@ struct PortalGrabStream::State {
     }
 
     void pace() {
-        using Clock = std::chrono::steady_clock;
+        using Clock = FrameClock;
         const auto interval = std::chrono::duration_cast<Clock::duration>(
             std::chrono::duration<double>(1.0 / std::max(1, request.frameRate)));
         Clock::time_point next = Clock::now();
@@ -96,9 +97,7 @@ struct PortalGrabStream::State {
                     callbacks.video(frame, *stamp);
                 lock.lock();
             }
-            next += interval;
-            const Clock::time_point now = Clock::now();
-            if (next < now) next = now;
+            next = nextFrameTick(next, Clock::now(), interval);
             wake.wait_until(lock, next, [&] { return stopping; });
         }
     }

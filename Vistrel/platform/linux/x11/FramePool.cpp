@@ -5,11 +5,13 @@
 
 namespace vistrel {
 
+FramePool::FramePool(Maker maker) : maker_(std::move(maker)) {}
+
 void FramePool::prepare(const QSize& size) {
     const std::size_t bytes = std::size_t(std::max(1, size.width())) * std::size_t(std::max(1, size.height())) * 4;
     const std::size_t count = std::clamp<std::size_t>(kPreparedBytes / bytes, 2, kMaxPictures);
     while (pictures_.size() < count) {
-        pictures_.emplace_back(size, QImage::Format_RGB32);
+        pictures_.push_back(maker_(size));
         pictures_.back().fill(Qt::black);
     }
 }
@@ -23,11 +25,11 @@ QImage& FramePool::vacant(const QSize& size) {
         return picture;
     }
     if (pictures_.size() < kMaxPictures) {
-        pictures_.emplace_back(size, QImage::Format_RGB32);
+        pictures_.push_back(maker_(size));
         return pictures_.back();
     }
     // Every picture still queued somewhere: a fresh one, not kept.
-    spare_ = QImage(size, QImage::Format_RGB32);
+    spare_ = plainPicture(size);
     return spare_;
 }
 

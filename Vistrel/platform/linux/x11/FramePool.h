@@ -8,6 +8,7 @@
 
 #include <QImage>
 
+#include <functional>
 #include <vector>
 
 namespace vistrel {
@@ -20,6 +21,12 @@ public:
     // of a take lose most of its frames on a busy machine.
     static constexpr std::size_t kPreparedBytes = 96u << 20;
 
+    // Makes a picture of a size (RGB32); the pool's own pictures come from it, the spare one
+    // past kMaxPictures is always plain.
+    using Maker = std::function<QImage(const QSize&)>;
+    explicit FramePool(Maker maker = plainPicture);
+    static QImage plainPicture(const QSize& size) { return QImage(size, QImage::Format_RGB32); }
+
     // Makes (and touches) pictures of `size` within kPreparedBytes, at least two.
     void prepare(const QSize& size);
 
@@ -29,6 +36,7 @@ public:
     QImage& vacant(const QSize& size);
 
 private:
+    Maker maker_;
     std::vector<QImage> pictures_;
     QImage spare_;
 };

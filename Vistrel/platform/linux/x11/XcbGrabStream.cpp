@@ -1,5 +1,6 @@
 #include "Vistrel/platform/linux/x11/XcbGrabStream.h"
 
+#include "Vistrel/platform/linux/FrameTicks.h"
 #include "Vistrel/platform/linux/x11/FramePool.h"
 #include "Vistrel/platform/linux/x11/XcbConnection.h"
 #include "Vistrel/platform/linux/x11/XcbExclusions.h"
@@ -24,7 +25,7 @@ constexpr std::uint8_t kBadMatch = 8;
 constexpr std::uint8_t kBadDrawable = 9;
 constexpr std::uint8_t kBadWindow = 3;
 
-using Clock = std::chrono::steady_clock;
+using Clock = FrameClock;
 
 QString displayGoneText() { return ScreenCaptureError::descriptionOf(ScreenCaptureError::Kind::displayGone); }
 QString windowGoneText() { return ScreenCaptureError::descriptionOf(ScreenCaptureError::Kind::windowGone); }
@@ -98,6 +99,8 @@ struct XcbGrabStream::State {
         if (request.rect.isEmpty() || !root.contains(request.rect))
             throw ScreenCaptureError(ScreenCaptureError::Kind::displayGone);
         reader = std::make_unique<XcbImageReader>(*connection, screen.root_depth);
+        // The server writes each frame straight into the picture that goes on to the writer.
+        pool = FramePool([reader = reader.get()](const QSize& size) { return reader->sharedPicture(size); });
         exclusions = std::make_unique<XcbExclusions>(
             *connection, ownWindows,
             XcbExclusions::Rules{request.hideDesktop, request.hideNotifications, request.excludedAppIDs});
@@ -105,12 +108,13 @@ struct XcbGrabStream::State {
 
     Tick grabRectangle(double host) {
         if (!firstTick) firstTick = host;
-        const QImage shown = reader->read(connection->root(), request.rect);
-        if (shown.isNull())
+        // Left vacant in the pool (to be read again) when no picture is handed on.
+        QImage& image = pool.vacant(request.rect.size());
+        if (!reader->readInto(connection->root(), request.rect, image))
             return {{}, reader->lastError() == kBadMatch ? std::optional(displayGoneText()) : std::nullopt};
         const XcbExclusions::Visible excluded = exclusions->visibleExcluded();
         const QRegion ours = excluded.ours.intersected(request.rect);
-        const bool hasPrevious = previous.size() == shown.size();
+        const bool hasPrevious = previous.size() == image.size();
         // Before the first picture nothing shows what our windows cover (a console still
         // collapsing, a notice going): the picture is left out until they are gone, so the take
         // starts with what the user sees. Should one stay, it is recorded as it is rather than as
@@ -126,8 +130,6 @@ struct XcbGrabStream::State {
                 if (host - *uncoveredAt < kUncoveredRepaintSeconds) return {};
             }
         }
-        QImage& image = pool.vacant(shown.size());
-        std::memcpy(image.bits(), shown.constBits(), std::size_t(shown.sizeInBytes()));
         const QRegion desktop = excluded.desktop.intersected(request.rect);
         QRegion hidden = excluded.others.intersected(request.rect).subtracted(desktop);
         if (hasPrevious) hidden += ours;
@@ -243,10 +245,7 @@ struct XcbGrabStream::State {
                 if (const std::optional<SampleTime> stamp = SampleTime::fromSeconds(host, 1'000'000'000))
                     callbacks.video(tick.image, *stamp);
             }
-            next += interval;
-            const Clock::time_point now = Clock::now();
-            // A late grab is followed at once by the next one, never by a burst of missed ones.
-            if (next < now) next = now;
+            next = nextFrameTick(next, Clock::now(), interval);
             lock.lock();
             wake.wait_until(lock, next, [&] { return stopping; });
         }
