@@ -77,6 +77,7 @@ int main(int argc, char* argv[]) {
     // A running instance takes the links and files; this launch is done.
     if (SingleInstance::forward(messages)) return 0;
 
+    readFontConfigurationEarly();
     QApplication app(argc, argv);
     // Made first and so destroyed last: no pooled job outlives the objects below or the application.
     BackgroundWork backgroundWork(app);
