@@ -121,6 +121,12 @@ void HubModel::setSearch(const QString& search) {
     emit searchChanged();
 }
 
+void HubModel::setTyping(bool typing) {
+    if (typing_ == typing) return;
+    typing_ = typing;
+    emit typingChanged();
+}
+
 void HubModel::setTagFilter(const std::optional<QString>& tag) {
     if (tagFilter_ == tag) return;
     tagFilter_ = tag;

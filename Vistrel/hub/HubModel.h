@@ -78,6 +78,10 @@ public:
     void setPage(Page page);
     const QString& search() const { return search_; }
     void setSearch(const QString& search);
+    // Whether the search field holds text not searched for yet (its typing pause runs): the lists
+    // make no more cards for a search about to be replaced, so each key shows at once.
+    bool typing() const { return typing_; }
+    void setTyping(bool typing);
     const std::optional<QString>& tagFilter() const { return tagFilter_; }
     void setTagFilter(const std::optional<QString>& tag);
     const std::optional<Storage>& storage() const { return storage_; }
@@ -124,6 +128,7 @@ public:
 signals:
     void pageChanged();
     void searchChanged();
+    void typingChanged();
     void tagFilterChanged();
     void storageChanged();
     void typesChanged();
@@ -147,6 +152,7 @@ private:
     ShotSuggestions shotSuggestions_;
     Page page_ = Page::hub;
     QString search_;
+    bool typing_ = false;
     std::optional<QString> tagFilter_;
     std::optional<Storage> storage_;
     ProjectTypeStore typeStore_;

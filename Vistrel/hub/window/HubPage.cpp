@@ -10,6 +10,8 @@ HubPage::HubPage(const QString& identifier, QWidget* parent) : QScrollArea(paren
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget(this);
+    // A page that grows as its lists fill in repaints only what it gains, not every card above.
+    content->setAttribute(Qt::WA_StaticContents);
     column_ = new QVBoxLayout(content);
     column_->setContentsMargins(22, 0, 22, 24);
     column_->setSpacing(14);

@@ -2,10 +2,10 @@
 
 #include "Vistrel/brands/CatalogNames.h"
 
-#include "Vistrel/design/controls/VColumns.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSectionHeader.h"
 #include "Vistrel/hub/HubModel.h"
+#include "Vistrel/hub/window/CardGridLayout.h"
 #include "Vistrel/hub/window/HubDialogs.h"
 #include "Vistrel/hub/window/LookCard.h"
 #include "Vistrel/hub/window/ProjectCard.h"
@@ -23,23 +23,36 @@ HubSearchResults::HubSearchResults(HubModel& hub, const HubDialogs& dialogs,
                                    std::function<void(const RecordingScript&)> runScript, QWidget* parent)
     : QWidget(parent), hub_(hub), dialogs_(dialogs), runScript_(std::move(runScript)) {
     setObjectName(QStringLiteral("hub.search.results"));
+    setAttribute(Qt::WA_StaticContents); // grows by rows as the cards are made
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(18);
     smart_ = new SmartSearchResults(hub_, this);
     column->addWidget(smart_);
     projectsSection_ = new QWidget(this);
+    projectsSection_->setAttribute(Qt::WA_StaticContents);
     auto* projectsColumn = new QVBoxLayout(projectsSection_);
     projectsColumn->setContentsMargins(0, 0, 0, 0);
     projectsColumn->setSpacing(10);
-    projects_ = new VColumns(kColumns, 12, projectsSection_);
+    // Rows as high as their tallest card, whatever the rows below hold: a row added as the
+    // results fill in moves and repaints none of the cards above it.
+    projects_ = new QWidget(projectsSection_);
+    projects_->setAttribute(Qt::WA_StaticContents);
+    projectsGrid_ = new CardGridLayout(projects_);
     projects_->setObjectName(QStringLiteral("hub.search.projects"));
     projects_->setAccessibleName(tr("Matching projects"));
     projectsColumn->addWidget(projects_);
     column->addWidget(projectsSection_);
     continuation_.setSingleShot(true);
     continuation_.setInterval(0);
-    connect(&continuation_, &QTimer::timeout, this, &HubSearchResults::placeCards);
+    // While the user types, the cards of the search about to be replaced wait; a search that
+    // stays the same goes on filling once the typing pauses.
+    connect(&continuation_, &QTimer::timeout, this, [this] {
+        if (!hub_.typing()) placeCards();
+    });
+    connect(&hub_, &HubModel::typingChanged, this, [this] {
+        if (!hub_.typing() && filling() && isVisible()) continuation_.start();
+    });
     connect(&hub_.library(), &LibraryModel::listed, this, &HubSearchResults::refresh, Qt::QueuedConnection);
     connect(&hub_.library(), &LibraryModel::searchIndexed, this, &HubSearchResults::refresh, Qt::QueuedConnection);
     connect(&hub_.scripts(), &ScriptLibrary::listed, this, &HubSearchResults::refresh, Qt::QueuedConnection);
@@ -58,8 +71,10 @@ QList<LookCard*> HubSearchResults::lookCards() const {
 
 bool HubSearchResults::hasMore() const { return shown_ < matches_; }
 
+bool HubSearchResults::filling() const { return placed_.size() < std::min(matches_, shown_); }
+
 void HubSearchResults::showMore() {
-    if (!hasMore() || !isVisible()) return;
+    if (!hasMore() || !isVisible() || hub_.typing()) return;
     shown_ += kCardBatch;
     placeCards();
 }
@@ -88,8 +103,9 @@ void HubSearchResults::placeCards() {
     const std::vector<LibraryItemRef>& matches = library.itemsMatching(search, std::nullopt);
     matches_ = int(matches.size());
     placed_.clear();
+    while (QLayoutItem* cell = projectsGrid_->takeAt(0))
+        delete cell;
     QHash<QString, ProjectCard*> kept;
-    QList<QWidget*> cells;
     int made = 0;
     bool more = false;
     for (int i = 0; i < std::min(matches_, shown_); ++i) {
@@ -98,7 +114,10 @@ void HubSearchResults::placeCards() {
         const bool current = card && *card->item() == *item;
         if (more || (!current && made == kCardsPerTurn)) {
             // The rest come on the next turns; a card already made waits, hidden, for its place.
-            if (card) kept.insert(item->package.url, card);
+            if (card) {
+                card->hide();
+                kept.insert(item->package.url, card);
+            }
             more = true;
             continue;
         }
@@ -109,12 +128,11 @@ void HubSearchResults::placeCards() {
         }
         card->setSearchHit(library.search().hit(item->package.url, search));
         kept.insert(item->package.url, card);
-        cells << card;
+        projectsGrid_->addWidget(card);
+        card->show();
         placed_ << card;
     }
-    // Placed first, so the grid lets go of the cards that wait; then the projects no longer
-    // among the cards to show go.
-    projects_->setCells(cells, VColumns::Earlier::keptHidden);
+    // The projects no longer among the cards to show go.
     qDeleteAll(cards_);
     cards_ = kept;
     projects_->setVisible(!matches.empty());
@@ -141,7 +159,8 @@ void HubSearchResults::refresh() {
     smart_->setVisible(!search.isEmpty());
     if (!search.isEmpty()) smart_->refresh();
     if (search.isEmpty()) {
-        projects_->setCells({}, VColumns::Earlier::keptHidden);
+        while (QLayoutItem* cell = projectsGrid_->takeAt(0))
+            delete cell;
         placed_.clear();
         qDeleteAll(cards_);
         cards_.clear();

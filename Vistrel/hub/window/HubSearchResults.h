@@ -8,25 +8,25 @@
 
 namespace vistrel {
 
+class CardGridLayout;
 class HubModel;
 class LookCard;
 class ProjectCard;
 class ScriptRow;
 class SmartSearchResults;
-class VColumns;
 class VLabel;
 class VSectionHeader;
 struct HubDialogs;
 struct RecordingScript;
 
 // What the home page shows while the Hub's search holds text: the best matching shots and
-// recordings with why they matched, the matching projects in a grid of four, and, when any match, the recording scripts and the looks whose names hold the text.
+// recordings with why they matched, the matching projects in the Projects page's grid of cards,
+// and, when any match, the recording scripts and the looks whose names hold the text.
 // Only what can be seen is made: nothing while the page is hidden, and the first rows of cards,
 // more as the page scrolls towards their end (showMore); a card stays while its project does.
 class HubSearchResults : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kColumns = 4;
     // Cards shown at first, and added by each showMore.
     static constexpr int kCardBatch = 16;
     // New cards made in one turn of the event loop; the rest follow in the next turns.
@@ -48,7 +48,7 @@ public:
     void refresh();
     // Whether matching projects wait beyond the cards shown.
     bool hasMore() const;
-    // Shows the next cards, if any.
+    // Shows the next cards, if any (none while the user types).
     void showMore();
 
 signals:
@@ -60,6 +60,8 @@ protected:
 
 private:
     void clearSections();
+    // Whether cards of the matches shown are still to be made.
+    bool filling() const;
     // Lays out the cards of the matches shown, making at most kCardsPerTurn new ones a turn.
     void placeCards();
 
@@ -68,7 +70,8 @@ private:
     std::function<void(const RecordingScript&)> runScript_;
     SmartSearchResults* smart_;
     VSectionHeader* projectsHeader_ = nullptr;
-    VColumns* projects_ = nullptr;
+    QWidget* projects_ = nullptr;
+    CardGridLayout* projectsGrid_ = nullptr;
     VLabel* noProjects_ = nullptr;
     QWidget* scripts_ = nullptr;
     QWidget* looks_ = nullptr;

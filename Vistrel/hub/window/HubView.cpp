@@ -102,6 +102,7 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
         searchPause_.stop(); // the search set elsewhere (the ask box, Ctrl+K) wins over typing
         search_->setText(hub_->search());
         searchPause_.stop();
+        hub_->setTyping(false);
     });
     connect(hub_, &HubModel::pageChanged, this, &HubView::showPage);
     connect(hub_, &HubModel::pageChanged, this, &HubView::updateMeter);
@@ -213,13 +214,18 @@ QWidget* HubView::makeTopBar() {
     search_->setFixedWidth(350); // the whole placeholder fits
     searchPause_.setSingleShot(true);
     searchPause_.setInterval(kSearchPauseMs);
-    connect(&searchPause_, &QTimer::timeout, this, [this] { hub_->setSearch(search_->text()); });
+    connect(&searchPause_, &QTimer::timeout, this, [this] {
+        hub_->setTyping(false);
+        hub_->setSearch(search_->text());
+    });
     connect(search_, &VSearchField::textChanged, this, [this](const QString& text) {
         if (text.isEmpty()) {
             searchPause_.stop();
+            hub_->setTyping(false);
             hub_->setSearch(text);
         } else {
             searchPause_.start();
+            hub_->setTyping(true);
         }
     });
     row->addWidget(search_);

@@ -49,6 +49,7 @@ ProjectsPage::ProjectsPage(HubModel& hub, const HubDialogs& dialogs, const QStri
     column->addWidget(header);
 
     grid_ = new QWidget(content);
+    grid_->setAttribute(Qt::WA_StaticContents); // grows by rows as the cards are made
     grid_->setObjectName(QStringLiteral("hub.projects"));
     grid_->setAccessibleName(tr("Projects"));
     gridLayout_ = new CardGridLayout(grid_);
@@ -80,7 +81,16 @@ ProjectsPage::ProjectsPage(HubModel& hub, const HubDialogs& dialogs, const QStri
     });
     continuation_.setSingleShot(true);
     continuation_.setInterval(0);
-    connect(&continuation_, &QTimer::timeout, this, &ProjectsPage::rebuild);
+    // While the user types, the cards of the search about to be replaced wait; a search that
+    // stays the same goes on filling once the typing pauses.
+    connect(&continuation_, &QTimer::timeout, this, [this] {
+        if (!hub_.typing()) rebuild();
+    });
+    connect(&hub_, &HubModel::typingChanged, this, [this] {
+        if (hub_.typing()) return;
+        if (filling_) continuation_.start();
+        showMoreWhenNearEnd();
+    });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ProjectsPage::showMoreWhenNearEnd);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ProjectsPage::showMoreWhenNearEnd);
     refreshHeader();
@@ -152,6 +162,7 @@ void ProjectsPage::rebuild() {
         delete item;
     QHash<QString, ProjectCard*> keptCards;
     QHash<QString, BrokenProjectCard*> keptBroken;
+    filling_ = false;
     if (!stateView_) {
         // Unreadable packages lead the grid: they ask for the user's hand, and at the end of a
         // large library they would show only once every card had been scrolled past.
@@ -199,6 +210,7 @@ void ProjectsPage::rebuild() {
                     waiting->hide();
                     keptCards.insert(visible[size_t(i)]->package.url, waiting);
                 }
+            filling_ = true;
             if (!continuation_.isActive()) continuation_.start();
         }
         noMatch_->setVisible(visible.empty() && library.loaded());
@@ -214,7 +226,7 @@ void ProjectsPage::rebuild() {
 
 void ProjectsPage::showMoreWhenNearEnd() {
     QScrollBar* bar = verticalScrollBar();
-    if (bar->maximum() - bar->value() > viewport()->height()) return;
+    if (hub_.typing() || bar->maximum() - bar->value() > viewport()->height()) return;
     if (shown_ >= int(hub_.visibleItems().size())) return;
     shown_ += kCardBatch;
     rebuild();

@@ -73,6 +73,7 @@ private:
     bool stale_ = false;
     // Continues a rebuild that stopped after kCardsPerTurn new cards.
     QTimer continuation_;
+    bool filling_ = false; // cards of the current search still to be made
 };
 
 } // namespace vistrel

@@ -438,6 +438,37 @@ TEST(HubHomeTest, TheSearchShowsOnlyItsResults) {
     EXPECT_TRUE(results->isHidden());
 }
 
+TEST(HubHomeTest, TypingHoldsTheCardsOfTheSearchAboutToBeReplaced) {
+    HubHomeFixture fixture;
+    for (int i = 0; i < HubSearchResults::kCardsPerTurn * 3; ++i)
+        fixture.makeProject({.name = QStringLiteral("Alpha %1").arg(i)});
+    fixture.open();
+    HubModel& hub = fixture.hub();
+    HubSearchResults* results = fixture.view().homePage()->searchResults();
+    const auto turns = [](int count) {
+        for (int i = 0; i < count; ++i) QCoreApplication::processEvents();
+    };
+
+    // A key in the field holds the lists until the typing pauses; then the search is the text
+    // (one that matches nothing, so every card after it is new).
+    QLineEdit* field = fixture.view().searchField()->lineEdit();
+    QTest::keyClicks(field, QStringLiteral("zz"));
+    EXPECT_TRUE(hub.typing());
+    EXPECT_TRUE(hub.search().isEmpty());
+    ASSERT_TRUE(waitUntil([&] { return hub.search() == QStringLiteral("zz"); }));
+    EXPECT_FALSE(hub.typing());
+
+    // The first cards come at once; while the user types no more are made for the old search.
+    hub.setSearch(QStringLiteral("alpha"));
+    ASSERT_EQ(results->projectCards().size(), HubSearchResults::kCardsPerTurn);
+    hub.setTyping(true);
+    turns(20);
+    EXPECT_EQ(results->projectCards().size(), HubSearchResults::kCardsPerTurn);
+    // Typing that ends on the same search goes on where it stopped.
+    hub.setTyping(false);
+    EXPECT_TRUE(waitUntil([&] { return results->projectCards().size() == HubSearchResults::kCardsPerTurn * 3; }));
+}
+
 TEST(HubHomeTest, TheTypeEditorCreatesEditsDuplicatesAndDeletes) {
     HubHomeFixture fixture;
     fixture.open();
