@@ -70,7 +70,7 @@ VISTREL_AVX2 inline __m256i weighted(const SplitPixels& p, __m256i blueRed, __m2
 }
 
 // 32 pixels of luma, in order: the packs interleave the eight-pixel groups by 128-bit lane.
-VISTREL_AVX2 void storeLuma(const SplitPixels (&p)[4], uint8_t* out) {
+VISTREL_AVX2_INLINE void storeLuma(const SplitPixels (&p)[4], uint8_t* out) {
     const __m256i blueRed = weightPair(kYB / 2, kYR / 2), green = weightPair(kYG / 2, 0);
     const __m256i bias = _mm256_set1_epi32((16 << 15) + (1 << 14));
     __m256i luma[4];
@@ -84,7 +84,7 @@ VISTREL_AVX2 void storeLuma(const SplitPixels (&p)[4], uint8_t* out) {
 
 // Two rows of 16 pixels summed into their eight blocks; the horizontal add leaves them in the
 // order 0 1 4 5 | 2 3 6 7.
-VISTREL_AVX2 SplitPixels blockSums(const SplitPixels* top, const SplitPixels* bottom) {
+VISTREL_AVX2_INLINE SplitPixels blockSums(const SplitPixels* top, const SplitPixels* bottom) {
     return {_mm256_hadd_epi32(_mm256_add_epi16(top[0].blueRed, bottom[0].blueRed),
                               _mm256_add_epi16(top[1].blueRed, bottom[1].blueRed)),
             _mm256_hadd_epi32(_mm256_add_epi16(top[0].greenAlpha, bottom[0].greenAlpha),
@@ -92,8 +92,8 @@ VISTREL_AVX2 SplitPixels blockSums(const SplitPixels* top, const SplitPixels* bo
 }
 
 // The Cb and Cr of the 16 blocks of two rows of 32 pixels.
-VISTREL_AVX2 void storeChroma(const SplitPixels (&top)[4], const SplitPixels (&bottom)[4], uint8_t* cb,
-                              uint8_t* cr) {
+VISTREL_AVX2_INLINE void storeChroma(const SplitPixels (&top)[4], const SplitPixels (&bottom)[4], uint8_t* cb,
+                                     uint8_t* cr) {
     const __m256i bias = _mm256_set1_epi32((128 << 18) + (1 << 17));
     const __m256i cbBlueRed = weightPair(kCbB, kCbR), cbGreen = weightPair(kCbG, 0);
     const __m256i crBlueRed = weightPair(kCrB, kCrR), crGreen = weightPair(kCrG, 0);
