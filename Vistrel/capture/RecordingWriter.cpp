@@ -188,6 +188,7 @@ struct RecordingWriter::State {
     // (open()), else with the first accepted sample.
     bool openFile() {
         if (file) return true;
+        if (options.beforeOpening) options.beforeOpening();
         MediaWriter::Settings settings;
         settings.container = MediaWriter::Container::quickTime;
         settings.video = video;
