@@ -4,9 +4,11 @@
 // settings, for comparison. Both run on a private Xvfb whose whole picture changes 60 times a
 // second. CPU time is user + system time of this process (ours) or of the ffmpeg child, divided
 // by the wall time: a fraction of one core. Frames kept are those in the file against rate × time.
-// Ours starts as a take does: the encoder opens before the clock starts. Each rate runs `rounds`
-// times, ours and ffmpeg alternating, first on the idle machine and then beside `busy` spinning
-// processes; every run's dropped frames are printed, and the median CPU ratio with the load.
+// Ours starts as a take does: the encoder opens before the clock starts; like ffmpeg's whole run,
+// ours counts that preparation (the grab's pool of pictures, the encoder's opening) too. Each
+// rate runs `rounds` times, ours and ffmpeg alternating, first on the idle machine and then beside
+// `busy` spinning processes; every run's frames and the writer's drops are printed, and the
+// median CPU ratio with the load.
 //
 //     build/bench/bench_recording_screen [seconds] [rounds] [busy]
 
@@ -36,6 +38,7 @@ constexpr int kFrameRates[] = {30, 60};
 struct Outcome {
     double cpu = 0;
     double wall = 0;
+    int dropped = 0; // by our writer, its queue full
     double fraction() const { return wall > 0 ? cpu / wall : 0; }
 };
 
@@ -43,7 +46,7 @@ Outcome recordWithOurGrabber(const QString& display, const QString& path, double
                              QString& status) {
     const bench::ScreenTakeOutcome take = bench::recordScreenTake(display, path, seconds, frameRate);
     status = take.status + QStringLiteral(" framesReceived=%1").arg(take.framesReceived);
-    return {take.cpu, take.wall};
+    return {take.cpu + take.preparationCpu, take.wall + take.preparationWall, take.videoDropped};
 }
 
 Outcome recordWithFfmpeg(const QString& display, const QString& path, double seconds, int frameRate,
@@ -78,7 +81,7 @@ void measure(const QString& display, double seconds, int rounds, int busy) {
     for (const int frameRate : kFrameRates) {
         const int expected = int(frameRate * seconds);
         std::vector<double> ratios;
-        int oursShort = 0, theirsShort = 0;
+        int oursShort = 0, theirsShort = 0, oursDropped = 0;
         std::printf("1920x1080 @%d fps, H.264 ultrafast crf 20, %.0f s, %d rounds beside %d busy processes; load %s\n",
                     frameRate, seconds, rounds, busy, bench::loadAverage().constData());
         for (int round = 0; round < rounds; ++round) {
@@ -96,6 +99,7 @@ void measure(const QString& display, double seconds, int rounds, int busy) {
             }
             const int oursFrames = bench::framesIn(ours), theirsFrames = bench::framesIn(theirs);
             oursShort += std::max(0, expected - oursFrames);
+            oursDropped += a.dropped;
             theirsShort += std::max(0, expected - theirsFrames);
             if (b.fraction() > 0) ratios.push_back(a.fraction() / b.fraction());
             std::printf("  round %d: ours %.2f core, %d of %d frames (%s); ffmpeg %.2f core, %d frames; ratio %.2f\n",
@@ -104,9 +108,9 @@ void measure(const QString& display, double seconds, int rounds, int busy) {
             QFile::remove(ours);
             QFile::remove(theirs);
         }
-        std::printf("  median ratio ours / ffmpeg %.2f (goal at most 0.7); frames short of %d a run: ours %d in all, "
-                    "ffmpeg %d in all; load %s\n\n",
-                    median(ratios), expected, oursShort, theirsShort, bench::loadAverage().constData());
+        std::printf("  median ratio ours / ffmpeg %.2f (goal at most 0.7); frames short of %d a run: ours %d in all "
+                    "(%d dropped by the writer), ffmpeg %d in all; load %s\n\n",
+                    median(ratios), expected, oursShort, oursDropped, theirsShort, bench::loadAverage().constData());
     }
 }
 
@@ -114,6 +118,8 @@ void measure(const QString& display, double seconds, int rounds, int busy) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    // Each round's line as it ends, also into a file: a run takes a quarter of an hour.
+    std::setvbuf(stdout, nullptr, _IOLBF, 0);
     const double seconds = argc > 1 ? std::max(1.0, std::atof(argv[1])) : 10.0;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10;
     const int busy = argc > 3 ? std::max(0, std::atoi(argv[3])) : 8;

@@ -93,6 +93,7 @@ struct RecordingWriter::State {
     bool finished = false;
     bool hasAppendedVideo = false;
     double lastVideoTime = 0;
+    MediaTime lastVideoTick; // lastVideoTime in the encoder's ticks
     double lastAudioEnd = 0;
     std::int64_t audioFramesWritten = 0;
     QImage lastImage;
@@ -188,6 +189,7 @@ struct RecordingWriter::State {
     // (open()), else with the first accepted sample.
     bool openFile() {
         if (file) return true;
+        if (options.beforeOpening) options.beforeOpening();
         MediaWriter::Settings settings;
         settings.container = MediaWriter::Container::quickTime;
         settings.video = video;
@@ -218,6 +220,7 @@ struct RecordingWriter::State {
             if (time && file->writeVideoFrame(image, *time)) {
                 hasAppendedVideo = true;
                 lastVideoTime = seconds;
+                lastVideoTick = *time;
                 lastImage = image;
                 count(&Counts::videoAppended);
                 return;
@@ -286,9 +289,12 @@ struct RecordingWriter::State {
         if (video && hasAppendedVideo) {
             // A file's last picture lasts as long as the step before it: two held pictures one
             // frame apart make the track end at `end`.
+            // Compared in ticks: a take that stops a frame after its last one puts `end - frame`
+            // within a tick of it, where the encoder would refuse the held picture as a drop.
             const double frame = 1.0 / video->frameRate;
             for (const double start : {end - 2 * frame, end - frame})
-                if (start > lastVideoTime) writeVideo(lastImage, start);
+                if (const std::optional<MediaTime> tick = MediaTime::fromSeconds(start); tick && *tick > lastVideoTick)
+                    writeVideo(lastImage, start);
         }
         if (audio) {
             const std::int64_t endFrame = std::llround(end * kSampleRate);

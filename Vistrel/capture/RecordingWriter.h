@@ -45,7 +45,9 @@ public:
         int audioQueueCapacity = 256;
         // The x264/x265 speed preset for live capture.
         QString encoderPreset = QStringLiteral("ultrafast");
-        // Runs on the writer's thread as the finishing step begins (tests stall it here).
+        // Run on the writer's thread as the file and its encoders begin to open, and as the
+        // finishing step begins (tests stall them here).
+        std::function<void()> beforeOpening;
         std::function<void()> beforeFinishing;
     };
 

@@ -49,6 +49,8 @@ ScreenTakeOutcome recordScreenTake(const QString& display, const QString& path, 
 
 ScreenTakeOutcome recordScreenTake(ScreenGrabber& grabber, const QString& path, double seconds,
                                    int frameRate) {
+    const double preparationCpuBefore = cpuSeconds(RUSAGE_SELF);
+    const auto preparationWallBefore = steady_clock::now();
     RecordingClock clock;
     RecordingWriter writer(path);
     ScreenCapture capture(grabber, writer, clock);
@@ -76,6 +78,8 @@ ScreenTakeOutcome recordScreenTake(ScreenGrabber& grabber, const QString& path, 
     ScreenTakeOutcome outcome;
     outcome.cpu = cpuSeconds(RUSAGE_SELF) - cpuBefore;
     outcome.wall = duration<double>(steady_clock::now() - wallBefore).count();
+    outcome.preparationCpu = cpuBefore - preparationCpuBefore;
+    outcome.preparationWall = duration<double>(wallBefore - preparationWallBefore).count();
     outcome.framesReceived = capture.framesReceived();
     outcome.videoDropped = writer.counts().videoDropped;
     outcome.status = writer.statusLine();

@@ -35,6 +35,9 @@ private:
 struct ScreenTakeOutcome {
     double cpu = 0;  // this process's user + system seconds while it recorded
     double wall = 0; // seconds
+    // Before the clock starts: configuring the grab (its pool of pictures) and opening the encoder.
+    double preparationCpu = 0;
+    double preparationWall = 0;
     int framesReceived = 0;
     int videoDropped = 0; // by the writer, its queue full
     QString status;       // the writer's status line

@@ -112,6 +112,22 @@ TEST(RecordingWriterTest, EndTimesBeforeTheLastFrameAreIgnoredAndSoundPastTheEnd
     }
 }
 
+TEST(RecordingWriterTest, AnEndAFrameAndLessThanATickAfterTheLastFrameDropsNothing) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("screen.mov"));
+    RecordingWriter writer(path, roomy());
+    writer.configureVideo(kSize.width(), kSize.height(), RecordingWriter::VideoCodec::h264, 30);
+    for (int frame = 0; frame < 30; ++frame) writer.appendVideo(testPattern(kSize, frame), at(frame / 30.0));
+    // A grab loop stopped as it woke for the next frame: the end lies a frame and 50 µs (under
+    // half of a 1/6000 s tick) after the last one.
+    writer.finish(SampleTime::fromSeconds(1.0 + 50e-6, 1'000'000'000));
+    EXPECT_EQ(writer.statusLine(),
+              QStringLiteral("screen.mov: status=2 started=true video=30 videoDropped=0 audio=0 audioDropped=0 error=none"));
+    const std::optional<MediaProbe> probe = MediaProbe::read(path);
+    ASSERT_TRUE(probe);
+    EXPECT_NEAR(probe->durationSeconds, 1.0, 0.05);
+}
+
 TEST(RecordingWriterTest, AnAudioOnlyFileStartsWithItsFirstBufferAndPadsGapsWithSilence) {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("mic.mov"));

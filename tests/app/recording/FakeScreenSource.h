@@ -34,6 +34,7 @@ public:
         return script_.size;
     }
     void start() override {
+        writerOpenAtStart_ = writer_.awaitOpened(0);
         if (script_.startError) throw UserFacingError(*script_.startError);
         if (script_.framesPerSecond <= 0) return;
         running_ = true;
@@ -50,6 +51,8 @@ public:
     }
     std::int64_t framesReceived() const override { return frames_; }
     std::int64_t audioBuffersReceived() const override { return 0; }
+    // Whether the writer's file and encoders were open when the source was started.
+    bool writerOpenAtStart() const { return writerOpenAtStart_; }
 
     // Reports a capture failure as the grabber's thread would.
     void fail(const QString& description) {
@@ -74,6 +77,7 @@ private:
     Script script_;
     RecordingWriter& writer_;
     RecordingClock& clock_;
+    bool writerOpenAtStart_ = false;
     std::atomic<bool> running_ = false;
     std::atomic<std::int64_t> frames_ = 0;
     std::thread thread_;

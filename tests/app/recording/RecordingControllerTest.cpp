@@ -122,7 +122,8 @@ protected:
         env.saveOptions = [this](const CaptureOptions&, int) { ++savedOptions; };
         env.appVersion = QStringLiteral("1.0");
         env.countdownStep = std::chrono::milliseconds(40);
-        env.writerOptions.videoQueueCapacity = 120;
+        env.writerOptions.videoQueueCapacity = videoQueueCapacity;
+        env.writerOptions.beforeOpening = beforeWriterOpens;
         controller = std::make_unique<RecordingController>(std::move(env));
         controller->countdownSeconds = 0;
         controller->options.codec = RecordingWriter::VideoCodec::h264;
@@ -172,6 +173,10 @@ protected:
     // What the application state hears of finished takes.
     QStringList announced;
     int savedOptions = 0;
+    // Roomy, so a slow test machine drops no frame; the live writer's own is 8.
+    int videoQueueCapacity = 120;
+    // Runs on the screen writer's thread as its encoder opens.
+    std::function<void()> beforeWriterOpens;
     std::unique_ptr<RecordingController> controller;
 };
 
@@ -343,6 +348,23 @@ TEST_F(RecordingControllerTest, AStoppedTakeIsSavedWithItsLogAndInputWithoutHotK
                                                   "input in the sound settings, or pick another microphone.")});
     EXPECT_EQ(windows.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("behind")}));
     EXPECT_FALSE(recorder.package()) << "the take's objects are released";
+}
+
+TEST_F(RecordingControllerTest, WithoutACountdownTheScreenStartsOnlyOnceTheEncoderIsOpen) {
+    // x264 starting its threads on a busy machine: frames grabbed meanwhile would queue behind it
+    // and the first ones drop.
+    beforeWriterOpens = [] { std::this_thread::sleep_for(std::chrono::milliseconds(400)); };
+    videoQueueCapacity = RecordingWriter::Options{}.videoQueueCapacity;
+    make();
+    startRecording();
+    EXPECT_TRUE(screen->writerOpenAtStart());
+    runFor(300);
+    stopAndWait(StopMethod::menuBar);
+
+    ASSERT_EQ(finished.size(), 1);
+    const QStringList lines = readLines(ProjectPackage(finished.front()).fileURL(TakeLog::fileName));
+    ASSERT_GE(lines.size(), 5);
+    EXPECT_TRUE(lines[4].contains(QStringLiteral(" videoDropped=0 "))) << lines[4].toStdString();
 }
 
 TEST_F(RecordingControllerTest, AFinishThatFailsStillEndsAtIdleAndTheNextTakeStarts) {
