@@ -57,7 +57,8 @@ HubHomePage::HubHomePage(HubModel& hub, const HubDialogs& dialogs, Services serv
     captureSlot_ = stack(home_, 0);
     homeColumn->addWidget(captureSlot_);
     homeColumn->addWidget(makeTypesSection());
-    homeColumn->addWidget(makeLooksSection());
+    looksSlot_ = stack(home_, 0);
+    homeColumn->addWidget(looksSlot_);
     homeColumn->addWidget(makeRecentSection());
     column()->addWidget(home_);
     results_ = new HubSearchResults(hub_, dialogs_, services_.runScript, content);
@@ -176,8 +177,13 @@ void HubHomePage::refreshSelection() {
         card->setSelected(selected == card->type().id);
 }
 
+LooksRow* HubHomePage::looks() {
+    if (!looks_) looksSlot_->layout()->addWidget(makeLooksSection());
+    return looks_;
+}
+
 QWidget* HubHomePage::makeLooksSection() {
-    QWidget* section = stack(home_, 10);
+    QWidget* section = stack(looksSlot_, 10);
     section->setObjectName(QStringLiteral("hub.looksSection"));
     looks_ = new LooksRow(hub_, dialogs_, section);
     section->layout()->addWidget(new VSectionHeader(tr("Looks"), tr("Background, cursor, zoom style and captions"),

@@ -43,7 +43,8 @@ public:
     HubHero* hero() const { return hero_; }
     HubCaptureStrip* captureStrip() const { return capture_; }
     HubSearchResults* searchResults() const { return results_; }
-    LooksRow* looks() const { return looks_; }
+    // Made once the page is first painted (it sits below the fold) or when asked for here.
+    LooksRow* looks();
     QList<ProjectTypeCard*> typeCards() const;
     QWidget* newTypeCard() const;
     QList<ProjectCard*> recentCards() const;
@@ -78,6 +79,7 @@ private:
     HubHero* hero_;
     HubCaptureStrip* capture_ = nullptr;
     QWidget* captureSlot_;
+    QWidget* looksSlot_;
     VColumns* types_ = nullptr;
     LooksRow* looks_ = nullptr;
     VChipGroup* filters_ = nullptr;

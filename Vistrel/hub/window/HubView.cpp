@@ -95,8 +95,14 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     detail->addWidget(pages_, 1);
     row->addLayout(detail, 1);
 
-    rename_ = RenameSheet::forProjects(*hub_, this);
-    typeEditor_ = new ProjectTypeEditor(*hub_, this);
+    // The sheets open on the library's and the model's changes; until the first one they are not
+    // made, so the first window does not wait for them.
+    connect(&hub_->library(), &LibraryModel::renamingChanged, this, [this] {
+        if (hub_->library().renaming()) renameSheet();
+    });
+    connect(hub_, &HubModel::editingTypeChanged, this, [this] {
+        if (hub_->editingType()) typeEditor();
+    });
     connect(hub_, &HubModel::searchChanged, this, [this] {
         if (search_->text() == hub_->search()) return;
         searchPause_.stop(); // the search set elsewhere (the ask box, Ctrl+K) wins over typing
@@ -115,6 +121,16 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     showPage();
     showNotice();
     hub_->refresh();
+}
+
+RenameSheet* HubView::renameSheet() {
+    if (!rename_) rename_ = RenameSheet::forProjects(*hub_, this);
+    return rename_;
+}
+
+ProjectTypeEditor* HubView::typeEditor() {
+    if (!typeEditor_) typeEditor_ = new ProjectTypeEditor(*hub_, this);
+    return typeEditor_;
 }
 
 std::function<void(const RecordingScript&)> HubView::scriptRunner() {
@@ -322,6 +338,8 @@ void HubView::paintEvent(QPaintEvent*) {
         QMetaObject::invokeMethod(
             this,
             [this] {
+                // Below the fold at the window's first size: not on the way to its first paint.
+                home_->looks();
                 updateMeter();
                 emit firstPainted();
             },

@@ -81,8 +81,9 @@ public:
     ScriptsPage* scriptsPage();
     TeamPage* teamPage();
     SharedLinksPage* sharedLinksPage();
-    ProjectTypeEditor* typeEditor() const { return typeEditor_; }
-    RenameSheet* renameSheet() const { return rename_; }
+    // The sheets, each made when it is first needed or asked for here.
+    ProjectTypeEditor* typeEditor();
+    RenameSheet* renameSheet();
     QWidget* currentPage() const;
 
     // Performs a recording script as a take (the application's script runner); without one,
@@ -130,8 +131,8 @@ private:
     HubHomePage* home_;
     std::array<QWidget*, 8> madePages_{}; // by HubModel::Page
     HubLinks* links_;
-    RenameSheet* rename_;
-    ProjectTypeEditor* typeEditor_;
+    RenameSheet* rename_ = nullptr;
+    ProjectTypeEditor* typeEditor_ = nullptr;
     std::function<void(const RecordingScript&)> runScript_;
     bool onScreen_ = false;
     bool painted_ = false;

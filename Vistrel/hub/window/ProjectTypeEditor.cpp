@@ -140,6 +140,8 @@ ProjectTypeEditor::ProjectTypeEditor(HubModel& hub, QWidget* parent) : QDialog(p
 
     ThemeContext::follow(this, ThemeScope::hub);
     connect(&hub_, &HubModel::editingTypeChanged, this, &ProjectTypeEditor::follow);
+    // Made while a type is being edited: it opens at once.
+    if (hub_.editingType()) follow();
 }
 
 QWidget* ProjectTypeEditor::makeForm() {

@@ -75,6 +75,8 @@ RenameSheet::RenameSheet(Subject subject, QWidget* parent) : QDialog(parent), su
     // Return in the field renames.
     connect(field_, &QLineEdit::returnPressed, this, &RenameSheet::accept);
     subject_.followRenaming(*this, [this] { follow(); });
+    // Made while a rename has begun: it opens at once.
+    if (subject_.renaming()) follow();
 }
 
 void RenameSheet::follow() {

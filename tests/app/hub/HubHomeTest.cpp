@@ -469,6 +469,18 @@ TEST(HubHomeTest, TypingHoldsTheCardsOfTheSearchAboutToBeReplaced) {
     EXPECT_TRUE(waitUntil([&] { return results->projectCards().size() == HubSearchResults::kCardsPerTurn * 3; }));
 }
 
+// The looks sit below the fold: the row is made once the Hub is first painted, with every look.
+TEST(HubHomeTest, TheLooksRowIsMadeOnceTheHubIsFirstPainted) {
+    HubHomeFixture fixture;
+    fixture.open();
+    HubHomePage* home = fixture.view().homePage();
+    EXPECT_EQ(home->findChild<LooksRow*>(), nullptr);
+    fixture.window->grab();
+    ASSERT_TRUE(waitUntil([home] { return home->findChild<LooksRow*>() != nullptr; }));
+    EXPECT_EQ(home->findChild<LooksRow*>(), home->looks());
+    EXPECT_EQ(home->looks()->cards().size(), int(PresetStore::builtInPresets().size()));
+}
+
 TEST(HubHomeTest, TheTypeEditorCreatesEditsDuplicatesAndDeletes) {
     HubHomeFixture fixture;
     fixture.open();
@@ -760,6 +772,8 @@ TEST(HubHomeTest, Screenshots) {
     fixture.open();
     fixture.hub().ask()->setAsk(QStringLiteral("a 2-minute demo of the new billing page with my camera"));
     fixture.hub().ask()->submit();
+    // Made at the first paint; the whole page shows it from the first picture on.
+    fixture.view().homePage()->looks();
     for (const auto& [lookName, theme] : StudioScreens::looks()) {
         for (const QSize size : {HubWindow::kMinimumSize, HubWindow::kDefaultSize}) {
             ThemeContext::fix(fixture.window.get(), theme);

@@ -6,6 +6,7 @@
 #include "Vistrel/hub/window/NoticeBanner.h"
 #include "Vistrel/hub/window/ProjectCard.h"
 #include "Vistrel/hub/window/ProjectThumbnailView.h"
+#include "Vistrel/hub/window/ProjectTypeEditor.h"
 #include "Vistrel/hub/window/ProjectsPage.h"
 #include "Vistrel/hub/window/RenameSheet.h"
 #include "Vistrel/hub/window/TrashPage.h"
@@ -202,6 +203,31 @@ TEST(HubViewTest, UnreadablePackagesLeadALargeLibraryAndCardsSayWhereASearchMatc
     EXPECT_TRUE(reason.startsWith(QStringLiteral("Said: ")) || reason.startsWith(QStringLiteral("Summary: "))) << reason.toStdString();
     EXPECT_TRUE(reason.contains(QStringLiteral("refund"))) << reason.toStdString();
     EXPECT_TRUE(fixture.page().brokenCards().isEmpty());
+}
+
+// The rename sheet and the type editor are made at the change that first needs them, not with
+// the window, and that first change still opens them.
+TEST(HubViewTest, TheSheetsAreMadeAtTheirFirstUseAndOpenOnIt) {
+    HubWindowFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("Weekly demo")});
+    fixture.open();
+    EXPECT_EQ(fixture.window->findChild<RenameSheet*>(), nullptr);
+    EXPECT_EQ(fixture.window->findChild<ProjectTypeEditor*>(), nullptr);
+
+    fixture.hub().setPage(HubModel::Page::projects);
+    fixture.triggerMenuItem(fixture.card(QStringLiteral("Weekly demo")), QStringLiteral("Rename…"));
+    auto* sheet = fixture.window->findChild<RenameSheet*>(QStringLiteral("hub.rename"));
+    ASSERT_NE(sheet, nullptr);
+    ASSERT_TRUE(waitUntil([sheet] { return sheet->isVisible(); }));
+    EXPECT_EQ(sheet->field()->text(), "Weekly demo");
+    EXPECT_EQ(fixture.view().renameSheet(), sheet);
+    sheet->reject();
+
+    fixture.hub().setEditingType(HubModel::newType());
+    auto* editor = fixture.window->findChild<ProjectTypeEditor*>();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(waitUntil([editor] { return editor->isVisible(); }));
+    EXPECT_EQ(fixture.view().typeEditor(), editor);
 }
 
 TEST(HubViewTest, ACardsMenuRenamesDuplicatesExportsTrashesAndTheTrashPageRestores) {
