@@ -39,9 +39,12 @@ FramePtr allocYuvFrame(QSize size, const QString& path) {
 
 YuvFramePool::YuvFramePool(QSize size)
     : size_(size),
+      // With room after the planes, as av_frame_get_buffer leaves, for readers whose vector
+      // loads run past a row's end.
       pool_(av_buffer_pool_init(
           std::size_t(std::max(0, av_image_get_buffer_size(AV_PIX_FMT_YUV420P, size.width(), size.height(),
-                                                           kRowAlignment))),
+                                                           kRowAlignment))) +
+              AV_INPUT_BUFFER_PADDING_SIZE,
           nullptr)) {
     if (!pool_) throw std::bad_alloc();
 }

@@ -83,7 +83,6 @@ HubHomePage::HubHomePage(HubModel& hub, const HubDialogs& dialogs, Services serv
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, showMoreResults);
     // Cards that leave the page short of its end change no range: ask again once they are laid out.
     connect(results_, &HubSearchResults::cardsPlaced, this, showMoreResults, Qt::QueuedConnection);
-    connect(&hub_, &HubModel::typingChanged, this, showMoreResults, Qt::QueuedConnection);
     attachCapture();
     refreshTypes();
     refreshRecent();

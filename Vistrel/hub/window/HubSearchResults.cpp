@@ -51,7 +51,12 @@ HubSearchResults::HubSearchResults(HubModel& hub, const HubDialogs& dialogs,
         if (!hub_.typing()) placeCards();
     });
     connect(&hub_, &HubModel::typingChanged, this, [this] {
-        if (!hub_.typing() && filling() && isVisible()) continuation_.start();
+        if (hub_.typing() || !isVisible()) return;
+        if (filling())
+            continuation_.start();
+        else
+            emit cardsPlaced(); // the page may want more now
+
     });
     connect(&hub_.library(), &LibraryModel::listed, this, &HubSearchResults::refresh, Qt::QueuedConnection);
     connect(&hub_.library(), &LibraryModel::searchIndexed, this, &HubSearchResults::refresh, Qt::QueuedConnection);

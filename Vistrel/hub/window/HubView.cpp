@@ -231,14 +231,15 @@ QWidget* HubView::makeTopBar() {
     searchPause_.setSingleShot(true);
     searchPause_.setInterval(kSearchPauseMs);
     connect(&searchPause_, &QTimer::timeout, this, [this] {
-        hub_->setTyping(false);
+        // The lists are rebuilt for the new search before they may go on filling.
         hub_->setSearch(search_->text());
+        hub_->setTyping(false);
     });
     connect(search_, &VSearchField::textChanged, this, [this](const QString& text) {
         if (text.isEmpty()) {
             searchPause_.stop();
-            hub_->setTyping(false);
             hub_->setSearch(text);
+            hub_->setTyping(false);
         } else {
             searchPause_.start();
             hub_->setTyping(true);

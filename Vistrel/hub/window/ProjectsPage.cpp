@@ -88,8 +88,10 @@ ProjectsPage::ProjectsPage(HubModel& hub, const HubDialogs& dialogs, const QStri
     });
     connect(&hub_, &HubModel::typingChanged, this, [this] {
         if (hub_.typing()) return;
-        if (filling_) continuation_.start();
-        showMoreWhenNearEnd();
+        if (filling_)
+            continuation_.start();
+        else
+            showMoreWhenNearEnd();
     });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ProjectsPage::showMoreWhenNearEnd);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, &ProjectsPage::showMoreWhenNearEnd);
