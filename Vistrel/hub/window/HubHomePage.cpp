@@ -76,12 +76,11 @@ HubHomePage::HubHomePage(HubModel& hub, const HubDialogs& dialogs, Services serv
     connect(&hub_, &HubModel::searchChanged, this, &HubHomePage::showSearch);
     // Matching projects beyond the first rows are made as the results scroll towards them.
     const auto showMoreResults = [this] {
-        QScrollBar* bar = verticalScrollBar();
-        if (results_->isVisible() && bar->maximum() - bar->value() <= viewport()->height()) results_->showMore();
+        if (results_->isVisible() && endIsNear()) results_->showMore();
     };
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, showMoreResults);
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, showMoreResults);
-    // Cards that leave the page short of its end change no range: ask again once they are laid out.
+    // Cards that leave the page short of its end change no range: ask again once they are placed.
     connect(results_, &HubSearchResults::cardsPlaced, this, showMoreResults, Qt::QueuedConnection);
     attachCapture();
     refreshTypes();

@@ -1,6 +1,9 @@
 #include "Vistrel/hub/window/HubPage.h"
 
+#include <QScrollBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vistrel {
 
@@ -16,6 +19,14 @@ HubPage::HubPage(const QString& identifier, QWidget* parent) : QScrollArea(paren
     column_->setContentsMargins(22, 0, 22, 24);
     column_->setSpacing(14);
     setWidget(content);
+}
+
+bool HubPage::endIsNear() const {
+    const QWidget* page = content();
+    const int view = viewport()->height();
+    const int height =
+        page->hasHeightForWidth() ? page->heightForWidth(viewport()->width()) : page->sizeHint().height();
+    return std::max(height, view) - verticalScrollBar()->value() - view <= view;
 }
 
 } // namespace vistrel

@@ -16,6 +16,10 @@ public:
 
 protected:
     QWidget* content() const { return widget(); }
+    // Whether the content's end lies within a screen below the view. Measured from the
+    // content's layout, which counts what was added this turn; the scroll range follows it
+    // only once the layout has been applied, a turn or more later.
+    bool endIsNear() const;
     QVBoxLayout* column() const { return column_; }
 
 private:

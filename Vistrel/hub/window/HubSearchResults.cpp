@@ -79,7 +79,8 @@ bool HubSearchResults::hasMore() const { return shown_ < matches_; }
 bool HubSearchResults::filling() const { return placed_.size() < std::min(matches_, shown_); }
 
 void HubSearchResults::showMore() {
-    if (!hasMore() || !isVisible() || hub_.typing()) return;
+    // A batch still filling in asks again once its cards are placed (cardsPlaced).
+    if (!hasMore() || !isVisible() || hub_.typing() || filling()) return;
     shown_ += kCardBatch;
     placeCards();
 }

@@ -164,6 +164,7 @@ void ProjectsPage::rebuild() {
         delete item;
     QHash<QString, ProjectCard*> keptCards;
     QHash<QString, BrokenProjectCard*> keptBroken;
+    const bool wasFilling = filling_;
     filling_ = false;
     if (!stateView_) {
         // Unreadable packages lead the grid: they ask for the user's hand, and at the end of a
@@ -224,11 +225,13 @@ void ProjectsPage::rebuild() {
     cards_ = keptCards;
     brokenCards_ = keptBroken;
     grid_->setVisible(!stateView_);
+    // Cards that leave the page short of its end change no scroll range: ask again now they are in.
+    if (wasFilling && !filling_) QTimer::singleShot(0, this, &ProjectsPage::showMoreWhenNearEnd);
 }
 
 void ProjectsPage::showMoreWhenNearEnd() {
-    QScrollBar* bar = verticalScrollBar();
-    if (hub_.typing() || bar->maximum() - bar->value() > viewport()->height()) return;
+    // A batch still filling in asks again once its last cards are placed.
+    if (hub_.typing() || filling_ || !endIsNear()) return;
     if (shown_ >= int(hub_.visibleItems().size())) return;
     shown_ += kCardBatch;
     rebuild();

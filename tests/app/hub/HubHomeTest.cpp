@@ -587,9 +587,17 @@ TEST(HubHomeTest, SearchResultsShowWhatWasSaidAndMakeOnlyTheCardsInView) {
     ASSERT_TRUE(waitUntil([&] { return results->projectCards().size() >= HubSearchResults::kCardBatch; }));
     for (int turn = 0; turn < 100; ++turn)
         QCoreApplication::processEvents();
-    EXPECT_LT(results->projectCards().size(), 160);
-    EXPECT_TRUE(results->projectCards().front()->searchReason().isEmpty()); // a title match says nothing more
     HubHomePage* home = fixture.view().homePage();
+    // No batch beyond the first was made once the cards before it already reached a screen
+    // below the view (the page measures the cards just added, not the scroll range of a turn ago).
+    const QList<ProjectCard*> made = results->projectCards();
+    ASSERT_LT(made.size(), 160);
+    if (made.size() > HubSearchResults::kCardBatch) {
+        ProjectCard* lastBefore = made[made.size() - HubSearchResults::kCardBatch - 1];
+        const int bottom = lastBefore->mapTo(home->widget(), QPoint(0, lastBefore->height())).y();
+        EXPECT_LE(bottom, 2 * home->viewport()->height()) << made.size() << " cards";
+    }
+    EXPECT_TRUE(results->projectCards().front()->searchReason().isEmpty()); // a title match says nothing more
     EXPECT_TRUE(waitUntil([&] {
         home->verticalScrollBar()->setValue(home->verticalScrollBar()->maximum());
         return results->projectCards().size() == 160;
