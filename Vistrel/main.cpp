@@ -153,12 +153,13 @@ int main(int argc, char* argv[]) {
     furniture.setScriptRunner(&scriptRunner);
 
     // The record panel: how a take is set up and started.
-    Teleprompter teleprompter(standardSettingsSuite());
     // The notes follow the voice: the take's microphone while recording, a stream of the
     // follower's own while rehearsing. The recogniser loads on the follower's thread at first use.
+    // Made before the teleprompter, which stops it as it closes.
     VoiceFollower follower({.installed = [] { return SpeechStream::systemInstalled(); },
                             .devices = &backends.devices(),
                             .microphone = [&controller] { return controller.options.microphoneID; }});
+    Teleprompter teleprompter(standardSettingsSuite());
     teleprompter.setHooks(
         {.follower = &follower,
          .microphoneAllowed = [&permissions] { return permissions.check(PermissionKind::microphone); },
