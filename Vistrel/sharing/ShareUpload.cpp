@@ -347,8 +347,12 @@ void ShareUpload::fireAndForget(const QString& method, const QString& key, const
     }
     QString whyNot;
     // The exchange keeps itself alive until the storage answers.
-    if (HttpTransport* opened = NetworkModule::transport(&whyNot))
-        opened->send(requestFor(method, url, kRequestTimeoutMs, std::nullopt));
+    if (HttpTransport* opened = NetworkModule::transport(&whyNot)) {
+        HttpRequest request = requestFor(method, url, kRequestTimeoutMs, std::nullopt);
+        ++*tidying_;
+        request.done = [tidying = tidying_](const HttpReply&) { --*tidying; };
+        opened->send(std::move(request));
+    }
 }
 
 } // namespace vistrel

@@ -61,6 +61,9 @@ public:
     void cancel();
 
     const QString& shareID() const { return shareID_; }
+    // Whether the requests that tidy the storage once the upload has ended (an abandoned
+    // multipart upload's abort, a cancelled share's video) have all been answered.
+    bool tidied() const { return *tidying_ == 0; }
 
 signals:
     // The fraction of the video sent, 0 to 1; the page reports nothing.
@@ -111,6 +114,7 @@ private:
     qint64 finishedBytes_ = 0;
     int waitMs_ = 1000;
     std::shared_ptr<HttpCall> exchange_; // the request in flight
+    std::shared_ptr<int> tidying_ = std::make_shared<int>(0); // fire-and-forget requests unanswered
     bool started_ = false;
     bool ended_ = false;
     bool cancelling_ = false;

@@ -6,7 +6,7 @@ HubHomeFixture::HubHomeFixture() {
     recorder->presetID = QStringLiteral("builtin.youtube-tutorial");
 }
 
-void HubHomeFixture::open(bool attach) {
+void HubHomeFixture::make(bool attach) {
     HubView::Options options;
     options.dialogs.reveal = [this](const QString& path) { openedFiles << path; };
     options.dialogs.openFolder = [this](const QString& path) { openedFiles << path; };
@@ -33,6 +33,10 @@ void HubHomeFixture::open(bool attach) {
     window->view().setScriptRunner([this](const RecordingScript& script) { scriptsRun.push_back(script); });
     window->setAttribute(Qt::WA_DontShowOnScreen);
     window->resize(HubWindow::kDefaultSize);
+}
+
+void HubHomeFixture::open(bool attach) {
+    make(attach);
     window->show();
     // Listing a large library takes long under the checked build.
     EXPECT_TRUE(waitUntil([&] { return hub().library().loaded(); }, 60000));

@@ -18,7 +18,9 @@ namespace vistrel {
 struct HubHomeFixture : HubFixture, paneltest::PanelFixture {
     HubHomeFixture();
 
-    // Opens the window; `attach` gives it the recorder.
+    // Makes the window, not yet shown; `attach` gives it the recorder.
+    void make(bool attach = true);
+    // Makes and shows the window, and waits for the library.
     void open(bool attach = true);
     HubView& view() { return window->view(); }
     HubModel& hub() { return view().hub(); }

@@ -472,9 +472,11 @@ TEST(HubHomeTest, TypingHoldsTheCardsOfTheSearchAboutToBeReplaced) {
 // The looks sit below the fold: the row is made once the Hub is first painted, with every look.
 TEST(HubHomeTest, TheLooksRowIsMadeOnceTheHubIsFirstPainted) {
     HubHomeFixture fixture;
-    fixture.open();
+    fixture.make();
     HubHomePage* home = fixture.view().homePage();
     EXPECT_EQ(home->findChild<LooksRow*>(), nullptr);
+    fixture.window->show();
+    EXPECT_EQ(home->findChild<LooksRow*>(), nullptr) << "made before the first paint";
     fixture.window->grab();
     ASSERT_TRUE(waitUntil([home] { return home->findChild<LooksRow*>() != nullptr; }));
     EXPECT_EQ(home->findChild<LooksRow*>(), home->looks());

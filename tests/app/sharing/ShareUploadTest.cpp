@@ -93,6 +93,7 @@ protected:
         upload.start(path, project, expiry);
         outcome.shareID = upload.shareID();
         EXPECT_TRUE(pumpUntil([&] { return ended; }, 300000));
+        EXPECT_TRUE(pumpUntil([&] { return upload.tidied(); }, 60000)) << "a tidying request was never answered";
         return outcome;
     }
 

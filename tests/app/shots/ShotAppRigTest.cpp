@@ -16,6 +16,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QProcess>
+#include <QSet>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -32,12 +33,19 @@ protected:
     QString shots() const { return QDir(projects()).filePath(QStringLiteral("Shots")); }
     std::vector<ShotListing> listed() const { return ShotStore::listings(shots()); }
 
-    // Waits for the number of saved shots to reach `count`; answers the newest.
-    std::optional<ShotPackage> waitForShot(std::size_t count, int milliseconds) const {
+    // Waits for the number of saved shots to reach `count`; answers the one not answered before.
+    // The list leads with the package changed last, which may be an older shot whose renders
+    // were written after the new one was saved.
+    std::optional<ShotPackage> waitForShot(std::size_t count, int milliseconds) {
         const QDeadlineTimer deadline(milliseconds);
         while (!deadline.hasExpired()) {
             const std::vector<ShotListing> now = listed();
-            if (now.size() >= count && !now.front().isDamaged()) return now.front().package;
+            if (now.size() >= count)
+                for (const ShotListing& listing : now)
+                    if (!listing.isDamaged() && !answered_.contains(listing.package.shotJSONURL())) {
+                        answered_.insert(listing.package.shotJSONURL());
+                        return listing.package;
+                    }
             QThread::msleep(100);
         }
         return std::nullopt;
@@ -57,6 +65,9 @@ protected:
                                                                QStringLiteral("-o")}),
                                 "PNG");
     }
+
+private:
+    QSet<QString> answered_; // the shots waitForShot has answered
 };
 
 QImage rgb(const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); }
@@ -154,8 +165,9 @@ TEST_F(ShotAppRigTest, HotKeysAndTheBusTakeShotsThatLandOnDiskOnTheClipboardAndI
     // D-Bus: the same road.
     run(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
                                   "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot", "display"});
-    ASSERT_TRUE(waitForShot(4, 10000)) << "TakeScreenshot made no shot";
-    const Shot busShot = ShotStore::read(listed().front().package);
+    const std::optional<ShotPackage> busPackage = waitForShot(4, 10000);
+    ASSERT_TRUE(busPackage) << "TakeScreenshot made no shot";
+    const Shot busShot = ShotStore::read(*busPackage);
     EXPECT_EQ(busShot.capture.mode, ShotCaptureMode::display);
 
     // The capsule's Ask Nilo field takes the keyboard when clicked, though the capsule never took
