@@ -169,8 +169,9 @@ TEST(PlayerTest, PlaysOnTheSoundClockAndPausesAtTheEnd) {
     double lastShown = -1;
     int ahead = 0;
     while (player.isPlaying() && Clock::now() - started < std::chrono::seconds(20)) {
-        const double clock = player.currentTime();
+        // The frame first: a clock read before it may already be passed by the frame shown next.
         const Player::Frame frame = player.currentFrame();
+        const double clock = player.currentTime();
         if (frame.seconds > clock + 1e-9 && player.isPlaying()) ++ahead;
         EXPECT_GE(frame.seconds + 1e-9, lastShown);
         lastShown = frame.seconds;
