@@ -56,7 +56,6 @@ HubSearchResults::HubSearchResults(HubModel& hub, const HubDialogs& dialogs,
             continuation_.start();
         else
             emit cardsPlaced(); // the page may want more now
-
     });
     connect(&hub_.library(), &LibraryModel::listed, this, &HubSearchResults::refresh, Qt::QueuedConnection);
     connect(&hub_.library(), &LibraryModel::searchIndexed, this, &HubSearchResults::refresh, Qt::QueuedConnection);
