@@ -2,8 +2,8 @@
 // manager, driven as a user drives them: the Hub's capture strip in photo mode (the pointer on
 // its Web page card), File › Capture a Web Page… by its shortcut, and the recorder HUD's web
 // target (its hot key, then P, 6, Return). Each opens "Capture a web page", and Escape closes
-// it. Pictures of the sheet and the strip in a
-// dark and a light theme are written for review (webshot-screenshots/ in the build folder).
+// it. Pictures of the sheet, the strip, the tray panel and the HUD in a dark and a light theme
+// are written for review (webshot-screenshots/ in the build folder).
 
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/design/theme/ThemeStore.h"
