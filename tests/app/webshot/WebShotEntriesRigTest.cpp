@@ -2,7 +2,7 @@
 // manager, driven as a user drives them: the Hub's capture strip in photo mode (the pointer on
 // its Web page card), File › Capture a Web Page… by its shortcut, and the recorder HUD's web
 // target (its hot key, then P, 6, Return). Each opens "Capture a web page", and Escape closes
-// it. Pictures of the sheet, the strip, the tray panel and the HUD in a dark and a light theme
+// it; a page that cannot be loaded says why, with its address. Pictures of the sheet, the strip, the tray panel and the HUD in a dark and a light theme
 // are written for review (webshot-screenshots/ in the build folder).
 
 #include "Vistrel/services/AppState.h"
@@ -16,6 +16,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QTcpServer>
 #include <QThread>
 
 
@@ -56,10 +57,12 @@ protected:
         settings.setText(ThemeStore::overrideKey, GetParam().theme);
     }
 
-    // The first showing element the match finds in the named window, waiting for it.
+    // The first showing element the match finds in the named window (any window: none named),
+    // waiting for it.
     std::optional<AtspiReader::Element> waitForElement(const QString& window, const AtspiReader::Match& match,
                                                        int milliseconds = 20000) const {
-        const AtspiReader reader(app.processId(), [window](const AtspiReader::Element& e) { return e.name == window; });
+        const AtspiReader reader(app.processId(), window.isEmpty() ? AtspiReader::Match()
+                                                                   : [window](const AtspiReader::Element& e) { return e.name == window; });
         std::optional<AtspiReader::Element> found;
         waitFor(
             [&] {
@@ -122,6 +125,35 @@ TEST_P(WebShotEntriesRigTest, TheStripTheMenuShortcutAndTheHUDOpenTheSheet) {
     save(QStringLiteral("strip-photo"));
     clickOn(*card);
     expectSheetThenClose(QStringLiteral("sheet-from-strip"));
+
+    // A page that cannot be loaded says why in a plain sentence with its address: here a port on
+    // this computer where nothing listens, captured once the local-network question is answered.
+    quint16 closedPort = 0;
+    {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+        closedPort = closed.serverPort();
+    }
+    clickOn(*card);
+    ASSERT_TRUE(screen.waitFor(kSheet, 20000)) << "the web capture sheet never showed again";
+    ASSERT_TRUE(waitForElement(kSheet, named(QStringLiteral("text"), QStringLiteral("Web address"))));
+    QThread::msleep(400);
+    const QString server = QStringLiteral("127.0.0.1:") + QString::number(closedPort);
+    input.type(server + QStringLiteral("/page"));
+    input.keys({kReturn});
+    const auto capture = waitForElement({}, [](const AtspiReader::Element& e) {
+        return e.role == u"push button" && e.name == u"Capture" && e.description.isEmpty(); // the question's
+    });
+    ASSERT_TRUE(capture) << "no local-network question";
+    ASSERT_TRUE(AtspiReader(app.processId()).perform(
+        [](const AtspiReader::Element& e) { return e.role == u"push button" && e.name == u"Capture" && e.description.isEmpty(); },
+        QStringLiteral("Press")));
+    const QString reason = QStringLiteral("The page couldn't be loaded: the server at %1 refused the connection.").arg(server);
+    EXPECT_TRUE(waitForElement(kSheet, [&](const AtspiReader::Element& e) { return e.name == reason; }, 40000))
+        << "the sheet never said: " << reason.toStdString();
+    save(QStringLiteral("sheet-refused"));
+    input.keys({kEscape});
+    ASSERT_TRUE(screen.waitFor(kSheet, 20000, false)) << "Escape left the sheet open";
 
     // File › Capture a Web Page…, by its shortcut, in the Hub.
     const auto hub = screen.find(QStringLiteral("Vistrel"));
