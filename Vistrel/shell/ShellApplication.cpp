@@ -217,6 +217,7 @@ void ShellApplication::connectCommands() {
     });
     connect(c.recordNow, &QAction::triggered, this, [this] { recorder_->toggle(StopMethod::appWindow); });
     connect(c.runScript, &QAction::triggered, this, &ShellApplication::chooseScript);
+    connect(c.webPageShot, &QAction::triggered, this, [this] { takeShot(ShotCaptureMode::web); });
     connect(c.help, &QAction::triggered, this, [] {
         const QString site = standardSettingsSuite()->text(kHelpSiteKey).value_or(kDefaultHelpSite);
         QDesktopServices::openUrl(QUrl(site + QStringLiteral("/faq")));

@@ -24,6 +24,7 @@ ShellCommands::ShellCommands(QObject* parent)
       newRecording(command(this, tr("New Recording"), QKeySequence(Qt::CTRL | Qt::Key_N))),
       recordNow(command(this, tr("Record Now"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_N))),
       runScript(command(this, tr("Run Script…"))),
+      webPageShot(command(this, tr("Capture a Web Page…"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_W))),
       help(command(this, tr("Vistrel Help"))),
       welcomeTour(command(this, tr("Show Welcome Tour"))),
       editorTour(command(this, tr("Editor Tour"))),
@@ -49,6 +50,8 @@ void ShellCommands::fillMenuBar(QMenuBar* bar) const {
     file->addAction(newRecording);
     file->addAction(recordNow);
     file->addAction(runScript);
+    file->addSeparator();
+    file->addAction(webPageShot);
 
     QMenu* window = bar->addMenu(tr("&Window"));
     window->addAction(showTrayPanel);
@@ -65,8 +68,8 @@ void ShellCommands::fillMenuBar(QMenuBar* bar) const {
 }
 
 QList<QAction*> ShellCommands::all() const {
-    return {showHub,  newRecording,    recordNow,     runScript, help, welcomeTour, editorTour, sampleProject,
-            reportIssue, settings, checkForUpdates, showTrayPanel, quit};
+    return {showHub,     newRecording, recordNow,       runScript,     webPageShot, help, welcomeTour, editorTour,
+            sampleProject, reportIssue, settings, checkForUpdates, showTrayPanel, quit};
 }
 
 } // namespace vistrel

@@ -2,7 +2,7 @@
 
 // The application's menu commands as actions, made once and shared by the Hub's menu bar, the
 // editors' menu bars and the tray menu: Show Hub (Ctrl+L), New Recording (Ctrl+N), Record Now
-// (Ctrl+Shift+N), Run Script…, the help commands (Report an Issue… among them), Settings…,
+// (Ctrl+Shift+N), Run Script…, Capture a Web Page… (Ctrl+Shift+W), the help commands (Report an Issue… among them), Settings…,
 // Check for Updates… and Quit.
 
 #include <QObject>
@@ -22,6 +22,7 @@ public:
     QAction* newRecording;
     QAction* recordNow;
     QAction* runScript;
+    QAction* webPageShot;
     QAction* help;
     QAction* welcomeTour;
     QAction* editorTour;

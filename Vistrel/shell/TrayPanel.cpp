@@ -88,11 +88,14 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, AppState& state, const QString& hu
     });
     column->addWidget(stopScript_);
 
-    // A shot of each kind, taken once the panel has gone.
+    // A shot of each kind, taken once the panel has gone. The caption stands above the kinds,
+    // which take the panel's whole width.
+    auto* shotSection = new QVBoxLayout;
+    shotSection->setSpacing(4);
+    shotSection->addWidget(new VLabel(tr("Take a shot"), labelFont(12, QFont::Medium), VColor::muted, this));
     auto* shots = new QHBoxLayout;
-    shots->addWidget(new VLabel(tr("Shot:"), labelFont(12, QFont::Medium), VColor::muted, this));
     for (const ShotCaptureMode mode : {ShotCaptureMode::display, ShotCaptureMode::window, ShotCaptureMode::area,
-                                       ShotCaptureMode::scrolling}) {
+                                       ShotCaptureMode::scrolling, ShotCaptureMode::web}) {
         auto* shot = new VLinkButton(CatalogNames::localizedName(mode), this);
         shot->setObjectName(QStringLiteral("tray.shot.") + enumText(mode));
         shot->setToolTip(tr("Take a shot: %1").arg(CatalogNames::localizedName(mode)));
@@ -103,7 +106,8 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, AppState& state, const QString& hu
         shots->addWidget(shot);
     }
     shots->addStretch();
-    column->addLayout(shots);
+    shotSection->addLayout(shots);
+    column->addLayout(shotSection);
 
     column->addWidget(divider(this));
     recent_ = new RecentRecordings(this);

@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -229,12 +230,28 @@ void WebCaptureSheet::follow() {
 
     cancel_->setText(running ? tr("Stop") : tr("Cancel"));
     capture_->setEnabled(model_->canCapture());
+    fitHeight();
+    // A text that has just come to show (the error) has its own width only once the layout has
+    // placed it: the height is fitted again then, so that no wrapped text loses a line.
+    QTimer::singleShot(0, this, &WebCaptureSheet::fitHeight);
+    // Asked on the next turn: the Return that started the capture is still on its way through
+    // the sheet's own key handling, which presses the default button of any dialog inside the
+    // sheet, and so would answer the question with Cancel before it was seen.
+    if (model_->confirmingLocal() && !localPrompt_ && !localPromptDue_) {
+        localPromptDue_ = true;
+        QTimer::singleShot(0, this, [this] {
+            localPromptDue_ = false;
+            if (model_->confirmingLocal() && !localPrompt_) askLocal();
+        });
+    }
+}
+
+void WebCaptureSheet::fitHeight() {
     // The width is fixed, so the height follows the wrapped texts at that width (a window's own
     // size hint would leave them one line short).
     layout()->activate();
     const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width()) : sizeHint().height();
     resize(width(), height);
-    if (model_->confirmingLocal() && !localPrompt_) askLocal();
 }
 
 void WebCaptureSheet::askLocal() {

@@ -44,6 +44,7 @@ protected:
 
 private:
     void follow();
+    void fitHeight();
     void askLocal();
 
     WebCaptureModel* model_;
@@ -62,6 +63,7 @@ private:
     VButton* cancel_;
     VButton* capture_;
     QPointer<QMessageBox> localPrompt_;
+    bool localPromptDue_ = false; // the question is asked on the next turn of the event loop
 };
 
 } // namespace vistrel

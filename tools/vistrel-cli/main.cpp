@@ -68,9 +68,22 @@ using Command = std::function<int(const QStringList&)>;
 QtMessageHandler qtHandler = nullptr;
 
 // Qt warns on every start where XDG_RUNTIME_DIR is unset (over ssh, in cron, in containers),
-// though the tool keeps nothing in a runtime folder: that one line is dropped.
-void withoutRuntimeFolderWarning(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type == QtWarningMsg && message.startsWith(u"QStandardPaths: XDG_RUNTIME_DIR not set")) return;
+// though the tool keeps nothing in a runtime folder: that one line is dropped. So are the web
+// page engine's notes as it starts without a display (it then draws in software, which is all a
+// page shot needs) or without its sandbox (as root): the terminal shows the tool's own words.
+bool isStartUpNote(QtMsgType type, const QString& message) {
+    if (type != QtWarningMsg && type != QtInfoMsg) return false;
+    static const QString notes[] = {
+        QStringLiteral("QStandardPaths: XDG_RUNTIME_DIR not set"),
+        QStringLiteral("No suitable graphics backend found"),
+        QStringLiteral("WebEngineContext used before QtWebEngineCore::initialize() or OpenGL context creation failed."),
+        QStringLiteral("Sandboxing disabled by user."),
+    };
+    return std::any_of(std::begin(notes), std::end(notes), [&](const QString& note) { return message.startsWith(note); });
+}
+
+void withoutStartUpNotes(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (isStartUpNote(type, message)) return;
     if (qtHandler) qtHandler(type, context, message);
 }
 
@@ -100,10 +113,13 @@ const std::map<QString, Command>& commands() {
 int main(int argc, char* argv[]) {
     // Drawing text needs a GUI application; the offscreen platform needs no display.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    qtHandler = qInstallMessageHandler(withoutRuntimeFolderWarning);
+    qtHandler = qInstallMessageHandler(withoutStartUpNotes);
     // A web page is drawn by the web page engine, which needs a widgets application; the other
     // commands need only a GUI one.
     const bool drawsWebPages = argc > 1 && std::strcmp(argv[1], "shot") == 0;
+    // The engine shares its drawing context with the application's, which must be asked for
+    // before the application is made (else the engine warns on the terminal).
+    if (drawsWebPages) QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     std::unique_ptr<QGuiApplication> application =
         drawsWebPages ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QGuiApplication>(argc, argv);
     QGuiApplication& app = *application;

@@ -2,11 +2,14 @@
 
 #include "Render/web/engine/CapturePage.h"
 #include "Render/web/engine/EngineRuntime.h"
+#include "Render/web/engine/LoadFailureText.h"
 #include "Render/web/engine/RequestGuard.h"
 #include "VistrelCore/shots/WebCapturePolicy.h"
 
+#include <QAuthenticator>
 #include <QCoreApplication>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QWebEngineDownloadRequest>
 #include <QWebEngineHttpRequest>
 #include <QWebEngineLoadingInfo>
@@ -85,9 +88,13 @@ void EngineRenderer::render(const WebRenderRequest& request, Progress progress, 
     runtime_->proxy().resolve(host, quint16(request.url.port(scheme == u"https" ? 443 : 80)),
                               [self, run, host](std::optional<QHostAddress> address) {
                                   if (!self || run != self->run_ || !self->running_) return;
-                                  if (!address && self->runtime_->proxy().wasRefused(host))
+                                  using Trouble = FilteringProxy::Trouble;
+                                  const auto trouble = self->runtime_->proxy().trouble(host);
+                                  if (!address && trouble == Trouble::local)
                                       return self->fail(WebRenderError::of(WebRenderError::Kind::localAddress, host));
-                                  // A name that does not resolve fails in the engine, with its reason.
+                                  if (!address && trouble == Trouble::notFound)
+                                      return self->fail(WebRenderError::of(WebRenderError::Kind::loadFailed,
+                                                                           LoadFailureText::notFound(host)));
                                   self->startEngine();
                               });
 }
@@ -110,7 +117,7 @@ void EngineRenderer::startEngine() {
     connect(profile_, &QWebEngineProfile::downloadRequested, this, [this, run](QWebEngineDownloadRequest* download) {
         download->cancel();
         if (run == run_ && navigating_)
-            fail(WebRenderError::of(WebRenderError::Kind::loadFailed, tr("the address is a file to download, not a web page")));
+            fail(WebRenderError::of(WebRenderError::Kind::loadFailed, tr("the address is a file to download, not a web page.")));
     });
     if (request_.options.dark) {
         QWebEngineScript dark;
@@ -125,6 +132,14 @@ void EngineRenderer::startEngine() {
     page_->onBlocked = [this, run](const QUrl& url) {
         if (run == run_) fail(WebRenderError::of(WebRenderError::Kind::redirectBlocked, url.toString()));
     };
+    // The proxy serves only this render: it asks for the render's credentials, given here.
+    connect(page_, &QWebEnginePage::proxyAuthenticationRequired, this,
+            [this](const QUrl&, QAuthenticator* authenticator, const QString& proxyHost) {
+                if (proxyHost != u"127.0.0.1" || !running_) return;
+                const FilteringProxy::Credentials& credentials = runtime_->proxy().credentials();
+                authenticator->setUser(credentials.user);
+                authenticator->setPassword(credentials.password);
+            });
     page_->setBackgroundColor(request_.options.dark ? Qt::black : Qt::white);
     QWebEngineSettings* settings = page_->settings();
     settings->setAttribute(QWebEngineSettings::ShowScrollBars, false);
@@ -139,7 +154,7 @@ void EngineRenderer::startEngine() {
     connect(page_, &QWebEnginePage::loadingChanged, this, &EngineRenderer::loadingChanged);
     connect(page_, &QWebEnginePage::renderProcessTerminated, this, [this, run] {
         if (run == run_)
-            fail(WebRenderError::of(WebRenderError::Kind::loadFailed, tr("the page stopped responding (its web process ended)")));
+            fail(WebRenderError::of(WebRenderError::Kind::loadFailed, tr("the page stopped responding (its web process ended).")));
     });
 
     view_ = new QWebEngineView;
@@ -186,15 +201,18 @@ void EngineRenderer::loadingChanged(const QWebEngineLoadingInfo& info) {
     case QWebEngineLoadingInfo::LoadFailedStatus: break;
     }
     // A main-frame address the guard or the proxy refused (a redirect to a local address, or a
-    // name that resolves to one) is named as such; any other failure with the engine's reason.
+    // name that resolves to one) is named as such; any other failure in a plain sentence.
+    const QUrl last = guard_ && !guard_->lastMainFrame().isEmpty() ? guard_->lastMainFrame() : info.url();
+    const auto trouble = last.host().isEmpty() ? std::nullopt : runtime_->proxy().trouble(last.host());
     QUrl refused = guard_ ? guard_->refusedMainFrame() : QUrl();
-    if (refused.isEmpty() && guard_) {
-        const QUrl last = guard_->lastMainFrame();
-        if (!last.host().isEmpty() && runtime_->proxy().wasRefused(last.host())) refused = last;
-    }
+    if (refused.isEmpty() && trouble == FilteringProxy::Trouble::local) refused = last;
     if (!refused.isEmpty()) return fail(WebRenderError::of(WebRenderError::Kind::redirectBlocked, refused.toString()));
-    const QString reason = info.errorString().isEmpty() ? tr("error %1").arg(info.errorCode()) : info.errorString();
-    fail(WebRenderError::of(WebRenderError::Kind::loadFailed, reason));
+    const LoadFailureText::Facts facts{.address = last,
+                                       .trouble = trouble,
+                                       .domain = info.errorDomain(),
+                                       .code = info.errorCode(),
+                                       .engineText = info.errorString()};
+    fail(WebRenderError::of(WebRenderError::Kind::loadFailed, LoadFailureText::reason(facts)));
 }
 
 void EngineRenderer::navigationEnded() {
@@ -289,9 +307,14 @@ void EngineRenderer::takeBands(int height, bool truncated, const QString& title)
     truncated_ = truncated;
     title_ = title;
     if (title_.isEmpty()) {
-        // The engine names an untitled page after its address; that is no title.
+        // The engine names an untitled page after its address, written with or without its
+        // scheme ("127.0.0.1:8080/empty"); that is no title.
         const QString engineTitle = page_->title();
-        if (engineTitle != page_->url().toString() && !engineTitle.startsWith(u"data:")) title_ = engineTitle;
+        const QUrl url = page_->url();
+        const QString withoutScheme = url.toString(QUrl::RemoveScheme).remove(QRegularExpression(QStringLiteral("^//")));
+        if (engineTitle != url.toString() && engineTitle != withoutScheme && !engineTitle.startsWith(u"data:") &&
+            !engineTitle.startsWith(u"about:"))
+            title_ = engineTitle;
     }
     report(WebRenderPhase::snapshotting);
     double scale = requestedScale_;
@@ -324,7 +347,9 @@ void EngineRenderer::band(int top) {
             const double grabScale = double(grabbed.width()) / cssWidth_;
             const int scrolledTop = std::clamp(int(std::lround(scrolled)), 0, top);
             const int rows = std::min(viewportHeight_ - (top - scrolledTop), height_ - top);
-            if (rows <= 0) return fail(WebRenderError::of(WebRenderError::Kind::snapshotFailed, tr("no bitmap")));
+            // The page got shorter while it was taken (a header that turns fixed once scrolled, a
+            // section that folds): it ends where it now ends, with what was drawn so far.
+            if (rows <= 0) return finishAt(top);
             const QRect from(0, roundHalfAway((top - scrolledTop) * grabScale), grabbed.width(), roundHalfAway(rows * grabScale));
             const QRect to(0, roundHalfAway(top * scale_), canvas_.width(), roundHalfAway(rows * scale_));
             {
@@ -338,6 +363,14 @@ void EngineRenderer::band(int top) {
             next();
         });
     });
+}
+
+void EngineRenderer::finishAt(int cssHeight) {
+    if (cssHeight <= 0) return fail(WebRenderError::of(WebRenderError::Kind::snapshotFailed, tr("no bitmap")));
+    canvas_ = canvas_.copy(0, 0, canvas_.width(), std::min(canvas_.height(), roundHalfAway(cssHeight * scale_)));
+    height_ = cssHeight;
+    truncated_ = false;
+    finishPage();
 }
 
 void EngineRenderer::finishPage() {
@@ -390,7 +423,11 @@ void EngineRenderer::end(Result result) {
 
 void EngineRenderer::tearDown() {
     timeout_.stop();
-    if (claimed_) runtime_->release();
+    // The proxy forgets the render's leave and credentials as the render ends.
+    if (claimed_) {
+        runtime_->proxy().endRender();
+        runtime_->release();
+    }
     claimed_ = false;
     canvas_ = QImage();
     if (page_) page_->triggerAction(QWebEnginePage::Stop);

@@ -53,6 +53,7 @@ private:
     void measure();
     void takeBands(int height, bool truncated, const QString& title);
     void band(int top);
+    void finishAt(int cssHeight);
     void finishPage();
 
     void fail(const WebRenderError& error);

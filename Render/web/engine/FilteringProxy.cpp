@@ -4,7 +4,10 @@
 #include "VistrelCore/shots/WebCapturePolicy.h"
 
 #include <QHostInfo>
+#include <QRandomGenerator>
 #include <QTcpSocket>
+
+#include <array>
 
 namespace vistrel {
 
@@ -31,16 +34,50 @@ bool FilteringProxy::listen() {
     return server_.isListening() || server_.listen(QHostAddress::LocalHost, 0);
 }
 
+namespace {
+
+QString randomHex(int bytes) {
+    std::array<quint32, 8> words{};
+    QRandomGenerator::system()->fillRange(words.data(), words.size());
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(words.data()), bytes).toHex());
+}
+
+} // namespace
+
 void FilteringProxy::beginRender(LocalAccess access) {
+    endRender();
     access_ = access;
+    rendering_ = true;
+    credentials_ = {QStringLiteral("render-") + randomHex(4), randomHex(24)};
+}
+
+void FilteringProxy::endRender() {
+    access_ = LocalAccess::refused;
+    rendering_ = false;
+    credentials_ = {};
     ++render_;
     pins_.clear();
     pending_.clear();
-    refused_.clear();
+    troubles_.clear();
+    // A tunnel the ended render opened (perhaps to a local address it was allowed) goes with it.
+    for (ProxyConnection* connection : findChildren<ProxyConnection*>(Qt::FindDirectChildrenOnly)) connection->close();
 }
 
-bool FilteringProxy::wasRefused(const QString& host) const {
-    return refused_.contains(normalizedHost(host));
+bool FilteringProxy::admits(const QByteArray& authorization) const {
+    if (!rendering_) return false;
+    const QByteArray expected =
+        "Basic " + (credentials_.user + u':' + credentials_.password).toUtf8().toBase64();
+    return authorization.trimmed() == expected;
+}
+
+std::optional<FilteringProxy::Trouble> FilteringProxy::trouble(const QString& host) const {
+    const auto found = troubles_.constFind(normalizedHost(host));
+    return found == troubles_.constEnd() ? std::nullopt : std::optional(*found);
+}
+
+void FilteringProxy::noteTrouble(const QString& host, Trouble trouble) {
+    const QString key = normalizedHost(host);
+    if (!troubles_.contains(key)) troubles_.insert(key, trouble);
 }
 
 QString FilteringProxy::normalizedHost(const QString& host) {
@@ -51,8 +88,9 @@ QString FilteringProxy::normalizedHost(const QString& host) {
 
 void FilteringProxy::accept() {
     while (QTcpSocket* client = server_.nextPendingConnection()) {
-        // Only this process's own engine may use the proxy: loopback peers only.
-        if (!client->peerAddress().isLoopback()) {
+        // Only this process's own engine may use the proxy: loopback peers while a render runs
+        // (each connection then proves itself with the render's credentials).
+        if (!rendering_ || !client->peerAddress().isLoopback()) {
             client->abort();
             client->deleteLater();
             continue;
@@ -67,22 +105,18 @@ std::optional<QHostAddress> FilteringProxy::choose(const QList<QHostAddress>& ad
     return std::nullopt;
 }
 
-void FilteringProxy::refuse(const QString& host) {
-    refused_.insert(host);
-    emit refused(host);
-}
-
 void FilteringProxy::resolve(const QString& rawHost, quint16 port, std::function<void(std::optional<QHostAddress>)> answer) {
     const QString host = normalizedHost(rawHost);
     // A host that names this computer or the local network by its text is refused without a
     // look-up; an address literal is checked as it is.
     if (access_ == LocalAccess::refused && WebCapturePolicy::isLocal(host)) {
-        refuse(host);
+        noteTrouble(host, Trouble::local);
         return answer(std::nullopt);
     }
     const auto decide = [this, host, port, answer](const QList<QHostAddress>& addresses) {
         const auto chosen = choose(addresses, port);
-        if (!chosen) refuse(host);
+        // A name without addresses is not a refusal: the page's address is simply wrong.
+        if (!chosen) noteTrouble(host, addresses.isEmpty() ? Trouble::notFound : Trouble::local);
         answer(chosen);
     };
     if (QHostAddress literal; literal.setAddress(host)) return decide({literal});

@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
-#include <QSet>
 #include <QTcpServer>
 
 #include <functional>
@@ -20,6 +19,9 @@ namespace vistrel {
 // are all on this computer or the local network (loopback, private, link-local, unique-local,
 // and anything that is no public unicast address), and connects to the address it checked, so
 // that a name that changes its answer later (DNS rebinding) still reaches only that address.
+// It serves only while a render runs, and only clients that give that render's secret as their
+// proxy credentials (the engine answers the proxy's challenge with it): other programs of this
+// computer cannot borrow it to reach the network, least of all while local addresses are allowed.
 // Main thread only.
 class FilteringProxy : public QObject {
     Q_OBJECT
@@ -40,10 +42,33 @@ public:
     bool listen();
     quint16 port() const { return server_.serverPort(); }
 
-    // A new render: its own pins and refusals, and whether it may reach local addresses.
+    // A new render: its own pins, refusals and secret, and whether it may reach local addresses.
     void beginRender(LocalAccess access);
-    // Whether a connection to this host was refused during the current render.
-    bool wasRefused(const QString& host) const;
+    // The render has ended: local addresses are refused again, its connections are closed and
+    // no client is served until the next render begins.
+    void endRender();
+
+    // The credentials the engine gives when the proxy asks; empty while no render runs.
+    struct Credentials {
+        QString user;
+        QString password;
+    };
+    const Credentials& credentials() const { return credentials_; }
+    // Whether a request's Proxy-Authorization value carries the current render's credentials.
+    bool admits(const QByteArray& authorization) const;
+
+    // What stopped a connection to a host during the current render, as the proxy saw it.
+    enum class Trouble {
+        local,             // its addresses are on this computer or the local network (refused)
+        notFound,          // the name has no address
+        connectionRefused, // nothing accepted the connection
+        timedOut,          // the server did not answer the connection in time
+        unreachable        // the connection failed in another way
+    };
+    std::optional<Trouble> trouble(const QString& host) const;
+    bool wasRefused(const QString& host) const { return trouble(host) == Trouble::local; }
+    // For the connections: a connection to the checked address of this host failed.
+    void noteTrouble(const QString& host, Trouble trouble);
 
     // For the connections: the one address to connect to for a host, or none when refused.
     void resolve(const QString& host, quint16 port, std::function<void(std::optional<QHostAddress>)> answer);
@@ -51,21 +76,19 @@ public:
     // The host text a proxy request names, lower case and without IPv6 brackets.
     static QString normalizedHost(const QString& host);
 
-signals:
-    void refused(const QString& host);
-
 private:
     void accept();
     std::optional<QHostAddress> choose(const QList<QHostAddress>& addresses, quint16 port) const;
-    void refuse(const QString& host);
 
     Options options_;
     QTcpServer server_;
     LocalAccess access_ = LocalAccess::refused;
+    bool rendering_ = false;
+    Credentials credentials_;
     quint64 render_ = 0;
     QHash<QString, QList<QHostAddress>> pins_; // host → what its one look-up answered
     QHash<QString, std::vector<std::function<void(QList<QHostAddress>)>>> pending_;
-    QSet<QString> refused_;
+    QHash<QString, Trouble> troubles_; // host → the first trouble met this render
 };
 
 } // namespace vistrel

@@ -57,6 +57,9 @@ QString freeze() {
     return QStringLiteral(R"JS((function () {
   var all = document.querySelectorAll('body *'), h = window.innerHeight, n = 0;
   for (var i = 0; i < all.length && n < 5000; ++i, ++n) {
+    // A sticky element would stick to the top of every band its container spans: it stays
+    // where the page puts it instead (static takes the same room, so nothing else moves).
+    if (getComputedStyle(all[i]).position === 'sticky') all[i].style.setProperty('position', 'static', 'important');
     var r = all[i].getBoundingClientRect();
     if (r.height > 0 && Math.abs(r.height - h) <= 1.5) {
       var px = r.height + 'px';

@@ -30,7 +30,8 @@ QString scrollTo(int y);
 QString waitForLayout();
 QString layoutDone();
 // Pins elements as tall as the viewport to their height, so that they keep it while the page
-// is taken band by band; at most 5,000 elements.
+// is taken band by band, and lets sticky elements scroll with the page, so that each shows once;
+// at most 5,000 elements.
 QString freeze();
 // Hides fixed elements, so that a header pinned to the window shows in the first band only.
 QString hideFixed();

@@ -28,6 +28,24 @@ QByteArray passedHeaders(const QList<QByteArray>& lines) {
     return out + "Connection: close\r\n\r\n";
 }
 
+// The value of the head's Proxy-Authorization header, empty without one.
+QByteArray proxyAuthorization(const QList<QByteArray>& lines) {
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const qsizetype colon = lines[i].indexOf(':');
+        if (colon > 0 && lines[i].left(colon).trimmed().toLower() == "proxy-authorization") return lines[i].mid(colon + 1);
+    }
+    return {};
+}
+
+FilteringProxy::Trouble troubleOf(QAbstractSocket::SocketError error) {
+    switch (error) {
+    case QAbstractSocket::ConnectionRefusedError: return FilteringProxy::Trouble::connectionRefused;
+    case QAbstractSocket::SocketTimeoutError: return FilteringProxy::Trouble::timedOut;
+    case QAbstractSocket::HostNotFoundError: return FilteringProxy::Trouble::notFound;
+    default: return FilteringProxy::Trouble::unreachable;
+    }
+}
+
 } // namespace
 
 ProxyConnection::ProxyConnection(QTcpSocket* client, FilteringProxy* proxy)
@@ -69,6 +87,9 @@ void ProxyConnection::startRequest(const QByteArray& head) {
     if (request.size() != 3) return fail("400 Bad Request");
     const QByteArray method = request[0];
     const QByteArray version = request[2];
+    if (!proxy_) return fail("502 Bad Gateway");
+    if (!proxy_->admits(proxyAuthorization(trimmed)))
+        return fail("407 Proxy Authentication Required\r\nProxy-Authenticate: Basic realm=\"page render\"");
 
     QString host;
     int port = -1;
@@ -94,7 +115,7 @@ void ProxyConnection::startRequest(const QByteArray& head) {
         forwardHead_ = method + ' ' + path + ' ' + version + "\r\n" + passedHeaders(trimmed);
     }
     if (host.isEmpty() || port <= 0 || port > 65535) return fail("400 Bad Request");
-    if (!proxy_) return fail("502 Bad Gateway");
+    host_ = host;
     QPointer<ProxyConnection> self(this);
     proxy_->resolve(host, quint16(port), [self, port](std::optional<QHostAddress> address) {
         if (!self) return;
@@ -117,6 +138,9 @@ void ProxyConnection::connectUpstream(const QHostAddress& address, quint16 port)
     connect(upstream_, &QTcpSocket::disconnected, this, &ProxyConnection::finish);
     connect(upstream_, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
         if (upstream_->state() != QAbstractSocket::ConnectedState && error != QAbstractSocket::RemoteHostClosedError) {
+            // The render names what happened from this, rather than from the engine's view of a
+            // proxy that closed on it.
+            if (proxy_) proxy_->noteTrouble(host_, troubleOf(error));
             if (tunnel_) return fail("502 Bad Gateway");
             return finish(); // a plain request shows the engine's own failure, not a proxy page
         }

@@ -14,8 +14,9 @@ class FilteringProxy;
 // One client connection of the filtering proxy: reads the request head, asks the proxy for the
 // checked address of its host, and then joins the client to that address. CONNECT becomes a
 // tunnel; a plain request is passed on once with "Connection: close", so that a connection
-// never carries a second request for another host past the check. Deletes itself when either
-// side closes.
+// never carries a second request for another host past the check. A request without the current
+// render's credentials is challenged (407) and goes no further. Deletes itself when either side
+// closes.
 class ProxyConnection : public QObject {
     Q_OBJECT
 public:
@@ -24,6 +25,9 @@ public:
 
     // Request heads larger than this are refused.
     static constexpr qsizetype kMaxHeadBytes = 64 * 1024;
+
+    // Closes both sides at once (the render it served has ended).
+    void close() { finish(); }
 
 private:
     void readClient();
@@ -40,6 +44,7 @@ private:
     QByteArray buffer_;         // client bytes not yet passed on
     QByteArray upstreamHead_;   // a plain request's response head while it is read
     QByteArray forwardHead_;    // a plain request's head as it goes to the server
+    QString host_;              // the host the request names
     bool tunnel_ = false;
     bool headRead_ = false;     // the client's request head was taken
     bool responseHeadDone_ = false;

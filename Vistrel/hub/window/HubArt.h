@@ -1,7 +1,7 @@
 #pragma once
 
 // The small drawn pictures of the Hub's cards, in the style of each theme: a capture source (a
-// whole display, a window, a dragged area, a phone) and a project type (its colours, the shape of
+// whole display, a window, a dragged area, a phone, a web page) and a project type (its colours, the shape of
 // its main format and whether it records the camera). Both share a background and a panel
 // painter. Decoration only: the widgets that show them are hidden from assistive technologies.
 
@@ -28,6 +28,8 @@ double panelRadius(const ResolvedTheme& theme, double nominal);
 void paintPanel(QPainter& painter, const QRectF& rect, double nominalRadius, const ResolvedTheme& theme);
 
 void paintSource(QPainter& painter, const QRectF& rect, HubCapture::Source source, const ResolvedTheme& theme);
+// A web page shot: a page with its address bar, on the sources' background.
+void paintWebPage(QPainter& painter, const QRectF& rect, const ResolvedTheme& theme);
 // `camera`: the type's preset records the camera, drawn as a bubble.
 void paintProjectType(QPainter& painter, const QRectF& rect, const ProjectType& type, bool camera,
                       const ResolvedTheme& theme);

@@ -91,6 +91,10 @@ HubCaptureStrip::HubCaptureStrip(HubModel& hub, std::function<void()> showNotes,
     row->setSpacing(10);
     for (const Source source : kSources)
         row->addWidget(makeSourceCard(source), 1);
+    if (capture_.canTakeShots()) {
+        webPage_ = makeWebPageCard();
+        row->addWidget(webPage_, 1);
+    }
     devicesCard_ = makeDevicesCard();
     row->addWidget(devicesCard_);
     column->addLayout(row);
@@ -103,37 +107,15 @@ HubCaptureStrip::HubCaptureStrip(HubModel& hub, std::function<void()> showNotes,
 VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
     auto* card = new VCardButton(this);
     card->setObjectName(identifier(source));
-    card->setRadius(12);
     card->setToolTip(tr("%1 (key %2)").arg(title(source)).arg(int(source)));
     card->setAccessibleDescription(source == Source::display ? tr("Records a display. Press again to switch displays")
                                                              : tr("Chooses what to record"));
-    auto* column = new QVBoxLayout(card);
-    const int padding = ThemeMetrics::densityScaled(this, 10);
-    const int shadow = VCard::shadowRoom(ThemeContext::of(this));
-    column->setContentsMargins(padding, padding, padding + shadow, padding + shadow);
-    column->setSpacing(8);
-    auto* picture = new VThemedPreview(
+    const auto texts = fillCard(
+        card,
         [source](QPainter& painter, const QRectF& rect, const QWidget* themed) {
             HubArt::paintSource(painter, rect, source, ThemeContext::of(themed));
         },
-        card);
-    picture->setFixedHeight(64);
-    picture->setMinimumWidth(60);
-    column->addWidget(picture);
-    auto* texts = new QHBoxLayout;
-    texts->setSpacing(4);
-    auto* name = new VLabel(title(source), {.size = 13, .weight = QFont::DemiBold}, card);
-    texts->addWidget(name);
-    auto* detail = new VLabel(QString(), {.size = 11, .color = VColor::faint, .family = ThemeFonts::Family::mono}, card);
-    detail->setObjectName(QStringLiteral("hub.capture.detail"));
-    detail->setAlignment(Qt::AlignRight);
-    // The detail takes what the title leaves and gives way first.
-    detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    texts->addWidget(detail, 1, Qt::AlignBaseline);
-    column->addLayout(texts);
-    column->addWidget(new VLabel(QString::number(int(source)),
-                                 {.size = 11, .color = VColor::gold, .family = ThemeFonts::Family::mono}, card));
-    column->addStretch(1);
+        title(source), QString::number(int(source)));
     connect(card, &QAbstractButton::clicked, this, [this, source] {
         if (!capture_.photoMode()) return capture_.choose(source);
         switch (source) {
@@ -146,8 +128,55 @@ VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
     // A system that cannot record attached devices shows no card for them.
     if (source == Source::phone) card->setHidden(!capture_.phonesAvailable());
     sources_[source] = card;
-    sourceTexts_[source] = {name, detail};
+    sourceTexts_[source] = texts;
     return card;
+}
+
+VCardButton* HubCaptureStrip::makeWebPageCard() {
+    auto* card = new VCardButton(this);
+    card->setObjectName(QStringLiteral("shots.web"));
+    card->setToolTip(tr("Capture a web page from its address (no screen access needed)"));
+    card->setAccessibleName(tr("Web page"));
+    card->setAccessibleDescription(tr("Opens Capture a web page"));
+    const auto texts = fillCard(
+        card,
+        [](QPainter& painter, const QRectF& rect, const QWidget* themed) {
+            HubArt::paintWebPage(painter, rect, ThemeContext::of(themed));
+        },
+        tr("Web page"), tr("URL"));
+    texts.second->setText(tr("Type an address"));
+    connect(card, &QAbstractButton::clicked, this, [this] { capture_.takeShot(ShotCaptureMode::web); });
+    card->hide();
+    return card;
+}
+
+std::pair<VLabel*, VLabel*> HubCaptureStrip::fillCard(VCardButton* card,
+                                                     std::function<void(QPainter&, const QRectF&, const QWidget*)> art,
+                                                     const QString& title, const QString& keyLine) {
+    card->setRadius(12);
+    auto* column = new QVBoxLayout(card);
+    const int padding = ThemeMetrics::densityScaled(this, 10);
+    const int shadow = VCard::shadowRoom(ThemeContext::of(this));
+    column->setContentsMargins(padding, padding, padding + shadow, padding + shadow);
+    column->setSpacing(8);
+    auto* picture = new VThemedPreview(std::move(art), card);
+    picture->setFixedHeight(64);
+    picture->setMinimumWidth(60);
+    column->addWidget(picture);
+    auto* texts = new QHBoxLayout;
+    texts->setSpacing(4);
+    auto* name = new VLabel(title, {.size = 13, .weight = QFont::DemiBold}, card);
+    texts->addWidget(name);
+    auto* detail = new VLabel(QString(), {.size = 11, .color = VColor::faint, .family = ThemeFonts::Family::mono}, card);
+    detail->setObjectName(QStringLiteral("hub.capture.detail"));
+    detail->setAlignment(Qt::AlignRight);
+    // The detail takes what the title leaves and gives way first.
+    detail->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    texts->addWidget(detail, 1, Qt::AlignBaseline);
+    column->addLayout(texts);
+    column->addWidget(new VLabel(keyLine, {.size = 11, .color = VColor::gold, .family = ThemeFonts::Family::mono}, card));
+    column->addStretch(1);
+    return {name, detail};
 }
 
 QWidget* HubCaptureStrip::deviceRow(const QString& symbol, QWidget* title, VLabel* subtitle, QWidget* trailing) {
@@ -264,6 +293,8 @@ void HubCaptureStrip::refresh() {
         // Shots are of this computer's screen; the device card and the devices belong to recordings.
         sources_[Source::phone]->setVisible(!photo && capture_.phonesAvailable());
         if (devicesCard_) devicesCard_->setVisible(!photo);
+        webPage_->setVisible(photo);
+        webPage_->setEnabled(capture_.isIdle());
     }
     for (const Source source : kSources) {
         sources_[source]->setSelected(source == current);

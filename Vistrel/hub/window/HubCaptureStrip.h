@@ -22,7 +22,8 @@ class VToggle;
 // The home page's "Capture" section: which source the next take records (display, window, area,
 // iPhone; the number keys 1 to 4 choose them too) and its microphone, camera and system audio,
 // with the microphone's live level. Every control writes the recorder's options at once; nothing
-// here starts a take.
+// here starts a take. In photo mode the sources take shots, and a web page card opens "Capture a
+// web page" for a shot of a page by its address.
 class HubCaptureStrip : public QWidget {
     Q_OBJECT
 public:
@@ -43,11 +44,17 @@ public:
     // The photo/video switch; none where the Hub takes no shots.
     VButton* videoModeButton() const { return video_; }
     VButton* photoModeButton() const { return photo_; }
+    // The web page card, shown in photo mode; none where the Hub takes no shots.
+    VCardButton* webPageCard() const { return webPage_; }
 
     static QString title(HubCapture::Source source);
 
 private:
     VCardButton* makeSourceCard(HubCapture::Source source);
+    VCardButton* makeWebPageCard();
+    // A card's picture, title, detail and key line; answers the title and the detail.
+    std::pair<VLabel*, VLabel*> fillCard(VCardButton* card, std::function<void(QPainter&, const QRectF&, const QWidget*)> art,
+                                         const QString& title, const QString& keyLine);
     QWidget* makeDevicesCard();
     QWidget* deviceRow(const QString& symbol, QWidget* title, VLabel* subtitle, QWidget* trailing);
     void popUpDevices(CaptureKind kind);
@@ -68,6 +75,7 @@ private:
     // The photo/video switch; none where the Hub takes no shots.
     VButton* video_ = nullptr;
     VButton* photo_ = nullptr;
+    VCardButton* webPage_ = nullptr;
     VSectionHeader* header_ = nullptr;
     QWidget* devicesCard_ = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "Vistrel/recording/hud/HUDPhotoMode.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace vistrel {
@@ -13,8 +15,33 @@ HUDPhotoMode::HUDPhotoMode(Take take, QObject* parent)
 
 const std::vector<ShotCaptureMode>& HUDPhotoMode::targets() {
     static const std::vector<ShotCaptureMode> modes{ShotCaptureMode::display, ShotCaptureMode::window,
-                                                    ShotCaptureMode::area, ShotCaptureMode::scrolling};
+                                                    ShotCaptureMode::area, ShotCaptureMode::scrolling,
+                                                    ShotCaptureMode::web};
     return modes;
+}
+
+QChar HUDPhotoMode::key(ShotCaptureMode mode) {
+    switch (mode) {
+    case ShotCaptureMode::display: return u'1';
+    case ShotCaptureMode::window: return u'2';
+    case ShotCaptureMode::area: return u'3';
+    case ShotCaptureMode::scrolling: return u'4';
+    case ShotCaptureMode::fromVideo: return u'5';
+    case ShotCaptureMode::web: return u'6';
+    }
+    return {};
+}
+
+QString HUDPhotoMode::keysText() {
+    QStringList runs;
+    const auto& offered = targets();
+    for (std::size_t i = 0; i < offered.size();) {
+        std::size_t end = i;
+        while (end + 1 < offered.size() && key(offered[end + 1]).unicode() == key(offered[end]).unicode() + 1) ++end;
+        runs << (end == i ? QString(key(offered[i])) : QString(key(offered[i])) + u'–' + key(offered[end]));
+        i = end + 1;
+    }
+    return runs.join(QStringLiteral(", "));
 }
 
 void HUDPhotoMode::reload() {
@@ -62,12 +89,12 @@ void HUDPhotoMode::setLook(const std::optional<QString>& presetID) {
 }
 
 bool HUDPhotoMode::handleKey(QChar key) {
-    const char16_t c = key.unicode();
-    if (c >= u'1' && c < u'1' + targets().size()) {
-        setTarget(targets()[std::size_t(c - u'1')]);
-        return true;
-    }
-    switch (c) {
+    for (const ShotCaptureMode target : targets())
+        if (HUDPhotoMode::key(target) == key) {
+            setTarget(target);
+            return true;
+        }
+    switch (key.unicode()) {
     case u't': stepTimer(); return true;
     case u'c': togglePointer(); return true;
     case u'f': toggleFreeze(); return true;

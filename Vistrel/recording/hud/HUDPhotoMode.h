@@ -22,8 +22,13 @@ public:
 
     explicit HUDPhotoMode(Take take, QObject* parent = nullptr);
 
-    // The targets the console offers, in key order (1…): display, window, area.
+    // The targets the console offers, in key order: display, window, area, scrolling, web page.
     static const std::vector<ShotCaptureMode>& targets();
+    // A target's key, the same digit wherever shot targets are chosen by key: 1 display,
+    // 2 window, 3 area, 4 scrolling, 5 from video (not offered here), 6 web page.
+    static QChar key(ShotCaptureMode mode);
+    // The keys of the offered targets for the key legend, runs joined by an en dash: "1–4, 6".
+    static QString keysText();
 
     bool isOn() const { return settings_.photoMode; }
     const ShotSettings& settings() const { return settings_; }
@@ -38,7 +43,7 @@ public:
     void toggleDesktopIcons();
     void setLook(const std::optional<QString>& presetID);
 
-    // The photo keys (a lower-case character): 1–3 targets, T timer, C pointer, F freeze, I desktop
+    // The photo keys (a lower-case character): the target keys, T timer, C pointer, F freeze, I desktop
     // icons. False for any other key.
     bool handleKey(QChar key);
     // Takes a shot of `mode`, else of the chosen target.

@@ -165,7 +165,7 @@ HUDView::HUDView(HUDController& controller, QWidget* parent) : QWidget(parent), 
         const QString area =
             controller.services().shortcutLabel ? controller.services().shortcutLabel(HotKeys::Action::shotArea)
                                                 : QStringLiteral("—");
-        photoLegend_ = new Legend({{QStringLiteral("1–%1").arg(HUDPhotoMode::targets().size()), tr("target")},
+        photoLegend_ = new Legend({{HUDPhotoMode::keysText(), tr("target")},
                                    {QStringLiteral("↵"), tr("shoot")},
                                    {QStringLiteral("T"), tr("timer")},
                                    {QStringLiteral("F"), tr("freeze")},
@@ -410,11 +410,10 @@ QWidget* HUDView::buildPhotoBar() {
     row->setSpacing(8);
     row->addStretch();
     HUDPhotoMode& photo = *controller_.photo();
-    int key = 1;
     for (const ShotCaptureMode mode : HUDPhotoMode::targets()) {
         auto* button = new HUDButton(
             {.shape = HUDButton::Shape::capsule, .text = CatalogNames::localizedName(mode)},
-            tr("Shot of %1 (%2)").arg(CatalogNames::localizedName(mode).toLower()).arg(key++), bar);
+            tr("Shot of %1 (%2)").arg(CatalogNames::localizedName(mode).toLower()).arg(HUDPhotoMode::key(mode)), bar);
         button->setObjectName(QStringLiteral("hud.shot.target.") + enumText(mode));
         connect(button, &QAbstractButton::clicked, &photo, [&photo, mode] { photo.setTarget(mode); });
         shotTargets_.push_back(button);

@@ -212,13 +212,20 @@ TEST(HubHomeTest, TheAskBoxAnswersWithAReplyOrAFindCardAndStartsTheTake) {
 }
 
 // The capture strip's photo/video switch: photo mode (shared with the HUD) turns the display,
-// window and area cards into shots and leaves the recording's devices and the iPhone out.
+// window and area cards into shots, adds the web page card and leaves the recording's devices
+// and the iPhone out.
 TEST(HubHomeTest, ThePhotoSwitchTurnsTheSourcesIntoShots) {
     HubHomeFixture fixture;
     fixture.open();
     HubCaptureStrip* strip = fixture.view().homePage()->captureStrip();
-    ASSERT_TRUE(strip && strip->photoModeButton());
+    ASSERT_TRUE(strip && strip->photoModeButton() && strip->webPageCard());
+    EXPECT_FALSE(strip->webPageCard()->isVisibleTo(strip)) << "a take records no web page";
     strip->photoModeButton()->click();
+    ASSERT_TRUE(strip->webPageCard()->isVisibleTo(strip));
+    EXPECT_EQ(strip->webPageCard()->accessibleName(), QStringLiteral("Web page"));
+    strip->webPageCard()->click();
+    EXPECT_EQ(fixture.shotsTaken, std::vector<ShotCaptureMode>{ShotCaptureMode::web});
+    fixture.shotsTaken.clear();
     EXPECT_EQ(fixture.settings->text(QStringLiteral("shots.photoMode")), QStringLiteral("true"));
     for (const auto& [source, mode] : {std::pair(HubCapture::Source::display, ShotCaptureMode::display),
                                        std::pair(HubCapture::Source::window, ShotCaptureMode::window),
@@ -232,6 +239,7 @@ TEST(HubHomeTest, ThePhotoSwitchTurnsTheSourcesIntoShots) {
 
     strip->videoModeButton()->click();
     EXPECT_EQ(fixture.settings->text(QStringLiteral("shots.photoMode")), QStringLiteral("false"));
+    EXPECT_FALSE(strip->webPageCard()->isVisibleTo(strip));
     strip->sourceCard(HubCapture::Source::display)->click();
     EXPECT_EQ(fixture.shotsTaken.size(), 3u) << "video mode chooses the source again";
 }

@@ -8,6 +8,7 @@
 #include "Vistrel/shell/AppDelegate.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/ShellApplication.h"
+#include "Vistrel/webshot/WebCaptureSheet.h"
 #include "Vistrel/cloud/VistrelCloud.h"
 #include "Vistrel/hub/window/HubView.h"
 #include "Vistrel/hub/window/TeamPage.h"
@@ -139,10 +140,14 @@ TEST(ShellApplicationTest, TheMenusHoldTheCommandsWithTheirShortcuts) {
     }
     EXPECT_EQ(menus, (QStringList{
                          "&Vistrel: Check for Updates…, Settings… Ctrl+,, Quit Vistrel Ctrl+Q",
-                         "&File: New Recording Ctrl+N, Record Now Ctrl+Shift+N, Run Script…",
+                         "&File: New Recording Ctrl+N, Record Now Ctrl+Shift+N, Run Script…, Capture a Web Page… Ctrl+Shift+W",
                          "&Window: Show Tray Panel, Show Hub Ctrl+L",
                          "&Help: Vistrel Help, Show Welcome Tour, Editor Tour, Open Sample Project, Report an Issue…",
                      }));
+    // File › Capture a Web Page… opens the web capture sheet.
+    shell.commands().webPageShot->trigger();
+    EXPECT_TRUE(QTest::qWaitFor([] { return WebCaptureSheet::current() && WebCaptureSheet::current()->isVisible(); }, 5000));
+    if (WebCaptureSheet::current()) WebCaptureSheet::current()->close();
 }
 
 QAction* menuItem(QMenuBar* bar, const QString& text) {

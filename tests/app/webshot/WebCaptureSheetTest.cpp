@@ -4,6 +4,7 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VChipGroup.h"
+#include "Vistrel/design/controls/VLabel.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/studio/StudioScreens.h"
 
@@ -78,6 +79,47 @@ TEST(WebCaptureSheet, FollowsItsModelWhileACaptureRuns) {
     EXPECT_TRUE(sheet.addressField()->isEnabled());
 }
 
+// Return in the address field asks the question as the Capture button does, and the question
+// stays up for an answer.
+TEST(WebCaptureSheet, ReturnOnALocalAddressAsksAndWaitsForTheAnswer) {
+    SheetFixture fixture;
+    WebCaptureSheet sheet(fixture.services());
+    sheet.show();
+    sheet.addressField()->setFocus();
+    sheet.addressField()->setText("127.0.0.1:3000/page");
+    QTest::keyClick(sheet.addressField(), Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return sheet.localPrompt() && sheet.localPrompt()->isVisible(); }, 2000));
+    QTest::qWait(200);
+    ASSERT_TRUE(sheet.localPrompt()) << "the question was answered by the Return that asked it";
+    EXPECT_TRUE(sheet.localPrompt()->isVisible());
+    EXPECT_TRUE(sheet.model().confirmingLocal());
+    EXPECT_TRUE(sheet.isVisible());
+}
+
+// A long error sentence under the choices leaves every wrapped text of the sheet whole.
+TEST(WebCaptureSheet, AnErrorOfTwoLinesClipsNoText) {
+    SheetFixture fixture;
+    WebCaptureSheet sheet(fixture.services());
+    sheet.show();
+    sheet.addressField()->setText("https://shop.example.com/cart");
+    sheet.model().capture();
+    ASSERT_EQ(fixture.log.requests.size(), 1u);
+    fixture.log.done(WebRenderError::of(WebRenderError::Kind::loadFailed,
+                                        "the server at shop.example.com:8443 refused the connection."));
+    QApplication::processEvents();
+    ASSERT_TRUE(sheet.model().error());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+            for (const VLabel* label : sheet.findChildren<VLabel*>())
+                if (label->isVisible() && label->height() < label->heightForWidth(label->width())) return false;
+            return true;
+        },
+        2000));
+    for (const VLabel* label : sheet.findChildren<VLabel*>())
+        if (label->isVisible())
+            EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+}
+
 TEST(WebCaptureSheet, AsksBeforeALocalAddressAndAnswersEitherWay) {
     SheetFixture fixture;
     WebCaptureSheet sheet(fixture.services());
@@ -85,7 +127,7 @@ TEST(WebCaptureSheet, AsksBeforeALocalAddressAndAnswersEitherWay) {
     for (const char* answer : {"web.local.cancel", "web.local.capture"}) {
         sheet.addressField()->setText("localhost:3000");
         sheet.model().capture();
-        ASSERT_TRUE(sheet.localPrompt());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return sheet.localPrompt() != nullptr; }, 2000));
         EXPECT_EQ(sheet.localPrompt()->text(), "This address is on your local network. Capture it anyway?");
         sheet.localPrompt()->findChild<QPushButton*>(answer)->click();
         QApplication::processEvents();

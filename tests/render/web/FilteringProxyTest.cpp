@@ -13,11 +13,20 @@ namespace {
 using testing::TestHttpServer;
 using testing::waitFor;
 
-// One request through the proxy; answers everything the proxy sent back until it closed.
-QByteArray through(FilteringProxy& proxy, const QByteArray& request) {
+enum class Credentials { render, none };
+
+// One request through the proxy, with the render's credentials as the engine gives them unless
+// told otherwise; answers everything the proxy sent back until it closed.
+QByteArray through(FilteringProxy& proxy, QByteArray request, Credentials credentials = Credentials::render) {
+    if (credentials == Credentials::render) {
+        const QString pair = proxy.credentials().user + u':' + proxy.credentials().password;
+        const qsizetype line = request.indexOf("\r\n");
+        if (line > 0) request.insert(line + 2, "Proxy-Authorization: Basic " + pair.toUtf8().toBase64() + "\r\n");
+    }
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, proxy.port());
-    EXPECT_TRUE(waitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }));
+    EXPECT_TRUE(waitFor([&] { return client.state() != QAbstractSocket::HostLookupState &&
+                                     client.state() != QAbstractSocket::ConnectingState; }));
     client.write(request);
     QByteArray answer;
     waitFor([&] {
@@ -127,6 +136,58 @@ TEST(FilteringProxy, RefusesMalformedAndOversizedRequests) {
     EXPECT_TRUE(through(proxy, "GET ftp://example.com/ HTTP/1.1\r\n\r\n").startsWith("HTTP/1.1 400"));
     EXPECT_TRUE(through(proxy, "GET http://user:pw@example.com/ HTTP/1.1\r\n\r\n").startsWith("HTTP/1.1 400"));
     EXPECT_TRUE(through(proxy, "GET / HTTP/1.1\r\nX: " + QByteArray(ProxyConnection::kMaxHeadBytes, 'a')).startsWith("HTTP/1.1 431"));
+}
+
+TEST(FilteringProxy, ServesOnlyTheRunningRenderWithItsCredentials) {
+    TestHttpServer server;
+    server.route("/", {.body = "secret"});
+    FilteringProxy proxy({.lookup = [](const QString&, auto answer) { answer({QHostAddress("127.0.0.1")}); }});
+    ASSERT_TRUE(proxy.listen());
+    const QString url = "http://local.example.com:" + QString::number(server.port()) + "/";
+    proxy.beginRender(LocalAccess::allowed);
+    const FilteringProxy::Credentials first = proxy.credentials();
+    EXPECT_TRUE(through(proxy, get(url)).endsWith("secret"));
+    // Without the render's credentials, or with another render's, the proxy only asks for them.
+    for (const QByteArray& authorization :
+         {QByteArray(), "Proxy-Authorization: Basic " + QByteArray("render:guess").toBase64() + "\r\n"}) {
+        QByteArray request = get(url);
+        request.insert(request.indexOf("\r\n") + 2, authorization);
+        const QByteArray answer = through(proxy, request, Credentials::none);
+        EXPECT_TRUE(answer.startsWith("HTTP/1.1 407")) << answer.constData();
+        EXPECT_TRUE(answer.contains("Proxy-Authenticate: Basic")) << answer.constData();
+    }
+    EXPECT_EQ(server.requests("/"), 1);
+
+    // Once the render ends the leave to reach local addresses goes with it, and nothing is served.
+    proxy.endRender();
+    EXPECT_TRUE(proxy.credentials().password.isEmpty());
+    EXPECT_TRUE(through(proxy, get(url)).isEmpty());
+    proxy.beginRender(LocalAccess::refused);
+    EXPECT_NE(proxy.credentials().password, first.password);
+    EXPECT_TRUE(through(proxy, get(url)).isEmpty());
+    EXPECT_TRUE(proxy.wasRefused("local.example.com"));
+    EXPECT_EQ(server.requests("/"), 1);
+}
+
+TEST(FilteringProxy, TellsANameWithoutAddressesFromARefusalAndNotesFailedConnections) {
+    quint16 closedPort = 0;
+    {
+        TestHttpServer gone;
+        closedPort = gone.port();
+    }
+    FilteringProxy proxy({.lookup = [](const QString& host, auto answer) {
+                              answer(host == u"closed.example.com" ? QList<QHostAddress>{QHostAddress("127.0.0.1")}
+                                                                   : QList<QHostAddress>{});
+                          },
+                          .refuses = [](const QHostAddress&, quint16) { return false; }});
+    ASSERT_TRUE(proxy.listen());
+    proxy.beginRender(LocalAccess::refused);
+    EXPECT_TRUE(through(proxy, get("http://no-such-host.invalid/")).isEmpty());
+    EXPECT_EQ(proxy.trouble("no-such-host.invalid"), FilteringProxy::Trouble::notFound);
+    EXPECT_FALSE(proxy.wasRefused("no-such-host.invalid"));
+    const QByteArray port = QByteArray::number(closedPort);
+    EXPECT_TRUE(through(proxy, "CONNECT closed.example.com:" + port + " HTTP/1.1\r\n\r\n").startsWith("HTTP/1.1 502"));
+    EXPECT_EQ(proxy.trouble("closed.example.com"), FilteringProxy::Trouble::connectionRefused);
 }
 
 } // namespace

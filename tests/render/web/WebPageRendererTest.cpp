@@ -1,13 +1,17 @@
 #include "Render/web/engine/EngineRenderer.h"
 #include "Render/web/engine/EngineRuntime.h"
+#include "Render/web/engine/LoadFailureText.h"
 
 #include "TestHttpServer.h"
+#include "support/QStringPrinter.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QWidget>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -204,6 +208,134 @@ TEST_F(WebPageRendererTest, LocalAddressesAndRedirectsToThemAreRefused) {
     const auto page = render(addressRequest("http://www.site.test:" + sitePort + "/"));
     ASSERT_TRUE(std::holds_alternative<WebPage>(page)) << std::get<WebRenderError>(page).description().toStdString();
     EXPECT_EQ(std::get<WebPage>(page).title, "Public");
+}
+
+TEST_F(WebPageRendererTest, FailuresSayWhatHappenedAndNameTheAddress) {
+    // A port where nothing listens any more.
+    quint16 closedPort = 0;
+    {
+        QTcpServer closed;
+        ASSERT_TRUE(closed.listen(QHostAddress::LocalHost, 0));
+        closedPort = closed.serverPort();
+    }
+    TestHttpServer site;
+    site.route("/", {.body = "<title>Public</title>"});
+    resolveToLoopback(site.port());
+    const QString closed = QString::number(closedPort);
+    const struct {
+        QString url;
+        LocalAccess local;
+        QString reason;
+    } cases[] = {
+        // A name without an address is no local address, before and after the user allows them.
+        {"https://no-such-host.invalid/page", LocalAccess::refused, "the name no-such-host.invalid wasn't found. Check the address."},
+        {"https://no-such-host.invalid/page", LocalAccess::allowed, "the name no-such-host.invalid wasn't found. Check the address."},
+        {"http://127.0.0.1:" + closed + "/", LocalAccess::allowed, "the server at 127.0.0.1:" + closed + " refused the connection."},
+        {"https://127.0.0.1:" + closed + "/", LocalAccess::allowed, "the server at 127.0.0.1:" + closed + " refused the connection."},
+        {"http://127.0.0.1:1/", LocalAccess::allowed, "web pages can't be opened on port 1 (http://127.0.0.1:1/)."},
+    };
+    for (const auto& c : cases) {
+        WebRenderRequest request = addressRequest(c.url);
+        request.local = c.local;
+        const auto result = render(request);
+        ASSERT_TRUE(std::holds_alternative<WebRenderError>(result)) << c.url.toStdString();
+        EXPECT_EQ(std::get<WebRenderError>(result), WebRenderError::of(WebRenderError::Kind::loadFailed, c.reason))
+            << c.url.toStdString() << ": " << std::get<WebRenderError>(result).description().toStdString();
+    }
+}
+
+TEST(LoadFailureText, EngineErrorsBecomeSentencesWithTheAddress) {
+    using Trouble = FilteringProxy::Trouble;
+    const QUrl address("https://shop.example.com:8443/cart");
+    const struct {
+        std::optional<Trouble> trouble;
+        QWebEngineLoadingInfo::ErrorDomain domain;
+        int code;
+        QString reason;
+    } cases[] = {
+        {Trouble::notFound, QWebEngineLoadingInfo::ConnectionErrorDomain, -111, "the name shop.example.com wasn't found. Check the address."},
+        {Trouble::timedOut, QWebEngineLoadingInfo::ConnectionErrorDomain, -324, "the server at shop.example.com:8443 didn't answer in time."},
+        {Trouble::unreachable, QWebEngineLoadingInfo::ConnectionErrorDomain, -324, "couldn't connect to shop.example.com:8443."},
+        {{}, QWebEngineLoadingInfo::DnsErrorDomain, -105, "the name shop.example.com wasn't found. Check the address."},
+        {{}, QWebEngineLoadingInfo::ConnectionErrorDomain, -118, "the server at shop.example.com:8443 didn't answer in time."},
+        {{}, QWebEngineLoadingInfo::ConnectionErrorDomain, -101, "couldn't connect to shop.example.com:8443."},
+        {{}, QWebEngineLoadingInfo::CertificateErrorDomain, -202, "the security certificate of shop.example.com isn't valid."},
+        {{}, QWebEngineLoadingInfo::ConnectionErrorDomain, -201, "the security certificate of shop.example.com isn't valid."},
+        {{}, QWebEngineLoadingInfo::InternalErrorDomain, -3, "https://shop.example.com:8443/cart couldn't be opened (net::ERR_ABORTED)."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(LoadFailureText::reason({.address = address, .trouble = c.trouble, .domain = c.domain, .code = c.code,
+                                           .engineText = "net::ERR_ABORTED"}),
+                  c.reason)
+            << c.code;
+}
+
+TEST_F(WebPageRendererTest, StickyHeadersShowOnceAndAShrinkingPageEndsWithWhatWasDrawn) {
+    // A red sticky header over five screens of white: it belongs at the top of the page only.
+    const QUrl sticky = writePage("sticky.html", "<!doctype html><html><head><title>Sticky</title><style>body{margin:0}"
+                                                 "header{position:sticky;top:0;height:60px;background:#f00}"
+                                                 "main{height:4500px;background:#fff}</style></head>"
+                                                 "<body><header></header><main></main></body></html>");
+    const auto stuck = render(fileRequest(sticky));
+    ASSERT_TRUE(std::holds_alternative<WebPage>(stuck)) << std::get<WebRenderError>(stuck).description().toStdString();
+    const QImage& image = std::get<WebPage>(stuck).image;
+    int redRows = 0;
+    for (int y = 0; y < image.height(); ++y) redRows += image.pixelColor(700, y) == QColor("#ff0000");
+    EXPECT_EQ(redRows, 60);
+    EXPECT_EQ(image.pixelColor(700, 30), QColor("#ff0000"));
+
+    // A page that folds a long section once it is scrolled: measured at the top 3,600 pixels
+    // tall, it ends far sooner while the bands are taken.
+    const QUrl folding = writePage("folding.html", "<!doctype html><html><head><style>body{margin:0}"
+                                                   "#top{height:900px;background:#00f}#fold{height:2700px;background:#0f0}</style>"
+                                                   "<script>addEventListener('scroll', function () {"
+                                                   "document.getElementById('fold').style.height = scrollY > 0 ? '10px' : '2700px';"
+                                                   "});</script></head><body><div id=top></div><div id=fold></div></body></html>");
+    const auto folded = render(fileRequest(folding));
+    ASSERT_TRUE(std::holds_alternative<WebPage>(folded)) << std::get<WebRenderError>(folded).description().toStdString();
+    const WebPage& page = std::get<WebPage>(folded);
+    EXPECT_GE(page.cssHeight, 900);
+    EXPECT_LT(page.cssHeight, 3600);
+    EXPECT_EQ(page.image.height(), page.cssHeight);
+    EXPECT_EQ(page.image.pixelColor(700, 450), QColor("#0000ff"));
+}
+
+TEST_F(WebPageRendererTest, AnUntitledPageHasNoTitle) {
+    TestHttpServer site;
+    site.route("/empty", {.body = "<p>no title here</p>"});
+    WebRenderRequest request = addressRequest("http://127.0.0.1:" + QString::number(site.port()) + "/empty");
+    request.local = LocalAccess::allowed;
+    request.options.fullPage = false;
+    const auto result = render(request);
+    ASSERT_TRUE(std::holds_alternative<WebPage>(result)) << std::get<WebRenderError>(result).description().toStdString();
+    EXPECT_EQ(std::get<WebPage>(result).title, "");
+}
+
+TEST_F(WebPageRendererTest, TheProxyServesOnlyTheRunningRenderAndForgetsItsLeave) {
+    TestHttpServer local;
+    local.route("/", {.body = "<title>Local</title>secret"});
+    WebRenderRequest request = addressRequest("http://127.0.0.1:" + QString::number(local.port()) + "/");
+    request.local = LocalAccess::allowed;
+    request.options.fullPage = false;
+    const auto page = render(request);
+    ASSERT_TRUE(std::holds_alternative<WebPage>(page)) << std::get<WebRenderError>(page).description().toStdString();
+    EXPECT_EQ(std::get<WebPage>(page).title, "Local");
+    const int served = local.connections();
+
+    // Another program of this computer, after the render, gets nothing through the proxy.
+    QTcpSocket other;
+    other.connectToHost(QHostAddress::LocalHost, runtime_->proxy().port());
+    ASSERT_TRUE(waitFor([&] { return other.state() == QAbstractSocket::ConnectedState ||
+                                     other.state() == QAbstractSocket::UnconnectedState; }));
+    other.write("GET http://127.0.0.1:" + QByteArray::number(local.port()) + "/ HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    QByteArray answer;
+    EXPECT_TRUE(waitFor([&] {
+        answer += other.readAll();
+        return other.state() == QAbstractSocket::UnconnectedState;
+    }));
+    EXPECT_FALSE(answer.contains("secret"));
+    EXPECT_EQ(local.connections(), served);
+    EXPECT_TRUE(runtime_->proxy().credentials().password.isEmpty());
 }
 
 TEST_F(WebPageRendererTest, APageThatNeverFinishesEndsAtTheTimeOut) {

@@ -123,5 +123,34 @@ TEST_F(HUDPhotoModeTest, PicturesOfTheConsoleInPhotoMode) {
         hudtest::savePicture(view, QStringLiteral("hud-photo-") + name, theme);
 }
 
+// The web page is a target like the others: its button, key 6 as wherever shot targets are
+// chosen by key, and Return hands the web mode to the shot taking (which opens the sheet).
+TEST_F(HUDPhotoModeTest, TheWebPageTargetIsChosenByItsButtonOrKeySixAndTaken) {
+    HUDController hud(services());
+    hud.show();
+    HUDView& view = *hud.panel()->view();
+    EXPECT_TRUE(press(hud, QStringLiteral("p")));
+    const auto& buttons = view.shotTargetButtons();
+    ASSERT_EQ(buttons.size(), HUDPhotoMode::targets().size());
+    EXPECT_EQ(buttons.back()->objectName(), QStringLiteral("hud.shot.target.web"));
+    EXPECT_EQ(HUDPhotoMode::keysText(), QStringLiteral("1–4, 6"));
+    EXPECT_FALSE(press(hud, QStringLiteral("5"))) << "no from-video target here";
+    EXPECT_TRUE(press(hud, QStringLiteral("6")));
+    EXPECT_EQ(hud.photo()->settings().mode, ShotCaptureMode::web);
+    EXPECT_EQ(stored_->text(ShotSettings::modeKey), QStringLiteral("web"));
+    EXPECT_EQ(buttons.back()->face(), HUDButton::Face::selected);
+    EXPECT_EQ(view.shotTargetCard()->content().value, QStringLiteral("Web page"));
+    buttons.front()->click();
+    EXPECT_EQ(hud.photo()->settings().mode, ShotCaptureMode::display);
+    buttons.back()->click();
+    EXPECT_EQ(hud.photo()->settings().mode, ShotCaptureMode::web);
+    EXPECT_TRUE(press(hud, QStringLiteral("\r"), Qt::Key_Return));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !taken_.empty(); }, 2000));
+    EXPECT_EQ(taken_, std::vector<ShotCaptureMode>{ShotCaptureMode::web});
+    // A stored web target is kept when the console is made again.
+    HUDController again(services());
+    EXPECT_EQ(again.photo()->settings().mode, ShotCaptureMode::web);
+}
+
 } // namespace
 } // namespace vistrel
