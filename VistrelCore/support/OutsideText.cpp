@@ -48,8 +48,9 @@ QString withoutEscapes(QStringView text) {
     return kept;
 }
 
-// Every line break as "\n" (a CR LF pair as one), every other white space as a blank, and what
-// must not pass dropped: controls, bidirectional controls, byte order marks and lone surrogates.
+// Every line break as "\n" (a CR LF pair as one), every other white space and control character
+// as a blank (so words a control stood between stay apart), and what must not pass dropped:
+// bidirectional controls, byte order marks and lone surrogates.
 QString normalized(QStringView text) {
     QString out;
     out.reserve(text.size());
@@ -60,10 +61,9 @@ QString normalized(QStringView text) {
         if (pairedFeed) return true;
         if (isLineBreak(c))
             out.append(u'\n');
-        else if (QChar::isSpace(c))
+        else if (QChar::isSpace(c) || isControlOrBreak(c))
             out.append(u' ');
-        else if (!isControlOrBreak(c) && !isBidiControl(c) && c != 0xFEFF &&
-                 QChar::category(c) != QChar::Other_Surrogate)
+        else if (!isBidiControl(c) && c != 0xFEFF && QChar::category(c) != QChar::Other_Surrogate)
             out.append(units);
         return true;
     });

@@ -24,8 +24,8 @@ struct Options {
     qsizetype maxCharacters = 0;
 };
 
-// `text` with control characters and terminal escape sequences removed, bidirectional
-// embeddings, overrides and isolates removed, tabs and runs of white space as one space, lines
+// `text` with terminal escape sequences and bidirectional embeddings, overrides and isolates
+// removed, control characters as blanks, tabs and runs of white space as one space, lines
 // trimmed, broken as `options.lines` says, and cut to `options.maxCharacters` at whole
 // characters (trailing white space dropped).
 QString clean(QStringView text, Options options = {});

@@ -27,8 +27,9 @@ TEST(OutsideText, HostileTextBecomesPlainSafeText) {
         OutsideText::Options options;
         std::u16string_view expected;
     } cases[] = {
-        // Controls: NUL would end a path, BEL rings, DEL and C1 controls are invisible.
-        {u"Re\u0000port\u0007 \u007F\u0085done"sv, {}, u"Report done"},
+        // Controls: NUL would end a path, BEL rings, DEL and C1 controls are invisible. Each
+        // stands for a blank, so the words around it stay apart.
+        {u"Invoice\u0000draft\u0007 \u007F\u0085done\u009B"sv, {}, u"Invoice draft done"},
         // Terminal escape sequences go whole, other escapes as the ESC alone.
         {u"\u001B[1;31mRed\u001B[0m title", {}, u"Red title"},
         {u"\u001B]0;owned\u0007Window", {}, u"Window"},
