@@ -120,11 +120,15 @@ Transcript transcribe(Transcriber& transcriber, const QString& file, const QLoca
             if (progress) progress(readShare + (1 - readShare) * fraction);
         },
         stop, watchdogSeconds(double(samples.size()) / Transcriber::kSampleRate));
+    // A recogniser need not report on audio it skips (silence holds nothing to read): done is done.
+    if (progress) progress(1.0);
     return transcript;
 }
 
 double watchdogSeconds(double seconds) {
-    return std::max(2 * std::max(seconds, 0.0) + 60, 120.0);
+    // A length that is not a number gives the shortest limit, never a NaN one.
+    const double known = std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0;
+    return std::max(2 * known + 60, 120.0);
 }
 
 std::vector<Transcript::Word> recognizeWatched(Transcriber& transcriber, std::span<const float> samples,

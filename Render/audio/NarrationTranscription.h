@@ -21,7 +21,8 @@ namespace NarrationTranscription {
 std::vector<float> speechSamples(const QString& file, std::stop_token stop = {});
 
 // How long a recognition of `seconds` of audio may take before it counts as hung: twice the
-// audio plus a minute, never under two minutes.
+// audio plus a minute, never under two minutes (the two minutes for a length that is not a
+// finite number).
 double watchdogSeconds(double seconds);
 
 // Recognises `samples`, asking the recogniser to stop once `limitSeconds` have passed; a

@@ -34,8 +34,10 @@ template <typename T>
 struct CloudResult {
     std::optional<T> value;
     std::optional<CloudError> error;
+    // The HTTP status of the reply a value was read from (any 2xx); 0 when none came with it.
+    qint64 status = 0;
 
-    static CloudResult success(T v) { return {std::move(v), std::nullopt}; }
+    static CloudResult success(T v, qint64 status = 0) { return {std::move(v), std::nullopt, status}; }
     static CloudResult failure(CloudError e) { return {std::nullopt, std::move(e)}; }
     bool ok() const { return !error.has_value(); }
 };

@@ -116,17 +116,17 @@ void CloudUpload::start(const QString& filePath, const Options& options, const s
                                    else emit self->failed(*result.error);
                                    return;
                                }
-                               self->created(*result.value);
+                               self->created(*result.value, result.status);
                            });
 }
 
-void CloudUpload::created(const QByteArray& reply) {
+void CloudUpload::created(const QByteArray& reply, qint64 status) {
     const QJsonObject object = QJsonDocument::fromJson(reply).object();
     const std::optional<Video> video = decodeVideo(object.value(QLatin1String("video")));
     const QJsonValue partSize = object.value(QLatin1String("partSize"));
     if (!video) {
         ended_ = true;
-        emit failed(CloudError::badResponse(200));
+        emit failed(CloudError::badResponse(status));
         return;
     }
     video_ = *video;
@@ -135,7 +135,7 @@ void CloudUpload::created(const QByteArray& reply) {
     // No parts at all would be "complete" with nothing in it; a huge one would be held in memory.
     if (partSize_ < 1 || partSize_ > largestPartBytes || partSize.toDouble() != std::floor(partSize.toDouble()) ||
         !pathSegment(videoID_))
-        return endWith(CloudError::badResponse(200));
+        return endWith(CloudError::badResponse(status));
     if (!file_.open(QIODevice::ReadOnly)) return endWith(fileError(file_));
     nextPart();
 }
@@ -168,7 +168,7 @@ void CloudUpload::sendPart() {
                 const QJsonObject reply = QJsonDocument::fromJson(*result.value).object();
                 const QJsonValue number = reply.value(QLatin1String("partNumber"));
                 const QJsonValue etag = reply.value(QLatin1String("etag"));
-                if (!number.isDouble() || !etag.isString()) return upload.endWith(CloudError::badResponse(200));
+                if (!number.isDouble() || !etag.isString()) return upload.endWith(CloudError::badResponse(result.status));
                 upload.parts_.append({qint64(number.toDouble()), etag.toString()});
                 upload.sentBytes_ += upload.part_.size();
                 upload.part_.clear();
@@ -204,7 +204,7 @@ void CloudUpload::complete() {
                                if (!result.ok()) return self->endWith(*result.error);
                                const auto video =
                                    decodeVideo(QJsonDocument::fromJson(*result.value).object().value(QLatin1String("video")));
-                               if (!video) return self->endWith(CloudError::badResponse(200));
+                               if (!video) return self->endWith(CloudError::badResponse(result.status));
                                self->video_ = *video;
                                self->completed_ = true;
                                self->file_.close();

@@ -57,7 +57,7 @@ signals:
     void cancelled();
 
 private:
-    void created(const QByteArray& reply);
+    void created(const QByteArray& reply, qint64 status);
     void nextPart();
     void sendPart();
     void complete();

@@ -166,7 +166,7 @@ std::shared_ptr<VistrelCloud::Call> VistrelCloud::start(const QString& method, c
             return finish(CloudResult<QByteArray>::failure(CloudError::offline()));
         }
         if (status == 401 && signOutOn401 && signOuts == self->signOuts_) self->signOutLocally();
-        if (status >= 200 && status <= 299) return finish(CloudResult<QByteArray>::success(reply.body));
+        if (status >= 200 && status <= 299) return finish(CloudResult<QByteArray>::success(reply.body, status));
         finish(CloudResult<QByteArray>::failure(CloudError::fromReply(status, reply.body)));
     };
     const std::shared_ptr<HttpCall> exchange = transport->send(std::move(request));
@@ -229,7 +229,7 @@ void VistrelCloud::verify(const QString& email, const QString& code, Finished do
                 const std::optional<QJsonObject> reply = replyObject(*result.value);
                 const QJsonValue token = reply ? reply->value(QLatin1String("token")) : QJsonValue();
                 const std::optional<Me> user = reply ? decodeMe(reply->value(QLatin1String("user"))) : std::nullopt;
-                if (!token.isString() || !user) return finish(CloudDone::failure(CloudError::badResponse(200)));
+                if (!token.isString() || !user) return finish(CloudDone::failure(CloudError::badResponse(result.status)));
                 try {
                     environment_.keychain->save(token.toString(), tokenAccount);
                 } catch (const Keychain::Failure& failure) {
@@ -267,7 +267,7 @@ void VistrelCloud::refresh(std::function<void()> done) {
                         setMe(*user);
                         setError(std::nullopt);
                     } else if (result.ok()) {
-                        setError(CloudError::badResponse(200).message);
+                        setError(CloudError::badResponse(result.status).message);
                     } else if (result.error->status != 401 && !result.error->cancelled) {
                         setError(result.error->message);
                     }
@@ -288,7 +288,7 @@ void VistrelCloud::updateName(const QString& name, Finished done) {
                 if (!result.ok()) return finish(CloudDone::failure(*result.error));
                 const std::optional<QJsonObject> reply = replyObject(*result.value);
                 const std::optional<Me> user = reply ? decodeMe(reply->value(QLatin1String("user"))) : std::nullopt;
-                if (!user) return finish(CloudDone::failure(CloudError::badResponse(200)));
+                if (!user) return finish(CloudDone::failure(CloudError::badResponse(result.status)));
                 if (signOuts == signOuts_) setMe(*user);
                 finish(CloudDone::success({}));
             });
@@ -351,7 +351,7 @@ void VistrelCloud::workspaceDetail(const QString& id, Done<WorkspaceDetail> done
                 const std::optional<QJsonObject> reply = replyObject(*result.value);
                 const auto detail = reply ? decodeWorkspaceDetail(*reply) : std::nullopt;
                 done(detail ? CloudResult<WorkspaceDetail>::success(*detail)
-                            : CloudResult<WorkspaceDetail>::failure(CloudError::badResponse(200)));
+                            : CloudResult<WorkspaceDetail>::failure(CloudError::badResponse(result.status)));
             });
 }
 
@@ -371,7 +371,7 @@ void VistrelCloud::videos(const QString& path, Done<QList<Video>> done) {
                 const std::optional<QJsonObject> reply = replyObject(*result.value);
                 const auto videos = reply ? decodeVideos(reply->value(QLatin1String("videos"))) : std::nullopt;
                 done(videos ? CloudResult<QList<Video>>::success(*videos)
-                            : CloudResult<QList<Video>>::failure(CloudError::badResponse(200)));
+                            : CloudResult<QList<Video>>::failure(CloudError::badResponse(result.status)));
             });
 }
 

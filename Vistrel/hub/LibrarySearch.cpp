@@ -3,7 +3,9 @@
 #include "Render/platform/TextRecognizer.h"
 #include "Render/vision/OrganizeVision.h"
 #include "Vistrel/brands/CatalogNames.h"
+#include "Vistrel/services/OrganizerSettings.h"
 #include "Vistrel/support/BackgroundTask.h"
+#include "VistrelCore/organize/OrganizeNames.h"
 #include "VistrelCore/organize/OrganizeStore.h"
 #include "VistrelCore/search/LibrarySearchLoader.h"
 
@@ -67,6 +69,12 @@ bool needsReading(const ShotPackage& package, const std::optional<OrganizeInfo>&
     return !info || info->organizer <= 0 || info->stamp != OrganizeVision::fingerprint(package);
 }
 
+// A record whose suggested name was never given (the application ended between storing the
+// record and renaming the item) brings the item back to the organiser, which finishes the rename.
+bool namePending(const std::optional<OrganizeInfo>& info, bool hasDefaultName) {
+    return info && info->organizer > 0 && info->suggestedTitle && !info->renamed && hasDefaultName;
+}
+
 } // namespace
 
 LibrarySearch::LibrarySearch(QObject* parent) : QObject(parent) {
@@ -103,7 +111,8 @@ void LibrarySearch::rebuild() {
     sinceRebuild_.clear();
     runInBackground<Run>(
         this,
-        [items = items_, shots = shots_, token = generation_, generation, tried = tried_] {
+        [items = items_, shots = shots_, token = generation_, generation, tried = tried_,
+         smartNames = OrganizerSettings::smartNames()] {
             Run run;
             auto listing = std::make_shared<LibrarySearchListing>();
             std::vector<SearchDocument> documents;
@@ -119,7 +128,9 @@ void LibrarySearch::rebuild() {
                 listing->positions.insert(folder, qsizetype(documents.size()));
                 listing->cardTexts.insert(item.get(), cardText(*item));
                 documents.push_back(std::move(document));
-                if (needsReading(*item, info) && !tried.contains(attemptKey(*item))) {
+                const bool pending =
+                    smartNames && namePending(info, OrganizeNames::isDefaultName(item->project.name));
+                if ((needsReading(*item, info) || pending) && !tried.contains(attemptKey(*item))) {
                     run.jobs.push_back({OrganizeJob::Kind::recording, folder, item->project.createdAt});
                     run.attempts.insert(folder, attemptKey(*item));
                 }
@@ -132,7 +143,9 @@ void LibrarySearch::rebuild() {
                 listing->positions.insert(folder, qsizetype(documents.size()));
                 listing->shots.insert(folder, *shot.shot);
                 documents.push_back(LibrarySearchLoader::documentForShot(folder, *shot.shot, info));
-                if (needsReading(shot.package, info) && !tried.contains(attemptKey(shot.package))) {
+                const bool pending =
+                    smartNames && namePending(info, OrganizeNames::isDefaultShotName(shot.shot->title));
+                if ((needsReading(shot.package, info) || pending) && !tried.contains(attemptKey(shot.package))) {
                     run.jobs.push_back({OrganizeJob::Kind::shot, folder, shot.shot->created});
                     run.attempts.insert(folder, attemptKey(shot.package));
                 }

@@ -124,8 +124,9 @@ OrganizeJob::Outcome OrganizeJob::run(const Context& context) const {
         outcome.failure = QString::fromUtf8(error.what());
         return outcome;
     }
-    if (analysis->input && context.smartNames && analysis->isDefaultTitle && !outcome.stored->renamed &&
-        outcome.stored->suggestedTitle)
+    // Unchanged content too: a name stored but never given (the application ended before the
+    // rename) is given now.
+    if (context.smartNames && analysis->isDefaultTitle && !outcome.stored->renamed && outcome.stored->suggestedTitle)
         outcome.smartName = outcome.stored->suggestedTitle;
     return outcome;
 }

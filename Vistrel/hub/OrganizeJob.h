@@ -44,7 +44,8 @@ struct OrganizeJob {
         std::optional<OrganizeInfo> stored; // none: nothing to analyse, or the write failed
         QString title;                      // the item's name when it was read
         // The suggested title to give the item now: it still had a default name, the smart
-        // names are on and it was never smart-named.
+        // names are on and it was never smart-named (also when the content was unchanged and
+        // only the rename was left to do).
         std::optional<QString> smartName;
         std::optional<QString> failure; // why the record could not be stored
         bool analysed = false;          // the content was read afresh (not the unchanged branch)

@@ -5,6 +5,7 @@
 #include "VistrelCore/organize/OrganizeNames.h"
 #include "VistrelCore/organize/OrganizeText.h"
 #include "VistrelCore/privacy/PIIDetector.h"
+#include "VistrelCore/support/OutsideText.h"
 
 #include <QUrl>
 
@@ -65,7 +66,7 @@ std::optional<QString> checkedTitle(const QString& raw) {
 }
 
 std::optional<QString> checkedSummary(const QString& raw) {
-    const QString summary = trimmedOf(trimmedOf(raw, u" \n\r\t"), u"\"\u201C\u201D");
+    const QString summary = trimmedOf(OutsideText::clean(raw), u"\"\u201C\u201D");
     if (summary.size() < 12 || summary.size() > 400 || isPrivate(summary)) return std::nullopt;
     return summary;
 }

@@ -30,6 +30,7 @@ bool PresetLibrary::save(const RecordingPreset& preset) {
 void PresetLibrary::reload() {
     presets_ = store_.allPresets();
     defaultID_ = store_.defaultPresetID();
+    loadProblem_ = store_.loadProblem();
     emit changed();
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The recording presets as the Hub shows them: the built-in ones followed by the user's own, the
-// default one, and the last trouble with them (an import that failed, a delete that could not
-// be written), shown under the looks. The store reads its files afresh each time; this keeps
+// default one, the last trouble with them (an import that failed, a delete that could not be
+// written), shown under the looks, and why the user's own could not all be read. The store reads its files afresh each time; this keeps
 // the list it last read and publishes each change. Main thread only.
 
 #include "VistrelCore/library/PresetStore.h"
@@ -31,6 +31,9 @@ public:
     RecordingPreset defaultPreset() const;
 
     const std::optional<QString>& error() const { return error_; }
+    // Why some or all of the user's own presets are missing from the list ("presets.json" could
+    // not be read, or entries of it were skipped), as the store last said; none when all came in.
+    const std::optional<QString>& loadProblem() const { return loadProblem_; }
     void setError(const std::optional<QString>& error);
 
     // Reads the store again.
@@ -57,6 +60,7 @@ private:
     std::vector<RecordingPreset> presets_;
     QString defaultID_;
     std::optional<QString> error_;
+    std::optional<QString> loadProblem_;
 };
 
 } // namespace vistrel

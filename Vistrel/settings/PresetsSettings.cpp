@@ -130,8 +130,12 @@ void PresetsSettings::refresh() {
     picker_->setCurrentIndex(picker_->findData(library_.defaultID()));
 
     grid_->setActiveID(library_.defaultID());
-    error_->setText(library_.error().value_or(QString()));
-    error_->setVisible(library_.error().has_value());
+    // A file that could not be read says so here, or the user's presets would simply be gone.
+    QStringList trouble;
+    for (const std::optional<QString>& line : {library_.loadProblem(), library_.error()})
+        if (line) trouble << *line;
+    error_->setText(trouble.join(u'\n'));
+    error_->setVisible(!trouble.isEmpty());
 }
 
 } // namespace vistrel

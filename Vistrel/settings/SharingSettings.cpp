@@ -8,6 +8,7 @@
 #include "Vistrel/studio/sheets/ReturnKeyButton.h"
 
 #include "VistrelCore/platform/SettingsSuite.h"
+#include "VistrelCore/sharing/RequestSigning.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -94,6 +95,13 @@ QLineEdit* SharingSettings::field(const QString& identifier) const {
 }
 
 void SharingSettings::save() {
+    // An address uploads could never reach is refused now, not at the first share.
+    if (!settings_.endpoint.isEmpty())
+        if (const std::optional<ShareFailure::Kind> fault = RequestSigning::endpointFault(settings_.endpoint)) {
+            saved_ = false;
+            error_ = ShareFailure(*fault).description();
+            return refresh();
+        }
     settings_.save(*suite_);
     if (keychain_) {
         try {

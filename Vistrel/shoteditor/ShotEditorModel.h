@@ -242,7 +242,7 @@ public:
     // Sends the shot's numbered steps to the guide of the project in `projectFolder`.
     void addStepsToGuide(const QString& projectFolder, const QString& projectName);
 
-    // "<title>[@Sx].<ext>", "/" as "-" and ":" as ".".
+    // "<title>[@Sx].<ext>", the title as ShotStore::fileTitle makes it ("Shot" when nothing is left).
     static QString exportFileName(const QString& title, ShotImaging::ExportFormat format, double scale);
     // The scale an export may use: finite 0.25 to 4, else 2.
     static double safeExportScale(double scale);

@@ -5,6 +5,7 @@
 #include "Vistrel/shoteditor/ShotOutput.h"
 #include "Vistrel/support/BackgroundTask.h"
 
+#include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QElapsedTimer>
@@ -35,8 +36,7 @@ double ShotEditorModel::safeExportScale(double scale) {
 }
 
 QString ShotEditorModel::exportFileName(const QString& title, ShotImaging::ExportFormat format, double scale) {
-    QString stem = title;
-    stem.replace(u'/', u'-').replace(u':', u'.');
+    QString stem = ShotStore::fileTitle(title);
     if (stem.isEmpty()) stem = tr("Shot");
     if (scale != 1) {
         // "@1.5x" rather than a truncated "@1x" that would claim the wrong size.

@@ -61,8 +61,7 @@ ShotLibraryActions::ShotLibraryActions(ShotLibrary& library, AppState& state, Ho
 QString ShotLibraryActions::packageName(const ShotPackage& package) { return QFileInfo(package.url).completeBaseName(); }
 
 QString ShotLibraryActions::fileTitle(const QString& title) {
-    QString name = title;
-    name.replace(u'/', u'-').replace(u':', u'.');
+    const QString name = ShotStore::fileTitle(title);
     return name.isEmpty() ? tr("Shot") : name;
 }
 

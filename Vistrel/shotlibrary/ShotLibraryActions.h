@@ -80,7 +80,7 @@ public:
     // Pins a readable shot, or takes its pin off when it has one.
     void togglePin(const ShotListing& listing);
 
-    // The title made fit for a file name: "/" becomes "-", ":" becomes "."; "Shot" when empty.
+    // The title made fit for a file name by ShotStore::fileTitle; "Shot" when nothing is left.
     static QString fileTitle(const QString& title);
     static QString extension(ShotImaging::Format format);
     // The finished picture's bytes in `format`. Throws ShotFileError when it cannot be drawn.

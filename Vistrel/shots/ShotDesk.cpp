@@ -11,6 +11,7 @@
 #include "Vistrel/shots/ShotClipboard.h"
 #include "Vistrel/shots/ShotSelector.h"
 #include "Vistrel/support/BackgroundTask.h"
+#include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/UserFacingError.h"
 
@@ -29,8 +30,7 @@ constexpr int kStepAsideMs = 30;
 
 // The file name a copy of the shot is offered under.
 QString copyName(const Shot& shot) {
-    QString name = shot.title.trimmed();
-    name.replace(u'/', u'-').replace(u':', u'.');
+    const QString name = ShotStore::fileTitle(shot.title);
     return name.isEmpty() ? QStringLiteral("Shot") : name;
 }
 

@@ -6,6 +6,7 @@
 #include "Vistrel/teleprompter/VoiceFollower.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/Utf8Decoding.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -567,11 +568,14 @@ void Teleprompter::importFile() {
 }
 
 void Teleprompter::importFile(const QString& path) {
+    std::optional<QString> text;
     try {
-        importText(QString::fromUtf8(FileOperations::readFile(path)));
+        text = decodeStrictUtf8(FileOperations::readFile(path));
     } catch (const std::exception&) {
-        // A file that cannot be read changes nothing.
     }
+    // A file that cannot be read, or is no UTF-8 text (a binary file, another encoding), changes
+    // nothing: a script of replacement characters would help no one.
+    if (text) importText(*text);
 }
 
 namespace {

@@ -1,5 +1,8 @@
 #include "VistrelCore/organize/OrganizeText.h"
 
+#include "VistrelCore/support/OutsideText.h"
+#include "VistrelCore/support/TextUnits.h"
+
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -39,15 +42,15 @@ const PIIDetector::Kinds& redactedKinds() {
 }
 
 QString clean(const QString& text, int limit) {
-    QString result = text;
-    result.replace(u'\n', u' ').replace(u'/', u'-').replace(QStringLiteral(":"), QStringLiteral(" -"));
-    result = trimmed(result, u" \t\"\u201C\u201D'.\u00B7-\u2013\u2014");
+    QString result = OutsideText::clean(text);
+    result.replace(u'/', u'-').replace(QStringLiteral(":"), QStringLiteral(" -"));
+    result = trimmed(result, u" \"\u201C\u201D'.\u00B7-\u2013\u2014");
     while (result.contains(QStringLiteral("  "))) result.replace(QStringLiteral("  "), QStringLiteral(" "));
     if (limit < 0) limit = 0;
-    if (result.size() <= limit) return result;
-    const QString cut = result.left(limit);
+    if (graphemeCount(result) <= limit) return result;
+    const QString cut = graphemePrefix(result, limit);
     const qsizetype space = cut.lastIndexOf(u' ');
-    if (space < 0 || space <= limit / 2) return cut;
+    if (space < 0 || graphemeCount(QStringView(cut).left(space)) <= limit / 2) return cut;
     return trimmed(cut.left(space), u" ,;-\u2013\u2014");
 }
 

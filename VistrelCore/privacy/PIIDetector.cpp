@@ -25,7 +25,11 @@ QRegularExpression compile(const QString& pattern, bool caseInsensitive) {
 const QString kKeyTypes = QStringLiteral("sk|pk|rk");
 const QString kKeyQualifiers = QStringLiteral("live|test|proj|ant");
 const QString kCloudPrefixes = QStringLiteral("AKIA|ASIA");
-const QString kTokenPrefixes = QStringLiteral("ghp|gho|ghu|ghs|github_pat|glpat|xoxa|xoxb|xoxp|xoxr");
+const QString kTokenPrefixes = QStringLiteral("ghp|gho|ghu|ghs|github[_ ]pat|glpat|xoxa|xoxb|xoxp|xoxr");
+// Text recognisers often read an underscore as a space: "sk_live_4eC3…" comes back as
+// "sk_live 4eC3…" or "sk live 4eC3…". A space may stand for the separator of a known prefix, and
+// only there (never inside the key), and the key after it must then look random.
+const QString kKeyChars = QStringLiteral("[A-Za-z0-9_\\-]{16,}");
 const QString kJwtStart = QStringLiteral("eyJ");
 
 QString moneyPattern(bool currencyFirst) {
@@ -61,9 +65,10 @@ const Patterns& patterns() {
             p.table.emplace_back(kind, compile(pattern, caseInsensitive));
         };
         add(Kind::email, QStringLiteral("[A-Z0-9._%+\\-]+@[A-Z0-9.\\-]+\\.[A-Z]{2,}"));
-        add(Kind::secret, QStringLiteral("\\b(?:%1)[-_](?:(?:%2)[-_]?)?[A-Za-z0-9_\\-]{16,}").arg(kKeyTypes, kKeyQualifiers));
+        add(Kind::secret, QStringLiteral("\\b(?:%1)[-_](?:(?:%2)[-_ ]?)?%3").arg(kKeyTypes, kKeyQualifiers, kKeyChars));
+        add(Kind::secret, QStringLiteral("\\b(?:%1) (?:%2)[-_ ]%3").arg(kKeyTypes, kKeyQualifiers, kKeyChars));
         add(Kind::secret, QStringLiteral("\\b(?:%1)[0-9A-Z]{16}\\b").arg(kCloudPrefixes));
-        add(Kind::secret, QStringLiteral("\\b(?:%1)[-_][A-Za-z0-9_\\-]{16,}").arg(kTokenPrefixes));
+        add(Kind::secret, QStringLiteral("\\b(?:%1)[-_ ]%2").arg(kTokenPrefixes, kKeyChars));
         add(Kind::secret, QStringLiteral("\\b%1[A-Za-z0-9_\\-]{10,}\\.[A-Za-z0-9_\\-]{10,}\\.[A-Za-z0-9_\\-]{6,}\\b").arg(kJwtStart));
         add(Kind::secret, QStringLiteral("\\b[A-Za-z0-9_\\-]{32,}\\b"));
         add(Kind::iban, QStringLiteral("\\b[A-Z]{2}\\d{2}(?:[ ]?[A-Z0-9]{4}){3,7}(?:[ ]?[A-Z0-9]{1,3})?\\b"));
@@ -88,6 +93,20 @@ QString digitsOf(const QString& text) {
     return digits;
 }
 
+// A key's characters as a generator makes them: letters with a digit, or upper and lower case
+// mixed past the first letter. A word or a name is neither.
+bool looksRandom(QStringView key) {
+    int digits = 0, upper = 0, lower = 0;
+    for (qsizetype i = 0; i < key.size(); ++i) {
+        const QChar c = key[i];
+        if (c.isDigit()) ++digits;
+        else if (i > 0 && c.isUpper()) ++upper;
+        else if (c.isLower()) ++lower;
+    }
+    const bool letters = upper + lower > 0;
+    return (digits > 0 && letters) || (upper >= 2 && lower >= 2);
+}
+
 bool isPlausible(Kind kind, const QString& text) {
     const QString digits = digitsOf(text);
     switch (kind) {
@@ -101,6 +120,7 @@ bool isPlausible(Kind kind, const QString& text) {
     }
     case Kind::card: return digits.size() >= 13 && digits.size() <= 19 && passesLuhn(digits);
     case Kind::secret: {
+        if (const qsizetype space = text.lastIndexOf(u' '); space >= 0) return looksRandom(QStringView(text).mid(space + 1));
         const Patterns& p = patterns();
         if (p.tokenPrefix.match(text).hasMatch()) return true;
         if (p.uuid.match(text).hasMatch()) return false;

@@ -1,5 +1,6 @@
 #include "VistrelCore/project/ExportFileNames.h"
 
+#include "VistrelCore/support/OutsideText.h"
 #include "VistrelCore/support/UnicodeScalars.h"
 #include "VistrelCore/support/Utf8Length.h"
 
@@ -8,19 +9,8 @@
 namespace vistrel {
 namespace {
 
-// Control characters in the Unicode sense (Cc, which holds the ASCII line breaks), and the
-// line and paragraph separators. Format characters stay: joiners hold emoji sequences together.
-bool isControlOrBreak(char32_t scalar) {
-    const auto category = QChar::category(scalar);
-    return category == QChar::Other_Control || category == QChar::Separator_Line ||
-           category == QChar::Separator_Paragraph;
-}
-
-// The embeddings, overrides and isolates that reorder text as it is shown: in a file name they
-// make one name look like another ("exe.txt" shown for "txt.exe").
-bool isBidiControl(char32_t scalar) {
-    return (scalar >= 0x202A && scalar <= 0x202E) || (scalar >= 0x2066 && scalar <= 0x2069);
-}
+using OutsideText::isBidiControl;
+using OutsideText::isControlOrBreak;
 
 QString trimmedOfSpacesAndDots(const QString& text) {
     auto keep = [](QChar c) { return !c.isSpace() && c != u'.'; };

@@ -39,12 +39,20 @@ bool isSafeEndpoint(const QUrl& url) {
     return loopback.match(host).hasMatch();
 }
 
+std::optional<ShareFailure::Kind> endpointFault(const QString& endpoint) {
+    // A blank copied along with the address is no part of it.
+    const QUrl url(endpoint.trimmed(), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    if (!url.isValid() || url.host().isEmpty() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")))
+        return ShareFailure::Kind::badEndpoint;
+    if (!isSafeEndpoint(url)) return ShareFailure::Kind::insecureEndpoint;
+    return std::nullopt;
+}
+
 QUrl presign(const Request& request, const ShareSettings& settings, const QString& secret) {
     // 1-2: only the endpoint's scheme, host and port count.
-    const QUrl endpoint(settings.endpoint, QUrl::StrictMode);
-    if (!endpoint.isValid() || endpoint.host().isEmpty() || endpoint.scheme().isEmpty())
-        throw ShareFailure(ShareFailure::Kind::badEndpoint);
-    if (!isSafeEndpoint(endpoint)) throw ShareFailure(ShareFailure::Kind::insecureEndpoint);
+    if (const std::optional<ShareFailure::Kind> fault = endpointFault(settings.endpoint)) throw ShareFailure(*fault);
+    const QUrl endpoint(settings.endpoint.trimmed(), QUrl::StrictMode);
     const QString bare = settings.pathStyle ? endpoint.host() : settings.bucket + QLatin1Char('.') + endpoint.host();
     // An IPv6 address goes in brackets, in the signed host as in the URL.
     const QString host = bare.contains(QLatin1Char(':')) ? QLatin1Char('[') + bare + QLatin1Char(']') : bare;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "VistrelCore/sharing/ShareFailure.h"
 #include "VistrelCore/sharing/ShareSettings.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QUrl>
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -31,5 +33,10 @@ QUrl presign(const Request& request, const ShareSettings& settings, const QStrin
 
 // Whether `url` uses https, or http to this computer (127.0.0.0/8, ::1, localhost).
 bool isSafeEndpoint(const QUrl& url);
+
+// Why requests cannot go to the endpoint `endpoint`: badEndpoint when it is not an http or https
+// address with a host, insecureEndpoint when it is plain http to a host other than this
+// computer; none when they can.
+std::optional<ShareFailure::Kind> endpointFault(const QString& endpoint);
 
 } // namespace vistrel::RequestSigning

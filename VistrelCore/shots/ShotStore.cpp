@@ -6,7 +6,9 @@
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
+#include "VistrelCore/support/OutsideText.h"
 #include "VistrelCore/support/TextUnits.h"
+#include "VistrelCore/support/Utf8Length.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,11 +35,9 @@ QByteArray encodeShot(const Shot& shot) {
     return bytes ? *bytes : JsonCoding::encodeSanitized(shot.toJson());
 }
 
-// A folder name made from the title: no "/", no control characters (a NUL would end the path
-// early), no leading ".", not empty, at most 100 characters.
+// A folder name made from the title, at most 100 characters, never empty.
 QString folderName(const QString& title) {
-    QString name = graphemePrefix(fileNameSafeText(QString(title).replace(u':', u'.')).simplified(), 100);
-    while (name.startsWith(u'.')) name.remove(0, 1);
+    const QString name = graphemePrefix(fileTitle(title), 100).trimmed();
     return name.isEmpty() ? QStringLiteral("Shot") : name;
 }
 
@@ -60,6 +60,14 @@ QString makeTemporaryFolder(const QString& folder) {
 } // namespace
 
 QString folderURL() { return QDir(ProjectStore::projectsRoot()).filePath(QStringLiteral("Shots")); }
+
+QString fileTitle(const QString& title) {
+    QString name = fileNameSafeText(OutsideText::clean(QString(title).replace(u':', u'.')));
+    name = prefixWithinUtf8Bytes(name, ExportFileNames::kMaxTitleBytes).trimmed();
+    // A leading dot would hide the file.
+    while (name.startsWith(u'.') || name.startsWith(u' ')) name.remove(0, 1);
+    return name;
+}
 
 QString defaultTitle(const QDateTime& date) {
     return QStringLiteral("Shot ") +

@@ -19,6 +19,11 @@ namespace vistrel::ShotStore {
 // The projects root plus "Shots"; never created here.
 QString folderURL();
 
+// The title as the base of a file name made from the shot: cleaned as outside text, "/" as "-",
+// ":" as ".", the other separators and controls of file names replaced, no leading dots or
+// blanks, at most 150 bytes of UTF-8. Empty when nothing is left: callers name it "Shot".
+QString fileTitle(const QString& title);
+
 // "Shot yyyy-MM-dd at HH.mm.ss" in the local time of `date`.
 QString defaultTitle(const QDateTime& date);
 

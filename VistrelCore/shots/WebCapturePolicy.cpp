@@ -1,6 +1,7 @@
 #include "VistrelCore/shots/WebCapturePolicy.h"
 
 #include "VistrelCore/shots/ShotStore.h"
+#include "VistrelCore/support/OutsideText.h"
 
 #include <QDateTime>
 #include <QRegularExpression>
@@ -141,9 +142,7 @@ WebCaptureCheck check(const QString& typed) {
 }
 
 QString shotTitle(const QString& pageTitle, const QUrl& url) {
-    QString title = pageTitle.trimmed();
-    title.replace(u'\n', u' ');
-    title = title.left(120);
+    const QString title = OutsideText::clean(pageTitle, {.maxCharacters = 120});
     if (!title.isEmpty()) return title;
     if (!url.host().isEmpty()) return url.host();
     return ShotStore::defaultTitle(QDateTime::currentDateTime());

@@ -15,6 +15,11 @@ constexpr int summaryNarrationLimit = 4000;
 constexpr int stepsPerPrompt = 20;
 constexpr int narrationLimit = 1500;
 constexpr int bulletLimit = 3000;
+// Caps on what an answer may add, in characters as the user sees them.
+constexpr qsizetype titleCharacters = 120;
+constexpr qsizetype descriptionCharacters = 2000;
+constexpr qsizetype itemCharacters = 300;
+constexpr qsizetype scriptCharacters = 20000;
 // Writing takes longer than planning: a local model rewords twenty steps in well under this.
 constexpr std::chrono::seconds writingTimeout{60};
 
@@ -55,9 +60,9 @@ QString instructions() {
     return QStringLiteral("You help write concise documentation for software walkthrough videos.");
 }
 
-QString cleaned(const QString& answer) {
+QString cleaned(const QString& answer, OutsideText::Options options) {
     static const QString quotes = QStringLiteral("\"\u201C\u201D");
-    QString text = answer.trimmed();
+    const QString text = OutsideText::clean(answer, options);
     qsizetype start = 0, end = text.size();
     while (start < end && quotes.contains(text[start])) ++start;
     while (end > start && quotes.contains(text[end - 1])) --end;
@@ -72,7 +77,7 @@ QStringList numberedItems(const QString& answer, bool numbered) {
         if (dot <= 0 || dot == line.size() - 1) continue;
         const QString first = line.left(dot);
         if (numbered && !isWholeNumber(first)) continue;
-        items.append(cleaned(line.mid(dot + 1)));
+        items.append(cleaned(line.mid(dot + 1), {.maxCharacters = itemCharacters}));
     }
     return items;
 }
@@ -110,10 +115,15 @@ VideoMeta meta(const Project& project, const InputLog& log, LanguageModel* model
     if (!model || !model->available()) return meta;
     const QString about = summary(project);
     // An empty answer would leave the video untitled: the built-in text is better than none.
-    if (const std::optional<QString> title = generate(titlePrompt + about, model); title && !cleaned(*title).isEmpty())
-        meta.title = cleaned(*title);
-    if (const std::optional<QString> text = generate(descriptionPrompt + about, model); text && !cleaned(*text).isEmpty())
-        meta.description = cleaned(*text);
+    const OutsideText::Options titleText{.maxCharacters = titleCharacters};
+    const OutsideText::Options descriptionText{.lines = OutsideText::Lines::paragraphs,
+                                               .maxCharacters = descriptionCharacters};
+    if (const std::optional<QString> title = generate(titlePrompt + about, model);
+        title && !cleaned(*title, titleText).isEmpty())
+        meta.title = cleaned(*title, titleText);
+    if (const std::optional<QString> text = generate(descriptionPrompt + about, model);
+        text && !cleaned(*text, descriptionText).isEmpty())
+        meta.description = cleaned(*text, descriptionText);
     if (meta.chapters.empty()) return meta;
     QStringList lines;
     for (std::size_t i = 0; i < meta.chapters.size(); ++i)
@@ -160,7 +170,8 @@ std::optional<QString> script(const QString& bullets, LanguageModel* model) {
     if (!model || !model->available()) return std::nullopt;
     const std::optional<QString> answer = generate(scriptPrompt + bullets.left(bulletLimit), model);
     if (!answer) return std::nullopt;
-    const QString text = cleaned(*answer);
+    const QString text =
+        cleaned(*answer, {.lines = OutsideText::Lines::paragraphs, .maxCharacters = scriptCharacters});
     if (text.isEmpty()) return std::nullopt;
     return text;
 }

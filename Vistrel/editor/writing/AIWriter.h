@@ -3,6 +3,7 @@
 #include "VistrelCore/guides/Guide.h"
 #include "VistrelCore/project/Transcript.h"
 #include "VistrelCore/project/VideoMeta.h"
+#include "VistrelCore/support/OutsideText.h"
 
 #include <QString>
 #include <QStringList>
@@ -27,8 +28,10 @@ namespace AIWriter {
 // What every conversation starts with.
 QString instructions();
 
-// An answer without white space and quotation marks around it (white space inside them stays).
-QString cleaned(const QString& answer);
+// An answer made safe as outside text (control characters, escapes and bidirectional controls
+// gone; one line unless `options` keep paragraphs; capped), without the quotation marks around
+// it (white space inside them stays).
+QString cleaned(const QString& answer, OutsideText::Options options = {});
 
 // The items of a numbered answer, one per "N. text" line, in line order. With `numbered`, a line
 // whose first part is not a whole number is dropped; otherwise any first part counts.

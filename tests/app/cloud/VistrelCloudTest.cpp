@@ -145,6 +145,21 @@ TEST(VistrelCloudTest, TurnsErrorRepliesIntoFailures) {
     }
 }
 
+// A success whose body cannot be read is a bad reply with the status it came with.
+TEST(VistrelCloudTest, AnUnreadableSuccessKeepsItsStatus) {
+    for (const int status : {200, 202, 204}) {
+        CloudRig rig;
+        ASSERT_TRUE(rig.signIn());
+        rig.server.fault = [status](const CloudTestServer::Request&) {
+            return CloudTestServer::Fault{.status = status, .body = status == 204 ? QByteArray() : "{\"videos\":7}"};
+        };
+        const auto result = outcomeOf<CloudResult<QList<Video>>>([&](auto done) { rig.cloud->loadVideos(done); });
+        ASSERT_TRUE(result.error) << status;
+        EXPECT_EQ(result.error->code, QStringLiteral("bad_response"));
+        EXPECT_EQ(result.error->status, status);
+    }
+}
+
 TEST(VistrelCloudTest, A401ToAnAuthorisedRequestSignsOut) {
     CloudRig rig;
     ASSERT_TRUE(rig.signIn());

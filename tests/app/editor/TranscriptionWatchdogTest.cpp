@@ -1,13 +1,19 @@
 // The watchdog over a recognition: its time grows with the audio, a recogniser that stops
-// answering is ended with a clear failure, and the user's own stop stays a cancellation.
+// answering is ended with a clear failure, and the user's own stop stays a cancellation; and a
+// transcription ends with its progress full, silence too.
 
 #include "Render/audio/NarrationTranscription.h"
 #include "VistrelCore/support/CancellationError.h"
 #include "tests/support/QStringPrinter.h"
+#include "JobMedia.h"
 
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace vistrel {
@@ -25,10 +31,35 @@ public:
     }
 };
 
+// Hears nothing in silence and, like a recogniser that skips it, says nothing of its progress.
+class DeafTranscriber final : public Transcriber {
+public:
+    QString engine() const override { return QStringLiteral("Deaf"); }
+    QString language(const QLocale&) const override { return QStringLiteral("en-US"); }
+    std::vector<Transcript::Word> recognize(std::span<const float>, const QString&, const Progress&,
+                                            std::stop_token) override {
+        return {};
+    }
+};
+
+TEST(TranscriptionWatchdogTest, TranscribingSilenceEndsWithTheProgressFull) {
+    QTemporaryDir folder;
+    const QString narration = folder.filePath(QStringLiteral("mic.m4a"));
+    JobMedia::writeNarration(narration, std::vector<float>(JobMedia::kSampleRate, 0.0f));
+    DeafTranscriber deaf;
+    std::vector<double> reported;
+    const Transcript transcript = NarrationTranscription::transcribe(
+        deaf, narration, QLocale(QLocale::English), [&reported](double fraction) { reported.push_back(fraction); });
+    EXPECT_TRUE(transcript.words.empty());
+    ASSERT_FALSE(reported.empty());
+    EXPECT_EQ(reported.back(), 1.0);
+    EXPECT_TRUE(std::is_sorted(reported.begin(), reported.end()));
+}
+
 TEST(TranscriptionWatchdogTest, TimeGrowsWithTheAudio) {
     const struct {
         double seconds, limit;
-    } cases[] = {{20, 120}, {100, 260}, {0, 120}, {-5, 120}};
+    } cases[] = {{20, 120}, {100, 260}, {0, 120}, {-5, 120}, {std::nan(""), 120}, {HUGE_VAL, 120}};
     for (const auto& c : cases) EXPECT_EQ(NarrationTranscription::watchdogSeconds(c.seconds), c.limit);
 }
 

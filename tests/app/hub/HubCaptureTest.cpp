@@ -283,7 +283,8 @@ TEST_F(HubAskTest, DraftingWritesTheAskIntoANotesScriptOnceAtATime) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return !drafter.drafting(); }, 5000));
     EXPECT_EQ(model->asked, 1);
     EXPECT_TRUE(model->lastPrompt.contains(QStringLiteral("- a demo of the billing page")));
-    EXPECT_EQ(scripts, QStringList{model->answer});
+    // The answer as a script: blank lines emptied, the carriage return gone.
+    EXPECT_EQ(scripts, QStringList{"Welcome to the billing page.\n\nHere is how to export a report.\nThat's all."});
     EXPECT_TRUE(recorder->showTeleprompter);
     EXPECT_EQ(drafter.draftNote(), QStringLiteral("Drafted a 3-line script in Notes."));
 

@@ -9,6 +9,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/hub/LibraryModel.h"
+#include "Vistrel/hub/OrganizeJob.h"
 #include "Vistrel/hub/Organizer.h"
 #include "Vistrel/hub/window/OrganizeMenuItems.h"
 #include "Vistrel/hub/window/OrganizeStatusPill.h"
@@ -125,6 +126,32 @@ TEST(OrganizerTest, ATakeWithSpeechAndScreenTextIsNamedTaggedSummedUpAndFound) {
     ASSERT_TRUE(waitUntil([&] { return recognizer->calls() > calls && organised(library); }));
     EXPECT_EQ(ProjectPackage(take).load().name, QStringLiteral("Month-end close"));
     EXPECT_TRUE(OrganizeStore::read(take)->renamed);
+}
+
+// The application ended after the record was stored and before the take was renamed: the record
+// holds the name, unapplied, and its stamp is current. The next listing finishes the rename.
+TEST(OrganizerTest, ANameStoredButNeverGivenIsGivenOnTheNextRun) {
+    HubFixture fixture;
+    const QString take = fixture.makeProject(
+        {.name = kDefaultName, .seconds = 0.5, .spoken = QStringLiteral("today we reconcile the march invoices")});
+    writeScreenVideo(take);
+    FakeTextRecognizer recognizer(billingScreen());
+    const OrganizeJob job{OrganizeJob::Kind::recording, take, {}};
+    const OrganizeJob::Outcome cut = job.run({.recognizer = [&recognizer]() -> TextRecognizer* { return &recognizer; }});
+    ASSERT_TRUE(cut.smartName);
+    const std::optional<OrganizeInfo> before = OrganizeStore::read(take);
+    ASSERT_TRUE(before && before->suggestedTitle);
+    ASSERT_FALSE(before->renamed);
+    ASSERT_EQ(ProjectPackage(take).load().name, kDefaultName);
+
+    LibraryModel library([&] { return fixture.projects(); });
+    auto reader = std::make_shared<FakeTextRecognizer>(billingScreen());
+    library.search().setRecognizer([reader] { return reader; });
+    listNow(library);
+    ASSERT_TRUE(waitUntil([&] { return ProjectPackage(take).load().name != kDefaultName && organised(library); }));
+    EXPECT_EQ(ProjectPackage(take).load().name, *before->suggestedTitle);
+    EXPECT_TRUE(OrganizeStore::read(take)->renamed);
+    EXPECT_EQ(reader->calls(), 0) << "the content was read already";
 }
 
 TEST(OrganizerTest, TheSystemRecognizerReadsTheWordsOnScreenOfANewTake) {

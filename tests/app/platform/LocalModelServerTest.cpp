@@ -141,6 +141,14 @@ TEST_F(LocalModelServerTest, AStreamedAnswerShowsItsProgressAndEndsWithTheWholeT
     EXPECT_EQ(model.respond(ask).kind, Kind::failed);
     server.route(chatPath, ChatTestServer::completion("Whole answer"));
     EXPECT_EQ(model.respond(ask).text, "Whole answer");
+
+    // A stream that closes before its "[DONE]" is cut off, however whole its text looks.
+    ChatTestServer::Response cut = ChatTestServer::stream({"Open ", "the ", "Save menu."});
+    cut.pieces.removeLast();
+    server.route(chatPath, cut);
+    const LanguageModel::Reply cutReply = model.respond(ask);
+    EXPECT_EQ(cutReply.kind, Kind::failed);
+    EXPECT_EQ(cutReply.text, "its answer was cut off");
 }
 
 TEST_F(LocalModelServerTest, CancellingStopsAWaitingRequestAtOnce) {

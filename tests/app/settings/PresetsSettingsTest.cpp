@@ -116,6 +116,35 @@ TEST_F(PresetsSettingsTest, PickerAndGridShowTheSameDefault) {
     EXPECT_EQ(pane->defaultPicker()->currentData().toString(), other);
 }
 
+// A damaged presets file takes the user's presets out of the lists: the tab says why and the file
+// stays as it was.
+TEST_F(PresetsSettingsTest, ADamagedPresetsFileIsNamedInTheTabAndKept) {
+    RecordingPreset own = library->builtInPresets().at(0);
+    own.id = QStringLiteral("own.preset");
+    own.name = QStringLiteral("Own look");
+    ASSERT_TRUE(library->save(own));
+    EXPECT_TRUE(pane->errorText().isEmpty());
+    const QString path = support.filePath(QStringLiteral("presets.json"));
+    for (const QByteArray& damage : {QByteArray("[{\"id\": \"own.pre"), QByteArray("\x00\xff\xfe" " binary", 10)}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(damage);
+        file.close();
+        library->reload();
+        settle();
+        EXPECT_TRUE(library->customPresets().empty());
+        EXPECT_TRUE(pane->errorText().startsWith(
+            QStringLiteral("Your custom presets file couldn't be read, so custom presets can't be changed.")))
+            << pane->errorText().toStdString();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), damage) << "the damaged file is kept";
+    }
+    QFile::remove(path);
+    library->reload();
+    settle();
+    EXPECT_TRUE(pane->errorText().isEmpty());
+}
+
 TEST_F(PresetsSettingsTest, ImportedPresetsAreTheUsersOwnAndRenamedExportedDuplicatedAndDeleted) {
     const QString before = library->defaultID();
     RecordingPreset shared = library->builtInPresets().at(0);

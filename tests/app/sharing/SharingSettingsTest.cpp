@@ -63,6 +63,39 @@ TEST_F(SharingSettingsTest, SavesAsTypedAndKeepsTheSecretOnlyInTheKeyring) {
     EXPECT_TRUE(SharingSettings(suite, keychain).field(QStringLiteral("settings.storage.secret"))->text().isEmpty());
 }
 
+// An endpoint uploads could never use is refused when saved, and nothing of the form is stored.
+TEST_F(SharingSettingsTest, AnEndpointThatIsNotHttpOrHttpsIsRefusedOnSave) {
+    const struct {
+        QString endpoint, error;
+    } cases[] = {
+        {QStringLiteral("ftp://files.example.com"), QStringLiteral("The storage endpoint URL isn't valid.")},
+        {QStringLiteral("file:///tmp/bucket"), QStringLiteral("The storage endpoint URL isn't valid.")},
+        {QStringLiteral("s3.example.com"), QStringLiteral("The storage endpoint URL isn't valid.")},
+        {QStringLiteral("https://"), QStringLiteral("The storage endpoint URL isn't valid.")},
+        {QStringLiteral("http://s3.example.com"),
+         QStringLiteral("The storage endpoint must start with https:// (plain http only reaches this computer).")},
+    };
+    for (const auto& c : cases) {
+        SharingSettings pane(suite, keychain);
+        pane.field(QStringLiteral("settings.storage.endpoint"))->setText(c.endpoint);
+        pane.field(QStringLiteral("settings.storage.bucket"))->setText(QStringLiteral("team"));
+        pane.field(QStringLiteral("settings.storage.secret"))->setText(QStringLiteral("x"));
+        pane.save();
+        EXPECT_FALSE(pane.saved()) << c.endpoint.toStdString();
+        EXPECT_EQ(pane.error().value_or(QString()), c.error) << c.endpoint.toStdString();
+        EXPECT_FALSE(suite->data(ShareSettings::key)) << c.endpoint.toStdString();
+        EXPECT_FALSE(keychain->items.contains(ShareSettings::secretAccount));
+    }
+    for (const QString& endpoint : {QStringLiteral("HTTPS://s3.example.com"), QStringLiteral("http://127.0.0.1:9000"),
+                                    QString()}) {
+        SharingSettings pane(suite, keychain);
+        pane.field(QStringLiteral("settings.storage.endpoint"))->setText(endpoint);
+        pane.save();
+        EXPECT_TRUE(pane.saved()) << endpoint.toStdString();
+        EXPECT_EQ(ShareSettings::load(*suite).endpoint, endpoint);
+    }
+}
+
 TEST_F(SharingSettingsTest, ARefusedSecretShowsTheKeyringsWordsAndKeepsTheRestSaved) {
     keychain->refuseSaves = true;
     SharingSettings pane(suite, keychain);

@@ -31,6 +31,10 @@ TEST(ShotEditorOutput, FileNamesFollowTheTitleAndScale) {
     EXPECT_EQ(ShotEditorModel::exportFileName("", Format::jpeg, 1), "Shot.jpg");
     EXPECT_EQ(ShotEditorModel::exportFileName("A", Format::webp, 1.5), "A@1.5x.webp");
     EXPECT_EQ(ShotEditorModel::exportFileName("A", Format::pdf, 1), "A.pdf");
+    // A title read off a page or named by a model: no line break, tab, bell or reordering reaches the file.
+    EXPECT_EQ(ShotEditorModel::exportFileName(QStringLiteral("Two\nlines\tand\a bell\u202Egnp"), Format::png, 1),
+              "Two lines and bellgnp.png");
+    EXPECT_EQ(ShotEditorModel::exportFileName(QStringLiteral(".\r\n"), Format::png, 1), "Shot.png");
     for (const double bad : {0.0, -1.0, std::nan(""), 1e6, 0.2, 4.5})
         EXPECT_EQ(ShotEditorModel::safeExportScale(bad), 2) << bad;
     EXPECT_EQ(ShotEditorModel::safeExportScale(0.25), 0.25);

@@ -13,6 +13,7 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QThread>
 #include <QThreadPool>
@@ -132,6 +133,32 @@ TEST_F(TeleprompterTest, ImportedTextReplacesABlankScriptOrBecomesANewOne) {
     EXPECT_EQ(QFileInfo(model.currentFile()).fileName(), "notes-2.md");
     EXPECT_EQ(model.script(), "Second import");
     EXPECT_EQ(model.mode(), Teleprompter::Mode::edit);
+}
+
+// Only a UTF-8 text file becomes a script: a binary file or another encoding changes nothing.
+TEST_F(TeleprompterTest, AFileThatIsNotUtf8TextIsNotImported) {
+    Teleprompter model(settings);
+    model.importText("Kept script");
+    const QString kept = model.currentFile();
+    const QString dropped = folder.notes() + QStringLiteral("/../import.txt");
+    for (const QByteArray& bytes : {QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), QByteArray("caf\xe9 cr\xe8me"),
+                                    QByteArray("half \xe2\x82")}) {
+        QFile file(dropped);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        model.importFile(dropped);
+        EXPECT_EQ(model.currentFile(), kept) << bytes.toHex().toStdString();
+        EXPECT_EQ(model.script(), "Kept script");
+    }
+    EXPECT_EQ(QDir(folder.notes()).entryList(QDir::Files), QStringList{"notes.md"});
+
+    QFile text(dropped);
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    text.write("\xef\xbb\xbf" "Caf\xc3\xa9 script");
+    text.close();
+    model.importFile(dropped);
+    EXPECT_EQ(model.script(), QStringLiteral("Caf\u00e9 script"));
 }
 
 TEST_F(TeleprompterTest, SteppingThroughParagraphs) {

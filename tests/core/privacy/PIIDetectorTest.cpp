@@ -37,6 +37,20 @@ TEST(PIIDetector, FindsTheRightKindOrNothing) {
         {"jwt eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0In0.abcdefghij", "secret=eyJhbGciOiJIUzI1NiJ9.eyJzdWIiOiIxMjM0In0.abcdefghij"},
         {"sha da39a3ee5e6b4b0d3255bfef95601890afd80709", "secret=da39a3ee5e6b4b0d3255bfef95601890afd80709"},
         {"id 123E4567-E89B-12D3-A456-426614174000", ""},        // a UUID is no secret
+        // Underscores the text recogniser read as spaces.
+        {"key sk_live 4eC39HqLyjWDarjtT1zdp7dc", "secret=sk_live 4eC39HqLyjWDarjtT1zdp7dc"},
+        {"key sk live 4eC39HqLyjWDarjtT1zdp7dc end", "secret=sk live 4eC39HqLyjWDarjtT1zdp7dc"},
+        {"pk test_TYooMQauvdEDq54NiTphI7jx", "secret=pk test_TYooMQauvdEDq54NiTphI7jx"},
+        {"rk_live HqLyjWDarjtTzdpdcXyZabcd", "secret=rk_live HqLyjWDarjtTzdpdcXyZabcd"}, // no digit, mixed case
+        {"token ghp 16C7e42F292c6912E7710c838347Ae178B4a", "secret=ghp 16C7e42F292c6912E7710c838347Ae178B4a"},
+        {"github pat 11ABCDEFG0abcdefghij12345", "secret=github pat 11ABCDEFG0abcdefghij12345"},
+        // ... and no new alarms where a prefix is only a word.
+        {"sk test internationalization", ""},
+        {"pk live Characteristically", ""},
+        {"the sk 4eC39HqLyjWDarjtT1zdp7dc", ""},                // a space needs a qualifier after the type
+        {"desk live 4eC39HqLyjWDarjtT1zdp7dc", ""},
+        {"ghp is a prefix of tokens", ""},
+        {"xoxb notifications_channel_list", ""},
         {"abcdefghijklmnopqrstuvwxyzabcdefgh", ""},             // letters only
         {"price $1,299.99 today", "money=$1,299.99"},
         {"price 20 EUR", "money=20 EUR"},

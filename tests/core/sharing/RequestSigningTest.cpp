@@ -80,7 +80,8 @@ TEST(RequestSigning, RefusesEndpointsItCannotOrMustNotSendTo) {
         {"https://", ShareFailure::Kind::badEndpoint},
         {"http://s3.example.com", ShareFailure::Kind::insecureEndpoint},
         {"http://192.168.1.5:9000", ShareFailure::Kind::insecureEndpoint},
-        {"ftp://127.0.0.1", ShareFailure::Kind::insecureEndpoint},
+        {"ftp://127.0.0.1", ShareFailure::Kind::badEndpoint}, // no storage speaks another scheme
+        {"file:///tmp", ShareFailure::Kind::badEndpoint},
     };
     for (const Case& c : cases) {
         try {

@@ -175,5 +175,24 @@ TEST(AIWriterTest, AScriptIsDraftedFromTheFirstThreeThousandCharactersOfBullets)
     EXPECT_FALSE(AIWriter::script(bullets, &model)) << "the model failed";
 }
 
+// What a model answers is outside text: no control or escape reaches a script or a title, markup
+// stays as plain text, a title stays one line and every answer is capped.
+TEST(AIWriterTest, ControlCharactersAndEscapesInAnswersNeverReachTheText) {
+    ScriptedModel model;
+    model.replies = {{Kind::answer, QStringLiteral("\u001B[1mI open\u0000 the app.\u0007\r\n\r\n\r\n<b>Then</b> I save\u202E.")},
+                     {Kind::answer, QString(30000, u'w')}};
+    EXPECT_EQ(AIWriter::script(QStringLiteral("- Open"), &model), "I open the app.\n\n<b>Then</b> I save.");
+    EXPECT_EQ(AIWriter::script(QStringLiteral("- Open"), &model)->size(), 20000);
+
+    SampleProject::Contents sample = SampleProject::build(RecordingPreset());
+    model.replies = {{Kind::answer, QStringLiteral("\"Saving\r\nan\tinvoice\u001B]0;x\u0007\"")},
+                     {Kind::answer, QStringLiteral("It shows a save.\u0007\n\nTwice.")}};
+    const VideoMeta meta = AIWriter::meta(sample.project, sample.log, &model);
+    EXPECT_EQ(meta.title, "Saving an invoice");
+    EXPECT_EQ(meta.description, "It shows a save.\n\nTwice.");
+    EXPECT_EQ(AIWriter::numberedItems(QStringLiteral("1. Click \u001B[31m**Save**\u0007\r"), true),
+              QStringList{"Click **Save**"});
+}
+
 } // namespace
 } // namespace vistrel
