@@ -1,6 +1,7 @@
 #include "Render/frame/PackageImage.h"
 
 #include "Render/imageops/ImageLimits.h"
+#include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/PackageFileResolver.h"
@@ -14,12 +15,21 @@
 
 namespace vistrel::PackageImage {
 
+std::optional<QString> resolve(const QString& packageDir, const QString& reference) {
+    if (std::optional<QString> inside = resolvePackageFile(packageDir, reference)) return inside;
+    if (!reference.startsWith(u'/')) return std::nullopt;
+    return BrandStore::inSupportFolder().validLogoPath(reference);
+}
+
 std::optional<QImage> load(const QString& packageDir, const QString& reference) {
-    const auto path = resolvePackageFile(packageDir, reference);
-    if (!path) return std::nullopt;
+    const std::optional<QString> path = resolve(packageDir, reference);
+    return path ? loadFile(*path) : std::nullopt;
+}
+
+std::optional<QImage> loadFile(const QString& path) {
     std::unique_ptr<QFile> file;
     try {
-        file = FileOperations::openRegularFile(*path, kMaxFileBytes);
+        file = FileOperations::openRegularFile(path, kMaxFileBytes);
     } catch (const FileSystemError&) {
         return std::nullopt;
     }

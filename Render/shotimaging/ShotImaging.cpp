@@ -1,23 +1,20 @@
 #include "Render/shotimaging/ShotImaging.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/PackageFileResolver.h"
+
+#include <QFile>
 #include <QImageReader>
+
+#include <memory>
 
 namespace vistrel::ShotImaging {
 
 namespace {
 
-// The path with "." and ".." removed and symbolic links resolved as far as the path exists.
-QString resolved(const QString& path) {
-    const QString clean = QDir::cleanPath(path);
-    const QString canonical = QFileInfo(clean).canonicalFilePath();
-    if (!canonical.isEmpty()) return canonical;
-    // A file that does not exist yet: resolve the deepest folder above it that does.
-    const QFileInfo info(clean);
-    if (info.dir().absolutePath() == clean) return clean;
-    return QDir(resolved(info.dir().absolutePath())).filePath(info.fileName());
-}
+// A picture file larger than this is not read (a pipe or a device is not read at all).
+constexpr qint64 kMaxImageFileBytes = qint64(1) << 28;
 
 // Decoding allocates at most this many megabytes for one image.
 constexpr int kAllocationLimitMiB = int((kMaxImagePixels * 4) >> 20);
@@ -25,17 +22,17 @@ constexpr int kAllocationLimitMiB = int((kMaxImagePixels * 4) >> 20);
 } // namespace
 
 std::optional<QString> fileURL(const QString& relativePath, const QString& folder) {
-    if (relativePath.isEmpty() || relativePath.startsWith(u'/') || relativePath.contains(QChar(0)))
-        return std::nullopt;
-    const QString base = resolved(folder);
-    const QString inside = base.endsWith(u'/') ? base : base + u'/';
-    const QString candidate = resolved(inside + relativePath);
-    if (!candidate.startsWith(inside) || candidate.size() == inside.size()) return std::nullopt;
-    return candidate;
+    return fileInsideFolder(relativePath, folder);
 }
 
 std::optional<QImage> loadImage(const QString& path) {
-    QImageReader reader(path);
+    std::unique_ptr<QFile> file;
+    try {
+        file = FileOperations::openRegularFile(path, kMaxImageFileBytes);
+    } catch (const FileSystemError&) {
+        return std::nullopt;
+    }
+    QImageReader reader(file.get());
     reader.setAllocationLimit(kAllocationLimitMiB);
     const QSize size = reader.size();
     if (size.isValid() && (size.width() > kMaxImageSide || size.height() > kMaxImageSide ||

@@ -13,7 +13,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QDir>
 
 #include <algorithm>
 #include <cmath>
@@ -105,10 +104,10 @@ void drawBackdrop(QImage& canvas, const ShotLook& look, const ShotRenderer::Opti
     if (look.background == Background::none()) return;
     std::optional<QImage> backdrop;
     if (const auto* image = std::get_if<Background::Image>(&look.background.value)) {
-        const QString path = QDir::isRelativePath(image->path) && options.directory
-                                 ? QDir(*options.directory).filePath(image->path)
-                                 : image->path;
-        backdrop = ShotImaging::loadImage(path);
+        // Only a picture of the shot's own package is read: the look is outside input.
+        const std::optional<QString> path =
+            options.directory ? ShotImaging::fileURL(image->path, *options.directory) : std::nullopt;
+        if (path) backdrop = ShotImaging::loadImage(*path);
     }
     canvas = FrameRenderer::background(videoLook(look), backdrop, canvas.size());
 }

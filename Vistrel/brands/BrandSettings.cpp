@@ -1,82 +1,23 @@
 #include "Vistrel/brands/BrandSettings.h"
 
 #include "Vistrel/brands/BrandKitEditor.h"
+#include "Vistrel/brands/BrandKitListModel.h"
+#include "Vistrel/brands/BrandKitRowDelegate.h"
 #include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/design/controls/VLabel.h"
-#include "Vistrel/design/controls/VThemedPreview.h"
 #include "Vistrel/design/symbols/SymbolIconEngine.h"
-#include "Vistrel/design/theme/ThemeContext.h"
-#include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/VColor.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
-#include <QListWidget>
-#include <QPainter>
-#include <QPainterPath>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QScrollArea>
-#include <QSignalBlocker>
 #include <QSplitter>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vistrel {
 namespace {
-
-constexpr int kSwatchBar = 9;     // points, each colour
-constexpr int kSwatchHeight = 18; // points
-
-// A kit's row; the selected one sits on a soft accent band that reads in every theme.
-class KitRow final : public QWidget {
-public:
-    KitRow(const BrandPreset& kit, bool isDefault, bool selected, QWidget* parent)
-        : QWidget(parent), selected_(selected) {
-        setObjectName(QStringLiteral("settings.brand.kit"));
-        setAccessibleName(isDefault ? BrandSettings::tr("%1, default").arg(kit.name) : kit.name);
-        auto* layout = new QHBoxLayout(this);
-        layout->setContentsMargins(6, 3, 8, 3);
-        layout->setSpacing(8);
-        auto* swatch = new VThemedPreview(
-            [primary = toQColor(kit.primary), secondary = toQColor(kit.secondary)](
-                QPainter& painter, const QRectF& box, const QWidget* widget) {
-                QPainterPath shape;
-                const double radius = ThemeMetrics::radius(widget, 4);
-                shape.addRoundedRect(box, radius, radius);
-                painter.setClipPath(shape);
-                painter.fillRect(QRectF(box.left(), box.top(), box.width() / 2, box.height()), primary);
-                painter.fillRect(QRectF(box.center().x(), box.top(), box.width() / 2, box.height()),
-                                 secondary);
-            },
-            this);
-        swatch->setFixedSize(2 * kSwatchBar, kSwatchHeight);
-        swatch->setActive(selected);
-        layout->addWidget(swatch);
-        layout->addWidget(new VLabel(kit.name, VLabel::Options{.size = 13}, this), 1);
-        if (isDefault) {
-            auto* star = new QLabel(this);
-            star->setObjectName(QStringLiteral("settings.brand.defaultStar"));
-            star->setPixmap(
-                SymbolIconEngine::icon(QStringLiteral("star.fill"), VColor::gold, this).pixmap(12, 12));
-            star->setToolTip(BrandSettings::tr("Default"));
-            star->setAccessibleName(BrandSettings::tr("Default"));
-            layout->addWidget(star);
-        }
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!selected_) return;
-        QPainter painter(this);
-        painter.setRenderHint(QPainter::Antialiasing);
-        const double radius = ThemeMetrics::radius(this, 6);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(VColor::violet.opacity(0.22).color(ThemeContext::of(this).palette));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(2, 1, -2, -1), radius, radius);
-    }
-
-private:
-    bool selected_;
-};
 
 QToolButton* listButton(const QString& symbol, const QString& help, const QString& name,
                         const QString& identifier, QWidget* parent) {
@@ -105,13 +46,15 @@ BrandSettings::BrandSettings(BrandLibrary& library, QWidget* parent) : QWidget(p
     auto* leftColumn = new QVBoxLayout(left);
     leftColumn->setContentsMargins(0, 0, 0, 6);
     leftColumn->setSpacing(8);
-    list_ = new QListWidget(left);
+    kits_ = new BrandKitListModel(library_, this);
+    list_ = new QListView(left);
     list_->setObjectName(QStringLiteral("settings.brand.kits"));
     list_->setAccessibleName(tr("Brand kits"));
-    // The rows draw the selection themselves, so the list's own band stays out of the way.
-    QPalette clear = list_->palette();
-    clear.setColor(QPalette::Highlight, Qt::transparent);
-    list_->setPalette(clear);
+    list_->setModel(kits_);
+    list_->setItemDelegate(new BrandKitRowDelegate(list_));
+    list_->setUniformItemSizes(true);
+    list_->setMouseTracking(true); // the swatch under the pointer shows in colour
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
     leftColumn->addWidget(list_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(6, 0, 6, 0);
@@ -145,11 +88,9 @@ BrandSettings::BrandSettings(BrandLibrary& library, QWidget* parent) : QWidget(p
     error_->setContentsMargins(6, 6, 6, 6);
     outer->addWidget(error_);
 
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row < 0 || std::size_t(row) >= library_.kits().size()) return;
-        // The list is made again by the selection, so not while it is still signalling.
-        QMetaObject::invokeMethod(
-            this, [this, id = library_.kits()[std::size_t(row)].id] { select(id); }, Qt::QueuedConnection);
+    connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& current) {
+        if (showingSelection_ || !current.isValid()) return;
+        select(current.data(BrandKitListModel::idRole).toString());
     });
     connect(add_, &QAbstractButton::clicked, this, [this] { select(library_.newKit().id); });
     connect(duplicate_, &QAbstractButton::clicked, this, [this] {
@@ -204,19 +145,16 @@ void BrandSettings::select(const std::optional<QString>& id) {
 }
 
 void BrandSettings::showList() {
-    const QSignalBlocker quiet(list_);
-    list_->clear();
-    int selected = -1;
-    for (const BrandPreset& kit : library_.kits()) {
-        auto* item = new QListWidgetItem(list_);
-        item->setData(Qt::UserRole, kit.id);
-        const bool isSelected = selection_ == kit.id;
-        if (isSelected && selected < 0) selected = list_->count() - 1;
-        auto* row = new KitRow(kit, kit.id == library_.defaultID(), isSelected, list_);
-        item->setSizeHint(row->sizeHint());
-        list_->setItemWidget(item, row);
-    }
-    list_->setCurrentRow(selected);
+    kits_->refresh();
+    // The list shows the pane's selection; moving it here is no choice of the user's.
+    showingSelection_ = true;
+    const QModelIndex current = kits_->index(kits_->row(selection_));
+    QItemSelectionModel* selection = list_->selectionModel();
+    if (current.isValid())
+        selection->setCurrentIndex(current, QItemSelectionModel::ClearAndSelect);
+    else
+        selection->clear();
+    showingSelection_ = false;
     const std::optional<QString>& error = library_.error();
     error_->setText(error.value_or(QString()));
     error_->setVisible(error.has_value());

@@ -9,13 +9,14 @@
 
 #include <optional>
 
-class QListWidget;
+class QListView;
 class QScrollArea;
 class QToolButton;
 
 namespace vistrel {
 
 class BrandKitEditor;
+class BrandKitListModel;
 class BrandLibrary;
 class VLabel;
 
@@ -28,7 +29,8 @@ public:
     const std::optional<QString>& selection() const { return selection_; }
     void select(const std::optional<QString>& id);
 
-    QListWidget* list() const { return list_; }
+    // The kits, one row each (BrandKitListModel).
+    QListView* list() const { return list_; }
     QToolButton* add() const { return add_; }
     QToolButton* duplicate() const { return duplicate_; }
     QToolButton* remove() const { return remove_; }
@@ -47,7 +49,10 @@ private:
 
     BrandLibrary& library_;
     std::optional<QString> selection_;
-    QListWidget* list_;
+    BrandKitListModel* kits_;
+    QListView* list_;
+    // Set while the list is being brought to the pane's selection.
+    bool showingSelection_ = false;
     QToolButton* add_;
     QToolButton* duplicate_;
     QToolButton* remove_;

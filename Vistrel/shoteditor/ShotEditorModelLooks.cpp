@@ -1,9 +1,9 @@
 // The look operations of ShotEditorModel: the tilt rule and taking a project's look.
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 
+#include "Render/frame/PackageImage.h"
 #include "Render/shotimaging/ShotImaging.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -42,9 +42,8 @@ void ShotEditorModel::useLook(const QString& projectFolder, const Project& proje
     const Look& video = project.look();
     ShotLook look = ShotLook::fromVideoLook(video, std::nullopt, current.size);
     if (const auto* image = std::get_if<Background::Image>(&video.background.value); image && !video.edgeToEdge) {
-        // A path inside the project is followed only while it stays inside it.
-        const std::optional<QString> file =
-            QDir::isAbsolutePath(image->path) ? std::optional(image->path) : ShotImaging::fileURL(image->path, projectFolder);
+        // The project names its picture as any project does: only what it may reach is copied.
+        const std::optional<QString> file = PackageImage::resolve(projectFolder, image->path);
         const std::optional<QString> copied = file ? importBackgroundImage(*file) : std::nullopt;
         look.background = copied ? Background::image(*copied) : Background::none();
     }

@@ -7,6 +7,7 @@
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
 #include "VistrelCore/support/StoreFile.h"
+#include "VistrelCore/support/TextUnits.h"
 
 #include <QDir>
 #include <QFile>
@@ -124,13 +125,15 @@ void PresetStore::write(const std::vector<RecordingPreset>& presets) const {
 
 void PresetStore::save(const RecordingPreset& preset) const {
     if (preset.builtIn) return;
+    RecordingPreset stored = preset;
+    stored.name = graphemePrefix(stored.name, RecordingPreset::kMaxNameLength);
     std::vector<RecordingPreset> presets = customPresets();
     const auto existing = std::find_if(presets.begin(), presets.end(),
-                                       [&](const RecordingPreset& p) { return p.id == preset.id; });
+                                       [&](const RecordingPreset& p) { return p.id == stored.id; });
     if (existing != presets.end())
-        *existing = preset;
+        *existing = std::move(stored);
     else
-        presets.push_back(preset);
+        presets.push_back(std::move(stored));
     write(presets);
 }
 
@@ -145,7 +148,7 @@ RecordingPreset PresetStore::duplicate(const RecordingPreset& preset) const {
     RecordingPreset copy = preset;
     copy.id = uuidText(newId());
     copy.builtIn = false;
-    copy.name += QStringLiteral(" copy");
+    copy.name = graphemePrefix(copy.name + QStringLiteral(" copy"), RecordingPreset::kMaxNameLength);
     save(copy);
     return copy;
 }

@@ -3,6 +3,7 @@
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/library/Wallpaper.h"
 #include "VistrelCore/look/LayoutTemplate.h"
+#include "VistrelCore/support/TextUnits.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
 namespace vistrel {
@@ -40,7 +41,7 @@ std::optional<RecordingPreset> RecordingPreset::fromJson(const QJsonValue& value
     const QJsonObject object = value.toObject();
     RecordingPreset preset;
     if (const QString id = decodeString(object, u"id"); !id.isEmpty()) preset.id = id;
-    preset.name = decodeString(object, u"name", preset.name);
+    preset.name = graphemePrefix(decodeString(object, u"name", preset.name), kMaxNameLength);
     preset.summary = decodeString(object, u"summary");
     preset.useCamera = decodeBool(object, u"useCamera", false);
     preset.useMicrophone = decodeBool(object, u"useMicrophone", true);

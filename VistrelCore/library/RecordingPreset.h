@@ -20,6 +20,7 @@ struct LayoutTemplate;
 // caption settings and an optional camera-only opening.
 struct RecordingPreset {
     static constexpr double kMaxCameraIntro = 600; // seconds
+    static constexpr qsizetype kMaxNameLength = 80; // characters, as a brand kit's
 
     QString id; // built-in ids are "builtin." + a layout template id
     QString name = QStringLiteral("Untitled preset");

@@ -5,6 +5,7 @@
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/JsonCoding.h"
+#include "VistrelCore/support/PackageFileResolver.h"
 #include "VistrelCore/support/StoreFile.h"
 #include "VistrelCore/support/TolerantDecoding.h"
 
@@ -18,9 +19,6 @@
 
 namespace vistrel {
 namespace {
-
-// Links are followed by hand only for files that do not exist; a cycle ends after this many.
-constexpr int kMaxLinkHops = 32;
 
 bool isPictureExtension(const QString& extension) {
     return BrandStore::pictureExtensions().contains(extension.toLower());
@@ -41,21 +39,6 @@ std::optional<LossyList<BrandPreset>> decodeBrands(const QByteArray& data) {
     const JsonCoding::DecodeResult decoded = JsonCoding::decode(data);
     if (!decoded.value) return std::nullopt;
     return decodeLossyList<BrandPreset>(*decoded.value);
-}
-
-// `path` with its links resolved. A file that does not exist is resolved through the links
-// leading to it and the folder it would lie in, so a dangling link still shows where it points.
-QString resolvedPath(const QString& path) {
-    QString current = path;
-    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
-        const QFileInfo info(current);
-        if (info.exists()) return info.canonicalFilePath();
-        if (!info.isSymLink()) break;
-        current = QDir::cleanPath(info.symLinkTarget());
-    }
-    const QFileInfo info(current);
-    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? current : folder + QLatin1Char('/') + info.fileName();
 }
 
 } // namespace

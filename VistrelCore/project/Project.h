@@ -185,6 +185,11 @@ public:
     // `packageFolder` and referenced by file name; each source file is copied once. References
     // that cannot be copied stay as they are.
     Project copyingLogos(const QString& packageFolder, const BrandStore& store) const;
+    // A copy for a package that came from elsewhere: every picture it names by an absolute path
+    // (the look's logo and background, the cards' logo, the backgrounds of look segments) is
+    // dropped, because such a path names a file of this computer outside the package. Logos
+    // become unset, backgrounds the default background.
+    Project droppingOutsidePictures() const;
 
     // ---- Zoom angles ------------------------------------------------------------------------
     // The angle of every zoom that gets a tilt, by zoom id; resolved anew on every call.

@@ -131,7 +131,8 @@ ProjectPackage importArchive(const QString& archivePath, const QString& destinat
     } catch (const std::exception&) {
         throw VistrelError::invalidArchive();
     }
-    saveAsNewProject(unpacked, *project);
+    // An archive comes from elsewhere: nothing it names may lead to a file of this computer.
+    saveAsNewProject(unpacked, project->droppingOutsidePictures());
 
     FileOperations::createFolders(destinationFolder);
     return moveIntoFreeName(unpacked.url, found->chopped(packageExtension.size() + 1), destinationFolder);

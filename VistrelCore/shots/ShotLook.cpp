@@ -1,6 +1,7 @@
 #include "VistrelCore/shots/ShotLook.h"
 
 #include "VistrelCore/shots/UnknownKeys.h"
+#include "VistrelCore/support/PackageFileResolver.h"
 
 #include <QDir>
 
@@ -33,7 +34,8 @@ ShotLook ShotLook::fromVideoLook(const Look& look, const std::optional<QString>&
     shot.background = look.background;
     if (const auto* image = std::get_if<Background::Image>(&look.background.value);
         image && QDir::isRelativePath(image->path)) {
-        shot.background = folder ? Background::image(QDir(*folder).filePath(image->path)) : Background::none();
+        const std::optional<QString> file = folder ? fileInsideFolder(image->path, *folder) : std::nullopt;
+        shot.background = file ? Background::image(*file) : Background::none();
     }
     shot.padding = clampFinite(look.padding, 0, 0.4);
     shot.cornerRadius = clampFinite(look.cornerRadius, 0, 0.1);

@@ -88,10 +88,9 @@ void MediaEditing::setBackgroundImage(const QString& file) {
 void MediaEditing::setLogo(const QString& file) {
     if (refusedWhileBlocked()) return;
     const quint64 import = ++logoImports_;
-    const QString packageDir = document().package().url;
     // Decoded once, within the limits the renderer reads logos with, so what is kept will show.
-    const CopyCheck picture = [packageDir](const QString& source) {
-        if (!PackageImage::load(packageDir, QFileInfo(source).absoluteFilePath()))
+    const CopyCheck picture = [](const QString& source) {
+        if (!PackageImage::loadFile(source))
             throw UserFacingError(tr("“%1” isn't a picture that can be read here.").arg(QFileInfo(source).fileName()));
     };
     copyIntoPackage(

@@ -26,7 +26,7 @@
 #include <QDir>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTest>
@@ -230,7 +230,7 @@ TEST_F(BrandRigTest, TheDefaultKitBrandsTheExportedCardsOfARealTakeAndStaysDelet
     QTest::qWait(BrandKitEditor::kSaveDelayMs + 100);
     openTab(/*freshLibrary=*/true);
     EXPECT_FALSE(library->kit(kitID));
-    EXPECT_EQ(pane->list()->count(), 1);
+    EXPECT_EQ(pane->list()->model()->rowCount(), 1);
     EXPECT_EQ(library->defaultID(), BrandPreset::builtInDefault().id);
 
     // Vistrel's own kit, changed and then reset, stays reset.

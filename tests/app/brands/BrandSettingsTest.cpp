@@ -4,6 +4,7 @@
 
 #include "Vistrel/brands/BrandSettings.h"
 #include "Vistrel/brands/BrandKitEditor.h"
+#include "Vistrel/brands/BrandKitListModel.h"
 #include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/brands/CardFontPicker.h"
 #include "Vistrel/brands/CardPicture.h"
@@ -25,7 +26,8 @@
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
-#include <QListWidget>
+#include <QListView>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -72,12 +74,13 @@ protected:
 
 TEST_F(BrandSettingsTest, OpensOnTheDefaultKitAndAddsUniquelyNamedKits) {
     open();
-    EXPECT_EQ(pane->list()->count(), 1);
+    EXPECT_EQ(pane->list()->model()->rowCount(), 1);
     EXPECT_EQ(pane->selection(), QStringLiteral("vistrel"));
     ASSERT_TRUE(pane->editor());
-    EXPECT_TRUE(pane->list()
-                    ->itemWidget(pane->list()->item(0))
-                    ->findChild<QWidget*>(QStringLiteral("settings.brand.defaultStar")));
+    const QModelIndex first = pane->list()->model()->index(0, 0);
+    EXPECT_TRUE(first.data(BrandKitListModel::isDefaultRole).toBool()) << "starred";
+    EXPECT_EQ(first.data(Qt::AccessibleTextRole).toString(), first.data().toString() + QStringLiteral(", default"));
+    EXPECT_EQ(pane->list()->currentIndex(), first);
     EXPECT_EQ(pane->remove()->toolTip(), QStringLiteral("Reset Vistrel's kit"));
     EXPECT_FALSE(fileExists()) << "looking writes nothing";
 
@@ -154,6 +157,44 @@ TEST_F(BrandSettingsTest, DeletingTheDefaultKitStarsTheBuiltInKit) {
     EXPECT_EQ(pane->selection(), QStringLiteral("vistrel"));
 }
 
+// The list follows the library row by row: a saved edit redraws its own row, an added or
+// deleted kit inserts or removes one, and no change rebuilds the list (with thousands of kits a
+// rebuild froze the tab for seconds). The arrow keys choose kits as clicks do.
+TEST_F(BrandSettingsTest, TheListFollowsTheLibraryByRowAndTheArrowKeys) {
+    open();
+    for (int i = 0; i < 3; ++i) pane->add()->click();
+    QAbstractItemModel& rows = *pane->list()->model();
+    ASSERT_EQ(rows.rowCount(), 4);
+    QSignalSpy resets(&rows, &QAbstractItemModel::modelReset);
+    QSignalSpy changes(&rows, &QAbstractItemModel::dataChanged);
+    const QPersistentModelIndex builtIn = rows.index(0, 0);
+
+    pane->select(library.kits()[2].id);
+    EXPECT_EQ(pane->list()->currentIndex().row(), 2);
+    typeName(QStringLiteral("Harbour"));
+    editor().saveNow();
+    EXPECT_EQ(rows.index(2, 0).data().toString(), QStringLiteral("Harbour"));
+    ASSERT_FALSE(changes.isEmpty());
+    EXPECT_EQ(changes.back().at(0).toModelIndex().row(), 2);
+
+    pane->list()->setFocus();
+    QTest::keyClick(pane->list(), Qt::Key_Down);
+    EXPECT_EQ(pane->selection(), library.kits()[3].id);
+    EXPECT_EQ(editor().kit().id, library.kits()[3].id);
+    QTest::keyClick(pane->list(), Qt::Key_Home);
+    EXPECT_EQ(pane->selection(), QStringLiteral("vistrel"));
+
+    pane->select(library.kits()[1].id);
+    pane->remove()->click();
+    EXPECT_EQ(rows.rowCount(), 3);
+    pane->add()->click();
+    EXPECT_EQ(rows.rowCount(), 4);
+    EXPECT_EQ(rows.index(3, 0).data(BrandKitListModel::idRole).toString(), *pane->selection());
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_TRUE(builtIn.isValid());
+    EXPECT_EQ(builtIn.data(Qt::AccessibleTextRole).toString(), builtIn.data().toString() + QStringLiteral(", default"));
+}
+
 TEST_F(BrandSettingsTest, ADamagedKitsFileShowsWhyAndChangesNothing) {
     QFile file(support.filePath(QStringLiteral("brands.json")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -163,7 +204,7 @@ TEST_F(BrandSettingsTest, ADamagedKitsFileShowsWhyAndChangesNothing) {
     pane = std::make_unique<BrandSettings>(damaged);
     pane->show();
     QApplication::processEvents();
-    EXPECT_EQ(pane->list()->count(), 1);
+    EXPECT_EQ(pane->list()->model()->rowCount(), 1);
     EXPECT_TRUE(pane->errorText().startsWith(QStringLiteral("Your brand kits file couldn't be read")));
     pane->add()->click();
     EXPECT_EQ(damaged.kits().size(), 1u);

@@ -150,7 +150,8 @@ TEST_F(XcbScreenGrabberTest, ADisplayGrabShowsThePatternWithoutOurWindowsOrNotif
     ASSERT_FALSE(during.isNull());
     EXPECT_FALSE(holdsColour(during, kMagenta));
     EXPECT_FALSE(holdsColour(during, kGreen));
-    EXPECT_FALSE(holdsColour(during, kCyan));
+    // The rig's desktop publishes no wallpaper: its window stays as drawn, never a black hole.
+    EXPECT_TRUE(holdsColour(during, kCyan));
     // Where our window is, the picture keeps the pattern it covered.
     EXPECT_EQ(mismatchedCells(during, helperFrame.topLeft(), helperFrame.size(), 1, 0), 0);
     during.save(QStringLiteral("xcb-display-grab.png"));

@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <tuple>
+#include <vector>
 
 #include <xcb/xcb.h>
 
@@ -156,43 +158,70 @@ TEST(ShotGrabRigTest, TheCommandLineSavesAnAreaAsAPackageOfTheSamePixels) {
     EXPECT_EQ(QDir(into.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 1);
 }
 
+// The wallpaper as desktops publish it: a pixmap of the root's size in one colour, named on the
+// root by the property `name`.
+class PublishedWallpaper {
+public:
+    PublishedWallpaper(const QString& display, const char* name, std::uint32_t colour)
+        : c_(xcb_connect(display.toUtf8().constData(), nullptr)) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        pixmap_ = xcb_generate_id(c_);
+        xcb_create_pixmap(c_, screen->root_depth, pixmap_, screen->root, screen->width_in_pixels, screen->height_in_pixels);
+        const xcb_gcontext_t gc = xcb_generate_id(c_);
+        xcb_create_gc(c_, gc, pixmap_, XCB_GC_FOREGROUND, &colour);
+        const xcb_rectangle_t all{0, 0, screen->width_in_pixels, screen->height_in_pixels};
+        xcb_poly_fill_rectangle(c_, pixmap_, gc, 1, &all);
+        xcb_intern_atom_reply_t* atom =
+            xcb_intern_atom_reply(c_, xcb_intern_atom(c_, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+        if (atom) xcb_change_property(c_, XCB_PROP_MODE_REPLACE, screen->root, atom->atom, XCB_ATOM_PIXMAP, 32, 1, &pixmap_);
+        std::free(atom);
+        std::free(xcb_get_input_focus_reply(c_, xcb_get_input_focus(c_), nullptr)); // the server has it all
+    }
+    ~PublishedWallpaper() {
+        xcb_free_pixmap(c_, pixmap_);
+        xcb_disconnect(c_);
+    }
+    PublishedWallpaper(const PublishedWallpaper&) = delete;
+    PublishedWallpaper& operator=(const PublishedWallpaper&) = delete;
+
+private:
+    xcb_connection_t* c_;
+    xcb_pixmap_t pixmap_ = XCB_NONE;
+};
+
+// Without desktop icons the desktop window gives way to the wallpaper the desktop publishes
+// (under either property name); a desktop that publishes none keeps its window as drawn, never
+// a black hole. With desktop icons the window is always kept.
 TEST(ShotGrabRigTest, WithoutDesktopIconsTheDesktopWindowGivesWayToTheWallpaper) {
     DesktopRig rig(DesktopRig::Options{.sound = false});
-    // The wallpaper as desktops publish it: a pixmap of the root's size named by _XROOTPMAP_ID.
-    xcb_connection_t* c = xcb_connect(rig.display().toUtf8().constData(), nullptr);
-    ASSERT_FALSE(xcb_connection_has_error(c));
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const xcb_pixmap_t wallpaper = xcb_generate_id(c);
-    xcb_create_pixmap(c, screen->root_depth, wallpaper, screen->root, screen->width_in_pixels, screen->height_in_pixels);
-    const xcb_gcontext_t gc = xcb_generate_id(c);
-    const std::uint32_t colour = 0x336699;
-    xcb_create_gc(c, gc, wallpaper, XCB_GC_FOREGROUND, &colour);
-    const xcb_rectangle_t all{0, 0, screen->width_in_pixels, screen->height_in_pixels};
-    xcb_poly_fill_rectangle(c, wallpaper, gc, 1, &all);
-    const char* name = "_XROOTPMAP_ID";
-    xcb_intern_atom_reply_t* atom = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
-    ASSERT_TRUE(atom);
-    xcb_change_property(c, XCB_PROP_MODE_REPLACE, screen->root, atom->atom, XCB_ATOM_PIXMAP, 32, 1, &wallpaper);
-    std::free(atom);
-    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); // the server has it all
-
     PatternWindow icons(rig.display(), {.frame = {0, 0, 800, 600},
                                         .title = QStringLiteral("Desktop"),
                                         .windowType = QStringLiteral("_NET_WM_WINDOW_TYPE_DESKTOP")});
     AppBackends backends(OwnWindows::shared(), rig.display());
     ShotGrabber grabber(backends.grabber());
     const QRect area(100, 100, 200, 150);
-
-    QImage wall(area.size(), QImage::Format_RGB32);
-    wall.fill(QColor(0x33, 0x66, 0x99));
-    EXPECT_EQ(differences(grabber.grabArea(area, std::nullopt, {.showsDesktopIcons = false}).image, wall), 0)
-        << "the wallpaper, not black";
+    const auto grabbed = [&](bool showsDesktopIcons) {
+        return grabber.grabArea(area, std::nullopt, {.showsDesktopIcons = showsDesktopIcons}).image;
+    };
     QImage pattern(area.size(), QImage::Format_RGB32);
     for (int y = 0; y < pattern.height(); ++y)
         for (int x = 0; x < pattern.width(); ++x) pattern.setPixel(x, y, PatternWindow::colourAt(area.topLeft() + QPoint(x, y)));
-    EXPECT_EQ(differences(grabber.grabArea(area, std::nullopt, {.showsDesktopIcons = true}).image, pattern), 0);
-    xcb_free_pixmap(c, wallpaper);
-    xcb_disconnect(c);
+
+    EXPECT_EQ(differences(grabbed(false), pattern), 0) << "no wallpaper published: the desktop as drawn, not black";
+    EXPECT_EQ(differences(grabbed(true), pattern), 0);
+
+    const struct {
+        const char* property;
+        QRgb colour;
+    } published[] = {{"ESETROOT_PMAP_ID", 0xff996633}, {"_XROOTPMAP_ID", 0xff336699}};
+    std::vector<std::unique_ptr<PublishedWallpaper>> wallpapers;
+    for (const auto& entry : published) {
+        wallpapers.push_back(std::make_unique<PublishedWallpaper>(rig.display(), entry.property, entry.colour & 0xffffff));
+        QImage wall(area.size(), QImage::Format_RGB32);
+        wall.fill(entry.colour);
+        EXPECT_EQ(differences(grabbed(false), wall), 0) << entry.property << ": the wallpaper, not black";
+        EXPECT_EQ(differences(grabbed(true), pattern), 0) << entry.property;
+    }
 }
 
 } // namespace

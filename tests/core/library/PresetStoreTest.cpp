@@ -276,3 +276,21 @@ TEST_F(PresetStoreTest, NeverMigratesOverExistingPresets) {
     EXPECT_EQ(names(store.customPresets()), QStringList{"Kept"});
     EXPECT_TRUE(folder.exists("looks.json"));
 }
+
+// Names are capped as brand kits' are, whether they are saved here or read from a file another
+// program wrote (a preset named with megabytes of text made every picker slow to build).
+TEST_F(PresetStoreTest, NamesAreCappedAtEightyCharacters) {
+    const QString huge(1 << 20, QLatin1Char('n'));
+    RecordingPreset saved = custom(huge);
+    store.save(saved);
+    EXPECT_EQ(store.preset(saved.id)->name, huge.left(RecordingPreset::kMaxNameLength));
+    EXPECT_EQ(store.duplicate(saved).name.size(), RecordingPreset::kMaxNameLength);
+
+    const QString family = QStringLiteral("👩‍👩‍👧");
+    QJsonObject written = custom("x").toJson();
+    written["name"] = QString(79, QLatin1Char('a')) + family + family;
+    folder.write(kPresets, QJsonDocument(QJsonArray{written}).toJson());
+    ASSERT_EQ(store.customPresets().size(), 1u);
+    EXPECT_EQ(store.customPresets().front().name, QString(79, QLatin1Char('a')) + family)
+        << "cut between characters, never inside one";
+}

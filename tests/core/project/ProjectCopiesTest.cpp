@@ -130,3 +130,32 @@ TEST_F(ProjectCopiesTest, ArchivesWithoutAReadablePackageAreRefusedAndLeaveNothi
     EXPECT_THROW(ProjectStore::importArchive(path("not-a-zip.vistrelproj"), projectsFolder()), VistrelError);
     EXPECT_TRUE(entries(temporaryFolder()).isEmpty());
 }
+
+// An archive comes from elsewhere: the pictures its project names by a path of this computer are
+// dropped on the way in; those inside the package stay. Duplicating on this computer keeps all.
+TEST_F(ProjectCopiesTest, ImportedArchivesDropPicturesNamedOutsideThePackage) {
+    const ProjectPackage source = makeDemo();
+    Project project = source.load();
+    project.updateLook([](Look& look) {
+        look.background = Background::image("/home/someone/.ssh/backdrop.png");
+        look.brand.logo = "/etc/vistrel-logo.png";
+    });
+    project.editCards([](VideoCards& cards) { cards.design.logo = "/home/someone/card.png"; });
+    project.timeline.looks = {LookSegment({1, 2}, Background::image("/tmp/segment.png")),
+                              LookSegment({3, 4}, Background::image("inside.png"))};
+    source.save(project);
+    ProjectStore::exportArchive(source, path("Demo.vistrelproj"));
+
+    const Project imported = ProjectStore::importArchive(path("Demo.vistrelproj"), path("imported")).load();
+    EXPECT_EQ(imported.look().background, Look().background);
+    EXPECT_FALSE(imported.look().brand.logo);
+    ASSERT_TRUE(imported.cards);
+    EXPECT_FALSE(imported.cards->design.logo);
+    ASSERT_EQ(imported.timeline.looks.size(), 2u);
+    EXPECT_FALSE(imported.timeline.looks[0].background);
+    EXPECT_EQ(imported.timeline.looks[1].background, Background::image("inside.png"));
+
+    const Project copied = ProjectStore::duplicate(source, "Demo").load();
+    EXPECT_EQ(copied.look().brand.logo, project.look().brand.logo);
+    EXPECT_EQ(copied.look().background, project.look().background);
+}

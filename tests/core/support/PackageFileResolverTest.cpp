@@ -56,17 +56,39 @@ TEST_F(PackageFileResolverTest, PackageFilesAreSinglePathComponents) {
     EXPECT_FALSE(resolvePackageFile(QString(), "logo.png"));
 }
 
-TEST_F(PackageFileResolverTest, AbsolutePathsMustNameAnExistingRegularFile) {
-    EXPECT_EQ(resolvePackageFile(package, outsideFile), outsideFile);
-    EXPECT_EQ(resolvePackageFile(QString(), outsideFile), outsideFile);
-    EXPECT_EQ(resolvePackageFile(package, package + "/../outside/secret.txt"), outsideFile);
+TEST_F(PackageFileResolverTest, AbsolutePathsAreKeptOnlyInsideThePackage) {
+    EXPECT_EQ(resolvePackageFile(package, package + "/logo.png"), package + "/logo.png");
+    EXPECT_EQ(resolvePackageFile(package, package + "/./logo.png"), package + "/logo.png");
 
     const QString refused[] = {
+        outsideFile,
+        package + "/../outside/secret.txt",
         root.filePath("outside/missing.txt"),
-        root.filePath("outside"),
+        package + "/missing.png",
+        package,
         outsideFile + QChar(0) + "x",
         "/dev/null",
     };
     for (const QString& reference : refused)
         EXPECT_FALSE(resolvePackageFile(package, reference)) << reference.toStdString();
+    EXPECT_FALSE(resolvePackageFile(QString(), package + "/logo.png"));
+}
+
+// A link inside the package is followed only while it stays inside: to an outside file, to an
+// outside file that is not there (yet), to the outside folder, and through a linked subfolder.
+TEST_F(PackageFileResolverTest, SymbolicLinksMayNotLeadOutOfThePackage) {
+    ASSERT_TRUE(QFile::link(outsideFile, package + "/secret.png"));
+    ASSERT_TRUE(QFile::link(root.filePath("outside/later.png"), package + "/dangling.png"));
+    ASSERT_TRUE(QFile::link(root.filePath("outside"), package + "/folder"));
+    ASSERT_TRUE(QFile::link(package + "/logo.png", package + "/alias.png"));
+
+    for (const QString reference : {"secret.png", "dangling.png", "folder"})
+        EXPECT_FALSE(resolvePackageFile(package, reference)) << reference.toStdString();
+    for (const QString reference : {package + "/secret.png", package + "/folder/secret.txt"})
+        EXPECT_FALSE(resolvePackageFile(package, reference)) << reference.toStdString();
+    EXPECT_FALSE(fileInsideFolder("folder/secret.txt", package));
+    EXPECT_FALSE(fileInsideFolder("dangling.png", package));
+
+    EXPECT_EQ(resolvePackageFile(package, "alias.png"), package + "/alias.png");
+    EXPECT_EQ(fileInsideFolder("alias.png", package), QDir(package).canonicalPath() + "/logo.png");
 }

@@ -3,6 +3,7 @@
 #include "Render/frame/PackageImage.h"
 #include "VistrelCore/project/Easing.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -190,6 +191,47 @@ TEST(RenderScene, MotionIsBakedOverTheRealRecordingNotADamagedDuration) {
     Project unknown = fixtureProject();
     unknown.sourceDuration = NAN;
     EXPECT_DOUBLE_EQ(sceneOf(unknown)->bakeDuration(), 0.1);
+}
+
+// A project names its logo and backgrounds by name inside its package; a path elsewhere on this
+// computer (which a package from an archive or a copied folder can hold) is drawn as missing,
+// except a picture of this computer's brand kits, which a project made here names by its path
+// when copying it in failed.
+TEST(RenderScene, PicturesOutsideThePackageAreNotDrawn) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString package = root.filePath("Demo.vistrel");
+    const QString support = root.filePath("support");
+    ASSERT_TRUE(QDir().mkpath(package) && QDir().mkpath(support + "/Brand Logos"));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    const QString outside = root.filePath("outside.png");
+    const QString kitLogo = support + "/Brand Logos/logo-1A2B3C4D.png";
+    for (const QString& path : {outside, kitLogo, package + "/inside.png"}) ASSERT_TRUE(picture.save(path));
+    ASSERT_TRUE(QFile::link(outside, package + "/linked.png"));
+
+    const QByteArray saved = qgetenv("VISTREL_SUPPORT_DIR");
+    qputenv("VISTREL_SUPPORT_DIR", QFile::encodeName(support));
+    const auto sceneWith = [&](const QString& reference) {
+        Project project = fixtureProject();
+        project.updateLook([&](Look& look) {
+            look.background = Background::image(reference);
+            look.brand.logo = reference;
+        });
+        project.editCards([&](VideoCards& cards) { cards.design.logo = reference; });
+        return RenderScene::make(project, package, InputLog::empty);
+    };
+    for (const QString& refused : {outside, QString("linked.png"), package + "/linked.png", package + "/../outside.png"}) {
+        const auto scene = sceneWith(refused);
+        EXPECT_FALSE(scene->backgroundImage()) << refused.toStdString();
+        EXPECT_FALSE(scene->logoImage()) << refused.toStdString();
+    }
+    for (const QString& kept : {QString("inside.png"), package + "/inside.png", kitLogo}) {
+        const auto scene = sceneWith(kept);
+        EXPECT_TRUE(scene->backgroundImage()) << kept.toStdString();
+        EXPECT_TRUE(scene->logoImage()) << kept.toStdString();
+    }
+    qputenv("VISTREL_SUPPORT_DIR", saved);
 }
 
 TEST(RenderScene, PicturesAreReadOnlyFromRegularFilesOfTheirPackage) {

@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -165,6 +166,39 @@ TEST(ShotRenderer, HiddenMarksAndStepsAreLeftOut) {
     EXPECT_DOUBLE_EQ(one.height(), 35);
     EXPECT_DOUBLE_EQ(one.width(), 35);
     EXPECT_GT(wide.width(), 35);
+}
+
+// The look's background picture is read only from the shot's own package: a name that climbs
+// out, a link that points out and an absolute path all draw as a missing picture.
+TEST(ShotRenderer, BackgroundPicturesComeOnlyFromTheShotsPackage) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString package = root.filePath("Shot.vistrelshot");
+    ASSERT_TRUE(QDir().mkpath(package));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    ASSERT_TRUE(picture.save(package + "/inside.png"));
+    picture.fill(Qt::green);
+    ASSERT_TRUE(picture.save(root.filePath("outside.png")));
+    ASSERT_TRUE(QFile::link(root.filePath("outside.png"), package + "/linked.png"));
+
+    const QImage original = ShotSampleImage::make();
+    Shot shot;
+    shot.capture = ShotCapture(ShotCaptureMode::window, 1, original.width(), original.height());
+    const auto cornerWith = [&](const QString& reference) {
+        ShotLook look;
+        look.padding = 0.1;
+        look.background = Background::image(reference);
+        shot.look = look;
+        ShotRenderer::Options options;
+        options.directory = package;
+        const auto drawn = ShotRenderer::draw(shot, original, options);
+        return drawn ? QColor(drawn->image.pixel(1, 1)) : QColor();
+    };
+    EXPECT_EQ(cornerWith("inside.png"), QColor(Qt::red));
+    for (const QString& refused : {QString("../outside.png"), QString("linked.png"), root.filePath("outside.png"),
+                                   package + "/linked.png", QString("inside.png/../../outside.png")})
+        EXPECT_NE(cornerWith(refused), QColor(Qt::green)) << refused.toStdString();
 }
 
 TEST(ShotLayout, MapsBetweenPictureAndCanvas) {

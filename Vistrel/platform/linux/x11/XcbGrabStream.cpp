@@ -149,24 +149,31 @@ struct XcbGrabStream::State {
     }
 
     // Where desktop windows are hidden, the root's background shows as it would without them:
-    // the wallpaper pixmap the desktop publishes (_XROOTPMAP_ID), else black. `region` is in
-    // root coordinates.
+    // the wallpaper pixmap the desktop publishes. A desktop that publishes none draws its
+    // background only into its own window, so there the window stays as drawn rather than
+    // turning black. `region` is in root coordinates.
     void paintBackground(QImage& image, const QRegion& region) {
+        const std::optional<xcb_pixmap_t> wallpaper = rootBackground();
+        if (!wallpaper) return;
         QPainter painter(&image);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
-        const std::optional<xcb_pixmap_t> wallpaper = rootBackground();
         for (const QRect& rect : region) {
-            const QRect local = rect.translated(-request.rect.topLeft());
-            const QImage shown = wallpaper ? reader->read(*wallpaper, rect) : QImage();
-            if (shown.isNull()) painter.fillRect(local, Qt::black);
-            else painter.drawImage(local.topLeft(), shown);
+            const QImage shown = reader->read(*wallpaper, rect);
+            if (!shown.isNull()) painter.drawImage(rect.topLeft() - request.rect.topLeft(), shown);
         }
     }
 
+    // The wallpaper pixmap under either name desktops publish it by, the newer one first.
     std::optional<xcb_pixmap_t> rootBackground() {
+        for (const char* name : {"_XROOTPMAP_ID", "ESETROOT_PMAP_ID"})
+            if (const std::optional<xcb_pixmap_t> pixmap = rootPixmap(name)) return pixmap;
+        return std::nullopt;
+    }
+
+    std::optional<xcb_pixmap_t> rootPixmap(const char* name) {
         xcb_connection_t* c = connection->get();
         const XcbReply<xcb_get_property_reply_t> property(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, connection->root(), connection->atom("_XROOTPMAP_ID"), XCB_ATOM_PIXMAP, 0, 1),
+            c, xcb_get_property(c, 0, connection->root(), connection->atom(name), XCB_ATOM_PIXMAP, 0, 1),
             nullptr));
         if (!property || property->type != XCB_ATOM_PIXMAP || xcb_get_property_value_length(property.get()) < 4)
             return std::nullopt;
