@@ -115,9 +115,11 @@ TEST(WebCaptureSheet, AnErrorOfTwoLinesClipsNoText) {
             return true;
         },
         2000));
-    for (const VLabel* label : sheet.findChildren<VLabel*>())
-        if (label->isVisible())
+    for (const VLabel* label : sheet.findChildren<VLabel*>()) {
+        if (label->isVisible()) {
             EXPECT_GE(label->height(), label->heightForWidth(label->width())) << label->text().toStdString();
+        }
+    }
 }
 
 TEST(WebCaptureSheet, AsksBeforeALocalAddressAndAnswersEitherWay) {

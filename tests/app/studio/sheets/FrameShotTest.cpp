@@ -105,7 +105,9 @@ TEST(FrameShot, TheFramesSizeFollowsTheModeTheRecordingAndTheShape) {
         project.capture.pixelHeight = c.height;
         project.updateLook([&](Look& look) { look.aspect = c.aspect; });
         EXPECT_EQ(FrameShot::outputSize(project, FrameShot::Mode::screenOnly), c.screenOnly) << c.width;
-        if (c.withLook) EXPECT_EQ(FrameShot::outputSize(project, FrameShot::Mode::withLook), *c.withLook) << c.width;
+        if (c.withLook) {
+            EXPECT_EQ(FrameShot::outputSize(project, FrameShot::Mode::withLook), *c.withLook) << c.width;
+        }
     }
     Project project(QStringLiteral("Demo"));
     project.capture.pixelWidth = 2560;
