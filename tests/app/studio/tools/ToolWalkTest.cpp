@@ -118,9 +118,10 @@ TEST(ToolWalkTest, EveryToolOpensAndThePanelComesToRest) {
             }
             EXPECT_TRUE(settled) << "the panel's layout does not settle";
             EXPECT_LT(longestGap, 2000) << "the event loop stopped answering";
-            if (tool == StudioTool::project && !c.proposal)
+            if (tool == StudioTool::project && !c.proposal) {
                 EXPECT_TRUE(window->body()->panel()->grab().save(
                     studioScreenshotFolder() + QStringLiteral("/tool-walk-project-%1x%2.png").arg(window->width()).arg(window->height())));
+            }
             tab->removeEventFilter(&churn);
             tab->verticalScrollBar()->removeEventFilter(&churn);
             tab->shownBar()->removeEventFilter(&churn);
