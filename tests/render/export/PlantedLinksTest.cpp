@@ -8,6 +8,7 @@
 #include "VistrelCore/guides/Guide.h"
 
 #include "render/support/MediaFixtures.h"
+#include "tests/support/QStringPrinter.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -88,9 +89,12 @@ TEST(PlantedLinksTest, NoWriterBesideAnOutputFollowsALinkPlantedThere) {
             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             file.write("keep me");
         }
-        for (const QString& name : c.oldTemporaries)
+        for (const QString& name : c.oldTemporaries) {
             ASSERT_TRUE(plantLink(victim, QDir(folder.path()).filePath(name))) << c.what;
-        if (c.linkAtOutput) ASSERT_TRUE(plantLink(victim, output)) << c.what;
+        }
+        if (c.linkAtOutput) {
+            ASSERT_TRUE(plantLink(victim, output)) << c.what;
+        }
 
         c.write(output);
 

@@ -266,13 +266,14 @@ TEST_F(VideoExporterTest, AWriteFailureAtAnyStageStopsTheExportCleanly) {
     const struct {
         const char* stage;
         qint64 room;
+        int runs; // more where drawings are still running when writing fails
     } cases[] = {
-        {"header", 0},
-        {"first frames", whole / 4},
-        {"index", whole - 1}, // every frame fits; the index that completes the file does not
+        {"header", 0, 1},
+        {"first frames", whole / 4, 3},
+        {"index", whole - 1, 1}, // every frame fits; the index that completes the file does not
     };
     for (const auto& c : cases) {
-        for (int run = 0; run < 3; ++run) {
+        for (int run = 0; run < c.runs; ++run) {
             std::optional<QString> failure;
             {
                 const FileSizeLimit limit(rlim_t(c.room));
