@@ -2,17 +2,16 @@
 
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
-#include "VistrelCore/support/TolerantDecoding.h"
+#include "VistrelCore/support/PartialFile.h"
 
 #include <QFile>
-#include <QUuid>
 
 #include <cstdio>
 
 namespace vistrel::AudioFileInstall {
 
-QString temporaryPath(const QString& folder, const QString& stem) {
-    return folder + QStringLiteral("/.") + stem + uuidText(QUuid::createUuid()) + QStringLiteral(".caf");
+QString temporaryFor(const QString& target) {
+    return PartialFile::createBeside(target);
 }
 
 void install(const QString& temporary, const QString& target) {

@@ -6,8 +6,9 @@
 // onto it in one step, so a reader never sees a half-written target. Paths are absolute.
 namespace vistrel::AudioFileInstall {
 
-// A hidden, unused path in `folder`: "." + `stem` + a fresh upper-case UUID + ".caf".
-QString temporaryPath(const QString& folder, const QString& stem);
+// A new, empty, hidden file beside `target` to write it in, made as PartialFile::createBeside
+// makes one. Throws FileSystemError.
+QString temporaryFor(const QString& target);
 
 // Moves `temporary` onto `target`, replacing an existing file atomically. On failure the
 // temporary file is removed and FileSystemError is thrown; the target is left as it was.

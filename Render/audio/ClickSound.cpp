@@ -49,7 +49,7 @@ QString fileURL(const Effect& effect, const QString& cacheFolder) {
     if (CafAudioReader::frameCount(target).value_or(0) >= 1) return target;
 
     FileOperations::createFolders(cacheFolder);
-    const QString temporary = AudioFileInstall::temporaryPath(cacheFolder, QStringLiteral("sound-"));
+    const QString temporary = AudioFileInstall::temporaryFor(target);
     try {
         write(effect, temporary);
     } catch (...) {

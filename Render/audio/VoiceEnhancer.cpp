@@ -6,6 +6,7 @@
 #include "Render/media/MediaInfo.h"
 #include "Render/media/MediaWriter.h"
 #include "VistrelCore/support/CancellationError.h"
+#include "VistrelCore/support/PartialFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,9 +25,9 @@ constexpr std::int64_t kChunkFrames = AudioDecoder::kSampleRate; // one second
 constexpr std::int64_t kShortfallFrames = AudioDecoder::kSampleRate / 2;
 
 // Removes the unfinished file unless it was moved into place.
-struct PartialFile {
+struct RemovedUnlessKept {
     QString path;
-    ~PartialFile() {
+    ~RemovedUnlessKept() {
         if (!path.isEmpty()) QFile::remove(path);
     }
 };
@@ -48,8 +49,6 @@ void enhance(const QString& input, const QString& output, const std::function<vo
 
     AudioDecoder decoder(input, track.streamIndex, 1);
     AudioFilterChain chain(filterChain, 1, QStringLiteral("Enhancing the voice failed"));
-    PartialFile partial{QFileInfo(output).dir().filePath(QStringLiteral(".") + QFileInfo(output).fileName() +
-                                                         QStringLiteral(".partial.m4a"))};
     // The filtered sound waits beside the output (the user's own folder, a private file) until
     // its peak is known.
     QTemporaryFile rendered(QFileInfo(output).dir().filePath(QStringLiteral(".XXXXXX-voice.f32")));
@@ -88,6 +87,8 @@ void enhance(const QString& input, const QString& output, const std::function<vo
     MediaWriter::Settings settings;
     settings.container = MediaWriter::Container::m4a;
     settings.audio = MediaWriter::AudioSettings{1, bitRate};
+    // Made only now that there is something to write, under a name of its own beside the output.
+    RemovedUnlessKept partial{PartialFile::createBeside(QFileInfo(output).absoluteFilePath())};
     MediaWriter writer(partial.path, settings);
     const float gain = float(normalizingGain(peak));
     rendered.seek(0);

@@ -177,14 +177,13 @@ std::vector<float> speak(const QString& text, const std::optional<QString>& voic
 void render(const VoiceoverScript& script, double durationSeconds, const QString& destinationPath,
             SpeechSynthesizer& synthesizer, const Progress& progress, std::stop_token stop) {
     const QFileInfo destination(destinationPath);
-    const QString temporary = AudioFileInstall::temporaryPath(
-        destination.absolutePath(), destination.completeBaseName() + QStringLiteral(".partial-"));
     const std::optional<QString> voice = chosenVoice(script, synthesizer);
     const double duration = std::isfinite(durationSeconds) && durationSeconds > 0 ? durationSeconds : 0;
     const std::vector<SpokenLine> lines = spokenLines(script, duration);
     const double baseRate = speedFactor(script.speed) * synthesizer.defaultWordsPerMinute();
     const double fastestRetryRate = 0.75 * synthesizer.maximumWordsPerMinute();
 
+    const QString temporary = AudioFileInstall::temporaryFor(destination.absoluteFilePath());
     try {
         CafAudioWriter writer(temporary);
         for (std::size_t i = 0; i < lines.size(); ++i) {

@@ -2,14 +2,12 @@
 
 #include "Render/export/ExportError.h"
 #include "VistrelCore/support/FileSystemError.h"
-#include "VistrelCore/support/Utf8Length.h"
+#include "VistrelCore/support/PartialFile.h"
 #include "VistrelCore/support/VistrelError.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QRandomGenerator>
 
 #include <cerrno>
 #include <cstdio>
@@ -22,10 +20,6 @@
 
 namespace vistrel::Exporter {
 namespace {
-
-constexpr QStringView kPartialMark = u".vistrel-partial";
-constexpr qsizetype kMaxNameBytes = 255;
-constexpr qsizetype kTokenLength = 12;
 
 // The keys of every destination claimed in this process. The lock also guards each
 // destination's released flag; it is never held across file-system work.
@@ -70,33 +64,6 @@ struct DescriptorCloser {
     }
 };
 
-QString randomToken() {
-    QString token;
-    QRandomGenerator& random = *QRandomGenerator::system();
-    for (qsizetype i = 0; i < kTokenLength; ++i)
-        token += QChar(u"0123456789abcdef"[random.bounded(16)]);
-    return token;
-}
-
-bool isToken(QStringView text) {
-    if (text.size() != kTokenLength) return false;
-    for (const QChar c : text)
-        if (!c.isDigit() && (c < u'a' || c > u'f')) return false;
-    return true;
-}
-
-// Whether `entry` is a partial file of the destination named `fileName`: the fixed name of
-// earlier versions, or one with a token. Compared ignoring case, as claims are.
-bool isPartialOf(const QString& entry, const QString& fileName) {
-    if (entry.compare(Destination::partialFileName(fileName), Qt::CaseInsensitive) == 0) return true;
-    const QString pattern = Destination::partialFileName(fileName, QString(kTokenLength, u'0'));
-    const qsizetype tokenAt = pattern.lastIndexOf(kPartialMark) + kPartialMark.size() + 1;
-    if (entry.size() != pattern.size()) return false;
-    return entry.left(tokenAt).compare(pattern.left(tokenAt), Qt::CaseInsensitive) == 0 &&
-           entry.mid(tokenAt + kTokenLength).compare(pattern.mid(tokenAt + kTokenLength), Qt::CaseInsensitive) == 0 &&
-           isToken(QStringView(entry).mid(tokenAt, kTokenLength));
-}
-
 // Deletes the partial file at `path` unless a live export holds its lock; returns false then.
 bool removeIfStale(const QString& path) {
     const int descriptor = ::open(nativePath(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -112,23 +79,7 @@ bool removeIfStale(const QString& path) {
 } // namespace
 
 QString Destination::partialFileName(const QString& fileName, const QString& token) {
-    // Only the last extension moves to the end; a name's leading dot starts no extension.
-    const qsizetype dot = fileName.lastIndexOf(u'.');
-    const bool hasExtension = dot > 0 && dot < fileName.size() - 1;
-    QString stem = hasExtension ? fileName.left(dot) : fileName;
-    const QString tail = kPartialMark.toString() + (token.isEmpty() ? QString() : u'-' + token) +
-                         (hasExtension ? fileName.mid(dot) : QString());
-
-    // A destination name near the file system's limit would leave no room for the mark. The
-    // stem is then cut, and a digest of the whole name keeps partial files of destinations
-    // that share the cut stem apart.
-    if (1 + utf8Length(stem) + utf8Length(tail) > kMaxNameBytes) {
-        const QString digest =
-            QCryptographicHash::hash(fileName.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
-        const qsizetype room = kMaxNameBytes - 1 - utf8Length(tail) - 1 - digest.size();
-        stem = prefixWithinUtf8Bytes(stem, room) + u'~' + digest;
-    }
-    return u'.' + stem + tail;
+    return PartialFile::name(fileName, token);
 }
 
 void Destination::checkReplaceable(const QString& path) {
@@ -181,23 +132,13 @@ void Destination::claimAcrossProcesses() {
     const QStringList entries =
         QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
     for (const QString& entry : entries)
-        if (isPartialOf(entry, fileName) && !removeIfStale(QDir(folder).filePath(entry)))
+        if (PartialFile::isNameOf(entry, fileName) && !removeIfStale(QDir(folder).filePath(entry)))
             throw ExportError::alreadyExporting(fileName);
 
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        const QString candidate = QDir(folder).filePath(partialFileName(fileName, randomToken()));
-        const int descriptor =
-            ::open(nativePath(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (descriptor < 0) {
-            if (errno == EEXIST) continue;
-            throw FileSystemError::writing(candidate);
-        }
-        ::flock(descriptor, LOCK_EX | LOCK_NB);
-        partial_ = candidate;
-        partialLock_ = descriptor;
-        return;
-    }
-    throw FileSystemError::alreadyExists(QDir(folder).filePath(partialFileName(fileName)));
+    const PartialFile::Created created = PartialFile::create(path_);
+    ::flock(created.descriptor, LOCK_EX | LOCK_NB);
+    partial_ = created.path;
+    partialLock_ = created.descriptor;
 }
 
 Destination::~Destination() {

@@ -1,12 +1,11 @@
 #include "Render/export/GuideRenderer.h"
 
-#include "Render/export/ExportDestination.h"
 #include "Render/frame/TextHelpers.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/PartialFile.h"
 #include "VistrelCore/support/VistrelError.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPageSize>
@@ -79,11 +78,6 @@ private:
     QPainter& painter_;
 };
 
-QString partialPath(const QString& path) {
-    const QFileInfo info(path);
-    return info.dir().filePath(Exporter::Destination::partialFileName(info.fileName()));
-}
-
 // Draws the whole document into the writer's file.
 void drawDocument(const Guide& guide, const std::vector<QByteArray>& images, QPdfWriter& writer) {
     QPainter painter;
@@ -112,8 +106,7 @@ void drawDocument(const Guide& guide, const std::vector<QByteArray>& images, QPd
 } // namespace
 
 void writePDF(const Guide& guide, const std::vector<QByteArray>& images, const QString& path) {
-    const QString partial = partialPath(path);
-    FileOperations::removeQuietly(partial);
+    const QString partial = PartialFile::createBeside(QFileInfo(path).absoluteFilePath());
     try {
         {
             QPdfWriter writer(partial);

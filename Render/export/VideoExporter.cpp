@@ -147,10 +147,13 @@ std::vector<QString> exportVideo(const Project& project, const ProjectPackage& p
                       end.ticks() * AudioDecoder::kSamplesPerTick);
     }
 
+    // Declared in the order they stop, last first: when writing fails, the compositor drops its
+    // frames and waits for the drawings still running, the drawing threads end, and only then
+    // go the picture buffers those drawings were converted into.
+    const EncoderPictureMaker pictures(video);
     QThreadPool drawing;
     drawing.setMaxThreadCount(drawingThreads(plan.size.toSize()));
     Compositor compositor(built.composition, built.videoComposition, &drawing);
-    const EncoderPictureMaker pictures(video);
     compositor.start(times, [&pictures](ComposedFrame& frame) {
         frame.picture = pictures.make(frame.image);
         frame.image = QImage();

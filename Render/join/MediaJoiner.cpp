@@ -1,11 +1,11 @@
 #include "Render/join/MediaJoiner.h"
 
-#include "Render/export/ExportDestination.h"
 #include "Render/join/JoinedMedia.h"
 #include "Render/media/MediaInfo.h"
 #include "VistrelCore/support/CancellationError.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/PackageFileResolver.h"
+#include "VistrelCore/support/PartialFile.h"
 #include "VistrelCore/support/VistrelError.h"
 
 #include <QDir>
@@ -51,10 +51,9 @@ public:
             for (const QString& path : created_) FileOperations::removeQuietly(path);
     }
 
-    // The temporary path to write `finalName` to.
+    // The temporary file to write `finalName` to, made empty, under a name of its own.
     QString add(const QString& finalName) {
-        const QString temporary = package_.fileURL(Exporter::Destination::partialFileName(finalName));
-        if (QFileInfo::exists(temporary) || QFileInfo(temporary).isSymLink()) FileOperations::removeQuietly(temporary);
+        const QString temporary = PartialFile::createBeside(package_.fileURL(finalName));
         pending_.push_back({temporary, package_.fileURL(finalName)});
         created_.push_back(temporary);
         return temporary;
@@ -242,7 +241,7 @@ Result join(const Input& other, const Project& base, const InputLog& baseLog, co
     for (const ProjectJoiner::CursorImageRename& rename : merged.cursorImageRenames) {
         const std::optional<QString> source = other.file ? other.file(rename.from) : std::nullopt;
         if (!source || copiedImages.contains(rename.to)) continue;
-        FileOperations::copyItem(*source, files.add(rename.to));
+        FileOperations::writeFileAtomically(files.add(rename.to), FileOperations::readFile(*source));
         copiedImages.insert(rename.to);
     }
 

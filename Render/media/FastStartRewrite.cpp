@@ -1,5 +1,7 @@
 #include "Render/media/FastStartRewrite.h"
 #include "Render/media/VideoLibraries.h"
+#include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/PartialFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -84,7 +86,12 @@ bool copyStreams(const QByteArray& source, const QByteArray& target, std::option
 
 bool rewriteAsFastStart(const QString& path, std::optional<double> endSeconds) {
     const QFileInfo info(path);
-    const QString temporary = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".rewrite");
+    QString temporary;
+    try {
+        temporary = PartialFile::createBeside(info.absoluteFilePath());
+    } catch (const FileSystemError&) {
+        return false;
+    }
     const bool copied =
         copyStreams("file:" + info.absoluteFilePath().toUtf8(), "file:" + temporary.toUtf8(), endSeconds);
     // rename(2) replaces the old file in one step, so a reader sees one or the other whole file.

@@ -1,5 +1,6 @@
 #include "ShotLibraryFixture.h"
 
+#include "VistrelCore/organize/OrganizeStore.h"
 #include "VistrelCore/shots/Shot.h"
 #include "VistrelCore/shots/ShotStore.h"
 
@@ -8,6 +9,8 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+
+#include <algorithm>
 
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -102,12 +105,28 @@ void ShotLibraryFixture::listShots() {
     const QMetaObject::Connection connection =
         QObject::connect(library.get(), &ShotLibrary::listed, [&listed] { listed = true; });
     library->reload();
-    EXPECT_TRUE(waitUntil([&listed] { return listed; }));
+    EXPECT_TRUE(waitUntil([&listed] { return listed; }, kBackgroundWorkMilliseconds));
     QObject::disconnect(connection);
 }
 
 bool ShotLibraryFixture::waitForIndex() {
-    return waitUntil([this] { return projects->search().version() > 0 && projects->search().waiting() == 0; });
+    return waitForIndex(projects->search());
+}
+
+bool ShotLibraryFixture::waitForIndex(LibrarySearch& search) const {
+    QStringList folders;
+    for (const ShotListing& listing : ShotStore::listings(shotsFolder()))
+        if (!listing.isDamaged()) folders << listing.package.url;
+    // An index of an earlier listing may stand with nothing waiting before the organiser has been
+    // given these shots. Each shot's record is written while the search still counts the shot as
+    // waiting, so once every shot has one and nothing waits, the index holds what was read.
+    return waitUntil(
+        [&] {
+            return search.waiting() == 0 && std::all_of(folders.cbegin(), folders.cend(), [](const QString& folder) {
+                       return OrganizeStore::read(folder).has_value();
+                   });
+        },
+        kBackgroundWorkMilliseconds);
 }
 
 QStringList titles(const std::vector<ShotListing>& listings) {

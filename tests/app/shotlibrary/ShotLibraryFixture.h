@@ -53,10 +53,17 @@ struct ShotLibraryFixture : HubFixture {
     ShotPackage makeDamaged(const QString& name);
     QString shotsFolder() const;
 
+    // How long a wait for background work may take: the organiser reads shots on a thread of low
+    // priority, which a loaded machine (a parallel run of the whole suite under the sanitizers)
+    // may starve for a long while.
+    static constexpr int kBackgroundWorkMilliseconds = 120'000;
+
     // Lists the Shots folder and waits for it.
     void listShots();
-    // Waits until the search has read every shot's picture.
+    // Waits until `search` (the fixture's own by default) has read the picture of every shot in
+    // the Shots folder that decodes and holds what it read.
     bool waitForIndex();
+    bool waitForIndex(LibrarySearch& search) const;
 
     std::shared_ptr<ColourTextRecognizer> recognizer = std::make_shared<ColourTextRecognizer>();
     std::unique_ptr<LibraryModel> projects;

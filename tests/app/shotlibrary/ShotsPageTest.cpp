@@ -56,7 +56,8 @@ struct ShotsWindowFixture : ShotLibraryFixture {
     ShotsPage& page() { return *window->view().shotsPage(); }
     // Waits until the page shows these many cards, all made.
     bool shows(int cards) {
-        return waitUntil([&] { return page().isComplete() && page().cards().size() + page().damagedCards().size() == cards; });
+        return waitUntil([&] { return page().isComplete() && page().cards().size() + page().damagedCards().size() == cards; },
+                         kBackgroundWorkMilliseconds);
     }
     ShotCard* card(const QString& title) {
         for (ShotCard* card : page().cards())
@@ -176,7 +177,7 @@ TEST(ShotsPageTest, ListsFiltersSearchesAndChangesThirtyShots) {
     ASSERT_TRUE(fixture.shows(31));
 
     // Searched by a word only the picture shows; the card says where it was found.
-    ASSERT_TRUE(waitUntil([&] { return hub.library().search().waiting() == 0 && hub.library().search().version() > 0; }));
+    ASSERT_TRUE(fixture.waitForIndex(hub.library().search()));
     typeSearch(fixture.window->view(), QStringLiteral("overdue"));
     ASSERT_TRUE(fixture.shows(1));
     EXPECT_EQ(fixture.page().cards().front()->accessibleName(), QStringLiteral("Shot 17"));

@@ -39,7 +39,7 @@ void overwrite(const QString& path, const QByteArray& bytes) {
 }
 
 QStringList leftoverTemporaries(const QString& folder) {
-    return QDir(folder).entryList({QStringLiteral(".sound-*")}, QDir::Files | QDir::Hidden);
+    return QDir(folder).entryList({QStringLiteral(".*vistrel-partial*")}, QDir::Files | QDir::Hidden);
 }
 
 } // namespace

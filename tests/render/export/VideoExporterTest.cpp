@@ -3,6 +3,7 @@
 
 #include "Render/export/ExportError.h"
 #include "Render/media/AudioDecoder.h"
+#include "Render/media/MediaError.h"
 #include "VistrelCore/support/CancellationError.h"
 
 #include "render/media/FFprobe.h"
@@ -11,12 +12,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
+#include <sys/resource.h>
 
 using namespace vistrel;
 using namespace vistrel::testing;
@@ -59,6 +63,28 @@ protected:
     PackageFixture fixture;
     QTemporaryDir output;
     std::vector<double> reported;
+};
+
+// While it lives, every file this process writes takes at most `bytes`: a write past that fails
+// as a full disk's would (with EFBIG, "File too large"), the signal it would raise ignored.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        previous_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{bytes, before_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, previous_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*previous_)(int) = SIG_DFL;
 };
 
 } // namespace
@@ -219,6 +245,52 @@ TEST_F(VideoExporterTest, FailuresAndStopsLeaveTheDestinationAsItWas) {
     // The destination can be exported to again at once.
     EXPECT_NO_THROW(exportTo(path, small()));
     EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("Existing.mp4")});
+}
+
+// The disk fills while the file's header, its first frames or its index (written last) goes out.
+// Frames are being drawn on the pool meanwhile: the export stops them before the buffers they
+// draw into go, says what failed, and leaves the destination as it was, with no partial file.
+TEST_F(VideoExporterTest, AWriteFailureAtAnyStageStopsTheExportCleanly) {
+    // A noisy screen makes a file many times the writer's buffer, so frames reach the disk while
+    // others are still drawn.
+    ASSERT_TRUE(fixture.add(countingVideo("noisy-screen-4s.mov", 4, 30, ",noise=alls=90:allf=t"), "noisy.mov"));
+    fixture.project.media.screen = QStringLiteral("noisy.mov");
+    ExportSettings settings(ExportSettings::Format::mp4, ExportSettings::Codec::h264, 720, 30);
+    const QString measured = destination(QStringLiteral("Measured.mp4"));
+    exportTo(measured, settings);
+    const qint64 whole = QFileInfo(measured).size();
+    ASSERT_GT(whole, 0);
+    ASSERT_TRUE(QFile::remove(measured));
+
+    const QString path = destination(QStringLiteral("Out.mp4"));
+    const struct {
+        const char* stage;
+        qint64 room;
+        int runs; // more where drawings are still running when writing fails
+    } cases[] = {
+        {"header", 0, 1},
+        {"first frames", whole / 4, 3},
+        {"index", whole - 1, 1}, // every frame fits; the index that completes the file does not
+    };
+    for (const auto& c : cases) {
+        for (int run = 0; run < c.runs; ++run) {
+            std::optional<QString> failure;
+            {
+                const FileSizeLimit limit(rlim_t(c.room));
+                try {
+                    exportTo(path, settings);
+                } catch (const MediaError& error) {
+                    failure = error.description();
+                }
+            }
+            ASSERT_TRUE(failure) << c.stage << ": the export succeeded";
+            EXPECT_EQ(*failure, QStringLiteral("Writing Out.mp4 failed: File too large.")) << c.stage;
+            EXPECT_EQ(outputFiles(), QStringList()) << c.stage;
+        }
+    }
+    // Nothing of the failures holds the destination: it exports at once.
+    EXPECT_NO_THROW(exportTo(path, small()));
+    EXPECT_EQ(outputFiles(), QStringList{QStringLiteral("Out.mp4")});
 }
 
 TEST(VideoExporterMetadata, TheTitleFallsBackToTheProjectName) {

@@ -36,10 +36,12 @@ protected:
 
     NiloAssistant& assistant() { return studio.assistant(); }
     const NiloEntry& last() { return assistant().history().back(); }
-    // Sends a request and waits until the assistant is done with it.
+    // Sends a request and waits until the assistant is done with it. The plan is made on the
+    // shared thread pool, behind the editor's own background work: on a loaded machine that
+    // takes far longer than alone.
     void sendAndWait(const QString& request) {
         assistant().send(request, *model);
-        ASSERT_TRUE(pumpUntil([this] { return !assistant().working(); })) << request.toStdString();
+        ASSERT_TRUE(pumpUntil([this] { return !assistant().working(); }, 120'000)) << request.toStdString();
     }
 
     ReducedMotion reducedMotion;

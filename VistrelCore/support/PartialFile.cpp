@@ -1,0 +1,90 @@
+#include "VistrelCore/support/PartialFile.h"
+
+#include "VistrelCore/support/FileSystemError.h"
+#include "VistrelCore/support/Utf8Length.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace vistrel::PartialFile {
+namespace {
+
+constexpr QStringView kMark = u".vistrel-partial";
+constexpr qsizetype kMaxNameBytes = 255;
+// A name taken on each of this many fresh tokens means something other than chance is at work.
+constexpr int kAttempts = 8;
+
+QString randomToken() {
+    QString token;
+    QRandomGenerator& random = *QRandomGenerator::system();
+    for (qsizetype i = 0; i < kTokenLength; ++i)
+        token += QChar(u"0123456789abcdef"[random.bounded(16)]);
+    return token;
+}
+
+bool isToken(QStringView text) {
+    if (text.size() != kTokenLength) return false;
+    for (const QChar c : text)
+        if (!c.isDigit() && (c < u'a' || c > u'f')) return false;
+    return true;
+}
+
+} // namespace
+
+QString name(const QString& fileName, const QString& token) {
+    // A name's leading dot starts no extension.
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    const bool hasExtension = dot > 0 && dot < fileName.size() - 1;
+    QString stem = hasExtension ? fileName.left(dot) : fileName;
+    const QString tail = kMark.toString() + (token.isEmpty() ? QString() : u'-' + token) +
+                         (hasExtension ? fileName.mid(dot) : QString());
+
+    // A name near the file system's limit would leave no room for the mark. The stem is then
+    // cut, and a digest of the whole name keeps partial files of names that share the cut stem
+    // apart.
+    if (1 + utf8Length(stem) + utf8Length(tail) > kMaxNameBytes) {
+        const QString digest =
+            QCryptographicHash::hash(fileName.toUtf8(), QCryptographicHash::Sha256).toHex().left(12);
+        const qsizetype room = kMaxNameBytes - 1 - utf8Length(tail) - 1 - digest.size();
+        stem = prefixWithinUtf8Bytes(stem, room) + u'~' + digest;
+    }
+    return u'.' + stem + tail;
+}
+
+bool isNameOf(const QString& entry, const QString& fileName) {
+    if (entry.compare(name(fileName), Qt::CaseInsensitive) == 0) return true;
+    const QString pattern = name(fileName, QString(kTokenLength, u'0'));
+    const qsizetype tokenAt = pattern.lastIndexOf(kMark) + kMark.size() + 1;
+    if (entry.size() != pattern.size()) return false;
+    return entry.left(tokenAt).compare(pattern.left(tokenAt), Qt::CaseInsensitive) == 0 &&
+           entry.mid(tokenAt + kTokenLength).compare(pattern.mid(tokenAt + kTokenLength), Qt::CaseInsensitive) == 0 &&
+           isToken(QStringView(entry).mid(tokenAt, kTokenLength));
+}
+
+Created create(const QString& path) {
+    const QFileInfo info(path);
+    const QDir folder = info.dir();
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        const QString candidate = folder.filePath(name(info.fileName(), randomToken()));
+        const int descriptor = ::open(QFile::encodeName(candidate).constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (descriptor >= 0) return {candidate, descriptor};
+        if (errno != EEXIST) throw FileSystemError::writing(candidate);
+    }
+    throw FileSystemError::alreadyExists(folder.filePath(name(info.fileName())));
+}
+
+QString createBeside(const QString& path) {
+    const Created created = create(path);
+    ::close(created.descriptor);
+    return created.path;
+}
+
+} // namespace vistrel::PartialFile
