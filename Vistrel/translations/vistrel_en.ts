@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>vistrel::TimelineControls</name>
+    <name>vistrel::TimelineZoomSlider</name>
     <message numerus="yes">
         <source>%n points a second</source>
         <translation>
@@ -10,6 +10,9 @@
             <numerusform>%n points a second</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>vistrel::TimelineControls</name>
     <message numerus="yes">
         <source>%n pauses</source>
         <translation>
@@ -154,7 +157,7 @@
     <message numerus="yes">
         <source>Delete all %n zooms?</source>
         <translation>
-            <numerusform>Delete the %n zoom?</numerusform>
+            <numerusform>Delete all %n zoom?</numerusform>
             <numerusform>Delete all %n zooms?</numerusform>
         </translation>
     </message>
