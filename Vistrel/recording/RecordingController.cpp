@@ -8,6 +8,7 @@
 #include "Vistrel/capture/RecordingWriter.h"
 #include "Vistrel/capture/TakeLog.h"
 #include "Vistrel/recording/overlays/CameraPreviewFeed.h"
+#include "Vistrel/support/DateTimeText.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/UserFacingError.h"
 
@@ -190,8 +191,7 @@ std::optional<qint64> RecordingController::freeDiskSpace() {
 // ---- Preparation and teardown ----------------------------------------------------------------
 
 QString RecordingController::takeTitle() const {
-    const QLocale locale;
-    return QStringLiteral("Recording ") + locale.toString(env_.now(), locale.dateTimeFormat(QLocale::ShortFormat));
+    return QStringLiteral("Recording ") + dateTimeText(env_.now(), QStringLiteral("yMMddjmm"));
 }
 
 void RecordingController::prepare() {
