@@ -695,6 +695,27 @@
 <context>
     <name>vistrel::ShotSuggestions</name>
     <message numerus="yes">
+        <source>Turn the %n selected shots into matching 1:1 slides.</source>
+        <translation>
+            <numerusform>Turn the %n selected shot into a matching 1:1 slide.</numerusform>
+            <numerusform>Turn the %n selected shots into matching 1:1 slides.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the %n latest shots into matching 1:1 slides.</source>
+        <translation>
+            <numerusform>Turn the %n latest shot into a matching 1:1 slide.</numerusform>
+            <numerusform>Turn the %n latest shots into matching 1:1 slides.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made a matching 1:1 carousel of %n shots.</source>
+        <translation>
+            <numerusform>Made a matching 1:1 carousel of %n shot.</numerusform>
+            <numerusform>Made a matching 1:1 carousel of %n shots.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>%n shots look private</source>
         <translation>
             <numerusform>%n shot looks private</numerusform>
