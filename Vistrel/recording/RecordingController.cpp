@@ -13,6 +13,7 @@
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <utility>
 #include <QLocale>
 #include <QStorageInfo>
@@ -196,8 +197,17 @@ QString RecordingController::takeTitle() const {
 
 void RecordingController::prepare() {
     setKeepUpWarning(std::nullopt);
-    const QString title = takeTitle();
+    QString title = takeTitle();
     package_ = ProjectPackage(ProjectStore::createPackage(title, ProjectStore::projectsRoot()));
+    // Two takes in one minute get folders "… 2", "… 3": their names carry the same number, so
+    // no two takes share one name.
+    const QString folderName = QFileInfo(package_->url).fileName().chopped(ProjectStore::packageExtension.size() + 1);
+    if (const qsizetype space = folderName.lastIndexOf(u' '); space > 0) {
+        bool numbered = false;
+        const int number = folderName.mid(space + 1).toInt(&numbered);
+        if (numbered && number > 1 && !title.endsWith(u' ' + QString::number(number)))
+            title += u' ' + QString::number(number);
+    }
     clock_ = std::make_unique<RecordingClock>();
     auto writer = std::make_unique<RecordingWriter>(package_->fileURL(QStringLiteral("screen.mov")), env_.writerOptions);
     if (!env_.makeScreenSource) throw UserFacingError(QStringLiteral("No display is available to record."));

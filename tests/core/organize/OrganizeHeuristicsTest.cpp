@@ -217,6 +217,18 @@ TEST(OrganizeHeuristics, Summaries) {
     EXPECT_EQ(H::summary(empty, {}, QString("Something")), "A screenshot.");
     empty.appNames = {"Excel"};
     EXPECT_EQ(H::summary(empty, {}, std::nullopt), "An Excel screenshot.");
+    // A name read letter by letter takes the article of its first letter's name.
+    for (const auto& [app, sentence] : {std::pair{"XTerm", "An XTerm screenshot."}, std::pair{"HTML Tidy", "An HTML Tidy screenshot."},
+                                        std::pair{"URL Tool", "A URL Tool screenshot."}, std::pair{"Xcode", "An Xcode screenshot."}}) {
+        empty.appNames = {QString::fromUtf8(app)};
+        EXPECT_EQ(H::summary(empty, {}, std::nullopt), QString::fromUtf8(sentence)) << app;
+    }
+
+    // Marks text recognition misread from icons are never quoted as what the shot reads.
+    OrganizeInput noisy;
+    noisy.kind = OrganizeInput::Kind::shot;
+    noisy.lines = {line("~ fE |:", 0.03), line("Team plan", 0.03), line("=| @ ;;", 0.03), line("| | i1l", 0.03)};
+    EXPECT_EQ(H::summary(noisy, {}, std::nullopt), "A screenshot. It reads \u201CTeam plan\u201D.");
 }
 
 TEST(OrganizeInput, TextAndKinds) {
