@@ -125,7 +125,8 @@ TEST(OrganizeHeuristics, SmallTexts) {
         EXPECT_EQ(H::durationText(c.seconds), c.text) << c.seconds;
     EXPECT_EQ(H::article("8-minute"), "An");
     EXPECT_EQ(H::article("11-second"), "An");
-    EXPECT_EQ(H::article("Xcode"), "A");
+    EXPECT_EQ(H::article("Xcode"), "An"); // said "ex-code", as "XTerm" is "ex-term"
+    EXPECT_EQ(H::article("Xylophone"), "A");
     EXPECT_EQ(H::article("Excel"), "An");
     EXPECT_EQ(H::article(""), "A");
     EXPECT_EQ(H::joinedList({}), "");

@@ -1,6 +1,7 @@
 // Performing recording scripts: the take around the steps, the steps' input, and every way a run
 // can fail without harming a take it did not start.
 
+#include "Vistrel/recording/scripts/ScriptRunError.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 
 #include "Vistrel/platform/testing/FakeAccessibleTree.h"
