@@ -19,7 +19,7 @@ TEST(PercentText, WritesAWholePercentageAsTheLocaleDoes) {
     } rows[] = {
         {"en_US", 0.125, QStringLiteral("13%")},
         {"en_GB", 1, QStringLiteral("100%")},
-        {"fr_FR", 0.2, QStringLiteral("20\u202F%")},
+        {"fr_FR", 0.2, QStringLiteral("20\u00A0%")},
         {"de_DE", 0.5, QStringLiteral("50\u00A0%")},
         {"ja_JP", 0.075, QStringLiteral("8%")},
         {"en_US", -0.005, QStringLiteral("-1%")}, // halves away from zero
@@ -38,7 +38,7 @@ TEST(PercentText, TheCropBoxAndTheJobsProgressReadPerCentAlike) {
     EXPECT_EQ(StatusOverlay::percentText(0.456), "46%");
     QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
     EXPECT_EQ(CropOverlay::accessibleValue({0.125, 0, 0.75, 1}),
-              QStringLiteral("Left 13\u202F%, top 0\u202F%, width 75\u202F%, height 100\u202F%"));
+              QStringLiteral("Left 13\u00A0%, top 0\u00A0%, width 75\u00A0%, height 100\u00A0%"));
     QLocale::setDefault(before);
 }
 

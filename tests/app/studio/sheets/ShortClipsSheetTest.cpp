@@ -112,7 +112,8 @@ TEST_F(ShortClipsSheetTest, FileNamesAreCleanedCutAndNeverRepeat) {
         // Cut at whole characters, counted as the reader sees them (an accented letter written as
         // two code points is one), and within a title's bytes: 50 three-byte characters are 150.
         {8, QString(70, QChar(0x65E5)), {}, QStringLiteral("Clip 8 – ") + QString(50, QChar(0x65E5)) + ".mp4"},
-        {9, QStringLiteral("é").repeated(61), {}, QStringLiteral("Clip 9 – ") + QStringLiteral("é").repeated(60) + ".mp4"},
+        {9, QStringLiteral("e\u0301").repeated(40) + QString(30, u'x'), {},
+         QStringLiteral("Clip 9 – ") + QStringLiteral("e\u0301").repeated(40) + QString(20, u'x') + ".mp4"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShortClipsSheet::uniqueFileName(output.path(), c.number, c.title, c.taken), c.name);
