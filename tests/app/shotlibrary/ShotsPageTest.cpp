@@ -255,9 +255,11 @@ TEST(ShotsPageTest, ListsFiltersSearchesAndChangesThirtyShots) {
     ASSERT_TRUE(waitUntil([&] {
         return !offered.empty() && offered.front().detail == QStringLiteral("Turn the 2 selected shots into matching 1:1 slides.");
     }));
-    auto* slides = fixture.page().findChild<VButton*>(QStringLiteral("hub.shots.suggest.carousel.go"));
-    ASSERT_TRUE(slides);
-    EXPECT_TRUE(slides->isVisible());
+    VButton* slides = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        slides = fixture.page().findChild<VButton*>(QStringLiteral("hub.shots.suggest.carousel.go"));
+        return slides && slides->isVisible();
+    }));
     EXPECT_EQ(slides->text(), QStringLiteral("Make slides"));
     fixture.page().verticalScrollBar()->setValue(0);
     for (const auto& [name, theme] : StudioScreens::looks()) {
