@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,7 @@ constexpr int kMostLabel = 29;
 constexpr int kClickedLabels = 5;
 constexpr int kStoredLabels = 5;
 constexpr int kAutoTags = 6;
+constexpr double kEndMargin = 0.25; // seconds before a take's end its last frame is read
 
 QString mediaStamp(const QString& packageFolder, const Project& project) {
     const QDir folder(packageFolder);
@@ -68,17 +70,33 @@ std::vector<OrganizeTextLine> textLines(const QImage& image, TextRecognizer* rec
     return lines;
 }
 
-std::optional<QImage> frame(const QString& videoPath, double seconds) {
-    if (!QFileInfo::exists(videoPath)) return std::nullopt;
+// The frames of a video at these moments, in order, each at most kFrameSide; those that cannot
+// be read are left out.
+std::vector<QImage> frames(const QString& videoPath, const std::vector<double>& moments) {
+    std::vector<QImage> images;
+    if (!QFileInfo::exists(videoPath)) return images;
     try {
         ScreenFrameReader reader(videoPath);
-        std::optional<QImage> image = reader(std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0);
-        if (image && std::max(image->width(), image->height()) > kFrameSide)
-            *image = image->scaled(kFrameSide, kFrameSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        return image;
+        for (const double seconds : moments) {
+            std::optional<QImage> image = reader(std::isfinite(seconds) ? std::max(seconds, 0.0) : 0.0);
+            if (!image) continue;
+            if (std::max(image->width(), image->height()) > kFrameSide)
+                *image = image->scaled(kFrameSide, kFrameSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            images.push_back(std::move(*image));
+        }
     } catch (const MediaError&) {
-        return std::nullopt;
     }
+    return images;
+}
+
+// Text typed or opened as a take goes on shows only on later frames, so the take is read a
+// third of the way in (where its subject usually shows), two thirds in and near its end.
+std::vector<double> readMoments(double duration) {
+    if (!(duration > 0) || !std::isfinite(duration)) return {1};
+    std::vector<double> moments = {duration / 3, duration * 2 / 3};
+    // A short take ends before its margin: its two thirds are its end.
+    if (duration - kEndMargin > moments.back()) moments.push_back(duration - kEndMargin);
+    return moments;
 }
 
 QString fingerprint(const ShotPackage& package) {
@@ -133,9 +151,14 @@ OrganizeInput analyze(const QString& packageFolder, const Project& project, Text
     input.title = project.name;
     input.appNames = byCount(apps);
     input.clickedLabels = byCount(labels).mid(0, kClickedLabels);
-    const double at = project.sourceDuration > 0 ? project.sourceDuration / 3 : 1;
-    if (const auto picture = frame(QDir(packageFolder).filePath(project.media.screen), at))
-        input.lines = textLines(*picture, recognizer);
+    // Each line once: what stays on screen is read on every frame.
+    QSet<QString> seen;
+    for (const QImage& picture : frames(QDir(packageFolder).filePath(project.media.screen), readMoments(project.sourceDuration)))
+        for (OrganizeTextLine& line : textLines(picture, recognizer))
+            if (!seen.contains(line.text)) {
+                seen.insert(line.text);
+                input.lines.push_back(std::move(line));
+            }
     if (project.transcript) input.transcript = project.transcript->text().left(kTranscriptLimit);
     input.duration = project.sourceDuration;
     return input;

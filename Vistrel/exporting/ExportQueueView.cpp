@@ -180,7 +180,19 @@ ExportQueueView::ExportQueueView(ExportQueue& queue, std::shared_ptr<FileReveal>
     linger_.setInterval(kLingerMs);
     connect(&linger_, &QTimer::timeout, this, &ExportQueueView::stepAside);
     window->installEventFilter(this);
+    // A window opened once every export has ended starts aside from them: they were shown where
+    // they ran, and a new one brings the panel here too.
+    if (queue_.running().empty() && !queue_.jobs().empty()) {
+        shownJobs_ = jobStates();
+        steppedAside_ = true;
+    }
     rebuild();
+}
+
+QString ExportQueueView::jobStates() const {
+    QString states;
+    for (const Job& job : queue_.jobs()) states += job.id.toString() + QString::number(int(job.status));
+    return states;
 }
 
 void ExportQueueView::scheduleRebuild() {
@@ -215,8 +227,7 @@ void ExportQueueView::rebuild() {
     }
     clear_->setEnabled(jobs.size() != queue_.running().size());
     // A new job or a changed status brings a panel that stepped aside back.
-    QString states;
-    for (const Job& job : jobs) states += job.id.toString() + QString::number(int(job.status));
+    const QString states = jobStates();
     if (states != shownJobs_) steppedAside_ = false;
     shownJobs_ = states;
     const bool ended = !jobs.empty() && queue_.running().empty();

@@ -53,6 +53,8 @@ private:
     void place();
     // Steps aside once the linger has passed, unless the pointer rests on the panel.
     void stepAside();
+    // Each job's id and status, to tell when the list changed.
+    QString jobStates() const;
 
     ExportQueue& queue_;
     std::shared_ptr<FileReveal> reveal_;

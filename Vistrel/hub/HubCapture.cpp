@@ -82,6 +82,12 @@ void HubCapture::chooseDisplay() {
 }
 
 void HubCapture::chooseWindow() {
+    if (!windowsAvailable()) {
+        if (s_.showNotice)
+            s_.showNotice(tr("This desktop shares no window list with apps, so a single window can't be recorded "
+                             "here. Record the display or an area instead."));
+        return;
+    }
     WindowPicker::listAsync(s_.grabber, this, [this](std::vector<WindowPicker::Item> windows) {
         if (!isIdle()) return;
         if (windows.empty()) {

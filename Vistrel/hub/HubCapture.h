@@ -89,6 +89,8 @@ public:
     const std::vector<DeviceScreens::Device>& phones() const { return phones_; }
     // Whether this system can record an attached iPhone or iPad at all.
     bool phonesAvailable() const { return s_.phones && s_.phones->isAvailable(); }
+    // Whether a window can be picked to record (a Wayland desktop shows no client its windows).
+    bool windowsAvailable() const { return s_.grabber.listsWindows(); }
     bool canRecordGIF() const { return bool(s_.recordGIF); }
     // No take is counting down, running or finishing.
     bool isIdle() const;

@@ -91,6 +91,19 @@ LibrarySearch::LibrarySearch(QObject* parent) : QObject(parent) {
         tried_.clear();
         rebuild();
     });
+    // The listings indexed here are the library the organiser's names must be unique in.
+    organizer_.setNamesInUse([this](OrganizeJob::Kind kind, const QString& packagePath) {
+        const QString own = QDir::cleanPath(packagePath);
+        QStringList names;
+        if (kind == OrganizeJob::Kind::recording) {
+            for (const LibraryItemRef& item : items_)
+                if (QDir::cleanPath(item->package.url) != own) names << item->project.name;
+        } else {
+            for (const ShotListing& listing : shots_)
+                if (listing.shot && QDir::cleanPath(listing.package.url) != own) names << listing.shot->title;
+        }
+        return names;
+    });
 }
 
 LibrarySearch::~LibrarySearch() { ++*generation_; }

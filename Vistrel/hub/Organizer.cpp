@@ -233,8 +233,22 @@ void Organizer::finishJob(const OrganizeJob& job, OrganizeJob::Outcome outcome) 
     wait_.start(restMilliseconds_);
 }
 
-// Only over a name the system gave: a name the user chose since the analysis stays.
-bool Organizer::applySmartName(const OrganizeJob& job, const QString& title) {
+// Only over a name the system gave: a name the user chose since the analysis stays. The name is
+// made unique among the library's items of its kind.
+bool Organizer::applySmartName(const OrganizeJob& job, const QString& suggested) {
+    const QString& path = job.packagePath;
+    QStringList taken = namesInUse_ ? namesInUse_(job.kind, path) : QStringList();
+    // The library's listing may not show the names given since it was made: those count too.
+    QHash<QString, QString>& given = job.kind == OrganizeJob::Kind::recording ? givenRecordingNames_ : givenShotNames_;
+    for (auto name = given.cbegin(); name != given.cend(); ++name)
+        if (name.key() != itemKey(path)) taken << name.value();
+    const QString title = OrganizeNames::uniqueName(suggested, taken);
+    if (!rename(job, title)) return false;
+    given.insert(itemKey(path), title);
+    return true;
+}
+
+bool Organizer::rename(const OrganizeJob& job, const QString& title) {
     const QString& path = job.packagePath;
     if (job.kind == OrganizeJob::Kind::recording) {
         if (EditorModel* editor = EditorModel::openModel(path)) {

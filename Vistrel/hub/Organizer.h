@@ -45,6 +45,8 @@ public:
     using RecognizerSource = std::function<std::shared_ptr<TextRecognizer>()>;
     // Gives a shot open in its editor a title from outside; answers whether a window had it.
     using OpenShotRetitler = std::function<bool(const QString& packagePath, const QString& title)>;
+    // The names the library's other items of a kind carry (all but the one at `packagePath`).
+    using NamesInUse = std::function<QStringList(OrganizeJob::Kind kind, const QString& packagePath)>;
 
     static constexpr int kRestMilliseconds = 150;
     static constexpr int kPowerPollMilliseconds = 60000;
@@ -60,6 +62,8 @@ public:
     void setTakeActivity(TakeActivity* activity);
     void setExports(ExportQueue* exports);
     void setOpenShotRetitler(OpenShotRetitler retitler) { retitleOpenShot_ = std::move(retitler); }
+    // A smart name is made unique among these, with a number where another item has it.
+    void setNamesInUse(NamesInUse names) { namesInUse_ = std::move(names); }
     // The pause between jobs (kRestMilliseconds); measurements of the index alone take none.
     void setRestMilliseconds(int milliseconds) { restMilliseconds_ = milliseconds; }
 
@@ -127,7 +131,8 @@ private:
     bool savesPower() const;
     void startJob(OrganizeJob job);
     void finishJob(const OrganizeJob& job, OrganizeJob::Outcome outcome);
-    bool applySmartName(const OrganizeJob& job, const QString& title);
+    bool applySmartName(const OrganizeJob& job, const QString& suggested);
+    bool rename(const OrganizeJob& job, const QString& title);
     void keep(const QString& packagePath, const OrganizeInfo& info);
 
     RecognizerSource recognizer_;
@@ -136,6 +141,10 @@ private:
     QPointer<TakeActivity> activity_;
     QPointer<ExportQueue> exports_;
     OpenShotRetitler retitleOpenShot_;
+    NamesInUse namesInUse_;
+    // The smart names given in this process, by item key.
+    QHash<QString, QString> givenRecordingNames_;
+    QHash<QString, QString> givenShotNames_;
 
     Phase phase_ = Phase::idle;
     int done_ = 0;

@@ -98,6 +98,9 @@ public:
     virtual std::vector<ScreenDisplay> displays() = 0;
     // The windows that can be recorded, front to back; our own windows are not listed.
     virtual std::vector<ScreenWindow> windows() = 0;
+    // Whether windows() can list anything: a desktop that shares windows only through its own
+    // dialog (a Wayland portal) lets no client see them.
+    virtual bool listsWindows() const { return true; }
     // The whole screen (the union of the displays' frames).
     virtual QRect screenFrame() = 0;
     // Opens without starting; throws UserFacingError when the grab cannot be set up.

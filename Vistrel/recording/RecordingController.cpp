@@ -8,10 +8,12 @@
 #include "Vistrel/capture/RecordingWriter.h"
 #include "Vistrel/capture/TakeLog.h"
 #include "Vistrel/recording/overlays/CameraPreviewFeed.h"
+#include "Vistrel/support/DateTimeText.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <utility>
 #include <QLocale>
 #include <QStorageInfo>
@@ -190,14 +192,22 @@ std::optional<qint64> RecordingController::freeDiskSpace() {
 // ---- Preparation and teardown ----------------------------------------------------------------
 
 QString RecordingController::takeTitle() const {
-    const QLocale locale;
-    return QStringLiteral("Recording ") + locale.toString(env_.now(), locale.dateTimeFormat(QLocale::ShortFormat));
+    return QStringLiteral("Recording ") + dateTimeText(env_.now(), QStringLiteral("yMMddjmm"));
 }
 
 void RecordingController::prepare() {
     setKeepUpWarning(std::nullopt);
-    const QString title = takeTitle();
+    QString title = takeTitle();
     package_ = ProjectPackage(ProjectStore::createPackage(title, ProjectStore::projectsRoot()));
+    // Two takes in one minute get folders "… 2", "… 3": their names carry the same number, so
+    // no two takes share one name.
+    const QString folderName = QFileInfo(package_->url).fileName().chopped(ProjectStore::packageExtension.size() + 1);
+    if (const qsizetype space = folderName.lastIndexOf(u' '); space > 0) {
+        bool numbered = false;
+        const int number = folderName.mid(space + 1).toInt(&numbered);
+        if (numbered && number > 1 && !title.endsWith(u' ' + QString::number(number)))
+            title += u' ' + QString::number(number);
+    }
     clock_ = std::make_unique<RecordingClock>();
     auto writer = std::make_unique<RecordingWriter>(package_->fileURL(QStringLiteral("screen.mov")), env_.writerOptions);
     if (!env_.makeScreenSource) throw UserFacingError(QStringLiteral("No display is available to record."));

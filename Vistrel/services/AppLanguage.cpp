@@ -34,7 +34,11 @@ void AppLanguage::writeOverride(SettingsSuite& settings, const QString& code) {
         settings.setText(settingsKey, code);
 }
 
-QLocale AppLanguage::locale(const QString& code) {
+QLocale AppLanguage::locale(const QString& code, const QLocale& system) {
+    // Choosing the language the desktop already speaks keeps its region's dates and numbers, so
+    // switching back to it writes them as before (the C locale's texts are English).
+    const QLocale::Language spoken = system.language() == QLocale::C ? QLocale::English : system.language();
+    if (code == QStringLiteral("en") && spoken == QLocale::English) return system;
     if (code == QStringLiteral("zh-Hans"))
         return QLocale(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
     if (code == QStringLiteral("zh-Hant"))
@@ -49,13 +53,15 @@ void AppLanguage::apply(QCoreApplication& app, const SettingsSuite& settings) {
     QLocale::setDefault(chosen);
     // The assistant keeps its own tables (its replies, plans and names) and must be told.
     NiloL10n::setLanguage(code);
-    // Qt's own texts (dialog buttons, shortcuts), then ours; a missing file leaves English.
+    // Qt's own texts (dialog buttons, shortcuts), then ours; a missing file leaves English. The C
+    // locale names no language to load, and its texts are English.
+    const QLocale texts = chosen.language() == QLocale::C ? QLocale(QLocale::English) : chosen;
     auto* qt = new QTranslator(&app);
-    if (qt->load(chosen, QStringLiteral("qtbase"), QStringLiteral("_"),
+    if (qt->load(texts, QStringLiteral("qtbase"), QStringLiteral("_"),
                  QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(qt);
     auto* own = new QTranslator(&app);
-    if (own->load(chosen, QStringLiteral("vistrel"), QStringLiteral("_"), QStringLiteral(":/vistrel/i18n")))
+    if (own->load(texts, QStringLiteral("vistrel"), QStringLiteral("_"), QStringLiteral(":/vistrel/i18n")))
         QCoreApplication::installTranslator(own);
 }
 

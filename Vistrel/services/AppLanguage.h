@@ -35,8 +35,9 @@ public:
     // Stores the code, or forgets the choice when it is empty.
     static void writeOverride(SettingsSuite& settings, const QString& code);
 
-    // The locale a code stands for ("zh-Hans" is Simplified Chinese in China).
-    static QLocale locale(const QString& code);
+    // The locale a code stands for ("zh-Hans" is Simplified Chinese in China); the desktop's own
+    // when it speaks that language already ("en" on a British desktop stays British).
+    static QLocale locale(const QString& code, const QLocale& system = QLocale::system());
 
     // At start: with a stored language, makes its locale the default, gives it to the assistant
     // and installs Qt's and the application's translations for it when they exist. Nothing

@@ -115,6 +115,11 @@ ShareRun::ShareRun(EditorModel& model, Environment environment, QObject* parent)
     if (!environment_.cloud) environment_.cloud = &VistrelCloud::shared();
     if (!environment_.poster) environment_.poster = framePoster;
     if (environment_.settings->text(destinationKey) == QStringLiteral("My storage")) destination_ = Destination::bucket;
+    // The sheet opens on a destination a share can go to: the remembered one, unless only the
+    // other is set up. The choice stays remembered until the user makes another.
+    const bool signedIn = environment_.cloud->me().has_value();
+    if (destination_ == Destination::vistrel && !signedIn && isStorageReady()) destination_ = Destination::bucket;
+    else if (destination_ == Destination::bucket && signedIn && !isStorageReady()) destination_ = Destination::vistrel;
     for (const Destination destination : {Destination::vistrel, Destination::bucket})
         consented_[size_t(destination)] = environment_.settings->flag(consentKey(destination));
     connect(environment_.cloud, &VistrelCloud::meChanged, this, &ShareRun::changed);

@@ -44,6 +44,7 @@
 #include "Vistrel/platform/LanguageModel.h"
 #include "Vistrel/platform/PowerSource.h"
 #include "Vistrel/shell/HotKeyActions.h"
+#include "Vistrel/shell/HelpSite.h"
 #include "Vistrel/shell/IssueReport.h"
 #include "Vistrel/shell/LibraryCheckNotice.h"
 #include "Vistrel/shell/ShellCommands.h"
@@ -82,9 +83,6 @@
 namespace vistrel {
 
 namespace {
-
-const QString kHelpSiteKey = QStringLiteral("help.site");
-const QString kDefaultHelpSite = QStringLiteral("https://vistrel.com");
 
 // Shows files in the desktop's file manager when it has one.
 std::function<void(const QString&)> revealer(const std::shared_ptr<FileReveal>& reveal) {
@@ -218,14 +216,18 @@ void ShellApplication::connectCommands() {
     connect(c.recordNow, &QAction::triggered, this, [this] { recorder_->toggle(StopMethod::appWindow); });
     connect(c.runScript, &QAction::triggered, this, &ShellApplication::chooseScript);
     connect(c.webPageShot, &QAction::triggered, this, [this] { takeShot(ShotCaptureMode::web); });
-    connect(c.help, &QAction::triggered, this, [] {
-        const QString site = standardSettingsSuite()->text(kHelpSiteKey).value_or(kDefaultHelpSite);
-        QDesktopServices::openUrl(QUrl(site + QStringLiteral("/faq")));
+    // What could not be opened is said in the Hub, brought up so that it is seen.
+    const auto tell = [this](const QString& text) {
+        showHub();
+        setNotice(text);
+    };
+    connect(c.help, &QAction::triggered, this, [tell] {
+        HelpSite::open(standardSettingsSuite().get(), [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+                       tell);
     });
-    connect(c.reportIssue, &QAction::triggered, this, [this] {
-        IssueReport::open(
-            standardSettingsSuite().get(), [](const QUrl& url) { return QDesktopServices::openUrl(url); },
-            [this](const QString& text) { setNotice(text); });
+    connect(c.reportIssue, &QAction::triggered, this, [tell] {
+        IssueReport::open(standardSettingsSuite().get(), [](const QUrl& url) { return QDesktopServices::openUrl(url); },
+                          tell);
     });
     // The welcome tour shows over the Hub (OnboardingPresenter follows the state).
     connect(c.welcomeTour, &QAction::triggered, this, [this] {

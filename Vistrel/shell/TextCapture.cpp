@@ -3,6 +3,7 @@
 #include "Render/platform/TextRecognizer.h"
 #include "Render/shotimaging/ShotImaging.h"
 #include "Render/shotimaging/ShotSampleImage.h"
+#include "Vistrel/services/Permissions.h"
 #include "Vistrel/shell/ScreenAreaSource.h"
 
 #include <QCoreApplication>
@@ -50,10 +51,11 @@ void TextCapture::readArea() {
     if (uiTesting_) return recognize(ShotSampleImage::make());
     if (hooks_.screenAllowed && !hooks_.screenAllowed()) {
         if (hooks_.setNotice)
-            hooks_.setNotice(tr("Vistrel needs screen capture permission to capture text. Vistrel captures the "
-                                 "screen of an X11 session; log in to one, then try again."));
-        hooks_.toast(tr("Capturing text needs screen capture on X11"), Toast::Tone::problem,
-                      std::nullopt, kToastSeconds);
+            // How screen capture is set up differs between X11 and Wayland sessions; the
+            // permission's own advice says which applies here.
+            hooks_.setNotice(tr("Vistrel needs screen capture to capture text.") + u' ' +
+                             Permissions::howToGrant(PermissionKind::screen));
+        hooks_.toast(tr("Capturing text needs screen capture"), Toast::Tone::problem, std::nullopt, kToastSeconds);
         busy_ = false;
         emit finished({});
         return;

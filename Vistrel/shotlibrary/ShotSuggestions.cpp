@@ -4,6 +4,7 @@
 #include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/shotlibrary/ShotLibrary.h"
 #include "Vistrel/support/BackgroundTask.h"
+#include "VistrelCore/library/Wallpaper.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/ShotStore.h"
 
@@ -12,6 +13,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <variant>
 
 namespace vistrel {
 
@@ -37,6 +39,16 @@ QString attemptKey(const ShotPackage& package, const Shot& shot) {
     return shot.id.toString() + u'\n' + ShotPrivacyCache::key(package, shot);
 }
 
+// The most shots the latest day gives a carousel when none are selected.
+constexpr std::size_t kLatestDayShots = 6;
+
+bool hasBackground(const ShotLook& look) { return !std::holds_alternative<Background::None>(look.background.value); }
+
+QString firstWallpaperID() {
+    const std::vector<Wallpaper>& all = Wallpaper::all();
+    return all.empty() ? QString() : all.front().id;
+}
+
 } // namespace
 
 ShotSuggestions::ShotSuggestions(ShotLibrary& library, const QString& cacheFile, Scanner scanner, QObject* parent)
@@ -52,7 +64,47 @@ void ShotSuggestions::update() {
     scanNext();
 }
 
+ShotLook ShotSuggestions::carouselLook() {
+    ShotLook look;
+    look.background = Background::wallpaper(firstWallpaperID());
+    look.padding = 0.07;
+    look.cornerRadius = 0.018;
+    look.shadow = 0.45;
+    return look;
+}
+
+std::optional<ShotSuggestions::Suggestion> ShotSuggestions::carouselSuggestion() const {
+    std::vector<ShotListing> group = library_.selectedShots();
+    const bool chosen = group.size() >= 2;
+    if (!chosen) {
+        // The latest day: the shots taken on the newest shot's calendar day, newest first.
+        group.clear();
+        std::optional<QDate> day;
+        for (const ShotListing& listing : library_.listings()) {
+            if (!listing.shot) continue;
+            const QDate taken = listing.shot->created.toLocalTime().date();
+            if (!day) day = taken;
+            if (taken == *day && group.size() < kLatestDayShots) group.push_back(listing);
+        }
+    }
+    if (group.size() < 2) return std::nullopt;
+    const ShotLook first = group.front().shot->effectiveLook().value_or(ShotLook());
+    const bool alike = std::all_of(group.begin(), group.end(), [&](const ShotListing& listing) {
+        return listing.shot->effectiveLook().value_or(ShotLook()) == first;
+    });
+    // Shots that already share one square look on a backdrop are a carousel.
+    if (alike && first.size == ShotSize::r1x1 && hasBackground(first)) return std::nullopt;
+    Suggestion suggestion{Kind::carousel, tr("Make a carousel"),
+                          chosen ? tr("Turn the %n selected shots into matching 1:1 slides.", nullptr, int(group.size()))
+                                 : tr("Turn the %n latest shots into matching 1:1 slides.", nullptr, int(group.size())),
+                          {}};
+    for (const ShotListing& listing : group) suggestion.shots.push_back(listing.package);
+    return suggestion;
+}
+
 void ShotSuggestions::scan() {
+    std::vector<Suggestion> fresh;
+    if (std::optional<Suggestion> carousel = carouselSuggestion()) fresh.push_back(std::move(*carousel));
     std::vector<ShotPackage> shots;
     QStringList names;
     for (const ShotListing& listing : library_.listings()) {
@@ -64,7 +116,6 @@ void ShotSuggestions::scan() {
             if (!names.contains(CatalogNames::pluralName(item.kind)))
                 names << CatalogNames::pluralName(item.kind);
     }
-    std::vector<Suggestion> fresh;
     if (!shots.empty()) {
         const int count = int(shots.size());
         const QString list = QLocale().createSeparatedList(names);
@@ -113,10 +164,14 @@ void ShotSuggestions::scanNext() {
 }
 
 void ShotSuggestions::apply(const Suggestion& suggestion) {
-    if (suggestion.kind == Kind::privacy) blur(suggestion.shots);
+    switch (suggestion.kind) {
+    case Kind::carousel: return makeCarousel(suggestion.shots);
+    case Kind::privacy: return blur(suggestion.shots);
+    }
 }
 
-void ShotSuggestions::blur(const std::vector<ShotPackage>& packages) {
+void ShotSuggestions::modifyShots(const std::vector<ShotPackage>& packages, const std::function<void(const ShotPackage&, Shot&)>& change,
+                                  const std::function<QString(int)>& doneText) {
     std::vector<Change> changes;
     int failures = 0;
     for (const ShotPackage& package : packages) {
@@ -128,16 +183,7 @@ void ShotSuggestions::blur(const std::vector<ShotPackage>& packages) {
             continue;
         }
         Shot changed = shot;
-        const double margin = 3 * std::max(shot.capture.scale, 0.25);
-        const double dx = margin / std::max(shot.capture.pixelWidth, 1);
-        const double dy = margin / std::max(shot.capture.pixelHeight, 1);
-        for (const ImageFinding& item : cache_.visibleItems(package, shot))
-            changed.annotations.emplace_back(QUuid::createUuid(), ShotAnnotation::Kind{ShotAnnotation::Kind::Known::blur},
-                                             NRect{item.rect.x - dx, item.rect.y - dy, item.rect.width + 2 * dx,
-                                                   item.rect.height + 2 * dy},
-                                             NPoint{0, 0}, NPoint{0, 0}, ShotAnnotation::defaultColor(),
-                                             ShotAnnotation::kDefaultStrokeWidth, QString(), ShotAnnotation::kDefaultFontSize,
-                                             ShotAnnotation::TextStyle::filled, ShotAnnotation::StepStyle::numbers);
+        change(package, changed);
         if (changed == shot) continue;
         try {
             save_(changed, package);
@@ -148,12 +194,53 @@ void ShotSuggestions::blur(const std::vector<ShotPackage>& packages) {
         ShotStore::removeRenders(package);
         changes.push_back({package, shot, changed});
     }
-    const int blurred = int(changes.size());
+    const int done = int(changes.size());
     undoState_ = std::move(changes);
-    QString text = tr("Blurred what's private in %n shots.", nullptr, blurred);
+    QString text = doneText(done);
     if (failures > 0) text += u' ' + tr("%n couldn't be changed.", nullptr, failures);
     setMessage(text);
     library_.reload();
+}
+
+void ShotSuggestions::makeCarousel(const std::vector<ShotPackage>& packages) {
+    // The first look with a backdrop sets the slides' look, so a styled shot leads the rest.
+    std::optional<ShotLook> base;
+    for (const ShotPackage& package : packages) {
+        try {
+            const std::optional<ShotLook> look = ShotStore::read(package).effectiveLook();
+            if (look && hasBackground(*look)) {
+                base = look;
+                break;
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    ShotLook look = base.value_or(carouselLook());
+    look.size = ShotSize::r1x1;
+    // An image kept inside one shot's package is not there for the others.
+    if (const auto* image = std::get_if<Background::Image>(&look.background.value); image && !image->path.startsWith(u'/'))
+        look.background = Background::wallpaper(firstWallpaperID());
+    modifyShots(
+        packages, [&look](const ShotPackage&, Shot& shot) { shot.look = look; },
+        [](int count) { return tr("Made a matching 1:1 carousel of %n shots.", nullptr, count); });
+}
+
+void ShotSuggestions::blur(const std::vector<ShotPackage>& packages) {
+    modifyShots(
+        packages,
+        [this](const ShotPackage& package, Shot& shot) {
+            const double margin = 3 * std::max(shot.capture.scale, 0.25);
+            const double dx = margin / std::max(shot.capture.pixelWidth, 1);
+            const double dy = margin / std::max(shot.capture.pixelHeight, 1);
+            for (const ImageFinding& item : cache_.visibleItems(package, shot))
+                shot.annotations.emplace_back(
+                    QUuid::createUuid(), ShotAnnotation::Kind{ShotAnnotation::Kind::Known::blur},
+                    NRect{item.rect.x - dx, item.rect.y - dy, item.rect.width + 2 * dx, item.rect.height + 2 * dy},
+                    NPoint{0, 0}, NPoint{0, 0}, ShotAnnotation::defaultColor(), ShotAnnotation::kDefaultStrokeWidth,
+                    QString(), ShotAnnotation::kDefaultFontSize, ShotAnnotation::TextStyle::filled,
+                    ShotAnnotation::StepStyle::numbers);
+        },
+        [](int count) { return tr("Blurred what's private in %n shots.", nullptr, count); });
 }
 
 void ShotSuggestions::undo() {

@@ -16,18 +16,19 @@ namespace vistrel {
 
 class ShotLibrary;
 
-// One-click improvements for the listed shots. Today: blurring the private items (e-mail
-// addresses, phone and card numbers, secrets, IBANs, faces) that a background scan found on
-// their original pictures and that no blur or pixelate mark covers yet. The scan takes the 60
-// newest shots one at a time and keeps its findings in the privacy-scan cache, so a picture is
-// read once. Blurring changes the shots on disk and can be undone as a whole, except for shots
-// changed since; every action ends with one sentence in `message`. Main thread only.
+// One-click improvements for the listed shots: a carousel that gives the selected shots (or the
+// latest day's) one matching square look, and blurring the private items (e-mail addresses,
+// phone and card numbers, secrets, IBANs, faces) that a background scan found on their original
+// pictures and that no blur or pixelate mark covers yet. The scan takes the 60 newest shots one
+// at a time and keeps its findings in the privacy-scan cache, so a picture is read once. Both
+// actions change the shots on disk and can be undone as a whole, except for shots changed
+// since; every action ends with one sentence in `message`. Main thread only.
 class ShotSuggestions : public QObject {
     Q_OBJECT
 public:
     static constexpr int kScanCandidates = 60;
 
-    enum class Kind { privacy };
+    enum class Kind { carousel, privacy };
     struct Suggestion {
         Kind kind = Kind::privacy;
         QString title;
@@ -56,10 +57,13 @@ public:
     bool scanning() const { return scanning_; }
     const ShotPrivacyCache& cache() const { return cache_; }
 
-    // Rebuilds the suggestions from the library's listing and scans what needs it.
+    // Rebuilds the suggestions from the library's listing and selection, and scans what needs it.
     void update();
+    // The slides' look when none of the shots brings a backdrop: the first built-in wallpaper,
+    // some padding, rounded corners and a shadow.
+    static ShotLook carouselLook();
     void apply(const Suggestion& suggestion);
-    // Puts back the shots of the last blur; shots changed since are left alone, and a shot
+    // Puts back the shots of the last carousel or blur; shots changed since are left alone, and a shot
     // that cannot be saved back is named in the message and stays undoable.
     void undo();
 
@@ -74,6 +78,11 @@ private:
     };
     void scan();
     void scanNext();
+    std::optional<Suggestion> carouselSuggestion() const;
+    // Changes each shot on disk, keeps what it was for undo, and says how many changed.
+    void modifyShots(const std::vector<ShotPackage>& packages, const std::function<void(const ShotPackage&, Shot&)>& change,
+                     const std::function<QString(int)>& doneText);
+    void makeCarousel(const std::vector<ShotPackage>& packages);
     void blur(const std::vector<ShotPackage>& packages);
     void setMessage(const QString& text);
 

@@ -105,15 +105,20 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
                              });
     };
     taking.stepAside = [](std::function<void(std::function<void()>)> grab) {
-        std::vector<QPointer<QWidget>> hidden;
+        // Each window with where it was: a window manager places a window mapped again as a new
+        // one (at the top of the screen), unless it is told its place.
+        std::vector<std::pair<QPointer<QWidget>, QPoint>> hidden;
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window->isVisible() && !window->isMinimized()) {
-                hidden.emplace_back(window);
+                hidden.emplace_back(window, window->pos());
                 window->hide();
             }
         auto back = [hidden] {
-            for (const QPointer<QWidget>& window : hidden)
-                if (window) window->show();
+            for (const auto& [window, place] : hidden)
+                if (window) {
+                    window->move(place);
+                    window->show();
+                }
         };
         if (hidden.empty()) return grab(back);
         // The grab itself waits until the server shows them gone.

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>vistrel::TimelineControls</name>
+    <name>vistrel::TimelineZoomSlider</name>
     <message numerus="yes">
         <source>%n points a second</source>
         <translation>
@@ -10,6 +10,9 @@
             <numerusform>%n points a second</numerusform>
         </translation>
     </message>
+</context>
+<context>
+    <name>vistrel::TimelineControls</name>
     <message numerus="yes">
         <source>%n pauses</source>
         <translation>
@@ -154,7 +157,7 @@
     <message numerus="yes">
         <source>Delete all %n zooms?</source>
         <translation>
-            <numerusform>Delete the %n zoom?</numerusform>
+            <numerusform>Delete all %n zoom?</numerusform>
             <numerusform>Delete all %n zooms?</numerusform>
         </translation>
     </message>
@@ -691,6 +694,27 @@
 </context>
 <context>
     <name>vistrel::ShotSuggestions</name>
+    <message numerus="yes">
+        <source>Turn the %n selected shots into matching 1:1 slides.</source>
+        <translation>
+            <numerusform>Turn the %n selected shot into a matching 1:1 slide.</numerusform>
+            <numerusform>Turn the %n selected shots into matching 1:1 slides.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Turn the %n latest shots into matching 1:1 slides.</source>
+        <translation>
+            <numerusform>Turn the %n latest shot into a matching 1:1 slide.</numerusform>
+            <numerusform>Turn the %n latest shots into matching 1:1 slides.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Made a matching 1:1 carousel of %n shots.</source>
+        <translation>
+            <numerusform>Made a matching 1:1 carousel of %n shot.</numerusform>
+            <numerusform>Made a matching 1:1 carousel of %n shots.</numerusform>
+        </translation>
+    </message>
     <message numerus="yes">
         <source>%n shots look private</source>
         <translation>

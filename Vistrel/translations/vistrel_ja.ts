@@ -766,6 +766,45 @@
     </message>
 </context>
 <context>
+    <name>HotKeys</name>
+    <message>
+        <source>Start / stop recording</source>
+        <translation>録画の開始 / 停止</translation>
+    </message>
+    <message>
+        <source>Pause / resume</source>
+        <translation>一時停止 / 再開</translation>
+    </message>
+    <message>
+        <source>Discard current take</source>
+        <translation>現在のテイクを破棄</translation>
+    </message>
+    <message>
+        <source>Show / hide the recorder HUD</source>
+        <translation>レコーダー HUD の表示 / 非表示</translation>
+    </message>
+    <message>
+        <source>Shot of a display</source>
+        <translation>ディスプレイのショット</translation>
+    </message>
+    <message>
+        <source>Shot of an area</source>
+        <translation>範囲のショット</translation>
+    </message>
+    <message>
+        <source>Shot of a window</source>
+        <translation>ウィンドウのショット</translation>
+    </message>
+    <message>
+        <source>Scrolling shot</source>
+        <translation>スクロールショット</translation>
+    </message>
+    <message>
+        <source>Capture text</source>
+        <translation>テキストをキャプチャ</translation>
+    </message>
+</context>
+<context>
     <name>vistrel::HotKeySettings</name>
     <message>
         <source>Shortcuts work in any app. Your desktop may ask you to confirm them, and you can change them in its keyboard settings. Vistrel's own shortcuts are never shown in your videos or guides.</source>

@@ -303,6 +303,13 @@ std::optional<QString> transcriptPhrase(const std::optional<QString>& transcript
 
 QString article(const QString& word) {
     if (word.isEmpty()) return QStringLiteral("A");
+    // A name that opens with two capitals is read letter by letter ("an XTerm", "an HTML", "a
+    // URL"): the letter's own name decides.
+    if (word.size() > 1 && word[0].isUpper() && word[1].isUpper())
+        return QStringLiteral("AEFHILMNORSX").contains(word[0]) ? QStringLiteral("An") : QStringLiteral("A");
+    // An X before a consonant is said as the letter too ("an Xcode").
+    if (word.size() > 1 && word[0] == u'X' && !QStringLiteral("aeiouy").contains(word[1].toLower()))
+        return QStringLiteral("An");
     const QChar first = word[0].toLower();
     if (first == u'a' || first == u'e' || first == u'i' || first == u'o') return QStringLiteral("An");
     for (const char* prefix : {"8-", "11-", "18-"})
@@ -330,11 +337,21 @@ QStringList readableLines(const std::vector<OrganizeTextLine>& lines,
     std::stable_sort(ordered.begin(), ordered.end(),
                      [](const auto* a, const auto* b) { return a->height > b->height; });
     static const QRegularExpression fourDigits(QStringLiteral("\\d{4}"));
+    // Text recognition misreads icons and edges as stray marks ("fEe ~ jj|"): a line is quoted
+    // only when it reads as words, mostly letters with one word of three letters or more.
+    static const QRegularExpression word(QStringLiteral("\\b\\p{L}{3,}\\b"));
+    const auto readsAsWords = [](const QString& text) {
+        qsizetype marks = 0;
+        for (const QChar c : text)
+            if (!c.isSpace()) ++marks;
+        return marks > 0 && double(letterCount(text)) / double(marks) >= 0.7 && word.match(text).hasMatch();
+    };
     QStringList result;
     for (const OrganizeTextLine* line : ordered) {
         const QString t = trimmedSpacesAndTabs(line->text);
         if ((headline && t == *headline) || t.size() < 4 || t.size() > 40 || letterCount(t) < 3 ||
-            isMenuBarLine(t) || t.contains(fourDigits) || !PIIDetector::findings(t, everyKind()).empty() ||
+            isMenuBarLine(t) || t.contains(fourDigits) || !readsAsWords(t) ||
+            !PIIDetector::findings(t, everyKind()).empty() ||
             result.contains(t))
             continue;
         result.append(t);

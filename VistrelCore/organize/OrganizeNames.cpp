@@ -22,4 +22,11 @@ bool isDefaultShotName(const QString& name) {
     return pattern.match(name).hasMatch();
 }
 
+QString uniqueName(const QString& wanted, const QStringList& taken) {
+    const auto isTaken = [&taken](const QString& name) { return taken.contains(name, Qt::CaseInsensitive); };
+    if (!isTaken(wanted)) return wanted;
+    for (int number = 2;; ++number)
+        if (const QString candidate = wanted + u' ' + QString::number(number); !isTaken(candidate)) return candidate;
+}
+
 } // namespace vistrel::OrganizeNames

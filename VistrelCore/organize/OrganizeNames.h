@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // Whether an item still has the name the system gave it, so that the organiser may replace it.
 namespace vistrel::OrganizeNames {
@@ -10,5 +11,8 @@ namespace vistrel::OrganizeNames {
 bool isDefaultName(const QString& name);
 // "Shot yyyy-MM-dd at HH.mm.ss", optionally followed by " <number>".
 bool isDefaultShotName(const QString& name);
+// `wanted` when no name in `taken` is the same (ignoring case), else the first free of
+// "wanted 2", "wanted 3", …, so that a name the organiser gives is the only one of its kind.
+QString uniqueName(const QString& wanted, const QStringList& taken);
 
 } // namespace vistrel::OrganizeNames

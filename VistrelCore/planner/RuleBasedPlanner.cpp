@@ -6,6 +6,7 @@
 #include "VistrelCore/inputs/RemoteControl.h"
 #include "VistrelCore/planner/CardTexts.h"
 #include "VistrelCore/planner/NiloPhrasebook.h"
+#include "VistrelCore/planner/PlannerLimits.h"
 #include "VistrelCore/planner/PlannerRules.h"
 #include "VistrelCore/project/Project.h"
 
@@ -19,15 +20,26 @@ struct ClauseEntry {
     QString clause;
     QString written;
     RuleBasedPlanner::Calls calls;
+    std::optional<QString> declined; // the sentence for a request beyond the rules
 };
 
-NiloPlan helpPlan(const QString& request) {
+NiloPlan replyPlan(const QString& request, const QString& reply) {
     NiloPlan plan;
     plan.request = request;
     plan.planner = NiloPlannerKind::builtIn;
     plan.understood = false;
-    plan.reply = RuleBasedPlanner::helpText();
+    plan.reply = reply;
     return plan;
+}
+
+NiloPlan helpPlan(const QString& request) { return replyPlan(request, RuleBasedPlanner::helpText()); }
+
+// The sentences of the clauses beyond the rules, each once, in order.
+QStringList declinedSentences(const std::vector<ClauseEntry>& entries) {
+    QStringList sentences;
+    for (const ClauseEntry& entry : entries)
+        if (entry.declined && !sentences.contains(*entry.declined)) sentences << *entry.declined;
+    return sentences;
 }
 
 } // namespace
@@ -114,8 +126,13 @@ NiloPlan RuleBasedPlanner::plan(const QString& request, const Project& project, 
 
     std::vector<ClauseEntry> entries;
     for (const auto& [clause, written] : requestClauses(guarded.request)) {
+        // Checked before the rules, whose words would read a nearby change into such a request.
+        if (std::optional<QString> declined = PlannerLimits::declined(clause)) {
+            entries.push_back({clause, written, std::nullopt, std::move(declined)});
+            continue;
+        }
         Calls calls = match(clause, facts);
-        if (!calls && !entries.empty()) {
+        if (!calls && !entries.empty() && !entries.back().declined) {
             ClauseEntry& last = entries.back();
             const QString joined = clean(last.clause + QStringLiteral(" and ") + clause);
             if (Calls joinedCalls = match(joined, facts); joinedCalls && (!last.calls || *last.calls != *joinedCalls)) {
@@ -124,7 +141,7 @@ NiloPlan RuleBasedPlanner::plan(const QString& request, const Project& project, 
                 continue;
             }
         }
-        entries.push_back({clause, written, std::move(calls)});
+        entries.push_back({clause, written, std::move(calls), std::nullopt});
     }
 
     std::vector<NiloCall> gathered;
@@ -133,7 +150,10 @@ NiloPlan RuleBasedPlanner::plan(const QString& request, const Project& project, 
         for (const NiloCall& call : *entry.calls)
             if (std::find(gathered.begin(), gathered.end(), call) == gathered.end()) gathered.push_back(call);
     }
-    if (gathered.empty()) return helpPlan(trimmed);
+    if (gathered.empty()) {
+        const QStringList declined = declinedSentences(entries);
+        return declined.isEmpty() ? helpPlan(trimmed) : replyPlan(trimmed, declined.join(u' '));
+    }
     gathered = addingTranscription(std::move(gathered), project);
 
     NiloPlan plan;
@@ -142,9 +162,13 @@ NiloPlan RuleBasedPlanner::plan(const QString& request, const Project& project, 
     plan.understood = true;
     for (const ClauseEntry& entry : entries) {
         if (entry.calls) continue;
+        plan.understood = false;
+        if (entry.declined) {
+            if (!plan.notes.contains(*entry.declined)) plan.notes << *entry.declined;
+            continue;
+        }
         plan.notes << NiloL10n::text("I didn't understand “%1”.")
                           .arg(CardTexts::restored(entry.written, guarded).trimmed());
-        plan.understood = false;
     }
     for (const NiloCall& call : gathered) plan.steps.emplace_back(call);
     return plan;

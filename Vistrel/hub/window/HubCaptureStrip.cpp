@@ -127,6 +127,8 @@ VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
     });
     // A system that cannot record attached devices shows no card for them.
     if (source == Source::phone) card->setHidden(!capture_.phonesAvailable());
+    // Nor a card for a window where the desktop lets no app pick one (Wayland).
+    if (source == Source::window) card->setHidden(!capture_.windowsAvailable());
     sources_[source] = card;
     sourceTexts_[source] = texts;
     return card;

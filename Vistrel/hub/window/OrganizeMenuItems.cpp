@@ -40,6 +40,7 @@ void add(QMenu& menu, Organizer& organizer, const Item& item) {
             });
         rename->setObjectName(QStringLiteral("organize.menu.useName"));
     }
+    menu.addSeparator();
 }
 
 } // namespace vistrel::OrganizeMenuItems

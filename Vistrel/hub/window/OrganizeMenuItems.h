@@ -10,7 +10,7 @@ class Organizer;
 
 // The organiser's entries in a card's context menu: a "Suggested tags" submenu that keeps or
 // removes each suggestion, and "Rename to “…”" with the suggested name. Nothing is added for an
-// item the organiser has no suggestion for.
+// item the organiser has no suggestion for; what is added stands between dividers of its own.
 namespace OrganizeMenuItems {
 
 using Item = OrganizeCardItem;

@@ -214,7 +214,6 @@ QMenu* ProjectCard::makeMenu(QWidget* parent) {
         toggle->setChecked(item->project.tags.contains(tag));
     }
     OrganizeMenuItems::add(*menu, hub_.organizer(), organizeItem());
-    menu->addSeparator();
     menu->addAction(tr("Duplicate"), this, [&actions, item] { actions.duplicate(item); });
     menu->addAction(tr("Export as archive…"), this, &ProjectCard::exportArchive);
     menu->addAction(tr("Show in File Manager"), this, [this] { dialogs_.reveal(item_->package.url); });

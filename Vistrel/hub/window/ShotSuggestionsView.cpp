@@ -56,8 +56,11 @@ void ShotSuggestionsView::refresh() {
         delete item;
     }
     for (const ShotSuggestions::Suggestion& suggestion : suggestions.suggestions()) {
+        const bool carousel = suggestion.kind == ShotSuggestions::Kind::carousel;
+        const QString id = QStringLiteral("hub.shots.suggest.") +
+                           (carousel ? QStringLiteral("carousel") : QStringLiteral("privacy"));
         auto* card = new VCard(VCardLook{.radius = 14}, cards_);
-        card->setObjectName(QStringLiteral("hub.shots.suggest.privacy"));
+        card->setObjectName(id);
         card->setMaximumWidth(300);
         card->setMinimumHeight(120);
         auto* inside = new QVBoxLayout(card);
@@ -65,15 +68,16 @@ void ShotSuggestionsView::refresh() {
         inside->setSpacing(8);
         auto* title = new QHBoxLayout;
         title->setSpacing(8);
-        title->addWidget(new SymbolView(QStringLiteral("shield.lefthalf.filled"), 14, VColor::gold, card));
+        title->addWidget(new SymbolView(carousel ? QStringLiteral("square.grid.2x2") : QStringLiteral("shield.lefthalf.filled"),
+                                        14, VColor::gold, card));
         auto* heading = new VLabel(suggestion.title, {.size = 13, .weight = QFont::DemiBold}, card);
         heading->setHeading(true);
         title->addWidget(heading, 1);
         inside->addLayout(title);
         inside->addWidget(new VLabel(suggestion.detail, {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, card));
         inside->addStretch(1);
-        auto* go = new VButton(tr("Blur them"), VButton::Kind::primary, card);
-        go->setObjectName(QStringLiteral("hub.shots.suggest.privacy.go"));
+        auto* go = new VButton(carousel ? tr("Make slides") : tr("Blur them"), VButton::Kind::primary, card);
+        go->setObjectName(id + QStringLiteral(".go"));
         go->setCompact(true);
         connect(go, &QAbstractButton::clicked, this, [this, suggestion] { hub_.shotSuggestions().apply(suggestion); });
         inside->addWidget(go, 0, Qt::AlignLeft);

@@ -117,6 +117,8 @@ ShotsPage::ShotsPage(HubModel& hub, const HubDialogs& dialogs, const QString& ar
         refreshHeader();
         for (ShotCard* card : cards())
             card->refreshSelection();
+        // The selection is what the carousel works on: its card follows it.
+        if (isVisible()) hub_.shotSuggestions().update();
     });
     connect(&library, &ShotLibrary::searchIndexed, this, [this] {
         if (!hub_.search().isEmpty()) rebuild();

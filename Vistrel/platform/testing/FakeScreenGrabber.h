@@ -40,9 +40,12 @@ public:
     std::vector<Request> opened;
     // When set, each stream shows this picture as soon as it starts (one-picture grabs).
     std::function<QImage(const Request&)> picture;
+    // Off: windows are shared only through the desktop's own dialog, as on Wayland.
+    bool windowsListed = true;
 
     std::vector<ScreenDisplay> displays() override { return connected; }
     std::vector<ScreenWindow> windows() override { return openWindows; }
+    bool listsWindows() const override { return windowsListed; }
     QRect screenFrame() override;
     std::unique_ptr<ScreenGrabStream> open(const Request& request) override;
 };

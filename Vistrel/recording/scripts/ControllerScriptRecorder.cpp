@@ -88,6 +88,10 @@ void ControllerScriptRecorder::start() {
     controller_.start();
 }
 
+std::optional<QString> ControllerScriptRecorder::startProblem() const {
+    return controller_.lastError();
+}
+
 void ControllerScriptRecorder::stop(std::function<void()> done) {
     controller_.stop(StopMethod::remote).then(&controller_, std::move(done));
 }

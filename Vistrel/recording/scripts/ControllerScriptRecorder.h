@@ -31,6 +31,7 @@ public:
     void recordWindow(std::uint32_t windowID) override;
     std::optional<qint64> frontmostProcess() override;
     void start() override;
+    std::optional<QString> startProblem() const override;
     void stop(std::function<void()> done) override;
     void discard(std::function<void()> done) override;
     void setOnTakeEnded(std::function<void()> ended) override;

@@ -37,6 +37,8 @@ public:
     virtual std::optional<qint64> frontmostProcess() = 0;
 
     virtual void start() = 0;
+    // Why the last start did not become a take (the recorder's own sentence), when it said.
+    virtual std::optional<QString> startProblem() const { return std::nullopt; }
     // Stops the take (as a remote stop) and calls `done` once the recorder is at rest.
     virtual void stop(std::function<void()> done) = 0;
     virtual void discard(std::function<void()> done) = 0;

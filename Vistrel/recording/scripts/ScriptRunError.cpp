@@ -16,7 +16,10 @@ QString ScriptRunError::description() const {
     case Kind::recorderBusy:
         return QObject::tr("A recording is already in progress.");
     case Kind::recordingDidNotStart:
-        return QObject::tr("The recording didn't start (screen capture needs an X11 session).");
+        // The recorder's reason when it gave one; else where to look, true on X11 and Wayland.
+        if (!detail.isEmpty()) return QObject::tr("The recording didn't start: %1").arg(detail);
+        return QObject::tr("The recording didn't start. Check that Vistrel may capture the screen in Settings › "
+                           "Permissions.");
     case Kind::cancelled:
         return QObject::tr("The script was stopped.");
     case Kind::refusedToOpen:

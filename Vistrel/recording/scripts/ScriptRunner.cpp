@@ -217,7 +217,10 @@ void ScriptRunner::Run::startTake() {
         if (phase() == Phase::recording) return;
         sleep(kStartCheckInterval);
     }
-    if (phase() != Phase::recording) throw Failure{{ScriptRunError::Kind::recordingDidNotStart, {}}};
+    if (phase() == Phase::recording) return;
+    QString problem;
+    onMain([&] { problem = environment_.recorder->startProblem().value_or(QString()); });
+    throw Failure{{ScriptRunError::Kind::recordingDidNotStart, problem}};
 }
 
 void ScriptRunner::Run::performStep(const RecordingScript::Step& step) {

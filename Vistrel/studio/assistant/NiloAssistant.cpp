@@ -209,7 +209,7 @@ void NiloAssistant::runPlan(const NiloPlan& plan, const QUuid& id, EditorModel& 
         change(id, [&](NiloEntry& entry) {
             entry.state = NiloEntry::State::done;
             entry.shown = stepCount;
-            entry.result = voiceover ? tr("Opened the AI voiceover.") : tr("Opened short clips.");
+            entry.result = voiceover ? tr("Opened the voiceover script.") : tr("Opened short clips.");
         });
         return finishPlanning(id);
     }

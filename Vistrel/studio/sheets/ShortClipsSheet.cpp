@@ -14,6 +14,7 @@
 #include "VistrelCore/engine/ClipFinder.h"
 #include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/project/ExportFileNames.h"
+#include "VistrelCore/support/TextUnits.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -143,7 +144,7 @@ QString ShortClipsSheet::uniqueFileName(const QString& folder, int number, const
     // The rule of every export's file name: no path, no line breaks, no text that reorders how
     // the name reads, cut at whole characters.
     const QString base = tr("Clip %1").arg(number) + ExportFileNames::kSeparator.toString() +
-                         exportTitle(title, tr("Short clip"), clipTitleBytes);
+                         graphemePrefix(exportTitle(title, tr("Short clip")), clipTitleCharacters).trimmed();
     const auto free = [&](const QString& name) { return !taken.contains(name) && !QFileInfo::exists(QDir(folder).filePath(name)); };
     QString name = base + QStringLiteral(".mp4");
     for (int counter = 2; !free(name); ++counter)

@@ -52,9 +52,9 @@ public:
     // The presets whose look is 9:16 or 4:5.
     static std::vector<RecordingPreset> verticalPresets(const std::vector<RecordingPreset>& presets);
     // "Clip 2 – Title.mp4", or the first of "… 2.mp4", "… 3.mp4" free in `folder` and not in `taken`.
-    // The title is made safe as every export's title is, and cut to `clipTitleBytes` of UTF-8.
+    // The title is made safe as every export's title is, and cut to `clipTitleCharacters`.
     static QString uniqueFileName(const QString& folder, int number, const QString& title, const QStringList& taken);
-    static constexpr qsizetype clipTitleBytes = 80;
+    static constexpr qsizetype clipTitleCharacters = 60;
 
     static constexpr int defaultCount = 4;
     static constexpr double defaultMaxLength = 45;

@@ -4,6 +4,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/EditorPreview.h"
+#include "Vistrel/support/PercentText.h"
 
 #include "Render/frame/PreviewTargets.h"
 #include "VistrelCore/look/CropEdges.h"
@@ -31,8 +32,6 @@ QPointF cornerOf(const QRectF& box, CropOverlay::Handle handle) {
 
 constexpr std::array corners = {CropOverlay::Handle::topLeft, CropOverlay::Handle::topRight,
                                 CropOverlay::Handle::bottomLeft, CropOverlay::Handle::bottomRight};
-
-long long percent(double fraction) { return std::llround(fraction * 100); }
 
 } // namespace
 
@@ -124,11 +123,9 @@ void CropOverlay::done() {
 }
 
 QString CropOverlay::accessibleValue(const NRect& crop) {
-    return tr("Left %1%, top %2%, width %3%, height %4%")
-        .arg(percent(crop.x))
-        .arg(percent(crop.y))
-        .arg(percent(crop.width))
-        .arg(percent(crop.height));
+    return tr("Left %1, top %2, width %3, height %4")
+        .arg(fractionPercentText(crop.x), fractionPercentText(crop.y), fractionPercentText(crop.width),
+             fractionPercentText(crop.height));
 }
 
 void CropOverlay::paint(QPainter& painter, const ResolvedTheme& theme, QSizeF canvas, double scale) const {

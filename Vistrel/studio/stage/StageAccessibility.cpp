@@ -9,6 +9,7 @@
 #include "Vistrel/studio/stage/OverlayHandle.h"
 #include "Vistrel/studio/stage/StageEditSurface.h"
 #include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/support/PercentText.h"
 
 #include "VistrelCore/look/props/PropNames.h"
 
@@ -276,8 +277,7 @@ private:
         const auto t = target(id);
         if (!frame || !t) return {};
         const QRectF at = frame->contentFractions(t->frame);
-        const auto percent = [](double fraction) { return QString::number(std::lround(fraction * 100)); };
-        return tr("x ") + percent(at.x()) + tr(" %, y ") + percent(at.y()) + tr(" %");
+        return tr("x %1, y %2").arg(fractionPercentText(at.x()), fractionPercentText(at.y()));
     }
     // Removes just this overlay, named for what it is, and lets its selection go.
     void remove(const OverlayFrame::Target& t) {

@@ -71,8 +71,15 @@ LaneHeaders::LaneHeaders(TimelineActions actions, QWidget* parent) : QWidget(par
     setFixedWidth(kWidth);
     tidy_ = new TidyButton(this);
     tidy_->setAccessibleName(tr("Remove silences & fillers"));
-    tidy_->setToolTip(tr("Cut the pauses and filler words: Nilo finds them in your narration and shows them in red "
-                         "first"));
+    // The fillers are found only in a transcript, so without one the help promises the pauses alone.
+    const EditorDocument& document = actions.model.document();
+    const auto showHelp = [this, &document] {
+        tidy_->setToolTip(document.project().transcript
+                              ? tr("Cut pauses and fillers: Nilo shows “um”, “uh” and long pauses in red first")
+                              : tr("Cut the pauses: Nilo finds them in your narration and shows them in red first"));
+    };
+    showHelp();
+    connect(&document, &EditorDocument::projectChanged, this, showHelp);
     // The request of the Nilo tab's own "Cut pauses and fillers" chip, so both propose the same
     // cuts (the fillers only once there is a transcript to find them in) and the history shows it.
     connect(tidy_, &QAbstractButton::clicked, this, [actions] {

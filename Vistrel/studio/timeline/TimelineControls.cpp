@@ -13,6 +13,7 @@
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/timeline/TimelineGeometry.h"
 #include "Vistrel/studio/timeline/TimelineTexts.h"
+#include "Vistrel/studio/timeline/TimelineZoomSlider.h"
 
 #include <QHBoxLayout>
 #include <QLocale>
@@ -135,7 +136,7 @@ TimelineControls::TimelineControls(TimelineActions actions, View view, QWidget* 
     connect(fit, &QAbstractButton::clicked, this, [this] { view_.fit(); });
     row->addWidget(fit);
 
-    zoom_ = new QSlider(Qt::Horizontal);
+    zoom_ = new TimelineZoomSlider;
     zoom_->setObjectName(QStringLiteral("timeline.zoomSlider"));
     zoom_->setAccessibleName(tr("Timeline zoom"));
     zoom_->setToolTip(tr("Timeline zoom"));
@@ -332,7 +333,6 @@ QString TimelineControls::timecodeHelp() const {
 void TimelineControls::showZoom(double pixelsPerSecond) {
     const QSignalBlocker quiet(zoom_);
     zoom_->setValue(static_cast<int>(std::lround(pixelsPerSecond * kZoomSliderScale)));
-    zoom_->setAccessibleDescription(tr("%n points a second", nullptr, int(std::lround(pixelsPerSecond))));
 }
 
 void TimelineControls::paintEvent(QPaintEvent*) {

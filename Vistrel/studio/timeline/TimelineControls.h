@@ -11,10 +11,10 @@
 #include <optional>
 
 class QMenu;
-class QSlider;
 
 namespace vistrel {
 
+class TimelineZoomSlider;
 struct NiloProposal;
 class SymbolView;
 class VButton;
@@ -72,7 +72,7 @@ private:
     VLabel* timecode_;
     VLabel* length_;
     VButton* speed_;
-    QSlider* zoom_;
+    TimelineZoomSlider* zoom_;
 };
 
 } // namespace vistrel

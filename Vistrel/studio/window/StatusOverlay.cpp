@@ -5,6 +5,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/support/PercentText.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -74,7 +75,7 @@ StatusOverlay::StatusOverlay(EditorModel& model, QWidget* parent) : QWidget(pare
 
 QString StatusOverlay::percentText(double progress) {
     const double clamped = std::isfinite(progress) ? std::clamp(progress, 0.0, 1.0) : 0.0;
-    return QLocale().toString(static_cast<int>(std::lround(clamped * 100))) + QLocale().percent();
+    return fractionPercentText(clamped);
 }
 
 void StatusOverlay::refresh() {

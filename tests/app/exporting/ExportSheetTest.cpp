@@ -310,12 +310,19 @@ TEST_F(ExportSheetTest, TheQueueViewStepsAsideOnceEveryJobHasEnded) {
     ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }));
     ASSERT_TRUE(pumpUntil([&] { return !view->isVisibleTo(&window); })) << "the panel never stepped aside";
     EXPECT_EQ(queue.jobs().size(), 1u) << "stepping aside cleared the queue";
+    // A window opened afterwards (a new Studio) does not bring the ended exports back over it.
+    QWidget later;
+    later.resize(900, 600);
+    auto* laterView = new ExportQueueView(queue, nullptr, &later, ExportQueueView::editorInsets);
+    QApplication::processEvents();
+    EXPECT_FALSE(laterView->isVisibleTo(&later));
 
-    // The next export brings the panel back with both rows.
+    // The next export brings the panel back with both rows, in every window.
     const QString path = QDir(output.path()).filePath(QStringLiteral("b.mp4"));
     queue.enqueueFile({QStringLiteral("b.mp4")}, [path](const ExportQueue::Progress&, std::stop_token) { return path; });
     ASSERT_TRUE(pumpUntil([&] { return view->isVisibleTo(&window); }));
     EXPECT_EQ(view->findChildren<QWidget*>(QStringLiteral("exports.row")).size(), 2);
+    ASSERT_TRUE(pumpUntil([&] { return laterView->isVisibleTo(&later); }));
     ASSERT_TRUE(pumpUntil([&] { return !view->isVisibleTo(&window); }));
 }
 

@@ -129,6 +129,14 @@ TEST_F(HubCaptureTest, TheWindowMenuListsFortyWindowsAndMarksTheTarget) {
     capture.choose(Source::window);
     ASSERT_TRUE(paneltest::waitUntil([&] { return !notices.isEmpty(); }));
     EXPECT_EQ(notices.last(), QStringLiteral("No windows to record. Open the app you want to record, then try again."));
+
+    // A desktop that shows no app its windows (Wayland) offers no window to pick, and says why.
+    grabber.windowsListed = false;
+    EXPECT_FALSE(capture.windowsAvailable());
+    menu.reset();
+    capture.choose(Source::window);
+    EXPECT_FALSE(menu.has_value());
+    EXPECT_TRUE(notices.last().contains(QStringLiteral("a single window can't be recorded here"))) << notices.last().toStdString();
 }
 
 TEST_F(HubCaptureTest, DevicesAreChosenDirectlyOrFromAMenuOnceTwoAreAttached) {

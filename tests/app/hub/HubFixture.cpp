@@ -115,23 +115,28 @@ QStringList names(const std::vector<LibraryItemRef>& items) {
     return shown;
 }
 
-void writeScreenVideo(const QString& packageFolder, const QStringList& lines) {
-    const QSize size = lines.isEmpty() ? QSize(320, 180) : QSize(960, 540);
+void writeScreenVideo(const QString& packageFolder, const QStringList& lines, const QStringList& typedLater) {
+    const QSize size = lines.isEmpty() && typedLater.isEmpty() ? QSize(320, 180) : QSize(960, 540);
     MediaWriter::Settings settings;
     settings.container = MediaWriter::Container::quickTime;
     settings.video = MediaWriter::VideoSettings{.width = size.width(), .height = size.height()};
     MediaWriter writer(QDir(packageFolder).filePath(QStringLiteral("screen.mov")), settings);
-    QImage frame(size, QImage::Format_RGB32);
-    frame.fill(Qt::white);
-    QPainter painter(&frame);
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(44);
-    painter.setFont(font);
-    painter.setPen(Qt::black);
-    for (int i = 0; i < lines.size(); ++i) painter.drawText(QPointF(60, 110 + 90 * i), lines[i]);
-    painter.end();
+    const auto picture = [&size](const QStringList& shown) {
+        QImage frame(size, QImage::Format_RGB32);
+        frame.fill(Qt::white);
+        QPainter painter(&frame);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(44);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        for (int i = 0; i < shown.size(); ++i) painter.drawText(QPointF(60, 110 + 90 * i), shown[i]);
+        return frame;
+    };
+    const QImage early = picture(lines);
+    const QImage late = picture(lines + typedLater);
+    // 15 frames of 1/30 s; what is typed later shows from the ninth on.
     for (int i = 0; i < 15; ++i)
-        writer.writeVideoFrame(frame, MediaTime::fromTicks(i * 200));
+        writer.writeVideoFrame(i < 8 ? early : late, MediaTime::fromTicks(i * 200));
     writer.finish();
 }
 

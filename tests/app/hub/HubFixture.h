@@ -74,8 +74,9 @@ void typeSearch(HubView& view, const QString& text);
 bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000);
 
 // Half a second of a screen video ("screen.mov") in the package, white with these lines in large
-// black type one under the other, so a frame of it can be read.
-void writeScreenVideo(const QString& packageFolder, const QStringList& lines = {});
+// black type one under the other, so a frame of it can be read; `typedLater` joins them from
+// just past its first half, as text typed during a take does.
+void writeScreenVideo(const QString& packageFolder, const QStringList& lines = {}, const QStringList& typedLater = {});
 
 // The projects' names, in order.
 QStringList names(const std::vector<LibraryItemRef>& items);

@@ -236,6 +236,15 @@ TEST(HubViewTest, ACardsMenuRenamesDuplicatesExportsTrashesAndTheTrashPageRestor
     fixture.open();
     fixture.hub().setPage(HubModel::Page::projects);
 
+    // With nothing from the organiser, one divider: before the Trash.
+    {
+        std::unique_ptr<QMenu> menu(fixture.card(QStringLiteral("Weekly demo"))->makeMenu(nullptr));
+        QStringList items;
+        for (QAction* action : menu->actions()) items << (action->isSeparator() ? QStringLiteral("—") : action->text());
+        EXPECT_EQ(items, (QStringList{"Open", "Rename…", "Tags", "Duplicate", "Export as archive…",
+                                      "Show in File Manager", "—", "Move to Trash"}));
+    }
+
     // Rename through the sheet.
     fixture.triggerMenuItem(fixture.card(QStringLiteral("Weekly demo")), QStringLiteral("Rename…"));
     RenameSheet* sheet = fixture.view().renameSheet();

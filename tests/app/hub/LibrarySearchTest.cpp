@@ -45,7 +45,7 @@ TEST(LibrarySearchTest, WordsSaidShownOnScreenAndSummedUpFindTheirProjects) {
     LibraryModel library([&] { return fixture.projects(); });
     library.search().setRecognizer([recognizer] { return recognizer; });
     listAndOrganize(library);
-    EXPECT_EQ(recognizer->calls(), 1); // one frame of the one screen video
+    EXPECT_EQ(recognizer->calls(), 2); // a third and two thirds into the one half-second screen video
 
     struct Case {
         QString search;
@@ -75,7 +75,7 @@ TEST(LibrarySearchTest, WordsSaidShownOnScreenAndSummedUpFindTheirProjects) {
     EXPECT_TRUE(written->text.value_or(QString()).contains(QStringLiteral("Quarterly forecast")));
     EXPECT_EQ(OrganizeStore::read(summed)->summary, record.summary);
     listAndOrganize(library);
-    EXPECT_EQ(recognizer->calls(), 1);
+    EXPECT_EQ(recognizer->calls(), 2);
     EXPECT_EQ(names(library.itemsMatching(QStringLiteral("forecast"), std::nullopt)), QStringList{"Screen take"});
 }
 

@@ -154,6 +154,28 @@ TEST(OrganizerTest, ANameStoredButNeverGivenIsGivenOnTheNextRun) {
     EXPECT_EQ(reader->calls(), 0) << "the content was read already";
 }
 
+// Two takes of the same thing get the same suggestion: the names they are given still differ.
+TEST(OrganizerTest, TakesOfTheSameThingAreNamedApart) {
+    HubFixture fixture;
+    QStringList takes;
+    for (int take = 0; take < 2; ++take) {
+        takes << fixture.makeProject({.name = kDefaultName,
+                                      .seconds = 0.5,
+                                      .spoken = QStringLiteral("today we reconcile the march invoices")});
+        writeScreenVideo(takes.back());
+    }
+    auto recognizer = std::make_shared<FakeTextRecognizer>(billingScreen());
+    LibraryModel library([&] { return fixture.projects(); });
+    library.search().setRecognizer([recognizer] { return recognizer; });
+    listNow(library);
+    ASSERT_TRUE(waitUntil([&] { return organised(library); }));
+    const std::optional<OrganizeInfo> record = OrganizeStore::read(takes[0]);
+    ASSERT_TRUE(record && record->suggestedTitle);
+    QStringList names = {ProjectPackage(takes[0]).load().name, ProjectPackage(takes[1]).load().name};
+    names.sort();
+    EXPECT_EQ(names, (QStringList{*record->suggestedTitle, *record->suggestedTitle + QStringLiteral(" 2")}));
+}
+
 TEST(OrganizerTest, TheSystemRecognizerReadsTheWordsOnScreenOfANewTake) {
     if (!TextRecognizer::system()) GTEST_SKIP() << "no text recognizer on this machine";
     HubFixture fixture;
@@ -161,13 +183,16 @@ TEST(OrganizerTest, TheSystemRecognizerReadsTheWordsOnScreenOfANewTake) {
         fixture.makeProject({.name = kDefaultName,
                              .seconds = 0.5,
                              .spoken = QStringLiteral("let us walk through the quarterly numbers")});
-    writeScreenVideo(take, {QStringLiteral("Quarterly forecast"), QStringLiteral("Regional revenue")});
+    // A word typed on screen later in the take is found as the words shown from the start are.
+    writeScreenVideo(take, {QStringLiteral("Quarterly forecast"), QStringLiteral("Regional revenue")},
+                     {QStringLiteral("Marmalade")});
     LibraryModel library([&] { return fixture.projects(); }); // with the system's recognizer
     listNow(library);
     ASSERT_TRUE(waitUntil([&] { return organised(library); }, 30000));
     const QString listed = library.items().front()->package.url;
     for (const auto& [word, field] : {std::pair{QStringLiteral("walk"), SearchField::spoken},
-                                      std::pair{QStringLiteral("forecast"), SearchField::text}}) {
+                                      std::pair{QStringLiteral("forecast"), SearchField::text},
+                                      std::pair{QStringLiteral("marmalade"), SearchField::text}}) {
         const std::optional<SearchHit> hit = library.search().hit(listed, word);
         ASSERT_TRUE(hit) << word.toStdString();
         EXPECT_TRUE(hit->field == field || hit->field == SearchField::summary ||

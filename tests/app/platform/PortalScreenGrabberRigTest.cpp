@@ -167,6 +167,18 @@ struct PortalScreenGrabberRigTest : ::testing::Test {
     }
 };
 
+// The portal's answer tells the user's own "no" from a failure of the desktop.
+TEST(ScreenCastPortalTest, ResponseCodesTellACancelFromAFailure) {
+    EXPECT_EQ(ScreenCastPortal::responseProblem(0), std::nullopt);
+    EXPECT_EQ(ScreenCastPortal::responseProblem(1),
+              QStringLiteral("Recording was cancelled in the desktop's screen sharing dialog."));
+    const std::optional<QString> failed = ScreenCastPortal::responseProblem(2);
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(failed->startsWith(QStringLiteral("The desktop's screen sharing failed"))) << failed->toStdString();
+    EXPECT_NE(failed, ScreenCastPortal::responseProblem(1));
+    EXPECT_EQ(ScreenCastPortal::responseProblem(7), QStringLiteral("The desktop didn't allow recording the screen."));
+}
+
 // The whole portal path, as a desktop runs it: on hosts without a render node the wlroots portal
 // of this release starts no stream at all (it insists on a DMA-BUF format, which the software
 // renderer cannot offer), and the take must say so rather than record nothing.
@@ -179,7 +191,8 @@ TEST_F(PortalScreenGrabberRigTest, APortalDisplayTakeMatchesTheCompositorsScreen
     } catch (const UserFacingError& error) {
         if (QFileInfo::exists(QStringLiteral("/dev/dri")))
             FAIL() << error.description().toStdString();
-        EXPECT_EQ(error.description(), QStringLiteral("The desktop didn't allow recording the screen."));
+        // A failure of the portal, told apart from a refusal.
+        EXPECT_EQ(error.description(), *ScreenCastPortal::responseProblem(2));
         EXPECT_FALSE(settings.text(ScreenCastPortal::restoreTokenKey)) << "no token for a session that never started";
         GTEST_SKIP() << "no /dev/dri: xdg-desktop-portal-wlr refuses to start a stream on the software renderer";
     }

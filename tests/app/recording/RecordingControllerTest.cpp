@@ -11,6 +11,7 @@
 
 #include "tests/app/recording/FakeScreenSource.h"
 #include "tests/core/project/StoreTestEnvironment.h"
+#include "Vistrel/support/DateTimeText.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QCoreApplication>
@@ -121,6 +122,7 @@ protected:
         env.showNotice = [this](const QString& text) { notices << text; };
         env.saveOptions = [this](const CaptureOptions&, int) { ++savedOptions; };
         env.appVersion = QStringLiteral("1.0");
+        if (now) env.now = [moment = *now] { return moment; };
         env.countdownStep = std::chrono::milliseconds(40);
         env.writerOptions.videoQueueCapacity = videoQueueCapacity;
         env.writerOptions.beforeOpening = beforeWriterOpens;
@@ -177,6 +179,8 @@ protected:
     int videoQueueCapacity = 120;
     // Runs on the screen writer's thread as its encoder opens.
     std::function<void()> beforeWriterOpens;
+    // The clock takes are named by; none: the real one.
+    std::optional<QDateTime> now;
     std::unique_ptr<RecordingController> controller;
 };
 
@@ -298,6 +302,22 @@ TEST_F(RecordingControllerTest, ADesktopThatRecordsOurWindowsKeepsThemOffScreenA
         EXPECT_EQ(notices.filter(said).size(), c.notices) << notices.join(u'|').toStdString();
         controller.reset();
     }
+}
+
+// Takes are named by the minute they start in; two in one minute do not share a name.
+TEST_F(RecordingControllerTest, TwoTakesInOneMinuteGetNamesOfTheirOwn) {
+    now = QDateTime(QDate(2026, 12, 30), QTime(12, 41, 5));
+    RecordingController& recorder = make();
+    Q_UNUSED(recorder);
+    for (int take = 0; take < 2; ++take) {
+        startRecording();
+        runFor(200);
+        stopAndWait(StopMethod::hotkey);
+    }
+    ASSERT_EQ(finished.size(), 2);
+    const QString name = QStringLiteral("Recording ") + dateTimeText(*now, QStringLiteral("yMMddjmm"));
+    EXPECT_EQ(ProjectPackage(finished[0]).load().name, name);
+    EXPECT_EQ(ProjectPackage(finished[1]).load().name, name + QStringLiteral(" 2"));
 }
 
 TEST_F(RecordingControllerTest, AStoppedTakeIsSavedWithItsLogAndInputWithoutHotKeys) {

@@ -3,6 +3,8 @@
 
 #include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/services/AppLanguage.h"
+#include "Vistrel/services/HotKeys.h"
+#include "Vistrel/support/DateTimeText.h"
 #include "tests/app/services/JapaneseTexts.h"
 
 #include "VistrelCore/assistant/NiloL10n.h"
@@ -12,6 +14,8 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
+#include <QTimeZone>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
@@ -72,6 +76,35 @@ TEST(AppLanguageTest, ApplyingJapaneseMakesDatesAndNumbersJapanese) {
 }
 
 
+// A take is named with the same fields whatever the language, and choosing the language the
+// desktop speaks keeps the desktop's region, so names made before and after switching back match.
+TEST(AppLanguageTest, TakeNamesReadAlikeAcrossLanguagesAndSwitchingBack) {
+    EXPECT_EQ(AppLanguage::locale(QStringLiteral("en"), QLocale(QLocale::English, QLocale::UnitedKingdom)).territory(),
+              QLocale::UnitedKingdom);
+    EXPECT_EQ(AppLanguage::locale(QStringLiteral("en"), QLocale::c()), QLocale::c());
+    EXPECT_EQ(AppLanguage::locale(QStringLiteral("en"), QLocale(QLocale::German, QLocale::Germany)).language(),
+              QLocale::English);
+    EXPECT_EQ(AppLanguage::locale(QStringLiteral("ja"), QLocale(QLocale::English, QLocale::UnitedKingdom)).language(),
+              QLocale::Japanese);
+
+    const QDateTime moment(QDate(2026, 12, 30), QTime(12, 41, 7), QTimeZone(3600));
+    const struct {
+        const char* locale;
+        QString text;
+    } rows[] = {
+        {"en_US", QStringLiteral("12/30/2026, 12:41\u202FPM")},
+        {"en_GB", QStringLiteral("30/12/2026, 12:41")},
+        {"ja_JP", QStringLiteral("2026/12/30 12:41")},
+        {"de_DE", QStringLiteral("30.12.2026, 12:41")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.locale);
+        const QString text = dateTimeText(moment, QStringLiteral("yMMddjmm"), QLocale(QString::fromLatin1(row.locale)));
+        EXPECT_EQ(text, row.text);
+        EXPECT_FALSE(text.contains(QStringLiteral("07"))) << "no seconds";
+    }
+}
+
 QString translated(const char* context, const char* text, int n = -1) {
     return QCoreApplication::translate(context, text, nullptr, n);
 }
@@ -81,6 +114,9 @@ TEST(AppLanguageTest, JapaneseShowsTheAppsOwnTextsAndLeavesTheRestInEnglish) {
     EXPECT_EQ(translated("vistrel::SettingsWindow", "General"), QStringLiteral("一般"));
     EXPECT_EQ(translated("vistrel::ShellCommands", "Show Welcome Tour"), QStringLiteral("ウェルカムツアーを表示"));
     EXPECT_EQ(translated("StudioTool", "Captions"), QStringLiteral("字幕"));
+    // The shortcut rows name their actions in Japanese too.
+    EXPECT_EQ(HotKeys::title(HotKeys::Action::toggleRecording), QStringLiteral("録画の開始 / 停止"));
+    EXPECT_EQ(HotKeys::title(HotKeys::Action::captureText), QStringLiteral("テキストをキャプチャ"));
     // The built-in catalogues the Hub's cards name, told apart by their translators' notes.
     EXPECT_EQ(CatalogNames::projectTypeName(QStringLiteral("type.demo")), QStringLiteral("製品デモ"));
     EXPECT_EQ(CatalogNames::localizedName(ShotCaptureMode::window), QStringLiteral("ウィンドウ"));

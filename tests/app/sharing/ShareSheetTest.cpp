@@ -110,6 +110,24 @@ TEST_F(ShareSheetTest, WithoutStorageItOffersTheWayToSetItUp) {
     EXPECT_FALSE(sheet()->openSettingsButton()->isVisible());
 }
 
+TEST_F(ShareSheetTest, OpensOnTheDestinationThatIsSetUp) {
+    ShareSettings settings;
+    settings.endpoint = QStringLiteral("https://s3.example.com");
+    settings.bucket = QStringLiteral("videos");
+    settings.accessKeyID = QStringLiteral("AKID");
+    settings.region = QStringLiteral("us-east-1");
+    // Nothing remembered, and the remembered Vistrel link too: signed out, own storage set up.
+    for (const QString& remembered : {QString(), QStringLiteral("Vistrel link")}) {
+        SCOPED_TRACE(remembered.toStdString());
+        suite->setText(ShareRun::destinationKey, remembered);
+        EXPECT_EQ(sheet()->run().destination(), ShareRun::Destination::vistrel) << "nothing is set up yet";
+        configure(settings);
+        EXPECT_EQ(sheet()->run().destination(), ShareRun::Destination::bucket);
+        EXPECT_EQ(suite->text(ShareRun::destinationKey), remembered) << "what the user chose stays remembered";
+        keychain->items.clear();
+    }
+}
+
 TEST_F(ShareSheetTest, RendersUploadsAndCopiesTheLink) {
     S3TestServer server;
     if (server.unavailable()) GTEST_SKIP() << server.unavailable()->toStdString();

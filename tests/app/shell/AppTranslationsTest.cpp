@@ -173,6 +173,8 @@ TEST(AppTranslations, CountedTextsTakeTheSingularForOne) {
         {TimelineControls::tr("%n cuts", nullptr, 1), TimelineControls::tr("%n cuts", nullptr, 2), "1 cut|2 cuts"},
         {TimelineControls::tr("%n pauses", nullptr, 1), TimelineControls::tr("%n pauses", nullptr, 0), "1 pause|0 pauses"},
         {ZoomListCard::tr("%n zooms", nullptr, 1), ZoomListCard::tr("%n zooms", nullptr, 12), "1 zoom|12 zooms"},
+        {ZoomListCard::tr("Delete all %n zooms?", nullptr, 1), ZoomListCard::tr("Delete all %n zooms?", nullptr, 3),
+         "Delete all 1 zoom?|Delete all 3 zooms?"},
         {KeysPanel::tr("%n shortcuts in this take appear on the video as you press them.", nullptr, 1),
          KeysPanel::tr("%n shortcuts in this take appear on the video as you press them.", nullptr, 2),
          "1 shortcut in this take appears on the video as you press it.|"

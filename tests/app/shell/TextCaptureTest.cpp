@@ -2,6 +2,7 @@
 #include "Render/platform/testing/FakeTextRecognizer.h"
 #include "Render/shotimaging/ShotSampleImage.h"
 #include "Vistrel/shell/ScreenAreaSource.h"
+#include "Vistrel/services/Permissions.h"
 #include "Vistrel/shell/TextCapture.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -95,9 +96,8 @@ TEST_F(TextCaptureTest, OutcomesOfARun) {
          {"aside", "toast The area couldn't be read: gone [2] - 2.6"}, {}},
         {"no permission", {"x"}, Kind::picked, false,
          {"aside",
-          "notice: Vistrel needs screen capture permission to capture text. Vistrel captures the screen of an X11 "
-          "session; log in to one, then try again.",
-          "toast Capturing text needs screen capture on X11 [2] - 2.6"},
+          "notice: Vistrel needs screen capture to capture text. " + Permissions::howToGrant(PermissionKind::screen),
+          "toast Capturing text needs screen capture [2] - 2.6"},
          {}},
     };
     for (const auto& c : cases) {
@@ -111,6 +111,17 @@ TEST_F(TextCaptureTest, OutcomesOfARun) {
         EXPECT_EQ(clipboard, c.clipboard) << c.name;
         EXPECT_FALSE(capture.isBusy()) << c.name;
     }
+
+    // On a Wayland session the advice is the portal's, never a call to log in to X11.
+    Permissions::setSession(SessionKind::wayland);
+    log.clear();
+    allowed = false;
+    TextCapture wayland(area, reading({"x"}), hooks(), false);
+    run(wayland);
+    Permissions::setSession(SessionKind::x11);
+    ASSERT_EQ(log.size(), 3);
+    EXPECT_TRUE(log[1].contains(QStringLiteral("portal"))) << log[1].toStdString();
+    EXPECT_FALSE(log[1].contains(QStringLiteral("X11")) || log[2].contains(QStringLiteral("X11"))) << log.join(u'\n').toStdString();
 }
 
 TEST_F(TextCaptureTest, BeepsWhileAScreenshotIsBeingTaken) {

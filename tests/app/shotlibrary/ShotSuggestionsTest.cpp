@@ -36,6 +36,12 @@ struct SuggestionsFixture : ShotLibraryFixture {
         suggestions->update();
         return waitUntil([&] { return !suggestions->scanning() && suggestions->cache().entries().size() == 2; });
     }
+    // The suggestion of that kind on offer, if any.
+    std::optional<ShotSuggestions::Suggestion> offered(ShotSuggestions::Kind kind) const {
+        for (const ShotSuggestions::Suggestion& suggestion : suggestions->suggestions())
+            if (suggestion.kind == kind) return suggestion;
+        return std::nullopt;
+    }
     ShotPackage unreadable{QString()};
     ShotPackage plain{QString()};
     ShotPackage email{QString()};
@@ -47,9 +53,8 @@ TEST(ShotSuggestionsTest, AShotWithAnEmailIsBlurredAndUndoneExactly) {
     SuggestionsFixture fixture;
     ASSERT_TRUE(fixture.scanned());
     ShotSuggestions& suggestions = *fixture.suggestions;
-    ASSERT_EQ(suggestions.suggestions().size(), 1u);
-    const ShotSuggestions::Suggestion offered = suggestions.suggestions().front();
-    EXPECT_EQ(offered.kind, ShotSuggestions::Kind::privacy);
+    ASSERT_TRUE(fixture.offered(ShotSuggestions::Kind::privacy));
+    const ShotSuggestions::Suggestion offered = *fixture.offered(ShotSuggestions::Kind::privacy);
     EXPECT_EQ(offered.shots, std::vector<ShotPackage>{fixture.email});
     EXPECT_EQ(offered.detail, QStringLiteral("It shows email addresses. Blur it before sharing."));
     // Only the masked text is kept, in memory and on disk.
@@ -73,7 +78,7 @@ TEST(ShotSuggestionsTest, AShotWithAnEmailIsBlurredAndUndoneExactly) {
     EXPECT_TRUE(suggestions.canUndo());
     fixture.listShots();
     suggestions.update();
-    EXPECT_TRUE(suggestions.suggestions().empty()); // covered now, without a new scan
+    EXPECT_FALSE(fixture.offered(ShotSuggestions::Kind::privacy)); // covered now, without a new scan
 
     suggestions.undo();
     EXPECT_EQ(ShotStore::read(fixture.email), before);
@@ -81,7 +86,7 @@ TEST(ShotSuggestionsTest, AShotWithAnEmailIsBlurredAndUndoneExactly) {
     EXPECT_FALSE(suggestions.canUndo());
     fixture.listShots();
     suggestions.update();
-    EXPECT_EQ(suggestions.suggestions().size(), 1u);
+    EXPECT_TRUE(fixture.offered(ShotSuggestions::Kind::privacy));
 }
 
 // A save that fails while undoing is said, and the shot can be tried again.
@@ -90,7 +95,7 @@ TEST(ShotSuggestionsTest, UndoSaysWhatCouldNotBeRestored) {
     ASSERT_TRUE(fixture.scanned());
     ShotSuggestions& suggestions = *fixture.suggestions;
     const Shot before = ShotStore::read(fixture.email);
-    suggestions.apply(suggestions.suggestions().front());
+    suggestions.apply(*fixture.offered(ShotSuggestions::Kind::privacy));
     bool failing = true;
     suggestions.setSaver([&failing](const Shot& shot, const ShotPackage& package) {
         if (failing) throw ShotFileError::writeFailed(QStringLiteral("disk full"));
@@ -110,11 +115,60 @@ TEST(ShotSuggestionsTest, UndoLeavesAShotChangedSinceAlone) {
     SuggestionsFixture fixture;
     ASSERT_TRUE(fixture.scanned());
     ShotSuggestions& suggestions = *fixture.suggestions;
-    suggestions.apply(suggestions.suggestions().front());
+    suggestions.apply(*fixture.offered(ShotSuggestions::Kind::privacy));
     ShotStore::rename(fixture.email, QStringLiteral("Renamed since"));
     suggestions.undo();
     EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Undone, except 1 shot changed since.")));
     EXPECT_EQ(ShotStore::read(fixture.email).title, QStringLiteral("Renamed since"));
+}
+
+// Selecting shots hands them to the carousel: one click gives them one square look on a
+// backdrop, and undo puts each back as it was.
+TEST(ShotSuggestionsTest, SelectedShotsBecomeMatchingSquareSlidesAndComeBack) {
+    SuggestionsFixture fixture;
+    ShotSuggestions& suggestions = *fixture.suggestions;
+    suggestions.update();
+    // Nothing selected: the latest day's shots, newest first.
+    ASSERT_TRUE(fixture.offered(ShotSuggestions::Kind::carousel));
+    EXPECT_EQ(fixture.offered(ShotSuggestions::Kind::carousel)->detail,
+              QStringLiteral("Turn the 3 latest shots into matching 1:1 slides."));
+
+    fixture.library->toggleSelecting();
+    fixture.library->toggleSelection(fixture.plain.url);
+    suggestions.update();
+    EXPECT_EQ(fixture.offered(ShotSuggestions::Kind::carousel)->shots.size(), 3u) << "one selected shot is no selection";
+    fixture.library->toggleSelection(fixture.unreadable.url);
+    suggestions.update();
+    const std::optional<ShotSuggestions::Suggestion> carousel = fixture.offered(ShotSuggestions::Kind::carousel);
+    ASSERT_TRUE(carousel);
+    EXPECT_EQ(carousel->title, QStringLiteral("Make a carousel"));
+    EXPECT_EQ(carousel->detail, QStringLiteral("Turn the 2 selected shots into matching 1:1 slides."));
+    EXPECT_EQ(carousel->shots, (std::vector<ShotPackage>{fixture.plain, fixture.unreadable}));
+
+    const Shot plainBefore = ShotStore::read(fixture.plain);
+    const Shot emailBefore = ShotStore::read(fixture.email);
+    suggestions.apply(*carousel);
+    EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Made a matching 1:1 carousel of 2 shots.")));
+    for (const ShotPackage& package : carousel->shots) {
+        const std::optional<ShotLook> look = ShotStore::read(package).look;
+        ASSERT_TRUE(look);
+        EXPECT_EQ(*look, [] {
+            ShotLook square = ShotSuggestions::carouselLook();
+            square.size = ShotSize::r1x1;
+            return square;
+        }());
+        EXPECT_TRUE(look->background.wallpaperID().has_value());
+    }
+    EXPECT_EQ(ShotStore::read(fixture.email), emailBefore) << "a shot not selected is left alone";
+    // Matching square slides on a backdrop need no carousel any more.
+    fixture.listShots();
+    suggestions.update();
+    EXPECT_FALSE(fixture.offered(ShotSuggestions::Kind::carousel));
+
+    ASSERT_TRUE(suggestions.canUndo());
+    suggestions.undo();
+    EXPECT_EQ(ShotStore::read(fixture.plain), plainBefore);
+    EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Undone.")));
 }
 
 // An unreadable picture is no proof of a clean one: nothing is recorded, and it is not read

@@ -249,6 +249,25 @@ TEST(ShotsPageTest, ListsFiltersSearchesAndChangesThirtyShots) {
     EXPECT_EQ(fixture.page().subtitle(), QStringLiteral("32 shots · 1 selected"));
     EXPECT_TRUE(fixture.card(QStringLiteral("Shot 05"))->isSelected());
     EXPECT_TRUE(fixture.revealed.isEmpty());
+    // Two selected shots are something to act on: the carousel card offers them as slides.
+    fixture.card(QStringLiteral("Shot 07"))->click();
+    EXPECT_EQ(fixture.page().subtitle(), QStringLiteral("32 shots · 2 selected"));
+    const auto& offered = hub.shotSuggestions().suggestions();
+    ASSERT_TRUE(waitUntil([&] {
+        return !offered.empty() && offered.front().detail == QStringLiteral("Turn the 2 selected shots into matching 1:1 slides.");
+    }));
+    VButton* slides = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        slides = fixture.page().findChild<VButton*>(QStringLiteral("hub.shots.suggest.carousel.go"));
+        return slides && slides->isVisible();
+    }));
+    EXPECT_EQ(slides->text(), QStringLiteral("Make slides"));
+    fixture.page().verticalScrollBar()->setValue(0);
+    for (const auto& [name, theme] : StudioScreens::looks()) {
+        if (name != u"midnight" && name != u"mono_white") continue;
+        StudioScreens::save(StudioScreens::render(fixture.window.get(), theme, QSize(1280, 820)),
+                            QStringLiteral("shots-selected-") + name);
+    }
     fixture.page().selectButton()->click();
     EXPECT_TRUE(hub.shots().selected().isEmpty());
     fixture.card(QStringLiteral("Shot 05"))->click();
@@ -314,7 +333,10 @@ TEST(ShotsPageTest, AShotShowingAnEmailIsOfferedABlur) {
         blur = fixture.page().findChild<VButton*>(QStringLiteral("hub.shots.suggest.privacy.go"));
         return blur && blur->isVisible();
     })) << "no blur suggestion";
-    const ShotSuggestions::Suggestion offered = hub.shotSuggestions().suggestions().front();
+    const auto privacy = std::find_if(hub.shotSuggestions().suggestions().begin(), hub.shotSuggestions().suggestions().end(),
+                                      [](const auto& suggestion) { return suggestion.kind == ShotSuggestions::Kind::privacy; });
+    ASSERT_NE(privacy, hub.shotSuggestions().suggestions().end());
+    const ShotSuggestions::Suggestion offered = *privacy;
     EXPECT_EQ(offered.shots, std::vector<ShotPackage>{package});
     EXPECT_EQ(offered.detail, QStringLiteral("It shows email addresses. Blur it before sharing."));
     fixture.page().verticalScrollBar()->setValue(0);

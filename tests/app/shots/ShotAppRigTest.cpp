@@ -106,9 +106,27 @@ TEST_F(ShotAppRigTest, HotKeysAndTheBusTakeShotsThatLandOnDiskOnTheClipboardAndI
     EXPECT_TRUE(screen.waitFor(QStringLiteral("Shot taken"), 9000, false)) << "the capsule stayed";
 
     // The display hot key: the whole screen, without our own windows.
+    std::vector<std::pair<QString, QPoint>> placed; // our windows on screen, and where
+    for (const X11Windows::Window& window : screen.windows())
+        if (window.viewable && !window.name.isEmpty() && window.name != u"Shot target")
+            placed.emplace_back(window.name, window.frame().topLeft());
     input.keys({kControl, kAlt, kSuper, 0x33});
     const std::optional<ShotPackage> displayShot = waitForShot(2, 10000);
     ASSERT_TRUE(displayShot) << "the display hot key made no shot";
+    // Stepping aside for the shot puts every window back where it was, not where a window
+    // manager puts a new one.
+    for (const auto& [name, at] : placed) {
+        const QDeadlineTimer deadline(5000);
+        std::optional<QPoint> now;
+        while (!deadline.hasExpired()) {
+            now.reset();
+            for (const X11Windows::Window& window : screen.windows())
+                if (window.viewable && window.name == name) now = window.frame().topLeft();
+            if (now == at) break;
+            QThread::msleep(100);
+        }
+        EXPECT_EQ(now, std::optional(at)) << name.toStdString();
+    }
     const QImage taken = rgb(QImage(displayShot->originalURL()));
     ASSERT_EQ(taken.size(), QSize(DesktopRig::kWidth, DesktopRig::kHeight));
     const QImage independent = rgb(QImage::fromData(

@@ -125,7 +125,8 @@ TEST(OrganizeHeuristics, SmallTexts) {
         EXPECT_EQ(H::durationText(c.seconds), c.text) << c.seconds;
     EXPECT_EQ(H::article("8-minute"), "An");
     EXPECT_EQ(H::article("11-second"), "An");
-    EXPECT_EQ(H::article("Xcode"), "A");
+    EXPECT_EQ(H::article("Xcode"), "An"); // said "ex-code", as "XTerm" is "ex-term"
+    EXPECT_EQ(H::article("Xylophone"), "A");
     EXPECT_EQ(H::article("Excel"), "An");
     EXPECT_EQ(H::article(""), "A");
     EXPECT_EQ(H::joinedList({}), "");
@@ -217,6 +218,18 @@ TEST(OrganizeHeuristics, Summaries) {
     EXPECT_EQ(H::summary(empty, {}, QString("Something")), "A screenshot.");
     empty.appNames = {"Excel"};
     EXPECT_EQ(H::summary(empty, {}, std::nullopt), "An Excel screenshot.");
+    // A name read letter by letter takes the article of its first letter's name.
+    for (const auto& [app, sentence] : {std::pair{"XTerm", "An XTerm screenshot."}, std::pair{"HTML Tidy", "An HTML Tidy screenshot."},
+                                        std::pair{"URL Tool", "A URL Tool screenshot."}, std::pair{"Xcode", "An Xcode screenshot."}}) {
+        empty.appNames = {QString::fromUtf8(app)};
+        EXPECT_EQ(H::summary(empty, {}, std::nullopt), QString::fromUtf8(sentence)) << app;
+    }
+
+    // Marks text recognition misread from icons are never quoted as what the shot reads.
+    OrganizeInput noisy;
+    noisy.kind = OrganizeInput::Kind::shot;
+    noisy.lines = {line("~ fE |:", 0.03), line("Team plan", 0.03), line("=| @ ;;", 0.03), line("| | i1l", 0.03)};
+    EXPECT_EQ(H::summary(noisy, {}, std::nullopt), "A screenshot. It reads \u201CTeam plan\u201D.");
 }
 
 TEST(OrganizeInput, TextAndKinds) {

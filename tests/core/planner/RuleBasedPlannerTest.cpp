@@ -61,6 +61,51 @@ TEST(RuleBasedPlanner, NotesQuoteTheUsersWordsInTheAssistantsLanguage) {
               QStringList{QStringLiteral("I didn't understand “ダンス”.")});
 }
 
+TEST(RuleBasedPlanner, RequestsBeyondTheRulesSaySoAndChangeNothing) {
+    testing::LanguageScope english;
+    const QString captions =
+        QStringLiteral("Polishing caption wording needs a language model: set one up in Settings › Assistant.");
+    const QString newVideo = QStringLiteral("Planning a new video needs a language model: set one up in Settings › "
+                                            "Assistant, or record one from the Hub.");
+    const QString translating = QStringLiteral("Translating needs a language model: set one up in Settings › Assistant.");
+    struct Row {
+        const char* request;
+        QString reply;
+    };
+    const Row rows[] = {
+        {"polish the captions", captions},
+        {"Fix the typos in the subtitles", captions},
+        {"clean up the caption wording", captions},
+        {"plan a 2 minute video about paying invoices", newVideo},
+        {"make a video about our pricing page", newVideo},
+        {"outline a tutorial on exports", newVideo},
+        {"translate the captions into Spanish", translating},
+    };
+    const auto fixture = testing::goldenFixture(QStringLiteral("p60-words"));
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.request);
+        const NiloPlan plan = RuleBasedPlanner::plan(QString::fromUtf8(row.request), fixture.project, fixture.log);
+        EXPECT_TRUE(plan.steps.empty()) << testing::callsText(describe(plan)).toStdString();
+        EXPECT_EQ(plan.reply, row.reply);
+        EXPECT_FALSE(plan.understood);
+        EXPECT_TRUE(plan.notes.isEmpty());
+    }
+
+    // Beside a request the rules cover, the sentence is a note and only the covered part is planned.
+    const NiloPlan mixed =
+        RuleBasedPlanner::plan(QStringLiteral("cut the pauses and polish the captions"), fixture.project, fixture.log);
+    EXPECT_EQ(describe(mixed), QStringList{QStringLiteral("remove_pauses(preset: normal)")});
+    EXPECT_EQ(mixed.notes, QStringList{captions});
+    EXPECT_FALSE(mixed.understood);
+    EXPECT_FALSE(mixed.reply);
+
+    // What the rules do cover is still planned as before.
+    for (const char* covered : {"polish it", "turn on captions", "make a vertical video", "redo the guide"}) {
+        SCOPED_TRACE(covered);
+        EXPECT_FALSE(RuleBasedPlanner::plan(QString::fromUtf8(covered), fixture.project, fixture.log).steps.empty());
+    }
+}
+
 TEST(RuleBasedPlanner, CleansAndSplitsRequests) {
     EXPECT_EQ(RuleBasedPlanner::clean(QStringLiteral("Cut the pauses, please!")), QStringLiteral(" cut the pauses please "));
     EXPECT_EQ(RuleBasedPlanner::clean(QStringLiteral("Zoom on “Save”.")), QStringLiteral(" zoom on save "));

@@ -30,6 +30,7 @@ public:
     bool keepsOwnWindowsOut() const override { return false; }
     std::vector<ScreenDisplay> displays() override;
     std::vector<ScreenWindow> windows() override;
+    bool listsWindows() const override { return false; }
     QRect screenFrame() override;
     std::unique_ptr<ScreenGrabStream> open(const Request& request) override;
 

@@ -89,10 +89,8 @@ QVariantMap request(QDBusConnection& bus, const QString& method, QVariantList ar
                    SLOT(response(uint, QVariantMap)));
     if (!waiter.code)
         throw UserFacingError(QStringLiteral("The desktop's screen recording portal didn't answer."));
-    if (*waiter.code == 1)
-        throw UserFacingError(QStringLiteral("Recording was cancelled in the desktop's screen sharing dialog."));
-    if (*waiter.code != 0)
-        throw UserFacingError(QStringLiteral("The desktop didn't allow recording the screen."));
+    if (const std::optional<QString> problem = ScreenCastPortal::responseProblem(*waiter.code))
+        throw UserFacingError(*problem);
     return waiter.results;
 }
 
@@ -151,6 +149,17 @@ ScreenCastPortal::~ScreenCastPortal() {
         }
     }
     QDBusConnection::disconnectFromBus(connectionName_);
+}
+
+std::optional<QString> ScreenCastPortal::responseProblem(std::uint32_t code) {
+    switch (code) {
+    case 0: return std::nullopt;
+    case 1: return QStringLiteral("Recording was cancelled in the desktop's screen sharing dialog.");
+    case 2:
+        return QStringLiteral("The desktop's screen sharing failed, so nothing was recorded. Its log says why; "
+                              "try again, or sign in to an X11 session.");
+    }
+    return QStringLiteral("The desktop didn't allow recording the screen.");
 }
 
 bool ScreenCastPortal::isAvailable() {

@@ -47,6 +47,11 @@ public:
     // Whether the session bus has a portal offering ScreenCast.
     static bool isAvailable();
 
+    // What a request's Response code means for the user, or none for success (0). The portal
+    // answers 1 when the user cancelled its dialog and 2 when the request ended otherwise: its
+    // backend failed, which is no refusal and must not read as one.
+    static std::optional<QString> responseProblem(std::uint32_t code);
+
     // Runs the session up to its stream; throws UserFacingError when there is no portal, the
     // user declines, or the desktop fails.
     Stream start(Source source);

@@ -1,6 +1,7 @@
 // Performing recording scripts: the take around the steps, the steps' input, and every way a run
 // can fail without harming a take it did not start.
 
+#include "Vistrel/recording/scripts/ScriptRunError.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 
 #include "Vistrel/platform/testing/FakeAccessibleTree.h"
@@ -72,6 +73,7 @@ public:
         endTake();
         QTimer::singleShot(10, std::move(done));
     }
+    std::optional<QString> startProblem() const override { return problem; }
     void setOnTakeEnded(std::function<void()> ended) override { takeEnded = std::move(ended); }
 
     // The take ends as the recorder tells it, whoever ended it.
@@ -84,6 +86,7 @@ public:
     int countdown = 3;
     Start startMode = Start::atOnce;
     std::optional<qint64> front = kFront;
+    std::optional<QString> problem;
     QStringList calls;
     std::function<void()> takeEnded;
 };
@@ -274,10 +277,13 @@ TEST_F(ScriptRunnerTest, WithoutAFrontApplicationNothingIsFound) {
 
 TEST_F(ScriptRunnerTest, ATakeThatNeverStartsIsReportedAndALateOneDiscarded) {
     recorder.startMode = FakeScriptRecorder::Start::afterTwelveSeconds;
+    // The recorder's own reason is passed on, never a guess at the session.
+    recorder.problem = QStringLiteral("The desktop's screen sharing failed.");
     perform(script({Step::type("a")}));
     ASSERT_EQ(notices.size(), 1);
-    EXPECT_EQ(notices[0],
-              "Script “Demo” stopped: The recording didn't start (screen capture needs an X11 session).");
+    EXPECT_EQ(notices[0], "Script “Demo” stopped: The recording didn't start: The desktop's screen sharing failed.");
+    EXPECT_EQ((ScriptRunError{ScriptRunError::Kind::recordingDidNotStart, {}}.description()),
+              "The recording didn't start. Check that Vistrel may capture the screen in Settings › Permissions.");
     EXPECT_EQ(recorder.calls,
               QStringList({"display 7", "countdown 0", "start with countdown 0", "discard", "countdown 3"}));
     EXPECT_EQ(recorder.countdown, 3);

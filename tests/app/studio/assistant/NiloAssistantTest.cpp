@@ -124,7 +124,12 @@ TEST_F(NiloAssistantTest, RequestsThatEndWithoutAProposalSayWhy) {
     } cases[] = {
         {QStringLiteral("undo"), NiloEntry::State::reply, QStringLiteral("There's nothing to undo.")},
         {QStringLiteral("dance"), NiloEntry::State::reply, std::nullopt},
+        // Beyond the built-in rules (no model here): said so, and no nearby change is planned.
+        {QStringLiteral("polish the captions"), NiloEntry::State::reply,
+         QStringLiteral("Polishing caption wording needs a language model: set one up in Settings › Assistant.")},
+        {QStringLiteral("make a voiceover"), NiloEntry::State::done, QStringLiteral("Opened the voiceover script.")},
     };
+    const std::int64_t revision = model->document().revision();
     for (const auto& c : cases) {
         sendAndWait(c.request);
         EXPECT_EQ(last().state, c.state) << c.request.toStdString();
@@ -134,6 +139,7 @@ TEST_F(NiloAssistantTest, RequestsThatEndWithoutAProposalSayWhy) {
         EXPECT_TRUE(last().result.has_value());
         EXPECT_FALSE(assistant().pending());
     }
+    EXPECT_EQ(model->document().revision(), revision);
 }
 
 TEST_F(NiloAssistantTest, ARequestBlankOnceItsControlCharactersAreGoneAddsNothing) {

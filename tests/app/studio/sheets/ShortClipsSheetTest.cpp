@@ -102,14 +102,18 @@ TEST_F(ShortClipsSheetTest, FileNamesAreCleanedCutAndNeverRepeat) {
         {1, QStringLiteral("Intro"), {}, QStringLiteral("Clip 1 – Intro 2.mp4")},
         {2, QStringLiteral("a/b:c"), {}, QStringLiteral("Clip 2 – a-b-c.mp4")},
         {2, QStringLiteral("Same"), {QStringLiteral("Clip 2 – Same.mp4")}, QStringLiteral("Clip 2 – Same 2.mp4")},
-        {3, QString(100, u'x'), {}, QStringLiteral("Clip 3 – ") + QString(ShortClipsSheet::clipTitleBytes, u'x') + ".mp4"},
+        // A title of 80 characters keeps its first 60.
+        {3, QString(80, u'x'), {}, QStringLiteral("Clip 3 – ") + QString(60, u'x') + ".mp4"},
         // Line breaks become blanks and bidirectional overrides go: the name reads as it is.
         {4, QStringLiteral("Line\nbreak\r\nhere"), {}, QStringLiteral("Clip 4 – Line break  here.mp4")},
         {5, QStringLiteral("invoice\u202Egnp.exe"), {}, QStringLiteral("Clip 5 – invoicegnp.exe.mp4")},
         {6, QStringLiteral("\u2067Isolated\u2069 ..."), {}, QStringLiteral("Clip 6 – Isolated.mp4")},
         {7, QStringLiteral(" \n "), {}, QStringLiteral("Clip 7 – Short clip.mp4")},
-        // Cut at whole characters: 26 three-byte characters are 78 bytes, a 27th would pass 80.
-        {8, QString(30, QChar(0x65E5)), {}, QStringLiteral("Clip 8 – ") + QString(26, QChar(0x65E5)) + ".mp4"},
+        // Cut at whole characters, counted as the reader sees them (an accented letter written as
+        // two code points is one), and within a title's bytes: 50 three-byte characters are 150.
+        {8, QString(70, QChar(0x65E5)), {}, QStringLiteral("Clip 8 – ") + QString(50, QChar(0x65E5)) + ".mp4"},
+        {9, QStringLiteral("e\u0301").repeated(40) + QString(30, u'x'), {},
+         QStringLiteral("Clip 9 – ") + QStringLiteral("e\u0301").repeated(40) + QString(20, u'x') + ".mp4"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ShortClipsSheet::uniqueFileName(output.path(), c.number, c.title, c.taken), c.name);

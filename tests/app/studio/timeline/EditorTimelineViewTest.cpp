@@ -426,6 +426,8 @@ TEST_F(EditorTimelineViewTest, TheVideoLanesWandAsksForThePausesAndFillers) {
     ASSERT_TRUE(project().transcript.has_value());
     auto* tidy = timeline().findChild<QAbstractButton*>(QStringLiteral("timeline.video.tidy"));
     ASSERT_NE(tidy, nullptr);
+    // Its help promises the fillers only while there is a transcript to find them in.
+    EXPECT_EQ(tidy->toolTip(), QStringLiteral("Cut pauses and fillers: Nilo shows “um”, “uh” and long pauses in red first"));
     NiloAssistant& assistant = window->studio().assistant();
     // Whether the newest entry's plan cuts filler words.
     const auto plansFillers = [&] {
@@ -442,6 +444,8 @@ TEST_F(EditorTimelineViewTest, TheVideoLanesWandAsksForThePausesAndFillers) {
     // Without words there are no fillers to find: the chip's request is the pauses alone.
     if (assistant.pending()) assistant.cancel(assistant.pending()->entryID, model());
     model().document().edit(QStringLiteral("Forget the transcript"), [](Project& p) { p.transcript.reset(); });
+    EXPECT_EQ(tidy->toolTip(),
+              QStringLiteral("Cut the pauses: Nilo finds them in your narration and shows them in red first"));
     tidy->click();
     ASSERT_TRUE(pumpUntil([&] { return !assistant.working(); }, 20000));
     EXPECT_FALSE(plansFillers());

@@ -253,8 +253,15 @@ TEST_F(TimelineAccessibilityTest, TheTimecodeIsThePlayheadAndTheZoomSliderReadsI
     QCoreApplication::processEvents();
     auto* slider = timeline().controls()->findChild<QSlider*>(QStringLiteral("timeline.zoomSlider"));
     QAccessibleInterface* zoom = QAccessible::queryAccessibleInterface(slider);
+    EXPECT_EQ(zoom->role(), QAccessible::Slider);
+    EXPECT_EQ(zoom->text(QAccessible::Name), QStringLiteral("Timeline zoom"));
+    EXPECT_EQ(zoom->text(QAccessible::Value), QStringLiteral("41 points a second"));
     EXPECT_EQ(zoom->valueInterface()->currentValue().toInt(), 41);
-    EXPECT_EQ(slider->accessibleDescription(), QStringLiteral("41 points a second"));
+    // Stepping it as a screen reader does zooms the timeline.
+    ASSERT_NE(zoom->actionInterface(), nullptr);
+    zoom->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
+    EXPECT_EQ(zoom->text(QAccessible::Value), QStringLiteral("42 points a second"));
+    EXPECT_NEAR(timeline().pixelsPerSecond(), 42, 0.01);
 }
 
 TEST_F(TimelineAccessibilityTest, ThePointFindsTheProposalsMarkOrTheBlockOrTheLaneBeneathIt) {

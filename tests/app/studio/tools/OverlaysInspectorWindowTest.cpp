@@ -214,7 +214,7 @@ TEST_F(OverlaysInspectorWindowTest, TheVideoItsOverlaysAndTheCropBoxHaveNamesAnd
     ASSERT_TRUE(item);
     EXPECT_EQ(stage->indexOfChild(item), 1);
     EXPECT_EQ(AccessibleHosts::identifier(item), QStringLiteral("studio.overlay.0"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^x \\d+ %, y \\d+ %$")).match(item->text(QAccessible::Value)).hasMatch())
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^x \\d+%, y \\d+%$")).match(item->text(QAccessible::Value)).hasMatch())
         << item->text(QAccessible::Value).toStdString();
     EXPECT_EQ(item->text(QAccessible::Description), QStringLiteral("Selects it"));
     EXPECT_TRUE(surface().rect().translated(surface().mapToGlobal(QPoint())).contains(item->rect().center()));

@@ -1,0 +1,27 @@
+#include "Vistrel/shell/HelpSite.h"
+
+#include "VistrelCore/platform/SettingsSuite.h"
+
+#include <QCoreApplication>
+
+namespace vistrel::HelpSite {
+
+QUrl address(const SettingsSuite* settings) {
+    QString site = defaultSite;
+    if (const std::optional<QString> stored = settings ? settings->text(siteKey) : std::nullopt;
+        stored && !stored->trimmed().isEmpty())
+        site = stored->trimmed();
+    while (site.endsWith(u'/')) site.chop(1);
+    return QUrl(site + QStringLiteral("/faq"));
+}
+
+void open(const SettingsSuite* settings, const std::function<bool(const QUrl&)>& open,
+          const std::function<void(const QString&)>& tell) {
+    const QUrl url = address(settings);
+    if (url.isValid() && open && open(url)) return;
+    if (tell)
+        tell(QCoreApplication::translate("HelpSite", "No web browser started for Vistrel Help. Open %1 in your browser.")
+                 .arg(url.toString()));
+}
+
+} // namespace vistrel::HelpSite
