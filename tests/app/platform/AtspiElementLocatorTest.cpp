@@ -479,7 +479,9 @@ TEST_F(ClickedElementRigTest, AChoiceFromADropdownsOpenListIsNamedAsTheChosenEnt
     const Project project = take->load();
     const InputLog log = take->loadInputLog(project);
     ASSERT_EQ(log.clicks.size(), 2u);
-    ASSERT_TRUE(log.clicks[0].element && log.clicks[1].element);
+    ASSERT_TRUE(log.clicks[0].element && log.clicks[1].element)
+        << "dropdown: " << bool(log.clicks[0].element) << " entry: " << bool(log.clicks[1].element)
+        << " list at " << list.front().x() << "," << list.front().y() << " " << list.front().width() << "x" << list.front().height();
     EXPECT_EQ(log.clicks[0].element->role, QStringLiteral("AXPopUpButton"));
     EXPECT_EQ(log.clicks[0].element->label, QStringLiteral("Plan"));
     EXPECT_EQ(log.clicks[1].element->role, QStringLiteral("AXMenuItem"));

@@ -391,16 +391,24 @@ void AtspiElementLocator::restoreTrees() {
     AtspiSession::setStatus("IsEnabled", false);
 }
 
+ElementLocator::LookUp AtspiElementLocator::pressedAt(QPointF point) {
+    std::optional<WindowStack::Window> top;
+    if (windows_) top = windows_->topmostAt(point.toPoint());
+    return [this, point, top] { return elementAt(point, top); };
+}
+
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point) {
+    return pressedAt(point)();
+}
+
+std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point,
+                                                                     const std::optional<WindowStack::Window>& top) {
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
-    // Asked before the bus: the server's answer is quick, and a window may close meanwhile.
     Target target;
-    if (windows_) {
-        if (const std::optional<WindowStack::Window> top = windows_->topmostAt(point.toPoint())) {
-            // A window that does not say whose it is could be anyone's: nothing is named then.
-            if (top->pid <= 0) return std::nullopt;
-            target = {top->pid, top->frame, top->popup};
-        }
+    if (top) {
+        // A window that does not say whose it is could be anyone's: nothing is named then.
+        if (top->pid <= 0) return std::nullopt;
+        target = {top->pid, top->frame, top->popup};
     }
     std::lock_guard lock(AtspiSession::mutex());
     GObjectPtr<AtspiAccessible> element;

@@ -34,6 +34,8 @@ public:
 
     bool isAvailable() override;
     std::optional<Element> elementAt(QPointF globalPoint) override;
+    // Asks the window stack at once; the bus is read by the function it gives.
+    LookUp pressedAt(QPointF globalPoint) override;
     // Asked while the pointer moves over a selection: an application that does not answer a
     // call within this is passed over, so that it cannot stall the pointer.
     std::vector<Element> elementsAt(QPointF globalPoint, qint64 processID, int limit) override;
@@ -49,6 +51,8 @@ public:
     static QString roleWord(int atspiRole);
 
 private:
+    std::optional<Element> elementAt(QPointF globalPoint, const std::optional<WindowStack::Window>& top);
+
     WindowStack* windows_;
     std::mutex exposureMutex_;
     int exposures_ = 0;
