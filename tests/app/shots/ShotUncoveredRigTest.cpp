@@ -2,7 +2,8 @@
 // draws itself: area shots taken the moment our full-screen layer (the area selector) leaves,
 // over a busy application that repaints what the layer uncovered only when its event loop comes
 // round (fifty in a row, none one flat colour); and a window grab begun while our window (the
-// console of a take) still covers a corner of it, which shows the window's own pixels there.
+// console of a take) still covers a corner of that busy window, which shows the window's own
+// pixels there.
 // A window grab also holds the window's open list where the screen shows it over the window.
 
 #include "Vistrel/AppBackends.h"
@@ -141,8 +142,11 @@ TEST(ShotUncoveredRigTest, FiftyAreaShotsAsOurLayerLeavesAreNeverOneFlatColour) 
 
 TEST(ShotUncoveredRigTest, AWindowGrabBegunUnderOurWindowShowsTheWindowsOwnPixelsThere) {
     DesktopRig rig(DesktopRig::Options{.sound = false});
+    // Busy, so that it draws what the server asks for only when its event loop comes round.
+    QProcessEnvironment busyEnvironment = rig.environment();
+    busyEnvironment.insert(QStringLiteral("BUSY"), QStringLiteral("1"));
     QProcess striped;
-    startChild(rig, striped, "DISABLED_ShowsAStripedWindow");
+    startChild(rig, striped, "DISABLED_ShowsAStripedWindow", busyEnvironment);
     ASSERT_NO_FATAL_FAILURE(waitUntilShown(striped));
     const std::optional<X11Windows::Window> window = X11Windows(rig.display()).waitFor(QStringLiteral("Striped"), 5000);
     ASSERT_TRUE(window);
