@@ -25,6 +25,7 @@
 #include "Vistrel/platform/linux/x11/XcbPointerSnapshot.h"
 #include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
+#include "Vistrel/platform/linux/x11/XcbWindowStack.h"
 #include "Vistrel/platform/unavailable/NoCaptionTranslator.h"
 #include "Vistrel/platform/unavailable/NoDeviceScreens.h"
 #include "Vistrel/platform/unavailable/NoHotKeyGrabber.h"
@@ -65,6 +66,7 @@ struct AppBackends::Parts {
     Parts(OwnWindows& ownWindows, QString displayName, SessionKind sessionKind)
         : session(sessionKind), ownWindows(ownWindows), display(std::move(displayName)),
           grabber(makeGrabber(session, ownWindows, display, streamPointer)), pointer(display), windowSizer(display),
+          windowStack(ownWindows, display), locator(session == SessionKind::x11 ? &windowStack : nullptr),
           syntheticEvents(display), probes(std::make_shared<LinuxPermissionProbes>(display, session)),
           hotKeys(makeHotKeyGrabber(session, display)), reveal(std::make_shared<FileManagerReveal>()),
           folderWatcher(std::make_shared<InotifyFolderWatcher>()),
@@ -83,6 +85,8 @@ struct AppBackends::Parts {
     NoDeviceScreens deviceScreens;
     XcbWindowSizer windowSizer;
     XcbDesktopCompositing compositing;
+    // Which window a click landed on; Wayland tells no client where windows are.
+    XcbWindowStack windowStack;
     AtspiElementLocator locator;
     LoginSessionEvents systemEvents;
     XdgApplicationLauncher launcher;

@@ -35,6 +35,7 @@ struct InputMonitor::State {
         enum class Kind { clickElement, typingSpot } kind;
         std::size_t index;
         QPointF point;
+        ElementLocator::LookUp element; // clicks: begun as the button went down
     };
     std::deque<LookUp> lookUps;
     std::optional<double> lastSpotLookUpHost;
@@ -87,7 +88,8 @@ struct InputMonitor::State {
                 lookUpRunning = true;
             }
             if (next.kind == LookUp::Kind::clickElement) {
-                const std::optional<ElementLocator::Element> element = locator->elementAt(next.point);
+                const std::optional<ElementLocator::Element> element =
+                    next.element ? next.element() : locator->elementAt(next.point);
                 std::lock_guard lock(mutex);
                 if (next.index < clicks.size()) clicks[next.index].element = element;
             } else {
@@ -170,6 +172,8 @@ void InputMonitor::stop() {
 }
 
 void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
+    // Now, before the application answers the press: it may open a menu over the point.
+    ElementLocator::LookUp element = state_->locator ? state_->locator->pressedAt(press.point) : nullptr;
     std::size_t index = 0;
     {
         std::lock_guard lock(state_->mutex);
@@ -184,7 +188,7 @@ void InputMonitor::recordClick(const InputEventSource::ButtonPress& press) {
         index = state_->clicks.size();
         state_->clicks.push_back({press.host, press.point, press.button, std::max(1, press.clickCount), std::nullopt});
         if (!state_->locator || state_->stopped) return;
-        state_->lookUps.push_back({State::LookUp::Kind::clickElement, index, press.point});
+        state_->lookUps.push_back({State::LookUp::Kind::clickElement, index, press.point, std::move(element)});
     }
     state_->lookUpsChanged.notify_all();
 }

@@ -8,7 +8,8 @@
 //
 // Threads: start(), setPaused(), stop(), statusLine() and snapshot() on the main thread. Presses
 // and cursor pictures arrive on the event source's thread, samples are taken on the monitor's
-// sampler thread and element look-ups run one at a time on its own look-up thread. One mutex
+// sampler thread and element look-ups run one at a time on its own look-up thread (begun on the
+// source's thread as the button goes down: `ElementLocator::pressedAt`). One mutex
 // guards the records; it is never held across a look-up, a file write or a wait.
 
 #include "Vistrel/platform/ElementLocator.h"

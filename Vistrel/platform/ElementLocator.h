@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,14 @@ public:
     virtual bool isAvailable() = 0;
     // Blocks for at most the locator's time-out; none when nothing could be read.
     virtual std::optional<Element> elementAt(QPointF globalPoint) = 0;
+    // The look-up of the element under a press, in two halves: this runs on the input thread the
+    // moment the button goes down and notes what cannot wait (which window is on top: the press
+    // may open a menu over the point at once); the function it gives blocks like `elementAt`
+    // and may run later, on any thread. The default notes nothing.
+    using LookUp = std::function<std::optional<Element>()>;
+    virtual LookUp pressedAt(QPointF globalPoint) {
+        return [this, globalPoint] { return elementAt(globalPoint); };
+    }
     // The deepest element of process `processID`'s windows at the point, then its ancestors up
     // to the window, at most `limit` of them (labels as found, no parent standing in for its
     // child). Blocks like `elementAt`; empty when nothing could be read. The default knows no

@@ -43,4 +43,21 @@ bool OwnWindows::coversPoint(QPointF point) const {
     return false;
 }
 
+void OwnWindows::noteLeft(const QRect& frame) {
+    if (frame.isEmpty()) return;
+    const auto now = std::chrono::steady_clock::now();
+    const std::lock_guard lock(mutex_);
+    std::erase_if(departures_, [now](const Departure& departure) { return now - departure.at > std::chrono::seconds(5); });
+    departures_.push_back({frame, now});
+}
+
+bool OwnWindows::leftRecently(const QRect& area, double seconds) const {
+    const auto since = std::chrono::steady_clock::now() -
+                       std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+    const std::lock_guard lock(mutex_);
+    for (const Departure& departure : departures_)
+        if (departure.at >= since && departure.frame.intersects(area)) return true;
+    return false;
+}
+
 } // namespace vistrel

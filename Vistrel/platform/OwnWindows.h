@@ -6,11 +6,15 @@
 // (the take's bar, the record panel) also keep their frame here while shown: a press inside one
 // is on our window whatever lies beneath, and the input monitor leaves it out of the take.
 //
+// Windows note when they leave the screen: the windows they uncovered repaint only afterwards, and a
+// grab made at once would show the hole.
+//
 // Thread-safe: windows register on the main thread, grabbers read on their own threads.
 
 #include <QPointF>
 #include <QRect>
 
+#include <chrono>
 #include <cstdint>
 #include <mutex>
 #include <optional>
@@ -35,10 +39,20 @@ public:
     // Whether `point` (global pixels) lies on one of those windows.
     bool coversPoint(QPointF point) const;
 
+    // One of our windows left the screen from `frame` (global pixels) just now.
+    void noteLeft(const QRect& frame);
+    // Whether one of our windows left a part of `area` less than `seconds` ago.
+    bool leftRecently(const QRect& area, double seconds) const;
+
 private:
     mutable std::mutex mutex_;
     std::unordered_set<std::uint64_t> ids_;
     std::unordered_map<std::uint64_t, QRect> topFrames_;
+    struct Departure {
+        QRect frame;
+        std::chrono::steady_clock::time_point at;
+    };
+    std::vector<Departure> departures_; // only the last few seconds' are kept
 };
 
 } // namespace vistrel

@@ -29,6 +29,7 @@ OwnWindowTracker::~OwnWindowTracker() {
 bool OwnWindowTracker::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::Show:
+    case QEvent::Hide:
     case QEvent::PlatformSurface:
         break;
     default:
@@ -41,6 +42,8 @@ bool OwnWindowTracker::eventFilter(QObject* watched, QEvent* event) {
     // only once its window is destroyed.
     if (event->type() == QEvent::Show)
         registry_.add(window->winId());
+    else if (event->type() == QEvent::Hide)
+        registry_.noteLeft(window->frameGeometry());
     else if (static_cast<QPlatformSurfaceEvent*>(event)->surfaceEventType() ==
              QPlatformSurfaceEvent::SurfaceAboutToBeDestroyed)
         registry_.remove(window->winId());

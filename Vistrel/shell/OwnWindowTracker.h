@@ -2,7 +2,7 @@
 
 // Keeps the registry of our own windows current for the whole application: every top-level
 // window (Hub, editors, settings, panels, toasts, overlays) is added when it is shown and removed
-// when it is destroyed, so the screen grabber leaves all of them out of recordings
+// when it is destroyed (and notes where it left the screen whenever it hides), so the screen grabber leaves all of them out of recordings
 // without each window having to remember to register. Main thread only.
 
 #include "Vistrel/platform/OwnWindows.h"

@@ -4,6 +4,7 @@
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <chrono>
 #include <condition_variable>
@@ -110,6 +111,27 @@ QImage ShotGrabber::picture(const ScreenGrabber::Request& request) {
     return first->image;
 }
 
+QImage ShotGrabber::settledPicture(const ScreenGrabber::Request& request) {
+    QImage image = picture(request);
+    for (int attempt = 0; attempt < kOneColourRetries && isOneColour(image); ++attempt) {
+        QThread::msleep(kOneColourRetryMs);
+        image = picture(request);
+    }
+    return image;
+}
+
+bool ShotGrabber::isOneColour(const QImage& image) {
+    if (image.isNull()) return false;
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    const QRgb first = rgb.pixel(0, 0) & RGB_MASK;
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x)
+            if ((line[x] & RGB_MASK) != first) return false;
+    }
+    return true;
+}
+
 ShotGrabber::DisplayImage ShotGrabber::grabDisplay(std::uint32_t displayID, Options options) {
     const std::optional<ScreenDisplay> found = display(displayID);
     if (!found) throw ShotError::noDisplay();
@@ -171,7 +193,7 @@ ShotGrab ShotGrabber::grabArea(const QRect& rect, std::optional<std::uint32_t> d
     request.outputSize = inside.size();
     request.hideDesktop = !options.showsDesktopIcons;
     ShotGrab grab;
-    grab.image = picture(request);
+    grab.image = settledPicture(request);
     grab.origin = inside.topLeft();
     grab.mode = ShotCaptureMode::area;
     // The window under the area's centre names the shot; a window without a title gives an

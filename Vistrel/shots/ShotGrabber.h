@@ -29,6 +29,10 @@ public:
     };
 
     static constexpr int kWaitMs = 3000;
+    // An area that comes out one colour is grabbed again this many times, this far apart, before
+    // it is believed: a window uncovered a moment before may not have repainted yet.
+    static constexpr int kOneColourRetries = 3;
+    static constexpr int kOneColourRetryMs = 100;
 
     explicit ShotGrabber(ScreenGrabber& screens) : screens_(screens) {}
     ScreenGrabber& screens() const { return screens_; }
@@ -53,9 +57,14 @@ public:
     // no display, and noDisplay for a display that is not connected.
     ShotGrab grabArea(const QRect& rect, std::optional<std::uint32_t> displayID, Options options);
 
+    // Whether every pixel has the same colour (alpha aside).
+    static bool isOneColour(const QImage& image);
+
 private:
     std::optional<ScreenDisplay> display(std::uint32_t id);
     QImage picture(const ScreenGrabber::Request& request);
+    // The picture, grabbed again while it is one colour and the screen may still change.
+    QImage settledPicture(const ScreenGrabber::Request& request);
 
     ScreenGrabber& screens_;
 };

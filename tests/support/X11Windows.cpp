@@ -69,6 +69,25 @@ std::vector<uint32_t> cardinals(xcb_connection_t* c, xcb_window_t window, xcb_at
 
 } // namespace
 
+std::vector<QRect> X11Windows::popups() const {
+    xcb_connection_t* c = state_->connection;
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, state_->root), nullptr);
+    std::vector<QRect> frames;
+    if (!tree) return frames;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+        auto* geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, children[i]), nullptr);
+        if (attributes && geometry && attributes->override_redirect && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            frames.emplace_back(geometry->x, geometry->y, geometry->width + 2 * geometry->border_width,
+                                geometry->height + 2 * geometry->border_width);
+        free(attributes);
+        free(geometry);
+    }
+    free(tree);
+    return frames;
+}
+
 X11Windows::X11Windows(const QString& display) : state_(std::make_unique<State>()) {
     state_->connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
     if (!state_->connection || xcb_connection_has_error(state_->connection)) {

@@ -42,6 +42,9 @@ public:
     // The children of the root (and their children, for reparenting window managers) that
     // have a name.
     std::vector<Window> windows() const;
+    // The frames of the viewable override-redirect children of the root (menus, open lists,
+    // tooltips), bottom to top.
+    std::vector<QRect> popups() const;
     // The first viewable window named `name`, if any.
     std::optional<Window> find(const QString& name) const;
     // Polls until `name` is viewable (or not, with `viewable` false) or the time runs out.

@@ -61,7 +61,10 @@ void move(Guide& guide, int from, int to) {
 }
 
 void addStep(Guide& guide, double sourceTime, const InputLog& log) {
-    GuideStep step(sourceTime, log.cursorPosition(sourceTime), std::nullopt, Texts::tr("New step"), QString());
+    // A pointer off the recorded area (on our console as a window take starts) marks nothing.
+    std::optional<NPoint> marker = log.cursorPosition(sourceTime);
+    if (marker && (marker->x < 0 || marker->x > 1 || marker->y < 0 || marker->y > 1)) marker.reset();
+    GuideStep step(sourceTime, marker, std::nullopt, Texts::tr("New step"), QString());
     guide.steps.push_back(std::move(step));
     std::stable_sort(guide.steps.begin(), guide.steps.end(),
                      [](const GuideStep& a, const GuideStep& b) { return a.time < b.time; });

@@ -38,7 +38,8 @@ void remove(Guide& guide, const QUuid& id);
 void move(Guide& guide, int from, int to);
 
 // Appends a new step "New step" at recording time `sourceTime`, with the cursor there as its
-// marker, then sorts the steps by time (stable, so it follows steps of the same time).
+// marker (none while the cursor is off the recorded area), then sorts the steps by time (stable,
+// so it follows steps of the same time).
 void addStep(Guide& guide, double sourceTime, const InputLog& log);
 
 // The step with this id, or none.

@@ -10,9 +10,11 @@
 #include "tests/support/SyntheticInput.h"
 
 #include "tests/support/DesktopRig.h"
+#include "tests/support/X11Windows.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -81,6 +83,59 @@ TEST(AtspiWindowChild, DISABLED_ShowsAFocusedField) {
     QCoreApplication::exec();
 }
 
+// Run by AClickNamesTheControlOfTheWindowOnTop: one window of two in different processes, a
+// button filling it, the application named as SHOWN_APP says, at SHOWN_GEOMETRY (x,y,w,h).
+TEST(AtspiWindowChild, DISABLED_ShowsANamedApplicationsButton) {
+    qApp->setApplicationName(qEnvironmentVariable("SHOWN_APP"));
+    const QStringList geometry = qEnvironmentVariable("SHOWN_GEOMETRY").split(u',');
+    ASSERT_EQ(geometry.size(), 4);
+    QWidget window;
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setGeometry(geometry[0].toInt(), geometry[1].toInt(), geometry[2].toInt(), geometry[3].toInt());
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* button = new QPushButton(qEnvironmentVariable("SHOWN_BUTTON"));
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(button);
+    window.show();
+    QTimer::singleShot(500, [] {
+        std::printf("shown\n");
+        std::fflush(stdout);
+    });
+    QTimer::singleShot(30000, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
+// Run by AChoiceFromADropdownsOpenListIsNamedAsTheChosenEntry and by the window grab of an
+// open list: a form titled "Form" at (300, 200), 400 × 200, its dropdown labelled "Plan" on
+// top, a Save button below; with OPEN_LIST set, the dropdown's list is opened before "shown".
+TEST(AtspiWindowChild, DISABLED_ShowsAFormWithADropdown) {
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Form"));
+    window.setWindowFlag(Qt::FramelessWindowHint);
+    window.setGeometry(300, 200, 400, 200);
+    auto* layout = new QVBoxLayout(&window);
+    auto* label = new QLabel(QStringLiteral("Plan"));
+    auto* plan = new QComboBox;
+    plan->addItems({QStringLiteral("Personal"), QStringLiteral("Team"), QStringLiteral("Enterprise")});
+    label->setBuddy(plan);
+    layout->addWidget(label);
+    layout->addWidget(plan);
+    auto* save = new QPushButton(QStringLiteral("Save"));
+    save->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    layout->addWidget(save);
+    window.show();
+    QTimer::singleShot(500, [plan] {
+        if (qEnvironmentVariableIsSet("OPEN_LIST")) plan->showPopup();
+        QTimer::singleShot(300, [] {
+            std::printf("shown\n");
+            std::fflush(stdout);
+        });
+    });
+    QTimer::singleShot(30000, qApp, &QCoreApplication::quit);
+    QCoreApplication::exec();
+}
+
 // Switches the rig's desktop accessibility on and waits until the locator sees it.
 void switchAccessibilityOn(const DesktopRig& rig, AtspiElementLocator& locator) {
     ASSERT_TRUE(rig.switchAccessibilityOn());
@@ -136,8 +191,9 @@ std::optional<ElementLocator::Element> readButton(AtspiElementLocator& locator) 
 
 // Starts this test binary's `childTest` window on the rig's display, accessible, and waits until it shows.
 // The window publishes its elements whatever the desktop's status says, as GTK applications do.
-void startWindow(const DesktopRig& rig, QProcess& child, const QString& childTest) {
-    QProcessEnvironment environment = rig.environment();
+void startWindow(const DesktopRig& rig, QProcess& child, const QString& childTest,
+                 QProcessEnvironment environment = {}) {
+    if (environment.isEmpty()) environment = rig.environment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
     child.setProcessEnvironment(environment);
@@ -334,6 +390,107 @@ TEST_F(ClickedElementRigTest, AButtonClickedOnAPageInChromiumIsNamedInTheInputLo
         browser.kill();
         browser.waitForFinished();
     }
+}
+
+// A form of one application over the window of another, both publishing their elements: a click
+// where they overlap names the form's button and application, whichever registered first on the
+// accessibility bus; a click beside the form names the window underneath.
+TEST_F(ClickedElementRigTest, AClickNamesTheControlOfTheWindowOnTop) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    ASSERT_TRUE(waitForAccessibilityBus(rig));
+    struct Shown {
+        const char* app;
+        const char* button;
+        const char* geometry;
+    };
+    // The one underneath starts first, so the bus lists it first; the form maps over it.
+    const Shown shown[] = {{"Back office", "Behind", "100,100,500,400"}, {"Front desk", "In front", "250,200,250,150"}};
+    QProcess children[2];
+    for (int i = 0; i < 2; ++i) {
+        QProcessEnvironment environment = rig.environment();
+        environment.insert(QStringLiteral("SHOWN_APP"), QString::fromUtf8(shown[i].app));
+        environment.insert(QStringLiteral("SHOWN_BUTTON"), QString::fromUtf8(shown[i].button));
+        environment.insert(QStringLiteral("SHOWN_GEOMETRY"), QString::fromUtf8(shown[i].geometry));
+        ASSERT_NO_FATAL_FAILURE(startWindow(rig, children[i], QStringLiteral("DISABLED_ShowsANamedApplicationsButton"),
+                                            environment));
+    }
+    const QPoint onBoth(350, 250), besideTheForm(150, 450);
+    SyntheticInput input(rig.display());
+    const std::optional<ProjectPackage> take = recordRigTake(rig, {.seconds = 4, .microphone = false, .during = [&] {
+        for (const QPoint point : {onBoth, besideTheForm}) {
+            input.moveTo(point);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            input.click();
+            std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        }
+    }, .pattern = false});
+    ASSERT_TRUE(take);
+    const Project project = take->load();
+    const InputLog log = take->loadInputLog(project);
+    ASSERT_EQ(log.clicks.size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const Shown& expected = shown[1 - i];
+        SCOPED_TRACE(expected.button);
+        ASSERT_TRUE(log.clicks[std::size_t(i)].element) << "no element under the click";
+        EXPECT_EQ(log.clicks[std::size_t(i)].element->label, QString::fromUtf8(expected.button));
+        EXPECT_EQ(log.clicks[std::size_t(i)].element->appName, QString::fromUtf8(expected.app));
+    }
+    const Guide guide = GuideBuilder::guide(log, project);
+    ASSERT_EQ(guide.steps.size(), 2u);
+    EXPECT_TRUE(guide.steps.front().title.contains(QStringLiteral("In front"))) << guide.steps.front().title.toStdString();
+    for (QProcess& child : children) {
+        child.kill();
+        child.waitForFinished();
+    }
+}
+
+// A dropdown opened and an entry of its open list clicked, as a user chooses: the open list is a
+// window of its own over the form, and the click on it names the entry chosen, the dropdown by
+// its label, and one step says both.
+TEST_F(ClickedElementRigTest, AChoiceFromADropdownsOpenListIsNamedAsTheChosenEntry) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    ASSERT_TRUE(waitForAccessibilityBus(rig));
+    QProcess child;
+    ASSERT_NO_FATAL_FAILURE(startWindow(rig, child, QStringLiteral("DISABLED_ShowsAFormWithADropdown")));
+    const X11Windows windows(rig.display());
+    SyntheticInput input(rig.display());
+    // A hand holds a button down for a moment; the list closes as it is let go.
+    const auto click = [&](QPoint point) {
+        input.moveTo(point);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        input.press();
+        std::this_thread::sleep_for(std::chrono::milliseconds(250));
+        input.release();
+    };
+    std::vector<QRect> list;
+    const std::optional<ProjectPackage> take = recordRigTake(rig, {.seconds = 5, .microphone = false, .during = [&] {
+        click({500, 250}); // the dropdown, in the form's top part
+        for (int attempt = 0; attempt < 50 && list.empty(); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            list = windows.popups();
+        }
+        if (list.empty()) return;
+        // "Team", the second of three entries.
+        click(QPoint(list.front().center().x(), list.front().top() + list.front().height() / 2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }, .pattern = false});
+    ASSERT_TRUE(take);
+    ASSERT_FALSE(list.empty()) << "the dropdown never opened its list";
+    const Project project = take->load();
+    const InputLog log = take->loadInputLog(project);
+    ASSERT_EQ(log.clicks.size(), 2u);
+    ASSERT_TRUE(log.clicks[0].element && log.clicks[1].element)
+        << "dropdown: " << bool(log.clicks[0].element) << " entry: " << bool(log.clicks[1].element)
+        << " list at " << list.front().x() << "," << list.front().y() << " " << list.front().width() << "x" << list.front().height();
+    EXPECT_EQ(log.clicks[0].element->role, QStringLiteral("AXPopUpButton"));
+    EXPECT_EQ(log.clicks[0].element->label, QStringLiteral("Plan"));
+    EXPECT_EQ(log.clicks[1].element->role, QStringLiteral("AXMenuItem"));
+    EXPECT_EQ(log.clicks[1].element->label, QStringLiteral("Team"));
+    const Guide guide = GuideBuilder::guide(log, project);
+    ASSERT_EQ(guide.steps.size(), 1u);
+    EXPECT_EQ(guide.steps.front().title, QStringLiteral("Choose **Team** from **Plan**"));
+    child.kill();
+    child.waitForFinished();
 }
 
 } // namespace

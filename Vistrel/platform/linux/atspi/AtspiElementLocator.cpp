@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <cmath>
+#include <limits>
+
 #include <atspi/atspi.h>
 
 namespace vistrel {
@@ -34,49 +37,22 @@ bool contains(AtspiAccessible* accessible, QPointF point) {
     return inside;
 }
 
-// The deepest element at the point, walking down from the top-level windows of every application
-// (or of the one process given only: other applications are never asked).
-GObjectPtr<AtspiAccessible> deepestAt(QPointF point, std::optional<qint64> processID = std::nullopt) {
-    GError* error = nullptr;
-    GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
-    if (!desktop) return {};
-    const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
-    clear(error);
-    for (int a = 0; a < applications; ++a) {
-        GObjectPtr<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
-        clear(error);
-        if (!application) continue;
-        if (processID) {
-            const guint pid = atspi_accessible_get_process_id(application.get(), &error);
-            clear(error);
-            if (qint64(pid) != *processID) continue;
-        }
-        const int windows = atspi_accessible_get_child_count(application.get(), &error);
-        clear(error);
-        for (int w = 0; w < windows; ++w) {
-            GObjectPtr<AtspiAccessible> current(atspi_accessible_get_child_at_index(application.get(), w, &error));
-            clear(error);
-            if (!current || !contains(current.get(), point)) continue;
-            for (int depth = 0; depth < 64; ++depth) {
-                AtspiComponent* component = atspi_accessible_get_component_iface(current.get());
-                if (!component) break;
-                GObjectPtr<AtspiAccessible> child(atspi_component_get_accessible_at_point(
-                    component, int(point.x()), int(point.y()), ATSPI_COORD_TYPE_SCREEN, &error));
-                clear(error);
-                g_object_unref(component);
-                if (!child || child.get() == current.get()) break;
-                current = std::move(child);
-            }
-            return current;
-        }
-    }
-    return {};
+// Where to look for the element at a point: one process's windows only, and among them the one
+// whose extents lie nearest `frame` (the window the display server shows there).
+struct Target {
+    std::optional<qint64> processID;
+    std::optional<QRect> frame;
+    bool popup = false;
+};
+
+// How far a window's extents lie from the frame sought: the sum of the corners' distances.
+int distance(const QRectF& extents, const QRect& frame) {
+    return int(std::abs(extents.left() - frame.left()) + std::abs(extents.top() - frame.top()) +
+               std::abs(extents.right() - frame.right()) + std::abs(extents.bottom() - frame.bottom()));
 }
 
-bool hasState(AtspiAccessible* accessible, AtspiStateType state) {
-    GObjectPtr<AtspiStateSet> states(atspi_accessible_get_state_set(accessible));
-    return states && atspi_state_set_contains(states.get(), state);
-}
+// Extents this near a pop-up's frame are the pop-up's own.
+constexpr int kSameFrameDistance = 8;
 
 std::optional<QRectF> frameOf(AtspiAccessible* accessible) {
     std::optional<QRectF> frame;
@@ -91,6 +67,79 @@ std::optional<QRectF> frameOf(AtspiAccessible* accessible) {
     clear(error);
     g_object_unref(component);
     return frame;
+}
+
+bool hasState(AtspiAccessible* accessible, AtspiStateType state) {
+    GObjectPtr<AtspiStateSet> states(atspi_accessible_get_state_set(accessible));
+    return states && atspi_state_set_contains(states.get(), state);
+}
+
+struct WindowFound {
+    GObjectPtr<AtspiAccessible> window;
+    int distance = std::numeric_limits<int>::max();
+};
+
+// The top-level window at the point of every application (or of the one process given only:
+// other applications are never asked); with a frame, the one whose extents lie nearest it.
+WindowFound windowAt(QPointF point, const Target& target) {
+    GError* error = nullptr;
+    WindowFound found;
+    GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
+    if (!desktop) return found;
+    const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
+    clear(error);
+    for (int a = 0; a < applications && !(found.window && !target.frame); ++a) {
+        GObjectPtr<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
+        clear(error);
+        if (!application) continue;
+        if (target.processID) {
+            const guint pid = atspi_accessible_get_process_id(application.get(), &error);
+            clear(error);
+            if (qint64(pid) != *target.processID) continue;
+        }
+        const int windows = atspi_accessible_get_child_count(application.get(), &error);
+        clear(error);
+        for (int w = 0; w < windows; ++w) {
+            GObjectPtr<AtspiAccessible> candidate(atspi_accessible_get_child_at_index(application.get(), w, &error));
+            clear(error);
+            if (!candidate || !contains(candidate.get(), point)) continue;
+            if (!target.frame) {
+                found.window = std::move(candidate);
+                break;
+            }
+            const std::optional<QRectF> extents = frameOf(candidate.get());
+            const int away = extents ? distance(*extents, *target.frame) : std::numeric_limits<int>::max();
+            if (!found.window || away < found.distance) {
+                found.distance = away;
+                found.window = std::move(candidate);
+            }
+        }
+    }
+    return found;
+}
+
+// The deepest element at the point below `current`.
+GObjectPtr<AtspiAccessible> deepestFrom(GObjectPtr<AtspiAccessible> current, QPointF point) {
+    GError* error = nullptr;
+    for (int depth = 0; depth < 64; ++depth) {
+        AtspiComponent* component = atspi_accessible_get_component_iface(current.get());
+        if (!component) break;
+        GObjectPtr<AtspiAccessible> child(atspi_component_get_accessible_at_point(
+            component, int(point.x()), int(point.y()), ATSPI_COORD_TYPE_SCREEN, &error));
+        clear(error);
+        g_object_unref(component);
+        if (!child || child.get() == current.get()) break;
+        current = std::move(child);
+    }
+    return current;
+}
+
+// The deepest element at the point, walking down from the top-level windows of every application
+// (or of the one process given only: other applications are never asked).
+GObjectPtr<AtspiAccessible> deepestAt(QPointF point, const Target& target = {}) {
+    WindowFound found = windowAt(point, target);
+    if (!found.window) return {};
+    return deepestFrom(std::move(found.window), point);
 }
 
 // The top-level window that has the keyboard, across every application.
@@ -134,6 +183,75 @@ GObjectPtr<AtspiAccessible> focusedWithin(AtspiAccessible* root, int& budget) {
     return {};
 }
 
+// The deepest showing element below `root` whose extents hold the point, depth first.
+GObjectPtr<AtspiAccessible> holdingWithin(AtspiAccessible* root, QPointF point, int& budget) {
+    GError* error = nullptr;
+    const int children = atspi_accessible_get_child_count(root, &error);
+    clear(error);
+    for (int c = 0; c < children && budget > 0; ++c) {
+        --budget;
+        GObjectPtr<AtspiAccessible> child(atspi_accessible_get_child_at_index(root, c, &error));
+        clear(error);
+        if (!child || !hasState(child.get(), ATSPI_STATE_SHOWING)) continue;
+        if (contains(child.get(), point)) return deepestFrom(std::move(child), point);
+        if (GObjectPtr<AtspiAccessible> found = holdingWithin(child.get(), point, budget)) return found;
+    }
+    return {};
+}
+
+// In a pop-up (a dropdown's open list, a menu) that the application does not list among its
+// windows: the list has the keyboard, or belongs to the control that has it.
+GObjectPtr<AtspiAccessible> popupElementAt(QPointF point, qint64 processID) {
+    GError* error = nullptr;
+    GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
+    if (!desktop) return {};
+    const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
+    clear(error);
+    for (int a = 0; a < applications; ++a) {
+        GObjectPtr<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
+        clear(error);
+        if (!application) continue;
+        const guint pid = atspi_accessible_get_process_id(application.get(), &error);
+        clear(error);
+        if (qint64(pid) != processID) continue;
+        const int windows = atspi_accessible_get_child_count(application.get(), &error);
+        clear(error);
+        for (int w = 0; w < windows; ++w) {
+            GObjectPtr<AtspiAccessible> window(atspi_accessible_get_child_at_index(application.get(), w, &error));
+            clear(error);
+            if (!window) continue;
+            int budget = AtspiElementLocator::kFocusSearchNodes;
+            GObjectPtr<AtspiAccessible> focused = focusedWithin(window.get(), budget);
+            if (!focused) continue;
+            if (contains(focused.get(), point)) return deepestFrom(std::move(focused), point);
+            budget = AtspiElementLocator::kFocusSearchNodes;
+            if (GObjectPtr<AtspiAccessible> found = holdingWithin(focused.get(), point, budget)) return found;
+        }
+    }
+    return {};
+}
+
+// The name of the element labelling this one (a form's "Plan" beside its dropdown).
+std::optional<QString> labelledBy(AtspiAccessible* accessible) {
+    GError* error = nullptr;
+    GArray* relations = atspi_accessible_get_relation_set(accessible, &error);
+    clear(error);
+    if (!relations) return std::nullopt;
+    std::optional<QString> label;
+    for (guint i = 0; i < relations->len; ++i) {
+        AtspiRelation* relation = g_array_index(relations, AtspiRelation*, i);
+        if (!label && atspi_relation_get_relation_type(relation) == ATSPI_RELATION_LABELLED_BY &&
+            atspi_relation_get_n_targets(relation) > 0) {
+            GObjectPtr<AtspiAccessible> target(atspi_relation_get_target(relation, 0));
+            if (target) label = text(atspi_accessible_get_name(target.get(), &error));
+            clear(error);
+        }
+        g_object_unref(relation);
+    }
+    g_array_free(relations, TRUE);
+    return label;
+}
+
 // The caret's box on screen; a caret after the last character takes that character's right edge.
 std::optional<QRectF> caretOf(AtspiAccessible* accessible) {
     AtspiText* text = atspi_accessible_get_text_iface(accessible);
@@ -167,6 +285,26 @@ QString roleOf(AtspiAccessible* accessible) {
     const AtspiRole role = atspi_accessible_get_role(accessible, &error);
     clear(error);
     return AtspiElementLocator::roleWord(int(role));
+}
+
+// A dropdown that takes no typing is a pop-up button, and the entries of its open list are menu
+// items, as the guide's menu paths read them ("Choose Team from Plan").
+QString dropdownRole(AtspiAccessible* accessible, const QString& role) {
+    if (role == QLatin1String("AXComboBox"))
+        return hasState(accessible, ATSPI_STATE_EDITABLE) ? role : QStringLiteral("AXPopUpButton");
+    if (role != QLatin1String("AXRow") && role != QLatin1String("AXMenuItem")) return role;
+    GError* error = nullptr;
+    GObjectPtr<AtspiAccessible> ancestor(atspi_accessible_get_parent(accessible, &error));
+    clear(error);
+    for (int depth = 0; depth < 4 && ancestor; ++depth) {
+        const AtspiRole ancestorRole = atspi_accessible_get_role(ancestor.get(), &error);
+        clear(error);
+        if (ancestorRole == ATSPI_ROLE_COMBO_BOX) return QStringLiteral("AXMenuItem");
+        GObjectPtr<AtspiAccessible> parent(atspi_accessible_get_parent(ancestor.get(), &error));
+        clear(error);
+        ancestor = std::move(parent);
+    }
+    return role;
 }
 
 } // namespace
@@ -253,14 +391,40 @@ void AtspiElementLocator::restoreTrees() {
     AtspiSession::setStatus("IsEnabled", false);
 }
 
+ElementLocator::LookUp AtspiElementLocator::pressedAt(QPointF point) {
+    std::optional<WindowStack::Window> top;
+    if (windows_) top = windows_->topmostAt(point.toPoint());
+    return [this, point, top] { return elementAt(point, top); };
+}
+
 std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point) {
+    return pressedAt(point)();
+}
+
+std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF point,
+                                                                     const std::optional<WindowStack::Window>& top) {
     if (!isAvailable() || !AtspiSession::ready()) return std::nullopt;
+    Target target;
+    if (top) {
+        // A window that does not say whose it is could be anyone's: nothing is named then.
+        if (top->pid <= 0) return std::nullopt;
+        target = {top->pid, top->frame, top->popup};
+    }
     std::lock_guard lock(AtspiSession::mutex());
-    GObjectPtr<AtspiAccessible> element = deepestAt(point);
+    GObjectPtr<AtspiAccessible> element;
+    if (target.popup) {
+        // A pop-up listed among the application's windows is read as one; else the point lies
+        // in it, not in the window beneath.
+        WindowFound found = windowAt(point, target);
+        if (found.window && found.distance <= kSameFrameDistance) element = deepestFrom(std::move(found.window), point);
+        else element = popupElementAt(point, *target.processID);
+    } else {
+        element = deepestAt(point, target);
+    }
     if (!element) return std::nullopt;
 
     GError* error = nullptr;
-    QString role = roleOf(element.get());
+    QString role = dropdownRole(element.get(), roleOf(element.get()));
     if (role == QLatin1String("AXStaticText") || role == QLatin1String("AXImage")) {
         GObjectPtr<AtspiAccessible> parent(atspi_accessible_get_parent(element.get(), &error));
         clear(error);
@@ -278,7 +442,9 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
 
     Element result;
     result.role = role;
-    result.label = text(atspi_accessible_get_name(element.get(), &error));
+    // A dropdown's own name is its choice: its label says which setting it is.
+    if (role == QLatin1String("AXPopUpButton")) result.label = labelledBy(element.get());
+    if (!result.label) result.label = text(atspi_accessible_get_name(element.get(), &error));
     clear(error);
     if (!result.label) {
         result.label = text(atspi_accessible_get_description(element.get(), &error));
@@ -305,7 +471,7 @@ std::vector<ElementLocator::Element> AtspiElementLocator::elementsAt(QPointF poi
     std::lock_guard lock(AtspiSession::mutex());
     // Shorter calls for this look-up only; the lock keeps every other call out meanwhile.
     atspi_set_timeout(kChainTimeoutMs, kChainTimeoutMs);
-    GObjectPtr<AtspiAccessible> element = deepestAt(point, processID);
+    GObjectPtr<AtspiAccessible> element = deepestAt(point, {processID, std::nullopt});
     GError* error = nullptr;
     while (element && int(chain.size()) < limit) {
         const AtspiRole role = atspi_accessible_get_role(element.get(), &error);

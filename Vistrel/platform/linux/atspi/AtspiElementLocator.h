@@ -2,8 +2,14 @@
 
 // The element under a point through AT-SPI, with every call limited to 300 ms. When the desktop's
 // accessibility is switched off (org.a11y.Status IsEnabled false, or no accessibility bus) there
-// is never an element. Roles come out in the log's "AX…" words: static text or an image inside a
-// button, link, menu item, cell or row stands for that parent.
+// is never an element. With a window stack, the element is looked for only in the application
+// whose window is topmost at the point (and there in its window nearest that window's frame):
+// an application lower down is never named, however its windows lie; a window that does not say
+// whose it is names nothing. A pop-up (a dropdown's open list) that its application does not list
+// among its windows is read below the focused element. Roles come out in the log's "AX…" words:
+// static text or an image inside a button, link, menu item, cell or row stands for that parent; a
+// dropdown that takes no typing is an "AXPopUpButton" named by its label, the entries of its list
+// "AXMenuItem"s.
 //
 // While a take records, exposeTrees switches IsEnabled on as assistive technology does
 // (applications that publish their trees anyway are read, and Qt applications started meanwhile
@@ -13,6 +19,7 @@
 // recorded.
 
 #include "Vistrel/platform/ElementLocator.h"
+#include "Vistrel/platform/WindowStack.h"
 
 #include <mutex>
 
@@ -22,8 +29,13 @@ class AtspiElementLocator final : public ElementLocator {
 public:
     static constexpr int kTimeoutMs = 300;
 
+    // `windows` none: every application's windows are looked through, in the bus's order.
+    explicit AtspiElementLocator(WindowStack* windows = nullptr) : windows_(windows) {}
+
     bool isAvailable() override;
     std::optional<Element> elementAt(QPointF globalPoint) override;
+    // Asks the window stack at once; the bus is read by the function it gives.
+    LookUp pressedAt(QPointF globalPoint) override;
     // Asked while the pointer moves over a selection: an application that does not answer a
     // call within this is passed over, so that it cannot stall the pointer.
     std::vector<Element> elementsAt(QPointF globalPoint, qint64 processID, int limit) override;
@@ -39,6 +51,9 @@ public:
     static QString roleWord(int atspiRole);
 
 private:
+    std::optional<Element> elementAt(QPointF globalPoint, const std::optional<WindowStack::Window>& top);
+
+    WindowStack* windows_;
     std::mutex exposureMutex_;
     int exposures_ = 0;
     bool switchedOn_ = false;

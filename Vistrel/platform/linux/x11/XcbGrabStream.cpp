@@ -5,6 +5,7 @@
 #include "Vistrel/platform/linux/x11/XcbConnection.h"
 #include "Vistrel/platform/linux/x11/XcbExclusions.h"
 #include "Vistrel/platform/linux/x11/XcbImageReader.h"
+#include "Vistrel/platform/linux/x11/XcbWindowPopups.h"
 #include "Vistrel/capture/RecordingClock.h"
 #include "Vistrel/capture/ScreenCaptureError.h"
 
@@ -44,6 +45,7 @@ struct XcbGrabStream::State {
     std::unique_ptr<XcbConnection> connection;
     std::unique_ptr<XcbImageReader> reader;
     std::unique_ptr<XcbExclusions> exclusions;
+    const OwnWindows* ownWindows = nullptr;
     FramePool pool;
     // The last picture handed on: where excluded windows are, the picture keeps what was there.
     QImage previous;
@@ -53,11 +55,15 @@ struct XcbGrabStream::State {
     // repaint only then, so the first picture waits for that too.
     std::optional<double> uncoveredAt;
     bool waitedForOurs = false;
+    // Window grabs: its menus and open lists, which live in windows of their own.
+    std::unique_ptr<XcbWindowPopups> popups;
     // Window grabs: the named pixmap of the window's content and its size.
     xcb_pixmap_t pixmap = XCB_NONE;
     QSize pixmapSize;
     // Window grabs: where the window's content was last seen on the screen.
     std::optional<QPoint> origin;
+    // Window grabs: when the client was asked to draw its content into the new pixmap.
+    std::optional<double> repaintAskedAt;
 
     Callbacks callbacks;
     std::thread thread;
@@ -88,9 +94,26 @@ struct XcbGrabStream::State {
             xcb_get_geometry_reply(c, xcb_get_geometry(c, request.windowID), nullptr));
         if (!geometry) throw ScreenCaptureError(ScreenCaptureError::Kind::windowGone);
         reader = std::make_unique<XcbImageReader>(*connection, geometry->depth);
+        popups = std::make_unique<XcbWindowPopups>(*connection, request.windowID);
         // Automatic redirection keeps the window on screen as before while its content also
         // lives in a pixmap of its own, whatever covers it.
         xcb_composite_redirect_window(c, request.windowID, XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+        askForRepaint(geometry->width, geometry->height);
+    }
+
+    // The new pixmap starts as a copy of the screen, so where another window (our console, the
+    // Hub) covered the window it holds that window's pixels, and the server tells the client
+    // nothing: the client is asked to draw itself whole, and the first picture waits for it.
+    void askForRepaint(std::uint16_t width, std::uint16_t height) {
+        xcb_expose_event_t expose{};
+        expose.response_type = XCB_EXPOSE;
+        expose.window = request.windowID;
+        expose.width = width;
+        expose.height = height;
+        xcb_send_event(connection->get(), 0, request.windowID, XCB_EVENT_MASK_EXPOSURE,
+                       reinterpret_cast<const char*>(&expose));
+        xcb_flush(connection->get());
+        repaintAskedAt = RecordingClock::hostTime();
     }
 
     void setUpRectangle(OwnWindows& ownWindows) {
@@ -101,13 +124,19 @@ struct XcbGrabStream::State {
         reader = std::make_unique<XcbImageReader>(*connection, screen.root_depth);
         // The server writes each frame straight into the picture that goes on to the writer.
         pool = FramePool([reader = reader.get()](const QSize& size) { return reader->sharedPicture(size); });
+        this->ownWindows = &ownWindows;
         exclusions = std::make_unique<XcbExclusions>(
             *connection, ownWindows,
             XcbExclusions::Rules{request.hideDesktop, request.hideNotifications, request.excludedAppIDs});
     }
 
     Tick grabRectangle(double host) {
-        if (!firstTick) firstTick = host;
+        if (!firstTick) {
+            firstTick = host;
+            // Ours that left a moment before the grab (a selector, a stepped-aside Hub) uncovered
+            // windows that may not have repainted yet: the first picture gives them their time too.
+            waitedForOurs = ownWindows->leftRecently(request.rect, kUncoveredRepaintSeconds);
+        }
         // Left vacant in the pool (to be read again) when no picture is handed on.
         QImage& image = pool.vacant(request.rect.size());
         if (!reader->readInto(connection->root(), request.rect, image))
@@ -197,6 +226,7 @@ struct XcbGrabStream::State {
                                        ? std::optional(windowGoneText())
                                        : std::nullopt};
         if (position) noteOrigin(QPoint(position->dst_x, position->dst_y), host);
+        if (repaintAskedAt && host - *repaintAskedAt < kUncoveredRepaintSeconds) return {};
         const QSize size(geometry->width, geometry->height);
         if (pixmap == XCB_NONE || size != pixmapSize) {
             if (pixmap != XCB_NONE) xcb_free_pixmap(c, pixmap);
@@ -216,7 +246,27 @@ struct XcbGrabStream::State {
         if (content.isNull()) return {};
         QImage& image = pool.vacant(request.outputSize);
         fit(content, image);
+        if (position) paintPopups(image, QRect(QPoint(position->dst_x, position->dst_y), size));
         return {image, {}};
+    }
+
+    // The window's menus and open lists where the screen shows them over it, scaled as `fit`
+    // scaled the window. `frame` is the window's content in root coordinates.
+    void paintPopups(QImage& image, const QRect& frame) {
+        const std::vector<XcbWindowPopups::Popup> open = popups->over(frame);
+        if (open.empty()) return;
+        const bool fits = frame.width() <= image.width() && frame.height() <= image.height();
+        const double scale =
+            fits ? 1.0 : double(frame.size().scaled(image.size(), Qt::KeepAspectRatio).width()) / frame.width();
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform, !fits);
+        for (const XcbWindowPopups::Popup& popup : open) {
+            const QImage shown = reader->read(popup.window, QRect(QPoint(), popup.content.size()));
+            if (shown.isNull()) continue;
+            painter.drawImage(QRectF(QPointF(popup.content.topLeft() - frame.topLeft()) * scale,
+                                     QSizeF(popup.content.size()) * scale),
+                              shown);
+        }
     }
 
     void noteOrigin(QPoint seen, double host) {

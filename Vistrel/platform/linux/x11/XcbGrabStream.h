@@ -7,9 +7,13 @@
 // what the last picture showed there. While our own windows cover part of the rectangle before
 // its first picture, no picture is handed on (for at most kOwnWindowsWaitSeconds), so a take
 // never opens on a black box where they stood; the take's clock starts with the first picture.
+// Once they are gone, or when they left the rectangle just before the grab opened, the windows
+// they uncovered get kUncoveredRepaintSeconds to repaint first.
 //
 // A window is redirected with XComposite and read from its own pixmap, which is named again
-// whenever the window's size changes; moving it changes nothing.
+// whenever the window's size changes; moving it changes nothing. The pixmap starts as a copy of
+// the screen, with whatever covered the window: the client is asked to draw itself whole (an
+// Expose of the whole window) and the first picture waits kUncoveredRepaintSeconds for it.
 
 #include "Vistrel/platform/OwnWindows.h"
 #include "Vistrel/platform/ScreenGrabber.h"
@@ -26,7 +30,8 @@ public:
     // How long a rectangle grab waits for our windows to leave before its first picture; past
     // it they are recorded as they are shown.
     static constexpr double kOwnWindowsWaitSeconds = 1.5;
-    // After our windows go, how long the windows they uncovered get to repaint before the first picture.
+    // After our windows go, how long the windows they uncovered get to repaint before the first
+    // picture; and how long a window redirected for a window grab gets to draw itself.
     static constexpr double kUncoveredRepaintSeconds = 0.15;
 
     // Connects and checks that the request can be grabbed; throws UserFacingError.

@@ -5,7 +5,8 @@
 // display). Windows come from the window manager's stacking list (_NET_CLIENT_LIST_STACKING), or
 // without a window manager from the root's mapped children; app names from WM_CLASS and the
 // process of _NET_WM_PID. A rectangle grab reads the root with MIT-SHM GetImage; a window grab
-// redirects the window with XComposite and reads its own pixmap, following its size. Windows that
+// redirects the window with XComposite and reads its own pixmap, following its size, with its open
+// menus, lists and dialogs painted over it where the screen shows them. Windows that
 // a root grab must leave out (ours, and on request desktop and notification windows) are painted
 // out: their visible part keeps the picture from before they covered it, black at first.
 //

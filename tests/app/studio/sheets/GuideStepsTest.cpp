@@ -105,6 +105,11 @@ TEST(GuideSteps, AStepAddedAtATimeFollowsTheStepsOfThatTimeAndTakesTheCursorTher
     GuideSteps::addStep(guide, 9, InputLog());
     EXPECT_EQ(guide.steps.back().title, QStringLiteral("New step"));
     EXPECT_FALSE(guide.steps.back().marker) << "a recording without cursor samples gives no marker";
+
+    // The pointer left of the recorded window, on our console, until 3 s.
+    log.cursor = {{0, -0.4, 0.1}, {3, -0.2, 0.1}, {4, 0.5, 0.6}};
+    GuideSteps::addStep(guide, 1, log);
+    EXPECT_FALSE(guide.steps[1].marker) << "a pointer off the recorded area marks no corner";
 }
 
 TEST(GuideSteps, MovingAndRemovingSteps) {

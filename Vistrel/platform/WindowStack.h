@@ -1,0 +1,31 @@
+#pragma once
+
+// Which window the user sees at a point of the screen: the topmost one in the display server's
+// stacking order, pop-up menus and lists included, our own windows passed over. Element look-ups
+// ask it first, so that a click names the control of the window it landed on rather than one of a
+// window underneath.
+
+#include <QPoint>
+#include <QRect>
+
+#include <cstdint>
+#include <optional>
+
+namespace vistrel {
+
+class WindowStack {
+public:
+    struct Window {
+        std::int64_t pid = 0; // 0 when the window does not say which process drew it
+        QRect frame;          // the client's content, global pixels
+        // A menu, an open list or a tooltip: a window the window manager leaves alone
+        // (override-redirect), over the application's own.
+        bool popup = false;
+    };
+
+    virtual ~WindowStack() = default;
+    // None when no window is at the point or the server cannot be asked. Any thread.
+    virtual std::optional<Window> topmostAt(QPoint globalPoint) = 0;
+};
+
+} // namespace vistrel
