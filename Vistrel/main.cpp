@@ -329,6 +329,9 @@ int main(int argc, char* argv[]) {
                        .takeShot = [&shell](ShotCaptureMode mode) { shell.takeShot(mode); }});
     hudController = &hud;
     shell.setHUD(hud);
+    // A new default look reaches the next take at once, wherever it was chosen.
+    QObject::connect(&shell.presets(), &PresetLibrary::changed, &hud,
+                     [&hud] { hud.model().followDefaultPreset(); });
     // Shots: every entry point (hot keys, tray, links, D-Bus, HUD) ends in the shot desk. A saved
     // shot opens in the shot editor from the capsule's Mark up.
     ShotDesk shots({.grabber = backends.grabber(),
@@ -390,7 +393,6 @@ int main(int argc, char* argv[]) {
              [&shots](std::function<void(bool saved)> done) {
                  if (!shots.take({.mode = ShotCaptureMode::display}, done)) done(false);
              },
-         .hideHubThenRun = [&shell](std::function<void()> action) { shell.hub().hideThenRun(std::move(action)); },
          .showHub = [&shell] { shell.showHub(); },
          .libraryChanged = [&state] { state.libraryChanged(); },
          .mainDisplay = [&backends] { return ScreenDisplay::mainID(backends.grabber().displays()); },
