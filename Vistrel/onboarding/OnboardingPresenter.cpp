@@ -12,6 +12,15 @@ namespace vistrel {
 OnboardingPresenter::OnboardingPresenter(AppState& state, Permissions& permissions, OnboardingTrial::Services trial,
                                          std::function<QWidget*()> host, QObject* parent)
     : QObject(parent), state_(state), permissions_(permissions), trial_(std::move(trial)), host_(std::move(host)) {
+    // The Hub comes to the front after a trial take; the tour stays over it.
+    if (trial_.showHub)
+        trial_.showHub = [self = QPointer<OnboardingPresenter>(this), showHub = std::move(trial_.showHub)] {
+            showHub();
+            if (!self || !self->sheet_) return;
+            self->sheet_->show();
+            self->sheet_->raise();
+            self->sheet_->activateWindow();
+        };
     connect(&state_, &AppState::showOnboardingChanged, this, &OnboardingPresenter::follow);
     // At launch the Hub comes up first; the tour then opens over it.
     QTimer::singleShot(0, this, &OnboardingPresenter::follow);
