@@ -123,6 +123,16 @@ void HubCapture::recordGIF() {
     if (s_.recordGIF && isIdle()) s_.recordGIF();
 }
 
+void HubCapture::use(Source source) {
+    if (!photoMode()) return choose(source);
+    switch (source) {
+    case Source::display: return takeShot(ShotCaptureMode::display);
+    case Source::window: return takeShot(ShotCaptureMode::window);
+    case Source::area: return takeShot(ShotCaptureMode::area);
+    case Source::phone: return;
+    }
+}
+
 bool HubCapture::photoMode() const {
     return canTakeShots() && ShotSettings::stored().photoMode;
 }

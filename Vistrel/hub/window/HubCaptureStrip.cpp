@@ -134,15 +134,7 @@ VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
     column->addWidget(new VLabel(QString::number(int(source)),
                                  {.size = 11, .color = VColor::gold, .family = ThemeFonts::Family::mono}, card));
     column->addStretch(1);
-    connect(card, &QAbstractButton::clicked, this, [this, source] {
-        if (!capture_.photoMode()) return capture_.choose(source);
-        switch (source) {
-        case Source::display: return capture_.takeShot(ShotCaptureMode::display);
-        case Source::window: return capture_.takeShot(ShotCaptureMode::window);
-        case Source::area: return capture_.takeShot(ShotCaptureMode::area);
-        case Source::phone: return;
-        }
-    });
+    connect(card, &QAbstractButton::clicked, this, [this, source] { capture_.use(source); });
     // A system that cannot record attached devices shows no card for them.
     if (source == Source::phone) card->setHidden(!capture_.phonesAvailable());
     sources_[source] = card;
