@@ -1,6 +1,7 @@
 #include "Vistrel/onboarding/OnboardingPresenter.h"
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/design/windows/AboveOwnPanels.h"
 #include "Vistrel/design/windows/WindowScreenFitter.h"
 #include "Vistrel/onboarding/OnboardingSheet.h"
 #include "Vistrel/services/AppState.h"
@@ -17,6 +18,7 @@ OnboardingPresenter::OnboardingPresenter(AppState& state, Permissions& permissio
         trial_.showHub = [self = QPointer<OnboardingPresenter>(this), showHub = std::move(trial_.showHub)] {
             showHub();
             if (!self || !self->sheet_) return;
+            AboveOwnPanels::join(*self->sheet_);
             self->sheet_->show();
             self->sheet_->raise();
             self->sheet_->activateWindow();
@@ -51,6 +53,7 @@ void OnboardingPresenter::follow() {
     // Over the middle of the Hub, and inside the screen's usable area.
     WindowScreenFitter::centre(sheet_, host);
     WindowScreenFitter::attach(sheet_);
+    AboveOwnPanels::join(*sheet_);
     sheet_->open();
 }
 

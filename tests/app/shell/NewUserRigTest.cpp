@@ -3,6 +3,9 @@
 // take and trial shot, and the text-capture hot key. Whatever steps aside for a capture comes
 // back, the tour stays over the Hub, and the trial take records the microphone the Hub shows.
 
+#include "Vistrel/capture/RecordingWriter.h"
+
+#include "tests/app/recording/hud/SummonHUD.h"
 #include "tests/app/shell/RigAppFixture.h"
 #include "tests/support/AtspiReader.h"
 #include "tests/support/PatternWindow.h"
@@ -10,7 +13,10 @@
 #include "tests/support/X11Windows.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -147,6 +153,85 @@ TEST_F(NewUserRigTest, TheFirstLaunchRoadEndsWithTheHubOnScreenAndTheMicrophoneA
     const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/onboarding");
     QDir().mkpath(folder);
     screen.grabScreen().save(folder + QStringLiteral("/hub-after-first-launch.png"));
+}
+
+TEST_F(NewUserRigTest, ADefaultLookChosenInTheHubReachesTheNextTakeWithoutARestart) {
+    launch();
+    const X11Windows screen(rig.display());
+    ASSERT_TRUE(screen.waitFor(kTour, 20000));
+    ASSERT_TRUE(click(QStringLiteral("Skip for now")));
+    // The console applies the default look for the first take.
+    ASSERT_TRUE(hudtest::summonHUD(rig));
+    SyntheticInput(rig.display()).keys({kEscape});
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel HUD"), 5000, false));
+
+    const std::optional<AtspiReader::Element> other = waitForElement(
+        [](const AtspiReader::Element& e) { return e.name.endsWith(QStringLiteral(" look")); }, 15000);
+    ASSERT_TRUE(other) << "the Hub lists no other look";
+    const QString name = other->name.chopped(QStringLiteral(" look").size());
+    ASSERT_TRUE(AtspiReader(app.processId()).perform(named(other->name), QStringLiteral("Use for all new recordings")));
+    ASSERT_TRUE(waitForElement(named(name + QStringLiteral(" look, default")), 10000));
+
+    const std::optional<ProjectPackage> take = recordTakeStoppedByHotKey();
+    ASSERT_TRUE(take);
+    EXPECT_TRUE(recordingLogLines(*take).contains(QStringLiteral("preset: ") + name))
+        << recordingLogLines(*take).join(u'\n').toStdString();
+}
+
+// A take killed outright keeps what its files hold: the recovered length is the time recorded
+// up to the kill, short of at most one fragment.
+TEST_F(NewUserRigTest, AKilledTakeIsRecoveredToWithinOneFragmentOfItsLength) {
+    launch();
+    QThread::msleep(1500); // the launch's repair of interrupted takes
+    ASSERT_EQ(callAction(QStringLiteral("StartRecording")), QStringLiteral("('Recording started.',)"));
+    const std::optional<ProjectPackage> running = waitForPackage(RecordingState::recording, 20000);
+    ASSERT_TRUE(running);
+    // The first fragment reaches the disk once a fragment's length is recorded: from then on the
+    // time recorded is known to be at least the time since, plus that length.
+    const QString screenFile = running->fileURL(QStringLiteral("screen.mov"));
+    const QDeadlineTimer firstFragment(30000);
+    while (QFileInfo(screenFile).size() < 16 * 1024 && !firstFragment.hasExpired()) QThread::msleep(20);
+    ASSERT_FALSE(firstFragment.hasExpired()) << "no fragment was written";
+    QElapsedTimer since;
+    since.start();
+    QThread::msleep(7000);
+    app.kill(); // SIGKILL
+    const double recordedAtLeast = since.elapsed() / 1000.0 + RecordingWriter::kFragmentSeconds;
+    ASSERT_TRUE(app.waitForFinished(10000));
+
+    launch();
+    const std::optional<ProjectPackage> recovered = waitForPackage(RecordingState::recovered, 60000);
+    ASSERT_TRUE(recovered) << "the take was not recovered";
+    EXPECT_GE(recovered->load().sourceDuration, recordedAtLeast - RecordingWriter::kFragmentSeconds - 0.25)
+        << "recorded at least " << recordedAtLeast << " s";
+}
+
+TEST_F(NewUserRigTest, TheMakeAVideoSheetOpensOverAPin) {
+    launch();
+    const X11Windows screen(rig.display());
+    ASSERT_TRUE(screen.waitFor(kTour, 20000));
+    ASSERT_TRUE(click(QStringLiteral("Skip for now")));
+    QProcess shot;
+    shot.setProcessEnvironment(rig.environment());
+    shot.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
+                                         "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot",
+                                         "display"});
+    ASSERT_TRUE(shot.waitForFinished(30000));
+    ASSERT_TRUE(click(QStringLiteral("Shots")));
+    const AtspiReader::Match shotCard = [](const AtspiReader::Element& e) {
+        return e.actions.contains(QStringLiteral("Make a video…"));
+    };
+    const std::optional<AtspiReader::Element> card = waitForElement(shotCard, 30000);
+    ASSERT_TRUE(card) << "the shot never reached the Shots page";
+    ASSERT_TRUE(AtspiReader(app.processId()).perform(shotCard, QStringLiteral("Pin")));
+    ASSERT_TRUE(screen.waitFor(card->name, 10000)) << "no pin showed";
+    ASSERT_TRUE(AtspiReader(app.processId()).perform(shotCard, QStringLiteral("Make a video…")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Make a video"), 10000));
+    QThread::msleep(500);
+    EXPECT_GT(stackingOf(QStringLiteral("Make a video")), stackingOf(card->name)) << "the pin covers the sheet";
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/onboarding");
+    QDir().mkpath(folder);
+    screen.grabScreen().save(folder + QStringLiteral("/sheet-over-pin.png"));
 }
 
 } // namespace
