@@ -1,5 +1,6 @@
 #include "Vistrel/teleprompter/NotesPanelView.h"
 
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolIconEngine.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/recording/panel/ScriptTextView.h"
@@ -57,6 +58,9 @@ QSlider* slider(double minimum, double maximum, int width, QWidget* parent) {
     s->setFixedWidth(width);
     return s;
 }
+
+// The widest the script switcher's title gets, in pixels.
+constexpr int kSwitcherTextWidth = 180;
 
 QToolButton* menuButton(QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -132,8 +136,9 @@ void NotesPanelView::buildTop() {
     QFont headline = title->font();
     headline.setBold(true);
     title->setFont(headline);
-    auto* saved = new QLabel(tr("· Saved on this computer"), top);
-    saved->setProperty("role", QStringLiteral("secondary"));
+    // Gives way before the script's name does, shortened rather than drawn under it.
+    auto* saved = new VLabel(tr("· Saved on this computer"), {.size = 12, .color = VColor::muted}, top);
+    saved->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* titleGroup = new QHBoxLayout();
     titleGroup->setSpacing(4);
     titleGroup->addWidget(title);
@@ -359,7 +364,10 @@ void NotesPanelView::refresh() {
         placeholder_->setFont(font);
         placeholder_->setGeometry(editor_->rect());
     }
-    switcher_->setText(NotesStore::title(model_.script()));
+    // A long title is shortened so the header's other texts keep their room.
+    const QString scriptTitle = NotesStore::title(model_.script());
+    switcher_->setText(switcher_->fontMetrics().elidedText(scriptTitle, Qt::ElideRight, kSwitcherTextWidth));
+    switcher_->setAccessibleName(scriptTitle);
     const bool inTake = model_.isInTake();
     rehearse_->setText(model_.rehearsing() ? tr("Stop") : tr("Rehearse"));
     rehearse_->setIcon(symbol(model_.rehearsing() ? QStringLiteral("stop.fill") : QStringLiteral("mic"), rehearse_));
