@@ -234,5 +234,26 @@ TEST_F(NewUserRigTest, TheMakeAVideoSheetOpensOverAPin) {
     screen.grabScreen().save(folder + QStringLiteral("/sheet-over-pin.png"));
 }
 
+// Photo mode chosen on the Hub's capture strip: the window key picks a window to take a shot of,
+// as the Window card does, and never starts picking one to record.
+TEST_F(NewUserRigTest, TheWindowKeyInPhotoModeAsksForAWindowToTakeAShotOf) {
+    constexpr std::uint32_t kTwo = 0x32;
+    launch();
+    const X11Windows screen(rig.display());
+    ASSERT_TRUE(screen.waitFor(kTour, 20000));
+    ASSERT_TRUE(click(QStringLiteral("Skip for now")));
+    ASSERT_TRUE(screen.waitFor(kTour, 10000, false));
+    ASSERT_TRUE(click(QStringLiteral("Photo")));
+    QThread::msleep(300);
+    SyntheticInput input(rig.display());
+    input.keys({kTwo});
+    const std::optional<AtspiReader::Element> lock = waitForElement(
+        [](const AtspiReader::Element& e) { return e.name.startsWith(QStringLiteral("Target lock.")); }, 15000);
+    ASSERT_TRUE(lock) << "the window key asked for no window";
+    EXPECT_TRUE(lock->name.contains(QStringLiteral("Click a window to take a shot"))) << lock->name.toStdString();
+    EXPECT_FALSE(screen.find(QStringLiteral("Vistrel HUD"))) << "the key went to the recorder's console";
+    input.keys({kEscape});
+}
+
 } // namespace
 } // namespace vistrel
