@@ -128,8 +128,9 @@ TEST_F(NewUserRigTest, TheFirstLaunchRoadEndsWithTheHubOnScreenAndTheMicrophoneA
     ASSERT_FALSE(shown.isEmpty()) << "the Hub shows no microphone line";
 
     ASSERT_TRUE(click(QStringLiteral("Continue")));
-    ASSERT_TRUE(waitForElement(named(QStringLiteral("Skip for now")), 10000));
+    ASSERT_TRUE(waitForElement(named(QStringLiteral("Back")), 10000)) << "the tour never reached its second step";
     ASSERT_TRUE(click(QStringLiteral("Continue")));
+    ASSERT_TRUE(waitForElement(named(QStringLiteral("Record 5 seconds")), 10000));
     ASSERT_TRUE(click(QStringLiteral("Record 5 seconds")));
     const std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 90000);
     ASSERT_TRUE(take) << "the trial take never became ready";
