@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 
 #include <cstdio>
 #include <memory>
@@ -89,7 +90,13 @@ bool copyStreams(const QByteArray& source, const QByteArray& target, std::option
 
 bool rewriteAsFastStart(const QString& path, std::optional<double> endSeconds) {
     const QFileInfo info(path);
-    const QString temporary = info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".rewrite");
+    // A name of its own, made here and now, so the rewrite never writes through a planted link.
+    QTemporaryFile made(info.absolutePath() + QStringLiteral("/.") + info.fileName() + QStringLiteral(".XXXXXX.rewrite"));
+    made.setAutoRemove(false);
+    if (!made.open()) return false;
+    made.setPermissions(QFile::permissions(path));
+    const QString temporary = made.fileName();
+    made.close();
     const bool copied =
         copyStreams("file:" + info.absoluteFilePath().toUtf8(), "file:" + temporary.toUtf8(), endSeconds);
     // rename(2) replaces the old file in one step, so a reader sees one or the other whole file.
