@@ -130,7 +130,8 @@ TEST_F(TextCaptureTest, UserInterfaceTestsReadTheSamplePageAndLeaveTheClipboard)
     EXPECT_EQ(area.picks, 0);
     EXPECT_EQ(fake->lastSize(), ShotSampleImage::kSize);
     EXPECT_TRUE(clipboard.isEmpty());
-    EXPECT_EQ(log.last(), "toast Text copied to the clipboard [1] text.viewfinder 2.6");
+    EXPECT_EQ(log.mid(log.size() - 2),
+              (QStringList{"toast Text copied to the clipboard [1] text.viewfinder 2.6", "back"}));
 }
 
 TEST(TextCaptureReadingTest, TesseractFindsTheWordsOfTheSamplePage) {

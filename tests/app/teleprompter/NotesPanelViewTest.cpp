@@ -224,14 +224,17 @@ TEST_F(NotesPanelViewTest, TheHeaderTextsNeverOverlap) {
             QCoreApplication::processEvents();
             const QWidget* top = view->findChild<QWidget*>(QStringLiteral("notes.top"));
             ASSERT_TRUE(top);
-            std::vector<QRect> texts;
+            std::vector<std::pair<QString, QRect>> texts;
             for (const QWidget* child : top->findChildren<QWidget*>())
                 if (child->isVisibleTo(top) && (qobject_cast<const QLabel*>(child) || qobject_cast<const QAbstractButton*>(child) ||
                                                 child->inherits("vistrel::VLabel")))
-                    texts.emplace_back(child->mapTo(top, QPoint()), child->size());
+                    texts.emplace_back(child->objectName() + u' ' + child->property("text").toString(),
+                                       QRect(child->mapTo(top, QPoint()), child->size()));
             for (std::size_t a = 0; a < texts.size(); ++a)
                 for (std::size_t b = a + 1; b < texts.size(); ++b)
-                    EXPECT_FALSE(texts[a].intersects(texts[b])) << name.toStdString() << " at " << width;
+                    EXPECT_FALSE(texts[a].second.intersects(texts[b].second))
+                        << name.toStdString() << " at " << width << ": " << texts[a].first.toStdString() << " "
+                        << texts[b].first.toStdString();
             if (width != NotesPanelView::kMinimumSize.width()) continue;
             QImage image(window.size() * 2, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(2);
