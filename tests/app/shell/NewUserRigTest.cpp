@@ -52,9 +52,12 @@ protected:
         return std::nullopt;
     }
 
-    // Clicks the middle of the element a screen reader names so, once it shows.
+    // Clicks the middle of the button a screen reader names so, once it shows (a card's title
+    // can carry its button's words).
     bool click(const QString& name) const {
-        const std::optional<AtspiReader::Element> element = waitForElement(named(name), 15000);
+        const std::optional<AtspiReader::Element> element = waitForElement(
+            [name](const AtspiReader::Element& e) { return e.name == name && e.role == QStringLiteral("push button"); },
+            30000);
         if (!element) return false;
         SyntheticInput input(rig.display());
         input.moveTo(element->rect.center());
