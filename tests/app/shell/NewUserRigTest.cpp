@@ -164,6 +164,7 @@ TEST_F(NewUserRigTest, ADefaultLookChosenInTheHubReachesTheNextTakeWithoutAResta
     const X11Windows screen(rig.display());
     ASSERT_TRUE(screen.waitFor(kTour, 20000));
     ASSERT_TRUE(click(QStringLiteral("Skip for now")));
+    ASSERT_TRUE(screen.waitFor(kTour, 10000, false));
     // The console applies the default look for the first take.
     ASSERT_TRUE(hudtest::summonHUD(rig));
     SyntheticInput(rig.display()).keys({kEscape});
@@ -215,12 +216,18 @@ TEST_F(NewUserRigTest, TheMakeAVideoSheetOpensOverAPin) {
     const X11Windows screen(rig.display());
     ASSERT_TRUE(screen.waitFor(kTour, 20000));
     ASSERT_TRUE(click(QStringLiteral("Skip for now")));
+    ASSERT_TRUE(screen.waitFor(kTour, 10000, false));
     QProcess shot;
     shot.setProcessEnvironment(rig.environment());
     shot.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
                                          "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot",
                                          "display"});
     ASSERT_TRUE(shot.waitForFinished(30000));
+    // Once the shot is saved and the Hub is back from stepping aside.
+    ASSERT_TRUE(waitForElement(
+        [](const AtspiReader::Element& e) { return e.name == QStringLiteral("Shots") && e.description.startsWith(u'1'); },
+        30000));
+    ASSERT_TRUE(screen.waitFor(kHub, 10000));
     ASSERT_TRUE(click(QStringLiteral("Shots")));
     const AtspiReader::Match shotCard = [](const AtspiReader::Element& e) {
         return e.actions.contains(QStringLiteral("Make a video…"));
