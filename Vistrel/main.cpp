@@ -16,8 +16,11 @@
 #include "Vistrel/recording/gif/GIFCapture.h"
 #include "Vistrel/recording/hud/BootChirp.h"
 #include "Vistrel/recording/hud/HUDController.h"
+#include "Vistrel/recording/hud/RecordingPill.h"
 #include "Vistrel/recording/hud/VoiceCommands.h"
 #include "Vistrel/recording/overlays/DisplayScreens.h"
+#include "Vistrel/recording/overlays/PanelPlacement.h"
+#include "Vistrel/recording/overlays/RecordingControlBar.h"
 #include "Vistrel/recording/overlays/RecordingFurniture.h"
 #include "Vistrel/recording/panel/RecordPanelWindow.h"
 #include "Vistrel/recording/panel/Relaunch.h"
@@ -168,7 +171,15 @@ int main(int argc, char* argv[]) {
                  const QLocale::Language language = QLocale().language();
                  return language == QLocale::English || language == QLocale::C;
              },
-         .makePanel = [](Teleprompter& model) -> QWidget* { return new NotesPanelWindow(model, standardSettingsSuite()); },
+         .makePanel =
+             [](Teleprompter& model) -> QWidget* {
+                 // Clear of the take's pill and of the classic bar, whichever the take shows.
+                 const auto takeControls = [](const QRect& available) {
+                     return PanelPlacement::controlBar(available, RecordingPill::kSize)
+                         .united(PanelPlacement::controlBar(available, RecordingControlBar::kSize));
+                 };
+                 return new NotesPanelWindow(model, standardSettingsSuite(), {.keepClear = takeControls});
+             },
          .displayArea =
              [&backends](std::uint32_t display) -> std::optional<QRect> {
                  for (const ScreenDisplay& screen : backends.grabber().displays())
@@ -329,6 +340,9 @@ int main(int argc, char* argv[]) {
                        .takeShot = [&shell](ShotCaptureMode mode) { shell.takeShot(mode); }});
     hudController = &hud;
     shell.setHUD(hud);
+    // A new default look reaches the next take at once, wherever it was chosen.
+    QObject::connect(&shell.presets(), &PresetLibrary::changed, &hud,
+                     [&hud] { hud.model().followDefaultPreset(); });
     // Shots: every entry point (hot keys, tray, links, D-Bus, HUD) ends in the shot desk. A saved
     // shot opens in the shot editor from the capsule's Mark up.
     ShotDesk shots({.grabber = backends.grabber(),
@@ -390,7 +404,6 @@ int main(int argc, char* argv[]) {
              [&shots](std::function<void(bool saved)> done) {
                  if (!shots.take({.mode = ShotCaptureMode::display}, done)) done(false);
              },
-         .hideHubThenRun = [&shell](std::function<void()> action) { shell.hub().hideThenRun(std::move(action)); },
          .showHub = [&shell] { shell.showHub(); },
          .libraryChanged = [&state] { state.libraryChanged(); },
          .mainDisplay = [&backends] { return ScreenDisplay::mainID(backends.grabber().displays()); },

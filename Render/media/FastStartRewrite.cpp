@@ -67,8 +67,13 @@ bool copyStreams(const QByteArray& source, const QByteArray& target, std::option
     if (!packet) return false;
     for (;;) {
         const int read = av_read_frame(input.get(), packet.get());
-        if (read == AVERROR_EOF) break;
-        if (read < 0) return false;
+        // A file whose writer was killed ends in a torn fragment: everything before the tear is
+        // kept, and the tear itself goes.
+        if (read < 0) break;
+        if (packet->flags & AV_PKT_FLAG_CORRUPT) {
+            av_packet_unref(packet.get());
+            break;
+        }
         const int index = packet->stream_index;
         if (endSeconds && packet->pts != AV_NOPTS_VALUE &&
             double(packet->pts) * av_q2d(input->streams[index]->time_base) >= *endSeconds) {
@@ -92,6 +97,7 @@ bool rewriteAsFastStart(const QString& path, std::optional<double> endSeconds) {
     } catch (const FileSystemError&) {
         return false;
     }
+    QFile::setPermissions(temporary, QFile::permissions(path));
     const bool copied =
         copyStreams("file:" + info.absoluteFilePath().toUtf8(), "file:" + temporary.toUtf8(), endSeconds);
     // rename(2) replaces the old file in one step, so a reader sees one or the other whole file.

@@ -31,6 +31,11 @@ HubCapture::HubCapture(Services services, QObject* parent)
     connect(&restart_, &QTimer::timeout, this, &HubCapture::restartMeter);
     connect(&s_.recorder, &RecordingController::stateChanged, this, &HubCapture::recorderChanged);
     connect(&s_.recorder, &RecordingController::targetChanged, this, &HubCapture::changed);
+    // The default microphone is looked up after launch: the strip and its meter follow it.
+    connect(&s_.recorder, &RecordingController::microphoneChanged, this, [this] {
+        recorderChanged();
+        emit changed();
+    });
 }
 
 bool HubCapture::isIdle() const { return s_.recorder.state().phase == RecordingController::Phase::idle; }
@@ -122,6 +127,16 @@ void HubCapture::chooseArea() {
 
 void HubCapture::recordGIF() {
     if (s_.recordGIF && isIdle()) s_.recordGIF();
+}
+
+void HubCapture::use(Source source) {
+    if (!photoMode()) return choose(source);
+    switch (source) {
+    case Source::display: return takeShot(ShotCaptureMode::display);
+    case Source::window: return takeShot(ShotCaptureMode::window);
+    case Source::area: return takeShot(ShotCaptureMode::area);
+    case Source::phone: return;
+    }
 }
 
 bool HubCapture::photoMode() const {

@@ -105,6 +105,9 @@ public:
     void setPhotoMode(bool on);
     // A shot of `mode` while the recorder is idle.
     void takeShot(ShotCaptureMode mode);
+    // What a source's card and its number key do: a shot of it in photo mode (none of an
+    // iPhone), else `choose`.
+    void use(Source source);
     void refreshPhones();
 
     // ---- Devices -----------------------------------------------------------------------------

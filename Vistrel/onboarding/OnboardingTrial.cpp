@@ -30,22 +30,16 @@ void OnboardingTrial::takeShot() {
     emit changed();
     // The capture may outlive the tour; a trial that is gone by then marks nothing.
     const std::weak_ptr<OnboardingTrial> weak = weak_from_this();
-    auto capture = [weak, take = services_.takeShot] {
-        take([weak](bool saved) {
-            const std::shared_ptr<OnboardingTrial> trial = weak.lock();
-            if (!trial) return;
-            trial->shooting_ = false;
-            if (saved && !trial->shotDone_) {
-                trial->shotDone_ = true;
-                trial->announce(tr("Shot taken. Find it in Shots."));
-            }
-            emit trial->changed();
-        });
-    };
-    if (services_.hideHubThenRun)
-        services_.hideHubThenRun(std::move(capture));
-    else
-        capture();
+    services_.takeShot([weak](bool saved) {
+        const std::shared_ptr<OnboardingTrial> trial = weak.lock();
+        if (!trial) return;
+        trial->shooting_ = false;
+        if (saved && !trial->shotDone_) {
+            trial->shotDone_ = true;
+            trial->announce(tr("Shot taken. Find it in Shots."));
+        }
+        emit trial->changed();
+    });
 }
 
 void OnboardingTrial::recordTake() {

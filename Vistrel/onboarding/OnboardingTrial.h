@@ -35,11 +35,10 @@ public:
     struct Services {
         // The application's recorder; without one the record task cannot run.
         RecordingController* recorder = nullptr;
-        // Takes a shot of the display and answers whether one was saved. Empty where this build
-        // takes no shots: the shot task is then left out.
+        // Takes a shot of the display, with our own windows out of the picture and back when it
+        // ends, and answers whether one was saved. Empty where this build takes no shots: the
+        // shot task is then left out.
         std::function<void(std::function<void(bool saved)> done)> takeShot;
-        // Moves the Hub aside, then runs the action; runs it at once when empty.
-        std::function<void(std::function<void()> action)> hideHubThenRun;
         // Brings the Hub to the front.
         std::function<void()> showHub;
         // The project library gained a take.

@@ -438,12 +438,17 @@ std::optional<QString> RecordingController::targetName() const {
 }
 
 void RecordingController::settleOptions() {
-    if (env_.settleOptions) env_.settleOptions(options);
+    if (!env_.settleOptions) return;
+    const std::optional<QString> microphone = options.microphoneID;
+    env_.settleOptions(options);
+    if (options.microphoneID != microphone) emit microphoneChanged();
 }
 
 void RecordingController::chooseMicrophone(const std::optional<QString>& id) {
     settleOptions();
+    if (options.microphoneID == id) return;
     options.microphoneID = id;
+    emit microphoneChanged();
 }
 
 void RecordingController::saveOptions() {

@@ -203,6 +203,9 @@ signals:
     void lastErrorChanged();
     void keepUpWarningChanged();
     void targetChanged();
+    // The microphone of the next take changed: chosen, or filled in by the late defaults. What the
+    // Hub and the HUD show of it follows.
+    void microphoneChanged();
     void notesToggled(bool on);
 
 private:

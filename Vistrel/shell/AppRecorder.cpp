@@ -39,7 +39,7 @@ void settleLater(const std::shared_ptr<LateRecordingDefaults>& late, RecordingCo
         QThreadPool::globalInstance()->start([late, target] {
             late->settle();
             QMetaObject::invokeMethod(QCoreApplication::instance(), [late, target] {
-                if (target && target->state().phase == RecordingController::Phase::idle) late->applyTo(target->options);
+                if (target && target->state().phase == RecordingController::Phase::idle) target->settleOptions();
             }, Qt::QueuedConnection);
         });
     };

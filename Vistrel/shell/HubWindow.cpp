@@ -36,16 +36,6 @@ void HubWindow::showHub(bool inBackground) {
     if (!inBackground) activateWindow();
 }
 
-void HubWindow::hideThenRun(std::function<void()> action) {
-    if (!isVisible() || isMinimized()) {
-        action();
-        return;
-    }
-    hide();
-    // Give the window system a moment to take the window off screen before anything is captured.
-    QTimer::singleShot(150, this, std::move(action));
-}
-
 void HubWindow::openHUDFlow(QWidget* hud, ShellRecorder& recorder, std::function<bool()> open) {
     hudOpen_ = std::move(open);
     if (hud_) hud_->removeEventFilter(this);

@@ -32,9 +32,6 @@ public:
 
     // Shows, restores from minimised and raises the window; in the background it is not activated.
     void showHub(bool inBackground = false);
-    // Moves a visible, unminimised Hub out of the way, then runs `action` (at once when there was
-    // nothing to move).
-    void hideThenRun(std::function<void()> action);
 
     // The notice the banner shows now; empty when none.
     QString notice() const;

@@ -25,6 +25,7 @@
 #include "Vistrel/studio/tools/SoundPreviewPlayer.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/design/windows/WindowScreenFitter.h"
+#include "Vistrel/design/windows/WindowsAside.h"
 #include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/services/ShortcutCommand.h"
 #include "Vistrel/services/TakeActivity.h"
@@ -177,7 +178,9 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
         return desktop_.permissions && desktop_.permissions->isGranted(PermissionKind::screen);
     };
     hooks.setNotice = [this](const QString& text) { setNotice(text); };
-    hooks.moveOwnWindowsAside = [this](std::function<void()> then) { hub_->hideThenRun(std::move(then)); };
+    hooks.moveOwnWindowsAside = [](std::function<void(std::function<void()>)> then) {
+        WindowsAside::stepAside([then = std::move(then)](WindowsAside::Hold hold) { then([hold] { hold->bringBack(); }); });
+    };
     hooks.toast = [](const QString& text, Toast::Tone tone, std::optional<QString> symbol, double seconds) {
         Toast::shared().show(text, tone, symbol, seconds);
     };

@@ -38,15 +38,17 @@ void TextCapture::capture() {
         return;
     }
     QPointer<TextCapture> self(this);
-    const auto run = [self] {
-        if (self) self->readArea();
+    const auto run = [self](std::function<void()> back) {
+        // A second press while the first run's windows were stepping aside starts nothing.
+        if (!self || self->busy_) return back();
+        self->bringBack_ = std::move(back);
+        self->readArea();
     };
     if (hooks_.moveOwnWindowsAside) hooks_.moveOwnWindowsAside(run);
-    else run();
+    else run([] {});
 }
 
 void TextCapture::readArea() {
-    if (busy_) return;
     busy_ = true;
     if (uiTesting_) return recognize(ShotSampleImage::make());
     if (hooks_.screenAllowed && !hooks_.screenAllowed()) {
@@ -56,9 +58,7 @@ void TextCapture::readArea() {
             hooks_.setNotice(tr("Vistrel needs screen capture to capture text.") + u' ' +
                              Permissions::howToGrant(PermissionKind::screen));
         hooks_.toast(tr("Capturing text needs screen capture"), Toast::Tone::problem, std::nullopt, kToastSeconds);
-        busy_ = false;
-        emit finished({});
-        return;
+        return end({});
     }
     QPointer<TextCapture> self(this);
     area_.pickArea([self](ScreenAreaSource::Outcome outcome) {
@@ -98,6 +98,7 @@ void TextCapture::recognize(const QImage& image) {
 
 void TextCapture::end(const QString& text) {
     busy_ = false;
+    if (std::function<void()> back = std::exchange(bringBack_, nullptr)) back();
     emit finished(text);
 }
 

@@ -29,8 +29,9 @@ public:
         std::function<bool()> screenAllowed;
         // Sets the Hub's notice.
         std::function<void(const QString&)> setNotice;
-        // Gets the application's own windows out of the picture, then runs the action.
-        std::function<void(std::function<void()>)> moveOwnWindowsAside;
+        // Gets the application's own windows out of the picture, then runs the action with the
+        // function that brings them back, which the run calls when it ends however it ends.
+        std::function<void(std::function<void(std::function<void()> back)>)> moveOwnWindowsAside;
         std::function<void(const QString&, Toast::Tone, std::optional<QString>, double)> toast;
         std::function<void()> beep;
         std::function<void(const QString&)> copyToClipboard;
@@ -64,6 +65,8 @@ private:
     Hooks hooks_;
     bool uiTesting_;
     bool busy_ = false;
+    // Brings our windows back at the end of the run.
+    std::function<void()> bringBack_;
 };
 
 } // namespace vistrel

@@ -6,6 +6,7 @@
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/windows/AboveOwnPanels.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
 #include "Vistrel/studio/sheets/ReturnKeyButton.h"
@@ -68,6 +69,8 @@ ShotVideoSheet* ShotVideoSheet::present(const ShotPackage& package, const Shot& 
         if (QScreen* screen = QGuiApplication::primaryScreen())
             sheet->move(screen->availableGeometry().center() - QPoint(sheet->width() / 2, sheet->sizeHint().height() / 2));
     }
+    // A pin on the screen never covers the sheet.
+    AboveOwnPanels::join(*sheet);
     sheet->show();
     sheet->raise();
     sheet->activateWindow();

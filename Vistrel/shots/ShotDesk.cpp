@@ -1,6 +1,7 @@
 #include "Vistrel/shots/ShotDesk.h"
 
 #include "Render/shotimaging/ShotImaging.h"
+#include "Vistrel/design/windows/WindowsAside.h"
 #include "Vistrel/exporting/FinishChime.h"
 #include "Vistrel/platform/SyntheticEvents.h"
 #include "Vistrel/recording/hud/TargetLock.h"
@@ -15,18 +16,13 @@
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/UserFacingError.h"
 
-#include <QApplication>
 #include <QCursor>
-#include <QTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
 namespace vistrel {
 namespace {
-
-// Long enough for hidden windows to be unmapped before the grab looks.
-constexpr int kStepAsideMs = 30;
 
 // The file name a copy of the shot is offered under.
 QString copyName(const Shot& shot) {
@@ -105,24 +101,10 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
                              });
     };
     taking.stepAside = [](std::function<void(std::function<void()>)> grab) {
-        // Each window with where it was: a window manager places a window mapped again as a new
-        // one (at the top of the screen), unless it is told its place.
-        std::vector<std::pair<QPointer<QWidget>, QPoint>> hidden;
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window->isVisible() && !window->isMinimized()) {
-                hidden.emplace_back(window, window->pos());
-                window->hide();
-            }
-        auto back = [hidden] {
-            for (const auto& [window, place] : hidden)
-                if (window) {
-                    window->move(place);
-                    window->show();
-                }
-        };
-        if (hidden.empty()) return grab(back);
-        // The grab itself waits until the server shows them gone.
-        QTimer::singleShot(kStepAsideMs, [grab = std::move(grab), back] { grab(back); });
+        WindowsAside::stepAside([grab = std::move(grab)](WindowsAside::Hold hold) {
+            // The hold brings the windows back when called and, at the latest, when dropped.
+            grab([hold] { hold->bringBack(); });
+        });
     };
     if (services_.input) {
         taking.pointAt = [this](QPoint point) { services_.input->movePointer(point); };

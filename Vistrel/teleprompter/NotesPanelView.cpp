@@ -1,5 +1,6 @@
 #include "Vistrel/teleprompter/NotesPanelView.h"
 
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolIconEngine.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/recording/panel/ScriptTextView.h"
@@ -57,6 +58,12 @@ QSlider* slider(double minimum, double maximum, int width, QWidget* parent) {
     s->setFixedWidth(width);
     return s;
 }
+
+// The widest and the narrowest the script switcher's title gets, in pixels.
+constexpr int kSwitcherTextWidth = 180;
+constexpr int kSwitcherShortest = 40;
+// The space between the header's parts.
+constexpr int kHeaderSpacing = 8;
 
 QToolButton* menuButton(QWidget* parent) {
     auto* button = new QToolButton(parent);
@@ -122,18 +129,21 @@ NotesPanelView::NotesPanelView(Teleprompter& model, QWidget* parent) : QWidget(p
 
 void NotesPanelView::buildTop() {
     auto* top = new QWidget(this);
+    top_ = top;
     top->setObjectName(QStringLiteral("notes.top"));
     auto* stack = new QVBoxLayout(top);
     stack->setContentsMargins(30, 7, 12, 7);
     stack->setSpacing(2);
     auto* row = new QHBoxLayout();
-    row->setSpacing(8);
+    row->setSpacing(kHeaderSpacing);
     auto* title = new QLabel(tr("Notes"), top);
+    title_ = title;
     QFont headline = title->font();
     headline.setBold(true);
     title->setFont(headline);
-    auto* saved = new QLabel(tr("· Saved on this computer"), top);
-    saved->setProperty("role", QStringLiteral("secondary"));
+    // Gives way before the script's name does, shortened rather than drawn under it.
+    auto* saved = new VLabel(tr("· Saved on this computer"), {.size = 12, .color = VColor::muted}, top);
+    saved->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     auto* titleGroup = new QHBoxLayout();
     titleGroup->setSpacing(4);
     titleGroup->addWidget(title);
@@ -359,7 +369,7 @@ void NotesPanelView::refresh() {
         placeholder_->setFont(font);
         placeholder_->setGeometry(editor_->rect());
     }
-    switcher_->setText(NotesStore::title(model_.script()));
+    fitSwitcher();
     const bool inTake = model_.isInTake();
     rehearse_->setText(model_.rehearsing() ? tr("Stop") : tr("Rehearse"));
     rehearse_->setIcon(symbol(model_.rehearsing() ? QStringLiteral("stop.fill") : QStringLiteral("mic"), rehearse_));
@@ -422,6 +432,30 @@ void NotesPanelView::refreshImportMenu() {
         draft_->setToolTip(tr("Needs a language model server on this computer (Settings, Assistant)"));
         draft_->setEnabled(false);
     }
+}
+
+void NotesPanelView::fitSwitcher() {
+    if (!top_ || !title_ || !rehearse_ || !modes_) return;
+    const QString title = NotesStore::title(model_.script());
+    switcher_->setAccessibleName(title);
+    // What the row holds besides the switcher's text: its margins and spacing, the title, the
+    // rehearse button, the mode segments and the switcher's own frame and arrow.
+    const QLayout* stack = top_->layout();
+    int used = stack->contentsMargins().left() + stack->contentsMargins().right() + title_->sizeHint().width() +
+               rehearse_->sizeHint().width() + 4 * kHeaderSpacing;
+    for (const QAbstractButton* segment : modes_->buttons()) used += segment->width();
+    const QString before = switcher_->text();
+    switcher_->setText(QString());
+    used += switcher_->sizeHint().width();
+    switcher_->setText(before);
+    // The header spans the panel.
+    const int room = std::clamp(width() - used, kSwitcherShortest, kSwitcherTextWidth);
+    switcher_->setText(switcher_->fontMetrics().elidedText(title, Qt::ElideRight, room));
+}
+
+void NotesPanelView::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitSwitcher();
 }
 
 void NotesPanelView::paintEvent(QPaintEvent*) {

@@ -57,9 +57,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void buildTop();
+    // The script's title on the switcher, shortened to the room the header's other parts leave.
+    void fitSwitcher();
     void buildBottom();
     void rebuildContent();
     void refresh();
@@ -74,6 +77,8 @@ private:
     int shownMode_ = -1;
 
     QToolButton* switcher_ = nullptr;
+    QWidget* top_ = nullptr;
+    QLabel* title_ = nullptr;
     QMenu* switcherMenu_ = nullptr;
     QAction* remove_ = nullptr;
     QPushButton* rehearse_ = nullptr;

@@ -18,7 +18,13 @@ QRect NotesPanelWindow::defaultFrame(const QRect& available) {
                  kDefaultSize.height());
 }
 
-NotesPanelWindow::NotesPanelWindow(Teleprompter& model, std::shared_ptr<SettingsSuite> settings, QWidget* parent)
+QRect NotesPanelWindow::clearOf(const QRect& frame, const QRect& clear) {
+    if (!frame.intersects(clear)) return frame;
+    return frame.translated(0, clear.bottom() + 1 + kTopGap - frame.top());
+}
+
+NotesPanelWindow::NotesPanelWindow(Teleprompter& model, std::shared_ptr<SettingsSuite> settings, Placement placement,
+                                   QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::CustomizeWindowHint),
       model_(model), settings_(std::move(settings)) {
@@ -45,6 +51,10 @@ NotesPanelWindow::NotesPanelWindow(Teleprompter& model, std::shared_ptr<Settings
                 if (onScreen && saved.width() >= minimumWidth() && saved.height() >= minimumHeight()) frame = saved;
             }
         }
+    // The timer and Stop stay in sight, wherever the panel was left.
+    if (placement.keepClear)
+        if (const QScreen* at = QGuiApplication::screenAt(frame.center()))
+            frame = clearOf(frame, placement.keepClear(at->availableGeometry()));
     setGeometry(frame);
     placed_ = true;
 }

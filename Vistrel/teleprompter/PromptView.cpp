@@ -170,6 +170,8 @@ void PromptView::relayout() {
     layoutWidth_ = width;
     const PromptScript& parsed = model_.parsed();
     const double size = model_.fontSize();
+    // The marker's "off script" sits at the lines' far end, 10 points in: words keep clear of it.
+    const double rightMargin = std::max(kMargin, QFontMetricsF(font()).horizontalAdvance(tr("off script")) + 20);
     frames_.assign(parsed.tokens.size(), QRectF());
     paragraphY_.clear();
     double y = 0;
@@ -185,7 +187,7 @@ void PromptView::relayout() {
         }
         if (y > 0) y += 0.9 * size;
         paragraphY_.insert(paragraph, y);
-        const std::vector<QRectF> rows = flow(sizes, width - 2 * kMargin, 0.28 * size, 0.3 * size);
+        const std::vector<QRectF> rows = flow(sizes, width - kMargin - rightMargin, 0.28 * size, 0.3 * size);
         double bottom = y;
         for (size_t i = 0; i < rows.size(); ++i) {
             frames_[size_t(index) + i] = rows[i].translated(kMargin, y);

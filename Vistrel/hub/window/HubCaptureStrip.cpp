@@ -116,15 +116,7 @@ VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
             HubArt::paintSource(painter, rect, source, ThemeContext::of(themed));
         },
         title(source), QString::number(int(source)));
-    connect(card, &QAbstractButton::clicked, this, [this, source] {
-        if (!capture_.photoMode()) return capture_.choose(source);
-        switch (source) {
-        case Source::display: return capture_.takeShot(ShotCaptureMode::display);
-        case Source::window: return capture_.takeShot(ShotCaptureMode::window);
-        case Source::area: return capture_.takeShot(ShotCaptureMode::area);
-        case Source::phone: return;
-        }
-    });
+    connect(card, &QAbstractButton::clicked, this, [this, source] { capture_.use(source); });
     // A system that cannot record attached devices shows no card for them.
     if (source == Source::phone) card->setHidden(!capture_.phonesAvailable());
     // Nor a card for a window where the desktop lets no app pick one (Wayland).

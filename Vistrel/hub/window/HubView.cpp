@@ -309,14 +309,14 @@ void HubView::focusAsk() {
     home_->hero()->askField()->setFocus(Qt::ShortcutFocusReason);
 }
 
-// On the home page, with no search and no text field taking the keys, 1 to 4 choose what the
-// next take records.
+// On the home page, with no search and no text field taking the keys, 1 to 4 act as the source
+// cards do: they choose what the next take records, or take a shot in photo mode.
 void HubView::keyPressEvent(QKeyEvent* event) {
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
     const std::optional<HubCapture::Source> source = HubCapture::sourceFromNumber(event->key() - Qt::Key_0);
     const bool typing = qobject_cast<QLineEdit*>(window()->focusWidget()) != nullptr;
     if (plain && source && !typing && hub_->page() == HubModel::Page::hub && hub_->search().isEmpty() && hub_->capture()) {
-        hub_->capture()->choose(*source);
+        hub_->capture()->use(*source);
         return;
     }
     QWidget::keyPressEvent(event);

@@ -60,10 +60,7 @@ void HUDModel::refreshPermissions() {
 }
 
 void HUDModel::startObserving() {
-    // The default look for a first take, which is no choice of the user's to store.
-    if (!presetApplied_ && recorder().presetID.isEmpty() && s_.defaultPreset)
-        choices_->applyPreset(s_.defaultPreset());
-    presetApplied_ = true;
+    followDefaultPreset();
     syncModeFromTarget();
     refreshPermissions();
     readFreeSpace();
@@ -399,7 +396,20 @@ void HUDModel::chooseCamera(const std::optional<QString>& id) {
     resumePreviews();
 }
 
+void HUDModel::followDefaultPreset() {
+    if (!s_.defaultPreset || recorder().isTakeRunning()) return;
+    const QString& current = recorder().presetID;
+    if (!current.isEmpty() && current != defaultApplied_) return;
+    const RecordingPreset preset = s_.defaultPreset();
+    if (preset.id == current) return;
+    // The default look is no choice of the user's to store.
+    choices_->applyPreset(preset);
+    defaultApplied_ = preset.id;
+    emit changed();
+}
+
 void HUDModel::applyPreset(const RecordingPreset& preset) {
+    defaultApplied_.reset();
     choices_->applyPreset(preset);
     recorder().saveOptions();
     restartMicMonitor();

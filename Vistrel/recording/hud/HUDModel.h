@@ -127,7 +127,11 @@ public:
     void toggleSystemAudio();
     void chooseMicrophone(const std::optional<QString>& id);
     void chooseCamera(const std::optional<QString>& id);
+    // The user's pick: the look no longer follows the default.
     void applyPreset(const RecordingPreset& preset);
+    // Until the user picks a look, the default one stands in for it: applied before the first
+    // take and again as soon as the default changes (in Settings, the Hub or the record panel).
+    void followDefaultPreset();
     void restartMicMonitor();
 
 signals:
@@ -146,7 +150,8 @@ private:
     bool visible_ = false;
     bool overlayActive_ = false;
     bool collapsing_ = false;
-    bool presetApplied_ = false;
+    // The default look applied in place of a pick; none once the user picked one.
+    std::optional<QString> defaultApplied_;
     bool notesOn_ = false;
     std::optional<qint64> freeBytes_;
     std::optional<QDateTime> countdownStart_;

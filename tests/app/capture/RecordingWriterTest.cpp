@@ -1,10 +1,13 @@
 #include "Vistrel/capture/RecordingWriter.h"
 
+#include "Render/media/FastStartRewrite.h"
+
 #include "tests/app/recording/TestPattern.h"
 #include "tests/support/MediaProbe.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -275,6 +278,18 @@ TEST(RecordingWriterTest, AKilledTakeKeepsItsFragments) {
     ASSERT_TRUE(video);
     EXPECT_GE(probe->durationSeconds, 1.99);
     EXPECT_GE(video->frames, 60);
+
+    // Recovery's rewrite keeps every whole fragment, also when the last one is torn mid-write.
+    for (const qint64 tornBytes : {qint64(0), qint64(1500)}) {
+        const QString copy = folder.filePath(QStringLiteral("torn-%1.mov").arg(tornBytes));
+        ASSERT_TRUE(QFile::copy(path, copy));
+        ASSERT_TRUE(QFile::resize(copy, QFileInfo(copy).size() - tornBytes));
+        EXPECT_TRUE(rewriteAsFastStart(copy)) << tornBytes;
+        const std::optional<MediaProbe> rewritten = MediaProbe::read(copy);
+        ASSERT_TRUE(rewritten) << tornBytes;
+        EXPECT_GE(rewritten->durationSeconds, probe->durationSeconds - RecordingWriter::kFragmentSeconds - 0.05)
+            << "torn by " << tornBytes << " bytes";
+    }
 }
 
 } // namespace

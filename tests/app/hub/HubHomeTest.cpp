@@ -233,6 +233,18 @@ TEST(HubHomeTest, ThePhotoSwitchTurnsTheSourcesIntoShots) {
         strip->sourceCard(source)->click();
     EXPECT_EQ(fixture.shotsTaken, (std::vector<ShotCaptureMode>{ShotCaptureMode::display, ShotCaptureMode::window,
                                                                ShotCaptureMode::area}));
+    // The number keys do as the cards do, and photo mode stays on.
+    fixture.shotsTaken.clear();
+    const CaptureTarget target = fixture.recorder->options.target;
+    fixture.view().setFocus();
+    for (const auto& [key, text] : {std::pair(Qt::Key_2, "2"), std::pair(Qt::Key_1, "1"), std::pair(Qt::Key_3, "3")}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString::fromLatin1(text));
+        QCoreApplication::sendEvent(&fixture.view(), &press);
+    }
+    EXPECT_EQ(fixture.shotsTaken, (std::vector<ShotCaptureMode>{ShotCaptureMode::window, ShotCaptureMode::display,
+                                                               ShotCaptureMode::area}));
+    EXPECT_EQ(fixture.recorder->options.target, target) << "no key chose a recording's source";
+    EXPECT_EQ(fixture.settings->text(QStringLiteral("shots.photoMode")), QStringLiteral("true"));
     EXPECT_FALSE(strip->sourceCard(HubCapture::Source::phone)->isVisibleTo(strip));
     const QImage picture = strip->grab().toImage();
     EXPECT_TRUE(picture.save(hubScreenshotFolder() + QStringLiteral("/capture-photo.png")));

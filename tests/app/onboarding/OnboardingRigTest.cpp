@@ -84,7 +84,6 @@ TEST_F(OnboardingRigTest, TheFirstRunRecordsARealTakeAndShotAndEndsInTheHub) {
                      done(false);
                  }
              },
-         .hideHubThenRun = {},
          .showHub = [&] { ++hubShown; },
          .libraryChanged = [&] { ++libraryChanges; },
          .mainDisplay = [&] { return grabber.displayAt(QPoint(10, 10)); },

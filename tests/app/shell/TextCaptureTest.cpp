@@ -37,9 +37,9 @@ protected:
         TextCapture::Hooks h;
         h.screenAllowed = [this] { return allowed; };
         h.setNotice = [this](const QString& text) { log << "notice: " + text; };
-        h.moveOwnWindowsAside = [this](std::function<void()> then) {
+        h.moveOwnWindowsAside = [this](std::function<void(std::function<void()>)> then) {
             log << "aside";
-            then();
+            then([this] { log << "back"; });
         };
         h.toast = [this](const QString& text, Toast::Tone tone, std::optional<QString> symbol, double seconds) {
             log << QStringLiteral("toast %1 [%2] %3 %4").arg(text).arg(int(tone)).arg(symbol.value_or("-")).arg(seconds);
@@ -86,18 +86,19 @@ TEST_F(TextCaptureTest, OutcomesOfARun) {
     using Kind = ScreenAreaSource::Outcome::Kind;
     const QString copied = "toast Text copied to the clipboard [1] text.viewfinder 2.6";
     const QString none = "toast No text found in that area [2] text.viewfinder 2.6";
+    // Whatever the outcome, the windows moved aside come back at its end.
     const std::vector<Case> cases = {
-        {"text, trimmed, inner breaks kept", {"  Hello", "World \n"}, Kind::picked, true, {"aside", copied},
+        {"text, trimmed, inner breaks kept", {"  Hello", "World \n"}, Kind::picked, true, {"aside", copied, "back"},
          {"Hello\nWorld"}},
-        {"only white space", {" ", "\t"}, Kind::picked, true, {"aside", none}, {}},
-        {"nothing read", {}, Kind::picked, true, {"aside", none}, {}},
-        {"cancelled: no toast", {"x"}, Kind::cancelled, true, {"aside"}, {}},
+        {"only white space", {" ", "\t"}, Kind::picked, true, {"aside", none, "back"}, {}},
+        {"nothing read", {}, Kind::picked, true, {"aside", none, "back"}, {}},
+        {"cancelled: no toast", {"x"}, Kind::cancelled, true, {"aside", "back"}, {}},
         {"grab failed", {"x"}, Kind::failed, true,
-         {"aside", "toast The area couldn't be read: gone [2] - 2.6"}, {}},
+         {"aside", "toast The area couldn't be read: gone [2] - 2.6", "back"}, {}},
         {"no permission", {"x"}, Kind::picked, false,
          {"aside",
           "notice: Vistrel needs screen capture to capture text. " + Permissions::howToGrant(PermissionKind::screen),
-          "toast Capturing text needs screen capture [2] - 2.6"},
+          "toast Capturing text needs screen capture [2] - 2.6", "back"},
          {}},
     };
     for (const auto& c : cases) {
@@ -140,7 +141,8 @@ TEST_F(TextCaptureTest, UserInterfaceTestsReadTheSamplePageAndLeaveTheClipboard)
     EXPECT_EQ(area.picks, 0);
     EXPECT_EQ(fake->lastSize(), ShotSampleImage::kSize);
     EXPECT_TRUE(clipboard.isEmpty());
-    EXPECT_EQ(log.last(), "toast Text copied to the clipboard [1] text.viewfinder 2.6");
+    EXPECT_EQ(log.mid(log.size() - 2),
+              (QStringList{"toast Text copied to the clipboard [1] text.viewfinder 2.6", "back"}));
 }
 
 TEST(TextCaptureReadingTest, TesseractFindsTheWordsOfTheSamplePage) {

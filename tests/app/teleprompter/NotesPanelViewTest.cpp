@@ -3,6 +3,7 @@
 // words, keys and clicks, and pictures of both modes in a light and a dark theme.
 
 #include "Vistrel/teleprompter/NotesPanelView.h"
+#include "Vistrel/teleprompter/NotesPanelWindow.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/recording/panel/ScriptTextView.h"
@@ -202,6 +203,57 @@ TEST_F(NotesPanelViewTest, Pictures) {
             EXPECT_TRUE(image.save(file));
         }
     }
+}
+
+// The header's texts share its one line at every width the panel can take, a long script title
+// included: none is drawn over another.
+TEST_F(NotesPanelViewTest, TheHeaderTextsNeverOverlap) {
+    const QDir shots(QStringLiteral("/tmp/teleprompter-shots"));
+    QDir().mkpath(shots.path());
+    folder.writeNote("notes.md", "# Welcome to the invoice walkthrough for the finance team\n\nFirst we open the invoice.");
+    const auto [light, dark] = themes();
+    for (const auto& [name, theme] : {std::pair{QStringLiteral("light"), light}, std::pair{QStringLiteral("dark"), dark}}) {
+        Teleprompter model(std::make_shared<InMemorySettingsSuite>());
+        QWidget window;
+        ThemeContext::fix(&window, theme);
+        auto* view = new NotesPanelView(model, &window);
+        window.show();
+        for (const int width : {NotesPanelView::kMinimumSize.width(), 480, 600, 900}) {
+            window.resize(width, 360);
+            view->resize(width, 360);
+            QCoreApplication::processEvents();
+            const QWidget* top = view->findChild<QWidget*>(QStringLiteral("notes.top"));
+            ASSERT_TRUE(top);
+            std::vector<std::pair<QString, QRect>> texts;
+            for (const QWidget* child : top->findChildren<QWidget*>())
+                if (child->isVisibleTo(top) && (qobject_cast<const QLabel*>(child) || qobject_cast<const QAbstractButton*>(child) ||
+                                                child->inherits("vistrel::VLabel")))
+                    texts.emplace_back(child->objectName() + u' ' + child->property("text").toString(),
+                                       QRect(child->mapTo(top, QPoint()), child->size()));
+            for (std::size_t a = 0; a < texts.size(); ++a)
+                for (std::size_t b = a + 1; b < texts.size(); ++b)
+                    EXPECT_FALSE(texts[a].second.intersects(texts[b].second))
+                        << name.toStdString() << " at " << width << ": " << texts[a].first.toStdString() << " "
+                        << texts[b].first.toStdString();
+            if (width != NotesPanelView::kMinimumSize.width()) continue;
+            QImage image(window.size() * 2, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(2);
+            image.fill(ThemeContext::windowBackground(theme));
+            window.render(&image, {}, {}, QWidget::DrawChildren);
+            EXPECT_TRUE(image.save(shots.filePath(QStringLiteral("notes-narrow-%1.png").arg(name))));
+        }
+    }
+}
+
+TEST(NotesPanelWindowTest, ThePanelOpensClearOfTheTakesControls) {
+    const QRect available(0, 0, 1920, 1080);
+    const QRect pill(740, 12, 440, 56);
+    const QRect opened = NotesPanelWindow::clearOf(NotesPanelWindow::defaultFrame(available), pill);
+    EXPECT_FALSE(opened.intersects(pill));
+    EXPECT_EQ(opened.top(), pill.bottom() + 1 + NotesPanelWindow::kTopGap);
+    EXPECT_EQ(opened.size(), NotesPanelWindow::kDefaultSize);
+    const QRect aside(60, 30, 600, 340);
+    EXPECT_EQ(NotesPanelWindow::clearOf(aside, pill), aside) << "a frame left clear of the pill stays";
 }
 
 } // namespace

@@ -9,10 +9,13 @@
 
 #include "tests/app/recording/hud/SummonHUD.h"
 #include "tests/app/shell/RigAppFixture.h"
+#include "tests/support/AtspiReader.h"
+#include "tests/support/QStringPrinter.h"
 #include "tests/support/PatternWindow.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QThread>
 
@@ -152,6 +155,54 @@ TEST_F(HUDAppRigTest, ALockedWindowIsRecordedWithoutTheConsoleOrThePillInAnyFram
             }
     }
     EXPECT_GT(frames, 90);
+}
+
+// Photo mode under a window manager, with the console read as a screen reader reads it.
+class HUDPhotoRigTest : public RigAppFixture {
+protected:
+    HUDPhotoRigTest() : RigAppFixture(DesktopRig::Options{.sound = false, .accessibility = true, .windowManager = true}) {}
+
+    // The console's status line; empty while it cannot be read.
+    QString status() const {
+        for (const AtspiReader::Element& element : AtspiReader(app.processId()).elements())
+            if (element.name.startsWith(QStringLiteral("PHOTO")) || element.name == QStringLiteral("SYS NOMINAL") ||
+                element.name == QStringLiteral("AWAITING TARGET"))
+                return element.name;
+        return {};
+    }
+
+    QString waitForStatus(const QString& wanted, int milliseconds) const {
+        const QDeadlineTimer deadline(milliseconds);
+        QString now;
+        do {
+            now = status();
+            if (now == wanted) break;
+            QThread::msleep(200);
+        } while (!deadline.hasExpired());
+        return now;
+    }
+};
+
+TEST_F(HUDPhotoRigTest, EveryTargetKeyKeepsPhotoModeAndItsWording) {
+    ASSERT_TRUE(rig.switchAccessibilityOn());
+    launch();
+    const X11Windows screen(rig.display());
+    SyntheticInput input(rig.display());
+    ASSERT_TRUE(hudtest::summonHUD(rig)) << "the show-HUD hot key never brought the console up";
+    input.keys({kP});
+    ASSERT_TRUE(waitForStatus(QStringLiteral("PHOTO · AREA"), 10000).startsWith(QStringLiteral("PHOTO · ")));
+    const std::vector<std::pair<std::uint32_t, QString>> keys = {
+        {kTwo, QStringLiteral("PHOTO · WINDOW")},
+        {0x33, QStringLiteral("PHOTO · AREA")},
+        {kOne, QStringLiteral("PHOTO · DISPLAY")},
+        {kTwo, QStringLiteral("PHOTO · WINDOW")},
+    };
+    for (const auto& [key, wanted] : keys) {
+        input.keys({key});
+        EXPECT_EQ(waitForStatus(wanted, 10000), wanted);
+        EXPECT_FALSE(screen.find(QStringLiteral("Click a window to record it"))) << wanted.toStdString();
+        EXPECT_TRUE(screen.find(QStringLiteral("Vistrel HUD"))) << "the key put the console away: " << wanted.toStdString();
+    }
 }
 
 } // namespace

@@ -18,6 +18,7 @@ struct HUDFixture : paneltest::PanelFixture {
     std::shared_ptr<InMemorySettingsSuite> settings = std::make_shared<InMemorySettingsSuite>();
     std::optional<qint64> freeBytes = 40'000'000'000;
     std::vector<RecordingPreset> presetList;
+    std::size_t defaultIndex = 0; // the default look in presetList
 
     HUDFixture() {
         RecordingPreset tutorial;
@@ -48,7 +49,7 @@ struct HUDFixture : paneltest::PanelFixture {
                 .permissions = &permissions,
                 .settings = settings,
                 .presets = [this] { return presetList; },
-                .defaultPreset = [this] { return presetList.front(); },
+                .defaultPreset = [this] { return presetList.at(defaultIndex); },
                 .freeDiskSpace = [this] { return freeBytes; }};
     }
 };

@@ -328,6 +328,25 @@ TEST_F(HUDModelTest, ADeviceThatCannotBeUsedIsOfferedAccessWhichSaysHowToAllowIt
     EXPECT_EQ(hud.panel()->view()->checks()->adviceText(), Permissions::howToGrant(PermissionKind::camera));
 }
 
+TEST_F(HUDModelTest, ANewDefaultLookReachesTheNextTakeUntilTheUserPicksOne) {
+    HUDModel model(modelServices());
+    recorder->presetID.clear();
+    model.startObserving();
+    EXPECT_EQ(recorder->presetID, QStringLiteral("builtin.tutorial")) << "the default stands in for a pick";
+    model.stopObserving();
+
+    defaultIndex = 1;
+    model.followDefaultPreset();
+    EXPECT_EQ(recorder->presetID, QStringLiteral("mine")) << "a new default, without showing the HUD again";
+    EXPECT_FALSE(recorder->options.microphoneID) << "with its choices";
+
+    model.applyPreset(presetList[0]);
+    defaultIndex = 1;
+    model.followDefaultPreset();
+    model.startObserving();
+    EXPECT_EQ(recorder->presetID, QStringLiteral("builtin.tutorial")) << "the user's pick stays";
+}
+
 TEST_F(HUDModelTest, TheMenusOfferTheDevicesAndPresetsAsTheyAre) {
     HUDModel model(modelServices());
     recorder->presetID = QStringLiteral("builtin.tutorial");

@@ -1,0 +1,270 @@
+// A new user's first minutes with the application on a private desktop under a window manager,
+// driven by mouse and keyboard as a user does: the welcome tour of a new home folder, its trial
+// take and trial shot, and the text-capture hot key. Whatever steps aside for a capture comes
+// back, the tour stays over the Hub, and the trial take records the microphone the Hub shows.
+
+#include "Vistrel/capture/RecordingWriter.h"
+
+#include "tests/app/recording/hud/SummonHUD.h"
+#include "tests/app/shell/RigAppFixture.h"
+#include "tests/support/AtspiReader.h"
+#include "tests/support/PatternWindow.h"
+#include "tests/support/SyntheticInput.h"
+#include "tests/support/X11Windows.h"
+
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+constexpr std::uint32_t kControl = 0xffe3, kAlt = 0xffe9, kSuper = 0xffeb, kT = 0x74, kEscape = 0xff1b;
+const QString kHub = QStringLiteral("Vistrel");
+const QString kTour = QStringLiteral("Welcome to Vistrel");
+const QString kMicrophoneOff = QStringLiteral("Microphone: Microphone off");
+
+AtspiReader::Match named(const QString& name) {
+    return [name](const AtspiReader::Element& e) { return e.name == name; };
+}
+
+class NewUserRigTest : public RigAppFixture {
+protected:
+    NewUserRigTest() : RigAppFixture(DesktopRig::Options{.accessibility = true, .windowManager = true}) {}
+
+    void SetUp() override {
+        RigAppFixture::SetUp();
+        ASSERT_TRUE(rig.switchAccessibilityOn());
+    }
+
+    std::optional<AtspiReader::Element> waitForElement(const AtspiReader::Match& match, int milliseconds) const {
+        const QDeadlineTimer deadline(milliseconds);
+        do {
+            for (const AtspiReader::Element& element : AtspiReader(app.processId()).elements())
+                if (match(element) && !element.rect.isEmpty()) return element;
+            QThread::msleep(200);
+        } while (!deadline.hasExpired());
+        return std::nullopt;
+    }
+
+    // Clicks the middle of the button a screen reader names so, once it shows (a card's title
+    // can carry its button's words).
+    bool click(const QString& name) const {
+        const std::optional<AtspiReader::Element> element = waitForElement(
+            [name](const AtspiReader::Element& e) { return e.name == name && e.role == QStringLiteral("push button"); },
+            30000);
+        if (!element) return false;
+        SyntheticInput input(rig.display());
+        input.moveTo(element->rect.center());
+        QThread::msleep(150);
+        input.click();
+        return true;
+    }
+
+    // The Hub's microphone line as a screen reader reads it.
+    QString microphoneShown() const {
+        const std::optional<AtspiReader::Element> line = waitForElement(
+            [](const AtspiReader::Element& e) { return e.name.startsWith(QStringLiteral("Microphone: ")); }, 15000);
+        return line ? line->name : QString();
+    }
+
+    // The text-capture hot key, pressed until its selector has the Hub step aside (the hot keys
+    // are grabbed once the launch has settled).
+    bool startTextCapture() const {
+        const X11Windows screen(rig.display());
+        SyntheticInput input(rig.display());
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            input.keys({kControl, kAlt, kSuper, kT});
+            if (screen.waitFor(kHub, 1000, false)) {
+                // The selector takes the keyboard once it is up.
+                QThread::msleep(500);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    int stackingOf(const QString& name) const {
+        const std::optional<X11Windows::Window> window = X11Windows(rig.display()).find(name);
+        return window ? window->stackingOrder : -1;
+    }
+};
+
+TEST_F(NewUserRigTest, TheHubComesBackWhenATextCaptureIsCancelledAndWhenItIsFinished) {
+    PatternWindow pattern(rig.display(), {.frame = QRect(1300, 600, 560, 400), .title = QStringLiteral("Pattern")});
+    launch();
+    const X11Windows screen(rig.display());
+    ASSERT_TRUE(screen.waitFor(kTour, 20000)) << "a new home folder opens the tour";
+    ASSERT_TRUE(click(QStringLiteral("Skip for now")));
+    ASSERT_TRUE(screen.waitFor(kTour, 10000, false));
+
+    ASSERT_TRUE(startTextCapture()) << "the hot key never started a text capture";
+    SyntheticInput input(rig.display());
+    input.keys({kEscape});
+    EXPECT_TRUE(screen.waitFor(kHub, 10000)) << "Escape left the Hub unmapped";
+
+    ASSERT_TRUE(startTextCapture());
+    input.moveTo({1340, 640});
+    input.press();
+    for (int step = 1; step <= 10; ++step) input.moveTo(QPoint(1340, 640) + QPoint(40, 30) * step);
+    input.release();
+    EXPECT_TRUE(screen.waitFor(kHub, 30000)) << "a finished text capture left the Hub unmapped";
+}
+
+TEST_F(NewUserRigTest, TheFirstLaunchRoadEndsWithTheHubOnScreenAndTheMicrophoneAsShown) {
+    launch();
+    const X11Windows screen(rig.display());
+    ASSERT_TRUE(screen.waitFor(kTour, 20000)) << "a new home folder opens the tour";
+    // What the Hub says of the microphone once the launch has settled: the default input is
+    // looked up after the first window, and the line follows it.
+    const QDeadlineTimer settled(15000);
+    QString shown = microphoneShown();
+    while (shown == kMicrophoneOff && !settled.hasExpired()) {
+        QThread::msleep(300);
+        shown = microphoneShown();
+    }
+    ASSERT_FALSE(shown.isEmpty()) << "the Hub shows no microphone line";
+
+    ASSERT_TRUE(click(QStringLiteral("Continue")));
+    ASSERT_TRUE(waitForElement(named(QStringLiteral("Back")), 10000)) << "the tour never reached its second step";
+    ASSERT_TRUE(click(QStringLiteral("Continue")));
+    ASSERT_TRUE(waitForElement(named(QStringLiteral("Record 5 seconds")), 10000));
+    ASSERT_TRUE(click(QStringLiteral("Record 5 seconds")));
+    const std::optional<ProjectPackage> take = waitForPackage(RecordingState::ready, 90000);
+    ASSERT_TRUE(take) << "the trial take never became ready";
+    EXPECT_EQ(take->load().media.microphone.has_value(), shown != kMicrophoneOff)
+        << "the Hub said “" << shown.toStdString() << "” before the trial take";
+    ASSERT_TRUE(waitForElement(named(QStringLiteral("Saved to Projects")), 30000));
+    EXPECT_EQ(microphoneShown(), shown) << "the trial take gave the microphone back as it was";
+    ASSERT_TRUE(screen.waitFor(kHub, 10000));
+    ASSERT_TRUE(screen.waitFor(kTour, 10000));
+    EXPECT_GT(stackingOf(kTour), stackingOf(kHub)) << "the tour went behind the Hub after the trial take";
+
+    ASSERT_TRUE(click(QStringLiteral("Take a shot")));
+    ASSERT_TRUE(waitForElement(named(QStringLiteral("Shot taken")), 30000)) << "the trial shot was never taken";
+    EXPECT_TRUE(screen.waitFor(kHub, 10000)) << "the trial shot left the Hub unmapped";
+    EXPECT_TRUE(screen.waitFor(kTour, 10000)) << "the trial shot left the tour unmapped";
+
+    ASSERT_TRUE(click(QStringLiteral("Start using Vistrel")));
+    EXPECT_TRUE(screen.waitFor(kTour, 10000, false)) << "finishing closes the tour";
+    EXPECT_TRUE(screen.waitFor(kHub, 10000)) << "the road ends with the Hub on screen";
+    EXPECT_EQ(microphoneShown(), shown);
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/onboarding");
+    QDir().mkpath(folder);
+    screen.grabScreen().save(folder + QStringLiteral("/hub-after-first-launch.png"));
+}
+
+TEST_F(NewUserRigTest, ADefaultLookChosenInTheHubReachesTheNextTakeWithoutARestart) {
+    launch();
+    const X11Windows screen(rig.display());
+    ASSERT_TRUE(screen.waitFor(kTour, 20000));
+    ASSERT_TRUE(click(QStringLiteral("Skip for now")));
+    ASSERT_TRUE(screen.waitFor(kTour, 10000, false));
+    // The console applies the default look for the first take.
+    ASSERT_TRUE(hudtest::summonHUD(rig));
+    SyntheticInput(rig.display()).keys({kEscape});
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel HUD"), 5000, false));
+
+    const std::optional<AtspiReader::Element> other = waitForElement(
+        [](const AtspiReader::Element& e) { return e.name.endsWith(QStringLiteral(" look")); }, 15000);
+    ASSERT_TRUE(other) << "the Hub lists no other look";
+    const QString name = other->name.chopped(QStringLiteral(" look").size());
+    ASSERT_TRUE(AtspiReader(app.processId()).perform(named(other->name), QStringLiteral("Use for all new recordings")));
+    ASSERT_TRUE(waitForElement(named(name + QStringLiteral(" look, default")), 10000));
+
+    const std::optional<ProjectPackage> take = recordTakeStoppedByHotKey();
+    ASSERT_TRUE(take);
+    EXPECT_TRUE(recordingLogLines(*take).contains(QStringLiteral("preset: ") + name))
+        << recordingLogLines(*take).join(u'\n').toStdString();
+}
+
+// A take killed outright keeps what its files hold: the recovered length is the time recorded
+// up to the kill, short of at most one fragment.
+TEST_F(NewUserRigTest, AKilledTakeIsRecoveredToWithinOneFragmentOfItsLength) {
+    launch();
+    QThread::msleep(1500); // the launch's repair of interrupted takes
+    ASSERT_EQ(callAction(QStringLiteral("StartRecording")), QStringLiteral("('Recording started.',)"));
+    const std::optional<ProjectPackage> running = waitForPackage(RecordingState::recording, 20000);
+    ASSERT_TRUE(running);
+    // The first fragment reaches the disk once a fragment's length is recorded: from then on the
+    // time recorded is known to be at least the time since, plus that length.
+    const QString screenFile = running->fileURL(QStringLiteral("screen.mov"));
+    const QDeadlineTimer firstFragment(30000);
+    while (QFileInfo(screenFile).size() < 16 * 1024 && !firstFragment.hasExpired()) QThread::msleep(20);
+    ASSERT_FALSE(firstFragment.hasExpired()) << "no fragment was written";
+    QElapsedTimer since;
+    since.start();
+    QThread::msleep(7000);
+    app.kill(); // SIGKILL
+    const double recordedAtLeast = since.elapsed() / 1000.0 + RecordingWriter::kFragmentSeconds;
+    ASSERT_TRUE(app.waitForFinished(10000));
+
+    launch();
+    const std::optional<ProjectPackage> recovered = waitForPackage(RecordingState::recovered, 60000);
+    ASSERT_TRUE(recovered) << "the take was not recovered";
+    EXPECT_GE(recovered->load().sourceDuration, recordedAtLeast - RecordingWriter::kFragmentSeconds - 0.25)
+        << "recorded at least " << recordedAtLeast << " s";
+}
+
+TEST_F(NewUserRigTest, TheMakeAVideoSheetOpensOverAPin) {
+    launch();
+    const X11Windows screen(rig.display());
+    ASSERT_TRUE(screen.waitFor(kTour, 20000));
+    ASSERT_TRUE(click(QStringLiteral("Skip for now")));
+    ASSERT_TRUE(screen.waitFor(kTour, 10000, false));
+    QProcess shot;
+    shot.setProcessEnvironment(rig.environment());
+    shot.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
+                                         "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot",
+                                         "display"});
+    ASSERT_TRUE(shot.waitForFinished(30000));
+    // Once the shot is saved and the Hub is back from stepping aside.
+    ASSERT_TRUE(waitForElement(
+        [](const AtspiReader::Element& e) { return e.name == QStringLiteral("Shots") && e.description.startsWith(u'1'); },
+        30000));
+    ASSERT_TRUE(screen.waitFor(kHub, 10000));
+    ASSERT_TRUE(click(QStringLiteral("Shots")));
+    const AtspiReader::Match shotCard = [](const AtspiReader::Element& e) {
+        return e.actions.contains(QStringLiteral("Make a video…"));
+    };
+    const std::optional<AtspiReader::Element> card = waitForElement(shotCard, 30000);
+    ASSERT_TRUE(card) << "the shot never reached the Shots page";
+    ASSERT_TRUE(AtspiReader(app.processId()).perform(shotCard, QStringLiteral("Pin")));
+    ASSERT_TRUE(screen.waitFor(card->name, 10000)) << "no pin showed";
+    ASSERT_TRUE(AtspiReader(app.processId()).perform(shotCard, QStringLiteral("Make a video…")));
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Make a video"), 10000));
+    QThread::msleep(500);
+    EXPECT_GT(stackingOf(QStringLiteral("Make a video")), stackingOf(card->name)) << "the pin covers the sheet";
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/onboarding");
+    QDir().mkpath(folder);
+    screen.grabScreen().save(folder + QStringLiteral("/sheet-over-pin.png"));
+}
+
+// Photo mode chosen on the Hub's capture strip: the window key picks a window to take a shot of,
+// as the Window card does, and never starts picking one to record.
+TEST_F(NewUserRigTest, TheWindowKeyInPhotoModeAsksForAWindowToTakeAShotOf) {
+    constexpr std::uint32_t kTwo = 0x32;
+    launch();
+    const X11Windows screen(rig.display());
+    ASSERT_TRUE(screen.waitFor(kTour, 20000));
+    ASSERT_TRUE(click(QStringLiteral("Skip for now")));
+    ASSERT_TRUE(screen.waitFor(kTour, 10000, false));
+    ASSERT_TRUE(click(QStringLiteral("Photo")));
+    QThread::msleep(300);
+    SyntheticInput input(rig.display());
+    input.keys({kTwo});
+    const std::optional<AtspiReader::Element> lock = waitForElement(
+        [](const AtspiReader::Element& e) { return e.name.startsWith(QStringLiteral("Target lock.")); }, 15000);
+    ASSERT_TRUE(lock) << "the window key asked for no window";
+    EXPECT_TRUE(lock->name.contains(QStringLiteral("Click a window to take a shot"))) << lock->name.toStdString();
+    EXPECT_FALSE(screen.find(QStringLiteral("Vistrel HUD"))) << "the key went to the recorder's console";
+    input.keys({kEscape});
+}
+
+} // namespace
+} // namespace vistrel
