@@ -1,4 +1,6 @@
-#include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
+
+#include "Vistrel/design/controls/KeyboardActivation.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -15,6 +17,7 @@ bool ReturnKeyButton::eventFilter(QObject* watched, QEvent* event) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() & ~Qt::KeypadModifier)
         return false;
+    if (KeyboardActivation::activate(*key, static_cast<QWidget*>(watched)->focusWidget())) return true;
     if (!button_ || !button_->isVisible() || !button_->isEnabled()) return false;
     button_->click();
     return true;

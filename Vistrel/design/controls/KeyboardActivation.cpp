@@ -1,0 +1,33 @@
+#include "Vistrel/design/controls/KeyboardActivation.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace vistrel {
+
+void KeyboardActivation::install(QCoreApplication& app) {
+    const QString name = QStringLiteral("vistrel.keyboardActivation");
+    if (app.findChild<KeyboardActivation*>(name, Qt::FindDirectChildrenOnly)) return;
+    auto* filter = new KeyboardActivation(&app);
+    filter->setObjectName(name);
+    app.installEventFilter(filter);
+}
+
+bool KeyboardActivation::activate(const QKeyEvent& key, QWidget* target) {
+    if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter) return false;
+    if (key.modifiers() & ~Qt::KeypadModifier) return false;
+    auto* button = qobject_cast<QAbstractButton*>(target);
+    if (!button || button->window()->focusWidget() != button || !button->isEnabled() || !button->isVisible())
+        return false;
+    // A held key presses once.
+    if (!key.isAutoRepeat()) button->click();
+    return true;
+}
+
+bool KeyboardActivation::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || !watched->isWidgetType()) return false;
+    return activate(*static_cast<QKeyEvent*>(event), static_cast<QWidget*>(watched));
+}
+
+} // namespace vistrel
