@@ -138,6 +138,7 @@ OrganizeInput analyze(const QString& packageFolder, const Project& project, Text
         input.lines = textLines(*picture, recognizer);
     if (project.transcript) input.transcript = project.transcript->text().left(kTranscriptLimit);
     input.duration = project.sourceDuration;
+    input.windowTitle = project.capture.documentTitle;
     return input;
 }
 
