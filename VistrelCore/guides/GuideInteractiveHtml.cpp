@@ -41,7 +41,7 @@ const QString& styleSheet() {
         ".tip h2{font-size:16px;margin:4px 0}\n"
         ".tip p{color:var(--muted);margin:4px 0}\n"
         ".tip .row{display:flex;justify-content:flex-end;gap:8px;margin-top:8px}\n"
-        "@media (max-width:600px){.tip{position:static;width:auto;border-radius:0;box-shadow:none;"
+        "@media (max-width:600px){.tip{position:relative;z-index:2;width:auto;border-radius:0;box-shadow:none;"
         "border-top:1px solid rgba(127,127,127,.25)}}\n"
         "button{border:0;border-radius:8px;padding:7px 14px;background:rgba(127,127,127,.15);color:inherit;"
         "font:inherit;cursor:pointer}\n"
@@ -93,7 +93,8 @@ const QString& script() {
         // marker and pushed back from the edges. Narrow screens show it under the picture (CSS).
         "function placeTip(){\n"
         "  const t=stage.querySelector(\".tip\"),s=steps[i];\n"
-        "  if(!t||!s||getComputedStyle(t).position!==\"absolute\")return;\n"
+        "  if(!t||!s)return;\n"
+        "  if(getComputedStyle(t).position!==\"absolute\"){t.style.left=t.style.top=\"\";return;}\n"
         "  const W=stage.clientWidth,H=stage.clientHeight,w=t.offsetWidth,h=t.offsetHeight,m=8;\n"
         "  const fit=(v,lo,hi)=>Math.min(Math.max(v,lo),Math.max(lo,hi));\n"
         "  let l=(W-w)/2,p=(H-h)/2;\n"

@@ -166,10 +166,10 @@ QWidget* GuideEditorSheet::makeHeader() {
     rebuild->setObjectName(QStringLiteral("guide.rebuild"));
     rebuild->setAccessibleName(tr("Rebuild guide"));
     auto* menu = new QMenu(rebuild);
-    menu->addAction(tr("Rebuild from clicks"), this, [this] { rebuild(GuideJob::Wording::asClicked); });
+    menu->addAction(tr("Rebuild from clicks"), this, [this] { this->rebuild(GuideJob::Wording::asClicked); });
     const std::shared_ptr<LanguageModel>& writer = model_.environment().languageModel;
     polish_ = menu->addAction(tr("Rebuild and polish wording (%1)").arg(polishEngineName(writer.get())), this,
-                              [this] { rebuild(GuideJob::Wording::polished); });
+                              [this] { this->rebuild(GuideJob::Wording::polished); });
     // The item names the model once one answers; asking never holds the sheet up.
     probeLanguageModel(writer, polish_, [this, writer](bool) {
         polish_->setText(tr("Rebuild and polish wording (%1)").arg(polishEngineName(writer.get())));

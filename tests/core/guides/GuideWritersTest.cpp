@@ -269,7 +269,7 @@ const ids = {}; for (const id of ["stage", "img", "end", "count", "bar"]) ids[id
 ids.stage.clientWidth = W; ids.stage.clientHeight = H;
 const handlers = [];
 const document = { getElementById: id => ids[id], createElement: () => new Element(), addEventListener: (type, f) => handlers.push(f) };
-const getComputedStyle = e => ({ position: e.className === "tip" && narrow ? "static" : "absolute" });
+const getComputedStyle = e => ({ position: e.className === "tip" && narrow ? "relative" : "absolute" });
 const window = { addEventListener() {} };
 const states = [];
 const report = () => {

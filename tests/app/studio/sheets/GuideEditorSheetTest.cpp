@@ -224,7 +224,7 @@ TEST_F(GuideEditorSheetTest, RebuildingAsksFirstKeepsTheTitleAndUndoesAsOneStep)
             if (!box) return;
             asked = box->text() + u' ' + box->informativeText();
             for (QAbstractButton* b : box->buttons())
-                if (b->text() == button) b->click();
+                if (QString(b->text()).remove(u'&') == button) b->click();
         });
     };
     answer(QStringLiteral("Cancel"));
