@@ -282,15 +282,15 @@ TEST_F(GuideEditorSheetTest, ReturnOnAFocusedButtonPressesThatButtonNotDone) {
 TEST_F(GuideEditorSheetTest, TheGuideEditorRoadByKeyboardAlone) {
     GuideEditorSheet& s = open();
     const Guide original = guide();
-    const auto press = [](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        QWidget* focus = QApplication::focusWidget();
+    const auto press = [&s](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = s.focusWidget();
         ASSERT_TRUE(focus) << "nothing has the focus";
         QTest::keyClick(focus, key, modifiers);
         QApplication::processEvents();
     };
     const auto tabTo = [&](const std::function<bool(QWidget*)>& wanted, const char* what) {
         for (int i = 0; i < 60; ++i) {
-            if (QApplication::focusWidget() && wanted(QApplication::focusWidget())) return true;
+            if (s.focusWidget() && wanted(s.focusWidget())) return true;
             press(Qt::Key_Tab);
         }
         ADD_FAILURE() << "Tab never reached " << what;
@@ -310,7 +310,7 @@ TEST_F(GuideEditorSheetTest, TheGuideEditorRoadByKeyboardAlone) {
     ASSERT_EQ(s.stepList()->currentRow(), 1);
     ASSERT_TRUE(tabTo(is(s.detail()->instructionField()), "the instruction"));
     press(Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Click **Next**"));
+    QTest::keyClicks(s.focusWidget(), QStringLiteral("Click **Next**"));
     EXPECT_EQ(guide().steps[1].title, QStringLiteral("Click **Next**"));
     press(Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(guide(), original) << "Ctrl+Z in the field";
