@@ -3,12 +3,15 @@
 #include "Vistrel/design/controls/KeyboardActivation.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 
 namespace vistrel {
 
 ReturnKeyButton::ReturnKeyButton(QWidget* sheet, QAbstractButton* button) : QObject(sheet), button_(button) {
+    // It tells the buttons the keyboard focused from those a click focused.
+    KeyboardActivation::install(*QCoreApplication::instance());
     sheet->installEventFilter(this);
 }
 

@@ -39,8 +39,7 @@ struct Window {
 TEST(KeyboardActivation, ReturnAndEnterPressEveryKindOfButton) {
     Window host;
     QList<QAbstractButton*> buttons = {host.add(new VButton(QStringLiteral("Export"), VButton::Kind::ghost)),
-                                       host.add(new VCardButton), host.add(new VChip(QStringLiteral("Chip"))),
-                                       host.add(new VToggle(QStringLiteral("Crop")))};
+                                       host.add(new VCardButton)};
     for (QAbstractButton* button : buttons) {
         int clicks = 0;
         QObject::connect(button, &QAbstractButton::clicked, button, [&clicks] { ++clicks; });
@@ -63,6 +62,15 @@ TEST(KeyboardActivation, ReturnAndEnterPressEveryKindOfButton) {
         button->setEnabled(true);
         QObject::disconnect(button, &QAbstractButton::clicked, button, nullptr);
     }
+    // What toggles keeps to Space: Return there is the window's default action.
+    for (QAbstractButton* toggle : {static_cast<QAbstractButton*>(host.add(new VChip(QStringLiteral("Chip")))),
+                                    static_cast<QAbstractButton*>(host.add(new VToggle(QStringLiteral("Crop"))))}) {
+        toggle->setCheckable(true);
+        toggle->setFocus();
+        const bool before = toggle->isChecked();
+        QTest::keyClick(toggle, Qt::Key_Return);
+        EXPECT_EQ(toggle->isChecked(), before) << toggle->metaObject()->className();
+    }
 }
 
 TEST(KeyboardActivation, TheDefaultButtonTakesReturnOnlyWhenNoOtherButtonHasTheFocus) {
@@ -82,7 +90,7 @@ TEST(KeyboardActivation, TheDefaultButtonTakesReturnOnlyWhenNoOtherButtonHasTheF
     QObject::connect(done, &QAbstractButton::clicked, [&doneClicks] { ++doneClicks; });
     QObject::connect(other, &QAbstractButton::clicked, [&otherClicks] { ++otherClicks; });
 
-    // Without the application's filter too: the sheet's own default never steals the key.
+    // The sheet's own default never steals the key from a button the keyboard focused.
     other->setFocus();
     QTest::keyClick(other, Qt::Key_Return);
     EXPECT_EQ(otherClicks, 1);
@@ -91,6 +99,20 @@ TEST(KeyboardActivation, TheDefaultButtonTakesReturnOnlyWhenNoOtherButtonHasTheF
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(doneClicks, 1) << "Return in a field is the sheet's default";
     EXPECT_EQ(otherClicks, 1);
+    auto* toggle = new VToggle(QStringLiteral("Crop"), &sheet);
+    column->addWidget(toggle);
+    toggle->show();
+    toggle->setFocus();
+    QTest::keyClick(toggle, Qt::Key_Return);
+    EXPECT_EQ(doneClicks, 2) << "Return on a toggle is the sheet's default";
+
+    // A button the pointer clicked keeps the focus but leaves Return to the default.
+    QTest::mouseClick(other, Qt::LeftButton);
+    ASSERT_EQ(sheet.focusWidget(), other);
+    ASSERT_EQ(otherClicks, 2);
+    QTest::keyClick(other, Qt::Key_Return);
+    EXPECT_EQ(otherClicks, 2);
+    EXPECT_EQ(doneClicks, 3) << "Return after a click is the sheet's default";
 }
 
 } // namespace
