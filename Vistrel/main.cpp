@@ -3,6 +3,7 @@
 #include "Vistrel/AppBackends.h"
 #include "Vistrel/capture/MonoDownmix.h"
 #include "Vistrel/cloud/VistrelCloud.h"
+#include "Vistrel/design/controls/KeyboardActivation.h"
 #include "Vistrel/design/theme/AppStyle.h"
 #include "Vistrel/design/theme/FontWarmUp.h"
 #include "Vistrel/design/theme/ThemeStore.h"
@@ -89,6 +90,7 @@ int main(int argc, char* argv[]) {
     installAppTranslations(app);
     AppLanguage::apply(app, *standardSettingsSuite());
     AppStyle::install(app, ThemeStore::shared());
+    KeyboardActivation::install(app);
     SingleInstance instance;
     if (!instance.listen()) {
         // Another instance started at the same moment: hand it the request after all.

@@ -1,5 +1,6 @@
 #include "Render/export/GuideRenderer.h"
 
+#include "Render/frame/FontMap.h"
 #include "Render/frame/TextHelpers.h"
 #include "VistrelCore/support/FileOperations.h"
 #include "VistrelCore/support/FileSystemError.h"
@@ -26,9 +27,30 @@ constexpr double kPageHeight = 842;
 constexpr double kMargin = 48;
 constexpr double kColumnWidth = kPageWidth - 2 * kMargin;
 constexpr double kMaxImageHeight = 420;
+constexpr double kStepGap = 26;
+// A picture may shrink this far to finish a page rather than leave its bottom blank.
+constexpr double kLeastPictureScale = 0.6;
 
 const RGBAColor kHeadingColor = RGBAColor::parse(QStringLiteral("#0F1222"));
 const RGBAColor kBodyColor = RGBAColor::parse(QStringLiteral("#5B6075"));
+
+// A run of text in one style, wrapped to the column: open headings in the text face (the display
+// face at heavy weights reads cramped at print sizes), body text with room between the lines.
+struct Paragraph {
+    QStringList lines;
+    QFont font;
+    RGBAColor colour;
+    double lineHeight = 0;
+    double after = 0;
+
+    Paragraph(QString text, FontMap::Face face, double size, double weight, double leading, const RGBAColor& colour)
+        : font(FontMap::font(face, size, FontMap::weight(weight))), colour(colour), lineHeight(leading * size),
+          after(0.45 * size) {
+        text.remove(QStringLiteral("**"));
+        lines = text.trimmed().isEmpty() ? QStringList() : wrappedLines(text, font, kColumnWidth);
+    }
+    double height() const { return lines.isEmpty() ? 0 : lines.size() * lineHeight + after; }
+};
 
 // Lays text and pictures down the pages. `y` is the baseline measured up from the page's
 // bottom edge, as in PDF space; drawing converts it to the painter's top-down coordinates.
@@ -38,29 +60,24 @@ public:
 
     double y = kPageHeight - kMargin;
 
+    double room() const { return y - kMargin; }
+    bool pageIsFresh() const { return y >= kPageHeight - kMargin; }
+
     void newPage() {
         writer_.newPage();
         y = kPageHeight - kMargin;
     }
-    void ensureRoom(double needed) {
-        if (y - needed < kMargin) newPage();
-    }
 
-    void paragraph(QString text, double size, double weight, const RGBAColor& colour) {
-        text.remove(QStringLiteral("**"));
-        const QFont font = displayFont(size, weight);
-        for (const QString& line : wrappedLines(text, font, kColumnWidth)) {
-            ensureRoom(1.4 * size);
-            y -= 1.25 * size;
-            textLine(line, font, colour).draw(painter_, QPointF(kMargin, kPageHeight - y));
+    void paragraph(const Paragraph& text) {
+        for (const QString& line : text.lines) {
+            if (room() < text.lineHeight) newPage();
+            y -= text.lineHeight;
+            textLine(line, text.font, text.colour).draw(painter_, QPointF(kMargin, kPageHeight - y - 0.25 * text.lineHeight));
         }
-        y -= 0.4 * size;
+        if (!text.lines.isEmpty()) y -= text.after;
     }
 
-    void picture(const QImage& image) {
-        const double naturalHeight = image.height() * kColumnWidth / std::max(image.width(), 1);
-        const double height = std::min(naturalHeight, kMaxImageHeight);
-        ensureRoom(height + 16);
+    void picture(const QImage& image, double height) {
         const double width = image.width() * height / std::max(image.height(), 1);
         y -= height;
         const QRectF frame(kMargin, kPageHeight - y - height, width, height);
@@ -70,7 +87,26 @@ public:
         painter_.setClipPath(clip);
         painter_.drawImage(frame, image);
         painter_.restore();
-        y -= 22;
+    }
+
+    // A step's heading, detail and picture stay on one page. Pages fill up: a step that does not
+    // fit at its picture's full size goes on with its picture shrunk (down to kLeastPictureScale)
+    // before it moves to the next page.
+    void step(const Paragraph& heading, const Paragraph& detail, const QImage& image) {
+        const double text = heading.height() + detail.height();
+        const double natural =
+            std::min(image.height() * kColumnWidth / std::max(image.width(), 1), kMaxImageHeight);
+        double height = natural;
+        if (text + height > room()) {
+            const double shrunk = room() - text;
+            if (!pageIsFresh() && shrunk < kLeastPictureScale * natural) newPage();
+            // A detail too long for a page of its own keeps what room is left for the picture.
+            height = std::clamp(room() - text, std::min(natural, 0.3 * kMaxImageHeight), natural);
+        }
+        paragraph(heading);
+        paragraph(detail);
+        picture(image, height);
+        y -= kStepGap;
     }
 
 private:
@@ -80,25 +116,23 @@ private:
 
 // Draws the whole document into the writer's file.
 void drawDocument(const Guide& guide, const std::vector<QByteArray>& images, QPdfWriter& writer) {
+    using Face = FontMap::Face;
     QPainter painter;
     if (!painter.begin(&writer)) throw VistrelError::exportFailed(QStringLiteral("Couldn't create the PDF."));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     PageLayout page(writer, painter);
-    page.paragraph(guide.title, 26, 0.6, kHeadingColor);
-    if (!guide.intro.isEmpty()) page.paragraph(guide.intro, 12, 0, kBodyColor);
-    page.y -= 8;
+    page.paragraph(Paragraph(guide.title, Face::display, 24, 0.3, 1.25, kHeadingColor));
+    page.paragraph(Paragraph(guide.intro, Face::sans, 11.5, 0, 1.5, kBodyColor));
+    page.y -= 10;
     for (std::size_t i = 0; i < guide.steps.size(); ++i) {
         const GuideStep& step = guide.steps[i];
         const QImage image = i < images.size() ? QImage::fromData(images[i]) : QImage();
         if (image.isNull())
             throw VistrelError::exportFailed(QStringLiteral("Couldn't decode the screenshot for step %1.").arg(i + 1));
-        const double naturalHeight = image.height() * kColumnWidth / std::max(image.width(), 1);
-        // Keep the heading with its picture.
-        page.ensureRoom(std::min(naturalHeight, kMaxImageHeight) + 60);
-        page.paragraph(QStringLiteral("%1. %2").arg(i + 1).arg(step.title), 15, 0.5, kHeadingColor);
-        if (!step.detail.isEmpty()) page.paragraph(step.detail, 11, 0, kBodyColor);
-        page.picture(image);
+        page.step(Paragraph(QStringLiteral("%1. %2").arg(i + 1).arg(step.title), Face::sans, 14, 0.23, 1.35,
+                            kHeadingColor),
+                  Paragraph(step.detail, Face::sans, 11, 0, 1.5, kBodyColor), image);
     }
     painter.end();
 }

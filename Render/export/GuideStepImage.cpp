@@ -82,6 +82,10 @@ QRectF cropRect(const GuideStep& step, double width, double height) {
 
 void drawMarker(QPainter& painter, QPointF centre, double unit, int number, bool plain, QSize canvas) {
     const double radius = (plain ? 14 : 19) * unit;
+    // A click at the picture's edge keeps its whole numbered dot (and outline) on the picture.
+    const double inset = radius + 1.5 * unit;
+    if (canvas.width() > 2 * inset) centre.setX(std::clamp(centre.x(), inset, canvas.width() - inset));
+    if (canvas.height() > 2 * inset) centre.setY(std::clamp(centre.y(), inset, canvas.height() - inset));
     painter.setPen(Qt::NoPen);
     painter.setBrush(qColor(kHaloColor));
     painter.drawEllipse(centre, radius * 1.7, radius * 1.7);

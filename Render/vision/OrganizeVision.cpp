@@ -161,6 +161,7 @@ OrganizeInput analyze(const QString& packageFolder, const Project& project, Text
             }
     if (project.transcript) input.transcript = project.transcript->text().left(kTranscriptLimit);
     input.duration = project.sourceDuration;
+    input.windowTitle = project.capture.documentTitle;
     return input;
 }
 

@@ -1,5 +1,7 @@
 #include "Vistrel/capture/ScreenCapture.h"
 
+#include "VistrelCore/support/DocumentTitle.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -50,6 +52,7 @@ QSize ScreenCapture::configure(const CaptureOptions& options) {
     const double scale = 1;
     QRect rect;
     QString description;
+    std::optional<QString> document;
     switch (target.kind) {
     case CaptureTarget::Kind::device:
         throw ScreenCaptureError(ScreenCaptureError::Kind::noDisplay);
@@ -84,6 +87,7 @@ QSize ScreenCapture::configure(const CaptureOptions& options) {
         if (found == windows.end()) throw ScreenCaptureError(ScreenCaptureError::Kind::windowGone);
         rect = found->frame;
         description = windowDescription(found->appName, found->title);
+        document = vistrel::documentTitle(found->title, found->appName);
         request.kind = ScreenGrabber::Request::Kind::window;
         request.windowID = found->id;
         break;
@@ -106,6 +110,7 @@ QSize ScreenCapture::configure(const CaptureOptions& options) {
     scale_ = scale;
     pixelSize_ = pixels;
     targetDescription_ = description;
+    documentTitle_ = document;
     return pixels;
 }
 

@@ -46,6 +46,7 @@ public:
     CaptureAreas captureAreas() const override;
     double scale() const override { return scale_; }
     QString targetDescription() const override { return targetDescription_; }
+    std::optional<QString> documentTitle() const override { return documentTitle_; }
     std::int64_t framesReceived() const override { return framesReceived_; }
     std::int64_t audioBuffersReceived() const override { return audioBuffersReceived_; }
     QSize pixelSize() const { return pixelSize_; }
@@ -77,6 +78,7 @@ private:
     QSize pixelSize_;
     double scale_ = 2;
     QString targetDescription_ = QStringLiteral("Display");
+    std::optional<QString> documentTitle_;
     std::atomic<std::int64_t> framesReceived_ = 0;
     std::atomic<std::int64_t> audioBuffersReceived_ = 0;
 };

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 
 namespace vistrel {
 
@@ -47,6 +48,8 @@ public:
     virtual double scale() const = 0;
     // For the take's log and the project, e.g. "Display 1920×1080".
     virtual QString targetDescription() const = 0;
+    // The page or document of a recorded window, from its title; none for other targets.
+    virtual std::optional<QString> documentTitle() const { return std::nullopt; }
     virtual std::int64_t framesReceived() const = 0;
     virtual std::int64_t audioBuffersReceived() const = 0;
 

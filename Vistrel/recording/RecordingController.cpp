@@ -78,6 +78,7 @@ void RecordingController::setLastError(std::optional<QString> message) {
 }
 
 void RecordingController::notify(const QString& message) {
+    postedNotice_ = message;
     if (env_.showNotice) env_.showNotice(message);
 }
 
@@ -143,6 +144,9 @@ void RecordingController::endAtIdle(bool restoreToFront) {
 void RecordingController::start() {
     if (state_.phase != Phase::idle) return;
     setLastError(std::nullopt);
+    // What the banner says about the last take (it stopped, it could not start) is stale now.
+    if (postedNotice_ && env_.withdrawNotice) env_.withdrawNotice(*postedNotice_);
+    postedNotice_.reset();
     settleOptions();
     if (env_.isGranted && !env_.isGranted(PermissionKind::screen)) {
         needsScreenPermission_ = true;
@@ -257,6 +261,7 @@ void RecordingController::prepare() {
     project.capture.scale = screen_->scale();
     project.capture.frameRate = options.frameRate;
     project.capture.targetDescription = screen_->targetDescription();
+    project.capture.documentTitle = screen_->documentTitle();
     project.capture.appVersion = env_.appVersion;
     package_->save(project);
     project_ = project;

@@ -86,6 +86,8 @@ public:
         std::function<QStringList()> hotKeyLabels;
         // Puts a sentence into the application's notice banner.
         std::function<void(const QString&)> showNotice;
+        // Takes that sentence down again, unless another has replaced it since.
+        std::function<void(const QString&)> withdrawNotice;
         // Stores the options and the countdown as the user's recording defaults.
         std::function<void(const CaptureOptions&, int countdownSeconds)> saveOptions;
         // Fills in defaults left to be looked up after start-up, before a take starts.
@@ -278,6 +280,8 @@ private:
     double elapsed_ = 0;
     int ticks_ = 0;
     std::optional<QString> lastError_;
+    // The last sentence this recorder put into the notice banner.
+    std::optional<QString> postedNotice_;
     bool needsScreenPermission_ = false;
     bool missingPressesNoticeShown_ = false;
     std::optional<QString> keepUpWarning_;

@@ -76,6 +76,10 @@ void AppState::setNotice(const std::optional<QString>& notice) {
     emit noticeChanged();
 }
 
+void AppState::withdrawNotice(const QString& notice) {
+    if (notice_ == notice) setNotice(std::nullopt);
+}
+
 bool AppState::consumeJustRecorded(const QString& packagePath) {
     return justRecorded_.remove(ProjectStore::canonicalURL(packagePath));
 }

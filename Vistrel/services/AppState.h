@@ -80,6 +80,8 @@ public:
     bool isLaunched() const { return launched_; }
     const std::optional<QString>& notice() const { return notice_; }
     void setNotice(const std::optional<QString>& notice);
+    // Clears the notice while it still says `notice`.
+    void withdrawNotice(const QString& notice);
 
     const QSet<QString>& justRecorded() const { return justRecorded_; }
     // True once for a package the recorder finished in this process (the editor that opens it

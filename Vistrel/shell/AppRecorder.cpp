@@ -70,6 +70,7 @@ std::unique_ptr<RecordingController> make(RecordingController::Environment env, 
         return QStringList(labels.begin(), labels.end());
     };
     env.showNotice = [&state](const QString& text) { state.setNotice(text); };
+    env.withdrawNotice = [&state](const QString& text) { state.withdrawNotice(text); };
     env.saveOptions = [](const CaptureOptions& options, int countdownSeconds) {
         if (const std::shared_ptr<SettingsSuite> settings = standardSettingsSuite())
             RecordingDefaults::write(*settings, options, countdownSeconds);

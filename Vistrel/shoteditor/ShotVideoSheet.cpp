@@ -9,7 +9,7 @@
 #include "Vistrel/design/windows/AboveOwnPanels.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
-#include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "VistrelCore/shots/ShotVideoPlan.h"
 
 #include <QApplication>

@@ -514,6 +514,16 @@
     </message>
 </context>
 <context>
+    <name>GuideEditorSheet</name>
+    <message numerus="yes">
+        <source>Your %n edited steps will be replaced.</source>
+        <translation>
+            <numerusform>Your %n edited step will be replaced.</numerusform>
+            <numerusform>Your %n edited steps will be replaced.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>GuideJob</name>
     <message numerus="yes">
         <source>Polished the guide. %n steps kept their original wording.</source>

@@ -31,11 +31,6 @@ std::optional<QString> appName(const ClickEvent& click) {
 std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks,
                                   const std::vector<double>& typingTimes,
                                   const GuideBuilder::Options& options, std::vector<ClickEvent>& stepClicks) {
-    std::vector<double> clickTimes;
-    clickTimes.reserve(clicks.size());
-    for (const ClickEvent& click : clicks)
-        clickTimes.push_back(click.t);
-
     std::vector<GuideStep> steps;
     double lastAccepted = -10;
     for (size_t i = 0; i < clicks.size(); ++i) {
@@ -50,22 +45,10 @@ std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks,
         const auto firstTypingAfter = std::upper_bound(typingTimes.begin(), typingTimes.end(), click.t);
         const bool typingFollows = firstTypingAfter != typingTimes.end() && *firstTypingAfter < nextClick;
 
+        // The detail is the writer's: a filler such as "In Chromium." would only be rewritten.
         GuideStep step(std::max(click.t - options.stepLead, 0.0), click.point(),
                        click.element ? click.element->frame : std::nullopt,
                        GuideBuilder::phrase(click, typingFollows, options), QString());
-
-        // The first step in an application names it; the following ones in the same one do not.
-        if (const auto app = appName(click)) {
-            std::optional<QString> previousApp;
-            if (!steps.empty()) {
-                const auto after =
-                    std::upper_bound(clickTimes.begin(), clickTimes.end(), steps.back().time + 0.1);
-                if (after != clickTimes.begin())
-                    previousApp = appName(clicks[size_t(after - clickTimes.begin()) - 1]);
-            }
-            if (previousApp != app) step.detail = QStringLiteral("In ") + *app + QStringLiteral(".");
-        }
-
         steps.push_back(std::move(step));
         stepClicks.push_back(click);
         lastAccepted = click.t;
@@ -75,6 +58,7 @@ std::vector<GuideStep> clickSteps(const std::vector<ClickEvent>& clicks,
 
 QString guideTitle(const Project& project, const std::vector<ClickEvent>& clicks) {
     if (!project.meta.title.isEmpty()) return project.meta.title;
+    if (project.capture.documentTitle) return *project.capture.documentTitle;
     std::vector<QString> apps;
     for (const ClickEvent& click : clicks)
         if (const auto app = appName(click)) apps.push_back(*app);

@@ -50,6 +50,10 @@ std::vector<GuideStep> menuPhrase(const std::vector<GuideStep>& steps, const std
 
 // ---- Writers --------------------------------------------------------------------------------
 
+// What the step's picture shows, for its alternative text: the control its instruction names
+// ("The Save button"), else the instruction itself, and the guide's subject after " in ".
+QString altText(const GuideStep& step, const QString& context);
+
 // The picture of a step for the HTML pages: its encoded bytes and their MIME type.
 struct ImageData {
     QByteArray bytes;

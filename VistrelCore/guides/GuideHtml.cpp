@@ -46,7 +46,7 @@ QString GuideBuilder::html(const Guide& guide, const ImageDataFunction& imageDat
         if (!step.detail.isEmpty())
             page += QStringLiteral("<p>") + withBoldSpans(step.detail, escaped) + QStringLiteral("</p>");
         if (const auto image = imageData ? imageData(position) : std::nullopt) {
-            page += QStringLiteral("<img alt=\"Step ") + QString::number(position + 1) +
+            page += QStringLiteral("<img alt=\"") + attributeEscaped(altText(step, guide.title)) +
                     QStringLiteral("\" src=\"");
             appendDataUrl(page, image->bytes, image->mimeType);
             page += QStringLiteral("\">");

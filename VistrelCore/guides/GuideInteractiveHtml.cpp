@@ -41,6 +41,8 @@ const QString& styleSheet() {
         ".tip h2{font-size:16px;margin:4px 0}\n"
         ".tip p{color:var(--muted);margin:4px 0}\n"
         ".tip .row{display:flex;justify-content:flex-end;gap:8px;margin-top:8px}\n"
+        "@media (max-width:600px){.tip{position:relative;z-index:2;width:auto;border-radius:0;box-shadow:none;"
+        "border-top:1px solid rgba(127,127,127,.25)}}\n"
         "button{border:0;border-radius:8px;padding:7px 14px;background:rgba(127,127,127,.15);color:inherit;"
         "font:inherit;cursor:pointer}\n"
         "button.primary{background:var(--accent);color:#fff}\n"
@@ -69,7 +71,7 @@ const QString& script() {
         "return;}\n"
         "  i=Math.max(0,n);\n"
         "  const s=steps[i];\n"
-        "  img.src=s.img;\n"
+        "  img.src=s.img;img.alt=s.alt;\n"
         "  count.textContent=\"Step \"+(i+1)+\" of \"+N;\n"
         "  bar.style.width=(i/N*100)+\"%\";\n"
         "  if(\"hw\" in s){const h=document.createElement(\"div\");h.className=\"hl\";place(h,s.hx,s.hy);"
@@ -84,10 +86,22 @@ const QString& script() {
         "  if(\"x\" in s){const d=document.createElement(\"div\");d.className=\"hot\";d.title=\"Click to "
         "continue\";"
         "place(d,s.x,s.y);d.onclick=()=>go(i+1);stage.appendChild(d);\n"
-        "    place(t,Math.min(Math.max(s.x-12,2),70),s.y>55?Math.max(s.y-30,2):s.y+6);}\n"
-        "  else{place(t,50,50);t.style.transform=\"translate(-50%,-50%)\";}\n"
-        "  stage.appendChild(t);\n"
+        "  }\n"
+        "  stage.appendChild(t);placeTip();\n"
         "}\n"
+        // The tip stays whole inside the picture at any width: measured, then placed beside the
+        // marker and pushed back from the edges. Narrow screens show it under the picture (CSS).
+        "function placeTip(){\n"
+        "  const t=stage.querySelector(\".tip\"),s=steps[i];\n"
+        "  if(!t||!s)return;\n"
+        "  if(getComputedStyle(t).position!==\"absolute\"){t.style.left=t.style.top=\"\";return;}\n"
+        "  const W=stage.clientWidth,H=stage.clientHeight,w=t.offsetWidth,h=t.offsetHeight,m=8;\n"
+        "  const fit=(v,lo,hi)=>Math.min(Math.max(v,lo),Math.max(lo,hi));\n"
+        "  let l=(W-w)/2,p=(H-h)/2;\n"
+        "  if(\"x\" in s){const x=s.x/100*W,y=s.y/100*H;l=x-w*0.2;p=y+30+h<=H-m?y+30:y-30-h;}\n"
+        "  t.style.left=fit(l,m,W-w-m)+\"px\";t.style.top=fit(p,m,H-h-m)+\"px\";\n"
+        "}\n"
+        "img.addEventListener(\"load\",placeTip);window.addEventListener(\"resize\",placeTip);\n"
         "document.addEventListener(\"keydown\",e=>{if(e.key===\"ArrowRight\")go(i+1);"
         "else if(e.key===\"ArrowLeft\")go(i-1);});\n"
         "go(0);\n");
@@ -101,13 +115,16 @@ QString percent(double fraction) {
     return QString::number(std::isfinite(value) ? value : 0.0, 'f', 3);
 }
 
-void appendStepObject(QString& out, const GuideStep& step, const GuideBuilder::ImageData& image) {
+void appendStepObject(QString& out, const GuideStep& step, const GuideBuilder::ImageData& image,
+                      const QString& context) {
     using namespace GuideHtmlText;
     // A data URL holds nothing a script string would need to escape.
     out += QStringLiteral("{img:\"");
     appendDataUrl(out, image.bytes, image.mimeType);
     out += QStringLiteral("\",title:") + scriptString(withBoldSpans(step.title, attributeEscaped)) +
-           QStringLiteral(",detail:") + scriptString(withBoldSpans(step.detail, attributeEscaped));
+           QStringLiteral(",detail:") + scriptString(withBoldSpans(step.detail, attributeEscaped)) +
+           // The alternative text is set as a property, unescaped, so no "<" may close the script.
+           QStringLiteral(",alt:") + scriptString(GuideBuilder::altText(step, context)).replace(u'<', QStringLiteral("\\u003C"));
     if (step.marker)
         out +=
             QStringLiteral(",x:") + percent(step.marker->x) + QStringLiteral(",y:") + percent(step.marker->y);
@@ -124,7 +141,7 @@ QString GuideBuilder::interactiveHTML(const Guide& guide, const ImageDataFunctio
     for (int position = 0; position < int(guide.steps.size()); ++position) {
         if (const auto image = imageData ? imageData(position) : std::nullopt) {
             if (!objects.isEmpty()) objects += u',';
-            appendStepObject(objects, guide.steps[size_t(position)], *image);
+            appendStepObject(objects, guide.steps[size_t(position)], *image, guide.title);
         }
     }
 

@@ -61,7 +61,8 @@ QString GuideBuilder::markdown(const Guide& guide, const ImageNameFunction& imag
         if (!step.detail.isEmpty()) text += paragraphText(step.detail) + QStringLiteral("\n\n");
         if (const auto path = imageName ? imageName(position) : std::nullopt)
             text +=
-                QStringLiteral("![Step ") + number + QStringLiteral("](") + *path + QStringLiteral(")\n\n");
+                QStringLiteral("![") + inlineText(GuideBuilder::altText(step, guide.title)).remove(u'*') +
+                QStringLiteral("](") + *path + QStringLiteral(")\n\n");
     }
     return text;
 }

@@ -118,7 +118,8 @@ std::vector<Chapter> MetaGenerator::generate(const std::vector<ClickEvent>& clic
 }
 
 QString MetaGenerator::title(const InputLog& log, const std::optional<Transcript>& transcript,
-                             const QString& fallback) {
+                             const QString& fallback, const std::optional<QString>& documentTitle) {
+    if (documentTitle && !documentTitle->trimmed().isEmpty()) return documentTitle->trimmed();
     std::vector<QString> apps;
     std::vector<QString> labels;
     for (const ClickEvent& click : log.clicks) {

@@ -42,8 +42,10 @@ std::vector<Chapter> generate(const std::vector<ClickEvent>& clicks,
                               const std::optional<Transcript>& transcript, const std::optional<Guide>& guide,
                               double durationSeconds, const Options& options = {});
 
-// "App: Label walkthrough" from the clicks, else the first spoken words, else `fallback`.
-QString title(const InputLog& log, const std::optional<Transcript>& transcript, const QString& fallback);
+// The recorded page's or document's title when it is known, else "App: Label walkthrough" from
+// the clicks, else the first spoken words, else `fallback`.
+QString title(const InputLog& log, const std::optional<Transcript>& transcript, const QString& fallback,
+              const std::optional<QString>& documentTitle = std::nullopt);
 
 // The first two sentences of the transcript, else "In this video: " and the first guide steps;
 // empty when neither says anything.

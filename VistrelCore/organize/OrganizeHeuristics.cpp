@@ -3,6 +3,7 @@
 
 #include "VistrelCore/organize/OrganizeText.h"
 #include "VistrelCore/privacy/PIIDetector.h"
+#include "VistrelCore/support/DocumentTitle.h"
 
 #include <QRegularExpression>
 #include <QUrl>
@@ -248,11 +249,20 @@ std::optional<QString> title(const OrganizeInput& input, const QStringList& tags
             topic = tag;
             break;
         }
+    // A page's or document's own title ("Acme account" of "Acme account - Chromium", or a
+    // recorded window's) says best what it is and needs no application beside it.
+    std::optional<QString> document;
+    if (input.windowTitle) document = documentTitle(*input.windowTitle, app.value_or(QString()));
+    const bool namedItsApp =
+        document && *document != withoutDanglingSeparators(input.windowTitle->simplified());
+    if (document && (namedItsApp || input.kind == OrganizeInput::Kind::recording))
+        if (const QString cleaned = OrganizeText::clean(*document, kTitleLimit); letterCount(cleaned) >= 3)
+            return cleaned;
+    // Text read off the picture may be a fragment cut at a separator ("| Dana Reyes").
     std::optional<QString> candidate = headline(input.lines);
-    if (!candidate && input.windowTitle) {
-        const QString window = trimmedSpacesAndTabs(*input.windowTitle);
-        if (!window.isEmpty() && window.size() <= kTitleLimit) candidate = window;
-    }
+    if (candidate) candidate = withoutDanglingSeparators(*candidate);
+    if (candidate && letterCount(*candidate) < 3) candidate.reset();
+    if (!candidate && document && document->size() <= kTitleLimit) candidate = document;
     if (!candidate && input.kind == OrganizeInput::Kind::recording)
         candidate = !input.clickedLabels.isEmpty() ? std::optional(input.clickedLabels.first())
                                                    : transcriptPhrase(input.transcript);

@@ -25,7 +25,7 @@ struct OrganizeInput {
     Kind kind = Kind::shot;
     QString title;                                  // the item's current name
     QStringList appNames;                           // most important first
-    std::optional<QString> windowTitle;             // shots
+    std::optional<QString> windowTitle;             // shots; a recording's page or document
     std::optional<QString> url;                     // shots of web pages
     std::vector<OrganizeTextLine> lines;            // text seen on the picture
     std::vector<std::pair<QString, double>> labels; // image classes and their confidence

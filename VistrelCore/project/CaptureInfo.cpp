@@ -29,21 +29,24 @@ std::optional<CaptureInfo> CaptureInfo::fromJson(const QJsonValue& value) {
     info.frameRate = positiveUpTo(o, u"frameRate", info.frameRate, kMaxFrameRate);
     info.targetDescription = decodeString(o, u"targetDescription", info.targetDescription);
     info.appVersion = decodeString(o, u"appVersion");
+    if (const QString title = decodeString(o, u"documentTitle").trimmed(); !title.isEmpty()) info.documentTitle = title;
     return info;
 }
 
 QJsonObject CaptureInfo::toJson() const {
-    return {{QStringLiteral("pixelWidth"), static_cast<qint64>(pixelWidth)},
-            {QStringLiteral("pixelHeight"), static_cast<qint64>(pixelHeight)},
-            {QStringLiteral("scale"), scale},
-            {QStringLiteral("frameRate"), static_cast<qint64>(frameRate)},
-            {QStringLiteral("targetDescription"), targetDescription},
-            {QStringLiteral("appVersion"), appVersion}};
+    QJsonObject object{{QStringLiteral("pixelWidth"), static_cast<qint64>(pixelWidth)},
+                       {QStringLiteral("pixelHeight"), static_cast<qint64>(pixelHeight)},
+                       {QStringLiteral("scale"), scale},
+                       {QStringLiteral("frameRate"), static_cast<qint64>(frameRate)},
+                       {QStringLiteral("targetDescription"), targetDescription},
+                       {QStringLiteral("appVersion"), appVersion}};
+    if (documentTitle) object.insert(QStringLiteral("documentTitle"), *documentTitle);
+    return object;
 }
 
 size_t qHash(const CaptureInfo& info, size_t seed) {
     return qHashMulti(seed, info.pixelWidth, info.pixelHeight, info.scale + 0.0, info.frameRate,
-                      info.targetDescription, info.appVersion);
+                      info.targetDescription, info.appVersion, info.documentTitle.value_or(QString()));
 }
 
 } // namespace vistrel

@@ -18,6 +18,8 @@ struct CaptureInfo {
     std::int64_t frameRate = 60;
     QString targetDescription = QStringLiteral("Display");
     QString appVersion;
+    // The page or document the recorded window showed as the take started, from its title.
+    std::optional<QString> documentTitle;
 
     double aspectRatio() const {
         return static_cast<double>(pixelWidth) / static_cast<double>(pixelHeight > 1 ? pixelHeight : 1);

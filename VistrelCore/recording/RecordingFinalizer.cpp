@@ -31,7 +31,7 @@ void finalize(const ProjectPackage& package, Project& project, const InputLog& l
 
     project.timeline.zooms = ZoomEngine::plan(log, project.autoZoom, seconds);
     project.guide = GuideBuilder::guide(log, project);
-    project.meta.title = MetaGenerator::title(log, std::nullopt, project.name);
+    project.meta.title = MetaGenerator::title(log, std::nullopt, project.name, project.capture.documentTitle);
     project.meta.chapters = MetaGenerator::generate(log.clicks, std::nullopt, project.guide, seconds);
     if (project.state == RecordingState::recording) project.state = RecordingState::ready;
 

@@ -29,10 +29,23 @@ grep -qF 'A Markdown guide is a folder holding guide.md and its images' stderr |
 written=$("$vistrel" guide "$package" --format md --out steps 2>/dev/null)
 [ "$written" = "$work/steps/guide.md" ] && [ -f "$written" ] || fail "the Markdown guide went to $written"
 
-# ask: a step that needs the app says so once, in its own words.
-shown=$("$vistrel" ask "$package" "blur the email addresses")
-grep -q "Needs the Vistrel app" <<<"$shown" || fail "no step needing the app in: $shown"
-! grep -qi "needs the app: needs" <<<"$shown" || fail "the outcome is said twice: $shown"
+# info: the guide's title and how many steps it has.
+info=$("$vistrel" info "$package")
+python3 -c 'import json,sys; g=json.load(sys.stdin)["guide"]; assert g["steps"] > 0 and g["title"], g' <<<"$info" \
+    || fail "info gave no guide: $info"
+
+# ask: a step that needs the app says so once, in its own words, and the command fails: a script
+# must not take a plan left undone for a success.
+for request in "blur the email addresses" "polish the guide wording"; do
+    set +e
+    shown=$("$vistrel" ask "$package" "$request" 2>stderr)
+    status=$?
+    set -e
+    [ "$status" = 1 ] || fail "ask \"$request\" exited $status"
+    grep -q "Needs the Vistrel app" <<<"$shown" || fail "no step needing the app in: $shown"
+    ! grep -qi "needs the app: needs" <<<"$shown" || fail "the outcome is said twice: $shown"
+    grep -qE "steps? needs? the Vistrel app: open the project there" stderr || fail "ask \"$request\" said: $(cat stderr)"
+done
 
 # ask: control characters in a request never reach the terminal.
 shown=$("$vistrel" ask "$package" $'add a sticky note saying Ship\e]0;owned\a it\e[2J')

@@ -14,6 +14,8 @@
 
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace vistrel::cli {
 
 namespace {
@@ -57,6 +59,23 @@ QString report(const NiloPlan& plan, const NiloPreview& preview) {
     return text;
 }
 
+// The steps this tool cannot carry out: what they ask needs the running app.
+int stepsNeedingTheApp(const NiloPreview& preview) {
+    return int(std::count_if(preview.steps.begin(), preview.steps.end(), [](const NiloStepResult& result) {
+        return result.status.kind == NiloStepResult::Status::Kind::needs;
+    }));
+}
+
+// A plan only partly carried out is no success for a script that asked for it.
+void refuseUnfinished(const NiloPreview& preview) {
+    const int unfinished = stepsNeedingTheApp(preview);
+    if (unfinished == 0) return;
+    throw CommandError(unfinished == 1
+                           ? QStringLiteral("1 step needs the Vistrel app: open the project there to finish it.")
+                           : QStringLiteral("%1 steps need the Vistrel app: open the project there to finish them.")
+                                 .arg(unfinished));
+}
+
 } // namespace
 
 int ask(const QStringList& arguments) {
@@ -72,8 +91,14 @@ int ask(const QStringList& arguments) {
     const NiloPlan plan = RuleBasedPlanner::plan(positional[1], opened.project, log);
     const NiloPreview preview(plan, opened.project, NiloContext(opened.project, log));
     writeOutput(QString(), report(plan, preview).toUtf8());
-    if (!parser.isSet(apply)) return 0;
-    if (!preview.hasChanges()) throw CommandError(QStringLiteral("Nothing to apply: the plan changes nothing."));
+    if (!parser.isSet(apply)) {
+        refuseUnfinished(preview);
+        return 0;
+    }
+    if (!preview.hasChanges()) {
+        refuseUnfinished(preview);
+        throw CommandError(QStringLiteral("Nothing to apply: the plan changes nothing."));
+    }
     // Applying is only undoable through the backup, so without one nothing is applied.
     try {
         opened.package.save(preview.project, ProjectPackage::Backup::required);
@@ -87,6 +112,7 @@ int ask(const QStringList& arguments) {
     }
     writeOutput(QString(), QStringLiteral("Applied. The previous project is kept as %1.\n")
                                .arg(ProjectPackage::backupFileName).toUtf8());
+    refuseUnfinished(preview);
     return 0;
 }
 

@@ -26,6 +26,10 @@ int info(const QStringList& arguments) {
                                     {QStringLiteral("name"), version.displayName()},
                                     {QStringLiteral("aspect"), enumText(version.aspect)}});
 
+    // A project without a guide says so with null, so a script need not test for the key.
+    const QJsonValue guide = project.guide ? QJsonValue(QJsonObject{{QStringLiteral("title"), project.guide->title},
+                                                                   {QStringLiteral("steps"), qint64(project.guide->steps.size())}})
+                                           : QJsonValue(QJsonValue::Null);
     const QJsonObject summary{
         {QStringLiteral("path"), opened.package.url},
         {QStringLiteral("id"), uuidText(project.id)},
@@ -39,6 +43,7 @@ int info(const QStringList& arguments) {
         {QStringLiteral("cuts"), qint64(project.timeline.cuts.size())},
         {QStringLiteral("chapters"), chapters},
         {QStringLiteral("versions"), versions},
+        {QStringLiteral("guide"), guide},
     };
     writeOutput({}, JsonCoding::encode(summary).value_or(QByteArray("{}\n")));
     return 0;

@@ -195,6 +195,8 @@ void EditorDocument::undo() {
     const bool slow =
         !(sameTiming && entry.project.audio == project_.audio && entry.project.media == project_.media);
     redoStack_.push_back(project_);
+    // Typing right after an undo starts a step of its own instead of joining one already undone.
+    lastUndoTime_ = -1e300;
     restore(entry.project);
     project_ = std::move(entry.project);
     changedHere(slow ? PreviewRebuild::timing : PreviewRebuild::styles);
@@ -205,6 +207,7 @@ void EditorDocument::redo() {
     Project next = std::move(redoStack_.back());
     redoStack_.pop_back();
     pushUndo(project_);
+    lastUndoTime_ = -1e300;
     restore(next);
     project_ = std::move(next);
     changedHere(PreviewRebuild::timing);

@@ -29,7 +29,13 @@ JobCommit GuideJob::operator()(const JobControl& control) const {
             model.session().setMessage(reason);
             return;
         }
-        model.document().edit(tr("Build guide"), [&guide](Project& p) { p.guide = guide; });
+        model.document().edit(tr("Build guide"), [&guide](Project& p) {
+            Guide built = guide;
+            // A rebuild replaces the steps; the title and introduction the writer gave it stay.
+            if (p.guide && !p.guide->title.trimmed().isEmpty()) built.title = p.guide->title;
+            if (p.guide && !p.guide->intro.trimmed().isEmpty()) built.intro = p.guide->intro;
+            p.guide = std::move(built);
+        });
         if (wording != Wording::polished || kept == 0) return;
         if (kept < static_cast<int>(guide.steps.size()))
             model.session().setMessage(tr("Polished the guide. %n steps kept their original wording.", nullptr, kept));

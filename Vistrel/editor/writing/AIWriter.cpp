@@ -109,7 +109,7 @@ std::vector<Chapter> retitled(const std::vector<Chapter>& chapters, const QStrin
 
 VideoMeta meta(const Project& project, const InputLog& log, LanguageModel* model) {
     VideoMeta meta;
-    meta.title = MetaGenerator::title(log, project.transcript, project.name);
+    meta.title = MetaGenerator::title(log, project.transcript, project.name, project.capture.documentTitle);
     meta.description = MetaGenerator::description(project.transcript, project.guide);
     meta.chapters = MetaGenerator::meta(log, project.transcript, project.guide, project.sourceDuration);
     if (!model || !model->available()) return meta;

@@ -7,6 +7,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
 
 #include <QEnterEvent>
 #include <QHBoxLayout>
@@ -109,6 +110,7 @@ bool HubNavRow::event(QEvent* event) {
         hover_ = event->type() == QEvent::Enter;
         update();
     }
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) update();
     return QAbstractButton::event(event);
 }
 
@@ -124,6 +126,9 @@ void HubNavRow::paintEvent(QPaintEvent*) {
         painter.setBrush(plate.color(theme.palette));
         painter.drawRoundedRect(area, radius, radius);
     }
+    // The ring the kit's buttons draw, so the keyboard's place in the sidebar always shows.
+    if (hasFocus())
+        ThemePainting::strokeInside(painter, area, ThemeMetrics::radius(theme, 9), QPen(VColor::gold.color(theme.palette), 2));
     const QColor ink = (selected_ ? VColor::onNavSelected : VColor::muted).color(theme.palette);
     const QRectF symbolBox(kRowPaddingX, (area.height() - 16) / 2, 16, 16);
     SymbolRegistry::paint(painter, symbolBox, symbol_, ink);

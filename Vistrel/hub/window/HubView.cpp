@@ -118,6 +118,12 @@ HubView::HubView(AppState& state, Options options, QWidget* parent)
     auto* ask = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_K), this);
     ask->setContext(Qt::WindowShortcut);
     connect(ask, &QShortcut::activated, this, &HubView::focusAsk);
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    find->setContext(Qt::WindowShortcut);
+    connect(find, &QShortcut::activated, this, [this] {
+        search_->lineEdit()->setFocus(Qt::ShortcutFocusReason);
+        search_->lineEdit()->selectAll();
+    });
     showPage();
     showNotice();
     hub_->refresh();

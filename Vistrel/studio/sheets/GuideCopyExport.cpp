@@ -1,17 +1,23 @@
 #include "Vistrel/studio/sheets/GuideCopyExport.h"
 
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/design/theme/UITesting.h"
+#include "Vistrel/exporting/ExportAllBatch.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/studio/sheets/GuideSteps.h"
 
 #include "VistrelCore/guides/GuideBuilder.h"
+#include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QFutureWatcher>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <map>
@@ -101,12 +107,22 @@ QString GuideCopyExport::jobTitle(GuideRenderer::Format format, const QString& n
     return tr("Guide — %1 (%2)").arg(name, enumText(format).toUpper());
 }
 
+QString GuideCopyExport::startFolder() {
+    if (const QString forced = ExportAllBatch::folderOverride(isUITesting()); !forced.isEmpty()) return forced;
+    if (const std::optional<QString> last = standardSettingsSuite()->text(lastFolderKey);
+        last && !last->isEmpty() && QFileInfo(*last).isDir())
+        return *last;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 void GuideCopyExport::exportGuide(GuideRenderer::Format format, QWidget* parent) {
     const std::optional<Guide> guide = model_.document().project().guide;
     if (!guide || !queue_ || !dialogs_.chooseFile) return;
     const QString name = baseName(*guide, model_.document().project().name);
     ExportSheet::Dialogs::Save save;
     save.proposedName = proposedName(format, name);
+    save.folder = startFolder();
     switch (format) {
     case GuideRenderer::Format::markdown:
         save.message = tr("Vistrel creates a folder with guide.md and images.");
@@ -124,6 +140,7 @@ void GuideCopyExport::exportGuide(GuideRenderer::Format format, QWidget* parent)
     }
     const std::optional<QString> chosen = dialogs_.chooseFile(parent, save);
     if (!chosen || chosen->isEmpty()) return;
+    standardSettingsSuite()->setText(lastFolderKey, QFileInfo(*chosen).absolutePath());
     queue_->enqueueFile({jobTitle(format, name), std::nullopt, *chosen},
                         [guide = *guide, format, project = model_.document().project(),
                          package = model_.document().package(),

@@ -35,6 +35,11 @@ public:
     static QString proposedName(GuideRenderer::Format format, const QString& name);
     static QString jobTitle(GuideRenderer::Format format, const QString& name);
 
+    // Where the save dialog opens: the folder of the last guide export while it is still there,
+    // else the user's Documents (never the folder the app happened to start in).
+    static QString startFolder();
+    static inline const QString lastFolderKey = QStringLiteral("guide.lastDirectory");
+
 private:
     EditorModel& model_;
     ExportQueue* queue_;

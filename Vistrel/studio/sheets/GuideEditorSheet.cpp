@@ -3,17 +3,22 @@
 #include "Vistrel/editor/writing/ModelProbe.h"
 #include "Vistrel/platform/LanguageModel.h"
 
+#include "Vistrel/design/controls/DestructiveAlert.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/jobs/GuideJob.h"
+#include "Vistrel/exporting/ExportQueueView.h"
 #include "Vistrel/studio/sheets/GuideCopyExport.h"
 #include "Vistrel/studio/sheets/GuideShots.h"
 #include "Vistrel/studio/sheets/GuideStepDetail.h"
 #include "Vistrel/studio/sheets/GuideSteps.h"
-#include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
+#include "Vistrel/studio/shortcuts/ProjectUndoKeys.h"
+
+#include "VistrelCore/guides/GuideBuilder.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -124,6 +129,9 @@ GuideEditorSheet::GuideEditorSheet(EditorModel& model, ExportQueue* queue, QWidg
     column->addWidget(makeBar());
     connect(&model_.document(), &EditorDocument::projectChanged, this, &GuideEditorSheet::refresh);
     connect(shots_.get(), &GuideShots::shotChanged, this, &GuideEditorSheet::refreshThumbnail);
+    ProjectUndoKeys::install(this, model_.document());
+    // The sheet covers the Studio's export list: its exports show in a list of its own, above the bar.
+    if (queue) new ExportQueueView(*queue, model_.environment().reveal, this, ExportQueueView::Insets{16, 84});
     ThemeContext::follow(this, ThemeScope::matched);
     refresh();
 }
@@ -158,10 +166,10 @@ QWidget* GuideEditorSheet::makeHeader() {
     rebuild->setObjectName(QStringLiteral("guide.rebuild"));
     rebuild->setAccessibleName(tr("Rebuild guide"));
     auto* menu = new QMenu(rebuild);
-    menu->addAction(tr("Rebuild from clicks"), this, [this] { GuideJob::start(model_, GuideJob::Wording::asClicked); });
+    menu->addAction(tr("Rebuild from clicks"), this, [this] { this->rebuild(GuideJob::Wording::asClicked); });
     const std::shared_ptr<LanguageModel>& writer = model_.environment().languageModel;
     polish_ = menu->addAction(tr("Rebuild and polish wording (%1)").arg(polishEngineName(writer.get())), this,
-                              [this] { GuideJob::start(model_, GuideJob::Wording::polished); });
+                              [this] { this->rebuild(GuideJob::Wording::polished); });
     // The item names the model once one answers; asking never holds the sheet up.
     probeLanguageModel(writer, polish_, [this, writer](bool) {
         polish_->setText(tr("Rebuild and polish wording (%1)").arg(polishEngineName(writer.get())));
@@ -229,6 +237,14 @@ QWidget* GuideEditorSheet::makeSteps() {
     remove->setShortcutContext(Qt::WidgetShortcut);
     connect(remove, &QAction::triggered, this, [this] { deleteStep(list_->currentRow()); });
     list_->addAction(remove);
+    // The step's menu from the keyboard: the Menu key and Shift+F10.
+    auto* stepMenu = new QAction(tr("Step actions"), list_);
+    stepMenu->setShortcuts({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    stepMenu->setShortcutContext(Qt::WidgetShortcut);
+    connect(stepMenu, &QAction::triggered, this, [this] {
+        if (QListWidgetItem* item = list_->currentItem()) showListMenu(list_->visualItemRect(item).center());
+    });
+    list_->addAction(stepMenu);
     detail_ = new GuideStepDetail(model_, *shots_, split);
     split->addWidget(list_);
     split->addWidget(detail_);
@@ -330,6 +346,17 @@ void GuideEditorSheet::showListMenu(const QPoint& at) {
     merge->setEnabled(row + 1 < list_->count());
     menu.addAction(tr("Delete step"), this, [this, row] { deleteStep(row); });
     menu.exec(list_->viewport()->mapToGlobal(at));
+}
+
+void GuideEditorSheet::rebuild(GuideJob::Wording wording) {
+    const EditorDocument& document = model_.document();
+    if (const std::optional<Guide>& guide = document.project().guide) {
+        const int edited = GuideSteps::editedSteps(*guide, GuideBuilder::guide(document.log(), document.project()));
+        if (edited > 0 && !askDestructive(this, tr("Rebuild the guide from the clicks?"),
+                                          tr("Your %n edited steps will be replaced.", nullptr, edited), tr("Rebuild")))
+            return;
+    }
+    GuideJob::start(model_, wording);
 }
 
 void GuideEditorSheet::mergeWithNext(int row) {

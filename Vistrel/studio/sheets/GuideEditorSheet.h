@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/editor/jobs/GuideJob.h"
 #include "Vistrel/exporting/ExportSheet.h"
 
 #include <QDialog>
@@ -46,6 +47,10 @@ public:
     GuideCopyExport& commands() const { return *commands_; }
     GuideShots& shots() const { return *shots_; }
     QWidget* bar() const { return bar_; }
+
+    // "Rebuild from clicks" and the polish item: asks first when the writer's edited steps
+    // would be replaced.
+    void rebuild(GuideJob::Wording wording);
 
     // The list's row actions.
     void mergeWithNext(int row);

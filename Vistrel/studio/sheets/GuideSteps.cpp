@@ -36,15 +36,35 @@ NRect redactionInPicture(const NRect& drawn, const NRect& visible) {
 
 void mergeWithNext(Guide& guide, int index) {
     if (index < 0 || index + 1 >= int(guide.steps.size())) return;
-    QString next = guide.steps[size_t(index) + 1].title;
-    next.remove(QStringLiteral("**"));
+    const GuideStep next = guide.steps[size_t(index) + 1];
     guide.steps.erase(guide.steps.begin() + index + 1);
     GuideStep& step = guide.steps[size_t(index)];
+    // Nothing the writer typed into either step is lost: the next instruction keeps its bold
+    // labels (the detail shows them bold in every export) and its own detail follows it.
+    QString following = next.title.trimmed();
+    const QString nextDetail = next.detail.trimmed();
+    if (!following.isEmpty() && !nextDetail.isEmpty()) {
+        static const QString sentenceEnds = QStringLiteral(".!?:\u2026");
+        const QString bare = QString(following).remove(QStringLiteral("**"));
+        following += !bare.isEmpty() && sentenceEnds.contains(bare.back()) ? QStringLiteral(" ") : QStringLiteral(". ");
+    }
+    following += nextDetail;
     QStringList parts;
-    for (const QString& part : {step.detail, next})
+    for (const QString& part : {step.detail, following})
         if (!part.isEmpty()) parts << part;
     //: Joins two merged guide steps: "…. Then click Save"
     step.detail = parts.join(u' ' + Texts::tr("Then") + u' ');
+}
+
+int editedSteps(const Guide& current, const Guide& rebuilt) {
+    const auto sameButId = [](GuideStep a, const GuideStep& b) {
+        a.id = b.id;
+        return a == b;
+    };
+    return int(std::count_if(current.steps.begin(), current.steps.end(), [&](const GuideStep& step) {
+        return std::none_of(rebuilt.steps.begin(), rebuilt.steps.end(),
+                            [&](const GuideStep& other) { return sameButId(step, other); });
+    }));
 }
 
 void remove(Guide& guide, const QUuid& id) {

@@ -27,9 +27,13 @@ NRect visibleRegion(const GuideStep& step, double pictureAspect);
 // A rectangle drawn on the shown screenshot (0...1 of it) in whole-picture coordinates.
 NRect redactionInPicture(const NRect& drawn, const NRect& visible);
 
-// Merges the step at `index` with the next one: the next step goes, and its title without
-// "**" is appended to the step's detail after " Then ". Nothing on the last step.
+// Merges the step at `index` with the next one: the next step goes, and its title (bold labels
+// kept) and its detail are appended to the step's detail after " Then ". Nothing on the last step.
 void mergeWithNext(Guide& guide, int index);
+
+// How many steps of `current` a rebuild that gives `rebuilt` would lose: those the writer
+// changed, added or merged, which no step of the rebuilt guide equals (ids aside).
+int editedSteps(const Guide& current, const Guide& rebuilt);
 
 // Removes every step with this id.
 void remove(Guide& guide, const QUuid& id);

@@ -120,6 +120,7 @@ protected:
         env.systemEvents = &systemEvents;
         env.hotKeyLabels = [] { return QStringList{QStringLiteral("⌃⌥⌘R"), QStringLiteral("⌃⌥F5")}; };
         env.showNotice = [this](const QString& text) { notices << text; };
+        env.withdrawNotice = [this](const QString& text) { withdrawn << text; };
         env.saveOptions = [this](const CaptureOptions&, int) { ++savedOptions; };
         env.appVersion = QStringLiteral("1.0");
         if (now) env.now = [moment = *now] { return moment; };
@@ -171,6 +172,7 @@ protected:
     QSet<PermissionKind> denied;
     std::optional<qint64> freeBytes;
     QStringList notices;
+    QStringList withdrawn;
     QStringList finished;
     // What the application state hears of finished takes.
     QStringList announced;
@@ -424,6 +426,16 @@ TEST_F(RecordingControllerTest, ACaptureFailureStopsAndSavesTheTake) {
     EXPECT_EQ(notices, QStringList{message});
     ASSERT_EQ(finished.size(), 1);
     EXPECT_TRUE(readLines(ProjectPackage(finished.front()).fileURL("recording-log.txt")).contains("stopped via: remote"));
+
+    // The next take takes the stale sentence out of the banner, once.
+    EXPECT_TRUE(withdrawn.isEmpty());
+    startRecording();
+    EXPECT_EQ(withdrawn, QStringList{message});
+    runFor(300);
+    stopAndWait(StopMethod::menuBar);
+    startRecording();
+    EXPECT_EQ(withdrawn, QStringList{message}) << "a clean take leaves the banner to others";
+    stopAndWait(StopMethod::menuBar);
 }
 
 TEST_F(RecordingControllerTest, ALockedScreenPausesAndTheStopLeavesThePauseOut) {

@@ -190,7 +190,7 @@ TEST(GuideBuilderBuild, TypingMustFallBeforeTheNextClick) {
               (QStringList{"Click the **Name** field and type your text", "Click the **Name** field"}));
 }
 
-TEST(GuideBuilderBuild, ApplicationNotesAndTitle) {
+TEST(GuideBuilderBuild, NoFillerDetailAndATitleFromThePageWhenItIsKnown) {
     const NRect frame{0.1, 0.2, 0.3, 0.1};
     const Guide guide = GuideBuilder::build(
         {click(1, 0.1, 0.1, element("AXButton", "A", "Files", frame)),
@@ -201,11 +201,18 @@ TEST(GuideBuilderBuild, ApplicationNotesAndTitle) {
     std::vector<QString> details;
     for (const auto& step : guide.steps)
         details.push_back(step.detail);
-    EXPECT_EQ(details, (std::vector<QString>{"In Files.", "", "In Mail.", "", "In Mail.", ""}));
+    EXPECT_EQ(details, std::vector<QString>(6)) << "the detail is left to the writer";
     EXPECT_EQ(guide.steps[0].highlight, frame);
     EXPECT_FALSE(guide.steps[1].highlight);
     EXPECT_EQ(guide.title, "How to use Files"); // two each: the first seen wins
     EXPECT_EQ(guide.steps[0].redactions, std::vector<NRect>{});
+
+    Project page = project();
+    page.capture.documentTitle = QStringLiteral("Acme account");
+    const std::vector<ClickEvent> clicks{click(1, 0.1, 0.1, element("AXButton", "Save", "Chromium"))};
+    EXPECT_EQ(GuideBuilder::build(clicks, {}, page).title, "Acme account");
+    page.meta.title = QStringLiteral("Saving an account");
+    EXPECT_EQ(GuideBuilder::build(clicks, {}, page).title, "Saving an account") << "the video's own title first";
 }
 
 TEST(GuideBuilderBuild, MenuPathsMerge) {
@@ -223,7 +230,7 @@ TEST(GuideBuilderBuild, MenuPathsMerge) {
     EXPECT_EQ(file.steps[0].title, "Choose **File \u203A Export \u203A PDF**");
     EXPECT_NEAR(file.steps[0].time, 6.95, 1e-9);
     EXPECT_EQ(file.steps[0].marker, (NPoint{0.7, 0.3}));
-    EXPECT_EQ(file.steps[0].detail, "In Ledger.");
+    EXPECT_EQ(file.steps[0].detail, "");
 
     const auto format = click(5, 0.5, 0.5, element("AXPopUpButton", "Format"));
     EXPECT_EQ(titlesOf({format, item(7, "Bold")}), QStringList{"Choose **Bold** from **Format**"});
@@ -250,7 +257,7 @@ TEST(GuideBuilderBuild, GuideFromFixtureProject) {
     std::vector<QString> details;
     for (const auto& step : guide.steps)
         details.push_back(step.detail);
-    EXPECT_EQ(details, (std::vector<QString>{"In Ledger.", "", "In Mail.", ""}));
+    EXPECT_EQ(details, std::vector<QString>(4));
     EXPECT_EQ(guide.steps[0].highlight, (NRect{0.2, 0.15, 0.3, 0.05}));
     EXPECT_EQ(Guide::fromJson(guide.toJson()), guide);
 }

@@ -97,7 +97,7 @@ TEST(GuideMarkdown, WritesHeadingsDetailsAndPictures) {
     };
     EXPECT_EQ(GuideBuilder::markdown(sampleGuide(), imageName),
               "# Send an invoice\n\nStart in **Ledger**.\n\n"
-              "## 1. Click **New**\n\nIn Ledger.\n\n![Step 1](images/step-01.png)\n\n"
+              "## 1. Click **New**\n\nIn Ledger.\n\n![The New button in \u201CSend an invoice\u201D](images/step-01.png)\n\n"
               "## 2. Press **Ctrl+S**\n\n");
     EXPECT_EQ(asked, (std::vector<int>{0, 1}));
     EXPECT_EQ(GuideBuilder::markdown(sampleGuide(""), nullptr),
@@ -132,6 +132,33 @@ TEST(GuideMarkdown, ProjectTextCannotChangeTheStructure) {
     EXPECT_EQ(GuideBuilder::markdown(Guide{"Title\n# Injected", "", {}}, nullptr), "# Title # Injected\n\n");
 }
 
+TEST(GuideAltText, SaysWhatThePictureShows) {
+    const struct {
+        const char* title;
+        const char* alt;
+    } cases[] = {
+        {"Click **Save**", "The Save button in \u201CAcme account\u201D"},
+        {"Double-click **Report.pdf**", "The Report.pdf button in \u201CAcme account\u201D"},
+        {"Click the **Email** field and type your text", "The Email field in \u201CAcme account\u201D"},
+        {"Choose **File \u203A Export**", "The File \u203A Export menu item in \u201CAcme account\u201D"},
+        {"Choose **Bold** from **Format**", "The Bold item of the Format menu in \u201CAcme account\u201D"},
+        {"Choose **Team** in **Plan**", "The Team choice of Plan in \u201CAcme account\u201D"},
+        {"Toggle **Remember me**", "The Remember me checkbox in \u201CAcme account\u201D"},
+        {"Select **Yearly**", "The Yearly option in \u201CAcme account\u201D"},
+        {"Open the **Help** link", "The Help link in \u201CAcme account\u201D"},
+        {"Press **Ctrl+S**", "The screen as you press Ctrl+S in \u201CAcme account\u201D"},
+        // Words of the writer's own describe the picture as they stand.
+        {"Fill in **your** name", "Fill in your name in \u201CAcme account\u201D"},
+        {"", "Screenshot"},
+    };
+    for (const auto& c : cases) {
+        const GuideStep step(1, NPoint{0.5, 0.5}, std::nullopt, QString::fromUtf8(c.title), "");
+        EXPECT_EQ(GuideBuilder::altText(step, QStringLiteral("Acme **account**")), QString::fromUtf8(c.alt)) << c.title;
+    }
+    EXPECT_EQ(GuideBuilder::altText(GuideStep(1, std::nullopt, std::nullopt, "Click **Save**", ""), QString()),
+              "The Save button");
+}
+
 TEST(GuideHtml, WritesTheStepListWithInlinePictures) {
     const QString page =
         GuideBuilder::html(sampleGuide(), [](int position) -> std::optional<GuideBuilder::ImageData> {
@@ -145,7 +172,7 @@ TEST(GuideHtml, WritesTheStepListWithInlinePictures) {
               "</style></head><body>\n<h1>Send an invoice</h1>\n<p class=\"intro\">Start in **Ledger**.</p>\n"
               "<ol class=\"steps\">\n"
               "<li><h2>Click <strong>New</strong></h2><p>In Ledger.</p>"
-              "<img alt=\"Step 1\" src=\"data:image/jpeg;base64,AAEC/w==\"></li>\n"
+              "<img alt=\"The New button in \u201CSend an invoice\u201D\" src=\"data:image/jpeg;base64,AAEC/w==\"></li>\n"
               "<li><h2>Press <strong>Ctrl+S</strong></h2></li>\n</ol>\n\n</body></html>");
 
     const QString quiet = GuideBuilder::html(sampleGuide(""), kNoPictures);
@@ -175,8 +202,10 @@ TEST(GuideInteractiveHtml, WritesOneScriptObjectPerPicturedStep) {
         "const steps=["
         "{img:\"data:image/png;base64,AAEC/w==\",title:\"Click <strong>New</strong>\","
         "detail:\"Line &quot;one&quot;\\nand "
-        "two\",x:50.000,y:80.000,hx:10.000,hy:20.000,hw:30.000,hh:40.000},"
-        "{img:\"data:image/png;base64,AAEC/w==\",title:\"Click here\",detail:\"\",x:5.000,y:20.000}];\n"));
+        "two\",alt:\"The New button in \u201CSay \\\"hi\\\" \\u003Cnow>\u201D\",x:50.000,y:80.000,hx:10.000,hy:20.000,"
+        "hw:30.000,hh:40.000},"
+        "{img:\"data:image/png;base64,AAEC/w==\",title:\"Click here\",detail:\"\",alt:\"Click here in \u201CSay "
+        "\\\"hi\\\" \\u003Cnow>\u201D\",x:5.000,y:20.000}];\n"));
     EXPECT_TRUE(page.endsWith("go(0);\n</script></body></html>"));
 
     EXPECT_TRUE(GuideBuilder::interactiveHTML(guide, kNoPictures).contains("const steps=[];\n"));
@@ -197,8 +226,8 @@ TEST(GuideWriters, HostileProjectTextAppearsOnlyEscaped) {
     const QString page = GuideBuilder::html(guide, pictures());
     EXPECT_FALSE(page.contains("<script", Qt::CaseInsensitive));
     EXPECT_FALSE(page.contains("<img src=x"));
-    EXPECT_EQ(page.count(escapedScript), 1);
-    EXPECT_EQ(page.count(escapedImage), 3); // the title twice and the detail
+    EXPECT_EQ(page.count(escapedScript), 2); // the step's title and its picture's alternative text
+    EXPECT_EQ(page.count(escapedImage), 3); // the title twice and the alternative text
     EXPECT_TRUE(page.contains("&lt;/p&gt;&lt;script&gt;alert(3)"));
 
     const QString demo = GuideBuilder::interactiveHTML(guide, pictures());
@@ -206,7 +235,8 @@ TEST(GuideWriters, HostileProjectTextAppearsOnlyEscaped) {
     EXPECT_EQ(demo.count("</script"), 1);
     EXPECT_FALSE(demo.contains("<img src=x"));
     EXPECT_EQ(demo.count(escapedScript), 1);
-    EXPECT_EQ(demo.count(escapedImage), 3);
+    EXPECT_EQ(demo.count(escapedImage), 2); // the title twice
+    EXPECT_FALSE(demo.contains("<script>alert")) << "the alternative text closes no script";
 
     const QString markdown = GuideBuilder::markdown(guide, nullptr);
     static const QRegularExpression unescapedAngle(QStringLiteral("(^|[^\\\\])<"));
@@ -222,15 +252,25 @@ const char* const kScriptHarness = R"JS(
 const fs = require("fs"), vm = require("vm");
 const page = fs.readFileSync(process.argv[2], "utf8");
 const script = page.slice(page.indexOf("<script>\n") + 9, page.lastIndexOf("</script>"));
+// The stage's size in pixels, and whether the page is narrow enough for the tip to sit under
+// the picture; the tip measures 320 by 130 pixels, or 80 % of a narrower stage's width.
+const [W, H, narrow] = JSON.parse(process.env.STAGE);
 class Element {
   constructor() { this.style = {}; this.children = []; this.className = ""; this.textContent = ""; this.innerHTML = ""; }
   appendChild(c) { c.parent = this; this.children.push(c); return c; }
   remove() { this.parent.children = this.parent.children.filter(c => c !== this); }
   querySelectorAll(s) { const names = s.split(",").map(n => n.slice(1)); return this.children.filter(c => names.includes(c.className)); }
+  querySelector(s) { return this.querySelectorAll(s)[0] || null; }
+  addEventListener() {}
+  get offsetWidth() { return this.className === "tip" ? Math.min(320, 0.8 * W) : 0; }
+  get offsetHeight() { return this.className === "tip" ? 130 : 0; }
 }
 const ids = {}; for (const id of ["stage", "img", "end", "count", "bar"]) ids[id] = new Element();
+ids.stage.clientWidth = W; ids.stage.clientHeight = H;
 const handlers = [];
 const document = { getElementById: id => ids[id], createElement: () => new Element(), addEventListener: (type, f) => handlers.push(f) };
+const getComputedStyle = e => ({ position: e.className === "tip" && narrow ? "relative" : "absolute" });
+const window = { addEventListener() {} };
 const states = [];
 const report = () => {
   const find = name => ids.stage.children.find(c => c.className === name);
@@ -240,13 +280,13 @@ const report = () => {
                 buttons: tip ? [...tip.innerHTML.matchAll(/>(Back|Next|Finish)</g)].map(m => m[1]).join("") : "",
                 hot: hot ? hot.style.left + " " + hot.style.top : "", hl: hl ? hl.style.width : "" });
 };
-vm.runInNewContext(script, { document, Math });
+vm.runInNewContext(script, { document, Math, getComputedStyle, window });
 report();
 for (const key of process.argv.slice(3)) { handlers.forEach(h => h({ key })); report(); }
 console.log(JSON.stringify(states));
 )JS";
 
-QJsonArray runScript(const QString& page, const QStringList& keys) {
+QJsonArray runScript(const QString& page, const QStringList& keys, const QString& stage = QStringLiteral("[1000,625,false]")) {
     const QString node = QStandardPaths::findExecutable(QStringLiteral("node"));
     if (node.isEmpty()) return {};
     QTemporaryDir dir;
@@ -256,6 +296,9 @@ QJsonArray runScript(const QString& page, const QStringList& keys) {
     pageFile.close();
     harness.close();
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("STAGE"), stage);
+    process.setProcessEnvironment(environment);
     process.start(node, QStringList{harness.fileName(), pageFile.fileName()} + keys);
     EXPECT_TRUE(process.waitForFinished(30000));
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
@@ -283,13 +326,14 @@ TEST(GuideInteractiveHtml, ScriptNavigatesAndPlacesThePanel) {
         const char* buttons;
         const char* hot;
     } expected[] = {
-        {"Step 1 of 4", "38% 50% ", "Next", "50% 80%"}, // loaded
-        {"Step 1 of 4", "38% 50% ", "Next", "50% 80%"}, // left on the first step stays
-        {"Step 2 of 4", "2% 26% ", "BackNext", "5% 20%"},
-        {"Step 3 of 4", "70% 56% ", "BackNext", "95% 50%"},
-        {"Step 4 of 4", "50% 50% translate(-50%,-50%)", "BackFinish", ""},
+        // On a 1000 × 625 stage the 320 × 130 tip stays 8 px inside every edge.
+        {"Step 1 of 4", "436px 340px ", "Next", "50% 80%"}, // loaded; no room under the marker
+        {"Step 1 of 4", "436px 340px ", "Next", "50% 80%"}, // left on the first step stays
+        {"Step 2 of 4", "8px 155px ", "BackNext", "5% 20%"},    // pushed off the left edge
+        {"Step 3 of 4", "672px 342.5px ", "BackNext", "95% 50%"}, // and off the right edge
+        {"Step 4 of 4", "340px 247.5px ", "BackFinish", ""},     // no marker: centred
         {"Done", "", "", ""}, // right on the last step ends
-        {"Step 4 of 4", "50% 50% translate(-50%,-50%)", "BackFinish", ""},
+        {"Step 4 of 4", "340px 247.5px ", "BackFinish", ""},
         {"Done", "", "", ""},
     };
     ASSERT_EQ(states.size(), qsizetype(std::size(expected)));
@@ -306,6 +350,12 @@ TEST(GuideInteractiveHtml, ScriptNavigatesAndPlacesThePanel) {
     EXPECT_EQ(states[0].toObject()["hl"].toString(), "30%");
     EXPECT_EQ(states[2].toObject()["bar"].toString(), "25%");
     EXPECT_EQ(states[5].toObject()["bar"].toString(), "100%");
+
+    // Narrow pages show the tip under the picture: the script leaves it unplaced.
+    const QJsonArray narrow = runScript(GuideBuilder::interactiveHTML(guide, pictures()), {"ArrowRight"},
+                                        QStringLiteral("[400,250,true]"));
+    ASSERT_EQ(narrow.size(), 2);
+    for (const auto& state : narrow) EXPECT_EQ(state.toObject()["tip"].toString(), "  ");
 
     // Without pictures no step takes part: the end panel shows at once, and stays on a left arrow.
     const QJsonArray empty = runScript(GuideBuilder::interactiveHTML(guide, kNoPictures), {"ArrowLeft"});

@@ -104,6 +104,9 @@ TEST(MetaGeneratorTitle, AppsLabelsSpeechAndFallback) {
     mail.clicks = {click(1, "Mail", "Send"), click(2, "Mail", "Inbox"), click(3, "Notes", "Send"),
                    click(4, "Mail", "OK"),   click(5, "Mail", "OK"),    click(6, "Mail", "OK")};
     EXPECT_EQ(MetaGenerator::title(mail, std::nullopt, "Fallback"), "Mail: Send walkthrough");
+    EXPECT_EQ(MetaGenerator::title(mail, std::nullopt, "Fallback", QStringLiteral("Acme account")), "Acme account")
+        << "the recorded page's own title first";
+    EXPECT_EQ(MetaGenerator::title(mail, std::nullopt, "Fallback", QStringLiteral("  ")), "Mail: Send walkthrough");
 
     InputLog unlabelled;
     unlabelled.clicks = {click(1, "Mail", "OK"), click(2, "Mail", QString(30, u'x')),

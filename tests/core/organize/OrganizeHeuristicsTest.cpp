@@ -167,7 +167,7 @@ TEST(OrganizeHeuristics, TitlesFromHeadlineWindowAndApp) {
     OrganizeInput mail;
     mail.appNames = {"Mail"};
     mail.windowTitle = "Inbox \u2014 Mail";
-    EXPECT_EQ(H::title(mail, {}), "Inbox \u2014 Mail");
+    EXPECT_EQ(H::title(mail, {}), "Inbox") << "the part before the application's name";
     mail.windowTitle = "Drafts";
     EXPECT_EQ(H::title(mail, {}), "Mail \u2014 Drafts");
     mail.windowTitle.reset();
@@ -183,6 +183,27 @@ TEST(OrganizeHeuristics, TitlesFromHeadlineWindowAndApp) {
     EXPECT_FALSE(H::title(tiny, {}));
     tiny.windowTitle = "Quarterly numbers: draft";
     EXPECT_EQ(H::title(tiny, {}), "Quarterly numbers - draft");
+}
+
+TEST(OrganizeHeuristics, APageTitleBeatsTextReadOffThePictureAndNoTitleEndsInASeparator) {
+    OrganizeInput page;
+    page.appNames = {"Chromium"};
+    page.windowTitle = "Acme account | Dana Reyes - Chromium";
+    page.lines = {line("| Dana Reyes", 0.08, 0.02), line("Name", 0.03), line("Plan", 0.03), line("Save", 0.03)};
+    EXPECT_EQ(H::title(page, {}), "Acme account | Dana Reyes");
+
+    // Without a title to go by, a fragment cut at a separator loses the separator.
+    page.windowTitle.reset();
+    EXPECT_EQ(H::title(page, {}), "Chromium \u2014 Dana Reyes");
+    page.lines = {line("| \u2014", 0.08, 0.02), line("Name", 0.03), line("Plan", 0.03), line("Save", 0.03)};
+    EXPECT_FALSE(H::title(page, {})) << "nothing but separators is no title";
+
+    // A recording's window title is its page's already.
+    OrganizeInput recording;
+    recording.kind = OrganizeInput::Kind::recording;
+    recording.appNames = {"Chromium"};
+    recording.windowTitle = "Acme account";
+    EXPECT_EQ(H::title(recording, {}), "Acme account");
 }
 
 TEST(OrganizeHeuristics, Summaries) {

@@ -98,6 +98,7 @@ TEST(Project, WriteThenReadGivesAnEqualProject) {
     project.setLook(look);
     project.meta.chapters.push_back(Chapter(5, QStringLiteral("Intro")));
     project.cards = VideoCards::defaults();
+    project.capture.documentTitle = QStringLiteral("Acme account");
 
     const auto bytes = JsonCoding::encode(project.toJson());
     ASSERT_TRUE(bytes);

@@ -18,12 +18,19 @@
 #include "tests/app/studio/StudioFixture.h"
 #include "tests/support/QStringPrinter.h"
 
+#include "VistrelCore/platform/SettingsSuite.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -31,6 +38,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <unistd.h>
 
@@ -56,12 +65,15 @@ protected:
         ExportSheet::Dialogs dialogs;
         dialogs.chooseFile = [this](QWidget*, const ExportSheet::Dialogs::Save& save) -> std::optional<QString> {
             proposed << save.proposedName;
+            folders << save.folder;
             if (answers.isEmpty()) return std::nullopt;
             return QDir(output.path()).filePath(answers.takeFirst());
         };
         sheet = std::make_unique<GuideEditorSheet>(*model, &queue, nullptr, dialogs);
         sheet->setAttribute(Qt::WA_DontShowOnScreen);
         sheet->show();
+        // Window shortcuts (Ctrl+Z) and the focus answer only in the active window.
+        QApplication::setActiveWindow(sheet.get());
         QApplication::processEvents();
         return *sheet;
     }
@@ -77,6 +89,7 @@ protected:
     QTemporaryDir output;
     QStringList answers;
     QStringList proposed;
+    QStringList folders;
     std::unique_ptr<GuideEditorSheet> sheet;
 };
 
@@ -133,12 +146,17 @@ TEST_F(GuideEditorSheetTest, EditsAStepsTextCropAndRedactionsAsUndoableSteps) {
 }
 
 TEST_F(GuideEditorSheetTest, MergeAndDeleteFromTheListAndTheSelectionThatIsGone) {
+    model->edits().editGuide(QStringLiteral("Edit guide"), [](Guide& g) {
+        g.steps[0].detail = QStringLiteral("Pick a plan.");
+        g.steps[1].title = QStringLiteral("Click **Save**");
+        g.steps[1].detail = QStringLiteral("The form closes.");
+    });
     GuideEditorSheet& s = open();
     const int count = int(guide().steps.size());
-    const QString nextTitle = guide().steps[1].title;
     s.mergeWithNext(0);
     ASSERT_EQ(int(guide().steps.size()), count - 1);
-    EXPECT_TRUE(guide().steps[0].detail.endsWith(QString(nextTitle).remove(QStringLiteral("**"))));
+    EXPECT_EQ(guide().steps[0].detail, QStringLiteral("Pick a plan. Then Click **Save**. The form closes."))
+        << "both steps' texts, bold label and all";
     EXPECT_EQ(s.stepList()->count(), count - 1);
     s.mergeWithNext(s.stepList()->count() - 1);
     EXPECT_EQ(int(guide().steps.size()), count - 1) << "the last step merges with nothing";
@@ -149,6 +167,202 @@ TEST_F(GuideEditorSheetTest, MergeAndDeleteFromTheListAndTheSelectionThatIsGone)
     EXPECT_EQ(s.stepList()->currentRow(), -1) << "deleting the selected step selects none";
     model->document().undo();
     EXPECT_NE(GuideSteps::find(guide(), selected), nullptr);
+}
+
+// Every edit of the sheet undoes with Ctrl+Z inside it, also from its text fields (whose keystrokes
+// are the project's edits), and redoes with Shift+Ctrl+Z; typing after an undo is a step of its own.
+TEST_F(GuideEditorSheetTest, CtrlZInsideTheSheetUndoesEveryGuideEdit) {
+    GuideEditorSheet& s = open();
+    const Guide original = guide();
+    s.stepList()->setFocus();
+    s.mergeWithNext(0);
+    ASSERT_NE(guide(), original);
+    QTest::keyClick(s.stepList(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(guide(), original) << "the merge is undone from the list";
+    QTest::keyClick(s.stepList(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(int(guide().steps.size()), int(original.steps.size()) - 1) << "and redone";
+    QTest::keyClick(s.stepList(), Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(guide(), original);
+
+    s.stepList()->setCurrentRow(0);
+    QPlainTextEdit* instruction = s.detail()->instructionField();
+    instruction->setFocus();
+    instruction->selectAll();
+    QTest::keyClicks(instruction, QStringLiteral("Press Save"));
+    ASSERT_EQ(guide().steps[0].title, QStringLiteral("Press Save"));
+    QTest::keyClick(instruction, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(guide(), original) << "the typing is undone from the field itself";
+    EXPECT_EQ(instruction->toPlainText(), original.steps[0].title);
+    QTest::keyClicks(instruction, QStringLiteral("!"));
+    QTest::keyClick(instruction, Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(guide(), original) << "typing right after an undo is a step of its own";
+
+    QTest::keyClicks(s.titleField(), QStringLiteral(" 2"));
+    ASSERT_NE(guide().title, original.title);
+    QTest::keyClick(s.titleField(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(guide().title, original.title);
+}
+
+// "Rebuild from clicks" asks before it replaces edited steps, keeps the guide's title and undoes
+// as one step.
+TEST_F(GuideEditorSheetTest, RebuildingAsksFirstKeepsTheTitleAndUndoesAsOneStep) {
+    GuideEditorSheet& s = open();
+    const Guide built = guide();
+    model->edits().editGuide(QStringLiteral("Edit guide"), [](Guide& g) {
+        g.title = QStringLiteral("Send your first invoice");
+        g.steps[0].title = QStringLiteral("Press **Save**");
+        g.steps[1].detail = QStringLiteral("Wait for the tick.");
+    });
+    const Guide edited = guide();
+    EXPECT_EQ(GuideSteps::editedSteps(edited, built), 2);
+    EXPECT_EQ(GuideSteps::editedSteps(built, built), 0);
+
+    QString asked;
+    const auto answer = [&asked](const QString& button) {
+        QTimer::singleShot(0, [&asked, button] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            asked = box->text() + u' ' + box->informativeText();
+            for (QAbstractButton* b : box->buttons())
+                if (QString(b->text()).remove(u'&') == button) b->click();
+        });
+    };
+    answer(QStringLiteral("Cancel"));
+    s.rebuild(GuideJob::Wording::asClicked);
+    EXPECT_EQ(asked, QStringLiteral("Rebuild the guide from the clicks? Your 2 edited steps will be replaced."));
+    EXPECT_EQ(guide(), edited) << "cancelled: nothing changes";
+    EXPECT_FALSE(model->jobs().busy());
+
+    const std::size_t steps = model->document().undoStack().size();
+    answer(QStringLiteral("Rebuild"));
+    s.rebuild(GuideJob::Wording::asClicked);
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy() && guide().steps.size() == built.steps.size() &&
+                                       guide().steps[0].title == built.steps[0].title; },
+                          60000));
+    EXPECT_EQ(guide().title, edited.title) << "the writer's title stays";
+    EXPECT_EQ(guide().steps[1].detail, built.steps[1].detail);
+    EXPECT_EQ(model->document().undoStack().size(), steps + 1);
+    model->document().undo();
+    EXPECT_EQ(guide(), edited) << "one undo brings every edit back";
+
+    // Nothing edited: no question.
+    model->edits().editGuide(QStringLiteral("Edit guide"), [&built](Guide& g) { g.steps = built.steps; });
+    asked.clear();
+    answer(QStringLiteral("Cancel"));
+    s.rebuild(GuideJob::Wording::asClicked);
+    EXPECT_TRUE(asked.isEmpty()) << asked.toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return !model->jobs().busy(); }, 60000));
+}
+
+// Return presses the focused button; "Done" takes it only when no other button has the focus.
+TEST_F(GuideEditorSheetTest, ReturnOnAFocusedButtonPressesThatButtonNotDone) {
+    GuideEditorSheet& s = open();
+    auto* exportButton = [&]() -> QAbstractButton* {
+        for (QAbstractButton* b : s.bar()->findChildren<QAbstractButton*>())
+            if (b->text() == QStringLiteral("Export")) return b;
+        return nullptr;
+    }();
+    ASSERT_TRUE(exportButton);
+    auto* menu = s.findChild<QMenu*>(QStringLiteral("guide.exportMenu"));
+    ASSERT_TRUE(menu);
+    exportButton->setFocus();
+    ASSERT_TRUE(exportButton->hasFocus());
+    QTest::keyClick(exportButton, Qt::Key_Return);
+    EXPECT_TRUE(s.isVisible()) << "Return on Export closed the sheet";
+    EXPECT_TRUE(pumpUntil([&] { return menu->isVisible(); }, 5000)) << "Return on Export opened no menu";
+    menu->close();
+
+    s.stepList()->setFocus();
+    QTest::keyClick(s.stepList(), Qt::Key_Return);
+    EXPECT_FALSE(s.isVisible()) << "Return on the list is the sheet's default: Done";
+}
+
+// The whole road through the sheet with the keyboard alone: Tab to a step, rewrite it, undo,
+// merge it through the Menu key, export a PDF from the Export menu, and leave with Return.
+TEST_F(GuideEditorSheetTest, TheGuideEditorRoadByKeyboardAlone) {
+    GuideEditorSheet& s = open();
+    const Guide original = guide();
+    const auto press = [&s](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QWidget* focus = s.focusWidget();
+        ASSERT_TRUE(focus) << "nothing has the focus";
+        QTest::keyClick(focus, key, modifiers);
+        QApplication::processEvents();
+    };
+    const auto tabTo = [&](const std::function<bool(QWidget*)>& wanted, const char* what) {
+        for (int i = 0; i < 60; ++i) {
+            if (s.focusWidget() && wanted(s.focusWidget())) return true;
+            press(Qt::Key_Tab);
+        }
+        ADD_FAILURE() << "Tab never reached " << what;
+        return false;
+    };
+    const auto is = [](QWidget* target) { return [target](QWidget* w) { return w == target; }; };
+    const auto button = [&s](const QString& text) {
+        return [&s, text](QWidget* w) {
+            auto* b = qobject_cast<QAbstractButton*>(w);
+            return b && b->text() == text && s.bar()->isAncestorOf(b);
+        };
+    };
+    s.titleField()->setFocus();
+
+    ASSERT_TRUE(tabTo(is(s.stepList()), "the step list"));
+    press(Qt::Key_Down);
+    ASSERT_EQ(s.stepList()->currentRow(), 1);
+    ASSERT_TRUE(tabTo(is(s.detail()->instructionField()), "the instruction"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(s.focusWidget(), QStringLiteral("Click **Next**"));
+    EXPECT_EQ(guide().steps[1].title, QStringLiteral("Click **Next**"));
+    press(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(guide(), original) << "Ctrl+Z in the field";
+
+    ASSERT_TRUE(tabTo(is(s.stepList()), "the step list again"));
+    // Shift+F10 (or the Menu key) opens the step's menu; its first item merges the step with the next.
+    QTimer::singleShot(0, [] {
+        if (QWidget* menu = QApplication::activePopupWidget()) {
+            QTest::keyClick(menu, Qt::Key_Down);
+            QTest::keyClick(menu, Qt::Key_Return);
+        }
+    });
+    press(Qt::Key_F10, Qt::ShiftModifier);
+    ASSERT_TRUE(pumpUntil([&] { return guide().steps.size() + 1 == original.steps.size(); }, 5000))
+        << "the Menu key merged nothing";
+    EXPECT_EQ(guide().steps[1].detail.isEmpty(), false);
+
+    answers << QStringLiteral("road.pdf");
+    ASSERT_TRUE(tabTo(button(QStringLiteral("Export")), "Export"));
+    press(Qt::Key_Return);
+    auto* menu = s.findChild<QMenu*>(QStringLiteral("guide.exportMenu"));
+    ASSERT_TRUE(pumpUntil([&] { return menu->isVisible(); }, 5000)) << "Return on Export opened no menu";
+    EXPECT_TRUE(s.isVisible());
+    for (int i = 0; i < 3; ++i) QTest::keyClick(menu, Qt::Key_Down); // Markdown folder, HTML page, PDF
+    QTest::keyClick(menu, Qt::Key_Return);
+    ASSERT_TRUE(pumpUntil([&] { return !queue.jobs().empty(); }, 5000)) << "no export was queued";
+    EXPECT_TRUE(queue.jobs().front().title.endsWith(QStringLiteral("(PDF)")));
+    EXPECT_TRUE(s.isVisible()) << "exporting leaves the sheet open";
+
+    ASSERT_TRUE(tabTo(button(QStringLiteral("Done")), "Done"));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(s.isVisible());
+    ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }, 120000));
+    EXPECT_TRUE(QFile::exists(QDir(output.path()).filePath(QStringLiteral("road.pdf"))));
+}
+
+// The save dialog opens in the user's Documents (or home), never where the app was started, then
+// in the folder of the last guide export.
+TEST_F(GuideEditorSheetTest, TheSaveDialogStartsInDocumentsThenInTheLastFolderUsed) {
+    GuideEditorSheet& s = open();
+    standardSettingsSuite()->remove(GuideCopyExport::lastFolderKey);
+    s.commands().exportGuide(GuideRenderer::Format::pdf, &s);
+    ASSERT_EQ(folders.size(), 1);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_TRUE(folders[0] == documents || folders[0] == QDir::homePath()) << folders[0].toStdString();
+    EXPECT_NE(QDir(folders[0]), QDir(QDir::currentPath()));
+
+    answers << QStringLiteral("guide.pdf");
+    s.commands().exportGuide(GuideRenderer::Format::pdf, &s);
+    s.commands().exportGuide(GuideRenderer::Format::html, &s);
+    ASSERT_EQ(folders.size(), 3);
+    EXPECT_EQ(QDir(folders[2]), QDir(output.path()));
 }
 
 TEST_F(GuideEditorSheetTest, WithoutAGuideTheBarWaitsAndTypingATitleMakesOne) {
@@ -192,6 +406,9 @@ TEST_F(GuideEditorSheetTest, CopiesMarkdownAndExportsPagesAndAPdfThatOpen) {
         s.commands().exportGuide(format, &s);
     EXPECT_EQ(proposed, (QStringList{title + ".html", title + " demo.html", title + ".pdf", title}));
     ASSERT_EQ(queue.jobs().size(), 4u);
+    auto* exports = s.findChild<QWidget*>(QStringLiteral("exports.panel"));
+    ASSERT_TRUE(exports);
+    EXPECT_TRUE(pumpUntil([&] { return exports->isVisible(); }, 5000)) << "the export list shows over the sheet";
     EXPECT_EQ(queue.jobs().back().title, QStringLiteral("Guide — %1 (HTML)").arg(title));
     EXPECT_EQ(queue.jobs().front().title, QStringLiteral("Guide — %1 (MARKDOWN)").arg(title));
     ASSERT_TRUE(pumpUntil([&] { return queue.running().empty(); }, 180000));

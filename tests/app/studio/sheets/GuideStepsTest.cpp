@@ -58,24 +58,32 @@ TEST(GuideSteps, ARedactionOnACroppedScreenshotCoversTheSamePixelsOfTheWholeFram
     expectRect(GuideSteps::redactionInPicture({0.5, 0.5, 0.5, 0.5}, NRect::unit), 0.5, 0.5, 0.5, 0.5);
 }
 
-TEST(GuideSteps, MergingAppendsTheNextTitleWithoutMarkupToTheDetail) {
+TEST(GuideSteps, MergingKeepsBothStepsTextsAndTheirBoldLabels) {
     const struct {
-        QString detail, nextTitle, merged;
+        QString detail, nextTitle, nextDetail, merged;
     } cases[] = {
-        {QString(), QStringLiteral("Click **Save**"), QStringLiteral("Click Save")},
-        {QStringLiteral("Pick a name."), QStringLiteral("Click **Save**"), QStringLiteral("Pick a name. Then Click Save")},
-        {QStringLiteral("Pick a name."), QString(), QStringLiteral("Pick a name.")},
-        {QString(), QString(), QString()},
+        {QString(), QStringLiteral("Click **Save**"), QString(), QStringLiteral("Click **Save**")},
+        {QStringLiteral("Pick a name."), QStringLiteral("Click **Save**"), QString(),
+         QStringLiteral("Pick a name. Then Click **Save**")},
+        {QStringLiteral("Pick a name."), QStringLiteral("Click **Save**"), QStringLiteral("The form closes."),
+         QStringLiteral("Pick a name. Then Click **Save**. The form closes.")},
+        {QString(), QStringLiteral("Are you sure?"), QStringLiteral("Say yes."),
+         QStringLiteral("Are you sure? Say yes.")},
+        {QStringLiteral("Pick a name."), QString(), QStringLiteral("Only a detail."),
+         QStringLiteral("Pick a name. Then Only a detail.")},
+        {QString(), QStringLiteral("****"), QStringLiteral("x"), QStringLiteral("****. x")},
+        {QStringLiteral("Pick a name."), QString(), QString(), QStringLiteral("Pick a name.")},
+        {QString(), QString(), QString(), QString()},
     };
     for (const auto& c : cases) {
         Guide guide;
-        guide.steps = {step(1, QStringLiteral("Open **File**"), c.detail), step(2, c.nextTitle, QStringLiteral("gone")),
+        guide.steps = {step(1, QStringLiteral("Open **File**"), c.detail), step(2, c.nextTitle, c.nextDetail),
                        step(3, QStringLiteral("Last"))};
         guide.steps[0].redactions = {{0.1, 0.1, 0.2, 0.2}};
         const GuideStep first = guide.steps[0];
         GuideSteps::mergeWithNext(guide, 0);
         ASSERT_EQ(guide.steps.size(), 2u);
-        EXPECT_EQ(guide.steps[0].detail, c.merged);
+        EXPECT_EQ(guide.steps[0].detail, c.merged) << c.nextTitle.toStdString();
         EXPECT_EQ(guide.steps[0].title, first.title);
         EXPECT_EQ(guide.steps[0].redactions, first.redactions);
         EXPECT_EQ(guide.steps[1].title, QStringLiteral("Last"));

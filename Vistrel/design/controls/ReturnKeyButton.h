@@ -9,7 +9,8 @@ class QWidget;
 namespace vistrel {
 
 // Makes Return (and Enter) that no control of `sheet` used press `button` while it is shown and
-// enabled: the default action of a sheet built on kit buttons, which are no push buttons.
+// enabled: the default action of a sheet built on kit buttons, which are no push buttons. While
+// another (not toggling) button has the focus the key presses that one instead.
 class ReturnKeyButton final : public QObject {
 public:
     ReturnKeyButton(QWidget* sheet, QAbstractButton* button);
