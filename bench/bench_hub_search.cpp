@@ -10,7 +10,7 @@
 
 #include "Vistrel/design/controls/VSearchField.h"
 #include "support/HubTyping.h"
-#include "Vistrel/hub/LibrarySearch.h"
+#include "Vistrel/library/LibrarySearch.h"
 #include "Vistrel/hub/window/HubHomePage.h"
 #include "Vistrel/hub/window/HubSearchResults.h"
 #include "Vistrel/hub/window/HubView.h"

@@ -9,7 +9,7 @@
 
 #include "Vistrel/design/controls/VSearchField.h"
 #include "support/HubTyping.h"
-#include "Vistrel/hub/LibrarySearch.h"
+#include "Vistrel/library/LibrarySearch.h"
 #include "Vistrel/hub/window/HubView.h"
 #include "Vistrel/hub/window/ShotCard.h"
 #include "Vistrel/hub/window/ShotsPage.h"

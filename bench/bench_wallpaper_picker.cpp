@@ -17,7 +17,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/FramePanel.h"
-#include "Vistrel/studio/tools/WallpaperPicker.h"
+#include "Vistrel/looks/WallpaperPicker.h"
 
 #include "VistrelCore/library/RecordingPreset.h"
 #include "VistrelCore/library/Wallpaper.h"

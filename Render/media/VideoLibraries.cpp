@@ -1,6 +1,6 @@
 #include "Render/media/VideoLibraries.h"
 
-#include "Render/lazy/LibraryCheck.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 #include "Render/media/MediaError.h"
 
 namespace vistrel {

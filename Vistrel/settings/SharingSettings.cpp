@@ -5,7 +5,7 @@
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/platform/Keychain.h"
 #include "Vistrel/settings/SettingsRows.h"
-#include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 
 #include "VistrelCore/platform/SettingsSuite.h"
 

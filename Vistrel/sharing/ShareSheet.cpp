@@ -10,7 +10,7 @@
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/sharing/CloudSignInView.h"
 #include "Vistrel/sharing/ShareLinkOptionsForm.h"
-#include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

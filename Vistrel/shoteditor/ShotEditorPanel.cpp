@@ -7,7 +7,7 @@
 #include "Vistrel/shoteditor/ShotLookTab.h"
 #include "Vistrel/shoteditor/ShotNiloInput.h"
 #include "Vistrel/shoteditor/ShotNiloTab.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
+#include "Vistrel/design/controls/PanelSurface.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

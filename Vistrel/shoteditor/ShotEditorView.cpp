@@ -10,8 +10,8 @@
 #include "Vistrel/shoteditor/ShotEditorTopBar.h"
 #include "Vistrel/shoteditor/ShotFilmstrip.h"
 #include "Vistrel/shoteditor/ShotToolRail.h"
-#include "Vistrel/studio/banners/EditorBanner.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
+#include "Vistrel/design/controls/EditorBanner.h"
+#include "Vistrel/design/controls/PanelSurface.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

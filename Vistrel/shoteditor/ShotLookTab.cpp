@@ -6,8 +6,8 @@
 #include "Vistrel/shoteditor/ShotPanelParts.h"
 #include "Vistrel/shoteditor/ShotTiltSection.h"
 #include "Vistrel/shoteditor/ShotWatermarkSection.h"
-#include "Vistrel/studio/tools/BackgroundPresetGrid.h"
-#include "Vistrel/studio/tools/WallpaperPicker.h"
+#include "Vistrel/looks/BackgroundPresetGrid.h"
+#include "Vistrel/looks/WallpaperPicker.h"
 
 #include "Render/shotimaging/ShotImaging.h"
 #include "Render/shotimaging/ShotLayout.h"

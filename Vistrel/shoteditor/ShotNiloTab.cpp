@@ -9,7 +9,7 @@
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotPrivacyKinds.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "VistrelCore/planner/ShotRuleBasedPlanner.h"
 
 #include <QCoreApplication>

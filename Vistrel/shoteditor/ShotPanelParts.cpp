@@ -5,7 +5,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
+#include "Vistrel/design/controls/PanelSurface.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

@@ -5,7 +5,7 @@
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotLookTab.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
-#include "Vistrel/studio/tools/AnglePad.h"
+#include "Vistrel/looks/AnglePad.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

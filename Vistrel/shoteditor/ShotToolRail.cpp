@@ -6,7 +6,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotSwatches.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
+#include "Vistrel/design/controls/PanelSurface.h"
 
 #include <QAbstractButton>
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
-#include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "VistrelCore/shots/ShotVideoPlan.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotLookTab.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "VistrelCore/look/BrandStore.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/LibraryTexts.h"
-#include "Vistrel/hub/ProjectThumbnails.h"
+#include "Vistrel/library/ProjectThumbnails.h"
 #include "Vistrel/hub/window/HubDialogs.h"
 #include "Vistrel/hub/window/OrganizeDetailButton.h"
 #include "Vistrel/hub/window/OrganizeMenuItems.h"

@@ -4,7 +4,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VTagFlow.h"
 #include "Vistrel/hub/HubModel.h"
-#include "Vistrel/hub/ProjectThumbnails.h"
+#include "Vistrel/library/ProjectThumbnails.h"
 #include "Vistrel/hub/window/OrganizeDetailButton.h"
 #include "Vistrel/hub/window/ProjectCard.h"
 #include "Vistrel/hub/window/ProjectThumbnailView.h"

@@ -12,7 +12,7 @@
 #include "Vistrel/studio/assistant/NiloEntryView.h"
 #include "Vistrel/studio/assistant/NiloMicButton.h"
 #include "Vistrel/studio/assistant/NiloQuickRequests.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/studio/shortcuts/FieldUndoFallback.h"
 #include "Vistrel/studio/state/StudioState.h"
 

@@ -2,7 +2,7 @@
 
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/FileReveal.h"
-#include "Vistrel/studio/banners/EditorBanner.h"
+#include "Vistrel/design/controls/EditorBanner.h"
 #include "Vistrel/studio/sheets/MovieFileDialog.h"
 
 #include <QVBoxLayout>

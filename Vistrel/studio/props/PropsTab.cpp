@@ -10,7 +10,7 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/studio/props/PropGallery.h"
 #include "Vistrel/studio/props/PropInspector.h"
 #include "Vistrel/studio/props/PropTile.h"

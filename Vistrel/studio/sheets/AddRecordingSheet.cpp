@@ -10,7 +10,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/sheets/MovieFileDialog.h"
-#include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/studio/sheets/SheetRows.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
 

@@ -6,7 +6,7 @@
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/UITesting.h"
-#include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 
 #include "VistrelCore/platform/SettingsSuite.h"
 

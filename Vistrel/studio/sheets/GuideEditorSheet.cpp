@@ -13,7 +13,7 @@
 #include "Vistrel/studio/sheets/GuideShots.h"
 #include "Vistrel/studio/sheets/GuideStepDetail.h"
 #include "Vistrel/studio/sheets/GuideSteps.h"
-#include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 
 #include <QAction>
 #include <QHBoxLayout>

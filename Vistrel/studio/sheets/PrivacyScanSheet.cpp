@@ -7,7 +7,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportKit.h"
-#include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/studio/sheets/SheetRows.h"
 
 #include "Render/vision/VideoPrivacyScan.h"

@@ -8,7 +8,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportJobs.h"
 #include "Vistrel/exporting/ExportKit.h"
-#include "Vistrel/studio/sheets/ReturnKeyButton.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/studio/sheets/SheetRows.h"
 
 #include "VistrelCore/engine/ClipFinder.h"

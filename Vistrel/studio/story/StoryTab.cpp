@@ -7,7 +7,7 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/jobs/TranscriptionJob.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/studio/story/StorySceneView.h"
 #include "Vistrel/studio/story/StoryText.h"
 

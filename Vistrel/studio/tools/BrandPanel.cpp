@@ -9,7 +9,7 @@
 #include "Vistrel/studio/tools/BrandLogoCard.h"
 #include "Vistrel/studio/tools/CardDesignCard.h"
 #include "Vistrel/studio/tools/CardsCard.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/design/controls/PanelParts.h"
 
 #include <QVBoxLayout>
 

@@ -8,7 +8,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/PanelFieldFrame.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/design/controls/PanelParts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

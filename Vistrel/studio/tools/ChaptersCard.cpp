@@ -4,7 +4,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/ChapterRow.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/design/controls/PanelParts.h"
 
 #include "VistrelCore/guides/MetaGenerator.h"
 

@@ -8,7 +8,8 @@
 #include "Vistrel/design/controls/VListRow.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/design/controls/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QLocale>
 #include <QVBoxLayout>
@@ -45,7 +46,7 @@ ClipSpeedCard::ClipSpeedCard(EditorModel& model, QWidget* parent) : QWidget(pare
         model_.timeline().changeSpeed(value.toDouble());
         refresh(); // the chips show the model's answer, also when it refused
     });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 QString ClipSpeedCard::speedText(double speed) {

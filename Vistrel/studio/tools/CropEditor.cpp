@@ -2,7 +2,7 @@
 
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VSlider.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/design/controls/PanelParts.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

@@ -3,7 +3,7 @@
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/studio/tools/ChaptersCard.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/ProjectDetailsCard.h"
 #include "Vistrel/studio/tools/ProjectNameCard.h"
 #include "Vistrel/studio/tools/ProjectPresetsCard.h"

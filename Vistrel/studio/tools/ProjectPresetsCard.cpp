@@ -8,7 +8,7 @@
 #include "Vistrel/settings/PresetGrid.h"
 #include "Vistrel/settings/PresetTile.h"
 #include "Vistrel/studio/tools/PanelFieldFrame.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/design/controls/PanelParts.h"
 
 
 #include <QDir>

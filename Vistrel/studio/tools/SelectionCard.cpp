@@ -10,7 +10,7 @@
 #include "Vistrel/studio/tools/AnnotationSelectionBody.h"
 #include "Vistrel/studio/tools/BlurSelectionBody.h"
 #include "Vistrel/studio/tools/LayoutSelectionBody.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/ZoomSelectionBody.h"
 
 #include <QHBoxLayout>

@@ -5,7 +5,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/jobs/TitleJob.h"
 #include "Vistrel/editor/writing/ModelProbe.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/design/controls/PanelParts.h"
 
 #include <QVBoxLayout>
 

@@ -17,7 +17,7 @@
 #include "Vistrel/studio/tools/KeysPanel.h"
 #include "Vistrel/studio/tools/LayoutPanel.h"
 #include "Vistrel/studio/tools/OverlaysPanel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/PrivacyPanel.h"
 #include "Vistrel/studio/tools/ProjectPanel.h"
 #include "Vistrel/studio/tools/SelectionCard.h"

@@ -1,6 +1,6 @@
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/LibraryTexts.h"
-#include "Vistrel/hub/ProjectThumbnails.h"
+#include "Vistrel/library/ProjectThumbnails.h"
 #include "Vistrel/hub/window/CardGridLayout.h"
 #include "Vistrel/hub/window/HubSidebar.h"
 #include "tests/support/QStringPrinter.h"

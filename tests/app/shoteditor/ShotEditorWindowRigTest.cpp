@@ -17,7 +17,7 @@
 #include "Vistrel/shoteditor/ShotToolRail.h"
 #include "Vistrel/shoteditor/ShotWatermarkSection.h"
 #include "Vistrel/design/controls/VToggle.h"
-#include "Vistrel/studio/tools/AnglePad.h"
+#include "Vistrel/looks/AnglePad.h"
 #include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "tests/support/DesktopRig.h"

@@ -15,7 +15,7 @@
 
 #include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/hub/HubModel.h"
-#include "Vistrel/hub/LibrarySearch.h"
+#include "Vistrel/library/LibrarySearch.h"
 #include "Vistrel/hub/window/RenameSheet.h"
 #include "Vistrel/hub/window/ShotCard.h"
 #include "Vistrel/hub/window/ShotTagSheet.h"

@@ -6,7 +6,7 @@
 
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/platform/testing/FakeFileReveal.h"
-#include "Vistrel/studio/banners/EditorBanner.h"
+#include "Vistrel/design/controls/EditorBanner.h"
 #include "Vistrel/studio/banners/EditorBanners.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
 #include "Vistrel/design/controls/VButton.h"

@@ -11,7 +11,7 @@
 #include "Vistrel/studio/tools/ClipLookCard.h"
 #include "Vistrel/studio/tools/ClipLookTarget.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/studio/tools/WallpaperPicker.h"
+#include "Vistrel/looks/WallpaperPicker.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
 

@@ -10,7 +10,7 @@
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
-#include "Vistrel/studio/tools/AnglePad.h"
+#include "Vistrel/looks/AnglePad.h"
 #include "Vistrel/studio/tools/ToolsTab.h"
 #include "Vistrel/studio/window/StudioBody.h"
 #include "Vistrel/studio/window/StudioPanelArea.h"

@@ -8,7 +8,7 @@
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/AngleCards.h"
-#include "Vistrel/studio/tools/AnglePad.h"
+#include "Vistrel/looks/AnglePad.h"
 #include "Vistrel/studio/tools/ZoomListCard.h"
 #include "Vistrel/studio/tools/ZoomPanel.h"
 #include "Vistrel/studio/tools/ZoomStyleCard.h"
