@@ -1,7 +1,7 @@
 #include "Vistrel/looks/AngleTile.h"
 
-#include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/VColor.h"
 
 #include "VistrelCore/look/theme/ResolvedTheme.h"
 

@@ -1,12 +1,12 @@
 #include "Vistrel/looks/BackgroundPresetGrid.h"
 
 #include "Vistrel/design/art/BackgroundSwatch.h"
+#include "Vistrel/design/controls/PanelParts.h"
+#include "Vistrel/design/controls/TileGrid.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
-#include "Vistrel/design/controls/PanelParts.h"
-#include "Vistrel/design/controls/TileGrid.h"
 
 #include <QPainter>
 #include <QVBoxLayout>

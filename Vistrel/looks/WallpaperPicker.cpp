@@ -1,17 +1,17 @@
 #include "Vistrel/looks/WallpaperPicker.h"
 
 #include "Vistrel/brands/CatalogNames.h"
-#include "Vistrel/design/controls/NamedActionsAccessible.h"
 #include "Vistrel/design/art/ImageThumbnailCache.h"
 #include "Vistrel/design/art/WallpaperThumb.h"
+#include "Vistrel/design/controls/NamedActionsAccessible.h"
+#include "Vistrel/design/controls/PanelParts.h"
+#include "Vistrel/design/controls/TileGrid.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
-#include "Vistrel/design/controls/PanelParts.h"
-#include "Vistrel/design/controls/TileGrid.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>

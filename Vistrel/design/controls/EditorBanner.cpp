@@ -1,9 +1,9 @@
 #include "Vistrel/design/controls/EditorBanner.h"
 
-#include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/controls/VButton.h"
-#include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/symbols/SymbolView.h"
+#include "Vistrel/design/theme/ThemeContext.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -1,12 +1,12 @@
 #include "Vistrel/studio/props/PropInspector.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/props/PropEdits.h"
 #include "Vistrel/studio/props/PropTextField.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 
 #include "VistrelCore/look/props/PropKind.h"

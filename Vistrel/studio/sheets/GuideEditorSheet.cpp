@@ -3,6 +3,7 @@
 #include "Vistrel/editor/writing/ModelProbe.h"
 #include "Vistrel/platform/LanguageModel.h"
 
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolView.h"
@@ -13,7 +14,6 @@
 #include "Vistrel/studio/sheets/GuideShots.h"
 #include "Vistrel/studio/sheets/GuideStepDetail.h"
 #include "Vistrel/studio/sheets/GuideSteps.h"
-#include "Vistrel/design/controls/ReturnKeyButton.h"
 
 #include <QAction>
 #include <QHBoxLayout>

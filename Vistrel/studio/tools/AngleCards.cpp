@@ -1,6 +1,7 @@
 #include "Vistrel/studio/tools/AngleCards.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
@@ -10,7 +11,6 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/looks/AnglePad.h"
 #include "Vistrel/studio/tools/AnglePill.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QHBoxLayout>

@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/AnnotationSelectionBody.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -8,7 +9,6 @@
 #include "Vistrel/studio/props/PropTextField.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/LabelPlacementEditor.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/RectEditor.h"
 
 #include <QPlainTextEdit>

@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/AudioPanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
@@ -12,7 +13,6 @@
 #include "Vistrel/studio/state/StudioTool.h"
 #include "Vistrel/studio/tools/AudioTracksStatus.h"
 #include "Vistrel/studio/tools/BuiltInTracksMenu.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/SoundEffectsCard.h"
 

@@ -1,10 +1,10 @@
 #include "Vistrel/studio/tools/AudioTracksStatus.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 
 #include "Render/media/MediaError.h"

@@ -1,9 +1,9 @@
 #include "Vistrel/studio/tools/AutoZoomCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QHBoxLayout>

@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/BlurSelectionBody.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -7,7 +8,6 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/editing/OverlayLookup.h"
 #include "Vistrel/editor/jobs/BlurTrackingJob.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/RectEditor.h"
 

@@ -1,11 +1,11 @@
 #include "Vistrel/studio/tools/BrandColoursCard.h"
 
 #include "Vistrel/design/controls/NamedActionsAccessible.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/design/controls/VColorWell.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 #include "Vistrel/studio/tools/BrandKitCard.h"
 
 #include "Vistrel/brands/BrandLibrary.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 
 #include "VistrelCore/support/PackageFileResolver.h"

@@ -1,13 +1,13 @@
 #include "Vistrel/studio/tools/BrandLogoCard.h"
 
 #include "Vistrel/design/controls/AnchorGrid.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/sheets/PictureFileDialog.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "Vistrel/studio/tools/CaptionLanguagesCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/CaptionTranslator.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 #include "VistrelCore/engine/CaptionLanguages.h"
 #include "VistrelCore/support/UserFacingError.h"

@@ -1,7 +1,9 @@
 #include "Vistrel/studio/tools/CaptionsPanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
+#include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/design/controls/VSlider.h"
@@ -10,8 +12,6 @@
 #include "Vistrel/editor/jobs/TranscriptionJob.h"
 #include "Vistrel/studio/state/StudioTool.h"
 #include "Vistrel/studio/tools/CaptionLanguagesCard.h"
-#include "Vistrel/design/controls/VColorWell.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 
 #include "Render/frame/FontMap.h"

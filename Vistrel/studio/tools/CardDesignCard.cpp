@@ -2,11 +2,11 @@
 
 #include "Vistrel/brands/CardFontPicker.h"
 #include "Vistrel/brands/CardStyleNames.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QHBoxLayout>

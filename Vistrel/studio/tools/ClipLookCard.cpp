@@ -1,18 +1,18 @@
 #include "Vistrel/studio/tools/ClipLookCard.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/looks/WallpaperPicker.h"
 #include "Vistrel/studio/tools/ClipLookTarget.h"
 #include "Vistrel/studio/tools/DeviceFrameChoices.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/design/controls/PanelParts.h"
-#include "Vistrel/looks/WallpaperPicker.h"
 
 #include <QVBoxLayout>
 

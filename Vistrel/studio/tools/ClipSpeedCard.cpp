@@ -1,6 +1,7 @@
 #include "Vistrel/studio/tools/ClipSpeedCard.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VChipGrid.h"
@@ -8,7 +9,6 @@
 #include "Vistrel/design/controls/VListRow.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QLocale>

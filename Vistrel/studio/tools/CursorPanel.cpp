@@ -1,6 +1,7 @@
 #include "Vistrel/studio/tools/CursorPanel.h"
 
 #include "Vistrel/brands/CatalogNames.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
@@ -8,7 +9,6 @@
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/CursorThemeChip.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QGridLayout>

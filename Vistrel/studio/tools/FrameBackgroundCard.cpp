@@ -1,16 +1,16 @@
 #include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/FrameBackgroundCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/sheets/PictureFileDialog.h"
 #include "Vistrel/looks/BackgroundPresetGrid.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/looks/WallpaperPicker.h"
+#include "Vistrel/studio/sheets/PictureFileDialog.h"
 
 #include "VistrelCore/library/Wallpaper.h"
 

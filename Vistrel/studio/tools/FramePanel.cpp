@@ -1,6 +1,7 @@
 #include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/FramePanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -11,7 +12,6 @@
 #include "Vistrel/studio/tools/ClipLookCard.h"
 #include "Vistrel/studio/tools/CropEditor.h"
 #include "Vistrel/studio/tools/DeviceFrameChoices.h"
-#include "Vistrel/design/controls/PanelParts.h"
 
 #include <QVBoxLayout>
 

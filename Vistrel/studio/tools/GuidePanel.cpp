@@ -1,13 +1,13 @@
 #include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/GuidePanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/jobs/GuideJob.h"
 #include "Vistrel/studio/state/StudioState.h"
-#include "Vistrel/design/controls/PanelParts.h"
 
 #include <QVBoxLayout>
 

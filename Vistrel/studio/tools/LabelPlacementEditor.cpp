@@ -3,12 +3,12 @@
 
 #include "Vistrel/brands/CatalogNames.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/editing/OverlayLookup.h"
 #include "Vistrel/studio/tools/LabelPlacement.h"
-#include "Vistrel/design/controls/PanelParts.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

@@ -2,6 +2,7 @@
 #include "Vistrel/studio/tools/LayoutPanel.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VListRow.h"
@@ -12,7 +13,6 @@
 #include "Vistrel/studio/tools/LayoutAddButton.h"
 #include "Vistrel/studio/tools/LayoutTemplateRow.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/ScreenFramingCard.h"
 
 #include "VistrelCore/look/LayoutTemplate.h"

@@ -1,10 +1,10 @@
 #include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/LayoutSelectionBody.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/timeline/TimelineTexts.h"
-#include "Vistrel/design/controls/PanelParts.h"
 
 #include <QVBoxLayout>
 

@@ -2,6 +2,7 @@
 #include "Vistrel/studio/tools/OverlaysPanel.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -10,7 +11,6 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/timeline/TimelineTexts.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/design/controls/PanelParts.h"
 
 #include "VistrelCore/look/props/PropKind.h"
 #include "VistrelCore/look/props/PropNames.h"

@@ -3,12 +3,12 @@
 
 #include "Vistrel/brands/CatalogNames.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
-#include "Vistrel/design/controls/PanelParts.h"
 
 
 #include <QHBoxLayout>

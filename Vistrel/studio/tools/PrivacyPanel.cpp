@@ -2,13 +2,13 @@
 #include "Vistrel/studio/tools/PrivacyPanel.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/design/controls/PanelParts.h"
 
 #include <QVBoxLayout>
 

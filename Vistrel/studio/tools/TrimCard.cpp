@@ -2,11 +2,11 @@
 #include "Vistrel/studio/tools/TrimCard.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/support/ListText.h"
 
 #include "VistrelCore/engine/PauseFinder.h"

@@ -2,12 +2,12 @@
 #include "Vistrel/studio/tools/ZoomListCard.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/design/controls/PanelParts.h"
 
 #include <QAction>
 #include <QGraphicsOpacityEffect>

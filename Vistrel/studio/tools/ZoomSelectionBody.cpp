@@ -1,6 +1,7 @@
 #include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/ZoomSelectionBody.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/theme/ThemeContext.h"
@@ -8,7 +9,6 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/looks/AngleTile.h"
-#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/studio/tools/ZoomListCard.h"
 
 #include <QPainter>

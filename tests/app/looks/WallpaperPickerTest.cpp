@@ -3,10 +3,10 @@
 
 #include "Vistrel/design/art/ImageThumbnailCache.h"
 #include "Vistrel/design/art/WallpaperThumb.h"
+#include "Vistrel/design/controls/TileGrid.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSearchField.h"
-#include "Vistrel/design/controls/TileGrid.h"
 #include "Vistrel/looks/WallpaperPicker.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
