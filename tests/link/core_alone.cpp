@@ -22,11 +22,12 @@ int main(int argc, char** argv) {
     try {
         const vistrel::LibzipArchiveTool archives;
         archives.pack(folder, scratch.filePath(QStringLiteral("folder.zip")));
+        QDir().mkpath(scratch.filePath(QStringLiteral("back")));
         archives.unpack(scratch.filePath(QStringLiteral("folder.zip")), scratch.filePath(QStringLiteral("back")));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
         return 1;
     }
-    QFile back(scratch.filePath(QStringLiteral("back/note.txt")));
+    QFile back(scratch.filePath(QStringLiteral("back/folder/note.txt")));
     return back.open(QIODevice::ReadOnly) && back.readAll() == "kept" ? 0 : 1;
 }

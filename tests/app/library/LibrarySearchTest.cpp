@@ -2,7 +2,7 @@
 // the index; a query matches by its words, not as one phrase; the card's subtitle counts; the
 // organiser writes each project's record once and reads it again only when the project changes.
 
-#include "HubFixture.h"
+#include "tests/app/hub/HubFixture.h"
 
 #include "Render/platform/testing/FakeTextRecognizer.h"
 #include "Render/vision/OrganizeVision.h"

@@ -4,7 +4,7 @@
 // names, tags and sums the take up by itself; the Hub's search finds it by a word on screen and,
 // once it is transcribed, by a spoken word; a name the user gives stays through organising again.
 
-#include "HubFixture.h"
+#include "tests/app/hub/HubFixture.h"
 
 #include "Render/audio/NarrationTranscription.h"
 #include "Render/platform/TextRecognizer.h"

@@ -2,7 +2,7 @@
 // what was said and shown; a name the user gave is never replaced; a tag dismissed while a job
 // runs stays dismissed; work waits for power, a take, an export and the user's pause.
 
-#include "HubFixture.h"
+#include "tests/app/hub/HubFixture.h"
 
 #include "Render/platform/testing/FakeTextRecognizer.h"
 #include "Vistrel/design/theme/AccessibilityFlags.h"
