@@ -1,6 +1,7 @@
 #include "Vistrel/AppBackends.h"
 
 #include "Vistrel/capture/ScreenCapture.h"
+#include "Vistrel/platform/SessionScreenGrabber.h"
 #include "Vistrel/platform/linux/LinuxCaptureDevices.h"
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
 #include "Vistrel/platform/linux/XdgApplicationLauncher.h"
@@ -10,12 +11,11 @@
 #include "Vistrel/platform/linux/dbus/FreedesktopNotifications.h"
 #include "Vistrel/platform/linux/dbus/LoginSessionEvents.h"
 #include "Vistrel/platform/linux/dbus/UPowerPowerSource.h"
+#include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
+#include "Vistrel/platform/linux/localmodel/LocalModelServer.h"
 #include "Vistrel/platform/linux/portal/GlobalShortcutsPortal.h"
-#include "Vistrel/platform/linux/portal/PortalScreenGrabber.h"
 #include "Vistrel/platform/linux/portal/StreamInputSource.h"
 #include "Vistrel/platform/linux/portal/StreamPointer.h"
-#include "Vistrel/platform/linux/localmodel/LocalModelServer.h"
-#include "Vistrel/platform/linux/inotify/InotifyFolderWatcher.h"
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
 #include "Vistrel/platform/linux/secret/SecretServiceKeychain.h"
 #include "Vistrel/platform/linux/x11/XTestSyntheticEvents.h"
@@ -23,7 +23,6 @@
 #include "Vistrel/platform/linux/x11/XcbHotKeyGrabber.h"
 #include "Vistrel/platform/linux/x11/XcbInputSource.h"
 #include "Vistrel/platform/linux/x11/XcbPointerSnapshot.h"
-#include "Vistrel/platform/linux/x11/XcbScreenGrabber.h"
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
 #include "Vistrel/platform/linux/x11/XcbWindowStack.h"
 #include "Vistrel/platform/unavailable/NoCaptionTranslator.h"
@@ -40,13 +39,6 @@ namespace vistrel {
 Q_LOGGING_CATEGORY(backendsLog, "vistrel.backends", QtWarningMsg)
 
 namespace {
-
-std::unique_ptr<ScreenGrabber> makeGrabber(SessionKind session, OwnWindows& ownWindows, const QString& display,
-                                           StreamPointer& streamPointer) {
-    if (session == SessionKind::wayland)
-        return std::make_unique<PortalScreenGrabber>(standardSettingsSuite().get(), streamPointer);
-    return std::make_unique<XcbScreenGrabber>(ownWindows, display);
-}
 
 // Wayland lets no client watch another's keys: the desktop binds them through its shortcuts
 // portal where it has one, else the settings give the commands to bind by hand.
@@ -65,7 +57,7 @@ std::shared_ptr<HotKeyGrabber> makeHotKeyGrabber(SessionKind session, const QStr
 struct AppBackends::Parts {
     Parts(OwnWindows& ownWindows, QString displayName, SessionKind sessionKind)
         : session(sessionKind), ownWindows(ownWindows), display(std::move(displayName)),
-          grabber(makeGrabber(session, ownWindows, display, streamPointer)), pointer(display), windowSizer(display),
+          screens(ownWindows, display, session), pointer(display), windowSizer(display),
           windowStack(ownWindows, display), locator(session == SessionKind::x11 ? &windowStack : nullptr),
           syntheticEvents(display), probes(std::make_shared<LinuxPermissionProbes>(display, session)),
           hotKeys(makeHotKeyGrabber(session, display)), reveal(std::make_shared<FileManagerReveal>()),
@@ -77,9 +69,7 @@ struct AppBackends::Parts {
     SessionKind session;
     OwnWindows& ownWindows;
     QString display;
-    // Wayland sessions learn the pointer only from the screen stream.
-    StreamPointer streamPointer;
-    std::unique_ptr<ScreenGrabber> grabber;
+    SessionScreenGrabber screens;
     XcbPointerSnapshot pointer;
     LinuxCaptureDevices devices;
     NoDeviceScreens deviceScreens;
@@ -118,20 +108,20 @@ void AppBackends::fill(RecordingController::Environment& env) {
         // Attached device screens do not exist here: a device target gets the screen grabber,
         // whose configure() refuses it with "No display is available to record."
         return std::unique_ptr<ScreenSource>(
-            std::make_unique<ScreenCapture>(*parts_->grabber, writer, clock, &parts_->devices));
+            std::make_unique<ScreenCapture>(parts_->screens.grabber(), writer, clock, &parts_->devices));
     };
     env.devices = &parts_->devices;
     env.makeInputSource = [this]() -> std::unique_ptr<InputEventSource> {
-        if (parts_->session == SessionKind::wayland) return std::make_unique<StreamInputSource>(parts_->streamPointer);
+        if (parts_->session == SessionKind::wayland) return std::make_unique<StreamInputSource>(parts_->screens.streamPointer());
         return std::make_unique<XcbInputSource>(parts_->display);
     };
     env.elementLocator = &parts_->locator;
     env.ownWindows = &parts_->ownWindows;
-    env.ownWindowsKeptOut = parts_->grabber->keepsOwnWindowsOut();
+    env.ownWindowsKeptOut = parts_->screens.grabber().keepsOwnWindowsOut();
     env.systemEvents = &parts_->systemEvents;
 }
 
-ScreenGrabber& AppBackends::grabber() const { return *parts_->grabber; }
+ScreenGrabber& AppBackends::grabber() const { return parts_->screens.grabber(); }
 SessionKind AppBackends::session() const { return parts_->session; }
 PointerSnapshot& AppBackends::pointerSnapshot() const { return parts_->pointer; }
 ElementLocator& AppBackends::elementLocator() const { return parts_->locator; }

@@ -6,11 +6,11 @@
 // benchmarks run; the goals are 5 s cold, 1 s warm, 300 MB and 16 ms a keystroke.
 
 #include "Vistrel/hub/LibraryListing.h"
-#include "Vistrel/hub/LibrarySearch.h"
-#include "Vistrel/hub/ProjectThumbnails.h"
 #include "Vistrel/hub/window/HubView.h"
 #include "Vistrel/hub/window/ProjectCard.h"
 #include "Vistrel/hub/window/ProjectsPage.h"
+#include "Vistrel/library/LibrarySearch.h"
+#include "Vistrel/library/ProjectThumbnails.h"
 #include "Vistrel/services/AppState.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/ProjectPackage.h"

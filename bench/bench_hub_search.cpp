@@ -9,17 +9,17 @@
 // until the library's search index holds every project. The goal is 16 ms a keystroke.
 
 #include "Vistrel/design/controls/VSearchField.h"
-#include "support/HubTyping.h"
-#include "Vistrel/hub/LibrarySearch.h"
 #include "Vistrel/hub/window/HubHomePage.h"
 #include "Vistrel/hub/window/HubSearchResults.h"
 #include "Vistrel/hub/window/HubView.h"
 #include "Vistrel/hub/window/ProjectCard.h"
 #include "Vistrel/hub/window/ProjectsPage.h"
+#include "Vistrel/library/LibrarySearch.h"
 #include "Vistrel/services/AppState.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "support/HubTyping.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,14 +8,14 @@
 // as min / median / p95 / max. Goals: listed within 0.5 s cold, 16 ms a keystroke.
 
 #include "Vistrel/design/controls/VSearchField.h"
-#include "support/HubTyping.h"
-#include "Vistrel/hub/LibrarySearch.h"
 #include "Vistrel/hub/window/HubView.h"
 #include "Vistrel/hub/window/ShotCard.h"
 #include "Vistrel/hub/window/ShotsPage.h"
+#include "Vistrel/library/LibrarySearch.h"
 #include "Vistrel/services/AppState.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/shots/ShotStore.h"
+#include "support/HubTyping.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -19,8 +19,8 @@
 
 #include "Render/media/MediaWriter.h"
 #include "Render/platform/TextRecognizer.h"
-#include "Vistrel/hub/OrganizeJob.h"
-#include "Vistrel/hub/Organizer.h"
+#include "Vistrel/library/OrganizeJob.h"
+#include "Vistrel/library/Organizer.h"
 #include "VistrelCore/organize/OrganizeNames.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "VistrelCore/project/ProjectPackage.h"

@@ -16,8 +16,8 @@
 #include "Vistrel/design/art/ImageThumbnailCache.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/looks/WallpaperPicker.h"
 #include "Vistrel/studio/tools/FramePanel.h"
-#include "Vistrel/studio/tools/WallpaperPicker.h"
 
 #include "VistrelCore/library/RecordingPreset.h"
 #include "VistrelCore/library/Wallpaper.h"

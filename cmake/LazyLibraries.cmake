@@ -17,7 +17,7 @@
 # checks of dynamic types and counters refer to the libraries' data.
 #
 # The application checks every stubbed library right after its first window
-# (Render/lazy/LibraryCheck.h); the libraries themselves are listed in the README, since `ldd`
+# (VistrelCore/lazy/LibraryCheck.h); the libraries themselves are listed in the README, since `ldd`
 # no longer shows them.
 
 option(VISTREL_EAGER_LINKING "Link FFmpeg, OpenCV, Tesseract, PocketSphinx, PulseAudio, espeak-ng, libzip, libsecret and libinput at start instead of on first use" OFF)
@@ -28,8 +28,8 @@ if(VISTREL_SANITIZE OR _vistrel_all_flags MATCHES "-fsanitize|--coverage|-fprofi
 endif()
 
 set(VISTREL_LAZY_STUB_DIR "${PROJECT_BINARY_DIR}/lazy-libraries")
-set(_vistrel_lazy_sources "${PROJECT_SOURCE_DIR}/Render/lazy/LazyLibrary.cpp" "${PROJECT_SOURCE_DIR}/Render/lazy/LazyLibrary.h"
-                          "${PROJECT_SOURCE_DIR}/Render/lazy/LibraryCheck.cpp" "${PROJECT_SOURCE_DIR}/Render/lazy/LibraryCheck.h")
+set(_vistrel_lazy_sources "${PROJECT_SOURCE_DIR}/VistrelCore/lazy/LazyLibrary.cpp" "${PROJECT_SOURCE_DIR}/VistrelCore/lazy/LazyLibrary.h"
+                          "${PROJECT_SOURCE_DIR}/VistrelCore/lazy/LibraryCheck.cpp" "${PROJECT_SOURCE_DIR}/VistrelCore/lazy/LibraryCheck.h")
 add_library(vistrel_lazy_libraries STATIC ${_vistrel_lazy_sources})
 target_include_directories(vistrel_lazy_libraries PUBLIC "${PROJECT_SOURCE_DIR}")
 target_link_libraries(vistrel_lazy_libraries PUBLIC ${CMAKE_DL_LIBS} PRIVATE vistrel_warnings)
@@ -162,14 +162,14 @@ function(_vistrel_lazy_stubs library symbol_regex out_files)
         "    .section .note.GNU-stack,\"\",@progbits\n")
 
     string(CONCAT table "// The library record of ${soname}'s stubs: written by cmake/LazyLibraries.cmake.\n"
-              "#include \"Render/lazy/LazyLibrary.h\"\n\n"
+              "#include \"VistrelCore/lazy/LazyLibrary.h\"\n\n"
               "extern \"C\" {\n"
               "extern void* ${prefix}_slots[];\n"
               "extern const char* const ${prefix}_names[];\n"
               "extern const char* const ${prefix}_versions[];\n"
               "__attribute__((visibility(\"hidden\"))) vistrel::LazyLibrary ${prefix}_library{\n"
               "    \"${soname}\", ${prefix}_names, ${prefix}_versions, ${prefix}_slots, ${count}, {}, nullptr, {}, {}, {}};\n"
-              "// Listed for the start-up check of every library (Render/lazy/LibraryCheck.cpp).\n"
+              "// Listed for the start-up check of every library (VistrelCore/lazy/LibraryCheck.cpp).\n"
               "__attribute__((used, section(\"vistrel_lazy_libraries\"))) vistrel::LazyLibrary* ${prefix}_listed =\n"
               "    &${prefix}_library;\n"
               "}\n")

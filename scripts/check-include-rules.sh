@@ -8,6 +8,17 @@
 #   3. Backends are built in one place, the composition root (Vistrel/main.cpp and
 #      Vistrel/AppBackends.*): outside the platform/ folders no other file includes a backend's
 #      header (platform/linux/, platform/unavailable/) or names a backend's class.
+#   4. Each layer links with only the layers beneath it: VistrelCore/ includes nothing of Render/
+#      or Vistrel/, and Render/ nothing of Vistrel/.
+#   5. Neither editor knows the other: the shot editor includes nothing of the Studio
+#      (Vistrel/studio/) and the Studio nothing of the shot editor; what both use lives in the
+#      design kit (Vistrel/design/) or the look pickers (Vistrel/looks/).
+#   6. The saved shots and the shot editor use the library's services (Vistrel/library/), never
+#      the Hub (Vistrel/hub/); the library itself builds without Qt Widgets.
+#   7. The export queue and sharing outlive editor windows: nothing under Vistrel/exporting/ or
+#      Vistrel/sharing/ includes from Vistrel/studio/.
+#   8. The command-line tool builds the backends it needs through the platform layer, never through
+#      the application's composition root (Vistrel/main.cpp, Vistrel/AppBackends.*).
 # Tests, benchmarks and fuzz harnesses drive backends directly and are not checked.
 #
 # Usage: check-include-rules.sh [source folder]. Prints one line per broken rule, naming the file,
@@ -88,6 +99,36 @@ if [[ -n "$backend_classes" ]]; then
             report "$file:$line" "only the composition root (Vistrel/main.cpp, Vistrel/AppBackends) constructs a backend: names $name"
         done < <(sed -E 's#//.*$##; s/^[[:space:]]*#[[:space:]]*include.*$//' "$file" | grep -nowE "$backend_classes" || true)
     done < <(grep -rlwE --include='*.h' --include='*.cpp' "$backend_classes" "${checked_folders[@]}" || true)
+fi
+
+# 4.–8. Folders that may not include from others: "folders|forbidden include prefix|reason".
+folder_rules=(
+    "VistrelCore|Render/|the core includes nothing of the layers above it (Render, Vistrel)"
+    "VistrelCore|Vistrel/|the core includes nothing of the layers above it (Render, Vistrel)"
+    "Render|Vistrel/|the rendering layer includes nothing of the application (Vistrel)"
+    "Vistrel/shoteditor|Vistrel/studio/|the shot editor does not know the Studio: shared pieces live in design/ or looks/"
+    "Vistrel/studio|Vistrel/shoteditor/|the Studio does not know the shot editor: shared pieces live in design/ or looks/"
+    "Vistrel/looks Vistrel/design|Vistrel/studio/|the design kit and the look pickers sit below both editors"
+    "Vistrel/looks Vistrel/design|Vistrel/shoteditor/|the design kit and the look pickers sit below both editors"
+    "Vistrel/shotlibrary Vistrel/shoteditor|Vistrel/hub/|shots use the library's services (Vistrel/library), not the Hub"
+    "Vistrel/library|Vistrel/hub/|the library's services sit below the Hub"
+    "Vistrel/exporting Vistrel/sharing|Vistrel/studio/|the export queue and sharing outlive editor windows: nothing of the Studio"
+    "tools|Vistrel/AppBackends.h|the command-line tool builds its backends through the platform layer, not the app's composition root"
+)
+for rule in "${folder_rules[@]}"; do
+    IFS='|' read -r folders forbidden reason <<<"$rule"
+    # shellcheck disable=SC2086 # the folders are a list
+    while IFS=: read -r file line text; do
+        [[ -n "$file" ]] || continue
+        report "$file:$line" "$reason: $text"
+    done < <(source_lines "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"${forbidden//./\\.}" $folders)
+done
+
+if [[ -n "$widgets_headers" ]]; then
+    while IFS=: read -r file line text; do
+        [[ -n "$file" ]] || continue
+        report "$file:$line" "the library's services build without Qt Widgets: $text"
+    done < <(source_lines "^[[:space:]]*#[[:space:]]*include[[:space:]]*<(QtWidgets/|($widget_names)>)" Vistrel/library)
 fi
 
 if ((failures > 0)); then

@@ -1,7 +1,7 @@
 #include "Render/media/VideoLibraries.h"
 
-#include "Render/lazy/LibraryCheck.h"
 #include "Render/media/MediaError.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 
 namespace vistrel {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// FFmpeg is opened on first use (Render/lazy/LibraryCheck.h): whatever reads or writes media
+// FFmpeg is opened on first use (VistrelCore/lazy/LibraryCheck.h): whatever reads or writes media
 // asks here first, so a missing FFmpeg library fails that one action with a sentence saying which
 // library, instead of ending the program at the first call.
 

@@ -1,5 +1,5 @@
 #include "Render/vision/MaskTracker.h"
-#include "Render/lazy/LibraryCheck.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 
 #include "Render/media/MediaError.h"
 #include "Render/media/VideoDecoder.h"

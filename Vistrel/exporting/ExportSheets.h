@@ -2,7 +2,7 @@
 
 // The export sheets an editor window presents for the Studio's export entries.
 
-#include "Vistrel/studio/state/StudioTool.h"
+#include "Vistrel/editor/StudioSheet.h"
 
 #include <memory>
 

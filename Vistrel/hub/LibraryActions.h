@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vistrel/hub/LibraryItem.h"
-#include "Vistrel/hub/ProjectTrash.h"
+#include "Vistrel/library/LibraryItem.h"
+#include "Vistrel/library/ProjectTrash.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vistrel/hub/LibraryItem.h"
+#include "Vistrel/library/LibraryItem.h"
 
 #include <QString>
 #include <QStringList>

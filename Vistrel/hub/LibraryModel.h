@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Vistrel/hub/LibraryItem.h"
-#include "Vistrel/hub/LibrarySearch.h"
+#include "Vistrel/library/LibraryItem.h"
+#include "Vistrel/library/LibrarySearch.h"
 
 #include <QObject>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "Vistrel/hub/ScriptLibrary.h"
 
-#include "Vistrel/hub/ProjectTrash.h"
+#include "Vistrel/library/ProjectTrash.h"
 #include "Vistrel/support/BackgroundTask.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/support/UserFacingError.h"

@@ -1,11 +1,11 @@
 #include "Vistrel/settings/SharingSettings.h"
 
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/platform/Keychain.h"
 #include "Vistrel/settings/SettingsRows.h"
-#include "Vistrel/design/controls/ReturnKeyButton.h"
 
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/sharing/RequestSigning.h"

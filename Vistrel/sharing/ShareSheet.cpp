@@ -1,6 +1,7 @@
 #include "Vistrel/sharing/ShareSheet.h"
 
 #include "Vistrel/cloud/VistrelCloud.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -10,7 +11,6 @@
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/sharing/CloudSignInView.h"
 #include "Vistrel/sharing/ShareLinkOptionsForm.h"
-#include "Vistrel/design/controls/ReturnKeyButton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "Vistrel/shell/LibraryCheckNotice.h"
 
-#include "Render/lazy/LibraryCheck.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 
 #include <QCoreApplication>
 #include <QStringList>

@@ -3,7 +3,7 @@
 // The libraries opened on first use (FFmpeg, OpenCV, Tesseract, PocketSphinx, PulseAudio) are
 // checked on the pool once the first window shows; each use a missing one turns off is told in
 // one sentence naming the library. What needs that library refuses from then on with the same
-// sentence (Render/lazy/LibraryCheck.h).
+// sentence (VistrelCore/lazy/LibraryCheck.h).
 
 #include <QString>
 

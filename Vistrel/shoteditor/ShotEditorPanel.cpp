@@ -1,5 +1,6 @@
 #include "Vistrel/shoteditor/ShotEditorPanel.h"
 
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
@@ -7,7 +8,6 @@
 #include "Vistrel/shoteditor/ShotLookTab.h"
 #include "Vistrel/shoteditor/ShotNiloInput.h"
 #include "Vistrel/shoteditor/ShotNiloTab.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

@@ -1,5 +1,7 @@
 #include "Vistrel/shoteditor/ShotEditorView.h"
 
+#include "Vistrel/design/controls/EditorBanner.h"
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/shoteditor/ShotCanvas.h"
@@ -10,8 +12,6 @@
 #include "Vistrel/shoteditor/ShotEditorTopBar.h"
 #include "Vistrel/shoteditor/ShotFilmstrip.h"
 #include "Vistrel/shoteditor/ShotToolRail.h"
-#include "Vistrel/studio/banners/EditorBanner.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

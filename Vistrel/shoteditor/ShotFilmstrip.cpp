@@ -5,7 +5,7 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/editor/sync/PackageSync.h"
-#include "Vistrel/hub/ProjectThumbnails.h"
+#include "Vistrel/library/ProjectThumbnails.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shotlibrary/ShotLibrary.h"
 

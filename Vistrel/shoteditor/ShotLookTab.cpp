@@ -2,12 +2,12 @@
 
 #include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/looks/BackgroundPresetGrid.h"
+#include "Vistrel/looks/WallpaperPicker.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
 #include "Vistrel/shoteditor/ShotTiltSection.h"
 #include "Vistrel/shoteditor/ShotWatermarkSection.h"
-#include "Vistrel/studio/tools/BackgroundPresetGrid.h"
-#include "Vistrel/studio/tools/WallpaperPicker.h"
 
 #include "Render/shotimaging/ShotImaging.h"
 #include "Render/shotimaging/ShotLayout.h"

@@ -2,6 +2,7 @@
 
 #include "Vistrel/brands/CatalogNames.h"
 
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VFlowLayout.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -9,7 +10,6 @@
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotPrivacyKinds.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
 #include "VistrelCore/planner/ShotRuleBasedPlanner.h"
 
 #include <QCoreApplication>

@@ -1,11 +1,11 @@
 #include "Vistrel/shoteditor/ShotPanelParts.h"
 
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>

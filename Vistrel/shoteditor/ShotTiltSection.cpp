@@ -2,10 +2,10 @@
 
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
+#include "Vistrel/looks/AnglePad.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotLookTab.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
-#include "Vistrel/studio/tools/AnglePad.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>

@@ -1,12 +1,12 @@
 #include "Vistrel/shoteditor/ShotToolRail.h"
 
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotSwatches.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
 
 #include <QAbstractButton>
 #include <QPainter>

@@ -1,5 +1,6 @@
 #include "Vistrel/shoteditor/ShotVideoSheet.h"
 
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -9,7 +10,6 @@
 #include "Vistrel/design/windows/AboveOwnPanels.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
-#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "VistrelCore/shots/ShotVideoPlan.h"
 
 #include <QApplication>

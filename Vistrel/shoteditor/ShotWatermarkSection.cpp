@@ -1,5 +1,6 @@
 #include "Vistrel/shoteditor/ShotWatermarkSection.h"
 
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/design/theme/ThemeContext.h"
@@ -8,7 +9,6 @@
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotLookTab.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
 #include "VistrelCore/look/BrandStore.h"
 
 #include <QAbstractButton>

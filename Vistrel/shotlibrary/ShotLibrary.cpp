@@ -1,6 +1,6 @@
 #include "Vistrel/shotlibrary/ShotLibrary.h"
 
-#include "Vistrel/hub/LibrarySearch.h"
+#include "Vistrel/library/LibrarySearch.h"
 #include "Vistrel/support/BackgroundTask.h"
 #include "VistrelCore/search/SearchDocument.h"
 #include "VistrelCore/shots/ShotStore.h"

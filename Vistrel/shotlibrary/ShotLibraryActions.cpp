@@ -1,6 +1,6 @@
 #include "Vistrel/shotlibrary/ShotLibraryActions.h"
 
-#include "Vistrel/hub/ProjectTrash.h"
+#include "Vistrel/library/ProjectTrash.h"
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/shotlibrary/PrivateTempFolder.h"
 #include "Vistrel/shotlibrary/ShotLibrary.h"

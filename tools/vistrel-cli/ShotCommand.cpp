@@ -5,8 +5,8 @@
 #include "CommandLine.h"
 #include "Commands.h"
 
-#include "Vistrel/AppBackends.h"
 #include "Vistrel/platform/ScreenGrabber.h"
+#include "Vistrel/platform/SessionScreenGrabber.h"
 #include "Vistrel/shots/ShotCapturer.h"
 #include "VistrelCore/shots/ShotStore.h"
 
@@ -50,8 +50,8 @@ int shot(const QStringList& arguments) {
     if (chosen != 1)
         throw CommandError(QStringLiteral("Name one of --display, --window or --area."), CommandError::usageExitCode);
 
-    AppBackends backends;
-    ScreenGrabber& screens = backends.grabber();
+    SessionScreenGrabber session;
+    ScreenGrabber& screens = session.grabber();
     std::vector<ScreenDisplay> displays;
     try {
         displays = screens.displays();

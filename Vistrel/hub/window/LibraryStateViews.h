@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vistrel/design/controls/VCard.h"
-#include "Vistrel/hub/LibraryItem.h"
+#include "Vistrel/library/LibraryItem.h"
 
 #include <functional>
 

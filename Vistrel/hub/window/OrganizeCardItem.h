@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vistrel/hub/OrganizeJob.h"
+#include "Vistrel/library/OrganizeJob.h"
 
 #include <QString>
 #include <QStringList>

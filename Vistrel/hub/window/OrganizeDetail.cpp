@@ -10,7 +10,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/ThemePainting.h"
-#include "Vistrel/hub/Organizer.h"
+#include "Vistrel/library/Organizer.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>

@@ -2,8 +2,8 @@
 
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
-#include "Vistrel/hub/Organizer.h"
 #include "Vistrel/hub/window/OrganizeDetail.h"
+#include "Vistrel/library/Organizer.h"
 
 #include <QPainter>
 #include <QTextDocument>

@@ -1,6 +1,6 @@
 #include "Vistrel/hub/window/OrganizeMenuItems.h"
 
-#include "Vistrel/hub/Organizer.h"
+#include "Vistrel/library/Organizer.h"
 
 #include <QCoreApplication>
 #include <QMenu>

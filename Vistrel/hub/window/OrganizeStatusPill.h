@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Vistrel/design/controls/VCard.h"
-#include "Vistrel/hub/Organizer.h"
+#include "Vistrel/library/Organizer.h"
 
 class QHBoxLayout;
 class QToolButton;

@@ -6,12 +6,12 @@
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/LibraryTexts.h"
-#include "Vistrel/hub/ProjectThumbnails.h"
 #include "Vistrel/hub/window/HubDialogs.h"
 #include "Vistrel/hub/window/OrganizeDetailButton.h"
 #include "Vistrel/hub/window/OrganizeMenuItems.h"
 #include "Vistrel/hub/window/ProjectThumbnailView.h"
 #include "Vistrel/hub/window/SearchReasonLine.h"
+#include "Vistrel/library/ProjectThumbnails.h"
 #include "VistrelCore/project/ExportFileNames.h"
 #include "VistrelCore/project/ProjectStore.h"
 

@@ -2,8 +2,8 @@
 
 #include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/design/controls/VCardButton.h"
-#include "Vistrel/hub/LibraryItem.h"
 #include "Vistrel/hub/window/OrganizeCardItem.h"
+#include "Vistrel/library/LibraryItem.h"
 #include "VistrelCore/search/SearchIndex.h"
 
 #include <optional>

@@ -5,7 +5,7 @@
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
-#include "Vistrel/hub/ProjectThumbnails.h"
+#include "Vistrel/library/ProjectThumbnails.h"
 
 #include <QApplication>
 #include <QDrag>

@@ -4,12 +4,12 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VTagFlow.h"
 #include "Vistrel/hub/HubModel.h"
-#include "Vistrel/hub/ProjectThumbnails.h"
 #include "Vistrel/hub/window/OrganizeDetailButton.h"
 #include "Vistrel/hub/window/ProjectCard.h"
 #include "Vistrel/hub/window/ProjectThumbnailView.h"
 #include "Vistrel/hub/window/SearchReasonLine.h"
 #include "Vistrel/hub/window/ShotMenu.h"
+#include "Vistrel/library/ProjectThumbnails.h"
 #include "Vistrel/settings/UpdateSettings.h"
 
 #include <QContextMenuEvent>

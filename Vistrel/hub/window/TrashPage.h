@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Vistrel/hub/ProjectTrash.h"
+#include "Vistrel/library/ProjectTrash.h"
 
 #include "Vistrel/hub/window/HubPage.h"
 

@@ -1,5 +1,6 @@
 #include "Vistrel/studio/assistant/NiloTab.h"
 
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VFlowLayout.h"
@@ -12,7 +13,6 @@
 #include "Vistrel/studio/assistant/NiloEntryView.h"
 #include "Vistrel/studio/assistant/NiloMicButton.h"
 #include "Vistrel/studio/assistant/NiloQuickRequests.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
 #include "Vistrel/studio/shortcuts/FieldUndoFallback.h"
 #include "Vistrel/studio/state/StudioState.h"
 

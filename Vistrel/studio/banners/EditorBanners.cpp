@@ -1,8 +1,8 @@
 #include "Vistrel/studio/banners/EditorBanners.h"
 
+#include "Vistrel/design/controls/EditorBanner.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/FileReveal.h"
-#include "Vistrel/studio/banners/EditorBanner.h"
 #include "Vistrel/studio/sheets/MovieFileDialog.h"
 
 #include <QVBoxLayout>

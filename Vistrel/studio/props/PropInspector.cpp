@@ -1,12 +1,13 @@
 #include "Vistrel/studio/props/PropInspector.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/props/PropEdits.h"
 #include "Vistrel/studio/props/PropTextField.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include "VistrelCore/look/props/PropKind.h"
 
@@ -82,7 +83,7 @@ PropInspector::PropInspector(EditorModel& model, const QUuid& prop, QWidget* par
         });
     }
     PanelParts::column(this, 0)->addWidget(PanelParts::card(kind ? kind->name : tr("Prop"), content, this));
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void PropInspector::refresh() {

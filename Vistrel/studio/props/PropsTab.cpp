@@ -1,6 +1,7 @@
 #include "Vistrel/studio/props/PropsTab.h"
 #include "VistrelCore/look/props/PropNames.h"
 
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VFlowLayout.h"
@@ -10,7 +11,6 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
 #include "Vistrel/studio/props/PropGallery.h"
 #include "Vistrel/studio/props/PropInspector.h"
 #include "Vistrel/studio/props/PropTile.h"

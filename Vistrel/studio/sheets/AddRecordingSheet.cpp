@@ -1,6 +1,7 @@
 #include "Vistrel/studio/sheets/AddRecordingSheet.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -10,7 +11,6 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/sheets/MovieFileDialog.h"
-#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/studio/sheets/SheetRows.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
 

@@ -1,12 +1,12 @@
 #include "Vistrel/studio/sheets/EditorTour.h"
 
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/UITesting.h"
-#include "Vistrel/design/controls/ReturnKeyButton.h"
 
 #include "VistrelCore/platform/SettingsSuite.h"
 

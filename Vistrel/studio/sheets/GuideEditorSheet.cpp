@@ -4,6 +4,7 @@
 #include "Vistrel/platform/LanguageModel.h"
 
 #include "Vistrel/design/controls/DestructiveAlert.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolView.h"
@@ -15,7 +16,6 @@
 #include "Vistrel/studio/sheets/GuideShots.h"
 #include "Vistrel/studio/sheets/GuideStepDetail.h"
 #include "Vistrel/studio/sheets/GuideSteps.h"
-#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/studio/shortcuts/ProjectUndoKeys.h"
 
 #include "VistrelCore/guides/GuideBuilder.h"

@@ -1,13 +1,13 @@
 #include "Vistrel/studio/sheets/PrivacyScanSheet.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportKit.h"
-#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/studio/sheets/SheetRows.h"
 
 #include "Render/vision/VideoPrivacyScan.h"

@@ -1,6 +1,7 @@
 #include "Vistrel/studio/sheets/ShortClipsSheet.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/symbols/SymbolView.h"
@@ -8,7 +9,6 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportJobs.h"
 #include "Vistrel/exporting/ExportKit.h"
-#include "Vistrel/design/controls/ReturnKeyButton.h"
 #include "Vistrel/studio/sheets/SheetRows.h"
 
 #include "VistrelCore/engine/ClipFinder.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Vistrel/editor/StudioSheet.h"
+
 #include <QString>
 
 #include <array>
@@ -30,21 +32,6 @@ enum class StudioTool {
     project
 };
 
-// The sheets an editor window presents over itself.
-enum class StudioSheet {
-    exportVideo,
-    exportAll,
-    exportGIF,
-    exportCaptions,
-    share,
-    guide,
-    privacy,
-    clips,
-    voiceover,
-    shortcuts,
-    tour
-};
-
 namespace StudioTools {
 
 struct Group {
@@ -64,11 +51,5 @@ const std::vector<Group>& groups();
 std::optional<StudioSheet> sheet(StudioTool tool);
 
 } // namespace StudioTools
-
-namespace StudioSheets {
-QString rawValue(StudioSheet sheet);
-// The sheet's title as its window shows it.
-QString title(StudioSheet sheet);
-} // namespace StudioSheets
 
 } // namespace vistrel

@@ -1,5 +1,6 @@
 #include "Vistrel/studio/story/StoryTab.h"
 
+#include "Vistrel/design/controls/PanelSurface.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/theme/ThemeContext.h"
@@ -7,7 +8,6 @@
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/jobs/TranscriptionJob.h"
-#include "Vistrel/studio/panels/PanelSurface.h"
 #include "Vistrel/studio/story/StorySceneView.h"
 #include "Vistrel/studio/story/StoryText.h"
 

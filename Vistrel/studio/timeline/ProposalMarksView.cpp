@@ -5,7 +5,7 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/design/theme/VColor.h"
-#include "Vistrel/studio/tools/AngleTile.h"
+#include "Vistrel/looks/AngleTile.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -8,7 +8,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/editing/BlockEditing.h"
-#include "Vistrel/studio/tools/AngleTile.h"
+#include "Vistrel/looks/AngleTile.h"
 
 #include <QAccessible>
 #include <QContextMenuEvent>

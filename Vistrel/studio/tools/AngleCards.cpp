@@ -1,6 +1,7 @@
 #include "Vistrel/studio/tools/AngleCards.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
@@ -8,9 +9,9 @@
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/AnglePad.h"
+#include "Vistrel/looks/AnglePad.h"
 #include "Vistrel/studio/tools/AnglePill.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QHBoxLayout>
 #include <QLocale>
@@ -149,7 +150,7 @@ AngleCards::AngleCards(EditorModel& model, QWidget* parent) : QWidget(parent), m
     connect(vary_, &QAbstractButton::clicked, this, [this](bool on) { model_.edits().editVaryAngles(on); });
     // A new selection drops the chosen target first, so the refresh that follows shows the default.
     connect(&model_.session(), &EditorSession::selectionChanged, this, [this] { chosen_.reset(); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 AngleCards::Target AngleCards::effectiveTarget() const {

@@ -1,13 +1,14 @@
 #include "Vistrel/studio/tools/AnnotationSelectionBody.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/editing/OverlayLookup.h"
 #include "Vistrel/studio/props/PropInspector.h"
 #include "Vistrel/studio/props/PropTextField.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/LabelPlacementEditor.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/RectEditor.h"
 
 #include <QPlainTextEdit>
@@ -55,7 +56,7 @@ AnnotationSelectionBody::AnnotationSelectionBody(EditorModel& model, const Annot
                                            ? tr("Or drag the label on the video.")
                                            : tr("Or drag it on the video, and its handles to reshape it."),
                                        this));
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void AnnotationSelectionBody::edit(const std::function<void(Annotation&)>& change) {

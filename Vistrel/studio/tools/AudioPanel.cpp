@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/AudioPanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
@@ -12,7 +13,7 @@
 #include "Vistrel/studio/state/StudioTool.h"
 #include "Vistrel/studio/tools/AudioTracksStatus.h"
 #include "Vistrel/studio/tools/BuiltInTracksMenu.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/SoundEffectsCard.h"
 
 #include <QFileDialog>
@@ -58,7 +59,7 @@ AudioPanel::AudioPanel(EditorModel& model, StudioState* studio, QWidget* parent)
     column->addWidget(musicCard());
     column->addWidget(voiceoverCard());
 
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
     connect(&model_.jobs(), &JobManager::busyChanged, this, &AudioPanel::refresh);
 }
 

@@ -1,10 +1,11 @@
 #include "Vistrel/studio/tools/AudioTracksStatus.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include "Render/media/MediaError.h"
 #include "Render/media/MediaInfo.h"
@@ -40,7 +41,7 @@ AudioTracksStatus::AudioTracksStatus(EditorModel& model, QWidget* parent) : QWid
     });
     const QString screen = model_.document().package().fileURL(model_.document().project().media.screen);
     check_.setFuture(QtConcurrent::run(&model_.environment().threadPool(), [screen] { return holdsAudio(screen); }));
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 bool AudioTracksStatus::holdsAudio(const QString& path) {

@@ -1,9 +1,10 @@
 #include "Vistrel/studio/tools/AutoZoomCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -36,7 +37,7 @@ AutoZoomCard::AutoZoomCard(EditorModel& model, QWidget* parent) : QWidget(parent
             [edit](bool on) { edit([on](AutoZoomConfig& config) { config.enabled = on; }); });
     connect(clicks_, &QSpinBox::valueChanged, this,
             [edit](int count) { edit([count](AutoZoomConfig& config) { config.minClicks = count; }); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void AutoZoomCard::refresh() {

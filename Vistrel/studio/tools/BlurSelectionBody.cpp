@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/BlurSelectionBody.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -7,7 +8,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/editing/OverlayLookup.h"
 #include "Vistrel/editor/jobs/BlurTrackingJob.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/RectEditor.h"
 
 #include <QHBoxLayout>
@@ -88,7 +89,7 @@ BlurSelectionBody::BlurSelectionBody(EditorModel& model, const QUuid& mask, QWid
     connect(stop_, &QAbstractButton::clicked, this, [this] { model_.blurs().stopFollowing(id_); });
     connect(follow_, &QAbstractButton::clicked, this, [this] { BlurTrackingJob::start(model_, id_); });
     connect(&model_.jobs(), &JobManager::busyChanged, this, &BlurSelectionBody::refresh);
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void BlurSelectionBody::edit(const std::function<void(PrivacyMask&)>& change) {

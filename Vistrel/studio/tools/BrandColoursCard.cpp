@@ -1,11 +1,12 @@
 #include "Vistrel/studio/tools/BrandColoursCard.h"
 
 #include "Vistrel/design/controls/NamedActionsAccessible.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/design/controls/VColorWell.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -41,7 +42,7 @@ BrandColoursCard::BrandColoursCard(EditorModel& model, QWidget* parent) : QWidge
         model_.document().edit(tr("Caption highlight"),
                                [&primary](Project& project) { project.captions.highlightColor = *primary; });
     });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 RGBAColor BrandColoursCard::addedColour(std::size_t existing) {

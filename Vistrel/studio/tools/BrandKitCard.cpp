@@ -1,11 +1,12 @@
 #include "Vistrel/studio/tools/BrandKitCard.h"
 
 #include "Vistrel/brands/BrandLibrary.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include "VistrelCore/support/PackageFileResolver.h"
 
@@ -75,7 +76,7 @@ BrandKitCard::BrandKitCard(EditorModel& model, BrandLibrary& library, QWidget* p
         showKits();
     });
     showKits();
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 QString BrandKitCard::selection() const {

@@ -1,13 +1,14 @@
 #include "Vistrel/studio/tools/BrandLogoCard.h"
 
 #include "Vistrel/design/controls/AnchorGrid.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/sheets/PictureFileDialog.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -79,7 +80,7 @@ BrandLogoCard::BrandLogoCard(EditorModel& model, QWidget* parent) : QWidget(pare
             [this](double value) { editBrand([value](BrandKit& brand) { brand.logoMargin = value; }, true); });
     connect(fade_, &QAbstractButton::clicked, this,
             [this](bool on) { editBrand([on](BrandKit& brand) { brand.logoFade = on; }); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void BrandLogoCard::pickFile() {

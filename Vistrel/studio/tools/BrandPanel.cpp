@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/BrandPanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
@@ -9,7 +10,6 @@
 #include "Vistrel/studio/tools/BrandLogoCard.h"
 #include "Vistrel/studio/tools/CardDesignCard.h"
 #include "Vistrel/studio/tools/CardsCard.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QVBoxLayout>
 

@@ -1,8 +1,10 @@
 #include "Vistrel/studio/tools/CameraPanel.h"
 
 #include "Vistrel/design/controls/AnchorGrid.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
+#include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/design/controls/VSlider.h"
@@ -11,8 +13,7 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/timeline/TimelineTexts.h"
-#include "Vistrel/design/controls/VColorWell.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include "Render/frame/CameraLayout.h"
 
@@ -84,7 +85,7 @@ CameraPanel::CameraPanel(EditorModel& model, StudioState& studio, QWidget* paren
     connect(show_, &QAbstractButton::clicked, this,
             [this](bool on) { editCamera([on](CameraStyle& camera) { camera.visible = on; }); });
     connect(changeLayout_, &QAbstractButton::clicked, this, [&studio] { studio.open(StudioTool::layout); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 QWidget* CameraPanel::makeShapeContent() {

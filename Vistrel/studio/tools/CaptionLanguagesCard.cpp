@@ -1,11 +1,12 @@
 #include "Vistrel/studio/tools/CaptionLanguagesCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/CaptionTranslator.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "VistrelCore/engine/CaptionLanguages.h"
 #include "VistrelCore/support/UserFacingError.h"
 
@@ -64,7 +65,7 @@ CaptionLanguagesCard::CaptionLanguagesCard(EditorModel& model, QWidget* parent)
         if (outcome.failure) return fail(*outcome.failure);
         finishTranslation(watcher_.property("language").toString(), outcome);
     });
-    PanelParts::follow(this, model_, [this] {
+    followEditor(this, model_, [this] {
         showLanguages();
         showWorking();
     });

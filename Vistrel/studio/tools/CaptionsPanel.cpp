@@ -1,7 +1,9 @@
 #include "Vistrel/studio/tools/CaptionsPanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
+#include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/design/controls/VSlider.h"
@@ -10,8 +12,7 @@
 #include "Vistrel/editor/jobs/TranscriptionJob.h"
 #include "Vistrel/studio/state/StudioTool.h"
 #include "Vistrel/studio/tools/CaptionLanguagesCard.h"
-#include "Vistrel/design/controls/VColorWell.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include "Render/frame/FontMap.h"
 #include "VistrelCore/support/EnumCases.h"
@@ -50,7 +51,7 @@ VButton* makeTranscribeButton(const QString& title, VButton::Kind kind, QWidget*
 CaptionsPanel::CaptionsPanel(EditorModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("studio.tool.panel.captions"));
     column_ = PanelParts::column(this, 10);
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
     connect(&model_.jobs(), &JobManager::busyChanged, this, &CaptionsPanel::refresh);
 }
 

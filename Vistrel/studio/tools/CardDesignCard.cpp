@@ -2,11 +2,12 @@
 
 #include "Vistrel/brands/CardFontPicker.h"
 #include "Vistrel/brands/CardStyleNames.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -72,7 +73,7 @@ CardDesignCard::CardDesignCard(EditorModel& model, QWidget* parent) : QWidget(pa
     });
     column->addWidget(
         PanelParts::hint(tr("This video's own design. It starts from the brand kit you apply."), this));
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void CardDesignCard::refresh() {

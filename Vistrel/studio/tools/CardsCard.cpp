@@ -3,13 +3,14 @@
 #include "Vistrel/brands/BrandKitEditor.h"
 #include "Vistrel/brands/CardPicture.h"
 #include "Vistrel/brands/CardStyleNames.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/ChapterList.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include "Render/frame/CardPreview.h"
 
@@ -123,7 +124,7 @@ CardsCard::CardsCard(EditorModel& model, QWidget* parent)
         model_.edits().editCards(on ? tr("Add end card") : tr("Remove end card"),
                                  [on](VideoCards& cards) { cards.end.enabled = on; });
     });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 VSlider* CardsCard::length(const ClosedRange& range, const QString& step,

@@ -1,6 +1,7 @@
 #include "Vistrel/studio/tools/ChapterRow.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
@@ -8,7 +9,6 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/PanelFieldFrame.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

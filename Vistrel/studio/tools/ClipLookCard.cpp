@@ -1,17 +1,18 @@
 #include "Vistrel/studio/tools/ClipLookCard.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/looks/WallpaperPicker.h"
 #include "Vistrel/studio/tools/ClipLookTarget.h"
 #include "Vistrel/studio/tools/DeviceFrameChoices.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/studio/tools/PanelParts.h"
-#include "Vistrel/studio/tools/WallpaperPicker.h"
 
 #include <QVBoxLayout>
 
@@ -94,7 +95,7 @@ ClipLookCard::ClipLookCard(EditorModel& model, QWidget* parent) : QWidget(parent
         write([shape = Shape(value.toInt())](LookSegment& segment) { segment.cameraShape = shape; });
     });
     connect(&model_.playback(), &EditorPlayback::playheadChanged, this, &ClipLookCard::refresh);
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void ClipLookCard::write(const std::function<void(LookSegment&)>& set, Merge merge) {

@@ -1,6 +1,7 @@
 #include "Vistrel/studio/tools/ClipSpeedCard.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VChipGrid.h"
@@ -8,7 +9,7 @@
 #include "Vistrel/design/controls/VListRow.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QLocale>
 #include <QVBoxLayout>
@@ -45,7 +46,7 @@ ClipSpeedCard::ClipSpeedCard(EditorModel& model, QWidget* parent) : QWidget(pare
         model_.timeline().changeSpeed(value.toDouble());
         refresh(); // the chips show the model's answer, also when it refused
     });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 QString ClipSpeedCard::speedText(double speed) {

@@ -1,10 +1,10 @@
 #include "Vistrel/studio/tools/ClipsPanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/studio/state/StudioState.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QVBoxLayout>
 

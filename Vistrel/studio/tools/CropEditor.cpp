@@ -1,8 +1,8 @@
 #include "Vistrel/studio/tools/CropEditor.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VSlider.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>

@@ -1,6 +1,7 @@
 #include "Vistrel/studio/tools/CursorPanel.h"
 
 #include "Vistrel/brands/CatalogNames.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
@@ -8,7 +9,7 @@
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/CursorThemeChip.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include <QGridLayout>
 #include <QLocale>
@@ -120,7 +121,7 @@ CursorPanel::CursorPanel(EditorModel& model, QWidget* parent) : QWidget(parent),
             [this](bool on) { editLook([on](Look& look) { look.motionBlur = on; }); });
     connect(hideWhenStill_, &QAbstractButton::clicked, this,
             [this](bool on) { editLook([on](Look& look) { look.cursor.hideWhenIdle = on; }); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 std::vector<CursorStyle::ClickEffect> CursorPanel::clickEffects(CursorStyle::ClickEffect current) {

@@ -1,11 +1,11 @@
 #include "Vistrel/studio/tools/CutPanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/studio/tools/ClipLookCard.h"
 #include "Vistrel/studio/tools/ClipSpeedCard.h"
 #include "Vistrel/studio/tools/FillersCard.h"
 #include "Vistrel/studio/tools/JoinCard.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/PausesCard.h"
 #include "Vistrel/studio/tools/RemovedCard.h"
 #include "Vistrel/studio/tools/TrimCard.h"

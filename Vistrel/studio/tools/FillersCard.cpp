@@ -1,9 +1,10 @@
 #include "Vistrel/studio/tools/FillersCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/studio/tools/FollowEditor.h"
 
 #include "VistrelCore/engine/TranscriptEditor.h"
 
@@ -23,7 +24,7 @@ FillersCard::FillersCard(EditorModel& model, QWidget* parent) : QWidget(parent),
     column->addWidget(remove_, 0, Qt::AlignLeft);
     PanelParts::column(this)->addWidget(PanelParts::card(tr("Filler words"), content, this));
     connect(remove_, &QAbstractButton::clicked, this, [this] { model_.edits().removeFillers(); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 int FillersCard::remainingFillers(const Project& project) {

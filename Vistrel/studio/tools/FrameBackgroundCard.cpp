@@ -1,15 +1,16 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/FrameBackgroundCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/looks/BackgroundPresetGrid.h"
+#include "Vistrel/looks/WallpaperPicker.h"
 #include "Vistrel/studio/sheets/PictureFileDialog.h"
-#include "Vistrel/studio/tools/BackgroundPresetGrid.h"
-#include "Vistrel/studio/tools/PanelParts.h"
-#include "Vistrel/studio/tools/WallpaperPicker.h"
 
 #include "VistrelCore/library/Wallpaper.h"
 
@@ -104,7 +105,7 @@ FrameBackgroundCard::FrameBackgroundCard(EditorModel& model, ImageChooser choose
     connect(colour_, &VColorWell::colorEdited, this,
             [this](const RGBAColor& color) { setBackground(Background::solid(color), Steps::merged); });
     connect(replace_, &QAbstractButton::clicked, this, &FrameBackgroundCard::chooseBackgroundImage);
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 Kind FrameBackgroundCard::kindOf(const Background& background) {

@@ -1,5 +1,7 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/FramePanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -10,7 +12,6 @@
 #include "Vistrel/studio/tools/ClipLookCard.h"
 #include "Vistrel/studio/tools/CropEditor.h"
 #include "Vistrel/studio/tools/DeviceFrameChoices.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QVBoxLayout>
 
@@ -114,7 +115,7 @@ FramePanel::FramePanel(EditorModel& model, FrameBackgroundCard::ImageChooser cho
             [this](const NRect& crop) { editLook([&crop](Look& look) { look.crop = crop; }, Steps::merged); });
     connect(crop_, &CropEditor::resetRequested, this, [this] { editLook([](Look& look) { look.crop = NRect::unit; }); });
     connect(&model_.session(), &EditorSession::cropEditingChanged, this, [this] { refresh(); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void FramePanel::editLook(const std::function<void(Look&)>& change, Steps steps) {

@@ -1,12 +1,13 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/GuidePanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/jobs/GuideJob.h"
 #include "Vistrel/studio/state/StudioState.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QVBoxLayout>
 
@@ -41,7 +42,7 @@ GuidePanel::GuidePanel(EditorModel& model, StudioState& studio, QWidget* parent)
     connect(polish_, &QAbstractButton::clicked, this,
             [this] { GuideJob::start(model_, GuideJob::Wording::polished); });
     connect(&model_.jobs(), &JobManager::busyChanged, this, &GuidePanel::refresh);
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 QString GuidePanel::summary(const std::optional<Guide>& guide, int clicks) {

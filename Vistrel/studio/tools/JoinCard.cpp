@@ -1,12 +1,13 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/JoinCard.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QVBoxLayout>
 
@@ -32,7 +33,7 @@ JoinCard::JoinCard(EditorModel& model, QWidget* parent) : QWidget(parent), model
     column->addWidget(seams_);
     PanelParts::column(this)->addWidget(PanelParts::card(tr("Join recordings"), content, this));
     connect(&model_.jobs(), &JobManager::busyChanged, this, &JoinCard::refresh);
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void JoinCard::setChooseVideo(AddRecordingSheet::ChooseVideo chooseVideo) {

@@ -1,5 +1,7 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/KeysPanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
@@ -7,7 +9,6 @@
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/KeysSample.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QVBoxLayout>
 
@@ -83,7 +84,7 @@ KeysPanel::KeysPanel(EditorModel& model, QWidget* parent) : QWidget(parent), mod
     // One drag of the slider is one step.
     connect(size_, &VSlider::valueEdited, this,
             [editLook](double size) { editLook([size](Look& look) { look.keys.size = size; }, true); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 QStringList KeysPanel::shortcuts(const InputLog& log) {

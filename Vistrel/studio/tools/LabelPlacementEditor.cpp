@@ -1,13 +1,14 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/LabelPlacementEditor.h"
 
 #include "Vistrel/brands/CatalogNames.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/editing/OverlayLookup.h"
 #include "Vistrel/studio/tools/LabelPlacement.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QGridLayout>
 #include <QVBoxLayout>
@@ -65,7 +66,7 @@ LabelPlacementEditor::LabelPlacementEditor(EditorModel& model, const QUuid& labe
     // Each slider moves one coordinate and keeps the other as last drawn.
     connect(x_, &VSlider::valueEdited, this, [this](double value) { LabelPlacement::move(model_, id_, {value, at_.y}); });
     connect(y_, &VSlider::valueEdited, this, [this](double value) { LabelPlacement::move(model_, id_, {at_.x, value}); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void LabelPlacementEditor::refresh() {

@@ -1,6 +1,8 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/LayoutPanel.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VListRow.h"
@@ -11,7 +13,6 @@
 #include "Vistrel/studio/tools/LayoutAddButton.h"
 #include "Vistrel/studio/tools/LayoutTemplateRow.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/ScreenFramingCard.h"
 
 #include "VistrelCore/look/LayoutTemplate.h"
@@ -63,7 +64,7 @@ LayoutPanel::LayoutPanel(EditorModel& model, QWidget* parent) : QWidget(parent),
 
     // Only the header follows the playhead; the rows hold output times of the project's map.
     connect(&model_.playback(), &EditorPlayback::playheadChanged, this, &LayoutPanel::showPlayhead);
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 QWidget* LayoutPanel::makeWholeVideo() {

@@ -1,9 +1,10 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/LayoutSelectionBody.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/timeline/TimelineTexts.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QVBoxLayout>
 
@@ -50,7 +51,7 @@ LayoutSelectionBody::LayoutSelectionBody(EditorModel& model, const QUuid& layout
         const auto transition = static_cast<LayoutSegment::Transition>(value.toInt());
         editLayout(model_, id_, [transition](LayoutSegment& segment) { segment.transition = transition; });
     });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void LayoutSelectionBody::refresh() {

@@ -1,6 +1,8 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/OverlaysPanel.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VLabel.h"
@@ -9,7 +11,6 @@
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/timeline/TimelineTexts.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include "VistrelCore/look/props/PropKind.h"
 #include "VistrelCore/look/props/PropNames.h"
@@ -125,7 +126,7 @@ OverlaysPanel::OverlaysPanel(EditorModel& model, QWidget* parent) : QWidget(pare
     listColumn->addWidget(rows_);
     list_ = PanelParts::card(QString(), listContent, this);
     column->addWidget(list_);
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 std::vector<OverlaysPanel::Item> OverlaysPanel::items(const Project& project) {

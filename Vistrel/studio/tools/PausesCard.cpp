@@ -1,13 +1,14 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/PausesCard.h"
 
 #include "Vistrel/brands/CatalogNames.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QHBoxLayout>
 #include <QLocale>
@@ -69,7 +70,7 @@ PausesCard::PausesCard(EditorModel& model, QWidget* parent) : QWidget(parent), m
     connect(find_, &QAbstractButton::clicked, this, [this] { model_.timeline().findPauses(preset_); });
     connect(remove_, &QAbstractButton::clicked, this, [this] { model_.timeline().removePauses(); });
     connect(cancel_, &QAbstractButton::clicked, this, [this] { model_.session().setPauseProposal(std::nullopt); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void PausesCard::refresh() {

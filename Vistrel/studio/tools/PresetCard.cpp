@@ -1,13 +1,14 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/PresetCard.h"
 
 #include "Vistrel/brands/CatalogNames.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 
 #include <QHBoxLayout>
@@ -35,7 +36,7 @@ PresetCard::PresetCard(EditorModel& model, StudioState& studio, std::vector<Reco
     auto* card = new VCard(VCard::panelLook(), VCardHeading{tr("Preset"), QStringLiteral("rectangle.stack")}, this);
     card->setContent(content);
     PanelParts::column(this)->addWidget(card);
-    PanelParts::follow(this, model, [this, &model] { name_->setText(presetName(model.document().project(), presets_)); });
+    followEditor(this, model, [this, &model] { name_->setText(presetName(model.document().project(), presets_)); });
 }
 
 QString PresetCard::presetName(const Project& project, const std::vector<RecordingPreset>& presets) {

@@ -1,13 +1,14 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/PrivacyPanel.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QVBoxLayout>
 
@@ -35,7 +36,7 @@ PrivacyPanel::PrivacyPanel(EditorModel& model, StudioState& studio, QWidget* par
     column->addWidget(PanelParts::card(std::nullopt, content, this));
 
     connect(scan_, &QAbstractButton::clicked, this, [&studio] { studio.setSheet(StudioSheet::privacy); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 std::vector<PrivacyMask> PrivacyPanel::ordered(const std::vector<PrivacyMask>& masks) {

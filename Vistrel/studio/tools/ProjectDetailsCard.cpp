@@ -1,10 +1,10 @@
 #include "Vistrel/studio/tools/ProjectDetailsCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/FileReveal.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QGridLayout>
 #include <QLocale>

@@ -1,9 +1,9 @@
 #include "Vistrel/studio/tools/ProjectNameCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/PanelFieldFrame.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/TitleWriter.h"
 
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "Vistrel/studio/tools/ProjectPanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/studio/tools/ChaptersCard.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/ProjectDetailsCard.h"
 #include "Vistrel/studio/tools/ProjectNameCard.h"
 #include "Vistrel/studio/tools/ProjectPresetsCard.h"

@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/ProjectPresetsCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
@@ -8,7 +9,6 @@
 #include "Vistrel/settings/PresetGrid.h"
 #include "Vistrel/settings/PresetTile.h"
 #include "Vistrel/studio/tools/PanelFieldFrame.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 
 #include <QDir>

@@ -1,13 +1,14 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/RemovedCard.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QAction>
 #include <QVBoxLayout>
@@ -48,7 +49,7 @@ RemovedCard::RemovedCard(EditorModel& model, QWidget* parent) : QWidget(parent),
     card_ = PanelParts::card(tr("Removed"), content, this);
     PanelParts::column(this)->addWidget(card_);
     connect(restoreAll_, &QAbstractButton::clicked, this, [this] { model_.edits().restoreCuts(); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 std::vector<Cut> RemovedCard::ordered(const std::vector<Cut>& cuts) {

@@ -1,9 +1,10 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/ScreenFramingCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QVBoxLayout>
 
@@ -25,7 +26,7 @@ ScreenFramingCard::ScreenFramingCard(EditorModel& model, QWidget* parent) : QWid
         const bool edgeToEdge = value.toBool();
         model_.edits().editLook(tr("Change look"), [edgeToEdge](Look& look) { look.edgeToEdge = edgeToEdge; });
     });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void ScreenFramingCard::refresh() {

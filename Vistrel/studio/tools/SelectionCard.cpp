@@ -1,5 +1,6 @@
 #include "Vistrel/studio/tools/SelectionCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/theme/ThemeContext.h"
@@ -10,7 +11,6 @@
 #include "Vistrel/studio/tools/AnnotationSelectionBody.h"
 #include "Vistrel/studio/tools/BlurSelectionBody.h"
 #include "Vistrel/studio/tools/LayoutSelectionBody.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/ZoomSelectionBody.h"
 
 #include <QHBoxLayout>

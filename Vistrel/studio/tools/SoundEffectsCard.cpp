@@ -1,11 +1,12 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/SoundEffectsCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/SoundPreviewPlayer.h"
 
 #include <QHBoxLayout>
@@ -77,7 +78,7 @@ SoundEffectsCard::SoundEffectsCard(EditorModel& model, QWidget* parent) : QWidge
         model_.edits().editAudio(tr("Audio"), [volume](AudioSettings& audio) { audio.effectsVolume = volume; });
     });
     connect(preview_, &QAbstractButton::clicked, this, &SoundEffectsCard::preview);
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void SoundEffectsCard::preview() {

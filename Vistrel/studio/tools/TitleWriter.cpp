@@ -1,11 +1,11 @@
 #include "Vistrel/studio/tools/TitleWriter.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/jobs/TitleJob.h"
 #include "Vistrel/editor/writing/ModelProbe.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QVBoxLayout>
 

@@ -1,9 +1,9 @@
 #include "Vistrel/studio/tools/ToolsHome.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/studio/state/StudioState.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/PresetCard.h"
 #include "Vistrel/studio/tools/ToolTile.h"
 

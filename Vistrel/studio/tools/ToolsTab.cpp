@@ -1,6 +1,7 @@
 #include "Vistrel/studio/tools/ToolsTab.h"
 
 #include "Vistrel/brands/BrandLibrary.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -17,7 +18,6 @@
 #include "Vistrel/studio/tools/KeysPanel.h"
 #include "Vistrel/studio/tools/LayoutPanel.h"
 #include "Vistrel/studio/tools/OverlaysPanel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/PrivacyPanel.h"
 #include "Vistrel/studio/tools/ProjectPanel.h"
 #include "Vistrel/studio/tools/SelectionCard.h"

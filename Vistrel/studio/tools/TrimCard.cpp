@@ -1,11 +1,12 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/TrimCard.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/DurationLabel.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/support/ListText.h"
 
 #include "VistrelCore/engine/PauseFinder.h"
@@ -51,7 +52,7 @@ TrimCard::TrimCard(EditorModel& model, QWidget* parent) : QWidget(parent), model
     connect(trimEnd_, &QAbstractButton::clicked, this,
             [this] { model_.edits().setTrimEnd(model_.document().sourceTime(model_.playback().playhead())); });
     connect(reset_, &QAbstractButton::clicked, this, [this] { model_.edits().resetTrim(); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 QString TrimCard::summary(const SlowEdges& edges) {

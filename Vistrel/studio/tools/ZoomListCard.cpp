@@ -1,12 +1,13 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/ZoomListCard.h"
 
 #include "Vistrel/design/controls/ClockText.h"
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VCard.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include <QAction>
 #include <QGraphicsOpacityEffect>
@@ -55,7 +56,7 @@ ZoomListCard::ZoomListCard(EditorModel& model, QWidget* parent) : QWidget(parent
     connect(delete_, &QAbstractButton::clicked, this, &ZoomListCard::confirmDeleteAll);
     connect(rebuild, &QAbstractButton::clicked, this, [this] { model_.edits().regenerateZooms(); });
     connect(add, &QAbstractButton::clicked, this, [this] { model_.adding().addZoom(); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 std::vector<ZoomSegment> ZoomListCard::ordered(const std::vector<ZoomSegment>& zooms) {

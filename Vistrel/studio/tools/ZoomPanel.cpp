@@ -1,9 +1,9 @@
 #include "Vistrel/studio/tools/ZoomPanel.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VPanelHeader.h"
 #include "Vistrel/studio/tools/AngleCards.h"
 #include "Vistrel/studio/tools/AutoZoomCard.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 #include "Vistrel/studio/tools/ZoomListCard.h"
 #include "Vistrel/studio/tools/ZoomStyleCard.h"
 

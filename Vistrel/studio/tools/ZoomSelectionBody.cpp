@@ -1,13 +1,14 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/ZoomSelectionBody.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/theme/VColor.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/AngleTile.h"
-#include "Vistrel/studio/tools/PanelParts.h"
+#include "Vistrel/looks/AngleTile.h"
 #include "Vistrel/studio/tools/ZoomListCard.h"
 
 #include <QPainter>
@@ -103,7 +104,7 @@ ZoomSelectionBody::ZoomSelectionBody(EditorModel& model, const QUuid& zoom, QWid
     };
     connect(focusX_, &VSlider::valueEdited, this, [moveFocus](double x) { moveFocus(x, std::nullopt); });
     connect(focusY_, &VSlider::valueEdited, this, [moveFocus](double y) { moveFocus(std::nullopt, y); });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 void ZoomSelectionBody::edit(Steps steps, const std::function<void(ZoomSegment&)>& change) {

@@ -1,11 +1,12 @@
+#include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/ZoomStyleCard.h"
 
+#include "Vistrel/design/controls/PanelParts.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/PanelParts.h"
 
 #include "VistrelCore/engine/ZoomStyle.h"
 
@@ -92,7 +93,7 @@ ZoomStyleCard::ZoomStyleCard(EditorModel& model, QWidget* parent) : QWidget(pare
     connect(blur_, &QAbstractButton::clicked, this, [this](bool on) {
         model_.edits().editLook(tr("Change look"), [on](Look& look) { look.motionBlur = on; });
     });
-    PanelParts::follow(this, model_, [this] { refresh(); });
+    followEditor(this, model_, [this] { refresh(); });
 }
 
 QString ZoomStyleCard::hintText(double scale, bool styled) {

@@ -5,8 +5,8 @@
 #include "HubFixture.h"
 
 #include "Render/frame/PackageImage.h"
-#include "Vistrel/hub/ProjectThumbnails.h"
-#include "Vistrel/hub/ProjectTrash.h"
+#include "Vistrel/library/ProjectThumbnails.h"
+#include "Vistrel/library/ProjectTrash.h"
 #include "Vistrel/teleprompter/NotesStore.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"

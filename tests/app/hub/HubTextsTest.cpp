@@ -1,8 +1,8 @@
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/LibraryTexts.h"
-#include "Vistrel/hub/ProjectThumbnails.h"
 #include "Vistrel/hub/window/CardGridLayout.h"
 #include "Vistrel/hub/window/HubSidebar.h"
+#include "Vistrel/library/ProjectThumbnails.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/hub/HubModel.h"
-#include "Vistrel/hub/ProjectTrash.h"
+#include "Vistrel/library/ProjectTrash.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "tests/support/QStringPrinter.h"

@@ -5,6 +5,8 @@
 
 #include "ShotEditorFixture.h"
 
+#include "Vistrel/design/controls/VToggle.h"
+#include "Vistrel/looks/AnglePad.h"
 #include "Vistrel/shoteditor/ShotCanvas.h"
 #include "Vistrel/shoteditor/ShotEditorPanel.h"
 #include "Vistrel/shoteditor/ShotEditorTopBar.h"
@@ -16,8 +18,6 @@
 #include "Vistrel/shoteditor/ShotTiltSection.h"
 #include "Vistrel/shoteditor/ShotToolRail.h"
 #include "Vistrel/shoteditor/ShotWatermarkSection.h"
-#include "Vistrel/design/controls/VToggle.h"
-#include "Vistrel/studio/tools/AnglePad.h"
 #include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "tests/support/DesktopRig.h"

@@ -1,6 +1,6 @@
 #include "ShotLibraryFixture.h"
 
-#include "Vistrel/hub/ProjectTrash.h"
+#include "Vistrel/library/ProjectTrash.h"
 #include "Vistrel/shotlibrary/PrivateTempFolder.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/support/FileSystemError.h"

@@ -6,26 +6,26 @@
 // a GIF through the "Make a video" sheet, checked with ffprobe and block by block, and one a
 // project that opens in the Studio.
 
+#include "render/support/GIFFileInfo.h"
 #include "tests/app/hub/HubFixture.h"
 #include "tests/app/shell/RigAppFixture.h"
 #include "tests/support/MediaProbe.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/X11Windows.h"
-#include "render/support/GIFFileInfo.h"
 
 #include "Vistrel/design/controls/VChip.h"
+#include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/hub/HubModel.h"
-#include "Vistrel/hub/LibrarySearch.h"
 #include "Vistrel/hub/window/RenameSheet.h"
 #include "Vistrel/hub/window/ShotCard.h"
 #include "Vistrel/hub/window/ShotTagSheet.h"
 #include "Vistrel/hub/window/ShotsPage.h"
 #include "Vistrel/hub/window/TrashPage.h"
+#include "Vistrel/library/LibrarySearch.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shoteditor/ShotVideoSheet.h"
-#include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/window/StudioWindow.h"
 #include "Vistrel/shotlibrary/ShotVideoModel.h"
+#include "Vistrel/studio/window/StudioWindow.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/shots/ShotStore.h"
 

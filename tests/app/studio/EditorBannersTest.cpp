@@ -4,13 +4,13 @@
 #include "../editor/EditorFixture.h"
 #include "StudioScreens.h"
 
-#include "Vistrel/design/theme/ThemeContext.h"
-#include "Vistrel/platform/testing/FakeFileReveal.h"
-#include "Vistrel/studio/banners/EditorBanner.h"
-#include "Vistrel/studio/banners/EditorBanners.h"
-#include "Vistrel/studio/banners/LoadErrorView.h"
+#include "Vistrel/design/controls/EditorBanner.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/platform/testing/FakeFileReveal.h"
+#include "Vistrel/studio/banners/EditorBanners.h"
+#include "Vistrel/studio/banners/LoadErrorView.h"
 #include "VistrelCore/project/ProjectPackage.h"
 
 #include <QApplication>

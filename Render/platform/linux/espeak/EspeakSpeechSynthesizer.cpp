@@ -1,6 +1,6 @@
 #include "Render/platform/linux/espeak/EspeakSpeechSynthesizer.h"
 
-#include "Render/lazy/LibraryCheck.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 
 #include <espeak-ng/speak_lib.h>
 

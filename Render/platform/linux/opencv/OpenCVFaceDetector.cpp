@@ -1,5 +1,5 @@
 #include "Render/platform/linux/opencv/OpenCVFaceDetector.h"
-#include "Render/lazy/LibraryCheck.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/objdetect.hpp>

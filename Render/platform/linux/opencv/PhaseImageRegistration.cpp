@@ -1,5 +1,5 @@
 #include "Render/platform/linux/opencv/PhaseImageRegistration.h"
-#include "Render/lazy/LibraryCheck.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 
 #include <opencv2/imgproc.hpp>
 

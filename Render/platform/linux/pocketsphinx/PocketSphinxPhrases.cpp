@@ -1,5 +1,5 @@
 #include "Render/platform/linux/pocketsphinx/PocketSphinxPhrases.h"
-#include "Render/lazy/LibraryCheck.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 
 #include "Render/platform/linux/pocketsphinx/PocketSphinxSetup.h"
 

@@ -1,5 +1,5 @@
 #include "Render/platform/linux/tesseract/TesseractTextRecognizer.h"
-#include "Render/lazy/LibraryCheck.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 
 #include <tesseract/baseapi.h>
 #include <tesseract/resultiterator.h>

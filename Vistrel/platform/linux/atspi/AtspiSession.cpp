@@ -1,6 +1,6 @@
 #include "Vistrel/platform/linux/atspi/AtspiSession.h"
 
-#include "Render/lazy/LibraryCheck.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 
 #include <atspi/atspi.h>
 #include <dbus/dbus.h>

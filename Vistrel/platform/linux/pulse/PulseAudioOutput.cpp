@@ -1,5 +1,5 @@
 #include "Vistrel/platform/linux/pulse/PulseAudioOutput.h"
-#include "Render/lazy/LibraryCheck.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 
 #include <pulse/simple.h>
 

@@ -1,6 +1,6 @@
 #include "Vistrel/platform/linux/secret/SecretServiceKeychain.h"
 
-#include "Render/lazy/LibraryCheck.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 
 #include <QStringDecoder>
 

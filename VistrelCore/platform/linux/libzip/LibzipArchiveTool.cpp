@@ -1,6 +1,6 @@
 #include "VistrelCore/platform/linux/libzip/LibzipArchiveTool.h"
 
-#include "Render/lazy/LibraryCheck.h"
+#include "VistrelCore/lazy/LibraryCheck.h"
 #include "VistrelCore/support/FileSystemError.h"
 #include "VistrelCore/support/VistrelError.h"
 

@@ -8,10 +8,10 @@
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/looks/WallpaperPicker.h"
 #include "Vistrel/studio/tools/ClipLookCard.h"
 #include "Vistrel/studio/tools/ClipLookTarget.h"
 #include "Vistrel/studio/tools/ListRowButton.h"
-#include "Vistrel/studio/tools/WallpaperPicker.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
 

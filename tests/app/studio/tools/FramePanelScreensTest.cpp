@@ -7,9 +7,9 @@
 
 #include "Vistrel/design/art/ImageThumbnailCache.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/looks/WallpaperPicker.h"
 #include "Vistrel/studio/tools/FramePanel.h"
 #include "Vistrel/studio/tools/ScreenFramingCard.h"
-#include "Vistrel/studio/tools/WallpaperPicker.h"
 #include "Vistrel/studio/window/StudioPanelArea.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/app/studio/tools/PanelHost.h"

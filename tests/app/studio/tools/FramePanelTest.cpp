@@ -3,20 +3,20 @@
 // defaults, the crop editor's margins, and the screen framing card.
 
 #include "Vistrel/design/controls/VButton.h"
-#include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VCard.h"
+#include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/editor/EditorModel.h"
-#include "Vistrel/studio/tools/BackgroundPresetGrid.h"
+#include "Vistrel/looks/BackgroundPresetGrid.h"
+#include "Vistrel/looks/WallpaperPicker.h"
 #include "Vistrel/studio/tools/ClipLookCard.h"
 #include "Vistrel/studio/tools/CropEditor.h"
 #include "Vistrel/studio/tools/FramePanel.h"
 #include "Vistrel/studio/tools/ScreenFramingCard.h"
-#include "Vistrel/studio/tools/WallpaperPicker.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
 

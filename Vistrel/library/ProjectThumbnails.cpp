@@ -1,0 +1,144 @@
+#include "Vistrel/library/ProjectThumbnails.h"
+
+#include "Render/export/FrameImages.h"
+#include "Render/shotimaging/ShotImaging.h"
+#include "Vistrel/support/BackgroundTask.h"
+#include "VistrelCore/engine/TimeMap.h"
+#include "VistrelCore/support/FileOperations.h"
+#include "VistrelCore/support/FileSystemError.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSaveFile>
+
+#include <cmath>
+#include <memory>
+
+namespace vistrel {
+
+namespace {
+
+// Larger files than a thumbnail can sensibly be are refused rather than decoded.
+constexpr int kDecodeLimitMegabytes = 64;
+// A picture file beyond this is no thumbnail; it is never read.
+constexpr qint64 kMaxFileBytes = qint64(kDecodeLimitMegabytes) << 20;
+
+void writeJPEG(const QImage& image, const QString& path) {
+    QSaveFile file(path);
+    // A thumbnail that cannot be written is made again next time; the frame is still shown.
+    if (file.open(QIODevice::WriteOnly) && image.save(&file, "JPEG", 80)) file.commit();
+}
+
+} // namespace
+
+ProjectThumbnails& ProjectThumbnails::shared() {
+    static ProjectThumbnails thumbnails;
+    return thumbnails;
+}
+
+ProjectThumbnails::ProjectThumbnails() : cache_(kCacheBytes), shotCache_(kShotCacheBytes) {}
+
+QString ProjectThumbnails::shotKey(const ShotPackage& package, const Shot& shot) {
+    return QDir::cleanPath(QDir(package.url).absolutePath()) + u'#' + ShotImaging::renderKey(shot);
+}
+
+std::optional<QImage> ProjectThumbnails::cachedShot(const QString& key) const {
+    std::lock_guard guard(lock_);
+    if (const QImage* image = shotCache_.object(key)) return *image;
+    return std::nullopt;
+}
+
+void ProjectThumbnails::requestShot(const ShotPackage& package, const Shot& shot, QObject* context,
+                                    std::function<void(const QImage&)> done) {
+    const QString key = shotKey(package, shot);
+    runInBackground<std::optional<QImage>>(
+        context,
+        [this, package, shot, key]() -> std::optional<QImage> {
+            ShotImaging::cachedRender(package, shot, ShotImaging::kThumbnailSide);
+            std::optional<QImage> image = downsampledImage(package.thumbnailURL(), kMaxPixelSize);
+            if (!image || image->isNull()) return std::nullopt;
+            // Every picture costs at least its share of the count limit, so no more than
+            // kShotCacheItems fit whatever their size.
+            const qsizetype cost = qMax<qsizetype>(image->sizeInBytes(), kShotCacheBytes / kShotCacheItems);
+            std::lock_guard guard(lock_);
+            shotCache_.insert(key, new QImage(*image), cost);
+            return image;
+        },
+        [done = std::move(done)](std::optional<QImage> image) {
+            if (image) done(*image);
+        });
+}
+
+std::optional<QImage> ProjectThumbnails::cached(const QString& packagePath, const QDateTime& modified) const {
+    std::lock_guard guard(lock_);
+    const Entry* entry = cache_.object(packagePath);
+    if (entry && entry->modified == modified) return entry->image;
+    return std::nullopt;
+}
+
+void ProjectThumbnails::store(const QString& packagePath, const QImage& image, const QDateTime& modified) {
+    std::lock_guard guard(lock_);
+    cache_.insert(packagePath, new Entry{image, modified}, qMax<qsizetype>(1, image.sizeInBytes()));
+}
+
+std::optional<QImage> ProjectThumbnails::thumbnail(const Project& project, const ProjectPackage& package) {
+    if (std::optional<QImage> image = cached(package.url, project.modifiedAt)) return image;
+    const QString file = package.fileURL(fileName);
+    if (std::optional<QImage> image = loadThumbnailFile(file, project.modifiedAt)) {
+        store(package.url, *image, project.modifiedAt);
+        return image;
+    }
+    QImage frame;
+    try {
+        frame = Exporter::frameImage(project, package, kRenderShortSide, frameTime(project.timeMap().outputDuration()));
+    } catch (const std::exception&) {
+        return std::nullopt; // the card keeps its backdrop; the next request tries again
+    }
+    if (frame.isNull()) return std::nullopt;
+    writeJPEG(frame, file);
+    store(package.url, frame, project.modifiedAt);
+    return frame;
+}
+
+void ProjectThumbnails::request(const LibraryItemRef& item, QObject* context,
+                                std::function<void(const QImage&)> done) {
+    runInBackground<std::optional<QImage>>(
+        context, [this, item] { return thumbnail(item->project, item->package); },
+        [done = std::move(done)](std::optional<QImage> image) {
+            if (image) done(*image);
+        });
+}
+
+std::optional<QImage> ProjectThumbnails::loadThumbnailFile(const QString& path, const QDateTime& notOlderThan) {
+    const QDateTime written = QFileInfo(path).lastModified();
+    if (!written.isValid() || written < notOlderThan.addSecs(-1)) return std::nullopt;
+    return downsampledImage(path, kMaxPixelSize);
+}
+
+std::optional<QImage> ProjectThumbnails::downsampledImage(const QString& path, int maxPixelSize) {
+    std::unique_ptr<QFile> file;
+    try {
+        file = FileOperations::openRegularFile(path, kMaxFileBytes);
+    } catch (const FileSystemError&) {
+        return std::nullopt;
+    }
+    QImageReader reader(file.get());
+    reader.setAutoTransform(true);
+    reader.setAllocationLimit(kDecodeLimitMegabytes);
+    QSize size = reader.size();
+    if (size.isValid() && std::max(size.width(), size.height()) > maxPixelSize) {
+        size.scale(maxPixelSize, maxPixelSize, Qt::KeepAspectRatio);
+        reader.setScaledSize(size);
+    }
+    QImage image = reader.read();
+    if (image.isNull()) return std::nullopt;
+    return image;
+}
+
+double ProjectThumbnails::frameTime(double outputSeconds) {
+    if (!std::isfinite(outputSeconds) || outputSeconds <= 0) return 0;
+    return std::min(outputSeconds / 3, 2.0);
+}
+
+} // namespace vistrel

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Vistrel/library/LibraryItem.h"
+#include "VistrelCore/shots/Shot.h"
+#include "VistrelCore/shots/ShotPackage.h"
+
+#include <QCache>
+#include <QDateTime>
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+class QObject;
+
+namespace vistrel {
+
+// One picture per project for the Hub's cards and the tray's rows: the package's
+// "thumbnail.jpg" while it is no more than a second older than the project's last save, else a
+// frame rendered from the project, then written back as "thumbnail.jpg". Decoded pictures are
+// kept in memory (at most 160 MiB) keyed by package and valid for one `modifiedAt`. Shots have a
+// picture too, the "thumb.jpg" their render cache keeps, held in a memory cache of their own
+// (at most 240 pictures and 96 MiB) keyed by package and render key, so an edited shot never
+// shows an old picture and nothing needs to be removed. Thread-safe.
+class ProjectThumbnails {
+public:
+    static inline const QString fileName = QStringLiteral("thumbnail.jpg");
+    static constexpr int kMaxPixelSize = 640;
+    static constexpr int kRenderShortSide = 360;
+    static constexpr qint64 kCacheBytes = 160LL * 1024 * 1024;
+
+    static constexpr int kShotCacheItems = 240;
+    static constexpr qint64 kShotCacheBytes = 96LL * 1024 * 1024;
+
+    static ProjectThumbnails& shared();
+
+    // The picture kept for the package when it was made for exactly this save.
+    std::optional<QImage> cached(const QString& packagePath, const QDateTime& modified) const;
+    // The picture for the project, read or rendered; none when neither works. Blocks: call it off
+    // the user-interface thread.
+    std::optional<QImage> thumbnail(const Project& project, const ProjectPackage& package);
+    // thumbnail() on the thread pool; `done` runs on `context`'s thread with a picture, and not
+    // at all when none could be made or `context` went first.
+    void request(const LibraryItemRef& item, QObject* context, std::function<void(const QImage&)> done);
+
+    // The key of a shot's picture: the package folder's clean path, "#" and the render key.
+    static QString shotKey(const ShotPackage& package, const Shot& shot);
+    // The shot's picture when it is in memory.
+    std::optional<QImage> cachedShot(const QString& key) const;
+    // Brings the shot's render cache up to date on the thread pool and reads its "thumb.jpg";
+    // `done` runs on `context`'s thread with the picture, and not at all when there is none
+    // (nothing is kept then, so the next request tries again) or `context` went first.
+    void requestShot(const ShotPackage& package, const Shot& shot, QObject* context,
+                     std::function<void(const QImage&)> done);
+
+    // The file's picture scaled to at most `maxPixelSize` on its longer side, when the file is no
+    // more than a second older than `notOlderThan`.
+    static std::optional<QImage> loadThumbnailFile(const QString& path, const QDateTime& notOlderThan);
+    // An image file decoded at most `maxPixelSize` on its longer side (orientation applied).
+    static std::optional<QImage> downsampledImage(const QString& path, int maxPixelSize);
+    // The time the thumbnail frame is taken at: a third of the edit, at most 2 s.
+    static double frameTime(double outputSeconds);
+
+private:
+    ProjectThumbnails();
+    void store(const QString& packagePath, const QImage& image, const QDateTime& modified);
+
+    struct Entry {
+        QImage image;
+        QDateTime modified;
+    };
+    mutable std::mutex lock_;
+    QCache<QString, Entry> cache_;
+    QCache<QString, QImage> shotCache_;
+};
+
+} // namespace vistrel
