@@ -84,7 +84,7 @@ TEST_F(PackageFileResolverTest, SymbolicLinksMayNotLeadOutOfThePackage) {
 
     for (const QString reference : {"secret.png", "dangling.png", "folder"})
         EXPECT_FALSE(resolvePackageFile(package, reference)) << reference.toStdString();
-    for (const QString reference : {package + "/secret.png", package + "/folder/secret.txt"})
+    for (const QString& reference : {package + "/secret.png", package + "/folder/secret.txt"})
         EXPECT_FALSE(resolvePackageFile(package, reference)) << reference.toStdString();
     EXPECT_FALSE(fileInsideFolder("folder/secret.txt", package));
     EXPECT_FALSE(fileInsideFolder("dangling.png", package));
