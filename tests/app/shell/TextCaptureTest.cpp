@@ -120,7 +120,8 @@ TEST_F(TextCaptureTest, OutcomesOfARun) {
     TextCapture wayland(area, reading({"x"}), hooks(), false);
     run(wayland);
     Permissions::setSession(SessionKind::x11);
-    ASSERT_EQ(log.size(), 3);
+    ASSERT_EQ(log.size(), 4);
+    EXPECT_EQ(log[3], QStringLiteral("back"));
     EXPECT_TRUE(log[1].contains(QStringLiteral("portal"))) << log[1].toStdString();
     EXPECT_FALSE(log[1].contains(QStringLiteral("X11")) || log[2].contains(QStringLiteral("X11"))) << log.join(u'\n').toStdString();
 }
