@@ -4,7 +4,10 @@
 
 namespace vistrel {
 
-TimelineZoomSlider::TimelineZoomSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+TimelineZoomSlider::TimelineZoomSlider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    // Before anything asks for the slider's interface, which is made once.
+    AccessibleHosts::install();
+}
 
 QString TimelineZoomSlider::accessibleValue() const {
     return tr("%n points a second", nullptr, value());
