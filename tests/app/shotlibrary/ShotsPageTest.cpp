@@ -1,6 +1,7 @@
 #include "ShotLibraryFixture.h"
 #include "../shoteditor/ShotEditorFixture.h"
 
+#include "Vistrel/design/controls/KeyboardActivation.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VChipGroup.h"
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -409,6 +411,43 @@ TEST(ShotsPageTest, EveryEditedShotIsMarkedUpAndTheEditorsSaveReachesItsCard) {
         ShotCard* card = fixture.card(QStringLiteral("Plain"));
         return card && card->badges().contains(QStringLiteral("Marked up"));
     })) << "the Hub still shows the shot as it was before the edit";
+}
+
+// Keys on a focused card: letters typed over the grid never select or open a shot; in Select mode
+// Space toggles the focused card.
+TEST(ShotsPageTest, TypedLettersLeaveTheSelectionAloneAndSpaceTogglesInSelectMode) {
+    KeyboardActivation::install(*QCoreApplication::instance());
+    ShotsWindowFixture fixture;
+    fixture.makeShot({.title = QStringLiteral("Invoices")});
+    fixture.makeShot({.title = QStringLiteral("Checkout")});
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::shots);
+    ASSERT_TRUE(fixture.shows(2));
+    QApplication::setActiveWindow(fixture.window.get());
+    ShotLibrary& library = fixture.hub().shots();
+
+    ShotCard* card = fixture.card(QStringLiteral("Invoices"));
+    ASSERT_TRUE(card);
+    card->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(card, QStringLiteral("invoices"));
+    EXPECT_TRUE(fixture.revealed.isEmpty()) << "letters opened the shot";
+
+    fixture.page().selectButton()->click();
+    card = fixture.card(QStringLiteral("Invoices"));
+    ASSERT_TRUE(card);
+    card->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(card, QStringLiteral("checkout"));
+    EXPECT_TRUE(library.selected().isEmpty()) << "letters toggled the selection";
+    QTest::keyClick(card, Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return library.selected().size() == 1; })) << "Space did not select";
+    card = fixture.card(QStringLiteral("Invoices"));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isSelected());
+    if (!card->hasFocus()) card->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(card, QStringLiteral("xyz"));
+    EXPECT_EQ(library.selected().size(), 1) << "letters toggled the selection";
+    QTest::keyClick(card, Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([&] { return library.selected().empty(); })) << "Space did not toggle back";
 }
 
 } // namespace
