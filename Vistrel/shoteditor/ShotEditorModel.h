@@ -256,6 +256,8 @@ signals:
     // An export or copy finished (for tests and the window's toasts).
     void outputFinished();
     void privacyChanged();
+    // The shot was written to its package (the library lists it as it is now).
+    void saved();
 
 private:
     void pushUndo(const Shot& before);

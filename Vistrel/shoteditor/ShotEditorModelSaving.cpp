@@ -46,6 +46,7 @@ bool ShotEditorModel::save(Force force) {
     externalConflict_ = false;
     saveError_.reset();
     emit changed();
+    emit saved();
     refreshRenderCache();
     return true;
 }

@@ -12,6 +12,7 @@
 #include "Vistrel/shoteditor/ShotEditorTopBar.h"
 #include "Vistrel/shoteditor/ShotFilmstrip.h"
 #include "Vistrel/shoteditor/ShotToolRail.h"
+#include "Vistrel/shotlibrary/ShotLibrary.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -92,6 +93,9 @@ ShotEditorView::ShotEditorView(const QString& packagePath, ShotEditorServices se
         filmstrip_->setFixedHeight(kFilmstripHeight);
         connect(filmstrip_, &ShotFilmstrip::shotChosen, this, &ShotEditorView::shotChosen);
         column->addWidget(filmstrip_);
+        // The library is not told of changes inside a shot's folder: the Hub's card and the
+        // filmstrip show the marks once they are saved.
+        connect(model_.get(), &ShotEditorModel::saved, context.library, &ShotLibrary::reload);
     }
 
     keys_ = new ShotEditorKeyMonitor(this, *model_, this);

@@ -70,7 +70,6 @@ bool ShotEditorWindow::switchTo(const QString& packagePath) {
     view_ = nullptr;
     delete old;
     install(key);
-    emit switched(current, key);
     return true;
 }
 

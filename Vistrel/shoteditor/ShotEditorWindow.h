@@ -39,10 +39,6 @@ public:
     // save-error banner and nothing switches. Answers whether this window now shows it.
     bool switchTo(const QString& packagePath);
 
-signals:
-    // The shot shown here changed from the first folder to the second (canonical paths).
-    void switched(const QString& from, const QString& to);
-
 protected:
     void closeEvent(QCloseEvent* event) override;
 

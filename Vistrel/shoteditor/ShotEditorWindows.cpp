@@ -5,9 +5,10 @@
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotEditorWindow.h"
 
+#include <QFileInfo>
 #include <QPointer>
 
-#include <map>
+#include <vector>
 
 namespace vistrel {
 
@@ -17,23 +18,35 @@ ShotEditorContext& context() {
     return shared;
 }
 
-std::map<QString, QPointer<ShotEditorWindow>>& openWindows() {
-    static std::map<QString, QPointer<ShotEditorWindow>> windows;
+std::vector<QPointer<ShotEditorWindow>>& openWindows() {
+    static std::vector<QPointer<ShotEditorWindow>> windows;
     return windows;
 }
 
-ShotEditorWindow* raise(const QString& packagePath) {
+// The window that shows the shot now. A window follows its shot's folder when it moves and can
+// switch to another shot, so each is asked where its shot is rather than where it opened; one
+// whose folder is no longer where it was looks for it first.
+ShotEditorWindow* showing(const QString& packagePath) {
     const QString key = PackageSync::canonicalFolder(packagePath);
-    QPointer<ShotEditorWindow>& window = openWindows()[key];
+    for (const QPointer<ShotEditorWindow>& window : openWindows()) {
+        if (!window) continue;
+        ShotEditorModel& model = window->model();
+        if (!QFileInfo::exists(model.package().url)) model.checkPackageStillThere();
+        if (PackageSync::canonicalFolder(model.package().url) == key) return window;
+    }
+    return nullptr;
+}
+
+ShotEditorWindow* raise(const QString& packagePath) {
+    std::erase_if(openWindows(), [](const QPointer<ShotEditorWindow>& window) { return !window; });
+    ShotEditorWindow* window = showing(packagePath);
     if (!window) {
         ShotEditorContext windowContext = context();
         windowContext.open = &ShotEditorWindows::open;
         windowContext.isOpen = &ShotEditorWindows::isOpen;
-        window = new ShotEditorWindow(key, ShotEditorServices::system(context().watcher), windowContext);
-        QObject::connect(window, &ShotEditorWindow::switched, window, [shown = window.data()](const QString& from, const QString& to) {
-            openWindows().erase(from);
-            openWindows()[to] = shown;
-        });
+        window = new ShotEditorWindow(PackageSync::canonicalFolder(packagePath),
+                                      ShotEditorServices::system(context().watcher), windowContext);
+        openWindows().emplace_back(window);
         // In the middle of the screen the user is on, whole inside its usable area.
         WindowScreenFitter::centre(window);
         WindowScreenFitter::attach(window);
@@ -54,10 +67,7 @@ void ShotEditorWindows::openAsking(const QString& packagePath, const QString& re
     if (!request.trimmed().isEmpty()) window->model().askNilo(request);
 }
 
-bool ShotEditorWindows::isOpen(const QString& packagePath) {
-    const auto found = openWindows().find(PackageSync::canonicalFolder(packagePath));
-    return found != openWindows().end() && found->second;
-}
+bool ShotEditorWindows::isOpen(const QString& packagePath) { return showing(packagePath) != nullptr; }
 
 bool ShotEditorWindows::retitle(const QString& packagePath, const QString& title, ShotEditorModel::OutsideTitle kind) {
     ShotEditorWindow* open = window(packagePath);
@@ -66,9 +76,6 @@ bool ShotEditorWindows::retitle(const QString& packagePath, const QString& title
     return true;
 }
 
-ShotEditorWindow* ShotEditorWindows::window(const QString& packagePath) {
-    const auto found = openWindows().find(PackageSync::canonicalFolder(packagePath));
-    return found != openWindows().end() ? found->second.data() : nullptr;
-}
+ShotEditorWindow* ShotEditorWindows::window(const QString& packagePath) { return showing(packagePath); }
 
 } // namespace vistrel

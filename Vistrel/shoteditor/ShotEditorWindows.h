@@ -10,8 +10,8 @@ namespace vistrel {
 class ShotEditorWindow;
 
 // Opens shots for editing, one window per package (by its canonical path): a second open of
-// the same package brings its window to the front. A window the filmstrip switches to another
-// shot is found under that shot afterwards.
+// the same package brings its window to the front. A window is found under the shot it shows
+// now: after the filmstrip switched it to another shot, or the shot's folder moved.
 class ShotEditorWindows {
 public:
     // Opens or raises the shot's window.

@@ -48,6 +48,8 @@ void drawPicture(QPainter& painter, const QRectF& frame, const QImage& image) {
 ShotCapsuleView::ShotCapsuleView(ShotCapsuleController& controller, Actions actions, QWidget* parent)
     : QWidget(parent), controller_(controller), actions_(std::move(actions)) {
     setAttribute(Qt::WA_TranslucentBackground);
+    AccessibleHosts::install();
+    setObjectName(QStringLiteral("shot.capsule"));
     setAccessibleName(tr("Shot taken"));
     resize(kPanelSize);
     markUp_ = new ShotCapsuleTile(QStringLiteral("highlighter"), tr("Mark up"), ShotCapsuleTile::Face::prominent, this);
@@ -114,6 +116,17 @@ QString ShotCapsuleView::privateList(const PIIDetector::Kinds& kinds) {
     QStringList phrases;
     for (PIIDetector::Kind kind : sorted) phrases.append(PIIDetector::phrase(kind));
     return conjunctionList(phrases);
+}
+
+QStringList ShotCapsuleView::accessibleActionNames() const {
+    if (!controller_.top()) return {};
+    return {markUp_->accessibleName(), close_->accessibleName()};
+}
+
+void ShotCapsuleView::doAccessibleAction(const QString& name) {
+    // The tiles' own road, so the action does what a click does.
+    if (name == markUp_->accessibleName()) markUp_->click();
+    else if (name == close_->accessibleName()) close_->click();
 }
 
 QRect ShotCapsuleView::cardFrame() const {

@@ -6,6 +6,7 @@
 // remaining time), and up to two earlier shots to its left that come back to the card when
 // clicked. Every control calls the controller or a service; the view keeps no state.
 
+#include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/shots/ShotCapsuleController.h"
 
 #include <QWidget>
@@ -19,7 +20,7 @@ namespace vistrel {
 class ShotCapsuleBadge;
 class ShotCapsuleTile;
 
-class ShotCapsuleView : public QWidget {
+class ShotCapsuleView : public QWidget, public AccessibleHost {
     Q_OBJECT
 public:
     static constexpr QSize kPanelSize{480, 360};
@@ -52,6 +53,10 @@ public:
     ShotCapsuleBadge* copiedBadge() const { return copied_; }
     // "a card number and an email": the kinds as the private badge names them.
     static QString privateList(const PIIDetector::Kinds& kinds);
+
+    // The card offers the newest shot's Mark up and Close to assistive technologies.
+    QStringList accessibleActionNames() const override;
+    void doAccessibleAction(const QString& name) override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -15,6 +15,7 @@
 #include "Vistrel/shoteditor/ShotEditorTopBar.h"
 #include "Vistrel/shoteditor/ShotEditorView.h"
 #include "Vistrel/shoteditor/ShotEditorWindow.h"
+#include "Vistrel/shoteditor/ShotEditorWindows.h"
 #include "Vistrel/shoteditor/ShotExportPopover.h"
 #include "Vistrel/shoteditor/ShotFilmstrip.h"
 #include "Vistrel/shoteditor/ShotLookTab.h"
@@ -27,7 +28,9 @@
 #include "VistrelCore/support/FileOperations.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QImageReader>
 #include <QLineEdit>
@@ -390,6 +393,52 @@ TEST_F(ShotEditorWindowTest, TheSmallestWindowKeepsEveryColumnWhole) {
     // The swatches at the rail's foot stay inside it.
     QWidget* last = view().toolRail().swatches();
     EXPECT_LE(last->geometry().bottom(), view().toolRail().height());
+}
+
+// One window per shot: a second open, however the path is spelled, and after the shot's folder
+// moved or the window switched to another shot, brings the window that shows it forward.
+TEST(ShotEditorWindows, ASecondOpenOfAShotBringsItsWindowForward) {
+    ShotLibraryFixture library;
+    const ShotPackage first = library.makeShot({.title = "Checkout"});
+    const ShotPackage second = library.makeShot({.title = "Invoices"});
+    library.listShots();
+    ShotEditorWindows::setContext({.library = library.library.get()});
+    const auto shown = [] {
+        std::vector<ShotEditorWindow*> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* window = qobject_cast<ShotEditorWindow*>(widget); window && window->isVisible())
+                windows.push_back(window);
+        return windows;
+    };
+    ShotEditorWindows::open(first.url);
+    ASSERT_EQ(shown().size(), 1u);
+    ShotEditorWindow* window = shown().front();
+    ASSERT_TRUE(pumpUntil([&] { return window->model().original().has_value(); }));
+
+    const QFileInfo folder(first.url);
+    const QString link = library.shotsFolder() + QStringLiteral("/../Shots link");
+    ASSERT_TRUE(QFile::link(library.shotsFolder(), link));
+    for (const QString& spelling : {first.url + u'/', folder.absolutePath() + QStringLiteral("/./") + folder.fileName(),
+                                    link + u'/' + folder.fileName()}) {
+        ShotEditorWindows::open(spelling);
+        EXPECT_EQ(shown().size(), 1u) << spelling.toStdString();
+    }
+
+    // The folder moves (renamed in the file manager): the window follows it and is found there.
+    const QString moved = folder.absolutePath() + QStringLiteral("/Checkout renamed.") + ShotPackage::extension;
+    ASSERT_TRUE(QDir().rename(first.url, moved));
+    ShotEditorWindows::open(moved);
+    EXPECT_EQ(shown().size(), 1u) << "a moved shot opened a second window";
+    EXPECT_TRUE(ShotEditorWindows::isOpen(moved));
+
+    // The window switches to another shot: that shot is found in it, the first one is not.
+    ASSERT_TRUE(window->switchTo(second.url));
+    ShotEditorWindows::open(second.url);
+    EXPECT_EQ(shown().size(), 1u);
+    EXPECT_FALSE(ShotEditorWindows::isOpen(moved));
+    for (ShotEditorWindow* open : shown()) open->close();
+    ASSERT_TRUE(pumpUntil([&] { return shown().empty(); }));
+    ShotEditorWindows::setContext({});
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "ShotLibraryFixture.h"
+#include "../shoteditor/ShotEditorFixture.h"
 
+#include "Vistrel/design/controls/KeyboardActivation.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VChipGroup.h"
@@ -15,11 +17,13 @@
 #include "Vistrel/hub/window/ShotsPage.h"
 #include "Vistrel/hub/window/TrashPage.h"
 #include "Vistrel/shell/HubWindow.h"
+#include "Vistrel/shoteditor/ShotEditorWindow.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QAction>
 #include <QFileInfo>
 #include <QBuffer>
@@ -27,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -361,6 +366,88 @@ TEST(ShotsPageTest, TagChoicesListEachSpellingOnceCapitalsFirst) {
     EXPECT_EQ(ShotMenu::tagChoices({"Demo", "Tutorial", "Support", "Internal", "Social"}, {"demo"}),
               (QStringList{"Demo", "Internal", "Social", "Support", "Tutorial", "demo"}));
     EXPECT_EQ(ShotMenu::tagChoices({"Demo", "Social"}, {"Demo"}), (QStringList{"Demo", "Social"}));
+}
+
+// Every kind of edit earns a card the "Marked up" badge, and an edit saved in the shot editor
+// reaches the card while the editor is still open.
+TEST(ShotsPageTest, EveryEditedShotIsMarkedUpAndTheEditorsSaveReachesItsCard) {
+    using Known = ShotAnnotation::Kind::Known;
+    const auto marked = [](Known kind) {
+        return [kind](Shot& shot) { shot.annotations.push_back(ShotAnnotation::mark(kind, {0.2, 0.2, 0.3, 0.3})); };
+    };
+    const std::vector<std::pair<QString, std::function<void(Shot&)>>> edits{
+        {"Arrow", [](Shot& shot) { shot.annotations.push_back(ShotAnnotation::arrow({0.1, 0.1}, {0.6, 0.5}, RGBAColor::coral())); }},
+        {"Box", marked(Known::box)},
+        {"Step", [](Shot& shot) { shot.annotations.push_back(ShotAnnotation::step({0.4, 0.4}, RGBAColor::coral())); }},
+        {"Text", marked(Known::text)},
+        {"Highlight", marked(Known::highlight)},
+        {"Blur", marked(Known::blur)},
+        {"Pixelate", marked(Known::pixelate)},
+        {"Spotlight", marked(Known::spotlight)},
+        {"Crop", [](Shot& shot) { shot.crop = ShotCrop(NRect{0.1, 0.1, 0.5, 0.5}); }},
+        {"Padding", [](Shot& shot) { shot.look = ShotLook(); shot.look->padding = 0.1; }},
+    };
+    ShotsWindowFixture fixture;
+    const ShotPackage plain = fixture.makeShot({.title = QStringLiteral("Plain")});
+    for (const auto& [title, edit] : edits) ShotStore::modify(fixture.makeShot({.title = title}), edit);
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::shots);
+    ASSERT_TRUE(fixture.shows(int(edits.size()) + 1));
+    for (const auto& [title, edit] : edits) {
+        ShotCard* card = fixture.card(title);
+        ASSERT_TRUE(card) << title.toStdString();
+        EXPECT_TRUE(card->badges().contains(QStringLiteral("Marked up"))) << title.toStdString();
+    }
+    ASSERT_TRUE(fixture.card(QStringLiteral("Plain")));
+    EXPECT_FALSE(fixture.card(QStringLiteral("Plain"))->badges().contains(QStringLiteral("Marked up")));
+
+    // Marked up in the editor: the card shows it once the edit is saved, the window still open.
+    ShotEditorFixture editing;
+    ShotEditorWindow window(plain.url, editing.services(), {.library = &fixture.hub().shots()});
+    ASSERT_TRUE(pumpUntil([&] { return window.model().original().has_value(); }));
+    window.model().add(ShotAnnotation::mark(Known::box, {0.1, 0.1, 0.2, 0.2}), ShotEditorModel::Select::no);
+    ASSERT_TRUE(window.model().save(ShotEditorModel::Force::yes));
+    EXPECT_TRUE(waitUntil([&] {
+        ShotCard* card = fixture.card(QStringLiteral("Plain"));
+        return card && card->badges().contains(QStringLiteral("Marked up"));
+    })) << "the Hub still shows the shot as it was before the edit";
+}
+
+// Keys on a focused card: letters typed over the grid never select or open a shot; in Select mode
+// Space toggles the focused card.
+TEST(ShotsPageTest, TypedLettersLeaveTheSelectionAloneAndSpaceTogglesInSelectMode) {
+    KeyboardActivation::install(*QCoreApplication::instance());
+    ShotsWindowFixture fixture;
+    fixture.makeShot({.title = QStringLiteral("Invoices")});
+    fixture.makeShot({.title = QStringLiteral("Checkout")});
+    fixture.open();
+    fixture.hub().setPage(HubModel::Page::shots);
+    ASSERT_TRUE(fixture.shows(2));
+    QApplication::setActiveWindow(fixture.window.get());
+    ShotLibrary& library = fixture.hub().shots();
+
+    ShotCard* card = fixture.card(QStringLiteral("Invoices"));
+    ASSERT_TRUE(card);
+    card->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(card, QStringLiteral("invoices"));
+    EXPECT_TRUE(fixture.revealed.isEmpty()) << "letters opened the shot";
+
+    fixture.page().selectButton()->click();
+    card = fixture.card(QStringLiteral("Invoices"));
+    ASSERT_TRUE(card);
+    card->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(card, QStringLiteral("checkout"));
+    EXPECT_TRUE(library.selected().isEmpty()) << "letters toggled the selection";
+    QTest::keyClick(card, Qt::Key_Space);
+    ASSERT_TRUE(waitUntil([&] { return library.selected().size() == 1; })) << "Space did not select";
+    card = fixture.card(QStringLiteral("Invoices"));
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isSelected());
+    if (!card->hasFocus()) card->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(card, QStringLiteral("xyz"));
+    EXPECT_EQ(library.selected().size(), 1) << "letters toggled the selection";
+    QTest::keyClick(card, Qt::Key_Space);
+    EXPECT_TRUE(waitUntil([&] { return library.selected().empty(); })) << "Space did not toggle back";
 }
 
 } // namespace

@@ -201,5 +201,42 @@ TEST_F(ShotAppRigTest, HotKeysAndTheBusTakeShotsThatLandOnDiskOnTheClipboardAndI
     EXPECT_TRUE(screen.waitFor(busShot.title, 20000)) << "the request did not open the shot";
 }
 
+// The capsule's Mark up tile, clicked while another application has the keyboard, opens the shot
+// in its editor in front of every other window.
+TEST_F(ShotAppRigTest, MarkUpOnTheCapsuleOpensTheShotInFront) {
+    PatternWindow other(rig.display(), {.frame = {900, 120, 800, 600}, .title = QStringLiteral("Other app")});
+    launch();
+    const X11Windows screen(rig.display());
+    SyntheticInput input(rig.display());
+    const std::optional<X11Windows::Window> target = screen.waitFor(QStringLiteral("Other app"), 5000);
+    ASSERT_TRUE(target);
+    input.moveTo(target->geometry.center());
+    input.click(); // the other application has the keyboard
+
+    run(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
+                                  "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot", "display"});
+    const std::optional<ShotPackage> package = waitForShot(1, 20000);
+    ASSERT_TRUE(package) << "TakeScreenshot made no shot";
+    const QString title = ShotStore::read(*package).title;
+    const std::optional<X11Windows::Window> capsule = screen.waitFor(QStringLiteral("Shot taken"), 10000);
+    ASSERT_TRUE(capsule) << "no capsule after the shot";
+    // The Mark up tile: the first of the card's row of tiles.
+    input.moveTo(capsule->geometry.topLeft() + QPoint(184, 254));
+    QThread::msleep(300);
+    input.click();
+    const std::optional<X11Windows::Window> editor = screen.waitFor(title, 20000);
+    ASSERT_TRUE(editor) << "Mark up opened nothing";
+    // In front: above the other application and the Hub.
+    const QDeadlineTimer deadline(10000);
+    bool inFront = false;
+    while (!deadline.hasExpired() && !inFront) {
+        const std::optional<X11Windows::Window> shown = screen.find(title);
+        const std::optional<X11Windows::Window> below = screen.find(QStringLiteral("Other app"));
+        inFront = shown && below && shown->stackingOrder > below->stackingOrder;
+        if (!inFront) QThread::msleep(100);
+    }
+    EXPECT_TRUE(inFront) << "the editor opened behind the other application";
+}
+
 } // namespace
 } // namespace vistrel

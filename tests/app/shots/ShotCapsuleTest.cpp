@@ -11,6 +11,7 @@
 
 #include "tests/app/recording/hud/HUDPictures.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -115,6 +116,28 @@ TEST(ShotCapsuleTest, TheCardsTilesOpenSaveAndCloseTheNewestShot) {
     view.closeTile()->click();
     ASSERT_EQ(capsule.entries().size(), 1u);
     EXPECT_EQ(capsule.top()->shot.title, QStringLiteral("two"));
+}
+
+// Assistive technologies meet the card as "Shot taken" with the Mark up and Close actions of
+// the newest shot.
+TEST(ShotCapsuleTest, TheCardsNamedActionsMarkUpAndCloseTheNewestShot) {
+    ShotCapsuleController capsule;
+    QStringList done;
+    ShotCapsuleView view(capsule, {.markUp = [&](const ShotCapsuleEntry& e) { done << "open " + e.shot.title; },
+                                   .saveCopy = {}, .togglePin = {}, .isPinned = {}});
+    capsule.show(entry(QStringLiteral("one")));
+    capsule.show(entry(QStringLiteral("two")));
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(&view);
+    ASSERT_TRUE(card);
+    EXPECT_EQ(card->text(QAccessible::Name), QStringLiteral("Shot taken"));
+    QAccessibleActionInterface* actions = card->actionInterface();
+    ASSERT_TRUE(actions) << "the card has no actions";
+    EXPECT_EQ(actions->actionNames(), (QStringList{"Mark up", "Close the capsule"}));
+    actions->doAction(QStringLiteral("Mark up"));
+    EXPECT_EQ(done, QStringList{"open two"});
+    actions->doAction(QStringLiteral("Close the capsule"));
+    ASSERT_EQ(capsule.entries().size(), 1u);
+    EXPECT_EQ(capsule.top()->shot.title, QStringLiteral("one"));
 }
 
 TEST(ShotCapsuleTest, AskNiloOpensTheNewestShotWithTheTrimmedRequestAndTheCapsuleWaitsWhileItIsTyped) {
