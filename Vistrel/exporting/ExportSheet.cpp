@@ -6,6 +6,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/design/theme/UITesting.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportAllBatch.h"
@@ -25,7 +26,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -100,7 +100,7 @@ QString folderOf(const QString& path) {
 ExportSheet::Dialogs ExportSheet::Dialogs::desktop() {
     Dialogs dialogs;
     dialogs.chooseFile = [](QWidget* parent, const Save& save) -> std::optional<QString> {
-        QFileDialog dialog(parent);
+        ThemedFileDialog dialog(parent);
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
         // The whole path: a bare name would let the dialog fall back to its own folder.

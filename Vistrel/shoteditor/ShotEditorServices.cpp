@@ -1,5 +1,6 @@
 #include "Vistrel/shoteditor/ShotEditorServices.h"
 
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/design/theme/UITesting.h"
 #include "Vistrel/shots/ShotClipboard.h"
 
@@ -11,7 +12,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QStandardPaths>
 
 namespace vistrel {
@@ -45,8 +45,8 @@ std::optional<QString> askExportPath(const QString& name, ShotImaging::ExportFor
     const QString extension = ShotImaging::fileExtension(format);
     const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::PicturesLocation)).filePath(name);
     const QString filter = QCoreApplication::translate("ShotEditor", "%1 picture (*.%2)").arg(extension.toUpper(), extension);
-    const QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(),
-                                                      QCoreApplication::translate("ShotEditor", "Export shot"), start, filter);
+    const QString path = ThemedFileDialog::saveFileName(QApplication::activeWindow(),
+                                                        QCoreApplication::translate("ShotEditor", "Export shot"), start, filter);
     if (path.isEmpty()) return std::nullopt;
     return path.endsWith(u'.' + extension, Qt::CaseInsensitive) ? path : path + u'.' + extension;
 }

@@ -7,6 +7,7 @@
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/design/windows/AboveOwnPanels.h"
 #include "Vistrel/exporting/ExportKit.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
@@ -16,7 +17,6 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -233,8 +233,8 @@ std::optional<QString> ShotVideoSheet::askDestination(const QString& fileName, S
     const bool gif = format == ShotVideoFormat::gif;
     QString folder = QStandardPaths::writableLocation(QStandardPaths::MoviesLocation);
     if (folder.isEmpty()) folder = QDir::homePath();
-    const QString chosen = QFileDialog::getSaveFileName(this, tr("Export video"), QDir(folder).filePath(fileName),
-                                                        gif ? tr("GIF image (*.gif)") : tr("MPEG-4 video (*.mp4)"));
+    const QString chosen = ThemedFileDialog::saveFileName(this, tr("Export video"), QDir(folder).filePath(fileName),
+                                                          gif ? tr("GIF image (*.gif)") : tr("MPEG-4 video (*.mp4)"));
     if (chosen.isEmpty()) return std::nullopt;
     const QString extension = enumText(format);
     return QFileInfo(chosen).suffix().compare(extension, Qt::CaseInsensitive) == 0 ? chosen : chosen + u'.' + extension;

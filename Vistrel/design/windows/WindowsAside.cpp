@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <QWindow>
 
 namespace vistrel {
 
@@ -23,11 +24,13 @@ WindowsAside::~WindowsAside() {
 
 void WindowsAside::bringBack() {
     // A window closed for good meanwhile stays closed. Each comes back where it was: a window
-    // manager places a window mapped again as a new one (at the top of the screen), unless it is
-    // told its place.
+    // manager places a window mapped again as a new one, unless it is told its place. A widget
+    // moved to where it already is tells the window system nothing, so a window the window
+    // manager had placed would still go without a place: its native window takes it as its own.
     for (const auto& [window, place] : std::exchange(hidden_, {}))
         if (window) {
             window->move(place);
+            if (QWindow* handle = window->windowHandle()) handle->setFramePosition(place);
             window->show();
         }
 }

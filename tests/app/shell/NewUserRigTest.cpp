@@ -266,5 +266,47 @@ TEST_F(NewUserRigTest, TheWindowKeyInPhotoModeAsksForAWindowToTakeAShotOf) {
     input.keys({kEscape});
 }
 
+// A display shot taken while the Studio shows steps it aside and brings it back where it was,
+// never where the window manager would place a new window.
+TEST_F(NewUserRigTest, TheStudioKeepsItsPlaceAfterADisplayShot) {
+    launch();
+    const X11Windows screen(rig.display());
+    ASSERT_TRUE(screen.waitFor(kTour, 20000));
+    ASSERT_TRUE(click(QStringLiteral("Skip for now")));
+    ASSERT_TRUE(screen.waitFor(kTour, 10000, false));
+    ASSERT_TRUE(recordTakeStoppedByHotKey());
+    const auto studio = [&]() -> std::optional<X11Windows::Window> {
+        for (const X11Windows::Window& w : screen.windows())
+            if (w.viewable && w.name != kHub && w.name != kTour && w.geometry.width() > 700) return w;
+        return std::nullopt;
+    };
+    QDeadlineTimer opened(30000);
+    while (!studio() && !opened.hasExpired()) QThread::msleep(200);
+    ASSERT_TRUE(studio()) << "no Studio opened after the take";
+    QThread::msleep(1000); // settled where the window manager put it
+    const X11Windows::Window before = *studio();
+    QProcess shot;
+    shot.setProcessEnvironment(rig.environment());
+    shot.start(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
+                                         "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot",
+                                         "display"});
+    ASSERT_TRUE(shot.waitForFinished(30000));
+    const auto shown = [&] {
+        for (const X11Windows::Window& w : screen.windows())
+            if (w.id == before.id && w.viewable) return std::optional(w);
+        return std::optional<X11Windows::Window>();
+    };
+    // Once it has stepped aside and come back.
+    QDeadlineTimer back(30000);
+    while (shown() && !back.hasExpired()) QThread::msleep(20);
+    while (!shown() && !back.hasExpired()) QThread::msleep(100);
+    ASSERT_TRUE(shown()) << "the Studio never came back";
+    QThread::msleep(1000);
+    EXPECT_EQ(shown()->geometry.topLeft(), before.geometry.topLeft()) << "the Studio moved";
+    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/onboarding");
+    QDir().mkpath(folder);
+    screen.grabScreen().save(folder + QStringLiteral("/studio-after-shot.png"));
+}
+
 } // namespace
 } // namespace vistrel

@@ -1,0 +1,34 @@
+#include "Vistrel/design/theme/ThemedFileDialog.h"
+
+#include "Vistrel/design/theme/ThemeContext.h"
+
+#include <QFileInfo>
+
+namespace vistrel {
+
+ThemedFileDialog::ThemedFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
+    setOption(QFileDialog::DontUseNativeDialog);
+    // The parent's context: the same scope when it follows the user's options, else its theme;
+    // without one, the options of windows outside the Hub, as the application's palette has.
+    const ThemeContext* context = parent ? ThemeContext::find(parent) : nullptr;
+    if (!context) ThemeContext::follow(this, ThemeScope::matched);
+    else if (context->scope()) ThemeContext::follow(this, *context->scope());
+    else ThemeContext::fix(this, context->theme(), context->reduceTransparency());
+}
+
+QString ThemedFileDialog::saveFileName(QWidget* parent, const QString& title, const QString& path,
+                                       const QString& filter) {
+    ThemedFileDialog dialog(parent, title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    // The folder and the name apart: a folder that does not exist yet leaves the dialog in its
+    // own folder with the bare name, never the whole path in the name field.
+    const QFileInfo proposed(path);
+    if (proposed.absoluteDir().exists()) dialog.setDirectory(proposed.absolutePath());
+    dialog.selectFile(proposed.fileName());
+    if (!filter.isEmpty()) dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+} // namespace vistrel
