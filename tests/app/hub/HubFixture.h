@@ -70,8 +70,10 @@ class HubView;
 // holds it.
 void typeSearch(HubView& view, const QString& text);
 
-// Processes events until `done` holds, for at most `milliseconds`; false when it never did.
-bool waitUntil(const std::function<bool()>& done, int milliseconds = 10000);
+// Processes events until `done` holds, for at most `milliseconds`; false when it never did. The
+// organiser works on a lowest-priority thread, which a loaded or sanitized run starves for long
+// stretches: the default limit is generous, and a wait that holds ends at once.
+bool waitUntil(const std::function<bool()>& done, int milliseconds = 90000);
 
 // Half a second of a screen video ("screen.mov") in the package, white with these lines in large
 // black type one under the other, so a frame of it can be read; `typedLater` joins them from
