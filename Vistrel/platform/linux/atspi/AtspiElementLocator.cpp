@@ -5,7 +5,9 @@
 #include <QStringList>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <optional>
 
 #include <atspi/atspi.h>
 
@@ -79,42 +81,51 @@ struct WindowFound {
     int distance = std::numeric_limits<int>::max();
 };
 
-// The top-level window at the point of every application (or of the one process given only:
-// other applications are never asked); with a frame, the one whose extents lie nearest it.
-WindowFound windowAt(QPointF point, const Target& target) {
+// Calls `visit` on each top-level window of every application on the bus, in the bus's order (or
+// of the one process given only: other applications are never asked), until it answers true.
+void eachWindow(std::optional<qint64> processID, const std::function<bool(GObjectPtr<AtspiAccessible>)>& visit) {
     GError* error = nullptr;
-    WindowFound found;
     GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
-    if (!desktop) return found;
+    if (!desktop) return;
     const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
     clear(error);
-    for (int a = 0; a < applications && !(found.window && !target.frame); ++a) {
+    for (int a = 0; a < applications; ++a) {
         GObjectPtr<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
         clear(error);
         if (!application) continue;
-        if (target.processID) {
+        if (processID) {
             const guint pid = atspi_accessible_get_process_id(application.get(), &error);
             clear(error);
-            if (qint64(pid) != *target.processID) continue;
+            if (qint64(pid) != *processID) continue;
         }
         const int windows = atspi_accessible_get_child_count(application.get(), &error);
         clear(error);
         for (int w = 0; w < windows; ++w) {
-            GObjectPtr<AtspiAccessible> candidate(atspi_accessible_get_child_at_index(application.get(), w, &error));
+            GObjectPtr<AtspiAccessible> window(atspi_accessible_get_child_at_index(application.get(), w, &error));
             clear(error);
-            if (!candidate || !contains(candidate.get(), point)) continue;
-            if (!target.frame) {
-                found.window = std::move(candidate);
-                break;
-            }
-            const std::optional<QRectF> extents = frameOf(candidate.get());
-            const int away = extents ? distance(*extents, *target.frame) : std::numeric_limits<int>::max();
-            if (!found.window || away < found.distance) {
-                found.distance = away;
-                found.window = std::move(candidate);
-            }
+            if (window && visit(std::move(window))) return;
         }
     }
+}
+
+// The top-level window at the point of every application (or of the one process given only:
+// other applications are never asked); with a frame, the one whose extents lie nearest it.
+WindowFound windowAt(QPointF point, const Target& target) {
+    WindowFound found;
+    eachWindow(target.processID, [&](GObjectPtr<AtspiAccessible> candidate) {
+        if (!contains(candidate.get(), point)) return false;
+        if (!target.frame) {
+            found.window = std::move(candidate);
+            return true;
+        }
+        const std::optional<QRectF> extents = frameOf(candidate.get());
+        const int away = extents ? distance(*extents, *target.frame) : std::numeric_limits<int>::max();
+        if (!found.window || away < found.distance) {
+            found.distance = away;
+            found.window = std::move(candidate);
+        }
+        return false;
+    });
     return found;
 }
 
@@ -144,24 +155,13 @@ GObjectPtr<AtspiAccessible> deepestAt(QPointF point, const Target& target = {}) 
 
 // The top-level window that has the keyboard, across every application.
 GObjectPtr<AtspiAccessible> activeWindow() {
-    GError* error = nullptr;
-    GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
-    if (!desktop) return {};
-    const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
-    clear(error);
-    for (int a = 0; a < applications; ++a) {
-        GObjectPtr<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
-        clear(error);
-        if (!application) continue;
-        const int windows = atspi_accessible_get_child_count(application.get(), &error);
-        clear(error);
-        for (int w = 0; w < windows; ++w) {
-            GObjectPtr<AtspiAccessible> window(atspi_accessible_get_child_at_index(application.get(), w, &error));
-            clear(error);
-            if (window && hasState(window.get(), ATSPI_STATE_ACTIVE)) return window;
-        }
-    }
-    return {};
+    GObjectPtr<AtspiAccessible> active;
+    eachWindow(std::nullopt, [&](GObjectPtr<AtspiAccessible> window) {
+        if (!hasState(window.get(), ATSPI_STATE_ACTIVE)) return false;
+        active = std::move(window);
+        return true;
+    });
+    return active;
 }
 
 // Depth first through showing elements only; `budget` bounds the calls a deep tree (a browser's)
@@ -202,33 +202,20 @@ GObjectPtr<AtspiAccessible> holdingWithin(AtspiAccessible* root, QPointF point, 
 // In a pop-up (a dropdown's open list, a menu) that the application does not list among its
 // windows: the list has the keyboard, or belongs to the control that has it.
 GObjectPtr<AtspiAccessible> popupElementAt(QPointF point, qint64 processID) {
-    GError* error = nullptr;
-    GObjectPtr<AtspiAccessible> desktop(atspi_get_desktop(0));
-    if (!desktop) return {};
-    const int applications = atspi_accessible_get_child_count(desktop.get(), &error);
-    clear(error);
-    for (int a = 0; a < applications; ++a) {
-        GObjectPtr<AtspiAccessible> application(atspi_accessible_get_child_at_index(desktop.get(), a, &error));
-        clear(error);
-        if (!application) continue;
-        const guint pid = atspi_accessible_get_process_id(application.get(), &error);
-        clear(error);
-        if (qint64(pid) != processID) continue;
-        const int windows = atspi_accessible_get_child_count(application.get(), &error);
-        clear(error);
-        for (int w = 0; w < windows; ++w) {
-            GObjectPtr<AtspiAccessible> window(atspi_accessible_get_child_at_index(application.get(), w, &error));
-            clear(error);
-            if (!window) continue;
-            int budget = AtspiElementLocator::kFocusSearchNodes;
-            GObjectPtr<AtspiAccessible> focused = focusedWithin(window.get(), budget);
-            if (!focused) continue;
-            if (contains(focused.get(), point)) return deepestFrom(std::move(focused), point);
-            budget = AtspiElementLocator::kFocusSearchNodes;
-            if (GObjectPtr<AtspiAccessible> found = holdingWithin(focused.get(), point, budget)) return found;
+    GObjectPtr<AtspiAccessible> element;
+    eachWindow(processID, [&](GObjectPtr<AtspiAccessible> window) {
+        int budget = AtspiElementLocator::kFocusSearchNodes;
+        GObjectPtr<AtspiAccessible> focused = focusedWithin(window.get(), budget);
+        if (!focused) return false;
+        if (contains(focused.get(), point)) {
+            element = deepestFrom(std::move(focused), point);
+            return true;
         }
-    }
-    return {};
+        budget = AtspiElementLocator::kFocusSearchNodes;
+        element = holdingWithin(focused.get(), point, budget);
+        return bool(element);
+    });
+    return element;
 }
 
 // The name of the element labelling this one (a form's "Plan" beside its dropdown).
