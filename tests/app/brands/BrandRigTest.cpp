@@ -16,6 +16,7 @@
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include "Render/export/Exporter.h"
 #include "Render/frame/CardPreview.h"
@@ -196,7 +197,7 @@ TEST_F(BrandRigTest, TheDefaultKitBrandsTheExportedCardsOfARealTakeAndStaysDelet
     const QImage screenFrame =
         frameAt(movie, (title->range.end + end->range.start) / 2, path("tmp/screen.png"));
     ASSERT_FALSE(titleFrame.isNull() || endFrame.isNull() || screenFrame.isNull());
-    const QString shots = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/brand-rig");
+    const QString shots = vistrel::testpaths::build(u"/screenshots/brand-rig");
     QDir().mkpath(shots);
     titleFrame.save(shots + QStringLiteral("/export-title-card.png"));
     endFrame.save(shots + QStringLiteral("/export-end-card.png"));

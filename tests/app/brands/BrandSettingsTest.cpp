@@ -15,6 +15,7 @@
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "tests/app/editor/EditorFixture.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include "Render/frame/FontMap.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
@@ -332,7 +333,7 @@ TEST_F(BrandKitEditorTest, ThePreviewShowsTheKitsTitleCard) {
 }
 
 TEST_F(BrandSettingsTest, DrawsInADarkAndALightTheme) {
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/brand");
+    const QString folder = vistrel::testpaths::build(u"/screenshots/brand");
     QDir().mkpath(folder);
     QTemporaryDir pictures;
     QImage mark(64, 32, QImage::Format_ARGB32);

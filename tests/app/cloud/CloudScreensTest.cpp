@@ -9,6 +9,7 @@
 #include "Vistrel/settings/account/AccountSettings.h"
 #include "Vistrel/sharing/CloudSignInView.h"
 #include "tests/app/studio/StudioScreens.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -23,7 +24,7 @@ using namespace cloud;
 using testing::CloudRig;
 using testing::waitFor;
 
-const QString kShots = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/cloud");
+const QString kShots = vistrel::testpaths::build(u"/screenshots/cloud");
 
 void picture(QWidget& widget, const QString& name, QSize size) {
     QDir().mkpath(kShots);

@@ -11,6 +11,7 @@
 #include "tests/support/MediaProbe.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QCoreApplication>
@@ -56,7 +57,7 @@ TEST_F(ExportRigTest, ARecordedTakeExportsFromTheStudioWithCtrlE) {
     env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {take->url});
+    app.start(vistrel::testpaths::app(), {take->url});
     ASSERT_TRUE(app.waitForStarted(5000));
 
     X11Windows screen(rig.display());

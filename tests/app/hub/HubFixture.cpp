@@ -7,6 +7,7 @@
 
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -103,7 +104,7 @@ bool waitUntil(const std::function<bool()>& done, int milliseconds) {
 }
 
 QString hubScreenshotFolder() {
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/hub");
+    const QString folder = vistrel::testpaths::build(u"/screenshots/hub");
     QDir().mkpath(folder);
     return folder;
 }

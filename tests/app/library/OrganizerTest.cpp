@@ -22,6 +22,7 @@
 #include "VistrelCore/organize/OrganizeStore.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -408,7 +409,7 @@ TEST(OrganizeStatusPillTest, FollowsTheOrganiserAndDrawsInADarkAndALightTheme) {
     window.show();
     EXPECT_TRUE(pill->isHidden()) << "nothing to report";
 
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/organiser");
+    const QString folder = vistrel::testpaths::build(u"/screenshots/organiser");
     QDir().mkpath(folder);
     ThemeOptions light;
     light.theme = AppTheme::mono;

@@ -6,6 +6,7 @@
 #include "VistrelCore/support/UserFacingError.h"
 #include "tests/support/PipeWireFrameSource.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/WaylandRig.h"
 
 #include <QCoreApplication>
@@ -242,9 +243,9 @@ TEST_F(PortalScreenGrabberRigTest, ARecordedStreamOfAMovingWindowIsRecordedAsThe
         EXPECT_LT(differingShare(recorded, shown), 0.001) << place.x() << "," << place.y();
         path.push_back(pointer.position().value_or(QPointF(-1, -1)));
         if (place == places[0]) {
-            QDir().mkpath(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland"));
-            recorded.save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland/recorded-stream-take.png"));
-            shown.save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland/recorded-stream-grim.png"));
+            QDir().mkpath(vistrel::testpaths::build(u"/screenshots/wayland"));
+            recorded.save(vistrel::testpaths::build(u"/screenshots/wayland/recorded-stream-take.png"));
+            shown.save(vistrel::testpaths::build(u"/screenshots/wayland/recorded-stream-grim.png"));
         }
     }
     EXPECT_EQ(path, (std::vector<QPointF>{{1920 + 605, 305}, {1920 + 255, 405}, {1920 + 45, 35}}));
@@ -279,7 +280,7 @@ TEST_F(PortalScreenGrabberRigTest, AnAreaIsCroppedFromItsDisplaysRecordedStream)
     const QImage recorded = frames.fresh();
     ASSERT_EQ(recorded.size(), area.size());
     EXPECT_LT(differingShare(recorded, shown.copy(area)), 0.001);
-    recorded.save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland/recorded-stream-area.png"));
+    recorded.save(vistrel::testpaths::build(u"/screenshots/wayland/recorded-stream-area.png"));
 }
 
 // A portal on a GPU hands out only DMA-BUFs: linear ones are mapped and read like shared memory.
@@ -299,7 +300,7 @@ TEST_F(PortalScreenGrabberRigTest, AStreamOfLinearDmaBufsIsReadAsSharedMemoryIs)
     const QImage recorded = frames.fresh();
     ASSERT_EQ(recorded.size(), area.size()) << frames.failure.toStdString();
     EXPECT_EQ(differingShare(recorded, pattern.copy(area)), 0.0);
-    recorded.save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland/recorded-dmabuf-area.png"));
+    recorded.save(vistrel::testpaths::build(u"/screenshots/wayland/recorded-dmabuf-area.png"));
 }
 
 const QString kPortalPath = QStringLiteral("/org/freedesktop/portal/desktop");

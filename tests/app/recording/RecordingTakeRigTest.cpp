@@ -18,6 +18,7 @@
 #include "tests/support/PatternWindow.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -206,7 +207,7 @@ TEST_P(RecordingTakeKindRigTest, RecordsTheTargetClicksAndTypingAndExports) {
 
     const QString movie = path("take.mp4");
     QProcess cli;
-    cli.start(QStringLiteral(VISTREL_CLI_EXECUTABLE),
+    cli.start(vistrel::testpaths::cli(),
               {QStringLiteral("export"), finished->url, QStringLiteral("--height"), QStringLiteral("360"),
                QStringLiteral("--out"), movie});
     ASSERT_TRUE(cli.waitForFinished(120000));

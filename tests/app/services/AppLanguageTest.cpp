@@ -11,6 +11,7 @@
 
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -136,7 +137,7 @@ TEST(AppLanguageTest, JapaneseShowsTheAppsOwnTextsAndLeavesTheRestInEnglish) {
 // Every Japanese text keeps its source's placeholders and line breaks, and a counted text has the
 // one form Japanese has, so no argument is lost or shown raw.
 TEST(AppLanguageTest, EveryJapaneseTextKeepsItsPlaceholders) {
-    QFile file(QDir(QStringLiteral(VISTREL_FIXTURES_DIR)).filePath(QStringLiteral("../../Vistrel/translations/vistrel_ja.ts")));
+    QFile file(QDir(vistrel::testpaths::fixtures()).filePath(QStringLiteral("../../Vistrel/translations/vistrel_ja.ts")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
     const auto placeholders = [&](const QString& text) {

@@ -8,6 +8,7 @@
 #include "Vistrel/settings/ThemeTile.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDir>
 
@@ -107,7 +108,7 @@ TEST_F(AppearanceSettingsTest, SwitchesAndDensityWriteThrough) {
 }
 
 TEST_F(AppearanceSettingsTest, PicturesOfThePaneInEachThemeForReview) {
-    const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/shell-screenshots"));
+    const QDir folder(vistrel::testpaths::build(u"/shell-screenshots"));
     QDir().mkpath(folder.path());
     ThemeContext::follow(&pane, ThemeScope::hub, store);
     pane.resize(520, 720);

@@ -9,6 +9,7 @@
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -153,10 +154,10 @@ TEST(HotKeySettingsDesktopTest, ADesktopWithoutGrabsGivesEachActionsCommandToBin
     EXPECT_EQ(QGuiApplication::clipboard()->text(), program + " --shortcut toggle-recording");
 
     // For review by eye, dark and light.
-    QDir().mkpath(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland"));
+    QDir().mkpath(vistrel::testpaths::build(u"/screenshots/wayland"));
     for (const auto& [name, theme] : StudioScreens::looks())
         if (name == u"midnight" || name == u"mono_white")
-            StudioScreens::render(&section, theme, 560).save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/wayland/desktop-shortcuts-") + name + ".png");
+            StudioScreens::render(&section, theme, 560).save(vistrel::testpaths::build(u"/screenshots/wayland/desktop-shortcuts-") + name + ".png");
 }
 
 } // namespace

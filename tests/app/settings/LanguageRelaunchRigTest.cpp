@@ -11,6 +11,7 @@
 #include "tests/support/AtspiReader.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDeadlineTimer>
@@ -50,7 +51,7 @@ const AtspiReader::Element* find(const std::vector<AtspiReader::Element>& elemen
 
 // The application started with "--relaunched-from <previous>", found by its command line.
 std::optional<qint64> relaunchedInstance(qint64 previous) {
-    const QByteArray executable = QByteArrayLiteral(VISTREL_APP_EXECUTABLE);
+    const QByteArray executable = vistrel::testpaths::app().toLocal8Bit();
     for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         bool number = false;
         const qint64 pid = entry.toLongLong(&number);

@@ -8,6 +8,7 @@
 #include "Vistrel/settings/PresetRenameDialog.h"
 #include "Vistrel/settings/PresetTile.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include <QAction>
 #include <QApplication>
@@ -141,7 +142,7 @@ TEST_F(PresetGridTest, Screenshot) {
     ThemeContext::fix(grid.get(), ResolvedTheme(ThemeOptions{}, false));
     grid->show();
     QApplication::processEvents();
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/settings");
+    const QString folder = vistrel::testpaths::build(u"/screenshots/settings");
     QDir().mkpath(folder);
     EXPECT_TRUE(grid->grab().save(folder + QStringLiteral("/preset-grid.png")));
 }

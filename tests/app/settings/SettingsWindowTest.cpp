@@ -21,6 +21,7 @@
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/services/JapaneseTexts.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -186,7 +187,7 @@ TEST_F(SettingsWindowTest, EveryTabDrawsInADarkAndALightTheme) {
     probes->passing = {{DesktopCheck::secretService, true}};
     const QString folder = qEnvironmentVariableIsSet("VISTREL_SCREENSHOTS")
                                ? qEnvironmentVariable("VISTREL_SCREENSHOTS")
-                               : QStringLiteral(VISTREL_BUILD_DIR "/screenshots/settings");
+                               : vistrel::testpaths::build(u"/screenshots/settings");
     QDir().mkpath(folder);
     const auto window = makeWindow();
     window->show();
@@ -221,7 +222,7 @@ TEST_F(SettingsWindowTest, EveryTabDrawsInADarkAndALightTheme) {
 TEST_F(SettingsWindowTest, EveryTabDrawsInJapanese) {
     const JapaneseTexts japanese;
     probes->granted = {{PermissionKind::screen, true}, {PermissionKind::microphone, true}};
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/settings");
+    const QString folder = vistrel::testpaths::build(u"/screenshots/settings");
     QDir().mkpath(folder);
     const auto window = makeWindow(&VistrelCloud::shared());
     window->show();

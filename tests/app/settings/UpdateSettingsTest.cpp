@@ -11,6 +11,7 @@
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/services/ScriptedUpdateSource.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include <QAction>
 #include <QDir>
@@ -129,7 +130,7 @@ TEST_F(UpdateSettingsTest, PictureOfTheSectionForReview) {
     UpdateSettings pane(*updater, {QStringLiteral("0.1.0"), QStringLiteral("412")});
     ThemeContext::follow(&pane, ThemeScope::hub, store);
     pane.resize(520, pane.sizeHint().height());
-    const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/shell-screenshots"));
+    const QDir folder(vistrel::testpaths::build(u"/shell-screenshots"));
     QDir().mkpath(folder.path());
     QImage image(pane.size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);
@@ -173,7 +174,7 @@ TEST_F(UpdateSettingsTest, WhereThePackageManagerBringsUpdatesNoSwitchOrCheckIsO
     ThemeStore store{defaults, false, flags};
     ThemeContext::follow(&pane, ThemeScope::hub, store);
     pane.resize(520, pane.sizeHint().height());
-    const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/shell-screenshots"));
+    const QDir folder(vistrel::testpaths::build(u"/shell-screenshots"));
     QDir().mkpath(folder.path());
     QImage image(pane.size() * 2, QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(2);

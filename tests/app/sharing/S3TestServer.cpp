@@ -1,4 +1,5 @@
 #include "S3TestServer.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,7 +13,7 @@ namespace vistrel {
 
 namespace {
 
-const QString kTools = QStringLiteral(VISTREL_FIXTURES_DIR "/../tools");
+const QString kTools = vistrel::testpaths::fixtures(u"/../tools");
 
 } // namespace
 

@@ -12,6 +12,7 @@
 
 #include "Vistrel/studio/assistant/NiloQuickRequests.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include "VistrelCore/inputs/InputLog.h"
 #include "VistrelCore/project/Project.h"
@@ -30,7 +31,7 @@ using namespace vistrel;
 namespace {
 
 // The tree the tests were built from: the fixtures folder is <source>/tests/fixtures.
-QString sourceRoot() { return QDir::cleanPath(QStringLiteral(VISTREL_FIXTURES_DIR "/../..")); }
+QString sourceRoot() { return QDir::cleanPath(vistrel::testpaths::fixtures(u"/../..")); }
 
 struct TranslatableText {
     QString file;

@@ -6,6 +6,7 @@
 
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDeadlineTimer>
@@ -42,7 +43,7 @@ protected:
         if (welcome == Welcome::skipped) env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {});
+        app.start(vistrel::testpaths::app(), {});
         ASSERT_TRUE(app.waitForStarted(5000));
     }
 
@@ -66,7 +67,7 @@ protected:
     }
 
     void savePicture(const QString& name) const {
-        const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/shell-screenshots"));
+        const QDir folder(vistrel::testpaths::build(u"/shell-screenshots"));
         QDir().mkpath(folder.path());
         EXPECT_TRUE(screen.grabScreen().save(folder.filePath(name)));
     }

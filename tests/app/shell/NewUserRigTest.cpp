@@ -10,6 +10,7 @@
 #include "tests/support/AtspiReader.h"
 #include "tests/support/PatternWindow.h"
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDeadlineTimer>
@@ -154,7 +155,7 @@ TEST_F(NewUserRigTest, TheFirstLaunchRoadEndsWithTheHubOnScreenAndTheMicrophoneA
     EXPECT_TRUE(screen.waitFor(kTour, 10000, false)) << "finishing closes the tour";
     EXPECT_TRUE(screen.waitFor(kHub, 10000)) << "the road ends with the Hub on screen";
     EXPECT_EQ(microphoneShown(), shown);
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/onboarding");
+    const QString folder = vistrel::testpaths::build(u"/screenshots/onboarding");
     QDir().mkpath(folder);
     screen.grabScreen().save(folder + QStringLiteral("/hub-after-first-launch.png"));
 }
@@ -240,7 +241,7 @@ TEST_F(NewUserRigTest, TheMakeAVideoSheetOpensOverAPin) {
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Make a video"), 10000));
     QThread::msleep(500);
     EXPECT_GT(stackingOf(QStringLiteral("Make a video")), stackingOf(card->name)) << "the pin covers the sheet";
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/onboarding");
+    const QString folder = vistrel::testpaths::build(u"/screenshots/onboarding");
     QDir().mkpath(folder);
     screen.grabScreen().save(folder + QStringLiteral("/sheet-over-pin.png"));
 }
@@ -303,7 +304,7 @@ TEST_F(NewUserRigTest, TheStudioKeepsItsPlaceAfterADisplayShot) {
     ASSERT_TRUE(shown()) << "the Studio never came back";
     QThread::msleep(1000);
     EXPECT_EQ(shown()->geometry.topLeft(), before.geometry.topLeft()) << "the Studio moved";
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/onboarding");
+    const QString folder = vistrel::testpaths::build(u"/screenshots/onboarding");
     QDir().mkpath(folder);
     screen.grabScreen().save(folder + QStringLiteral("/studio-after-shot.png"));
 }

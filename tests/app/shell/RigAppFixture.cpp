@@ -1,6 +1,7 @@
 #include "tests/app/shell/RigAppFixture.h"
 
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDeadlineTimer>
@@ -28,7 +29,7 @@ void RigAppFixture::launch() {
     env.insert(ProjectStore::projectsRootVariable, projects());
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {});
+    app.start(vistrel::testpaths::app(), {});
     ASSERT_TRUE(app.waitForStarted(5000));
     ASSERT_TRUE(X11Windows(rig.display()).waitFor(QStringLiteral("Vistrel"), 20000))
         << "the Hub never showed";

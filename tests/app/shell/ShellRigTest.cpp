@@ -6,6 +6,7 @@
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDir>
@@ -44,7 +45,7 @@ protected:
     void launch(QProcess& process, const QStringList& arguments = {}) const {
         process.setProcessEnvironment(environment());
         process.setProcessChannelMode(QProcess::ForwardedChannels);
-        process.start(QStringLiteral(VISTREL_APP_EXECUTABLE), arguments);
+        process.start(vistrel::testpaths::app(), arguments);
         ASSERT_TRUE(process.waitForStarted(5000));
     }
 
@@ -120,7 +121,7 @@ TEST_F(ShellRigTest, PictureOfTheAppWithTheTrayPanelAndAppearanceSettings) {
 
     const QImage picture = screen.grabScreen();
     ASSERT_FALSE(picture.isNull());
-    const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/shell-screenshots"));
+    const QDir folder(vistrel::testpaths::build(u"/shell-screenshots"));
     QDir().mkpath(folder.path());
     EXPECT_TRUE(picture.save(folder.filePath(QStringLiteral("app-tray-panel-and-appearance.png"))));
 }

@@ -3,6 +3,7 @@
 #include "Vistrel/design/controls/CapsuleNotice.h"
 #include "Vistrel/platform/testing/FakeDesktopCompositing.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -82,7 +83,7 @@ TEST(ToastTest, ReducedMotionHidesAtOnce) {
 }
 
 TEST(ToastTest, PicturesOfEachToneForReview) {
-    const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/shell-screenshots"));
+    const QDir folder(vistrel::testpaths::build(u"/shell-screenshots"));
     QDir().mkpath(folder.path());
     const std::vector<std::tuple<QString, Toast::Tone, QString, QString>> toasts = {
         {"toast-info", Toast::Tone::info, "hourglass", "Making your GIF…"},
@@ -107,7 +108,7 @@ TEST(ToastTest, PicturesOfEachToneForReview) {
 // pictures show the panel as each desktop would, over a light window (what a compositor shows
 // behind it) or over the black an uncomposited desktop shows for transparent pixels.
 TEST(ToastTest, WithoutACompositorTheToastIsAnOpaqueCapsule) {
-    const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/shell-screenshots"));
+    const QDir folder(vistrel::testpaths::build(u"/shell-screenshots"));
     QDir().mkpath(folder.path());
     FakeDesktopCompositing compositing;
     Toast toast;

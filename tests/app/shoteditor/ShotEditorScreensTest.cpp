@@ -14,6 +14,7 @@
 #include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "tests/app/studio/StudioScreens.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QFile>
@@ -28,7 +29,7 @@ namespace {
 using Known = ShotAnnotation::Kind::Known;
 
 QString folder() {
-    const QString path = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/shoteditor");
+    const QString path = vistrel::testpaths::build(u"/screenshots/shoteditor");
     QDir().mkpath(path);
     return path;
 }

@@ -12,6 +12,7 @@
 #include "Vistrel/shoteditor/ShotVideoSheet.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "tests/app/studio/StudioScreens.h"
+#include "support/TestPaths.h"
 
 #include <QApplication>
 #include <QDir>
@@ -170,7 +171,7 @@ TEST_F(ShotVideoSheetTest, TheMotionNoteSaysWhatTheCameraDoes) {
 }
 
 TEST_F(ShotVideoSheetTest, ScreenshotsInTwoThemes) {
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/shot-video");
+    const QString folder = vistrel::testpaths::build(u"/screenshots/shot-video");
     QDir().mkpath(folder);
     std::vector<std::pair<QString, ResolvedTheme>> themes;
     for (const auto& look : StudioScreens::looks())

@@ -7,6 +7,7 @@
 #include "VistrelCore/shots/ShotStore.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QBuffer>
@@ -113,7 +114,7 @@ protected:
         env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
         app.setProcessEnvironment(env);
         app.setProcessChannelMode(QProcess::ForwardedChannels);
-        app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {});
+        app.start(vistrel::testpaths::app(), {});
         ASSERT_TRUE(app.waitForStarted(5000));
     }
     void quit() {

@@ -12,6 +12,7 @@
 #include "tests/support/DesktopRig.h"
 #include "tests/support/PatternWindow.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include <QDir>
 #include <QProcess>
@@ -125,7 +126,7 @@ TEST(ShotGrabRigTest, TheCommandLineSavesAnAreaAsAPackageOfTheSamePixels) {
     const auto shot = [&](const QStringList& arguments) {
         QProcess cli;
         cli.setProcessEnvironment(rig.environment());
-        cli.start(QStringLiteral(VISTREL_CLI_EXECUTABLE), QStringList{QStringLiteral("shot")} + arguments);
+        cli.start(vistrel::testpaths::cli(), QStringList{QStringLiteral("shot")} + arguments);
         cli.waitForFinished(60000);
         return std::tuple{cli.exitCode(), QString::fromUtf8(cli.readAllStandardOutput()).trimmed(),
                           QString::fromUtf8(cli.readAllStandardError()).trimmed()};

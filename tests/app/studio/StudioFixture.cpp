@@ -3,6 +3,7 @@
 #include "Render/sample/SampleVideo.h"
 #include "VistrelCore/library/RecordingPreset.h"
 #include "VistrelCore/recording/SampleProject.h"
+#include "support/TestPaths.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -49,7 +50,7 @@ StudioFixture::~StudioFixture() {
 }
 
 QString studioScreenshotFolder() {
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/studio");
+    const QString folder = vistrel::testpaths::build(u"/screenshots/studio");
     QDir().mkpath(folder);
     return folder;
 }

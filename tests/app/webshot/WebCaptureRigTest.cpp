@@ -6,6 +6,7 @@
 
 #include "tests/support/DesktopRig.h"
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDir>
@@ -35,7 +36,7 @@ TEST(WebCaptureRig, TheWebModeOpensTheSheetOverTheHubAndSavesThePage) {
     QProcess app;
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {});
+    app.start(vistrel::testpaths::app(), {});
     ASSERT_TRUE(app.waitForStarted(5000));
     const auto stop = qScopeGuard([&] {
         app.terminate();
@@ -61,7 +62,7 @@ TEST(WebCaptureRig, TheWebModeOpensTheSheetOverTheHubAndSavesThePage) {
     const auto sheet = screen.waitFor(QStringLiteral("Capture a web page"), 10000);
     ASSERT_TRUE(sheet) << "the web capture sheet never showed";
     QThread::msleep(500);
-    const QDir pictures(QStringLiteral(VISTREL_BUILD_DIR "/webshot-screenshots"));
+    const QDir pictures(vistrel::testpaths::build(u"/webshot-screenshots"));
     QDir().mkpath(pictures.path());
     EXPECT_TRUE(screen.grabScreen().save(pictures.filePath(QStringLiteral("sheet-over-hub.png"))));
     if (qEnvironmentVariableIsSet("VISTREL_WEBSHOT_SCREENS"))

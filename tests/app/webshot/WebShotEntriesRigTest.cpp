@@ -12,6 +12,7 @@
 #include "tests/app/shell/RigAppFixture.h"
 #include "tests/support/AtspiReader.h"
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDeadlineTimer>
@@ -102,7 +103,7 @@ protected:
     }
 
     void save(const QString& name) const {
-        const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/webshot-screenshots"));
+        const QDir folder(vistrel::testpaths::build(u"/webshot-screenshots"));
         QDir().mkpath(folder.path());
         EXPECT_TRUE(screen.grabScreen().save(folder.filePath(name + u'-' + GetParam().name + QStringLiteral(".png"))));
     }

@@ -1,5 +1,6 @@
 #include "VistrelCore/guides/GuideBuilder.h"
 #include "VistrelCore/project/Project.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -52,7 +53,7 @@ void expectTimes(const Guide& guide, const std::vector<double>& expected) {
 }
 
 QJsonValue readFixture(const char* name) {
-    QFile file(QStringLiteral(VISTREL_FIXTURES_DIR "/guides/") + QString::fromUtf8(name));
+    QFile file(vistrel::testpaths::fixtures(u"/guides/") + QString::fromUtf8(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
     return QJsonDocument::fromJson(file.readAll()).object();
 }

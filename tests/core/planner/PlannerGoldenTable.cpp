@@ -1,6 +1,7 @@
 #include "PlannerGoldenTable.h"
 
 #include "core/tools/ToolTestSupport.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 
@@ -9,7 +10,7 @@
 namespace vistrel::testing {
 
 std::vector<GoldenRow> goldenRows(const char* fileName) {
-    QFile file(QStringLiteral(VISTREL_FIXTURES_DIR "/assistant/") + QString::fromUtf8(fileName));
+    QFile file(vistrel::testpaths::fixtures(u"/assistant/") + QString::fromUtf8(fileName));
     if (!file.open(QIODevice::ReadOnly)) throw std::runtime_error("golden table missing");
     std::vector<GoldenRow> rows;
     int line = 0;

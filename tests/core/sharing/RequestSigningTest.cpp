@@ -3,6 +3,7 @@
 
 #include "VistrelCore/sharing/RequestSigning.h"
 #include "VistrelCore/sharing/ShareFailure.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -118,7 +119,7 @@ std::ostream& operator<<(std::ostream& out, const Parts& p) {
 
 TEST(RequestSigning, AgreesWithAnIndependentSigner) {
     const QString python = QStringLiteral("/usr/bin/python3");
-    const QString script = QStringLiteral(VISTREL_FIXTURES_DIR "/../tools/presign_reference.py");
+    const QString script = vistrel::testpaths::fixtures(u"/../tools/presign_reference.py");
     if (!QFile::exists(python)) GTEST_SKIP() << "needs Debian's python3 with python3-botocore";
     struct Case {
         QString method, endpoint, region, bucket, key;

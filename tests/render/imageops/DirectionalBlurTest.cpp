@@ -2,6 +2,7 @@
 #include "Render/imageops/GaussianBlur.h"
 
 #include "tests/render/imageops/ImageTestSupport.h"
+#include "support/TestPaths.h"
 
 #include <QFile>
 
@@ -241,7 +242,7 @@ TEST(DirectionalBlur, KeepsTheLookOfItsEarlierForm) {
     };
     const QImage picture = pattern(QSize(64, 48));
     for (const Case& c : cases) {
-        QFile file(QStringLiteral(VISTREL_FIXTURES_DIR "/imageops/%1.argb.z").arg(QLatin1String(c.name)));
+        QFile file(vistrel::testpaths::fixtures(u"/imageops/%1.argb.z").arg(QLatin1String(c.name)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.name;
         const QByteArray expectedBytes = qUncompress(file.readAll());
         ASSERT_EQ(expectedBytes.size(), picture.sizeInBytes()) << c.name;

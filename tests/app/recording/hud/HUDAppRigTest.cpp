@@ -13,6 +13,7 @@
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/PatternWindow.h"
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDeadlineTimer>
@@ -56,7 +57,7 @@ TEST_F(HUDAppRigTest, TheHotKeyShowsTheConsoleAndEscapePutsItAway) {
     const std::optional<X11Windows::Window> hud = hudtest::summonHUD(rig);
     ASSERT_TRUE(hud) << "the show-HUD hot key never brought the console up";
     EXPECT_EQ(hud->geometry.size(), QSize(680, 404));
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/hud");
+    const QString folder = vistrel::testpaths::build(u"/screenshots/hud");
     QDir().mkpath(folder);
     screen.grabScreen().copy(hud->geometry.adjusted(-20, -20, 20, 20)).save(folder + QStringLiteral("/hud-on-x11.png"));
 
@@ -89,7 +90,7 @@ TEST_F(HUDAppRigTest, ADisplayTakeStartedFromTheConsoleOpensOnTheDesktopBehindIt
     const std::shared_ptr<const VideoFrame> first = decoder.frameAt(*MediaTime::fromSeconds(0));
     ASSERT_TRUE(first);
     const QImage picture = first->image();
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/screenshots/hud");
+    const QString folder = vistrel::testpaths::build(u"/screenshots/hud");
     QDir().mkpath(folder);
     picture.save(folder + QStringLiteral("/hud-take-first-frame.png"));
     EXPECT_EQ(cellsOffPattern(picture, hud->geometry), 0) << "the first frame shows a box where the console stood";

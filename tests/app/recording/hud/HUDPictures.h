@@ -4,6 +4,7 @@
 // theme.
 
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -33,7 +34,7 @@ inline std::vector<std::pair<QString, ResolvedTheme>> reviewThemes() {
 
 // Renders `widget` at twice its size over a neutral desktop colour and saves it.
 inline void savePicture(QWidget& widget, const QString& name, const ResolvedTheme& theme, QRect part = {}) {
-    const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/hud"));
+    const QDir folder(vistrel::testpaths::build(u"/screenshots/hud"));
     QDir().mkpath(folder.path());
     ThemeContext::fix(&widget, theme);
     // The theme's fonts size the layout anew before the picture is taken.

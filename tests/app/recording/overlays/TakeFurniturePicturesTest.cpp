@@ -22,6 +22,7 @@
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/recording/FakeScreenSource.h"
 #include "tests/core/project/StoreTestEnvironment.h"
+#include "support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -40,7 +41,7 @@ namespace {
 
 using Phase = RecordingController::Phase;
 
-const QDir kFolder(QStringLiteral(VISTREL_BUILD_DIR "/overlay-screenshots"));
+const QDir kFolder(vistrel::testpaths::build(u"/overlay-screenshots"));
 
 struct NamedTheme {
     QString name;

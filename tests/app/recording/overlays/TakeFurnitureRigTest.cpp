@@ -16,6 +16,7 @@
 #include "tests/support/PatternWindow.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QCoreApplication>
@@ -37,7 +38,7 @@ namespace {
 
 // What the desktop showed, for review under the build folder.
 void saveForReview(const QImage& picture, const char* name) {
-    const QString folder = QStringLiteral(VISTREL_BUILD_DIR "/overlay-screenshots");
+    const QString folder = vistrel::testpaths::build(u"/overlay-screenshots");
     QDir().mkpath(folder);
     picture.save(folder + u'/' + QString::fromLatin1(name) + QStringLiteral(".png"));
 }

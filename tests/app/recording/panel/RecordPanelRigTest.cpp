@@ -21,6 +21,7 @@
 #include "tests/support/DesktopRig.h"
 #include "tests/support/PatternWindow.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -95,7 +96,7 @@ TEST_F(RecordPanelRigTest, ChoosingAWindowAndStartingRecordsItAtTheChosenSize) {
     EXPECT_TRUE(panel.pauseButton()->isEnabled());
     {
         // The live rows, for review.
-        const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/record-panel"));
+        const QDir folder(vistrel::testpaths::build(u"/screenshots/record-panel"));
         QDir().mkpath(folder.path());
         QImage image(panel.size() * 2, QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(2);

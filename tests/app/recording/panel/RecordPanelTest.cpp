@@ -23,6 +23,7 @@
 #include "tests/app/recording/panel/PanelFixture.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -46,7 +47,7 @@ std::vector<ResolvedTheme> lightAndDark() {
 }
 
 void savePicture(QWidget& widget, const QString& name, const ResolvedTheme& theme) {
-    const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/record-panel"));
+    const QDir folder(vistrel::testpaths::build(u"/screenshots/record-panel"));
     QDir().mkpath(folder.path());
     widget.adjustSize();
     // A widget of fixed width whose texts wrap is as tall as they need at that width.

@@ -8,6 +8,7 @@
 #include "VistrelCore/look/theme/ResolvedTheme.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -116,7 +117,7 @@ TEST(RemoteCaptureNoticeTest, ReducedMotionShowsAndHidesWithoutFading) {
 }
 
 TEST(RemoteCaptureNoticeTest, PicturesInALightAndADarkThemeForReview) {
-    const QDir folder(QStringLiteral(VISTREL_BUILD_DIR "/screenshots"));
+    const QDir folder(vistrel::testpaths::build(u"/screenshots"));
     QDir().mkpath(folder.path());
     std::optional<ResolvedTheme> light, dark;
     for (const ResolvedTheme& theme : ResolvedTheme::allVariants()) {

@@ -7,6 +7,7 @@
 #include "VistrelCore/project/ProjectStore.h"
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QApplication>
@@ -127,7 +128,7 @@ TEST_F(ScriptRunRigTest, ALinkWithTheTokenRunsAScriptThatClicksAndTypesInAnother
 
     app.setProcessEnvironment(environment());
     app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {});
+    app.start(vistrel::testpaths::app(), {});
     ASSERT_TRUE(app.waitForStarted(5000));
     X11Windows screen(rig.display());
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel"), 20000)) << "the Hub never showed";
@@ -152,7 +153,7 @@ TEST_F(ScriptRunRigTest, ALinkWithTheTokenRunsAScriptThatClicksAndTypesInAnother
                            QStringLiteral("%0A%20QA%09Bot%E2%80%AE%07"), kToken));
     QProcess second;
     second.setProcessEnvironment(environment());
-    second.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {link.toString(QUrl::FullyEncoded)});
+    second.start(vistrel::testpaths::app(), {link.toString(QUrl::FullyEncoded)});
     ASSERT_TRUE(second.waitForFinished(10000));
     EXPECT_EQ(second.exitCode(), 0) << "the link was not handed to the running app";
 
@@ -167,8 +168,8 @@ TEST_F(ScriptRunRigTest, ALinkWithTheTokenRunsAScriptThatClicksAndTypesInAnother
     do {
         picture = screen.grabScreen().copy(notice->geometry.adjusted(-24, -12, 24, 12));
     } while (picture.pixel(picture.rect().center()) == picture.pixel(0, 0) && !painted.hasExpired());
-    QDir().mkpath(QStringLiteral(VISTREL_BUILD_DIR "/screenshots"));
-    picture.save(QStringLiteral(VISTREL_BUILD_DIR "/screenshots/remote-notice-rig.png"));
+    QDir().mkpath(vistrel::testpaths::build(u"/screenshots"));
+    picture.save(vistrel::testpaths::build(u"/screenshots/remote-notice-rig.png"));
     EXPECT_EQ(standard.text(QStringLiteral("remote.lastCaptureNotice")),
               QStringLiteral("Script started by QA Bot"));
 

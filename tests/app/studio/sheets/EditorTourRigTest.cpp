@@ -7,6 +7,7 @@
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include <QDeadlineTimer>
@@ -58,7 +59,7 @@ TEST_F(EditorTourRigTest, TheFirstTourWaitsForTheWelcomeThenOpensAboveTheStudioA
     env.remove(QStringLiteral("VISTREL_UI_TESTING"));
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {package});
+    app.start(vistrel::testpaths::app(), {package});
     ASSERT_TRUE(app.waitForStarted(5000));
 
     X11Windows screen(rig.display());

@@ -8,6 +8,7 @@
 #include "tests/support/DesktopRig.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/SyntheticInput.h"
+#include "tests/support/TestPaths.h"
 #include "tests/support/X11Windows.h"
 
 #include "Vistrel/platform/linux/atspi/AtspiElementLocator.h"
@@ -150,7 +151,7 @@ TEST_F(StageRigTest, OverlaysTheCameraAndTheCropAreEditedOnTheVideoAndEachUndoes
     env.insert(QStringLiteral("VISTREL_UI_TESTING"), QStringLiteral("1"));
     app.setProcessEnvironment(env);
     app.setProcessChannelMode(QProcess::ForwardedChannels);
-    app.start(QStringLiteral(VISTREL_APP_EXECUTABLE), {package});
+    app.start(vistrel::testpaths::app(), {package});
     ASSERT_TRUE(app.waitForStarted(5000));
 
     X11Windows screen(rig.display());
