@@ -8,6 +8,7 @@
 #include "Vistrel/design/controls/VColorWell.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/settings/SettingsRows.h"
 
 #include "Render/frame/CardPreview.h"
@@ -16,7 +17,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QImageReader>
@@ -110,7 +110,7 @@ BrandKitEditor::BrandKitEditor(BrandLibrary& library, const BrandPreset& kit, Ch
     setObjectName(QStringLiteral("settings.brand.editor"));
     if (!chooseFile_)
         chooseFile_ = [](QWidget* owner) -> std::optional<QString> {
-            const QString file = QFileDialog::getOpenFileName(
+            const QString file = ThemedFileDialog::openFileName(
                 owner, tr("Choose your logo (a PNG with a transparent background works best)"),
                 QDir::homePath(),
                 tr("Pictures (*.png *.jpg *.jpeg *.tif *.tiff *.heic *.heif *.gif *.webp *.bmp);;All files "

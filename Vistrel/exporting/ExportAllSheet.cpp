@@ -4,6 +4,7 @@
 #include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/exporting/ExportAllBatch.h"
 #include "Vistrel/exporting/ExportBranding.h"
@@ -18,7 +19,6 @@
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -99,7 +99,7 @@ void clear(QVBoxLayout* layout) {
 ExportAllSheet::Dialogs ExportAllSheet::Dialogs::desktop() {
     Dialogs dialogs;
     dialogs.chooseFolder = [](QWidget* parent, const QString& folder) -> std::optional<QString> {
-        const QString chosen = QFileDialog::getExistingDirectory(parent, ExportAllSheet::tr("Choose"), folder);
+        const QString chosen = ThemedFileDialog::existingFolder(parent, ExportAllSheet::tr("Choose"), folder);
         if (chosen.isEmpty()) return std::nullopt;
         return chosen;
     };

@@ -5,6 +5,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSectionHeader.h"
 #include "Vistrel/design/controls/VToggle.h"
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/services/CommandLineLink.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/settings/HotKeySettings.h"
@@ -16,7 +17,6 @@
 
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -32,8 +32,8 @@ using SettingsRows::smallButton;
 using SettingsRows::switchRow;
 
 std::optional<QString> folderDialog(const QString& start) {
-    const QString chosen = QFileDialog::getExistingDirectory(nullptr, GeneralSettings::tr("Projects folder"),
-                                                             start, QFileDialog::ShowDirsOnly);
+    const QString chosen = ThemedFileDialog::existingFolder(nullptr, GeneralSettings::tr("Projects folder"),
+                                                                  start);
     if (chosen.isEmpty()) return std::nullopt;
     return chosen;
 }

@@ -1,13 +1,13 @@
 #include "Vistrel/settings/PresetGrid.h"
 
 #include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/settings/PresetRenameDialog.h"
 #include "Vistrel/settings/PresetTile.h"
 #include "VistrelCore/library/PresetStore.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QGridLayout>
 #include <QVBoxLayout>
 
@@ -18,7 +18,7 @@ PresetGrid::PresetGrid(PresetLibrary& library, Options options, QWidget* parent)
     setObjectName(QStringLiteral("presets.grid"));
     if (!options_.chooseExport)
         options_.chooseExport = [this](const QString& suggested) -> std::optional<QString> {
-            const QString path = QFileDialog::getSaveFileName(
+            const QString path = ThemedFileDialog::saveFileName(
                 this, tr("Export preset"), QDir::home().filePath(suggested),
                 tr("Vistrel presets (*.%1)").arg(QLatin1String(PresetStore::fileExtension)));
             if (path.isEmpty()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/settings/PresetGrid.h"
 #include "Vistrel/settings/PresetTile.h"
@@ -13,7 +14,6 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QStandardItemModel>
 #include <QUrl>
@@ -37,7 +37,7 @@ PresetsSettings::PresetsSettings(PresetLibrary& library, Dialogs dialogs, QWidge
     setObjectName(QStringLiteral("settings.presets"));
     if (!dialogs_.chooseImports)
         dialogs_.chooseImports = [this] {
-            return QFileDialog::getOpenFileNames(this, tr("Import presets"), QDir::homePath(), fileFilter());
+            return ThemedFileDialog::openFileNames(this, tr("Import presets"), QDir::homePath(), fileFilter());
         };
     if (!dialogs_.revealFolder)
         dialogs_.revealFolder = [](const QString& folder) {

@@ -3,6 +3,7 @@
 #include "Render/platform/TextRecognizer.h"
 #include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/design/theme/ThemeStore.h"
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/platform/CaptureDevices.h"
 #include "Vistrel/platform/FileReveal.h"
 #include "Vistrel/shoteditor/ShotEditorWindows.h"
@@ -71,7 +72,6 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -402,7 +402,7 @@ TrayPanel& ShellApplication::trayPanel() {
 }
 
 void ShellApplication::chooseScript() {
-    const QString path = QFileDialog::getOpenFileName(
+    const QString path = ThemedFileDialog::openFileName(
         hub_.get(),
         tr("Choose a Vistrel recording script (.json). Vistrel records while it performs the steps."),
         QString(), tr("Recording scripts (*.json)"));

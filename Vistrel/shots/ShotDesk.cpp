@@ -1,6 +1,7 @@
 #include "Vistrel/shots/ShotDesk.h"
 
 #include "Render/shotimaging/ShotImaging.h"
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/design/windows/WindowsAside.h"
 #include "Vistrel/exporting/FinishChime.h"
 #include "Vistrel/platform/SyntheticEvents.h"
@@ -17,7 +18,6 @@
 #include "VistrelCore/support/UserFacingError.h"
 
 #include <QCursor>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -157,7 +157,7 @@ void ShotDesk::showCapsule(const ShotPackage& package, const Shot& shot, const Q
 
 void ShotDesk::saveCopy(const ShotCapsuleEntry& entry) {
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString chosen = QFileDialog::getSaveFileName(
+    const QString chosen = ThemedFileDialog::saveFileName(
         nullptr, tr("Save a copy of the shot"), folder + u'/' + copyName(entry.shot) + QStringLiteral(".png"),
         tr("PNG image (*.png);;JPEG image (*.jpg *.jpeg)"));
     if (chosen.isEmpty()) return;

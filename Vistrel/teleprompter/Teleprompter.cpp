@@ -1,5 +1,6 @@
 #include "Vistrel/teleprompter/Teleprompter.h"
 
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/editor/writing/AIWriter.h"
 #include "Vistrel/platform/LanguageModel.h"
 #include "Vistrel/teleprompter/ScriptMarkers.h"
@@ -11,7 +12,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -562,7 +562,7 @@ void Teleprompter::paste() {
 }
 
 void Teleprompter::importFile() {
-    const QString path = QFileDialog::getOpenFileName(panel_, tr("Choose a script to import"), QDir::homePath(),
+    const QString path = ThemedFileDialog::openFileName(panel_, tr("Choose a script to import"), QDir::homePath(),
                                                       tr("Text or Markdown (*.txt *.md *.markdown *.text)"));
     if (!path.isEmpty()) importFile(path);
 }

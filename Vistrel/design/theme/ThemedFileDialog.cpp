@@ -2,12 +2,15 @@
 
 #include "Vistrel/design/theme/ThemeContext.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace vistrel {
 
 ThemedFileDialog::ThemedFileDialog(QWidget* parent, const QString& title) : QFileDialog(parent, title) {
     setOption(QFileDialog::DontUseNativeDialog);
+    // Never the folder the application happened to be started from.
+    setDirectory(QDir::homePath());
     // The parent's context: the same scope when it follows the user's options, else its theme;
     // without one, the options of windows outside the Hub, as the application's palette has.
     const ThemeContext* context = parent ? ThemeContext::find(parent) : nullptr;
@@ -27,6 +30,35 @@ QString ThemedFileDialog::saveFileName(QWidget* parent, const QString& title, co
     if (proposed.absoluteDir().exists()) dialog.setDirectory(proposed.absolutePath());
     dialog.selectFile(proposed.fileName());
     if (!filter.isEmpty()) dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+QStringList ThemedFileDialog::openFileNames(QWidget* parent, const QString& title, const QString& folder,
+                                            const QString& filter) {
+    ThemedFileDialog dialog(parent, title);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
+    if (!filter.isEmpty()) dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles();
+}
+
+QString ThemedFileDialog::openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                       const QString& filter) {
+    ThemedFileDialog dialog(parent, title);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
+    if (!filter.isEmpty()) dialog.setNameFilter(filter);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().front();
+}
+
+QString ThemedFileDialog::existingFolder(QWidget* parent, const QString& title, const QString& folder) {
+    ThemedFileDialog dialog(parent, title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return dialog.selectedFiles().front();
 }

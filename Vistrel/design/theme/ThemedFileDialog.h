@@ -16,7 +16,15 @@ public:
 
     // A save dialog at `path` (a folder and proposed name) showing files of `filter`: the path
     // chosen, or an empty one when the user cancels.
-    static QString saveFileName(QWidget* parent, const QString& title, const QString& path, const QString& filter);
+    static QString saveFileName(QWidget* parent, const QString& title, const QString& path,
+                                const QString& filter = {});
+    // An existing file (or files) from `folder`; empty when the user cancels.
+    static QString openFileName(QWidget* parent, const QString& title, const QString& folder,
+                                const QString& filter = {});
+    static QStringList openFileNames(QWidget* parent, const QString& title, const QString& folder,
+                                     const QString& filter = {});
+    // An existing folder, starting in `folder`; empty when the user cancels.
+    static QString existingFolder(QWidget* parent, const QString& title, const QString& folder);
 };
 
 } // namespace vistrel

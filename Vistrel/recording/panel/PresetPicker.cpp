@@ -7,10 +7,10 @@
 #include "Vistrel/design/controls/VThemedPreview.h"
 #include "Vistrel/design/symbols/SymbolIconEngine.h"
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "VistrelCore/library/PresetStore.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
@@ -26,7 +26,7 @@ PresetPicker::PresetPicker(Services services, QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("record.preset"));
     if (!services_.chooseImports)
         services_.chooseImports = [this] {
-            return QFileDialog::getOpenFileNames(
+            return ThemedFileDialog::openFileNames(
                 this, tr("Import presets"), QDir::homePath(),
                 tr("Vistrel presets (*.%1 *.json)").arg(QLatin1String(PresetStore::fileExtension)));
         };

@@ -1,12 +1,14 @@
 #include "Vistrel/studio/sheets/MovieFileDialog.h"
 
+#include "Vistrel/design/theme/ThemedFileDialog.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 
 namespace vistrel {
 
 std::optional<QString> chooseMovieFile(QWidget* parent, const QString& title) {
-    QFileDialog dialog(parent, title);
+    ThemedFileDialog dialog(parent, title);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setMimeTypeFilters({QStringLiteral("video/mp4"), QStringLiteral("video/quicktime"),
                                QStringLiteral("video/x-matroska"), QStringLiteral("video/webm")});

@@ -1,5 +1,7 @@
 #include "Vistrel/studio/sheets/PictureFileDialog.h"
 
+#include "Vistrel/design/theme/ThemedFileDialog.h"
+
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QImageReader>
@@ -15,7 +17,7 @@ QStringList readablePicturePatterns() {
 }
 
 std::optional<QString> choosePictureFile(QWidget* parent, const QString& title) {
-    QFileDialog dialog(parent, title);
+    ThemedFileDialog dialog(parent, title);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilters({QCoreApplication::translate("PictureFileDialog", "Pictures (%1)")
                                .arg(readablePicturePatterns().join(QLatin1Char(' '))),

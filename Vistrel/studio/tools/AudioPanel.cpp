@@ -7,6 +7,7 @@
 #include "Vistrel/design/controls/VSlider.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/design/symbols/SymbolView.h"
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/editor/jobs/VoiceEnhancementJob.h"
 #include "Vistrel/studio/state/StudioState.h"
@@ -16,7 +17,6 @@
 #include "Vistrel/studio/tools/FollowEditor.h"
 #include "Vistrel/studio/tools/SoundEffectsCard.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 
 namespace vistrel {
@@ -157,7 +157,7 @@ QWidget* AudioPanel::voiceoverCard() {
 }
 
 void AudioPanel::chooseMusic() {
-    const QString file = QFileDialog::getOpenFileName(
+    const QString file = ThemedFileDialog::openFileName(
         this, tr("Choose a track"), QString(),
         tr("Audio files (*.m4a *.mp3 *.aac *.caf *.wav *.aif *.aiff *.flac *.ogg *.oga *.opus)"));
     if (!file.isEmpty()) model_.media().setMusic(file);

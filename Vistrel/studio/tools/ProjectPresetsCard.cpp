@@ -5,6 +5,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemedFileDialog.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/settings/PresetGrid.h"
 #include "Vistrel/settings/PresetTile.h"
@@ -12,7 +13,6 @@
 
 
 #include <QDir>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -91,7 +91,7 @@ ProjectPresetsCard::ProjectPresetsCard(EditorModel& model, PresetStore store, QW
     connect(save_, &QAbstractButton::clicked, this, &ProjectPresetsCard::save);
     connect(import_, &QAbstractButton::clicked, this, &ProjectPresetsCard::importFiles);
     chooseFiles_ = [](QWidget* parent) {
-        return QFileDialog::getOpenFileNames(parent, tr("Import presets"), QDir::homePath(),
+        return ThemedFileDialog::openFileNames(parent, tr("Import presets"), QDir::homePath(),
                                              tr("Vistrel presets (*.%1)").arg(QLatin1String(PresetStore::fileExtension)));
     };
     connect(&model_.document(), &EditorDocument::projectChanged, this, &ProjectPresetsCard::refresh);

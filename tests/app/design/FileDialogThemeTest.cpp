@@ -1,14 +1,18 @@
-// The save dialogs of the Studio's export and of the shot editor's export are drawn in the theme
-// of the window they open from, the same way: never the desktop's own dialog (which follows the
-// desktop's colours), never a colour of the application's palette when their window differs.
-// Writes a picture of each in the dark and the light theme (kit-gallery/save-dialog-*.png).
+// The application's file dialogs (the Studio's and the shot editor's saves, the Hub's imports and
+// copies, the picture choosers) are drawn in the theme of the window they open from, the same
+// way: never the desktop's own dialog (which follows the desktop's colours), never a colour of the
+// application's palette when their window differs, and never starting in the folder the
+// application was started from. Writes a picture of each in the dark and the light theme
+// (kit-gallery/file-dialog-*.png).
 
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/AppStyle.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/exporting/ExportSheet.h"
+#include "Vistrel/hub/window/HubDialogs.h"
 #include "Vistrel/shoteditor/ShotEditorServices.h"
+#include "Vistrel/studio/sheets/PictureFileDialog.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 
 #include <QApplication>
@@ -33,7 +37,7 @@ ResolvedTheme themed(AppTheme theme, MonoStyle mono = MonoStyle::black) {
     return ResolvedTheme(options, false);
 }
 
-class SaveDialogThemeTest : public ::testing::Test {
+class FileDialogThemeTest : public ::testing::Test {
 protected:
     void SetUp() override {
         savedStyle_ = QApplication::style()->name();
@@ -57,10 +61,11 @@ struct Seen {
     bool native = true;
     QColor window, base, text;
     QString name; // in the name field
+    QString folder;
     QPixmap picture;
 };
 
-// Opens a save dialog with `open` and, once it shows, reads it and cancels it.
+// Opens a file dialog with `open` and, once it shows, reads it and cancels it.
 Seen whileOpen(const std::function<void()>& open) {
     Seen seen;
     QTimer poll;
@@ -76,6 +81,7 @@ Seen whileOpen(const std::function<void()>& open) {
         seen.text = dialog->palette().color(QPalette::WindowText);
         seen.picture = dialog->grab();
         seen.name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
+        seen.folder = dialog->directory().absolutePath();
         dialog->reject();
     });
     poll.start();
@@ -83,7 +89,7 @@ Seen whileOpen(const std::function<void()>& open) {
     return seen;
 }
 
-TEST_F(SaveDialogThemeTest, BothSaveDialogsAreDrawnInTheThemeOfTheirWindow) {
+TEST_F(FileDialogThemeTest, EveryFileDialogIsDrawnInTheThemeOfItsWindow) {
     const ResolvedTheme dark = themed(AppTheme::midnight);
     const ResolvedTheme light = themed(AppTheme::mono, MonoStyle::white);
     const QDir folder(QDir::current().filePath(QStringLiteral("kit-gallery")));
@@ -106,6 +112,10 @@ TEST_F(SaveDialogThemeTest, BothSaveDialogsAreDrawnInTheThemeOfTheirWindow) {
          [](QWidget&) {
              ShotEditorServices::system(nullptr).exportPath(QStringLiteral("Invoice.png"), ShotImaging::ExportFormat::png);
          }},
+        {"hub-shot-copy",
+         [](QWidget& window) { HubDialogs::desktop().shotCopyDestination(&window, QStringLiteral("Invoice.png")); }},
+        {"hub-import", [](QWidget& window) { HubDialogs::desktop().videoToImport(&window); }},
+        {"picture", [](QWidget& window) { choosePictureFile(&window, QStringLiteral("Choose a picture")); }},
     };
     for (const auto& [themeName, theme, other] :
          {std::tuple{"dark", dark, light}, std::tuple{"light", light, dark}}) {
@@ -120,15 +130,16 @@ TEST_F(SaveDialogThemeTest, BothSaveDialogsAreDrawnInTheThemeOfTheirWindow) {
             window.activateWindow();
             QTRY_COMPARE(QApplication::activeWindow(), &window);
             const Seen seen = whileOpen([&] { c.open(window); });
-            ASSERT_TRUE(seen.found) << "no save dialog opened";
+            ASSERT_TRUE(seen.found) << "no file dialog opened";
             EXPECT_FALSE(seen.native) << "the desktop's dialog ignores the theme";
             const QPalette expected = ThemeContext::palette(theme);
             EXPECT_EQ(seen.window, expected.color(QPalette::Window));
             EXPECT_EQ(seen.base, expected.color(QPalette::Base));
             EXPECT_EQ(seen.text, expected.color(QPalette::WindowText));
             EXPECT_FALSE(seen.name.contains(u'/')) << seen.name.toStdString();
+            EXPECT_NE(seen.folder, QDir::currentPath()) << "started in the working folder";
             EXPECT_TRUE(seen.picture.save(
-                folder.filePath(QStringLiteral("save-dialog-%1-%2.png").arg(QLatin1String(c.name), QLatin1String(themeName)))));
+                folder.filePath(QStringLiteral("file-dialog-%1-%2.png").arg(QLatin1String(c.name), QLatin1String(themeName)))));
         }
     }
 }
