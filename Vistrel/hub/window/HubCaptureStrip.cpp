@@ -173,15 +173,28 @@ std::pair<VLabel*, VLabel*> HubCaptureStrip::fillCard(VCardButton* card,
     return {name, detail};
 }
 
+void HubCaptureStrip::showDeviceName(VButton* button, const QString& name, int room) {
+    // A long device name ("Monitor of Built-in Audio Analog Stereo") is cut to the room its row
+    // has, the whole name in the tooltip, rather than pushing the switch out of the card.
+    button->setText(name);
+    button->setToolTip(QString());
+    QString shown = name;
+    while (button->sizeHint().width() > room && shown.size() > 1) {
+        shown.chop(1);
+        button->setText(shown.trimmed() + QChar(0x2026));
+    }
+    if (shown != name) button->setToolTip(name);
+}
+
 QWidget* HubCaptureStrip::deviceRow(const QString& symbol, QWidget* title, VLabel* subtitle, QWidget* trailing) {
     // The controls sit beside the title; the subtitle runs below both, so it has the width.
     auto* holder = new QWidget(this);
     auto* grid = new QGridLayout(holder);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(10);
+    grid->setHorizontalSpacing(kRowSpacing);
     grid->setVerticalSpacing(1);
     auto* icon = new SymbolView(symbol, 16, VColor::muted, holder);
-    icon->setFixedWidth(18);
+    icon->setFixedWidth(kRowIconWidth);
     grid->addWidget(icon, 0, 0);
     grid->addWidget(title, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
     grid->addWidget(trailing, 0, 2, Qt::AlignRight | Qt::AlignVCenter);
@@ -196,7 +209,7 @@ QWidget* HubCaptureStrip::makeDevicesCard() {
     card->setFixedWidth(kDevicesWidth);
     auto* column = new QVBoxLayout(card);
     const int shadow = VCard::shadowRoom(ThemeContext::of(this));
-    column->setContentsMargins(12, 10, 12 + shadow, 10 + shadow);
+    column->setContentsMargins(kDevicesPadding, 10, kDevicesPadding + shadow, 10 + shadow);
     column->setSpacing(8);
     const VButton::Options menuLook{.kind = VButton::Kind::ghost, .size = VButton::Size::panel,
                                     .indicator = VButton::Indicator::menu};
@@ -210,6 +223,7 @@ QWidget* HubCaptureStrip::makeDevicesCard() {
         capture_.setMicrophone(on ? HubCapture::Switch::on : HubCapture::Switch::off);
     });
     auto* micTrailing = new QWidget(card);
+    microphoneTrailing_ = micTrailing;
     auto* micRow = new QHBoxLayout(micTrailing);
     micRow->setContentsMargins(0, 0, 0, 0);
     micRow->setSpacing(8);
@@ -298,9 +312,11 @@ void HubCaptureStrip::refresh() {
         sources_[source]->setAccessibleName(name->text());
     }
     const CaptureOptions& options = capture_.recorder().options;
-    microphoneMenu_->setText(capture_.microphoneLabel());
+    // The title's room in a device row: the card's inside less the symbol, the gaps and the controls.
+    const int rowRoom = kDevicesWidth - 2 * kDevicesPadding - VCard::shadowRoom(ThemeContext::of(this)) - kRowIconWidth - 2 * kRowSpacing;
+    showDeviceName(microphoneMenu_, capture_.microphoneLabel(), rowRoom - microphoneTrailing_->sizeHint().width());
     microphoneMenu_->setAccessibleName(tr("Microphone: %1").arg(capture_.microphoneLabel()));
-    cameraMenu_->setText(capture_.cameraLabel());
+    showDeviceName(cameraMenu_, capture_.cameraLabel(), rowRoom - camera_->sizeHint().width());
     cameraMenu_->setAccessibleName(tr("Camera: %1").arg(capture_.cameraLabel()));
     microphone_->setChecked(options.microphoneID.has_value());
     camera_->setChecked(options.cameraID.has_value());

@@ -28,6 +28,9 @@ class HubCaptureStrip : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kDevicesWidth = 300;
+    static constexpr int kDevicesPadding = 12;
+    static constexpr int kRowIconWidth = 18;
+    static constexpr int kRowSpacing = 10;
 
     // `showNotes` opens the teleprompter's notes; without one the header offers no link to them.
     HubCaptureStrip(HubModel& hub, std::function<void()> showNotes, QWidget* parent = nullptr);
@@ -57,6 +60,7 @@ private:
                                          const QString& title, const QString& keyLine);
     QWidget* makeDevicesCard();
     QWidget* deviceRow(const QString& symbol, QWidget* title, VLabel* subtitle, QWidget* trailing);
+    static void showDeviceName(VButton* button, const QString& name, int room);
     void popUpDevices(CaptureKind kind);
     void refresh();
 
@@ -65,6 +69,7 @@ private:
     std::map<HubCapture::Source, VCardButton*> sources_;
     std::map<HubCapture::Source, std::pair<VLabel*, VLabel*>> sourceTexts_;
     VButton* microphoneMenu_ = nullptr;
+    QWidget* microphoneTrailing_ = nullptr;
     VButton* cameraMenu_ = nullptr;
     VButton* recordGIF_ = nullptr;
     VLabel* cameraSubtitle_ = nullptr;

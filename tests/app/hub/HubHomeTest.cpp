@@ -316,6 +316,33 @@ TEST(HubHomeTest, TheCaptureStripFollowsTheRecorderAndTheNumberKeysChooseTheSour
     EXPECT_EQ(fixture.recorder->options.systemAudio, !audio);
 }
 
+// A long device name is cut to its row, whole in the tooltip and the spoken name, and never runs
+// under the row's switch.
+TEST(HubHomeTest, ALongMicrophoneNameIsCutToItsRow) {
+    HubHomeFixture fixture;
+    const QString name = QStringLiteral("Monitor of Built-in Audio Analog Stereo (USB headset dock)");
+    fixture.devices.microphones.push_back({QStringLiteral("mic-3"), name});
+    fixture.open();
+    fixture.recorder->options.microphoneID = QStringLiteral("mic-3");
+    emit fixture.hub().capture()->changed();
+    HubCaptureStrip* strip = fixture.view().homePage()->captureStrip();
+    VButton* menu = strip->microphoneMenuButton();
+    EXPECT_TRUE(menu->text().endsWith(QChar(0x2026))) << menu->text().toStdString();
+    EXPECT_EQ(menu->toolTip(), name);
+    EXPECT_EQ(menu->accessibleName(), QStringLiteral("Microphone: ") + name);
+    QWidget* card = menu->parentWidget();
+    QTRY_VERIFY(menu->isVisible() && strip->microphoneToggle()->isVisible());
+    const QRect button(menu->mapTo(card, QPoint(0, 0)), menu->size());
+    QWidget* controls = strip->microphoneToggle()->parentWidget();
+    const QRect trailing(controls->mapTo(card, QPoint(0, 0)), controls->size());
+    EXPECT_LT(button.right(), trailing.left());
+    // A short name is shown whole, with no tooltip.
+    fixture.recorder->options.microphoneID = QStringLiteral("mic-2");
+    emit fixture.hub().capture()->changed();
+    EXPECT_EQ(menu->text(), QStringLiteral("Headset"));
+    EXPECT_TRUE(menu->toolTip().isEmpty());
+}
+
 // The hours left are those of a take at the recorder's frame rate: 60 fps needs 6 GB an hour,
 // less than that 3.6 GB, so the same free space lasts 0.6 times as long at 60.
 TEST(HubHomeTest, TheStorageLineCountsHoursAtTheRecordersFrameRate) {
