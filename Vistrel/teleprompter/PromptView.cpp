@@ -1,6 +1,7 @@
 #include "Vistrel/teleprompter/PromptView.h"
 
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/teleprompter/Teleprompter.h"
 
 #include <QEasingCurve>
@@ -59,6 +60,7 @@ PromptView::PromptView(Teleprompter& model, QWidget* parent) : QWidget(parent), 
     column->setSpacing(0);
     column->addStretch(1);
     bar_ = new QWidget(this);
+    bar_->setObjectName(QStringLiteral("notes.promptBar"));
     bar_->setFixedHeight(kBarHeight);
     auto* row = new QHBoxLayout(bar_);
     row->setContentsMargins(12, 5, 12, 5);
@@ -75,18 +77,20 @@ PromptView::PromptView(Teleprompter& model, QWidget* parent) : QWidget(parent), 
     timeLeft_ = new QLabel(bar_);
     dot_ = new QLabel(bar_);
     dot_->setFixedSize(6, 6);
-    status_ = new QLabel(bar_);
-    status_->setWordWrap(true);
-    status_->setMaximumWidth(340);
-    status_->setTextFormat(Qt::PlainText);
-    for (QLabel* label : {counter_, timeLeft_, status_}) {
-        QFont font = label->font();
-        font.setPointSizeF(font.pointSizeF() * 0.85);
-        label->setFont(font);
+    QFont small = counter_->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    for (QLabel* label : {counter_, timeLeft_}) {
+        label->setFont(small);
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, white(0.6));
         label->setPalette(palette);
     }
+    // One line that ends in an ellipsis when the panel is narrow (the whole text in its
+    // tooltip): wrapped, it grew taller than the bar and was cut off.
+    status_ = new VLabel(QString(), [small](const ResolvedTheme&) { return small; }, VColor::white.opacity(0.6), bar_);
+    status_->setObjectName(QStringLiteral("notes.status"));
+    status_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    status_->setMaximumWidth(340);
     row->addWidget(play_);
     row->addWidget(counter_);
     row->addWidget(progress_);
@@ -126,9 +130,9 @@ PromptView::PromptView(Teleprompter& model, QWidget* parent) : QWidget(parent), 
 }
 
 QString PromptView::timeLeftText(double seconds) {
-    if (seconds < 1) return QStringLiteral("done");
-    if (seconds < 60) return QStringLiteral("under a minute left");
-    return QStringLiteral("about %1 min left").arg(std::llround(seconds / 60.0));
+    if (seconds < 1) return tr("done");
+    if (seconds < 60) return tr("under a minute left");
+    return tr("about %n min left", nullptr, int(std::llround(seconds / 60.0)));
 }
 
 std::vector<QRectF> PromptView::flow(const std::vector<QSizeF>& sizes, double maxWidth, double spacing,
@@ -304,7 +308,7 @@ void PromptView::updateBar() {
                                   : model_.remainingTime();
     timeLeft_->setText(timeLeftText(seconds));
     status_->setText(statusText());
-    status_->setToolTip(model_.voiceNote().value_or(QString()));
+    status_->setToolTip(status_->text());
     const bool showDot = model_.listening() && !model_.voiceNote();
     dot_->setVisible(showDot);
     dot_->setStyleSheet(QStringLiteral("background: %1; border-radius: 3px;")

@@ -24,6 +24,7 @@ namespace vistrel {
 
 class Teleprompter;
 class VButton;
+class VLabel;
 
 class PromptView : public QWidget {
     Q_OBJECT
@@ -91,7 +92,7 @@ private:
     QProgressBar* progress_ = nullptr;
     QLabel* timeLeft_ = nullptr;
     QLabel* dot_ = nullptr;
-    QLabel* status_ = nullptr;
+    VLabel* status_ = nullptr;
 };
 
 } // namespace vistrel

@@ -206,14 +206,15 @@ TEST_F(NotesPanelViewTest, Pictures) {
 }
 
 // The header's texts share its one line at every width the panel can take, a long script title
-// included: none is drawn over another.
-TEST_F(NotesPanelViewTest, TheHeaderTextsNeverOverlap) {
+// included, and so do the prompt's bar texts: none is drawn over another or past its bar's end.
+TEST_F(NotesPanelViewTest, TheHeaderAndBarTextsNeverOverlap) {
     const QDir shots(QStringLiteral("/tmp/teleprompter-shots"));
     QDir().mkpath(shots.path());
     folder.writeNote("notes.md", "# Welcome to the invoice walkthrough for the finance team\n\nFirst we open the invoice.");
     const auto [light, dark] = themes();
     for (const auto& [name, theme] : {std::pair{QStringLiteral("light"), light}, std::pair{QStringLiteral("dark"), dark}}) {
         Teleprompter model(std::make_shared<InMemorySettingsSuite>());
+        model.setMode(Teleprompter::Mode::prompt);
         QWidget window;
         ThemeContext::fix(&window, theme);
         auto* view = new NotesPanelView(model, &window);
@@ -222,19 +223,24 @@ TEST_F(NotesPanelViewTest, TheHeaderTextsNeverOverlap) {
             window.resize(width, 360);
             view->resize(width, 360);
             QCoreApplication::processEvents();
-            const QWidget* top = view->findChild<QWidget*>(QStringLiteral("notes.top"));
-            ASSERT_TRUE(top);
-            std::vector<std::pair<QString, QRect>> texts;
-            for (const QWidget* child : top->findChildren<QWidget*>())
-                if (child->isVisibleTo(top) && (qobject_cast<const QLabel*>(child) || qobject_cast<const QAbstractButton*>(child) ||
-                                                child->inherits("vistrel::VLabel")))
-                    texts.emplace_back(child->objectName() + u' ' + child->property("text").toString(),
-                                       QRect(child->mapTo(top, QPoint()), child->size()));
-            for (std::size_t a = 0; a < texts.size(); ++a)
-                for (std::size_t b = a + 1; b < texts.size(); ++b)
-                    EXPECT_FALSE(texts[a].second.intersects(texts[b].second))
-                        << name.toStdString() << " at " << width << ": " << texts[a].first.toStdString() << " "
-                        << texts[b].first.toStdString();
+            for (const char* row : {"notes.top", "notes.promptBar"}) {
+                const QWidget* holder = view->findChild<QWidget*>(QString::fromLatin1(row));
+                ASSERT_TRUE(holder) << row;
+                std::vector<std::pair<QString, QRect>> texts;
+                for (const QWidget* child : holder->findChildren<QWidget*>())
+                    if (child->isVisibleTo(holder) && (qobject_cast<const QLabel*>(child) || qobject_cast<const QAbstractButton*>(child) ||
+                                                       child->inherits("vistrel::VLabel")))
+                        texts.emplace_back(child->objectName() + u' ' + child->property("text").toString(),
+                                           QRect(child->mapTo(holder, QPoint()), child->size()));
+                for (std::size_t a = 0; a < texts.size(); ++a) {
+                    EXPECT_TRUE(holder->rect().contains(texts[a].second))
+                        << name.toStdString() << " at " << width << ": " << texts[a].first.toStdString() << " leaves its row";
+                    for (std::size_t b = a + 1; b < texts.size(); ++b)
+                        EXPECT_FALSE(texts[a].second.intersects(texts[b].second))
+                            << name.toStdString() << " at " << width << ": " << texts[a].first.toStdString() << " "
+                            << texts[b].first.toStdString();
+                }
+            }
             if (width != NotesPanelView::kMinimumSize.width()) continue;
             QImage image(window.size() * 2, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(2);
