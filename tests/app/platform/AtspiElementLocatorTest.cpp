@@ -493,5 +493,85 @@ TEST_F(ClickedElementRigTest, AChoiceFromADropdownsOpenListIsNamedAsTheChosenEnt
     child.waitForFinished();
 }
 
+// The same choice on a web page: Chromium's open list of a <select> is a pop-up window of its own
+// over the page, and the step says which entry was chosen from which dropdown.
+TEST_F(ClickedElementRigTest, AChoiceFromAPagesSelectListInChromiumIsNamedAsTheChosenEntry) {
+    DesktopRig rig(DesktopRig::Options{.sound = false, .accessibility = true});
+    ASSERT_TRUE(waitForAccessibilityBus(rig));
+    QTemporaryDir browserHome;
+    ASSERT_TRUE(browserHome.isValid());
+    const QString page = browserHome.filePath(QStringLiteral("plan.html"));
+    writeBytes(page, "<!doctype html><html><head><title>Plan form</title></head><body style=\"margin:0\">"
+                     "<label for=\"plan\" style=\"position:absolute;left:20px;top:220px;font:20px sans-serif\">Plan</label>"
+                     "<select id=\"plan\" style=\"position:absolute;left:100px;top:200px;width:400px;height:60px;font:20px sans-serif\">"
+                     "<option>Solo</option><option>Team</option><option>Business</option></select>"
+                     "</body></html>");
+    QStringList arguments{QStringLiteral("--user-data-dir=") + browserHome.filePath(QStringLiteral("profile")),
+                          QStringLiteral("--no-first-run"), QStringLiteral("--disable-background-networking"),
+                          QStringLiteral("--disable-component-update"), QStringLiteral("--disable-sync"),
+                          QStringLiteral("--disable-gpu"), QStringLiteral("--force-renderer-accessibility"),
+                          QStringLiteral("--window-position=0,0"), QStringLiteral("--window-size=900,800"),
+                          QUrl::fromLocalFile(page).toString()};
+    if (geteuid() == 0) arguments.prepend(QStringLiteral("--no-sandbox"));
+    QProcess browser;
+    browser.setProcessEnvironment(rig.environment());
+    browser.setProcessChannelMode(QProcess::MergedChannels);
+    browser.start(QStringLiteral("chromium"), arguments);
+    ASSERT_TRUE(browser.waitForStarted(10000));
+    AtspiElementLocator locator;
+    locator.exposeTrees();
+    std::optional<ElementLocator::Element> seen;
+    QPoint onSelect;
+    for (int attempt = 0; attempt < 300 && !(seen && seen->label == QStringLiteral("Plan")); ++attempt) {
+        // The page starts below the browser's bars, whose height is not known here.
+        for (int y = 250; y < 450 && !(seen && seen->label == QStringLiteral("Plan")); y += 20) {
+            onSelect = QPoint(300, y);
+            seen = locator.elementAt(onSelect);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    locator.restoreTrees();
+    ASSERT_TRUE(seen && seen->label == QStringLiteral("Plan")) << "Chromium never showed the dropdown";
+
+    const X11Windows windows(rig.display());
+    SyntheticInput input(rig.display());
+    const auto click = [&](QPoint point) {
+        input.moveTo(point);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        input.press();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        input.release();
+    };
+    std::vector<QRect> list;
+    const std::optional<ProjectPackage> take = recordRigTake(rig, {.seconds = 5, .microphone = false, .during = [&] {
+        click(onSelect);
+        for (int attempt = 0; attempt < 50 && list.empty(); ++attempt) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            list = windows.popups();
+        }
+        if (list.empty()) return;
+        // "Team", the second of three entries.
+        click(QPoint(list.front().center().x(), list.front().top() + list.front().height() / 2));
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    }, .pattern = false});
+    ASSERT_TRUE(take);
+    ASSERT_FALSE(list.empty()) << "the select never opened its list";
+    const Project project = take->load();
+    const InputLog log = take->loadInputLog(project);
+    ASSERT_EQ(log.clicks.size(), 2u);
+    ASSERT_TRUE(log.clicks[0].element && log.clicks[1].element)
+        << "dropdown: " << bool(log.clicks[0].element) << " entry: " << bool(log.clicks[1].element);
+    EXPECT_EQ(log.clicks[0].element->label, QStringLiteral("Plan")) << log.clicks[0].element->role.value_or(QString()).toStdString();
+    EXPECT_EQ(log.clicks[1].element->label, QStringLiteral("Team")) << log.clicks[1].element->role.value_or(QString()).toStdString();
+    const Guide guide = GuideBuilder::guide(log, project);
+    ASSERT_EQ(guide.steps.size(), 1u);
+    EXPECT_EQ(guide.steps.front().title, QStringLiteral("Choose **Team** from **Plan**"));
+    browser.terminate();
+    if (!browser.waitForFinished(5000)) {
+        browser.kill();
+        browser.waitForFinished();
+    }
+}
+
 } // namespace
 } // namespace vistrel

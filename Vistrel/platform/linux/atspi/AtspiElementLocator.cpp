@@ -199,6 +199,25 @@ GObjectPtr<AtspiAccessible> holdingWithin(AtspiAccessible* root, QPointF point, 
     return {};
 }
 
+// The entry of the list holding `entry` whose extents span the point's height.
+GObjectPtr<AtspiAccessible> entryOnRow(AtspiAccessible* entry, QPointF point) {
+    GError* error = nullptr;
+    GObjectPtr<AtspiAccessible> list(atspi_accessible_get_parent(entry, &error));
+    clear(error);
+    if (!list) return {};
+    const int entries = atspi_accessible_get_child_count(list.get(), &error);
+    clear(error);
+    for (int e = 0; e < std::min(entries, AtspiElementLocator::kFocusSearchNodes); ++e) {
+        GObjectPtr<AtspiAccessible> candidate(atspi_accessible_get_child_at_index(list.get(), e, &error));
+        clear(error);
+        if (!candidate || !hasState(candidate.get(), ATSPI_STATE_SHOWING)) continue;
+        const std::optional<QRectF> extents = frameOf(candidate.get());
+        if (extents && extents->height() > 0 && point.y() >= extents->top() && point.y() < extents->bottom())
+            return candidate;
+    }
+    return {};
+}
+
 // In a pop-up (a dropdown's open list, a menu) that the application does not list among its
 // windows: the list has the keyboard, or belongs to the control that has it.
 GObjectPtr<AtspiAccessible> popupElementAt(QPointF point, qint64 processID) {
@@ -213,6 +232,11 @@ GObjectPtr<AtspiAccessible> popupElementAt(QPointF point, qint64 processID) {
         }
         budget = AtspiElementLocator::kFocusSearchNodes;
         element = holdingWithin(focused.get(), point, budget);
+        if (element) return true;
+        // An entry of the list has the keyboard (a browser's open <select>): the entry chosen is
+        // its neighbour on the point's row, as the list draws every entry the list's width
+        // while their extents may cover their text only.
+        element = entryOnRow(focused.get(), point);
         return bool(element);
     });
     return element;
@@ -403,8 +427,13 @@ std::optional<ElementLocator::Element> AtspiElementLocator::elementAt(QPointF po
         // A pop-up listed among the application's windows is read as one; else the point lies
         // in it, not in the window beneath.
         WindowFound found = windowAt(point, target);
+        const AtspiAccessible* listed = found.window.get();
         if (found.window && found.distance <= kSameFrameDistance) element = deepestFrom(std::move(found.window), point);
-        else element = popupElementAt(point, *target.processID);
+        // A listed pop-up with nothing inside it (a browser draws a <select>'s open list from the
+        // page, whose tree holds the entries) is read as one that is not listed.
+        if (!element || element.get() == listed) {
+            if (GObjectPtr<AtspiAccessible> inside = popupElementAt(point, *target.processID)) element = std::move(inside);
+        }
     } else {
         element = deepestAt(point, target);
     }
