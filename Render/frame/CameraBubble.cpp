@@ -45,9 +45,9 @@ QImage bubbleShadow(const QRectF& rect, double radius, QSize canvas) {
 
 } // namespace
 
-void FrameRenderer::compositeCamera(QImage& frame, const QImage& camera, const Look& look,
+void FrameRenderer::compositeCamera(QImage& frame, const CameraPicture& camera, const Look& look,
                                     const QRectF& cameraRect, double radiusFraction) {
-    if (camera.isNull() || frame.isNull()) return;
+    if (camera.image.isNull() || frame.isNull()) return;
     const QSize canvas = frame.size();
     const CanvasSpace space{double(canvas.height())};
     const CameraStyle& style = look.camera;

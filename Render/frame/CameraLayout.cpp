@@ -3,6 +3,7 @@
 #include "Render/frame/TextHelpers.h"
 #include "Render/imageops/Blend.h"
 #include "Render/imageops/GaussianBlur.h"
+#include "Render/vision/PersonMasker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,10 @@ constexpr double kSplitZoomWeight = 0.6;
 constexpr double kSplitPaddingFactor = 0.8;
 constexpr double kTallestSplitCamera = 4.0 / 3.0;
 constexpr double kBackgroundBlurFraction = 0.02;
+// A background blurred this much (sigma in pixels) or more is blurred at a quarter of the size
+// and stretched back: nothing that fine survives such a blur, and it costs a sixteenth.
+constexpr double kReducedBlurSigma = 8;
+constexpr int kBlurReduction = 4;
 
 // Width over height of the bubble's shape; squares and circles are 1.
 double shapeAspect(CameraStyle::Shape shape) {
@@ -79,6 +84,16 @@ Geometry sideBySide(const Look& look, QSizeF canvas, Geometry g) {
         }
     }
     return g;
+}
+
+QImage blurredBackground(const QImage& camera) {
+    const double sigma = kBackgroundBlurFraction * std::max(camera.width(), camera.height());
+    if (sigma < kReducedBlurSigma)
+        return imageops::gaussianBlur(camera, sigma, imageops::EdgeMode::Clamp);
+    const QSize reduced(std::max(1, camera.width() / kBlurReduction), std::max(1, camera.height() / kBlurReduction));
+    const QImage small = camera.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return imageops::gaussianBlur(small, sigma * reduced.width() / camera.width(), imageops::EdgeMode::Clamp)
+        .scaled(camera.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace
@@ -186,8 +201,10 @@ CameraStyle::Anchor nearestAnchor(NPoint point) {
     return best;
 }
 
-std::optional<QImage> personMask(const QImage&) {
-    return std::nullopt;
+std::optional<QImage> personMask(const QImage& camera) {
+    QImage mask = PersonMasker::single(camera);
+    if (mask.isNull()) return std::nullopt;
+    return mask;
 }
 
 QImage replaceBackground(CameraStyle::BackgroundEffect effect, const QImage& camera, const RGBAColor& color,
@@ -197,9 +214,7 @@ QImage replaceBackground(CameraStyle::BackgroundEffect effect, const QImage& cam
     case CameraStyle::BackgroundEffect::none:
         return camera;
     case CameraStyle::BackgroundEffect::blur:
-        background = imageops::gaussianBlur(
-            camera, kBackgroundBlurFraction * std::max(camera.width(), camera.height()),
-            imageops::EdgeMode::Clamp);
+        background = blurredBackground(camera);
         break;
     case CameraStyle::BackgroundEffect::color:
         background.fill(QColor::fromRgbF(float(color.r), float(color.g), float(color.b), float(color.a)));
@@ -208,15 +223,18 @@ QImage replaceBackground(CameraStyle::BackgroundEffect effect, const QImage& cam
         background.fill(Qt::transparent);
         break;
     }
-    return imageops::blendWithMask(camera, background, mask);
+    const QImage fitted = mask.size() == camera.size()
+                              ? mask
+                              : mask.scaled(camera.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return imageops::blendWithMask(camera, background, fitted);
 }
 
-QImage applyBackgroundEffect(CameraStyle::BackgroundEffect effect, const QImage& camera,
+QImage applyBackgroundEffect(CameraStyle::BackgroundEffect effect, const CameraPicture& camera,
                              const RGBAColor& color) {
-    if (effect == CameraStyle::BackgroundEffect::none) return camera;
-    const auto mask = personMask(camera);
-    if (!mask) return camera;
-    return replaceBackground(effect, camera, color, *mask);
+    if (effect == CameraStyle::BackgroundEffect::none || camera.image.isNull()) return camera.image;
+    const auto mask = camera.personMask ? *camera.personMask : personMask(camera.image).value_or(QImage());
+    if (mask.isNull()) return camera.image;
+    return replaceBackground(effect, camera.image, color, mask);
 }
 
 } // namespace vistrel::CameraLayout

@@ -27,7 +27,7 @@ MediaTime at(double s) {
 // channel of the bottom right pixel.
 class ProbeRenderer : public OutputFrameRenderer {
 public:
-    QImage render(const QImage& screen, const QImage* camera, double outputSeconds) const override {
+    QImage render(const QImage& screen, const CameraPicture* camera, double outputSeconds) const override {
         ++calls;
         std::this_thread::sleep_for(slowness);
         QImage frame(8, 8, QImage::Format_ARGB32_Premultiplied);
