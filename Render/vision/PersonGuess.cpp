@@ -29,6 +29,8 @@ constexpr double kShoulderTop = 1.35, kShoulderHalfWidth = 0.45, kShoulderSpread
 constexpr double kChestTop = 2.1, kChestHalfWidth = 0.3;
 // The band that may still be the person (hair, a raised shoulder, a loose jumper).
 constexpr double kBand = 0.5;
+// Below this in the mask before, a pixel was background.
+constexpr float kWasBackground = 0.25f;
 
 double bodyHalfWidth(double v) {
     if (v < kShoulderTop) return -1;
@@ -64,11 +66,10 @@ QImage make(QSize size, const QRectF& face, std::span<const float> previous) {
                 g = Guess::foreground;
             } else if (const bool likely = likelyPerson(u, v); likely || nearPerson(u, v)) {
                 g = likely ? Guess::likelyForeground : Guess::likelyBackground;
-                if (usePrevious) {
-                    const float before = previous[size_t(y) * size_t(size.width()) + size_t(x)];
-                    if (before >= 0.5f) g = Guess::likelyForeground;
-                    else if (before < 0.25f) g = Guess::likelyBackground;
-                }
+                // Only ever towards the background: the colours learnt for the person then come from
+                // the person, and a patch of wall the cut once took cannot keep itself in.
+                if (usePrevious && previous[size_t(y) * size_t(size.width()) + size_t(x)] < kWasBackground)
+                    g = Guess::likelyBackground;
             }
             row[x] = uchar(g);
         }

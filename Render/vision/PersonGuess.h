@@ -15,8 +15,8 @@ namespace vistrel::PersonGuess {
 
 // The guess for a picture of `size` pixels whose face box is `face` (pixels, y down), as a
 // Grayscale8 image of ForegroundSegmenter::Guess levels. `previous`, when not empty, is the
-// person mask of the picture before (0...1, one value a pixel, row by row): where it disagrees
-// with the drawn shape inside the band, it decides which side is likely.
+// person mask of the picture before (0...1, one value a pixel, row by row): what it had as
+// background inside the drawn shape is likely background now.
 QImage make(QSize size, const QRectF& face, std::span<const float> previous = {});
 
 } // namespace vistrel::PersonGuess

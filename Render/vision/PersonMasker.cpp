@@ -12,11 +12,13 @@ namespace {
 // jitter and a pixel flipping for one picture, short enough that the outline keeps up with
 // someone leaning across.
 constexpr double kFaceEase = 0.1;
-constexpr double kMaskEase = 0.07;
+constexpr double kMaskEase = 0.05;
 // A face found this far (in face widths) from the one followed is someone else, or a mistake.
 constexpr double kFarestStep = 1.5;
 // A found face this much larger or smaller, or this far away, is taken as it is, not eased to.
 constexpr double kJumpScale = 1.5, kJumpDistance = 0.75;
+// A step of this much of the face's width or more is followed at once.
+constexpr double kMovingStep = 0.25;
 // Colour rounds of a cut: more for a picture on its own than for one that follows a mask.
 constexpr int kRoundsAlone = 3, kRoundsFollowing = 1;
 // The mask counts as the whole picture once it is this white everywhere.
@@ -72,12 +74,24 @@ QImage PersonMasker::single(const QImage& picture, const Backends& backends) {
     return masker.next(picture, 0);
 }
 
-std::optional<QRectF> PersonMasker::findFace(const QImage& picture, QSize cutSize) const {
-    const std::vector<FaceDetector::Face> faces = backends_.faces->detect(picture);
+std::optional<QRectF> PersonMasker::findFace(const QImage& picture, QSize cutSize, Search search) const {
+    // The part of the picture looked at, in cut pixels: all of it, or the followed face grown by
+    // a face on every side.
+    QRectF area(QPointF(0, 0), QSizeF(cutSize));
+    if (search == Search::aroundFace && face_) {
+        const double grow = std::max(face_->width(), face_->height());
+        area = face_->adjusted(-grow, -grow, grow, grow).intersected(area);
+    }
+    const double toPicture = double(picture.width()) / cutSize.width();
+    const QRect part = QRectF(area.topLeft() * toPicture, area.size() * toPicture).toAlignedRect().intersected(picture.rect());
+    if (part.isEmpty()) return std::nullopt;
+    const std::vector<FaceDetector::Face> faces =
+        backends_.faces->detect(part == picture.rect() ? picture : picture.copy(part));
+    const QRectF looked(QPointF(part.topLeft()) / toPicture, QSizeF(part.size()) / toPicture);
     std::optional<QRectF> best;
     for (const FaceDetector::Face& face : faces) {
-        const QRectF box(face.box.x() * cutSize.width(), face.box.y() * cutSize.height(),
-                         face.box.width() * cutSize.width(), face.box.height() * cutSize.height());
+        const QRectF box(looked.x() + face.box.x() * looked.width(), looked.y() + face.box.y() * looked.height(),
+                         face.box.width() * looked.width(), face.box.height() * looked.height());
         if (box.isEmpty()) continue;
         if (face_) {
             // Keep to the person followed: the nearest face, and none that is far away.
@@ -95,7 +109,14 @@ void PersonMasker::followFace(const QRectF& found, double dt) {
     const bool jumped = !face_ || found.width() > kJumpScale * face_->width() ||
                         face_->width() > kJumpScale * found.width() ||
                         distance(found.center(), face_->center()) > kJumpDistance * face_->width();
-    face_ = jumped ? found : lerp(*face_, found, ease(dt, kFaceEase));
+    if (jumped) {
+        face_ = found;
+        return;
+    }
+    // Small steps are the detector's jitter and are eased away; larger ones are the person
+    // moving, and the box keeps up with them.
+    const double step = distance(found.center(), face_->center()) / face_->width();
+    face_ = lerp(*face_, found, std::max(ease(dt, kFaceEase), std::min(1.0, step / kMovingStep)));
 }
 
 std::vector<float> PersonMasker::cut(const QImage& small) const {
@@ -157,12 +178,11 @@ QImage PersonMasker::next(const QImage& picture, double seconds) {
     lastTime_ = seconds;
 
     const QImage looked = scaledDown(picture, kDetectionSide);
-    if (!face_ || seconds - lastLooked_ >= kLookEvery) {
-        lastLooked_ = seconds;
-        if (const auto found = findFace(looked, cutSize_)) {
-            found_ = *found;
-            lastSeen_ = seconds;
-        }
+    const bool everywhere = !face_ || seconds - lastLooked_ >= kLookEvery;
+    if (everywhere) lastLooked_ = seconds;
+    if (const auto found = findFace(looked, cutSize_, everywhere ? Search::everywhere : Search::aroundFace)) {
+        found_ = *found;
+        lastSeen_ = seconds;
     }
     if (lastSeen_ == seconds || (face_ && seconds - lastSeen_ <= kFaceHold)) followFace(found_, dt);
     if (!face_) return lastMask_ = QImage();

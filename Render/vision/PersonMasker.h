@@ -34,8 +34,8 @@ public:
     // this size; masks come at the cut's size.
     static constexpr int kDetectionSide = 320;
     static constexpr int kCutSide = 128;
-    // While a face is followed it is looked for again this often (seconds); in between its box
-    // keeps easing to where it was last found.
+    // While a face is followed it is looked for around its last place in every picture, and in
+    // the whole picture this often (seconds), in case it is someone else's now.
     static constexpr double kLookEvery = 0.2;
     // A picture more than this many seconds after the one before starts afresh (a seek).
     static constexpr double kLongestGap = 0.5;
@@ -58,7 +58,8 @@ public:
     static QImage single(const QImage& picture, const Backends& backends = systemBackends());
 
 private:
-    std::optional<QRectF> findFace(const QImage& picture, QSize cutSize) const;
+    enum class Search { everywhere, aroundFace };
+    std::optional<QRectF> findFace(const QImage& picture, QSize cutSize, Search search) const;
     void followFace(const QRectF& found, double dt);
     // The cut of the picture from the face (0...1 a pixel), or the guess itself when the cut
     // fails; empty when the face gives no guess.

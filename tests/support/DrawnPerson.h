@@ -14,11 +14,15 @@
 
 namespace vistrel {
 
+// Whether the person sits in front of the camera or the room is empty.
+enum class Sitter { present, away };
+
 // A webcam's picture of someone at a desk: a room behind (a wall lit from the left, a window, a
 // shelf of books, a plant) and a person, head and shoulders, whose face is centred on `face`
 // (pixels) at `scale` times drawnFace()'s size. Softened and lightly grained like a camera's
-// picture; the grain follows `seed`, so pictures of one clip differ as a real camera's do.
-inline QImage drawnPerson(QSize size, QPointF face, double scale, std::uint32_t seed = 1) {
+// picture; the grain follows `seed`, so pictures of one clip differ as a real camera's do, and
+// the empty room of the same seed differs from it exactly where the person is.
+inline QImage drawnCameraPicture(QSize size, QPointF face, double scale, std::uint32_t seed, Sitter sitter) {
     QImage image(size, QImage::Format_RGB32);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
@@ -56,18 +60,20 @@ inline QImage drawnPerson(QSize size, QPointF face, double scale, std::uint32_t 
     p.drawRect(QRectF(0, 0.9 * h, w, 0.1 * h));
 
     // The person: shoulders in a jumper, the neck, then the face with its hair.
-    const double s = scale;
-    p.setBrush(QColor(0x2F, 0x6F, 0x73));
-    QPainterPath body;
-    body.moveTo(face + QPointF(-70, 150) * s);
-    body.cubicTo(face + QPointF(-190, 165) * s, face + QPointF(-240, 210) * s, face + QPointF(-250, 400) * s);
-    body.lineTo(face + QPointF(250, 400) * s);
-    body.cubicTo(face + QPointF(240, 210) * s, face + QPointF(190, 165) * s, face + QPointF(70, 150) * s);
-    body.closeSubpath();
-    p.drawPath(body);
-    p.setBrush(QColor(0xD8, 0xA6, 0x86));
-    p.drawRect(QRectF(face + QPointF(-38, 80) * s, QSizeF(76, 90) * s));
-    drawFace(p, face, s);
+    if (sitter == Sitter::present) {
+        const double s = scale;
+        p.setBrush(QColor(0x2F, 0x6F, 0x73));
+        QPainterPath body;
+        body.moveTo(face + QPointF(-70, 150) * s);
+        body.cubicTo(face + QPointF(-190, 165) * s, face + QPointF(-240, 210) * s, face + QPointF(-250, 400) * s);
+        body.lineTo(face + QPointF(250, 400) * s);
+        body.cubicTo(face + QPointF(240, 210) * s, face + QPointF(190, 165) * s, face + QPointF(70, 150) * s);
+        body.closeSubpath();
+        p.drawPath(body);
+        p.setBrush(QColor(0xD8, 0xA6, 0x86));
+        p.drawRect(QRectF(face + QPointF(-38, 80) * s, QSizeF(76, 90) * s));
+        drawFace(p, face, s);
+    }
     p.end();
 
     image = image.scaled(size / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -83,6 +89,10 @@ inline QImage drawnPerson(QSize size, QPointF face, double scale, std::uint32_t 
         }
     }
     return image;
+}
+
+inline QImage drawnPerson(QSize size, QPointF face, double scale, std::uint32_t seed = 1) {
+    return drawnCameraPicture(size, face, scale, seed, Sitter::present);
 }
 
 } // namespace vistrel

@@ -1,11 +1,18 @@
 #include "Render/platform/linux/opencv/GrabCutSegmenter.h"
 #include "VistrelCore/lazy/LibraryCheck.h"
 
+#include <opencv2/core.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace vistrel {
+namespace {
+
+constexpr std::uint64_t kSeed = 0x5EED;
+
+} // namespace
 
 // OpenCV's errors are caught as std::exception, which cv::Exception derives from (see
 // OpenCVFaceDetector.cpp for why its own type is not named).
@@ -40,12 +47,19 @@ QImage GrabCutSegmenter::segment(const QImage& picture, const QImage& guess, int
     if (!anyBackground || !anyForeground) return {};
 
     cv::Mat backgroundModel, foregroundModel;
+    // The colour models start from a k-means clustering seeded by the thread's random numbers:
+    // a seed of its own makes the same picture and guess give the same cut whatever ran before.
+    const cv::RNG outside = cv::theRNG();
+    cv::theRNG() = cv::RNG(kSeed);
+    bool cut = true;
     try {
         cv::grabCut(colours, labels, cv::Rect(), backgroundModel, foregroundModel, std::max(1, rounds),
                     cv::GC_INIT_WITH_MASK);
     } catch (const std::exception&) {
-        return {};
+        cut = false;
     }
+    cv::theRNG() = outside;
+    if (!cut) return {};
     QImage answer(picture.size(), QImage::Format_Grayscale8);
     for (int y = 0; y < labels.rows; ++y) {
         const uchar* row = labels.ptr<uchar>(y);
