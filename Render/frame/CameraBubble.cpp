@@ -60,13 +60,22 @@ void FrameRenderer::compositeCamera(QImage& frame, const CameraPicture& camera, 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    const QImage shadow = bubbleShadow(cameraRect, radius, canvas);
-    if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
+    // A removed background leaves the person over the frame: the bubble casts no shadow, and
+    // its border is a ring, not a plate that would show through where the room was. (Without a
+    // person found, the effect hands back the camera picture itself.)
+    const bool removed = style.backgroundEffect == CameraStyle::BackgroundEffect::remove &&
+                         picture.cacheKey() != camera.image.cacheKey();
+    if (!removed) {
+        const QImage shadow = bubbleShadow(cameraRect, radius, canvas);
+        if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
+    }
 
     const double border = m * style.borderWidth;
     if (border > 0.5 && cameraRect.width() < kPaneWidthShare * canvas.width()) {
-        const QRectF ring = cameraRect.adjusted(-border, -border, border, border);
-        painter.fillPath(roundedRectPath(ring, radius + border, space), toQColor(style.borderColor));
+        const QRectF outer = cameraRect.adjusted(-border, -border, border, border);
+        QPainterPath ring = roundedRectPath(outer, radius + border, space);
+        if (removed) ring = ring.subtracted(roundedRectPath(cameraRect, radius, space));
+        painter.fillPath(ring, toQColor(style.borderColor));
     }
 
     // Aspect fill about the rectangle's centre; a mirrored picture is flipped about its own

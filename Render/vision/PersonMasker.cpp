@@ -21,6 +21,8 @@ constexpr double kJumpScale = 1.5, kJumpDistance = 0.75;
 constexpr double kMovingStep = 0.25;
 // Colour rounds of a cut: more for a picture on its own than for one that follows a mask.
 constexpr int kRoundsAlone = 3, kRoundsFollowing = 1;
+// The stretched mask's edge is tightened to the levels between these.
+constexpr float kEdgeLow = 0.25f, kEdgeHigh = 0.75f;
 // The mask counts as the whole picture once it is this white everywhere.
 constexpr float kWhole = 0.99f;
 
@@ -143,24 +145,28 @@ std::vector<float> PersonMasker::cut(const QImage& small) const {
     return values;
 }
 
-QImage PersonMasker::maskImage() const {
-    // A light [1 2 1] blur each way rounds off the cut's steps before the mask is scaled up.
+QImage PersonMasker::maskImage(QSize size) const {
+    // The cut's steps are rounded off by stretching it smoothly to the face search's size, and
+    // the edge then tightened: a stretched mask alone fades over several of the cut's pixels,
+    // which shows as a rim of the room around the person.
     const int w = cutSize_.width(), h = cutSize_.height();
-    std::vector<float> across(mask_.size());
-    for (int y = 0; y < h; ++y) {
-        const float* row = mask_.data() + size_t(y) * size_t(w);
-        for (int x = 0; x < w; ++x)
-            across[size_t(y) * size_t(w) + size_t(x)] =
-                (row[std::max(x - 1, 0)] + 2 * row[x] + row[std::min(x + 1, w - 1)]) / 4;
-    }
-    QImage image(cutSize_, QImage::Format_Grayscale8);
-    for (int y = 0; y < h; ++y) {
-        const float* above = across.data() + size_t(std::max(y - 1, 0)) * size_t(w);
-        const float* here = across.data() + size_t(y) * size_t(w);
-        const float* below = across.data() + size_t(std::min(y + 1, h - 1)) * size_t(w);
+    QImage image(size, QImage::Format_Grayscale8);
+    const double sx = double(w) / size.width(), sy = double(h) / size.height();
+    for (int y = 0; y < size.height(); ++y) {
+        const double fy = std::clamp((y + 0.5) * sy - 0.5, 0.0, double(h - 1));
+        const int y0 = int(fy), y1 = std::min(y0 + 1, h - 1);
+        const float ty = float(fy - y0);
         uchar* out = image.scanLine(y);
-        for (int x = 0; x < w; ++x)
-            out[x] = uchar(std::lround(std::clamp((above[x] + 2 * here[x] + below[x]) / 4, 0.0f, 1.0f) * 255));
+        for (int x = 0; x < size.width(); ++x) {
+            const double fx = std::clamp((x + 0.5) * sx - 0.5, 0.0, double(w - 1));
+            const int x0 = int(fx), x1 = std::min(x0 + 1, w - 1);
+            const float tx = float(fx - x0);
+            const auto at = [&](int px, int py) { return mask_[size_t(py) * size_t(w) + size_t(px)]; };
+            const float v = (at(x0, y0) * (1 - tx) + at(x1, y0) * tx) * (1 - ty) +
+                            (at(x0, y1) * (1 - tx) + at(x1, y1) * tx) * ty;
+            const float t = std::clamp((v - kEdgeLow) / (kEdgeHigh - kEdgeLow), 0.0f, 1.0f);
+            out[x] = uchar(std::lround(t * t * (3 - 2 * t) * 255));
+        }
     }
     return image;
 }
@@ -207,7 +213,7 @@ QImage PersonMasker::next(const QImage& picture, double seconds) {
         lastTime_ = seconds;
         return {};
     }
-    return lastMask_ = maskImage();
+    return lastMask_ = maskImage(looked.size());
 }
 
 } // namespace vistrel

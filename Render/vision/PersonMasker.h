@@ -31,7 +31,7 @@ public:
     static Backends systemBackends();
 
     // Faces are looked for with the picture's longer side this long, and the cut is made at
-    // this size; masks come at the cut's size.
+    // this size; masks come at the face search's size.
     static constexpr int kDetectionSide = 320;
     static constexpr int kCutSide = 128;
     // While a face is followed it is looked for around its last place in every picture, and in
@@ -47,8 +47,8 @@ public:
     explicit PersonMasker(Backends backends = systemBackends());
 
     // The mask of the stream's picture at `seconds` (pictures in order; the same time again
-    // gives the same mask): Grayscale8 of the picture's shape, at most kCutSide pixels on its
-    // longer side, white on the person. Null while no person is found, for a picture too small
+    // gives the same mask): Grayscale8 of the picture's shape, at most kDetectionSide pixels on
+    // its longer side, white on the person. Null while no person is found, for a picture too small
     // to hold a face, and without the backends.
     QImage next(const QImage& picture, double seconds);
     // Forgets the stream: the next picture is looked at on its own.
@@ -64,7 +64,7 @@ private:
     // The cut of the picture from the face (0...1 a pixel), or the guess itself when the cut
     // fails; empty when the face gives no guess.
     std::vector<float> cut(const QImage& small) const;
-    QImage maskImage() const;
+    QImage maskImage(QSize size) const;
 
     Backends backends_;
     QSize cutSize_;

@@ -69,7 +69,9 @@ TEST(PersonMasker, OutlinesADrawnPersonAndStaysStillWhileTheyDo) {
         ASSERT_FALSE(mask.isNull()) << "picture " << i;
         const QImage shown = fitted(mask, kCamera);
         EXPECT_GE(overlap(shown, truth(kCamera, {160, 75}, 0.33, i + 1)), 0.9) << "picture " << i;
-        if (!before.isNull()) EXPECT_LE(flipped(before, shown), 0.005) << "flicker at picture " << i;
+        if (!before.isNull()) {
+            EXPECT_LE(flipped(before, shown), 0.005) << "flicker at picture " << i;
+        }
         before = shown;
     }
 }
@@ -109,7 +111,7 @@ TEST(PersonMasker, FindsNoOneWithoutAFaceABackendOrRoomForAFace) {
     EXPECT_TRUE(PersonMasker::single(grey(), {nullptr, found.segmenter}).isNull()) << "no face detector";
     const QImage mask = PersonMasker::single(grey(), found.backends());
     ASSERT_FALSE(mask.isNull());
-    EXPECT_EQ(mask.size(), QSize(PersonMasker::kCutSide, 72)) << "the picture's shape at the cut's size";
+    EXPECT_EQ(mask.size(), QSize(PersonMasker::kDetectionSide, 180)) << "the picture's shape at the search's size";
     EXPECT_EQ(level(mask, {0.5, 0.4}), 255) << "the face";
     EXPECT_EQ(level(mask, {0.02, 0.05}), 0) << "a far corner";
 }
