@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel {
 namespace {
@@ -43,6 +44,17 @@ QImage bubbleShadow(const QRectF& rect, double radius, QSize canvas) {
     });
 }
 
+// The camera picture to put through its background effect: no larger than it is drawn, since the
+// effect's blur and blend cost by the pixel and a bubble shows a 720p camera at a third of that.
+// Without an effect the picture is drawn as it came.
+CameraPicture asDrawn(const CameraPicture& camera, CameraStyle::BackgroundEffect effect, const QRectF& cameraRect) {
+    const QSize size = camera.image.size();
+    const double scale = std::max(cameraRect.width() / size.width(), cameraRect.height() / size.height());
+    if (effect == CameraStyle::BackgroundEffect::none || scale >= 1) return camera;
+    const QSize drawn(std::max(1, int(std::ceil(size.width() * scale))), std::max(1, int(std::ceil(size.height() * scale))));
+    return {camera.image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), camera.personMask};
+}
+
 } // namespace
 
 void FrameRenderer::compositeCamera(QImage& frame, const CameraPicture& camera, const Look& look,
@@ -51,8 +63,8 @@ void FrameRenderer::compositeCamera(QImage& frame, const CameraPicture& camera, 
     const QSize canvas = frame.size();
     const CanvasSpace space{double(canvas.height())};
     const CameraStyle& style = look.camera;
-    const QImage picture =
-        CameraLayout::applyBackgroundEffect(style.backgroundEffect, camera, style.backgroundColor);
+    const CameraPicture shown = asDrawn(camera, style.backgroundEffect, cameraRect);
+    const QImage picture = CameraLayout::applyBackgroundEffect(style.backgroundEffect, shown, style.backgroundColor);
     const double m = std::min(canvas.width(), canvas.height());
     const double radius = radiusFraction * std::min(cameraRect.width(), cameraRect.height());
 
@@ -64,7 +76,7 @@ void FrameRenderer::compositeCamera(QImage& frame, const CameraPicture& camera, 
     // its border is a ring, not a plate that would show through where the room was. (Without a
     // person found, the effect hands back the camera picture itself.)
     const bool removed = style.backgroundEffect == CameraStyle::BackgroundEffect::remove &&
-                         picture.cacheKey() != camera.image.cacheKey();
+                         picture.cacheKey() != shown.image.cacheKey();
     if (!removed) {
         const QImage shadow = bubbleShadow(cameraRect, radius, canvas);
         if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);

@@ -17,6 +17,8 @@ constexpr double kMaskEase = 0.05;
 constexpr double kFarestStep = 1.5;
 // A found face this much larger or smaller, or this far away, is taken as it is, not eased to.
 constexpr double kJumpScale = 1.5, kJumpDistance = 0.75;
+// A followed face is looked for again with its box about this many pixels wide.
+constexpr double kFollowedFaceSide = 36;
 // A step of this much of the face's width or more is followed at once.
 constexpr double kMovingStep = 0.25;
 // Colour rounds of a cut: more for a picture on its own than for one that follows a mask.
@@ -87,13 +89,21 @@ std::optional<QRectF> PersonMasker::findFace(const QImage& picture, QSize cutSiz
     const double toPicture = double(picture.width()) / cutSize.width();
     const QRect part = QRectF(area.topLeft() * toPicture, area.size() * toPicture).toAlignedRect().intersected(picture.rect());
     if (part.isEmpty()) return std::nullopt;
-    const std::vector<FaceDetector::Face> faces =
-        backends_.faces->detect(part == picture.rect() ? picture : picture.copy(part));
-    const QRectF looked(QPointF(part.topLeft()) / toPicture, QSizeF(part.size()) / toPicture);
+    QImage looked = part == picture.rect() ? picture : picture.copy(part);
+    if (search == Search::aroundFace) {
+        // The face is known to be there at about its size: a few pixels more than the
+        // detector's smallest window find it again, at a fraction of the cost.
+        const double shrink = kFollowedFaceSide / (face_->width() * toPicture);
+        if (shrink < 1)
+            looked = looked.scaled(std::max(1, int(looked.width() * shrink)), std::max(1, int(looked.height() * shrink)),
+                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    const std::vector<FaceDetector::Face> faces = backends_.faces->detect(looked);
+    const QRectF inCut(QPointF(part.topLeft()) / toPicture, QSizeF(part.size()) / toPicture);
     std::optional<QRectF> best;
     for (const FaceDetector::Face& face : faces) {
-        const QRectF box(looked.x() + face.box.x() * looked.width(), looked.y() + face.box.y() * looked.height(),
-                         face.box.width() * looked.width(), face.box.height() * looked.height());
+        const QRectF box(inCut.x() + face.box.x() * inCut.width(), inCut.y() + face.box.y() * inCut.height(),
+                         face.box.width() * inCut.width(), face.box.height() * inCut.height());
         if (box.isEmpty()) continue;
         if (face_) {
             // Keep to the person followed: the nearest face, and none that is far away.
