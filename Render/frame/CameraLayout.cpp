@@ -86,14 +86,40 @@ Geometry sideBySide(const Look& look, QSizeF canvas, Geometry g) {
     return g;
 }
 
-QImage blurredBackground(const QImage& camera) {
+// The room behind the person, blurred without the person in it: every pixel weighted by how much
+// it is background before the blur, and the blurred weight divided out after it, so the person's
+// colours do not spread into a glow around them.
+QImage blurredBackground(const QImage& camera, const QImage& mask) {
     const double sigma = kBackgroundBlurFraction * std::max(camera.width(), camera.height());
-    if (sigma < kReducedBlurSigma)
-        return imageops::gaussianBlur(camera, sigma, imageops::EdgeMode::Clamp);
-    const QSize reduced(std::max(1, camera.width() / kBlurReduction), std::max(1, camera.height() / kBlurReduction));
-    const QImage small = camera.scaled(reduced, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    return imageops::gaussianBlur(small, sigma * reduced.width() / camera.width(), imageops::EdgeMode::Clamp)
-        .scaled(camera.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const bool reduce = sigma >= kReducedBlurSigma;
+    const QSize size = reduce ? QSize(std::max(1, camera.width() / kBlurReduction),
+                                      std::max(1, camera.height() / kBlurReduction))
+                              : camera.size();
+    QImage room = (size == camera.size() ? camera : camera.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage weights = (mask.size() == size ? mask : mask.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+                               .convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(room.scanLine(y));
+        const uchar* person = weights.constScanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            const uint w = 255u - person[x];
+            const QRgb p = line[x];
+            line[x] = qRgba(int(qRed(p) * w / 255), int(qGreen(p) * w / 255), int(qBlue(p) * w / 255), int(qAlpha(p) * w / 255));
+        }
+    }
+    QImage blurred = imageops::gaussianBlur(room, sigma * size.width() / camera.width(), imageops::EdgeMode::Clamp);
+    for (int y = 0; y < blurred.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(blurred.scanLine(y));
+        for (int x = 0; x < blurred.width(); ++x) {
+            const QRgb p = line[x];
+            const int a = qAlpha(p);
+            if (a == 0 || a == 255) continue; // all person (never shown) or all room
+            line[x] = qRgba(std::min(255, qRed(p) * 255 / a), std::min(255, qGreen(p) * 255 / a),
+                            std::min(255, qBlue(p) * 255 / a), 255);
+        }
+    }
+    return reduce ? blurred.scaled(camera.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : blurred;
 }
 
 } // namespace
@@ -209,12 +235,16 @@ std::optional<QImage> personMask(const QImage& camera) {
 
 QImage replaceBackground(CameraStyle::BackgroundEffect effect, const QImage& camera, const RGBAColor& color,
                          const QImage& mask) {
+    if (effect == CameraStyle::BackgroundEffect::none) return camera;
+    const QImage fitted = mask.size() == camera.size()
+                              ? mask
+                              : mask.scaled(camera.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage background(camera.size(), QImage::Format_ARGB32_Premultiplied);
     switch (effect) {
     case CameraStyle::BackgroundEffect::none:
         return camera;
     case CameraStyle::BackgroundEffect::blur:
-        background = blurredBackground(camera);
+        background = blurredBackground(camera, mask);
         break;
     case CameraStyle::BackgroundEffect::color:
         background.fill(QColor::fromRgbF(float(color.r), float(color.g), float(color.b), float(color.a)));
@@ -223,9 +253,6 @@ QImage replaceBackground(CameraStyle::BackgroundEffect effect, const QImage& cam
         background.fill(Qt::transparent);
         break;
     }
-    const QImage fitted = mask.size() == camera.size()
-                              ? mask
-                              : mask.scaled(camera.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return imageops::blendWithMask(camera, background, fitted);
 }
 
