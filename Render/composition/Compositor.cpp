@@ -12,7 +12,10 @@ Compositor::Compositor(Composition composition, VideoComposition video, QThreadP
                        ScreenPictures screenPictures)
     : composition_(std::move(composition)), video_(std::move(video)), screenPictures_(screenPictures),
       pool_(pool ? pool : QThreadPool::globalInstance()),
-      maxInFlight_(std::max(1, pool_->maxThreadCount()) + 2), reader_(composition_, decoderThreads) {}
+      maxInFlight_(std::max(1, pool_->maxThreadCount()) + 2), reader_(composition_, decoderThreads) {
+    const auto& renderer = video_.instruction.renderer;
+    if (video_.instruction.cameraTrackID && renderer && renderer->needsPersonMasks()) personMasks_.emplace();
+}
 
 Compositor::~Compositor() {
     cancelAll();
@@ -31,6 +34,7 @@ Compositor::SourceFrames Compositor::fetch(std::int64_t index, MediaTime time) {
     reader_.setSkippingUnreferenced(catchingUp_);
     SourceFrames frames{index, time, reader_.frame(instruction.screenTrackID, time), nullptr};
     if (instruction.cameraTrackID) frames.camera = reader_.frame(*instruction.cameraTrackID, time);
+    if (personMasks_ && frames.camera) frames.personMask = personMasks_->maskFor(frames.camera);
     return frames;
 }
 
@@ -49,10 +53,9 @@ ComposedFrame Compositor::compose(const SourceFrames& frames) const {
                               ? renderer.screenReduction(frames.screen->size(), frames.time.seconds())
                               : 1;
     const QImage screen = frames.screen ? frames.screen->image(reduction) : blankScreen();
-    const QImage camera = frames.camera ? frames.camera->image() : QImage();
+    const CameraPicture camera(frames.camera ? frames.camera->image() : QImage(), frames.personMask);
     if (screen.isNull()) throw CompositorError::noPixelBuffer();
-    QImage image = renderer.render(screen, camera.isNull() ? nullptr : &camera,
-                                                       frames.time.seconds());
+    QImage image = renderer.render(screen, camera.image.isNull() ? nullptr : &camera, frames.time.seconds());
     if (image.isNull()) throw CompositorError::noPixelBuffer();
     return {frames.index, frames.time, std::move(image), video_.colorTags};
 }

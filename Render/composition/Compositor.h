@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Render/composition/CameraPersonMasks.h"
 #include "Render/composition/FrameTimes.h"
 #include "Render/composition/SourceFrameReader.h"
 #include "Render/composition/VideoComposition.h"
@@ -106,6 +107,7 @@ private:
         MediaTime time;
         std::shared_ptr<const VideoFrame> screen;
         std::shared_ptr<const VideoFrame> camera;
+        std::optional<QImage> personMask; // when the renderer asks for masks and there is a camera frame
     };
 
     // Whether `frames` draw as `drawn` did.
@@ -130,8 +132,10 @@ private:
     int maxInFlight_;
     FinishingStep finish_; // the current request's; set while no request runs
 
-    std::mutex readerMutex_; // guards reader_: the feeder or renderFrame()
+    std::mutex readerMutex_; // guards reader_ and personMasks_: the feeder or renderFrame()
     SourceFrameReader reader_;
+    // Made in reading order, when the renderer draws the person apart from their background.
+    std::optional<CameraPersonMasks> personMasks_;
     std::atomic<bool> catchingUp_ = false; // handed to reader_ as each frame is fetched
 
     std::mutex controlMutex_; // serialises start() and cancelAll(), which own feeder_

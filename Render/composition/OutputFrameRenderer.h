@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Render/frame/CameraPicture.h"
 #include "VistrelCore/inputs/InputLog.h"
 #include "VistrelCore/project/Project.h"
 
@@ -20,7 +21,10 @@ public:
     virtual ~OutputFrameRenderer() = default;
     // `screen` is never null; `camera` is null when the frame has no camera picture. The result
     // is a premultiplied ARGB32 image of the canvas size the renderer was made for.
-    virtual QImage render(const QImage& screen, const QImage* camera, double outputSeconds) const = 0;
+    virtual QImage render(const QImage& screen, const CameraPicture* camera, double outputSeconds) const = 0;
+    // Whether the renderer draws the person of the camera picture apart from their background,
+    // so the compositor should hand it a person mask with each camera picture.
+    virtual bool needsPersonMasks() const { return false; }
     // The power of two by which a screen picture of `screen` pixels may be handed over reduced at
     // `outputSeconds` (its device pixel ratio then 1 / reduction) for the frame to be drawn from
     // what it shows; a renderer that draws every pixel it is given answers 1.

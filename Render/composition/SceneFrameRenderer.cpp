@@ -8,8 +8,16 @@ SceneFrameRenderer::SceneFrameRenderer(const RenderSceneInputs& scene, QSize can
     : renderer_(RenderScene::make(scene.project, scene.packageDir, scene.log, {.hasCamera = scene.hasCamera}),
                 canvas) {}
 
-QImage SceneFrameRenderer::render(const QImage& screen, const QImage* camera, double outputSeconds) const {
-    return renderer_.renderFrame(screen, camera ? std::optional<QImage>(*camera) : std::nullopt, outputSeconds);
+QImage SceneFrameRenderer::render(const QImage& screen, const CameraPicture* camera, double outputSeconds) const {
+    return renderer_.renderFrame(screen, camera ? std::optional<CameraPicture>(*camera) : std::nullopt, outputSeconds);
+}
+
+bool SceneFrameRenderer::needsPersonMasks() const {
+    // Look segments change the background, padding, device frame and camera shape only, so the
+    // project's own look says whether any frame has a background effect.
+    const RenderScene& scene = renderer_.scene();
+    const CameraStyle& camera = scene.project().look().camera;
+    return scene.hasCamera() && camera.visible && camera.backgroundEffect != CameraStyle::BackgroundEffect::none;
 }
 
 int SceneFrameRenderer::screenReduction(QSize screen, double outputSeconds) const {

@@ -10,7 +10,8 @@ namespace vistrel {
 class SceneFrameRenderer : public OutputFrameRenderer {
 public:
     SceneFrameRenderer(const RenderSceneInputs& scene, QSize canvas);
-    QImage render(const QImage& screen, const QImage* camera, double outputSeconds) const override;
+    QImage render(const QImage& screen, const CameraPicture* camera, double outputSeconds) const override;
+    bool needsPersonMasks() const override;
     int screenReduction(QSize screen, double outputSeconds) const override;
     bool drawsAlike(double outputSeconds, double otherOutputSeconds) const override;
 

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 namespace vistrel {
 namespace {
@@ -43,16 +44,27 @@ QImage bubbleShadow(const QRectF& rect, double radius, QSize canvas) {
     });
 }
 
+// The camera picture to put through its background effect: no larger than it is drawn, since the
+// effect's blur and blend cost by the pixel and a bubble shows a 720p camera at a third of that.
+// Without an effect the picture is drawn as it came.
+CameraPicture asDrawn(const CameraPicture& camera, CameraStyle::BackgroundEffect effect, const QRectF& cameraRect) {
+    const QSize size = camera.image.size();
+    const double scale = std::max(cameraRect.width() / size.width(), cameraRect.height() / size.height());
+    if (effect == CameraStyle::BackgroundEffect::none || scale >= 1) return camera;
+    const QSize drawn(std::max(1, int(std::ceil(size.width() * scale))), std::max(1, int(std::ceil(size.height() * scale))));
+    return {camera.image.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), camera.personMask};
+}
+
 } // namespace
 
-void FrameRenderer::compositeCamera(QImage& frame, const QImage& camera, const Look& look,
+void FrameRenderer::compositeCamera(QImage& frame, const CameraPicture& camera, const Look& look,
                                     const QRectF& cameraRect, double radiusFraction) {
-    if (camera.isNull() || frame.isNull()) return;
+    if (camera.image.isNull() || frame.isNull()) return;
     const QSize canvas = frame.size();
     const CanvasSpace space{double(canvas.height())};
     const CameraStyle& style = look.camera;
-    const QImage picture =
-        CameraLayout::applyBackgroundEffect(style.backgroundEffect, camera, style.backgroundColor);
+    const CameraPicture shown = asDrawn(camera, style.backgroundEffect, cameraRect);
+    const QImage picture = CameraLayout::applyBackgroundEffect(style.backgroundEffect, shown, style.backgroundColor);
     const double m = std::min(canvas.width(), canvas.height());
     const double radius = radiusFraction * std::min(cameraRect.width(), cameraRect.height());
 
@@ -60,13 +72,22 @@ void FrameRenderer::compositeCamera(QImage& frame, const QImage& camera, const L
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
 
-    const QImage shadow = bubbleShadow(cameraRect, radius, canvas);
-    if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
+    // A removed background leaves the person over the frame: the bubble casts no shadow, and
+    // its border is a ring, not a plate that would show through where the room was. (Without a
+    // person found, the effect hands back the camera picture itself.)
+    const bool removed = style.backgroundEffect == CameraStyle::BackgroundEffect::remove &&
+                         picture.cacheKey() != shown.image.cacheKey();
+    if (!removed) {
+        const QImage shadow = bubbleShadow(cameraRect, radius, canvas);
+        if (!shadow.isNull()) painter.drawImage(QPointF(0, 0), shadow);
+    }
 
     const double border = m * style.borderWidth;
     if (border > 0.5 && cameraRect.width() < kPaneWidthShare * canvas.width()) {
-        const QRectF ring = cameraRect.adjusted(-border, -border, border, border);
-        painter.fillPath(roundedRectPath(ring, radius + border, space), toQColor(style.borderColor));
+        const QRectF outer = cameraRect.adjusted(-border, -border, border, border);
+        QPainterPath ring = roundedRectPath(outer, radius + border, space);
+        if (removed) ring = ring.subtracted(roundedRectPath(cameraRect, radius, space));
+        painter.fillPath(ring, toQColor(style.borderColor));
     }
 
     // Aspect fill about the rectangle's centre; a mirrored picture is flipped about its own

@@ -3,6 +3,7 @@
 #include "Render/frame/TextHelpers.h"
 #include "Render/imageops/Blend.h"
 #include "Render/imageops/GaussianBlur.h"
+#include "Render/vision/PersonMasker.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,10 @@ constexpr double kSplitZoomWeight = 0.6;
 constexpr double kSplitPaddingFactor = 0.8;
 constexpr double kTallestSplitCamera = 4.0 / 3.0;
 constexpr double kBackgroundBlurFraction = 0.02;
+// A background blurred this much (sigma in pixels) or more is blurred at a quarter of the size
+// and stretched back: nothing that fine survives such a blur, and it costs a sixteenth.
+constexpr double kReducedBlurSigma = 8;
+constexpr int kBlurReduction = 4;
 
 // Width over height of the bubble's shape; squares and circles are 1.
 double shapeAspect(CameraStyle::Shape shape) {
@@ -79,6 +84,42 @@ Geometry sideBySide(const Look& look, QSizeF canvas, Geometry g) {
         }
     }
     return g;
+}
+
+// The room behind the person, blurred without the person in it: every pixel weighted by how much
+// it is background before the blur, and the blurred weight divided out after it, so the person's
+// colours do not spread into a glow around them.
+QImage blurredBackground(const QImage& camera, const QImage& mask) {
+    const double sigma = kBackgroundBlurFraction * std::max(camera.width(), camera.height());
+    const bool reduce = sigma >= kReducedBlurSigma;
+    const QSize size = reduce ? QSize(std::max(1, camera.width() / kBlurReduction),
+                                      std::max(1, camera.height() / kBlurReduction))
+                              : camera.size();
+    QImage room = (size == camera.size() ? camera : camera.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+                      .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage weights = (mask.size() == size ? mask : mask.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation))
+                               .convertToFormat(QImage::Format_Grayscale8);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(room.scanLine(y));
+        const uchar* person = weights.constScanLine(y);
+        for (int x = 0; x < size.width(); ++x) {
+            const uint w = 255u - person[x];
+            const QRgb p = line[x];
+            line[x] = qRgba(int(qRed(p) * w / 255), int(qGreen(p) * w / 255), int(qBlue(p) * w / 255), int(qAlpha(p) * w / 255));
+        }
+    }
+    QImage blurred = imageops::gaussianBlur(room, sigma * size.width() / camera.width(), imageops::EdgeMode::Clamp);
+    for (int y = 0; y < blurred.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(blurred.scanLine(y));
+        for (int x = 0; x < blurred.width(); ++x) {
+            const QRgb p = line[x];
+            const int a = qAlpha(p);
+            if (a == 0 || a == 255) continue; // all person (never shown) or all room
+            line[x] = qRgba(std::min(255, qRed(p) * 255 / a), std::min(255, qGreen(p) * 255 / a),
+                            std::min(255, qBlue(p) * 255 / a), 255);
+        }
+    }
+    return reduce ? blurred.scaled(camera.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : blurred;
 }
 
 } // namespace
@@ -186,20 +227,24 @@ CameraStyle::Anchor nearestAnchor(NPoint point) {
     return best;
 }
 
-std::optional<QImage> personMask(const QImage&) {
-    return std::nullopt;
+std::optional<QImage> personMask(const QImage& camera) {
+    QImage mask = PersonMasker::single(camera);
+    if (mask.isNull()) return std::nullopt;
+    return mask;
 }
 
 QImage replaceBackground(CameraStyle::BackgroundEffect effect, const QImage& camera, const RGBAColor& color,
                          const QImage& mask) {
+    if (effect == CameraStyle::BackgroundEffect::none) return camera;
+    const QImage fitted = mask.size() == camera.size()
+                              ? mask
+                              : mask.scaled(camera.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QImage background(camera.size(), QImage::Format_ARGB32_Premultiplied);
     switch (effect) {
     case CameraStyle::BackgroundEffect::none:
         return camera;
     case CameraStyle::BackgroundEffect::blur:
-        background = imageops::gaussianBlur(
-            camera, kBackgroundBlurFraction * std::max(camera.width(), camera.height()),
-            imageops::EdgeMode::Clamp);
+        background = blurredBackground(camera, mask);
         break;
     case CameraStyle::BackgroundEffect::color:
         background.fill(QColor::fromRgbF(float(color.r), float(color.g), float(color.b), float(color.a)));
@@ -208,15 +253,15 @@ QImage replaceBackground(CameraStyle::BackgroundEffect effect, const QImage& cam
         background.fill(Qt::transparent);
         break;
     }
-    return imageops::blendWithMask(camera, background, mask);
+    return imageops::blendWithMask(camera, background, fitted);
 }
 
-QImage applyBackgroundEffect(CameraStyle::BackgroundEffect effect, const QImage& camera,
+QImage applyBackgroundEffect(CameraStyle::BackgroundEffect effect, const CameraPicture& camera,
                              const RGBAColor& color) {
-    if (effect == CameraStyle::BackgroundEffect::none) return camera;
-    const auto mask = personMask(camera);
-    if (!mask) return camera;
-    return replaceBackground(effect, camera, color, *mask);
+    if (effect == CameraStyle::BackgroundEffect::none || camera.image.isNull()) return camera.image;
+    const auto mask = camera.personMask ? *camera.personMask : personMask(camera.image).value_or(QImage());
+    if (mask.isNull()) return camera.image;
+    return replaceBackground(effect, camera.image, color, mask);
 }
 
 } // namespace vistrel::CameraLayout

@@ -5,6 +5,7 @@
 // effect. Canvas pixels with the origin at the bottom left and y up (see CanvasSpace.h). Pure
 // functions.
 
+#include "Render/frame/CameraPicture.h"
 #include "VistrelCore/look/CameraStyle.h"
 #include "VistrelCore/look/Look.h"
 #include "VistrelCore/project/LayoutSegment.h"
@@ -45,17 +46,20 @@ double splitCornerRadius(const CameraStyle& style);
 // The anchor nearest to a normalised point (x right, y down); ties keep the earlier anchor.
 CameraStyle::Anchor nearestAnchor(NPoint point);
 
-// The person in a camera picture as a mask (white where the person is). There is no person
-// segmentation on this platform, so there is never a mask.
+// The person in one camera picture on its own as a mask (white where the person is, of the
+// cut's size: PersonMasker::single); nothing when no person is found.
 std::optional<QImage> personMask(const QImage& camera);
 
 // The camera picture with its background blurred, replaced by `color` or removed, wherever
-// `mask` is dark; the person (white in the mask) stays. `none` returns the picture.
+// `mask` is dark; the person (white in the mask) stays. The mask may be of any size: it is
+// stretched over the picture. `none` returns the picture.
 QImage replaceBackground(CameraStyle::BackgroundEffect effect, const QImage& camera, const RGBAColor& color,
                          const QImage& mask);
 
-// replaceBackground with the person mask; the picture unchanged when there is no mask.
-QImage applyBackgroundEffect(CameraStyle::BackgroundEffect effect, const QImage& camera,
+// replaceBackground with the picture's person mask, or, when no one looked for the person
+// (CameraPicture::personMask), with personMask of the picture alone; the picture unchanged when
+// there is no person.
+QImage applyBackgroundEffect(CameraStyle::BackgroundEffect effect, const CameraPicture& camera,
                              const RGBAColor& color);
 
 } // namespace vistrel::CameraLayout

@@ -46,7 +46,7 @@ FrameRenderer::FrameRenderer(std::shared_ptr<const RenderScene> scene, QSize can
     reuseFreedFrameMemory();
 }
 
-QImage FrameRenderer::renderFrame(const QImage& screen, const std::optional<QImage>& camera,
+QImage FrameRenderer::renderFrame(const QImage& screen, const std::optional<CameraPicture>& camera,
                                   double outputSeconds) const {
     const double seconds = scene_->timeMap().sourceTime(outputSeconds);
     const auto looks = scene_->looks(seconds);
@@ -83,7 +83,7 @@ int FrameRenderer::sceneScreenReduction(QSize screen, double outputSeconds, doub
                                seconds);
 }
 
-QImage FrameRenderer::renderScene(const QImage& screen, const std::optional<QImage>& camera,
+QImage FrameRenderer::renderScene(const QImage& screen, const std::optional<CameraPicture>& camera,
                                   double outputSeconds, double seconds) const {
     const RenderScene::LayoutState layout = scene_->layout(seconds);
     const double cover = scene_->fullScreenCardCover(outputSeconds);

@@ -14,6 +14,7 @@
 
 #include "Render/frame/ArtColor.h"
 #include "Render/frame/CameraLayout.h"
+#include "Render/frame/CameraPicture.h"
 #include "Render/frame/CanvasSpace.h"
 #include "Render/frame/FrameDescription.h"
 #include "Render/frame/RenderScene.h"
@@ -56,7 +57,7 @@ public:
 
     // The frame at `outputSeconds` from the screen picture (the capture, or black when the
     // recording has no frame there) and the camera picture when the build has one.
-    QImage renderFrame(const QImage& screen, const std::optional<QImage>& camera, double outputSeconds) const;
+    QImage renderFrame(const QImage& screen, const std::optional<CameraPicture>& camera, double outputSeconds) const;
     // The power of two by which the screen picture of `outputSeconds`, `screen` pixels large,
     // may arrive reduced and still draw from its own pixels: the drawing would average it down
     // that far itself. The least of every look and layout the frame mixes.
@@ -67,7 +68,7 @@ public:
     std::optional<FrameDescription> description(double outputSeconds) const;
 
     // One look and one layout geometry at recording time `seconds`; `visibility` 0...1 scales the tilt.
-    QImage renderLook(const QImage& screen, const std::optional<QImage>& camera,
+    QImage renderLook(const QImage& screen, const std::optional<CameraPicture>& camera,
                       const CameraLayout::Geometry& geometry, double seconds, double visibility) const;
 
     CameraLayout::Geometry geometry(LayoutSegment::Layout layout) const;
@@ -93,7 +94,7 @@ public:
                                       double radius, double zoom);
     // Draws the camera bubble onto `frame`: background effect, mirroring, aspect fill, shadow,
     // border and rounded corners. `radiusFraction` is of the rectangle's shorter side.
-    static void compositeCamera(QImage& frame, const QImage& camera, const Look& look,
+    static void compositeCamera(QImage& frame, const CameraPicture& camera, const Look& look,
                                 const QRectF& cameraRect, double radiusFraction);
 
     // ---- Screen effects and background ---------------------------------------------------------
@@ -130,7 +131,7 @@ private:
 
     struct LookFrame; // everything the look pass works out before drawing (LookPass.cpp)
 
-    QImage renderScene(const QImage& screen, const std::optional<QImage>& camera, double outputSeconds,
+    QImage renderScene(const QImage& screen, const std::optional<CameraPicture>& camera, double outputSeconds,
                        double seconds) const;
     LookFrame prepareLook(const QImage& screen, const CameraLayout::Geometry& geometry, double seconds) const;
     // `screenPixelRatio` is the picture's device pixel ratio: below 1 for one decoded reduced.

@@ -202,7 +202,7 @@ int FrameRenderer::lookScreenReduction(QSize screen, const CameraLayout::Geometr
     return scaledPictureReduction(f.crop, screen, f.screen.rect);
 }
 
-QImage FrameRenderer::renderLook(const QImage& screen, const std::optional<QImage>& camera,
+QImage FrameRenderer::renderLook(const QImage& screen, const std::optional<CameraPicture>& camera,
                                  const CameraLayout::Geometry& geometry, double seconds,
                                  double visibility) const {
     if (!imageops::boundedImageSize(canvas_)) return {};

@@ -174,10 +174,10 @@ QWidget* CameraPanel::makeBackgroundContent() {
     backgroundColour_->setColor(CameraStyle::defaultBackgroundColor());
     colourLine->addWidget(backgroundColour_);
     contentColumn->addWidget(colourRow_);
-    // Every effect but None needs the person found in the picture, which this system cannot do:
-    // the choice is kept with the project, and the camera is drawn as recorded.
-    effectsHint_ = PanelParts::hint(tr("Blur, Colour and Remove need person detection, which isn't available on this "
-                                       "computer, so the camera shows as recorded."),
+    // Every effect but None finds the person by their face; while no face is found, the camera
+    // shows as recorded.
+    effectsHint_ = PanelParts::hint(tr("Blur, Colour and Remove find you by your face: they work best while you face "
+                                       "the camera."),
                                     content);
     contentColumn->addWidget(effectsHint_);
 

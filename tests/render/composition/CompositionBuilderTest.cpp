@@ -22,7 +22,7 @@ MediaTime at(double s) {
 class BareScreenRenderer : public OutputFrameRenderer {
 public:
     explicit BareScreenRenderer(QSize canvas) : canvas_(canvas) {}
-    QImage render(const QImage& screen, const QImage*, double) const override {
+    QImage render(const QImage& screen, const CameraPicture*, double) const override {
         return screen.scaled(canvas_).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
 

@@ -27,20 +27,24 @@ MediaTime at(double s) {
 // channel of the bottom right pixel.
 class ProbeRenderer : public OutputFrameRenderer {
 public:
-    QImage render(const QImage& screen, const QImage* camera, double outputSeconds) const override {
+    QImage render(const QImage& screen, const CameraPicture* camera, double outputSeconds) const override {
         ++calls;
         std::this_thread::sleep_for(slowness);
         QImage frame(8, 8, QImage::Format_ARGB32_Premultiplied);
         frame.fill(screen.pixelColor(screen.width() / 2, screen.height() / 2));
         frame.setPixelColor(0, 0, camera ? Qt::white : Qt::black);
+        if (camera && camera->personMask) ++masked;
         frame.setPixelColor(7, 7, QColor(int(std::lround(outputSeconds * 10)), 0, 0));
         lastScreenSize = screen.size();
         return frame;
     }
+    bool needsPersonMasks() const override { return drawsPeople; }
     bool drawsAlike(double one, double other) const override {
         return alike || std::abs(one - other) <= alikeWithin;
     }
     mutable std::atomic<int> calls = 0;
+    mutable std::atomic<int> masked = 0; // camera pictures that came with a person mask
+    bool drawsPeople = false;            // what needsPersonMasks answers
     mutable QSize lastScreenSize;
     bool alike = false; // what drawsAlike answers for any two frames
     double alikeWithin = -1; // or frames at most this many seconds apart draw alike
@@ -284,6 +288,18 @@ TEST(Compositor, WithoutACameraTrackInTheInstructionNoCameraFrameIsDrawn) {
     fixture.video.instruction.cameraTrackID.reset();
     Compositor compositor(fixture.composition, fixture.video);
     EXPECT_EQ(compositor.renderFrame(at(1)).image.pixelColor(0, 0), QColor(Qt::black));
+}
+
+TEST(Compositor, HandsPersonMasksOnlyToARendererThatDrawsThePersonApart) {
+    SKIP_WITHOUT_FFMPEG();
+    for (const bool drawsPeople : {false, true}) {
+        Fixture fixture = countingComposition(2, true);
+        fixture.renderer->drawsPeople = drawsPeople;
+        Compositor compositor(fixture.composition, fixture.video);
+        compositor.start(FrameTimes::regular(0, 10, 30));
+        while (compositor.next()) {}
+        EXPECT_EQ(fixture.renderer->masked, drawsPeople ? 10 : 0) << (drawsPeople ? "asked" : "not asked");
+    }
 }
 
 TEST(VideoComposition, SizeFrameRateAndTracksFollowTheArguments) {

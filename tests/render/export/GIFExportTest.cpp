@@ -200,7 +200,7 @@ protected:
 class FailingRenderer : public OutputFrameRenderer {
 public:
     FailingRenderer(QSize canvas, double from, double to) : canvas_(canvas), from_(from), to_(to) {}
-    QImage render(const QImage&, const QImage*, double seconds) const override {
+    QImage render(const QImage&, const CameraPicture*, double seconds) const override {
         if (seconds >= from_ && seconds < to_) throw std::runtime_error("no picture");
         QImage image(canvas_, QImage::Format_ARGB32_Premultiplied);
         image.fill(qRgb(int(seconds * 80) % 256, 90, 40));

@@ -142,9 +142,19 @@ TEST(CameraLayout, BackgroundEffectsReplaceWhatTheMaskLeavesOut) {
     const QImage removed =
         CameraLayout::replaceBackground(CameraStyle::BackgroundEffect::remove, camera, green, mask);
     EXPECT_EQ(qAlpha(removed.pixel(3, 1)), 0);
-    // Without person segmentation the picture is left as it is.
-    EXPECT_EQ(CameraLayout::applyBackgroundEffect(CameraStyle::BackgroundEffect::blur, camera, green),
+    // A mask made for the picture is stretched over it; one looked for and not found leaves the
+    // picture as it is, and so does a picture with no room for a face.
+    QImage row(4, 1, QImage::Format_Grayscale8);
+    row.fill(0);
+    row.scanLine(0)[0] = 255;
+    const QImage stretched =
+        CameraLayout::applyBackgroundEffect(CameraStyle::BackgroundEffect::color, CameraPicture(camera, row), green);
+    EXPECT_EQ(stretched.pixel(0, 1), qRgb(255, 0, 0));
+    EXPECT_EQ(stretched.pixel(3, 1), qRgb(0, 255, 0));
+    EXPECT_EQ(CameraLayout::applyBackgroundEffect(CameraStyle::BackgroundEffect::blur, CameraPicture(camera, QImage()),
+                                                  green),
               camera);
+    EXPECT_EQ(CameraLayout::applyBackgroundEffect(CameraStyle::BackgroundEffect::blur, camera, green), camera);
 }
 
 TEST(DeviceChrome, FitsFramedScreensIntoTheirRectangle) {
