@@ -8,6 +8,7 @@
 #include "Vistrel/design/theme/FontWarmUp.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/design/theme/UITesting.h"
+#include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/hub/window/ChooserMenu.h"
 #include "Vistrel/onboarding/OnboardingPresenter.h"
@@ -56,6 +57,7 @@
 #include "Vistrel/teleprompter/VoiceFollower.h"
 #include "VistrelCore/assistant/NiloDefaultsMigration.h"
 #include "VistrelCore/library/PresetStore.h"
+#include "VistrelCore/shots/ShotPresetLooks.h"
 #include "VistrelCore/library/ProjectTypeStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
@@ -343,6 +345,10 @@ int main(int argc, char* argv[]) {
     hudController = &hud;
     shell.setHUD(hud);
     // A new default look reaches the next take at once, wherever it was chosen.
+    // A shot that follows a preset's look is drawn with that look everywhere, as the presets are now.
+    const auto installPresetLooks = [&shell] { ShotPresetLooks::install(ShotPresetLooks::over(shell.presets().presets())); };
+    installPresetLooks();
+    QObject::connect(&shell.presets(), &PresetLibrary::changed, &shell, installPresetLooks);
     QObject::connect(&shell.presets(), &PresetLibrary::changed, &hud,
                      [&hud] { hud.model().followDefaultPreset(); });
     // Shots: every entry point (hot keys, tray, links, D-Bus, HUD) ends in the shot desk. A saved
@@ -371,6 +377,8 @@ int main(int argc, char* argv[]) {
                             else shell.pins().pin(package, shot);
                         },
                     .isPinned = [&shell](const QUuid& id) { return shell.pins().isPinned(id); },
+                    .defaultBrand = [] { return std::optional(BrandLibrary::shared().defaultKit()); },
+                    .fromVideo = [&shell] { shell.offerFramesFromVideo(); },
                     .report =
                         [&state](const QString& message) {
                             state.setNotice(message);

@@ -1,10 +1,14 @@
 #include "Vistrel/shoteditor/ShotCanvas.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/shoteditor/ShotCanvasBars.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotMarkElement.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -57,6 +61,51 @@ void drawHandle(QPainter& painter, QPointF at, const QColor& gold) {
 
 } // namespace
 
+namespace {
+
+// Over the canvas while Nilo's plan waits for Apply: the picture shows the plan, not the shot.
+class NiloPreviewBadge final : public QWidget {
+public:
+    explicit NiloPreviewBadge(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("shot.nilo.previewBadge"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAccessibleName(text());
+        hide();
+    }
+    static QString text() { return ShotCanvas::tr("NILO PREVIEW · NOT APPLIED YET"); }
+    QSize sizeHint() const override {
+        const QFontMetricsF metrics(labelFont());
+        return {int(std::ceil(metrics.horizontalAdvance(text()) + 18)), int(std::ceil(metrics.height() + 10))};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double radius = ThemeMetrics::radius(this, 6);
+        QColor backing(QStringLiteral("#0A0B16"));
+        backing.setAlphaF(0.85);
+        painter.setPen(QPen(ThemeContext::color(this, VColor::lineWarm), 1));
+        painter.setBrush(backing);
+        painter.drawPath(ThemePainting::rounded(box, radius));
+        painter.setFont(labelFont());
+        painter.setPen(ThemeContext::color(this, VColor::gold));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    static QFont labelFont() {
+        QFont font = ThemeFonts::themeLabel(10, QFont::DemiBold);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
+        return font;
+    }
+};
+
+constexpr int kBadgeInset = 12;
+
+} // namespace
+
 ShotCanvas::ShotCanvas(ShotEditorModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("shot.canvas"));
     setAccessibleName(tr("Canvas"));
@@ -73,6 +122,16 @@ ShotCanvas::ShotCanvas(ShotEditorModel& model, QWidget* parent) : QWidget(parent
         update();
     });
     bars_ = new ShotCanvasBars(model_, this);
+    niloBadge_ = new NiloPreviewBadge(this);
+    const auto followProposal = [this] {
+        niloBadge_->setVisible(model_.niloProposal().has_value());
+        niloBadge_->resize(niloBadge_->sizeHint());
+        niloBadge_->move(kBadgeInset, kBadgeInset);
+        niloBadge_->raise();
+    };
+    connect(&model_, &ShotEditorModel::changed, niloBadge_, followProposal);
+    connect(&model_, &ShotEditorModel::previewChanged, niloBadge_, followProposal);
+    followProposal();
     syncElements();
 }
 
@@ -165,8 +224,7 @@ void ShotCanvas::paintEvent(QPaintEvent*) {
         shownKey_ = preview.cacheKey();
     }
     painter.drawImage(frame->topLeft(), shown_);
-    const ShotLook look = model_.shot().effectiveLook().value_or(ShotLook());
-    if (look.tilt && !model_.flattensTilt()) return; // marks cannot be picked on a tilted picture
+    if (model_.shownLook().tilt && !model_.flattensTilt()) return; // marks cannot be picked on a tilted picture
     painter.translate(frame->topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
     drawOverlay(painter, *geometry());
