@@ -84,10 +84,9 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
         const double radius = ThemeMetrics::radius(this, 6);
-        QColor backing(QStringLiteral("#0A0B16"));
-        backing.setAlphaF(0.85);
+        // The theme's card under its accent, so the words read in light and dark themes alike.
         painter.setPen(QPen(ThemeContext::color(this, VColor::lineWarm), 1));
-        painter.setBrush(backing);
+        painter.setBrush(ThemeContext::color(this, VColor::card.opacity(0.92)));
         painter.drawPath(ThemePainting::rounded(box, radius));
         painter.setFont(labelFont());
         painter.setPen(ThemeContext::color(this, VColor::gold));
@@ -123,19 +122,23 @@ ShotCanvas::ShotCanvas(ShotEditorModel& model, QWidget* parent) : QWidget(parent
     });
     bars_ = new ShotCanvasBars(model_, this);
     niloBadge_ = new NiloPreviewBadge(this);
-    const auto followProposal = [this] {
-        niloBadge_->setVisible(model_.niloProposal().has_value());
-        niloBadge_->resize(niloBadge_->sizeHint());
-        niloBadge_->move(kBadgeInset, kBadgeInset);
-        niloBadge_->raise();
-    };
-    connect(&model_, &ShotEditorModel::changed, niloBadge_, followProposal);
-    connect(&model_, &ShotEditorModel::previewChanged, niloBadge_, followProposal);
-    followProposal();
+    connect(&model_, &ShotEditorModel::changed, niloBadge_, [this] { placeNiloBadge(); });
+    connect(&model_, &ShotEditorModel::previewChanged, niloBadge_, [this] { placeNiloBadge(); });
+    placeNiloBadge();
     syncElements();
 }
 
 ShotCanvas::~ShotCanvas() = default;
+
+void ShotCanvas::placeNiloBadge() {
+    niloBadge_->setVisible(model_.niloProposal().has_value());
+    niloBadge_->resize(niloBadge_->sizeHint());
+    // At the top left, below the tool options bar when that reaches over it.
+    const QRect bar = bars_->toolBarGeometry();
+    const QRect wanted(QPoint(kBadgeInset, kBadgeInset), niloBadge_->size());
+    niloBadge_->move(kBadgeInset, wanted.intersects(bar) ? bar.bottom() + 8 : kBadgeInset);
+    niloBadge_->raise();
+}
 
 // ---- Geometry ---------------------------------------------------------------------------------
 
@@ -186,6 +189,7 @@ void ShotCanvas::resizeEvent(QResizeEvent* event) {
         model_.renderPreview();
     }
     if (bars_) bars_->place();
+    if (niloBadge_) placeNiloBadge();
     syncElements();
     placeField();
 }

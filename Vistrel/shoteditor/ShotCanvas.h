@@ -84,6 +84,7 @@ private:
     void syncElements();
     void updateCursor(QPointF overlay);
     void drawOverlay(QPainter& painter, const ShotCanvasGeometry& geometry) const;
+    void placeNiloBadge();
     QPointF toOverlay(QPointF widget) const;
 
     ShotEditorModel& model_;

@@ -324,6 +324,25 @@ TEST_F(ShotCapturerTest, ASecondRequestDuringTheCountdownCancelsItAndStartsNothi
     EXPECT_EQ(countdown_, (std::vector<int>{3, 2, 1, 0}));
 }
 
+TEST_F(ShotCapturerTest, AShotFromAVideoOffersTheRecordingsAtOnceEvenDuringAnotherTake) {
+    int offered = 0;
+    extra_ = [&offered](ShotCapturer::Services& services) { services.fromVideo = [&offered] { ++offered; }; };
+    settings_.timer = ShotSettings::Delay::three;
+    auto shots = capturer();
+    ASSERT_TRUE(shots->take({.mode = ShotCaptureMode::display, .displayID = 1}));
+    ASSERT_TRUE(shots->isCountingDown());
+    std::optional<bool> told;
+    EXPECT_TRUE(shots->take({.mode = ShotCaptureMode::fromVideo}, [&](bool ok) { told = ok; }));
+    EXPECT_EQ(offered, 1);
+    // Nothing was captured for it, and the countdown goes on.
+    EXPECT_TRUE(shots->isCountingDown());
+    EXPECT_FALSE(told);
+    EXPECT_TRUE(reports_.isEmpty());
+    // Where nothing offers recordings the request is refused.
+    extra_ = {};
+    EXPECT_FALSE(capturer()->take({.mode = ShotCaptureMode::fromVideo}));
+}
+
 TEST_F(ShotCapturerTest, UnderTheUserInterfaceTestsTheSamplePictureIsSavedWithoutSoundOrCopy) {
     auto shots = capturer(true);
     std::optional<bool> saved;
