@@ -1,6 +1,7 @@
 #include "Render/platform/PhraseRecognizer.h"
 #include "Render/platform/SpeechStream.h"
 #include "Vistrel/AppBackends.h"
+#include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/capture/MonoDownmix.h"
 #include "Vistrel/cloud/VistrelCloud.h"
 #include "Vistrel/design/controls/KeyboardActivation.h"
@@ -8,7 +9,6 @@
 #include "Vistrel/design/theme/FontWarmUp.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/design/theme/UITesting.h"
-#include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/hub/window/ChooserMenu.h"
 #include "Vistrel/onboarding/OnboardingPresenter.h"
@@ -57,10 +57,10 @@
 #include "Vistrel/teleprompter/VoiceFollower.h"
 #include "VistrelCore/assistant/NiloDefaultsMigration.h"
 #include "VistrelCore/library/PresetStore.h"
-#include "VistrelCore/shots/ShotPresetLooks.h"
 #include "VistrelCore/library/ProjectTypeStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/shots/ShotPresetLooks.h"
 #include "VistrelCore/support/BackgroundWork.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 
 #include "Vistrel/hub/LibraryCache.h"
 #include "Vistrel/hub/LibraryTexts.h"
-#include "Vistrel/support/RelativeDateText.h"
 #include "Vistrel/support/BackgroundTask.h"
+#include "Vistrel/support/RelativeDateText.h"
 #include "VistrelCore/project/ProjectStore.h"
 
 #include <QDir>

@@ -5,12 +5,12 @@
 
 #include "ShotEditorFixture.h"
 
+#include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/shoteditor/ShotItemTab.h"
 #include "Vistrel/shoteditor/ShotLookTab.h"
 #include "Vistrel/shoteditor/ShotMatchCard.h"
 #include "Vistrel/shoteditor/ShotTiltSection.h"
 #include "Vistrel/shoteditor/ShotWatermarkSection.h"
-#include "Vistrel/design/controls/VLabel.h"
 
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/shots/ShotGuide.h"

@@ -5,11 +5,11 @@
 #include "ShotEditorFixture.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/shoteditor/ShotCanvas.h"
 #include "Vistrel/shoteditor/ShotEditorPanel.h"
 #include "Vistrel/shoteditor/ShotEditorView.h"
 #include "Vistrel/shoteditor/ShotEditorWindow.h"
 #include "Vistrel/shoteditor/ShotFilmstrip.h"
-#include "Vistrel/shoteditor/ShotCanvas.h"
 #include "Vistrel/shoteditor/ShotItemTab.h"
 #include "Vistrel/shoteditor/ShotLookTab.h"
 #include "Vistrel/shoteditor/ShotMatchCard.h"
@@ -18,8 +18,8 @@
 #include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/shots/ShotStore.h"
-#include "tests/app/studio/StudioScreens.h"
 #include "support/TestPaths.h"
+#include "tests/app/studio/StudioScreens.h"
 
 #include <QDir>
 #include <QFile>
