@@ -8,6 +8,7 @@
 #include "Vistrel/design/theme/ThemeMetrics.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QPainter>
@@ -111,6 +112,14 @@ void ShotMatchCard::setChoices(const std::vector<Choice>& choices, const QString
     menu_->setAccessibleName(label);
     menu_->setToolTip(label);
     menu_->show();
+}
+
+void ShotMatchCard::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::EnabledChange) return;
+    // A card that cannot act reads as such: its texts step back with its symbol.
+    title_->setColor(isEnabled() ? VColor::text : VColor::muted);
+    detail_->setColor(isEnabled() ? VColor::muted : VColor::faint);
 }
 
 QString ShotMatchCard::title() const { return title_->text(); }

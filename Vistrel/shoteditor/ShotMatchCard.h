@@ -45,6 +45,9 @@ public:
 signals:
     void activated();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     QAbstractButton* button_;
     VLabel* title_;
