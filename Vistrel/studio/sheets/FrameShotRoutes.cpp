@@ -57,7 +57,11 @@ std::vector<FrameShotRoutes::Recording> FrameShotRoutes::recentRecordings(const 
     return recordings;
 }
 
-void FrameShotRoutes::markPick(const QString& packagePath) { picks().insert(ProjectStore::canonicalURL(packagePath)); }
+void FrameShotRoutes::markPick(const QString& packagePath) {
+    // A Studio already open for it says so now; a mark would wait for a window that never opens.
+    if (EditorModel* open = EditorModel::openModel(packagePath)) return open->session().setMessage(pickHint());
+    picks().insert(ProjectStore::canonicalURL(packagePath));
+}
 
 bool FrameShotRoutes::takePick(const QString& packagePath) { return picks().remove(ProjectStore::canonicalURL(packagePath)); }
 

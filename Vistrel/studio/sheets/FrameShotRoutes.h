@@ -35,7 +35,8 @@ public:
     // "Onboarding · 1:15"; the output length in whole minutes and seconds.
     static QString menuTitle(const Project& project);
 
-    // The recording chosen in the "From video" menu; its Studio shows pickHint() once.
+    // The recording chosen in the "From video" menu: its Studio shows pickHint() once, at once
+    // when it is open, else when it opens.
     static void markPick(const QString& packagePath);
     static bool takePick(const QString& packagePath);
     static QString pickHint();

@@ -201,7 +201,7 @@ namespace {
 
 TEST(FrameShotRoutes, TheMenuListsTheTenNewestRecordingsAndAShotFindsItsRecordingWhereverItMoved) {
     QTemporaryDir root;
-    const EditorFixture sample;
+    EditorFixture sample;
     Project base = ProjectPackage(sample.folder).load();
     QDateTime date = QDateTime::currentDateTime().addDays(-1);
     for (int i = 0; i < 11; ++i) {
@@ -227,6 +227,13 @@ TEST(FrameShotRoutes, TheMenuListsTheTenNewestRecordingsAndAShotFindsItsRecordin
     FrameShotRoutes::markPick(listed.front().package.url + QStringLiteral("/"));
     EXPECT_TRUE(FrameShotRoutes::takePick(listed.front().package.url));
     EXPECT_FALSE(FrameShotRoutes::takePick(listed.front().package.url));
+    // A Studio already open for the recording says how at once, and keeps no mark.
+    {
+        const std::unique_ptr<EditorModel> open = sample.open();
+        FrameShotRoutes::markPick(sample.folder);
+        EXPECT_EQ(open->session().message().value_or(QString()), FrameShotRoutes::pickHint());
+        EXPECT_FALSE(FrameShotRoutes::takePick(sample.folder));
+    }
 
     // A shot of "Take 4" finds it moved to another folder name; a deleted one is named in the notice.
     const ProjectPackage take4 = listed[6].package;
