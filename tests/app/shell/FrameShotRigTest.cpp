@@ -8,6 +8,7 @@
 #include "tests/app/recording/RigTake.h"
 #include "tests/core/project/StoreTestEnvironment.h"
 #include "tests/support/DesktopRig.h"
+#include "tests/support/TestPaths.h"
 
 #include "Vistrel/design/controls/VBadge.h"
 #include "Vistrel/editor/EditorModel.h"
@@ -23,6 +24,7 @@
 #include "VistrelCore/shots/ShotStore.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QTest>
 
@@ -61,6 +63,9 @@ TEST_F(FrameShotRigTest, AFrameShotFromAVideoLeadsBackToItsRecordingAtTheSameTim
     for (QAction* action : menu->actions())
         if (action->text().startsWith(QStringLiteral("Checkout walk · "))) chosen = action;
     ASSERT_TRUE(chosen) << "the menu does not offer the take";
+    // For review by eye.
+    QDir().mkpath(testpaths::build(u"/screenshots/shots"));
+    EXPECT_TRUE(menu->grab().toImage().save(testpaths::build(u"/screenshots/shots/from-video-menu.png")));
     chosen->trigger();
     menu->close();
     StudioWindow* studio = nullptr;
@@ -97,6 +102,7 @@ TEST_F(FrameShotRigTest, AFrameShotFromAVideoLeadsBackToItsRecordingAtTheSameTim
         return card != nullptr;
     }, 10000));
     ASSERT_TRUE(card->sourceBadge());
+    EXPECT_TRUE(card->grab().toImage().save(testpaths::build(u"/screenshots/shots/frame-shot-card.png")));
     EXPECT_EQ(card->sourceBadge()->toolTip(), QStringLiteral("Open “%1” at %2").arg(shot.source->projectName.value_or(""), shot.source->timeText()));
     model.playback().seek(0);
     QTest::mouseClick(card->sourceBadge(), Qt::LeftButton);
