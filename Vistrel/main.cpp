@@ -1,6 +1,7 @@
 #include "Render/platform/PhraseRecognizer.h"
 #include "Render/platform/SpeechStream.h"
 #include "Vistrel/AppBackends.h"
+#include "Vistrel/brands/BrandLibrary.h"
 #include "Vistrel/capture/MonoDownmix.h"
 #include "Vistrel/cloud/VistrelCloud.h"
 #include "Vistrel/design/controls/KeyboardActivation.h"
@@ -59,6 +60,7 @@
 #include "VistrelCore/library/ProjectTypeStore.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/shots/ShotPresetLooks.h"
 #include "VistrelCore/support/BackgroundWork.h"
 
 #include <QApplication>
@@ -343,6 +345,10 @@ int main(int argc, char* argv[]) {
     hudController = &hud;
     shell.setHUD(hud);
     // A new default look reaches the next take at once, wherever it was chosen.
+    // A shot that follows a preset's look is drawn with that look everywhere, as the presets are now.
+    const auto installPresetLooks = [&shell] { ShotPresetLooks::install(ShotPresetLooks::over(shell.presets().presets())); };
+    installPresetLooks();
+    QObject::connect(&shell.presets(), &PresetLibrary::changed, &shell, installPresetLooks);
     QObject::connect(&shell.presets(), &PresetLibrary::changed, &hud,
                      [&hud] { hud.model().followDefaultPreset(); });
     // Shots: every entry point (hot keys, tray, links, D-Bus, HUD) ends in the shot desk. A saved
@@ -371,6 +377,8 @@ int main(int argc, char* argv[]) {
                             else shell.pins().pin(package, shot);
                         },
                     .isPinned = [&shell](const QUuid& id) { return shell.pins().isPinned(id); },
+                    .defaultBrand = [] { return std::optional(BrandLibrary::shared().defaultKit()); },
+                    .fromVideo = [&shell] { shell.offerFramesFromVideo(); },
                     .report =
                         [&state](const QString& message) {
                             state.setNotice(message);

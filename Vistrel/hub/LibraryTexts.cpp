@@ -2,7 +2,7 @@
 
 #include "Vistrel/brands/CatalogNames.h"
 
-#include "Vistrel/settings/UpdateSettings.h"
+#include "Vistrel/support/RelativeDateText.h"
 #include "VistrelCore/engine/TimeMap.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,7 @@ QString tr(const char* text, int count = -1) { return QCoreApplication::translat
 
 // Days are counted in local time, whatever zone the date was stored in.
 QString createdText(const Project& project, const QDateTime& now) {
-    return UpdateSettings::relativeText(project.createdAt.toLocalTime(), now.toLocalTime());
+    return RelativeDateText::of(project.createdAt.toLocalTime(), now.toLocalTime());
 }
 
 } // namespace

@@ -2,8 +2,8 @@
 
 #include "Vistrel/hub/LibraryCache.h"
 #include "Vistrel/hub/LibraryTexts.h"
-#include "Vistrel/settings/UpdateSettings.h"
 #include "Vistrel/support/BackgroundTask.h"
+#include "Vistrel/support/RelativeDateText.h"
 #include "VistrelCore/project/ProjectStore.h"
 
 #include <QDir>
@@ -92,7 +92,7 @@ QString RecentRecordings::dragPath(const QString& packagePath) {
 }
 
 QString RecentRecordings::detail(const Project& project, const QDateTime& now) {
-    return UpdateSettings::relativeText(project.modifiedAt.toLocalTime(), now.toLocalTime()) + QStringLiteral(" · ") +
+    return RelativeDateText::of(project.modifiedAt.toLocalTime(), now.toLocalTime()) + QStringLiteral(" · ") +
            LibraryTexts::outputDurationText(project);
 }
 

@@ -28,8 +28,6 @@ public:
 
     // "1.2 (345)"; an unknown part shows as "?".
     static QString versionText(const Version& version);
-    // How long ago `then` was, as a phrase: "now", "5 minutes ago", "yesterday", "last week", …
-    static QString relativeText(const QDateTime& then, const QDateTime& now);
     // The version of this build.
     static Version runningVersion();
 

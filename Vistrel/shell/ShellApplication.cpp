@@ -35,6 +35,7 @@
 #include "Vistrel/shell/AppDelegate.h"
 #include "Vistrel/shell/AppIntents.h"
 #include "Vistrel/shell/AppIntentsBus.h"
+#include "Vistrel/shell/FromVideoMenu.h"
 #include "Vistrel/shell/HubWindow.h"
 #include "Vistrel/shell/IdleRecorder.h"
 #include "Vistrel/shell/OwnWindowTracker.h"
@@ -91,9 +92,12 @@ std::function<void(const QString&)> revealer(const std::shared_ptr<FileReveal>& 
     return [reveal](const QString& path) { reveal->reveal(path); };
 }
 
-// The Hub's options: the desktop's dialogs and file manager, and the pins its shot cards use.
-HubView::Options hubOptions(const ShellApplication::Desktop& desktop, ShotPins& pins) {
+// The Hub's options: the desktop's dialogs and file manager, the pins its shot cards use and the
+// way back from a frame shot to its recording.
+HubView::Options hubOptions(const ShellApplication::Desktop& desktop, ShotPins& pins,
+                            std::function<void(const ShotSource&)> openSource) {
     HubView::Options options{.dialogs = HubDialogs::desktop(revealer(desktop.reveal)), .folderWatcher = desktop.folderWatcher};
+    options.shots.openSource = std::move(openSource);
     options.shots.open = &ShotEditorWindows::open;
     options.shots.pin = [&pins](const ShotPackage& package, const Shot& shot) { pins.pin(package, shot); };
     options.shots.unpin = [&pins](const QUuid& id) { pins.unpin(id); };
@@ -130,7 +134,7 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
       commands_(std::make_unique<ShellCommands>()),
       pins_(std::make_unique<ShotPins>(uiTesting ? QDir(ProjectStore::projectsRoot()).filePath(QStringLiteral("pins-uitest.json"))
                                                  : ShotPins::defaultFile())),
-      hub_(std::make_unique<HubWindow>(*state_, hubOptions(desktop_, *pins_))) {
+      hub_(std::make_unique<HubWindow>(*state_, hubOptions(desktop_, *pins_, [this](const ShotSource& source) { openShotSource(source); }))) {
     connect(pins_.get(), &ShotPins::changed, this, [this] { hub_->view().hub().shots().pinsChanged(); });
     // Where takes show our windows too (Wayland), pinned shots leave the screen while one runs.
     if (desktop_.windows && !desktop_.windows->keepsOwnWindowsOut())
@@ -573,6 +577,30 @@ void ShellApplication::takeShot(ShotCaptureMode mode) {
     if (!shots_) return QApplication::beep();
     // A request while a shot is being taken ends its countdown; nothing else starts.
     shots_->take({.mode = mode});
+}
+
+void ShellApplication::offerFramesFromVideo() {
+    FromVideoMenu::popUp(ProjectStore::projectsRoot(),
+                         {.openRecording =
+                              [this](const QString& packagePath) {
+                                  activate();
+                                  openEditor(packagePath);
+                              },
+                          .tellInHub =
+                              [this](const QString& text) {
+                                  setNotice(text);
+                                  showHub();
+                                  hub_->raise();
+                                  hub_->activateWindow();
+                              }});
+}
+
+void ShellApplication::openShotSource(const ShotSource& source) {
+    const std::optional<ProjectPackage> package = FrameShotRoutes::sourcePackage(source, ProjectStore::projectsRoot());
+    if (!package) return setNotice(FrameShotRoutes::missingSourceNotice(source));
+    FrameShotRoutes::goToFrame(*package, source.time);
+    activate();
+    openEditor(package->url);
 }
 
 void ShellApplication::presentWebCapture() {

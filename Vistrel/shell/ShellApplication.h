@@ -47,6 +47,7 @@ class RecordPanelWindow;
 class ShellCommands;
 class ShotDesk;
 struct ShotPackage;
+struct ShotSource;
 class ShotPins;
 class TextCapture;
 class TrayIcon;
@@ -135,6 +136,11 @@ public:
     // What each new editor window is made with (its sound output, file reveal, hot-key labels).
     void setEditorOptions(std::function<StudioWindow::Options()> makeOptions);
     TextCapture& textCapture() const { return *textCapture_; }
+    // The "From video" shot mode: the recordings to save a frame of, in a menu at the pointer.
+    void offerFramesFromVideo();
+    // The recording a frame shot came from, in the Studio at the frame's time; a notice in the
+    // Hub when it is gone.
+    void openShotSource(const ShotSource& source);
 
     // ShellActions
     void activate() override;

@@ -1,10 +1,14 @@
 #include "Vistrel/shoteditor/ShotCanvas.h"
 
 #include "Vistrel/design/theme/ThemeContext.h"
+#include "Vistrel/design/theme/ThemeFonts.h"
+#include "Vistrel/design/theme/ThemeMetrics.h"
+#include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/shoteditor/ShotCanvasBars.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotMarkElement.h"
 
+#include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -57,6 +61,50 @@ void drawHandle(QPainter& painter, QPointF at, const QColor& gold) {
 
 } // namespace
 
+namespace {
+
+// Over the canvas while Nilo's plan waits for Apply: the picture shows the plan, not the shot.
+class NiloPreviewBadge final : public QWidget {
+public:
+    explicit NiloPreviewBadge(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("shot.nilo.previewBadge"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAccessibleName(text());
+        hide();
+    }
+    static QString text() { return ShotCanvas::tr("NILO PREVIEW · NOT APPLIED YET"); }
+    QSize sizeHint() const override {
+        const QFontMetricsF metrics(labelFont());
+        return {int(std::ceil(metrics.horizontalAdvance(text()) + 18)), int(std::ceil(metrics.height() + 10))};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        const double radius = ThemeMetrics::radius(this, 6);
+        // The theme's card under its accent, so the words read in light and dark themes alike.
+        painter.setPen(QPen(ThemeContext::color(this, VColor::lineWarm), 1));
+        painter.setBrush(ThemeContext::color(this, VColor::card.opacity(0.92)));
+        painter.drawPath(ThemePainting::rounded(box, radius));
+        painter.setFont(labelFont());
+        painter.setPen(ThemeContext::color(this, VColor::gold));
+        painter.drawText(rect(), Qt::AlignCenter, text());
+    }
+
+private:
+    static QFont labelFont() {
+        QFont font = ThemeFonts::themeLabel(10, QFont::DemiBold);
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.4);
+        return font;
+    }
+};
+
+constexpr int kBadgeInset = 12;
+
+} // namespace
+
 ShotCanvas::ShotCanvas(ShotEditorModel& model, QWidget* parent) : QWidget(parent), model_(model) {
     setObjectName(QStringLiteral("shot.canvas"));
     setAccessibleName(tr("Canvas"));
@@ -73,10 +121,24 @@ ShotCanvas::ShotCanvas(ShotEditorModel& model, QWidget* parent) : QWidget(parent
         update();
     });
     bars_ = new ShotCanvasBars(model_, this);
+    niloBadge_ = new NiloPreviewBadge(this);
+    connect(&model_, &ShotEditorModel::changed, niloBadge_, [this] { placeNiloBadge(); });
+    connect(&model_, &ShotEditorModel::previewChanged, niloBadge_, [this] { placeNiloBadge(); });
+    placeNiloBadge();
     syncElements();
 }
 
 ShotCanvas::~ShotCanvas() = default;
+
+void ShotCanvas::placeNiloBadge() {
+    niloBadge_->setVisible(model_.niloProposal().has_value());
+    niloBadge_->resize(niloBadge_->sizeHint());
+    // At the top left, below the tool options bar when that reaches over it.
+    const QRect bar = bars_->toolBarGeometry();
+    const QRect wanted(QPoint(kBadgeInset, kBadgeInset), niloBadge_->size());
+    niloBadge_->move(kBadgeInset, wanted.intersects(bar) ? bar.bottom() + 8 : kBadgeInset);
+    niloBadge_->raise();
+}
 
 // ---- Geometry ---------------------------------------------------------------------------------
 
@@ -127,6 +189,7 @@ void ShotCanvas::resizeEvent(QResizeEvent* event) {
         model_.renderPreview();
     }
     if (bars_) bars_->place();
+    if (niloBadge_) placeNiloBadge();
     syncElements();
     placeField();
 }
@@ -165,8 +228,7 @@ void ShotCanvas::paintEvent(QPaintEvent*) {
         shownKey_ = preview.cacheKey();
     }
     painter.drawImage(frame->topLeft(), shown_);
-    const ShotLook look = model_.shot().effectiveLook().value_or(ShotLook());
-    if (look.tilt && !model_.flattensTilt()) return; // marks cannot be picked on a tilted picture
+    if (model_.shownLook().tilt && !model_.flattensTilt()) return; // marks cannot be picked on a tilted picture
     painter.translate(frame->topLeft());
     painter.setRenderHint(QPainter::Antialiasing);
     drawOverlay(painter, *geometry());

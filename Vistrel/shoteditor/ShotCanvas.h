@@ -39,6 +39,8 @@ public:
     std::optional<QPointF> widgetPoint(NPoint image) const;
     QLineEdit* textField() const { return field_; }
     const std::vector<ShotMarkElement*>& markElements() const { return elements_; }
+    // "NILO PREVIEW · NOT APPLIED YET", shown while Nilo's plan waits for Apply.
+    QWidget* niloBadge() const { return niloBadge_; }
 
     QSize sizeHint() const override { return {1000, 700}; }
     QSize minimumSizeHint() const override { return {320, 240}; }
@@ -82,6 +84,7 @@ private:
     void syncElements();
     void updateCursor(QPointF overlay);
     void drawOverlay(QPainter& painter, const ShotCanvasGeometry& geometry) const;
+    void placeNiloBadge();
     QPointF toOverlay(QPointF widget) const;
 
     ShotEditorModel& model_;
@@ -93,6 +96,7 @@ private:
     std::vector<ShotMarkElement*> elements_;
     bool sizedPreview_ = false;
     ShotCanvasBars* bars_ = nullptr;
+    QWidget* niloBadge_ = nullptr;
     // Where a zoomed picture larger than the view is scrolled to (wheel), in points.
     QPointF scroll_;
     // The preview at the size it is shown, made once per preview and size so that repainting

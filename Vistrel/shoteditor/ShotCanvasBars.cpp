@@ -137,6 +137,8 @@ void ShotCanvasBars::refresh() {
     place();
 }
 
+QRect ShotCanvasBars::toolBarGeometry() const { return toolBar_->geometry(); }
+
 void ShotCanvasBars::place() {
     const QSize area = canvas_->size();
     for (QWidget* bar : {toolBar_, cropBar_, zoomBar_}) bar->adjustSize();

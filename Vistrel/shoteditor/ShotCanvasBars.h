@@ -28,6 +28,8 @@ public:
 
     // Places the bars over the canvas's current size.
     void place();
+    // The tool options bar across the top, which badges at the top keep clear of.
+    QRect toolBarGeometry() const;
     // The zoom one step from the current one (or from a 900-point-wide fit when fitted).
     static double steppedZoom(std::optional<double> zoom, const std::optional<ShotLayout>& layout, Step step);
 

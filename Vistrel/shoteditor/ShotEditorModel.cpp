@@ -6,7 +6,9 @@
 
 #include "Render/shotimaging/ShotRenderer.h"
 #include "VistrelCore/look/BrandStore.h"
+#include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/ShotFileError.h"
+#include "VistrelCore/shots/ShotPresetLooks.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/shots/StepNumbering.h"
 #include "VistrelCore/support/FileOperations.h"
@@ -46,6 +48,7 @@ ShotEditorModel::ShotEditorModel(const QString& packagePath, ShotEditorServices 
     if (!bookmark_->isValid()) bookmark_.reset();
     loadShot();
     startWatching();
+    loadProjects();
 }
 
 bool ShotEditorModel::isDefaultTitle(const QString& title) {
@@ -62,6 +65,39 @@ void ShotEditorModel::applyOutsideTitle(const QString& title, OutsideTitle kind)
 void ShotEditorModel::loadBrandKits() {
     if (!services_.brands) return;
     brandKits_ = {services_.brands->brands(), services_.brands->defaultBrandID()};
+}
+
+void ShotEditorModel::loadProjects() {
+    const QString folder = services_.projectsFolder.isEmpty() ? ProjectStore::projectsRoot() : services_.projectsFolder;
+    const qint64 generation = ++projectsGeneration_;
+    const std::weak_ptr<bool> alive = alive_;
+    runInBackground<std::vector<Recording>>(
+        this,
+        [folder] {
+            std::vector<Recording> listed;
+            for (ProjectStore::DatedProject& dated : ProjectStore::projectsByDate(folder))
+                listed.push_back({std::move(dated.package), std::move(dated.project)});
+            return listed;
+        },
+        [this, alive, generation](std::vector<Recording> listed) {
+            if (alive.expired() || generation != projectsGeneration_) return;
+            projects_ = std::move(listed);
+            emit changed();
+        });
+}
+
+const ShotEditorModel::Recording* ShotEditorModel::sourceProject() const {
+    if (shot_.source)
+        for (const Recording& recording : projects_)
+            if (recording.project.id == shot_.source->projectID) return &recording;
+    return projects_.empty() ? nullptr : &projects_.front();
+}
+
+std::optional<ZoomAngle> ShotEditorModel::videoAngle() const {
+    if (!shot_.source) return std::nullopt;
+    for (const Recording& recording : projects_)
+        if (recording.project.id == shot_.source->projectID) return recording.project.representativeAngle();
+    return std::nullopt;
 }
 
 ShotEditorModel::~ShotEditorModel() {
@@ -97,8 +133,7 @@ void ShotEditorModel::setTab(Tab tab) {
     if (tab_ == tab) return;
     tab_ = tab;
     emit changed();
-    const ShotLook look = shot_.effectiveLook().value_or(ShotLook());
-    if (look.tilt) renderPreview();
+    if (shownLook().tilt) renderPreview();
 }
 
 void ShotEditorModel::setStrokeWidth(double width) {
@@ -147,6 +182,12 @@ std::optional<QString> ShotEditorModel::readOnlyReason() const {
     return std::nullopt;
 }
 
+ShotLook ShotEditorModel::shownLook() const { return shot_.effectiveLook(presetLooks()).value_or(ShotLook()); }
+
+Shot::LookLookup ShotEditorModel::presetLooks() const {
+    return services_.presetLooks ? services_.presetLooks : ShotPresetLooks::installed();
+}
+
 const ShotAnnotation* ShotEditorModel::annotation(const std::optional<QUuid>& id) const {
     if (!id) return nullptr;
     for (const ShotAnnotation& mark : shot_.annotations)
@@ -164,8 +205,8 @@ QSize ShotEditorModel::canvasSize(double outputScale) const {
     const NRect crop = shot_.crop ? shot_.crop->rect.clampedCrop() : NRect::unit;
     const double pw = std::clamp(double(shot_.capture.pixelWidth), 0.0, double(ShotImaging::kMaxImageSide));
     const double ph = std::clamp(double(shot_.capture.pixelHeight), 0.0, double(ShotImaging::kMaxImageSide));
-    std::optional<ShotLook> look = shot_.effectiveLook();
-    if (look && look->isPlain()) look.reset();
+    std::optional<ShotLook> look = shownLook();
+    if (look->isPlain()) look.reset();
     return ShotLayout::make(QSize(int(pw), int(ph)), s, shot_.crop ? std::optional(crop) : std::nullopt, look,
                             outputScale)
         .canvasSize;
@@ -248,6 +289,7 @@ ShotRenderer::Options ShotEditorModel::previewOptions() const {
     options.flattensTilt = flattensTilt();
     options.brandKits = brandKits_.kits;
     options.defaultBrandID = brandKits_.defaultID;
+    options.presetLook = presetLooks();
     return options;
 }
 
@@ -309,8 +351,10 @@ void ShotEditorModel::edit(const QString& name, Merge merge, const std::function
 }
 
 void ShotEditorModel::editLook(const QString& name, Merge merge, const std::function<void(ShotLook&)>& change) {
-    edit(name, merge, [&change](Shot& shot) {
-        ShotLook look = shot.effectiveLook().value_or(ShotLook());
+    // The first edit of a shot that follows a preset makes the whole preset's look its own.
+    const Shot::LookLookup presets = presetLooks();
+    edit(name, merge, [&change, &presets](Shot& shot) {
+        ShotLook look = shot.effectiveLook(presets).value_or(ShotLook());
         change(look);
         shot.look = look;
     });

@@ -10,6 +10,7 @@
 #include "Render/shotimaging/ShotRenderer.h"
 #include "VistrelCore/privacy/PIIDetector.h"
 #include "VistrelCore/project/Project.h"
+#include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/shots/Shot.h"
 #include "VistrelCore/shots/ShotPackage.h"
 #include "VistrelCore/shottools/ShotNiloPreview.h"
@@ -83,6 +84,12 @@ public:
     // The brand kits the watermark offers; none without a store.
     const std::shared_ptr<const BrandStore>& brandStore() const { return services_.brands; }
     const Shot& shot() const { return shot_; }
+    // The look the shot is drawn with (its own, else its preset's), the default look without one.
+    ShotLook shownLook() const;
+    // Where the looks of the presets a lookID names are found.
+    Shot::LookLookup presetLooks() const;
+    // What copies and exports draw the look from: the brand kits and the preset looks.
+    ShotOutput::LookSources lookSources() const { return {brandKits_, presetLooks()}; }
     const std::optional<QImage>& original() const { return original_; }
     const std::optional<QString>& loadError() const { return loadError_; }
     const std::optional<QImage>& preview() const { return preview_; }
@@ -181,6 +188,24 @@ public:
     std::optional<QString> importBackgroundImage(const QString& path) const;
     // The box of a text mark's text in normalised units.
     QSizeF textSize(const ShotAnnotation& mark) const;
+
+    // ---- Recordings -------------------------------------------------------------------------
+    struct Recording {
+        ProjectPackage package;
+        Project project;
+    };
+    // The user's recordings, the most recently changed first; empty until they are listed, off
+    // the main thread, after the model opens (changed() follows).
+    const std::vector<Recording>& projects() const { return projects_; }
+    void loadProjects();
+    // The recording the shot came from when it is listed, else the newest one; none without any.
+    const Recording* sourceProject() const;
+    // The angle of the recording the shot came from (its whole video's, else its most used zoom
+    // angle); none when that recording is not listed or has no angle.
+    std::optional<ZoomAngle> videoAngle() const;
+    // Tilts the shot as the video it came from is angled, as one undo step; says so when the
+    // video has no angle.
+    void matchVideoAngle();
 
     // ---- Titles from the background organiser -----------------------------------------------
     enum class OutsideTitle { smartName, rename };
@@ -283,6 +308,9 @@ private:
 
     ShotEditorServices services_;
     ShotOutput::BrandKits brandKits_;
+    std::vector<Recording> projects_;
+    // Raised by every listing; an older one that ends later is dropped.
+    qint64 projectsGeneration_ = 0;
     ShotPackage package_;
     Shot shot_;
     std::optional<QImage> original_;

@@ -20,6 +20,8 @@ void ShotEditorModel::addStepsToGuide(const QString& projectFolder, const QStrin
             setMessage(tr("Couldn't add the steps: ") + *outcome.failure);
         else
             setMessage(tr("Added %n steps to the guide of “%1”.", nullptr, outcome.added).arg(projectName));
+        // The list shows the project as it is now.
+        loadProjects();
         emit outputFinished();
     });
 }

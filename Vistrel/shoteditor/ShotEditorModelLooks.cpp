@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vistrel {
@@ -36,9 +37,28 @@ std::optional<QString> ShotEditorModel::importBackgroundImage(const QString& pat
     return name;
 }
 
+void ShotEditorModel::matchVideoAngle() {
+    if (!shot_.source) return;
+    const std::optional<ZoomAngle> angle = videoAngle();
+    if (!angle) {
+        setMessage(tr("The video this shot came from has no angled zooms."));
+        return;
+    }
+    const Shot::LookLookup presets = presetLooks();
+    stepWithoutMerging(tr("Match video angle"), [&angle, &presets](Shot& shot) {
+        ShotLook look = shot.effectiveLook(presets).value_or(ShotLook());
+        // Only the shot's own floor reflection stays; the rest is the video's.
+        const bool reflection = look.tilt && look.tilt->reflection;
+        const double depth = std::isfinite(angle->depth) ? std::clamp(angle->depth, 0.0, 1.0) : ShotTilt::kDefaultDepth;
+        const bool tilts = (angle->position != AnglePosition::flat && depth >= 0.001) || reflection;
+        look.tilt = tilts ? std::optional(ShotTilt(angle->position, depth, 0, reflection, true)) : std::nullopt;
+        shot.look = look;
+    });
+}
+
 void ShotEditorModel::useLook(const QString& projectFolder, const Project& project) {
     if (refuse()) return;
-    const ShotLook current = shot_.effectiveLook().value_or(ShotLook());
+    const ShotLook current = shownLook();
     const Look& video = project.look();
     ShotLook look = ShotLook::fromVideoLook(video, std::nullopt, current.size);
     if (const auto* image = std::get_if<Background::Image>(&video.background.value); image && !video.edgeToEdge) {

@@ -143,8 +143,9 @@ void ShotEditorModel::updateMark(const QUuid& id, Shot& shot, const std::functio
 }
 
 void ShotEditorModel::setBackground(const Background& background) {
-    stepWithoutMerging(tr("Background"), [&background](Shot& shot) {
-        ShotLook look = shot.effectiveLook().value_or(ShotLook());
+    const Shot::LookLookup presets = presetLooks();
+    stepWithoutMerging(tr("Background"), [&background, &presets](Shot& shot) {
+        ShotLook look = shot.effectiveLook(presets).value_or(ShotLook());
         const bool wasNone = look.background == Background::none();
         look.background = background;
         // A bare shot getting its first background also gets room, corners and a shadow.

@@ -52,7 +52,7 @@ void ShotEditorModel::copyShot() {
     const QString folder = package_.url;
     const std::weak_ptr<bool> alive = alive_;
     runInBackground<std::optional<QImage>>(
-        this, [shot, image, folder, brands = brandKits_] { return ShotOutput::render(shot, image, folder, std::nullopt, brands); },
+        this, [shot, image, folder, looks = lookSources()] { return ShotOutput::render(shot, image, folder, std::nullopt, looks); },
         [this, alive, folder](std::optional<QImage> rendered) {
             if (alive.expired()) return;
             const bool copied = rendered && services_.copyImage && services_.copyImage(*rendered, folder);
@@ -96,8 +96,8 @@ void ShotEditorModel::exportShot(ShotImaging::ExportFormat format, double scale)
     QElapsedTimer timer;
     timer.start();
     runInBackground<std::optional<QString>>(
-        this, [package, shot, original, format, s, path, brands = brandKits_] {
-            return ShotOutput::exportFile(package, shot, original, format, s, path, brands);
+        this, [package, shot, original, format, s, path, looks = lookSources()] {
+            return ShotOutput::exportFile(package, shot, original, format, s, path, looks);
         },
         [this, timer, format, s, path](std::optional<QString> failure) {
             if (failure) {

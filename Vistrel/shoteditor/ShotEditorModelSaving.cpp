@@ -55,8 +55,9 @@ void ShotEditorModel::refreshRenderCache() {
     if (cacheTask_) cacheTask_->cancel();
     const ShotPackage package = package_;
     const Shot shot = shot_;
-    cacheTask_ = services_.clock->after(cacheDelaySeconds, [package, shot] {
-        QThreadPool::globalInstance()->start([package, shot] { ShotImaging::cachedRender(package, shot); });
+    cacheTask_ = services_.clock->after(cacheDelaySeconds, [package, shot, presets = presetLooks()] {
+        QThreadPool::globalInstance()->start(
+            [package, shot, presets] { ShotImaging::cachedRender(package, shot, ShotImaging::kThumbnailSide, presets); });
     });
 }
 
@@ -173,7 +174,9 @@ bool ShotEditorModel::close() {
     if (!isReadOnly()) {
         const ShotPackage package = package_;
         const Shot shot = shot_;
-        QThreadPool::globalInstance()->start([package, shot] { ShotImaging::cachedRender(package, shot); });
+        QThreadPool::globalInstance()->start([package, shot, presets = presetLooks()] {
+            ShotImaging::cachedRender(package, shot, ShotImaging::kThumbnailSide, presets);
+        });
     }
     closed_ = true;
     for (const EditorClock::TaskHandle& task : {saveTask_, watchCheck_})

@@ -7,6 +7,7 @@
 #include "VistrelCore/platform/SettingsSuite.h"
 #include "VistrelCore/privacy/PIIDetector.h"
 #include "VistrelCore/project/NRect.h"
+#include "VistrelCore/shots/Shot.h"
 #include "VistrelCore/shottools/ShotTextLine.h"
 
 #include <QImage>
@@ -41,6 +42,12 @@ struct ShotEditorServices {
     std::function<std::optional<QString>(const QString& suggestedName, ShotImaging::ExportFormat)> exportPath;
     // The user's brand kits, for watermarks; none: watermarks draw their own text only.
     std::shared_ptr<const BrandStore> brands;
+    // Where the user's recordings are, whose looks, angles and guides a shot can share; empty:
+    // ProjectStore::projectsRoot().
+    QString projectsFolder;
+    // The recording presets' looks a shot's lookID names; none: the presets the application
+    // installed (ShotPresetLooks).
+    Shot::LookLookup presetLooks;
 
     // The system's: the application's clock and settings, Tesseract and OpenCV, the desktop
     // clipboard, a save dialog (or $VISTREL_EXPORT_DIR under the user-interface tests).

@@ -56,7 +56,7 @@ ShotExportPopover::ShotExportPopover(ShotEditorModel& model, std::shared_ptr<Set
                                      {.size = 11, .color = VColor::faint, .overflow = VLabel::Overflow::wrap}, this));
     column->addWidget(new VLabel(tr("Scale"), {.size = 12, .color = VColor::muted}, this));
     scales_ = new VChipGroup({{QVariant(1.0), QStringLiteral("1×")}, {QVariant(2.0), QStringLiteral("2×")}}, scale(),
-                             [](const QVariant& value) { return QStringLiteral("shot.export.scale.%1").arg(value.toInt()); },
+                             [](const QVariant& value) { return QStringLiteral("shot.export.scale.%1×").arg(value.toInt()); },
                              this);
     scales_->setAccessibleName(tr("Scale"));
     connect(scales_, &VChipGroup::selectionChanged, this, [this](const QVariant& value) { setScale(value.toDouble()); });

@@ -1,5 +1,6 @@
 #include "Vistrel/shoteditor/ShotFilmstrip.h"
 
+#include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeMetrics.h"
@@ -8,6 +9,7 @@
 #include "Vistrel/library/ProjectThumbnails.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shotlibrary/ShotLibrary.h"
+#include "Vistrel/support/RelativeDateText.h"
 
 #include <QAbstractButton>
 #include <QHBoxLayout>
@@ -23,11 +25,13 @@ namespace {
 constexpr QSize kTile{112, 66};
 
 // A shot's thumbnail with its caption, the video badge and, for the open shot, an accent border.
-class ShotTile final : public QAbstractButton {
+class ShotTile final : public QAbstractButton, public AccessibleHost {
 public:
     ShotTile(const ShotListing& listing, bool active, QWidget* parent)
         : QAbstractButton(parent), active_(active), video_(listing.shot->isFromVideo()),
-          caption_(ShotFilmstrip::caption(*listing.shot, QDateTime::currentDateTime())) {
+          caption_(ShotFilmstrip::caption(*listing.shot, QDateTime::currentDateTime())),
+          created_(listing.shot->created) {
+        AccessibleHosts::install();
         setObjectName(QStringLiteral("shot.film.tile"));
         setFixedSize(kTile);
         setCursor(Qt::PointingHandCursor);
@@ -48,6 +52,13 @@ public:
         });
     }
     bool isActive() const { return active_; }
+
+    QAccessible::Role accessibleRole() const override { return QAccessible::Button; }
+    bool accessibleSelected() const override { return active_; }
+    QString accessibleValue() const override {
+        return ShotFilmstrip::tileValue(created_, QDateTime::currentDateTime(), active_ ? ShotFilmstrip::Tile::open : ShotFilmstrip::Tile::other,
+                                        video_ ? ShotFilmstrip::Source::video : ShotFilmstrip::Source::screen);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override {
@@ -91,6 +102,7 @@ private:
     bool active_;
     bool video_;
     QString caption_;
+    QDateTime created_;
     QImage image_;
 };
 
@@ -158,6 +170,13 @@ QString ShotFilmstrip::caption(const Shot& shot, const QDateTime& now) {
     const QString when = created.date() == now.toLocalTime().date() ? locale.toString(created.time(), QLocale::ShortFormat)
                                                                     : locale.dayName(created.date().dayOfWeek(), QLocale::ShortFormat);
     return shot.title + QStringLiteral(" · ") + when;
+}
+
+QString ShotFilmstrip::tileValue(const QDateTime& created, const QDateTime& now, Tile tile, Source source) {
+    const QString when = RelativeDateText::of(created.toLocalTime(), now.toLocalTime());
+    QString value = tile == Tile::open ? tr("Open, %1").arg(when) : when;
+    if (source == Source::video) value += QStringLiteral(", ") + tr("from a video");
+    return value;
 }
 
 ShotFilmstrip::ShotFilmstrip(ShotEditorModel& model, ShotLibrary& library, std::function<void()> takeShot, QWidget* parent)

@@ -30,6 +30,11 @@ public:
     static std::vector<ShotListing> entries(const std::vector<ShotListing>& listings);
     // "Settings · 10:42" today, "Settings · Tue" before.
     static QString caption(const Shot& shot, const QDateTime& now);
+    enum class Tile { open, other };
+    enum class Source { screen, video };
+    // What a tile says after its title: "Open, yesterday" for the shot shown, "3 days ago, from
+    // a video" for another one taken from a recording.
+    static QString tileValue(const QDateTime& created, const QDateTime& now, Tile tile, Source source);
     const std::vector<QAbstractButton*>& tiles() const { return tiles_; }
     QAbstractButton* addTile() const { return add_; }
 

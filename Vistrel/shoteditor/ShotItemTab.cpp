@@ -5,8 +5,11 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemePainting.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
+#include "Vistrel/shoteditor/ShotMatchCard.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
 #include "Vistrel/shoteditor/ShotSwatches.h"
+
+#include "VistrelCore/shots/StepNumbering.h"
 
 #include <QHBoxLayout>
 #include <QTextEdit>
@@ -41,7 +44,14 @@ ShotItemTab::ShotItemTab(ShotEditorModel& model, QWidget* parent) : QWidget(pare
     connect(steps_, &VChipGroup::selectionChanged, this,
             [this](const QVariant& value) { model_.setStepStyle(ShotAnnotation::StepStyle(value.toInt())); });
     column->addWidget(steps_);
-    column->addWidget(hint(tr("“Use in Guide” sends numbered steps to a recording's guide. Record a video first."), this));
+    guideHint_ = hint(tr("“Use in Guide” sends numbered steps to a recording's guide. Record a video first."), this);
+    column->addWidget(guideHint_);
+    guide_ = new ShotMatchCard(QStringLiteral("list.number"), QStringLiteral("shot.item.useInGuide"), this);
+    connect(guide_, &ShotMatchCard::activated, this, [this] {
+        if (const ShotEditorModel::Recording* target = model_.sourceProject())
+            model_.addStepsToGuide(target->package.url, target->project.name);
+    });
+    column->addWidget(guide_);
     connect(&model_, &ShotEditorModel::changed, this, &ShotItemTab::refresh);
     refresh();
 }
@@ -169,6 +179,25 @@ void ShotItemTab::rebuild() {
     column->addLayout(buttons);
 }
 
+void ShotItemTab::refreshGuide() {
+    const ShotEditorModel::Recording* target = model_.sourceProject();
+    guideHint_->setVisible(!target);
+    guide_->setVisible(target != nullptr);
+    if (!target) return;
+    const int steps = int(StepNumbering::steps(model_.shot().annotations).size());
+    guide_->setTexts(tr("Use in Guide"),
+                     steps > 0 ? tr("Adds %1 to the guide of “%2”, with this shot.")
+                                     .arg(tr("%n steps", nullptr, steps), target->project.name)
+                               : tr("Add numbered steps (N); they become the guide's step list, with these titles."));
+    guide_->setChoices(ShotPanelParts::recordingChoices(model_,
+                                        [this](const ShotEditorModel::Recording& recording) {
+                                            model_.addStepsToGuide(recording.package.url, recording.project.name);
+                                        }),
+                       tr("Use in another project's guide"));
+    // Without steps there is nothing to send, to this recording or another.
+    guide_->setEnabled(steps > 0);
+}
+
 void ShotItemTab::refresh() {
     const ShotAnnotation* mark = model_.annotation(model_.selection());
     const std::optional<QUuid> id = mark ? std::optional(mark->id) : std::nullopt;
@@ -182,6 +211,7 @@ void ShotItemTab::refresh() {
         const QSignalBlocker quiet(steps_);
         steps_->setSelection(int(model_.currentStepStyle()));
     }
+    refreshGuide();
     if (!mark) return;
     if (text_ && text_->toPlainText() != mark->text) {
         const QSignalBlocker quiet(text_);

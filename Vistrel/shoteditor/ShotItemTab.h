@@ -10,6 +10,7 @@ class QTextEdit;
 namespace vistrel {
 
 class ShotEditorModel;
+class ShotMatchCard;
 class ShotSwatches;
 class VChipGroup;
 class VLabel;
@@ -26,10 +27,14 @@ public:
     // The controls shown for the selection now, by object name.
     QWidget* control(const QString& objectName) const;
     VLabel* heading() const { return heading_; }
+    // "Use in Guide", once a recording is listed; the hint before.
+    ShotMatchCard* useInGuide() const { return guide_; }
+    VLabel* useInGuideHint() const { return guideHint_; }
 
 private:
     void rebuild();
     void refresh();
+    void refreshGuide();
 
     ShotEditorModel& model_;
     VLabel* heading_ = nullptr;
@@ -41,6 +46,8 @@ private:
     VChipGroup* effect_ = nullptr;
     ShotSwatches* swatches_ = nullptr;
     VChipGroup* steps_ = nullptr;
+    VLabel* guideHint_ = nullptr;
+    ShotMatchCard* guide_ = nullptr;
     // What the selection section was built for.
     std::optional<QUuid> builtFor_;
     QString builtKind_;

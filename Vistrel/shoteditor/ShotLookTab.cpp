@@ -5,6 +5,7 @@
 #include "Vistrel/looks/BackgroundPresetGrid.h"
 #include "Vistrel/looks/WallpaperPicker.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
+#include "Vistrel/shoteditor/ShotMatchCard.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
 #include "Vistrel/shoteditor/ShotTiltSection.h"
 #include "Vistrel/shoteditor/ShotWatermarkSection.h"
@@ -21,8 +22,6 @@ namespace vistrel {
 namespace {
 bool hasBackground(const ShotLook& look) { return !(look.background == Background::none()); }
 } // namespace
-
-ShotLook ShotLookTab::shownLook(const Shot& shot) { return shot.effectiveLook().value_or(ShotLook()); }
 
 double ShotLookTab::pointScale(const Shot& shot, const ShotLook& look) {
     ShotLook flat = look;
@@ -107,13 +106,20 @@ ShotLookTab::ShotLookTab(ShotEditorModel& model, std::shared_ptr<const BrandStor
     column->addWidget(tilt_);
     watermark_ = new ShotWatermarkSection(model_, std::move(brands), this);
     column->addWidget(watermark_);
-    column->addWidget(hint(tr("Record a video and “Same look as” copies its wallpaper, padding and frame here."), this));
+    sameHint_ = hint(tr("Record a video and “Same look as” copies its wallpaper, padding and frame here."), this);
+    column->addWidget(sameHint_);
+    same_ = new ShotMatchCard(QStringLiteral("link"), QStringLiteral("shot.look.same"), this);
+    connect(same_, &ShotMatchCard::activated, this, [this] {
+        if (const ShotEditorModel::Recording* source = model_.sourceProject())
+            model_.useLook(source->package.url, source->project);
+    });
+    column->addWidget(same_);
     connect(&model_, &ShotEditorModel::changed, this, &ShotLookTab::refresh);
     refresh();
 }
 
 void ShotLookTab::refresh() {
-    const ShotLook look = shownLook(model_.shot());
+    const ShotLook look = model_.shownLook();
     pointScale_ = pointScale(model_.shot(), look);
     none_->setSelected(!hasBackground(look));
     presets_->setCurrent(look.background);
@@ -129,8 +135,20 @@ void ShotLookTab::refresh() {
         const QSignalBlocker quiet(sizes_);
         sizes_->setSelection(int(look.size));
     }
-    const QSignalBlocker quiet(frames_);
-    frames_->setSelection(int(look.frame));
+    {
+        const QSignalBlocker quiet(frames_);
+        frames_->setSelection(int(look.frame));
+    }
+    const ShotEditorModel::Recording* source = model_.sourceProject();
+    sameHint_->setVisible(!source);
+    same_->setVisible(source != nullptr);
+    if (!source) return;
+    same_->setTexts(tr("Same look as “%1”").arg(source->project.name),
+                    tr("Uses the video's wallpaper, padding and frame so the shot matches."));
+    same_->setChoices(ShotPanelParts::recordingChoices(model_, [this](const ShotEditorModel::Recording& recording) {
+                          model_.useLook(recording.package.url, recording.project);
+                      }),
+                      tr("Same look as another project"));
 }
 
 } // namespace vistrel

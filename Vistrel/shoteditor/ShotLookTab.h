@@ -11,10 +11,12 @@ namespace vistrel {
 class BackgroundPresetGrid;
 class BrandStore;
 class ShotEditorModel;
+class ShotMatchCard;
 class ShotTiltSection;
 class ShotWatermarkSection;
 class VChip;
 class VChipGroup;
+class VLabel;
 class VSlider;
 class WallpaperPicker;
 struct Shot;
@@ -27,12 +29,13 @@ class ShotLookTab final : public QWidget {
 public:
     ShotLookTab(ShotEditorModel& model, std::shared_ptr<const BrandStore> brands, QWidget* parent = nullptr);
 
-    // The look the controls show: the shot's own or inherited one, else the plain look.
-    static ShotLook shownLook(const Shot& shot);
     // The shorter side of the shot's canvas without padding, in points.
     static double pointScale(const Shot& shot, const ShotLook& look);
 
     VSlider* padding() const { return padding_; }
+    // "Same look as “…”", once a recording is listed; the hint before.
+    ShotMatchCard* sameLook() const { return same_; }
+    VLabel* sameLookHint() const { return sameHint_; }
     VSlider* corners() const { return corners_; }
     VSlider* shadow() const { return shadow_; }
     VChipGroup* sizes() const { return sizes_; }
@@ -56,6 +59,8 @@ private:
     VChipGroup* frames_ = nullptr;
     ShotTiltSection* tilt_ = nullptr;
     ShotWatermarkSection* watermark_ = nullptr;
+    VLabel* sameHint_ = nullptr;
+    ShotMatchCard* same_ = nullptr;
     double pointScale_ = 1;
 };
 

@@ -13,12 +13,13 @@ QString tr(const char* text) { return QCoreApplication::translate("ShotOutput", 
 } // namespace
 
 std::optional<QImage> render(const Shot& shot, const QImage& original, const QString& folder,
-                             std::optional<double> scale, const BrandKits& brands) {
+                             std::optional<double> scale, const LookSources& looks) {
     ShotRenderer::Options options;
     options.scale = scale;
     options.directory = folder;
-    options.brandKits = brands.kits;
-    options.defaultBrandID = brands.defaultID;
+    options.brandKits = looks.brands.kits;
+    options.defaultBrandID = looks.brands.defaultID;
+    options.presetLook = looks.presetLook;
     const std::optional<ShotRenderer::Result> result = ShotRenderer::draw(shot, original, options);
     if (!result) return std::nullopt;
     return result->image;
@@ -26,8 +27,8 @@ std::optional<QImage> render(const Shot& shot, const QImage& original, const QSt
 
 std::optional<QString> exportFile(const ShotPackage& package, const Shot& shot, const QImage& original,
                                   ShotImaging::ExportFormat format, double scale, const QString& path,
-                                  const BrandKits& brands) {
-    const std::optional<QImage> image = render(shot, original, package.url, scale, brands);
+                                  const LookSources& looks) {
+    const std::optional<QImage> image = render(shot, original, package.url, scale, looks);
     if (!image) return tr("The shot couldn't be drawn.");
     const std::optional<QByteArray> bytes = ShotImaging::exportImage(*image, format, scale);
     if (!bytes) return tr("The picture couldn't be encoded.");

@@ -60,6 +60,18 @@ QWidget* fieldCard(QWidget* field, QWidget* parent) {
     return card;
 }
 
+std::vector<ShotMatchCard::Choice> recordingChoices(const ShotEditorModel& model,
+                                                    std::function<void(const ShotEditorModel::Recording&)> chosen) {
+    constexpr std::size_t kMenuRecordings = 20;
+    const std::vector<ShotEditorModel::Recording>& recordings = model.projects();
+    std::vector<ShotMatchCard::Choice> choices;
+    if (recordings.size() < 2) return choices;
+    for (std::size_t i = 0; i < std::min(recordings.size(), kMenuRecordings); ++i)
+        choices.push_back({recordings[i].project.name, recordings[i].package.url,
+                           [chosen, recording = recordings[i]] { chosen(recording); }});
+    return choices;
+}
+
 QString whole(double value) { return QString::number(std::isfinite(value) ? std::lround(value) : 0); }
 
 } // namespace vistrel::ShotPanelParts

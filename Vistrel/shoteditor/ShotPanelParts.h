@@ -2,6 +2,8 @@
 
 #include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/design/controls/VSlider.h"
+#include "Vistrel/shoteditor/ShotEditorModel.h"
+#include "Vistrel/shoteditor/ShotMatchCard.h"
 
 #include <QString>
 
@@ -9,7 +11,6 @@ class QWidget;
 
 namespace vistrel {
 
-class ShotEditorModel;
 class VLabel;
 
 // The small pieces the shot editor's panel tabs share, built from the design kit.
@@ -31,6 +32,10 @@ VSlider* slider(ShotEditorModel& model, const QString& title, double minimum, do
 QWidget* fieldCard(QWidget* field, QWidget* parent);
 // A value rounded to whole numbers, halves away from zero.
 QString whole(double value);
+// The recordings a match card's menu offers: the first 20 of the model's list (the newest
+// first), each titled with its project's name; none while fewer than two are listed.
+std::vector<ShotMatchCard::Choice> recordingChoices(const ShotEditorModel& model,
+                                                    std::function<void(const ShotEditorModel::Recording&)> chosen);
 } // namespace ShotPanelParts
 
 } // namespace vistrel

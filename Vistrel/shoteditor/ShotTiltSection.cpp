@@ -4,7 +4,7 @@
 #include "Vistrel/design/controls/VToggle.h"
 #include "Vistrel/looks/AnglePad.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
-#include "Vistrel/shoteditor/ShotLookTab.h"
+#include "Vistrel/shoteditor/ShotMatchCard.h"
 #include "Vistrel/shoteditor/ShotPanelParts.h"
 
 #include <QHBoxLayout>
@@ -15,8 +15,8 @@
 namespace vistrel {
 
 namespace {
-ShotTilt shownTilt(const Shot& shot) {
-    return ShotLookTab::shownLook(shot).tilt.value_or(ShotTilt(AnglePosition::flat, ShotTilt::kDefaultDepth));
+ShotTilt shownTilt(const ShotEditorModel& model) {
+    return model.shownLook().tilt.value_or(ShotTilt(AnglePosition::flat, ShotTilt::kDefaultDepth));
 }
 } // namespace
 
@@ -75,6 +75,9 @@ ShotTiltSection::ShotTiltSection(ShotEditorModel& model, QWidget* parent) : QWid
     });
     reflectionRow->addWidget(reflection_, 0, Qt::AlignTop);
     column->addLayout(reflectionRow);
+    match_ = new ShotMatchCard(QStringLiteral("rotate.3d"), QStringLiteral("shot.tilt.matchVideo"), this);
+    connect(match_, &ShotMatchCard::activated, this, [this] { model_.matchVideoAngle(); });
+    column->addWidget(match_);
     column->addWidget(hint(tr("Tilt is part of the look, so PNG, Copy and Share all include it. Marks are edited flat on "
                               "the other tabs."),
                            this));
@@ -83,13 +86,22 @@ ShotTiltSection::ShotTiltSection(ShotEditorModel& model, QWidget* parent) : QWid
 }
 
 void ShotTiltSection::refresh() {
-    const ShotTilt tilt = shownTilt(model_.shot());
+    const ShotTilt tilt = shownTilt(model_);
     presets_->setSelected(tilt.position);
     depth_->setValue(tilt.depth);
     depth_->setEnabled(tilt.position != AnglePosition::flat);
     turn_->setValue(tilt.turn);
-    const QSignalBlocker quiet(reflection_);
-    reflection_->setChecked(tilt.reflection);
+    {
+        const QSignalBlocker quiet(reflection_);
+        reflection_->setChecked(tilt.reflection);
+    }
+    // Only a shot taken from a recording can take its angle; the card waits for the recordings.
+    match_->setVisible(model_.shot().source.has_value());
+    const std::optional<ZoomAngle> angle = model_.videoAngle();
+    match_->setTexts(tr("Match video angle"),
+                     angle ? tr("Uses the %1 angle from the video this shot came from.").arg(AnglePositions::title(angle->position).toLower())
+                           : tr("The video this shot came from has no angled zooms yet."));
+    match_->setEnabled(angle.has_value());
 }
 
 } // namespace vistrel

@@ -82,7 +82,7 @@ ShotWatermarkSection::ShotWatermarkSection(ShotEditorModel& model, std::shared_p
                                 {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, this));
     header->addLayout(texts, 1);
     toggle_ = new VToggle(tr("Watermark"), this);
-    toggle_->setObjectName(QStringLiteral("shot.watermark.toggle"));
+    toggle_->setObjectName(QStringLiteral("shot.look.watermark"));
     connect(toggle_, &QAbstractButton::clicked, this, &ShotWatermarkSection::setOn);
     header->addWidget(toggle_, 0, Qt::AlignTop);
     column->addLayout(header);
@@ -193,7 +193,7 @@ void ShotWatermarkSection::change(const QString& name, ShotEditorModel::Merge me
 }
 
 void ShotWatermarkSection::setOn(bool on) {
-    const std::optional<ShotWatermark> current = ShotLookTab::shownLook(model_.shot()).watermark;
+    const std::optional<ShotWatermark> current = model_.shownLook().watermark;
     if ((current && current->enabled == on) || (!current && !on)) {
         refresh();
         return;
@@ -203,7 +203,7 @@ void ShotWatermarkSection::setOn(bool on) {
 }
 
 void ShotWatermarkSection::refresh() {
-    const std::optional<ShotWatermark> mark = ShotLookTab::shownLook(model_.shot()).watermark;
+    const std::optional<ShotWatermark> mark = model_.shownLook().watermark;
     const bool on = mark && mark->enabled;
     {
         const QSignalBlocker quiet(toggle_);

@@ -38,6 +38,8 @@ public:
         std::function<void(const QUuid& shotID)> unpin;
         // Opens the shot-to-video sheet for the shot. None hides "Make a video…".
         std::function<void(const ShotPackage& package, const Shot& shot)> makeVideo;
+        // Opens the recording a frame shot came from at the frame's time. None hides the ways there.
+        std::function<void(const ShotSource& source)> openSource;
         // The format of copies saved or dragged out.
         std::function<ShotImaging::Format()> format;
     };

@@ -20,7 +20,13 @@ ShotCapturer::ShotCapturer(ShotGrabber& grabber, ShotFinisher finisher, Services
 }
 
 bool ShotCapturer::take(const ShotRequest& request, Done done) {
-    if (request.mode == ShotCaptureMode::web || request.mode == ShotCaptureMode::fromVideo) return false;
+    if (request.mode == ShotCaptureMode::fromVideo) {
+        // The frame is saved from the Studio: nothing is captured here, and nothing waits.
+        if (!services_.fromVideo) return false;
+        services_.fromVideo();
+        return true;
+    }
+    if (request.mode == ShotCaptureMode::web) return false;
     if (busy_) {
         // A second request during the countdown ends it; none ever starts a second capture.
         cancelCountdown();

@@ -64,6 +64,9 @@ public:
         std::function<void(const ShotFinisher::Finished&, const QImage&)> taken;
         // Why no shot was taken, for the user.
         std::function<void(const QString&)> report;
+        // Offers the recordings to save a frame of (the "From video" menu); none: shots from
+        // videos are not taken here.
+        std::function<void()> fromVideo;
         // Reads the settings for each take; none: the stored ones.
         std::function<ShotSettings()> settings;
         // Under the user-interface tests every take saves the sample picture.
@@ -73,7 +76,9 @@ public:
     ShotCapturer(ShotGrabber& grabber, ShotFinisher finisher, Services services, QObject* parent = nullptr);
 
     // Starts a take; false when another runs (whose countdown is then cancelled) or when the
-    // mode is not one this capturer takes. `done` hears the outcome once.
+    // mode is not one this capturer takes. A shot from a video only offers the recordings, at
+    // once, even during another take; `done` is not told of it. Otherwise `done` hears the
+    // outcome once.
     bool take(const ShotRequest& request, Done done = {});
     bool isBusy() const { return busy_; }
     bool isCountingDown() const { return countdownTimer_.isActive(); }

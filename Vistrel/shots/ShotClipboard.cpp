@@ -5,9 +5,18 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 #include <QUrl>
 
 namespace vistrel {
+
+namespace {
+// The clipboard deletes what it held when something else is copied, which clears this.
+QPointer<const QMimeData>& lastCopy() {
+    static QPointer<const QMimeData> copy;
+    return copy;
+}
+} // namespace
 
 bool ShotClipboard::copy(const QImage& image, const QString& packageOrFilePath) {
     if (image.isNull()) return false;
@@ -34,7 +43,16 @@ bool ShotClipboard::copyPNG(const QByteArray& png, const QString& packageOrFileP
     }
     clipboard->setMimeData(data, QClipboard::Clipboard);
     const QMimeData* held = clipboard->mimeData(QClipboard::Clipboard);
-    return held != nullptr && held->hasFormat(QStringLiteral("image/png"));
+    const bool took = held != nullptr && held->hasFormat(QStringLiteral("image/png"));
+    lastCopy() = took ? held : nullptr;
+    return took;
+}
+
+bool ShotClipboard::holdsLastCopy() {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    const QPointer<const QMimeData>& copy = lastCopy();
+    return clipboard != nullptr && copy && clipboard->ownsClipboard() &&
+           clipboard->mimeData(QClipboard::Clipboard) == copy.data();
 }
 
 } // namespace vistrel

@@ -18,6 +18,9 @@ public:
     static bool copy(const QImage& image, const QString& packageOrFilePath = {});
     // The same for a picture already encoded as PNG (a new shot's file), without encoding it again.
     static bool copyPNG(const QByteArray& png, const QString& packageOrFilePath = {});
+    // Whether the clipboard still holds the last copy made here: nothing, here or in another
+    // program, was copied since.
+    static bool holdsLastCopy();
 };
 
 } // namespace vistrel

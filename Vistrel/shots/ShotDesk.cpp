@@ -69,6 +69,8 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
     ShotFinisher::Services finishing;
     finishing.playShutter = [this] { shutter_->play(); };
     finishing.copy = [](const QByteArray& png, const QString& path) { return ShotClipboard::copyPNG(png, path); };
+    finishing.stillCopied = &ShotClipboard::holdsLastCopy;
+    finishing.defaultBrand = services_.defaultBrand;
     finishing.uiTesting = services_.uiTesting;
 
     ShotCapturer::Services taking;
@@ -122,6 +124,7 @@ ShotDesk::ShotDesk(Services services, QObject* parent)
     taking.report = [this](const QString& message) {
         if (services_.report) services_.report(message);
     };
+    taking.fromVideo = services_.fromVideo;
     taking.uiTesting = services_.uiTesting;
     capturer_ = std::make_unique<ShotCapturer>(grabber_, ShotFinisher(finishing), taking);
 }

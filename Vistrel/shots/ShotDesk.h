@@ -57,6 +57,11 @@ public:
         // The kinds of private data a new shot shows, looked for off the main thread; none: the
         // system's text recognizer and detector.
         std::function<PIIDetector::Kinds(const QImage&)> scanPrivate;
+        // The default brand kit, whose watermark new shots get when the kit says so; none: no
+        // watermark.
+        std::function<std::optional<BrandPreset>()> defaultBrand;
+        // Offers the recordings to save a frame of; none: shots from videos are not offered.
+        std::function<void()> fromVideo;
         // Shows a failure where the user sees it.
         std::function<void(const QString&)> report;
         // A shot was saved (the library lists it).

@@ -139,6 +139,21 @@ std::vector<ProjectPackage> listProjectsOrEmpty(const QString& folder) {
     }
 }
 
+std::vector<DatedProject> projectsByDate(const QString& folder) {
+    std::vector<DatedProject> dated;
+    for (const ProjectPackage& package : listProjectsOrEmpty(folder)) {
+        try {
+            Project project = package.load();
+            const QDateTime date = package.modifiedDate().value_or(project.createdAt);
+            dated.push_back({package, std::move(project), date});
+        } catch (const std::exception&) {
+            // A damaged project, or one of a newer version, is passed over.
+        }
+    }
+    std::stable_sort(dated.begin(), dated.end(), [](const DatedProject& a, const DatedProject& b) { return a.date > b.date; });
+    return dated;
+}
+
 std::optional<ProjectPackage> findPackage(const QString& reference) {
     const QString expanded = expandTilde(reference);
     if (!expanded.isEmpty() && isTaken(expanded)) return ProjectPackage(absoluteClean(expanded));

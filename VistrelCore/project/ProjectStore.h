@@ -59,6 +59,16 @@ QString createPackage(const QString& name, const QString& folder);
 std::vector<ProjectPackage> listProjects(const QString& folder);
 std::vector<ProjectPackage> listProjectsOrEmpty(const QString& folder);
 
+// A project that loads, with the date it last changed.
+struct DatedProject {
+    ProjectPackage package;
+    Project project;
+    QDateTime date; // its project.json's, else the project's creation
+};
+// Every project of `folder` that loads, the most recently changed first (equal dates keep the
+// listing's order); those that do not load are left out.
+std::vector<DatedProject> projectsByDate(const QString& folder);
+
 // A package named by a path, a package folder name, a project name or a project id (the exact
 // upper-case text), tried in that order over the projects root, newest first.
 std::optional<ProjectPackage> findPackage(const QString& reference);

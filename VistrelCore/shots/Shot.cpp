@@ -1,5 +1,6 @@
 #include "VistrelCore/shots/Shot.h"
 
+#include "VistrelCore/shots/ShotPresetLooks.h"
 #include "VistrelCore/shots/UnknownKeys.h"
 
 #include <algorithm>
@@ -8,8 +9,8 @@ namespace vistrel {
 
 std::optional<ShotLook> Shot::effectiveLook(const LookLookup& preset) const {
     if (look) return look;
-    if (lookID && preset) return preset(*lookID);
-    return std::nullopt;
+    if (!lookID) return std::nullopt;
+    return preset ? preset(*lookID) : ShotPresetLooks::installed()(*lookID);
 }
 
 bool Shot::needsRender(const LookLookup& preset) const {

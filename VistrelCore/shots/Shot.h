@@ -44,7 +44,8 @@ struct Shot {
     // Finds a recording preset's look by its id; nothing when there is no such preset.
     using LookLookup = std::function<std::optional<ShotLook>(const QString& presetID)>;
 
-    // Its own look, else the look of the preset named by lookID when that exists, else none.
+    // Its own look, else the look of the preset named by lookID when that exists (asked of
+    // `preset`, else of the presets the application installed, ShotPresetLooks), else none.
     std::optional<ShotLook> effectiveLook(const LookLookup& preset = {}) const;
     // A crop that is not the whole picture, a mark of a known kind, or a look that is not plain.
     bool needsRender(const LookLookup& preset = {}) const;

@@ -5,8 +5,7 @@
 namespace vistrel {
 
 ShotWatermark::ShotWatermark(const BrandPreset& brand)
-    : kind(brand.logo ? Kind::logo : Kind::text), text(brand.logo ? QString() : brand.name.left(kMaxTextLength)),
-      brandID(brand.id) {}
+    : kind(brand.logo ? Kind::logo : Kind::text), brandID(brand.id) {}
 
 QString ShotWatermark::resolvedText(const BrandPreset* brand) const {
     if (!text.trimmed().isEmpty()) return text;

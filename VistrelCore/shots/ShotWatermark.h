@@ -27,7 +27,9 @@ struct ShotWatermark {
     QJsonObject unknownKeys;
 
     ShotWatermark() = default;
-    // The kit's logo when it has one, else its name as text; bottom right, half opaque.
+    // The kit's logo when it has one, else its name as text (the text of its own stays empty, so
+    // the text field shows the name as its placeholder and what is typed is all the text);
+    // bottom right, half opaque.
     explicit ShotWatermark(const BrandPreset& brand);
 
     // The text drawn: the own text, else the brand's name.

@@ -7,6 +7,8 @@
 #include "Vistrel/design/theme/VColor.h"
 
 #include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -24,6 +26,36 @@ VBadge::VBadge(const QString& text, Tone tone, QWidget* parent) : QWidget(parent
     setObjectName(QStringLiteral("badge"));
     setAccessibleName(text);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+void VBadge::setPressable(bool on) {
+    pressable_ = on;
+    setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
+    if (on) setCursor(Qt::PointingHandCursor);
+    else unsetCursor();
+    update();
+}
+
+void VBadge::mouseReleaseEvent(QMouseEvent* event) {
+    if (!pressable_ || event->button() != Qt::LeftButton || !rect().contains(event->position().toPoint()))
+        return QWidget::mouseReleaseEvent(event);
+    event->accept();
+    emit pressed();
+}
+
+void VBadge::mousePressEvent(QMouseEvent* event) {
+    // A press on a pressable badge is its own, not its parent's (a card under it).
+    if (pressable_) event->accept();
+    else QWidget::mousePressEvent(event);
+}
+
+void VBadge::keyPressEvent(QKeyEvent* event) {
+    if (pressable_ && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+        event->accept();
+        emit pressed();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 double VBadge::tintOpacity(Tone tone, const ResolvedTheme& theme) {
@@ -58,6 +90,11 @@ void VBadge::paintEvent(QPaintEvent*) {
     painter.setFont(badgeFont());
     painter.setPen(foreground.color(p));
     painter.drawText(rect(), Qt::AlignCenter, text_);
+    if (pressable_ && hasFocus()) {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(VColor::text.opacity(0.9).color(p), 1.5));
+        painter.drawPath(ThemePainting::rounded(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), ThemeMetrics::themedRadius(6)));
+    }
 }
 
 } // namespace vistrel

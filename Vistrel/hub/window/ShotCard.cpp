@@ -10,7 +10,7 @@
 #include "Vistrel/hub/window/SearchReasonLine.h"
 #include "Vistrel/hub/window/ShotMenu.h"
 #include "Vistrel/library/ProjectThumbnails.h"
-#include "Vistrel/settings/UpdateSettings.h"
+#include "Vistrel/support/RelativeDateText.h"
 
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
@@ -45,8 +45,17 @@ ShotCard::ShotCard(ShotListing listing, HubModel& hub, const HubDialogs& dialogs
         mark->setToolTip(help);
         overlay->addWidget(mark, 0, Qt::AlignLeft | Qt::AlignTop);
         badges_ << text;
+        return mark;
     };
-    if (shot.source) badge(tr("From %1").arg(shot.source->timeText()), VBadge::Tone::shared);
+    if (shot.source) {
+        // Opens the recording at the frame, without opening the shot under it.
+        source_ = badge(tr("From %1").arg(shot.source->timeText()), VBadge::Tone::shared, ShotMenu::sourceHelp(*shot.source));
+        source_->setObjectName(QStringLiteral("shot.card.source"));
+        if (const auto& open = hub_.shotActions().hooks().openSource) {
+            source_->setPressable(true);
+            connect(source_, &VBadge::pressed, this, [open, source = *shot.source] { open(source); });
+        }
+    }
     if (shot.hasEdits()) badge(tr("Marked up"), VBadge::Tone::ready);
     if (shot.capture.mode == ShotCaptureMode::scrolling) badge(tr("Scroll"), VBadge::Tone::shared);
     if (shot.capture.mode == ShotCaptureMode::web)
@@ -95,7 +104,7 @@ ShotCard::ShotCard(ShotListing listing, HubModel& hub, const HubDialogs& dialogs
 
 QString ShotCard::detailLine() const {
     const Shot& shot = *listing_.shot;
-    return UpdateSettings::relativeText(shot.created.toLocalTime(), QDateTime::currentDateTime()) +
+    return RelativeDateText::of(shot.created.toLocalTime(), QDateTime::currentDateTime()) +
            QStringLiteral(" · %1×%2").arg(shot.capture.pixelWidth).arg(shot.capture.pixelHeight);
 }
 

@@ -16,6 +16,7 @@ class HubModel;
 class ProjectThumbnailView;
 class OrganizeDetailButton;
 class SearchReasonLine;
+class VBadge;
 class VTagFlow;
 struct HubDialogs;
 
@@ -48,6 +49,8 @@ public:
     void refreshSelection();
     // The organiser's sparkles button over the picture (hidden without a record).
     OrganizeDetailButton* organizeButton() const { return organize_; }
+    // "From 1:05" on a shot saved from a video frame, which opens the recording there.
+    VBadge* sourceBadge() const { return source_; }
     // The own and suggested tags; none while there are neither.
     VTagFlow* tagFlow() const { return tags_; }
 
@@ -76,6 +79,7 @@ private:
     OrganizeDetailButton* organize_;
     QVBoxLayout* text_;
     VTagFlow* tags_ = nullptr;
+    VBadge* source_ = nullptr;
     QStringList badges_;
     bool thumbnailRequested_ = false;
     mutable std::pair<int, int> heightForWidth_{-1, 0};

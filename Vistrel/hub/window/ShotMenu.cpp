@@ -28,6 +28,17 @@ std::optional<QUrl> webPage(const Shot& shot) {
 
 } // namespace
 
+QString openSourceTitle(const ShotSource& source) {
+    if (source.projectName && !source.projectName->isEmpty())
+        return tr("Open “%1” at %2").arg(*source.projectName, source.timeText());
+    return tr("Open recording at %1").arg(source.timeText());
+}
+
+QString sourceHelp(const ShotSource& source) {
+    if (source.projectName && !source.projectName->isEmpty()) return openSourceTitle(source);
+    return tr("Open the recording at %1").arg(source.timeText());
+}
+
 QStringList tagChoices(const QStringList& suggested, const QStringList& own) {
     QStringList tags = suggested + own;
     std::sort(tags.begin(), tags.end()); // by character codes: capitals first
@@ -65,6 +76,11 @@ QMenu* make(const ShotListing& listing, HubModel& hub, const HubDialogs& dialogs
         if (hooks.pin && hooks.unpin)
             menu->addAction(hub.shots().hasPin(shot->id) ? tr("Unpin") : tr("Pin"), menu,
                             [&actions, listing] { actions.togglePin(listing); });
+        if (shot->source && hooks.openSource) {
+            QAction* back = menu->addAction(openSourceTitle(*shot->source), menu,
+                                            [&actions, source = *shot->source] { actions.hooks().openSource(source); });
+            back->setObjectName(QStringLiteral("hub.shot.openSource"));
+        }
         if (const std::optional<QUrl> page = webPage(*shot)) {
             QAction* open = menu->addAction(tr("Open page in browser"), menu,
                                             [page = *page] { QDesktopServices::openUrl(page); });

@@ -7,7 +7,7 @@
 #include "Vistrel/design/symbols/SymbolView.h"
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/window/SearchReasonLine.h"
-#include "Vistrel/settings/UpdateSettings.h"
+#include "Vistrel/support/RelativeDateText.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -95,7 +95,7 @@ VCardButton* SmartSearchResults::makeRow(const SearchHit& hit) {
     line->addLayout(text, 1);
     const QString age =
         hit.document.date.isValid()
-            ? UpdateSettings::relativeText(hit.document.date.toLocalTime(), QDateTime::currentDateTime())
+            ? RelativeDateText::of(hit.document.date.toLocalTime(), QDateTime::currentDateTime())
             : QString();
     auto* when = new VLabel(age, {.size = 11, .color = VColor::faint}, row);
     when->setObjectName(QStringLiteral("hub.search.result.date"));

@@ -10,7 +10,7 @@
 #include "Vistrel/hub/LibraryTexts.h"
 #include "Vistrel/hub/window/HubDialogs.h"
 #include "VistrelCore/project/ProjectStore.h"
-#include "Vistrel/settings/UpdateSettings.h"
+#include "Vistrel/support/RelativeDateText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -117,7 +117,7 @@ QWidget* TrashPage::makeRow(const ProjectTrash::Entry& entry, int index) {
     title->setObjectName(QStringLiteral("hub.trash.title"));
     text->addWidget(title);
     const QString when = entry.deletedAt.isValid()
-                             ? UpdateSettings::relativeText(entry.deletedAt, QDateTime::currentDateTime())
+                             ? RelativeDateText::of(entry.deletedAt, QDateTime::currentDateTime())
                              : tr("some time ago");
     auto* detail = new VLabel(tr("%1 · from %2 · trashed %3").arg(original.fileName(), original.absolutePath(), when),
                               {.size = 11.5, .color = VColor::faint}, card);

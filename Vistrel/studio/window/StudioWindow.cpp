@@ -16,6 +16,7 @@
 #include "Vistrel/studio/assistant/NiloAlwaysRun.h"
 #include "Vistrel/studio/shortcuts/EditorKeyMonitor.h"
 #include "Vistrel/studio/sheets/FrameShot.h"
+#include "Vistrel/studio/sheets/FrameShotRoutes.h"
 #include "Vistrel/studio/sheets/StudioSheetViews.h"
 #include "Vistrel/studio/shortcuts/KeyboardShortcutsSheet.h"
 #include "Vistrel/studio/state/StudioState.h"
@@ -138,6 +139,10 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     connect(studio_, &StudioState::changed, this, &StudioWindow::showLoadErrorOrEditor);
     ThemeContext::follow(this, ThemeScope::matched);
     refresh();
+    // A recording chosen to take a frame from says how; one opened from a frame shot goes to it.
+    if (FrameShotRoutes::takePick(packagePath)) model_->session().setMessage(FrameShotRoutes::pickHint());
+    if (const std::optional<double> time = FrameShotRoutes::takeJump(packagePath))
+        FrameShotRoutes::jumpWhenBuilt(*model_, *time);
     firstTour_ = options.tourOpensByItself && options.tourOpensByItself();
     welcome_ = options.welcome;
     if (firstTour_ && welcome_)

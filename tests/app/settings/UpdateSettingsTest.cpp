@@ -8,6 +8,7 @@
 #include "Vistrel/services/TakeActivity.h"
 #include "Vistrel/services/Updater.h"
 #include "Vistrel/settings/UpdateSettings.h"
+#include "Vistrel/support/RelativeDateText.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
 #include "tests/app/services/ScriptedUpdateSource.h"
 #include "tests/support/QStringPrinter.h"
@@ -67,7 +68,7 @@ TEST(UpdateSettingsTexts, VersionAndRelativeTimes) {
         {QDateTime(QDate(2025, 10, 1), QTime(9, 0)), "last year"},
         {QDateTime(QDate(2023, 12, 1), QTime(9, 0)), "3 years ago"},
     };
-    for (const auto& c : cases) EXPECT_EQ(UpdateSettings::relativeText(c.then, now), c.text) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(RelativeDateText::of(c.then, now), c.text) << c.text;
 }
 
 TEST_F(UpdateSettingsTest, DownloadSwitchFollowsAutomaticChecksAndKeepsItsValue) {

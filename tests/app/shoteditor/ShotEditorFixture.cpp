@@ -35,6 +35,7 @@ ShotEditorFixture::ShotEditorFixture(QImage picture) : picture(picture.isNull() 
     const std::optional<QByteArray> png = ShotImaging::encode(this->picture, ShotImaging::Format::png, 1);
     package = ShotStore::create(*png, shot, temp.path() + QStringLiteral("/Shots")).url;
     exportFolder = temp.path() + QStringLiteral("/Exports");
+    projectsFolder = temp.path() + QStringLiteral("/Projects");
 }
 
 ShotEditorServices ShotEditorFixture::services() {
@@ -59,6 +60,9 @@ ShotEditorServices ShotEditorFixture::services() {
         QDir().mkpath(exportFolder);
         return std::optional(QDir(exportFolder).filePath(name));
     };
+    services.presetLooks = presetLooks;
+    services.projectsFolder = projectsFolder;
+    services.brands = brands;
     return services;
 }
 

@@ -39,6 +39,12 @@ struct ShotEditorFixture {
     std::vector<QImage> copiedImages;
     QStringList copiedTexts;
     QString exportFolder;
+    // The preset looks a lookID names; none: the installed ones.
+    Shot::LookLookup presetLooks;
+    // The brand kits of watermarks; none: watermarks draw their own text only.
+    std::shared_ptr<const BrandStore> brands;
+    // Where the model lists the user's recordings (empty unless a test puts some there).
+    QString projectsFolder;
 };
 
 // A picture with a title bar, some text-like bars and a coloured panel, so crops and marks show.

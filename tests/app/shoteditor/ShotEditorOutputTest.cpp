@@ -3,9 +3,19 @@
 
 #include "ShotEditorFixture.h"
 
+#include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/shoteditor/ShotOutput.h"
+#include "Vistrel/shoteditor/ShotWatermarkSection.h"
 
+#include "VistrelCore/library/PresetStore.h"
+#include "VistrelCore/look/BrandStore.h"
+#include "VistrelCore/shots/ShotPresetLooks.h"
+#include "VistrelCore/shots/ShotStore.h"
 #include "VistrelCore/support/FileOperations.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QTest>
 
 #include <QFile>
 #include <QImageReader>
@@ -71,6 +81,91 @@ TEST(ShotEditorOutput, EveryFormatIsWrittenFromTheOneRenderer) {
     ASSERT_TRUE(pumpUntil([&] { return QFile::exists(fixture.exportFolder + "/Settings page@2x.png"); }));
     pumpUntil([&] { return model->message() != "Exporting…"; });
     EXPECT_EQ(QImageReader(fixture.exportFolder + "/Settings page@2x.png").size(), expected.size() * 2);
+}
+
+// Exports the shot as a PNG at 1x and reads it back.
+QImage exported(ShotEditorFixture& fixture, ShotEditorModel& model, double scale = 1) {
+    const QString path = fixture.exportFolder + (scale == 1 ? QStringLiteral("/Settings page.png") : QStringLiteral("/Settings page@2x.png"));
+    QFile::remove(path);
+    model.setMessage(std::nullopt);
+    model.exportShot(Format::png, scale);
+    pumpUntil([&] { return model.message() && model.message() != "Exporting…"; });
+    return QImage(path).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+// How many pixels of `area` differ between two pictures of one size.
+int differing(const QImage& a, const QImage& b, const QRect& area) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+TEST(ShotEditorOutput, TheLookChosenForNewShotsIsDrawnInThePreviewTheSizeAndEveryOutput) {
+    ShotEditorFixture fixture;
+    ShotStore::modify(ShotPackage(fixture.package), [](Shot& shot) { shot.lookID = PresetStore::builtInDefaultID; });
+    fixture.presetLooks = ShotPresetLooks::over(PresetStore::builtInPresets());
+    const ShotLook preset = *fixture.presetLooks(PresetStore::builtInDefaultID);
+    ASSERT_FALSE(preset.isPlain());
+    std::unique_ptr<ShotEditorModel> model = fixture.open();
+    EXPECT_EQ(model->shownLook(), preset);
+    // The preset's padding sets the picture on a larger canvas, everywhere the shot is drawn.
+    const QSize canvas = model->canvasSize(1);
+    EXPECT_GT(canvas.width(), fixture.picture.width());
+    EXPECT_GT(canvas.height(), fixture.picture.height());
+    EXPECT_EQ(model->sizeLabel(), QStringLiteral("400 × 250 → %1 × %2").arg(canvas.width()).arg(canvas.height()));
+    ASSERT_TRUE(model->preview());
+    EXPECT_EQ(model->preview()->size(), canvas);
+    const QImage file = exported(fixture, *model);
+    ASSERT_EQ(file.size(), canvas);
+    EXPECT_EQ(file, *ShotOutput::render(model->shot(), fixture.picture, fixture.package, 1, model->lookSources()));
+    model->copyShot();
+    ASSERT_TRUE(pumpUntil([&] { return !fixture.copiedImages.empty(); }));
+    EXPECT_EQ(fixture.copiedImages.front().size(), canvas);
+    // The first change of the look keeps the rest of the preset's look as the shot's own.
+    model->editLook("Shadow", ShotEditorModel::Merge::never, [](ShotLook& look) { look.shadow = 0.2; });
+    ASSERT_TRUE(model->shot().look);
+    EXPECT_EQ(model->shot().look->background, preset.background);
+    EXPECT_EQ(model->shot().look->padding, preset.padding);
+}
+
+TEST(ShotEditorOutput, TheLookTabsTextWatermarkIsInTheExportedPixelsAtEachPosition) {
+    // Without brand kits, and with the user's kits, whose default one names the watermark first.
+    for (const bool kits : {false, true}) {
+        SCOPED_TRACE(kits ? "with brand kits" : "without brand kits");
+        ShotEditorFixture fixture(drawnScreen({600, 400}));
+        if (kits) fixture.brands = std::make_shared<BrandStore>(fixture.temp.path() + "/Support");
+        std::unique_ptr<ShotEditorModel> model = fixture.open();
+        ShotWatermarkSection section(*model, fixture.brands);
+        section.findChild<QAbstractButton*>("shot.look.watermark")->click();
+        ASSERT_TRUE(model->shownLook().watermark);
+        section.findChild<QAbstractButton*>("shot.watermark.kind.text")->click();
+        // The same look with nothing seen of the watermark (a kit would show its name).
+        model->editLook("Watermark opacity", ShotEditorModel::Merge::never, [](ShotLook& look) { look.watermark->opacity = 0; });
+        const QImage bare = exported(fixture, *model, 2);
+        ASSERT_FALSE(bare.isNull());
+        model->editLook("Watermark opacity", ShotEditorModel::Merge::never, [](ShotLook& look) { look.watermark->opacity = 0.5; });
+        QTest::keyClicks(section.findChild<QLineEdit*>("shot.watermark.text"), "ACME DRAFT");
+        EXPECT_EQ(model->shownLook().watermark->text, "ACME DRAFT");
+        const int w = bare.width(), h = bare.height();
+        const struct {
+            const char* position;
+            QRect where;
+        } cases[] = {
+            {"topLeft", QRect(0, 0, w / 3, h / 3)},          {"topRight", QRect(w * 2 / 3, 0, w / 3, h / 3)},
+            {"center", QRect(w / 3, h / 3, w / 3, h / 3)},    {"bottomLeft", QRect(0, h * 2 / 3, w / 3, h / 3)},
+            {"bottomRight", QRect(w * 2 / 3, h * 2 / 3, w / 3, h / 3)},
+        };
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.position);
+            section.findChild<QAbstractButton*>(QStringLiteral("shot.watermark.position.") + c.position)->click();
+            const QImage marked = exported(fixture, *model, 2);
+            ASSERT_EQ(marked.size(), bare.size());
+            // The watermark's pill lies in its third of the picture, and nowhere else.
+            EXPECT_GT(differing(bare, marked, c.where), 800);
+            EXPECT_EQ(differing(bare, marked, marked.rect()), differing(bare, marked, c.where));
+        }
+    }
 }
 
 TEST(ShotEditorOutput, CopyPutsTheRenderedShotOnTheClipboardEvenWhenReadOnly) {

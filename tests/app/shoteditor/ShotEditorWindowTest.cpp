@@ -29,6 +29,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QAccessible>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -254,6 +255,11 @@ TEST(ShotFilmstrip, ATileSwitchesTheWindowAndTheOpenShotIsMarked) {
     ASSERT_TRUE(pumpUntil([&] { return window.model().shot().title == "Invoices"; }));
     EXPECT_EQ(window.model().package().url, second.url);
     EXPECT_EQ(window.view().filmstrip()->tiles()[0]->accessibleDescription(), "Open in this window");
+    // A screen reader hears which tile is the shot shown.
+    QAccessibleInterface* open = QAccessible::queryAccessibleInterface(window.view().filmstrip()->tiles()[0]);
+    ASSERT_TRUE(open);
+    EXPECT_TRUE(open->text(QAccessible::Value).startsWith("Open, ")) << open->text(QAccessible::Value).toStdString();
+    EXPECT_TRUE(open->state().selected);
 }
 
 TEST(ShotFilmstrip, ShowsTheNewest24ReadableShots) {
@@ -277,6 +283,13 @@ TEST(ShotFilmstrip, ShowsTheNewest24ReadableShots) {
                 ShotFilmstrip::caption(shot, now).contains("9")) << ShotFilmstrip::caption(shot, now).toStdString();
     shot.created = QDateTime(QDate(2025, 3, 3), QTime(9, 5)); // a Monday a year before
     EXPECT_EQ(ShotFilmstrip::caption(shot, now), "Billing · " + QLocale().dayName(1, QLocale::ShortFormat));
+    using Tile = ShotFilmstrip::Tile;
+    using Source = ShotFilmstrip::Source;
+    const QDateTime yesterday = now.addDays(-1);
+    EXPECT_EQ(ShotFilmstrip::tileValue(yesterday, now, Tile::open, Source::screen), "Open, yesterday");
+    EXPECT_EQ(ShotFilmstrip::tileValue(yesterday, now, Tile::other, Source::screen), "yesterday");
+    EXPECT_EQ(ShotFilmstrip::tileValue(yesterday, now, Tile::open, Source::video), "Open, yesterday, from a video");
+    EXPECT_EQ(ShotFilmstrip::tileValue(yesterday, now, Tile::other, Source::video), "yesterday, from a video");
 }
 
 TEST_F(ShotEditorWindowTest, ExportPopoverKeepsSafeChoicesAndExports) {
@@ -284,6 +297,9 @@ TEST_F(ShotEditorWindowTest, ExportPopoverKeepsSafeChoicesAndExports) {
     EXPECT_EQ(popover.format(), ShotImaging::ExportFormat::png);
     EXPECT_EQ(popover.scale(), 2);
     EXPECT_EQ(popover.sizeLine(), "800 × 500 px");
+    // The chips are named as the scale reads.
+    EXPECT_TRUE(popover.findChild<QWidget*>(QStringLiteral("shot.export.scale.1×")));
+    EXPECT_TRUE(popover.findChild<QWidget*>(QStringLiteral("shot.export.scale.2×")));
     for (const char* stored : {"0", "-1", "nan", "1e6", "many"}) {
         fixture.settings->setText(ShotExportPopover::scaleKey, stored);
         EXPECT_EQ(popover.scale(), 2) << stored;
@@ -356,6 +372,7 @@ TEST_F(ShotEditorWindowTest, TiltAndWatermarkAreLookEditsUndoneExactly) {
     EXPECT_FALSE(look.tilt().depth()->isEnabled());
 
     ShotWatermarkSection& mark = look.watermark();
+    EXPECT_TRUE(mark.findChild<QAbstractButton*>(QStringLiteral("shot.look.watermark")));
     EXPECT_FALSE(mark.controls()->isVisibleTo(&mark));
     mark.setOn(true);
     ASSERT_TRUE(model().shot().look->watermark);

@@ -2,6 +2,7 @@
 #include "../shoteditor/ShotEditorFixture.h"
 
 #include "Vistrel/design/controls/KeyboardActivation.h"
+#include "Vistrel/design/controls/VBadge.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VChipGroup.h"
@@ -42,10 +43,12 @@ namespace {
 struct ShotsWindowFixture : ShotLibraryFixture {
     std::unique_ptr<HubWindow> window;
     std::function<void(const ShotPackage&, const Shot&)> makeVideo;
+    std::function<void(const ShotSource&)> openSource;
 
     void open() {
         HubView::Options options;
         options.shots.makeVideo = makeVideo;
+        options.shots.openSource = openSource;
         options.dialogs.reveal = [this](const QString& path) { revealed << path; };
         options.dialogs.openFolder = [this](const QString& path) { revealed << path; };
         options.shotAreaShortcut = QStringLiteral("Ctrl+Shift+4");
@@ -101,6 +104,48 @@ TEST(ShotsPageTest, MakeAVideoHandsTheShotToTheVideoSheet) {
     ASSERT_TRUE(fixture.shows(1));
     fixture.choose(QStringLiteral("Checkout"), QStringLiteral("Make a video…"));
     EXPECT_EQ(asked, QStringList{"Checkout"});
+}
+
+// A shot saved from a video frame leads back to its recording from its badge and its menu, and a
+// screen reader finds the way in the card's named actions.
+TEST(ShotsPageTest, AFrameShotsBadgeAndMenuOpenItsRecordingAtTheFrame) {
+    ShotsWindowFixture fixture;
+    std::vector<ShotSource> opened;
+    fixture.openSource = [&opened](const ShotSource& source) { opened.push_back(source); };
+    fixture.open();
+    const QUuid project = QUuid::createUuid();
+    for (const auto& [title, name] : {std::pair{"Named", std::optional<QString>("Onboarding")}, std::pair{"Unnamed", std::optional<QString>()}}) {
+        const ShotPackage package = fixture.makeShot({.title = QString::fromUtf8(title)});
+        ShotStore::modify(package, [&](Shot& shot) {
+            shot.capture.mode = ShotCaptureMode::fromVideo;
+            shot.source = ShotSource{.projectID = project, .projectName = name, .time = 65};
+        });
+    }
+    fixture.makeShot({.title = QStringLiteral("Screen")});
+    fixture.hub().shots().reload();
+    fixture.hub().setPage(HubModel::Page::shots);
+    ASSERT_TRUE(fixture.shows(3));
+    EXPECT_FALSE(fixture.card(QStringLiteral("Screen"))->sourceBadge());
+    VBadge* badge = fixture.card(QStringLiteral("Named"))->sourceBadge();
+    ASSERT_TRUE(badge);
+    EXPECT_EQ(badge->objectName(), QStringLiteral("shot.card.source"));
+    EXPECT_EQ(badge->toolTip(), QStringLiteral("Open “Onboarding” at 1:05"));
+    EXPECT_EQ(fixture.card(QStringLiteral("Unnamed"))->sourceBadge()->toolTip(), QStringLiteral("Open the recording at 1:05"));
+    // The badge opens the recording, not the shot under it.
+    QTest::mouseClick(badge, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.back().time, 65);
+    EXPECT_EQ(opened.back().projectID, project);
+    fixture.choose(QStringLiteral("Unnamed"), QStringLiteral("Open recording at 1:05"));
+    EXPECT_EQ(opened.size(), 2u);
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(fixture.card(QStringLiteral("Named")));
+    ASSERT_TRUE(card);
+    card->actionInterface()->doAction(QStringLiteral("Open “Onboarding” at 1:05"));
+    EXPECT_EQ(opened.size(), 3u);
+    {
+        std::unique_ptr<QMenu> menu(fixture.card(QStringLiteral("Screen"))->makeMenu(nullptr));
+        EXPECT_FALSE(menu->findChild<QAction*>(QStringLiteral("hub.shot.openSource")));
+    }
 }
 
 // A screen reader meets each shot card as one button whose named actions are the menu's

@@ -6,6 +6,8 @@
 
 #include "Vistrel/platform/testing/FakeScreenGrabber.h"
 #include "Vistrel/shots/ShotCapturer.h"
+#include "VistrelCore/library/PresetStore.h"
+#include "VistrelCore/shots/ShotPresetLooks.h"
 #include "VistrelCore/shots/ShotStore.h"
 
 #include "tests/support/QStringPrinter.h"
@@ -63,6 +65,12 @@ protected:
             return copyWorks_;
         };
         finishing.uiTesting = uiTesting;
+        finishing.presetLook = presetLook_;
+        finishing.defaultBrand = [this] { return brand_; };
+        finishing.stillCopied = [this] {
+            ++stillAsked_;
+            return stillCopied_;
+        };
         ShotCapturer::Services services;
         services.pointer = [this] { return pointer_; };
         services.pointerPicture = [this] { return pointerPicture_; };
@@ -96,6 +104,10 @@ protected:
     QStringList reports_;
     // More services for one test.
     std::function<void(ShotCapturer::Services&)> extra_;
+    Shot::LookLookup presetLook_;
+    std::optional<BrandPreset> brand_;
+    bool stillCopied_ = true;
+    int stillAsked_ = 0;
 };
 
 TEST_F(ShotCapturerTest, EachModeSavesThePixelsGrabbedAndCopiesThemWithThePackage) {
@@ -153,6 +165,58 @@ TEST_F(ShotCapturerTest, EachModeSavesThePixelsGrabbedAndCopiesThemWithThePackag
 
 // "Pointer" on draws the pointer's picture where the screen showed it, with its hot spot on
 // the pointer's place; off, or off the picture, the grab is as the screen gave it.
+TEST_F(ShotCapturerTest, ANewShotWearsTheChosenLookAndTheKitsWatermarkAndTheClipboardEndsWithTheRenderedLook) {
+    BrandPreset kit(QStringLiteral("acme"), QStringLiteral("Acme"));
+    presetLook_ = ShotPresetLooks::over(PresetStore::builtInPresets());
+    const struct {
+        const char* name;
+        std::optional<QString> lookID;
+        bool watermarks;
+        bool stillCopied;
+        bool rendered; // the clipboard ends with the rendered look
+    } cases[] = {
+        {"a preset's look", PresetStore::builtInDefaultID, false, true, true},
+        {"the kit's watermark", std::nullopt, true, true, true},
+        {"something else copied meanwhile", PresetStore::builtInDefaultID, true, false, false},
+        {"a plain shot", std::nullopt, false, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        settings_.lookID = c.lookID;
+        kit.watermarkShotsOn = c.watermarks;
+        brand_ = kit;
+        stillCopied_ = c.stillCopied;
+        stillAsked_ = 0;
+        copies_.clear();
+        taken_.clear();
+        auto shots = capturer();
+        ASSERT_TRUE(shots->take({.mode = ShotCaptureMode::display, .displayID = 2}));
+        ASSERT_EQ(taken_.size(), 1u);
+        const Shot stored = ShotStore::read(taken_.back().package);
+        EXPECT_EQ(stored.lookID, c.lookID);
+        EXPECT_EQ(stored.look.has_value(), c.watermarks);
+        if (c.watermarks) {
+            ASSERT_TRUE(stored.look->watermark);
+            EXPECT_TRUE(stored.look->watermark->enabled);
+        }
+        ASSERT_EQ(copies_.size(), 1u);
+        EXPECT_EQ(copies_.front().first.size(), QSize(320, 200));
+        const bool needsRender = c.lookID || c.watermarks;
+        if (needsRender) {
+            // Asked once the look has been drawn.
+            ASSERT_TRUE(QTest::qWaitFor([&] { return stillAsked_ > 0; }, 20000));
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(copies_.size(), c.rendered ? 2u : 1u);
+        if (c.rendered) {
+            const QImage render(taken_.back().package.renderURL());
+            EXPECT_EQ(copies_.back().first.convertToFormat(QImage::Format_ARGB32), render.convertToFormat(QImage::Format_ARGB32));
+            EXPECT_EQ(copies_.back().second, taken_.back().package.url);
+            if (c.lookID) EXPECT_NE(render.size(), QSize(320, 200));
+        }
+    }
+}
+
 TEST_F(ShotCapturerTest, ThePointerIsDrawnInOnlyWhenAskedForAndWhereItWas) {
     QImage arrow(4, 4, QImage::Format_ARGB32_Premultiplied);
     arrow.fill(Qt::transparent);
@@ -258,6 +322,25 @@ TEST_F(ShotCapturerTest, ASecondRequestDuringTheCountdownCancelsItAndStartsNothi
     EXPECT_TRUE(QTest::qWaitFor([&] { return second.has_value(); }, 5000));
     EXPECT_EQ(second, true);
     EXPECT_EQ(countdown_, (std::vector<int>{3, 2, 1, 0}));
+}
+
+TEST_F(ShotCapturerTest, AShotFromAVideoOffersTheRecordingsAtOnceEvenDuringAnotherTake) {
+    int offered = 0;
+    extra_ = [&offered](ShotCapturer::Services& services) { services.fromVideo = [&offered] { ++offered; }; };
+    settings_.timer = ShotSettings::Delay::three;
+    auto shots = capturer();
+    ASSERT_TRUE(shots->take({.mode = ShotCaptureMode::display, .displayID = 1}));
+    ASSERT_TRUE(shots->isCountingDown());
+    std::optional<bool> told;
+    EXPECT_TRUE(shots->take({.mode = ShotCaptureMode::fromVideo}, [&](bool ok) { told = ok; }));
+    EXPECT_EQ(offered, 1);
+    // Nothing was captured for it, and the countdown goes on.
+    EXPECT_TRUE(shots->isCountingDown());
+    EXPECT_FALSE(told);
+    EXPECT_TRUE(reports_.isEmpty());
+    // Where nothing offers recordings the request is refused.
+    extra_ = {};
+    EXPECT_FALSE(capturer()->take({.mode = ShotCaptureMode::fromVideo}));
 }
 
 TEST_F(ShotCapturerTest, UnderTheUserInterfaceTestsTheSamplePictureIsSavedWithoutSoundOrCopy) {

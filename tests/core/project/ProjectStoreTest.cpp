@@ -131,6 +131,24 @@ TEST_F(ProjectStoreTest, FindsPackagesByPathFolderNameProjectNameAndId) {
     }
 }
 
+TEST_F(ProjectStoreTest, ProjectsByDateLeaveOutWhatDoesNotLoadNewestFirst) {
+    const ProjectPackage first(ProjectStore::createPackage("First", projectsFolder()));
+    first.save(Project("First"));
+    const ProjectPackage second(ProjectStore::createPackage("Second", projectsFolder()));
+    second.save(Project("Second"));
+    const ProjectPackage broken(ProjectStore::createPackage("Broken", projectsFolder()));
+    writeBytes(broken.url + "/project.json", "{ not json");
+    // The first one changed last.
+    QFile file(first.url + "/project.json");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+    file.close();
+    QStringList names;
+    for (const ProjectStore::DatedProject& dated : ProjectStore::projectsByDate(projectsFolder())) names << dated.project.name;
+    EXPECT_EQ(names, QStringList({"First", "Second"}));
+    EXPECT_TRUE(ProjectStore::projectsByDate(path("elsewhere")).empty());
+}
+
 TEST_F(ProjectStoreTest, StampsAndCanonicalPaths) {
     EXPECT_EQ(ProjectStore::fileStamp(QDateTime(QDate(2024, 3, 5), QTime(7, 8, 9), Qt::LocalTime)), "20240305-070809");
 

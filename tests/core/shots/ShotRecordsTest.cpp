@@ -1,4 +1,6 @@
+#include "VistrelCore/library/PresetStore.h"
 #include "VistrelCore/shots/Shot.h"
+#include "VistrelCore/shots/ShotPresetLooks.h"
 #include "VistrelCore/shots/StepNumbering.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +51,28 @@ TEST(Shot, RenderAndEditsFollowCropMarksAndLook) {
     look.padding = 0.1;
     EXPECT_TRUE(shot.needsRender([&](const QString& id) { return id == "preset" ? std::optional(look) : std::nullopt; }));
     EXPECT_FALSE(shot.needsRender([](const QString&) { return std::nullopt; }));
+}
+
+TEST(ShotPresetLooks, AShotFollowsTheInstalledPresetsUntilItHasALookOfItsOwn) {
+    const std::vector<RecordingPreset>& presets = PresetStore::builtInPresets();
+    const Shot::LookLookup lookup = ShotPresetLooks::over(presets);
+    const ShotLook preset = ShotPresetLooks::look(presets.front());
+    EXPECT_EQ(lookup(presets.front().id), preset);
+    EXPECT_FALSE(lookup(QStringLiteral("no such preset")));
+    Shot shot;
+    shot.lookID = presets.front().id;
+    // Nothing installed: no look, as before.
+    EXPECT_FALSE(shot.effectiveLook());
+    ShotPresetLooks::install(lookup);
+    EXPECT_EQ(shot.effectiveLook(), preset);
+    EXPECT_EQ(shot.needsRender(), !preset.isPlain());
+    // A lookup given wins over the installed one, and a look of its own over both.
+    EXPECT_FALSE(shot.effectiveLook([](const QString&) { return std::nullopt; }));
+    shot.look = ShotLook();
+    EXPECT_EQ(shot.effectiveLook(), ShotLook());
+    ShotPresetLooks::install({});
+    shot.look.reset();
+    EXPECT_FALSE(shot.effectiveLook());
 }
 
 TEST(ShotLook, FromVideoLook) {

@@ -5,6 +5,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/studio/sheets/FrameShot.h"
 #include "Vistrel/studio/sheets/FrameShotPopover.h"
+#include "Vistrel/studio/sheets/FrameShotRoutes.h"
 #include "Vistrel/studio/sheets/StudioFrameButton.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 
@@ -190,6 +191,69 @@ TEST(FrameShot, TheButtonIsOffForAProjectThatDidNotLoad) {
     ASSERT_TRUE(model.document().loadError());
     StudioFrameButton button(model);
     EXPECT_FALSE(button.isEnabled());
+}
+
+} // namespace
+} // namespace vistrel
+
+namespace vistrel {
+namespace {
+
+TEST(FrameShotRoutes, TheMenuListsTheTenNewestRecordingsAndAShotFindsItsRecordingWhereverItMoved) {
+    QTemporaryDir root;
+    EditorFixture sample;
+    Project base = ProjectPackage(sample.folder).load();
+    QDateTime date = QDateTime::currentDateTime().addDays(-1);
+    for (int i = 0; i < 11; ++i) {
+        Project project = base;
+        project.id = QUuid::createUuid();
+        project.name = QStringLiteral("Take %1").arg(i);
+        project.meta.title = i == 3 ? QStringLiteral("Checkout") : QString();
+        const ProjectPackage package(ProjectStore::createPackage(project.name, root.path()));
+        package.save(project);
+        QFile json(package.url + QStringLiteral("/project.json"));
+        ASSERT_TRUE(json.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(json.setFileTime(date.addSecs(i * 60), QFileDevice::FileModificationTime));
+    }
+    const std::vector<FrameShotRoutes::Recording> listed = FrameShotRoutes::recentRecordings(root.path());
+    ASSERT_EQ(listed.size(), 10u);
+    const qint64 seconds = qint64(base.timeMap().outputDuration());
+    const QString length = QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(listed.front().title, QStringLiteral("Take 10 · ") + length);
+    EXPECT_EQ(listed[7].title, QStringLiteral("Checkout · ") + length); // the video's title before the name
+    EXPECT_EQ(listed.back().title, QStringLiteral("Take 1 · ") + length);
+
+    // A mark is read once, whatever the path's spelling.
+    FrameShotRoutes::markPick(listed.front().package.url + QStringLiteral("/"));
+    EXPECT_TRUE(FrameShotRoutes::takePick(listed.front().package.url));
+    EXPECT_FALSE(FrameShotRoutes::takePick(listed.front().package.url));
+    // A Studio already open for the recording says how at once, and keeps no mark.
+    {
+        const std::unique_ptr<EditorModel> open = sample.open();
+        FrameShotRoutes::markPick(sample.folder);
+        EXPECT_EQ(open->session().message().value_or(QString()), FrameShotRoutes::pickHint());
+        EXPECT_FALSE(FrameShotRoutes::takePick(sample.folder));
+    }
+
+    // A shot of "Take 4" finds it moved to another folder name; a deleted one is named in the notice.
+    const ProjectPackage take4 = listed[6].package;
+    ShotSource source{.projectID = take4.load().id, .projectName = QStringLiteral("Take 4"), .projectPath = take4.url, .time = 12};
+    EXPECT_EQ(FrameShotRoutes::sourcePackage(source, root.path())->url, take4.url);
+    const QString moved = root.path() + QStringLiteral("/Moved.vistrel");
+    ASSERT_TRUE(QDir().rename(take4.url, moved));
+    ASSERT_TRUE(FrameShotRoutes::sourcePackage(source, root.path()));
+    EXPECT_EQ(ProjectStore::canonicalURL(FrameShotRoutes::sourcePackage(source, root.path())->url), ProjectStore::canonicalURL(moved));
+    ASSERT_TRUE(QDir(moved).removeRecursively());
+    EXPECT_FALSE(FrameShotRoutes::sourcePackage(source, root.path()));
+    EXPECT_EQ(FrameShotRoutes::missingSourceNotice(source),
+              QStringLiteral("The recording this frame came from (“Take 4”) isn't in your library any more."));
+    source.projectName.reset();
+    EXPECT_EQ(FrameShotRoutes::missingSourceNotice(source),
+              QStringLiteral("The recording this frame came from (“a project”) isn't in your library any more."));
+    // A time kept for a Studio that is not open is taken once.
+    FrameShotRoutes::goToFrame(listed.front().package, 3.5);
+    EXPECT_EQ(FrameShotRoutes::takeJump(listed.front().package.url), 3.5);
+    EXPECT_FALSE(FrameShotRoutes::takeJump(listed.front().package.url));
 }
 
 } // namespace
