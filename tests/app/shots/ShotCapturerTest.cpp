@@ -212,7 +212,9 @@ TEST_F(ShotCapturerTest, ANewShotWearsTheChosenLookAndTheKitsWatermarkAndTheClip
             const QImage render(taken_.back().package.renderURL());
             EXPECT_EQ(copies_.back().first.convertToFormat(QImage::Format_ARGB32), render.convertToFormat(QImage::Format_ARGB32));
             EXPECT_EQ(copies_.back().second, taken_.back().package.url);
-            if (c.lookID) EXPECT_NE(render.size(), QSize(320, 200));
+            if (c.lookID) {
+                EXPECT_NE(render.size(), QSize(320, 200));
+            }
         }
     }
 }
