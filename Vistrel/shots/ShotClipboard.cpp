@@ -1,5 +1,7 @@
 #include "Vistrel/shots/ShotClipboard.h"
 
+#include "VistrelCore/support/FileOperations.h"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QFileInfo>
@@ -8,6 +10,13 @@
 #include <QUrl>
 
 namespace vistrel {
+
+namespace {
+
+// A shot's picture is far smaller; a larger file is not handed out whole.
+constexpr qint64 kMaxPictureBytes = 256 * 1024 * 1024;
+
+} // namespace
 
 bool ShotClipboard::copy(const QImage& image, const QString& packageOrFilePath) {
     if (image.isNull()) return false;
@@ -21,7 +30,12 @@ bool ShotClipboard::copy(const QImage& image, const QString& packageOrFilePath) 
 bool ShotClipboard::copyPNG(const QByteArray& png, const QString& packageOrFilePath) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (clipboard == nullptr || png.isEmpty()) return false;
+    clipboard->setMimeData(mimeData(png, packageOrFilePath), QClipboard::Clipboard);
+    const QMimeData* held = clipboard->mimeData(QClipboard::Clipboard);
+    return held != nullptr && held->hasFormat(QStringLiteral("image/png"));
+}
 
+QMimeData* ShotClipboard::mimeData(const QByteArray& png, const QString& packageOrFilePath) {
     auto* data = new QMimeData;
     // A reader asking for image/png gets these bytes unchanged.
     data->setData(QStringLiteral("image/png"), png);
@@ -32,9 +46,15 @@ bool ShotClipboard::copyPNG(const QByteArray& png, const QString& packageOrFileP
         data->setData(QStringLiteral("x-special/gnome-copied-files"),
                       QByteArrayLiteral("copy\n") + url.toEncoded());
     }
-    clipboard->setMimeData(data, QClipboard::Clipboard);
-    const QMimeData* held = clipboard->mimeData(QClipboard::Clipboard);
-    return held != nullptr && held->hasFormat(QStringLiteral("image/png"));
+    return data;
+}
+
+QMimeData* ShotClipboard::fileMimeData(const QString& pngPath) {
+    try {
+        return mimeData(FileOperations::readFile(pngPath, kMaxPictureBytes), pngPath);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
 }
 
 } // namespace vistrel
