@@ -24,6 +24,7 @@ struct SuggestionsFixture : ShotLibraryFixture {
         listShots();
         suggestions = std::make_unique<ShotSuggestions>(
             *library, temp.filePath(QStringLiteral("support/shot-privacy.json")),
+            [this] { return temp.filePath(QStringLiteral("Projects")); },
             [this](const ShotPackage& package) -> std::optional<std::vector<ImageFinding>> {
                 ++scans;
                 if (package == unreadable) return std::nullopt;
