@@ -380,7 +380,7 @@ void ShotCapsuleView::mouseMoveEvent(QMouseEvent* event) {
 
 void ShotCapsuleView::mouseReleaseEvent(QMouseEvent* event) {
     // A click on an earlier shot (not a drag) brings it back to the card.
-    if (pressed_ && pressed_->entry != controller_.top()->id) controller_.bringToFront(pressed_->entry);
+    if (pressed_ && controller_.top() && pressed_->entry != controller_.top()->id) controller_.bringToFront(pressed_->entry);
     pressed_.reset();
     QWidget::mouseReleaseEvent(event);
 }

@@ -17,6 +17,7 @@
 #include "Vistrel/hub/ProjectTypeEditing.h"
 #include "Vistrel/hub/window/HubCaptureStrip.h"
 #include "Vistrel/hub/window/ShotCaptureStrip.h"
+#include "tests/app/studio/StudioScreens.h"
 #include "Vistrel/hub/window/HubHomePage.h"
 #include "Vistrel/hub/window/HubSearchResults.h"
 #include "Vistrel/hub/window/HubSidebar.h"
@@ -301,12 +302,10 @@ TEST(HubHomeTest, PicturesOfTheShotStrip) {
     section->photoModeButton()->click();
     section->shotStrip()->targetChip(ShotCaptureMode::window)->click();
     section->shotStrip()->freezeChip()->click();
-    for (const auto& [name, dark] : {std::pair("dark", true), std::pair("light", false)}) {
-        ThemeContext::fix(fixture.window.get(), ResolvedTheme(ThemeOptions{}, dark));
-        QCoreApplication::processEvents();
-        EXPECT_TRUE(section->grab().toImage().save(hubScreenshotFolder() + QStringLiteral("/capture-photo-") +
-                                                    QString::fromLatin1(name) + QStringLiteral(".png")));
-    }
+    for (const auto& [name, theme] : StudioScreens::looks())
+        if (name == u"midnight" || name == u"mono_white")
+            EXPECT_TRUE(StudioScreens::save(StudioScreens::render(section, theme, section->size()),
+                                            QStringLiteral("hub-shot-strip-") + name));
 }
 
 TEST(HubHomeTest, TheRecordButtonFollowsTheDensity) {
