@@ -203,6 +203,10 @@ XdndDropTarget::XdndDropTarget(const QString& display, const QRect& frame, const
     const QByteArray title("Drop target");
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, s.window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8,
                         std::uint32_t(title.size()), title.constData());
+    // Where it asks to be (USPosition | USSize | PPosition | PSize), so a window manager keeps it there.
+    const std::uint32_t hints[18] = {1 | 2 | 4 | 8, std::uint32_t(frame.x()), std::uint32_t(frame.y()),
+                                     std::uint32_t(frame.width()), std::uint32_t(frame.height())};
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, s.window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
     const std::uint32_t version = 5;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, s.window, s.aware, XCB_ATOM_ATOM, 32, 1, &version);
     xcb_map_window(c, s.window);

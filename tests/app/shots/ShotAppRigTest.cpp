@@ -254,7 +254,10 @@ TEST_F(ShotAppRigTest, TheCapsulePictureDragsOutToAnotherProgramAsAPNG) {
     ASSERT_TRUE(capsule) << "no capsule after the shot";
     // The card's picture, then a drag across to the other program's window.
     const QPoint from = capsule->geometry.topLeft() + QPoint(300, 110);
-    const QPoint to(190, 170);
+    // Wherever the window manager put the other program's window.
+    const std::optional<X11Windows::Window> dropWindow = screen.waitFor(QStringLiteral("Drop target"), 10000);
+    ASSERT_TRUE(dropWindow) << "the other program's window never showed";
+    const QPoint to = dropWindow->geometry.center();
     input.moveTo(from);
     QThread::msleep(300);
     input.press();
