@@ -3,6 +3,7 @@
 #include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChip.h"
+#include "Vistrel/design/controls/VFlowLayout.h"
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/hub/HubCapture.h"
 #include "Vistrel/hub/PresetLibrary.h"
@@ -45,8 +46,10 @@ ShotCaptureStrip::ShotCaptureStrip(HubCapture& capture, const PresetLibrary& pre
     column->setContentsMargins(12, 10, 12 + shadow, 10 + shadow);
     column->setSpacing(10);
 
-    auto* first = new QHBoxLayout;
-    first->setSpacing(10);
+    // The chips wrap onto more rows where the window is narrow; Take shot keeps to the right.
+    auto* firstRow = new QHBoxLayout;
+    firstRow->setSpacing(16);
+    auto* first = new VFlowLayout(10);
     for (const ShotCaptureMode mode : kTargets) {
         VChip* chip = makeChip(CatalogNames::localizedName(mode), ShotModeLabels::symbol(mode),
                                QStringLiteral("hub.shot.target.") + enumText(mode));
@@ -72,16 +75,14 @@ ShotCaptureStrip::ShotCaptureStrip(HubCapture& capture, const PresetLibrary& pre
     fromVideo_->setToolTip(ShotModeLabels::help(ShotCaptureMode::fromVideo));
     connect(fromVideo_, &QAbstractButton::clicked, this, [this] { capture_.takeShot(ShotCaptureMode::fromVideo); });
     first->addWidget(fromVideo_);
-    first->addSpacing(6);
-    first->addStretch(1);
+    firstRow->addLayout(first, 1);
     take_ = new VButton(tr("Take shot"), {.kind = VButton::Kind::primary, .symbol = QStringLiteral("camera")}, this);
     take_->setObjectName(QStringLiteral("hub.shot.take"));
     connect(take_, &QAbstractButton::clicked, this, [this] { capture_.takeShot(capture_.shotSettings().mode); });
-    first->addWidget(take_);
-    column->addLayout(first);
+    firstRow->addWidget(take_, 0, Qt::AlignTop);
+    column->addLayout(firstRow);
 
-    auto* second = new QHBoxLayout;
-    second->setSpacing(8);
+    auto* second = new VFlowLayout(8);
     timer_ = makeChip(QString(), QStringLiteral("timer"), QStringLiteral("hub.shot.timer"));
     connect(timer_, &QAbstractButton::clicked, this,
             [this] { capture_.changeShotSettings([](ShotSettings& s) { s.timer = ShotSettings::next(s.timer); }); });
@@ -99,7 +100,6 @@ ShotCaptureStrip::ShotCaptureStrip(HubCapture& capture, const PresetLibrary& pre
     look_ = makeChip(QString(), QStringLiteral("wand.and.stars"), QStringLiteral("hub.shot.look"));
     connect(look_, &QAbstractButton::clicked, this, &ShotCaptureStrip::popUpLooks);
     for (VChip* chip : {timer_, pointer_, freeze_, icons_, look_}) second->addWidget(chip);
-    second->addStretch(1);
     column->addLayout(second);
 
     connect(&capture_, &HubCapture::changed, this, &ShotCaptureStrip::refresh);

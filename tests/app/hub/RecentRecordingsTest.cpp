@@ -5,6 +5,7 @@
 #include "Vistrel/shell/IdleRecorder.h"
 #include "Vistrel/shell/TrayPanel.h"
 #include "VistrelCore/shots/ShotStore.h"
+#include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QBuffer>
@@ -185,6 +186,23 @@ TEST(RecentRecordingsTest, TheRecentShotsAreSearchedOpenedAndDraggedOut) {
     QObject::connect(&list, &RecentRecordingsList::openShotRequested, [&opened](const QString& path) { opened = path; });
     row->click();
     EXPECT_EQ(opened, invoice.url);
+}
+
+// Pictures of the tray panel with recent recordings and shots, in a dark and a light look.
+TEST(RecentRecordingsTest, PicturesOfTheTrayPanelWithRecentShots) {
+    HubFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("Billing walkthrough")});
+    makeShot(fixture.projects(), QStringLiteral("Checkout button"));
+    makeShot(fixture.projects(), QStringLiteral("Invoice settings"), {QStringLiteral("Billing")});
+    IdleRecorder recorder;
+    TrayPanel panel(recorder, *fixture.state, QStringLiteral("Ctrl+Alt+Super+H"));
+    ASSERT_TRUE(waitUntil([&] { return panel.recentList()->shotRows().size() == 2 && panel.recentList()->rows().size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !panel.recentList()->shotRows().front()->thumbnail().isNull(); }));
+    for (const auto& [name, theme] : StudioScreens::looks())
+        if (name == u"midnight" || name == u"mono_white") {
+            panel.adjustSize();
+            EXPECT_TRUE(StudioScreens::save(StudioScreens::render(&panel, theme, panel.size()), QStringLiteral("tray-recent-") + name));
+        }
 }
 
 TEST(RecentRecordingsTest, AnEmptyLibrarySaysNothingWasRecorded) {
