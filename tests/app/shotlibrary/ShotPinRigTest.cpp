@@ -269,16 +269,19 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
     QThread::msleep(500); // the pin takes input again
     EXPECT_EQ(clicksThrough(rig.display(), below, pin->geometry.center()), 0) << "the pin lets clicks through still";
 
-    // Moved by the window manager (asked as a pager or a keyboard move asks it), the pin keeps that place.
-    const std::optional<X11Windows::Window> placed = windows.find(shot.title);
-    ASSERT_TRUE(placed);
-    askWindowManagerToMove(rig.display(), placed->id, QPoint(1500, 600));
-    const QDeadlineTimer moved(10000);
+    // Moved by the window manager (asked as a pager or a keyboard move asks it), the pin keeps that
+    // place. Taking the clicks back made the pin's window anew: the request is made again until the
+    // window manager has taken the new one in.
     const auto savedX = [&] {
         const QJsonArray frame = savedPin(pinsFile)[QStringLiteral("frame")].toArray();
         return frame.isEmpty() ? -1 : frame[0].toArray()[0].toInt();
     };
-    while (std::abs(savedX() - 1500) > 2 && !moved.hasExpired()) QThread::msleep(100);
+    const QDeadlineTimer moved(20000);
+    while (std::abs(savedX() - 1500) > 2 && !moved.hasExpired()) {
+        if (const std::optional<X11Windows::Window> placed = windows.find(shot.title))
+            askWindowManagerToMove(rig.display(), placed->id, QPoint(1500, 600));
+        QThread::msleep(500);
+    }
     EXPECT_LE(std::abs(savedX() - 1500), 2) << "the pin forgot where the window manager moved it";
 }
 

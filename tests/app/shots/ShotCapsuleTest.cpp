@@ -132,7 +132,9 @@ TEST(ShotCapsuleTest, ADraggedPictureCarriesThePNGAndItsFile) {
     QDir().mkpath(shot.package.url);
     ASSERT_TRUE(shot.thumbnail.save(shot.package.originalURL(), "PNG"));
     for (const QString& file : {shot.package.originalURL(), shot.package.renderURL()}) {
-        if (file == shot.package.renderURL()) ASSERT_TRUE(shot.thumbnail.scaled(320, 200).save(file, "PNG"));
+        if (file == shot.package.renderURL()) {
+            ASSERT_TRUE(shot.thumbnail.scaled(320, 200).save(file, "PNG"));
+        }
         const std::unique_ptr<QMimeData> data(ShotCapsuleView::dragData(shot));
         ASSERT_TRUE(data);
         EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(file)});

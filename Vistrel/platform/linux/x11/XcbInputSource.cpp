@@ -137,7 +137,7 @@ struct XcbInputSource::State {
         ReplyPtr<xcb_query_pointer_reply_t> reply{
             xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root->root), nullptr)};
         if (!reply) return std::nullopt;
-        // The server's own record of the modifiers: right even for keys held before we listened.
+        // The server's own record of the modifiers, as they are now.
         const std::uint16_t mask = reply->mask;
         return PointerState{QPointF(reply->root_x, reply->root_y),
                             {.control = bool(mask & XCB_MOD_MASK_CONTROL),
@@ -150,12 +150,18 @@ struct XcbInputSource::State {
         if (!state) return std::nullopt;
         return state->point;
     }
+    // Keys already held when listening starts count from then on.
+    void seedModifiers() {
+        if (const std::optional<PointerState> state = queryPointerState(events, screen)) modifiers = state->modifiers;
+    }
 
     void buttonPressed(std::uint32_t detail) {
         const std::optional<MouseButton> button = mouseButton(detail);
         if (!button || !callbacks.buttonPressed) return;
-        const PointerState pointer = queryPointerState(events, screen).value_or(PointerState{});
-        ButtonPress press{RecordingClock::hostTime(), pointer.point, *button, 1, pointer.modifiers};
+        // The modifiers as the raw key events before this press left them: the server's state
+        // when the press is read may already be later (the key let go meanwhile).
+        ButtonPress press{RecordingClock::hostTime(), queryPointer(events, screen).value_or(QPointF()), *button, 1,
+                          modifiers};
         if (lastPress && lastPress->button == press.button && press.host - lastPress->host < kMultiClickSeconds &&
             std::hypot(press.point.x() - lastPress->point.x(), press.point.y() - lastPress->point.y()) <= kMultiClickDistance)
             press.clickCount = lastPress->clickCount + 1;
@@ -245,6 +251,7 @@ InputEventSource::Coverage XcbInputSource::start(Callbacks callbacks) {
     if (state_->hasFixes) state_->readCursorImage();
     xcb_flush(state_->events);
     state_->stopping = false;
+    state_->seedModifiers();
     state_->thread = std::thread([state = state_.get()] { state->run(); });
     return Coverage::mouseAndKeyboard;
 }
