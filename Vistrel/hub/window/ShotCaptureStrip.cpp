@@ -18,18 +18,6 @@ namespace vistrel {
 
 namespace {
 
-std::optional<HotKeys::Action> hotKey(ShotCaptureMode mode) {
-    switch (mode) {
-    case ShotCaptureMode::area: return HotKeys::Action::shotArea;
-    case ShotCaptureMode::window: return HotKeys::Action::shotWindow;
-    case ShotCaptureMode::display: return HotKeys::Action::shotDisplay;
-    case ShotCaptureMode::scrolling: return HotKeys::Action::shotScrolling;
-    case ShotCaptureMode::fromVideo:
-    case ShotCaptureMode::web: break;
-    }
-    return std::nullopt;
-}
-
 // A chip's name for assistive technologies: its title, then its shortcut when it has one.
 QString spoken(const QString& title, const QString& shortcut) {
     return shortcut.isEmpty() ? title : title + QStringLiteral(", ") + shortcut;
@@ -149,7 +137,7 @@ void ShotCaptureStrip::refresh() {
     const ShotSettings settings = capture_.shotSettings();
     const bool idle = capture_.isIdle();
     for (const auto& [mode, chip] : targets_) {
-        const std::optional<HotKeys::Action> key = hotKey(mode);
+        const std::optional<HotKeys::Action> key = HotKeys::shotAction(mode);
         const QString shortcut = key ? capture_.shortcutLabel(*key) : QString();
         chip->setShortcut(shortcut);
         chip->setSelected(settings.mode == mode);

@@ -466,15 +466,7 @@ void HUDView::refreshPhoto() {
                            .highlighted = shots.lookID.has_value()});
     shotLook_->setToolTip(tr("Opens a menu. Press L"));
     const auto& services = controller_.services();
-    std::optional<HotKeys::Action> hotKey;
-    switch (shots.mode) {
-    case ShotCaptureMode::area: hotKey = HotKeys::Action::shotArea; break;
-    case ShotCaptureMode::window: hotKey = HotKeys::Action::shotWindow; break;
-    case ShotCaptureMode::display: hotKey = HotKeys::Action::shotDisplay; break;
-    case ShotCaptureMode::scrolling: hotKey = HotKeys::Action::shotScrolling; break;
-    case ShotCaptureMode::fromVideo:
-    case ShotCaptureMode::web: break;
-    }
+    const std::optional<HotKeys::Action> hotKey = HotKeys::shotAction(shots.mode);
     const QString label = hotKey && services.shortcutLabel ? services.shortcutLabel(*hotKey) : QString();
     // The hot key reads on the header row: the value line has no room for both.
     shotTarget_->setContent(

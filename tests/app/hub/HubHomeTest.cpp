@@ -302,10 +302,11 @@ TEST(HubHomeTest, PicturesOfTheShotStrip) {
     section->photoModeButton()->click();
     section->shotStrip()->targetChip(ShotCaptureMode::window)->click();
     section->shotStrip()->freezeChip()->click();
-    for (const auto& [name, theme] : StudioScreens::looks())
-        if (name == u"midnight" || name == u"mono_white")
-            EXPECT_TRUE(StudioScreens::save(StudioScreens::render(section, theme, section->size()),
-                                            QStringLiteral("hub-shot-strip-") + name));
+    for (const auto& [name, theme] : StudioScreens::looks()) {
+        if (name != u"midnight" && name != u"mono_white") continue;
+        EXPECT_TRUE(StudioScreens::save(StudioScreens::render(section, theme, section->size()),
+                                        QStringLiteral("hub-shot-strip-") + name));
+    }
 }
 
 TEST(HubHomeTest, TheRecordButtonFollowsTheDensity) {
