@@ -122,6 +122,11 @@ void AppBackends::fill(RecordingController::Environment& env) {
 }
 
 ScreenGrabber& AppBackends::grabber() const { return parts_->screens.grabber(); }
+
+std::unique_ptr<InputEventSource> AppBackends::makeClickWatch() const {
+    if (parts_->session == SessionKind::wayland) return nullptr;
+    return std::make_unique<XcbInputSource>(parts_->display);
+}
 SessionKind AppBackends::session() const { return parts_->session; }
 PointerSnapshot& AppBackends::pointerSnapshot() const { return parts_->pointer; }
 ElementLocator& AppBackends::elementLocator() const { return parts_->locator; }

@@ -58,6 +58,9 @@ public:
     ScreenGrabber& grabber() const;
     // The pointer's picture and place now, for shots that show it.
     PointerSnapshot& pointerSnapshot() const;
+    // A watch of the desktop's presses that grabs nothing (Ctrl-clicks on click-through pins);
+    // none on a desktop that tells no program of the others' input.
+    std::unique_ptr<InputEventSource> makeClickWatch() const;
     // The microphones and cameras (the record panel's pickers, links, the microphone test).
     CaptureDevices& devices() const;
     // Attached devices' screens; this desktop has none.

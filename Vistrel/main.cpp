@@ -132,7 +132,10 @@ int main(int argc, char* argv[]) {
                             .reveal = backends.fileReveal(),
                             .notifications = backends.notifications(),
                             .audioOutput = [&backends] { return backends.makeAudioOutput(); },
-                            .folderWatcher = backends.folderWatcher()});
+                            .folderWatcher = backends.folderWatcher(),
+                            .pinClicks = backends.session() == SessionKind::wayland
+                                             ? std::function<std::unique_ptr<InputEventSource>()>()
+                                             : [&backends] { return backends.makeClickWatch(); }});
     shell.setUpdater(updater);
     shell.setOrganizerBackends(backends.powerSource(), backends.languageModel());
     shell.setSettingsParts({.settings = standardSettingsSuite(),
@@ -267,7 +270,9 @@ int main(int argc, char* argv[]) {
          .selectArea = screenAreaChoice(areaScreens, backends.compositing()),
          .showNotice = [&state](const QString& text) { state.setNotice(text); },
          .recordGIF = [&gifCapture] { if (gifCapture) gifCapture->start(); },
-         .takeShot = [&shell](ShotCaptureMode mode) { shell.takeShot(mode); }},
+         .takeShot = [&shell](ShotCaptureMode mode) { shell.takeShot(mode); },
+         .captureText = [&shell] { shell.captureText(); },
+         .shortcutLabel = [&hotKeys](HotKeys::Action action) { return hotKeys.label(action); }},
         {.types = {},
          .preset =
              [](const QString& id) {

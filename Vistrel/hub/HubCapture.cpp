@@ -1,7 +1,5 @@
 #include "Vistrel/hub/HubCapture.h"
 
-#include "Vistrel/shots/ShotSettings.h"
-
 #include "Vistrel/recording/panel/WindowPicker.h"
 #include "Vistrel/support/ReadOrEmpty.h"
 #include "VistrelCore/platform/SettingsSuite.h"
@@ -144,14 +142,28 @@ bool HubCapture::photoMode() const {
 }
 
 void HubCapture::setPhotoMode(bool on) {
-    ShotSettings settings = ShotSettings::stored();
-    settings.photoMode = on;
-    settings.store();
-    emit changed();
+    changeShotSettings([on](ShotSettings& settings) { settings.photoMode = on; });
 }
 
 void HubCapture::takeShot(ShotCaptureMode mode) {
     if (s_.takeShot && isIdle()) s_.takeShot(mode);
+}
+
+ShotSettings HubCapture::shotSettings() const { return ShotSettings::stored(); }
+
+void HubCapture::changeShotSettings(const std::function<void(ShotSettings&)>& change) {
+    ShotSettings settings = ShotSettings::stored();
+    change(settings);
+    settings.store();
+    emit changed();
+}
+
+void HubCapture::captureText() {
+    if (s_.captureText) s_.captureText();
+}
+
+QString HubCapture::shortcutLabel(HotKeys::Action action) const {
+    return s_.shortcutLabel ? s_.shortcutLabel(action) : QString();
 }
 
 void HubCapture::choosePhone() {

@@ -13,6 +13,8 @@
 #include "Vistrel/platform/PermissionProbes.h"
 #include "Vistrel/platform/ScreenGrabber.h"
 #include "Vistrel/recording/RecordingController.h"
+#include "Vistrel/services/HotKeys.h"
+#include "Vistrel/shots/ShotSettings.h"
 #include "VistrelCore/shots/ShotCaptureMode.h"
 
 #include <QObject>
@@ -61,6 +63,10 @@ public:
         std::function<void()> recordGIF;
         // Takes a shot; none: the strip offers no photo mode.
         std::function<void(ShotCaptureMode)> takeShot;
+        // Copies the text in a dragged area; none: the shot strip offers no text capture.
+        std::function<void()> captureText;
+        // A hot key's label, "—" when it has none; none: no shortcut is shown.
+        std::function<QString(HotKeys::Action)> shortcutLabel;
     };
 
     static constexpr int kMenuWindows = 40;
@@ -105,6 +111,14 @@ public:
     void setPhotoMode(bool on);
     // A shot of `mode` while the recorder is idle.
     void takeShot(ShotCaptureMode mode);
+    // The shot settings the HUD shares (target, timer, pointer, freeze, desktop icons, look), as
+    // stored now; a change stores them and tells the strip.
+    ShotSettings shotSettings() const;
+    void changeShotSettings(const std::function<void(ShotSettings&)>& change);
+    bool canCaptureText() const { return bool(s_.captureText); }
+    void captureText();
+    // A hot key's label; empty where no labels are known.
+    QString shortcutLabel(HotKeys::Action action) const;
     // What a source's card and its number key do: a shot of it in photo mode (none of an
     // iPhone), else `choose`.
     void use(Source source);

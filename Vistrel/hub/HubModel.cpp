@@ -91,7 +91,8 @@ HubModel::HubModel(AppState& state, LibraryModel::FolderSource folder, QObject* 
       // Under interface tests the real support folder is left alone.
       shotSuggestions_(shots_, state.isUITesting()
                                    ? QDir(ProjectStore::projectsRoot()).filePath(QStringLiteral("shot-privacy-uitest.json"))
-                                   : ShotSuggestions::defaultCacheFile()) {
+                                   : ShotSuggestions::defaultCacheFile(),
+                       folder_) {
     actions_.setProjectsFolder(folder_);
     connect(&state_, &AppState::libraryVersionChanged, this, &HubModel::refresh);
     Organizer& organizer = library_.search().organizer();

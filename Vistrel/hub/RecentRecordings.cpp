@@ -5,6 +5,7 @@
 #include "Vistrel/support/BackgroundTask.h"
 #include "Vistrel/support/RelativeDateText.h"
 #include "VistrelCore/project/ProjectStore.h"
+#include "VistrelCore/shots/ShotStore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,11 +23,16 @@ RecentRecordings::RecentRecordings(QObject* parent) : RecentRecordings(&ProjectS
 void RecentRecordings::load() {
     const quint64 generation = ++generation_;
     const QString folder = folder_();
-    runInBackground<std::shared_ptr<std::vector<LibraryItemRef>>>(
-        this, [folder] { return std::make_shared<std::vector<LibraryItemRef>>(readRecent(folder)); },
-        [this, generation](std::shared_ptr<std::vector<LibraryItemRef>> recordings) {
+    struct Read {
+        std::vector<LibraryItemRef> recordings;
+        std::vector<ShotListing> shots;
+    };
+    runInBackground<std::shared_ptr<Read>>(
+        this, [folder] { return std::make_shared<Read>(Read{readRecent(folder), readRecentShots(folder)}); },
+        [this, generation](std::shared_ptr<Read> read) {
             if (generation != generation_) return; // a newer load was asked for
-            recordings_ = std::move(*recordings);
+            recordings_ = std::move(read->recordings);
+            shots_ = std::move(read->shots);
             loaded_ = true;
             emit changed();
         });
@@ -37,12 +43,16 @@ void RecentRecordings::setSearch(const QString& search) {
     emit changed();
 }
 
-std::vector<LibraryItemRef> RecentRecordings::filtered() const {
-    // Spaces and tabs around the text do not count; line breaks do.
+QString RecentRecordings::query() const {
     const auto blank = [](QChar c) { return c == u'\t' || c.category() == QChar::Separator_Space; };
     QString query = search_;
     while (!query.isEmpty() && blank(query.front())) query.remove(0, 1);
     while (!query.isEmpty() && blank(query.back())) query.chop(1);
+    return query;
+}
+
+std::vector<LibraryItemRef> RecentRecordings::filtered() const {
+    const QString query = this->query();
     const auto contains = [&query](const QString& text) { return text.contains(query, Qt::CaseInsensitive); };
     std::vector<LibraryItemRef> shown;
     for (const LibraryItemRef& item : recordings_) {
@@ -52,6 +62,28 @@ std::vector<LibraryItemRef> RecentRecordings::filtered() const {
             shown.push_back(item);
     }
     return shown;
+}
+
+std::vector<ShotListing> RecentRecordings::filteredShots() const {
+    const QString query = this->query();
+    const auto contains = [&query](const QString& text) { return text.contains(query, Qt::CaseInsensitive); };
+    std::vector<ShotListing> shown;
+    for (const ShotListing& listing : shots_) {
+        if (int(shown.size()) == kShownLimit) break;
+        if (query.isEmpty() || contains(listing.shot->title) ||
+            std::any_of(listing.shot->tags.cbegin(), listing.shot->tags.cend(), contains))
+            shown.push_back(listing);
+    }
+    return shown;
+}
+
+std::vector<ShotListing> RecentRecordings::readRecentShots(const QString& folder) {
+    std::vector<ShotListing> listed = ShotStore::listings(QDir(folder).filePath(QStringLiteral("Shots")));
+    if (listed.size() > size_t(kReadLimit)) listed.erase(listed.begin() + kReadLimit, listed.end());
+    // Damaged shots are left out of this short list; the Hub's Shots page shows them.
+    listed.erase(std::remove_if(listed.begin(), listed.end(), [](const ShotListing& listing) { return !listing.shot; }),
+                 listed.end());
+    return listed;
 }
 
 std::vector<LibraryItemRef> RecentRecordings::readRecent(const QString& folder) {
@@ -89,6 +121,16 @@ QString RecentRecordings::dragPath(const QString& packagePath) {
         }
     }
     return newest.isEmpty() ? packagePath : newest;
+}
+
+QString RecentRecordings::shotDetail(const Shot& shot, const QDateTime& now) {
+    return UpdateSettings::relativeText(shot.created.toLocalTime(), now.toLocalTime()) + QStringLiteral(" · ") +
+           QStringLiteral("%1×%2").arg(shot.capture.pixelWidth).arg(shot.capture.pixelHeight);
+}
+
+QString RecentRecordings::shotDragPath(const ShotPackage& package) {
+    const QString rendered = package.renderURL();
+    return QFileInfo(rendered).isFile() ? rendered : package.originalURL();
 }
 
 QString RecentRecordings::detail(const Project& project, const QDateTime& now) {

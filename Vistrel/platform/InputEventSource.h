@@ -27,6 +27,8 @@ public:
         QPointF point;
         MouseButton button = MouseButton::left;
         int clickCount = 1;
+        // The modifier keys held as the button went down, where the source can tell.
+        KeyNames::Modifiers modifiers;
     };
     struct KeyPress {
         double host = 0;

@@ -33,6 +33,18 @@ std::optional<HotKeys::Action> HotKeys::actionFromRawValue(std::uint32_t raw) {
     return static_cast<Action>(raw);
 }
 
+std::optional<HotKeys::Action> HotKeys::shotAction(ShotCaptureMode mode) {
+    switch (mode) {
+    case ShotCaptureMode::area: return Action::shotArea;
+    case ShotCaptureMode::window: return Action::shotWindow;
+    case ShotCaptureMode::display: return Action::shotDisplay;
+    case ShotCaptureMode::scrolling: return Action::shotScrolling;
+    case ShotCaptureMode::fromVideo:
+    case ShotCaptureMode::web: break;
+    }
+    return std::nullopt;
+}
+
 QString HotKeys::title(Action action) {
     switch (action) {
     case Action::toggleRecording: return QCoreApplication::translate("HotKeys", "Start / stop recording");

@@ -16,6 +16,7 @@
 //     hotKeys.label(HotKeys::Action::shotArea);          // "Ctrl+Alt+Super+4"
 
 #include "Vistrel/platform/HotKeyGrabber.h"
+#include "VistrelCore/shots/ShotCaptureMode.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -59,6 +60,8 @@ public:
     static std::optional<Action> actionFromRawValue(std::uint32_t raw);
     // "Start / stop recording", …
     static QString title(Action action);
+    // The hot key that takes a shot of `mode`; none for modes without one (from video, web page).
+    static std::optional<Action> shotAction(ShotCaptureMode mode);
 
     // A key position (see KeyPositions.h; 15 is R) with a modifier mask in the stored format.
     struct Shortcut {

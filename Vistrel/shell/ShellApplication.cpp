@@ -140,6 +140,7 @@ ShellApplication::ShellApplication(bool uiTesting, std::unique_ptr<ShellRecorder
     if (desktop_.windows && !desktop_.windows->keepsOwnWindowsOut())
         connect(recorder_.get(), &ShellRecorder::stateChanged, this,
                 [this] { pins_->setHiddenForTake(!recorder_->isIdle()); });
+    pins_->setClickWatch(desktop_.pinClicks);
     pins_->restore(ShotStore::folderURL());
     hub_->view().hub().organizer().setOpenShotRetitler([](const QString& packagePath, const QString& title) {
         return ShotEditorWindows::retitle(packagePath, title, ShotEditorModel::OutsideTitle::smartName);
@@ -397,6 +398,8 @@ TrayPanel& ShellApplication::trayPanel() {
         connect(trayPanel_.get(), &TrayPanel::shotRequested, this, [this](ShotCaptureMode mode) {
             QTimer::singleShot(kPanelGoneMs, this, [this, mode] { takeShot(mode); });
         });
+        connect(trayPanel_.get(), &TrayPanel::openShotRequested, this,
+                [](const QString& package) { ShotEditorWindows::open(package); });
         connect(trayPanel_.get(), &TrayPanel::showHubRequested, commands_->showHub, &QAction::trigger);
         connect(trayPanel_.get(), &TrayPanel::settingsRequested, commands_->settings, &QAction::trigger);
         connect(trayPanel_.get(), &TrayPanel::quitRequested, delegate_.get(), &AppDelegate::requestQuit);

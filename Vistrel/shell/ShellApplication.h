@@ -35,6 +35,7 @@ class DesktopNotifications;
 class FileReveal;
 class FolderChangeWatcher;
 class HubWindow;
+class InputEventSource;
 class OwnWindowTracker;
 class PermissionProbes;
 class PresetLibrary;
@@ -78,6 +79,9 @@ public:
         // Watches the projects folder and its packages for the Hub; none lists the library
         // only after the application's own changes.
         std::shared_ptr<FolderChangeWatcher> folderWatcher;
+        // Hears a Ctrl-click on a pin that lets clicks through; none where the desktop tells no
+        // program of the others' presses (the pin then says how else to take its clicks back).
+        std::function<std::unique_ptr<InputEventSource>()> pinClicks;
     };
 
     // Uses `recorder` when given, else a recorder that never starts; `state` when given (it must

@@ -6,6 +6,7 @@
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/design/art/VBrandMark.h"
 #include "Vistrel/design/controls/VButton.h"
+#include "Vistrel/design/controls/VFlowLayout.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
@@ -93,9 +94,8 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, AppState& state, const QString& hu
     auto* shotSection = new QVBoxLayout;
     shotSection->setSpacing(4);
     shotSection->addWidget(new VLabel(tr("Take a shot"), labelFont(12, QFont::Medium), VColor::muted, this));
-    auto* shots = new QHBoxLayout;
-    for (const ShotCaptureMode mode : {ShotCaptureMode::display, ShotCaptureMode::window, ShotCaptureMode::area,
-                                       ShotCaptureMode::scrolling, ShotCaptureMode::web}) {
+    auto* shots = new VFlowLayout(10);
+    for (const ShotCaptureMode mode : kShotModes) {
         auto* shot = new VLinkButton(CatalogNames::localizedName(mode), this);
         shot->setObjectName(QStringLiteral("tray.shot.") + enumText(mode));
         shot->setToolTip(tr("Take a shot: %1").arg(CatalogNames::localizedName(mode)));
@@ -105,7 +105,6 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, AppState& state, const QString& hu
         });
         shots->addWidget(shot);
     }
-    shots->addStretch();
     shotSection->addLayout(shots);
     column->addLayout(shotSection);
 
@@ -115,6 +114,10 @@ TrayPanel::TrayPanel(ShellRecorder& recorder, AppState& state, const QString& hu
     connect(recentList_, &RecentRecordingsList::openRequested, this, [this, &state](const QString& package) {
         hide();
         state.openPackage(package);
+    });
+    connect(recentList_, &RecentRecordingsList::openShotRequested, this, [this](const QString& package) {
+        hide();
+        emit openShotRequested(package);
     });
     connect(&state, &AppState::libraryVersionChanged, recent_, &RecentRecordings::load);
     recent_->load();

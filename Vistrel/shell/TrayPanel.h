@@ -2,7 +2,8 @@
 
 // The panel that opens from the tray icon (or, without a tray, from the Window menu): 320 wide,
 // with the take's state, the header (mark, "Vistrel", Open HUD, Open Vistrel Hub), the record
-// controls, the shot targets, the recent recordings (searchable; a click opens one) and a footer with Settings… and Quit.
+// controls, the shot targets, the recent recordings and shots (searchable; a click opens one) and a
+// footer with Settings… and Quit.
 
 #include "VistrelCore/shots/ShotCaptureMode.h"
 
@@ -25,6 +26,10 @@ class TrayPanel : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 320;
+    // The shots the panel offers, in their order.
+    static constexpr ShotCaptureMode kShotModes[] = {ShotCaptureMode::display,   ShotCaptureMode::window,
+                                                     ShotCaptureMode::area,      ShotCaptureMode::scrolling,
+                                                     ShotCaptureMode::fromVideo, ShotCaptureMode::web};
 
     // `hudShortcut` is the show-HUD hot key's label, "—" when it has none. The recent recordings
     // open through `state`, and list again whenever its library changes.
@@ -46,8 +51,10 @@ signals:
     void showHubRequested();
     void settingsRequested();
     void quitRequested();
-    // A shot of a display, a window or an area.
+    // A shot of any kind the panel offers.
     void shotRequested(vistrel::ShotCaptureMode mode);
+    // A recent shot, to open in the shot editor.
+    void openShotRequested(const QString& packagePath);
 
 private:
     void refresh();

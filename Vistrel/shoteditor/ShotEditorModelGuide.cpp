@@ -1,7 +1,7 @@
 // Use in Guide: the shot's numbered steps sent to a project's guide.
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 
-#include "Vistrel/shoteditor/ShotGuideSender.h"
+#include "Vistrel/library/ShotGuideSender.h"
 
 #include "VistrelCore/shots/StepNumbering.h"
 

@@ -80,7 +80,8 @@ PinPanel::PinPanel(ShotPin record, QWidget* parent)
     through->setObjectName(QStringLiteral("shot.pin.clickThrough"));
     through->setCompact(true);
     through->setAccessibleName(tr("Let clicks pass through"));
-    through->setToolTip(tr("Let clicks pass through (Ctrl-click the pin to do it, Ctrl-click again to undo)"));
+    through_ = through;
+    setCtrlClickHeard(true);
     connect(through, &QAbstractButton::clicked, this, [this] { setClickThrough(true); });
     row->addWidget(through);
     auto* close = new VButton(QString(), {.kind = VButton::Kind::ghost, .symbol = QStringLiteral("xmark.circle.fill")}, bar_);
@@ -161,6 +162,15 @@ void PinPanel::showPicture(const QImage& image, const Shot& shot) {
     emit loaded();
 }
 
+void PinPanel::setCtrlClickHeard(bool heard) {
+    const QString help = heard ? tr("Let clicks pass through (Ctrl-click the pin to do it, Ctrl-click again to undo)")
+                               : tr("Let clicks pass through (Ctrl-click the pin to do it). This desktop doesn't pass a "
+                                    "Ctrl-click back to the pin: to take its clicks back, unpin the shot in the Hub's "
+                                    "Shots page and pin it again");
+    through_->setToolTip(help);
+    through_->setAccessibleDescription(help);
+}
+
 void PinPanel::report() {
     if (!placed_) return;
     record_.frame = QRectF(geometry());
@@ -228,8 +238,15 @@ void PinPanel::mouseReleaseEvent(QMouseEvent* event) {
 
 void PinPanel::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    // A resize by the grip: the picture keeps its proportions and the record its frame.
-    if (!image_.isNull() && placed_ && QGuiApplication::mouseButtons() != Qt::NoButton) report();
+    // A resize by the grip or the window manager: the record keeps the frame.
+    if (!image_.isNull() && isVisible() && record_.frame != QRectF(geometry())) report();
+}
+
+void PinPanel::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    // Wherever the window manager put it (a move by keyboard, snapping), it comes back there; a
+    // drag reports once, as the button goes up.
+    if (!dragOffset_ && isVisible() && record_.frame != QRectF(geometry())) report();
 }
 
 void PinPanel::keyPressEvent(QKeyEvent* event) {

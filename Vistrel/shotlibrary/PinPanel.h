@@ -20,7 +20,8 @@ class VSlider;
 // cent) or click-through on demand. Like every window of ours it is kept out of Vistrel's
 // recordings by the own-window registry. Dragging moves it, the corner grip resizes it, a
 // Ctrl-click makes it click-through and Escape unpins it; the bar that shows under the pointer
-// holds the opacity, click-through and unpin. Every change of its record is reported.
+// holds the opacity, click-through and unpin. Every change of its record is reported, a move or
+// resize by the window manager (by keyboard, snapping) as much as a drag.
 class PinPanel : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +37,9 @@ public:
     void load(const ShotPackage& package, const Shot& shot);
     void setOpacity(double opacity);
     void setClickThrough(bool on);
+    // Whether a Ctrl-click on the pin is heard while it lets clicks through; the pin's help
+    // says how else to take its clicks back where it is not.
+    void setCtrlClickHeard(bool heard);
     VSlider* opacitySlider() const { return opacity_; }
 
     // A frame of the record that is big enough and on a screen, else none.
@@ -59,6 +63,7 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void showPicture(const QImage& image, const Shot& shot);
@@ -70,6 +75,7 @@ private:
     QString title_;
     QWidget* bar_;
     VSlider* opacity_;
+    QWidget* through_;
     std::optional<QPoint> dragOffset_;
     bool placed_ = false;
     quint64 loads_ = 0;

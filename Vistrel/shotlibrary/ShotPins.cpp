@@ -8,8 +8,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
+#include <QScreen>
 
 #include <algorithm>
 #include <exception>
@@ -19,12 +22,29 @@ namespace vistrel {
 namespace {
 
 constexpr qint64 kMaxFileBytes = 4 * 1024 * 1024;
+// How deep a moved package is looked for below the Shots folder.
+constexpr int kFolderDepth = 8;
+
+// The shot packages in `folder` and in the folders below it (the user may file shots away in
+// folders of their own), without following links out of it.
+std::vector<ShotListing> packagesUnder(const QString& folder, int depth = 0) {
+    std::vector<ShotListing> found = ShotStore::listings(folder);
+    if (depth == kFolderDepth) return found;
+    const QFileInfoList children = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& child : children) {
+        if (child.suffix() == ShotPackage::extension) continue; // a package, listed above
+        std::vector<ShotListing> deeper = packagesUnder(child.absoluteFilePath(), depth + 1);
+        found.insert(found.end(), std::make_move_iterator(deeper.begin()), std::make_move_iterator(deeper.end()));
+    }
+    return found;
+}
 
 } // namespace
 
 ShotPins::ShotPins(QString file, QObject* parent) : QObject(parent), file_(std::move(file)) { load(); }
 
 ShotPins::~ShotPins() {
+    if (watching_) watching_->stop();
     for (auto& [id, panel] : panels_)
         delete panel;
 }
@@ -75,7 +95,45 @@ void ShotPins::save() {
     } catch (const std::exception&) {
         // The pins stay in memory; the next change tries again.
     }
+    updateClickWatch();
     emit changed();
+}
+
+void ShotPins::setClickWatch(ClickWatch watch) {
+    clickWatch_ = std::move(watch);
+    for (const auto& [id, panel] : panels_) panel->setCtrlClickHeard(bool(clickWatch_));
+    updateClickWatch();
+}
+
+void ShotPins::updateClickWatch() {
+    const bool wanted = clickWatch_ && anyClickThrough();
+    if (!wanted) {
+        if (watching_) watching_->stop();
+        watching_.reset();
+        return;
+    }
+    if (watching_) return;
+    watching_ = clickWatch_();
+    if (!watching_) return;
+    // Presses arrive on the watch's own thread; the pins are looked at on this one.
+    const QPointer<ShotPins> self(this);
+    const auto coverage = watching_->start({.buttonPressed = [self](const InputEventSource::ButtonPress& press) {
+        if (press.button != MouseButton::left || !press.modifiers.control) return;
+        QMetaObject::invokeMethod(
+            self.data(),
+            [self, pixels = press.point] {
+                if (!self) return;
+                // The desktop counts pixels; our windows are placed in points.
+                const QScreen* screen = QGuiApplication::screenAt(pixels.toPoint());
+                const double ratio = screen ? screen->devicePixelRatio() : 1.0;
+                self->handleCtrlClick((pixels / ratio).toPoint());
+            },
+            Qt::QueuedConnection);
+    }});
+    if (coverage == InputEventSource::Coverage::unavailable) {
+        watching_->stop();
+        watching_.reset();
+    }
 }
 
 void ShotPins::pin(const ShotPackage& package, const Shot& shot) {
@@ -123,7 +181,7 @@ void ShotPins::restore(const QString& shotsFolder) {
         } catch (const std::exception&) {
         }
         if (!shot) {
-            if (!listed) listed = ShotStore::listings(shotsFolder);
+            if (!listed) listed = packagesUnder(shotsFolder);
             for (const ShotListing& listing : *listed)
                 if (listing.shot && listing.shot->id == id) {
                     package = listing.package;
@@ -145,6 +203,7 @@ void ShotPins::restore(const QString& shotsFolder) {
 
 void ShotPins::openPanel(const ShotPin& record, const ShotPackage& package, const Shot& shot) {
     auto* panel = new PinPanel(record);
+    panel->setCtrlClickHeard(bool(clickWatch_));
     panels_[record.shotID] = panel;
     connect(panel, &PinPanel::recordChanged, this, [this](const ShotPin& changed) {
         if (!pins_.count(changed.shotID)) return; // a late report of a pin taken off

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Vistrel/platform/InputEventSource.h"
 #include "Vistrel/shotlibrary/ShotPin.h"
 #include "VistrelCore/shots/Shot.h"
 #include "VistrelCore/shots/ShotPackage.h"
@@ -8,7 +9,9 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace vistrel {
@@ -20,10 +23,17 @@ class PinPanel;
 // launch restore() opens them again, following a package that was moved inside the Shots
 // folder by its shot's id and dropping pins of shots that are gone. A pins file that cannot be
 // read as a list of pins is moved aside as "pins.json.corrupt" before anything is written, so
-// the user's pins are never lost to an overwrite. Main thread only.
+// the user's pins are never lost to an overwrite. While a pin lets clicks through, a watch of the
+// desktop's presses (which grabs nothing from other programs) hears a Ctrl-click on it and gives
+// the pin its clicks back; a desktop without one has the pin say how else to take them back.
+// Main thread only.
 class ShotPins : public QObject {
     Q_OBJECT
 public:
+    // Hears the desktop's presses whichever program they go to; none where a desktop tells no
+    // program of the others' input.
+    using ClickWatch = std::function<std::unique_ptr<InputEventSource>()>;
+
     // Reads the pins file at `file`; opens no panel.
     explicit ShotPins(QString file, QObject* parent = nullptr);
     ~ShotPins() override;
@@ -46,6 +56,9 @@ public:
     void handleCtrlClick(const QPoint& point);
     // Whether any pin lets clicks through now (the click watch runs only then).
     bool anyClickThrough() const;
+    // Where Ctrl-clicks on click-through pins are heard; set before restore().
+    void setClickWatch(ClickWatch watch);
+    bool isWatchingClicks() const { return watching_ != nullptr; }
     // Keeps every pin off the screen while a take on a desktop that would record them runs;
     // they come back where they were once it ends.
     void setHiddenForTake(bool hidden);
@@ -58,12 +71,16 @@ private:
     void load();
     void save();
     void openPanel(const ShotPin& record, const ShotPackage& package, const Shot& shot);
+    // Runs the click watch exactly while a pin lets clicks through.
+    void updateClickWatch();
 
     QString file_;
     std::map<QUuid, ShotPin> pins_;
     std::map<QUuid, PinPanel*> panels_;
     bool restored_ = false;
     bool hiddenForTake_ = false;
+    ClickWatch clickWatch_;
+    std::unique_ptr<InputEventSource> watching_;
 };
 
 } // namespace vistrel

@@ -2,17 +2,20 @@
 
 #include "Render/shotimaging/ShotImaging.h"
 #include "Vistrel/brands/CatalogNames.h"
+#include "Vistrel/library/ShotGuideSender.h"
 #include "Vistrel/shotlibrary/ShotLibrary.h"
 #include "Vistrel/support/BackgroundTask.h"
 #include "VistrelCore/library/Wallpaper.h"
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/ShotStore.h"
+#include "VistrelCore/shots/StepNumbering.h"
 
 #include <QDir>
 #include <QLocale>
 
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <variant>
 
 namespace vistrel {
@@ -51,9 +54,11 @@ QString firstWallpaperID() {
 
 } // namespace
 
-ShotSuggestions::ShotSuggestions(ShotLibrary& library, const QString& cacheFile, Scanner scanner, QObject* parent)
+ShotSuggestions::ShotSuggestions(ShotLibrary& library, const QString& cacheFile, std::function<QString()> projectsFolder,
+                                 Scanner scanner, QObject* parent)
     : QObject(parent), library_(library), cache_(cacheFile), scanner_(scanner ? std::move(scanner) : Scanner(&systemScanner)),
-      save_([](const Shot& shot, const ShotPackage& package) { ShotStore::save(shot, package); }) {}
+      save_([](const Shot& shot, const ShotPackage& package) { ShotStore::save(shot, package); }),
+      projectsFolder_(std::move(projectsFolder)) {}
 
 QString ShotSuggestions::defaultCacheFile() {
     return QDir(ProjectStore::supportFolder()).filePath(QStringLiteral("shot-privacy.json"));
@@ -62,6 +67,20 @@ QString ShotSuggestions::defaultCacheFile() {
 void ShotSuggestions::update() {
     scan();
     scanNext();
+    if (projects_.empty()) loadProjects();
+}
+
+void ShotSuggestions::loadProjects() {
+    if (loadingProjects_) return;
+    loadingProjects_ = true;
+    runInBackground<std::vector<GuideProject>>(
+        this, [folder = projectsFolder_()] { return GuideProjects::recent(folder); },
+        [this](std::vector<GuideProject> projects) {
+            loadingProjects_ = false;
+            projects_ = std::move(projects);
+            emit changed();
+            scan();
+        });
 }
 
 ShotLook ShotSuggestions::carouselLook() {
@@ -102,9 +121,28 @@ std::optional<ShotSuggestions::Suggestion> ShotSuggestions::carouselSuggestion()
     return suggestion;
 }
 
+std::optional<ShotSuggestions::Suggestion> ShotSuggestions::guideSuggestion() const {
+    if (projects_.empty()) return std::nullopt;
+    std::vector<ShotListing> candidates = library_.selectedShots();
+    if (candidates.empty())
+        for (const ShotListing& listing : library_.listings())
+            if (listing.shot) candidates.push_back(listing);
+    std::vector<ShotPackage> marked;
+    // The oldest first, so the guide's steps follow the order they were taken in.
+    for (auto listing = candidates.rbegin(); listing != candidates.rend(); ++listing)
+        if (!StepNumbering::steps(listing->shot->annotations).empty()) marked.push_back(listing->package);
+    if (marked.empty()) return std::nullopt;
+    const int count = int(marked.size());
+    return Suggestion{Kind::guide, tr("Build a guide"),
+                      count == 1 ? tr("The marked-up shot has numbered steps; make it a guide.")
+                                 : tr("The %n marked-up shots have numbered steps; make them a guide.", nullptr, count),
+                      std::move(marked)};
+}
+
 void ShotSuggestions::scan() {
     std::vector<Suggestion> fresh;
     if (std::optional<Suggestion> carousel = carouselSuggestion()) fresh.push_back(std::move(*carousel));
+    if (std::optional<Suggestion> guide = guideSuggestion()) fresh.push_back(std::move(*guide));
     std::vector<ShotPackage> shots;
     QStringList names;
     for (const ShotListing& listing : library_.listings()) {
@@ -167,7 +205,44 @@ void ShotSuggestions::apply(const Suggestion& suggestion) {
     switch (suggestion.kind) {
     case Kind::carousel: return makeCarousel(suggestion.shots);
     case Kind::privacy: return blur(suggestion.shots);
+    case Kind::guide: return; // its card asks for the project first
     }
+}
+
+void ShotSuggestions::addToGuide(const std::vector<ShotPackage>& shots, const GuideProject& project) {
+    using Pairs = std::vector<std::pair<Shot, QImage>>;
+    runInBackground<std::shared_ptr<Pairs>>(
+        this,
+        [shots] {
+            auto pairs = std::make_shared<Pairs>();
+            for (const ShotPackage& package : shots) {
+                try {
+                    Shot shot = ShotStore::read(package);
+                    if (std::optional<QImage> image = ShotImaging::loadImage(package.originalURL()))
+                        pairs->emplace_back(std::move(shot), std::move(*image));
+                } catch (const std::exception&) {
+                    // An unreadable shot gives no steps; the others still do.
+                }
+            }
+            return pairs;
+        },
+        [this, project](std::shared_ptr<Pairs> pairs) {
+            if (pairs->empty()) {
+                setMessage(tr("Couldn't build the guide: ") + tr("None of the shots could be read."));
+                return;
+            }
+            const int shotCount = int(pairs->size());
+            ShotGuideSender::send(std::move(*pairs), project.folder, this,
+                                  [this, project, shotCount](ShotGuideSender::Outcome outcome) {
+                                      canUndo_ = false;
+                                      if (outcome.failure)
+                                          setMessage(tr("Couldn't build the guide: ") + *outcome.failure);
+                                      else
+                                          setMessage(tr("Added %1 from %2 to the guide of “%3”.")
+                                                         .arg(tr("%n steps", nullptr, outcome.added),
+                                                              tr("%n shots", nullptr, shotCount), project.name));
+                                  });
+        });
 }
 
 void ShotSuggestions::modifyShots(const std::vector<ShotPackage>& packages, const std::function<void(const ShotPackage&, Shot&)>& change,
@@ -196,6 +271,7 @@ void ShotSuggestions::modifyShots(const std::vector<ShotPackage>& packages, cons
     }
     const int done = int(changes.size());
     undoState_ = std::move(changes);
+    canUndo_ = true;
     QString text = doneText(done);
     if (failures > 0) text += u' ' + tr("%n couldn't be changed.", nullptr, failures);
     setMessage(text);
@@ -276,6 +352,7 @@ void ShotSuggestions::undo() {
         text += u' ' + tr("%n couldn't be restored.", nullptr, int(failed.size()));
     }
     undoState_ = std::move(failed);
+    canUndo_ = true;
     setMessage(text);
     library_.reload();
 }

@@ -64,7 +64,7 @@ void ShotCapsuleController::clear() {
 
 ShotCapsuleController::TickOutcome ShotCapsuleController::tick(double step, bool hovering) {
     hovering_ = hovering;
-    if (hovering || typing_ || entries_.empty()) return TickOutcome::nothing;
+    if (hovering || typing_ || dragging_ || entries_.empty()) return TickOutcome::nothing;
     std::vector<QUuid> expired;
     for (auto& [id, seconds] : remaining_) {
         seconds -= step;

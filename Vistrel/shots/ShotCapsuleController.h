@@ -53,8 +53,10 @@ public:
     void clear();
     // Counts every entry down by `step` unless the pointer is `hovering` over the capsule.
     TickOutcome tick(double step, bool hovering);
-    // While the user types a request the capsule waits as it does under the pointer.
+    // While the user types a request the capsule waits as it does under the pointer, and while
+    // a picture is dragged out of it.
     void setTyping(bool typing) { typing_ = typing; }
+    void setDragging(bool dragging) { dragging_ = dragging; }
 
     const std::vector<ShotCapsuleEntry>& entries() const { return entries_; }
     const ShotCapsuleEntry* top() const { return entries_.empty() ? nullptr : &entries_.front(); }
@@ -75,6 +77,7 @@ private:
     std::map<QUuid, double> remaining_;
     bool hovering_ = false;
     bool typing_ = false;
+    bool dragging_ = false;
 };
 
 } // namespace vistrel

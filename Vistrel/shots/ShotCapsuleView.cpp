@@ -7,11 +7,16 @@
 #include "Vistrel/design/symbols/SymbolRegistry.h"
 #include "Vistrel/shots/ShotCapsuleBadge.h"
 #include "Vistrel/shots/ShotCapsuleTile.h"
+#include "Vistrel/shots/ShotClipboard.h"
 #include "Vistrel/support/ListText.h"
 
+#include <QApplication>
+#include <QDrag>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QLocale>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -328,14 +333,56 @@ bool ShotCapsuleView::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void ShotCapsuleView::mousePressEvent(QMouseEvent* event) {
+std::optional<std::size_t> ShotCapsuleView::entryAt(const QPoint& point) const {
+    if (!controller_.top()) return std::nullopt;
+    if (thumbnailFrame().contains(point)) return 0;
     const std::vector<QRect> earlier = earlierFrames();
-    for (std::size_t i = 0; i < earlier.size(); ++i) {
-        if (!earlier[i].contains(event->position().toPoint())) continue;
-        controller_.bringToFront(controller_.entries()[i + 1].id);
-        return;
-    }
+    for (std::size_t i = 0; i < earlier.size(); ++i)
+        if (earlier[i].contains(point)) return i + 1;
+    return std::nullopt;
+}
+
+QMimeData* ShotCapsuleView::dragData(const ShotCapsuleEntry& entry) {
+    const QString rendered = entry.package.renderURL();
+    return ShotClipboard::fileMimeData(QFileInfo(rendered).isFile() ? rendered : entry.package.originalURL());
+}
+
+void ShotCapsuleView::mousePressEvent(QMouseEvent* event) {
+    pressed_.reset();
+    if (event->button() == Qt::LeftButton)
+        if (const std::optional<std::size_t> index = entryAt(event->position().toPoint())) {
+            pressed_ = Press{controller_.entries()[*index].id, event->position().toPoint()};
+            return;
+        }
     QWidget::mousePressEvent(event);
+}
+
+void ShotCapsuleView::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressed_ || !(event->buttons() & Qt::LeftButton) ||
+        (event->position().toPoint() - pressed_->at).manhattanLength() < QApplication::startDragDistance())
+        return QWidget::mouseMoveEvent(event);
+    const QUuid id = pressed_->entry;
+    pressed_.reset();
+    const auto& entries = controller_.entries();
+    const auto entry = std::find_if(entries.begin(), entries.end(), [&id](const ShotCapsuleEntry& e) { return e.id == id; });
+    if (entry == entries.end()) return;
+    QMimeData* data = dragData(*entry);
+    if (!data) return;
+    auto* drag = new QDrag(this);
+    drag->setMimeData(data);
+    if (!entry->thumbnail.isNull())
+        drag->setPixmap(QPixmap::fromImage(entry->thumbnail.scaled(96, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    // The capsule holds still while its picture is carried out.
+    controller_.setDragging(true);
+    drag->exec(Qt::CopyAction);
+    controller_.setDragging(false);
+}
+
+void ShotCapsuleView::mouseReleaseEvent(QMouseEvent* event) {
+    // A click on an earlier shot (not a drag) brings it back to the card.
+    if (pressed_ && controller_.top() && pressed_->entry != controller_.top()->id) controller_.bringToFront(pressed_->entry);
+    pressed_.reset();
+    QWidget::mouseReleaseEvent(event);
 }
 
 } // namespace vistrel

@@ -4,7 +4,9 @@
 // COPIED badge when it went to the clipboard, a PRIVATE? badge when the scan after the shot saw
 // private data, the Mark up, Save as…, Pin and Close tiles, the Ask Nilo field and the bar of its
 // remaining time), and up to two earlier shots to its left that come back to the card when
-// clicked. Every control calls the controller or a service; the view keeps no state.
+// clicked. The card's picture and the earlier shots drag out to other programs as a PNG file and
+// its address. Every control calls the controller or a service; the view keeps no state beyond a
+// press that may become a drag.
 
 #include "Vistrel/design/accessibility/AccessibleHost.h"
 #include "Vistrel/shots/ShotCapsuleController.h"
@@ -12,8 +14,10 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLineEdit;
+class QMimeData;
 
 namespace vistrel {
 
@@ -53,6 +57,9 @@ public:
     ShotCapsuleBadge* copiedBadge() const { return copied_; }
     // "a card number and an email": the kinds as the private badge names them.
     static QString privateList(const PIIDetector::Kinds& kinds);
+    // What dragging an entry's picture out carries: its finished picture (else its original) as
+    // PNG bytes and as the file's address; none when the file cannot be read. The caller owns it.
+    static QMimeData* dragData(const ShotCapsuleEntry& entry);
 
     // The card offers the newest shot's Mark up and Close to assistive technologies.
     QStringList accessibleActionNames() const override;
@@ -62,6 +69,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -69,6 +78,8 @@ private:
     void placeTiles();
     QRect thumbnailFrame() const;
     QRect askFrame() const;
+    // The entry whose picture is at `point`: 0 the card's, then the earlier shots'.
+    std::optional<std::size_t> entryAt(const QPoint& point) const;
 
     ShotCapsuleController& controller_;
     Actions actions_;
@@ -79,6 +90,11 @@ private:
     QLineEdit* ask_ = nullptr;
     ShotCapsuleBadge* private_ = nullptr;
     ShotCapsuleBadge* copied_ = nullptr;
+    struct Press {
+        QUuid entry;
+        QPoint at;
+    };
+    std::optional<Press> pressed_;
 };
 
 } // namespace vistrel

@@ -1,13 +1,16 @@
 #pragma once
 
-// Puts a shot on the desktop's clipboard: the picture as PNG for applications that paste images,
-// and, when the shot's file or package is given, its address as a URI list for file managers.
+// Puts a shot on the desktop's clipboard, or into a drag to another program: the picture as PNG
+// for applications that take images, and, when the shot's file or package is given, its address
+// as a URI list for file managers.
 // X11 keeps the clipboard in the application that set it: without a clipboard manager the copy
 // goes when Vistrel quits.
 
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+
+class QMimeData;
 
 namespace vistrel {
 
@@ -21,6 +24,10 @@ public:
     // Whether the clipboard still holds the last copy made here: nothing, here or in another
     // program, was copied since.
     static bool holdsLastCopy();
+    // What the clipboard and a drag carry; the caller owns it.
+    static QMimeData* mimeData(const QByteArray& png, const QString& packageOrFilePath);
+    // A PNG file's bytes as the image and its address, for a drag; none when it cannot be read.
+    static QMimeData* fileMimeData(const QString& pngPath);
 };
 
 } // namespace vistrel

@@ -70,6 +70,10 @@ void SyntheticInput::keys(std::initializer_list<std::uint32_t> keysyms) {
     for (auto code = codes.rbegin(); code != codes.rend(); ++code) state_->fake(XCB_KEY_RELEASE, *code);
 }
 
+void SyntheticInput::holdKey(std::uint32_t keysym) { state_->fake(XCB_KEY_PRESS, state_->keycode(keysym)); }
+
+void SyntheticInput::releaseKey(std::uint32_t keysym) { state_->fake(XCB_KEY_RELEASE, state_->keycode(keysym)); }
+
 void SyntheticInput::type(const QString& text) {
     constexpr std::uint32_t kShift = 0xffe1;
     for (const QChar character : text) {

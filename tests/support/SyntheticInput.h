@@ -26,6 +26,9 @@ public:
     void release(int button = 1);
     // Presses the keys (keysyms) in order and releases them in reverse: a chord, or one key.
     void keys(std::initializer_list<std::uint32_t> keysyms);
+    // Holds a key down (a modifier for a Ctrl-click), and lets it go.
+    void holdKey(std::uint32_t keysym);
+    void releaseKey(std::uint32_t keysym);
     // Types printable ASCII one key at a time, with Shift where the character needs it.
     void type(const QString& text);
 

@@ -111,23 +111,6 @@ void paintSource(QPainter& painter, const QRectF& rect, HubCapture::Source sourc
     painter.restore();
 }
 
-void paintWebPage(QPainter& painter, const QRectF& rect, const ResolvedTheme& theme) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipPath(ThemePainting::rounded(rect, theme.style.radius(8)));
-    paintBackground(painter, rect, sourceColors(), theme);
-    const QRectF page(rect.left() + 0.16 * rect.width(), rect.top() + 0.16 * rect.height(), 0.68 * rect.width(),
-                      0.68 * rect.height());
-    paintPanel(painter, page, 4, theme);
-    // The address bar: a gold capsule across the page's top.
-    const double bar = std::max(4.0, page.height() * 0.16);
-    const QRectF address(page.left() + bar * 0.6, page.top() + bar * 0.5, page.width() - bar * 1.2, bar);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(VColor::gold.color(theme.palette));
-    painter.drawRoundedRect(address, bar / 2, bar / 2);
-    painter.restore();
-}
-
 void paintProjectType(QPainter& painter, const QRectF& rect, const ProjectType& type, bool camera,
                       const ResolvedTheme& theme) {
     painter.save();

@@ -28,8 +28,6 @@ double panelRadius(const ResolvedTheme& theme, double nominal);
 void paintPanel(QPainter& painter, const QRectF& rect, double nominalRadius, const ResolvedTheme& theme);
 
 void paintSource(QPainter& painter, const QRectF& rect, HubCapture::Source source, const ResolvedTheme& theme);
-// A web page shot: a page with its address bar, on the sources' background.
-void paintWebPage(QPainter& painter, const QRectF& rect, const ResolvedTheme& theme);
 // `camera`: the type's preset records the camera, drawn as a bubble.
 void paintProjectType(QPainter& painter, const QRectF& rect, const ProjectType& type, bool camera,
                       const ResolvedTheme& theme);

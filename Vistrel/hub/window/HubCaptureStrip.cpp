@@ -13,6 +13,7 @@
 #include "Vistrel/hub/HubModel.h"
 #include "Vistrel/hub/window/HubArt.h"
 #include "Vistrel/hub/window/MicBars.h"
+#include "Vistrel/hub/window/ShotCaptureStrip.h"
 #include "Vistrel/support/ReadOrEmpty.h"
 
 #include <QGridLayout>
@@ -87,17 +88,19 @@ HubCaptureStrip::HubCaptureStrip(HubModel& hub, std::function<void()> showNotes,
     header_ = new VSectionHeader(tr("Capture"), tr("Used by the next recording"), notes, trailing, this);
     column->addWidget(header_);
 
-    auto* row = new QHBoxLayout;
+    sourceRow_ = new QWidget(this);
+    auto* row = new QHBoxLayout(sourceRow_);
+    row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(10);
     for (const Source source : kSources)
         row->addWidget(makeSourceCard(source), 1);
-    if (capture_.canTakeShots()) {
-        webPage_ = makeWebPageCard();
-        row->addWidget(webPage_, 1);
-    }
     devicesCard_ = makeDevicesCard();
     row->addWidget(devicesCard_);
-    column->addLayout(row);
+    column->addWidget(sourceRow_);
+    if (capture_.canTakeShots()) {
+        shotStrip_ = new ShotCaptureStrip(capture_, hub_.presets(), this);
+        column->addWidget(shotStrip_);
+    }
 
     connect(&capture_, &HubCapture::changed, this, &HubCaptureStrip::refresh);
     connect(&capture_.recorder(), &RecordingController::stateChanged, this, &HubCaptureStrip::refresh);
@@ -123,24 +126,6 @@ VCardButton* HubCaptureStrip::makeSourceCard(Source source) {
     if (source == Source::window) card->setHidden(!capture_.windowsAvailable());
     sources_[source] = card;
     sourceTexts_[source] = texts;
-    return card;
-}
-
-VCardButton* HubCaptureStrip::makeWebPageCard() {
-    auto* card = new VCardButton(this);
-    card->setObjectName(QStringLiteral("shots.web"));
-    card->setToolTip(tr("Capture a web page from its address (no screen access needed)"));
-    card->setAccessibleName(tr("Web page"));
-    card->setAccessibleDescription(tr("Opens Capture a web page"));
-    const auto texts = fillCard(
-        card,
-        [](QPainter& painter, const QRectF& rect, const QWidget* themed) {
-            HubArt::paintWebPage(painter, rect, ThemeContext::of(themed));
-        },
-        tr("Web page"), tr("URL"));
-    texts.second->setText(tr("Type an address"));
-    connect(card, &QAbstractButton::clicked, this, [this] { capture_.takeShot(ShotCaptureMode::web); });
-    card->hide();
     return card;
 }
 
@@ -297,12 +282,10 @@ void HubCaptureStrip::refresh() {
         video_->setEnabled(capture_.isIdle());
         photo_->setEnabled(capture_.isIdle());
         if (auto* subtitle = header_->findChild<VLabel*>(QStringLiteral("section.subtitle")))
-            subtitle->setText(photo ? tr("Click one to take a shot") : tr("Used by the next recording"));
-        // Shots are of this computer's screen; the device card and the devices belong to recordings.
-        sources_[Source::phone]->setVisible(!photo && capture_.phonesAvailable());
-        if (devicesCard_) devicesCard_->setVisible(!photo);
-        webPage_->setVisible(photo);
-        webPage_->setEnabled(capture_.isIdle());
+            subtitle->setText(photo ? tr("Choose what to capture, then take the shot") : tr("Used by the next recording"));
+        // The sources and devices belong to recordings; shots have a strip of their own.
+        sourceRow_->setVisible(!photo);
+        shotStrip_->setVisible(photo);
     }
     for (const Source source : kSources) {
         sources_[source]->setSelected(source == current);

@@ -13,6 +13,7 @@ namespace vistrel {
 
 class HubModel;
 class MicBars;
+class ShotCaptureStrip;
 class VButton;
 class VCardButton;
 class VLabel;
@@ -22,8 +23,8 @@ class VToggle;
 // The home page's "Capture" section: which source the next take records (display, window, area,
 // iPhone; the number keys 1 to 4 choose them too) and its microphone, camera and system audio,
 // with the microphone's live level. Every control writes the recorder's options at once; nothing
-// here starts a take. In photo mode the sources take shots, and a web page card opens "Capture a
-// web page" for a shot of a page by its address.
+// here starts a take. In photo mode the section holds the shot capture strip instead: every kind of
+// shot with its options.
 class HubCaptureStrip : public QWidget {
     Q_OBJECT
 public:
@@ -47,14 +48,13 @@ public:
     // The photo/video switch; none where the Hub takes no shots.
     VButton* videoModeButton() const { return video_; }
     VButton* photoModeButton() const { return photo_; }
-    // The web page card, shown in photo mode; none where the Hub takes no shots.
-    VCardButton* webPageCard() const { return webPage_; }
+    // The shot capture strip, shown in photo mode; none where the Hub takes no shots.
+    ShotCaptureStrip* shotStrip() const { return shotStrip_; }
 
     static QString title(HubCapture::Source source);
 
 private:
     VCardButton* makeSourceCard(HubCapture::Source source);
-    VCardButton* makeWebPageCard();
     // A card's picture, title, detail and key line; answers the title and the detail.
     std::pair<VLabel*, VLabel*> fillCard(VCardButton* card, std::function<void(QPainter&, const QRectF&, const QWidget*)> art,
                                          const QString& title, const QString& keyLine);
@@ -80,7 +80,8 @@ private:
     // The photo/video switch; none where the Hub takes no shots.
     VButton* video_ = nullptr;
     VButton* photo_ = nullptr;
-    VCardButton* webPage_ = nullptr;
+    QWidget* sourceRow_ = nullptr;
+    ShotCaptureStrip* shotStrip_ = nullptr;
     VSectionHeader* header_ = nullptr;
     QWidget* devicesCard_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "Vistrel/design/theme/ThemeContext.h"
 #include "Vistrel/design/theme/ThemeFonts.h"
 #include "Vistrel/library/ProjectThumbnails.h"
+#include "Vistrel/shots/ShotClipboard.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -20,31 +21,69 @@
 
 namespace vistrel {
 
-RecentRecordingRow::RecentRecordingRow(LibraryItemRef item, QWidget* parent)
-    : QAbstractButton(parent), item_(std::move(item)),
-      detail_(RecentRecordings::detail(item_->project, QDateTime::currentDateTime())) {
-    setText(item_->displayTitle());
-    setAccessibleName(item_->displayTitle());
+RecentRow::RecentRow(const QString& title, const QString& detail, const QString& symbol,
+                     std::function<QMimeData*()> drag, QWidget* parent)
+    : QAbstractButton(parent), detail_(detail), symbol_(symbol), drag_(std::move(drag)) {
+    setText(title);
+    setAccessibleName(title);
     setAccessibleDescription(detail_);
     setToolTip(tr("Opens it. Drag to drop the file somewhere else"));
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ProjectThumbnails& thumbnails = ProjectThumbnails::shared();
-    if (const std::optional<QImage> image = thumbnails.cached(item_->package.url, item_->project.modifiedAt)) {
-        thumbnail_ = *image;
-    } else {
-        QPointer<RecentRecordingRow> self(this);
-        thumbnails.request(item_, this, [self](const QImage& image) {
-            if (!self) return;
-            self->thumbnail_ = image;
-            self->update();
-        });
-    }
 }
 
-QSize RecentRecordingRow::sizeHint() const { return {280, kHeight}; }
+RecentRow* RecentRow::recording(const LibraryItemRef& item, QWidget* parent) {
+    const QString package = item->package.url;
+    auto* row = new RecentRow(item->displayTitle(), RecentRecordings::detail(item->project, QDateTime::currentDateTime()),
+                              QStringLiteral("film"), [package] {
+                                  auto* data = new QMimeData;
+                                  data->setUrls({QUrl::fromLocalFile(RecentRecordings::dragPath(package))});
+                                  return data;
+                              }, parent);
+    ProjectThumbnails& thumbnails = ProjectThumbnails::shared();
+    if (const std::optional<QImage> image = thumbnails.cached(item->package.url, item->project.modifiedAt)) {
+        row->showThumbnail(*image);
+    } else {
+        QPointer<RecentRow> self(row);
+        thumbnails.request(item, row, [self](const QImage& image) {
+            if (self) self->showThumbnail(image);
+        });
+    }
+    return row;
+}
 
-bool RecentRecordingRow::event(QEvent* event) {
+RecentRow* RecentRow::shot(const ShotListing& listing, QWidget* parent) {
+    const ShotPackage package = listing.package;
+    auto* row = new RecentRow(listing.shot->title, RecentRecordings::shotDetail(*listing.shot, QDateTime::currentDateTime()),
+                              QStringLiteral("camera"), [package] {
+                                  const QString path = RecentRecordings::shotDragPath(package);
+                                  QMimeData* data = ShotClipboard::fileMimeData(path);
+                                  if (data) return data;
+                                  // Unreadable now: the file's address still lets a file manager try.
+                                  data = new QMimeData;
+                                  data->setUrls({QUrl::fromLocalFile(path)});
+                                  return data;
+                              }, parent);
+    ProjectThumbnails& thumbnails = ProjectThumbnails::shared();
+    if (const std::optional<QImage> image = thumbnails.cachedShot(ProjectThumbnails::shotKey(package, *listing.shot))) {
+        row->showThumbnail(*image);
+    } else {
+        QPointer<RecentRow> self(row);
+        thumbnails.requestShot(package, *listing.shot, row, [self](const QImage& image) {
+            if (self) self->showThumbnail(image);
+        });
+    }
+    return row;
+}
+
+void RecentRow::showThumbnail(const QImage& image) {
+    thumbnail_ = image;
+    update();
+}
+
+QSize RecentRow::sizeHint() const { return {280, kHeight}; }
+
+bool RecentRow::event(QEvent* event) {
     if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
         hover_ = event->type() == QEvent::Enter;
         update();
@@ -52,12 +91,12 @@ bool RecentRecordingRow::event(QEvent* event) {
     return QAbstractButton::event(event);
 }
 
-void RecentRecordingRow::mousePressEvent(QMouseEvent* event) {
+void RecentRow::mousePressEvent(QMouseEvent* event) {
     pressedAt_ = event->position().toPoint();
     QAbstractButton::mousePressEvent(event);
 }
 
-void RecentRecordingRow::mouseMoveEvent(QMouseEvent* event) {
+void RecentRow::mouseMoveEvent(QMouseEvent* event) {
     if (!(event->buttons() & Qt::LeftButton) ||
         (event->position().toPoint() - pressedAt_).manhattanLength() < QApplication::startDragDistance()) {
         QAbstractButton::mouseMoveEvent(event);
@@ -65,13 +104,12 @@ void RecentRecordingRow::mouseMoveEvent(QMouseEvent* event) {
     }
     setDown(false);
     auto* drag = new QDrag(this);
-    auto* data = new QMimeData;
-    data->setUrls({QUrl::fromLocalFile(RecentRecordings::dragPath(item_->package.url))});
-    drag->setMimeData(data);
+    drag->setMimeData(dragData());
+    if (!thumbnail_.isNull()) drag->setPixmap(QPixmap::fromImage(thumbnail_.scaled(96, 60, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     drag->exec(Qt::CopyAction);
 }
 
-void RecentRecordingRow::paintEvent(QPaintEvent*) {
+void RecentRow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
@@ -88,7 +126,7 @@ void RecentRecordingRow::paintEvent(QPaintEvent*) {
     painter.setClipPath(clip);
     if (thumbnail_.isNull()) {
         painter.fillPath(clip, VColor::muted.opacity(0.15).color(theme.palette));
-        SymbolRegistry::paint(painter, box.adjusted(16, 6, -16, -6), QStringLiteral("film"),
+        SymbolRegistry::paint(painter, box.adjusted(16, 6, -16, -6), symbol_,
                               VColor::muted.color(theme.palette));
     } else {
         const QSizeF shown = QSizeF(thumbnail_.size()).scaled(box.size(), Qt::KeepAspectRatioByExpanding);
@@ -122,8 +160,8 @@ RecentRecordingsList::RecentRecordingsList(RecentRecordings& model, QWidget* par
     column->setSpacing(8);
     search_ = new QLineEdit(this);
     search_->setObjectName(QStringLiteral("menubar.search"));
-    search_->setPlaceholderText(tr("Search recordings"));
-    search_->setAccessibleName(tr("Search recordings"));
+    search_->setPlaceholderText(tr("Search recordings and shots"));
+    search_->setAccessibleName(tr("Search recordings and shots"));
     search_->setClearButtonEnabled(true);
     connect(search_, &QLineEdit::textChanged, &model_, &RecentRecordings::setSearch);
     column->addWidget(search_);
@@ -136,34 +174,64 @@ RecentRecordingsList::RecentRecordingsList(RecentRecordings& model, QWidget* par
     rows_ = new QVBoxLayout;
     rows_->setSpacing(2);
     column->addLayout(rows_);
+    shotsHeading_ = new VLabel(tr("RECENT SHOTS"), {.size = 11, .weight = QFont::DemiBold, .color = VColor::muted}, this);
+    shotsHeading_->setHeading(true);
+    column->addWidget(shotsHeading_);
+    shotRows_ = new QVBoxLayout;
+    shotRows_->setSpacing(2);
+    column->addLayout(shotRows_);
     connect(&model_, &RecentRecordings::changed, this, &RecentRecordingsList::refresh);
     refresh();
 }
 
-QList<RecentRecordingRow*> RecentRecordingsList::rows() const {
-    QList<RecentRecordingRow*> shown;
-    for (int i = 0; i < rows_->count(); ++i)
-        if (auto* row = qobject_cast<RecentRecordingRow*>(rows_->itemAt(i)->widget())) shown << row;
+namespace {
+
+QList<RecentRow*> rowsOf(const QVBoxLayout* rows) {
+    QList<RecentRow*> shown;
+    for (int i = 0; i < rows->count(); ++i)
+        if (auto* row = qobject_cast<RecentRow*>(rows->itemAt(i)->widget())) shown << row;
     return shown;
 }
+
+void clear(QVBoxLayout* rows) {
+    while (QLayoutItem* item = rows->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+}
+
+} // namespace
+
+QList<RecentRow*> RecentRecordingsList::rows() const { return rowsOf(rows_); }
+
+QList<RecentRow*> RecentRecordingsList::shotRows() const { return rowsOf(shotRows_); }
 
 QString RecentRecordingsList::emptyText() const { return empty_->isHidden() ? QString() : empty_->text(); }
 
 void RecentRecordingsList::refresh() {
-    while (QLayoutItem* item = rows_->takeAt(0)) {
-        delete item->widget();
-        delete item;
-    }
+    clear(rows_);
+    clear(shotRows_);
     const std::vector<LibraryItemRef> shown = model_.filtered();
     for (size_t i = 0; i < shown.size(); ++i) {
-        auto* row = new RecentRecordingRow(shown[i], this);
+        RecentRow* row = RecentRow::recording(shown[i], this);
         row->setObjectName(QStringLiteral("menubar.recent.%1").arg(i));
         const QString package = shown[i]->package.url;
         connect(row, &QAbstractButton::clicked, this, [this, package] { emit openRequested(package); });
         rows_->addWidget(row);
     }
+    const std::vector<ShotListing> shots = model_.filteredShots();
+    for (size_t i = 0; i < shots.size(); ++i) {
+        RecentRow* row = RecentRow::shot(shots[i], this);
+        row->setObjectName(QStringLiteral("menubar.shot.%1").arg(i));
+        const QString package = shots[i].package.url;
+        connect(row, &QAbstractButton::clicked, this, [this, package] { emit openShotRequested(package); });
+        shotRows_->addWidget(row);
+    }
     heading_->setVisible(!shown.empty());
-    const bool nothing = model_.loaded() && shown.empty();
+    shotsHeading_->setVisible(!shots.empty());
+    // A little room between the lists when both show.
+    shotsHeading_->setContentsMargins(0, shown.empty() ? 0 : 6, 0, 0);
+    const bool nothing = model_.loaded() && shown.empty() && shots.empty();
     empty_->setText(model_.search().isEmpty() ? tr("Nothing recorded yet") : tr("No matches"));
     empty_->setVisible(nothing);
     if (QWidget* panel = window(); panel != this) panel->adjustSize();

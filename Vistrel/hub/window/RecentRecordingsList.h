@@ -6,24 +6,33 @@
 #include <QImage>
 #include <QWidget>
 
+#include <functional>
+
 class QLineEdit;
+class QMimeData;
 class QVBoxLayout;
 
 namespace vistrel {
 
 class VLabel;
 
-// One recording in the tray's list: its picture, title and "when · length". Clicking opens it;
-// dragging hands out its newest export (or the package).
-class RecentRecordingRow : public QAbstractButton {
+// One row of the tray's lists: a picture (a symbol until it comes), a title and a detail line.
+// Clicking opens it; dragging hands out what `drag` makes (a recording's newest export or its
+// package, a shot's picture).
+class RecentRow : public QAbstractButton {
     Q_OBJECT
 public:
     static constexpr int kHeight = 42;
 
-    RecentRecordingRow(LibraryItemRef item, QWidget* parent = nullptr);
+    // One recording: "when · length"; drags its newest export (or the package).
+    static RecentRow* recording(const LibraryItemRef& item, QWidget* parent);
+    // One shot: "when · width×height"; drags its finished picture, as a file and as PNG bytes.
+    static RecentRow* shot(const ShotListing& listing, QWidget* parent);
 
-    const LibraryItemRef& item() const { return item_; }
+    const QString& detail() const { return detail_; }
     const QImage& thumbnail() const { return thumbnail_; }
+    // What a drag carries; the caller owns it.
+    QMimeData* dragData() const { return drag_(); }
     QSize sizeHint() const override;
 
 protected:
@@ -33,27 +42,36 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    LibraryItemRef item_;
+    RecentRow(const QString& title, const QString& detail, const QString& symbol, std::function<QMimeData*()> drag,
+              QWidget* parent);
+    void showThumbnail(const QImage& image);
+
     QString detail_;
+    QString symbol_;
+    std::function<QMimeData*()> drag_;
     QImage thumbnail_;
     bool hover_ = false;
     QPoint pressedAt_;
 };
 
-// The tray panel's recent recordings: a search field, up to eight rows (the newest first) and a
-// line when there is nothing to show. Lists again whenever the library changes.
+// The tray panel's library: a search field, up to eight recordings and eight shots (the newest
+// first, each list under its heading) and a line when there is nothing to show. Lists again
+// whenever the library changes.
 class RecentRecordingsList : public QWidget {
     Q_OBJECT
 public:
     explicit RecentRecordingsList(RecentRecordings& model, QWidget* parent = nullptr);
 
     QLineEdit* searchField() const { return search_; }
-    QList<RecentRecordingRow*> rows() const;
+    // The recordings' rows and the shots' rows, in the order shown.
+    QList<RecentRow*> rows() const;
+    QList<RecentRow*> shotRows() const;
     // The empty line's text; empty while rows are shown or before the first load.
     QString emptyText() const;
 
 signals:
     void openRequested(const QString& packagePath);
+    void openShotRequested(const QString& packagePath);
 
 private:
     void refresh();
@@ -63,6 +81,8 @@ private:
     VLabel* empty_;
     VLabel* heading_;
     QVBoxLayout* rows_;
+    VLabel* shotsHeading_;
+    QVBoxLayout* shotRows_;
 };
 
 } // namespace vistrel

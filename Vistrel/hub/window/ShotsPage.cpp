@@ -11,6 +11,7 @@
 #include "Vistrel/hub/window/DamagedShotCard.h"
 #include "Vistrel/hub/window/HubDialogs.h"
 #include "Vistrel/hub/window/RenameSheet.h"
+#include "Vistrel/hub/window/ShotCaptureStrip.h"
 #include "Vistrel/hub/window/ShotCard.h"
 #include "Vistrel/hub/window/ShotSuggestionsView.h"
 #include "Vistrel/hub/window/ShotTagSheet.h"
@@ -73,6 +74,19 @@ ShotsPage::ShotsPage(HubModel& hub, const HubDialogs& dialogs, const QString& ar
     auto* header = new VSectionHeader(tr("Shots"), QStringLiteral(" "), {}, trailing, content);
     subtitle_ = header->findChild<VLabel*>(QStringLiteral("section.subtitle"));
     column->addWidget(header);
+    // The shot capture strip, once the Hub has the recorder to take shots with.
+    auto* stripSlot = new QWidget(content);
+    auto* stripColumn = new QVBoxLayout(stripSlot);
+    stripColumn->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(stripSlot);
+    const auto attachStrip = [this, stripSlot] {
+        HubCapture* capture = hub_.capture();
+        if (captureStrip_ || !capture || !capture->canTakeShots()) return;
+        captureStrip_ = new ShotCaptureStrip(*capture, hub_.presets(), stripSlot);
+        stripSlot->layout()->addWidget(captureStrip_);
+    };
+    attachStrip();
+    connect(&hub_, &HubModel::recorderAttached, this, attachStrip);
     column->addWidget(new ShotSuggestionsView(hub_, content));
 
     grid_ = new QWidget(content);

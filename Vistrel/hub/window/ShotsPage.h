@@ -14,6 +14,7 @@ namespace vistrel {
 class CardGridLayout;
 class DamagedShotCard;
 class HubModel;
+class ShotCaptureStrip;
 class ShotCard;
 class VButton;
 class VChipGroup;
@@ -21,7 +22,7 @@ class VLabel;
 struct HubDialogs;
 
 // The Hub's list of saved shots: a header with their number, the filter chips, select mode and
-// the way to the folder, then a grid of shot cards (a damaged package gets a card that says so)
+// the way to the folder, the shot capture strip, the suggestions, then a grid of shot cards (a damaged package gets a card that says so)
 // narrowed by the filter and the Hub's search, or a text that says why nothing shows. Cards
 // are made as the list scrolls towards them, a few per turn of the event loop, so a large
 // library shows its first row at once; a card is kept while its shot is unchanged.
@@ -38,6 +39,8 @@ public:
     QList<DamagedShotCard*> damagedCards() const;
     VChipGroup* filters() const { return filters_; }
     VButton* selectButton() const { return select_; }
+    // None until the Hub has a recorder that takes shots.
+    ShotCaptureStrip* captureStrip() const { return captureStrip_; }
     QString subtitle() const;
     // The empty state's title and message; hidden while the grid shows.
     QWidget* emptyState() const { return empty_; }
@@ -60,6 +63,7 @@ private:
     VLabel* subtitle_ = nullptr;
     VChipGroup* filters_;
     VButton* select_;
+    ShotCaptureStrip* captureStrip_ = nullptr;
     QWidget* grid_;
     CardGridLayout* gridLayout_;
     QWidget* empty_;

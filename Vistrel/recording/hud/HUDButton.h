@@ -1,21 +1,26 @@
 #pragma once
 
 // The HUD's small buttons: a symbol on a rounded square (the console's header) or a symbol or
-// word on a capsule (the pill's chips and its STOP). Selected ones are gold; the stop face is
-// coral. The tooltip is the accessible name too.
+// word on a capsule (the pill's chips and its STOP), or a symbol and a word on a rounded chip
+// (the shot targets). Selected ones are gold; the stop face is coral. The tooltip is the
+// accessible name too, unless one of its own is set after it.
 
 #include <QAbstractButton>
 
+class QPainter;
+
 namespace vistrel {
+
+struct ResolvedTheme;
 
 class HUDButton : public QAbstractButton {
     Q_OBJECT
 public:
-    enum class Shape { square, capsule };
+    enum class Shape { square, capsule, chip };
     enum class Face { plain, selected, stop };
     struct Options {
         Shape shape = Shape::square;
-        QString symbol; // empty: the text is drawn
+        QString symbol; // empty: the text is drawn (a chip draws both)
         QString text;
     };
 
@@ -35,6 +40,8 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
+    void paintChip(QPainter& painter, const ResolvedTheme& theme);
+
     Options options_;
     Face face_ = Face::plain;
     bool hover_ = false;

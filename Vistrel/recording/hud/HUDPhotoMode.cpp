@@ -14,9 +14,9 @@ HUDPhotoMode::HUDPhotoMode(Take take, QObject* parent)
 }
 
 const std::vector<ShotCaptureMode>& HUDPhotoMode::targets() {
-    static const std::vector<ShotCaptureMode> modes{ShotCaptureMode::display, ShotCaptureMode::window,
-                                                    ShotCaptureMode::area, ShotCaptureMode::scrolling,
-                                                    ShotCaptureMode::web};
+    static const std::vector<ShotCaptureMode> modes{ShotCaptureMode::area,      ShotCaptureMode::window,
+                                                    ShotCaptureMode::display,   ShotCaptureMode::scrolling,
+                                                    ShotCaptureMode::fromVideo, ShotCaptureMode::web};
     return modes;
 }
 
@@ -34,7 +34,10 @@ QChar HUDPhotoMode::key(ShotCaptureMode mode) {
 
 QString HUDPhotoMode::keysText() {
     QStringList runs;
-    const auto& offered = targets();
+    // The legend reads the keys in their own order, whatever the order of the chips.
+    std::vector<ShotCaptureMode> offered = targets();
+    std::sort(offered.begin(), offered.end(),
+              [](ShotCaptureMode a, ShotCaptureMode b) { return key(a).unicode() < key(b).unicode(); });
     for (std::size_t i = 0; i < offered.size();) {
         std::size_t end = i;
         while (end + 1 < offered.size() && key(offered[end + 1]).unicode() == key(offered[end]).unicode() + 1) ++end;

@@ -22,12 +22,13 @@ public:
 
     explicit HUDPhotoMode(Take take, QObject* parent = nullptr);
 
-    // The targets the console offers, in key order: display, window, area, scrolling, web page.
+    // The targets the console offers, in the order of its chips: area, window, display,
+    // scrolling, from video, web page.
     static const std::vector<ShotCaptureMode>& targets();
     // A target's key, the same digit wherever shot targets are chosen by key: 1 display,
-    // 2 window, 3 area, 4 scrolling, 5 from video (not offered here), 6 web page.
+    // 2 window, 3 area, 4 scrolling, 5 from video, 6 web page.
     static QChar key(ShotCaptureMode mode);
-    // The keys of the offered targets for the key legend, runs joined by an en dash: "1–4, 6".
+    // The keys of the offered targets for the key legend, runs joined by an en dash: "1–6".
     static QString keysText();
 
     bool isOn() const { return settings_.photoMode; }

@@ -12,6 +12,7 @@
 #include "Vistrel/recording/hud/HUDChrome.h"
 #include "Vistrel/recording/hud/HUDController.h"
 #include "Vistrel/recording/hud/HUDPhotoMode.h"
+#include "Vistrel/shots/ShotModeLabels.h"
 #include "Vistrel/recording/hud/PreflightChecks.h"
 #include "Vistrel/recording/hud/SourceDial.h"
 #include "Vistrel/services/Permissions.h"
@@ -411,9 +412,14 @@ QWidget* HUDView::buildPhotoBar() {
     row->addStretch();
     HUDPhotoMode& photo = *controller_.photo();
     for (const ShotCaptureMode mode : HUDPhotoMode::targets()) {
-        auto* button = new HUDButton(
-            {.shape = HUDButton::Shape::capsule, .text = CatalogNames::localizedName(mode)},
-            tr("Shot of %1 (%2)").arg(CatalogNames::localizedName(mode).toLower()).arg(HUDPhotoMode::key(mode)), bar);
+        // SCROLL and WEB are words of their own; the others are the mode's name in capitals.
+        const QString label = mode == ShotCaptureMode::scrolling ? tr("SCROLL")
+                              : mode == ShotCaptureMode::web     ? tr("WEB")
+                                                                 : CatalogNames::localizedName(mode).toUpper();
+        auto* button = new HUDButton({.shape = HUDButton::Shape::chip, .symbol = ShotModeLabels::symbol(mode), .text = label},
+                                     ShotModeLabels::help(mode), bar);
+        button->setAccessibleName(ShotModeLabels::shotName(mode));
+        button->setAccessibleDescription(tr("Press %1").arg(HUDPhotoMode::key(mode)));
         button->setObjectName(QStringLiteral("hud.shot.target.") + enumText(mode));
         connect(button, &QAbstractButton::clicked, &photo, [&photo, mode] { photo.setTarget(mode); });
         shotTargets_.push_back(button);
@@ -460,15 +466,7 @@ void HUDView::refreshPhoto() {
                            .highlighted = shots.lookID.has_value()});
     shotLook_->setToolTip(tr("Opens a menu. Press L"));
     const auto& services = controller_.services();
-    std::optional<HotKeys::Action> hotKey;
-    switch (shots.mode) {
-    case ShotCaptureMode::area: hotKey = HotKeys::Action::shotArea; break;
-    case ShotCaptureMode::window: hotKey = HotKeys::Action::shotWindow; break;
-    case ShotCaptureMode::display: hotKey = HotKeys::Action::shotDisplay; break;
-    case ShotCaptureMode::scrolling: hotKey = HotKeys::Action::shotScrolling; break;
-    case ShotCaptureMode::fromVideo:
-    case ShotCaptureMode::web: break;
-    }
+    const std::optional<HotKeys::Action> hotKey = HotKeys::shotAction(shots.mode);
     const QString label = hotKey && services.shortcutLabel ? services.shortcutLabel(*hotKey) : QString();
     // The hot key reads on the header row: the value line has no room for both.
     shotTarget_->setContent(

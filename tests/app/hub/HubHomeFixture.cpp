@@ -21,7 +21,11 @@ void HubHomeFixture::make(bool attach) {
             {.recorder = *recorder, .grabber = grabber, .devices = devices, .phones = &phones, .settings = settings,
              .isGranted = [](PermissionKind) { return true; },
              .recordGIF = [this] { ++gifsStarted; },
-             .takeShot = [this](ShotCaptureMode mode) { shotsTaken.push_back(mode); }},
+             .takeShot = [this](ShotCaptureMode mode) { shotsTaken.push_back(mode); },
+             .captureText = [this] { ++textCaptures; },
+             .shortcutLabel = [](HotKeys::Action action) {
+                 return action == HotKeys::Action::shotArea ? QStringLiteral("Ctrl+Shift+4") : QStringLiteral("—");
+             }},
             {.preset =
                  [](const QString& id) {
                      const PresetStore presets;

@@ -29,6 +29,7 @@ struct HubHomeFixture : HubFixture, paneltest::PanelFixture {
     int hudOpened = 0;
     int gifsStarted = 0;
     std::vector<ShotCaptureMode> shotsTaken;
+    int textCaptures = 0;
     QStringList openedFiles;
     QStringList presetFilesToImport;
     std::vector<RecordingScript> scriptsRun;

@@ -16,6 +16,8 @@
 #include "Vistrel/hub/HubReply.h"
 #include "Vistrel/hub/ProjectTypeEditing.h"
 #include "Vistrel/hub/window/HubCaptureStrip.h"
+#include "Vistrel/hub/window/ShotCaptureStrip.h"
+#include "tests/app/studio/StudioScreens.h"
 #include "Vistrel/hub/window/HubHomePage.h"
 #include "Vistrel/hub/window/HubSearchResults.h"
 #include "Vistrel/hub/window/HubSidebar.h"
@@ -211,29 +213,68 @@ TEST(HubHomeTest, TheAskBoxAnswersWithAReplyOrAFindCardAndStartsTheTake) {
     EXPECT_EQ(fixture.recorder->projectTypeID, std::nullopt);
 }
 
-// The capture strip's photo/video switch: photo mode (shared with the HUD) turns the display,
-// window and area cards into shots, adds the web page card and leaves the recording's devices
-// and the iPhone out.
-TEST(HubHomeTest, ThePhotoSwitchTurnsTheSourcesIntoShots) {
+// The capture section's photo/video switch: photo mode (shared with the HUD) swaps the sources
+// and devices for the shot capture strip. Its target chips choose the stored target (with their
+// hot keys), Take shot takes that target, the Text, Web page and From video chips act at once,
+// the options row switches the stored options, and the number keys still shoot the sources.
+TEST(HubHomeTest, ThePhotoSwitchShowsTheShotStripWithEveryKindOfShot) {
     HubHomeFixture fixture;
     fixture.open();
-    HubCaptureStrip* strip = fixture.view().homePage()->captureStrip();
-    ASSERT_TRUE(strip && strip->photoModeButton() && strip->webPageCard());
-    EXPECT_FALSE(strip->webPageCard()->isVisibleTo(strip)) << "a take records no web page";
-    strip->photoModeButton()->click();
-    ASSERT_TRUE(strip->webPageCard()->isVisibleTo(strip));
-    EXPECT_EQ(strip->webPageCard()->accessibleName(), QStringLiteral("Web page"));
-    strip->webPageCard()->click();
-    EXPECT_EQ(fixture.shotsTaken, std::vector<ShotCaptureMode>{ShotCaptureMode::web});
-    fixture.shotsTaken.clear();
+    HubCaptureStrip* section = fixture.view().homePage()->captureStrip();
+    ASSERT_TRUE(section && section->photoModeButton() && section->shotStrip());
+    ShotCaptureStrip* strip = section->shotStrip();
+    EXPECT_FALSE(strip->isVisibleTo(section)) << "a take has no shot strip";
+    section->photoModeButton()->click();
+    ASSERT_TRUE(strip->isVisibleTo(section));
+    EXPECT_FALSE(section->sourceCard(HubCapture::Source::display)->isVisibleTo(section));
     EXPECT_EQ(fixture.settings->text(QStringLiteral("shots.photoMode")), QStringLiteral("true"));
-    for (const auto& [source, mode] : {std::pair(HubCapture::Source::display, ShotCaptureMode::display),
-                                       std::pair(HubCapture::Source::window, ShotCaptureMode::window),
-                                       std::pair(HubCapture::Source::area, ShotCaptureMode::area)})
-        strip->sourceCard(source)->click();
-    EXPECT_EQ(fixture.shotsTaken, (std::vector<ShotCaptureMode>{ShotCaptureMode::display, ShotCaptureMode::window,
-                                                               ShotCaptureMode::area}));
-    // The number keys do as the cards do, and photo mode stays on.
+
+    EXPECT_EQ(strip->targetChip(ShotCaptureMode::area)->accessibleName(), QStringLiteral("Area, Ctrl+Shift+4"));
+    EXPECT_EQ(strip->targetChip(ShotCaptureMode::window)->accessibleName(), QStringLiteral("Window, —"));
+    for (const ShotCaptureMode mode : ShotCaptureStrip::kTargets) {
+        strip->targetChip(mode)->click();
+        EXPECT_EQ(fixture.settings->text(ShotSettings::modeKey), enumText(mode));
+        for (const ShotCaptureMode other : ShotCaptureStrip::kTargets)
+            EXPECT_EQ(strip->targetChip(other)->isSelected(), other == mode) << enumText(other).toStdString();
+        strip->takeButton()->click();
+    }
+    EXPECT_EQ(fixture.shotsTaken, (std::vector<ShotCaptureMode>(std::begin(ShotCaptureStrip::kTargets),
+                                                                 std::end(ShotCaptureStrip::kTargets))));
+    EXPECT_EQ(strip->takeButton()->toolTip(), QStringLiteral("Take a scrolling shot"));
+    fixture.shotsTaken.clear();
+    strip->webChip()->click();
+    strip->fromVideoChip()->click();
+    EXPECT_EQ(fixture.shotsTaken, (std::vector<ShotCaptureMode>{ShotCaptureMode::web, ShotCaptureMode::fromVideo}));
+    EXPECT_FALSE(strip->webChip()->isSelected());
+    ASSERT_TRUE(strip->textChip());
+    strip->textChip()->click();
+    EXPECT_EQ(fixture.textCaptures, 1);
+
+    // The options, stored where the HUD reads them; four steps bring the timer back to off.
+    const QString timerTitles[] = {QStringLiteral("Timer 3 s"), QStringLiteral("Timer 5 s"), QStringLiteral("Timer 10 s"),
+                                   QStringLiteral("Timer Off")};
+    EXPECT_EQ(strip->timerChip()->text(), QStringLiteral("Timer Off"));
+    for (const QString& title : timerTitles) {
+        strip->timerChip()->click();
+        EXPECT_EQ(strip->timerChip()->text(), title);
+    }
+    EXPECT_FALSE(strip->timerChip()->isSelected());
+    for (const auto& [chip, key] : {std::pair(strip->pointerChip(), ShotSettings::cursorKey),
+                                    std::pair(strip->freezeChip(), ShotSettings::freezeKey),
+                                    std::pair(strip->iconsChip(), ShotSettings::desktopIconsKey)}) {
+        chip->click();
+        EXPECT_EQ(fixture.settings->text(key), QStringLiteral("true")) << key.toStdString();
+        EXPECT_TRUE(chip->isSelected());
+    }
+    EXPECT_EQ(strip->lookChip()->text(), QStringLiteral("Look: None"));
+    EXPECT_FALSE(strip->lookChip()->isSelected());
+    // A look whose preset is gone still counts as set.
+    fixture.settings->setText(ShotSettings::lookIDKey, QStringLiteral("gone"));
+    strip->targetChip(ShotCaptureMode::area)->click();
+    EXPECT_EQ(strip->lookChip()->text(), QStringLiteral("Look: None"));
+    EXPECT_TRUE(strip->lookChip()->isSelected());
+
+    // The number keys shoot the sources as they did, and photo mode stays on.
     fixture.shotsTaken.clear();
     const CaptureTarget target = fixture.recorder->options.target;
     fixture.view().setFocus();
@@ -245,15 +286,27 @@ TEST(HubHomeTest, ThePhotoSwitchTurnsTheSourcesIntoShots) {
                                                                ShotCaptureMode::area}));
     EXPECT_EQ(fixture.recorder->options.target, target) << "no key chose a recording's source";
     EXPECT_EQ(fixture.settings->text(QStringLiteral("shots.photoMode")), QStringLiteral("true"));
-    EXPECT_FALSE(strip->sourceCard(HubCapture::Source::phone)->isVisibleTo(strip));
-    const QImage picture = strip->grab().toImage();
-    EXPECT_TRUE(picture.save(hubScreenshotFolder() + QStringLiteral("/capture-photo.png")));
 
-    strip->videoModeButton()->click();
+    section->videoModeButton()->click();
     EXPECT_EQ(fixture.settings->text(QStringLiteral("shots.photoMode")), QStringLiteral("false"));
-    EXPECT_FALSE(strip->webPageCard()->isVisibleTo(strip));
-    strip->sourceCard(HubCapture::Source::display)->click();
-    EXPECT_EQ(fixture.shotsTaken.size(), 3u) << "video mode chooses the source again";
+    EXPECT_FALSE(strip->isVisibleTo(section));
+    EXPECT_TRUE(section->sourceCard(HubCapture::Source::display)->isVisibleTo(section));
+}
+
+// Pictures of the shot capture strip in a dark and a light theme, on the home page and the Shots
+// page, for review.
+TEST(HubHomeTest, PicturesOfTheShotStrip) {
+    HubHomeFixture fixture;
+    fixture.open();
+    HubCaptureStrip* section = fixture.view().homePage()->captureStrip();
+    section->photoModeButton()->click();
+    section->shotStrip()->targetChip(ShotCaptureMode::window)->click();
+    section->shotStrip()->freezeChip()->click();
+    for (const auto& [name, theme] : StudioScreens::looks()) {
+        if (name != u"midnight" && name != u"mono_white") continue;
+        EXPECT_TRUE(StudioScreens::save(StudioScreens::render(section, theme, section->size()),
+                                        QStringLiteral("hub-shot-strip-") + name));
+    }
 }
 
 TEST(HubHomeTest, TheRecordButtonFollowsTheDensity) {

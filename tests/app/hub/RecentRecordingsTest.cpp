@@ -4,12 +4,17 @@
 #include "Vistrel/hub/window/RecentRecordingsList.h"
 #include "Vistrel/shell/IdleRecorder.h"
 #include "Vistrel/shell/TrayPanel.h"
+#include "VistrelCore/shots/ShotStore.h"
+#include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QUrl>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -21,6 +26,32 @@ QStringList titles(const std::vector<LibraryItemRef>& items) {
     QStringList shown;
     for (const LibraryItemRef& item : items)
         shown << item->displayTitle();
+    return shown;
+}
+
+// A shot in the Shots folder of `projects`, taken now.
+ShotPackage makeShot(const QString& projects, const QString& title, QStringList tags = {}) {
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "PNG");
+    Shot shot;
+    shot.id = QUuid::createUuid();
+    shot.title = title;
+    shot.tags = std::move(tags);
+    shot.created = QDateTime::currentDateTimeUtc();
+    shot.capture.pixelWidth = 40;
+    shot.capture.pixelHeight = 30;
+    const ShotPackage package = ShotStore::create(png, shot, QDir(projects).filePath(QStringLiteral("Shots")));
+    QThread::msleep(20); // the listing orders packages by their folders' times
+    return package;
+}
+
+QStringList shotTitles(const std::vector<ShotListing>& shots) {
+    QStringList shown;
+    for (const ShotListing& listing : shots) shown << listing.shot->title;
     return shown;
 }
 
@@ -106,6 +137,72 @@ TEST(RecentRecordingsTest, TheTrayPanelListsRecentTakesAndOpensOne) {
     fixture.makeProject({.name = QStringLiteral("Wednesday retro")});
     fixture.state->libraryChanged();
     EXPECT_TRUE(waitUntil([&] { return list->rows().size() == 3; }));
+}
+
+// The shots beside the recordings: the newest first, the damaged left out, found by title or
+// tag, at most eight; a row opens its shot and drags out its finished picture, else its original,
+// as PNG bytes and as the file.
+TEST(RecentRecordingsTest, TheRecentShotsAreSearchedOpenedAndDraggedOut) {
+    HubFixture fixture;
+    for (int i = 0; i < 8; ++i) makeShot(fixture.projects(), QStringLiteral("Shot %1").arg(i));
+    const ShotPackage invoice = makeShot(fixture.projects(), QStringLiteral("Invoice"), {QStringLiteral("Billing")});
+    const QString damaged = QDir(fixture.projects()).filePath(QStringLiteral("Shots/Broken.vistrelshot"));
+    QDir().mkpath(damaged);
+    RecentRecordings recent([&] { return fixture.projects(); });
+    loadNow(recent);
+    EXPECT_EQ(recent.shots().size(), 9u) << "the damaged package is left out";
+    const struct {
+        QString search;
+        QStringList expected;
+    } cases[] = {
+        {"billing", {"Invoice"}},
+        {"INVOICE", {"Invoice"}},
+        {" \t", {"Invoice", "Shot 7", "Shot 6", "Shot 5", "Shot 4", "Shot 3", "Shot 2", "Shot 1"}},
+        {"nothing like it", {}},
+    };
+    for (const auto& c : cases) {
+        recent.setSearch(c.search);
+        EXPECT_EQ(shotTitles(recent.filteredShots()), c.expected) << c.search.toStdString();
+    }
+
+    EXPECT_EQ(RecentRecordings::shotDragPath(invoice), invoice.originalURL());
+    QFile::copy(invoice.originalURL(), invoice.renderURL());
+    EXPECT_EQ(RecentRecordings::shotDragPath(invoice), invoice.renderURL());
+
+    recent.setSearch(QStringLiteral("invoice"));
+    RecentRecordingsList list(recent);
+    ASSERT_EQ(list.shotRows().size(), 1);
+    RecentRow* row = list.shotRows().front();
+    EXPECT_EQ(row->objectName(), "menubar.shot.0");
+    EXPECT_EQ(row->accessibleName(), "Invoice");
+    EXPECT_TRUE(row->detail().endsWith(QStringLiteral(" · 40×30"))) << row->detail().toStdString();
+    EXPECT_TRUE(list.rows().isEmpty());
+    EXPECT_TRUE(list.emptyText().isEmpty());
+    const std::unique_ptr<QMimeData> dragged(row->dragData());
+    ASSERT_TRUE(dragged);
+    EXPECT_EQ(QImage::fromData(dragged->data(QStringLiteral("image/png")), "PNG").size(), QSize(40, 30));
+    EXPECT_EQ(dragged->urls(), QList<QUrl>{QUrl::fromLocalFile(invoice.renderURL())});
+    QString opened;
+    QObject::connect(&list, &RecentRecordingsList::openShotRequested, [&opened](const QString& path) { opened = path; });
+    row->click();
+    EXPECT_EQ(opened, invoice.url);
+}
+
+// Pictures of the tray panel with recent recordings and shots, in a dark and a light look.
+TEST(RecentRecordingsTest, PicturesOfTheTrayPanelWithRecentShots) {
+    HubFixture fixture;
+    fixture.makeProject({.name = QStringLiteral("Billing walkthrough")});
+    makeShot(fixture.projects(), QStringLiteral("Checkout button"));
+    makeShot(fixture.projects(), QStringLiteral("Invoice settings"), {QStringLiteral("Billing")});
+    IdleRecorder recorder;
+    TrayPanel panel(recorder, *fixture.state, QStringLiteral("Ctrl+Alt+Super+H"));
+    ASSERT_TRUE(waitUntil([&] { return panel.recentList()->shotRows().size() == 2 && panel.recentList()->rows().size() == 1; }));
+    ASSERT_TRUE(waitUntil([&] { return !panel.recentList()->shotRows().front()->thumbnail().isNull(); }));
+    for (const auto& [name, theme] : StudioScreens::looks())
+        if (name == u"midnight" || name == u"mono_white") {
+            panel.adjustSize();
+            EXPECT_TRUE(StudioScreens::save(StudioScreens::render(&panel, theme, panel.size()), QStringLiteral("tray-recent-") + name));
+        }
 }
 
 TEST(RecentRecordingsTest, AnEmptyLibrarySaysNothingWasRecorded) {

@@ -1,6 +1,8 @@
 // A pinned shot on a real desktop (Xvfb with openbox): it comes back at launch from the pins
 // file, floats above other windows, translucent as stored, lets a click through to the window
-// below while it is click-through, and is there again after a relaunch.
+// below while it is click-through, and is there again after a relaunch; a Ctrl-click on it then
+// takes its clicks back (heard without grabbing the window below's input), and the pin keeps the
+// place the window manager moves it to.
 
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/Shot.h"
@@ -77,6 +79,40 @@ private:
     xcb_connection_t* connection_ = nullptr;
     xcb_window_t window_ = 0;
 };
+
+constexpr std::uint32_t kControl = 0xffe3;
+
+// The one pin the application wrote to `file`; empty while it cannot be read.
+QJsonObject savedPin(const QString& file) {
+    QFile saved(file);
+    if (!saved.open(QIODevice::ReadOnly)) return {};
+    const QJsonArray pins = QJsonDocument::fromJson(saved.readAll()).array();
+    return pins.size() == 1 ? pins[0].toObject() : QJsonObject();
+}
+
+// Asks the window manager to move `window`, as pagers and keyboard moves do (_NET_MOVERESIZE_WINDOW).
+void askWindowManagerToMove(const QString& display, quint32 window, QPoint to) {
+    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
+    const QByteArray name("_NET_MOVERESIZE_WINDOW");
+    xcb_intern_atom_reply_t* atom =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr);
+    xcb_client_message_event_t event{};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom ? atom->atom : XCB_NONE;
+    // Static gravity, x and y given, from a pager (source 2).
+    event.data.data32[0] = 10 | (1 << 8) | (1 << 9) | (2 << 12);
+    event.data.data32[1] = quint32(to.x());
+    event.data.data32[2] = quint32(to.y());
+    xcb_send_event(connection, 0, screen->root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
+    std::free(atom);
+    xcb_disconnect(connection);
+}
 
 // The window's _NET_WM_WINDOW_OPACITY as a fraction; 1 without one.
 double windowOpacity(const QString& display, quint32 window) {
@@ -209,15 +245,44 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
         }
         EXPECT_EQ(clicksThrough(rig.display(), below, pin->geometry.center()), 1)
             << "the click went through the pin, run " << run;
+        if (run == 1) break;
         quit();
     }
     // The file the application wrote keeps the pin as it was.
-    QFile file(pinsFile);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QJsonArray saved = QJsonDocument::fromJson(file.readAll()).array();
-    ASSERT_EQ(saved.size(), 1);
-    EXPECT_EQ(saved[0].toObject()[QStringLiteral("path")].toString(), package.url);
-    EXPECT_TRUE(saved[0].toObject()[QStringLiteral("clickThrough")].toBool());
+    EXPECT_EQ(savedPin(pinsFile)[QStringLiteral("path")].toString(), package.url);
+    EXPECT_TRUE(savedPin(pinsFile)[QStringLiteral("clickThrough")].toBool());
+
+    // A Ctrl-click on the pin takes its clicks back; the window below still hears the click (the
+    // press was never grabbed from it), and from then on the pin takes clicks itself.
+    const std::optional<X11Windows::Window> pin = windows.find(shot.title);
+    ASSERT_TRUE(pin);
+    SyntheticInput input(rig.display());
+    below.takeClicks();
+    input.moveTo(pin->geometry.center());
+    QThread::msleep(200);
+    input.holdKey(kControl);
+    input.click();
+    input.releaseKey(kControl);
+    const QDeadlineTimer deadline(10000);
+    while (savedPin(pinsFile)[QStringLiteral("clickThrough")].toBool() && !deadline.hasExpired()) QThread::msleep(100);
+    EXPECT_FALSE(savedPin(pinsFile)[QStringLiteral("clickThrough")].toBool()) << "the Ctrl-click left the pin click-through";
+    QThread::msleep(500); // the pin takes input again
+    EXPECT_EQ(clicksThrough(rig.display(), below, pin->geometry.center()), 0) << "the pin lets clicks through still";
+
+    // Moved by the window manager (asked as a pager or a keyboard move asks it), the pin keeps that
+    // place. Taking the clicks back made the pin's window anew: the request is made again until the
+    // window manager has taken the new one in.
+    const auto savedX = [&] {
+        const QJsonArray frame = savedPin(pinsFile)[QStringLiteral("frame")].toArray();
+        return frame.isEmpty() ? -1 : frame[0].toArray()[0].toInt();
+    };
+    const QDeadlineTimer moved(20000);
+    while (std::abs(savedX() - 1500) > 2 && !moved.hasExpired()) {
+        if (const std::optional<X11Windows::Window> placed = windows.find(shot.title))
+            askWindowManagerToMove(rig.display(), placed->id, QPoint(1500, 600));
+        QThread::msleep(500);
+    }
+    EXPECT_LE(std::abs(savedX() - 1500), 2) << "the pin forgot where the window manager moved it";
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ShotLibraryFixture.h"
 
+#include "Vistrel/platform/testing/FakeInputEventSource.h"
 #include "Vistrel/shotlibrary/PinPanel.h"
 #include "Vistrel/shotlibrary/ShotPins.h"
 #include "VistrelCore/shots/ShotStore.h"
@@ -149,6 +150,98 @@ TEST(ShotPinsTest, ClickThroughComesAndGoesWithCtrl) {
 
     QTest::keyClick(panel, Qt::Key_Escape);
     EXPECT_FALSE(pins.isPinned(shot.id));
+}
+
+// A package filed away in a folder of the user's own inside the Shots folder is found there at
+// the next launch, however deep (links are not followed out of the folder).
+TEST(ShotPinsTest, RestoreFindsAShotMovedIntoASubfolder) {
+    ShotLibraryFixture fixture;
+    const ShotPackage filed = fixture.makeShot({.title = QStringLiteral("Filed")});
+    const QUuid id = ShotStore::read(filed).id;
+    const QString file = fixture.temp.filePath(QStringLiteral("support/pins.json"));
+    {
+        ShotPins pins(file);
+        pins.pin(filed, ShotStore::read(filed));
+    }
+    const QString folder = fixture.shotsFolder() + QStringLiteral("/Projects/Billing");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString movedTo = folder + QStringLiteral("/Filed.vistrelshot");
+    ASSERT_TRUE(QDir().rename(filed.url, movedTo));
+
+    ShotPins relaunched(file);
+    relaunched.restore(fixture.shotsFolder());
+    ASSERT_TRUE(relaunched.isPinned(id)) << "a shot in a subfolder is still there";
+    EXPECT_EQ(relaunched.pins().at(id).path, movedTo);
+    EXPECT_TRUE(relaunched.panel(id));
+    EXPECT_TRUE(read(file).contains(movedTo.toUtf8()));
+}
+
+// Wherever the window manager puts a pin (a move by keyboard, snapping, a resize from the
+// keyboard) is its place, not only where a drag left it.
+TEST(ShotPinsTest, APinKeepsWhereTheWindowManagerMovedIt) {
+    ShotLibraryFixture fixture;
+    const ShotPackage package = fixture.makeShot({.title = QStringLiteral("Placed")});
+    const QString file = fixture.temp.filePath(QStringLiteral("pins.json"));
+    const Shot shot = ShotStore::read(package);
+    {
+        ShotPins pins(file);
+        pins.pin(package, shot);
+        PinPanel* panel = pins.panel(shot.id);
+        ASSERT_TRUE(waitUntil([&] { return !panel->image().isNull(); }));
+        panel->move(panel->pos() + QPoint(37, 23));
+        EXPECT_EQ(pins.pins().at(shot.id).frame, QRectF(panel->geometry()));
+        panel->resize(panel->width() + 40, panel->height() + 20);
+        EXPECT_EQ(pins.pins().at(shot.id).frame, QRectF(panel->geometry()));
+    }
+    ShotPins relaunched(file);
+    relaunched.restore(fixture.shotsFolder());
+    const PinPanel* panel = relaunched.panel(shot.id);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(QRectF(panel->geometry()), *relaunched.pins().at(shot.id).frame);
+}
+
+// The watch of the desktop's presses runs exactly while a pin lets clicks through; a Ctrl-click
+// it hears on that pin gives the pin its clicks back, a plain click or one elsewhere does nothing.
+// Without a watch the pin's help says how else to take the clicks back.
+TEST(ShotPinsTest, ACtrlClickHeardByTheWatchTakesAClickThroughPinBack) {
+    ShotLibraryFixture fixture;
+    const ShotPackage package = fixture.makeShot({.title = QStringLiteral("Through")});
+    const Shot shot = ShotStore::read(package);
+    ShotPins pins(fixture.temp.filePath(QStringLiteral("pins.json")));
+    FakeInputEventSource* watch = nullptr;
+    int started = 0;
+    pins.setClickWatch([&]() -> std::unique_ptr<InputEventSource> {
+        ++started;
+        auto made = std::make_unique<FakeInputEventSource>();
+        watch = made.get();
+        return made;
+    });
+    pins.pin(package, shot);
+    PinPanel* panel = pins.panel(shot.id);
+    ASSERT_TRUE(waitUntil([&] { return !panel->image().isNull(); }));
+    EXPECT_FALSE(pins.isWatchingClicks()) << "nothing to watch while every pin takes its clicks";
+    panel->setClickThrough(true);
+    ASSERT_TRUE(pins.isWatchingClicks());
+    ASSERT_EQ(started, 1);
+    const QPointF centre = QRectF(panel->frameGeometry()).center();
+    const auto press = [&](QPointF at, bool control) {
+        InputEventSource::ButtonPress click{0, at, MouseButton::left, 1, {.control = control}};
+        watch->callbacks.buttonPressed(click);
+        QCoreApplication::processEvents();
+    };
+    press(centre, false);
+    press(centre + QPointF(panel->width(), panel->height()), true);
+    EXPECT_TRUE(panel->record().clickThrough);
+    press(centre, true);
+    EXPECT_TRUE(waitUntil([&] { return !panel->record().clickThrough; }));
+    EXPECT_FALSE(pins.pins().at(shot.id).clickThrough);
+    EXPECT_FALSE(pins.isWatchingClicks()) << "the watch stops with the last click-through pin";
+    const auto* through = panel->findChild<QWidget*>(QStringLiteral("shot.pin.clickThrough"));
+    EXPECT_TRUE(through->toolTip().contains(QStringLiteral("Ctrl-click again to undo")));
+
+    pins.setClickWatch({});
+    EXPECT_TRUE(through->toolTip().contains(QStringLiteral("unpin the shot in the Hub's Shots page and pin it again")))
+        << through->toolTip().toStdString();
 }
 
 // Where a take would record them, the pins leave the screen while it runs, a pin made meanwhile

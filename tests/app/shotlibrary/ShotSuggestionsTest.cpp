@@ -2,6 +2,7 @@
 
 #include "Vistrel/shotlibrary/ShotSuggestions.h"
 #include "VistrelCore/shots/ShotFileError.h"
+#include "VistrelCore/project/ProjectPackage.h"
 #include "VistrelCore/shots/ShotStore.h"
 #include "tests/support/QStringPrinter.h"
 
@@ -24,6 +25,7 @@ struct SuggestionsFixture : ShotLibraryFixture {
         listShots();
         suggestions = std::make_unique<ShotSuggestions>(
             *library, temp.filePath(QStringLiteral("support/shot-privacy.json")),
+            [this] { return temp.filePath(QStringLiteral("Projects")); },
             [this](const ShotPackage& package) -> std::optional<std::vector<ImageFinding>> {
                 ++scans;
                 if (package == unreadable) return std::nullopt;
@@ -184,6 +186,62 @@ TEST(ShotSuggestionsTest, AnUnreadablePictureIsNotRecordedAsClean) {
     // The cache read back at the next launch holds the same records.
     ShotPrivacyCache again(fixture.temp.filePath(QStringLiteral("support/shot-privacy.json")));
     EXPECT_EQ(again.entries(), fixture.suggestions->cache().entries());
+}
+
+// Shots with numbered steps offer a guide once a project can take it: the steps of the oldest
+// shot come first, the project is chosen from the newest first, and the message counts steps and
+// shots in words of their own. Adding to a guide hides the undo of an earlier blur.
+TEST(ShotSuggestionsTest, MarkedUpShotsWithStepsBuildAGuideInTheChosenProject) {
+    SuggestionsFixture fixture;
+    const auto addSteps = [](const ShotPackage& package, int count) {
+        Shot shot = ShotStore::read(package);
+        for (int i = 0; i < count; ++i)
+            shot.annotations.push_back(ShotAnnotation::mark(ShotAnnotation::Kind::Known::step, NRect{0.1 * i, 0.1, 0.05, 0.05}));
+        ShotStore::save(shot, package);
+    };
+    addSteps(fixture.plain, 2);
+    fixture.listShots();
+    ASSERT_TRUE(fixture.scanned());
+    ShotSuggestions& suggestions = *fixture.suggestions;
+    EXPECT_FALSE(fixture.offered(ShotSuggestions::Kind::guide)) << "no project can take the steps";
+
+    fixture.makeProject({.name = QStringLiteral("Older")});
+    const QString demo = fixture.makeProject({.name = QStringLiteral("Demo")});
+    suggestions.update();
+    ASSERT_TRUE(waitUntil([&] { return bool(fixture.offered(ShotSuggestions::Kind::guide)); }));
+    ASSERT_EQ(suggestions.projects().size(), 2u);
+    EXPECT_EQ(suggestions.projects().front().name, QStringLiteral("Demo")) << "the newest first";
+    ShotSuggestions::Suggestion guide = *fixture.offered(ShotSuggestions::Kind::guide);
+    EXPECT_EQ(guide.title, QStringLiteral("Build a guide"));
+    EXPECT_EQ(guide.detail, QStringLiteral("The marked-up shot has numbered steps; make it a guide."));
+    EXPECT_EQ(guide.shots, std::vector<ShotPackage>{fixture.plain});
+    // The cards come in their fixed order.
+    std::vector<ShotSuggestions::Kind> kinds;
+    for (const auto& suggestion : suggestions.suggestions()) kinds.push_back(suggestion.kind);
+    EXPECT_EQ(kinds, (std::vector<ShotSuggestions::Kind>{ShotSuggestions::Kind::carousel, ShotSuggestions::Kind::guide,
+                                                         ShotSuggestions::Kind::privacy}));
+
+    addSteps(fixture.email, 1);
+    fixture.listShots();
+    suggestions.update();
+    guide = *fixture.offered(ShotSuggestions::Kind::guide);
+    EXPECT_EQ(guide.detail, QStringLiteral("The 2 marked-up shots have numbered steps; make them a guide."));
+    EXPECT_EQ(guide.shots, (std::vector<ShotPackage>{fixture.plain, fixture.email})) << "the oldest first";
+
+    suggestions.apply(*fixture.offered(ShotSuggestions::Kind::privacy));
+    EXPECT_TRUE(suggestions.canUndo());
+    suggestions.addToGuide(guide.shots, suggestions.projects().front());
+    ASSERT_TRUE(waitUntil([&] { return suggestions.message() && suggestions.message()->startsWith(QStringLiteral("Added")); }));
+    EXPECT_EQ(suggestions.message(), std::optional(QStringLiteral("Added 3 steps from 2 shots to the guide of “Demo”.")));
+    EXPECT_FALSE(suggestions.canUndo()) << "the blur can no longer be undone from the strip";
+    const Project project = ProjectPackage(demo).load();
+    ASSERT_TRUE(project.guide);
+    EXPECT_EQ(project.guide->steps.size(), 3u);
+
+    // A project that is gone says so.
+    suggestions.addToGuide({fixture.plain}, GuideProject{fixture.temp.filePath(QStringLiteral("Projects/Gone.vistrel")),
+                                                         QStringLiteral("Gone"), {}});
+    ASSERT_TRUE(waitUntil([&] { return suggestions.message()->startsWith(QStringLiteral("Couldn't build the guide: ")); }));
 }
 
 } // namespace

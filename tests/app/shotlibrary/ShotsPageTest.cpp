@@ -374,10 +374,28 @@ TEST(ShotsPageTest, AShotShowingAnEmailIsOfferedABlur) {
     shot.capture.pixelHeight = picture.height();
     const ShotPackage package = ShotStore::create(png, shot, fixture.shotsFolder());
     fixture.makeShot({.title = QStringLiteral("Nothing private")});
+    // A shot with numbered steps and a project to take them: the guide's card shows beside the others.
+    const ShotPackage steps = fixture.makeShot({.title = QStringLiteral("Checkout steps")});
+    Shot stepped = ShotStore::read(steps);
+    stepped.annotations.push_back(ShotAnnotation::mark(ShotAnnotation::Kind::Known::step, NRect{0.2, 0.2, 0.05, 0.05}));
+    ShotStore::save(stepped, steps);
+    fixture.makeProject({.name = QStringLiteral("Onboarding & billing")});
     HubModel& hub = fixture.hub();
     hub.shots().reload();
     hub.setPage(HubModel::Page::shots);
-    ASSERT_TRUE(fixture.shows(2));
+    ASSERT_TRUE(fixture.shows(3));
+    VButton* guide = nullptr;
+    ASSERT_TRUE(waitUntil([&] {
+        guide = fixture.page().findChild<VButton*>(QStringLiteral("hub.shots.suggest.guide.go"));
+        return guide && guide->isVisible();
+    })) << "no guide suggestion";
+    EXPECT_EQ(guide->text(), QStringLiteral("Add to a guide…"));
+    guide->click();
+    auto* projects = fixture.page().findChild<QMenu*>(QStringLiteral("hub.shots.suggest.guide.projects"));
+    ASSERT_TRUE(projects);
+    ASSERT_EQ(projects->actions().size(), 1);
+    EXPECT_EQ(projects->actions().front()->text(), QStringLiteral("Onboarding && billing")) << "the name as written";
+    projects->close();
     VButton* blur = nullptr;
     ASSERT_TRUE(waitUntil([&] {
         blur = fixture.page().findChild<VButton*>(QStringLiteral("hub.shots.suggest.privacy.go"));

@@ -12,6 +12,7 @@
 #include "tests/support/PatternWindow.h"
 #include "tests/support/SyntheticInput.h"
 #include "tests/support/X11Windows.h"
+#include "tests/support/XdndDropTarget.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -236,6 +237,42 @@ TEST_F(ShotAppRigTest, MarkUpOnTheCapsuleOpensTheShotInFront) {
         if (!inFront) QThread::msleep(100);
     }
     EXPECT_TRUE(inFront) << "the editor opened behind the other application";
+}
+
+// The capsule's picture dragged out to another program: a second X client that takes drops by
+// XDND receives the shot as PNG bytes, the very picture saved, and is offered its file too.
+TEST_F(ShotAppRigTest, TheCapsulePictureDragsOutToAnotherProgramAsAPNG) {
+    launch();
+    const X11Windows screen(rig.display());
+    SyntheticInput input(rig.display());
+    XdndDropTarget target(rig.display(), QRect(40, 40, 300, 260), QStringLiteral("image/png"));
+    run(QStringLiteral("gdbus"), {"call", "--session", "--dest", "com.vistrel.Vistrel", "--object-path",
+                                  "/com/vistrel/Vistrel", "--method", "com.vistrel.Vistrel.TakeScreenshot", "display"});
+    const std::optional<ShotPackage> package = waitForShot(1, 20000);
+    ASSERT_TRUE(package) << "TakeScreenshot made no shot";
+    const std::optional<X11Windows::Window> capsule = screen.waitFor(QStringLiteral("Shot taken"), 10000);
+    ASSERT_TRUE(capsule) << "no capsule after the shot";
+    // The card's picture, then a drag across to the other program's window.
+    const QPoint from = capsule->geometry.topLeft() + QPoint(300, 110);
+    // Wherever the window manager put the other program's window.
+    const std::optional<X11Windows::Window> dropWindow = screen.waitFor(QStringLiteral("Drop target"), 10000);
+    ASSERT_TRUE(dropWindow) << "the other program's window never showed";
+    const QPoint to = dropWindow->geometry.center();
+    input.moveTo(from);
+    QThread::msleep(300);
+    input.press();
+    for (int step = 1; step <= 24; ++step) {
+        input.moveTo(from + (to - from) * step / 24);
+        QThread::msleep(40);
+    }
+    QThread::msleep(300);
+    input.release();
+    const std::optional<QByteArray> dropped = target.waitForDrop(15000);
+    ASSERT_TRUE(dropped) << "nothing was dropped; the drag offered " << target.offeredTypes().join(u' ').toStdString();
+    const QImage picture = QImage::fromData(*dropped, "PNG");
+    ASSERT_FALSE(picture.isNull()) << "the drop is no PNG";
+    EXPECT_EQ(picture.size(), QImage(package->originalURL()).size()) << "not the shot's picture";
+    EXPECT_TRUE(target.offeredTypes().contains(QStringLiteral("text/uri-list"))) << "the file's address was not offered";
 }
 
 } // namespace

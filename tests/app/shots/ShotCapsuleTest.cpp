@@ -12,7 +12,11 @@
 #include "tests/app/recording/hud/HUDPictures.h"
 
 #include <QAccessible>
+#include <QDir>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -116,6 +120,26 @@ TEST(ShotCapsuleTest, TheCardsTilesOpenSaveAndCloseTheNewestShot) {
     view.closeTile()->click();
     ASSERT_EQ(capsule.entries().size(), 1u);
     EXPECT_EQ(capsule.top()->shot.title, QStringLiteral("two"));
+}
+
+// A picture dragged out of the capsule carries the shot's finished picture as PNG bytes and as
+// its file (the original while no finished picture is drawn); an unreadable one gives no drag.
+TEST(ShotCapsuleTest, ADraggedPictureCarriesThePNGAndItsFile) {
+    QTemporaryDir folder;
+    ShotCapsuleEntry shot = entry(QStringLiteral("dragged"));
+    shot.package = ShotPackage(folder.filePath(QStringLiteral("Dragged.vistrelshot")));
+    EXPECT_EQ(ShotCapsuleView::dragData(shot), nullptr) << "nothing to hand out yet";
+    QDir().mkpath(shot.package.url);
+    ASSERT_TRUE(shot.thumbnail.save(shot.package.originalURL(), "PNG"));
+    for (const QString& file : {shot.package.originalURL(), shot.package.renderURL()}) {
+        if (file == shot.package.renderURL()) {
+            ASSERT_TRUE(shot.thumbnail.scaled(320, 200).save(file, "PNG"));
+        }
+        const std::unique_ptr<QMimeData> data(ShotCapsuleView::dragData(shot));
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(file)});
+        EXPECT_EQ(QImage::fromData(data->data(QStringLiteral("image/png")), "PNG").size(), QImage(file).size());
+    }
 }
 
 // Assistive technologies meet the card as "Shot taken" with the Mark up and Close actions of

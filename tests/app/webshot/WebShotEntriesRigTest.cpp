@@ -1,8 +1,9 @@
 // The ways into a web page shot, in the real application on a private desktop with a window
-// manager, driven as a user drives them: the Hub's capture strip in photo mode (the pointer on
-// its Web page card), File › Capture a Web Page… by its shortcut, and the recorder HUD's web
-// target (its hot key, then P, 6, Return). Each opens "Capture a web page", and Escape closes
-// it; a page that cannot be loaded says why, with its address. Pictures of the sheet, the strip, the tray panel and the HUD in a dark and a light theme
+// manager, driven as a user drives them: the Hub's shot capture strip in photo mode (the pointer
+// on its Web page chip), File › Capture a Web Page… by its shortcut, the tray panel (by its
+// keyboard: the panel is a pop-up the accessibility bus does not list) and the recorder HUD's web
+// target (its hot key, then P, 6, Return). Each opens "Capture a web page", and Escape closes it;
+// a page that cannot be loaded says why, with its address. Pictures of the sheet, the strip, the tray panel and the HUD in a dark and a light theme
 // are written for review (webshot-screenshots/ in the build folder).
 
 #include "Vistrel/services/AppState.h"
@@ -26,7 +27,8 @@
 namespace vistrel {
 namespace {
 
-constexpr std::uint32_t kControl = 0xffe3, kShift = 0xffe1, kEscape = 0xff1b, kReturn = 0xff0d;
+constexpr std::uint32_t kControl = 0xffe3, kShift = 0xffe1, kEscape = 0xff1b, kReturn = 0xff0d, kTab = 0xff09,
+                        kSpace = 0x20;
 const QString kSheet = QStringLiteral("Capture a web page");
 
 bool waitFor(const std::function<bool()>& done, int milliseconds) {
@@ -120,8 +122,10 @@ TEST_P(WebShotEntriesRigTest, TheStripTheMenuShortcutAndTheHUDOpenTheSheet) {
     const auto photo = waitForElement(QStringLiteral("Vistrel"), named(QStringLiteral("push button"), QStringLiteral("Photo")));
     ASSERT_TRUE(photo) << "the capture strip has no Photo switch";
     clickOn(*photo);
-    const auto card = waitForElement(QStringLiteral("Vistrel"), named(QStringLiteral("push button"), QStringLiteral("Web page")));
-    ASSERT_TRUE(card) << "photo mode shows no Web page card";
+    const auto card = waitForElement(QStringLiteral("Vistrel"), [](const AtspiReader::Element& e) {
+        return (e.role == u"push button" || e.role == u"toggle button") && e.name == u"Web page";
+    });
+    ASSERT_TRUE(card) << "photo mode shows no Web page chip";
     QThread::msleep(300);
     save(QStringLiteral("strip-photo"));
     clickOn(*card);
@@ -163,21 +167,23 @@ TEST_P(WebShotEntriesRigTest, TheStripTheMenuShortcutAndTheHUDOpenTheSheet) {
     input.keys({kControl, kShift, 'w'});
     expectSheetThenClose({});
 
-    // The tray panel offers the web page beside the other shots (its link is tested without a
-    // desktop: the panel is a pop-up, which the accessibility bus does not list to point at).
+    // The tray panel: Tab walks from Open HUD, Hub and Start Recording to the shots, the web page
+    // the sixth of them; Space takes it.
     const AtspiReader reader(app.processId());
     ASSERT_TRUE(reader.perform(named(QStringLiteral("menu item"), QStringLiteral("Show Tray Panel")), QStringLiteral("Press")));
     ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel Panel"), 20000)) << "the tray panel never showed";
     QThread::msleep(400);
     save(QStringLiteral("tray-panel"));
-    input.keys({kEscape});
-    ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel Panel"), 20000, false));
+    for (int i = 0; i < 9; ++i) input.keys({kTab});
+    input.keys({kSpace});
+    ASSERT_TRUE(screen.waitFor(QStringLiteral("Vistrel Panel"), 20000, false)) << "the panel stayed over the shot";
+    expectSheetThenClose(QStringLiteral("sheet-from-tray"));
 
     // The HUD, brought up by its hot key: P turns photo mode on where it is not on yet (the strip's
     // photo mode may carry over), 6 chooses the web page and Return takes it.
     ASSERT_TRUE(hudtest::summonHUD(rig)) << "the HUD never showed";
     const AtspiReader::Match webTarget = [](const AtspiReader::Element& e) {
-        return e.role == u"push button" && e.name.startsWith(QStringLiteral("Shot of web page"));
+        return e.role == u"push button" && e.name == u"Web page shot";
     };
     if (!waitForElement(QStringLiteral("Vistrel HUD"), webTarget, 2000)) input.keys({'p'});
     ASSERT_TRUE(waitForElement(QStringLiteral("Vistrel HUD"), webTarget)) << "photo mode shows no web target";

@@ -129,17 +129,39 @@ struct XcbInputSource::State {
         callbacks.cursorChanged({image, QPoint(reply->xhot, reply->yhot), reply->cursor_serial});
     }
 
-    std::optional<QPointF> queryPointer(xcb_connection_t* connection, xcb_screen_t* root) {
+    struct PointerState {
+        QPointF point;
+        KeyNames::Modifiers modifiers;
+    };
+    std::optional<PointerState> queryPointerState(xcb_connection_t* connection, xcb_screen_t* root) {
         ReplyPtr<xcb_query_pointer_reply_t> reply{
             xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root->root), nullptr)};
         if (!reply) return std::nullopt;
-        return QPointF(reply->root_x, reply->root_y);
+        // The server's own record of the modifiers, as they are now.
+        const std::uint16_t mask = reply->mask;
+        return PointerState{QPointF(reply->root_x, reply->root_y),
+                            {.control = bool(mask & XCB_MOD_MASK_CONTROL),
+                             .alt = bool(mask & XCB_MOD_MASK_1),
+                             .shift = bool(mask & XCB_MOD_MASK_SHIFT),
+                             .super = bool(mask & XCB_MOD_MASK_4)}};
+    }
+    std::optional<QPointF> queryPointer(xcb_connection_t* connection, xcb_screen_t* root) {
+        const std::optional<PointerState> state = queryPointerState(connection, root);
+        if (!state) return std::nullopt;
+        return state->point;
+    }
+    // Keys already held when listening starts count from then on.
+    void seedModifiers() {
+        if (const std::optional<PointerState> state = queryPointerState(events, screen)) modifiers = state->modifiers;
     }
 
     void buttonPressed(std::uint32_t detail) {
         const std::optional<MouseButton> button = mouseButton(detail);
         if (!button || !callbacks.buttonPressed) return;
-        ButtonPress press{RecordingClock::hostTime(), queryPointer(events, screen).value_or(QPointF()), *button, 1};
+        // The modifiers as the raw key events before this press left them: the server's state
+        // when the press is read may already be later (the key let go meanwhile).
+        ButtonPress press{RecordingClock::hostTime(), queryPointer(events, screen).value_or(QPointF()), *button, 1,
+                          modifiers};
         if (lastPress && lastPress->button == press.button && press.host - lastPress->host < kMultiClickSeconds &&
             std::hypot(press.point.x() - lastPress->point.x(), press.point.y() - lastPress->point.y()) <= kMultiClickDistance)
             press.clickCount = lastPress->clickCount + 1;
@@ -229,6 +251,7 @@ InputEventSource::Coverage XcbInputSource::start(Callbacks callbacks) {
     if (state_->hasFixes) state_->readCursorImage();
     xcb_flush(state_->events);
     state_->stopping = false;
+    state_->seedModifiers();
     state_->thread = std::thread([state = state_.get()] { state->run(); });
     return Coverage::mouseAndKeyboard;
 }

@@ -123,30 +123,57 @@ TEST_F(HUDPhotoModeTest, PicturesOfTheConsoleInPhotoMode) {
         hudtest::savePicture(view, QStringLiteral("hud-photo-") + name, theme);
 }
 
-// The web page is a target like the others: its button, key 6 as wherever shot targets are
-// chosen by key, and Return hands the web mode to the shot taking (which opens the sheet).
-TEST_F(HUDPhotoModeTest, TheWebPageTargetIsChosenByItsButtonOrKeySixAndTaken) {
+// The six shot targets: one chip per mode in the order area, window, display, scrolling, from
+// video, web page, each labelled and named as a kind of shot; keys 1 to 6 choose them as wherever
+// shot targets are chosen by key, and Return hands the chosen mode to the shot taking (which opens
+// the web page sheet, or the pick of a video and its frame).
+TEST_F(HUDPhotoModeTest, TheSixTargetsAreChosenByTheirChipsOrKeysAndTaken) {
     HUDController hud(services());
     hud.show();
     HUDView& view = *hud.panel()->view();
     EXPECT_TRUE(press(hud, QStringLiteral("p")));
     const auto& buttons = view.shotTargetButtons();
-    ASSERT_EQ(buttons.size(), HUDPhotoMode::targets().size());
-    EXPECT_EQ(buttons.back()->objectName(), QStringLiteral("hud.shot.target.web"));
-    EXPECT_EQ(HUDPhotoMode::keysText(), QStringLiteral("1–4, 6"));
-    EXPECT_FALSE(press(hud, QStringLiteral("5"))) << "no from-video target here";
-    EXPECT_TRUE(press(hud, QStringLiteral("6")));
-    EXPECT_EQ(hud.photo()->settings().mode, ShotCaptureMode::web);
-    EXPECT_EQ(stored_->text(ShotSettings::modeKey), QStringLiteral("web"));
-    EXPECT_EQ(buttons.back()->face(), HUDButton::Face::selected);
-    EXPECT_EQ(view.shotTargetCard()->content().value, QStringLiteral("Web page"));
-    buttons.front()->click();
-    EXPECT_EQ(hud.photo()->settings().mode, ShotCaptureMode::display);
-    buttons.back()->click();
-    EXPECT_EQ(hud.photo()->settings().mode, ShotCaptureMode::web);
-    EXPECT_TRUE(press(hud, QStringLiteral("\r"), Qt::Key_Return));
-    EXPECT_TRUE(QTest::qWaitFor([this] { return !taken_.empty(); }, 2000));
-    EXPECT_EQ(taken_, std::vector<ShotCaptureMode>{ShotCaptureMode::web});
+    const struct {
+        ShotCaptureMode mode;
+        QString key, label, name, help, identifier;
+    } targets[] = {
+        {ShotCaptureMode::area, QStringLiteral("3"), QStringLiteral("AREA"), QStringLiteral("Area shot"),
+         QStringLiteral("Area shot"), QStringLiteral("hud.shot.target.area")},
+        {ShotCaptureMode::window, QStringLiteral("2"), QStringLiteral("WINDOW"), QStringLiteral("Window shot"),
+         QStringLiteral("Window shot"), QStringLiteral("hud.shot.target.window")},
+        {ShotCaptureMode::display, QStringLiteral("1"), QStringLiteral("DISPLAY"), QStringLiteral("Display shot"),
+         QStringLiteral("Display shot"), QStringLiteral("hud.shot.target.display")},
+        {ShotCaptureMode::scrolling, QStringLiteral("4"), QStringLiteral("SCROLL"), QStringLiteral("Scrolling shot"),
+         QStringLiteral("Scrolling shot: select an area, then scroll (or Auto-scroll)"), QStringLiteral("hud.shot.target.scrolling")},
+        {ShotCaptureMode::fromVideo, QStringLiteral("5"), QStringLiteral("FROM VIDEO"), QStringLiteral("From video shot"),
+         QStringLiteral("Save a frame of a recent recording as a shot"), QStringLiteral("hud.shot.target.fromVideo")},
+        {ShotCaptureMode::web, QStringLiteral("6"), QStringLiteral("WEB"), QStringLiteral("Web page shot"),
+         QStringLiteral("Capture a web page from its address (no screen access needed)"), QStringLiteral("hud.shot.target.web")},
+    };
+    ASSERT_EQ(buttons.size(), std::size(targets));
+    EXPECT_EQ(HUDPhotoMode::keysText(), QStringLiteral("1–6"));
+    for (std::size_t i = 0; i < std::size(targets); ++i) {
+        const auto& target = targets[i];
+        SCOPED_TRACE(target.identifier.toStdString());
+        EXPECT_EQ(buttons[i]->objectName(), target.identifier);
+        EXPECT_EQ(buttons[i]->text(), target.label);
+        EXPECT_EQ(buttons[i]->accessibleName(), target.name);
+        EXPECT_EQ(buttons[i]->toolTip(), target.help);
+        EXPECT_TRUE(press(hud, target.key));
+        EXPECT_EQ(hud.photo()->settings().mode, target.mode);
+        EXPECT_EQ(stored_->text(ShotSettings::modeKey), enumText(target.mode));
+        EXPECT_EQ(buttons[i]->face(), HUDButton::Face::selected);
+        buttons[(i + 1) % buttons.size()]->click();
+        EXPECT_EQ(hud.photo()->settings().mode, targets[(i + 1) % buttons.size()].mode);
+    }
+    for (const ShotCaptureMode mode : {ShotCaptureMode::fromVideo, ShotCaptureMode::web}) {
+        hud.show();
+        EXPECT_TRUE(press(hud, QString(HUDPhotoMode::key(mode))));
+        EXPECT_TRUE(press(hud, QStringLiteral("\r"), Qt::Key_Return));
+        EXPECT_TRUE(QTest::qWaitFor([this] { return !taken_.empty(); }, 2000));
+        EXPECT_EQ(taken_, std::vector<ShotCaptureMode>{mode});
+        taken_.clear();
+    }
     // A stored web target is kept when the console is made again.
     HUDController again(services());
     EXPECT_EQ(again.photo()->settings().mode, ShotCaptureMode::web);

@@ -1,4 +1,4 @@
-#include "Vistrel/shoteditor/ShotGuideSender.h"
+#include "Vistrel/library/ShotGuideSender.h"
 
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/support/BackgroundTask.h"
