@@ -124,7 +124,7 @@ QString RecentRecordings::dragPath(const QString& packagePath) {
 }
 
 QString RecentRecordings::shotDetail(const Shot& shot, const QDateTime& now) {
-    return UpdateSettings::relativeText(shot.created.toLocalTime(), now.toLocalTime()) + QStringLiteral(" · ") +
+    return RelativeDateText::of(shot.created.toLocalTime(), now.toLocalTime()) + QStringLiteral(" · ") +
            QStringLiteral("%1×%2").arg(shot.capture.pixelWidth).arg(shot.capture.pixelHeight);
 }
 
