@@ -46,6 +46,7 @@
 #include "Vistrel/shell/ShellApplication.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/SingleInstance.h"
+#include "Vistrel/shell/TeleprompterScripts.h"
 #include "Vistrel/shell/TerminationSignals.h"
 #include "Vistrel/shell/Toast.h"
 #include "Vistrel/shoteditor/ShotEditorWindows.h"
@@ -192,6 +193,9 @@ int main(int argc, char* argv[]) {
                  return std::nullopt;
              },
          .languageModel = backends.languageModel()});
+    // The Hub's Scripts page and search results list the teleprompter's scripts.
+    TeleprompterScripts teleprompterScripts(teleprompter);
+    shell.hub().view().hub().setNotesScripts(&teleprompterScripts);
     QObject::connect(&controller, &RecordingController::notesToggled, &teleprompter,
                      [&teleprompter](bool on) { on ? teleprompter.show() : teleprompter.close(); });
     controller.takeHooks = {
