@@ -75,7 +75,7 @@ public:
     // The teleprompter's scripts; none where no teleprompter runs (tools and tests). The shell
     // sets it before the Scripts page is first shown.
     NotesScripts* notesScripts() const { return notesScripts_; }
-    void setNotesScripts(NotesScripts* scripts) { notesScripts_ = scripts; }
+    void setNotesScripts(NotesScripts* scripts);
     // The saved shots, searched through the library's search, and what the Hub does to them.
     ShotLibrary& shots() { return shots_; }
     ShotLibraryActions& shotActions() { return shotActions_; }
@@ -133,6 +133,8 @@ public:
     LibraryWatch* diskWatch() const { return diskWatch_.get(); }
 
 signals:
+    // The teleprompter's scripts were handed over, or their list changed.
+    void notesScriptsChanged();
     void pageChanged();
     void searchChanged();
     void typingChanged();

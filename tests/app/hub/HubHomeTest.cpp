@@ -734,6 +734,8 @@ TEST(HubHomeTest, TheScriptsPageAndTheSearchListTheTeleprompterScriptsToOpenTher
         return shown;
     };
     ASSERT_EQ(titles(), (QStringList{QStringLiteral("Intro"), QStringLiteral("Launch notes"), QStringLiteral("Demo walkthrough")}));
+    // The sidebar counts them with the recording scripts (none here).
+    EXPECT_TRUE(waitUntil([&] { return fixture.view().sidebar()->row(HubModel::Page::scripts)->count() == 3; }));
     // The script the teleprompter shows is drawn selected and says so.
     NotesScriptRow* intro = page->notesRows().front();
     EXPECT_TRUE(intro->look().selected);
@@ -742,6 +744,8 @@ TEST(HubHomeTest, TheScriptsPageAndTheSearchListTheTeleprompterScriptsToOpenTher
               QStringLiteral("notes.md · in the teleprompter"));
     EXPECT_EQ(page->notesRows().at(1)->findChild<VLabel*>(QStringLiteral("hub.script.detail"))->text(),
               QStringLiteral("demo.md"));
+    for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+    EXPECT_TRUE(fixture.window->grab().toImage().save(hubScreenshotFolder() + QStringLiteral("/scripts-page.png")));
 
     // The search reads titles, not file names: DEMO keeps the walkthrough and drops demo.md.
     typeSearch(fixture.view(), QStringLiteral("DEMO"));
@@ -766,6 +770,7 @@ TEST(HubHomeTest, TheScriptsPageAndTheSearchListTheTeleprompterScriptsToOpenTher
     menu->actions().back()->trigger();
     ASSERT_TRUE(waitUntil([&] { return page->notesRows().size() == 3; }));
     EXPECT_EQ(notes.calls.mid(1), (QStringList{QStringLiteral("create"), QStringLiteral("trash /notes/demo.md")}));
+    EXPECT_EQ(fixture.view().sidebar()->row(HubModel::Page::scripts)->count(), 3);
 
     // The home page's search lists them under Scripts, the recording scripts keep their section.
     fixture.hub().setPage(HubModel::Page::hub);
