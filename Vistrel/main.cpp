@@ -31,6 +31,7 @@
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 #include "Vistrel/services/AppLanguage.h"
 #include "Vistrel/services/AppState.h"
+#include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/PackageManagedUpdater.h"
 #include "Vistrel/services/Permissions.h"
@@ -46,6 +47,7 @@
 #include "Vistrel/shell/ShellApplication.h"
 #include "Vistrel/shell/ShellCommands.h"
 #include "Vistrel/shell/SingleInstance.h"
+#include "Vistrel/shell/TeleprompterScripts.h"
 #include "Vistrel/shell/TerminationSignals.h"
 #include "Vistrel/shell/Toast.h"
 #include "Vistrel/shoteditor/ShotEditorWindows.h"
@@ -69,6 +71,8 @@
 #include <QFileInfo>
 #include <QPointer>
 #include <QSessionManager>
+#include <QStringList>
+#include <QWidget>
 
 int main(int argc, char* argv[]) {
     using namespace vistrel;
@@ -194,6 +198,9 @@ int main(int argc, char* argv[]) {
                  return std::nullopt;
              },
          .languageModel = backends.languageModel()});
+    // The Hub's Scripts page and search results list the teleprompter's scripts.
+    TeleprompterScripts teleprompterScripts(teleprompter);
+    shell.hub().view().hub().setNotesScripts(&teleprompterScripts);
     QObject::connect(&controller, &RecordingController::notesToggled, &teleprompter,
                      [&teleprompter](bool on) { on ? teleprompter.show() : teleprompter.close(); });
     controller.takeHooks = {
@@ -428,18 +435,34 @@ int main(int argc, char* argv[]) {
          .announce = {}},
         [&shell] { return &shell.hub(); });
 
+    // Crash and hang reports list the kinds of windows on screen, never their titles (which name
+    // projects and shots).
+    Diagnostics::shared().setWindowList([] {
+        QStringList windows;
+        for (const QWidget* window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                windows << (QString::fromLatin1(window->metaObject()->className()) + u' ' + window->objectName()).trimmed();
+        return windows;
+    });
     // Interrupted takes are repaired before the hot keys can start a new one.
     QObject::connect(&shell.delegate(), &AppDelegate::launched, &shell, [&](bool fullLaunch) {
         if (!fullLaunch) return;
+        // The stored opt-in starts the crash and hang reports; the folder is pruned either way.
+        Diagnostics::shared().launch();
         const std::optional<ProjectPackage> running = controller.package();
         LaunchRecovery::run(ProjectStore::projectsRoot(),
                             running ? std::optional<QString>(running->url) : std::nullopt, &shell,
-                            [&](const std::optional<QString>& notice) {
+                            [&](const LaunchRecovery::Outcome& outcome) {
                                 // A recovered or set-aside take changed its package: its card
                                 // shows its length and picture, or goes.
-                                if (notice) {
-                                    state.setNotice(notice);
+                                if (outcome.notice) {
+                                    state.setNotice(outcome.notice);
                                     state.libraryChanged();
+                                }
+                                // The first recovered take opens, saying what happened to it.
+                                if (outcome.firstRecovered) {
+                                    if (outcome.notice) state.setTakeNotice(AppState::TakeNotice{*outcome.firstRecovered, *outcome.notice});
+                                    state.openNewPackage(*outcome.firstRecovered);
                                 }
                                 registerHotKeyActions(hotKeys, shell.delegate());
                             });

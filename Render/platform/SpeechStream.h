@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <span>
@@ -23,6 +24,9 @@ public:
     virtual QString feed(std::span<const float> samples) = 0;
     // Whether the utterance holds speech that was followed by a long enough silence to end it.
     virtual bool utteranceEnded() const = 0;
+    // Leans recognition toward these words said in this order (a script being read), from the
+    // next utterance on; no words leans toward nothing. A recogniser that cannot lean ignores it.
+    virtual void expect(const QStringList& words) { static_cast<void>(words); }
 
     // The system's English recogniser, or nullptr when its model is missing. Loading the model
     // takes a moment: make it off the main thread.

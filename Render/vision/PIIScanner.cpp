@@ -41,9 +41,8 @@ std::vector<ImageFinding> scan(const QImage& image, const PIIDetector::Kinds& ki
     if (std::max(picture.width(), picture.height()) > kMaxSide)
         picture = picture.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     std::vector<ImageFinding> findings;
-    const bool wantsText = std::any_of(kinds.begin(), kinds.end(), [](PIIDetector::Kind k) {
-        return k != PIIDetector::Kind::face && k != PIIDetector::Kind::name;
-    });
+    const bool wantsText =
+        std::any_of(kinds.begin(), kinds.end(), [](PIIDetector::Kind k) { return k != PIIDetector::Kind::face; });
     if (text && wantsText) findings = textFindings(text->recognize(picture), kinds);
     if (faces && kinds.count(PIIDetector::Kind::face)) {
         int number = 0;

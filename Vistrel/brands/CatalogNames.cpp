@@ -627,6 +627,16 @@ QString lookSummary(const Look& look, bool withCamera) {
     return localizedLabel(look.aspect) + kSeparator + where;
 }
 
+QString displayTag(const QString& tag, const QString& targetDescription, const std::vector<ProjectType>& types) {
+    if (tag == QLatin1String("Sample") && targetDescription == QLatin1String("Sample recording"))
+        return tr("Sample", "Tag on the sample project");
+    for (const ProjectType& type : types)
+        if (!type.builtIn && type.name == tag) return tag;
+    for (const ProjectType& type : types)
+        if (type.builtIn && type.name == tag) return projectTypeName(type.id).value_or(tag);
+    return tag;
+}
+
 QString sourceDescription(const QString& targetDescription) {
     if (targetDescription == QLatin1String("Sample recording"))
         return tr("Sample recording", "What the sample project captured");

@@ -28,6 +28,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace vistrel::CatalogNames {
 
@@ -78,6 +79,11 @@ QString lookSummary(const Look& look, bool withCamera);
 
 // What a project captured, from its stored description; a window's title is shown as recorded.
 QString sourceDescription(const QString& targetDescription);
+
+// The text shown for one of a project's tags (the stored tag never changes): the sample project's
+// "Sample" in the user's language; a custom type's name as it is; a built-in type's name as that
+// type is named in the user's language; any other tag as typed.
+QString displayTag(const QString& tag, const QString& targetDescription, const std::vector<ProjectType>& types);
 
 // A built-in wallpaper's name, else the stored one.
 QString localizedName(const Wallpaper& wallpaper);

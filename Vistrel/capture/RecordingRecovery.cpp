@@ -3,9 +3,11 @@
 #include "Render/media/MediaInfo.h"
 #include "Render/recording/RecordingFinalization.h"
 #include "Render/media/FastStartRewrite.h"
+#include "Vistrel/capture/TakeLog.h"
 #include "VistrelCore/project/ProjectStore.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -51,6 +53,15 @@ std::optional<ProjectPackage> recovered(const ProjectPackage& package) {
     if (isUsableRecordingFile(package.fileURL(QStringLiteral("camera.mov")))) project.media.camera = QStringLiteral("camera.mov");
     const InputLog log = package.loadInputLog(project);
     finalizeRecording(package, project, log, StopMethod::remote);
+    // What the recovery found, for the Studio's "Open recording log"; a take stopped before it
+    // wrote its own log has none.
+    if (!QFileInfo::exists(package.fileURL(TakeLog::fileName)))
+        TakeLog::write(package.url,
+                       {TakeLog::headerLine(QCoreApplication::applicationVersion(), QDateTime::currentDateTime()),
+                        QStringLiteral("recovered after an unexpected quit"),
+                        QStringLiteral("microphone file: ") + project.media.microphone.value_or(QStringLiteral("none usable")),
+                        QStringLiteral("camera file: ") + project.media.camera.value_or(QStringLiteral("none usable")),
+                        TakeLog::stoppedViaLine(StopMethod::remote)});
     return package;
 }
 

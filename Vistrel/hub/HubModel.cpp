@@ -241,6 +241,13 @@ void HubModel::setEditingType(const std::optional<ProjectType>& type) {
     emit editingTypeChanged();
 }
 
+void HubModel::setNotesScripts(NotesScripts* scripts) {
+    if (notesScripts_) disconnect(notesScripts_, nullptr, this, nullptr);
+    notesScripts_ = scripts;
+    if (scripts) connect(scripts, &NotesScripts::changed, this, &HubModel::notesScriptsChanged);
+    emit notesScriptsChanged();
+}
+
 QString HubModel::detailLine(const Project& project) const {
     for (const ProjectType& type : types_)
         if (!type.builtIn && project.tags.contains(type.name)) return type.name;

@@ -6,6 +6,7 @@
 #include "Vistrel/hub/LibraryModel.h"
 #include "Vistrel/hub/LibraryWatch.h"
 #include "Vistrel/hub/PresetLibrary.h"
+#include "Vistrel/hub/NotesScripts.h"
 #include "Vistrel/hub/ScriptLibrary.h"
 #include "Vistrel/shotlibrary/ShotLibrary.h"
 #include "Vistrel/shotlibrary/ShotLibraryActions.h"
@@ -14,6 +15,7 @@
 #include "VistrelCore/library/ProjectTypeStore.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QTime>
 
@@ -68,7 +70,12 @@ public:
     Organizer& organizer() { return library_.search().organizer(); }
     LibraryActions& actions() { return actions_; }
     PresetLibrary& presets() { return presets_; }
+    // The recording scripts of the Scripts folder.
     ScriptLibrary& scripts() { return scripts_; }
+    // The teleprompter's scripts; none where no teleprompter runs (tools and tests). The shell
+    // sets it before the Scripts page is first shown.
+    NotesScripts* notesScripts() const { return notesScripts_; }
+    void setNotesScripts(NotesScripts* scripts);
     // The saved shots, searched through the library's search, and what the Hub does to them.
     ShotLibrary& shots() { return shots_; }
     ShotLibraryActions& shotActions() { return shotActions_; }
@@ -126,6 +133,8 @@ public:
     LibraryWatch* diskWatch() const { return diskWatch_.get(); }
 
 signals:
+    // The teleprompter's scripts were handed over, or their list changed.
+    void notesScriptsChanged();
     void pageChanged();
     void searchChanged();
     void typingChanged();
@@ -147,6 +156,7 @@ private:
     LibraryActions actions_;
     PresetLibrary presets_;
     ScriptLibrary scripts_;
+    QPointer<NotesScripts> notesScripts_;
     ShotLibrary shots_;
     ShotLibraryActions shotActions_;
     ShotSuggestions shotSuggestions_;

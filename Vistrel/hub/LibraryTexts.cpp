@@ -56,13 +56,13 @@ QString metaLine(const QString& detail, const Project& project, const QDateTime&
     return detail + QStringLiteral(" · ") + createdText(project, now);
 }
 
-QString summary(const QString& detail, const Project& project, const QDateTime& now) {
+QString summary(const QString& detail, const Project& project, const QStringList& tags, const QDateTime& now) {
     QStringList parts{detail, createdText(project, now),
                       tr("Duration %1").arg(outputDurationText(project))};
     if (const std::optional<Badge> status = badge(project)) parts << status->text;
     if (const int steps = guideSteps(project)) parts << tr("%n steps", steps);
     if (project.transcript) parts << tr("Captions");
-    if (!project.tags.isEmpty()) parts << tr("Tags: %1").arg(project.tags.join(QStringLiteral(", ")));
+    if (!tags.isEmpty()) parts << tr("Tags: %1").arg(tags.join(QStringLiteral(", ")));
     return parts.join(QStringLiteral(", "));
 }
 

@@ -34,8 +34,9 @@ QString detailLine(const Project& project);
 // "<detail> · <relative creation date>", as the card's meta row reads.
 QString metaLine(const QString& detail, const Project& project, const QDateTime& now);
 
-// The card's summary for assistive technologies, its parts joined with ", ".
-QString summary(const QString& detail, const Project& project, const QDateTime& now);
+// The card's summary for assistive technologies, its parts joined with ", "; `tags` as the card
+// shows them.
+QString summary(const QString& detail, const Project& project, const QStringList& tags, const QDateTime& now);
 
 // A byte count as the Hub shows it ("1.2 GB").
 QString byteCountText(qint64 bytes);

@@ -393,6 +393,7 @@ void RecordingController::beginCapture() {
         return;
     }
     setPhase(Phase::recording);
+    figuresStart_ = TakeFigures::Start::now();
     if (env_.systemEvents)
         systemObserver_ = connect(env_.systemEvents, &SystemEvents::happened, this, &RecordingController::pauseForSystemEvent);
     elapsed_ = 0;
@@ -600,6 +601,27 @@ void RecordingController::checkKeepingUp(double recordedSeconds) {
     const CaptureShortfall shortfall =
         CaptureShortfall::measure(recordedSeconds, options.frameRate, grabbed, screenWriter_->counts(), microphone);
     setKeepUpWarning(shortfall.sentence(options.frameRate, options.codec));
+}
+
+void RecordingController::reportFigures(const StopResult& result) {
+    if (!env_.takeFigures || !screen_ || !screenWriter_) return;
+    TakeFigures figures;
+    figures.recordedSeconds = result.recordedSeconds.value_or(0);
+    const auto now = std::chrono::steady_clock::now();
+    figures.wallSeconds = std::chrono::duration<double>(now - figuresStart_.at).count();
+    figures.stopSeconds = std::chrono::duration<double>(now - stopAsked_).count();
+    figures.frameRate = options.frameRate;
+    figures.codec = options.codec;
+    figures.target = options.target.kind;
+    if (options.target.kind != CaptureTarget::Kind::window) figures.framesGrabbed = screen_->framesReceived();
+    figures.screen = screenWriter_->counts();
+    if (mic_) figures.microphone = mic_->writer().counts();
+    if (camera_) figures.camera = camera_->writer().counts();
+    figures.shortfall = CaptureShortfall::measure(figures.recordedSeconds, options.frameRate, figures.framesGrabbed,
+                                                  figures.screen, figures.microphone);
+    figures.processorSeconds = TakeFigures::processorSecondsNow() - figuresStart_.processorSeconds;
+    figures.peakMemoryMegabytes = TakeFigures::peakMemoryMegabytesNow();
+    env_.takeFigures(figures.json());
 }
 
 void RecordingController::setKeepUpWarning(std::optional<QString> warning) {

@@ -20,6 +20,7 @@
 #include "Vistrel/platform/SystemEvents.h"
 #include "Vistrel/capture/CaptureOptions.h"
 #include "Vistrel/capture/ScreenSource.h"
+#include "Vistrel/capture/TakeFigures.h"
 #include "Vistrel/recording/TakeWindows.h"
 #include "Vistrel/recording/overlays/TakeFurniture.h"
 #include "Vistrel/services/TakeActivity.h"
@@ -35,6 +36,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <mutex>
 #include <memory>
@@ -94,6 +96,9 @@ public:
         std::function<void(CaptureOptions&)> settleOptions;
         std::function<QDateTime()> now = [] { return QDateTime::currentDateTime(); };
         QString appVersion;
+        // Receives each finished take's performance figures (TakeFigures::json) for the
+        // diagnostics; none keeps them nowhere.
+        std::function<void(const QByteArray&)> takeFigures;
         // Options of every writer of a take (queue sizes, encoder speed).
         RecordingWriter::Options writerOptions;
         std::chrono::milliseconds countdownStep{1000};
@@ -261,6 +266,8 @@ private:
     void pauseForSystemEvent(SystemEvents::Event event);
     // Measures what the take lost in its first `recordedSeconds` and publishes the warning.
     void checkKeepingUp(double recordedSeconds);
+    // The take's figures for the diagnostics, once its writers are done.
+    void reportFigures(const StopResult& result);
     void setKeepUpWarning(std::optional<QString> warning);
     void stopTimers();
 
@@ -285,6 +292,8 @@ private:
     bool needsScreenPermission_ = false;
     bool missingPressesNoticeShown_ = false;
     std::optional<QString> keepUpWarning_;
+    TakeFigures::Start figuresStart_;
+    std::chrono::steady_clock::time_point stopAsked_;
     std::optional<std::pair<CaptureTarget, QString>> targetName_;
 
     // The take's objects, from preparation to teardown.

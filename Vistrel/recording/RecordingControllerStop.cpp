@@ -33,6 +33,7 @@ QFuture<void> RecordingController::stop(StopMethod via) {
     if (state_.phase != Phase::recording && state_.phase != Phase::paused) return restFuture();
     if (state_.phase == Phase::paused && clock_) clock_->resume();
     setPhase(Phase::finishing);
+    stopAsked_ = std::chrono::steady_clock::now();
     QFuture<void> rest = restFuture();
     stopTimers();
     furnitureWait_ = -1;
@@ -97,6 +98,7 @@ void RecordingController::finishStop(StopMethod via, StopResult result) {
         micProblem_ = TakeLog::microphoneVerdict(result.micFile.has_value(), mic_->buffersReceived(), mic_->deviceName());
     if (!cameraProblem_ && camera_) cameraProblem_ = TakeLog::cameraVerdict(result.cameraFile.has_value());
     if (package_) TakeLog::write(package_->url, diagnostics_);
+    reportFigures(result);
     finishTake(via, result);
 }
 
@@ -153,6 +155,7 @@ void RecordingController::finishTake(StopMethod via, const StopResult& result) {
         borrower(package);
     } else {
         if (onFinished) onFinished(package);
+        if (!notices.isEmpty()) emit takeHadProblems(package.url, notices.join(QLatin1Char(' ')));
         emit takeFinished(package.url);
     }
     releaseTake(false);

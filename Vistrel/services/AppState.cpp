@@ -52,7 +52,11 @@ AppState::AppState(std::shared_ptr<SettingsSuite> settings, bool uiTesting, Take
 void AppState::setRecorder(TakeActivity* recorder) {
     if (recorder_) disconnect(recorder_, nullptr, this, nullptr);
     recorder_ = recorder;
-    if (recorder) connect(recorder, &TakeActivity::takeFinished, this, &AppState::takeFinished);
+    if (!recorder) return;
+    connect(recorder, &TakeActivity::takeFinished, this, &AppState::takeFinished);
+    connect(recorder, &TakeActivity::takeHadProblems, this, [this](const QString& packagePath, const QString& problems) {
+        setTakeNotice(TakeNotice{packagePath, problems});
+    });
 }
 
 void AppState::setEditorToOpen(const std::optional<QString>& packagePath) {
@@ -78,6 +82,14 @@ void AppState::setNotice(const std::optional<QString>& notice) {
 
 void AppState::withdrawNotice(const QString& notice) {
     if (notice_ == notice) setNotice(std::nullopt);
+}
+
+void AppState::setTakeNotice(const std::optional<TakeNotice>& notice) {
+    std::optional<TakeNotice> normal = notice;
+    if (normal) normal->package = ProjectStore::canonicalURL(normal->package);
+    if (takeNotice_ == normal) return;
+    takeNotice_ = std::move(normal);
+    emit takeNoticeChanged();
 }
 
 bool AppState::consumeJustRecorded(const QString& packagePath) {

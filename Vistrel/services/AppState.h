@@ -83,6 +83,17 @@ public:
     // Clears the notice while it still says `notice`.
     void withdrawNotice(const QString& notice);
 
+    // A take's problems, for the "Heads up" alert of the Studio window that shows its package: a
+    // take that dropped frames or lost a device, a take recovered after an unexpected quit.
+    struct TakeNotice {
+        QString package;
+        QString text;
+        bool operator==(const TakeNotice&) const = default;
+    };
+    const std::optional<TakeNotice>& takeNotice() const { return takeNotice_; }
+    // Normalises the package path.
+    void setTakeNotice(const std::optional<TakeNotice>& notice);
+
     const QSet<QString>& justRecorded() const { return justRecorded_; }
     // True once for a package the recorder finished in this process (the editor that opens it
     // asks), false afterwards and for any other package.
@@ -111,6 +122,7 @@ signals:
     void libraryVersionChanged();
     void showOnboardingChanged();
     void noticeChanged();
+    void takeNoticeChanged();
     // The application should come to the front, taking focus from other applications; emitted
     // just before `editorToOpen` changes for a new project.
     void activationRequested();
@@ -132,6 +144,7 @@ private:
     qint64 libraryVersion_ = 0;
     bool showOnboarding_ = false;
     std::optional<QString> notice_;
+    std::optional<TakeNotice> takeNotice_;
     QSet<QString> justRecorded_;
 };
 

@@ -1,7 +1,11 @@
 #include "Vistrel/services/Diagnostics.h"
 
+#include "Vistrel/services/CrashReporter.h"
+#include "Vistrel/services/HangWatchdog.h"
+#include "Vistrel/services/ReportContext.h"
 #include "VistrelCore/platform/SettingsSuite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,11 +20,15 @@ namespace vistrel {
 
 const QString Diagnostics::optInKey = QStringLiteral("telemetry.optIn");
 
-Diagnostics::Diagnostics(QString folder, std::shared_ptr<SettingsSuite> settings)
-    : folder_(std::move(folder)), settings_(std::move(settings)) {}
+Diagnostics::Diagnostics(QString folder, std::shared_ptr<SettingsSuite> settings, Reporting reporting)
+    : folder_(std::move(folder)), settings_(std::move(settings)), reporting_(reporting) {}
+
+Diagnostics::~Diagnostics() {
+    setEnabled(false);
+}
 
 Diagnostics& Diagnostics::shared() {
-    static Diagnostics instance(defaultFolder(), standardSettingsSuite());
+    static Diagnostics instance(defaultFolder(), standardSettingsSuite(), Reporting::thisProcess);
     return instance;
 }
 
@@ -30,7 +38,31 @@ QString Diagnostics::defaultFolder() {
 }
 
 void Diagnostics::setEnabled(bool enabled) {
-    subscribed_ = enabled;
+    if (subscribed_.exchange(enabled) == enabled) return;
+    if (reporting_ == Reporting::thisProcess) watch(enabled);
+}
+
+void Diagnostics::setWindowList(std::function<QStringList()> windows) {
+    windows_ = std::move(windows);
+    if (windows_ && hangs_) ReportContext::setWindows(windows_());
+}
+
+void Diagnostics::watch(bool on) {
+    if (!on) {
+        hangs_.reset();
+        CrashReporter::uninstall();
+        ReportContext::captureMessages(false);
+        return;
+    }
+    const QString folder = diagnosticsFolder();
+    ReportContext::setProgram(QCoreApplication::applicationVersion(), ReportContext::buildDescription());
+    if (windows_) ReportContext::setWindows(windows_());
+    ReportContext::captureMessages(true);
+    CrashReporter::install(folder);
+    hangs_ = std::make_unique<HangWatchdog>(HangWatchdog::Options{
+        .folder = folder,
+        .refresh = [this] { if (windows_) ReportContext::setWindows(windows_()); },
+        .written = [this] { prune(); }});
 }
 
 bool Diagnostics::optIn() const {

@@ -23,6 +23,9 @@ signals:
     void takePanelsShown();
     // Emitted on the main thread once per finished take, with its package folder.
     void takeFinished(const QString& packagePath);
+    // Emitted on the main thread just before `takeFinished` when the take had problems (frames
+    // dropped, a device lost), with the sentences that tell the user.
+    void takeHadProblems(const QString& packagePath, const QString& problems);
 };
 
 } // namespace vistrel

@@ -58,9 +58,10 @@ PrivacySettings::PrivacySettings(Services services, QWidget* parent)
     column->addWidget(SettingsRows::switchRow(
         diagnosticsToggle_, tr("Keep crash and performance diagnostics on this computer"), {}, this));
     column->addWidget(
-        new VLabel(tr("Nothing is sent. If you contact support, you can attach them to your email. They "
-                      "contain no recordings, project names or file paths. Off by default. This version "
-                      "collects no reports yet, so the folder stays empty."),
+        new VLabel(tr("Nothing is sent. A crash or a hang writes a report with the version, the kinds of "
+                      "windows open, where the program stopped and its last log lines, which may name a "
+                      "file; each take adds its performance figures. They contain no recordings. If you "
+                      "contact support, you can attach them to your email. Off by default."),
                    VLabel::hint(), this));
     auto* show = SettingsRows::smallButton(tr("Show Diagnostics in File Manager"),
                                            QStringLiteral("settings.privacy.showDiagnostics"), this);

@@ -4,6 +4,7 @@
 #include "Vistrel/recording/RecordingDefaults.h"
 #include "Vistrel/shell/LateRecordingDefaults.h"
 #include "Vistrel/services/AppState.h"
+#include "Vistrel/services/Diagnostics.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/Permissions.h"
 #include "VistrelCore/platform/SettingsSuite.h"
@@ -76,6 +77,8 @@ std::unique_ptr<RecordingController> make(RecordingController::Environment env, 
             RecordingDefaults::write(*settings, options, countdownSeconds);
     };
     env.appVersion = QCoreApplication::applicationVersion();
+    // Kept only while the user opted in to diagnostics.
+    env.takeFigures = [](const QByteArray& figures) { Diagnostics::shared().deliver({figures}, QStringLiteral("metrics")); };
     CaptureDevices* devices = env.devices;
     auto late = std::make_shared<LateRecordingDefaults>(LateRecordingDefaults::Lookups{
         [devices]() -> std::optional<QString> {

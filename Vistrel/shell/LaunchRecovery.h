@@ -12,10 +12,17 @@ class QObject;
 
 namespace vistrel::LaunchRecovery {
 
+// What the launch tells the user: the notice, if there is one, and the first recovered take's
+// package, which opens in the Studio.
+struct Outcome {
+    std::optional<QString> notice;
+    std::optional<QString> firstRecovered;
+};
+
 // Recovers the interrupted takes in `projectsFolder`, leaving `skipping` (a take already under
-// way) and any take started later alone; `done` gets the launch notice, if there is one, on the main thread while `context`
-// lives.
+// way) and any take started later alone; `done` gets the outcome on the main thread while
+// `context` lives.
 void run(const QString& projectsFolder, const std::optional<QString>& skipping, QObject* context,
-         std::function<void(const std::optional<QString>& notice)> done);
+         std::function<void(const Outcome& outcome)> done);
 
 } // namespace vistrel::LaunchRecovery

@@ -444,7 +444,7 @@ void ShellApplication::openEditor(const QString& packagePath) {
     if (!slot) {
         StudioWindow::Options options = editorOptions_ ? editorOptions_() : StudioWindow::Options();
         if (!options.exports) options.exports = &state_->exports();
-        if (!options.welcome) options.welcome = state_;
+        if (!options.state) options.state = state_;
         if (!options.devices && desktop_.devices) options.devices = std::ref(*desktop_.devices);
         if (!options.openStorageSettings && settingsParts_.keychain)
             options.openStorageSettings = [this] { showSettings(QStringLiteral("settings.storage")); };

@@ -41,6 +41,7 @@ QStringList VoiceFollower::hints(const PromptScript& script) {
 
 void VoiceFollower::setScript(const PromptScript& script, qsizetype position) {
     const QStringList hints = VoiceFollower::hints(script);
+    const QStringList words(script.words.begin(), script.words.end());
     {
         const std::lock_guard lock(alignMutex_);
         aligner_ = ScriptAligner(script);
@@ -48,6 +49,9 @@ void VoiceFollower::setScript(const PromptScript& script, qsizetype position) {
     }
     const std::lock_guard lock(audioMutex_);
     hints_ = hints;
+    // The recogniser leans toward the script from its next utterance on.
+    expected_ = words;
+    ++expectedVersion_;
 }
 
 std::optional<QString> VoiceFollower::start(Source source) {
@@ -152,13 +156,19 @@ void VoiceFollower::work(std::stop_token stop) {
     while (!stop.stop_requested()) {
         std::vector<float> samples;
         std::int64_t generation = 0;
+        std::optional<QStringList> expected;
         {
             std::unique_lock lock(audioMutex_);
             wake_.wait(lock, stop, [this] { return !pending_.empty() && source_ != Source::none; });
             if (stop.stop_requested()) return;
             samples.swap(pending_);
             generation = generation_;
+            if (expectedVersion_ != appliedVersion_) {
+                expected = expected_;
+                appliedVersion_ = expectedVersion_;
+            }
         }
+        if (expected && recognizer_) recognizer_->expect(*expected);
         feed(std::move(samples), generation);
     }
 }

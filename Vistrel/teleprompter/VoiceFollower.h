@@ -91,6 +91,11 @@ private:
     std::int64_t generation_ = 0;
     std::vector<float> pending_;
     QStringList hints_;
+    // The script's words in order, for the recogniser to lean toward, and which of their
+    // versions it was given (worker thread's count, under the same lock).
+    QStringList expected_;
+    std::int64_t expectedVersion_ = 0;
+    std::int64_t appliedVersion_ = 0;
     std::deque<QDateTime> recentRestarts_;
     std::unique_ptr<CaptureStream> stream_;
 

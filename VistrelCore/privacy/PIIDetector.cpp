@@ -1,7 +1,10 @@
 #include "VistrelCore/privacy/PIIDetector.h"
 
+#include "VistrelCore/privacy/GivenNames.h"
+
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +80,13 @@ const Patterns& patterns() {
         add(Kind::money, moneyPattern(false), false);
         add(Kind::phone, QStringLiteral("(?:\\+\\d{1,3}[\\s.\\-]?)?(?:\\(\\d{2,4}\\)[\\s.\\-]?)?\\d{2,4}[\\s.\\-]\\d{3,4}(?:[\\s.\\-]?\\d{3,4})?\\b"));
         add(Kind::ip, QStringLiteral("\\b(?:(?:25[0-5]|2[0-4]\\d|1?\\d?\\d)\\.){3}(?:25[0-5]|2[0-4]\\d|1?\\d?\\d)\\b"));
+        // A given name of the list, one space, then a capitalised word: "Maria Garcia",
+        // "Sean O'Brien", "Anna Smith-Jones". Letter case matters; neither word may run on.
+        add(Kind::name,
+            QStringLiteral("(?<![\\p{L}\\p{N}'\u2019.\\-])(?:%1)[ \u00A0](?:Mc|Mac|O'|O\u2019)?\\p{Lu}\\p{Ll}+"
+                           "(?:-\\p{Lu}\\p{Ll}+)?(?![\\p{L}\\p{N}])")
+                .arg(GivenNames::all().join(u'|')),
+            false);
         p.tokenPrefix = compile(QStringLiteral("^(?:(?:%1)[-_]|(?:%2)|(?:%3)[-_]|%4)")
                                     .arg(kKeyTypes, kCloudPrefixes, kTokenPrefixes, kJwtStart),
                                 false);
@@ -105,6 +115,24 @@ bool looksRandom(QStringView key) {
     }
     const bool letters = upper + lower > 0;
     return (digits > 0 && letters) || (upper >= 2 && lower >= 2);
+}
+
+// Capitalised words that follow a given name in places, organisations and dates rather than
+// in a person's name ("Victoria Street", "John Hopkins University" is caught by its first pair).
+const QSet<QString>& notASurname() {
+    static const QSet<QString> words = [] {
+        QSet<QString> set;
+        for (const QString& word : QStringLiteral(
+                 "Street Avenue Road Lane Drive Square Bridge Park Hall Center Centre Station Airport Bay City "
+                 "County Island Lake River Mountain Valley University College School Hospital Church Museum "
+                 "Library Institute Foundation Group Inc Ltd Corp Company Project Projects Team Monday Tuesday "
+                 "Wednesday Thursday Friday Saturday Sunday January February March April May June July August "
+                 "September October November December")
+                                           .split(u' '))
+            set.insert(word);
+        return set;
+    }();
+    return words;
 }
 
 bool isPlausible(Kind kind, const QString& text) {
@@ -136,8 +164,8 @@ bool isPlausible(Kind kind, const QString& text) {
     }
     case Kind::iban: return digits.size() >= 10;
     case Kind::money: return !digits.isEmpty() && digits.size() <= 15;
-    case Kind::face:
-    case Kind::name: return false;
+    case Kind::name: return !notASurname().contains(text.section(QRegularExpression(QStringLiteral("[ \u00A0]")), 1));
+    case Kind::face: return false;
     }
     return false;
 }

@@ -42,8 +42,9 @@ struct Match {
 };
 
 // The matches of the requested kinds, ordered by start. Where matches overlap, the kind
-// checked first wins: e-mail, the secrets, IBAN, card, money, phone, IP. Faces and names are
-// found in pictures, never here.
+// checked first wins: e-mail, the secrets, IBAN, card, money, phone, IP, name. A name is found
+// conservatively: a given name of a shipped list beside a capitalised word. Faces are found in
+// pictures, never here.
 std::vector<Match> findings(const QString& text, const Kinds& kinds = defaultKinds());
 
 // Whether a run of digits passes the Luhn check; a character that is no digit fails it.

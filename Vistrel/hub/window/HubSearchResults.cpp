@@ -8,6 +8,7 @@
 #include "Vistrel/hub/window/CardGridLayout.h"
 #include "Vistrel/hub/window/HubDialogs.h"
 #include "Vistrel/hub/window/LookCard.h"
+#include "Vistrel/hub/window/NotesScriptRow.h"
 #include "Vistrel/hub/window/ProjectCard.h"
 #include "Vistrel/hub/window/ScriptRow.h"
 #include "Vistrel/hub/window/SmartSearchResults.h"
@@ -65,6 +66,10 @@ HubSearchResults::HubSearchResults(HubModel& hub, const HubDialogs& dialogs,
 
 QList<ProjectCard*> HubSearchResults::projectCards() const { return placed_; }
 
+QList<NotesScriptRow*> HubSearchResults::notesScriptRows() const {
+    return notesScripts_ ? notesScripts_->findChildren<NotesScriptRow*>() : QList<NotesScriptRow*>{};
+}
+
 QList<ScriptRow*> HubSearchResults::scriptRows() const {
     return scripts_ ? scripts_->findChildren<ScriptRow*>() : QList<ScriptRow*>{};
 }
@@ -90,13 +95,14 @@ void HubSearchResults::showEvent(QShowEvent* event) {
 }
 
 void HubSearchResults::clearSections() {
-    for (QWidget* section : std::initializer_list<QWidget*>{projectsHeader_, noProjects_, scripts_, looks_}) {
+    for (QWidget* section : std::initializer_list<QWidget*>{projectsHeader_, noProjects_, notesScripts_, scripts_, looks_}) {
         if (!section) continue;
         section->hide();
         section->deleteLater();
     }
     projectsHeader_ = nullptr;
     noProjects_ = nullptr;
+    notesScripts_ = nullptr;
     scripts_ = nullptr;
     looks_ = nullptr;
 }
@@ -188,6 +194,24 @@ void HubSearchResults::refresh() {
     }
     QLayout* column = layout();
 
+    if (NotesScripts* notes = hub_.notesScripts()) {
+        // The teleprompter may come after this view: followed from its first search on.
+        connect(notes, &NotesScripts::changed, this, &HubSearchResults::refresh,
+                Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
+        const std::vector<NotesScripts::Entry> matching = notes->matching(search);
+        if (!matching.empty()) {
+            notesScripts_ = new QWidget(this);
+            notesScripts_->setObjectName(QStringLiteral("hub.search.notesScripts"));
+            auto* list = new QVBoxLayout(notesScripts_);
+            list->setContentsMargins(0, 0, 0, 0);
+            list->setSpacing(8);
+            list->addWidget(new VSectionHeader(tr("Scripts"), {}, {}, nullptr, notesScripts_));
+            for (const NotesScripts::Entry& entry : matching)
+                list->addWidget(new NotesScriptRow(entry, *notes, dialogs_.reveal, notesScripts_));
+            column->addWidget(notesScripts_);
+        }
+    }
+
     const std::vector<ScriptLibrary::Entry> scripts = hub_.scripts().matching(search);
     if (!scripts.empty()) {
         scripts_ = new QWidget(this);
@@ -195,7 +219,7 @@ void HubSearchResults::refresh() {
         auto* list = new QVBoxLayout(scripts_);
         list->setContentsMargins(0, 0, 0, 0);
         list->setSpacing(8);
-        list->addWidget(new VSectionHeader(tr("Scripts"), {}, {}, nullptr, scripts_));
+        list->addWidget(new VSectionHeader(tr("Recording scripts"), {}, {}, nullptr, scripts_));
         const ScriptRow::Actions actions{
             .run = runScript_,
             .edit = [this](const QString& path) { if (dialogs_.openFile) dialogs_.openFile(path); },

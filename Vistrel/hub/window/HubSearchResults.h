@@ -11,6 +11,7 @@ namespace vistrel {
 class CardGridLayout;
 class HubModel;
 class LookCard;
+class NotesScriptRow;
 class ProjectCard;
 class ScriptRow;
 class SmartSearchResults;
@@ -38,10 +39,13 @@ public:
     // The shots and recordings that match best, first on the page.
     SmartSearchResults* smartResults() const { return smart_; }
     QList<ProjectCard*> projectCards() const;
+    QList<NotesScriptRow*> notesScriptRows() const;
     QList<ScriptRow*> scriptRows() const;
     QList<LookCard*> lookCards() const;
     VSectionHeader* projectsHeader() const { return projectsHeader_; }
     VLabel* noProjectsLine() const { return noProjects_; }
+    // The teleprompter's scripts, and the recording scripts.
+    QWidget* notesScriptsSection() const { return notesScripts_; }
     QWidget* scriptsSection() const { return scripts_; }
     QWidget* looksSection() const { return looks_; }
 
@@ -73,6 +77,7 @@ private:
     QWidget* projects_ = nullptr;
     CardGridLayout* projectsGrid_ = nullptr;
     VLabel* noProjects_ = nullptr;
+    QWidget* notesScripts_ = nullptr;
     QWidget* scripts_ = nullptr;
     QWidget* looks_ = nullptr;
     QWidget* projectsSection_ = nullptr;

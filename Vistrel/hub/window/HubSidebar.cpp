@@ -214,6 +214,7 @@ HubSidebar::HubSidebar(HubModel& hub, QWidget* parent) : QWidget(parent), hub_(h
     connect(&hub_.shots(), &ShotLibrary::listed, this, &HubSidebar::refreshCounts);
     connect(&hub_.presets(), &PresetLibrary::changed, this, &HubSidebar::refreshCounts);
     connect(&hub_.scripts(), &ScriptLibrary::listed, this, &HubSidebar::refreshCounts);
+    connect(&hub_, &HubModel::notesScriptsChanged, this, &HubSidebar::refreshCounts);
     connect(&hub_, &HubModel::storageChanged, this, &HubSidebar::refreshStorage);
     refreshSelection();
     refreshCounts();
@@ -247,10 +248,13 @@ void HubSidebar::refreshCounts() {
     if (HubNavRow* shots = row(HubModel::Page::shots))
         shots->setCount(hub_.shots().loaded() ? std::optional<int>(int(hub_.shots().listings().size())) : std::nullopt);
     if (HubNavRow* presets = row(HubModel::Page::presets)) presets->setCount(int(hub_.presets().presets().size()));
-    // No count until the Scripts folder has been listed once.
-    if (HubNavRow* scripts = row(HubModel::Page::scripts))
-        scripts->setCount(hub_.scripts().loaded() ? std::optional<int>(int(hub_.scripts().entries().size()))
+    // The teleprompter's scripts and the recording scripts; no count until the Scripts folder
+    // has been listed once.
+    if (HubNavRow* scripts = row(HubModel::Page::scripts)) {
+        const int notes = hub_.notesScripts() ? int(hub_.notesScripts()->scripts().size()) : 0;
+        scripts->setCount(hub_.scripts().loaded() ? std::optional<int>(notes + int(hub_.scripts().entries().size()))
                                                   : std::nullopt);
+    }
 }
 
 void HubSidebar::refreshStorage() {

@@ -1,5 +1,7 @@
 #include "Vistrel/hub/window/ProjectCard.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/design/controls/VBadge.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VTagFlow.h"
@@ -53,7 +55,7 @@ ProjectCard::ProjectCard(LibraryItemRef item, HubModel& hub, const HubDialogs& d
     const Project& project = item_->project;
     const QDateTime now = QDateTime::currentDateTime();
     setAccessibleName(item_->displayTitle());
-    setAccessibleDescription(LibraryTexts::summary(hub_.detailLine(project), project, now));
+    setAccessibleDescription(LibraryTexts::summary(hub_.detailLine(project), project, shownTags(), now));
     // Titles are the user's text: never read as markup.
     setToolTip(Qt::convertFromPlainText(item_->displayTitle(), Qt::WhiteSpaceNormal));
 
@@ -119,15 +121,22 @@ OrganizeCardItem ProjectCard::organizeItem() const {
             .kind = OrganizeJob::Kind::recording};
 }
 
+QStringList ProjectCard::shownTags() const {
+    QStringList shown;
+    for (const QString& tag : item_->project.tags)
+        shown << CatalogNames::displayTag(tag, item_->project.capture.targetDescription, hub_.types());
+    return shown;
+}
+
 void ProjectCard::refreshOrganized() {
     const QStringList suggested = hub_.organizer().suggestedTags(item_->package.url, item_->project.tags);
     if (!tags_ && item_->project.tags.isEmpty() && suggested.isEmpty()) return;
     if (!tags_) {
-        tags_ = new VTagFlow(item_->project.tags, suggested, this);
+        tags_ = new VTagFlow(shownTags(), suggested, this);
         tags_->setContentsMargins(0, 2, 0, 0);
         text_->addWidget(tags_);
     } else {
-        tags_->setTags(item_->project.tags, suggested);
+        tags_->setTags(shownTags(), suggested);
     }
     heightForWidth_ = {-1, 0};
     updateGeometry();

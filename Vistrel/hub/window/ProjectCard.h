@@ -75,6 +75,8 @@ private:
     void exportArchive();
     // The tag row and the sparkles button from the organiser's record now.
     void refreshOrganized();
+    // The project's own tags as the user reads them.
+    QStringList shownTags() const;
     OrganizeCardItem organizeItem() const;
 
     LibraryItemRef item_;

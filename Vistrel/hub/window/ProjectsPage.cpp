@@ -1,5 +1,6 @@
 #include "Vistrel/hub/window/ProjectsPage.h"
 
+#include "Vistrel/brands/CatalogNames.h"
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/design/controls/VSectionHeader.h"
@@ -114,8 +115,16 @@ void ProjectsPage::refreshTagPicker() {
     const QSignalBlocker quiet(tagPicker_);
     tagPicker_->clear();
     tagPicker_->addItem(tr("All tags"));
-    for (const QString& tag : tags)
-        tagPicker_->addItem(tag, tag);
+    for (const QString& tag : tags) {
+        // Shown as on the first card that carries it; the filter keeps the stored tag.
+        QString capturedBy;
+        for (const LibraryItemRef& item : hub_.library().items())
+            if (item->project.tags.contains(tag)) {
+                capturedBy = item->project.capture.targetDescription;
+                break;
+            }
+        tagPicker_->addItem(CatalogNames::displayTag(tag, capturedBy, hub_.types()), tag);
+    }
     const std::optional<QString>& filter = hub_.tagFilter();
     tagPicker_->setCurrentIndex(filter ? std::max(0, tagPicker_->findData(*filter)) : 0);
     tagPicker_->setVisible(!tags.isEmpty());

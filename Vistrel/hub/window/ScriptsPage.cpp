@@ -10,6 +10,20 @@
 #include <QVBoxLayout>
 
 namespace vistrel {
+namespace {
+
+void clearRows(QVBoxLayout* list) {
+    while (QLayoutItem* item = list->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+}
+
+} // namespace
 
 ScriptsPage::ScriptsPage(HubModel& hub, const HubDialogs& dialogs, std::function<void(const RecordingScript&)> run,
                          QWidget* parent)
@@ -22,13 +36,35 @@ ScriptsPage::ScriptsPage(HubModel& hub, const HubDialogs& dialogs, std::function
                         hub_.state().setNotice(tr("Couldn't move “%1” to the Trash: %2").arg(entry.title(), *problem));
                 }};
     QWidget* content = this->content();
-    auto* create = new VButton(tr("New script"), {.kind = VButton::Kind::ghost, .size = VButton::Size::compact,
-                                                  .symbol = QStringLiteral("plus")},
+    if (NotesScripts* notes = hub_.notesScripts()) {
+        auto* create = new VButton(tr("New script"), {.kind = VButton::Kind::ghost, .size = VButton::Size::compact,
+                                                      .symbol = QStringLiteral("plus")},
+                                   content);
+        create->setObjectName(QStringLiteral("hub.scripts.new"));
+        connect(create, &QAbstractButton::clicked, notes, &NotesScripts::create);
+        column()->addWidget(new VSectionHeader(
+            tr("Scripts"), tr("Read them on the teleprompter while you record; it never appears in the video"), {},
+            create, content));
+        notesList_ = new QVBoxLayout;
+        notesList_->setSpacing(8);
+        column()->addLayout(notesList_);
+        notesEmpty_ = new VLabel(QString(), {.size = 12, .color = VColor::muted, .overflow = VLabel::Overflow::wrap},
+                                 content);
+        notesEmpty_->setObjectName(QStringLiteral("hub.scripts.notesEmpty"));
+        column()->addWidget(notesEmpty_);
+        column()->addSpacing(16);
+        connect(notes, &NotesScripts::changed, this, &ScriptsPage::refreshNotes, Qt::QueuedConnection);
+        connect(&hub_, &HubModel::searchChanged, this, &ScriptsPage::refreshNotes);
+        refreshNotes();
+    }
+    auto* create = new VButton(tr("New recording script"),
+                               {.kind = VButton::Kind::ghost, .size = VButton::Size::compact, .symbol = QStringLiteral("plus")},
                                content);
-    create->setObjectName(QStringLiteral("hub.scripts.new"));
-    connect(create, &QAbstractButton::clicked, this, &ScriptsPage::createScript);
-    column()->addWidget(new VSectionHeader(
-        tr("Scripts"), tr("Steps Vistrel performs while it records: open an app, click, type, scroll"), {}, create, content));
+    create->setObjectName(QStringLiteral("hub.scripts.newRecording"));
+    connect(create, &QAbstractButton::clicked, this, &ScriptsPage::createRecordingScript);
+    column()->addWidget(new VSectionHeader(tr("Recording scripts"),
+                                           tr("Steps Vistrel performs while it records: open an app, click, type, scroll"),
+                                           {}, create, content));
     list_ = new QVBoxLayout;
     list_->setSpacing(8);
     column()->addLayout(list_);
@@ -55,7 +91,25 @@ QList<ScriptRow*> ScriptsPage::rows() const {
     return shown;
 }
 
-void ScriptsPage::createScript() {
+QList<NotesScriptRow*> ScriptsPage::notesRows() const {
+    QList<NotesScriptRow*> shown;
+    for (int i = 0; notesList_ && i < notesList_->count(); ++i)
+        if (auto* row = qobject_cast<NotesScriptRow*>(notesList_->itemAt(i)->widget())) shown << row;
+    return shown;
+}
+
+void ScriptsPage::refreshNotes() {
+    NotesScripts* notes = hub_.notesScripts();
+    if (!notes || !notesList_) return;
+    clearRows(notesList_);
+    const QString& search = hub_.search();
+    const std::vector<NotesScripts::Entry> shown = notes->matching(search);
+    for (const NotesScripts::Entry& entry : shown) notesList_->addWidget(new NotesScriptRow(entry, *notes, dialogs_.reveal, content()));
+    notesEmpty_->setVisible(shown.empty());
+    notesEmpty_->setText(tr("No scripts match “%1”.").arg(search));
+}
+
+void ScriptsPage::createRecordingScript() {
     QString problem;
     const std::optional<QString> path = hub_.scripts().create(&problem);
     if (!path) return hub_.state().setNotice(problem);
@@ -63,22 +117,15 @@ void ScriptsPage::createScript() {
 }
 
 void ScriptsPage::refresh() {
-    while (QLayoutItem* item = list_->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-        delete item;
-    }
+    clearRows(list_);
     const QString& search = hub_.search();
     const std::vector<ScriptLibrary::Entry> shown = hub_.scripts().matching(search);
     for (const ScriptLibrary::Entry& entry : shown)
         list_->addWidget(new ScriptRow(entry, actions_, content()));
     empty_->setVisible(shown.empty() && hub_.scripts().loaded());
-    if (!search.isEmpty()) empty_->setText(tr("No scripts match “%1”.").arg(search));
+    if (!search.isEmpty()) empty_->setText(tr("No recording scripts match “%1”.").arg(search));
     else
-        empty_->setText(tr("No scripts yet. Press New script, or put .json scripts into %1.").arg(ScriptLibrary::folder()));
+        empty_->setText(tr("No recording scripts yet. Press New recording script, or put .json scripts into %1.").arg(ScriptLibrary::folder()));
 }
 
 } // namespace vistrel

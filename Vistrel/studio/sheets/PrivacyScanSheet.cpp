@@ -155,9 +155,10 @@ QWidget* PrivacyScanSheet::makeKinds() {
         ++index;
     }
     column->addLayout(grid);
-    // No name tagger runs on this computer, so ticking names finds none: say so rather than
-    // let a clean result suggest there were none.
-    nameNote_ = new VLabel(tr("People's names aren't detected on this computer yet, so this scan won't mark any."),
+    // The name finder is careful rather than thorough: say so, so a clean result is not taken
+    // to mean the recording names nobody.
+    nameNote_ = new VLabel(tr("Names are found where a common first name stands beside a capitalised word, so "
+                              "some names may be missed."),
                            {.size = 11.5, .color = VColor::muted, .overflow = VLabel::Overflow::wrap}, box);
     column->addWidget(nameNote_);
     return box;

@@ -12,6 +12,7 @@
 #include "Vistrel/services/AppState.h"
 #include "Vistrel/sharing/ShareSheet.h"
 #include "Vistrel/studio/banners/EditorBanners.h"
+#include "Vistrel/studio/banners/HeadsUpAlert.h"
 #include "Vistrel/studio/banners/LoadErrorView.h"
 #include "Vistrel/studio/assistant/NiloAlwaysRun.h"
 #include "Vistrel/studio/shortcuts/EditorKeyMonitor.h"
@@ -32,9 +33,11 @@
 #include "VistrelCore/platform/SettingsSuite.h"
 
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QStackedWidget>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace vistrel {
@@ -144,9 +147,14 @@ StudioWindow::StudioWindow(const QString& packagePath, Options options, QWidget*
     if (const std::optional<double> time = FrameShotRoutes::takeJump(packagePath))
         FrameShotRoutes::jumpWhenBuilt(*model_, *time);
     firstTour_ = options.tourOpensByItself && options.tourOpensByItself();
-    welcome_ = options.welcome;
-    if (firstTour_ && welcome_)
-        connect(welcome_, &AppState::showOnboardingChanged, this, &StudioWindow::offerFirstTour, Qt::QueuedConnection);
+    state_ = options.state;
+    if (firstTour_ && state_)
+        connect(state_, &AppState::showOnboardingChanged, this, &StudioWindow::offerFirstTour, Qt::QueuedConnection);
+    if (state_) {
+        std::function<void(const QString&)> openFile = options.openFile;
+        if (!openFile) openFile = [](const QString& path) { QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+        headsUp_ = new HeadsUpAlert(*state_, packagePath_, std::move(openFile), this);
+    }
 }
 
 StudioWindow::~StudioWindow() {
@@ -201,6 +209,8 @@ void StudioWindow::followSelection() {
 void StudioWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     if (firstTour_) QMetaObject::invokeMethod(this, &StudioWindow::offerFirstTour, Qt::QueuedConnection);
+    // A take's problems wait for the window to be on screen.
+    if (headsUp_) QMetaObject::invokeMethod(headsUp_, &HeadsUpAlert::follow, Qt::QueuedConnection);
     // No control starts focused: no focus ring shows and the single keys reach the editor.
     if (!focusWidget() || focusWidget()->focusPolicy() == Qt::TabFocus)
         editor_->setFocus(Qt::OtherFocusReason);
@@ -211,7 +221,7 @@ void StudioWindow::showEvent(QShowEvent* event) {
 // one tour never covers another.
 void StudioWindow::offerFirstTour() {
     if (!firstTour_ || !isVisible() || isMinimized()) return;
-    if (welcome_ && welcome_->showOnboarding()) return;
+    if (state_ && state_->showOnboarding()) return;
     firstTour_ = false;
     if (!studio_->sheet()) studio_->setSheet(StudioSheet::tour);
 }

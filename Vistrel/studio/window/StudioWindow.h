@@ -23,6 +23,7 @@ class AudioOutput;
 class FileReveal;
 class CaptionTranslator;
 class FolderChangeWatcher;
+class HeadsUpAlert;
 class EditorModel;
 class Keychain;
 class VistrelCloud;
@@ -66,8 +67,12 @@ public:
         // Whether the window opens the editor tour by itself once it is first on screen; none
         // never does (tests and tools).
         std::function<bool()> tourOpensByItself;
-        // The application's state: while it shows the welcome tour, the editor tour waits.
-        QPointer<AppState> welcome;
+        // The application's state: while it shows the welcome tour, the editor tour waits; a
+        // take's problems show in the window's "Heads up" alert.
+        QPointer<AppState> state;
+        // Opens a file in the desktop's application for it (the recording log); none opens it
+        // through Qt's desktop services.
+        std::function<void(const QString& path)> openFile;
         // The microphones dictation listens to; none makes dictation say no microphone is there.
         std::optional<std::reference_wrapper<CaptureDevices>> devices;
         // The desktop's on-device language model for the assistant; none plans with the
@@ -85,6 +90,8 @@ public:
     ~StudioWindow() override;
 
     const QString& packagePath() const { return packagePath_; }
+    // None without the application's state.
+    HeadsUpAlert* headsUp() const { return headsUp_; }
     EditorModel& model() const { return *model_; }
     StudioState& studio() const { return *studio_; }
     StudioTopBar* topBar() const { return topBar_; }
@@ -127,7 +134,8 @@ private:
     std::optional<Selection> followedSelection_;
     bool closed_ = false;
     bool firstTour_ = false;
-    QPointer<AppState> welcome_;
+    QPointer<AppState> state_;
+    HeadsUpAlert* headsUp_ = nullptr;
 };
 
 } // namespace vistrel

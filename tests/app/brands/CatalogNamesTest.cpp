@@ -9,7 +9,9 @@
 #include "VistrelCore/look/props/PropLibrary.h"
 #include "VistrelCore/look/props/PropNames.h"
 
+#include <QCoreApplication>
 #include <QSet>
+#include <QTranslator>
 
 #include <gtest/gtest.h>
 
@@ -148,6 +150,51 @@ TEST(CatalogNames, ProjectTypesByIdAndACustomTypeKeepsItsOwnWords) {
     EXPECT_EQ(CatalogNames::localizedName(custom), QStringLiteral("Our demos"));
     EXPECT_EQ(CatalogNames::projectTypeName(custom.id), QStringLiteral("Product demo"));
     EXPECT_FALSE(CatalogNames::projectTypeName(QStringLiteral("type.other")));
+}
+
+// Marks every catalogue text it is asked for, so a test sees which texts went through the
+// catalogue and which were shown as stored.
+class MarkingTranslator : public QTranslator {
+public:
+    QString translate(const char* context, const char* text, const char*, int) const override {
+        if (QLatin1String(context) != QLatin1String("vistrel::CatalogNames")) return {};
+        return QStringLiteral("«%1»").arg(QString::fromUtf8(text));
+    }
+};
+
+TEST(CatalogNames, TagsShowTheSampleAndBuiltInTypesInTheUsersWordsAndEverythingElseAsTyped) {
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    std::vector<ProjectType> types = ProjectType::builtIns();
+    ASSERT_EQ(types.front().id, QStringLiteral("type.demo"));
+    // A built-in type stored under the name of another language, and a custom type named like the
+    // tutorial type.
+    types.front().name = QStringLiteral("Produktdemo");
+    ProjectType custom = types.at(1);
+    custom.builtIn = false;
+    custom.id = QStringLiteral("custom.1");
+    types.insert(types.begin(), custom);
+    const QString sample = QStringLiteral("Sample recording");
+    struct Case {
+        QString tag;
+        QString captured;
+        QString shown;
+    };
+    const Case cases[] = {
+        {QStringLiteral("Sample"), sample, QStringLiteral("«Sample»")},
+        // Only the sample's own tag: the same word on another project is the user's.
+        {QStringLiteral("Sample"), QStringLiteral("Display"), QStringLiteral("Sample")},
+        {QStringLiteral("Produktdemo"), QStringLiteral("Display"), QStringLiteral("«Product demo»")},
+        // A custom type of that name wins over the built-in one.
+        {custom.name, QStringLiteral("Display"), custom.name},
+        {QStringLiteral("Social clip"), sample, QStringLiteral("«Social clip»")},
+        {QStringLiteral("social clip"), sample, QStringLiteral("social clip")},
+        {QStringLiteral("Release notes"), QStringLiteral("Display"), QStringLiteral("Release notes")},
+    };
+    for (const Case& test : cases)
+        EXPECT_EQ(CatalogNames::displayTag(test.tag, test.captured, types), test.shown)
+            << test.tag.toStdString() << " on " << test.captured.toStdString();
+    QCoreApplication::removeTranslator(&marking);
 }
 
 TEST(CatalogNames, WallpapersFollowTheirRuleButSix) {

@@ -4,6 +4,7 @@
 
 #include "Vistrel/capture/RecordingRecovery.h"
 #include "Vistrel/capture/RecordingWriter.h"
+#include "Vistrel/capture/TakeLog.h"
 #include "Vistrel/shell/LaunchRecovery.h"
 #include "VistrelCore/project/ProjectStore.h"
 
@@ -117,6 +118,10 @@ TEST_F(RecordingRecoveryTest, InterruptedTakesAreRecoveredOrSetAside) {
     EXPECT_GE(recovered.sourceDuration, 3.9) << "the fragments written before the kill";
     EXPECT_EQ(recovered.capture.pixelWidth, 320);
     EXPECT_EQ(killed.readInputLog(recovered).clicks.size(), 1u);
+    // The log the Studio's "Heads up" alert opens says what was recovered.
+    const QByteArray log = readBytes(killed.fileURL(TakeLog::fileName));
+    EXPECT_TRUE(log.contains("recovered after an unexpected quit")) << log.toStdString();
+    EXPECT_TRUE(log.contains("microphone file: mic.m4a\ncamera file: none usable")) << log.toStdString();
 
     const QString setAside = QDir(folder).filePath(QStringLiteral("Broken 2.vistrel-unrecoverable"));
     EXPECT_EQ(result.setAside, std::vector<QString>{setAside});
@@ -143,7 +148,10 @@ TEST_F(RecordingRecoveryTest, TheLaunchRecoveryLeavesATakeStartedMeanwhileAlone)
     QObject context;
     std::optional<std::optional<QString>> answered;
     LaunchRecovery::run(folder, std::nullopt, &context,
-                        [&](const std::optional<QString>& notice) { answered = notice; });
+                        [&](const LaunchRecovery::Outcome& outcome) {
+                            answered = outcome.notice;
+                            EXPECT_FALSE(outcome.firstRecovered) << "nothing was recovered";
+                        });
     // A take the recorder starts while the recovery waits for its thread.
     const ProjectPackage started = makePackage(folder, QStringLiteral("Started"), RecordingState::recording);
     release.set_value();

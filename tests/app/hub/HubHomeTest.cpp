@@ -34,6 +34,7 @@
 #include "Vistrel/hub/window/ProjectTypeCard.h"
 #include "Vistrel/hub/window/ProjectsPage.h"
 #include "Vistrel/hub/window/ProjectTypeEditor.h"
+#include "Vistrel/hub/window/NotesScriptRow.h"
 #include "Vistrel/hub/window/ScriptsPage.h"
 #include "Vistrel/hub/window/TeamPage.h"
 #include "Vistrel/hub/window/TrashPage.h"
@@ -746,11 +747,11 @@ TEST(HubHomeTest, TheScriptsPageListsSearchesRunsAndTrashesScripts) {
     EXPECT_EQ(fixture.scriptsRun.front().steps.size(), 2u);
     typeSearch(fixture.view(), QStringLiteral("zzz"));
     EXPECT_TRUE(page->rows().isEmpty());
-    EXPECT_EQ(page->emptyLine()->text(), QStringLiteral("No scripts match “zzz”."));
+    EXPECT_EQ(page->emptyLine()->text(), QStringLiteral("No recording scripts match “zzz”."));
     fixture.view().searchField()->lineEdit()->clear();
 
-    // New script writes an example and opens it; Move to Trash takes a row away.
-    page->createScript();
+    // New recording script writes an example and opens it; Move to Trash takes a row away.
+    page->createRecordingScript();
     ASSERT_TRUE(waitUntil([&] { return page->rows().size() == 4; }));
     ASSERT_EQ(fixture.openedFiles.size(), 1);
     EXPECT_TRUE(fixture.openedFiles.front().endsWith(QStringLiteral("/Scripts/script.json")));
@@ -765,6 +766,102 @@ TEST(HubHomeTest, TheScriptsPageListsSearchesRunsAndTrashesScripts) {
     ASSERT_TRUE(waitUntil([&] { return page->rows().size() == 3; }));
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("demo.json"))));
     EXPECT_EQ(scriptsRow->count(), 3);
+}
+
+// The teleprompter's scripts as the shell hands them to the Hub, with what the Hub asked of it.
+class FakeNotesScripts : public NotesScripts {
+public:
+    std::vector<Entry> entries;
+    QString current;
+    QStringList calls;
+
+    std::vector<Entry> scripts() const override { return entries; }
+    QString currentFile() const override { return current; }
+    void open(const QString& url) override {
+        calls << QStringLiteral("open ") + url;
+        current = url;
+        emit changed();
+    }
+    void create() override {
+        calls << QStringLiteral("create");
+        entries.push_back({QStringLiteral("/notes/notes-2.md"), QStringLiteral("Untitled")});
+        current = entries.back().url;
+        emit changed();
+    }
+    void moveToTrash(const QString& url) override {
+        calls << QStringLiteral("trash ") + url;
+        std::erase_if(entries, [&](const Entry& entry) { return entry.url == url; });
+        emit changed();
+    }
+};
+
+TEST(HubHomeTest, TheScriptsPageAndTheSearchListTheTeleprompterScriptsToOpenThere) {
+    HubHomeFixture fixture;
+    FakeNotesScripts notes;
+    notes.entries = {{QStringLiteral("/notes/notes.md"), QStringLiteral("Intro")},
+                     {QStringLiteral("/notes/demo.md"), QStringLiteral("Launch notes")},
+                     {QStringLiteral("/notes/notes-1.md"), QStringLiteral("Demo walkthrough")}};
+    notes.current = QStringLiteral("/notes/notes.md");
+    fixture.make();
+    fixture.hub().setNotesScripts(&notes);
+    fixture.window->show();
+    ASSERT_TRUE(waitUntil([&] { return fixture.hub().library().loaded(); }, 60000));
+    fixture.hub().setPage(HubModel::Page::scripts);
+    ScriptsPage* page = fixture.view().scriptsPage();
+    const auto titles = [&] {
+        QStringList shown;
+        for (NotesScriptRow* row : page->notesRows()) shown << row->entry().title;
+        return shown;
+    };
+    ASSERT_EQ(titles(), (QStringList{QStringLiteral("Intro"), QStringLiteral("Launch notes"), QStringLiteral("Demo walkthrough")}));
+    // The sidebar counts them with the recording scripts (none here).
+    EXPECT_TRUE(waitUntil([&] { return fixture.view().sidebar()->row(HubModel::Page::scripts)->count() == 3; }));
+    // The script the teleprompter shows is drawn selected and says so.
+    NotesScriptRow* intro = page->notesRows().front();
+    EXPECT_TRUE(intro->look().selected);
+    EXPECT_FALSE(page->notesRows().at(1)->look().selected);
+    EXPECT_EQ(intro->findChild<VLabel*>(QStringLiteral("hub.script.detail"))->text(),
+              QStringLiteral("notes.md · in the teleprompter"));
+    EXPECT_EQ(page->notesRows().at(1)->findChild<VLabel*>(QStringLiteral("hub.script.detail"))->text(),
+              QStringLiteral("demo.md"));
+    for (int turn = 0; turn < 5; ++turn) QCoreApplication::processEvents();
+    EXPECT_TRUE(fixture.window->grab().toImage().save(hubScreenshotFolder() + QStringLiteral("/scripts-page.png")));
+
+    // The search reads titles, not file names: DEMO keeps the walkthrough and drops demo.md.
+    typeSearch(fixture.view(), QStringLiteral("DEMO"));
+    ASSERT_EQ(titles(), QStringList{QStringLiteral("Demo walkthrough")});
+    page->notesRows().front()->openButton()->click();
+    EXPECT_EQ(notes.calls, QStringList{QStringLiteral("open /notes/notes-1.md")});
+    ASSERT_TRUE(waitUntil([&] { return !page->notesRows().isEmpty() && page->notesRows().front()->look().selected; }));
+    typeSearch(fixture.view(), QStringLiteral("zzz"));
+    EXPECT_TRUE(page->notesRows().isEmpty());
+    EXPECT_EQ(page->notesEmptyLine()->text(), QStringLiteral("No scripts match “zzz”."));
+    fixture.view().searchField()->lineEdit()->clear();
+
+    // New script starts one in the teleprompter; Move to Trash takes its row away.
+    page->findChild<VButton*>(QStringLiteral("hub.scripts.new"))->click();
+    ASSERT_TRUE(waitUntil([&] { return page->notesRows().size() == 4; }));
+    std::unique_ptr<QMenu> menu(page->notesRows().at(1)->makeMenu(nullptr));
+    QStringList items;
+    for (QAction* action : menu->actions()) items << action->text();
+    EXPECT_EQ(items, (QStringList{QStringLiteral("Show in File Manager"), QStringLiteral("Move to Trash")}));
+    menu->actions().front()->trigger();
+    EXPECT_EQ(fixture.openedFiles, QStringList{QStringLiteral("/notes/demo.md")});
+    menu->actions().back()->trigger();
+    ASSERT_TRUE(waitUntil([&] { return page->notesRows().size() == 3; }));
+    EXPECT_EQ(notes.calls.mid(1), (QStringList{QStringLiteral("create"), QStringLiteral("trash /notes/demo.md")}));
+    EXPECT_EQ(fixture.view().sidebar()->row(HubModel::Page::scripts)->count(), 3);
+
+    // The home page's search lists them under Scripts, the recording scripts keep their section.
+    fixture.hub().setPage(HubModel::Page::hub);
+    typeSearch(fixture.view(), QStringLiteral("walkthrough"));
+    HubSearchResults* results = fixture.view().homePage()->searchResults();
+    ASSERT_TRUE(waitUntil([&] { return results->notesScriptRows().size() == 1; }));
+    EXPECT_EQ(results->notesScriptRows().front()->entry().title, QStringLiteral("Demo walkthrough"));
+    EXPECT_FALSE(results->scriptsSection()) << "no recording script matches";
+    results->notesScriptRows().front()->openButton()->click();
+    EXPECT_EQ(notes.calls.back(), QStringLiteral("open /notes/notes-1.md"));
+    fixture.view().searchField()->lineEdit()->clear();
 }
 
 TEST(HubHomeTest, APageMadeOnItsFirstVisitReadsItsFolderAsAVisitDoes) {

@@ -18,6 +18,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -123,6 +125,7 @@ protected:
         env.withdrawNotice = [this](const QString& text) { withdrawn << text; };
         env.saveOptions = [this](const CaptureOptions&, int) { ++savedOptions; };
         env.appVersion = QStringLiteral("1.0");
+        env.takeFigures = [this](const QByteArray& json) { figures << json; };
         if (now) env.now = [moment = *now] { return moment; };
         env.countdownStep = std::chrono::milliseconds(40);
         env.writerOptions.videoQueueCapacity = videoQueueCapacity;
@@ -136,6 +139,8 @@ protected:
         controller->onFinished = [this](const ProjectPackage& package) { finished << package.url; };
         QObject::connect(controller.get(), &TakeActivity::takeFinished,
                          [this](const QString& packagePath) { announced << packagePath; });
+        QObject::connect(controller.get(), &TakeActivity::takeHadProblems,
+                         [this](const QString& packagePath, const QString& text) { problems << packagePath + u'|' + text; });
         return *controller;
     }
 
@@ -174,8 +179,11 @@ protected:
     QStringList notices;
     QStringList withdrawn;
     QStringList finished;
-    // What the application state hears of finished takes.
+    // What the application state hears of finished takes, and of their problems ("<package>|<text>").
     QStringList announced;
+    QStringList problems;
+    // The performance figures of each take, for the diagnostics.
+    QList<QByteArray> figures;
     int savedOptions = 0;
     // Roomy, so a slow test machine drops no frame; the live writer's own is 8.
     int videoQueueCapacity = 120;
@@ -366,9 +374,25 @@ TEST_F(RecordingControllerTest, AStoppedTakeIsSavedWithItsLogAndInputWithoutHotK
     EXPECT_TRUE(lines[8].startsWith(QStringLiteral("preset: "))) << lines[8].toStdString();
 
     EXPECT_EQ(sharedSettingsSuite()->text(QStringLiteral("lastRecordedProject")), package.url);
-    EXPECT_EQ(notices, QStringList{QStringLiteral("Recorded without narration. No sound arrived from “Desk Mic”. Check the "
-                                                  "input in the sound settings, or pick another microphone.")});
+    const QString noSound = QStringLiteral("Recorded without narration. No sound arrived from “Desk Mic”. Check the "
+                                           "input in the sound settings, or pick another microphone.");
+    EXPECT_EQ(notices, QStringList{noSound});
+    // The Studio that opens on the take says so in its "Heads up" alert.
+    EXPECT_EQ(problems, QStringList{package.url + u'|' + noSound});
     EXPECT_EQ(windows.calls, (QStringList{QStringLiteral("hide"), QStringLiteral("behind")}));
+
+    ASSERT_EQ(figures.size(), 1);
+    const QJsonObject take = QJsonDocument::fromJson(figures.front()).object();
+    EXPECT_EQ(take[u"kind"].toString(), QStringLiteral("take"));
+    EXPECT_EQ(take[u"target"].toString(), QStringLiteral("display"));
+    EXPECT_EQ(take[u"frameRate"].toInt(), 30);
+    EXPECT_NEAR(take[u"recordedSeconds"].toDouble(), project.sourceDuration, 0.2);
+    EXPECT_GE(take[u"wallSeconds"].toDouble(), take[u"recordedSeconds"].toDouble() - 0.1);
+    EXPECT_GT(take[u"screen"].toObject()[u"videoWritten"].toInt(), 0);
+    EXPECT_TRUE(take[u"microphone"].isObject());
+    EXPECT_GT(take[u"processorSeconds"].toDouble(), 0);
+    EXPECT_GT(take[u"peakMemoryMegabytes"].toDouble(), 0);
+    EXPECT_FALSE(figures.front().contains(package.url.toUtf8())) << "the figures name no file";
     EXPECT_FALSE(recorder.package()) << "the take's objects are released";
 }
 

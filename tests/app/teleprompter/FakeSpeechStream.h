@@ -18,6 +18,7 @@ struct FakeSpeech {
     QStringList guesses;  // taken one per feed
     int begun = 0;        // utterances begun
     int fed = 0;          // pieces fed
+    QStringList expected; // each list of words the recogniser was told to lean toward, joined
 };
 
 class FakeSpeechStream final : public SpeechStream {
@@ -42,6 +43,10 @@ public:
         return heard_;
     }
     bool utteranceEnded() const override { return ended_; }
+    void expect(const QStringList& words) override {
+        const std::lock_guard lock(speech_->mutex);
+        speech_->expected << words.join(u' ');
+    }
 
 private:
     std::shared_ptr<FakeSpeech> speech_;

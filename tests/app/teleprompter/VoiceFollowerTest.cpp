@@ -58,6 +58,20 @@ TEST(VoiceFollowerTest, WordsHeardOnTheRecorderMoveThePosition) {
     EXPECT_FALSE(rig.updates.back().second);
 }
 
+TEST(VoiceFollowerTest, TheRecogniserLeansTowardEachNewScriptFromItsNextPieceOn) {
+    Rig rig;
+    rig.follower.setScript(PromptScript("Hello everyone, and **welcome** [smile] to the show"), -1);
+    EXPECT_EQ(rig.follower.start(VoiceFollower::Source::recorder), std::nullopt);
+    rig.say({"hello"});
+    rig.say({"hello everyone"});
+    rig.follower.setScript(PromptScript("Goodbye now"), -1);
+    rig.say({"goodbye"});
+    const std::lock_guard lock(rig.speech->mutex);
+    // Once per script, in the script's words (cues left out), before the audio that follows it.
+    EXPECT_EQ(rig.speech->expected,
+              (QStringList{QStringLiteral("hello everyone and welcome to the show"), QStringLiteral("goodbye now")}));
+}
+
 TEST(VoiceFollowerTest, NothingArrivesAfterAStop) {
     Rig rig;
     rig.follower.setScript(PromptScript("one two three four five six"), -1);

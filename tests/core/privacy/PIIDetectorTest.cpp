@@ -1,5 +1,6 @@
 #include "VistrelCore/privacy/PIIDetector.h"
 #include "VistrelCore/privacy/PIIFinding.h"
+#include "VistrelCore/recording/SampleRecording.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,61 @@ TEST(PIIDetector, KindsAreRespectedAndResultsOrdered) {
     EXPECT_TRUE(PIIDetector::findings("costs $5", PIIDetector::defaultKinds()).empty());
     EXPECT_TRUE(PIIDetector::isOptIn(K::money));
     EXPECT_FALSE(PIIDetector::isOptIn(K::ip));
+}
+
+TEST(PIIDetector, NamesAreAGivenNameBesideACapitalisedWordAndNothingElse) {
+    const struct {
+        const char* text;
+        const char* found;
+    } cases[] = {
+        {"Call Maria Garcia about the launch", "name=Maria Garcia"},
+        {"Reviewed by Sean O'Brien and Anna Smith-Jones.", "name=Anna Smith-Jones"}, // Sean is not on the list
+        {"Thanks, Priya Raman!", "name=Priya Raman"},
+        {"owner: Kenji Watanabe\u00A0", "name=Kenji Watanabe"},
+        {"Maria Garcia's notes", "name=Maria Garcia"},
+        {"Hiroshi McAllister", "name=Hiroshi McAllister"},
+        // Two names in one line, each found.
+        {"From David Chen to Olivia Brown", "name=David Chen|name=Olivia Brown"},
+        // A given name alone, in lower case, in capitals, glued to other letters or before a place.
+        {"David wrote this", ""},
+        {"maria garcia", ""},
+        {"MARIA GARCIA", ""},
+        {"Annabel Lee", ""},
+        {"xMaria Garcia", ""},
+        {"Maria GARCIA", ""},
+        {"Maria\nGarcia", ""},
+        {"Victoria Street and George Street", ""},
+        {"Due Monday: Steven Friday", ""},
+        {"Paul Revere's Ride", "name=Paul Revere"},
+        // Words that are names elsewhere but ordinary words here.
+        {"Will Export the clip", ""},
+        {"May Contain Spoilers", ""},
+        {"Mark Complete", ""},
+        // Inside an e-mail address the address wins.
+        {"maria.garcia@example.com", "email=maria.garcia@example.com"},
+        {"Mail John.Smith@Example.com", "email=John.Smith@Example.com"},
+    };
+    const PIIDetector::Kinds kinds{K::email, K::name};
+    for (const auto& c : cases)
+        EXPECT_EQ(describe(PIIDetector::findings(QString::fromUtf8(c.text), kinds)), QString::fromUtf8(c.found)) << c.text;
+    EXPECT_TRUE(PIIDetector::findings(QStringLiteral("Call Maria Garcia")).empty()) << "names are found only when asked for";
+}
+
+// Every text the sample project shows or says: none of them names a person.
+TEST(PIIDetector, TheSampleProjectsTextsNameNobody) {
+    QStringList texts{SampleRecording::appName, SampleRecording::typedName};
+    QString narration;
+    for (const Transcript::Word& word : SampleRecording::transcriptWords()) narration += word.text + u' ';
+    texts << narration;
+    // What its frames and chapters show.
+    texts << QStringLiteral("Dashboard Projects Reports Team Settings") << QStringLiteral("+ New project")
+          << QStringLiteral("Website refresh") << QStringLiteral("Onboarding emails") << QStringLiteral("Pricing page")
+          << QStringLiteral("New project") << QStringLiteral("Project name") << QStringLiteral("Create")
+          << QStringLiteral("Created just now") << QStringLiteral("Start a new project")
+          << QStringLiteral("Name it and create") << QStringLiteral("Welcome to Vistrel");
+    const PIIDetector::Kinds names{K::name};
+    for (const QString& text : texts)
+        EXPECT_EQ(describe(PIIDetector::findings(text, names)), QString()) << text.toStdString();
 }
 
 TEST(PIIFinding, MaskedTexts) {

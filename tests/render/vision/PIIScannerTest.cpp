@@ -36,6 +36,18 @@ TEST(PIIScanner, FindingsCoverTheirWordsAndSkipTinyTextAndWeakFaces) {
     EXPECT_EQ(unused.calls(), 0);
 }
 
+TEST(PIIScanner, NamesOnScreenAreFoundWhenAskedForAndCoverTheirWords) {
+    FakeTextRecognizer text({FakeTextRecognizer::line("Owner Maria Garcia", {0.1, 0.1, 0.36, 0.04})});
+    // Asking for names alone still reads the text.
+    const auto findings = PIIScanner::scan(QImage(100, 100, QImage::Format_RGB32), {K::name}, &text, nullptr);
+    ASSERT_EQ(findings.size(), 1u);
+    EXPECT_EQ(findings[0].kind, K::name);
+    EXPECT_EQ(findings[0].text, QStringLiteral("Maria Garcia"));
+    EXPECT_NEAR(findings[0].rect.x, 0.1 + 0.36 / 18 * 6, 1e-9); // the last two words of 18 characters
+    EXPECT_TRUE(PIIScanner::scan(QImage(100, 100, QImage::Format_RGB32), PIIDetector::defaultKinds(), &text, nullptr).empty())
+        << "names are found only when asked for";
+}
+
 TEST(PIIScanner, LargePicturesAreReadDownscaled) {
     FakeTextRecognizer text;
     PIIScanner::scan(QImage(6400, 1600, QImage::Format_RGB32), {K::email}, &text, nullptr);

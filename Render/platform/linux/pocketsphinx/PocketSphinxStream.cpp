@@ -1,6 +1,17 @@
 #include "Render/platform/linux/pocketsphinx/PocketSphinxStream.h"
 
+#include "Render/platform/linux/pocketsphinx/ScriptLanguageModel.h"
+
+#include <pocketsphinx/ps_search.h>
+#include <sphinxbase/ckd_alloc.h>
+#include <sphinxbase/ngram_model.h>
+
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
+
+#include <utility>
 
 namespace vistrel {
 
@@ -45,8 +56,65 @@ PocketSphinxStream::~PocketSphinxStream() {
     if (inUtterance_) ps_end_utt(decoder_.get());
 }
 
+void PocketSphinxStream::expect(const QStringList& words) {
+    expected_ = words;
+}
+
+void PocketSphinxStream::applyExpected() {
+    if (!expected_) return;
+    const QStringList words = *std::exchange(expected_, std::nullopt);
+    ps_decoder_t* decoder = decoder_.get();
+    // The general model's search is the one the decoder was made with.
+    if (generalSearch_.isEmpty())
+        if (const char* current = ps_get_search(decoder)) generalSearch_ = current;
+    const char* const generalSearch = generalSearch_.constData();
+    static constexpr const char* kScript = "script";
+    // Reading a model logs through the library's process-wide state.
+    const std::lock_guard lock(PocketSphinxSetup::mutex());
+    // Only words the dictionary can say; the others are left to the general model.
+    QStringList known;
+    for (const QString& word : words) {
+        const QByteArray spelled = word.toUtf8();
+        if (char* phones = ps_lookup_word(decoder, spelled.constData())) {
+            ckd_free(phones);
+            known << word;
+        }
+    }
+    if (known.isEmpty()) {
+        ps_set_search(decoder, generalSearch);
+        return;
+    }
+    // Read through a private temporary file: the library reads models from files only.
+    QTemporaryFile file(QDir::tempPath() + QStringLiteral("/vistrel-script-XXXXXX.lm"));
+    if (!file.open() || file.write(ScriptLanguageModel::arpa(known)) < 0 || !file.flush()) return;
+    const QByteArray path = QFile::encodeName(file.fileName());
+    cmd_ln_t* config = ps_get_config(decoder);
+    ngram_model_t* script = ngram_model_read(config, path.constData(), NGRAM_ARPA, ps_get_logmath(decoder));
+    ngram_model_t* general = ps_get_lm(decoder, generalSearch);
+    if (!script || !general) {
+        if (script) ngram_model_free(script);
+        return;
+    }
+    // The set frees the models it holds; the general one stays the decoder's as well.
+    ngram_model_t* models[] = {ngram_model_retain(general), script};
+    char generalName[] = "general", scriptName[] = "script";
+    char* names[] = {generalName, scriptName};
+    const float32 weights[] = {0.5f, 0.5f};
+    ngram_model_t* mixed = ngram_model_set_init(config, models, names, weights, 2);
+    if (!mixed) {
+        ngram_model_free(models[0]);
+        ngram_model_free(script);
+        return;
+    }
+    // The search keeps its own reference.
+    if (ps_set_lm(decoder, kScript, mixed) >= 0) ps_set_search(decoder, kScript);
+    ngram_model_free(mixed);
+}
+
 void PocketSphinxStream::begin() {
     if (inUtterance_) ps_end_utt(decoder_.get());
+    inUtterance_ = false;
+    applyExpected();
     inUtterance_ = ps_start_utt(decoder_.get()) >= 0;
     heardSpeech_ = false;
     ended_ = false;

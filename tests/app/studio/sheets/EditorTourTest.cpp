@@ -92,7 +92,7 @@ TEST(EditorTour, EveryCardShowsWholeAndTheSheetKeepsItsSize) {
 StudioWindow* openStudio(const QString& package, std::function<bool()> tour, AppState* welcome) {
     StudioWindow::Options options;
     options.tourOpensByItself = std::move(tour);
-    options.welcome = welcome;
+    options.state = welcome;
     auto* window = new StudioWindow(package, std::move(options)); // deletes itself on closing
     window->show();
     window->activateWindow();
