@@ -18,6 +18,7 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -153,6 +154,33 @@ TEST(AppLanguageTest, EachLanguageShowsItsOwnTextsQtsAndTheAssistants) {
     }
     EXPECT_EQ(translated("vistrel::TimelineControls", "%n pauses", 1), QStringLiteral("1 pause"))
         << "English again afterwards, with its plural forms";
+}
+
+// A text looked up under another context than the one the translation tools filed it under shows
+// in English whatever the language: every context the application's code names is in the files.
+TEST(AppLanguageTest, EveryContextTheCodeLooksTextsUpInIsTranslated) {
+    QFile file(QDir(vistrel::testpaths::fixtures()).filePath(QStringLiteral("../../Vistrel/translations/vistrel_ja.ts")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    std::set<QString> filed;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("name"))
+            filed.insert(xml.readElementText());
+    const QRegularExpression named(QStringLiteral("translate\\(\"([^\"]+)\""));
+    QDirIterator sources(QDir(vistrel::testpaths::fixtures()).filePath(QStringLiteral("../../Vistrel")),
+                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    int looked = 0;
+    while (sources.hasNext()) {
+        QFile source(sources.next());
+        if (source.fileName().contains(QStringLiteral("/testing/"))) continue;
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        for (const QRegularExpressionMatch& match : named.globalMatch(QString::fromUtf8(source.readAll()))) {
+            ++looked;
+            EXPECT_TRUE(filed.count(match.captured(1))) << match.captured(1).toStdString() << " in "
+                                                        << source.fileName().toStdString();
+        }
+    }
+    EXPECT_GT(looked, 50);
 }
 
 // Run by the test below in a process whose desktop speaks Traditional Chinese.
