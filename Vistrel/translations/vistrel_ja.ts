@@ -30,6 +30,117 @@
         </message>
     </context>
     <context>
+        <name>AngleMotions</name>
+        <message>
+            <location filename="../../VistrelCore/look/ZoomAngle.cpp" line="11" />
+            <source>Settle</source>
+            <translation>落ち着く</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/ZoomAngle.cpp" line="13" />
+            <source>Hold</source>
+            <translation>保持</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/ZoomAngle.cpp" line="15" />
+            <source>Float</source>
+            <translation>漂う</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnglePositions</name>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="38" />
+            <source>High left</source>
+            <translation>左上から</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="40" />
+            <source>High</source>
+            <translation>上から</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="42" />
+            <source>High right</source>
+            <translation>右上から</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="44" />
+            <source>Left</source>
+            <translation>左から</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="46" />
+            <source>Flat</source>
+            <translation>正面</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="48" />
+            <source>Right</source>
+            <translation>右から</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="50" />
+            <source>Low left</source>
+            <translation>左下から</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="52" />
+            <source>Low</source>
+            <translation>下から</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="54" />
+            <source>Low right</source>
+            <translation>右下から</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="62" />
+            <source>Seen from above and to the left. The top leans back, the right edge comes forward.</source>
+            <translation>左上から見下ろす角度。上端が奥へ傾き、右端が手前に出ます。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="64" />
+            <source>Seen from above. A hero angle for dashboards.</source>
+            <translation>上から見下ろす角度。ダッシュボードを引き立てます。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="66" />
+            <source>Seen from above and to the right.</source>
+            <translation>右上から見下ろす角度。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="68" />
+            <source>Seen from the left. Good when the action is on the right.</source>
+            <translation>左から見る角度。操作が右側にあるときに向いています。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="70" />
+            <source>Straight on, no tilt. The classic zoom.</source>
+            <translation>傾きのない正面。定番のズームです。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="72" />
+            <source>Seen from the right. Good when the action is on the left.</source>
+            <translation>右から見る角度。操作が左側にあるときに向いています。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="74" />
+            <source>Seen from below and to the left. Dramatic, use sparingly.</source>
+            <translation>左下から見上げる角度。迫力があるので控えめに。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="76" />
+            <source>Seen from below. Makes a screen feel big.</source>
+            <translation>下から見上げる角度。画面が大きく見えます。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="78" />
+            <source>Seen from below and to the right.</source>
+            <translation>右下から見上げる角度。</translation>
+        </message>
+    </context>
+    <context>
         <name>AppState</name>
         <message>
             <location filename="../services/AppState.cpp" line="27" />
@@ -888,6 +999,39 @@
             <location filename="../editor/jobs/JoiningJob.cpp" line="85" />
             <source>Added “%1” after this recording. One Undo takes it out again.</source>
             <translation>この録画の後に「%1」を追加しました。元に戻すを 1 回押すと取り除けます。</translation>
+        </message>
+    </context>
+    <context>
+        <name>KeyOverlayStyle</name>
+        <message>
+            <location filename="../../VistrelCore/look/KeyOverlayStyle.cpp" line="12" />
+            <source>Dark</source>
+            <translation>ダーク</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/KeyOverlayStyle.cpp" line="14" />
+            <source>Light</source>
+            <translation>ライト</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/KeyOverlayStyle.cpp" line="16" />
+            <source>Brand</source>
+            <translation>ブランド</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/KeyOverlayStyle.cpp" line="24" />
+            <source>Bottom</source>
+            <translation>下</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/KeyOverlayStyle.cpp" line="26" />
+            <source>Top</source>
+            <translation>上</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/KeyOverlayStyle.cpp" line="28" />
+            <source>Centre</source>
+            <translation>中央</translation>
         </message>
     </context>
     <context>
@@ -7698,159 +7842,159 @@ Team 65%</source>
     <context>
         <name>vistrel::ExportSettingsColumn</name>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="73" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="75" />
             <source>Plays everywhere. Best for sharing.</source>
             <translation>どこでも再生できます。共有に最適です。</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="75" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="77" />
             <source>For editing in other video editors.</source>
             <translation>他の動画エディターで編集する場合に。</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="77" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="79" />
             <source>Short silent loops for docs, chat and READMEs.</source>
             <translation>ドキュメント、チャット、README 向けの短い無音ループ。</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="125" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="127" />
             <source>Version</source>
             <translation>バージョン</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="142" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="144" />
             <source>Captions</source>
             <translation>字幕</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="147" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="149" />
             <source>Transcribe the video in the Studio to export caption files.</source>
             <translation>字幕ファイルを書き出すには、スタジオで動画を文字起こししてください。</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="160" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="162" />
             <source>Custom settings</source>
             <translation>カスタム設定</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="162" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="164" />
             <source>Where is it going?</source>
             <translation>どこで使いますか?</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="164" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="166" />
             <source>Destination presets</source>
             <translation>用途別プリセット</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="187" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="189" />
             <source>Format</source>
             <translation>形式</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="212" />
             <location filename="../exporting/ExportSettingsColumn.cpp" line="214" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="216" />
             <source>Aspect ratio</source>
             <translation>縦横比</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="248" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="250" />
             <source>Quality</source>
             <translation>画質</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="251" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="253" />
             <source>Resolution</source>
             <translation>解像度</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="255" />
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="291" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="257" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="293" />
             <source>Frame rate</source>
             <translation>フレームレート</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="255" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="257" />
             <source>30 fps</source>
             <translation>30 fps</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="255" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="257" />
             <source>60 fps</source>
             <translation>60 fps</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="261" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="263" />
             <source>Codec</source>
             <translation>コーデック</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="265" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="267" />
             <source>Most compatible</source>
             <translation>互換性が最も高い</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="267" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="269" />
             <source>About half the size</source>
             <translation>約半分のサイズ</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="284" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="286" />
             <source>GIF</source>
             <translation>GIF</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="287" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="289" />
             <source>Width</source>
             <translation>幅</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="291" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="293" />
             <source>10 fps</source>
             <translation>10 fps</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="291" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="293" />
             <source>15 fps</source>
             <translation>15 fps</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="291" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="293" />
             <source>24 fps</source>
             <translation>24 fps</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="315" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="317" />
             <source> (current)</source>
             <translation> (現在)</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="322" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="324" />
             <source>All versions (%1)</source>
             <translation>すべてのバージョン (%1)</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="353" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="355" />
             <source>Export SRT…</source>
             <translation>SRT を書き出す…</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="354" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="356" />
             <source>Export VTT…</source>
             <translation>VTT を書き出す…</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="356" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="358" />
             <source>%1 SRT…</source>
             <translation>%1 SRT…</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="357" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="359" />
             <source>%1 VTT…</source>
             <translation>%1 VTT…</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="399" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="401" />
             <source>GIFs are limited to 60 seconds and 1500 frames; longer edits export best as MP4.</source>
             <translation>GIF は最長 60 秒、1500 フレームまでです。長い動画は MP4 で書き出すのが最適です。</translation>
         </message>
@@ -8805,6 +8949,16 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <context>
         <name>vistrel::HUDModel</name>
         <message>
+            <location filename="../recording/hud/HUDModel.cpp" line="229" />
+            <source>Display %1 · </source>
+            <translation>ディスプレイ %1 · </translation>
+        </message>
+        <message>
+            <location filename="../recording/hud/HUDModel.cpp" line="230" />
+            <source>Display %1 · %2×%3</source>
+            <translation>ディスプレイ %1 · %2×%3</translation>
+        </message>
+        <message>
             <location filename="../recording/hud/HUDModel.cpp" line="236" />
             <source>Window #%1</source>
             <translation>ウィンドウ #%1</translation>
@@ -8820,9 +8974,19 @@ Recordings made with Accessibility permission get named steps like “Click Save
             <translation>iPhone</translation>
         </message>
         <message>
+            <location filename="../recording/hud/HUDModel.cpp" line="253" />
+            <source>Muted</source>
+            <translation>ミュート</translation>
+        </message>
+        <message>
             <location filename="../recording/hud/HUDModel.cpp" line="254" />
             <source>Microphone</source>
             <translation>マイク</translation>
+        </message>
+        <message>
+            <location filename="../recording/hud/HUDModel.cpp" line="259" />
+            <source>Off</source>
+            <translation>オフ</translation>
         </message>
         <message>
             <location filename="../recording/hud/HUDModel.cpp" line="260" />
@@ -16236,7 +16400,7 @@ into a polished video, a step-by-step guide and captions.</source>
             </translation>
         </message>
         <message numerus="yes">
-            <location filename="../studio/sheets/ShortClipsSheet.cpp" line="308" />
+            <location filename="../studio/sheets/ShortClipsSheet.cpp" line="311" />
             <source>Exporting %n clips in the background.</source>
             <translation>
                 <numerusform>%n 本のクリップをバックグラウンドで書き出しています。</numerusform>

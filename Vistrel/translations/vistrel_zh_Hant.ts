@@ -30,6 +30,117 @@
         </message>
     </context>
     <context>
+        <name>AngleMotions</name>
+        <message>
+            <location filename="../../VistrelCore/look/ZoomAngle.cpp" line="11" />
+            <source>Settle</source>
+            <translation>穩定</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/ZoomAngle.cpp" line="13" />
+            <source>Hold</source>
+            <translation>保持</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/ZoomAngle.cpp" line="15" />
+            <source>Float</source>
+            <translation>漂浮</translation>
+        </message>
+    </context>
+    <context>
+        <name>AnglePositions</name>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="38" />
+            <source>High left</source>
+            <translation>左上</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="40" />
+            <source>High</source>
+            <translation>上方</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="42" />
+            <source>High right</source>
+            <translation>右上</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="44" />
+            <source>Left</source>
+            <translation>左側</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="46" />
+            <source>Flat</source>
+            <translation>平視</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="48" />
+            <source>Right</source>
+            <translation>右側</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="50" />
+            <source>Low left</source>
+            <translation>左下</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="52" />
+            <source>Low</source>
+            <translation>下方</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="54" />
+            <source>Low right</source>
+            <translation>右下</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="62" />
+            <source>Seen from above and to the left. The top leans back, the right edge comes forward.</source>
+            <translation>從左上方俯視。頂部向後傾，右邊緣向前。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="64" />
+            <source>Seen from above. A hero angle for dashboards.</source>
+            <translation>從上方俯視。適合展示儀表板的主角視角。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="66" />
+            <source>Seen from above and to the right.</source>
+            <translation>從右上方俯視。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="68" />
+            <source>Seen from the left. Good when the action is on the right.</source>
+            <translation>從左側看。適合操作在右側時使用。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="70" />
+            <source>Straight on, no tilt. The classic zoom.</source>
+            <translation>正面平視，不傾斜。經典縮放。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="72" />
+            <source>Seen from the right. Good when the action is on the left.</source>
+            <translation>從右側看。適合操作在左側時使用。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="74" />
+            <source>Seen from below and to the left. Dramatic, use sparingly.</source>
+            <translation>從左下方仰視。很有衝擊力，請適度使用。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="76" />
+            <source>Seen from below. Makes a screen feel big.</source>
+            <translation>從下方仰視。讓螢幕顯得很大。</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/AnglePosition.cpp" line="78" />
+            <source>Seen from below and to the right.</source>
+            <translation>從右下方仰視。</translation>
+        </message>
+    </context>
+    <context>
         <name>AppState</name>
         <message>
             <location filename="../services/AppState.cpp" line="27" />
@@ -888,6 +999,39 @@
             <location filename="../editor/jobs/JoiningJob.cpp" line="85" />
             <source>Added “%1” after this recording. One Undo takes it out again.</source>
             <translation>已在此錄製之後加入「%1」。復原一次即可移除。</translation>
+        </message>
+    </context>
+    <context>
+        <name>KeyOverlayStyle</name>
+        <message>
+            <location filename="../../VistrelCore/look/KeyOverlayStyle.cpp" line="12" />
+            <source>Dark</source>
+            <translation>深色</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/KeyOverlayStyle.cpp" line="14" />
+            <source>Light</source>
+            <translation>淺色</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/KeyOverlayStyle.cpp" line="16" />
+            <source>Brand</source>
+            <translation>品牌</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/KeyOverlayStyle.cpp" line="24" />
+            <source>Bottom</source>
+            <translation>底部</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/KeyOverlayStyle.cpp" line="26" />
+            <source>Top</source>
+            <translation>頂部</translation>
+        </message>
+        <message>
+            <location filename="../../VistrelCore/look/KeyOverlayStyle.cpp" line="28" />
+            <source>Centre</source>
+            <translation>置中</translation>
         </message>
     </context>
     <context>
@@ -7694,159 +7838,159 @@ Team 65%</source>
     <context>
         <name>vistrel::ExportSettingsColumn</name>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="73" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="75" />
             <source>Plays everywhere. Best for sharing.</source>
             <translation>到處都能播放。最適合分享。</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="75" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="77" />
             <source>For editing in other video editors.</source>
             <translation>用於在其他影片編輯器中編輯。</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="77" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="79" />
             <source>Short silent loops for docs, chat and READMEs.</source>
             <translation>適合文件、聊天和 README 的無聲短循環。</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="125" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="127" />
             <source>Version</source>
             <translation>版本</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="142" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="144" />
             <source>Captions</source>
             <translation>字幕</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="147" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="149" />
             <source>Transcribe the video in the Studio to export caption files.</source>
             <translation>請在工作室中轉錄影片，才能匯出字幕檔。</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="160" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="162" />
             <source>Custom settings</source>
             <translation>自訂設定</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="162" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="164" />
             <source>Where is it going?</source>
             <translation>要用在哪裡？</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="164" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="166" />
             <source>Destination presets</source>
             <translation>目的地預設</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="187" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="189" />
             <source>Format</source>
             <translation>格式</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="212" />
             <location filename="../exporting/ExportSettingsColumn.cpp" line="214" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="216" />
             <source>Aspect ratio</source>
             <translation>長寬比</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="248" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="250" />
             <source>Quality</source>
             <translation>品質</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="251" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="253" />
             <source>Resolution</source>
             <translation>解析度</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="255" />
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="291" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="257" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="293" />
             <source>Frame rate</source>
             <translation>影格率</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="255" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="257" />
             <source>30 fps</source>
             <translation>30 fps</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="255" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="257" />
             <source>60 fps</source>
             <translation>60 fps</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="261" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="263" />
             <source>Codec</source>
             <translation>編碼器</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="265" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="267" />
             <source>Most compatible</source>
             <translation>相容性最佳</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="267" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="269" />
             <source>About half the size</source>
             <translation>約一半大小</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="284" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="286" />
             <source>GIF</source>
             <translation>GIF</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="287" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="289" />
             <source>Width</source>
             <translation>寬度</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="291" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="293" />
             <source>10 fps</source>
             <translation>10 fps</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="291" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="293" />
             <source>15 fps</source>
             <translation>15 fps</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="291" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="293" />
             <source>24 fps</source>
             <translation>24 fps</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="315" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="317" />
             <source> (current)</source>
             <translation> （目前）</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="322" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="324" />
             <source>All versions (%1)</source>
             <translation>所有版本（%1）</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="353" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="355" />
             <source>Export SRT…</source>
             <translation>匯出 SRT…</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="354" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="356" />
             <source>Export VTT…</source>
             <translation>匯出 VTT…</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="356" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="358" />
             <source>%1 SRT…</source>
             <translation>%1 SRT…</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="357" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="359" />
             <source>%1 VTT…</source>
             <translation>%1 VTT…</translation>
         </message>
         <message>
-            <location filename="../exporting/ExportSettingsColumn.cpp" line="399" />
+            <location filename="../exporting/ExportSettingsColumn.cpp" line="401" />
             <source>GIFs are limited to 60 seconds and 1500 frames; longer edits export best as MP4.</source>
             <translation>GIF 最長 60 秒、1500 個影格；較長的剪輯最好匯出為 MP4。</translation>
         </message>
@@ -8801,6 +8945,16 @@ Recordings made with Accessibility permission get named steps like “Click Save
     <context>
         <name>vistrel::HUDModel</name>
         <message>
+            <location filename="../recording/hud/HUDModel.cpp" line="229" />
+            <source>Display %1 · </source>
+            <translation>螢幕 %1 · </translation>
+        </message>
+        <message>
+            <location filename="../recording/hud/HUDModel.cpp" line="230" />
+            <source>Display %1 · %2×%3</source>
+            <translation>螢幕 %1 · %2×%3</translation>
+        </message>
+        <message>
             <location filename="../recording/hud/HUDModel.cpp" line="236" />
             <source>Window #%1</source>
             <translation>視窗 #%1</translation>
@@ -8816,9 +8970,19 @@ Recordings made with Accessibility permission get named steps like “Click Save
             <translation>iPhone</translation>
         </message>
         <message>
+            <location filename="../recording/hud/HUDModel.cpp" line="253" />
+            <source>Muted</source>
+            <translation>靜音</translation>
+        </message>
+        <message>
             <location filename="../recording/hud/HUDModel.cpp" line="254" />
             <source>Microphone</source>
             <translation>麥克風</translation>
+        </message>
+        <message>
+            <location filename="../recording/hud/HUDModel.cpp" line="259" />
+            <source>Off</source>
+            <translation>關閉</translation>
         </message>
         <message>
             <location filename="../recording/hud/HUDModel.cpp" line="260" />
@@ -16232,7 +16396,7 @@ into a polished video, a step-by-step guide and captions.</source>
             </translation>
         </message>
         <message numerus="yes">
-            <location filename="../studio/sheets/ShortClipsSheet.cpp" line="308" />
+            <location filename="../studio/sheets/ShortClipsSheet.cpp" line="311" />
             <source>Exporting %n clips in the background.</source>
             <translation>
                 <numerusform>正在背景匯出 %n 個片段。</numerusform>
