@@ -97,8 +97,9 @@ QWidget* block(const QString& title, const std::vector<std::pair<QWidget*, int>>
 
 } // namespace
 
-const std::vector<KeyboardShortcutsSheet::Section>& KeyboardShortcutsSheet::sections() {
-    static const std::vector<Section> list = [] {
+std::vector<KeyboardShortcutsSheet::Section> KeyboardShortcutsSheet::sections() {
+    // Made at each call, so the texts are in the language in force.
+    return [] {
         const auto row = [](const QString& keys, const QString& action,
                             std::optional<QString> spoken = std::nullopt) {
             return Row{keys, action, std::move(spoken)};
@@ -129,7 +130,6 @@ const std::vector<KeyboardShortcutsSheet::Section>& KeyboardShortcutsSheet::sect
               row("Esc", tr("Close a sheet, finish cropping or cancel renaming"), tr("Escape"))}},
         };
     }();
-    return list;
 }
 
 QString KeyboardShortcutsSheet::globalTitle() {

@@ -47,6 +47,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QThreadPool>
@@ -83,6 +84,10 @@ protected:
             if (!english.isEmpty())
                 problems_ << QStringLiteral("%1: English \"%2\" (%3) in %4")
                                  .arg(where, drawn.text, english.join(u' '), drawn.widget);
+            // Kana is Japanese: a Chinese window showing it kept a text of another language.
+            static const QRegularExpression kana(QStringLiteral("[\\x{3040}-\\x{30FF}]"));
+            if (code().startsWith(QStringLiteral("zh")) && drawn.text.contains(kana))
+                problems_ << QStringLiteral("%1: Japanese \"%2\" in %3").arg(where, drawn.text, drawn.widget);
             if (drawn.cutOff())
                 problems_ << QStringLiteral("%1: cut off \"%2\" (%3 px wide in %4 px) in %5")
                                  .arg(where, drawn.text)
