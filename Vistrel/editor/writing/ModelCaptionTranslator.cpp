@@ -31,7 +31,8 @@ QJsonObject linesSchema(qsizetype count) {
         {QStringLiteral("properties"),
          QJsonObject{{QStringLiteral("lines"),
                       QJsonObject{{QStringLiteral("type"), QStringLiteral("array")},
-                                  {QStringLiteral("items"), QJsonObject{{QStringLiteral("type"), QStringLiteral("string")}}},
+                                  {QStringLiteral("items"),
+                                   QJsonObject{{QStringLiteral("type"), QStringLiteral("string")}}},
                                   {QStringLiteral("minItems"), count},
                                   {QStringLiteral("maxItems"), count}}}}},
         {QStringLiteral("required"), QJsonArray{QStringLiteral("lines")}},
@@ -43,7 +44,8 @@ constexpr qsizetype kLineCharacters = 300;
 
 } // namespace
 
-ModelCaptionTranslator::ModelCaptionTranslator(std::shared_ptr<LanguageModel> model) : model_(std::move(model)) {}
+ModelCaptionTranslator::ModelCaptionTranslator(std::shared_ptr<LanguageModel> model)
+    : model_(std::move(model)) {}
 
 std::optional<QString> ModelCaptionTranslator::unavailableReason() const {
     if (model_ && model_->available()) return std::nullopt;
@@ -60,12 +62,14 @@ std::optional<QStringList> ModelCaptionTranslator::ask(const QString& source, co
         numbered << QStringLiteral("%1. %2").arg(i + 1).arg(QString(lines[i]).replace(u'\n', u' '));
     LanguageModel::Request request;
     request.instructions = QStringLiteral(
-        "You translate the captions of a video. Translate each numbered line on its own, keeping its meaning, tone "
+        "You translate the captions of a video. Translate each numbered line on its own, keeping its "
+        "meaning, tone "
         "and any names, numbers and keyboard keys. Never join, split, drop or add lines, and add no notes.");
-    request.prompt = QStringLiteral("Translate these %1 caption lines from %2 into %3. Answer with JSON: "
-                                    "{\"lines\": [...]}, exactly %1 strings, the translation of line 1 first.\n\n%4")
-                         .arg(lines.size())
-                         .arg(languageName(source), languageName(target), numbered.join(u'\n'));
+    request.prompt =
+        QStringLiteral("Translate these %1 caption lines from %2 into %3. Answer with JSON: "
+                       "{\"lines\": [...]}, exactly %1 strings, the translation of line 1 first.\n\n%4")
+            .arg(lines.size())
+            .arg(languageName(source), languageName(target), numbered.join(u'\n'));
     request.schema = linesSchema(lines.size());
     request.temperature = 0.1;
     // A local model on an ordinary computer writes a few words a second.
@@ -73,7 +77,8 @@ std::optional<QStringList> ModelCaptionTranslator::ask(const QString& source, co
     const LanguageModel::Reply reply = model_->respond(request);
     if (reply.kind == LanguageModel::Reply::Kind::none) throw UserFacingError(*unavailableReason());
     if (reply.kind != LanguageModel::Reply::Kind::answer) return std::nullopt;
-    const QJsonArray answered = QJsonDocument::fromJson(reply.text.toUtf8()).object().value(QStringLiteral("lines")).toArray();
+    const QJsonArray answered =
+        QJsonDocument::fromJson(reply.text.toUtf8()).object().value(QStringLiteral("lines")).toArray();
     if (answered.size() != lines.size()) return std::nullopt;
     QStringList texts;
     for (const QJsonValue& value : answered) {
@@ -87,16 +92,19 @@ std::optional<QStringList> ModelCaptionTranslator::ask(const QString& source, co
     return texts;
 }
 
-std::vector<CaptionLanguages::Answer> ModelCaptionTranslator::translate(const QString& source, const QString& target,
-                                                                        const std::vector<Request>& requests) {
+std::vector<CaptionLanguages::Answer>
+ModelCaptionTranslator::translate(const QString& source, const QString& target,
+                                  const std::vector<Request>& requests) {
     if (const std::optional<QString> reason = unavailableReason()) throw UserFacingError(*reason);
     std::vector<CaptionLanguages::Answer> answers;
     for (std::size_t first = 0; first < requests.size(); first += kLinesPerQuestion) {
         const std::size_t end = std::min(requests.size(), first + kLinesPerQuestion);
         QStringList lines;
-        for (std::size_t i = first; i < end; ++i) lines << requests[i].text;
+        for (std::size_t i = first; i < end; ++i)
+            lines << requests[i].text;
         if (const std::optional<QStringList> texts = ask(source, target, lines)) {
-            for (std::size_t i = first; i < end; ++i) answers.push_back({requests[i].clientID, (*texts)[qsizetype(i - first)]});
+            for (std::size_t i = first; i < end; ++i)
+                answers.push_back({requests[i].clientID, (*texts)[qsizetype(i - first)]});
             continue;
         }
         // Refused: each line on its own, so one bad line costs only itself.

@@ -34,7 +34,8 @@ public:
 private:
     // The translations of `lines`, one per line in their order, or none when the answer fails
     // or does not hold exactly one line for each.
-    std::optional<QStringList> ask(const QString& source, const QString& target, const QStringList& lines) const;
+    std::optional<QStringList> ask(const QString& source, const QString& target,
+                                   const QStringList& lines) const;
 
     std::shared_ptr<LanguageModel> model_;
 };

@@ -18,14 +18,15 @@
 #include "Vistrel/design/theme/AccessibilityFlags.h"
 #include "Vistrel/design/theme/ThemeStore.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/PlayerPreview.h"
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/hub/PresetLibrary.h"
 #include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
 #include "Vistrel/platform/testing/FakeKeychain.h"
 #include "Vistrel/platform/testing/FakeLanguageModel.h"
 #include "Vistrel/platform/testing/FakePermissionProbes.h"
-#include "Vistrel/recording/hud/HUDController.h"
 #include "Vistrel/recording/hud/HUDBootSweep.h"
+#include "Vistrel/recording/hud/HUDController.h"
 #include "Vistrel/recording/hud/HUDPanel.h"
 #include "Vistrel/recording/hud/HUDView.h"
 #include "Vistrel/services/Diagnostics.h"
@@ -36,7 +37,6 @@
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/window/SheetPresenter.h"
 #include "Vistrel/studio/window/StudioWindow.h"
-#include "Vistrel/editor/PlayerPreview.h"
 #include "VistrelCore/look/BrandStore.h"
 #include "VistrelCore/shots/ShotStore.h"
 
@@ -98,11 +98,14 @@ protected:
     }
     // The made-up desktop's displays, windows and devices are named as the desktop names them.
     void allowDesktop(const paneltest::PanelFixture& desktop) {
-        for (const auto& display : desktop.grabber.connected) foreign_.allowUserContent(display.name);
+        for (const auto& display : desktop.grabber.connected)
+            foreign_.allowUserContent(display.name);
         for (const ScreenWindow& window : desktop.grabber.openWindows)
             foreign_.allowUserContent(window.appName + u' ' + window.title);
-        for (const CaptureDeviceInfo& device : desktop.devices.microphones) foreign_.allowUserContent(device.name);
-        for (const CaptureDeviceInfo& device : desktop.devices.cameras) foreign_.allowUserContent(device.name);
+        for (const CaptureDeviceInfo& device : desktop.devices.microphones)
+            foreign_.allowUserContent(device.name);
+        for (const CaptureDeviceInfo& device : desktop.devices.cameras)
+            foreign_.allowUserContent(device.name);
     }
     void picture(QWidget* window, const QString& name) {
         const QString folder = vistrel::testpaths::build(u"/screenshots/languages");
@@ -132,13 +135,14 @@ TEST_P(LanguageWalkTest, HubPages) {
     HubHomeFixture fixture;
     allowDesktop(fixture);
     foreign_.allowUserContent(HubFixture::NewProject().targetDescription);
-    fixture.makeProject({.name = QStringLiteral("Vistrel"), .seconds = 95,
+    fixture.makeProject({.name = QStringLiteral("Vistrel"),
+                         .seconds = 95,
                          .thumbnail = std::pair(QColor("#2B5876"), QColor("#4E4376"))});
     fixture.open();
     fixture.window->resize(HubWindow::kMinimumSize);
-    for (const HubModel::Page page : {HubModel::Page::hub, HubModel::Page::projects, HubModel::Page::shots,
-                                      HubModel::Page::presets, HubModel::Page::scripts, HubModel::Page::shared,
-                                      HubModel::Page::team, HubModel::Page::trash}) {
+    for (const HubModel::Page page :
+         {HubModel::Page::hub, HubModel::Page::projects, HubModel::Page::shots, HubModel::Page::presets,
+          HubModel::Page::scripts, HubModel::Page::shared, HubModel::Page::team, HubModel::Page::trash}) {
         fixture.hub().setPage(page);
         walk(fixture.window.get(), QStringLiteral("Hub ") + HubModel::name(page));
         if (page == HubModel::Page::hub) picture(fixture.window.get(), QStringLiteral("hub"));
@@ -152,7 +156,8 @@ TEST_P(LanguageWalkTest, HUD) {
                        .shortcutLabel = [](HotKeys::Action) { return QStringLiteral("Ctrl+Alt+Super+H"); },
                        .openSettings = [] {}});
     allowDesktop(fixture);
-    for (const RecordingPreset& preset : fixture.presetList) foreign_.allowUserContent(preset.name);
+    for (const RecordingPreset& preset : fixture.presetList)
+        foreign_.allowUserContent(preset.name);
     hud.show();
     HUDPanel* panel = hud.panel();
     ASSERT_TRUE(pumpUntil([&] { return panel->isVisible(); }));
@@ -184,7 +189,9 @@ public:
         words.allowUserContent(QJsonDocument::fromJson(file.readAll()).object());
         words.allowUserContent(window->model().document().displayName());
     }
-    bool ready() const { return pumpUntil([&] { return window->preview().hasComposition(); }, 20000); }
+    bool ready() const {
+        return pumpUntil([&] { return window->preview().hasComposition(); }, 20000);
+    }
 
     StudioFixture fixture;
     ExportQueue queue;
@@ -227,7 +234,8 @@ TEST_P(LanguageWalkTest, StudioSheetsAndTour) {
         ASSERT_TRUE(pumpUntil([&] { return dialog->isVisible(); }));
         // Voices are named by the speech engine.
         for (const QComboBox* box : dialog->findChildren<QComboBox*>())
-            for (int i = 0; i < box->count(); ++i) foreign_.allowName(box->itemText(i));
+            for (int i = 0; i < box->count(); ++i)
+                foreign_.allowName(box->itemText(i));
         walk(dialog, QStringLiteral("Studio sheet ") + StudioSheets::rawValue(StudioSheet(sheet)));
         state.setSheet(std::nullopt);
         ASSERT_TRUE(pumpUntil([&] { return !studio.window->sheets().current(); }));
@@ -247,9 +255,9 @@ TEST_P(LanguageWalkTest, ShotEditorTabs) {
     window.show();
     ShotEditorModel& model = window.model();
     ASSERT_TRUE(pumpUntil([&] { return model.preview() && !model.isRendering() && model.privacy(); }));
-    for (const auto& [tab, name] : {std::pair(ShotEditorModel::Tab::nilo, "nilo"),
-                                    std::pair(ShotEditorModel::Tab::look, "look"),
-                                    std::pair(ShotEditorModel::Tab::item, "item")}) {
+    for (const auto& [tab, name] :
+         {std::pair(ShotEditorModel::Tab::nilo, "nilo"), std::pair(ShotEditorModel::Tab::look, "look"),
+          std::pair(ShotEditorModel::Tab::item, "item")}) {
         model.setTab(tab);
         pumpUntil([&] { return !model.isRendering(); });
         walk(&window, QStringLiteral("Shot editor ") + QString::fromLatin1(name));
@@ -275,14 +283,14 @@ TEST_P(LanguageWalkTest, SettingsTabs) {
         Diagnostics diagnostics{diagnosticsFolder.path(), defaults};
         auto languageModel = std::make_shared<FakeLanguageModel>();
         SettingsWindow window(store, SettingsWindow::Parts{.settings = defaults,
-                                                            .hotKeys = &hotKeys,
-                                                            .presets = &presets,
-                                                            .brands = &brands,
-                                                            .permissions = &permissions,
-                                                            .diagnostics = &diagnostics,
-                                                            .languageModel = languageModel,
-                                                            .keychain = std::make_shared<FakeKeychain>(),
-                                                            .cloud = &VistrelCloud::shared()});
+                                                           .hotKeys = &hotKeys,
+                                                           .presets = &presets,
+                                                           .brands = &brands,
+                                                           .permissions = &permissions,
+                                                           .diagnostics = &diagnostics,
+                                                           .languageModel = languageModel,
+                                                           .keychain = std::make_shared<FakeKeychain>(),
+                                                           .cloud = &VistrelCloud::shared()});
         window.show();
         for (int i = 0; i < window.tabs()->count(); ++i) {
             window.tabs()->setCurrentIndex(i);

@@ -48,8 +48,8 @@ public:
         const QString text = item.text();
         if (text.trimmed().isEmpty() || !painting_) return;
         const QTransform transform = painter()->deviceTransform();
-        const QRectF drawn =
-            transform.mapRect(QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
+        const QRectF drawn = transform.mapRect(
+            QRectF(at.x(), at.y() - item.ascent(), item.width(), item.ascent() + item.descent()));
         const QRectF own(painting_->mapTo(window_, QPoint(0, 0)), QSizeF(painting_->size()));
         // A scroll area's viewport shows rows partly scrolled out of it: no cut there.
         const auto* area = qobject_cast<const QAbstractScrollArea*>(painting_->parentWidget());
@@ -71,18 +71,27 @@ public:
 protected:
     int metric(PaintDeviceMetric metric) const override {
         switch (metric) {
-        case PdmWidth: return size_.width();
-        case PdmHeight: return size_.height();
-        case PdmWidthMM: return size_.width() * 254 / 960;
-        case PdmHeightMM: return size_.height() * 254 / 960;
-        case PdmNumColors: return INT_MAX;
-        case PdmDepth: return 32;
+        case PdmWidth:
+            return size_.width();
+        case PdmHeight:
+            return size_.height();
+        case PdmWidthMM:
+            return size_.width() * 254 / 960;
+        case PdmHeightMM:
+            return size_.height() * 254 / 960;
+        case PdmNumColors:
+            return INT_MAX;
+        case PdmDepth:
+            return 32;
         case PdmDpiX:
         case PdmDpiY:
         case PdmPhysicalDpiX:
-        case PdmPhysicalDpiY: return 96;
-        case PdmDevicePixelRatio: return 1;
-        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        case PdmPhysicalDpiY:
+            return 96;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return int(QPaintDevice::devicePixelRatioFScale());
         }
         return 0;
     }
@@ -109,11 +118,12 @@ private:
 } // namespace
 
 bool DrawnText::cutOff() const {
-    // A glyph's advance runs past its ink by a pixel or two. A font's ascent and descent leave room above and below its
-    // glyphs, so a line is cut in height only when less than two thirds of that box shows.
+    // A glyph's advance runs past its ink by a pixel or two. A font's ascent and descent leave room above and
+    // below its glyphs, so a line is cut in height only when less than two thirds of that box shows.
     if (rect.left() < widgetRect.left() - 3 || rect.right() > widgetRect.right() + 3) return true;
     if (inScrolledView) return false;
-    const double shown = std::min(rect.bottom(), widgetRect.bottom()) - std::max(rect.top(), widgetRect.top());
+    const double shown =
+        std::min(rect.bottom(), widgetRect.bottom()) - std::max(rect.top(), widgetRect.top());
     return shown < rect.height() * 2 / 3;
 }
 

@@ -27,54 +27,43 @@ const QRegularExpression& notWords() {
 
 // Names every language shows as they are.
 const QSet<QString>& names() {
-    static const QSet<QString> kept = {
-        // The application, the assistant, the recording console.
-        QStringLiteral("Vistrel"), QStringLiteral("Nilo"), QStringLiteral("HUD"),
-        // File formats, codecs and kinds of address.
-        QStringLiteral("MP4"), QStringLiteral("MP"), QStringLiteral("GIF"), QStringLiteral("PNG"),
-        QStringLiteral("JPEG"), QStringLiteral("JPG"), QStringLiteral("WebP"), QStringLiteral("WebM"),
-        QStringLiteral("PDF"), QStringLiteral("SRT"), QStringLiteral("VTT"), QStringLiteral("WebVTT"),
-        QStringLiteral("HTML"), QStringLiteral("Markdown"), QStringLiteral("JSON"), QStringLiteral("CSV"),
-        QStringLiteral("ZIP"), QStringLiteral("SVG"), QStringLiteral("MOV"), QStringLiteral("WAV"),
-        QStringLiteral("AAC"), QStringLiteral("HEVC"), QStringLiteral("URL"),
-        QStringLiteral("HDR"), QStringLiteral("RGB"), QStringLiteral("HEX"),
-        QStringLiteral("AI"), QStringLiteral("OCR"), QStringLiteral("API"), QStringLiteral("USB"),
-        QStringLiteral("HTTP"), QStringLiteral("HTTPS"), QStringLiteral("Wayland"),
-        QStringLiteral("PipeWire"), QStringLiteral("PulseAudio"), QStringLiteral("Linux"),
-        // Keys as the keyboard labels them.
-        QStringLiteral("Ctrl"), QStringLiteral("Alt"), QStringLiteral("Shift"), QStringLiteral("Super"),
-        QStringLiteral("Esc"), QStringLiteral("Enter"), QStringLiteral("Return"), QStringLiteral("Space"),
-        QStringLiteral("Tab"), QStringLiteral("Del"), QStringLiteral("Backspace"), QStringLiteral("Home"),
-        QStringLiteral("End"), QStringLiteral("PgUp"), QStringLiteral("PgDown"),
-        // Names of services, programs and technical parts the texts mention.
-        QStringLiteral("YouTube"), QStringLiteral("LinkedIn"), QStringLiteral("Reels"), QStringLiteral("Shorts"),
-        QStringLiteral("iPhone"), QStringLiteral("OpenAI"), QStringLiteral("MCP"), QStringLiteral("PocketSphinx"),
-        QStringLiteral("README"), QStringLiteral("IBAN"), QStringLiteral("ID"), QStringLiteral("OK"),
-        QStringLiteral("Composite"), QStringLiteral("Xorg"), QStringLiteral("X11"), QStringLiteral("video"),
-        QStringLiteral("auto"), QStringLiteral("esc"), QStringLiteral("II"), QStringLiteral("III"),
-        QStringLiteral("mp4"), QStringLiteral("json"), QStringLiteral("vistrelpreset"), QStringLiteral("SHM"),
-        QStringLiteral("MIT"), QStringLiteral("IP"), QStringLiteral("ng"), QStringLiteral("espeak"),
-        QStringLiteral("S3"), QStringLiteral("SNS"), QStringLiteral("Delete"), QStringLiteral("VISTREL"), QStringLiteral("Short"), QStringLiteral("Shots"),
-        QStringLiteral("kB"), QStringLiteral("dev"),
-        // Units.
-        QStringLiteral("px"), QStringLiteral("pt"), QStringLiteral("fps"), QStringLiteral("dB"),
-        QStringLiteral("ms"),
-        QStringLiteral("KB"), QStringLiteral("MB"), QStringLiteral("GB"), QStringLiteral("TB"),
-        QStringLiteral("Hz"), QStringLiteral("kHz"), QStringLiteral("kbps"), QStringLiteral("Mbps"),
-       
-    };
+    static const QSet<QString> kept = [] {
+        QSet<QString> words;
+        for (const char* group : {
+                 // The application, the assistant, the recording console.
+                 "Vistrel Nilo HUD",
+                 // File formats, codecs and kinds of address.
+                 "MP4 MP GIF PNG JPEG JPG WebP WebM PDF SRT VTT WebVTT HTML Markdown JSON CSV ZIP",
+                 "SVG MOV WAV AAC HEVC URL HDR RGB HEX AI OCR API USB HTTP HTTPS Wayland PipeWire",
+                 "PulseAudio Linux",
+                 // Keys as the keyboard labels them.
+                 "Ctrl Alt Shift Super Esc Enter Return Space Tab Del Backspace Home End PgUp",
+                 "PgDown",
+                 // Names of services, programs and technical parts the texts mention.
+                 "YouTube LinkedIn Reels Shorts iPhone OpenAI MCP PocketSphinx README IBAN ID OK",
+                 "Composite Xorg X11 video auto esc II III mp4 json vistrelpreset SHM MIT IP ng",
+                 "espeak S3 SNS Delete VISTREL Short Shots kB dev",
+                 // Units.
+                 "px pt fps dB ms KB MB GB TB Hz kHz kbps Mbps",
+             })
+            for (const QString& word : QString::fromLatin1(group).split(u' '))
+                words.insert(word);
+        return words;
+    }();
     return kept;
 }
 
 } // namespace
 
 ForeignWords::ForeignWords() {
-    for (const QString& family : QFontDatabase::families()) allowName(family);
+    for (const QString& family : QFontDatabase::families())
+        allowName(family);
     for (const char* name : {"X Input", "SF Pro", "Inter Display", "pocketsphinx-en-us"})
         allowName(QString::fromLatin1(name));
     // The languages captions are translated into keep their English names in every language.
     allowName(QStringLiteral("English"));
-    for (const CaptionLanguages::Language& language : CaptionLanguages::all()) allowName(language.name);
+    for (const CaptionLanguages::Language& language : CaptionLanguages::all())
+        allowName(language.name);
 }
 
 void ForeignWords::allowName(const QString& name) {
@@ -86,7 +75,8 @@ void ForeignWords::allowName(const QString& name) {
 
 QStringList ForeignWords::englishWords(const QString& shown) const {
     QString text = shown;
-    for (const QString& name : names_) text.replace(name, QStringLiteral(" "));
+    for (const QString& name : names_)
+        text.replace(name, QStringLiteral(" "));
     text.replace(notWords(), QStringLiteral(" "));
     QStringList found;
     for (const QRegularExpressionMatch& match : latinWord().globalMatch(text)) {
@@ -105,9 +95,11 @@ void ForeignWords::allowUserContent(const QString& text) {
 void ForeignWords::allowUserContent(const QJsonValue& value) {
     if (value.isString()) return allowUserContent(value.toString());
     if (value.isArray())
-        for (const QJsonValue& item : value.toArray()) allowUserContent(item);
+        for (const QJsonValue& item : value.toArray())
+            allowUserContent(item);
     if (value.isObject())
-        for (const QJsonValue& item : value.toObject()) allowUserContent(item);
+        for (const QJsonValue& item : value.toObject())
+            allowUserContent(item);
 }
 
 } // namespace vistrel::testing

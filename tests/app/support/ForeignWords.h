@@ -30,7 +30,6 @@ public:
 private:
     QSet<QString> user_;
     QStringList names_; // longest first
-
 };
 
 } // namespace vistrel::testing
