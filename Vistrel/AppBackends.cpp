@@ -1,6 +1,7 @@
 #include "Vistrel/AppBackends.h"
 
 #include "Vistrel/capture/ScreenCapture.h"
+#include "Vistrel/editor/writing/ModelCaptionTranslator.h"
 #include "Vistrel/platform/SessionScreenGrabber.h"
 #include "Vistrel/platform/linux/LinuxCaptureDevices.h"
 #include "Vistrel/platform/linux/LinuxPermissionProbes.h"
@@ -25,7 +26,6 @@
 #include "Vistrel/platform/linux/x11/XcbPointerSnapshot.h"
 #include "Vistrel/platform/linux/x11/XcbWindowSizer.h"
 #include "Vistrel/platform/linux/x11/XcbWindowStack.h"
-#include "Vistrel/platform/unavailable/NoCaptionTranslator.h"
 #include "Vistrel/platform/unavailable/NoDeviceScreens.h"
 #include "Vistrel/platform/unavailable/NoHotKeyGrabber.h"
 #include "VistrelCore/platform/SettingsSuite.h"
@@ -63,7 +63,8 @@ struct AppBackends::Parts {
           hotKeys(makeHotKeyGrabber(session, display)), reveal(std::make_shared<FileManagerReveal>()),
           folderWatcher(std::make_shared<InotifyFolderWatcher>()),
           notifications(std::make_shared<FreedesktopNotifications>()),
-          captionTranslator(std::make_shared<NoCaptionTranslator>()), languageModel(std::make_shared<LocalModelServer>(standardSettingsSuite())),
+          languageModel(std::make_shared<LocalModelServer>(standardSettingsSuite())),
+          captionTranslator(std::make_shared<ModelCaptionTranslator>(languageModel)),
           keychain(std::make_shared<SecretServiceKeychain>()) {}
 
     SessionKind session;
@@ -87,8 +88,9 @@ struct AppBackends::Parts {
     std::shared_ptr<FileManagerReveal> reveal;
     std::shared_ptr<InotifyFolderWatcher> folderWatcher;
     std::shared_ptr<FreedesktopNotifications> notifications;
-    std::shared_ptr<NoCaptionTranslator> captionTranslator;
     std::shared_ptr<LocalModelServer> languageModel;
+    // Captions are translated by the same model server the assistant asks.
+    std::shared_ptr<ModelCaptionTranslator> captionTranslator;
     std::shared_ptr<SecretServiceKeychain> keychain;
 };
 

@@ -8,7 +8,7 @@ namespace vistrel::cloud {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("VistrelCloud", text); }
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::cloud::CloudError", text); }
 
 } // namespace
 

@@ -13,7 +13,7 @@ namespace vistrel::cloud {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CloudTexts", text); }
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::cloud", text); }
 
 std::optional<QDateTime> internetDateTime(const QString& text) {
     static const QRegularExpression form(QStringLiteral(R"(^\d{4}-\d{2}-\d{2}T\d{2}:\d{2}:\d{2}(Z|[+-]\d{2}:\d{2})$)"));

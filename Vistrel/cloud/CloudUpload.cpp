@@ -20,10 +20,10 @@ using namespace cloud;
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CloudUpload", text); }
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::CloudUpload", text); }
 
 CloudError fileError(const QFile& file) {
-    return {0, QStringLiteral("file"), tr("Couldn't read the video file (%1).").arg(file.errorString())};
+    return {0, QStringLiteral("file"), QCoreApplication::translate("vistrel::CloudUpload", "Couldn't read the video file (%1).").arg(file.errorString())};
 }
 
 // Whether a part's failure may pass: a 5xx, or no reply for a reason other than a missing server.

@@ -5,7 +5,7 @@
 namespace vistrel {
 
 ExportPresetLook ExportPresetLook::forPreset(const QString& name) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("ExportPresetLook", text); };
+    const auto tr = [](const char* text) { return QCoreApplication::translate("vistrel::ExportPresetLook", text); };
     if (name == u"YouTube 4K")
         return {name, QStringLiteral("play.rectangle.fill"), {QStringLiteral("#FF6B6B"), QStringLiteral("#E0245E")}};
     if (name == u"YouTube 1080p60")

@@ -1,5 +1,7 @@
 #include "Vistrel/exporting/ExportSettingsColumn.h"
 
+#include "Vistrel/brands/CatalogNames.h"
+
 #include "Vistrel/design/controls/VChip.h"
 #include "Vistrel/design/controls/VChipGroup.h"
 #include "Vistrel/design/controls/VFlowLayout.h"
@@ -214,9 +216,9 @@ QWidget* ExportSettingsColumn::makeAspect(QWidget* parent) {
     host->setAccessibleName(tr("Aspect ratio"));
     auto* flow = new VFlowLayout(6, host);
     for (const AspectRatio aspect : AspectRatios::allCases) {
-        const QString label = enumText(aspect);
-        auto* chip = new ExportChip(label, {ExportChip::Mark::Kind::shape, AspectRatios::ratio(aspect), {}}, host);
-        chip->setObjectName(QStringLiteral("export.aspect.") + label);
+        auto* chip = new ExportChip(CatalogNames::localizedLabel(aspect),
+                                    {ExportChip::Mark::Kind::shape, AspectRatios::ratio(aspect), {}}, host);
+        chip->setObjectName(QStringLiteral("export.aspect.") + enumText(aspect));
         connect(chip, &QAbstractButton::clicked, this, [this, aspect] { choice_.chooseAspect(aspect); });
         flow->addWidget(chip);
         aspectChips_.push_back(chip);

@@ -15,7 +15,7 @@ namespace vistrel::LibraryTexts {
 
 namespace {
 
-QString tr(const char* text, int count = -1) { return QCoreApplication::translate("LibraryTexts", text, nullptr, count); }
+QString tr(const char* text, int count = -1) { return QCoreApplication::translate("vistrel::LibraryTexts", text, nullptr, count); }
 
 // Days are counted in local time, whatever zone the date was stored in.
 QString createdText(const Project& project, const QDateTime& now) {

@@ -17,7 +17,7 @@ namespace vistrel {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ShotGuideSender", text); }
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::ShotGuideSender", text); }
 
 // Draws and writes each shot's picture in turn; the first problem ends it.
 std::optional<QString> writePictures(const std::vector<std::pair<Shot, QImage>>& shots, const QString& folder) {
@@ -26,12 +26,12 @@ std::optional<QString> writePictures(const std::vector<std::pair<Shot, QImage>>&
         options.includesSteps = false;
         options.appliesLook = false;
         const std::optional<ShotRenderer::Result> drawn = ShotRenderer::draw(shot, image, options);
-        if (!drawn) return tr("The shot couldn't be drawn.");
+        if (!drawn) return QCoreApplication::translate("vistrel::ShotGuideSender", "The shot couldn't be drawn.");
         const QString path = folder + u'/' + ShotGuide::imagePath(shot);
         try {
             FileOperations::createFolders(QFileInfo(path).path());
             const std::optional<QByteArray> png = ShotImaging::encode(drawn->image, ShotImaging::Format::png, shot.capture.scale);
-            if (!png) return tr("The picture couldn't be encoded.");
+            if (!png) return QCoreApplication::translate("vistrel::ShotGuideSender", "The picture couldn't be encoded.");
             FileOperations::writeFileAtomically(path, *png);
         } catch (const std::exception& error) {
             return describe(error);

@@ -40,9 +40,17 @@ public:
     static QLocale locale(const QString& code, const QLocale& system = QLocale::system());
 
     // At start: with a stored language, makes its locale the default, gives it to the assistant
-    // and installs Qt's and the application's translations for it when they exist. Nothing
-    // otherwise.
+    // and installs Qt's and the application's translations for it when they exist. Without one,
+    // gives the assistant the desktop's language and installs its translations when it is one
+    // of the offered languages other than English.
     static void apply(QCoreApplication& app, const SettingsSuite& settings);
+
+private:
+    // The first offered code `value` starts with ("zh-Hant-TW" gives "zh-Hant"); empty for none.
+    static QString offered(const QString& value);
+    // The offered code of the language `locale` speaks; empty for none.
+    static QString spokenBy(const QLocale& locale);
+    static void installTranslations(QCoreApplication& app, const QLocale& locale);
 };
 
 } // namespace vistrel

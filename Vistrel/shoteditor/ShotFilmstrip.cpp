@@ -9,6 +9,7 @@
 #include "Vistrel/library/ProjectThumbnails.h"
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shotlibrary/ShotLibrary.h"
+#include "Vistrel/support/DateTimeText.h"
 #include "Vistrel/support/RelativeDateText.h"
 
 #include <QAbstractButton>
@@ -167,7 +168,7 @@ std::vector<ShotListing> ShotFilmstrip::entries(const std::vector<ShotListing>& 
 QString ShotFilmstrip::caption(const Shot& shot, const QDateTime& now) {
     const QDateTime created = shot.created.toLocalTime();
     const QLocale locale;
-    const QString when = created.date() == now.toLocalTime().date() ? locale.toString(created.time(), QLocale::ShortFormat)
+    const QString when = created.date() == now.toLocalTime().date() ? dateTimeText(created, QStringLiteral("jmm"), locale)
                                                                     : locale.dayName(created.date().dayOfWeek(), QLocale::ShortFormat);
     return shot.title + QStringLiteral(" · ") + when;
 }

@@ -38,17 +38,26 @@ QWidget* textCard(VLabel*& text, const QString& objectName, QWidget* parent) {
 }
 } // namespace
 
+// The planner's example requests, which the chips show translated (and send as they are).
+[[maybe_unused]] constexpr const char* kExampleTexts[] = {
+    QT_TRANSLATE_NOOP("vistrel::ShotNiloTab", "Blur anything private"),
+    QT_TRANSLATE_NOOP("vistrel::ShotNiloTab", "Make it a 16:9 social image"),
+    QT_TRANSLATE_NOOP("vistrel::ShotNiloTab", "Match my video's look"),
+    QT_TRANSLATE_NOOP("vistrel::ShotNiloTab", "Copy all the text"),
+    QT_TRANSLATE_NOOP("vistrel::ShotNiloTab", "Make 3 square images from this page"),
+};
+
 std::vector<ShotNiloTab::Suggestion> ShotNiloTab::suggestions(const Shot& shot) {
     static const QStringList keys = {QStringLiteral("private"), QStringLiteral("social"), QStringLiteral("match"),
                                      QStringLiteral("text")};
     std::vector<Suggestion> list;
     const QStringList& requests = ShotRuleBasedPlanner::examples();
     for (qsizetype i = 0; i < requests.size() && i < keys.size(); ++i)
-        list.push_back({keys[i], requests[i], QCoreApplication::translate("ShotNiloTab", requests[i].toUtf8().constData())});
+        list.push_back({keys[i], requests[i], QCoreApplication::translate("vistrel::ShotNiloTab", requests[i].toUtf8().constData())});
     const NRect crop = shot.crop ? shot.crop->rect : NRect::unit;
     if (crop.height * shot.capture.pixelHeight > shot.capture.pixelWidth * crop.width * kTallRatio) {
         const QString slides = ShotRuleBasedPlanner::slidesExample();
-        list.push_back({QStringLiteral("slides"), slides, QCoreApplication::translate("ShotNiloTab", slides.toUtf8().constData())});
+        list.push_back({QStringLiteral("slides"), slides, QCoreApplication::translate("vistrel::ShotNiloTab", slides.toUtf8().constData())});
     }
     return list;
 }

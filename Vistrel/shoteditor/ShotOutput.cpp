@@ -9,7 +9,7 @@
 namespace vistrel::ShotOutput {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("ShotOutput", text); }
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::ShotOutput", text); }
 } // namespace
 
 std::optional<QImage> render(const Shot& shot, const QImage& original, const QString& folder,

@@ -32,14 +32,14 @@ ShotPrivacyKinds::ShotPrivacyKinds(ShotEditorModel& model, QWidget* parent) : QW
     using K = PIIDetector::Kind;
     for (std::size_t i = 0; i < offered().size(); ++i) {
         const K kind = offered()[i];
-        auto* box = new QCheckBox(PIIDetector::title(kind), grid_);
+        auto* box = new QCheckBox(PIIDetector::localizedTitle(kind), grid_);
         QFont font = box->font();
         font.setPointSizeF(11.5 * 0.75);
         box->setFont(font);
         box->setObjectName(QStringLiteral("shot.privacy.kind.") + PIIDetector::rawValue(kind));
         box->setToolTip(kind == K::money  ? tr("Off by default: prices and totals are rarely private. Turn on to blur amounts too.")
                         : kind == K::name ? tr("Off by default: it guesses from the text, so it can mark ordinary words too.")
-                                          : PIIDetector::title(kind));
+                                          : PIIDetector::localizedTitle(kind));
         connect(box, &QCheckBox::toggled, this, [this, kind](bool on) {
             PIIDetector::Kinds kinds = model_.privacyKinds();
             if (on)

@@ -5,7 +5,7 @@
 namespace vistrel::ShotTools {
 
 namespace {
-QString tr(const char* text) { return QCoreApplication::translate("ShotTool", text); }
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::ShotTools", text); }
 } // namespace
 
 QString identifier(ShotTool tool) {

@@ -9,6 +9,7 @@
 #include "Vistrel/shots/ShotCapsuleTile.h"
 #include "Vistrel/shots/ShotClipboard.h"
 #include "Vistrel/support/ListText.h"
+#include "Vistrel/support/DateTimeText.h"
 
 #include <QApplication>
 #include <QDrag>
@@ -252,7 +253,8 @@ void ShotCapsuleView::paintEvent(QPaintEvent*) {
                           entry.thumbnail);
         QFont timeFont = ThemeFonts::font(ThemeFonts::Family::mono, 9, QFont::Medium);
         painter.setFont(timeFont);
-        const QString time = QLocale().toString(entry.taken.time(), QLocale::ShortFormat);
+        // The locale's clock through ICU: Qt writes some locales' day periods ("B") as letters.
+        const QString time = dateTimeText(entry.taken, QStringLiteral("jmm"));
         const QRectF timeBox(frame.left() + 4, frame.bottom() - 4 - 13,
                              QFontMetricsF(timeFont).horizontalAdvance(time) + 8, 13);
         painter.setPen(Qt::NoPen);

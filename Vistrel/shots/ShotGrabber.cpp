@@ -23,7 +23,8 @@ struct FirstPicture {
     bool done = false;
 };
 
-QString grabText(const char* text) { return QCoreApplication::translate("ShotGrabber", text); }
+// The context the translation tools give these texts (those of the grabber's methods).
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::ShotGrabber", text); }
 
 } // namespace
 
@@ -98,7 +99,7 @@ QImage ShotGrabber::picture(const ScreenGrabber::Request& request) {
     };
     if (!stream->start(std::move(callbacks))) {
         const std::lock_guard lock(first->mutex);
-        if (!first->done) throw ShotError::failed(grabText("the screen can't be read"));
+        if (!first->done) throw ShotError::failed(tr("the screen can't be read"));
     }
     {
         std::unique_lock lock(first->mutex);
@@ -107,7 +108,7 @@ QImage ShotGrabber::picture(const ScreenGrabber::Request& request) {
     stream->stop();
     const std::lock_guard lock(first->mutex);
     if (first->failure) throw ShotError::failed(*first->failure);
-    if (first->image.isNull()) throw ShotError::failed(grabText("the screen gave no picture in time"));
+    if (first->image.isNull()) throw ShotError::failed(tr("the screen gave no picture in time"));
     return first->image;
 }
 
@@ -180,13 +181,13 @@ ShotGrab ShotGrabber::grabWindow(std::uint32_t windowID) {
 }
 
 ShotGrab ShotGrabber::grabArea(const QRect& rect, std::optional<std::uint32_t> displayID, Options options) {
-    if (rect.width() <= 0 || rect.height() <= 0) throw ShotError::failed(grabText("the area has no size"));
+    if (rect.width() <= 0 || rect.height() <= 0) throw ShotError::failed(tr("the area has no size"));
     if (!displayID) displayID = displayFor(rect);
-    if (!displayID) throw ShotError::failed(grabText("the area is off screen"));
+    if (!displayID) throw ShotError::failed(tr("the area is off screen"));
     const std::optional<ScreenDisplay> found = display(*displayID);
     if (!found) throw ShotError::noDisplay();
     const QRect inside = rect.intersected(found->frame);
-    if (inside.isEmpty()) throw ShotError::failed(grabText("the area is off screen"));
+    if (inside.isEmpty()) throw ShotError::failed(tr("the area is off screen"));
     ScreenGrabber::Request request;
     request.kind = ScreenGrabber::Request::Kind::rectangle;
     request.rect = inside;

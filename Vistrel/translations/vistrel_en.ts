@@ -213,7 +213,7 @@
     </message>
 </context>
 <context>
-    <name>LibraryTexts</name>
+    <name>vistrel::LibraryTexts</name>
     <message numerus="yes">
         <source>%n steps</source>
         <translation>
@@ -324,7 +324,7 @@
     </message>
 </context>
 <context>
-    <name>NiloEntry</name>
+    <name>vistrel</name>
     <message numerus="yes">
         <source>%n zooms in gold</source>
         <translation>
@@ -355,7 +355,7 @@
     </message>
 </context>
 <context>
-    <name>NiloQuickRequests</name>
+    <name>vistrel::NiloQuickRequests</name>
     <message numerus="yes">
         <source>%n zooms on your clicks</source>
         <translation>
@@ -618,7 +618,7 @@
     </message>
 </context>
 <context>
-    <name>StudioSuggestions</name>
+    <name>vistrel::StudioSuggestions</name>
     <message numerus="yes">
         <source>%n filler words</source>
         <translation>

@@ -1,5 +1,6 @@
 #include "VistrelCore/look/AnglePosition.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdlib>
 
@@ -34,23 +35,23 @@ bool isFlat(AnglePosition position) {
 QString title(AnglePosition position) {
     switch (position) {
     case AnglePosition::highLeft:
-        return QStringLiteral("High left");
+        return QCoreApplication::translate("AnglePositions", "High left");
     case AnglePosition::high:
-        return QStringLiteral("High");
+        return QCoreApplication::translate("AnglePositions", "High");
     case AnglePosition::highRight:
-        return QStringLiteral("High right");
+        return QCoreApplication::translate("AnglePositions", "High right");
     case AnglePosition::left:
-        return QStringLiteral("Left");
+        return QCoreApplication::translate("AnglePositions", "Left");
     case AnglePosition::flat:
-        return QStringLiteral("Flat");
+        return QCoreApplication::translate("AnglePositions", "Flat");
     case AnglePosition::right:
-        return QStringLiteral("Right");
+        return QCoreApplication::translate("AnglePositions", "Right");
     case AnglePosition::lowLeft:
-        return QStringLiteral("Low left");
+        return QCoreApplication::translate("AnglePositions", "Low left");
     case AnglePosition::low:
-        return QStringLiteral("Low");
+        return QCoreApplication::translate("AnglePositions", "Low");
     case AnglePosition::lowRight:
-        return QStringLiteral("Low right");
+        return QCoreApplication::translate("AnglePositions", "Low right");
     }
     return {};
 }
@@ -58,24 +59,23 @@ QString title(AnglePosition position) {
 QString summary(AnglePosition position) {
     switch (position) {
     case AnglePosition::highLeft:
-        return QStringLiteral(
-            "Seen from above and to the left. The top leans back, the right edge comes forward.");
+        return QCoreApplication::translate("AnglePositions", "Seen from above and to the left. The top leans back, the right edge comes forward.");
     case AnglePosition::high:
-        return QStringLiteral("Seen from above. A hero angle for dashboards.");
+        return QCoreApplication::translate("AnglePositions", "Seen from above. A hero angle for dashboards.");
     case AnglePosition::highRight:
-        return QStringLiteral("Seen from above and to the right.");
+        return QCoreApplication::translate("AnglePositions", "Seen from above and to the right.");
     case AnglePosition::left:
-        return QStringLiteral("Seen from the left. Good when the action is on the right.");
+        return QCoreApplication::translate("AnglePositions", "Seen from the left. Good when the action is on the right.");
     case AnglePosition::flat:
-        return QStringLiteral("Straight on, no tilt. The classic zoom.");
+        return QCoreApplication::translate("AnglePositions", "Straight on, no tilt. The classic zoom.");
     case AnglePosition::right:
-        return QStringLiteral("Seen from the right. Good when the action is on the left.");
+        return QCoreApplication::translate("AnglePositions", "Seen from the right. Good when the action is on the left.");
     case AnglePosition::lowLeft:
-        return QStringLiteral("Seen from below and to the left. Dramatic, use sparingly.");
+        return QCoreApplication::translate("AnglePositions", "Seen from below and to the left. Dramatic, use sparingly.");
     case AnglePosition::low:
-        return QStringLiteral("Seen from below. Makes a screen feel big.");
+        return QCoreApplication::translate("AnglePositions", "Seen from below. Makes a screen feel big.");
     case AnglePosition::lowRight:
-        return QStringLiteral("Seen from below and to the right.");
+        return QCoreApplication::translate("AnglePositions", "Seen from below and to the right.");
     }
     return {};
 }

@@ -3,16 +3,17 @@
 #include "VistrelCore/look/BrandKit.h"
 #include "VistrelCore/project/RGBAColor.h"
 
+#include <QCoreApplication>
 namespace vistrel {
 
 QString KeyOverlayStyle::displayName(Theme theme) {
     switch (theme) {
     case Theme::dark:
-        return QStringLiteral("Dark");
+        return QCoreApplication::translate("KeyOverlayStyle", "Dark");
     case Theme::light:
-        return QStringLiteral("Light");
+        return QCoreApplication::translate("KeyOverlayStyle", "Light");
     case Theme::brand:
-        return QStringLiteral("Brand");
+        return QCoreApplication::translate("KeyOverlayStyle", "Brand");
     }
     return {};
 }
@@ -20,11 +21,11 @@ QString KeyOverlayStyle::displayName(Theme theme) {
 QString KeyOverlayStyle::displayName(Position position) {
     switch (position) {
     case Position::bottom:
-        return QStringLiteral("Bottom");
+        return QCoreApplication::translate("KeyOverlayStyle", "Bottom");
     case Position::top:
-        return QStringLiteral("Top");
+        return QCoreApplication::translate("KeyOverlayStyle", "Top");
     case Position::center:
-        return QStringLiteral("Centre");
+        return QCoreApplication::translate("KeyOverlayStyle", "Centre");
     }
     return {};
 }

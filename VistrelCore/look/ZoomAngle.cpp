@@ -1,5 +1,6 @@
 #include "VistrelCore/look/ZoomAngle.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace vistrel {
@@ -7,11 +8,11 @@ namespace vistrel {
 QString AngleMotions::title(AngleMotion motion) {
     switch (motion) {
     case AngleMotion::settle:
-        return QStringLiteral("Settle");
+        return QCoreApplication::translate("AngleMotions", "Settle");
     case AngleMotion::hold:
-        return QStringLiteral("Hold");
+        return QCoreApplication::translate("AngleMotions", "Hold");
     case AngleMotion::float_:
-        return QStringLiteral("Float");
+        return QCoreApplication::translate("AngleMotions", "Float");
     }
     return {};
 }

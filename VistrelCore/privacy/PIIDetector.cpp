@@ -188,23 +188,32 @@ const Kinds& optInKinds() {
 
 bool isOptIn(Kind kind) { return optInKinds().count(kind) > 0; }
 
-QString title(Kind kind) {
+namespace {
+
+// The kinds' names, in English as masks store them; shown translated.
+const char* titleText(Kind kind) {
     switch (kind) {
-    case Kind::email: return QStringLiteral("Email address");
-    case Kind::phone: return QStringLiteral("Phone number");
-    case Kind::card: return QStringLiteral("Card number");
-    case Kind::secret: return QStringLiteral("API key or secret");
-    case Kind::iban: return QStringLiteral("Bank account (IBAN)");
-    case Kind::ip: return QStringLiteral("IP address");
-    case Kind::money: return QStringLiteral("Money amount");
-    case Kind::face: return QStringLiteral("Face");
-    case Kind::name: return QStringLiteral("Person's name");
+    case Kind::email: return QT_TRANSLATE_NOOP("vistrel::PIIDetector", "Email address");
+    case Kind::phone: return QT_TRANSLATE_NOOP("vistrel::PIIDetector", "Phone number");
+    case Kind::card: return QT_TRANSLATE_NOOP("vistrel::PIIDetector", "Card number");
+    case Kind::secret: return QT_TRANSLATE_NOOP("vistrel::PIIDetector", "API key or secret");
+    case Kind::iban: return QT_TRANSLATE_NOOP("vistrel::PIIDetector", "Bank account (IBAN)");
+    case Kind::ip: return QT_TRANSLATE_NOOP("vistrel::PIIDetector", "IP address");
+    case Kind::money: return QT_TRANSLATE_NOOP("vistrel::PIIDetector", "Money amount");
+    case Kind::face: return QT_TRANSLATE_NOOP("vistrel::PIIDetector", "Face");
+    case Kind::name: return QT_TRANSLATE_NOOP("vistrel::PIIDetector", "Person's name");
     }
-    return {};
+    return "";
 }
 
+} // namespace
+
+QString title(Kind kind) { return QString::fromLatin1(titleText(kind)); }
+
+QString localizedTitle(Kind kind) { return QCoreApplication::translate("vistrel::PIIDetector", titleText(kind)); }
+
 QString phrase(Kind kind) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("PIIDetector", text); };
+    const auto tr = [](const char* text) { return QCoreApplication::translate("vistrel::PIIDetector", text); };
     switch (kind) {
     case Kind::email: return tr("an email");
     case Kind::phone: return tr("a phone number");

@@ -24,6 +24,8 @@ const Kinds& optInKinds();
 bool isOptIn(Kind kind);
 // "Email address", "Phone number", …
 QString title(Kind kind);
+// The same in the user's language, for what the user reads.
+QString localizedTitle(Kind kind);
 // The kind as a sentence names it: "an email", "a card number", …, translated.
 QString phrase(Kind kind);
 // The stored name of a kind: the case name.

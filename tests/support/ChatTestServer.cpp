@@ -47,7 +47,10 @@ private:
         {
             const std::lock_guard lock(owner_.mutex_);
             owner_.requests_[path].append(body);
-            response = owner_.routes_.value(path, response);
+            if (const auto answerer = owner_.answerers_.constFind(path); answerer != owner_.answerers_.cend())
+                response = (*answerer)(body);
+            else
+                response = owner_.routes_.value(path, response);
         }
         if (response.hang) return;
         QPointer<QTcpSocket> target(socket);
@@ -106,6 +109,11 @@ QString ChatTestServer::address() const { return QStringLiteral("http://127.0.0.
 void ChatTestServer::route(const QByteArray& path, Response response) {
     const std::lock_guard lock(mutex_);
     routes_.insert(path, std::move(response));
+}
+
+void ChatTestServer::answer(const QByteArray& path, Answerer answerer) {
+    const std::lock_guard lock(mutex_);
+    answerers_.insert(path, std::move(answerer));
 }
 
 QList<QByteArray> ChatTestServer::requests(const QByteArray& path) const {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QThread>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -36,6 +37,10 @@ public:
     quint16 port() const { return port_; }
     QString address() const;
     void route(const QByteArray& path, Response response);
+    // Answers each request to `path` with what `answerer` makes of its body (on the server's
+    // thread), in place of a scripted answer.
+    using Answerer = std::function<Response(const QByteArray& body)>;
+    void answer(const QByteArray& path, Answerer answerer);
     // The bodies of the requests to `path`, oldest first.
     QList<QByteArray> requests(const QByteArray& path) const;
 
@@ -52,6 +57,7 @@ private:
 
     mutable std::mutex mutex_;
     QHash<QByteArray, Response> routes_;
+    QHash<QByteArray, Answerer> answerers_;
     QHash<QByteArray, QList<QByteArray>> requests_;
     QThread thread_;
     Worker* worker_ = nullptr;

@@ -5,6 +5,7 @@
 #include "Vistrel/design/theme/VColor.h"
 #include "VistrelCore/look/theme/WCAGContrast.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QRadialGradient>
@@ -137,14 +138,14 @@ void paintRings(QPainter& painter, const QRectF& square, ReactorPhase phase, dou
 QString phaseWord(ReactorPhase phase) {
     switch (phase) {
     case ReactorPhase::idle:
-        return QStringLiteral("REC");
+        return QCoreApplication::translate("ReactorArt", "REC");
     case ReactorPhase::preparing:
-        return QStringLiteral("ARM");
+        return QCoreApplication::translate("ReactorArt", "ARM");
     case ReactorPhase::countdown:
         return {};
     case ReactorPhase::live:
     case ReactorPhase::paused:
-        return QStringLiteral("STOP");
+        return QCoreApplication::translate("ReactorArt", "STOP");
     }
     return {};
 }

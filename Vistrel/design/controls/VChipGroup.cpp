@@ -13,7 +13,7 @@ VChipGroup::VChipGroup(const QList<Option>& options, const QVariant& selection,
                        std::function<QString(const QVariant&)> identifier, QWidget* parent)
     : QWidget(parent), options_(options), selection_(selection) {
     setObjectName(QStringLiteral("chip.group"));
-    setAccessibleName(QStringLiteral("Choices"));
+    setAccessibleName(tr("Choices"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setSpacing(4);

@@ -17,7 +17,7 @@ namespace vistrel {
 class VSearchClearButton final : public QAbstractButton {
 public:
     explicit VSearchClearButton(QWidget* parent) : QAbstractButton(parent) {
-        setAccessibleName(QStringLiteral("Clear search"));
+        setAccessibleName(tr("Clear search"));
         setCursor(Qt::ArrowCursor);
         setFocusPolicy(Qt::TabFocus);
         setFixedSize(16, 16);

@@ -6,7 +6,7 @@ namespace vistrel::AppThemeTexts {
 
 namespace {
 QString tr(const char* text, const char* comment = nullptr) {
-    return QCoreApplication::translate("AppThemeTexts", text, comment);
+    return QCoreApplication::translate("vistrel::AppThemeTexts", text, comment);
 }
 } // namespace
 

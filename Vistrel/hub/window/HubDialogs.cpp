@@ -14,7 +14,7 @@ namespace vistrel {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("HubDialogs", text); }
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::HubDialogs", text); }
 
 std::optional<QString> answer(const QString& path) {
     return path.isEmpty() ? std::nullopt : std::optional(path);

@@ -9,7 +9,7 @@ namespace vistrel::OrganizeMenuItems {
 namespace {
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("OrganizeMenuItems", text);
+    return QCoreApplication::translate("vistrel::OrganizeMenuItems", text);
 }
 
 } // namespace

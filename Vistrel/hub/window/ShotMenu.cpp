@@ -15,7 +15,7 @@ namespace vistrel::ShotMenu {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ShotMenu", text); }
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::ShotMenu", text); }
 
 // The address a web shot was taken from, when it is one a browser should open.
 std::optional<QUrl> webPage(const Shot& shot) {

@@ -15,7 +15,7 @@ namespace vistrel::HUDMenus {
 namespace {
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("HUDMenus", text);
+    return QCoreApplication::translate("vistrel::HUDMenus", text);
 }
 
 bool granted(const HUDModel& model, PermissionKind kind) {

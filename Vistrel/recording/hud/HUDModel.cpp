@@ -226,8 +226,8 @@ QString HUDModel::targetLabel() const {
         const std::vector<ScreenDisplay> displays = choices_->displays();
         const auto found = std::find_if(displays.begin(), displays.end(),
                                         [&](const ScreenDisplay& d) { return d.id == target.displayID; });
-        if (found == displays.end()) return QStringLiteral("Display 1 · ");
-        return QStringLiteral("Display %1 · %2×%3")
+        if (found == displays.end()) return tr("Display %1 · ").arg(1);
+        return tr("Display %1 · %2×%3")
             .arg(found - displays.begin() + 1)
             .arg(found->frame.width())
             .arg(found->frame.height());
@@ -250,13 +250,13 @@ QString HUDModel::targetLabel() const {
 
 QString HUDModel::micLabel() const {
     const std::optional<QString>& id = recorder().options.microphoneID;
-    if (!id) return QStringLiteral("Muted");
+    if (!id) return tr("Muted");
     return deviceName(choices_->microphones(), *id, tr("Microphone"));
 }
 
 QString HUDModel::cameraLabel() const {
     const std::optional<QString>& id = recorder().options.cameraID;
-    if (!id) return QStringLiteral("Off");
+    if (!id) return tr("Off");
     return deviceName(choices_->cameras(), *id, tr("Camera"));
 }
 

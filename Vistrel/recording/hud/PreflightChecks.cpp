@@ -38,7 +38,7 @@ std::vector<Check> evaluate(const Readings& r) {
 }
 
 QString label(Item item) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Preflight", text); };
+    const auto tr = [](const char* text) { return QCoreApplication::translate("vistrel::Preflight", text); };
     switch (item) {
     case Item::screen: return tr("SCREEN");
     case Item::soundServer:
@@ -53,7 +53,7 @@ QString label(Item item) {
 }
 
 QString advice(Item item) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Preflight", text); };
+    const auto tr = [](const char* text) { return QCoreApplication::translate("vistrel::Preflight", text); };
     switch (item) {
     case Item::screen: return Permissions::howToGrant(PermissionKind::screen);
     case Item::soundServer:
@@ -77,7 +77,7 @@ QString advice(Item item) {
 }
 
 QString spoken(const Check& check) {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("Preflight", text); };
+    const auto tr = [](const char* text) { return QCoreApplication::translate("vistrel::Preflight", text); };
     QString title;
     switch (check.item) {
     case Item::screen: title = tr("Screen Recording"); break;

@@ -20,7 +20,7 @@ constexpr int kDim = 56; // of 255
 TargetLockLayer::TargetLockLayer(TargetLock& lock, QImage backdrop, QWidget* parent)
     : FloatingPanel(Level::screenSaver, parent), lock_(lock), backdrop_(std::move(backdrop)) {
     setObjectName(QStringLiteral("targetLockLayer"));
-    setWindowTitle(QStringLiteral("Target lock"));
+    setWindowTitle(tr("Target lock"));
     setKeyboard(Keyboard::accepted); // for Escape
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);

@@ -17,7 +17,7 @@ AreaSelectionView::AreaSelectionView(std::function<void(std::optional<QRectF>)> 
     : FloatingPanel(Level::screenSaver, parent), onDone_(std::move(onDone)),
       backdrop_(std::move(backdrop)) {
     setObjectName(QStringLiteral("areaSelection"));
-    setWindowTitle(QStringLiteral("Select an area to record"));
+    setWindowTitle(tr("Select an area to record"));
     setAccessibleName(hintText);
     // This layer takes the keyboard, so Escape reaches it.
     setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);

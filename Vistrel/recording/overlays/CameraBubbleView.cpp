@@ -10,7 +10,7 @@ namespace vistrel {
 CameraBubbleView::CameraBubbleView(std::shared_ptr<CameraPreviewFeed> feed, QWidget* parent)
     : QWidget(parent), feed_(std::move(feed)) {
     setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(QStringLiteral("Camera preview"));
+    setAccessibleName(tr("Camera preview"));
     if (feed_) connect(feed_.get(), &CameraPreviewFeed::frameArrived, this, qOverload<>(&QWidget::update));
 }
 

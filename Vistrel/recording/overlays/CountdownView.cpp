@@ -34,7 +34,7 @@ QBrush ringBrush(const ResolvedTheme& theme, const QRectF& circle) {
 
 CountdownView::CountdownView(int number, QWidget* parent) : QWidget(parent), number_(number) {
     setAttribute(Qt::WA_TranslucentBackground);
-    setAccessibleName(QStringLiteral("Recording starts in %1").arg(number));
+    setAccessibleName(tr("Recording starts in %1").arg(number));
 }
 
 void CountdownView::paint(QPainter& painter, const QRectF& bounds, int number, const ResolvedTheme& theme) {

@@ -5,6 +5,7 @@
 #include "Vistrel/recording/overlays/PanelPlacement.h"
 #include "Vistrel/recording/scripts/ScriptRunner.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -23,7 +24,7 @@ void RecordingControlBar::show(RecordingController& recorder, std::optional<std:
     QScreen* screen = screens_.screen(displayID);
     auto* panel = new FloatingPanel(FloatingPanel::Level::status);
     panel->setObjectName(QStringLiteral("controlBarPanel"));
-    panel->setWindowTitle(QStringLiteral("Recording controls"));
+    panel->setWindowTitle(QCoreApplication::translate("RecordingControlBar", "Recording controls"));
     panel->setShape(FloatingPanel::Shape::capsule, compositing_);
     panel->setMovableByBackground(true);
     panel->setGeometry(PanelPlacement::controlBar(screen ? screen->availableGeometry() : QRect(), kSize));

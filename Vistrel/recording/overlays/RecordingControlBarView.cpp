@@ -118,7 +118,7 @@ private:
 class StopButton final : public QAbstractButton {
 public:
     explicit StopButton(QWidget* parent) : QAbstractButton(parent) {
-        setText(QStringLiteral("Stop"));
+        setText(tr("Stop"));
         setFont(calloutFont(QFont::DemiBold));
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::NoFocus);
@@ -214,8 +214,8 @@ RecordingControlBarView::RecordingControlBarView(RecordingController& recorder, 
     recording->addWidget(restart_);
     recording->addWidget(discard_);
     recording->addWidget(stop_);
-    restart_->setToolTip(QStringLiteral("Restart take"));
-    restart_->setAccessibleName(QStringLiteral("Restart take"));
+    restart_->setToolTip(tr("Restart take"));
+    restart_->setAccessibleName(tr("Restart take"));
 
     QHBoxLayout* saving = nullptr;
     rows_->addWidget(row(this, saving));

@@ -5,6 +5,7 @@
 #include "Vistrel/recording/overlays/CountdownView.h"
 #include "Vistrel/recording/overlays/PanelPlacement.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -58,7 +59,7 @@ void RecordingOverlays::showCountdown(int number, std::optional<std::uint32_t> d
     countdownPanel_->setGeometry(frame);
     // A fresh badge every second.
     setContent(*countdownPanel_, new CountdownView(number));
-    countdownPanel_->setWindowTitle(QStringLiteral("Recording starts in %1").arg(number));
+    countdownPanel_->setWindowTitle(QCoreApplication::translate("RecordingOverlays", "Recording starts in %1").arg(number));
     countdownPanel_->show();
     countdownPanel_->raise();
 }
@@ -74,7 +75,7 @@ void RecordingOverlays::showCamera(std::shared_ptr<CameraPreviewFeed> camera) {
     drop(cameraPanel_);
     cameraPanel_ = new FloatingPanel(FloatingPanel::Level::screenSaver);
     cameraPanel_->setObjectName(QStringLiteral("cameraPanel"));
-    cameraPanel_->setWindowTitle(QStringLiteral("Camera preview"));
+    cameraPanel_->setWindowTitle(QCoreApplication::translate("RecordingOverlays", "Camera preview"));
     cameraPanel_->setShape(FloatingPanel::Shape::circle, compositing_);
     cameraPanel_->setMovableByBackground(true);
     cameraPanel_->setGeometry(PanelPlacement::cameraBubble(main->availableGeometry()));

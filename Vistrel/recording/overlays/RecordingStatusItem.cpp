@@ -121,23 +121,23 @@ QMenu* RecordingStatusItem::menu() {
 void RecordingStatusItem::rebuildMenu() {
     menu_->clear();
     const bool paused = recorder_ && recorder_->state().phase == Phase::paused;
-    menu_->addAction(paused ? QStringLiteral("Resume") : QStringLiteral("Pause"), this, [this] {
+    menu_->addAction(paused ? tr("Resume") : tr("Pause"), this, [this] {
         if (recorder_) TakeCommands::togglePause(*recorder_);
     });
-    menu_->addAction(QStringLiteral("Stop and edit"), this, [this] {
+    menu_->addAction(tr("Stop and edit"), this, [this] {
         if (recorder_) TakeCommands::stop(*recorder_, StopMethod::menuBar);
     });
     menu_->addSeparator();
-    QAction* restart = menu_->addAction(QStringLiteral("Restart take"), this, [this] {
+    QAction* restart = menu_->addAction(tr("Restart take"), this, [this] {
         if (recorder_) TakeCommands::restart(*recorder_);
     });
     restart->setEnabled(recorder_ && TakeCommands::canRestart(*recorder_));
-    menu_->addAction(QStringLiteral("Discard take"), this, [this] {
+    menu_->addAction(tr("Discard take"), this, [this] {
         if (recorder_) TakeCommands::discard(*recorder_);
     });
     if (scripts_ && scripts_->running()) {
         menu_->addSeparator();
-        menu_->addAction(QStringLiteral("Stop script"), this, [this] {
+        menu_->addAction(tr("Stop script"), this, [this] {
             if (scripts_) scripts_->cancel();
         });
     }

@@ -15,7 +15,7 @@ namespace vistrel {
 namespace {
 
 QString tr(const char* text, int count = -1) {
-    return QCoreApplication::translate("NiloEntry", text, nullptr, count);
+    return QCoreApplication::translate("vistrel", text, nullptr, count);
 }
 
 } // namespace

@@ -22,7 +22,7 @@ constexpr int maxClickedLabels = 30;
 constexpr int maxSteps = 12;
 constexpr int maxArguments = 4;
 
-QString tr(const char* text) { return QCoreApplication::translate("NiloModelPlanner", text); }
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::NiloModelPlanner", text); }
 
 NiloPlan withNote(NiloPlan plan, const QString& note) {
     plan.notes.append(note);

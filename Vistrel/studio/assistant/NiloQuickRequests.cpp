@@ -15,7 +15,7 @@ namespace vistrel::NiloQuickRequests {
 namespace {
 
 QString tr(const char* text, int count = -1) {
-    return QCoreApplication::translate("NiloQuickRequests", text, nullptr, count);
+    return QCoreApplication::translate("vistrel::NiloQuickRequests", text, nullptr, count);
 }
 
 } // namespace

@@ -20,7 +20,7 @@ namespace vistrel::NiloServiceRun {
 namespace {
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("NiloServiceRun", text);
+    return QCoreApplication::translate("vistrel::NiloServiceRun::Run", text);
 }
 
 // One run over the list of services; it keeps itself alive through the callbacks it hands out.

@@ -20,7 +20,7 @@ namespace vistrel::StudioSuggestions {
 namespace {
 
 QString tr(const char* text, int count = -1) {
-    return QCoreApplication::translate("StudioSuggestions", text, nullptr, count);
+    return QCoreApplication::translate("vistrel::StudioSuggestions", text, nullptr, count);
 }
 
 NiloCall call(const char* tool, std::map<QString, NiloValue> arguments = {}) {

@@ -13,7 +13,7 @@
 namespace vistrel::PropEdits {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("PropEdits", text); }
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::PropEdits", text); }
 
 void change(EditorModel& model, const QString& name, Steps steps, const QUuid& id,
             const std::function<void(Annotation&)>& edit) {

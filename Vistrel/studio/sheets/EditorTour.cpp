@@ -50,8 +50,9 @@ private:
 
 } // namespace
 
-const std::vector<EditorTour::Card>& EditorTour::cards() {
-    static const std::vector<Card> list{
+std::vector<EditorTour::Card> EditorTour::cards() {
+    // Made at each call, so the texts are in the language in force.
+    return {
         {QStringLiteral("sparkles"), tr("Nilo is open first"),
          tr("The Nilo tab sums up what's in this take and fixes common things in one click: pauses and fillers, "
             "zooms, captions, privacy blurs. Or just tell it what to change (Ctrl+K).")},
@@ -68,7 +69,6 @@ const std::vector<EditorTour::Card>& EditorTour::cards() {
          tr("Switch between 16:9, 9:16 and 1:1 at the top. Guide turns your clicks into a step-by-step article; "
             "Export makes the video, GIF or captions.")},
     };
-    return list;
 }
 
 bool EditorTour::opensByItself() {
@@ -164,7 +164,7 @@ void EditorTour::fitText() {
 }
 
 void EditorTour::showPage() {
-    const Card& card = cards()[size_t(page_)];
+    const Card card = cards()[size_t(page_)];
     icon_->setName(card.icon);
     title_->setText(card.title);
     fitText();

@@ -22,7 +22,7 @@ public:
         QString title;
         QString text;
     };
-    static const std::vector<Card>& cards();
+    static std::vector<Card> cards();
     // The standard setting that holds "true" once the tour was shown.
     static inline const QString doneKey = QStringLiteral("tour.editor.done");
     // Whether a Studio that opens now shows the tour by itself.

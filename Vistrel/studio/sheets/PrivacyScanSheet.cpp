@@ -136,7 +136,7 @@ QWidget* PrivacyScanSheet::makeKinds() {
     grid->setVerticalSpacing(6);
     int index = 0;
     for (const Kind kind : PIIDetector::kAllKinds) {
-        auto* check = new QCheckBox(PIIDetector::title(kind), box);
+        auto* check = new QCheckBox(PIIDetector::localizedTitle(kind), box);
         check->setObjectName(QStringLiteral("privacy.kind.") + PIIDetector::rawValue(kind));
         switch (kind) {
         case Kind::money:
@@ -146,7 +146,7 @@ QWidget* PrivacyScanSheet::makeKinds() {
             check->setToolTip(tr("Off by default: it guesses from the text, so it can mark ordinary words too."));
             break;
         default:
-            check->setToolTip(PIIDetector::title(kind));
+            check->setToolTip(PIIDetector::localizedTitle(kind));
         }
         check->setChecked(kinds_.contains(kind));
         connect(check, &QCheckBox::toggled, this, [this, kind](bool on) { setKind(kind, on); });
@@ -270,14 +270,14 @@ void PrivacyScanSheet::rebuildFindings() {
         layout->setContentsMargins(0, 2, 0, 2);
         layout->setSpacing(10);
         auto* check = new QCheckBox(row);
-        check->setAccessibleName(tr("Blur %1 %2").arg(PIIDetector::title(finding.kind), finding.maskedText()));
+        check->setAccessibleName(tr("Blur %1 %2").arg(PIIDetector::localizedTitle(finding.kind), finding.maskedText()));
         check->setChecked(selected_.contains(finding.id));
         connect(check, &QCheckBox::toggled, this, [this, id = finding.id](bool on) { setSelected(id, on); });
         layout->addWidget(check);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(2);
         texts->addWidget(new VLabel(finding.maskedText(), {.size = 13, .family = ThemeFonts::Family::mono}, row));
-        texts->addWidget(new VLabel(PIIDetector::title(finding.kind) + QStringLiteral(" · ") + timeSpan(finding, model_),
+        texts->addWidget(new VLabel(PIIDetector::localizedTitle(finding.kind) + QStringLiteral(" · ") + timeSpan(finding, model_),
                                     {.size = 11.5, .color = VColor::muted}, row));
         layout->addLayout(texts, 1);
         auto* jump = new VButton(tr("Jump to this moment"),

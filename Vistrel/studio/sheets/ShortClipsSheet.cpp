@@ -281,6 +281,9 @@ void ShortClipsSheet::refresh() {
     export_->setText(tr("Export %n clips…", nullptr, int(selected_.size())));
     export_->setEnabled(!selected_.empty() && queue_);
     adjustSize();
+    // The size hint lays the wrapped texts out on its own, wider line: at the sheet's fixed width
+    // they take more lines, and the height must follow or their last lines are cut off.
+    if (layout()->hasHeightForWidth()) resize(width(), layout()->totalHeightForWidth(width()));
 }
 
 void ShortClipsSheet::exportSelected() {

@@ -97,11 +97,12 @@ QWidget* block(const QString& title, const std::vector<std::pair<QWidget*, int>>
 
 } // namespace
 
-const std::vector<KeyboardShortcutsSheet::Section>& KeyboardShortcutsSheet::sections() {
-    static const std::vector<Section> list = [] {
-        const auto row = [](const char* keys, const QString& action,
+std::vector<KeyboardShortcutsSheet::Section> KeyboardShortcutsSheet::sections() {
+    // Made at each call, so the texts are in the language in force.
+    return [] {
+        const auto row = [](const QString& keys, const QString& action,
                             std::optional<QString> spoken = std::nullopt) {
-            return Row{QString::fromUtf8(keys), action, std::move(spoken)};
+            return Row{keys, action, std::move(spoken)};
         };
         return std::vector<Section>{
             {tr("Playback"),
@@ -112,12 +113,12 @@ const std::vector<KeyboardShortcutsSheet::Section>& KeyboardShortcutsSheet::sect
             {tr("Editing"),
              {row("B", tr("Split the clip at the playhead")), row("S", tr("Save the frame as a shot")),
               row("⌫", tr("Delete the selected range or item"), tr("Delete")), row("Z", tr("Zoom here")),
-              row("Double-click", tr("Add a zoom on the Zoom lane")),
+              row(tr("Double-click"), tr("Add a zoom on the Zoom lane")),
               row("Ctrl Z / ⇧ Ctrl Z", tr("Undo / redo"), tr("Control Z, or Shift Control Z"))}},
             {tr("Overlays on the video"),
-             {row("Drag", tr("Move; drag a handle to resize")),
+             {row(tr("Drag"), tr("Move; drag a handle to resize")),
               row("← → ↑ ↓", tr("Nudge the overlay you clicked (⇧ = 10×)"), tr("Arrow keys")),
-              row("Ctrl while dragging", tr("Turn off snapping"), tr("Control while dragging"))}},
+              row(tr("Ctrl while dragging"), tr("Turn off snapping"), tr("Control while dragging"))}},
             {tr("Nilo"),
              {row("Ctrl K", tr("Ask Nilo"), tr("Control K")), row("Return", tr("Send your request")),
               row("Ctrl ↩", tr("Apply the plan that's previewed"), tr("Control Return"))}},
@@ -129,7 +130,6 @@ const std::vector<KeyboardShortcutsSheet::Section>& KeyboardShortcutsSheet::sect
               row("Esc", tr("Close a sheet, finish cropping or cancel renaming"), tr("Escape"))}},
         };
     }();
-    return list;
 }
 
 QString KeyboardShortcutsSheet::globalTitle() {

@@ -35,7 +35,7 @@ public:
     static constexpr int kScrollBarWidth = 8;
 
     // Built once, then shared.
-    static const std::vector<Section>& sections();
+    static std::vector<Section> sections();
     static QString globalTitle();
     // The spoken form of a row: `spoken`, else the keys.
     static QString spokenKeys(const Row& row);

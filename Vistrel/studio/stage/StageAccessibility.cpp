@@ -68,14 +68,17 @@ constexpr CameraMove cameraMoves[] = {
 // "%d:%02d" of whole seconds; negative and endless times read 0.
 QString wholeSeconds(double seconds) { return clockText(std::isfinite(seconds) ? std::max(0.0, seconds) : 0); }
 
-QString moveLeft() { return tr("Move left"); }
-QString moveRight() { return tr("Move right"); }
-QString moveUp() { return tr("Move up"); }
-QString moveDown() { return tr("Move down"); }
+QString moveLeft() { return QCoreApplication::translate("StageAccessibility", "Move left"); }
+QString moveRight() { return QCoreApplication::translate("StageAccessibility", "Move right"); }
+QString moveUp() { return QCoreApplication::translate("StageAccessibility", "Move up"); }
+QString moveDown() { return QCoreApplication::translate("StageAccessibility", "Move down"); }
 
 // One thing on the stage. It finds its target afresh at every question, so it stays right as the
 // playhead moves and reports itself invalid once its overlay is no longer shown.
 class StageItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
+    // The context the translation tools give the texts of its methods.
+    Q_DECLARE_TR_FUNCTIONS(vistrel::StageItemAccessible)
+
 public:
     StageItemAccessible(StageEditSurface* surface, StageItem item) : surface_(surface), item_(std::move(item)) {}
 

@@ -74,8 +74,9 @@ QString summary(StudioTool tool) {
     return translated(texts(tool).summary);
 }
 
-const std::vector<Group>& groups() {
-    static const std::vector<Group> list = {
+std::vector<Group> groups() {
+    // Made at each call, so the titles are in the language in force.
+    return {
         {translated(QT_TRANSLATE_NOOP("StudioTool", "Look")),
          {StudioTool::frame, StudioTool::cursor, StudioTool::keys, StudioTool::brand}},
         {translated(QT_TRANSLATE_NOOP("StudioTool", "Edit")),
@@ -85,7 +86,6 @@ const std::vector<Group>& groups() {
         {translated(QT_TRANSLATE_NOOP("StudioTool", "Share")),
          {StudioTool::guide, StudioTool::privacy, StudioTool::clips}},
     };
-    return list;
 }
 
 std::optional<StudioSheet> sheet(StudioTool tool) {

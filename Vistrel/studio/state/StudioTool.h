@@ -46,7 +46,7 @@ QString title(StudioTool tool);
 QString icon(StudioTool tool);
 QString summary(StudioTool tool);
 // The four titled groups of the tool strip, in order; overlays and project belong to none.
-const std::vector<Group>& groups();
+std::vector<Group> groups();
 // The sheet a tool also presents when opened (guide, privacy, clips).
 std::optional<StudioSheet> sheet(StudioTool tool);
 

@@ -11,7 +11,7 @@ namespace vistrel::StoryText {
 namespace {
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("StoryText", text);
+    return QCoreApplication::translate("vistrel::StoryText", text);
 }
 
 // A word that starts a hair before a chapter mark belongs to that chapter.

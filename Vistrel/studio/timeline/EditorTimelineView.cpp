@@ -290,8 +290,8 @@ void EditorTimelineView::resizeEvent(QResizeEvent* event) {
 bool EditorTimelineView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize) {
         if (watched == bodyContent_) {
-            const int left = kSidePadding + LaneHeaders::kWidth + kHeaderGap;
-            headers_->setGeometry(kSidePadding, 0, LaneHeaders::kWidth, bodyContent_->height());
+            const int left = kSidePadding + headers_->width() + kHeaderGap;
+            headers_->setGeometry(kSidePadding, 0, headers_->width(), bodyContent_->height());
             track_->setGeometry(left, kTopPadding, std::max(0, bodyContent_->width() - left - kSidePadding),
                                 track_->height());
         } else if (watched == track_->viewport()) {

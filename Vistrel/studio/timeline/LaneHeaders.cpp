@@ -10,11 +10,14 @@
 #include "Vistrel/studio/state/StudioState.h"
 
 #include <QAbstractButton>
+#include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 
 namespace vistrel {
 namespace {
@@ -24,6 +27,9 @@ struct Header {
     const char* icon;
     const char* help;
 };
+
+constexpr double kIcon = 13;
+constexpr double kIconSpace = kIcon + 6;
 
 constexpr std::array<Header, 7> kHeaders = {{
     {QT_TRANSLATE_NOOP("LaneHeaders", "Scenes"), "film.stack",
@@ -68,7 +74,11 @@ protected:
 } // namespace
 
 LaneHeaders::LaneHeaders(TimelineActions actions, QWidget* parent) : QWidget(parent) {
-    setFixedWidth(kWidth);
+    // Each name after its icon, whole: some languages' names are longer than the English ones.
+    const QFontMetricsF metrics(ThemeFonts::labelFont(ThemeContext::of(this), 12, QFont::Medium));
+    double widest = 0;
+    for (const Header& header : kHeaders) widest = std::max(widest, metrics.horizontalAdvance(tr(header.title)));
+    setFixedWidth(std::max(kWidth, int(std::ceil(kIconSpace + widest + 2))));
     tidy_ = new TidyButton(this);
     tidy_->setAccessibleName(tr("Remove silences & fillers"));
     // The fillers are found only in a transcript, so without one the help promises the pauses alone.
@@ -95,7 +105,7 @@ void LaneHeaders::setRows(const std::vector<Row>& rows) {
     rows_ = rows;
     if (rows_.size() > kVideoRow) {
         const Row& video = rows_[kVideoRow];
-        tidy_->move(kWidth - tidy_->width(), static_cast<int>(video.top + (video.labelHeight - tidy_->height()) / 2));
+        tidy_->move(width() - tidy_->width(), static_cast<int>(video.top + (video.labelHeight - tidy_->height()) / 2));
     }
     update();
 }
@@ -113,11 +123,10 @@ void LaneHeaders::paintEvent(QPaintEvent*) {
     painter.setPen(muted);
     for (std::size_t i = 0; i < rows_.size() && i < kHeaders.size(); ++i) {
         const Row& row = rows_[i];
-        const QRectF box(0, row.top, kWidth, row.labelHeight);
-        const double icon = 13;
-        SymbolRegistry::paint(painter, QRectF(box.left(), box.center().y() - icon / 2, icon, icon),
+        const QRectF box(0, row.top, width(), row.labelHeight);
+        SymbolRegistry::paint(painter, QRectF(box.left(), box.center().y() - kIcon / 2, kIcon, kIcon),
                               QString::fromLatin1(kHeaders[i].icon), muted);
-        painter.drawText(box.adjusted(icon + 6, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tr(kHeaders[i].title));
+        painter.drawText(box.adjusted(kIconSpace, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, tr(kHeaders[i].title));
     }
 }
 

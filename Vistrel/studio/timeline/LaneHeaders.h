@@ -16,6 +16,7 @@ namespace vistrel {
 class LaneHeaders final : public QWidget {
     Q_DECLARE_TR_FUNCTIONS(LaneHeaders)
 public:
+    // The column's least width; wider where a language's lane names need it.
     static constexpr int kWidth = 96;
 
     // One header, in lane order: its top and height on the column (the lanes' own).

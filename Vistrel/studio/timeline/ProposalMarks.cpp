@@ -15,7 +15,7 @@ namespace vistrel {
 namespace {
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("ProposalMarks", text);
+    return QCoreApplication::translate("vistrel::TimelineProposalMarks", text);
 }
 
 } // namespace

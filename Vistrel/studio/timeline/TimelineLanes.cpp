@@ -25,7 +25,7 @@ constexpr double kSplitNearCutSeconds = 0.02;
 constexpr double kRowTouchSeconds = 0.0001;
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("TimelineLanes", text);
+    return QCoreApplication::translate("vistrel", text);
 }
 
 // A lane colour that monochrome palettes show as its grey.
@@ -185,15 +185,15 @@ QString TimelineBlock::accessibilityId() const {
 QString TimelineBlock::kindTitle() const {
     switch (kind) {
     case Kind::zoom:
-        return tr("Zoom");
+        return QCoreApplication::translate("vistrel::TimelineBlock", "Zoom");
     case Kind::layout:
-        return tr("Layout");
+        return QCoreApplication::translate("vistrel::TimelineBlock", "Layout");
     case Kind::blur:
-        return tr("Blur");
+        return QCoreApplication::translate("vistrel::TimelineBlock", "Blur");
     case Kind::annotation:
         break;
     }
-    return tr("Overlay");
+    return QCoreApplication::translate("vistrel::TimelineBlock", "Overlay");
 }
 
 QString TimelineBlock::accessibilityLabel() const {

@@ -10,7 +10,7 @@ namespace vistrel::TimelineTexts {
 namespace {
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("TimelineTexts", text);
+    return QCoreApplication::translate("vistrel::TimelineTexts", text);
 }
 
 } // namespace

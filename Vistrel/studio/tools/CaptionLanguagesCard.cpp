@@ -4,6 +4,7 @@
 #include "Vistrel/design/controls/VButton.h"
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
+#include "Vistrel/design/controls/VLinkButton.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/CaptionTranslator.h"
 #include "Vistrel/studio/tools/FollowEditor.h"
@@ -30,11 +31,8 @@ CaptionLanguagesCard::CaptionLanguagesCard(EditorModel& model, QWidget* parent)
     column->addWidget(shownHolder_);
 
     const std::shared_ptr<CaptionTranslator>& translator = model_.environment().captionTranslator;
-    const std::optional<QString> unavailable =
-        translator ? translator->unavailableReason()
-                   : std::optional(tr("Translating captions isn't set up in this window."));
-    if (unavailable) {
-        auto* note = PanelParts::hint(*unavailable, this);
+    if (!translator) {
+        auto* note = PanelParts::hint(tr("Translating captions isn't set up in this window."), this);
         note->setObjectName(QStringLiteral("captions.translate.unavailable"));
         column->addWidget(note);
     } else {
@@ -54,11 +52,25 @@ CaptionLanguagesCard::CaptionLanguagesCard(EditorModel& model, QWidget* parent)
         connect(translate_, &QAbstractButton::clicked, this, &CaptionLanguagesCard::translate);
         row->addWidget(translate_);
         column->addLayout(row);
-        column->addWidget(PanelParts::hint(tr("Translated on this computer."), this));
+        engineNote_ = PanelParts::hint(tr("Translated on this computer."), this);
+        column->addWidget(engineNote_);
+        // Where nothing translates yet (no model server running), what is needed, and a way to
+        // look again once the user has started one.
+        unavailable_ = PanelParts::hint(QString(), this);
+        unavailable_->setObjectName(QStringLiteral("captions.translate.unavailable"));
+        unavailable_->hide();
+        column->addWidget(unavailable_);
+        checkAgain_ = new VLinkButton(tr("Check again"), this);
+        checkAgain_->setObjectName(QStringLiteral("captions.translate.checkAgain"));
+        connect(checkAgain_, &QAbstractButton::clicked, this, &CaptionLanguagesCard::checkEngine);
+        checkAgain_->hide();
+        column->addWidget(checkAgain_, 0, Qt::AlignLeft);
         error_ = new VLabel(QString(), {.size = 11, .color = VColor::coral, .overflow = VLabel::Overflow::wrap}, this);
         error_->setObjectName(QStringLiteral("captions.translate.error"));
         error_->hide();
         column->addWidget(error_);
+        connect(&checker_, &QFutureWatcherBase::finished, this, [this] { showEngine(checker_.result()); });
+        checkEngine();
     }
     connect(&watcher_, &QFutureWatcherBase::finished, this, [this] {
         const Outcome outcome = watcher_.result();
@@ -74,6 +86,25 @@ CaptionLanguagesCard::CaptionLanguagesCard(EditorModel& model, QWidget* parent)
 CaptionLanguagesCard::~CaptionLanguagesCard() {
     // The engine runs on; its answer has nowhere to go once the card is gone.
     watcher_.disconnect();
+    checker_.disconnect();
+}
+
+void CaptionLanguagesCard::checkEngine() {
+    // Asking a model server may take a moment: off the main thread, the row waiting meanwhile.
+    checking_ = true;
+    showWorking();
+    checker_.setFuture(QtConcurrent::run(
+        [translator = model_.environment().captionTranslator] { return translator->unavailableReason(); }));
+}
+
+void CaptionLanguagesCard::showEngine(const std::optional<QString>& unavailable) {
+    checking_ = false;
+    engineMissing_ = unavailable.has_value();
+    unavailable_->setText(unavailable.value_or(QString()));
+    unavailable_->setVisible(engineMissing_);
+    checkAgain_->setVisible(engineMissing_);
+    engineNote_->setVisible(!engineMissing_);
+    showWorking();
 }
 
 void CaptionLanguagesCard::setTarget(const QString& code) {
@@ -107,7 +138,8 @@ void CaptionLanguagesCard::showLanguages() {
 void CaptionLanguagesCard::showWorking() {
     if (!translate_) return;
     translate_->setText(working_ ? tr("Translating…") : tr("Translate"));
-    translate_->setEnabled(!working_ && model_.document().project().transcript.has_value());
+    translate_->setEnabled(!working_ && !checking_ && !engineMissing_ &&
+                           model_.document().project().transcript.has_value());
     targetButton_->setEnabled(!working_);
 }
 

@@ -14,7 +14,7 @@ constexpr double smallestCropSide = 0.0001;
 constexpr double positionTolerance = 0.004;
 constexpr double defaultSizeTolerance = 0.001;
 
-QString tr(const char* text) { return QCoreApplication::translate("LabelPlacement", text); }
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::LabelPlacement", text); }
 
 void setOrigin(EditorModel& model, const QString& name, int flags, const QUuid& id, const NPoint& origin,
                const std::optional<std::optional<double>>& textSize = std::nullopt) {

@@ -5,6 +5,7 @@
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
 #include "Vistrel/platform/FileReveal.h"
+#include "Vistrel/support/DateTimeText.h"
 
 #include <QGridLayout>
 #include <QLocale>
@@ -20,12 +21,6 @@ namespace {
 
 VLabel::Options detailText() {
     return {.size = 12, .color = VColor::muted};
-}
-
-// Hours and minutes in the locale's order and clock, without the seconds some locales show.
-QString shortTime(const QLocale& locale, const QTime& time) {
-    static const QRegularExpression seconds(QStringLiteral("[:.]ss?"));
-    return locale.toString(time, locale.timeFormat(QLocale::ShortFormat).remove(seconds));
 }
 
 } // namespace
@@ -85,7 +80,7 @@ void ProjectDetailsCard::refresh() {
     const Project& project = model_.document().project();
     const QLocale locale;
     const QDateTime created = project.createdAt.toLocalTime();
-    recorded_->setText(locale.toString(created.date(), QLocale::ShortFormat) + u' ' + shortTime(locale, created.time()));
+    recorded_->setText(locale.toString(created.date(), QLocale::ShortFormat) + u' ' + dateTimeText(created, QStringLiteral("jmm"), locale));
     source_->setText(tr("%1×%2 @ %3 fps")
                          .arg(project.capture.pixelWidth)
                          .arg(project.capture.pixelHeight)

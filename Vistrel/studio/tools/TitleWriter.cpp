@@ -32,7 +32,7 @@ TitleWriter::TitleWriter(EditorModel& model, QWidget* parent) : QWidget(parent),
 }
 
 QString TitleWriter::engineName(const LanguageModel* model) {
-    return answeringModelName(model).value_or(QStringLiteral("Built-in heuristics"));
+    return answeringModelName(model).value_or(tr("Built-in heuristics"));
 }
 
 void TitleWriter::refresh() {

@@ -15,7 +15,7 @@ namespace {
 const QString separator = QStringLiteral(" · ");
 
 QString tr(const char* text) {
-    return QCoreApplication::translate("StudioTopBar", text);
+    return QCoreApplication::translate("vistrel::TopBarTexts", text);
 }
 
 // What the project captured: the capture's own description and its size in pixels.

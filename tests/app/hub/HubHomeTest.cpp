@@ -42,7 +42,7 @@
 #include "Vistrel/design/controls/VReactorButton.h"
 #include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/hub/window/ProjectThumbnailView.h"
-#include "tests/app/services/JapaneseTexts.h"
+#include "tests/app/services/LanguageTexts.h"
 #include "tests/app/studio/StudioScreens.h"
 #include "tests/support/QStringPrinter.h"
 

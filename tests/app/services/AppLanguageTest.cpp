@@ -5,7 +5,7 @@
 #include "Vistrel/services/AppLanguage.h"
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/support/DateTimeText.h"
-#include "tests/app/services/JapaneseTexts.h"
+#include "tests/app/services/LanguageTexts.h"
 
 #include "VistrelCore/assistant/NiloL10n.h"
 
@@ -18,10 +18,13 @@
 #include <QDateTime>
 #include <QTimeZone>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QLocale>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -110,68 +113,148 @@ QString translated(const char* context, const char* text, int n = -1) {
     return QCoreApplication::translate(context, text, nullptr, n);
 }
 
-TEST(AppLanguageTest, JapaneseShowsTheAppsOwnTextsAndLeavesTheRestInEnglish) {
+TEST(AppLanguageTest, JapaneseShowsTheAppsOwnTexts) {
     const JapaneseTexts japanese;
-    EXPECT_EQ(translated("vistrel::SettingsWindow", "General"), QStringLiteral("一般"));
     EXPECT_EQ(translated("vistrel::ShellCommands", "Show Welcome Tour"), QStringLiteral("ウェルカムツアーを表示"));
-    EXPECT_EQ(translated("StudioTool", "Captions"), QStringLiteral("字幕"));
     // The shortcut rows name their actions in Japanese too.
     EXPECT_EQ(HotKeys::title(HotKeys::Action::toggleRecording), QStringLiteral("録画の開始 / 停止"));
     EXPECT_EQ(HotKeys::title(HotKeys::Action::captureText), QStringLiteral("テキストをキャプチャ"));
     // The built-in catalogues the Hub's cards name, told apart by their translators' notes.
     EXPECT_EQ(CatalogNames::projectTypeName(QStringLiteral("type.demo")), QStringLiteral("製品デモ"));
     EXPECT_EQ(CatalogNames::localizedName(ShotCaptureMode::window), QStringLiteral("ウィンドウ"));
-    // Japanese counts have one form.
-    EXPECT_EQ(translated("vistrel::ProjectsPage", "%n projects", 1), QStringLiteral("1 個のプロジェクト"));
     EXPECT_EQ(translated("vistrel::ProjectsPage", "%n projects", 12), QStringLiteral("12 個のプロジェクト"));
-    // A text with no Japanese keeps its English, counted ones with their English plural forms.
-    EXPECT_EQ(translated("vistrel::TimelineControls", "%n pauses", 1), QStringLiteral("1 pause"));
-    EXPECT_EQ(translated("vistrel::TimelineControls", "%n pauses", 3), QStringLiteral("3 pauses"));
-    EXPECT_EQ(translated("vistrel::SettingsWindow", "No such text"), QStringLiteral("No such text"));
     // The assistant answers from its Japanese tables.
-    EXPECT_EQ(NiloL10n::languageCode(), QStringLiteral("ja"));
     EXPECT_EQ(NiloL10n::text("%1 needs “%2”."), QStringLiteral("%1 には「%2」が必要です。"));
     EXPECT_EQ(NiloL10n::fullStop(), QStringLiteral("。"));
 }
 
-// Every Japanese text keeps its source's placeholders and line breaks, and a counted text has the
-// one form Japanese has, so no argument is lost or shown raw.
-TEST(AppLanguageTest, EveryJapaneseTextKeepsItsPlaceholders) {
+// Each language shows the application's texts, Qt's own (dialog buttons) and the assistant's in
+// that language; counts have one form, and a text no file has keeps its English.
+TEST(AppLanguageTest, EachLanguageShowsItsOwnTextsQtsAndTheAssistants) {
+    const struct {
+        const char* code;
+        QString general;
+        QString pauses;
+        QString cancel;
+    } rows[] = {
+        {"ja", QStringLiteral("一般"), QStringLiteral("3 個の間"), QStringLiteral("キャンセル")},
+        {"zh-Hans", QStringLiteral("通用"), QStringLiteral("3 处停顿"), QStringLiteral("取消")},
+        {"zh-Hant", QStringLiteral("一般"), QStringLiteral("3 個停頓"), QStringLiteral("取消")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.code);
+        const LanguageTexts texts(QString::fromLatin1(row.code));
+        EXPECT_EQ(translated("vistrel::SettingsWindow", "General"), row.general);
+        EXPECT_EQ(translated("StudioTool", "Captions"), QStringLiteral("字幕"));
+        EXPECT_EQ(translated("vistrel::TimelineControls", "%n pauses", 1), QString(row.pauses).replace(u'3', u'1'));
+        EXPECT_EQ(translated("vistrel::TimelineControls", "%n pauses", 3), row.pauses);
+        EXPECT_EQ(translated("QPlatformTheme", "Cancel"), row.cancel) << "Qt's own translations are installed";
+        EXPECT_EQ(translated("vistrel::SettingsWindow", "No such text"), QStringLiteral("No such text"));
+        EXPECT_EQ(NiloL10n::languageCode(), QString::fromLatin1(row.code));
+    }
+    EXPECT_EQ(translated("vistrel::TimelineControls", "%n pauses", 1), QStringLiteral("1 pause"))
+        << "English again afterwards, with its plural forms";
+}
+
+// A text looked up under another context than the one the translation tools filed it under shows
+// in English whatever the language: every context the application's code names is in the files.
+TEST(AppLanguageTest, EveryContextTheCodeLooksTextsUpInIsTranslated) {
     QFile file(QDir(vistrel::testpaths::fixtures()).filePath(QStringLiteral("../../Vistrel/translations/vistrel_ja.ts")));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QRegularExpression placeholder(QStringLiteral("%(\\d|n)"));
+    std::set<QString> filed;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QStringLiteral("name"))
+            filed.insert(xml.readElementText());
+    const QRegularExpression named(QStringLiteral("translate\\(\"([^\"]+)\""));
+    QDirIterator sources(QDir(vistrel::testpaths::fixtures()).filePath(QStringLiteral("../../Vistrel")),
+                         {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
+    int looked = 0;
+    while (sources.hasNext()) {
+        QFile source(sources.next());
+        if (source.fileName().contains(QStringLiteral("/testing/"))) continue;
+        ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+        for (const QRegularExpressionMatch& match : named.globalMatch(QString::fromUtf8(source.readAll()))) {
+            ++looked;
+            EXPECT_TRUE(filed.count(match.captured(1))) << match.captured(1).toStdString() << " in "
+                                                        << source.fileName().toStdString();
+        }
+    }
+    EXPECT_GT(looked, 50);
+}
+
+// Run by the test below in a process whose desktop speaks Traditional Chinese.
+TEST(AppLanguageChild, DISABLED_NothingStoredFollowsTheDesktop) {
+    InMemorySettingsSuite settings;
+    AppLanguage::apply(*QCoreApplication::instance(), settings);
+    EXPECT_EQ(translated("vistrel::SettingsWindow", "General"), QStringLiteral("一般"));
+    EXPECT_EQ(translated("QPlatformTheme", "Cancel"), QStringLiteral("取消"));
+    EXPECT_EQ(NiloL10n::languageCode(), QStringLiteral("zh-Hant"));
+}
+
+// With no language chosen the application speaks the desktop's language when it ships in it.
+TEST(AppLanguageTest, WithNothingStoredTheDesktopsLanguageIsShown) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.insert(QString::fromLatin1(name), QStringLiteral("zh_TW.UTF-8"));
+    QProcess child;
+    child.setProcessEnvironment(environment);
+    child.start(QCoreApplication::applicationFilePath(),
+                {QStringLiteral("--gtest_filter=AppLanguageChild.DISABLED_NothingStoredFollowsTheDesktop"),
+                 QStringLiteral("--gtest_also_run_disabled_tests")});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
+}
+
+// Every translated text keeps its source's placeholders and line breaks, is not empty, and a
+// counted text has the one form Japanese and Chinese have, so no argument is lost or shown raw
+// and no text falls back to English.
+TEST(AppLanguageTest, EveryTranslationKeepsItsPlaceholders) {
+    const QRegularExpression placeholder(QStringLiteral("%(L?\\d+|n)"));
     const auto placeholders = [&](const QString& text) {
         std::set<QString> found;
         for (const QRegularExpressionMatch& match : placeholder.globalMatch(text)) found.insert(match.captured());
         return found;
     };
-    QXmlStreamReader xml(&file);
-    QString context, source;
-    QStringList forms;
-    bool counted = false;
-    int messages = 0;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.name() == QStringLiteral("name")) context = xml.readElementText();
-        if (xml.isStartElement() && xml.name() == QStringLiteral("message")) {
-            forms.clear();
-            counted = xml.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
+    for (const char* language : {"ja", "zh_Hans", "zh_Hant"}) {
+        SCOPED_TRACE(language);
+        QFile file(QDir(vistrel::testpaths::fixtures())
+                       .filePath(QStringLiteral("../../Vistrel/translations/vistrel_%1.ts").arg(QLatin1String(language))));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QString context, source;
+        QStringList forms;
+        bool counted = false;
+        bool gone = false;
+        int messages = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement() && xml.name() == QStringLiteral("name")) context = xml.readElementText();
+            if (xml.isStartElement() && xml.name() == QStringLiteral("message")) {
+                forms.clear();
+                gone = false;
+                counted = xml.attributes().value(QStringLiteral("numerus")) == QStringLiteral("yes");
+            }
+            if (xml.isStartElement() && xml.name() == QStringLiteral("source")) source = xml.readElementText();
+            if (xml.isStartElement() && xml.name() == QStringLiteral("translation")) {
+                // Texts the code no longer has stay in the file for a while, unused.
+                const QStringView type = xml.attributes().value(QStringLiteral("type"));
+                gone = type == QStringLiteral("vanished") || type == QStringLiteral("obsolete");
+                if (!counted) forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            }
+            if (xml.isStartElement() && xml.name() == QStringLiteral("numerusform")) forms << xml.readElementText();
+            if (xml.isEndElement() && xml.name() == QStringLiteral("message") && !gone) {
+                ++messages;
+                const std::string where = (context + QStringLiteral(": ") + source).toStdString();
+                ASSERT_EQ(forms.size(), 1) << where;
+                EXPECT_FALSE(forms.front().trimmed().isEmpty()) << where;
+                EXPECT_EQ(placeholders(forms.front()), placeholders(source)) << where;
+                EXPECT_EQ(forms.front().count(u'\n'), source.count(u'\n')) << where;
+            }
         }
-        if (xml.isStartElement() && xml.name() == QStringLiteral("source")) source = xml.readElementText();
-        if (xml.isStartElement() && xml.name() == QStringLiteral("numerusform")) forms << xml.readElementText();
-        if (xml.isStartElement() && xml.name() == QStringLiteral("translation") && !counted)
-            forms << xml.readElementText();
-        if (xml.isEndElement() && xml.name() == QStringLiteral("message")) {
-            ++messages;
-            const std::string where = (context + QStringLiteral(": ") + source).toStdString();
-            ASSERT_EQ(forms.size(), 1) << where;
-            EXPECT_FALSE(forms.front().trimmed().isEmpty()) << where;
-            EXPECT_EQ(placeholders(forms.front()), placeholders(source)) << where;
-            EXPECT_EQ(forms.front().count(u'\n'), source.count(u'\n')) << where;
-        }
+        ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
+        EXPECT_GT(messages, 3000);
     }
-    ASSERT_FALSE(xml.hasError()) << xml.errorString().toStdString();
-    EXPECT_GT(messages, 500);
 }
 
 } // namespace

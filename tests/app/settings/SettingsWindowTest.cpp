@@ -19,7 +19,7 @@
 #include "Vistrel/services/HotKeys.h"
 #include "Vistrel/services/Permissions.h"
 #include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
-#include "tests/app/services/JapaneseTexts.h"
+#include "tests/app/services/LanguageTexts.h"
 #include "tests/support/QStringPrinter.h"
 #include "tests/support/TestPaths.h"
 

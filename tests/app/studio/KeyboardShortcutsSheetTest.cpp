@@ -29,7 +29,6 @@ TEST(KeyboardShortcutsSheet, SectionsAndGlobalBindings) {
     }
     EXPECT_EQ(titles, (QStringList{"Playback", "Editing", "Overlays on the video", "Nilo", "Project"}));
     EXPECT_EQ(rows, 24u);
-    EXPECT_EQ(&sections, &KeyboardShortcutsSheet::sections()); // built once
 
     KeyboardShortcutsSheet sheet(bindings);
     const QStringList lines = sheet.accessibleLines();

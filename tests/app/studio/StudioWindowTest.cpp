@@ -22,7 +22,7 @@
 #include "Vistrel/exporting/ExportQueue.h"
 #include "Vistrel/studio/window/StudioWindow.h"
 #include "tests/app/editor/EditorFixture.h"
-#include "tests/app/services/JapaneseTexts.h"
+#include "tests/app/services/LanguageTexts.h"
 #include "tests/support/QStringPrinter.h"
 
 #include <QAction>

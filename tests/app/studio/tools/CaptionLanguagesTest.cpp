@@ -9,8 +9,12 @@
 #include "Vistrel/design/controls/VChipGrid.h"
 #include "Vistrel/design/controls/VLabel.h"
 #include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/writing/ModelCaptionTranslator.h"
+#include "Vistrel/platform/linux/localmodel/LocalModelServer.h"
+#include "VistrelCore/assistant/ModelServerAddress.h"
+#include "VistrelCore/platform/testing/InMemorySettingsSuite.h"
+#include "tests/support/ChatTestServer.h"
 #include "Vistrel/platform/CaptionTranslator.h"
-#include "Vistrel/platform/unavailable/NoCaptionTranslator.h"
 #include "Vistrel/studio/state/StudioState.h"
 #include "Vistrel/studio/tools/CaptionLanguagesCard.h"
 #include "Vistrel/studio/window/StudioWindow.h"
@@ -21,6 +25,10 @@
 #include "tests/support/QStringPrinter.h"
 
 #include <QApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -71,7 +79,10 @@ TEST(CaptionLanguagesTest, AnswersAreMatchedToTheirLinesByIdOnly) {
 class ScriptedTranslator final : public CaptionTranslator {
 public:
     enum class Mode { answer, fail, silent, answerFirstOnly };
-    std::optional<QString> unavailableReason() const override { return std::nullopt; }
+    std::optional<QString> unavailableReason() const override {
+        std::lock_guard lock(mutex);
+        return reason;
+    }
     std::vector<Answer> translate(const QString& source, const QString& target,
                                   const std::vector<Request>& requests) override {
         std::lock_guard lock(mutex);
@@ -84,9 +95,11 @@ public:
                 answers.push_back({request->clientID, request->text.toUpper()});
         return answers;
     }
-    std::mutex mutex;
+    mutable std::mutex mutex;
     Mode mode = Mode::answer;
     QStringList calls;
+    // Why it cannot translate now; none when it can.
+    std::optional<QString> reason;
 };
 
 struct CardFixture {
@@ -171,14 +184,32 @@ TEST(CaptionLanguagesTest, AFailedOrEmptyTranslationStoresNothingAndSaysWhy) {
 }
 
 TEST(CaptionLanguagesTest, WithoutAnEngineStoredTranslationsCanStillBeShown) {
-    CardFixture f(std::make_shared<NoCaptionTranslator>());
+    auto engine = std::make_shared<ScriptedTranslator>();
+    engine->reason = QStringLiteral("No model server answers here.");
+    CardFixture f(engine);
     f.model->edits().editCaptionTranslation(QStringLiteral("sv"), {{0.5, 1, QStringLiteral("Hej.")}});
     f.model->edits().editCaptionTranslation(QStringLiteral("fr"), {{0.5, 1, QStringLiteral("Bonjour.")}});
     CaptionLanguagesCard card(*f.model);
-    EXPECT_EQ(card.translateButton(), nullptr) << "no translate row without an engine";
+    ASSERT_TRUE(pumpUntil([&] { return !card.isChecking(); }));
+    EXPECT_FALSE(card.translateButton()->isEnabled()) << "nothing to translate with";
     auto* note = card.findChild<VLabel*>(QStringLiteral("captions.translate.unavailable"));
     ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->text(), *NoCaptionTranslator().unavailableReason());
+    EXPECT_EQ(note->text(), *engine->reason);
+    EXPECT_FALSE(note->isHidden());
+    // Once the engine runs, "Check again" finds it.
+    auto* again = card.findChild<QAbstractButton*>(QStringLiteral("captions.translate.checkAgain"));
+    ASSERT_NE(again, nullptr);
+    ASSERT_FALSE(again->isHidden());
+    EXPECT_TRUE(SheetTestSupport::saveInTwoThemes(&card, QStringLiteral("captions-languages-unavailable"), 300));
+    {
+        std::lock_guard lock(engine->mutex);
+        engine->reason.reset();
+    }
+    again->click();
+    ASSERT_TRUE(pumpUntil([&] { return !card.isChecking(); }));
+    EXPECT_TRUE(card.translateButton()->isEnabled());
+    EXPECT_TRUE(note->isHidden());
+    EXPECT_TRUE(again->isHidden());
     auto* shown = card.findChild<VChipGrid*>(QStringLiteral("captions.shownLanguage"));
     ASSERT_NE(shown, nullptr);
     QStringList titles;
@@ -191,13 +222,54 @@ TEST(CaptionLanguagesTest, WithoutAnEngineStoredTranslationsCanStillBeShown) {
     EXPECT_EQ(f.project().captions.displayLanguage, std::optional<QString>(QStringLiteral("sv")));
     card.findChild<VChipGrid*>(QStringLiteral("captions.shownLanguage"))->chips()[0]->click();
     EXPECT_EQ(f.project().captions.displayLanguage, std::nullopt) << "Original stores no language, not an empty one";
-    EXPECT_TRUE(SheetTestSupport::saveInTwoThemes(&card, QStringLiteral("captions-languages-unavailable"), 300));
+}
+
+// The whole road through the card: the language model server on this computer (our own on
+// 127.0.0.1) translates each line, and the stored lines keep the captions' own times.
+TEST(CaptionLanguagesTest, TheLocalModelServerTranslatesTheCaptionsLineByLine) {
+    testing::ChatTestServer server;
+    auto settings = std::make_shared<InMemorySettingsSuite>();
+    settings->setText(ModelServerAddress::serverKey, server.address());
+    server.route("/v1/models", testing::ChatTestServer::models({"llama3.2"}));
+    server.answer("/v1/chat/completions", [](const QByteArray& body) {
+        const QJsonArray messages = QJsonDocument::fromJson(body).object().value(QStringLiteral("messages")).toArray();
+        const QString prompt = messages.last().toObject().value(QStringLiteral("content")).toString();
+        static const QRegularExpression numbered(QStringLiteral("^\\d+\\. (.*)$"), QRegularExpression::MultilineOption);
+        QJsonArray lines;
+        for (const QRegularExpressionMatch& match : numbered.globalMatch(prompt))
+            lines.append(QStringLiteral("FR ") + match.captured(1));
+        return testing::ChatTestServer::completion(
+            QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("lines"), lines}}).toJson()));
+    });
+    CardFixture f(std::make_shared<ModelCaptionTranslator>(std::make_shared<LocalModelServer>(settings)));
+    CaptionLanguagesCard card(*f.model);
+    ASSERT_TRUE(pumpUntil([&] { return !card.isChecking(); }));
+    EXPECT_TRUE(card.translateButton()->isEnabled());
+    card.setTarget(QStringLiteral("fr"));
+    card.translate();
+    ASSERT_TRUE(pumpUntil([&] { return !card.isWorking(); }, 20000));
+    EXPECT_TRUE(card.errorLabel()->isHidden()) << card.errorLabel()->text().toStdString();
+    ASSERT_TRUE(f.project().captionTranslations);
+    const CaptionTranslation& french = f.project().captionTranslations->front();
+    const Project& project = f.project();
+    const std::vector<Captions::SourceLine> source =
+        Captions::sourceLines(project.transcript->words, project.captions, project.timeMap());
+    ASSERT_EQ(french.lines.size(), source.size());
+    ASSERT_FALSE(source.empty());
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        EXPECT_EQ(french.lines[i].text, QStringLiteral("FR ") + source[i].text);
+        EXPECT_EQ(french.lines[i].start, source[i].range.start) << i;
+        EXPECT_EQ(french.lines[i].end, source[i].range.end) << i;
+    }
+    EXPECT_EQ(project.captions.displayLanguage, std::optional<QString>(QStringLiteral("fr")));
 }
 
 TEST(CaptionLanguagesTest, TheStudiosCaptionsToolOpensTheLanguagesCard) {
     StudioFixture fixture;
     StudioWindow::Options options;
-    options.captionTranslator = std::make_shared<NoCaptionTranslator>();
+    auto engine = std::make_shared<ScriptedTranslator>();
+    engine->reason = QStringLiteral("No model server answers here.");
+    options.captionTranslator = engine;
     StudioWindow window(fixture.package, std::move(options));
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
@@ -206,7 +278,8 @@ TEST(CaptionLanguagesTest, TheStudiosCaptionsToolOpensTheLanguagesCard) {
     auto* card = window.findChild<CaptionLanguagesCard*>();
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(card->isVisibleTo(&window));
-    EXPECT_NE(card->findChild<VLabel*>(QStringLiteral("captions.translate.unavailable")), nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return !card->isChecking(); }));
+    EXPECT_TRUE(card->findChild<VLabel*>(QStringLiteral("captions.translate.unavailable"))->isVisibleTo(&window));
 }
 
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
 
-// The application in Japanese for the life of the object, as a stored choice of Japanese makes it
-// at start (the locale, the assistant's language and the translations); afterwards the process
-// is as it was, so the other tests keep their language. Widgets made meanwhile keep their texts.
+// The application in one of its languages for the life of the object, as a stored choice of it
+// makes it at start (the locale, the assistant's language and the translations); afterwards the
+// process is as it was, so the other tests keep their language. Widgets made meanwhile keep their
+// texts.
 
 #include "Vistrel/services/AppLanguage.h"
 #include "VistrelCore/assistant/NiloL10n.h"
@@ -16,26 +17,33 @@
 
 namespace vistrel {
 
-class JapaneseTexts {
+class LanguageTexts {
 public:
-    JapaneseTexts() {
+    // `code` is one of AppLanguage::languages()' codes ("ja", "zh-Hans", "zh-Hant").
+    explicit LanguageTexts(const QString& code) {
         InMemorySettingsSuite settings;
-        settings.setText(AppLanguage::settingsKey, QStringLiteral("ja"));
+        settings.setText(AppLanguage::settingsKey, code);
         AppLanguage::apply(*QCoreApplication::instance(), settings);
     }
-    ~JapaneseTexts() {
+    ~LanguageTexts() {
         QLocale::setDefault(locale_);
         NiloL10n::setLanguage(assistant_);
         for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
             if (!installed_.contains(translator)) delete translator;
     }
-    JapaneseTexts(const JapaneseTexts&) = delete;
-    JapaneseTexts& operator=(const JapaneseTexts&) = delete;
+    LanguageTexts(const LanguageTexts&) = delete;
+    LanguageTexts& operator=(const LanguageTexts&) = delete;
 
 private:
     QLocale locale_;
     std::optional<QString> assistant_ = NiloL10n::language();
     QList<QTranslator*> installed_ = QCoreApplication::instance()->findChildren<QTranslator*>();
+};
+
+// The application in Japanese.
+class JapaneseTexts : public LanguageTexts {
+public:
+    JapaneseTexts() : LanguageTexts(QStringLiteral("ja")) {}
 };
 
 } // namespace vistrel

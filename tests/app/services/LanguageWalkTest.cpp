@@ -1,0 +1,311 @@
+// The application's windows in each language it ships in besides English: every text a window
+// draws is in that language (names, formats, keys and the user's own content aside), and none is
+// cut off by the widget that draws it. Pictures of the main windows in each language are written
+// under the build folder ("screenshots/languages/") for review by eye.
+
+#include "tests/app/hub/HubHomeFixture.h"
+#include "tests/app/recording/hud/HUDFixture.h"
+#include "tests/app/services/LanguageTexts.h"
+#include "tests/app/shoteditor/ShotEditorFixture.h"
+#include "tests/app/shotlibrary/ShotLibraryFixture.h"
+#include "tests/app/studio/StudioFixture.h"
+#include "tests/app/support/DrawnTexts.h"
+#include "tests/app/support/ForeignWords.h"
+#include "tests/support/TestPaths.h"
+
+#include "Vistrel/brands/BrandLibrary.h"
+#include "Vistrel/cloud/VistrelCloud.h"
+#include "Vistrel/design/theme/AccessibilityFlags.h"
+#include "Vistrel/design/theme/ThemeStore.h"
+#include "Vistrel/editor/EditorModel.h"
+#include "Vistrel/editor/PlayerPreview.h"
+#include "Vistrel/exporting/ExportQueue.h"
+#include "Vistrel/hub/PresetLibrary.h"
+#include "Vistrel/platform/testing/FakeHotKeyGrabber.h"
+#include "Vistrel/platform/testing/FakeKeychain.h"
+#include "Vistrel/platform/testing/FakeLanguageModel.h"
+#include "Vistrel/platform/testing/FakePermissionProbes.h"
+#include "Vistrel/recording/hud/HUDBootSweep.h"
+#include "Vistrel/recording/hud/HUDController.h"
+#include "Vistrel/recording/hud/HUDPanel.h"
+#include "Vistrel/recording/hud/HUDView.h"
+#include "Vistrel/services/Diagnostics.h"
+#include "Vistrel/services/HotKeys.h"
+#include "Vistrel/services/Permissions.h"
+#include "Vistrel/shell/SettingsWindow.h"
+#include "Vistrel/shoteditor/ShotEditorWindow.h"
+#include "Vistrel/studio/state/StudioState.h"
+#include "Vistrel/studio/window/SheetPresenter.h"
+#include "Vistrel/studio/window/StudioWindow.h"
+#include "VistrelCore/look/BrandStore.h"
+#include "VistrelCore/shots/ShotStore.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace vistrel {
+namespace {
+
+using testing::DrawnText;
+
+class LanguageWalkTest : public ::testing::TestWithParam<const char*> {
+protected:
+    QString code() const { return QString::fromLatin1(GetParam()); }
+
+    // Lets pending layouts, posted events and pooled work settle before a window is read.
+    static void settle() {
+        for (int turn = 0; turn < 5; ++turn) {
+            QCoreApplication::processEvents();
+            QThreadPool::globalInstance()->waitForDone(2000);
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+
+    // Reads what `window` draws now, as `where`, keeping every English text and every cut text.
+    void walk(QWidget* window, const QString& where) {
+        settle();
+        ++walked_;
+        // Every window read is kept as a picture too, for review by eye.
+        picture(window, QStringLiteral("walk-") + QString(where).replace(u' ', u'-').toLower());
+        for (const DrawnText& drawn : testing::drawnTexts(window)) {
+            const QStringList english = foreign_.englishWords(drawn.text);
+            if (!english.isEmpty())
+                problems_ << QStringLiteral("%1: English \"%2\" (%3) in %4")
+                                 .arg(where, drawn.text, english.join(u' '), drawn.widget);
+            // Kana is Japanese: a Chinese window showing it kept a text of another language.
+            static const QRegularExpression kana(QStringLiteral("[\\x{3040}-\\x{30FF}]"));
+            if (code().startsWith(QStringLiteral("zh")) && drawn.text.contains(kana))
+                problems_ << QStringLiteral("%1: Japanese \"%2\" in %3").arg(where, drawn.text, drawn.widget);
+            if (drawn.cutOff())
+                problems_ << QStringLiteral("%1: cut off \"%2\" (%3 px wide in %4 px) in %5")
+                                 .arg(where, drawn.text)
+                                 .arg(qRound(drawn.rect.width()))
+                                 .arg(qRound(drawn.widgetRect.width()))
+                                 .arg(drawn.widget);
+        }
+    }
+    // The made-up desktop's displays, windows and devices are named as the desktop names them.
+    void allowDesktop(const paneltest::PanelFixture& desktop) {
+        for (const auto& display : desktop.grabber.connected)
+            foreign_.allowUserContent(display.name);
+        for (const ScreenWindow& window : desktop.grabber.openWindows)
+            foreign_.allowUserContent(window.appName + u' ' + window.title);
+        for (const CaptureDeviceInfo& device : desktop.devices.microphones)
+            foreign_.allowUserContent(device.name);
+        for (const CaptureDeviceInfo& device : desktop.devices.cameras)
+            foreign_.allowUserContent(device.name);
+    }
+    void picture(QWidget* window, const QString& name) {
+        const QString folder = vistrel::testpaths::build(u"/screenshots/languages");
+        QDir().mkpath(folder);
+        EXPECT_TRUE(window->grab().save(QStringLiteral("%1/%2-%3.png").arg(folder, code(), name)));
+    }
+    void TearDown() override {
+        EXPECT_GT(walked_, 0);
+        problems_.removeDuplicates();
+        EXPECT_TRUE(problems_.isEmpty()) << problems_.size() << " problems:\n"
+                                         << problems_.join(u'\n').toStdString();
+    }
+
+    LanguageTexts texts_{code()};
+    testing::ForeignWords foreign_ = [] {
+        testing::ForeignWords words;
+        // The greeting names the user as the system knows them.
+        words.allowUserContent(QString::fromLocal8Bit(qgetenv("USER")));
+        words.allowUserContent(QDir::home().dirName());
+        return words;
+    }();
+    QStringList problems_;
+    int walked_ = 0;
+};
+
+TEST_P(LanguageWalkTest, HubPages) {
+    HubHomeFixture fixture;
+    allowDesktop(fixture);
+    foreign_.allowUserContent(HubFixture::NewProject().targetDescription);
+    fixture.makeProject({.name = QStringLiteral("Vistrel"),
+                         .seconds = 95,
+                         .thumbnail = std::pair(QColor("#2B5876"), QColor("#4E4376"))});
+    fixture.open();
+    fixture.window->resize(HubWindow::kMinimumSize);
+    for (const HubModel::Page page :
+         {HubModel::Page::hub, HubModel::Page::projects, HubModel::Page::shots, HubModel::Page::presets,
+          HubModel::Page::scripts, HubModel::Page::shared, HubModel::Page::team, HubModel::Page::trash}) {
+        fixture.hub().setPage(page);
+        walk(fixture.window.get(), QStringLiteral("Hub ") + HubModel::name(page));
+        if (page == HubModel::Page::hub) picture(fixture.window.get(), QStringLiteral("hub"));
+    }
+}
+
+TEST_P(LanguageWalkTest, HUD) {
+    hudtest::HUDFixture fixture;
+    fixture.recorder->options.microphoneID = QStringLiteral("mic-1");
+    HUDController hud({.model = fixture.modelServices(),
+                       .shortcutLabel = [](HotKeys::Action) { return QStringLiteral("Ctrl+Alt+Super+H"); },
+                       .openSettings = [] {}});
+    allowDesktop(fixture);
+    for (const RecordingPreset& preset : fixture.presetList)
+        foreign_.allowUserContent(preset.name);
+    hud.show();
+    HUDPanel* panel = hud.panel();
+    ASSERT_TRUE(pumpUntil([&] { return panel->isVisible(); }));
+    // The console types its texts in as it opens.
+    ASSERT_TRUE(pumpUntil([&] { return !panel->view()->bootSweep()->isVisible(); }, 10000));
+    walk(panel, QStringLiteral("HUD"));
+}
+
+class StudioWalk {
+public:
+    StudioWalk() {
+        StudioWindow::Options options;
+        options.exports = &queue;
+        window = new StudioWindow(fixture.package, std::move(options));
+        window->resize(StudioWindow::minimumContentSize);
+        window->show();
+    }
+    ~StudioWalk() {
+        window->studio().setSheet(std::nullopt);
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        queue.cancelAll();
+        pumpUntil([&] { return queue.running().empty(); }, 30000);
+    }
+    // What the sample project holds (its name, what was said, its chapters) is the user's own.
+    void allowContent(testing::ForeignWords& words) const {
+        QFile file(fixture.package + QStringLiteral("/project.json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        words.allowUserContent(QJsonDocument::fromJson(file.readAll()).object());
+        words.allowUserContent(window->model().document().displayName());
+    }
+    bool ready() const {
+        return pumpUntil([&] { return window->preview().hasComposition(); }, 20000);
+    }
+
+    StudioFixture fixture;
+    ExportQueue queue;
+    StudioWindow* window = nullptr;
+};
+
+TEST_P(LanguageWalkTest, StudioTabsToolsAndNotices) {
+    StudioWalk studio;
+    ASSERT_TRUE(studio.ready());
+    studio.allowContent(foreign_);
+    StudioState& state = studio.window->studio();
+    for (const auto& [tab, name] : {std::pair(StudioTab::nilo, "nilo"), std::pair(StudioTab::story, "story"),
+                                    std::pair(StudioTab::tools, "tools")}) {
+        state.setTab(tab);
+        walk(studio.window, QStringLiteral("Studio ") + QString::fromLatin1(name));
+        if (tab == StudioTab::nilo) picture(studio.window, QStringLiteral("studio"));
+    }
+    for (int tool = int(StudioTool::frame); tool <= int(StudioTool::project); ++tool) {
+        if (StudioTool(tool) == StudioTool::guide || StudioTool(tool) == StudioTool::privacy ||
+            StudioTool(tool) == StudioTool::clips)
+            continue; // their sheets are walked with the others
+        state.open(StudioTool(tool));
+        walk(studio.window, QStringLiteral("Studio tool ") + StudioTools::rawValue(StudioTool(tool)));
+    }
+    state.closeTool();
+    // A notice on the stage.
+    ASSERT_TRUE(state.addVersion(AspectRatio::r1x1, studio.window->model()));
+    walk(studio.window, QStringLiteral("Studio notice"));
+}
+
+TEST_P(LanguageWalkTest, StudioSheetsAndTour) {
+    StudioWalk studio;
+    ASSERT_TRUE(studio.ready());
+    studio.allowContent(foreign_);
+    StudioState& state = studio.window->studio();
+    for (int sheet = int(StudioSheet::exportVideo); sheet <= int(StudioSheet::tour); ++sheet) {
+        state.setSheet(StudioSheet(sheet));
+        ASSERT_TRUE(pumpUntil([&] { return studio.window->sheets().current(); }));
+        QDialog* dialog = studio.window->sheets().current();
+        ASSERT_TRUE(pumpUntil([&] { return dialog->isVisible(); }));
+        // Voices are named by the speech engine.
+        for (const QComboBox* box : dialog->findChildren<QComboBox*>())
+            for (int i = 0; i < box->count(); ++i)
+                foreign_.allowName(box->itemText(i));
+        walk(dialog, QStringLiteral("Studio sheet ") + StudioSheets::rawValue(StudioSheet(sheet)));
+        state.setSheet(std::nullopt);
+        ASSERT_TRUE(pumpUntil([&] { return !studio.window->sheets().current(); }));
+    }
+}
+
+TEST_P(LanguageWalkTest, ShotEditorTabs) {
+    ShotLibraryFixture library;
+    const ShotPackage open = library.makeShot({.title = "Vistrel"});
+    library.listShots();
+    ASSERT_TRUE(drawnScreen({1440, 900}).save(open.originalURL()));
+    ShotEditorFixture editor;
+    ShotEditorServices services = editor.services();
+    services.brands = std::make_shared<BrandStore>(editor.temp.path() + QStringLiteral("/Support"));
+    ShotEditorWindow window(open.url, services, {.library = library.library.get(), .takeShot = [] {}});
+    window.resize(ShotEditorWindow::kMinimumSize);
+    window.show();
+    ShotEditorModel& model = window.model();
+    ASSERT_TRUE(pumpUntil([&] { return model.preview() && !model.isRendering() && model.privacy(); }));
+    for (const auto& [tab, name] :
+         {std::pair(ShotEditorModel::Tab::nilo, "nilo"), std::pair(ShotEditorModel::Tab::look, "look"),
+          std::pair(ShotEditorModel::Tab::item, "item")}) {
+        model.setTab(tab);
+        pumpUntil([&] { return !model.isRendering(); });
+        walk(&window, QStringLiteral("Shot editor ") + QString::fromLatin1(name));
+        if (tab == ShotEditorModel::Tab::look) picture(&window, QStringLiteral("shot-editor"));
+    }
+}
+
+TEST_P(LanguageWalkTest, SettingsTabs) {
+    QTemporaryDir support;
+    const QByteArray previous = qgetenv("VISTREL_SUPPORT_DIR");
+    qputenv("VISTREL_SUPPORT_DIR", support.path().toLocal8Bit());
+    {
+        PresetLibrary presets;
+        BrandLibrary brands{BrandStore::inSupportFolder()};
+        auto defaults = std::make_shared<InMemorySettingsSuite>();
+        AccessibilityFlags flags;
+        ThemeStore store{defaults, false, flags};
+        auto probes = std::make_shared<FakePermissionProbes>();
+        probes->granted = {{PermissionKind::screen, true}, {PermissionKind::microphone, true}};
+        Permissions permissions{probes};
+        HotKeys hotKeys{defaults, std::make_shared<FakeHotKeyGrabber>()};
+        QTemporaryDir diagnosticsFolder;
+        Diagnostics diagnostics{diagnosticsFolder.path(), defaults};
+        auto languageModel = std::make_shared<FakeLanguageModel>();
+        SettingsWindow window(store, SettingsWindow::Parts{.settings = defaults,
+                                                           .hotKeys = &hotKeys,
+                                                           .presets = &presets,
+                                                           .brands = &brands,
+                                                           .permissions = &permissions,
+                                                           .diagnostics = &diagnostics,
+                                                           .languageModel = languageModel,
+                                                           .keychain = std::make_shared<FakeKeychain>(),
+                                                           .cloud = &VistrelCloud::shared()});
+        window.show();
+        for (int i = 0; i < window.tabs()->count(); ++i) {
+            window.tabs()->setCurrentIndex(i);
+            walk(&window, QStringLiteral("Settings tab %1").arg(i));
+            if (i == 0) picture(&window, QStringLiteral("settings"));
+        }
+    }
+    qputenv("VISTREL_SUPPORT_DIR", previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, LanguageWalkTest, ::testing::Values("ja", "zh-Hans", "zh-Hant"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             QString name = QString::fromLatin1(info.param);
+                             return name.remove(u'-').toStdString();
+                         });
+
+} // namespace
+} // namespace vistrel
