@@ -82,6 +82,7 @@ private:
     void syncElements();
     void updateCursor(QPointF overlay);
     void drawOverlay(QPainter& painter, const ShotCanvasGeometry& geometry) const;
+    void drawLiveMark(QPainter& painter, const ShotAnnotation& mark, const ShotCanvasGeometry& geometry) const;
     QPointF toOverlay(QPointF widget) const;
 
     ShotEditorModel& model_;
@@ -99,6 +100,9 @@ private:
     // during a drag only copies it.
     QImage shown_;
     qint64 shownKey_ = 0;
+    bool shownOpaque_ = false;
+    // The picture shown with a moving step drawn on it, kept for the next frame.
+    mutable QImage layer_;
 };
 
 } // namespace vistrel
