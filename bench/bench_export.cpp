@@ -15,11 +15,15 @@
 //   still      the sample take (a form being filled in, 1920 x 1200 at 30 frames a second, most
 //              frames unchanged) repeated to the clip's length with its own input log, zooms and
 //              look; x264 alone scales that recording to the clip's size and rate.
-// Beside each export x264 alone also re-encodes the export's own output: the encoder's share of
-// the export, what x264 takes on the frames the look makes (zooms and a moving pointer cost it
-// more than a still recording), which bounds how close to x264 alone an export can come.
+// Beside each export the limit it can come to is measured: decoding the recording alone, plus x264
+// alone on the export's own frames (decoded by another process and piped raw, encoded with the
+// settings x264 wrote into the export: preset, quality, key-frame interval, threads), since zooms
+// and a moving pointer cost x264 more than a still recording; "<scenario> vs own frames" is the
+// export's CPU over that sum.
 // With --peer=SCRIPT (or VISTREL_PEER_EXPORT) the peer script's ffmpeg styled export runs too,
-// on the same recording, once to make its fixtures and then in every round after our exports. With --rounds=N, x264 alone and the styled exports take turns N times and
+// on the same recording: the script once to make its fixtures, then its styled command alone in
+// every round after our exports, its CPU and wall time beside ours. With --rounds=N, x264 alone
+// and the styled exports take turns N times and
 // each scenario's median ratio to x264 alone closes the report: on a shared machine the ratio of
 // a single run moves by a tenth with the other processes' load.
 //
@@ -45,6 +49,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -157,10 +164,16 @@ QString outputPath(const QStringList& arguments, const QTemporaryDir& folder) {
     return output.isEmpty() ? QDir(folder.path()).filePath("styled.mp4") : output;
 }
 
+// The recording as the package's screen.mov: a package reads no media through a link that leaves
+// it, so a hard link (the same file, no copy) or else a copy.
+bool placeRecording(const QString& recording, const QString& folder) {
+    const QString media = QDir(folder).filePath(QStringLiteral("screen.mov"));
+    return ::link(QFile::encodeName(recording).constData(), QFile::encodeName(media).constData()) == 0 || QFile::copy(recording, media);
+}
+
 int exportStill(const QString& recording, const QString& output) {
     QTemporaryDir folder;
-    if (!QFile::link(QFileInfo(recording).absoluteFilePath(), QDir(folder.path()).filePath("screen.mov")))
-        return 1;
+    if (!placeRecording(recording, folder.path())) return 1;
     const ProjectPackage package(folder.path());
     const SampleProject::Contents take = bench::repeatedSample(clip.seconds);
     package.saveInputLog(take.log, take.project);
@@ -174,8 +187,7 @@ int exportStyled(const QString& recording, const QString& scenario, const QStrin
     QTemporaryDir folder;
     const QString output = outputPath(arguments, folder);
     if (scenario == QLatin1String("still")) return exportStill(recording, output);
-    if (!QFile::link(QFileInfo(recording).absoluteFilePath(), QDir(folder.path()).filePath("screen.mov")))
-        return 1;
+    if (!placeRecording(recording, folder.path())) return 1;
     const ProjectPackage package(folder.path());
     Project project = fixtureProject();
     if (scenario == QLatin1String("realistic")) {
@@ -226,6 +238,60 @@ std::optional<bench::ChildRun> runFfmpegBare(const QString& recording, const QSt
     return bench::runChildProcess(QStringLiteral("ffmpeg"), arguments);
 }
 
+// Decoding alone: ffmpeg reading the recording (scaled to the clip's size and rate, as x264 alone
+// takes it, for the still scenario's) and throwing the pictures away.
+std::optional<bench::ChildRun> runDecodeAlone(const QString& recording, bool scaled) {
+    QStringList arguments = {"-v", "error", "-nostdin", "-i", recording, "-t", QString::number(clip.seconds)};
+    if (scaled)
+        arguments << "-vf" << QStringLiteral("scale=%1:%2,fps=%3").arg(clip.width()).arg(clip.height).arg(kRate);
+    arguments << "-an" << "-f" << "null" << "-";
+    return bench::runChildProcess(QStringLiteral("ffmpeg"), arguments);
+}
+
+// The encoder settings x264 wrote into the export's own stream ("threads=6 ... keyint=120 ..."),
+// so that x264 alone on our frames is set as the export's encoder was.
+QStringList x264SettingsOf(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray head = file.read(4 << 20);
+    const qsizetype at = head.indexOf("x264 - core");
+    if (at < 0) return {};
+    const QString options = QString::fromLatin1(head.mid(at, head.indexOf('\0', at) - at));
+    const auto value = [&](const char* name) {
+        return QRegularExpression(QStringLiteral("\\b%1=([0-9.]+)").arg(QLatin1String(name))).match(options).captured(1);
+    };
+    const QString threads = value("threads"), lookahead = value("lookahead_threads"), sync = value("sync_lookahead"),
+                  keyint = value("keyint"), crf = value("crf");
+    if (threads.isEmpty() || keyint.isEmpty() || crf.isEmpty()) return {};
+    QString parameters = QStringLiteral("keyint=%1").arg(keyint);
+    if (!lookahead.isEmpty()) parameters += QStringLiteral(":lookahead-threads=%1").arg(lookahead);
+    if (!sync.isEmpty()) parameters += QStringLiteral(":sync-lookahead=%1").arg(sync);
+    return {"-preset", "veryfast", "-crf", crf, "-threads", threads, "-x264-params", parameters};
+}
+
+// x264 alone on our own rendered frames: the export decoded by another process and piped raw
+// through a named pipe into ffmpeg encoding them with the export's own x264 settings; only the
+// encoding process is measured. Nothing when the settings cannot be read or either process fails.
+std::optional<bench::ChildRun> runX264OnOwnFrames(const QString& output, const QString& folder) {
+    const QStringList settings = x264SettingsOf(output);
+    if (settings.isEmpty()) return std::nullopt;
+    const QString pipe = QDir(folder).filePath(QStringLiteral("frames.yuv"));
+    QFile::remove(pipe);
+    if (mkfifo(pipe.toLocal8Bit().constData(), 0600) != 0) return std::nullopt;
+    QProcess decoder;
+    decoder.start(QStringLiteral("ffmpeg"), {"-v", "error", "-nostdin", "-y", "-i", output, "-an", "-f", "rawvideo", "-pix_fmt",
+                                             "yuv420p", pipe});
+    const QStringList arguments = QStringList{"-v", "error", "-nostdin", "-y", "-f", "rawvideo", "-pix_fmt", "yuv420p", "-s",
+                                              QStringLiteral("%1x%2").arg(clip.width()).arg(clip.height), "-r",
+                                              QString::number(kRate), "-i", pipe, "-c:v", "libx264"} +
+                                  settings + QStringList{"-pix_fmt", "yuv420p", "-an", QDir(folder).filePath(QStringLiteral("own-frames.mp4"))};
+    const std::optional<bench::ChildRun> encoded = bench::runChildProcess(QStringLiteral("ffmpeg"), arguments);
+    const bool decoded = decoder.waitForFinished(-1) && decoder.exitCode() == 0;
+    QFile::remove(pipe);
+    QFile::remove(QDir(folder).filePath(QStringLiteral("own-frames.mp4")));
+    return decoded ? encoded : std::nullopt;
+}
+
 struct PeerTimes {
     double bare = 0;
     double styled = 0;
@@ -246,6 +312,18 @@ std::optional<PeerTimes> runPeer(const QString& script, const QString& folder) {
     const auto styled = number(QStringLiteral("ffmpeg styled export"));
     if (!bare || !styled) return std::nullopt;
     return PeerTimes{*bare, *styled, QDir(folder).filePath(QStringLiteral("screen1080p60.mp4"))};
+}
+
+// The peer script's styled export, run as the script runs it on the fixtures it made in `folder`
+// (its command, measured alone so that its CPU time is its own).
+std::optional<bench::ChildRun> runPeerStyled(const QString& folder) {
+    const QDir in(folder);
+    return bench::runChildProcess(
+        QStringLiteral("ffmpeg"),
+        {"-v", "error", "-y", "-i", in.filePath("screen1080p60.mp4"), "-i", in.filePath("mask.png"), "-i",
+         in.filePath("shadow_rgba.png"), "-i", in.filePath("bg.png"), "-filter_complex_script", in.filePath("styled.txt"), "-map",
+         "[out]", "-t", "60", "-c:v", "libx264", "-preset", "veryfast", "-crf", "20", "-pix_fmt", "yuv420p",
+         in.filePath("styled.mp4")});
 }
 
 } // namespace
@@ -311,14 +389,14 @@ int main(int argc, char** argv) {
                 kRate, bare->seconds, bare->peakMiB);
     const int rounds = std::max(1, argument(arguments, QStringLiteral("rounds")).toInt());
     // Each scenario's ratios to x264 alone on its recording, per round: wall time and CPU time.
-    std::map<QString, std::vector<double>> ratios, cpuRatios, ownFrameRatios, peerRatios;
+    std::map<QString, std::vector<double>> ratios, cpuRatios, ownFrameRatios, peerRatios, peerCpuRatios;
     std::vector<double> loads;
     int failures = 0;
     for (int round = 1; round <= rounds; ++round) {
         loads.push_back(bench::loadAverage());
         if (rounds > 1) std::printf("round %d of %d (load %.1f)\n", round, rounds, loads.back());
         std::map<QString, std::optional<bench::ChildRun>> x264;
-        std::map<QString, double> ourTimes; // this round's wall time of each export the peer stands beside
+        std::map<QString, bench::ChildRun> ours; // this round's run of each export the peer stands beside
         for (const QString& name : scenarios) {
             const QString source = recordingOf(name);
             if (!x264.contains(source)) {
@@ -349,27 +427,35 @@ int main(int argc, char** argv) {
                 ratios[name].push_back(styled->seconds / alone->seconds);
                 cpuRatios[name].push_back(styled->cpuSeconds / alone->cpuSeconds);
             }
-            if (const auto again = runFfmpegBare(output, folder.path())) {
-                std::printf("  x264 alone on this export's own frames (the encoder's share): %.1f s, %.1f CPU s "
-                            "(%.2fx its CPU on the recording); the export took %.2fx that CPU\n",
-                            again->seconds, again->cpuSeconds,
-                            x264[source] ? again->cpuSeconds / x264[source]->cpuSeconds : 0.0,
-                            styled->cpuSeconds / again->cpuSeconds);
-                ownFrameRatios[name].push_back(styled->cpuSeconds / again->cpuSeconds);
+            // The limit an export can come to: decoding the recording, and x264 on the frames
+            // the look made, each in a process of its own.
+            const auto decode = runDecodeAlone(source, source == stillRecording);
+            const auto own = runX264OnOwnFrames(output, folder.path());
+            if (decode && own) {
+                const double limit = decode->cpuSeconds + own->cpuSeconds;
+                std::printf("  decoding the recording alone: %.1f CPU s; x264 alone on this export's own frames piped "
+                            "raw: %.1f s, %.1f CPU s (%.2fx its CPU on the recording); %s vs own frames: %.2fx\n",
+                            decode->cpuSeconds, own->seconds, own->cpuSeconds,
+                            x264[source] ? own->cpuSeconds / x264[source]->cpuSeconds : 0.0, qPrintable(name),
+                            styled->cpuSeconds / limit);
+                ownFrameRatios[name].push_back(styled->cpuSeconds / limit);
+            } else {
+                std::fprintf(stderr, "x264 alone on the %s export's own frames failed\n", qPrintable(name));
             }
             QFile::remove(output);
-            if (name != QLatin1String("still")) ourTimes[name] = styled->seconds;
+            if (name != QLatin1String("still")) ours[name] = *styled;
         }
-        if (peer && !ourTimes.empty()) {
+        if (peer && !ours.empty()) {
             // The peer's styled export draws the fixture's look; it stands beside both of ours.
             const double load = bench::loadAverage();
-            if (const auto again = runPeer(peerScript, QDir(folder.path()).filePath(QStringLiteral("peer")))) {
-                std::printf("  ffmpeg's styled export (peer script, load %.1f): %.1f s; its bare re-encode %.1f s\n",
-                            load, again->styled, again->bare);
-                for (const auto& [name, seconds] : ourTimes) {
-                    std::printf("  ffmpeg's styled export took %.2fx the time of our %s export\n",
-                                again->styled / seconds, qPrintable(name));
-                    peerRatios[name].push_back(again->styled / seconds);
+            if (const auto again = runPeerStyled(QDir(folder.path()).filePath(QStringLiteral("peer")))) {
+                std::printf("  ffmpeg's styled export (peer script's command, load %.1f): %.1f s, %.1f CPU s\n", load,
+                            again->seconds, again->cpuSeconds);
+                for (const auto& [name, run] : ours) {
+                    std::printf("  ffmpeg's styled export took %.2fx the CPU and %.2fx the time of our %s export\n",
+                                again->cpuSeconds / run.cpuSeconds, again->seconds / run.seconds, qPrintable(name));
+                    peerRatios[name].push_back(again->seconds / run.seconds);
+                    peerCpuRatios[name].push_back(again->cpuSeconds / run.cpuSeconds);
                 }
             } else {
                 std::fprintf(stderr, "the peer script failed: %s\n", qPrintable(peerScript));
@@ -377,17 +463,21 @@ int main(int argc, char** argv) {
         }
     }
     using bench::median;
+    const double lowLoad = *std::min_element(loads.begin(), loads.end()), highLoad = *std::max_element(loads.begin(), loads.end());
     for (auto& [name, each] : ratios) {
-        if (each.size() < 2) continue;
-        std::printf("%s: median %.2fx the time of x264 alone, %.2fx its CPU (%.2fx the CPU of x264 alone on its own "
-                    "frames), over %zu rounds (time %.2f-%.2f, load %.1f-%.1f)\n",
-                    qPrintable(name), median(each), median(cpuRatios[name]),
-                    ownFrameRatios[name].empty() ? 0.0 : median(ownFrameRatios[name]), each.size(),
-                    *std::min_element(each.begin(), each.end()), *std::max_element(each.begin(), each.end()),
-                    *std::min_element(loads.begin(), loads.end()), *std::max_element(loads.begin(), loads.end()));
+        std::printf("%s: median %.2fx the time of x264 alone, %.2fx its CPU, over %zu rounds (time %.2f-%.2f, load "
+                    "%.1f-%.1f)\n",
+                    qPrintable(name), median(each), median(cpuRatios[name]), each.size(),
+                    *std::min_element(each.begin(), each.end()), *std::max_element(each.begin(), each.end()), lowLoad, highLoad);
     }
+    // Our CPU against decoding plus x264 on our own frames (goal: realistic at most 1.15x).
+    for (auto& [name, each] : ownFrameRatios)
+        std::printf("%s vs own frames: median %.2fx (%.2f-%.2f over %zu rounds, load %.1f-%.1f)\n", qPrintable(name),
+                    median(each), *std::min_element(each.begin(), each.end()), *std::max_element(each.begin(), each.end()),
+                    each.size(), lowLoad, highLoad);
+    // The peer against us (goals: at least 1.3x our CPU and 2x our time).
     for (const auto& [name, each] : peerRatios)
-        std::printf("ffmpeg's styled export: median %.2fx the time of our %s export over %zu rounds\n", median(each),
-                    qPrintable(name), each.size());
+        std::printf("ffmpeg's styled export: median %.2fx the CPU and %.2fx the time of our %s export over %zu rounds\n",
+                    median(peerCpuRatios[name]), median(each), qPrintable(name), each.size());
     return failures == 0 ? 0 : 1;
 }

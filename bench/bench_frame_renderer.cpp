@@ -8,7 +8,8 @@
 // its motion blur, a click every quarter second with its ripple or spark, over a wallpaper
 // backdrop (drawn once per scene and canvas, then reused like any background). Their still
 // variants keep the screen unzoomed while the pointer moves: set against the still case, they
-// show what the cursor and the click effects cost.
+// show what the cursor and the click effects cost. The ripple's own cost shows without the motion
+// blurs: the moving-zoom pointer frames with the ripple against the same frames with no effect.
 //
 // Each case draws one frame before its timing starts, as an export draws its backdrop once per
 // scene: the 2160p wallpaper takes most of a second, which a case timed over a single frame
@@ -61,7 +62,7 @@ std::shared_ptr<const RenderScene> defaultLookScene(QSize capture, bool motionBl
 
 // The default look over a wallpaper, with a drawn cursor that circles the screen twice a
 // second and clicks every quarter second.
-std::shared_ptr<const RenderScene> pointerScene(QSize capture, CursorStyle::ClickEffect effect) {
+std::shared_ptr<const RenderScene> pointerScene(QSize capture, CursorStyle::ClickEffect effect, bool motionBlur = true) {
     Project project(QStringLiteral("Bench"));
     project.sourceDuration = 6;
     project.capture.pixelWidth = capture.width();
@@ -71,6 +72,7 @@ std::shared_ptr<const RenderScene> pointerScene(QSize capture, CursorStyle::Clic
         look.cursor.theme = CursorTheme::vistrel;
         look.cursor.clickEffect = effect;
         look.cursor.hideWhenIdle = false;
+        look.motionBlur = motionBlur;
     });
     project.timeline.zooms.push_back(ZoomSegment(
         {kZoomStart, kZoomEnd}, 2, ZoomSegment::Focus::fixed({0.35, 0.4}), ZoomSegment::Source::manual));
@@ -117,8 +119,9 @@ double unzoomedTime(std::int64_t frame) {
     return 0.1 + 0.05 * double(frame % 17);
 }
 
-void renderPointerFrames(benchmark::State& state, QSize canvas, CursorStyle::ClickEffect effect, bool still) {
-    const FrameRenderer renderer(pointerScene(canvas, effect), canvas);
+void renderPointerFrames(benchmark::State& state, QSize canvas, CursorStyle::ClickEffect effect, bool still,
+                         bool motionBlur = true) {
+    const FrameRenderer renderer(pointerScene(canvas, effect, motionBlur), canvas);
     const QImage screen = recording(canvas);
     std::int64_t frame = state.thread_index();
     renderer.renderFrame(screen, std::nullopt, unzoomedTime(0));
@@ -154,6 +157,14 @@ void BM_frame1080pPointerRipple(benchmark::State& state) {
 }
 void BM_frame1080pPointerRippleStill(benchmark::State& state) {
     renderPointerFrames(state, {1920, 1080}, CursorStyle::ClickEffect::ripple, true);
+}
+// The fast pointer with its ripple without the motion blurs, beside the same frames with no
+// click effect: the ripple's own cost is the difference (goal: at most 1.5 ms).
+void BM_frame1080pPointerRippleNoMotionBlur(benchmark::State& state) {
+    renderPointerFrames(state, {1920, 1080}, CursorStyle::ClickEffect::ripple, false, false);
+}
+void BM_frame1080pPointerNoEffectNoMotionBlur(benchmark::State& state) {
+    renderPointerFrames(state, {1920, 1080}, CursorStyle::ClickEffect::none, false, false);
 }
 void BM_frame1080pPointerSparkStill(benchmark::State& state) {
     renderPointerFrames(state, {1920, 1080}, CursorStyle::ClickEffect::spark, true);
@@ -214,6 +225,8 @@ BENCHMARK(BM_frame1080pPointerRippleStill)
     ->MeasureProcessCPUTime()
     ->UseRealTime()
     ->Threads(kCores);
+BENCHMARK(BM_frame1080pPointerRippleNoMotionBlur)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_frame1080pPointerNoEffectNoMotionBlur)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(BM_frame1080pPointerSparkStill)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()

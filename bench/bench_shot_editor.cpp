@@ -1,8 +1,9 @@
 // The shot editor on a 3840 × 2160 shot (scale 1), offscreen:
 //   drag    a box dragged across the canvas of a 1920 × 1080 editor window with the Select tool,
 //           one pointer move a frame: the frame cost on the main thread (the move handled, the
-//           mark changed, the canvas repainted, goal 8 ms) and how long the background preview
-//           render of each move takes;
+//           mark changed, the canvas repainted with the moving mark painted by the canvas itself
+//           under the pointer, goal 8 ms at the 95th percentile) and how many background previews
+//           the drag needed;
 //   export  the shot with 20 marks (arrows, boxes, steps, labels, highlights, blurs) exported to
 //           PNG at 1x from its package, as the editor's Export does (goal 300 ms).
 // Each prints the distribution (min, median, p90, max) over its runs.
@@ -16,8 +17,11 @@
 
 #include "Render/shotimaging/ShotImaging.h"
 #include "VistrelCore/shots/ShotStore.h"
+#include "support/RoundFigures.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImageWriter>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,6 +30,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 using namespace vistrel;
@@ -35,6 +40,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using Known = ShotAnnotation::Kind::Known;
 
+// The main thread's own processor time, which a loaded machine does not stretch.
+double threadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
@@ -42,8 +54,8 @@ double millisecondsSince(Clock::time_point start) {
 void report(const char* what, std::vector<double> samples, double goal) {
     std::sort(samples.begin(), samples.end());
     const auto at = [&](double q) { return samples[std::min(samples.size() - 1, std::size_t(q * double(samples.size())))]; };
-    std::printf("%s: min %.2f ms, median %.2f ms, p90 %.2f ms, max %.2f ms over %zu runs (goal %.0f ms)\n", what,
-                samples.front(), at(0.5), at(0.9), samples.back(), samples.size(), goal);
+    std::printf("%s: min %.2f ms, median %.2f ms, p90 %.2f ms, p95 %.2f ms, max %.2f ms over %zu runs (goal %.0f ms; load %.1f)\n",
+                what, samples.front(), at(0.5), at(0.9), at(0.95), samples.back(), samples.size(), goal, bench::loadAverage());
 }
 
 void pumpUntil(const std::function<bool()>& done) {
@@ -121,19 +133,28 @@ void benchDrag(const QString& folder) {
     };
     QPointF at = *canvas.widgetPoint({0.3, 0.4});
     send(QEvent::MouseButtonPress, at);
-    std::vector<double> frames, renders;
+    std::vector<double> frames, frameCPU, renders;
+    int previews = 0;
+    QObject::connect(&model, &ShotEditorModel::previewChanged, [&previews] { ++previews; });
     for (int i = 0; i < 240; ++i) {
         at += QPointF(2, 1);
         const auto start = Clock::now();
+        const double cpu = threadMilliseconds();
         send(QEvent::MouseMove, at);
         canvas.repaint();
         frames.push_back(millisecondsSince(start));
-        // The background render of this move, as the next frames would wait for it.
+        frameCPU.push_back(threadMilliseconds() - cpu);
+        // Any background render this move starts, as later frames would show it.
         const auto render = Clock::now();
-        pumpUntil([&] { return !model.isRendering(); });
-        renders.push_back(millisecondsSince(render));
+        if (model.isRendering()) {
+            pumpUntil([&] { return !model.isRendering(); });
+            renders.push_back(millisecondsSince(render));
+        }
+        QCoreApplication::processEvents();
     }
+    const int previewsDuringDrag = previews;
     send(QEvent::MouseButtonRelease, at);
+    pumpUntil([&] { return !model.isRendering(); });
     // The frame that shows a new preview also scales it to the canvas once.
     std::vector<double> arrivals;
     for (int i = 0; i < 40; ++i) {
@@ -141,10 +162,13 @@ void benchDrag(const QString& folder) {
         (void)model.preview()->scaled(canvas.imageFrame()->size().toSize(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         arrivals.push_back(millisecondsSince(start));
     }
-    report("drag: frame cost on the main thread", frames, 8);
+    report("drag: frame cost on the main thread (the mark painted under the pointer)", frames, 8);
+    report("drag: the same frames' processor time on the main thread", frameCPU, 8);
     report("drag: scaling a new preview to the canvas (once per preview)", arrivals, 8);
-    report("drag: preview render of a move (worker thread)", renders, 0);
-    std::printf("drag: the drag made %d undo step(s)\n", model.undoCount());
+    if (!renders.empty()) report("drag: preview renders the moves started (worker thread)", renders, 0);
+    std::printf("drag: %d preview(s) drawn during the 240 moves (the first leaves the moving mark out), %d after the "
+                "release; the drag made %d undo step(s)\n",
+                previewsDuringDrag, previews - previewsDuringDrag, model.undoCount());
 }
 
 void benchExport(const QString& folder) {
@@ -162,7 +186,8 @@ void benchExport(const QString& folder) {
     }
     report("export: 4K shot with 20 marks to PNG", runs, 300);
     // Where the time goes: reading original.png, drawing, encoding.
-    std::vector<double> reads, draws, encodes;
+    std::vector<double> reads, draws, encodes, qtEncodes;
+    qsizetype ours = 0, qts = 0;
     for (int i = 0; i < 6; ++i) {
         auto start = Clock::now();
         (void)ShotImaging::loadImage(package.originalURL());
@@ -171,12 +196,25 @@ void benchExport(const QString& folder) {
         const std::optional<QImage> image = ShotOutput::render(shot, original, package.url, 1);
         draws.push_back(millisecondsSince(start));
         start = Clock::now();
-        (void)ShotImaging::exportImage(*image, ShotImaging::ExportFormat::png, 1);
+        ours = ShotImaging::exportImage(*image, ShotImaging::ExportFormat::png, 1)->size();
         encodes.push_back(millisecondsSince(start));
+        // The peer in the same round: Qt's own PNG writer at zlib's fastest level, one thread.
+        start = Clock::now();
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "png");
+        writer.setQuality(80);
+        writer.write(image->convertToFormat(QImage::Format_RGB32));
+        qtEncodes.push_back(millisecondsSince(start));
+        qts = bytes.size();
     }
     report("export: reading original.png (done once, when the shot opens)", reads, 0);
     report("export: drawing", draws, 0);
     report("export: encoding PNG", encodes, 0);
+    report("export: Qt's PNG writer on the same picture (zlib level 1, one thread)", qtEncodes, 0);
+    std::printf("export: encoding %.2fx Qt's writer's time (medians), file %lld bytes against its %lld (%+.1f %%)\n",
+                bench::median(encodes) / bench::median(qtEncodes), qint64(ours), qint64(qts), 100.0 * double(ours - qts) / double(qts));
     std::printf("export: %lld bytes\n", QFileInfo(folder + QStringLiteral("/out.png")).size());
 }
 

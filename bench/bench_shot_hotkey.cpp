@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> toFile, toCapsule, imports;
+    std::vector<double> toFile, toCapsule, capsuleAfterFile, imports;
     for (int round = 0; round < rounds; ++round) {
         // The capsule of the last shot leaves first, so its showing can be timed again.
         screen.waitFor(QStringLiteral("Shot taken"), 10000, false);
@@ -117,6 +117,7 @@ int main(int argc, char** argv) {
         }
         if (file) toFile.push_back(*file);
         if (capsule) toCapsule.push_back(*capsule);
+        if (file && capsule) capsuleAfterFile.push_back(std::max(0.0, *capsule - *file));
 
         QProcess import;
         import.setProcessEnvironment(rig.environment());
@@ -132,7 +133,10 @@ int main(int argc, char** argv) {
     std::printf("display shot of 1920 x 1080, %d rounds (load %.1f)\n", rounds, loadAverage());
     report("hot key to original.png", toFile);
     report("hot key to capsule shown", toCapsule);
+    report("capsule shown after the file", capsuleAfterFile);
     report("import -window root to file", imports);
-    std::printf("  goal: hot key to file and capsule under 150 ms\n");
+    std::printf("  hot key to file: %.2fx import's time (medians; goal: at most 0.6x, and 150 ms); capsule within 50 ms "
+                "of the file\n",
+                percentile(toFile, 0.5) / std::max(1e-9, percentile(imports, 0.5)));
     return toFile.size() == std::size_t(rounds) ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 // at the side panel's width: the cost of one playhead move as in playback (the move, then the
 // events and the paint it causes), against the 2 ms goal, with the tab shown and hidden, and
 // with no transcript for comparison. Prints the distribution of the moves, and apart from them
-// how long the tab takes to open.
+// how long the tab takes to open (goal 200 ms).
 //
 // Usage: bench_story
 
@@ -11,6 +11,7 @@
 
 #include "VistrelCore/library/RecordingPreset.h"
 #include "VistrelCore/recording/SampleProject.h"
+#include "support/RoundFigures.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -109,14 +110,24 @@ int main(int argc, char** argv) {
     QTemporaryDir folder;
     const QString package = longTalk(folder.path());
     EditorModel model(package);
-    auto* tab = new StoryTab(model);
-    tab->resize(380, 900);
-    const auto opening = Clock::now();
-    tab->show();
-    // The playhead in the third scene, as the scroll area shows it.
-    model.playback().setPlayhead(kWords * kWordSeconds / kScenes * 2.5);
-    settle();
-    std::printf("opening the tab, 10,000 words: laid out within %.0f ms\n", millisecondsSince(opening));
+    // Opened afresh five times: a new tab shown, the playhead put in the third scene as the
+    // scroll area shows it, until everything the showing posted has run.
+    std::vector<double> openings;
+    StoryTab* tab = nullptr;
+    for (int round = 0; round < 5; ++round) {
+        delete tab;
+        tab = new StoryTab(model);
+        tab->resize(380, 900);
+        const auto opening = Clock::now();
+        tab->show();
+        model.playback().setPlayhead(kWords * kWordSeconds / kScenes * (2.5 + round * 0.01));
+        settle();
+        openings.push_back(millisecondsSince(opening));
+    }
+    std::sort(openings.begin(), openings.end());
+    std::printf("opening the tab, 10,000 words: laid out within median %.0f ms, max %.0f ms over %zu openings (goal 200 "
+                "ms; load %.1f)\n",
+                openings[openings.size() / 2], openings.back(), openings.size(), bench::loadAverage());
     report("shown, 10,000 words", playheadMoves(model, 300));
     tab->hide();
     settle();

@@ -1,6 +1,9 @@
 #include "Render/shotimaging/ShotImaging.h"
 
+#include "Render/shotimaging/PngEncoder.h"
+
 #include <QBuffer>
+#include <QColorSpace>
 #include <QImageWriter>
 #include <QPageSize>
 #include <QPainter>
@@ -29,11 +32,12 @@ bool isOpaque(const QImage& image) {
 
 double dotsPerInch(double scale) { return 72 * std::max(std::isfinite(scale) ? scale : 1, 1.0); }
 
+int dotsPerMeter(double scale) { return int(std::lround(dotsPerInch(scale) / 0.0254)); }
+
 std::optional<QByteArray> write(const QImage& image, const char* format, double scale, int quality) {
     QImage marked = image;
-    const int dotsPerMeter = int(std::lround(dotsPerInch(scale) / 0.0254));
-    marked.setDotsPerMeterX(dotsPerMeter);
-    marked.setDotsPerMeterY(dotsPerMeter);
+    marked.setDotsPerMeterX(dotsPerMeter(scale));
+    marked.setDotsPerMeterY(dotsPerMeter(scale));
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -51,7 +55,17 @@ std::optional<QByteArray> encode(const QImage& image, Format format, double scal
     // store the pixels uncompressed (a 4K shot as 33 MB). 80 is zlib's fastest real level.
     // An opaque picture is stored without its alpha channel: a quarter less to compress, and no
     // unpremultiplying on the way.
-    if (format == Format::png) return write(isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image, "png", scale, kPNGWriterQuality);
+    if (format == Format::png) {
+        const QImage stored = isOpaque(image) ? image.convertToFormat(QImage::Format_RGB32) : image;
+        // Qt's writer keeps a colour profile and text; our own writes the rest on several threads.
+        if (!stored.colorSpace().isValid() && stored.textKeys().isEmpty()) {
+            const QImage::Format f = stored.format();
+            const bool direct = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32 || f == QImage::Format_ARGB32_Premultiplied;
+            if (auto bytes = PngEncoder::encode(direct ? stored : stored.convertToFormat(QImage::Format_ARGB32), dotsPerMeter(scale)))
+                return bytes;
+        }
+        return write(stored, "png", scale, kPNGWriterQuality);
+    }
     // JPEG has no transparency: flatten onto white.
     QImage flat(image.size(), QImage::Format_RGB32);
     flat.fill(Qt::white);

@@ -83,6 +83,18 @@ ShotLayout ShotLayout::make(QSize originalSize, double captureScale, const std::
     return layout;
 }
 
+ShotLayout ShotLayout::scaled(double k) const {
+    ShotLayout layout = *this;
+    const auto scale = [k](const QRectF& r) { return QRectF(r.topLeft() * k, r.size() * k); };
+    layout.canvasSize = QSize(std::max(1, int(std::lround(canvasSize.width() * k))), std::max(1, int(std::lround(canvasSize.height() * k))));
+    layout.content = scale(content);
+    layout.frame = scale(frame);
+    if (titleBar) layout.titleBar = scale(*titleBar);
+    layout.outputScale = outputScale * k;
+    if (tilt) layout.tilt = QTransform::fromScale(1 / k, 1 / k) * *tilt * QTransform::fromScale(k, k);
+    return layout;
+}
+
 QPointF ShotLayout::canvasPoint(NPoint p) const {
     const double px = p.x * originalSize.width(), py = p.y * originalSize.height();
     return {content.x() + (px - crop.x()) / crop.width() * content.width(),

@@ -38,6 +38,9 @@ struct ShotLayout {
                            const std::optional<ShotLook>& look, double outputScale,
                            std::optional<int> maxPixel = std::nullopt);
 
+    // The same layout on a canvas `k` times the size (an editor's view of a preview at another size).
+    ShotLayout scaled(double k) const;
+
     // How many canvas pixels one point of the shot takes (strokes and fonts scale with it).
     double displayScale() const { return outputScale; }
 

@@ -58,14 +58,7 @@ QImage contentPicture(const Shot& shot, const QImage& original, const ShotLayout
                           QSizeF(mark.rect.width * original.width(), mark.rect.height * original.height()));
         const QRect region = area.normalized().toAlignedRect().intersected(picture.rect());
         if (region.isEmpty()) continue;
-        QImage patch;
-        if (mark.kind == ShotAnnotation::Kind::Known::blur) {
-            const double sigma = std::max(4.0, kBlurSigma * std::min(region.width(), region.height()));
-            patch = imageops::gaussianBlurRegion(picture, sigma, imageops::EdgeMode::Clamp, region);
-        } else {
-            const double cell = std::max(8.0, kPixelCell * std::min(region.width(), region.height()));
-            patch = imageops::pixellateRegion(picture, cell, region.topLeft(), region);
-        }
+        const QImage patch = ShotRenderer::redacted(picture, mark, region, 1);
         if (patch.isNull()) continue;
         QPainter painter(&picture);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -312,59 +305,64 @@ void drawText(QPainter& painter, const ShotAnnotation& mark, const QRectF& box, 
     }
 }
 
-void drawMarks(QPainter& painter, const Shot& shot, const ShotLayout& layout, const ShotRenderer::Options& options) {
-    const QHash<QUuid, QString> labels = StepNumbering::numbers(shot.annotations);
+// One mark, unless it is a redaction or of an unknown kind; `labels` numbers the steps.
+void drawOneMark(QPainter& painter, const ShotAnnotation& mark, const QHash<QUuid, QString>& labels, const ShotLayout& layout,
+                 const ShotRenderer::Options& options) {
+    if (mark.kind.isRedaction() || !mark.kind.isKnown()) return;
     const double s = layout.displayScale();
     Artwork& art = Artwork::shared();
+    const double stroke = bounded(mark.strokeWidth, ShotAnnotation::kDefaultStrokeWidth, kMaxStroke) * s;
+    const double font = bounded(mark.fontSize, ShotAnnotation::kDefaultFontSize, kMaxFont) * s;
+    const QRectF box = layout.canvasRect(mark.rect);
+    if (!box.isValid() && mark.kind != ShotAnnotation::Kind::Known::step && mark.kind != ShotAnnotation::Kind::Known::text &&
+        mark.kind != ShotAnnotation::Kind::Known::arrow)
+        return;
+    switch (mark.kind.known) {
+    case ShotAnnotation::Kind::Known::arrow:
+        if (const auto arrow = art.arrow(layout.canvasPoint(mark.from), layout.canvasPoint(mark.to), mark.color, stroke, 1))
+            drawPlaced(painter, *arrow, QTransform());
+        break;
+    case ShotAnnotation::Kind::Known::box:
+        if (const auto outline = art.box(box.size(), mark.color, stroke, std::min(box.width(), box.height()) * 0.08, 1))
+            drawPlaced(painter, *outline, QTransform::fromTranslate(box.left() - stroke, box.top() - stroke));
+        break;
+    case ShotAnnotation::Kind::Known::highlight: {
+        QColor color = toQColor(mark.color);
+        color.setAlphaF(float(kHighlightAlpha));
+        painter.save();
+        painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+        painter.fillRect(box, color);
+        painter.restore();
+        break;
+    }
+    case ShotAnnotation::Kind::Known::spotlight: {
+        QPainterPath dim;
+        dim.addRect(layout.content);
+        QPainterPath hole;
+        hole.addRoundedRect(box, 0.01 * std::min(layout.content.width(), layout.content.height()),
+                            0.01 * std::min(layout.content.width(), layout.content.height()));
+        painter.fillPath(dim.subtracted(hole), QColor::fromRgbF(0, 0, 0, float(kSpotlightDim)));
+        break;
+    }
+    case ShotAnnotation::Kind::Known::step:
+        if (options.includesSteps) drawStep(painter, mark, labels.value(mark.id), box.topLeft(), font);
+        break;
+    case ShotAnnotation::Kind::Known::text:
+        if (!mark.text.isEmpty()) drawText(painter, mark, box, font, layout.content.right() - box.left());
+        break;
+    case ShotAnnotation::Kind::Known::blur:
+    case ShotAnnotation::Kind::Known::pixelate:
+    case ShotAnnotation::Kind::Known::other: break;
+    }
+}
+
+void drawMarks(QPainter& painter, const Shot& shot, const ShotLayout& layout, const ShotRenderer::Options& options) {
+    const QHash<QUuid, QString> labels = StepNumbering::numbers(shot.annotations);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.save();
     painter.setClipRect(layout.content);
-    for (const ShotAnnotation& mark : shot.annotations) {
-        if (options.hidden.contains(mark.id) || mark.kind.isRedaction() || !mark.kind.isKnown()) continue;
-        const double stroke = bounded(mark.strokeWidth, ShotAnnotation::kDefaultStrokeWidth, kMaxStroke) * s;
-        const double font = bounded(mark.fontSize, ShotAnnotation::kDefaultFontSize, kMaxFont) * s;
-        const QRectF box = layout.canvasRect(mark.rect);
-        if (!box.isValid() && mark.kind != ShotAnnotation::Kind::Known::step && mark.kind != ShotAnnotation::Kind::Known::text &&
-            mark.kind != ShotAnnotation::Kind::Known::arrow)
-            continue;
-        switch (mark.kind.known) {
-        case ShotAnnotation::Kind::Known::arrow:
-            if (const auto arrow = art.arrow(layout.canvasPoint(mark.from), layout.canvasPoint(mark.to), mark.color, stroke, 1))
-                drawPlaced(painter, *arrow, QTransform());
-            break;
-        case ShotAnnotation::Kind::Known::box:
-            if (const auto outline = art.box(box.size(), mark.color, stroke, std::min(box.width(), box.height()) * 0.08, 1))
-                drawPlaced(painter, *outline, QTransform::fromTranslate(box.left() - stroke, box.top() - stroke));
-            break;
-        case ShotAnnotation::Kind::Known::highlight: {
-            QColor color = toQColor(mark.color);
-            color.setAlphaF(float(kHighlightAlpha));
-            painter.save();
-            painter.setCompositionMode(QPainter::CompositionMode_Multiply);
-            painter.fillRect(box, color);
-            painter.restore();
-            break;
-        }
-        case ShotAnnotation::Kind::Known::spotlight: {
-            QPainterPath dim;
-            dim.addRect(layout.content);
-            QPainterPath hole;
-            hole.addRoundedRect(box, 0.01 * std::min(layout.content.width(), layout.content.height()),
-                                0.01 * std::min(layout.content.width(), layout.content.height()));
-            painter.fillPath(dim.subtracted(hole), QColor::fromRgbF(0, 0, 0, float(kSpotlightDim)));
-            break;
-        }
-        case ShotAnnotation::Kind::Known::step:
-            if (options.includesSteps) drawStep(painter, mark, labels.value(mark.id), box.topLeft(), font);
-            break;
-        case ShotAnnotation::Kind::Known::text:
-            if (!mark.text.isEmpty()) drawText(painter, mark, box, font, layout.content.right() - box.left());
-            break;
-        case ShotAnnotation::Kind::Known::blur:
-        case ShotAnnotation::Kind::Known::pixelate:
-        case ShotAnnotation::Kind::Known::other: break;
-        }
-    }
+    for (const ShotAnnotation& mark : shot.annotations)
+        if (!options.hidden.contains(mark.id)) drawOneMark(painter, mark, labels, layout, options);
     painter.restore();
 }
 
@@ -385,6 +383,24 @@ QSizeF ShotRenderer::textSize(const QString& text, double fontSize) {
     pill.background = RGBAColor::white;
     const std::optional<QImage> image = Artwork::shared().pill(pill);
     return image ? QSizeF(image->size()) : QSizeF();
+}
+
+void ShotRenderer::drawMark(QPainter& painter, const Shot& shot, const ShotAnnotation& mark, const ShotLayout& layout) {
+    painter.save();
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setClipRect(layout.content, Qt::IntersectClip);
+    drawOneMark(painter, mark, StepNumbering::numbers(shot.annotations), layout, Options());
+    painter.restore();
+}
+
+QImage ShotRenderer::redacted(const QImage& picture, const ShotAnnotation& mark, const QRect& region, double scale) {
+    if (region.isEmpty() || !(scale > 0)) return {};
+    if (mark.kind == ShotAnnotation::Kind::Known::blur) {
+        const double sigma = std::max(4.0, kBlurSigma * std::min(region.width(), region.height()) / scale) * scale;
+        return imageops::gaussianBlurRegion(picture, sigma, imageops::EdgeMode::Clamp, region);
+    }
+    const double cell = std::max(8.0, kPixelCell * std::min(region.width(), region.height()) / scale) * scale;
+    return imageops::pixellateRegion(picture, cell, region.topLeft(), region);
 }
 
 std::optional<ShotRenderer::Result> ShotRenderer::draw(const Shot& shot, const QImage& original, const Options& options) {

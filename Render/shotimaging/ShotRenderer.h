@@ -5,6 +5,7 @@
 #include "VistrelCore/shots/Shot.h"
 
 #include <QImage>
+#include <QRect>
 #include <QSet>
 #include <QSizeF>
 #include <QString>
@@ -12,6 +13,8 @@
 
 #include <optional>
 #include <vector>
+
+class QPainter;
 
 namespace vistrel {
 
@@ -42,6 +45,15 @@ public:
 
     // Nothing when the picture is null or the canvas cannot be made.
     static std::optional<Result> draw(const Shot& shot, const QImage& original, const Options& options);
+
+    // One mark of `shot` (not a redaction) as draw() draws it, on a painter in the canvas units of
+    // `layout`, clipped to the layout's content: the shot editor's canvas paints the mark a drag
+    // moves itself, over a preview that leaves it out, so it follows the pointer in the same frame.
+    static void drawMark(QPainter& painter, const Shot& shot, const ShotAnnotation& mark, const ShotLayout& layout);
+    // The redaction `mark` (blur or pixelate) applied to `region` of `picture`, a picture at
+    // `scale` of the captured one's pixels (1 for the captured picture itself); the patch for
+    // `region`.
+    static QImage redacted(const QImage& picture, const ShotAnnotation& mark, const QRect& region, double scale);
 
     // The size of a step badge for `label` at `fontSize` pixels: 1.75 x the font size tall, and
     // as wide as the label at 0.95 x the font size plus 0.9 x the font size, never narrower than tall.

@@ -8,6 +8,9 @@
 #include "Vistrel/shoteditor/ShotEditorModel.h"
 #include "Vistrel/shoteditor/ShotMarkElement.h"
 
+#include "Render/frame/FontMap.h"
+#include "Render/shotimaging/ShotRenderer.h"
+
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -24,7 +27,7 @@ namespace {
 using Known = ShotAnnotation::Kind::Known;
 using Handle = ShotCanvasGeometry::Handle;
 
-constexpr double kCheckerSquare = 11;
+constexpr int kCheckerSquare = 11;
 
 // Default sizes, in points of the shot, of a mark made by a click.
 QSizeF clickSize(Known kind) {
@@ -43,13 +46,31 @@ NRect spanning(NPoint a, NPoint b) {
     return {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
 }
 
-void drawCheckerboard(QPainter& painter, QSizeF size) {
-    painter.fillRect(QRectF(QPointF(), size), QColor("#0C0E1C"));
-    const QColor square("#0F1122");
-    const int rows = int(size.height() / kCheckerSquare), columns = int(size.width() / kCheckerSquare);
-    for (int r = 0; r <= rows; ++r)
-        for (int c = 0; c <= columns; ++c)
-            if ((r + c) % 2 == 0) painter.fillRect(QRectF(c * kCheckerSquare, r * kCheckerSquare, kCheckerSquare, kCheckerSquare), square);
+// Two squares each way, tiled: one fill instead of a fill per square on every repaint.
+const QBrush& checkerboard() {
+    static const QBrush brush = [] {
+        QImage tile(2 * kCheckerSquare, 2 * kCheckerSquare, QImage::Format_RGB32);
+        tile.fill(QColor("#0C0E1C"));
+        QPainter p(&tile);
+        const QColor square("#0F1122");
+        p.fillRect(QRect(0, 0, kCheckerSquare, kCheckerSquare), square);
+        p.fillRect(QRect(kCheckerSquare, kCheckerSquare, kCheckerSquare, kCheckerSquare), square);
+        return QBrush(tile);
+    }();
+    return brush;
+}
+
+void drawCheckerboard(QPainter& painter, QSizeF size) { painter.fillRect(QRectF(QPointF(), size), checkerboard()); }
+
+bool isOpaque(const QImage& image) {
+    if (!image.hasAlphaChannel()) return true;
+    if (image.format() != QImage::Format_ARGB32_Premultiplied && image.format() != QImage::Format_ARGB32) return false;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 255) return false;
+    }
+    return true;
 }
 
 void drawHandle(QPainter& painter, QPointF at, const QColor& gold) {
@@ -210,8 +231,20 @@ void ShotCanvas::wheelEvent(QWheelEvent* event) {
 
 void ShotCanvas::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    drawCheckerboard(painter, size());
     const std::optional<QRectF> frame = imageFrame();
+    if (frame) {
+        const QImage& preview = *model_.preview();
+        const QSize size = frame->size().toSize();
+        if (shownKey_ != preview.cacheKey() || shown_.size() != size) {
+            shown_ = preview.size() == size ? preview : preview.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            shownKey_ = preview.cacheKey();
+            shownOpaque_ = isOpaque(shown_);
+        }
+    }
+    // Under an opaque picture the board would only be painted over.
+    if (frame && shownOpaque_) painter.setClipRegion(QRegion(rect()).subtracted(QRect(frame->topLeft().toPoint(), shown_.size())));
+    drawCheckerboard(painter, size());
+    painter.setClipping(false);
     if (!frame) {
         painter.setPen(ThemeContext::color(this, VColor::muted));
         QFont font = painter.font();
@@ -221,17 +254,42 @@ void ShotCanvas::paintEvent(QPaintEvent*) {
         painter.drawText(rect(), Qt::AlignCenter | Qt::TextWordWrap, text);
         return;
     }
-    const QImage& preview = *model_.preview();
-    const QSize size = frame->size().toSize();
-    if (shownKey_ != preview.cacheKey() || shown_.size() != size) {
-        shown_ = preview.size() == size ? preview : preview.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        shownKey_ = preview.cacheKey();
-    }
     painter.drawImage(frame->topLeft(), shown_);
     if (model_.shownLook().tilt && !model_.flattensTilt()) return; // marks cannot be picked on a tilted picture
     painter.translate(frame->topLeft());
+    const ShotCanvasGeometry g = *geometry();
+    if (const ShotAnnotation* live = model_.annotation(model_.liveMark())) drawLiveMark(painter, *live, g);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawOverlay(painter, *geometry());
+    drawOverlay(painter, g);
+}
+
+// The mark a drag moves, which the preview leaves out, drawn here at the size it is shown.
+void ShotCanvas::drawLiveMark(QPainter& painter, const ShotAnnotation& mark, const ShotCanvasGeometry& g) const {
+    const ShotLayout shown = g.layout().scaled(g.k());
+    if (mark.kind == Known::step) {
+        // A step's number is text set for the renderer's pictures: drawn on a copy of the picture
+        // shown, prepared as the renderer prepares its own.
+        if (layer_.size() != shown_.size()) {
+            layer_ = QImage(shown_.size(), QImage::Format_ARGB32_Premultiplied);
+            FontMap::prepareForText(layer_);
+        }
+        QPainter onLayer(&layer_);
+        onLayer.setCompositionMode(QPainter::CompositionMode_Source);
+        onLayer.drawImage(0, 0, shown_);
+        onLayer.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        ShotRenderer::drawMark(onLayer, model_.shot(), mark, shown);
+        onLayer.end();
+        painter.drawImage(QPointF(0, 0), layer_);
+        return;
+    }
+    if (!mark.kind.isRedaction()) {
+        ShotRenderer::drawMark(painter, model_.shot(), mark, shown);
+        return;
+    }
+    const QRect region = shown.canvasRect(mark.rect).toAlignedRect().intersected(shown.content.toAlignedRect()).intersected(shown_.rect());
+    const double scale = shown.content.width() / std::max(1, shown.crop.width());
+    const QImage patch = ShotRenderer::redacted(shown_, mark, region, scale);
+    if (!patch.isNull()) painter.drawImage(region.topLeft(), patch);
 }
 
 void ShotCanvas::drawOverlay(QPainter& painter, const ShotCanvasGeometry& g) const {
@@ -382,7 +440,7 @@ void ShotCanvas::beginDrag(QPointF x0) {
     drag_.startOverlay = x0;
     const auto newMark = [&](ShotAnnotation mark, DragKind kind) {
         mark.strokeWidth = mark.kind == Known::step ? mark.strokeWidth : model_.strokeWidth();
-        model_.beginGesture();
+        model_.beginGesture(mark.id);
         model_.editDuringGesture([&mark](Shot& s) { s.annotations.push_back(mark); });
         model_.setSelection(mark.id);
         drag_.kind = kind;
@@ -396,7 +454,7 @@ void ShotCanvas::beginDrag(QPointF x0) {
             if (m->kind == Known::arrow) {
                 for (const bool head : {true, false}) {
                     if (QLineF(x0, g.overlayPoint(head ? m->to : m->from)).length() <= ShotCanvasGeometry::arrowEndReach) {
-                        model_.beginGesture();
+                        model_.beginGesture(m->id);
                         drag_.kind = DragKind::arrowEnd;
                         drag_.id = m->id;
                         drag_.head = head;
@@ -405,7 +463,7 @@ void ShotCanvas::beginDrag(QPointF x0) {
                 }
             } else if (m->kind != Known::step && m->kind != Known::text) {
                 if (const std::optional<Handle> h = ShotCanvasGeometry::handle(x0, f)) {
-                    model_.beginGesture();
+                    model_.beginGesture(m->id);
                     drag_.kind = DragKind::resize;
                     drag_.id = m->id;
                     drag_.handle = *h;
@@ -424,7 +482,7 @@ void ShotCanvas::beginDrag(QPointF x0) {
         drag_.original = *hit;
         drag_.id = hit->id;
         drag_.kind = DragKind::move;
-        model_.beginGesture();
+        model_.beginGesture(hit->id);
         return;
     }
     case ShotTool::arrow: {

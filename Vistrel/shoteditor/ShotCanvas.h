@@ -85,6 +85,7 @@ private:
     void updateCursor(QPointF overlay);
     void drawOverlay(QPainter& painter, const ShotCanvasGeometry& geometry) const;
     void placeNiloBadge();
+    void drawLiveMark(QPainter& painter, const ShotAnnotation& mark, const ShotCanvasGeometry& geometry) const;
     QPointF toOverlay(QPointF widget) const;
 
     ShotEditorModel& model_;
@@ -103,6 +104,9 @@ private:
     // during a drag only copies it.
     QImage shown_;
     qint64 shownKey_ = 0;
+    bool shownOpaque_ = false;
+    // The picture shown with a moving step drawn on it, kept for the next frame.
+    mutable QImage layer_;
 };
 
 } // namespace vistrel

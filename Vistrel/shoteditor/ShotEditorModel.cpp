@@ -18,6 +18,7 @@
 #include <QRegularExpression>
 
 #include <cmath>
+#include <utility>
 
 namespace vistrel {
 
@@ -285,6 +286,7 @@ ShotRenderer::Options ShotEditorModel::previewOptions() const {
     options.maxPixel = previewMaxPixel_;
     options.ignoresCrop = tool_ == ShotTool::crop;
     if (editingText_) options.hidden.insert(*editingText_);
+    if (gestureLifted_) options.hidden.insert(*gestureMark_);
     options.directory = package_.url;
     options.flattensTilt = flattensTilt();
     options.brandKits = brandKits_.kits;
@@ -308,13 +310,16 @@ void ShotEditorModel::startRender() {
     const Shot shot = niloProposal_ ? niloProposal_->preview.shot : shot_;
     const QImage original = *original_;
     const ShotRenderer::Options options = previewOptions();
+    const std::optional<QUuid> leftOut = gestureLifted_ ? gestureMark_ : std::nullopt;
+    renderLeavesOut_ = leftOut;
     runInBackground<std::optional<ShotRenderer::Result>>(
         this, [shot, original, options] { return ShotRenderer::draw(shot, original, options); },
-        [this](std::optional<ShotRenderer::Result> result) {
+        [this, leftOut](std::optional<ShotRenderer::Result> result) {
             rendering_ = false;
             if (result) {
                 preview_ = std::move(result->image);
                 previewLayout_ = result->layout;
+                previewLeavesOut_ = leftOut;
                 emit previewChanged();
             }
             if (renderPending_) {
@@ -413,15 +418,24 @@ void ShotEditorModel::setContinuousEdit(bool on) {
     lastUndoName_.clear();
 }
 
-void ShotEditorModel::beginGesture() {
+void ShotEditorModel::beginGesture(const std::optional<QUuid>& moving) {
     if (closed_ || isReadOnly() || gestureBase_) return;
     gestureBase_ = shot_;
+    gestureMark_ = moving;
+    gestureLifted_ = false;
 }
 
 void ShotEditorModel::editDuringGesture(const std::function<void(Shot&)>& change) {
     if (closed_ || isReadOnly() || !gestureBase_) return;
+    const Shot before = shot_;
     change(shot_);
+    if (shot_ == before) return;
     emit changed();
+    // The moving mark is drawn by the canvas: the preview needs drawing again only to leave it out.
+    if (gestureMark_) {
+        gestureLifted_ = true;
+        if (renderLeavesOut_ == gestureMark_) return;
+    }
     renderPreview();
 }
 
@@ -429,7 +443,12 @@ void ShotEditorModel::endGesture() {
     if (!gestureBase_) return;
     Shot base = std::move(*gestureBase_);
     gestureBase_.reset();
-    if (base == shot_) return;
+    const bool lifted = std::exchange(gestureLifted_, false);
+    gestureMark_.reset();
+    if (base == shot_) {
+        if (lifted) renderPreview(); // the mark back in the preview
+        return;
+    }
     pushUndo(base);
     lastUndoName_.clear();
     redoStack_.clear();

@@ -157,11 +157,17 @@ public:
     void redo();
     // Slider drags: while on, steps of one name merge however slowly they come.
     void setContinuousEdit(bool on);
-    void beginGesture();
+    // `moving`: the one mark the gesture changes. Once it changes, previews leave it out and the
+    // canvas paints it itself (liveMark()), so it follows the pointer in the same frame and the
+    // moves need no new preview.
+    void beginGesture(const std::optional<QUuid>& moving = std::nullopt);
     // Changes the shot while a gesture is open; no step, no save.
     void editDuringGesture(const std::function<void(Shot&)>& change);
     void endGesture();
     bool gestureOpen() const { return gestureBase_.has_value(); }
+    // The mark the canvas paints over the preview: the one a gesture moves, and after the gesture
+    // the one the preview still leaves out until the next preview arrives.
+    std::optional<QUuid> liveMark() const { return gestureLifted_ ? gestureMark_ : previewLeavesOut_; }
 
     // ---- Marks ------------------------------------------------------------------------------
     enum class Select { no, yes };
@@ -340,6 +346,10 @@ private:
     double lastUndoTime_ = -1e9;
     bool inContinuousEdit_ = false;
     std::optional<Shot> gestureBase_;
+    std::optional<QUuid> gestureMark_;
+    bool gestureLifted_ = false;             // the gesture changed gestureMark_: previews leave it out
+    std::optional<QUuid> previewLeavesOut_;  // the lifted mark the preview shown was drawn without
+    std::optional<QUuid> renderLeavesOut_;   // the same for the render last started
     EditorClock::TaskHandle saveTask_;
     EditorClock::TaskHandle cacheTask_;
     EditorClock::TaskHandle watchCheck_;

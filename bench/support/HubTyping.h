@@ -5,6 +5,7 @@
 
 #include "Vistrel/design/controls/VSearchField.h"
 #include "Vistrel/hub/window/HubView.h"
+#include "RoundFigures.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -83,6 +84,7 @@ struct Distribution {
 
 struct Typing {
     Distribution echo;    // key pressed until the field painted it
+    Distribution results; // key pressed until the lists first painted their results (the typing pause included)
     Distribution update;  // search settled until the lists first painted their new state
     Distribution filled;  // search settled until the last card of the first rows was painted
     Distribution longest; // the longest turn while the lists filled
@@ -101,6 +103,7 @@ inline Typing type(HubView& view, const QString& text, QWidget* results, const s
         const QString expected = field->text() + c;
         QElapsedTimer key;
         key.start();
+        const double pressedAt = milliseconds(runClock());
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
         QCoreApplication::sendEvent(field, &press);
@@ -122,6 +125,7 @@ inline Typing type(HubView& view, const QString& text, QWidget* results, const s
         longest = std::max(longest, turnsUntil([&] { return milliseconds(clock) > filledAt + 100; }));
         const bool painted = resultPaints.paints > resultsBefore;
         typing.update.values.push_back((painted ? resultPaints.firstAfter(settledAt) : filledAt) - settledAt);
+        typing.results.values.push_back((painted ? resultPaints.firstAfter(settledAt) : filledAt) - pressedAt);
         typing.filled.values.push_back((painted ? resultPaints.times.back() : filledAt) - settledAt);
         typing.longest.values.push_back(longest);
     }
@@ -135,11 +139,13 @@ inline void settle(int milliseconds) {
 }
 
 inline void print(const char* page, const char* query, const Typing& typing) {
-    std::printf("%s, typing \"%s\" (%zu keys):\n  keystroke to painted: %s (goal <= 16)\n"
-                "  search settled to first results painted: %s\n  search settled to the first rows filled: %s\n"
+    std::printf("%s, typing \"%s\" (%zu keys, load %.1f):\n  keystroke to painted (key echo): %s (goal <= 16)\n"
+                "  keystroke to results painted, the typing pause included: %s (goal <= 150)\n"
+                "  search settled to first results painted: %s (goal <= 16 on the home page)\n  search settled to the first rows filled: %s (goal p95 <= 300 on the Shots page)\n"
                 "  longest turn while the cards filled: %s\n",
-                page, query, typing.echo.values.size(), qPrintable(typing.echo.text()), qPrintable(typing.update.text()),
-                qPrintable(typing.filled.text()), qPrintable(typing.longest.text()));
+                page, query, typing.echo.values.size(), bench::loadAverage(), qPrintable(typing.echo.text()),
+                qPrintable(typing.results.text()), qPrintable(typing.update.text()), qPrintable(typing.filled.text()),
+                qPrintable(typing.longest.text()));
 }
 
 } // namespace vistrel::HubTyping

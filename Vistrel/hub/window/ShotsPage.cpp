@@ -20,6 +20,7 @@
 
 #include <QDir>
 #include <QHBoxLayout>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -237,20 +238,20 @@ void ShotsPage::rebuild() {
         delete item;
     QHash<QString, QWidget*> kept;
     const int count = std::min(visibleCount_, shown_);
-    int made = 0;
+    QElapsedTimer turn;
+    turn.start();
     bool stopped = false;
     for (int i = 0; i < count; ++i) {
         const ShotListing& listing = visible[size_t(i)];
         const QString key = cardKey(listing, library);
         QWidget* card = cards_.take(key);
         if (!card) {
-            if (made == kCardsPerTurn) {
+            if (turn.elapsed() >= kTurnMilliseconds) {
                 stopped = true; // the rest come on the next turns
                 break;
             }
             card = listing.shot ? static_cast<QWidget*>(new ShotCard(listing, hub_, dialogs_, grid_))
                                 : new DamagedShotCard(listing, hub_, dialogs_, grid_);
-            ++made;
         }
         if (auto* shot = qobject_cast<ShotCard*>(card)) {
             const auto ranked = ranks.constFind(SearchDocument::idFor(listing.package.url));
@@ -280,6 +281,8 @@ void ShotsPage::rebuild() {
 }
 
 void ShotsPage::showMoreWhenNearEnd() {
+    // While the cards of this batch are still being made the list is shorter than it will be.
+    if (continuation_.isActive()) return;
     QScrollBar* bar = verticalScrollBar();
     if (bar->maximum() - bar->value() > viewport()->height()) return;
     if (shown_ >= visibleCount_) return;

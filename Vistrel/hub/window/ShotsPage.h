@@ -24,13 +24,15 @@ struct HubDialogs;
 // The Hub's list of saved shots: a header with their number, the filter chips, select mode and
 // the way to the folder, the shot capture strip, the suggestions, then a grid of shot cards (a damaged package gets a card that says so)
 // narrowed by the filter and the Hub's search, or a text that says why nothing shows. Cards
-// are made as the list scrolls towards them, a few per turn of the event loop, so a large
-// library shows its first row at once; a card is kept while its shot is unchanged.
+// are made as the list scrolls towards them, as many as fit a few milliseconds per turn of the
+// event loop, so a large library shows its first row at once; a card is kept while its shot is
+// unchanged.
 class ShotsPage : public HubPage {
     Q_OBJECT
 public:
     static constexpr int kCardBatch = 48;
-    static constexpr int kCardsPerTurn = 4;
+    // Cards are made for this long a turn of the event loop (at least one), the rest on the next.
+    static constexpr int kTurnMilliseconds = 8;
 
     // `areaShortcut` is the label of the hot key that shoots an area, "—" without one.
     ShotsPage(HubModel& hub, const HubDialogs& dialogs, const QString& areaShortcut, QWidget* parent = nullptr);

@@ -8,6 +8,7 @@
 
 #include <QEvent>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -48,6 +49,7 @@ void StorySceneView::show(StoryText::Scene scene, const std::vector<Transcript::
     current_ = current;
     selection_ = std::move(selection);
     boxesWidth_ = -1;
+    sizes_.clear();
     setAccessibleName(scene_.title);
     updateGeometry();
     update();
@@ -79,7 +81,10 @@ std::optional<QRectF> StorySceneView::wordBox(const QUuid& id) const {
 
 bool StorySceneView::event(QEvent* event) {
     // Another font or density measures the words anew.
-    if (event->type() == QEvent::FontChange || event->type() == ThemeContext::themeChangedEvent()) boxesWidth_ = -1;
+    if (event->type() == QEvent::FontChange || event->type() == ThemeContext::themeChangedEvent()) {
+        boxesWidth_ = -1;
+        sizes_.clear();
+    }
     return QWidget::event(event);
 }
 
@@ -88,23 +93,37 @@ QString StorySceneView::tokenText(const StoryText::Token& token) const {
     return (*words_)[std::size_t(token.word)].text;
 }
 
-QSizeF StorySceneView::tokenSize(const StoryText::Token& token) const {
-    const bool pause = token.kind == StoryText::Token::Kind::pause;
-    const QFontMetricsF metrics(pause ? pauseFont() : wordFont());
-    const double padding = pause ? 8 : 4;
-    return {metrics.horizontalAdvance(tokenText(token)) + padding, metrics.height() + (pause ? 6 : 2)};
+// Measured once per scene and font: the layout asks for several widths, and measuring each word
+// is most of a layout's cost.
+const std::vector<QSizeF>& StorySceneView::tokenSizes() const {
+    if (sizes_.size() == tokens_.size()) return sizes_;
+    const QFontMetricsF words(wordFont()), pauses(pauseFont());
+    QHash<QString, double> advances; // a talk says the same words again and again
+    sizes_.clear();
+    sizes_.reserve(tokens_.size());
+    for (const StoryText::Token& token : tokens_) {
+        if (token.kind == StoryText::Token::Kind::pause) {
+            sizes_.emplace_back(pauses.horizontalAdvance(tokenText(token)) + 8, pauses.height() + 6);
+            continue;
+        }
+        const QString& text = (*words_)[std::size_t(token.word)].text;
+        auto advance = advances.find(text);
+        if (advance == advances.end()) advance = advances.insert(text, words.horizontalAdvance(text));
+        sizes_.emplace_back(*advance + 4, words.height() + 2);
+    }
+    return sizes_;
 }
 
 const std::vector<QRectF>& StorySceneView::tokenBoxes(int width) const {
     if (width == boxesWidth_) return boxes_;
+    const std::vector<QSizeF>& sizes = tokenSizes();
     std::vector<QRectF>& boxes = boxes_;
     boxes.clear();
     boxesWidth_ = width;
     double x = 0;
     double y = headerHeight + headerGap;
     double lineHeight = 0;
-    for (const StoryText::Token& token : tokens_) {
-        const QSizeF size = tokenSize(token);
+    for (const QSizeF& size : sizes) {
         if (x > 0 && x + size.width() > width) {
             y += lineHeight + lineSpacing;
             x = 0;

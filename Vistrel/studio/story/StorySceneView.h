@@ -4,6 +4,7 @@
 #include "Vistrel/studio/story/StoryText.h"
 
 #include <QSet>
+#include <QSizeF>
 #include <QUuid>
 #include <QWidget>
 
@@ -55,7 +56,7 @@ protected:
 
 private:
     static QString addToSelection();
-    QSizeF tokenSize(const StoryText::Token& token) const;
+    const std::vector<QSizeF>& tokenSizes() const;
     QString tokenText(const StoryText::Token& token) const;
     QRectF timeBox() const;
     // The box of the word with this id, for repainting it alone.
@@ -68,6 +69,8 @@ private:
     double outputStart_ = 0;
     std::optional<QUuid> current_;
     QSet<QUuid> selection_;
+    // The size of each of tokens_ (none yet when their counts differ).
+    mutable std::vector<QSizeF> sizes_;
     // The layout of tokens_ at boxesWidth_ (-1: none yet).
     mutable std::vector<QRectF> boxes_;
     mutable int boxesWidth_ = -1;

@@ -220,6 +220,54 @@ TEST_F(ShotCanvasTest, TheCanvasShowsExactlyWhatIsExported) {
     EXPECT_EQ(model().preview()->convertToFormat(QImage::Format_RGB32), exported);
 }
 
+// A dragged mark is painted by the canvas at the pointer in the very frame of the move, over a
+// preview that leaves it out, so the moves wait for no preview; once the drag ends and the next
+// preview is in, the canvas shows the rendered picture again. At 100 % the mark the canvas paints
+// is pixel for pixel the rendered one, redactions included.
+TEST_F(ShotCanvasTest, ADraggedMarkIsPaintedUnderThePointerWithoutWaitingForAPreview) {
+    const std::vector<ShotAnnotation> marks = {
+        ShotAnnotation::mark(Known::box, {0.2, 0.2, 0.3, 0.3}),
+        ShotAnnotation::arrow({0.2, 0.2}, {0.4, 0.5}, RGBAColor::coral()),
+        ShotAnnotation::mark(Known::highlight, {0.2, 0.2, 0.3, 0.1}, RGBAColor::parse("#FFE066")),
+        ShotAnnotation::mark(Known::blur, {0.2, 0.2, 0.3, 0.2}),
+        ShotAnnotation::step({0.2, 0.2}, RGBAColor::coral()),
+    };
+    for (const ShotAnnotation& mark : marks) {
+        SCOPED_TRACE(mark.kind.name().toStdString());
+        model().add(mark, ShotEditorModel::Select::yes);
+        settle();
+        const QRect frame = canvas().imageFrame()->toRect();
+        const auto shown = [&] { return canvas().grab().toImage().copy(frame).convertToFormat(QImage::Format_RGB32); };
+        const QImage before = shown();
+        // A press on the mark (a box's outline away from its handles, an arrow's middle, any other
+        // mark's centre) and a first move, after which the preview is drawn once without it.
+        const QPoint press = mark.kind == Known::box     ? at(0.2, 0.3)
+                             : mark.kind == Known::arrow ? at(0.3, 0.35)
+                                                         : canvas().markElements().back()->geometry().center();
+        QTest::mousePress(&canvas(), Qt::LeftButton, {}, press);
+        QTest::mouseMove(&canvas(), press + QPoint(6, 4));
+        settle();
+        int previews = 0;
+        const auto counting = QObject::connect(&model(), &ShotEditorModel::previewChanged, [&previews] { ++previews; });
+        for (int i = 2; i <= 10; ++i) QTest::mouseMove(&canvas(), press + QPoint(6 * i, 4 * i));
+        EXPECT_FALSE(model().isRendering());
+        const QImage live = shown(); // no event has run: only the canvas can have moved the mark
+        QTest::mouseRelease(&canvas(), Qt::LeftButton, {}, press + QPoint(60, 40));
+        settle();
+        QObject::disconnect(counting);
+        EXPECT_EQ(previews, 1); // after the release, with the mark back in
+        EXPECT_FALSE(model().liveMark());
+        EXPECT_NE(live, before);
+        EXPECT_EQ(live, shown());
+        const std::optional<QUuid> moved = model().selection();
+        model().setSelection(std::nullopt); // the picture alone, without the selection's outline
+        EXPECT_EQ(model().preview()->convertToFormat(QImage::Format_RGB32), shown());
+        model().setSelection(moved);
+        model().deleteSelection();
+        settle();
+    }
+}
+
 // Pictures of the window with marks, a selection and a label being typed, in two themes, for
 // review by eye (written to the temporary folder's shoteditor-shots).
 TEST_F(ShotCanvasTest, PicturesInTwoThemes) {

@@ -44,6 +44,36 @@ protected:
     }
 };
 
+// Words are measured once per scene and laid out again for every width: the boxes wrap at each
+// width, and new words (even as many as before) are measured anew.
+TEST(StorySceneView, LaysOutItsWordsAtEveryWidthAndMeasuresNewWords) {
+    StorySceneView view({});
+    std::vector<Transcript::Word> words;
+    for (int i = 0; i < 40; ++i) words.emplace_back(QStringLiteral("word%1").arg(i), i, i + 0.5);
+    StoryText::Scene scene{QStringLiteral("all"), QStringLiteral("Your words"), 0, {}};
+    std::vector<StoryText::Token> tokens;
+    for (int i = 0; i < 40; ++i) {
+        scene.words.push_back(i);
+        tokens.push_back({StoryText::Token::Kind::word, i, 0, false});
+    }
+    view.show(scene, &words, tokens, 0, std::nullopt, {});
+    const std::vector<QRectF> narrow = view.tokenBoxes(200);
+    const std::vector<QRectF> wide = view.tokenBoxes(900);
+    ASSERT_EQ(narrow.size(), 40u);
+    EXPECT_GT(narrow.back().top(), wide.back().top()); // more lines when narrow
+    for (std::size_t i = 0; i < narrow.size(); ++i) {
+        EXPECT_EQ(narrow[i].size(), wide[i].size());
+        EXPECT_LE(narrow[i].right(), 200 + 1e-9);
+    }
+    EXPECT_EQ(view.tokenBoxes(200), narrow);
+    // The same count of longer words takes more room.
+    std::vector<Transcript::Word> longer = words;
+    for (Transcript::Word& word : longer) word.text = word.text.repeated(3);
+    view.show(scene, &longer, tokens, 0, std::nullopt, {});
+    EXPECT_GT(view.tokenBoxes(200).front().width(), narrow.front().width() * 2);
+    EXPECT_GT(view.heightForWidth(200), int(narrow.back().bottom()));
+}
+
 TEST(StoryTab, APlayheadMoveRepaintsOnlyTheWordsItLeavesAndReaches) {
     EditorFixture fixture;
     const std::unique_ptr<EditorModel> model = fixture.open();
