@@ -20,8 +20,6 @@ using namespace cloud;
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("vistrel::CloudUpload", text); }
-
 CloudError fileError(const QFile& file) {
     return {0, QStringLiteral("file"), QCoreApplication::translate("vistrel::CloudUpload", "Couldn't read the video file (%1).").arg(file.errorString())};
 }

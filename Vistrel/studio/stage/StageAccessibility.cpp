@@ -27,8 +27,6 @@
 namespace vistrel {
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("StageAccessibility", text); }
-
 // A larger step than one press of an arrow key, as Shift gives.
 constexpr int overlayStep = 10;
 constexpr double cropStep = 0.02;
