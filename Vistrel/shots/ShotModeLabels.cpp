@@ -6,7 +6,7 @@ namespace vistrel::ShotModeLabels {
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("ShotModeLabels", text); }
+QString tr(const char* text) { return QCoreApplication::translate("vistrel::ShotModeLabels", text); }
 
 } // namespace
 

@@ -705,6 +705,13 @@
 <context>
     <name>vistrel::ShotSuggestions</name>
     <message numerus="yes">
+        <source>The %n marked-up shots have numbered steps; make them a guide.</source>
+        <translation>
+            <numerusform>The %n marked-up shot has numbered steps; make it a guide.</numerusform>
+            <numerusform>The %n marked-up shots have numbered steps; make them a guide.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
         <source>Turn the %n selected shots into matching 1:1 slides.</source>
         <translation>
             <numerusform>Turn the %n selected shot into a matching 1:1 slide.</numerusform>
@@ -852,6 +859,16 @@
         <translation>
             <numerusform>%n item</numerusform>
             <numerusform>%n items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>vistrel::PromptView</name>
+    <message numerus="yes">
+        <source>about %n min left</source>
+        <translation>
+            <numerusform>about %n min left</numerusform>
+            <numerusform>about %n min left</numerusform>
         </translation>
     </message>
 </context>
