@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 
 namespace vistrel {
 namespace {
@@ -334,6 +335,20 @@ bool ShotCapsuleView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == ask_ && event->type() == QEvent::MouseButtonPress) window()->activateWindow();
     return QWidget::eventFilter(watched, event);
 }
+
+bool ShotCapsuleView::event(QEvent* event) {
+    // The picture says it can be dragged out; elsewhere the capsule's own help shows.
+    if (event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        if (entryAt(help->pos()) == std::optional<std::size_t>(0)) {
+            QToolTip::showText(help->globalPos(), dragHelp(), this, thumbnailFrame());
+            return true;
+        }
+    }
+    return QWidget::event(event);
+}
+
+QString ShotCapsuleView::dragHelp() { return tr("Drag into a chat, an e-mail or a document to drop the image"); }
 
 std::optional<std::size_t> ShotCapsuleView::entryAt(const QPoint& point) const {
     if (!controller_.top()) return std::nullopt;

@@ -60,12 +60,15 @@ public:
     // What dragging an entry's picture out carries: its finished picture (else its original) as
     // PNG bytes and as the file's address; none when the file cannot be read. The caller owns it.
     static QMimeData* dragData(const ShotCapsuleEntry& entry);
+    // The picture's help: it drags out to other programs.
+    static QString dragHelp();
 
     // The card offers the newest shot's Mark up and Close to assistive technologies.
     QStringList accessibleActionNames() const override;
     void doAccessibleAction(const QString& name) override;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -2688,67 +2688,67 @@ Team 65%</source>
 <context>
     <name>StageAccessibility</name>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="52"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="50"/>
         <source>Play or pause</source>
         <translation>再生または一時停止</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="53"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="51"/>
         <source>Edit the frame</source>
         <translation>フレームを編集</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="54"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="52"/>
         <source>Edit the cursor</source>
         <translation>カーソルを編集</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="55"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="53"/>
         <source>Edit the camera</source>
         <translation>カメラを編集</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="56"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="54"/>
         <source>Edit the captions</source>
         <translation>字幕を編集</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="63"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="61"/>
         <source>Move to the top left</source>
         <translation>左上に移動</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="64"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="62"/>
         <source>Move to the top right</source>
         <translation>右上に移動</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="65"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="63"/>
         <source>Move to the bottom left</source>
         <translation>左下に移動</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="66"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="64"/>
         <source>Move to the bottom right</source>
         <translation>右下に移動</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="71"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="69"/>
         <source>Move left</source>
         <translation>左へ移動</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="72"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="70"/>
         <source>Move right</source>
         <translation>右へ移動</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="73"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="71"/>
         <source>Move up</source>
         <translation>上へ移動</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="74"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="72"/>
         <source>Move down</source>
         <translation>下へ移動</translation>
     </message>
@@ -7017,22 +7017,22 @@ Team 65%</source>
 <context>
     <name>vistrel::ChatCompletions</name>
     <message>
-        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="15"/>
+        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="13"/>
         <source>its answer wasn&apos;t understood</source>
         <translation>回答を理解できませんでした</translation>
     </message>
     <message>
-        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="16"/>
+        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="14"/>
         <source>it tried to run a tool of its own</source>
         <translation>独自のツールを実行しようとしました</translation>
     </message>
     <message>
-        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="29"/>
+        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="27"/>
         <source>its answer was empty</source>
         <translation>回答が空でした</translation>
     </message>
     <message>
-        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="146"/>
+        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="144"/>
         <source>its answer was cut off</source>
         <translation>回答が途中で切れました</translation>
     </message>
@@ -7218,17 +7218,17 @@ Team 65%</source>
 <context>
     <name>vistrel::CloudUpload</name>
     <message>
-        <location filename="../cloud/CloudUpload.cpp" line="26"/>
+        <location filename="../cloud/CloudUpload.cpp" line="24"/>
         <source>Couldn&apos;t read the video file (%1).</source>
         <translation>動画ファイルを読み込めませんでした (%1)。</translation>
     </message>
     <message>
-        <location filename="../cloud/CloudUpload.cpp" line="100"/>
+        <location filename="../cloud/CloudUpload.cpp" line="98"/>
         <source>The video file is missing.</source>
         <translation>動画ファイルがありません。</translation>
     </message>
     <message>
-        <location filename="../cloud/CloudUpload.cpp" line="194"/>
+        <location filename="../cloud/CloudUpload.cpp" line="192"/>
         <source>The video file changed while it was uploading. Share it again.</source>
         <translation>アップロード中に動画ファイルが変更されました。もう一度共有してください。</translation>
     </message>
@@ -16758,101 +16758,106 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::ShotCapsuleView</name>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="59"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="60"/>
         <source>Shot taken</source>
         <translation>ショットを撮りました</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="61"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="62"/>
         <source>Mark up</source>
         <translation>書き込む</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="62"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="63"/>
         <source>Open the shot</source>
         <translation>ショットを開く</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="63"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="64"/>
         <source>Save as…</source>
         <translation>別名で保存…</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="64"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="65"/>
         <source>Saved to Shots already. Save a copy as a PNG or JPEG file</source>
         <translation>ショットには保存済みです。PNG または JPEG ファイルとしてコピーを保存します</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="66"/>
-        <location filename="../shots/ShotCapsuleView.cpp" line="182"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="67"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="183"/>
         <source>Pin</source>
         <translation>ピン</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="67"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="68"/>
         <source>Float the shot over every window as a reference (it&apos;s never in your screenshots or recordings)</source>
         <translation>ショットを参考用にすべてのウィンドウの上に浮かべます (スクリーンショットや録画には映りません)</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="70"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="71"/>
         <source>Close</source>
         <translation>閉じる</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="71"/>
         <location filename="../shots/ShotCapsuleView.cpp" line="72"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="73"/>
         <source>Close the capsule</source>
         <translation>カプセルを閉じる</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="73"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="74"/>
         <source>COPIED</source>
         <translation>コピー済み</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="75"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="76"/>
         <source>Copied to the clipboard</source>
         <translation>クリップボードにコピーしました</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="76"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="77"/>
         <source>PRIVATE?</source>
         <translation>個人情報?</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="81"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="82"/>
         <source>Ask Nilo: ǋlur the card and number the Save button”</source>
         <translation>Nilo に頼む:「カードをぼかして、保存ボタンに番号を付けて」</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="82"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="83"/>
         <source>Ask Nilo to edit this shot</source>
         <translation>このショットの編集を Nilo に頼む</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="177"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="178"/>
         <source>Private? This shot may show %1</source>
         <translation>個人情報? %1 が写っているかもしれません</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="178"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="179"/>
         <source>This shot may show %1. Blur it before sharing.</source>
         <translation>このショットには %1 が写っている可能性があります。共有する前にぼかしてください。</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="182"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="183"/>
         <source>Unpin</source>
         <translation>ピンを外す</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="186"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="187"/>
         <source>Copied to the clipboard. Without a clipboard manager the copy goes when Vistrel quits; the shot stays in Shots.</source>
         <translation>クリップボードにコピーしました。クリップボードマネージャーがない場合、コピーは Vistrel の終了時に消えますが、ショットはショットに残ります。</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="301"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="302"/>
         <source>SHOT</source>
         <translation>ショット</translation>
+    </message>
+    <message>
+        <location filename="../shots/ShotCapsuleView.cpp" line="351"/>
+        <source>Drag into a chat, an e-mail or a document to drop the image</source>
+        <translation>チャット、メール、文書にドラッグして画像をドロップ</translation>
     </message>
 </context>
 <context>
@@ -19393,115 +19398,115 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::StageItemAccessible</name>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="135"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="133"/>
         <source>Video preview</source>
         <translation>動画のプレビュー</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="136"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="134"/>
         <source>Crop box</source>
         <translation>切り抜き枠</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="137"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="135"/>
         <source>Camera</source>
         <translation>カメラ</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="141"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="139"/>
         <source> of </source>
         <translation> / </translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="149"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="147"/>
         <source>Click the background, screen, cursor, camera or captions to edit them</source>
         <translation>背景、画面、カーソル、カメラ、字幕をクリックして編集します</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="151"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="149"/>
         <source>Opens the Camera tool. Use the actions to move it to a corner.</source>
         <translation>カメラツールを開きます。操作を使って隅に移動できます。</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="152"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="150"/>
         <source>Arrow keys nudge it</source>
         <translation>矢印キーで微調整できます</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="152"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="150"/>
         <source>Selects it</source>
         <translation>選択します</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="181"/>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="212"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="179"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="210"/>
         <source>Reset</source>
         <translation>リセット</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="181"/>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="213"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="179"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="211"/>
         <source>Done</source>
         <translation>完了</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="182"/>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="222"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="180"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="220"/>
         <source>Delete</source>
         <translation>削除</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="204"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="202"/>
         <source>Change look</source>
         <translation>ルックを変更</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="260"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="258"/>
         <source>Arrow</source>
         <translation>矢印</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="262"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="260"/>
         <source>Box</source>
         <translation>枠</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="264"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="262"/>
         <source>Spotlight</source>
         <translation>スポットライト</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="266"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="264"/>
         <source>Blur</source>
         <translation>ぼかし</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="269"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="267"/>
         <source>Prop</source>
         <translation>小道具</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="275"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="273"/>
         <source>Text label “</source>
         <translation>テキストラベル「</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="275"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="273"/>
         <source>”</source>
         <translation>」</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="283"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="281"/>
         <source>x %1, y %2</source>
         <translation>x %1、y %2</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="290"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="288"/>
         <source>Delete blur</source>
         <translation>ぼかしを削除</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="294"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="292"/>
         <source>Delete overlay</source>
         <translation>オーバーレイを削除</translation>
     </message>

@@ -2688,67 +2688,67 @@ Team 65%</source>
 <context>
     <name>StageAccessibility</name>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="52"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="50"/>
         <source>Play or pause</source>
         <translation>播放或暂停</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="53"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="51"/>
         <source>Edit the frame</source>
         <translation>编辑画框</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="54"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="52"/>
         <source>Edit the cursor</source>
         <translation>编辑光标</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="55"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="53"/>
         <source>Edit the camera</source>
         <translation>编辑摄像头</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="56"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="54"/>
         <source>Edit the captions</source>
         <translation>编辑字幕</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="63"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="61"/>
         <source>Move to the top left</source>
         <translation>移到左上角</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="64"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="62"/>
         <source>Move to the top right</source>
         <translation>移到右上角</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="65"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="63"/>
         <source>Move to the bottom left</source>
         <translation>移到左下角</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="66"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="64"/>
         <source>Move to the bottom right</source>
         <translation>移到右下角</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="71"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="69"/>
         <source>Move left</source>
         <translation>向左移动</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="72"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="70"/>
         <source>Move right</source>
         <translation>向右移动</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="73"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="71"/>
         <source>Move up</source>
         <translation>向上移动</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="74"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="72"/>
         <source>Move down</source>
         <translation>向下移动</translation>
     </message>
@@ -7013,22 +7013,22 @@ Team 65%</source>
 <context>
     <name>vistrel::ChatCompletions</name>
     <message>
-        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="15"/>
+        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="13"/>
         <source>its answer wasn&apos;t understood</source>
         <translation>无法理解它的回答</translation>
     </message>
     <message>
-        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="16"/>
+        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="14"/>
         <source>it tried to run a tool of its own</source>
         <translation>它试图运行自己的工具</translation>
     </message>
     <message>
-        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="29"/>
+        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="27"/>
         <source>its answer was empty</source>
         <translation>它的回答为空</translation>
     </message>
     <message>
-        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="146"/>
+        <location filename="../platform/linux/localmodel/ChatCompletions.cpp" line="144"/>
         <source>its answer was cut off</source>
         <translation>它的回答被截断了</translation>
     </message>
@@ -7214,17 +7214,17 @@ Team 65%</source>
 <context>
     <name>vistrel::CloudUpload</name>
     <message>
-        <location filename="../cloud/CloudUpload.cpp" line="26"/>
+        <location filename="../cloud/CloudUpload.cpp" line="24"/>
         <source>Couldn&apos;t read the video file (%1).</source>
         <translation>无法读取视频文件（%1）。</translation>
     </message>
     <message>
-        <location filename="../cloud/CloudUpload.cpp" line="100"/>
+        <location filename="../cloud/CloudUpload.cpp" line="98"/>
         <source>The video file is missing.</source>
         <translation>视频文件丢失。</translation>
     </message>
     <message>
-        <location filename="../cloud/CloudUpload.cpp" line="194"/>
+        <location filename="../cloud/CloudUpload.cpp" line="192"/>
         <source>The video file changed while it was uploading. Share it again.</source>
         <translation>上传过程中视频文件发生了变化。请重新分享。</translation>
     </message>
@@ -16754,101 +16754,106 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::ShotCapsuleView</name>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="59"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="60"/>
         <source>Shot taken</source>
         <translation>已截图</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="61"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="62"/>
         <source>Mark up</source>
         <translation>标注</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="62"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="63"/>
         <source>Open the shot</source>
         <translation>打开截图</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="63"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="64"/>
         <source>Save as…</source>
         <translation>另存为…</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="64"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="65"/>
         <source>Saved to Shots already. Save a copy as a PNG or JPEG file</source>
         <translation>已保存到截图。可另存一份 PNG 或 JPEG 文件</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="66"/>
-        <location filename="../shots/ShotCapsuleView.cpp" line="182"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="67"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="183"/>
         <source>Pin</source>
         <translation>钉住</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="67"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="68"/>
         <source>Float the shot over every window as a reference (it&apos;s never in your screenshots or recordings)</source>
         <translation>将截图悬浮在所有窗口上方作为参考（绝不会出现在你的截图或录制中）</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="70"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="71"/>
         <source>Close</source>
         <translation>关闭</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="71"/>
         <location filename="../shots/ShotCapsuleView.cpp" line="72"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="73"/>
         <source>Close the capsule</source>
         <translation>关闭浮窗</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="73"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="74"/>
         <source>COPIED</source>
         <translation>已复制</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="75"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="76"/>
         <source>Copied to the clipboard</source>
         <translation>已复制到剪贴板</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="76"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="77"/>
         <source>PRIVATE?</source>
         <translation>涉及隐私？</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="81"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="82"/>
         <source>Ask Nilo: ǋlur the card and number the Save button”</source>
         <translation>询问 Nilo：“模糊卡片并为保存按钮编号”</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="82"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="83"/>
         <source>Ask Nilo to edit this shot</source>
         <translation>让 Nilo 编辑此截图</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="177"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="178"/>
         <source>Private? This shot may show %1</source>
         <translation>涉及隐私？此截图可能显示了%1</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="178"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="179"/>
         <source>This shot may show %1. Blur it before sharing.</source>
         <translation>此截图可能显示了%1。分享前请将其模糊。</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="182"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="183"/>
         <source>Unpin</source>
         <translation>取消钉住</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="186"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="187"/>
         <source>Copied to the clipboard. Without a clipboard manager the copy goes when Vistrel quits; the shot stays in Shots.</source>
         <translation>已复制到剪贴板。如果没有剪贴板管理器，Vistrel 退出后复制内容会消失；截图仍保留在截图中。</translation>
     </message>
     <message>
-        <location filename="../shots/ShotCapsuleView.cpp" line="301"/>
+        <location filename="../shots/ShotCapsuleView.cpp" line="302"/>
         <source>SHOT</source>
         <translation>截图</translation>
+    </message>
+    <message>
+        <location filename="../shots/ShotCapsuleView.cpp" line="351"/>
+        <source>Drag into a chat, an e-mail or a document to drop the image</source>
+        <translation>拖到聊天、邮件或文档中即可放入图片</translation>
     </message>
 </context>
 <context>
@@ -19389,115 +19394,115 @@ into a polished video, a step-by-step guide and captions.</source>
 <context>
     <name>vistrel::StageItemAccessible</name>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="135"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="133"/>
         <source>Video preview</source>
         <translation>视频预览</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="136"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="134"/>
         <source>Crop box</source>
         <translation>裁剪框</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="137"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="135"/>
         <source>Camera</source>
         <translation>摄像头</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="141"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="139"/>
         <source> of </source>
         <translation> / </translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="149"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="147"/>
         <source>Click the background, screen, cursor, camera or captions to edit them</source>
         <translation>点击背景、屏幕、光标、摄像头或字幕即可编辑</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="151"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="149"/>
         <source>Opens the Camera tool. Use the actions to move it to a corner.</source>
         <translation>打开摄像头工具。使用操作可将其移到角落。</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="152"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="150"/>
         <source>Arrow keys nudge it</source>
         <translation>方向键可微调</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="152"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="150"/>
         <source>Selects it</source>
         <translation>选中它</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="181"/>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="212"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="179"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="210"/>
         <source>Reset</source>
         <translation>重置</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="181"/>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="213"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="179"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="211"/>
         <source>Done</source>
         <translation>完成</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="182"/>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="222"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="180"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="220"/>
         <source>Delete</source>
         <translation>删除</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="204"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="202"/>
         <source>Change look</source>
         <translation>更改外观</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="260"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="258"/>
         <source>Arrow</source>
         <translation>箭头</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="262"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="260"/>
         <source>Box</source>
         <translation>方框</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="264"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="262"/>
         <source>Spotlight</source>
         <translation>聚光灯</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="266"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="264"/>
         <source>Blur</source>
         <translation>模糊</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="269"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="267"/>
         <source>Prop</source>
         <translation>道具</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="275"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="273"/>
         <source>Text label “</source>
         <translation>文字标签“</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="275"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="273"/>
         <source>”</source>
         <translation>”</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="283"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="281"/>
         <source>x %1, y %2</source>
         <translation>x %1，y %2</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="290"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="288"/>
         <source>Delete blur</source>
         <translation>删除模糊</translation>
     </message>
     <message>
-        <location filename="../studio/stage/StageAccessibility.cpp" line="294"/>
+        <location filename="../studio/stage/StageAccessibility.cpp" line="292"/>
         <source>Delete overlay</source>
         <translation>删除叠加层</translation>
     </message>

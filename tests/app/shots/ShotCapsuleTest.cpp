@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QUrl>
 #include <QSignalSpy>
 #include <QTest>
@@ -140,6 +141,27 @@ TEST(ShotCapsuleTest, ADraggedPictureCarriesThePNGAndItsFile) {
         EXPECT_EQ(data->urls(), QList<QUrl>{QUrl::fromLocalFile(file)});
         EXPECT_EQ(QImage::fromData(data->data(QStringLiteral("image/png")), "PNG").size(), QImage(file).size());
     }
+}
+
+// The picture says it drags out to other programs; the rest of the capsule keeps its own help.
+TEST(ShotCapsuleTest, ThePictureSaysItDragsOut) {
+    ShotCapsuleController capsule;
+    ShotCapsuleView view(capsule, {.markUp = {}, .saveCopy = {}, .togglePin = {}, .isPinned = {}});
+    capsule.show(entry(QStringLiteral("one")));
+    view.resize(ShotCapsuleView::kPanelSize);
+    view.show();
+    const auto helpAt = [&](QPoint point) {
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, point, view.mapToGlobal(point));
+        QApplication::sendEvent(&view, &help);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    bool shown = false;
+    for (int y = 0; y < view.height() && !shown; y += 10)
+        for (int x = 0; x < view.width() && !shown; x += 10) shown = helpAt({x, y}) == ShotCapsuleView::dragHelp();
+    EXPECT_TRUE(shown) << "no point of the picture gives its help";
+    EXPECT_NE(helpAt({1, 1}), ShotCapsuleView::dragHelp());
+    QToolTip::hideText();
 }
 
 // Assistive technologies meet the card as "Shot taken" with the Mark up and Close actions of
