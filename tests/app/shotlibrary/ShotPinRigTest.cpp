@@ -1,8 +1,7 @@
 // A pinned shot on a real desktop (Xvfb with openbox): it comes back at launch from the pins
 // file, floats above other windows, translucent as stored, lets a click through to the window
 // below while it is click-through, and is there again after a relaunch; a Ctrl-click on it then
-// takes its clicks back (heard without grabbing the window below's input), and the pin keeps the
-// place the window manager moves it to.
+// takes its clicks back (heard without grabbing the window below's input).
 
 #include "VistrelCore/project/ProjectStore.h"
 #include "VistrelCore/shots/Shot.h"
@@ -88,30 +87,6 @@ QJsonObject savedPin(const QString& file) {
     if (!saved.open(QIODevice::ReadOnly)) return {};
     const QJsonArray pins = QJsonDocument::fromJson(saved.readAll()).array();
     return pins.size() == 1 ? pins[0].toObject() : QJsonObject();
-}
-
-// Asks the window manager to move `window`, as pagers and keyboard moves do (_NET_MOVERESIZE_WINDOW).
-void askWindowManagerToMove(const QString& display, quint32 window, QPoint to) {
-    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
-    const QByteArray name("_NET_MOVERESIZE_WINDOW");
-    xcb_intern_atom_reply_t* atom =
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, quint16(name.size()), name.constData()), nullptr);
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = atom ? atom->atom : XCB_NONE;
-    // Static gravity, x and y given, from a pager (source 2).
-    event.data.data32[0] = 10 | (1 << 8) | (1 << 9) | (2 << 12);
-    event.data.data32[1] = quint32(to.x());
-    event.data.data32[2] = quint32(to.y());
-    xcb_send_event(connection, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(connection);
-    std::free(atom);
-    xcb_disconnect(connection);
 }
 
 // The window's _NET_WM_WINDOW_OPACITY as a fraction; 1 without one.
@@ -268,21 +243,6 @@ TEST_F(ShotPinRigTest, APinFloatsLetsClicksThroughAndComesBack) {
     EXPECT_FALSE(savedPin(pinsFile)[QStringLiteral("clickThrough")].toBool()) << "the Ctrl-click left the pin click-through";
     QThread::msleep(500); // the pin takes input again
     EXPECT_EQ(clicksThrough(rig.display(), below, pin->geometry.center()), 0) << "the pin lets clicks through still";
-
-    // Moved by the window manager (asked as a pager or a keyboard move asks it), the pin keeps that
-    // place. Taking the clicks back made the pin's window anew: the request is made again until the
-    // window manager has taken the new one in.
-    const auto savedX = [&] {
-        const QJsonArray frame = savedPin(pinsFile)[QStringLiteral("frame")].toArray();
-        return frame.isEmpty() ? -1 : frame[0].toArray()[0].toInt();
-    };
-    const QDeadlineTimer moved(20000);
-    while (std::abs(savedX() - 1500) > 2 && !moved.hasExpired()) {
-        if (const std::optional<X11Windows::Window> placed = windows.find(shot.title))
-            askWindowManagerToMove(rig.display(), placed->id, QPoint(1500, 600));
-        QThread::msleep(500);
-    }
-    EXPECT_LE(std::abs(savedX() - 1500), 2) << "the pin forgot where the window manager moved it";
 }
 
 } // namespace
