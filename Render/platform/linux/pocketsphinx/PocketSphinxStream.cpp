@@ -64,10 +64,9 @@ void PocketSphinxStream::applyExpected() {
     if (!expected_) return;
     const QStringList words = *std::exchange(expected_, std::nullopt);
     ps_decoder_t* decoder = decoder_.get();
-    // The general model's search is the one the decoder was made with.
-    if (generalSearch_.isEmpty())
-        if (const char* current = ps_get_search(decoder)) generalSearch_ = current;
-    const char* const generalSearch = generalSearch_.constData();
+    // The search the decoder was made with. Named rather than asked for: ps_get_search leaks the
+    // iterator it walks the searches with.
+    static constexpr const char* generalSearch = "_default";
     static constexpr const char* kScript = "script";
     // Reading a model logs through the library's process-wide state.
     const std::lock_guard lock(PocketSphinxSetup::mutex());
@@ -95,17 +94,14 @@ void PocketSphinxStream::applyExpected() {
         if (script) ngram_model_free(script);
         return;
     }
-    // The set frees the models it holds; the general one stays the decoder's as well.
-    ngram_model_t* models[] = {ngram_model_retain(general), script};
+    // The set takes its own reference to each model it mixes: the script's model is ours to let go.
+    ngram_model_t* models[] = {general, script};
     char generalName[] = "general", scriptName[] = "script";
     char* names[] = {generalName, scriptName};
     const float32 weights[] = {0.5f, 0.5f};
     ngram_model_t* mixed = ngram_model_set_init(config, models, names, weights, 2);
-    if (!mixed) {
-        ngram_model_free(models[0]);
-        ngram_model_free(script);
-        return;
-    }
+    ngram_model_free(script);
+    if (!mixed) return;
     // The search keeps its own reference.
     if (ps_set_lm(decoder, kScript, mixed) >= 0) ps_set_search(decoder, kScript);
     ngram_model_free(mixed);

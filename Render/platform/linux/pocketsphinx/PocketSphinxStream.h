@@ -33,7 +33,6 @@ private:
 
     PocketSphinxSetup::Decoder decoder_;
     std::optional<QStringList> expected_;
-    QByteArray generalSearch_;
     bool inUtterance_ = false;
     bool heardSpeech_ = false;
     bool ended_ = false;
